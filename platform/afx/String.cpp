@@ -44,6 +44,8 @@ char32_t LowerOf(char32_t c)
 {
     if (c < 0x80)
         return (c >= u'A' && c <= u'Z') ? c + 32 : c;
+    if (c == 0x130)
+        return u'i';  // the simple mapping; Qt keeps İ because its full lower case is two characters
     return QChar::toLower(c);
 }
 

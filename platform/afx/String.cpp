@@ -216,6 +216,21 @@ void CString::ThrowIndex(int index)
     throw std::out_of_range("CString index " + std::to_string(index) + " out of range");
 }
 
+CString& CString::operator=(const char16_t* s)
+{
+    if (s)
+        m_s.assign(s);
+    else
+        m_s.clear();
+    return *this;
+}
+
+CString& CString::operator=(std::u16string_view s)
+{
+    m_s.assign(s);
+    return *this;
+}
+
 char16_t* CString::GetBuffer(int minLength)
 {
     if (minLength > 0 && static_cast<std::size_t>(minLength) > m_s.size())

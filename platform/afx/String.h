@@ -152,24 +152,15 @@ public:
     CString(CString&&) noexcept = default;
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) noexcept = default;
-    CString& operator=(const char16_t* s)
-    {
-        if (s)
-            m_s.assign(s);
-        else
-            m_s.clear();
-        return *this;
-    }
+    // Out of line: g++ 12 gives a false -Wrestrict when string assignment from a
+    // literal is inlined into callers.
+    CString& operator=(const char16_t* s);
     CString& operator=(char16_t ch)
     {
         m_s.assign(1, ch);
         return *this;
     }
-    CString& operator=(std::u16string_view s)
-    {
-        m_s.assign(s);
-        return *this;
-    }
+    CString& operator=(std::u16string_view s);
     CString& operator=(std::u16string s) noexcept
     {
         m_s = std::move(s);

@@ -1,0 +1,110 @@
+#include "platform/afx/StringArray.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+std::vector<CString> Items(const CStringArray& a)
+{
+    return std::vector<CString>(a.begin(), a.end());
+}
+
+CStringArray Of(std::initializer_list<const char16_t*> items)
+{
+    CStringArray a;
+    for (const char16_t* s : items)
+        a.Add(s);
+    return a;
+}
+
+using V = std::vector<CString>;
+
+TEST(CStringArray, SetSizeKeepsTheFirstElementsAndFillsWithEmpty)
+{
+    CStringArray a = Of({u"a", u"b", u"c"});
+    a.SetSize(5, -1);
+    EXPECT_EQ(Items(a), (V{u"a", u"b", u"c", u"", u""}));
+    EXPECT_EQ(a.GetUpperBound(), 4);
+    a.SetSize(2, 10);
+    EXPECT_EQ(Items(a), (V{u"a", u"b"}));
+    a.SetSize(0);
+    EXPECT_TRUE(a.IsEmpty());
+    EXPECT_EQ(a.GetUpperBound(), -1);
+    EXPECT_THROW(a.SetSize(-1), std::invalid_argument);
+    EXPECT_THROW(a.SetSize(INT_PTR(1) << 62), CMemoryException);
+    EXPECT_TRUE(a.IsEmpty());  // a failed sizing leaves the array as it was
+}
+
+TEST(CStringArray, OutOfRangeIndexesThrow)
+{
+    CStringArray a = Of({u"x", u"y"});
+    const CStringArray& ca = a;
+    EXPECT_THROW(a.GetAt(2), std::out_of_range);
+    EXPECT_THROW(a.GetAt(-1), std::out_of_range);
+    EXPECT_THROW(a.SetAt(2, u"z"), std::out_of_range);
+    EXPECT_THROW(a.ElementAt(5), std::out_of_range);
+    EXPECT_THROW(a[2], std::out_of_range);
+    EXPECT_THROW(ca[-1], std::out_of_range);
+    EXPECT_THROW(a.RemoveAt(2), std::out_of_range);
+    EXPECT_THROW(a.RemoveAt(1, 2), std::out_of_range);
+    EXPECT_THROW(a.RemoveAt(-1), std::out_of_range);
+    EXPECT_THROW(a.InsertAt(-1, u"z"), std::out_of_range);
+    EXPECT_THROW(a.SetAtGrow(-1, u"z"), std::out_of_range);
+    EXPECT_EQ(Items(a), (V{u"x", u"y"}));  // nothing changed by the failed calls
+
+    a[0] = u"X";
+    a.ElementAt(1) += u"!";
+    a.SetAt(0, a.GetAt(0) + u"?");
+    EXPECT_EQ(Items(a), (V{u"X?", u"y!"}));
+}
+
+TEST(CStringArray, InsertRemoveAndGrow)
+{
+    CStringArray a = Of({u"a", u"d"});
+    a.InsertAt(1, u"b");
+    a.InsertAt(2, u"c", 2);
+    EXPECT_EQ(Items(a), (V{u"a", u"b", u"c", u"c", u"d"}));
+    a.RemoveAt(2, 2);
+    EXPECT_EQ(Items(a), (V{u"a", u"b", u"d"}));
+    a.RemoveAt(0);
+    a.RemoveAt(1, 1);
+    a.RemoveAt(1, 0);
+    EXPECT_EQ(Items(a), (V{u"b"}));
+
+    a.InsertAt(3, u"e");  // past the end: grows with empty elements first
+    EXPECT_EQ(Items(a), (V{u"b", u"", u"", u"e"}));
+    a.InsertAt(0, a[3]);  // an element of the array itself
+    EXPECT_EQ(a.GetAt(0), u"e");
+
+    CStringArray g;
+    g.SetAtGrow(2, u"z");
+    g.SetAtGrow(0, u"a");
+    EXPECT_EQ(Items(g), (V{u"a", u"", u"z"}));
+
+    CStringArray other = Of({u"1", u"2"});
+    g.InsertAt(1, &other);
+    EXPECT_EQ(Items(g), (V{u"a", u"1", u"2", u"", u"z"}));
+    g.InsertAt(0, &g);
+    EXPECT_EQ(g.GetSize(), 10);
+}
+
+TEST(CStringArray, AddAppendCopy)
+{
+    CStringArray a;
+    EXPECT_EQ(a.Add(u"a"), 0);
+    EXPECT_EQ(a.Add(CString(u"b")), 1);
+    CStringArray b = Of({u"c"});
+    EXPECT_EQ(a.Append(b), 2);
+    EXPECT_EQ(a.Append(a), 3);
+    EXPECT_EQ(Items(a), (V{u"a", u"b", u"c", u"a", u"b", u"c"}));
+    b.Copy(a);
+    EXPECT_EQ(b.GetCount(), 6);
+    a.RemoveAll();
+    EXPECT_TRUE(a.IsEmpty());
+    EXPECT_EQ(b.GetAt(5), u"c");
+}
+
+}  // namespace

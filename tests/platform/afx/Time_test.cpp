@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/afx/Time.h"
 
 namespace {
 
 SYSTEMTIME MakeTime(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 {
-    SYSTEMTIME t {};
+    SYSTEMTIME t{};
     t.wYear = static_cast<WORD>(y);
     t.wMonth = static_cast<WORD>(mo);
     t.wDay = static_cast<WORD>(d);
@@ -114,12 +116,12 @@ TEST_F(TimeTest, DateFieldDayNumbers)
         double date = 99;
         ASSERT_TRUE(SystemTimeToVariantTime(&c.time, &date)) << c.date;
         EXPECT_DOUBLE_EQ(date, c.date);
-        SYSTEMTIME back {};
+        SYSTEMTIME back{};
         ASSERT_TRUE(VariantTimeToSystemTime(c.date, &back)) << c.date;
         EXPECT_EQ(AfxFormatDateTime(back), AfxFormatDateTime(c.time)) << c.date;
     }
 
-    SYSTEMTIME t {};
+    SYSTEMTIME t{};
     // A fraction a hair below midnight rounds into the next day.
     ASSERT_TRUE(VariantTimeToSystemTime(45509.9999999999, &t));
     EXPECT_EQ(AfxFormatDateTime(t), CString(u"8/6/2024 12:00:00 AM"));
@@ -131,7 +133,8 @@ TEST_F(TimeTest, DateFieldDayNumbers)
     double date;
     for (double bad : {-657435.0, 2958466.0, std::nan("")})
         EXPECT_FALSE(VariantTimeToSystemTime(bad, &t)) << bad;
-    for (SYSTEMTIME bad : {MakeTime(2023, 2, 29), MakeTime(2024, 13, 1), MakeTime(2024, 1, 1, 24), MakeTime(99, 12, 31)})
+    for (SYSTEMTIME bad :
+        {MakeTime(2023, 2, 29), MakeTime(2024, 13, 1), MakeTime(2024, 1, 1, 24), MakeTime(99, 12, 31)})
         EXPECT_FALSE(SystemTimeToVariantTime(&bad, &date)) << bad.wYear << "-" << bad.wMonth;
 }
 

@@ -1,0 +1,282 @@
+#include "platform/afx/TextFile.h"
+
+#include <atomic>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/afx/FileSystem.h"
+
+namespace {
+
+// Windows-1252 bytes 0x80-0x9F; the five unassigned ones keep their value, as
+// the original platform's conversion does.
+const char16_t kAnsiHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::u16string DecodeAnsi(std::string_view bytes)
+{
+    std::u16string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        out.push_back(b >= 0x80 && b < 0xA0 ? kAnsiHigh[b - 0x80] : static_cast<char16_t>(b));
+    }
+    return out;
+}
+
+std::string EncodeAnsi(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        char byte = '?'; // no 8-bit form
+        for (int k = 0; k < 32; ++k) {
+            if (kAnsiHigh[k] == c) {
+                byte = static_cast<char>(0x80 + k);
+                break;
+            }
+        }
+        out.push_back(byte);
+        // A surrogate pair is one character: one "?".
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            ++i;
+    }
+    return out;
+}
+
+std::u16string DecodeUtf16(std::string_view bytes)
+{
+    std::u16string out;
+    out.reserve(bytes.size() / 2 + 1);
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2)
+        out.push_back(static_cast<char16_t>(
+            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+    if (i < bytes.size())
+        out.push_back(u'\xFFFD'); // half a code unit at the end
+    return out;
+}
+
+std::string EncodeUtf16(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char16_t c : text) {
+        out.push_back(static_cast<char>(c & 0xFF));
+        out.push_back(static_cast<char>(c >> 8));
+    }
+    return out;
+}
+
+bool IsValidUtf8(std::string_view bytes)
+{
+    return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes;
+}
+
+constexpr std::string_view kUtf16Mark("\xFF\xFE", 2);
+constexpr std::string_view kUtf8Mark("\xEF\xBB\xBF", 3);
+
+bool StartsWith(std::string_view s, std::string_view prefix)
+{
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+std::u16string Decode(std::string_view bytes, CTextFile::Encoding& encoding)
+{
+    switch (encoding) {
+    case CTextFile::encodingAuto:
+        if (StartsWith(bytes, kUtf16Mark)) {
+            encoding = CTextFile::encodingUtf16Bom;
+            return DecodeUtf16(bytes.substr(kUtf16Mark.size()));
+        }
+        if (StartsWith(bytes, kUtf8Mark)) {
+            encoding = CTextFile::encodingUtf8Bom;
+            return Utf8ToUtf16(bytes.substr(kUtf8Mark.size()));
+        }
+        // Text in 8-bit encodings has no zero bytes; UTF-16 of most scripts has many.
+        if (bytes.find('\0') != std::string_view::npos) {
+            encoding = CTextFile::encodingUtf16;
+            return DecodeUtf16(bytes);
+        }
+        if (IsValidUtf8(bytes)) {
+            encoding = CTextFile::encodingUtf8;
+            return Utf8ToUtf16(bytes);
+        }
+        encoding = CTextFile::encodingAnsi;
+        return DecodeAnsi(bytes);
+    case CTextFile::encodingUtf16Bom:
+        if (StartsWith(bytes, kUtf16Mark))
+            bytes.remove_prefix(kUtf16Mark.size());
+        return DecodeUtf16(bytes);
+    case CTextFile::encodingUtf16:
+        return DecodeUtf16(bytes);
+    case CTextFile::encodingUtf8Bom:
+        if (StartsWith(bytes, kUtf8Mark))
+            bytes.remove_prefix(kUtf8Mark.size());
+        return Utf8ToUtf16(bytes);
+    case CTextFile::encodingUtf8:
+        return Utf8ToUtf16(bytes);
+    case CTextFile::encodingAnsi:
+        return DecodeAnsi(bytes);
+    }
+    return {};
+}
+
+std::string Encode(std::u16string_view text, CTextFile::Encoding encoding)
+{
+    switch (encoding) {
+    case CTextFile::encodingUtf8:
+    case CTextFile::encodingUtf8Bom:
+        return Utf16ToUtf8(text);
+    case CTextFile::encodingAnsi:
+        return EncodeAnsi(text);
+    default:
+        return EncodeUtf16(text);
+    }
+}
+
+bool ReadBytes(std::FILE* f, std::string& bytes)
+{
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        bytes.append(buffer, n);
+    return !std::ferror(f);
+}
+
+} // namespace
+
+CTextFile::~CTextFile()
+{
+    Close();
+}
+
+BOOL CTextFile::Open(const CString& path, Mode mode, Encoding encoding)
+{
+    Close();
+    const std::string name = AfxResolveNoCase(path).ToUtf8();
+    std::error_code ec;
+    if (name.empty() || std::filesystem::is_directory(name, ec))
+        return FALSE;
+    const char* how = mode == modeRead ? "rb" : mode == modeWrite ? "wb" : "ab";
+    std::FILE* f = std::fopen(name.c_str(), how);
+    if (!f)
+        return FALSE;
+
+    m_failed = false;
+    if (mode == modeRead) {
+        std::string bytes;
+        const bool ok = ReadBytes(f, bytes);
+        std::fclose(f);
+        if (!ok)
+            return FALSE;
+        m_text = Decode(bytes, encoding);
+        m_encoding = encoding;
+        m_pos = 0;
+        m_reading = true;
+        return TRUE;
+    }
+
+    m_file = f;
+    m_encoding = encoding == encodingAuto ? encodingUtf16 : encoding;
+    // In append mode the position is the end of the file: a mark only when it is empty.
+    std::fseek(f, 0, SEEK_END);
+    if (std::ftell(f) == 0) {
+        if (m_encoding == encodingUtf16Bom)
+            m_failed = std::fwrite(kUtf16Mark.data(), 1, kUtf16Mark.size(), f) != kUtf16Mark.size();
+        else if (m_encoding == encodingUtf8Bom)
+            m_failed = std::fwrite(kUtf8Mark.data(), 1, kUtf8Mark.size(), f) != kUtf8Mark.size();
+    }
+    return TRUE;
+}
+
+BOOL CTextFile::ReadLine(CString& line, int maxLength)
+{
+    line.Empty();
+    if (!m_reading || m_pos >= m_text.size())
+        return FALSE;
+    std::size_t end = m_text.find(u'\n', m_pos);
+    end = end == std::u16string::npos ? m_text.size() : end + 1;
+    if (maxLength > 0 && end - m_pos > static_cast<std::size_t>(maxLength))
+        end = m_pos + static_cast<std::size_t>(maxLength);
+    line = CString(std::u16string_view(m_text).substr(m_pos, end - m_pos));
+    m_pos = end;
+    return TRUE;
+}
+
+BOOL CTextFile::ReadAll(CString& text)
+{
+    text.Empty();
+    if (!m_reading)
+        return FALSE;
+    text = CString(std::u16string_view(m_text).substr(m_pos));
+    m_pos = m_text.size();
+    return TRUE;
+}
+
+BOOL CTextFile::WriteString(const CString& text)
+{
+    if (!m_file)
+        return FALSE;
+    const std::string bytes = Encode(text.str(), m_encoding);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
+        m_failed = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CTextFile::Close()
+{
+    bool ok = !m_failed;
+    if (m_file) {
+        if (std::fclose(m_file) != 0)
+            ok = false;
+        m_file = nullptr;
+    }
+    m_reading = false;
+    m_text.clear();
+    m_text.shrink_to_fit();
+    m_pos = 0;
+    m_failed = false;
+    return ok ? TRUE : FALSE;
+}
+
+BOOL AfxReadTextFile(const CString& path, CString& text, CTextFile::Encoding encoding)
+{
+    text.Empty();
+    CTextFile file;
+    return file.Open(path, CTextFile::modeRead, encoding) && file.ReadAll(text);
+}
+
+BOOL AfxWriteTextFile(const CString& path, const CString& text, CTextFile::Encoding encoding)
+{
+    namespace fs = std::filesystem;
+    static std::atomic<unsigned> counter{0};
+    const fs::path target(AfxResolveNoCase(path).ToUtf8());
+    std::error_code ec;
+    if (target.empty() || fs::is_directory(target, ec))
+        return FALSE;
+    fs::path temp = target;
+    temp += ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const CString tempName = CString::FromUtf8(temp.string());
+
+    CTextFile file;
+    bool ok = file.Open(tempName, CTextFile::modeWrite, encoding) && file.WriteString(text);
+    ok = file.Close() && ok;
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok)
+        fs::remove(temp, ec);
+    return ok ? TRUE : FALSE;
+}

@@ -255,6 +255,23 @@ void CString::ReleaseBuffer(int newLength)
     }
 }
 
+namespace {
+AfxStringLoader g_stringLoader = nullptr;
+}
+
+void AfxSetStringLoader(AfxStringLoader loader) { g_stringLoader = loader; }
+
+BOOL CString::LoadString(UINT id)
+{
+    CString text;
+    if (g_stringLoader && g_stringLoader(id, text)) {
+        *this = std::move(text);
+        return TRUE;
+    }
+    Empty();
+    return FALSE;
+}
+
 // ---- pieces -----------------------------------------------------------------
 
 CString CString::Mid(int first) const { return Mid(first, INT_MAX); }

@@ -282,6 +282,10 @@ public:
     void FormatArgs(LPCTSTR format, const afx_detail::FormatArg* args, std::size_t count);
     void AppendFormatArgs(LPCTSTR format, const afx_detail::FormatArg* args, std::size_t count);
 
+    // The text of string resource `id`, through the loader that the resources
+    // install with AfxSetStringLoader; FALSE (and empty) when there is none.
+    BOOL LoadString(UINT id);
+
     // UTF-8 bridges; invalid input becomes U+FFFD.
     std::string ToUtf8() const;
     static CString FromUtf8(std::string_view utf8);
@@ -388,6 +392,11 @@ template <>
 struct std::hash<CString> {
     std::size_t operator()(const CString& s) const noexcept { return std::hash<std::u16string>()(s.str()); }
 };
+
+// Looks up string resources for CString::LoadString: TRUE and the text when
+// `id` exists.
+using AfxStringLoader = BOOL (*)(UINT id, CString& text);
+void AfxSetStringLoader(AfxStringLoader loader);
 
 // For test failure messages.
 void PrintTo(const CString& s, std::ostream* os);

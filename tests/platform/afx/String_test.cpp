@@ -291,6 +291,25 @@ TEST(CStringAccess, IndexesAndBuffers)
     EXPECT_EQ(u"<" + concatenated + u'>', u"<abcd>");
 }
 
+TEST(CStringAccess, LoadStringGoesThroughTheInstalledLoader)
+{
+    CString s(u"old");
+    AfxSetStringLoader(nullptr);
+    EXPECT_FALSE(s.LoadString(57344));
+    EXPECT_EQ(s, u"");
+    AfxSetStringLoader([](UINT id, CString& text) -> BOOL {
+        if (id != 57344)
+            return FALSE;
+        text = u"QM1";
+        return TRUE;
+    });
+    EXPECT_TRUE(s.LoadString(57344));
+    EXPECT_EQ(s, u"QM1");
+    EXPECT_FALSE(s.LoadString(1));
+    EXPECT_EQ(s, u"");
+    AfxSetStringLoader(nullptr);
+}
+
 // ---- Format -----------------------------------------------------------------
 
 template <typename... Args>

@@ -872,6 +872,17 @@ void AppendChar(std::u16string& out, const Spec& spec, const FormatArg& a)
     AppendPadded(out, one, spec);
 }
 
+// The printf conversions d i u x X o f F e E g G a A c C s S p % with the flags
+// "-+ #0", a width and a precision (both may be "*"), in the "C" locale.
+// Length modifiers are accepted and ignored (the argument's own type is known)
+// except h and hh, which narrow integers as printf did. %p prints the address
+// as 16 upper-case hex digits; %n prints nothing.
+// Arguments of another kind than the conversion asks for are converted:
+//  - a number or character for %s prints as its usual text (%d / %g / the character);
+//  - text for a number conversion counts as 0; text for %c gives its first character;
+//  - a floating value for an integer conversion is truncated toward zero (NaN gives 0).
+// A conversion without an argument prints nothing; extra arguments are ignored;
+// an unknown or unfinished conversion is copied as written.
 void FormatInto(std::u16string& out, LPCTSTR format, const FormatArg* args, std::size_t count)
 {
     if (!format)

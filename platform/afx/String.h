@@ -65,7 +65,13 @@ inline FormatArg MakeText(const char16_t* s, std::size_t len)
 inline FormatArg MakeFormatArg(bool v) { return MakeSigned(v ? 1 : 0, sizeof(int)); }
 inline FormatArg MakeFormatArg(signed char v) { return MakeSigned(v, sizeof(int)); }
 inline FormatArg MakeFormatArg(unsigned char v) { return MakeUnsigned(v, sizeof(int)); }
-inline FormatArg MakeFormatArg(char v) { return MakeSigned(v, sizeof(int)); }
+inline FormatArg MakeFormatArg(char v)
+{
+    FormatArg a;
+    a.kind = FormatArg::Char;
+    a.u = static_cast<unsigned char>(v);
+    return a;
+}
 inline FormatArg MakeFormatArg(short v) { return MakeSigned(v, sizeof(int)); }
 inline FormatArg MakeFormatArg(unsigned short v) { return MakeUnsigned(v, sizeof(int)); }
 inline FormatArg MakeFormatArg(int v) { return MakeSigned(v, sizeof(int)); }
@@ -90,6 +96,7 @@ inline FormatArg MakeFormatArg(char16_t v)
     a.u = v;
     return a;
 }
+inline FormatArg MakeFormatArg(wchar_t v) { return MakeFormatArg(static_cast<char32_t>(v)); }
 inline FormatArg MakeFormatArg(char32_t v)
 {
     FormatArg a;
@@ -264,9 +271,9 @@ public:
     int Collate(LPCTSTR other) const;
     int CollateNoCase(LPCTSTR other) const;
 
-    // printf-style formatting, type-safe: see FormatArgs in String.cpp for the
-    // conversions. An argument of the wrong kind is converted, never misread;
-    // a conversion without an argument prints nothing.
+    // printf-style formatting, type-safe: the conversions are described at
+    // FormatInto in String.cpp. An argument of the wrong kind is converted,
+    // never misread; a conversion without an argument prints nothing.
     template <typename... Args>
     void Format(LPCTSTR format, const Args&... args)
     {

@@ -362,6 +362,7 @@ TEST(CStringFormat, WrongOrMissingArgumentsNeverMisread)
     EXPECT_EQ(Fmt(u"%d|%f|%x", u"12", CString(u"x"), u"y"), u"0|0.000000|0");
     EXPECT_EQ(Fmt(u"%d", 2.9), u"2");
     EXPECT_EQ(Fmt(u"%c", u"xyz"), u"x");
+    EXPECT_EQ(Fmt(u"%s %d %c", 'a', 'a', 97), u"a 97 a");
     EXPECT_EQ(Fmt(u"%s and %d and %s", u"one"), u"one and  and ");
     EXPECT_EQ(Fmt(u"%*d|", 5), u"|");
     EXPECT_EQ(Fmt(u"%d %s", 1, 2, 3), u"1 2");  // extra arguments are ignored

@@ -261,17 +261,28 @@ BOOL AfxWriteTextFile(const CString& path, const CString& text, CTextFile::Encod
 {
     namespace fs = std::filesystem;
     static std::atomic<unsigned> counter{0};
-    const fs::path target(AfxResolveNoCase(path).ToUtf8());
+    fs::path target(AfxResolveNoCase(path).ToUtf8());
     std::error_code ec;
     if (target.empty() || fs::is_directory(target, ec))
         return FALSE;
+    const bool exists = fs::exists(target, ec);
+    if (exists) {
+        // Write through a link to the file it names, and refuse a file that may
+        // not be written, as writing it in place would.
+        if (fs::is_symlink(target, ec))
+            target = fs::canonical(target, ec);
+        if (ec || ::access(target.c_str(), W_OK) != 0)
+            return FALSE;
+    }
     fs::path temp = target;
     temp += ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const CString tempName = CString::FromUtf8(temp.string());
 
     CTextFile file;
-    bool ok = file.Open(tempName, CTextFile::modeWrite, encoding) && file.WriteString(text);
+    bool ok =
+        file.Open(CString::FromUtf8(temp.string()), CTextFile::modeWrite, encoding) && file.WriteString(text);
     ok = file.Close() && ok;
+    if (ok && exists)
+        fs::permissions(temp, fs::status(target, ec).permissions(), ec);
     if (ok) {
         fs::rename(temp, target, ec);
         ok = !ec;

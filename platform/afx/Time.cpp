@@ -109,6 +109,12 @@ CTestClock::CTestClock(const SYSTEMTIME& localTime)
     SetLocalTime(localTime);
 }
 
+CTestClock::~CTestClock()
+{
+    CClock* self = this;
+    g_clock.compare_exchange_strong(self, nullptr);
+}
+
 void CTestClock::SetLocalTime(const SYSTEMTIME& localTime)
 {
     m_now = AfxFromLocalTime(localTime);

@@ -44,6 +44,8 @@ class CTestClock : public CClock {
 public:
     // Starts at the given local date and time.
     explicit CTestClock(const SYSTEMTIME& localTime);
+    // Puts the system clock back when this clock is still installed.
+    ~CTestClock() override;
     void SetLocalTime(const SYSTEMTIME& localTime);
     void SetNow(AfxTimePoint now) { m_now = now; }
     void Advance(DWORD milliseconds) { m_now += std::chrono::milliseconds(milliseconds); }

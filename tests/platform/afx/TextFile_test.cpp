@@ -183,6 +183,18 @@ TEST_F(TextFileTest, FailuresReturnFalse)
     EXPECT_TRUE(text.IsEmpty());
 }
 
+TEST_F(TextFileTest, ReplacingWritesThroughALinkAndKeepsPermissions)
+{
+    WriteBytes("real.txt", "old");
+    fs::permissions(m_folder / "real.txt", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(m_folder / "real.txt", m_folder / "link.txt");
+    ASSERT_TRUE(AfxWriteTextFile(PathOf("link.txt"), CString(u"new"), CTextFile::encodingUtf8));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "link.txt"));
+    EXPECT_EQ(ReadBytes("real.txt"), "new");
+    EXPECT_EQ(
+        fs::status(m_folder / "real.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(TextFileTest, NamesAreFoundIgnoringCase)
 {
     WriteBytes("ZARN.INI", Bytes("E\0n\0"));

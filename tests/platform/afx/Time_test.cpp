@@ -41,8 +41,14 @@ TEST_F(TimeTest, InstalledClockFixesNow)
 
     AfxSetClock(nullptr);
     GetLocalTime(&now);
-    EXPECT_GE(now.wYear, 2024);
-    EXPECT_NE(AfxGetLocalDateTimeText(), CString(u"8/5/2024 8:41:07 AM"));
+    EXPECT_GE(now.wYear, 2026);
+
+    {
+        CTestClock gone(MakeTime(2000, 1, 1));
+        AfxSetClock(&gone);
+    } // an installed test clock uninstalls itself when it goes
+    GetLocalTime(&now);
+    EXPECT_GE(now.wYear, 2026);
 }
 
 TEST_F(TimeTest, TimeOfDayTextUsesTwelveHourClock)

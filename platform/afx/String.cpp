@@ -362,7 +362,7 @@ int CString::Find(char16_t ch, int start) const noexcept
 
 int CString::Find(LPCTSTR sub, int start) const noexcept
 {
-    if (start < 0 || start > GetLength())
+    if (!sub || start < 0 || start > GetLength())
         return -1;
     std::size_t n = m_s.find(View(sub), static_cast<std::size_t>(start));
     return n == std::u16string::npos ? -1 : static_cast<int>(n);

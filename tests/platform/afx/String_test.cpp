@@ -70,7 +70,7 @@ TEST(CStringSearch, FindGivesMinusOneWhenAbsentOrStartOutside)
     EXPECT_EQ(s.Find(u'c', 5), -1);  // a character search needs a start inside the text
     EXPECT_EQ(s.Find(u'-', -1), -1);
     EXPECT_EQ(s.Find(CString(u"c"), 2), 4);
-    EXPECT_EQ(s.Find(static_cast<LPCTSTR>(nullptr)), 0);
+    EXPECT_EQ(s.Find(static_cast<LPCTSTR>(nullptr)), -1);
 
     EXPECT_EQ(s.ReverseFind(u'-'), 3);
     EXPECT_EQ(s.ReverseFind(u'x'), -1);

@@ -144,6 +144,22 @@ TEST_F(TextFileTest, AnsiWritesQuestionMarksForCharactersItLacks)
     EXPECT_EQ(ReadBytes("a.txt"), "?-?-\x9C\xFF");
 }
 
+TEST_F(TextFileTest, EveryAnsiByteSurvivesReadingAndWriting)
+{
+    // UTF-8 read as 8-bit text must come back byte for byte, the code page's
+    // five unassigned bytes included.
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    WriteBytes("all.txt", all);
+    CString text;
+    ASSERT_TRUE(AfxReadTextFile(PathOf("all.txt"), text, CTextFile::encodingAnsi));
+    EXPECT_EQ(text.GetLength(), 255);
+    EXPECT_EQ(text[0x80 - 1], u'\u20AC');
+    ASSERT_TRUE(AfxWriteTextFile(PathOf("copy.txt"), text, CTextFile::encodingAnsi));
+    EXPECT_EQ(ReadBytes("copy.txt"), all);
+}
+
 TEST_F(TextFileTest, AppendWritesTheMarkOnlyIntoAnEmptyFile)
 {
     for (int i = 0; i < 2; ++i) {

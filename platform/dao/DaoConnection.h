@@ -1,0 +1,102 @@
+#pragma once
+// One open SQLite database file, shared by every CDaoDatabase opened on it:
+// the pool of open files, prepared statements kept for reuse, and the table
+// schemas read once. Inside the database layer only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/afx/String.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class CDaoConnection {
+public:
+    struct Column {
+        CString name;
+        std::u16string quoted;  // as an SQL identifier
+        short type = 0;
+        long size = 0;
+        BOOL required = FALSE;
+        BOOL counter = FALSE;
+        CString defaultValue;  // as a field description gives it
+    };
+    struct Table {
+        CString name;
+        std::u16string quoted;
+        std::vector<Column> columns;
+        std::unordered_map<std::u16string, int> byFoldedName;
+        int Find(std::u16string_view name) const;  // ignoring case; -1 when absent
+    };
+
+    struct Cached {
+        sqlite3_stmt* stmt;
+        bool busy;
+    };
+
+    // A prepared statement of the cache, in use for one scope: reset and
+    // cleared when the scope ends.
+    class Statement {
+    public:
+        Statement(CDaoConnection& connection, std::u16string_view sql);
+        ~Statement();
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        sqlite3_stmt* get() const { return m_stmt; }
+        // TRUE when a row is ready; throws on failure.
+        bool Step();
+        void BindInt(int index, std::int64_t value);
+        void BindText(int index, std::u16string_view text);
+
+    private:
+        CDaoConnection& m_connection;
+        sqlite3_stmt* m_stmt = nullptr;
+        bool m_owned = false;  // prepared apart from the cache (the cached one was busy)
+        Cached* m_cached = nullptr;
+    };
+
+    // The connection of a database file, opened at the first call and kept
+    // open. create: make a new empty database (the file must not exist).
+    static std::shared_ptr<CDaoConnection> Acquire(const CString& path, bool create);
+    // Checkpoint and close the connection of a file, if one is open, so that
+    // the file can be copied, moved or deleted. A later use opens it again.
+    static void ReleaseFile(const CString& path);
+    // Close every pooled connection.
+    static void ReleaseAll();
+
+    ~CDaoConnection();
+    CDaoConnection(const CDaoConnection&) = delete;
+    CDaoConnection& operator=(const CDaoConnection&) = delete;
+
+    const CString& Path() const { return m_path; }
+    sqlite3* Handle();
+    [[noreturn]] void ThrowLastError();
+    void Execute(std::u16string_view sql);  // a statement without rows (schema changes)
+
+    // The schema of a table (name matched ignoring case); nullptr when absent.
+    std::shared_ptr<const Table> FindTable(std::u16string_view name);
+    // As FindTable, but a missing table is an engine error.
+    std::shared_ptr<const Table> GetTable(std::u16string_view name);
+    // The user tables in name order; the engine's own are left out.
+    std::vector<CString> TableNames();
+    // Called after every change of the schema.
+    void SchemaChanged();
+    unsigned SchemaGeneration() const { return m_generation; }
+
+private:
+    explicit CDaoConnection(CString path);
+    void OpenHandle(bool create);
+    void CloseHandle();
+    sqlite3_stmt* Prepare(std::u16string_view sql);
+
+    CString m_path;
+    std::string m_pathUtf8;
+    sqlite3* m_db = nullptr;
+    std::unordered_map<std::u16string, Cached> m_statements;
+    std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tables;  // by folded name
+    unsigned m_generation = 1;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// CDaoDatabase: one database file. Opening a file that is already open (by
+// any CDaoDatabase) hands back its open connection, so opening by name on
+// every call costs nothing; closing keeps the connection for the next open.
+// Copying, moving or deleting the file through the file functions of the
+// platform first releases the connection.
+#include <memory>
+
+#include "platform/afx/String.h"
+#include "platform/afx/Types.h"
+#include "platform/dao/DaoConstants.h"
+#include "platform/dao/DaoTableDefInfo.h"
+
+class CDaoConnection;
+
+class CDaoDatabase {
+public:
+    CDaoDatabase();
+    virtual ~CDaoDatabase();
+    CDaoDatabase(const CDaoDatabase&) = delete;
+    CDaoDatabase& operator=(const CDaoDatabase&) = delete;
+
+    // The file name's last part is matched ignoring letter case. A missing or
+    // damaged file is an engine error. Exclusive use is not enforced between
+    // programs; read-only refuses every change made through this object.
+    virtual void Open(LPCTSTR name, BOOL exclusive = FALSE, BOOL readOnly = FALSE, LPCTSTR connect = u"");
+    // A new empty database; an engine error when the file exists.
+    virtual void Create(LPCTSTR name, LPCTSTR locale = dbLangGeneral, int options = 0);
+    virtual void Close();
+
+    BOOL IsOpen() const { return m_connection != nullptr; }
+    BOOL CanUpdate() const { return IsOpen() && !m_bReadOnly; }
+    CString GetName() const { return m_strName; }
+    CString GetConnect() const { return m_strConnect; }
+
+    // Tables in name order; the engine's own tables are not listed.
+    short GetTableDefCount();
+    void GetTableDefInfo(int index, CDaoTableDefInfo& info, DWORD options = AFX_DAO_PRIMARY_INFO);
+    void GetTableDefInfo(LPCTSTR name, CDaoTableDefInfo& info, DWORD options = AFX_DAO_PRIMARY_INFO);
+    void DeleteTableDef(LPCTSTR name);
+
+    // Close every pooled connection (at the end of a test, or before the
+    // program ends); the next open opens the file again.
+    static void ReleaseAllConnections();
+
+    // The layer's own access to the open file.
+    CDaoConnection& Connection() const;
+    std::shared_ptr<CDaoConnection> SharedConnection() const;
+    void CheckUpdatable() const;
+
+private:
+    std::shared_ptr<CDaoConnection> m_connection;
+    CString m_strName;
+    CString m_strConnect;
+    BOOL m_bReadOnly = FALSE;
+};

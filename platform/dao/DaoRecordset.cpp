@@ -1,0 +1,519 @@
+#include "platform/dao/DaoRecordset.h"
+
+#include <sqlite3.h>
+
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoException.h"
+#include "platform/dao/DaoSql.h"
+#include "platform/dao/DaoValue.h"
+
+namespace {
+
+[[noreturn]] void NoCurrentRecord()
+{
+    CDaoException::Throw(AFX_DAO_ERR_NO_CURRENT_RECORD, u"No current record.");
+}
+
+[[noreturn]] void WithoutEdit()
+{
+    CDaoException::Throw(AFX_DAO_ERR_UPDATE_WITHOUT_EDIT, u"Update or CancelUpdate without AddNew or Edit.");
+}
+
+std::u16string Number(long long n)
+{
+    std::string s = std::to_string(n);
+    return std::u16string(s.begin(), s.end());
+}
+
+}  // namespace
+
+CDaoRecordset::CDaoRecordset(CDaoDatabase* database) : m_pDatabase(database) {}
+
+CDaoRecordset::~CDaoRecordset()
+{
+    Close();
+}
+
+void CDaoRecordset::Open(int type, LPCTSTR sql, int options)
+{
+    Close();
+    if (!m_pDatabase || !m_pDatabase->IsOpen())
+        CDaoException::Throw(AFX_DAO_ERR_NOT_OPEN, u"The database is not open.");
+    std::u16string text = sql ? std::u16string(sql) : std::u16string();
+    if (text.empty())
+        CDaoException::Throw(AFX_DAO_ERR_INVALID_OPERATION, u"Invalid operation.");
+    auto connection = m_pDatabase->SharedConnection();
+    int openType = type == AFX_DAO_USE_DEFAULT_TYPE ? dbOpenDynaset : type;
+
+    std::vector<std::int64_t> keys;
+    std::shared_ptr<const CDaoConnection::Table> table;
+    std::vector<CDaoConnection::Column> staticColumns;
+    std::vector<std::vector<COleVariant>> staticRows;
+    DaoSql::SingleTableSelect select;
+    std::u16string translated = DaoSql::TranslateJet(text);
+    if (!DaoSql::IsQueryText(text)) {
+        table = connection->GetTable(DaoSql::UnwrapName(text));
+        CDaoConnection::Statement s(*connection, u"SELECT _rowid_ FROM " + table->quoted + u" ORDER BY _rowid_");
+        while (s.Step())
+            keys.push_back(sqlite3_column_int64(s.get(), 0));
+    } else if (DaoSql::ParseSingleTableSelect(translated, select)) {
+        CDaoConnection::Statement s(*connection, u"SELECT _rowid_ FROM " + select.identifier + select.rest);
+        while (s.Step())
+            keys.push_back(sqlite3_column_int64(s.get(), 0));
+        table = connection->GetTable(select.table);
+    } else {
+        CDaoConnection::Statement s(*connection, translated);
+        int n = sqlite3_column_count(s.get());
+        for (int i = 0; i < n; ++i) {
+            CDaoConnection::Column c;
+            auto name = static_cast<const char16_t*>(sqlite3_column_name16(s.get(), i));
+            c.name = CString(name ? name : u"");
+            c.quoted = DaoSql::QuoteIdentifier(c.name.str());
+            auto declared = static_cast<const char16_t*>(sqlite3_column_decltype16(s.get(), i));
+            DaoSql::TypeFromDeclared(declared ? declared : u"", c.type, c.size);
+            staticColumns.push_back(std::move(c));
+        }
+        while (s.Step()) {
+            std::vector<COleVariant> row;
+            row.reserve(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i)
+                row.push_back(DaoValue::Read(s.get(), i, staticColumns[static_cast<std::size_t>(i)].type));
+            keys.push_back(static_cast<std::int64_t>(staticRows.size()));
+            staticRows.push_back(std::move(row));
+        }
+    }
+
+    m_connection = connection;
+    m_table = table;
+    m_generation = connection->SchemaGeneration();
+    m_bKeyed = table != nullptr;
+    if (m_bKeyed)
+        m_fetchSql = u"SELECT * FROM " + table->quoted + u" WHERE _rowid_=?1";
+    m_keys = std::move(keys);
+    m_staticColumns = std::move(staticColumns);
+    m_staticRows = std::move(staticRows);
+    m_strSQL = CString(text);
+    m_nOpenType = openType;
+    m_bUpdatable = m_bKeyed && openType != dbOpenSnapshot && (options & dbReadOnly) == 0 && m_pDatabase->CanUpdate();
+    m_bOpen = TRUE;
+    m_bEOF = m_bBOF = TRUE;
+    m_nPos = -1;
+    if (!m_keys.empty())
+        GoTo(0, 1);
+}
+
+void CDaoRecordset::Close()
+{
+    m_connection.reset();
+    m_table.reset();
+    m_keys.clear();
+    m_staticColumns.clear();
+    m_staticRows.clear();
+    m_values.clear();
+    m_buffer.clear();
+    m_dirty.clear();
+    m_fetchSql.clear();
+    m_strSQL.Empty();
+    m_bOpen = m_bUpdatable = m_bKeyed = m_bDeleted = FALSE;
+    m_bEOF = m_bBOF = TRUE;
+    m_nPos = -1;
+    m_nEditMode = dbEditNone;
+}
+
+// Rows ---------------------------------------------------------------------
+
+void CDaoRecordset::CheckOpen() const
+{
+    if (!m_bOpen)
+        CDaoException::Throw(AFX_DAO_ERR_INVALID_OPERATION, u"Invalid operation.");
+}
+
+void CDaoRecordset::CheckCurrent() const
+{
+    CheckOpen();
+    if (m_bEOF || m_bBOF)
+        NoCurrentRecord();
+    if (m_bDeleted)
+        CDaoException::Throw(AFX_DAO_ERR_RECORD_DELETED, u"Record is deleted.");
+}
+
+void CDaoRecordset::CheckUpdatable() const
+{
+    CheckOpen();
+    if (!m_bUpdatable)
+        CDaoException::Throw(AFX_DAO_ERR_READ_ONLY, u"Cannot update.  Database or object is read-only.");
+}
+
+bool CDaoRecordset::Load(long index)
+{
+    std::int64_t key = m_keys[static_cast<std::size_t>(index)];
+    if (!m_bKeyed) {
+        m_values = m_staticRows[static_cast<std::size_t>(key)];
+        return true;
+    }
+    if (m_connection->SchemaGeneration() != m_generation) {
+        m_table = m_connection->GetTable(m_table->name.str());
+        m_generation = m_connection->SchemaGeneration();
+    }
+    CDaoConnection::Statement s(*m_connection, m_fetchSql);
+    s.BindInt(1, key);
+    if (!s.Step())
+        return false;
+    std::size_t n = m_table->columns.size();
+    m_values.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_values[i] = DaoValue::Read(s.get(), static_cast<int>(i), m_table->columns[i].type);
+    return true;
+}
+
+void CDaoRecordset::GoTo(long index, int direction)
+{
+    m_bDeleted = FALSE;
+    for (;;) {
+        long size = static_cast<long>(m_keys.size());
+        if (index < 0) {
+            m_nPos = -1;
+            m_bBOF = TRUE;
+            m_bEOF = size == 0;
+            return;
+        }
+        if (index >= size) {
+            m_nPos = size;
+            m_bEOF = TRUE;
+            m_bBOF = size == 0;
+            return;
+        }
+        if (Load(index)) {
+            m_nPos = index;
+            m_bEOF = m_bBOF = FALSE;
+            return;
+        }
+        // Deleted since the keys were read (not through this recordset).
+        m_keys.erase(m_keys.begin() + index);
+        if (direction < 0)
+            --index;
+    }
+}
+
+void CDaoRecordset::EndEdit()
+{
+    m_nEditMode = dbEditNone;
+    m_buffer.clear();
+    m_dirty.clear();
+}
+
+void CDaoRecordset::MoveFirst()
+{
+    CheckOpen();
+    EndEdit();
+    if (m_keys.empty())
+        NoCurrentRecord();
+    GoTo(0, 1);
+}
+
+void CDaoRecordset::MoveLast()
+{
+    CheckOpen();
+    EndEdit();
+    if (m_keys.empty())
+        NoCurrentRecord();
+    GoTo(static_cast<long>(m_keys.size()) - 1, -1);
+}
+
+void CDaoRecordset::MoveNext()
+{
+    CheckOpen();
+    if (m_bEOF)
+        NoCurrentRecord();
+    EndEdit();
+    GoTo(m_bDeleted ? m_nPos : m_nPos + 1, 1);
+}
+
+void CDaoRecordset::MovePrev()
+{
+    CheckOpen();
+    if (m_bBOF)
+        NoCurrentRecord();
+    EndEdit();
+    GoTo(m_bEOF ? static_cast<long>(m_keys.size()) - 1 : m_nPos - 1, -1);
+}
+
+void CDaoRecordset::Move(long rows)
+{
+    CheckOpen();
+    if (m_keys.empty() || (m_bEOF && rows >= 0) || (m_bBOF && rows <= 0))
+        NoCurrentRecord();
+    EndEdit();
+    if (rows == 0) {
+        if (m_bDeleted)
+            CDaoException::Throw(AFX_DAO_ERR_RECORD_DELETED, u"Record is deleted.");
+        GoTo(m_nPos, 1);
+        return;
+    }
+    long base = m_nPos;
+    if (m_bEOF)
+        base = static_cast<long>(m_keys.size());
+    else if (m_bBOF)
+        base = -1;
+    else if (m_bDeleted && rows > 0)
+        base = m_nPos - 1;  // the deleted row stood just before the row now at m_nPos
+    GoTo(base + rows, rows > 0 ? 1 : -1);
+}
+
+long CDaoRecordset::GetAbsolutePosition() const
+{
+    if (!m_bOpen || m_bEOF || m_bBOF || m_bDeleted)
+        return -1;
+    return m_nPos;
+}
+
+void CDaoRecordset::SetAbsolutePosition(long position)
+{
+    CheckOpen();
+    if (position < 0 || position >= static_cast<long>(m_keys.size()))
+        CDaoException::Throw(AFX_DAO_ERR_INVALID_ARGUMENT, u"Invalid argument.");
+    EndEdit();
+    GoTo(position, 1);
+}
+
+long CDaoRecordset::GetRecordCount() const
+{
+    CheckOpen();
+    return static_cast<long>(m_keys.size());
+}
+
+// Fields -------------------------------------------------------------------
+
+void CDaoRecordset::RefreshSchema()
+{
+    if (!m_bKeyed || m_connection->SchemaGeneration() == m_generation)
+        return;
+    m_table = m_connection->GetTable(m_table->name.str());
+    m_generation = m_connection->SchemaGeneration();
+    if (m_nEditMode != dbEditNone)
+        EndEdit();
+    if (!m_bEOF && !m_bBOF && !m_bDeleted && !Load(m_nPos))
+        m_bDeleted = TRUE;
+}
+
+int CDaoRecordset::FieldCount() const
+{
+    return static_cast<int>(m_bKeyed ? m_table->columns.size() : m_staticColumns.size());
+}
+
+const CDaoConnection::Column& CDaoRecordset::ColumnAt(int index) const
+{
+    return m_bKeyed ? m_table->columns[static_cast<std::size_t>(index)]
+                    : m_staticColumns[static_cast<std::size_t>(index)];
+}
+
+void CDaoRecordset::CheckIndex(int index)
+{
+    CheckOpen();
+    RefreshSchema();
+    if (index < 0 || index >= FieldCount())
+        CDaoException::Throw(AFX_DAO_ERR_ITEM_NOT_FOUND, u"Item not found in this collection.");
+}
+
+int CDaoRecordset::FieldIndex(LPCTSTR name)
+{
+    CheckOpen();
+    RefreshSchema();
+    std::u16string wanted = name ? std::u16string(name) : std::u16string();
+    int index = -1;
+    if (m_bKeyed) {
+        index = m_table->Find(wanted);
+    } else {
+        std::u16string folded = DaoValue::Fold(wanted);
+        for (std::size_t i = 0; i < m_staticColumns.size() && index < 0; ++i)
+            if (DaoValue::Fold(m_staticColumns[i].name.str()) == folded)
+                index = static_cast<int>(i);
+    }
+    if (index < 0)
+        CDaoException::Throw(AFX_DAO_ERR_ITEM_NOT_FOUND, u"Item not found in this collection.");
+    return index;
+}
+
+short CDaoRecordset::GetFieldCount()
+{
+    CheckOpen();
+    RefreshSchema();
+    return static_cast<short>(FieldCount());
+}
+
+void CDaoRecordset::GetFieldInfo(int index, CDaoFieldInfo& info, DWORD options)
+{
+    CheckIndex(index);
+    DaoValue::Describe(ColumnAt(index), index, m_bKeyed ? m_table->name : CString(), options, CanUpdate(), info);
+}
+
+void CDaoRecordset::GetFieldInfo(LPCTSTR name, CDaoFieldInfo& info, DWORD options)
+{
+    GetFieldInfo(FieldIndex(name), info, options);
+}
+
+COleVariant CDaoRecordset::GetFieldValue(int index)
+{
+    CheckIndex(index);
+    if (m_nEditMode != dbEditNone)
+        return m_buffer[static_cast<std::size_t>(index)];
+    CheckCurrent();
+    return m_values[static_cast<std::size_t>(index)];
+}
+
+COleVariant CDaoRecordset::GetFieldValue(LPCTSTR name)
+{
+    return GetFieldValue(FieldIndex(name));
+}
+
+void CDaoRecordset::GetFieldValue(LPCTSTR name, COleVariant& value)
+{
+    value = GetFieldValue(FieldIndex(name));
+}
+
+void CDaoRecordset::GetFieldValue(int index, COleVariant& value)
+{
+    value = GetFieldValue(index);
+}
+
+void CDaoRecordset::SetFieldValue(int index, const COleVariant& value)
+{
+    CheckIndex(index);
+    if (m_nEditMode == dbEditNone)
+        WithoutEdit();
+    const CDaoConnection::Column& column = ColumnAt(index);
+    if (column.counter && m_nEditMode == dbEditInProgress)
+        CDaoException::Throw(3164, u"Field cannot be updated.");
+    m_buffer[static_cast<std::size_t>(index)] = DaoValue::Coerce(column, value);
+    m_dirty[static_cast<std::size_t>(index)] = 1;
+}
+
+void CDaoRecordset::SetFieldValue(LPCTSTR name, const COleVariant& value)
+{
+    SetFieldValue(FieldIndex(name), value);
+}
+
+void CDaoRecordset::SetFieldValue(LPCTSTR name, LPCTSTR value)
+{
+    SetFieldValue(FieldIndex(name), value ? COleVariant(value) : COleVariant::Null());
+}
+
+void CDaoRecordset::SetFieldValue(int index, LPCTSTR value)
+{
+    SetFieldValue(index, value ? COleVariant(value) : COleVariant::Null());
+}
+
+void CDaoRecordset::SetFieldValueNull(LPCTSTR name)
+{
+    SetFieldValue(FieldIndex(name), COleVariant::Null());
+}
+
+void CDaoRecordset::SetFieldValueNull(int index)
+{
+    SetFieldValue(index, COleVariant::Null());
+}
+
+// Changes ------------------------------------------------------------------
+
+void CDaoRecordset::AddNew()
+{
+    CheckUpdatable();
+    RefreshSchema();
+    EndEdit();
+    int n = FieldCount();
+    m_buffer.clear();
+    for (int i = 0; i < n; ++i)
+        m_buffer.push_back(DaoValue::Initial(ColumnAt(i)));
+    m_dirty.assign(static_cast<std::size_t>(n), 0);
+    m_nEditMode = dbEditAdd;
+}
+
+void CDaoRecordset::Edit()
+{
+    CheckUpdatable();
+    RefreshSchema();
+    CheckCurrent();
+    EndEdit();
+    m_buffer = m_values;
+    m_dirty.assign(m_buffer.size(), 0);
+    m_nEditMode = dbEditInProgress;
+}
+
+void CDaoRecordset::Update()
+{
+    CheckOpen();
+    if (m_nEditMode == dbEditNone)
+        WithoutEdit();
+    RefreshSchema();
+    if (m_nEditMode == dbEditNone)  // the fields changed under the edit
+        WithoutEdit();
+    const auto& columns = m_table->columns;
+    std::vector<std::size_t> set;
+    for (std::size_t i = 0; i < m_dirty.size(); ++i)
+        if (m_dirty[i])
+            set.push_back(i);
+
+    if (m_nEditMode == dbEditAdd) {
+        std::u16string sql = u"INSERT INTO " + m_table->quoted;
+        if (set.empty()) {
+            sql += u" DEFAULT VALUES";
+        } else {
+            std::u16string names, params;
+            for (std::size_t k = 0; k < set.size(); ++k) {
+                if (k) {
+                    names += u", ";
+                    params += u", ";
+                }
+                names += columns[set[k]].quoted;
+                params += u"?" + Number(static_cast<long long>(k + 1));
+            }
+            sql += u" (" + names + u") VALUES (" + params + u")";
+        }
+        CDaoConnection::Statement s(*m_connection, sql);
+        for (std::size_t k = 0; k < set.size(); ++k)
+            DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
+        s.Step();
+        m_keys.push_back(sqlite3_last_insert_rowid(m_connection->Handle()));
+        EndEdit();
+        return;
+    }
+
+    if (!set.empty()) {
+        std::u16string sql = u"UPDATE " + m_table->quoted + u" SET ";
+        for (std::size_t k = 0; k < set.size(); ++k) {
+            if (k)
+                sql += u", ";
+            sql += columns[set[k]].quoted + u"=?" + Number(static_cast<long long>(k + 1));
+        }
+        sql += u" WHERE _rowid_=?" + Number(static_cast<long long>(set.size() + 1));
+        CDaoConnection::Statement s(*m_connection, sql);
+        for (std::size_t k = 0; k < set.size(); ++k)
+            DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
+        s.BindInt(static_cast<int>(set.size() + 1), m_keys[static_cast<std::size_t>(m_nPos)]);
+        s.Step();
+        for (std::size_t i : set)
+            m_values[i] = m_buffer[i];
+    }
+    EndEdit();
+}
+
+void CDaoRecordset::CancelUpdate()
+{
+    CheckOpen();
+    if (m_nEditMode == dbEditNone)
+        WithoutEdit();
+    EndEdit();
+}
+
+void CDaoRecordset::Delete()
+{
+    CheckUpdatable();
+    CheckCurrent();
+    EndEdit();
+    CDaoConnection::Statement s(*m_connection, u"DELETE FROM " + m_table->quoted + u" WHERE _rowid_=?1");
+    s.BindInt(1, m_keys[static_cast<std::size_t>(m_nPos)]);
+    s.Step();
+    m_keys.erase(m_keys.begin() + m_nPos);
+    m_values.clear();
+    m_bDeleted = TRUE;
+}

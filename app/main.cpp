@@ -40,7 +40,7 @@ int main() {
   const CString folder = AfxGetProgramFolder();
   CStringArray names;
   AfxFindFiles(folder, u"*.mdb", names);
-  std::cout << "Program folder " << folder.ToUtf8() << ": " << names.GetSize() << " databases\n";
+  std::cout << "Program folder " << folder.ToUtf8() << ", databases found: " << names.GetSize() << "\n";
   for (int i = 0; i < names.GetSize(); ++i) Describe(folder, names[i]);
   return 0;
 }

@@ -211,6 +211,71 @@ double NumberOf(const COleVariant& value)
     return value.ToDouble();
 }
 
+// Days since 30 December 1899 of a civil date.
+long long DayNumber(long long y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    long long era = (y >= 0 ? y : y - 399) / 400;
+    unsigned yoe = static_cast<unsigned>(y - era * 400);
+    unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468 + 25569;
+}
+
+// A date written "YYYY-MM-DD" or "M/D/YYYY", with an optional time
+// "H:MM[:SS]" (and AM or PM); false when the text is no such date.
+bool ParseDate(std::u16string_view s, double& out)
+{
+    std::vector<long> nums;
+    std::vector<char16_t> seps;
+    bool pm = false, am = false;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        char16_t c = s[i];
+        if (c >= u'0' && c <= u'9') {
+            long n = 0;
+            int digits = 0;
+            while (i < s.size() && s[i] >= u'0' && s[i] <= u'9' && digits < 9) {
+                n = n * 10 + (s[i++] - u'0');
+                ++digits;
+            }
+            nums.push_back(n);
+            continue;
+        }
+        if ((c == u'A' || c == u'a' || c == u'P' || c == u'p') && i + 1 < s.size() && (s[i + 1] == u'M' || s[i + 1] == u'm')) {
+            (c == u'P' || c == u'p' ? pm : am) = true;
+            i += 2;
+            continue;
+        }
+        if (c == u'-' || c == u'/' || c == u':' || c == u' ' || c == u'T')
+            seps.push_back(c);
+        else
+            return false;
+        ++i;
+    }
+    if (nums.size() < 3 || nums.size() > 6)
+        return false;
+    long y, m, d;
+    if (!seps.empty() && seps[0] == u'-') {
+        y = nums[0], m = nums[1], d = nums[2];
+    } else if (!seps.empty() && seps[0] == u'/') {
+        m = nums[0], d = nums[1], y = nums[2];
+    } else {
+        return false;
+    }
+    long hh = nums.size() > 3 ? nums[3] : 0, mm = nums.size() > 4 ? nums[4] : 0, ss = nums.size() > 5 ? nums[5] : 0;
+    if (pm && hh < 12)
+        hh += 12;
+    if (am && hh == 12)
+        hh = 0;
+    if (m < 1 || m > 12 || d < 1 || d > 31 || hh > 23 || mm > 59 || ss > 59)
+        return false;
+    double day = static_cast<double>(DayNumber(y, static_cast<unsigned>(m), static_cast<unsigned>(d)));
+    double fraction = (hh * 3600.0 + mm * 60.0 + ss) / 86400.0;
+    out = day >= 0 ? day + fraction : day - fraction;  // dates before 1900 count the time backwards
+    return true;
+}
+
 double Whole(double d, double low, double high)
 {
     double r = std::nearbyint(d);
@@ -315,7 +380,12 @@ COleVariant Coerce(const CDaoConnection::Column& column, const COleVariant& valu
             OverflowError();
         return COleVariant(static_cast<float>(d));
     }
-    case dbDate: return COleVariant(NumberOf(value), VT_DATE);
+    case dbDate: {
+        double day = 0;
+        if (value.vt == VT_BSTR && ParseDate(value.bstrVal.str(), day))
+            return COleVariant(day, VT_DATE);
+        return COleVariant(NumberOf(value), VT_DATE);
+    }
     default: return COleVariant(NumberOf(value));
     }
 }

@@ -1,0 +1,211 @@
+// Moving through rows, and changing them while moving.
+#include "tests/platform/dao/DaoTestSupport.h"
+
+namespace {
+
+class DaoRecordsetTest : public DaoTest {
+protected:
+    void SetUp() override
+    {
+        DaoTest::SetUp();
+        db.Create(PathOf(u"Rows.mdb"));
+        CreateTable(db, u"Words", {{u"Word", dbText, 50}, {u"Kind", dbInteger}});
+        AddTexts(db, u"Words", u"Word", {u"a", u"b", u"c", u"d", u"e"});
+    }
+
+    std::string Current(CDaoRecordset& rs)
+    {
+        if (rs.IsEOF())
+            return "EOF";
+        if (rs.IsBOF())
+            return "BOF";
+        return rs.GetFieldValue(u"Word").ToString().ToUtf8() + "@" + std::to_string(rs.GetAbsolutePosition());
+    }
+
+    template <typename F>
+    bool Raises(F&& f)
+    {
+        try {
+            f();
+        } catch (const CDaoException& e) {
+            EXPECT_FALSE(e.GetErrorText().IsEmpty());
+            return true;
+        }
+        return false;
+    }
+
+    CDaoDatabase db;
+};
+
+TEST_F(DaoRecordsetTest, MovesAndPositions)
+{
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, u"SELECT * FROM Words ORDER BY ID");
+    EXPECT_EQ(Current(rs), "a@0");
+    EXPECT_EQ(rs.GetRecordCount(), 5);
+    struct Step {
+        const char* name;
+        std::function<void()> move;
+        const char* expected;
+    } steps[] = {
+        {"last", [&] { rs.MoveLast(); }, "e@4"},
+        {"next off the end", [&] { rs.MoveNext(); }, "EOF"},
+        {"previous from EOF", [&] { rs.MovePrev(); }, "e@4"},
+        {"first", [&] { rs.MoveFirst(); }, "a@0"},
+        {"move 3", [&] { rs.Move(3); }, "d@3"},
+        {"move -2", [&] { rs.Move(-2); }, "b@1"},
+        {"previous", [&] { rs.MovePrev(); }, "a@0"},
+        {"previous off the start", [&] { rs.MovePrev(); }, "BOF"},
+        {"next from BOF", [&] { rs.MoveNext(); }, "a@0"},
+        {"move past the end", [&] { rs.Move(10); }, "EOF"},
+        {"set position", [&] { rs.SetAbsolutePosition(2); }, "c@2"},
+        {"move 0", [&] { rs.Move(0); }, "c@2"},
+    };
+    for (const Step& s : steps) {
+        s.move();
+        EXPECT_EQ(Current(rs), s.expected) << s.name;
+    }
+    // The count idiom: the last row's position plus one.
+    rs.MoveLast();
+    EXPECT_EQ(rs.GetAbsolutePosition() + 1, 5);
+}
+
+TEST_F(DaoRecordsetTest, MovesWithoutACurrentRowAreEngineErrors)
+{
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, u"SELECT * FROM Words WHERE Word='none' ORDER BY ID");
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_TRUE(rs.IsBOF());
+    EXPECT_EQ(rs.GetRecordCount(), 0);
+    EXPECT_EQ(rs.GetAbsolutePosition(), -1);
+    EXPECT_TRUE(Raises([&] { rs.MoveFirst(); }));
+    EXPECT_TRUE(Raises([&] { rs.MoveLast(); }));
+    EXPECT_TRUE(Raises([&] { rs.MoveNext(); }));
+    EXPECT_TRUE(Raises([&] { rs.GetFieldValue(u"Word"); }));
+    EXPECT_TRUE(Raises([&] { rs.Edit(); }));
+
+    rs.Open(dbOpenDynaset, u"SELECT * FROM Words ORDER BY ID");
+    rs.MoveLast();
+    rs.MoveNext();
+    EXPECT_TRUE(Raises([&] { rs.MoveNext(); }));
+    EXPECT_TRUE(Raises([&] { rs.GetFieldValue(0); }));
+    EXPECT_TRUE(Raises([&] { rs.Delete(); }));
+    EXPECT_TRUE(Raises([&] { rs.SetAbsolutePosition(5); }));
+    rs.MoveFirst();
+    EXPECT_TRUE(Raises([&] { rs.GetFieldValue(u"NoSuchField"); }));
+    EXPECT_TRUE(Raises([&] { rs.GetFieldValue(3); }));
+    EXPECT_TRUE(Raises([&] { rs.SetFieldValue(u"Word", u"x"); }));  // no Edit
+    EXPECT_TRUE(Raises([&] { rs.Update(); }));
+}
+
+TEST_F(DaoRecordsetTest, AddEditCancelAndDeleteWhileIterating)
+{
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, u"SELECT * FROM Words ORDER BY ID");
+    // Walk the rows: edit "b", delete "c", add a row on the way.
+    while (!rs.IsEOF()) {
+        CString word = rs.GetFieldValue(u"Word").ToString();
+        if (word == u"b") {
+            rs.Edit();
+            rs.SetFieldValue(u"Word", u"B");
+            EXPECT_EQ(rs.GetEditMode(), dbEditInProgress);
+            EXPECT_EQ(rs.GetFieldValue(u"Word"), COleVariant(u"B"));
+            rs.Update();
+        } else if (word == u"c") {
+            rs.Delete();
+            EXPECT_EQ(rs.GetAbsolutePosition(), -1);
+            EXPECT_FALSE(rs.IsEOF());
+        } else if (word == u"d") {
+            rs.AddNew();
+            rs.SetFieldValue(u"Word", u"f");
+            rs.Update();
+            EXPECT_EQ(Current(rs), "d@2");  // the row before AddNew stays current
+            rs.Edit();
+            rs.SetFieldValue(u"Word", u"lost");
+            rs.CancelUpdate();
+        }
+        rs.MoveNext();
+    }
+    EXPECT_EQ(rs.GetRecordCount(), 5);
+    rs.MoveLast();
+    EXPECT_EQ(Current(rs), "f@4");  // the added row is the last
+    EXPECT_EQ(rs.GetFieldValue(u"ID"), COleVariant(6L));
+    rs.MoveFirst();
+    rs.Move(1);
+    rs.Edit();
+    rs.SetFieldValue(u"Word", u"discarded by the move");
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetEditMode(), dbEditNone);
+
+    EXPECT_EQ(Column(db, u"SELECT * FROM Words ORDER BY ID", u"Word"), "a|B|d|e|f");
+}
+
+TEST_F(DaoRecordsetTest, DeletingEveryRowFromTheFront)
+{
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, u"Words");
+    while (!rs.IsEOF()) {
+        rs.MoveFirst();
+        rs.Delete();
+        rs.MoveNext();
+    }
+    EXPECT_EQ(rs.GetRecordCount(), 0);
+    EXPECT_TRUE(rs.IsBOF());
+    // Counters are never handed out again.
+    rs.AddNew();
+    rs.Update();
+    rs.MoveFirst();
+    EXPECT_EQ(rs.GetFieldValue(u"ID"), COleVariant(6L));
+}
+
+TEST_F(DaoRecordsetTest, QueriesOnOneTableCanBeChanged)
+{
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, u"SELECT * FROM Words WHERE Word<>'a' AND (Word='b' OR Word='d') ORDER BY ID");
+    ASSERT_EQ(rs.GetRecordCount(), 2);
+    EXPECT_TRUE(rs.CanUpdate());
+    rs.Edit();
+    rs.SetFieldValue(u"Kind", COleVariant(static_cast<short>(7)));
+    rs.Update();
+    rs.MoveNext();
+    rs.Delete();
+    rs.AddNew();
+    rs.SetFieldValue(u"Word", u"z");  // does not meet the filter, but shows as the last row
+    rs.Update();
+    rs.MoveLast();
+    EXPECT_EQ(Current(rs), "z@1");
+    EXPECT_EQ(Column(db, u"SELECT * FROM Words ORDER BY ID", u"Word"), "a|b|c|e|z");
+    EXPECT_EQ(Column(db, u"SELECT * FROM Words WHERE Kind=7", u"Word"), "b");
+}
+
+TEST_F(DaoRecordsetTest, OtherQueriesAndSnapshotsAreReadOnly)
+{
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM Words ORDER BY ID");
+    EXPECT_FALSE(rs.CanUpdate());
+    EXPECT_TRUE(Raises([&] { rs.Edit(); }));
+    rs.Open(dbOpenDynaset, u"SELECT count(*) AS N, max(Word) AS M FROM Words");
+    EXPECT_FALSE(rs.CanUpdate());
+    EXPECT_EQ(rs.GetFieldValue(u"n"), COleVariant(5L));
+    EXPECT_EQ(rs.GetFieldValue(1), COleVariant(u"e"));
+    EXPECT_TRUE(Raises([&] { rs.AddNew(); }));
+}
+
+TEST_F(DaoRecordsetTest, RowsDeletedElsewhereAreSkipped)
+{
+    CDaoRecordset reader(&db);
+    reader.Open(dbOpenDynaset, u"SELECT * FROM Words ORDER BY ID");
+    {
+        CDaoRecordset other(&db);
+        other.Open(dbOpenDynaset, u"SELECT * FROM Words WHERE Word='b' OR Word='e'");
+        other.Delete();
+        other.MoveNext();
+        other.Delete();
+    }
+    reader.MoveNext();
+    EXPECT_EQ(Current(reader), "c@1");
+    reader.MoveLast();
+    EXPECT_EQ(Current(reader), "d@2");
+}
+
+}  // namespace

@@ -51,7 +51,8 @@ void CDaoRecordset::Open(int type, LPCTSTR sql, int options)
     std::vector<std::vector<COleVariant>> staticRows;
     DaoSql::SingleTableSelect select;
     std::u16string translated = DaoSql::TranslateJet(text);
-    if (!DaoSql::IsQueryText(text)) {
+    // A table-type open always names a table, whatever the name looks like.
+    if (openType == dbOpenTable || !DaoSql::IsQueryText(text)) {
         table = connection->GetTable(DaoSql::UnwrapName(text));
         CDaoConnection::Statement s(*connection, u"SELECT _rowid_ FROM " + table->quoted + u" ORDER BY _rowid_");
         while (s.Step())

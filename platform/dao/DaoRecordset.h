@@ -31,7 +31,8 @@ public:
     CDaoDatabase* m_pDatabase;
 
     // type: dbOpenDynaset (the default), dbOpenTable or dbOpenSnapshot (read
-    // only); sql: a query or a table name. The first row is current.
+    // only); sql: a query or a table name (always a table name for
+    // dbOpenTable). The first row is current.
     virtual void Open(int type = AFX_DAO_USE_DEFAULT_TYPE, LPCTSTR sql = nullptr, int options = 0);
     virtual void Close();
 

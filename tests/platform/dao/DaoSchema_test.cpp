@@ -1,0 +1,192 @@
+// Tables and fields: descriptions, copies between databases, changes at run time.
+#include "tests/platform/dao/DaoTestSupport.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+class DaoSchema : public DaoTest {};
+
+std::string Describe(const CDaoFieldInfo& f)
+{
+    return f.m_strName.ToUtf8() + " t" + std::to_string(f.m_nType) + " s" + std::to_string(f.m_lSize) + " a" +
+           std::to_string(f.m_lAttributes) + " p" + std::to_string(f.m_nOrdinalPosition) + " r" +
+           std::to_string(f.m_bRequired) + " d[" + f.m_strDefaultValue.ToUtf8() + "]";
+}
+
+std::string Fields(CDaoDatabase& db, const char16_t* table)
+{
+    CDaoTableDef def(&db);
+    def.Open(table);
+    std::string out;
+    for (int i = 0; i < def.GetFieldCount(); ++i) {
+        CDaoFieldInfo info;
+        def.GetFieldInfo(i, info, AFX_DAO_ALL_INFO);
+        out += Describe(info) + "\n";
+    }
+    return out;
+}
+
+TEST_F(DaoSchema, FieldDescriptionsMakeTheSameFieldsInAnotherDatabase)
+{
+    CDaoDatabase sample;
+    sample.Create(PathOf(u"Sample.mdb"));
+    {
+        CDaoTableDef def(&sample);
+        def.Create(u"Rules");
+        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+        CDaoFieldInfo name;
+        name.m_strName = u"Rule Name";
+        name.m_nType = dbText;
+        name.m_lSize = 80;
+        name.m_bRequired = TRUE;
+        name.m_strDefaultValue = u"\"none\"";
+        def.CreateField(name);
+        def.CreateField(u"Comment", dbMemo, 0);
+        def.CreateField(u"Status", dbBoolean, 1);
+        def.CreateField(u"Level", dbInteger, 2);
+        def.CreateField(u"Colour", dbLong, 4);
+        def.CreateField(u"Version", dbSingle, 4);
+        def.CreateField(u"Weight", dbDouble, 8);
+        def.CreateField(u"Stamp", dbDate, 8);
+        def.CreateField(u"Small", dbByte, 1);
+        def.Append();
+    }
+    const std::string sampleFields = Fields(sample, u"Rules");
+    EXPECT_EQ(sampleFields,
+              "ID t4 s4 a17 p0 r0 d[]\n"
+              "Rule Name t10 s80 a2 p1 r1 d[\"none\"]\n"
+              "Comment t12 s0 a2 p2 r0 d[]\n"
+              "Status t1 s1 a1 p3 r0 d[0]\n"
+              "Level t3 s2 a1 p4 r0 d[]\n"
+              "Colour t4 s4 a1 p5 r0 d[]\n"
+              "Version t6 s4 a1 p6 r0 d[]\n"
+              "Weight t7 s8 a1 p7 r0 d[]\n"
+              "Stamp t8 s8 a1 p8 r0 d[]\n"
+              "Small t2 s1 a1 p9 r0 d[]\n");
+
+    // The project has the table with its counter only and one row; the upgrade
+    // appends every other field from Sample's descriptions, in Sample's order.
+    CDaoDatabase project;
+    project.Create(PathOf(u"Project.mdb"));
+    CreateTable(project, u"Rules", {});
+    {
+        CDaoRecordset rs(&project);
+        rs.Open(dbOpenTable, u"Rules");
+        rs.AddNew();
+        rs.Update();
+    }
+    CDaoTableDef from(&sample), to(&project);
+    from.Open(u"Rules");
+    to.Open(u"Rules");
+    for (int i = 1; i < from.GetFieldCount(); ++i) {
+        CDaoFieldInfo primary, all;
+        from.GetFieldInfo(i, primary, AFX_DAO_PRIMARY_INFO);
+        from.GetFieldInfo(primary.m_strName, all, AFX_DAO_ALL_INFO);
+        to.CreateField(all);
+    }
+    EXPECT_EQ(Fields(project, u"Rules"), sampleFields);
+    // The populated row got the fields' defaults.
+    CDaoRecordset rs(&project);
+    rs.Open(dbOpenTable, u"Rules");
+    EXPECT_EQ(rs.GetFieldValue(u"Rule Name"), COleVariant(u"none"));
+    EXPECT_EQ(rs.GetFieldValue(u"Status"), COleVariant(static_cast<short>(0), VT_BOOL));
+}
+
+TEST_F(DaoSchema, FieldsComeAndGoInPopulatedTables)
+{
+    CDaoDatabase db;
+    db.Create(PathOf(u"Fields.mdb"));
+    CreateTable(db, u"T", {{u"A", dbText, 20}, {u"B", dbText, 20}});
+    AddTexts(db, u"T", u"A", {u"one", u"two"});
+
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, u"SELECT * FROM T ORDER BY ID");
+    CDaoTableDef def(&db);
+    def.Open(u"t");  // names ignore case
+    EXPECT_EQ(def.GetName(), CString(u"T"));
+    def.CreateField(u"Notes", dbMemo, 0);
+    def.DeleteField(1);  // A, by position
+    def.DeleteField(u"b");
+    EXPECT_EQ(def.GetFieldCount(), 2);
+    EXPECT_EQ(def.GetRecordCount(), 2);
+
+    // A recordset opened before the change sees the new fields.
+    EXPECT_EQ(rs.GetFieldCount(), 2);
+    rs.Edit();
+    rs.SetFieldValue(u"Notes", u"a note");
+    rs.Update();
+    EXPECT_EQ(Column(db, u"SELECT * FROM T ORDER BY ID", u"Notes"), "a note|");
+    try {
+        def.DeleteField(u"A");
+        ADD_FAILURE() << "deleted a field that is gone";
+    } catch (const CDaoException&) {
+    }
+}
+
+TEST_F(DaoSchema, TableListHidesTheEnginesTablesAndNamesNeedNoCare)
+{
+    CDaoDatabase db;
+    db.Create(PathOf(u"Names.mdb"));
+    const char16_t* names[] = {u"1_Samuel", u"Thing-Thing Relationships", u"Version", u"Paul's [x] \"y\"",
+                               u"Select * From T; Drop"};
+    for (const char16_t* name : names) {
+        CreateTable(db, name, {{u"Field-Name with blanks", dbText, 50}, {u"View", dbInteger}, {u"2nd", dbLong}});
+        AddTexts(db, name, u"Field-Name with blanks", {u"it's \"quoted\" ]["});
+    }
+    ASSERT_EQ(db.GetTableDefCount(), 5);  // sqlite_sequence is not listed
+    std::string listed;
+    for (int i = 0; i < db.GetTableDefCount(); ++i) {
+        CDaoTableDefInfo info;
+        db.GetTableDefInfo(i, info, AFX_DAO_ALL_INFO);
+        listed += info.m_strName.ToUtf8() + "=" + std::to_string(info.m_lRecordCount) + ";";
+    }
+    EXPECT_EQ(listed,
+              "1_Samuel=1;Paul's [x] \"y\"=1;Select * From T; Drop=1;Thing-Thing Relationships=1;Version=1;");
+
+    EXPECT_EQ(Column(db, u"SELECT * FROM [Thing-Thing Relationships] WHERE [Field-Name with blanks] Like 'it*' "
+                         u"AND View IS NULL ORDER BY ID",
+                     u"Field-Name with blanks"),
+              "it's \"quoted\" ][");
+    EXPECT_EQ(Column(db, u"SELECT * FROM Version WHERE [2nd] IS NULL", u"ID"), "1");
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, u"Select * From T; Drop");
+    rs.Edit();
+    rs.SetFieldValue(u"View", COleVariant(static_cast<short>(3)));
+    rs.Update();
+
+    db.DeleteTableDef(u"Select * From T; Drop");
+    EXPECT_EQ(db.GetTableDefCount(), 4);
+}
+
+TEST_F(DaoSchema, ColumnTypesAreDeclaredForAPlainSqliteReader)
+{
+    CDaoDatabase db;
+    db.Create(PathOf(u"Plain.mdb"));
+    CreateTable(db, u"T", {{u"Txt", dbText, 12}, {u"M", dbMemo}, {u"F", dbBoolean}, {u"I", dbInteger},
+                           {u"L", dbLong}, {u"S", dbSingle}, {u"D", dbDouble}, {u"W", dbDate}, {u"B", dbByte}});
+    AddTexts(db, u"T", u"Txt", {u"007"});
+    db.Close();
+    CDaoDatabase::ReleaseAllConnections();
+
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((m_folder + "/Plain.mdb").c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT sql FROM sqlite_master WHERE name='T'", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+    EXPECT_EQ(sql,
+              "CREATE TABLE \"T\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Txt\" VARCHAR(12) COLLATE NOCASE, "
+              "\"M\" LONGTEXT COLLATE NOCASE, \"F\" BOOLEAN NOT NULL DEFAULT 0, \"I\" SMALLINT, \"L\" INTEGER, "
+              "\"S\" FLOAT, \"D\" DOUBLE, \"W\" DATETIME, \"B\" TINYINT)");
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT typeof(Txt), Txt, F FROM T", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "text");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), "007");
+    EXPECT_EQ(sqlite3_column_int(s, 2), 0);
+    sqlite3_finalize(s);
+    sqlite3_close(raw);
+}
+
+}  // namespace

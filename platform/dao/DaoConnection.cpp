@@ -215,6 +215,9 @@ void CDaoConnection::OpenHandle(bool create)
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
+    // "x" is always a name: a misspelt field name is an error, not a text.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     DaoValue::RegisterFunctions(db);
     // Write-ahead logging with normal sync: every update is committed when it
     // returns, and a commit costs no sync of the database file, so updating

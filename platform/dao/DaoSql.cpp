@@ -1,5 +1,7 @@
 #include "platform/dao/DaoSql.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -100,6 +102,38 @@ bool IsNumberLiteral(std::u16string_view s)
     return digits;
 }
 
+// The words of the SQL the application writes. Any other word that SQLite
+// reserves (Nothing, Action, Temp, ...) is a field or table name there, and is
+// quoted so that SQLite reads it as one.
+bool IsQuerySyntax(std::u16string_view word)
+{
+    static const char16_t* const words[] = {
+        u"ADD", u"ALL", u"ALTER", u"AND", u"AS", u"ASC", u"BETWEEN", u"BY", u"CASE", u"CAST", u"COLLATE",
+        u"COLUMN", u"CREATE", u"CROSS", u"DEFAULT", u"DELETE", u"DESC", u"DISTINCT", u"DROP", u"ELSE", u"END",
+        u"ESCAPE", u"EXCEPT", u"EXISTS", u"FROM", u"GLOB", u"GROUP", u"HAVING", u"IN", u"INDEX", u"INNER",
+        u"INSERT", u"INTERSECT", u"INTO", u"IS", u"JOIN", u"KEY", u"LEFT", u"LIKE", u"LIMIT", u"NATURAL", u"NOT",
+        u"NULL", u"OFFSET", u"ON", u"OR", u"ORDER", u"OUTER", u"PRIMARY", u"RIGHT", u"SELECT", u"SET", u"TABLE",
+        u"THEN", u"UNION", u"UPDATE", u"USING", u"VALUES", u"WHEN", u"WHERE", u"WITH",
+    };
+    for (const char16_t* w : words)
+        if (EqualsAsciiNoCase(word, w))
+            return true;
+    return false;
+}
+
+bool IsReservedName(std::u16string_view word)
+{
+    if (word.size() > 20)
+        return false;
+    std::string narrow;
+    for (char16_t c : word) {
+        if (c >= 0x80)
+            return false;
+        narrow += static_cast<char>(c);
+    }
+    return sqlite3_keyword_check(narrow.data(), static_cast<int>(narrow.size())) && !IsQuerySyntax(word);
+}
+
 std::u16string SqlLiteral(std::u16string_view text)
 {
     std::u16string out = u"'";
@@ -110,6 +144,14 @@ std::u16string SqlLiteral(std::u16string_view text)
     }
     out += u'\'';
     return out;
+}
+
+// Whether "(" follows (a function such as replace() is not a name).
+bool CallFollows(std::u16string_view s, std::size_t i)
+{
+    while (i < s.size() && IsSpace(s[i]))
+        ++i;
+    return i < s.size() && s[i] == u'(';
 }
 
 }  // namespace
@@ -153,6 +195,8 @@ std::u16string TranslateJet(std::u16string_view sql)
                 out += u"-1";
             else if (EqualsAsciiNoCase(word, u"FALSE"))
                 out += u"0";
+            else if (IsReservedName(word) && !CallFollows(sql, end))
+                out += QuoteIdentifier(word);
             else
                 out.append(word);
             i = end;

@@ -135,6 +135,7 @@ TEST_F(DaoTypes, YesNoValuesMatchTrueAndMinusOne)
     for (short flag : {1, 0, -1, 0, 0}) {
         rs.AddNew();
         rs.SetFieldValue(u"Flag", COleVariant(flag, VT_BOOL));
+        rs.SetFieldValue(u"Txt", flag ? u"TRUE" : u"x");
         rs.Update();
     }
     rs.Close();
@@ -149,7 +150,7 @@ TEST_F(DaoTypes, YesNoValuesMatchTrueAndMinusOne)
     EXPECT_EQ(count(u"SELECT * FROM T WHERE Flag=False"), 3);
     EXPECT_EQ(count(u"SELECT * FROM T WHERE Flag=1"), 0);
     // Only the constants change: the words inside literals and names stay.
-    EXPECT_EQ(count(u"SELECT * FROM T WHERE Txt='TRUE' OR Txt=\"FALSE\""), 0);
+    EXPECT_EQ(count(u"SELECT * FROM T WHERE Txt='TRUE' OR Txt='FALSE'"), 2);
 }
 
 }  // namespace

@@ -1,0 +1,852 @@
+// CDataGrid: the operations of the grid's wrappers on its model.
+#include "platform/grid/DataGrid.h"
+
+#include "platform/grid/DataGridImpl.h"
+#include "platform/grid/DataGridQt.h"
+#include "platform/grid/GridView.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <algorithm>
+
+QString ToQString(const CString& s)
+{
+    return QString::fromUtf16(s.str().data(), static_cast<qsizetype>(s.str().size()));
+}
+
+CString FromQString(const QString& s)
+{
+    return CString(std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())));
+}
+
+namespace {
+
+// Faces of the original platform, mapped to faces this system ships with.
+QString MapFace(const CString& face)
+{
+    QString f = ToQString(face);
+    QString lower = f.toLower();
+    if (lower.isEmpty() || lower == u"ms sans serif" || lower == u"ms shell dlg" || lower == u"ms shell dlg 2" ||
+        lower == u"arial" || lower == u"helvetica" || lower == u"tahoma" || lower == u"segoe ui")
+        return QStringLiteral("Liberation Sans");
+    if (lower == u"times new roman")
+        return QStringLiteral("Liberation Serif");
+    if (lower == u"courier new" || lower == u"courier")
+        return QStringLiteral("Liberation Mono");
+    return f;
+}
+
+template <class T>
+void MoveElement(std::vector<T>& v, long from, long to)
+{
+    long n = static_cast<long>(v.size());
+    if (from < 0 || from >= n)
+        return;
+    if (to != CDataGrid::AtEnd && (to < 0 || to > n))
+        return;
+    T item = std::move(v[static_cast<std::size_t>(from)]);
+    v.erase(v.begin() + from);
+    long at;
+    if (to == CDataGrid::AtEnd || to >= n)
+        at = n - 1;
+    else
+        at = to > from ? to - 1 : to;
+    v.insert(v.begin() + at, std::move(item));
+}
+
+}  // namespace
+
+std::vector<CString> SplitChoiceList(const CString& list)
+{
+    std::vector<CString> out;
+    std::u16string_view s = list.view();
+    if (s.empty())
+        return out;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t tab = s.find(u'\t', start);
+        if (tab == std::u16string_view::npos) {
+            // a final tab ends the list without an empty choice
+            if (start < s.size())
+                out.emplace_back(s.substr(start));
+            break;
+        }
+        out.emplace_back(s.substr(start, tab - start));
+        start = tab + 1;
+    }
+    return out;
+}
+
+QFont MakeQFont(const GridFont& font)
+{
+    QFont f(MapFace(font.face));
+    f.setPointSizeF(font.pointSize > 0 ? font.pointSize : 8.0);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return f;
+}
+
+CDataGrid::Impl::Impl()
+{
+    view = new GridView(*this);
+}
+
+CDataGrid::Impl::~Impl()
+{
+    if (editor)
+        delete editor.data();
+    if (view)
+        delete view.data();
+}
+
+void CDataGrid::Impl::Raise(int dispid, GridEventArgs& args)
+{
+    if (sink)
+        sink(dispid, args);
+}
+
+bool CDataGrid::Impl::ValidCell(long row, long column) const
+{
+    return row >= 0 && column >= 0 && row < static_cast<long>(rows.size()) &&
+           column < static_cast<long>(columns.size());
+}
+
+bool CDataGrid::Impl::IsTickColumn(long column) const
+{
+    if (column < 0 || column >= static_cast<long>(columns.size()))
+        return false;
+    const GridColumn& c = columns[static_cast<std::size_t>(column)];
+    if (c.ticks)
+        return true;
+    auto p20 = c.props.find(20);
+    auto p6 = c.props.find(6);
+    return p20 != c.props.end() && p20->second == 1 && c.choiceList.IsEmpty() &&
+           (p6 == c.props.end() || p6->second != 135);
+}
+
+void CDataGrid::Impl::FitColumns(GridRow& row) const
+{
+    row.cells.resize(columns.size());
+}
+
+void CDataGrid::Impl::MarkSupplied(long row)
+{
+    if (row >= 0 && row < static_cast<long>(rows.size()))
+        rows[static_cast<std::size_t>(row)].supplied = true;
+}
+
+void CDataGrid::Impl::Changed()
+{
+    if (rendering)
+        return;
+    dirty = true;
+    cachedHeadingHeight = -1.0f;
+    cachedRowHeadingWidth = -1.0f;
+    SyncScrollBars();
+    PlaceEditor();
+    if (view && autoRedraw)
+        view->viewport()->update();
+}
+
+// ---------------------------------------------------------------------------
+
+CDataGrid::CDataGrid() : m_impl(std::make_unique<Impl>()) {}
+
+CDataGrid::~CDataGrid() = default;
+
+void CDataGrid::SetEventSink(EventSink sink)
+{
+    m_impl->sink = std::move(sink);
+}
+
+COLORREF CDataGrid::GetBackColor() const
+{
+    return m_impl->backColor;
+}
+
+void CDataGrid::SetBackColor(COLORREF colour)
+{
+    m_impl->backColor = colour;
+    m_impl->Changed();
+}
+
+BOOL CDataGrid::GetAutoRedraw() const
+{
+    return m_impl->autoRedraw ? TRUE : FALSE;
+}
+
+void CDataGrid::SetAutoRedraw(BOOL redraw)
+{
+    bool on = redraw != FALSE;
+    if (on == m_impl->autoRedraw)
+        return;
+    m_impl->autoRedraw = on;
+    if (on) {
+        m_impl->ClampView();
+        m_impl->Changed();
+    }
+}
+
+void CDataGrid::SetShowScrollBar(long show)
+{
+    m_impl->showScrollBar = show ? 1 : 0;
+    m_impl->SyncScrollBars();
+}
+
+long CDataGrid::GetScrollPosition() const
+{
+    return m_impl->scrollPos;
+}
+
+void CDataGrid::SetScrollPosition(long position)
+{
+    Impl& g = *m_impl;
+    g.scrollPos = position;
+    g.SetTop(position, false);
+}
+
+void CDataGrid::ScrollRows(long count)
+{
+    Impl& g = *m_impl;
+    g.EndEdit(true);
+    if (count < 0)
+        count = 0;
+    g.virtualRows = count;
+    if (count > 0) {
+        if (static_cast<long>(g.rows.size()) != count)
+            SetRowCount(count);
+        g.virtualRows = count;  // counting the rows anew ends the mode; this count starts it
+        for (GridRow& r : g.rows)
+            r.supplied = false;
+        g.scrollPos = std::clamp(g.scrollPos, 0L, count - 1);
+        g.ScheduleFill();
+    }
+    g.Changed();
+}
+
+long CDataGrid::GetScrollRows() const
+{
+    return m_impl->virtualRows;
+}
+
+void CDataGrid::SetProp(long dispid, long value)
+{
+    m_impl->gridProps[dispid] = value;
+}
+
+long CDataGrid::GetProp(long dispid) const
+{
+    auto it = m_impl->gridProps.find(dispid);
+    return it == m_impl->gridProps.end() ? 0 : it->second;
+}
+
+GridFont CDataGrid::GetFont() const
+{
+    return m_impl->font;
+}
+
+void CDataGrid::SetFont(const GridFont& font)
+{
+    m_impl->font = font;
+    m_impl->Changed();
+}
+
+// --- rows -------------------------------------------------------------------
+
+long CDataGrid::GetRowCount() const
+{
+    return static_cast<long>(m_impl->rows.size());
+}
+
+void CDataGrid::SetRowCount(long count)
+{
+    Impl& g = *m_impl;
+    if (count < 0)
+        count = 0;
+    if (g.edit == Impl::Edit::Open && g.editRow >= count)
+        g.EndEdit(false);
+    GridRow blank;
+    blank.height = g.defaultRowHeight;
+    g.FitColumns(blank);
+    g.rows.resize(static_cast<std::size_t>(count), blank);
+    g.virtualRows = 0;
+    g.ClampView();
+    g.Changed();
+}
+
+long CDataGrid::AddRow(long position, const std::vector<CString>& values)
+{
+    Impl& g = *m_impl;
+    g.EndEdit(true);
+    GridRow row;
+    row.height = g.defaultRowHeight;
+    g.FitColumns(row);
+    for (std::size_t i = 0; i < values.size() && i < row.cells.size(); ++i)
+        row.cells[i].text = values[i];
+    row.supplied = true;
+    long n = static_cast<long>(g.rows.size());
+    long at = (position < 0 || position > n) ? n : position;
+    g.rows.insert(g.rows.begin() + at, std::move(row));
+    g.Changed();
+    return at;
+}
+
+void CDataGrid::MoveRow(long from, long to)
+{
+    Impl& g = *m_impl;
+    g.EndEdit(true);
+    MoveElement(g.rows, from, to);
+    g.Changed();
+}
+
+void CDataGrid::RemoveRow(long row)
+{
+    Impl& g = *m_impl;
+    if (row < 0 || row >= static_cast<long>(g.rows.size()))
+        return;
+    if (g.edit != Impl::Edit::None)
+        g.EndEdit(g.editRow != row);
+    g.rows.erase(g.rows.begin() + row);
+    g.ClampView();
+    g.Changed();
+}
+
+void CDataGrid::RemoveAllRows()
+{
+    Impl& g = *m_impl;
+    g.EndEdit(false);
+    g.rows.clear();
+    g.virtualRows = 0;
+    g.ClampView();
+    g.Changed();
+}
+
+void CDataGrid::SetAllRowHeights(float height)
+{
+    Impl& g = *m_impl;
+    if (height < 0)
+        return;
+    g.defaultRowHeight = height;
+    for (GridRow& r : g.rows)
+        r.height = height;
+    g.Changed();
+}
+
+float CDataGrid::GetRowHeight(long row) const
+{
+    const Impl& g = *m_impl;
+    if (row == HeadingRow)
+        return g.HeadingRowHeight();
+    if (row < 0 || row >= static_cast<long>(g.rows.size()))
+        return 0.0f;
+    return g.rows[static_cast<std::size_t>(row)].height;
+}
+
+void CDataGrid::SetRowHeight(long row, float height)
+{
+    Impl& g = *m_impl;
+    if (height < 0)
+        return;
+    if (row == HeadingRow)
+        g.headingRowHeight = height;
+    else if (row >= 0 && row < static_cast<long>(g.rows.size()))
+        g.rows[static_cast<std::size_t>(row)].height = height;
+    else
+        return;
+    g.Changed();
+}
+
+CString CDataGrid::GetRowHeading(long row) const
+{
+    const Impl& g = *m_impl;
+    if (row == HeadingRow)
+        return g.cornerHeading;
+    if (row < 0 || row >= static_cast<long>(g.rows.size()))
+        return CString();
+    return g.rows[static_cast<std::size_t>(row)].heading;
+}
+
+void CDataGrid::SetRowHeading(long row, const CString& heading)
+{
+    Impl& g = *m_impl;
+    if (row == HeadingRow)
+        g.cornerHeading = heading;
+    else if (row >= 0 && row < static_cast<long>(g.rows.size())) {
+        g.rows[static_cast<std::size_t>(row)].heading = heading;
+        g.MarkSupplied(row);
+    } else
+        return;
+    g.Changed();
+}
+
+void CDataGrid::SetRowValues(long row, const std::vector<CString>& values)
+{
+    Impl& g = *m_impl;
+    if (row < 0 || row >= static_cast<long>(g.rows.size()))
+        return;
+    GridRow& r = g.rows[static_cast<std::size_t>(row)];
+    for (std::size_t i = 0; i < values.size() && i < r.cells.size(); ++i)
+        r.cells[i].text = values[i];
+    r.supplied = true;
+    g.Changed();
+}
+
+void CDataGrid::SetRowFont(long row, const GridFont& font)
+{
+    Impl& g = *m_impl;
+    if (row < 0 || row >= static_cast<long>(g.rows.size()))
+        return;
+    g.rows[static_cast<std::size_t>(row)].font = font;
+    g.Changed();
+}
+
+long CDataGrid::GetFirstVisibleRow(long index) const
+{
+    return index == 2 ? m_impl->prop19 : 0;
+}
+
+void CDataGrid::SetFirstVisibleRow(long index, long row)
+{
+    Impl& g = *m_impl;
+    if (index != 2)
+        return;
+    g.SetTop(row, false);
+    g.prop19 = row;
+    if (g.virtualRows > 0)
+        g.scrollPos = g.top;
+}
+
+void CDataGrid::SetRowsProp(long dispid, long value)
+{
+    m_impl->rowsProps[dispid] = value;
+}
+
+long CDataGrid::RowsMethod15(long)
+{
+    return 0;
+}
+
+void CDataGrid::SetRowProp(long row, long dispid, long value)
+{
+    Impl& g = *m_impl;
+    if (dispid == 1 && row >= 0 && row < static_cast<long>(g.rows.size()))
+        g.rows[static_cast<std::size_t>(row)].prop1 = value;
+}
+
+void CDataGrid::RowMethod11(long) {}
+
+// --- columns ----------------------------------------------------------------
+
+long CDataGrid::GetColumnCount() const
+{
+    return static_cast<long>(m_impl->columns.size());
+}
+
+void CDataGrid::SetColumnCount(long count)
+{
+    Impl& g = *m_impl;
+    if (count < 0)
+        count = 0;
+    if (g.edit == Impl::Edit::Open && g.editCol >= count)
+        g.EndEdit(false);
+    g.columns.resize(static_cast<std::size_t>(count));
+    for (GridRow& r : g.rows)
+        g.FitColumns(r);
+    g.ClampView();
+    g.Changed();
+}
+
+void CDataGrid::AddColumn(long position)
+{
+    Impl& g = *m_impl;
+    g.EndEdit(true);
+    long n = static_cast<long>(g.columns.size());
+    long at = (position < 0 || position > n) ? n : position;
+    g.columns.insert(g.columns.begin() + at, GridColumn());
+    for (GridRow& r : g.rows)
+        r.cells.insert(r.cells.begin() + at, GridCell());
+    g.Changed();
+}
+
+void CDataGrid::InsertColumn(long, long where)
+{
+    AddColumn(where == AtEnd ? AtEnd : where + 1);
+}
+
+void CDataGrid::MoveColumn(long from, long to)
+{
+    Impl& g = *m_impl;
+    long n = static_cast<long>(g.columns.size());
+    if (from < 0 || from >= n)
+        return;
+    g.EndEdit(true);
+    MoveElement(g.columns, from, to);
+    for (GridRow& r : g.rows)
+        MoveElement(r.cells, from, to);
+    g.Changed();
+}
+
+void CDataGrid::RemoveColumn(long column)
+{
+    Impl& g = *m_impl;
+    if (column < 0 || column >= static_cast<long>(g.columns.size()))
+        return;
+    if (g.edit != Impl::Edit::None)
+        g.EndEdit(g.editCol != column);
+    g.columns.erase(g.columns.begin() + column);
+    for (GridRow& r : g.rows)
+        r.cells.erase(r.cells.begin() + column);
+    g.ClampView();
+    g.Changed();
+}
+
+long CDataGrid::GetFirstVisibleColumn(long index) const
+{
+    return index == 2 ? m_impl->firstCol : 0;
+}
+
+void CDataGrid::SetFirstVisibleColumn(long index, long column)
+{
+    if (index == 2)
+        m_impl->SetFirstColumn(column, false);
+}
+
+void CDataGrid::SetColumnsProp(long dispid, long value)
+{
+    m_impl->columnsProps[dispid] = value;
+}
+
+CString CDataGrid::GetColumnHeading(long column) const
+{
+    const Impl& g = *m_impl;
+    if (column == HeadingColumn)
+        return g.cornerHeading;
+    if (column < 0 || column >= static_cast<long>(g.columns.size()))
+        return CString();
+    return g.columns[static_cast<std::size_t>(column)].heading;
+}
+
+void CDataGrid::SetColumnHeading(long column, const CString& heading)
+{
+    Impl& g = *m_impl;
+    if (column == HeadingColumn)
+        g.cornerHeading = heading;
+    else if (column >= 0 && column < static_cast<long>(g.columns.size()))
+        g.columns[static_cast<std::size_t>(column)].heading = heading;
+    else
+        return;
+    g.Changed();
+}
+
+float CDataGrid::GetColumnWidth(long column) const
+{
+    const Impl& g = *m_impl;
+    if (column == HeadingColumn)
+        return g.RowHeadingWidth();
+    if (column < 0 || column >= static_cast<long>(g.columns.size()))
+        return 0.0f;
+    return g.columns[static_cast<std::size_t>(column)].width;
+}
+
+void CDataGrid::SetColumnWidth(long column, float width)
+{
+    Impl& g = *m_impl;
+    if (width < 0)
+        width = 0;
+    if (column == HeadingColumn)
+        g.rowHeadingWidth = width;
+    else if (column >= 0 && column < static_cast<long>(g.columns.size()))
+        g.columns[static_cast<std::size_t>(column)].width = width;
+    else
+        return;
+    g.PlaceEditor();
+    g.Changed();
+}
+
+void CDataGrid::SetColumnFont(long column, const GridFont& font)
+{
+    Impl& g = *m_impl;
+    if (column < 0 || column >= static_cast<long>(g.columns.size()))
+        return;
+    g.columns[static_cast<std::size_t>(column)].font = font;
+    g.Changed();
+}
+
+CString CDataGrid::GetColumnChoiceList(long column) const
+{
+    const Impl& g = *m_impl;
+    if (column < 0 || column >= static_cast<long>(g.columns.size()))
+        return CString();
+    return g.columns[static_cast<std::size_t>(column)].choiceList;
+}
+
+void CDataGrid::SetColumnChoiceList(long column, const CString& tabSeparated)
+{
+    Impl& g = *m_impl;
+    if (column < 0 || column >= static_cast<long>(g.columns.size()))
+        return;
+    g.columns[static_cast<std::size_t>(column)].choiceList = tabSeparated;
+    g.Changed();
+}
+
+std::vector<CString> CDataGrid::GetColumnChoices(long column) const
+{
+    return SplitChoiceList(GetColumnChoiceList(column));
+}
+
+void CDataGrid::SetColumnTicks(long column, BOOL ticks)
+{
+    Impl& g = *m_impl;
+    if (column < 0 || column >= static_cast<long>(g.columns.size()))
+        return;
+    g.columns[static_cast<std::size_t>(column)].ticks = ticks != FALSE;
+    g.Changed();
+}
+
+BOOL CDataGrid::GetColumnTicks(long column) const
+{
+    return m_impl->IsTickColumn(column) ? TRUE : FALSE;
+}
+
+void CDataGrid::SetColumnProp(long column, long dispid, long value)
+{
+    Impl& g = *m_impl;
+    if (column < 0 || column >= static_cast<long>(g.columns.size()))
+        return;
+    g.columns[static_cast<std::size_t>(column)].props[dispid] = value;
+    g.Changed();
+}
+
+long CDataGrid::GetColumnProp(long column, long dispid) const
+{
+    const Impl& g = *m_impl;
+    if (column < 0 || column >= static_cast<long>(g.columns.size()))
+        return 0;
+    const auto& props = g.columns[static_cast<std::size_t>(column)].props;
+    auto it = props.find(dispid);
+    return it == props.end() ? 0 : it->second;
+}
+
+// --- cells ------------------------------------------------------------------
+
+CString CDataGrid::GetCellValue(long row, long column) const
+{
+    const Impl& g = *m_impl;
+    if (!g.ValidCell(row, column))
+        return CString();
+    return g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text;
+}
+
+void CDataGrid::SetCellValue(long row, long column, const CString& value)
+{
+    Impl& g = *m_impl;
+    if (row == HeadingRow) {
+        SetColumnHeading(column, value);
+        return;
+    }
+    if (column == HeadingColumn) {
+        SetRowHeading(row, value);
+        return;
+    }
+    if (!g.ValidCell(row, column))
+        return;
+    g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text = value;
+    g.MarkSupplied(row);
+    g.Changed();
+}
+
+COLORREF CDataGrid::GetCellBackColor(long row, long column) const
+{
+    const Impl& g = *m_impl;
+    if (!g.ValidCell(row, column))
+        return 0xFFFFFF;
+    return g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].back;
+}
+
+void CDataGrid::SetCellBackColor(long row, long column, COLORREF colour)
+{
+    Impl& g = *m_impl;
+    if (!g.ValidCell(row, column))
+        return;
+    g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].back = colour & 0xFFFFFF;
+    g.Changed();
+}
+
+void CDataGrid::SetCellFont(long row, long column, const GridFont& font)
+{
+    Impl& g = *m_impl;
+    if (!g.ValidCell(row, column))
+        return;
+    g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].font = font;
+    g.Changed();
+}
+
+void CDataGrid::SetCellColor3(long row, long column, long colour)
+{
+    Impl& g = *m_impl;
+    if (!g.ValidCell(row, column))
+        return;
+    g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].color3 = colour;
+}
+
+BOOL CDataGrid::GetCellRect(long row, long column, long, float* left, float* top, float* right,
+                            float* bottom) const
+{
+    QRectF r;
+    bool shown = m_impl->CellRect(row, column, &r);
+    if (left)
+        *left = shown ? static_cast<float>(r.left()) : 0.0f;
+    if (top)
+        *top = shown ? static_cast<float>(r.top()) : 0.0f;
+    if (right)
+        *right = shown ? static_cast<float>(r.right()) : 0.0f;
+    if (bottom)
+        *bottom = shown ? static_cast<float>(r.bottom()) : 0.0f;
+    return shown ? TRUE : FALSE;
+}
+
+void CDataGrid::RedrawCell(long, long)
+{
+    m_impl->Changed();
+}
+
+long CDataGrid::HitTest(float x, float y, short* part, long* row, long* column) const
+{
+    long r = -1, c = -1;
+    m_impl->HitTest(QPointF(x, y), &r, &c);
+    bool hit = r != -1 && c != -1;
+    if (part)
+        *part = hit ? 2 : 0;
+    if (row)
+        *row = hit ? r : -1;
+    if (column)
+        *column = hit ? c : -1;
+    return hit ? 1 : 0;
+}
+
+// --- current cell -----------------------------------------------------------
+
+long CDataGrid::GetCurrentRow() const
+{
+    return m_impl->curRow;
+}
+
+void CDataGrid::SetCurrentRow(long row)
+{
+    m_impl->MoveCurrent(row, m_impl->curCol, false);
+}
+
+long CDataGrid::GetCurrentColumn() const
+{
+    return m_impl->curCol;
+}
+
+void CDataGrid::SetCurrentColumn(long column)
+{
+    m_impl->MoveCurrent(m_impl->curRow, column, false);
+}
+
+BOOL CDataGrid::IsEditing() const
+{
+    return m_impl->edit == Impl::Edit::Open || m_impl->edit == Impl::Edit::Ending ? TRUE : FALSE;
+}
+
+CString CDataGrid::GetEditValue() const
+{
+    const Impl& g = *m_impl;
+    if (g.editor && (g.edit == Impl::Edit::Open || g.edit == Impl::Edit::Ending))
+        return FromQString(g.EditorText());
+    return GetCellValue(g.curRow, g.curCol);
+}
+
+void CDataGrid::SetEditValue(const CString& value)
+{
+    Impl& g = *m_impl;
+    if (g.editor && (g.edit == Impl::Edit::Open || g.edit == Impl::Edit::Ending))
+        g.SetEditorText(ToQString(value));
+    else
+        SetCellValue(g.curRow, g.curCol, value);
+}
+
+CString CDataGrid::GetOriginalValue() const
+{
+    const Impl& g = *m_impl;
+    if (g.edit != Impl::Edit::None)
+        return g.original;
+    return GetCellValue(g.curRow, g.curCol);
+}
+
+void CDataGrid::SetCurrentCellProp(long dispid, long value)
+{
+    m_impl->currentProps[dispid] = value;
+}
+
+void CDataGrid::BeginEdit()
+{
+    m_impl->BeginEdit(nullptr);
+}
+
+void CDataGrid::SendKey(int virtualKey, int shift)
+{
+    Impl& g = *m_impl;
+    if (virtualKey == 27 && g.edit != Impl::Edit::None) {
+        if (g.edit == Impl::Edit::Starting)
+            g.escapePending = true;
+        else if (g.edit == Impl::Edit::Open)
+            g.EndEdit(false);
+        return;
+    }
+    g.KeyPress(virtualKey, shift, QString());
+}
+
+void CDataGrid::Invalidate()
+{
+    Impl& g = *m_impl;
+    if (g.rendering)
+        return;
+    g.dirty = true;
+    if (g.view)
+        g.view->viewport()->update();
+}
+
+void CDataGrid::UpdateNow()
+{
+    Impl& g = *m_impl;
+    if (g.rendering || !g.view)
+        return;
+    g.view->viewport()->repaint();
+}
+
+// --- the Qt side --------------------------------------------------------------
+
+QAbstractScrollArea* DataGridWidget(CDataGrid& grid)
+{
+    return grid.impl().view;
+}
+
+QWidget* DataGridClient(CDataGrid& grid)
+{
+    return grid.impl().view ? grid.impl().view->viewport() : nullptr;
+}
+
+QWidget* DataGridEditor(CDataGrid& grid)
+{
+    return grid.impl().editor;
+}
+
+QPainter* BeginExternalPaint(CDataGrid& grid)
+{
+    return grid.impl().BeginExternal();
+}
+
+void EndExternalPaint(CDataGrid& grid)
+{
+    grid.impl().EndExternal();
+}
+
+QImage& DataGridBackingImage(CDataGrid& grid)
+{
+    return grid.impl().image;
+}

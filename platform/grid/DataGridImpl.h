@@ -1,0 +1,179 @@
+#pragma once
+// The inside of CDataGrid: its model, its state and the operations the widget
+// calls. Only the grid's own files include this.
+#include "platform/grid/DataGrid.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+class GridView;
+class QKeyEvent;
+class QMouseEvent;
+class QPainter;
+class QWidget;
+
+struct GridCell {
+    CString text;
+    COLORREF back = 0xFFFFFF;
+    std::optional<GridFont> font;
+    long color3 = 0;
+};
+
+struct GridRow {
+    std::vector<GridCell> cells;
+    CString heading;
+    float height = 20.0f;
+    std::optional<GridFont> font;
+    bool supplied = false;  // written by the program since the last ScrollRows
+    long prop1 = 0;
+};
+
+struct GridColumn {
+    CString heading;
+    float width = 80.0f;
+    std::optional<GridFont> font;
+    CString choiceList;
+    bool ticks = false;
+    std::map<long, long> props;
+};
+
+QString ToQString(const CString& s);
+CString FromQString(const QString& s);
+QFont MakeQFont(const GridFont& font);
+// The choices of a tab-separated list; a final tab ends it without an empty choice.
+std::vector<CString> SplitChoiceList(const CString& list);
+
+struct CDataGrid::Impl {
+    Impl();
+    ~Impl();
+
+    // Model.
+    std::vector<GridColumn> columns;
+    std::vector<GridRow> rows;
+    float defaultRowHeight = 20.0f;
+    float headingRowHeight = -1.0f;  // below 0: fitted to the headings
+    float rowHeadingWidth = -1.0f;   // below 0: fitted to the row headings
+    CString cornerHeading;
+    COLORREF backColor = 0xFFFFFF;
+    GridFont font;
+    std::map<long, long> gridProps, rowsProps, columnsProps, currentProps;
+
+    // View state.
+    bool autoRedraw = true;
+    long showScrollBar = -1;  // -1 as needed, 0 off, 1 on
+    long virtualRows = 0;     // ScrollRows count; 0: not program-scrolled
+    long scrollPos = 0;
+    long top = 0;             // first visible row
+    long prop19 = 0;          // rows property 19 as last written (or scrolled to)
+    long firstCol = 0;        // first visible column
+    long curRow = 0;
+    long curCol = 0;
+
+    // In-place editing.
+    enum class Edit { None, Starting, Open, Ending };
+    Edit edit = Edit::None;
+    bool escapePending = false;
+    CString original;
+    long editRow = -1;
+    long editCol = -1;
+    QPointer<QWidget> editor;
+
+    // Events.
+    EventSink sink;
+    bool inVisibleAreaEvent = false;
+    bool fillPending = false;
+    bool fillRunning = false;
+
+    // Widget and drawing.
+    QPointer<GridView> view;
+    QImage image;
+    bool dirty = true;
+    bool rendering = false;
+    QPainter* renderPainter = nullptr;
+    QPainter* externalPainter = nullptr;
+    int externalDepth = 0;
+
+    bool syncing = false;  // the grid itself is setting its scroll bars
+    QSize lastSize;
+    mutable float cachedHeadingHeight = -1.0f;  // fitted sizes, until the next change
+    mutable float cachedRowHeadingWidth = -1.0f;
+
+    // Column resizing by the user.
+    long resizeCol = -1;
+    double resizeStartX = 0;
+    float resizeStartWidth = 0;
+
+    void Raise(int dispid, GridEventArgs& args);
+
+    // Geometry (client pixels).
+    int ClientWidth() const;
+    int ClientHeight() const;
+    QFont FontFor(long row, long column) const;
+    QFont HeadingFont() const;
+    float HeadingRowHeight() const;
+    float RowHeadingWidth() const;
+    float RowHeight(long row) const;
+    long VisibleRowsFrom(long first) const;  // rows that fit whole from first (at least 1)
+    long MaxTop() const;
+    long MaxFirstColumn() const;
+    bool RowRect(long row, double* y, double* h) const;  // false when not in view
+    bool ColumnRect(long column, double* x, double* w) const;
+    bool CellRect(long row, long column, QRectF* rect) const;
+    void HitTest(QPointF p, long* row, long* column) const;
+    long ResizeColumnAt(QPointF p) const;
+    bool IsTickColumn(long column) const;
+    bool ValidCell(long row, long column) const;
+
+    // Changes.
+    void Changed();  // the model changed: paint anew
+    void SyncScrollBars();
+    void SetTop(long row, bool byUser);
+    void SetFirstColumn(long column, bool byUser);
+    void ClampView();
+    void ScheduleFill();
+    void FillVisibleRows();
+    void VisibleAreaChanged();
+    void MarkSupplied(long row);
+    void FitColumns(GridRow& row) const;
+
+    // Painting.
+    void Paint(QWidget* client);
+    void Render();
+    void DrawCell(QPainter& p, long row, long column, const QRectF& r);
+    QPainter* BeginExternal();
+    void EndExternal();
+
+    // Input.
+    void MousePress(QMouseEvent* e);
+    void MouseMove(QMouseEvent* e);
+    void MouseRelease(QMouseEvent* e);
+    void MouseDoubleClick(QMouseEvent* e);
+    bool KeyPress(int virtualKey, int shift, const QString& text);
+    bool EditorKey(QKeyEvent* e);
+    void EditorFocusLost();
+    void ScrollBarAction(int action);
+    void ScrollBarReleased();
+    void ScrollBarValue(int value);
+    void HorizontalValue(int value);
+    void Resized();
+
+    // Current cell and editing.
+    void MoveCurrent(long row, long column, bool byUser);
+    void EnsureVisible(long row);
+    void BeginEdit(const QString* typed);
+    void EndEdit(bool store);
+    QString EditorText() const;
+    void SetEditorText(const QString& text);
+    void CloseEditor();
+    void PlaceEditor();
+    void ToggleTick(long row, long column);
+    bool ProgramScrollStep(int dispid);
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The Qt side of CDataGrid, for the windows layer: the widget to place in a
+// dialog or view, and drawing into the grid from outside its own painting.
+//
+// The grid keeps a retained backing image of its client area; it paints into
+// it and shows it. Owner-draw handlers (event 54) and handlers that draw on a
+// mouse move or a timer draw into that image through BeginExternalPaint: inside
+// the grid's own painting this gives the painter that is painting (its state
+// saved, restored by EndExternalPaint), outside it a painter on the image that
+// EndExternalPaint ends before the widget shows the image.
+#include "platform/grid/DataGrid.h"
+
+class QAbstractScrollArea;
+class QImage;
+class QPainter;
+class QWidget;
+
+// The grid's widget: created with the grid, without a parent; the owner
+// reparents it. The grid deletes it when the grid goes (unless it went first).
+QAbstractScrollArea* DataGridWidget(CDataGrid& grid);
+// The area that holds the cells (client coordinates are this widget's).
+QWidget* DataGridClient(CDataGrid& grid);
+// The open in-place editor (a line edit, or a combo box for a choice column), or null.
+QWidget* DataGridEditor(CDataGrid& grid);
+
+QPainter* BeginExternalPaint(CDataGrid& grid);
+void EndExternalPaint(CDataGrid& grid);
+QImage& DataGridBackingImage(CDataGrid& grid);

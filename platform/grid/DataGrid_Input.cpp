@@ -1,0 +1,453 @@
+// CDataGrid: the user's mouse and keys, the current cell and in-place editing.
+#include "platform/grid/DataGridImpl.h"
+#include "platform/grid/GridView.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+short ButtonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+short ButtonsOf(Qt::MouseButtons b)
+{
+    short s = 0;
+    if (b & Qt::LeftButton)
+        s |= 1;
+    if (b & Qt::RightButton)
+        s |= 2;
+    if (b & Qt::MiddleButton)
+        s |= 4;
+    return s;
+}
+
+GridEventArgs MouseArgs(QMouseEvent* e, short button, long row, long column)
+{
+    GridEventArgs a;
+    a.button = button;
+    a.shift = static_cast<short>(ShiftStateOf(e->modifiers()));
+    a.row = row;
+    a.column = column;
+    a.x = static_cast<long>(e->position().x());
+    a.y = static_cast<long>(e->position().y());
+    return a;
+}
+
+}  // namespace
+
+void CDataGrid::Impl::MousePress(QMouseEvent* e)
+{
+    if (edit == Edit::Open)
+        EndEdit(true);  // a click elsewhere stores the entry
+    if (edit != Edit::None || !view)
+        return;
+    view->setFocus(Qt::MouseFocusReason);
+    QPointF pos = e->position();
+    if (e->button() == Qt::LeftButton) {
+        long c = ResizeColumnAt(pos);
+        if (c >= 0) {
+            resizeCol = c;
+            resizeStartX = pos.x();
+            resizeStartWidth = columns[static_cast<std::size_t>(c)].width;
+            return;
+        }
+    }
+    long row, column;
+    HitTest(pos, &row, &column);
+    if (row == -1 || column == -1)
+        return;
+    short button = ButtonOf(e->button());
+    GridEventArgs down = MouseArgs(e, button, row, column);
+    Raise(53, down);
+    if (down.cancel)
+        return;
+    GridEventArgs click = MouseArgs(e, button, row, column);
+    Raise(50, click);
+    if (click.cancel || !ValidCell(row, column))
+        return;
+    MoveCurrent(row, column, true);
+    if (button == 1 && IsTickColumn(column))
+        ToggleTick(row, column);
+}
+
+void CDataGrid::Impl::MouseMove(QMouseEvent* e)
+{
+    if (!view)
+        return;
+    QPointF pos = e->position();
+    if (resizeCol >= 0 && resizeCol < static_cast<long>(columns.size())) {
+        float w = static_cast<float>(std::max(0.0, resizeStartWidth + (pos.x() - resizeStartX)));
+        columns[static_cast<std::size_t>(resizeCol)].width = std::round(w);
+        ClampView();
+        Changed();
+        return;
+    }
+    if (ResizeColumnAt(pos) >= 0)
+        view->viewport()->setCursor(Qt::SplitHCursor);
+    else
+        view->viewport()->unsetCursor();
+    GridEventArgs a = MouseArgs(e, ButtonsOf(e->buttons()), 0, 0);
+    a.row = 0;
+    a.column = 0;
+    Raise(-606, a);
+}
+
+void CDataGrid::Impl::MouseRelease(QMouseEvent*)
+{
+    if (resizeCol < 0)
+        return;
+    long c = resizeCol;
+    resizeCol = -1;
+    if (c < static_cast<long>(columns.size()) && columns[static_cast<std::size_t>(c)].width != resizeStartWidth) {
+        GridEventArgs a;
+        a.column = c;
+        Raise(11, a);
+    }
+}
+
+void CDataGrid::Impl::MouseDoubleClick(QMouseEvent* e)
+{
+    if (edit != Edit::None || !view)
+        return;
+    long row, column;
+    HitTest(e->position(), &row, &column);
+    if (row == -1 || column == -1 || ResizeColumnAt(e->position()) >= 0)
+        return;
+    // On a tick cell the second click ticks again, as a click does.
+    if (ValidCell(row, column) && IsTickColumn(column)) {
+        MousePress(e);
+    }
+    GridEventArgs a = MouseArgs(e, ButtonOf(e->button()), row, column);
+    Raise(51, a);
+    if (a.cancel || !ValidCell(row, column) || IsTickColumn(column) || e->button() != Qt::LeftButton)
+        return;
+    MoveCurrent(row, column, true);
+    if (curRow == row && curCol == column)
+        BeginEdit(nullptr);
+}
+
+bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
+{
+    if (virtualKey == 27 && edit == Edit::Starting) {
+        escapePending = true;
+        return true;
+    }
+    if (virtualKey == 27 && edit == Edit::Open) {
+        EndEdit(false);
+        return true;
+    }
+    if (edit != Edit::None)
+        return true;
+    GridEventArgs a;
+    a.keyCode = static_cast<short>(virtualKey);
+    a.shift = static_cast<short>(shift);
+    Raise(-602, a);
+    int vk = a.keyCode;
+    if (vk == 0)
+        return true;
+    long nRows = static_cast<long>(rows.size());
+    long nCols = static_cast<long>(columns.size());
+    if (nRows == 0 || nCols == 0)
+        return false;
+    long r = std::clamp(curRow, 0L, nRows - 1);
+    long c = std::clamp(curCol, 0L, nCols - 1);
+    long page = VisibleRowsFrom(top);
+    switch (vk) {
+    case 37: MoveCurrent(r, std::max(0L, c - 1), true); return true;
+    case 39: MoveCurrent(r, std::min(nCols - 1, c + 1), true); return true;
+    case 38: MoveCurrent(std::max(0L, r - 1), c, true); return true;
+    case 40: MoveCurrent(std::min(nRows - 1, r + 1), c, true); return true;
+    case 33: MoveCurrent(std::max(0L, r - page), c, true); return true;
+    case 34: MoveCurrent(std::min(nRows - 1, r + page), c, true); return true;
+    case 36: MoveCurrent(r, 0, true); return true;
+    case 35: MoveCurrent(r, nCols - 1, true); return true;
+    case 9:
+        if (shift & 1) {
+            if (c == 0)
+                return false;
+            MoveCurrent(r, c - 1, true);
+        } else {
+            if (c == nCols - 1)
+                return false;
+            MoveCurrent(r, c + 1, true);
+        }
+        return true;
+    case 113:  // F2
+        MoveCurrent(r, c, true);
+        BeginEdit(nullptr);
+        return true;
+    case 32:
+        if (IsTickColumn(c)) {
+            MoveCurrent(r, c, true);
+            ToggleTick(r, c);
+            return true;
+        }
+        break;
+    default: break;
+    }
+    if (!text.isEmpty() && text.at(0).isPrint() && !(shift & 6)) {
+        MoveCurrent(r, c, true);
+        BeginEdit(&text);
+        return true;
+    }
+    return false;
+}
+
+void CDataGrid::Impl::MoveCurrent(long row, long column, bool byUser)
+{
+    if (edit == Edit::Open)
+        EndEdit(true);
+    if (!byUser) {
+        curRow = row;
+        curCol = column;
+        Changed();
+        return;
+    }
+    if (!ValidCell(row, column))
+        return;
+    bool moved = row != curRow || column != curCol;
+    curRow = row;
+    curCol = column;
+    EnsureVisible(row);
+    Changed();
+    if (moved) {
+        GridEventArgs a;
+        a.row = row;
+        a.column = column;
+        Raise(16, a);
+    }
+}
+
+void CDataGrid::Impl::EnsureVisible(long row)
+{
+    if (row < top) {
+        SetTop(row, true);
+        return;
+    }
+    double y, h;
+    if (RowRect(row, &y, &h) && y + h <= ClientHeight())
+        return;
+    // the first row from which this row is the last one shown whole
+    double avail = ClientHeight() - HeadingRowHeight();
+    double used = 0;
+    long first = row + 1;
+    while (first > 0) {
+        double rh = RowHeight(first - 1);
+        if (used + rh > avail && first <= row)
+            break;
+        used += rh;
+        --first;
+    }
+    SetTop(first, true);
+}
+
+void CDataGrid::Impl::ToggleTick(long row, long column)
+{
+    GridCell& cell = rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+    cell.text = cell.text == u"1" ? CString(u"0") : CString(u"1");
+    Changed();
+    GridEventArgs a;
+    a.row = row;
+    a.column = column;
+    Raise(6, a);
+}
+
+// --- in-place editing ---------------------------------------------------------
+
+void CDataGrid::Impl::BeginEdit(const QString* typed)
+{
+    if (edit != Edit::None || !view || !ValidCell(curRow, curCol))
+        return;
+    long r = curRow, c = curCol;
+    if (IsTickColumn(c))
+        return;
+    GridEventArgs before;
+    before.row = r;
+    before.column = c;
+    Raise(38, before);
+    if (before.cancel)
+        return;
+    edit = Edit::Starting;
+    escapePending = false;
+    editRow = r;
+    editCol = c;
+    GridEventArgs start;
+    start.row = r;
+    start.column = c;
+    Raise(10, start);
+    if (escapePending || edit != Edit::Starting || !ValidCell(r, c)) {
+        edit = Edit::None;
+        return;
+    }
+    original = rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)].text;
+    GridEventArgs begins;
+    begins.row = r;
+    begins.column = c;
+    Raise(22, begins);
+    if (escapePending || edit != Edit::Starting || !ValidCell(r, c) || !view) {
+        edit = Edit::None;
+        return;
+    }
+
+    std::vector<CString> choices = SplitChoiceList(columns[static_cast<std::size_t>(c)].choiceList);
+    QWidget* w;
+    if (!choices.empty()) {
+        auto* box = new QComboBox(view->viewport());
+        box->setEditable(false);
+        for (const CString& s : choices)
+            box->addItem(ToQString(s));
+        box->setCurrentIndex(box->findText(ToQString(original), Qt::MatchExactly));
+        w = box;
+    } else {
+        auto* line = new QLineEdit(view->viewport());
+        line->setFrame(false);
+        line->setText(typed ? *typed : ToQString(original));
+        w = line;
+    }
+    w->setFont(FontFor(r, c));
+    w->installEventFilter(view);
+    editor = w;
+    edit = Edit::Open;
+    Changed();
+    PlaceEditor();
+    w->show();
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void CDataGrid::Impl::EndEdit(bool store)
+{
+    if (edit != Edit::Open)
+        return;
+    long r = editRow, c = editCol;
+    if (!store) {
+        CloseEditor();
+        edit = Edit::None;
+        Changed();
+        return;
+    }
+    edit = Edit::Ending;
+    GridEventArgs a;
+    a.row = r;
+    a.column = c;
+    Raise(25, a);
+    CString text = editor ? FromQString(EditorText()) : original;
+    bool changed = false;
+    if (!a.cancel && ValidCell(r, c)) {
+        changed = text != original;
+        rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)].text = text;
+    }
+    CloseEditor();
+    edit = Edit::None;
+    Changed();
+    if (changed) {
+        GridEventArgs v;
+        v.row = r;
+        v.column = c;
+        Raise(6, v);
+    }
+}
+
+bool CDataGrid::Impl::EditorKey(QKeyEvent* e)
+{
+    int vk = VirtualKeyOf(e);
+    int shift = ShiftStateOf(e->modifiers());
+    bool isLine = qobject_cast<QLineEdit*>(editor.data()) != nullptr;
+    switch (vk) {
+    case 13: EndEdit(true); return true;
+    case 27: EndEdit(false); return true;
+    case 9: {
+        long r = editRow, c = editCol;
+        EndEdit(true);
+        if (edit == Edit::None) {
+            long next = (shift & 1) ? c - 1 : c + 1;
+            if (next >= 0 && next < static_cast<long>(columns.size()))
+                MoveCurrent(r, next, true);
+        }
+        return true;
+    }
+    case 38:
+    case 40:
+        if (isLine) {
+            long r = editRow, c = editCol;
+            EndEdit(true);
+            if (edit == Edit::None) {
+                long next = vk == 38 ? r - 1 : r + 1;
+                if (next >= 0 && next < static_cast<long>(rows.size()))
+                    MoveCurrent(next, c, true);
+            }
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+void CDataGrid::Impl::EditorFocusLost()
+{
+    if (edit == Edit::Open)
+        EndEdit(true);
+}
+
+QString CDataGrid::Impl::EditorText() const
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor.data()))
+        return line->text();
+    if (auto* box = qobject_cast<QComboBox*>(editor.data()))
+        return box->currentIndex() < 0 ? QString() : box->currentText();
+    return QString();
+}
+
+void CDataGrid::Impl::SetEditorText(const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor.data())) {
+        line->setText(text);
+    } else if (auto* box = qobject_cast<QComboBox*>(editor.data())) {
+        int i = box->findText(text, Qt::MatchExactly);
+        if (i < 0 && !text.isEmpty()) {
+            box->addItem(text);
+            i = box->count() - 1;
+        }
+        box->setCurrentIndex(i);
+    }
+}
+
+void CDataGrid::Impl::CloseEditor()
+{
+    if (!editor)
+        return;
+    QWidget* w = editor;
+    editor = nullptr;
+    bool hadFocus = w->hasFocus();
+    if (view)
+        w->removeEventFilter(view);
+    w->hide();
+    w->deleteLater();
+    if (hadFocus && view)
+        view->setFocus(Qt::OtherFocusReason);
+}
+
+void CDataGrid::Impl::PlaceEditor()
+{
+    if (!editor)
+        return;
+    QRectF r;
+    if (CellRect(editRow, editCol, &r)) {
+        editor->setGeometry(r.adjusted(1, 1, -1, -1).toAlignedRect());
+        if (!editor->isVisible() && view && view->isVisible())
+            editor->show();
+    } else {
+        editor->hide();
+    }
+}

@@ -1,0 +1,667 @@
+// CDataGrid: geometry, scrolling and painting.
+#include "platform/grid/DataGridImpl.h"
+#include "platform/grid/GridView.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor ToQColor(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+QString CellText(const CString& s)
+{
+    QString t = ToQString(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+const QColor kGridLine(0xC0, 0xC0, 0xC0);
+const QColor kHeadingFace(0xF0, 0xF0, 0xF0);
+const QColor kHeadingLine(0xA0, 0xA0, 0xA0);
+
+}  // namespace
+
+int CDataGrid::Impl::ClientWidth() const
+{
+    return view ? view->viewport()->width() : 0;
+}
+
+int CDataGrid::Impl::ClientHeight() const
+{
+    return view ? view->viewport()->height() : 0;
+}
+
+QFont CDataGrid::Impl::FontFor(long row, long column) const
+{
+    if (ValidCell(row, column)) {
+        const GridRow& r = rows[static_cast<std::size_t>(row)];
+        const GridCell& c = r.cells[static_cast<std::size_t>(column)];
+        if (c.font)
+            return MakeQFont(*c.font);
+        if (r.font)
+            return MakeQFont(*r.font);
+    }
+    if (column >= 0 && column < static_cast<long>(columns.size()) && columns[static_cast<std::size_t>(column)].font)
+        return MakeQFont(*columns[static_cast<std::size_t>(column)].font);
+    return MakeQFont(font);
+}
+
+QFont CDataGrid::Impl::HeadingFont() const
+{
+    return MakeQFont(font);
+}
+
+float CDataGrid::Impl::HeadingRowHeight() const
+{
+    if (headingRowHeight >= 0)
+        return headingRowHeight;
+    if (cachedHeadingHeight >= 0)
+        return cachedHeadingHeight;
+    // Shown when some column has a heading; as many lines as the tallest one.
+    int lines = 0;
+    for (const GridColumn& c : columns) {
+        if (c.heading.IsEmpty())
+            continue;
+        QString t = CellText(c.heading);
+        lines = std::max(lines, static_cast<int>(t.count(QLatin1Char('\n'))) + 1);
+    }
+    if (lines == 0 && !cornerHeading.IsEmpty())
+        lines = 1;
+    QFontMetricsF fm(HeadingFont());
+    cachedHeadingHeight = lines == 0 ? 0.0f : static_cast<float>(std::ceil(lines * fm.height() + 6));
+    return cachedHeadingHeight;
+}
+
+float CDataGrid::Impl::RowHeadingWidth() const
+{
+    if (rowHeadingWidth >= 0)
+        return rowHeadingWidth;
+    if (cachedRowHeadingWidth >= 0)
+        return cachedRowHeadingWidth;
+    // Shown when some row has a heading, as wide as the widest one.
+    QFontMetricsF fm(HeadingFont());
+    double w = 0;
+    bool any = false;
+    for (const GridRow& r : rows) {
+        if (r.heading.IsEmpty())
+            continue;
+        any = true;
+        w = std::max(w, fm.horizontalAdvance(ToQString(r.heading)));
+    }
+    if (!any && !cornerHeading.IsEmpty()) {
+        any = true;
+        w = fm.horizontalAdvance(ToQString(cornerHeading));
+    }
+    cachedRowHeadingWidth = any ? static_cast<float>(std::max(24.0, std::ceil(w + 10))) : 0.0f;
+    return cachedRowHeadingWidth;
+}
+
+float CDataGrid::Impl::RowHeight(long row) const
+{
+    if (row == CDataGrid::HeadingRow)
+        return HeadingRowHeight();
+    if (row < 0 || row >= static_cast<long>(rows.size()))
+        return 0.0f;
+    return rows[static_cast<std::size_t>(row)].height;
+}
+
+long CDataGrid::Impl::VisibleRowsFrom(long first) const
+{
+    double avail = ClientHeight() - HeadingRowHeight();
+    long n = static_cast<long>(rows.size());
+    long count = 0;
+    double y = 0;
+    for (long r = std::max(0L, first); r < n; ++r) {
+        y += RowHeight(r);
+        if (y > avail)
+            break;
+        ++count;
+    }
+    return std::max(1L, count);
+}
+
+long CDataGrid::Impl::MaxTop() const
+{
+    long n = static_cast<long>(rows.size());
+    if (n == 0)
+        return 0;
+    double avail = ClientHeight() - HeadingRowHeight();
+    if (avail <= 0)
+        return n - 1;
+    double used = 0;
+    long first = n;
+    while (first > 0) {
+        double h = RowHeight(first - 1);
+        if (used + h > avail)
+            break;
+        used += h;
+        --first;
+    }
+    return std::min(first, n - 1);
+}
+
+long CDataGrid::Impl::MaxFirstColumn() const
+{
+    long n = static_cast<long>(columns.size());
+    if (n == 0)
+        return 0;
+    double avail = ClientWidth() - RowHeadingWidth();
+    if (avail <= 0)
+        return n - 1;
+    double used = 0;
+    long first = n;
+    while (first > 0) {
+        double w = columns[static_cast<std::size_t>(first - 1)].width;
+        if (used + w > avail)
+            break;
+        used += w;
+        --first;
+    }
+    return std::min(first, n - 1);
+}
+
+bool CDataGrid::Impl::RowRect(long row, double* y, double* h) const
+{
+    double head = HeadingRowHeight();
+    if (row == CDataGrid::HeadingRow) {
+        *y = 0;
+        *h = head;
+        return head > 0;
+    }
+    if (row < top || row >= static_cast<long>(rows.size()))
+        return false;
+    double pos = head;
+    double limit = ClientHeight();
+    for (long r = top; r < row; ++r) {
+        pos += RowHeight(r);
+        if (pos >= limit)
+            return false;
+    }
+    *y = pos;
+    *h = RowHeight(row);
+    // a row counts as shown when it is shown whole, or is the top row
+    return pos < limit && (pos + *h <= limit || row == top);
+}
+
+bool CDataGrid::Impl::ColumnRect(long column, double* x, double* w) const
+{
+    double headW = RowHeadingWidth();
+    if (column == CDataGrid::HeadingColumn) {
+        *x = 0;
+        *w = headW;
+        return headW > 0;
+    }
+    if (column < firstCol || column >= static_cast<long>(columns.size()))
+        return false;
+    double pos = headW;
+    double limit = ClientWidth();
+    for (long c = firstCol; c < column; ++c) {
+        pos += columns[static_cast<std::size_t>(c)].width;
+        if (pos >= limit)
+            return false;
+    }
+    *x = pos;
+    *w = columns[static_cast<std::size_t>(column)].width;
+    return pos < limit;
+}
+
+bool CDataGrid::Impl::CellRect(long row, long column, QRectF* rect) const
+{
+    double x, y, w, h;
+    if (!RowRect(row, &y, &h) || !ColumnRect(column, &x, &w))
+        return false;
+    *rect = QRectF(x, y, w, h);
+    return true;
+}
+
+void CDataGrid::Impl::HitTest(QPointF p, long* row, long* column) const
+{
+    *row = -1;
+    *column = -1;
+    if (p.x() < 0 || p.y() < 0 || p.x() >= ClientWidth() || p.y() >= ClientHeight())
+        return;
+    double head = HeadingRowHeight();
+    if (p.y() < head) {
+        *row = CDataGrid::HeadingRow;
+    } else {
+        double y = head;
+        for (long r = top; r < static_cast<long>(rows.size()) && y < ClientHeight(); ++r) {
+            double h = RowHeight(r);
+            if (p.y() >= y && p.y() < y + h) {
+                *row = r;
+                break;
+            }
+            y += h;
+        }
+    }
+    double headW = RowHeadingWidth();
+    if (p.x() < headW) {
+        *column = CDataGrid::HeadingColumn;
+    } else {
+        double x = headW;
+        for (long c = firstCol; c < static_cast<long>(columns.size()) && x < ClientWidth(); ++c) {
+            double w = columns[static_cast<std::size_t>(c)].width;
+            if (p.x() >= x && p.x() < x + w) {
+                *column = c;
+                break;
+            }
+            x += w;
+        }
+    }
+}
+
+long CDataGrid::Impl::ResizeColumnAt(QPointF p) const
+{
+    if (p.y() < 0 || p.y() >= HeadingRowHeight())
+        return -1;
+    double x = RowHeadingWidth();
+    for (long c = firstCol; c < static_cast<long>(columns.size()) && x < ClientWidth(); ++c) {
+        x += columns[static_cast<std::size_t>(c)].width;
+        if (std::abs(p.x() - x) <= 3)
+            return c;
+    }
+    return -1;
+}
+
+// --- scrolling ----------------------------------------------------------------
+
+void CDataGrid::Impl::SyncScrollBars()
+{
+    if (!view)
+        return;
+    syncing = true;
+    QScrollBar* v = view->verticalScrollBar();
+    Qt::ScrollBarPolicy policy = showScrollBar < 0 ? Qt::ScrollBarAsNeeded
+                                 : showScrollBar ? Qt::ScrollBarAlwaysOn
+                                                 : Qt::ScrollBarAlwaysOff;
+    if (view->verticalScrollBarPolicy() != policy)
+        view->setVerticalScrollBarPolicy(policy);
+    long maxTop = MaxTop();
+    v->setRange(0, static_cast<int>(rows.empty() ? 0 : maxTop));
+    v->setPageStep(static_cast<int>(VisibleRowsFrom(top)));
+    v->setSingleStep(1);
+    if (!v->isSliderDown())
+        v->setValue(static_cast<int>(top));
+    QScrollBar* hbar = view->horizontalScrollBar();
+    hbar->setRange(0, static_cast<int>(MaxFirstColumn()));
+    hbar->setPageStep(1);
+    hbar->setValue(static_cast<int>(firstCol));
+    syncing = false;
+}
+
+void CDataGrid::Impl::SetTop(long row, bool byUser)
+{
+    long t = std::clamp(row, 0L, MaxTop());
+    if (byUser)
+        prop19 = t;
+    if (virtualRows == 0)
+        scrollPos = t;
+    if (t == top) {
+        SyncScrollBars();
+        return;
+    }
+    top = t;
+    Changed();
+    VisibleAreaChanged();
+    ScheduleFill();
+}
+
+void CDataGrid::Impl::SetFirstColumn(long column, bool byUser)
+{
+    long c = std::clamp(column, 0L, MaxFirstColumn());
+    if (c == firstCol) {
+        SyncScrollBars();
+        return;
+    }
+    firstCol = c;
+    Changed();
+    if (byUser) {
+        GridEventArgs a;
+        Raise(3, a);
+    }
+}
+
+void CDataGrid::Impl::ClampView()
+{
+    cachedHeadingHeight = -1.0f;
+    cachedRowHeadingWidth = -1.0f;
+    top = std::clamp(top, 0L, MaxTop());
+    if (virtualRows == 0)
+        scrollPos = top;
+    firstCol = std::clamp(firstCol, 0L, MaxFirstColumn());
+    SyncScrollBars();
+}
+
+void CDataGrid::Impl::VisibleAreaChanged()
+{
+    if (inVisibleAreaEvent)
+        return;
+    inVisibleAreaEvent = true;
+    GridEventArgs a;
+    Raise(4, a);
+    inVisibleAreaEvent = false;
+}
+
+void CDataGrid::Impl::ScheduleFill()
+{
+    if (virtualRows == 0 || fillPending || !view)
+        return;
+    fillPending = true;
+    QTimer::singleShot(0, view.data(), [this] {
+        fillPending = false;
+        FillVisibleRows();
+    });
+}
+
+// Program-scrolled grids hold only what the program wrote; the rows that came
+// into view unwritten are asked for, one event 45 each.
+void CDataGrid::Impl::FillVisibleRows()
+{
+    if (virtualRows == 0 || fillRunning)
+        return;
+    fillRunning = true;
+    double y = HeadingRowHeight();
+    for (long r = top; r < static_cast<long>(rows.size()) && y < ClientHeight(); ++r) {
+        if (!rows[static_cast<std::size_t>(r)].supplied) {
+            long saved = scrollPos;
+            scrollPos = r;
+            GridEventArgs a;
+            Raise(45, a);
+            if (r < static_cast<long>(rows.size()))
+                rows[static_cast<std::size_t>(r)].supplied = true;
+            scrollPos = saved;
+        }
+        if (r < static_cast<long>(rows.size()))
+            y += RowHeight(r);
+    }
+    fillRunning = false;
+}
+
+bool CDataGrid::Impl::ProgramScrollStep(int dispid)
+{
+    GridEventArgs a;
+    Raise(dispid, a);
+    return a.cancel == 0;
+}
+
+void CDataGrid::Impl::ScrollBarAction(int action)
+{
+    if (syncing || virtualRows == 0 || !view)
+        return;
+    long page = VisibleRowsFrom(top);
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: ProgramScrollStep(43); break;
+    case QAbstractSlider::SliderSingleStepSub: ProgramScrollStep(42); break;
+    case QAbstractSlider::SliderPageStepAdd:
+        for (long i = 0; i < page && ProgramScrollStep(43); ++i) {}
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        for (long i = 0; i < page && ProgramScrollStep(42); ++i) {}
+        break;
+    case QAbstractSlider::SliderToMinimum: ProgramScrollStep(41); break;
+    case QAbstractSlider::SliderToMaximum: ProgramScrollStep(46); break;
+    default: return;  // a dragged thumb is handled when it is let go
+    }
+    syncing = true;
+    view->verticalScrollBar()->setSliderPosition(static_cast<int>(top));
+    syncing = false;
+}
+
+void CDataGrid::Impl::ScrollBarReleased()
+{
+    if (virtualRows == 0 || !view)
+        return;
+    long target = view->verticalScrollBar()->value();
+    if (target != top) {
+        long n = virtualRows;
+        if (n >= 100) {
+            scrollPos = target / (n / 100);
+            ProgramScrollStep(44);
+        } else {
+            // Single steps until there, or until a handler refuses or stops moving.
+            for (long guard = 0; top != target && guard < n; ++guard) {
+                long before = top;
+                if (!ProgramScrollStep(target > top ? 43 : 42) || top == before)
+                    break;
+            }
+        }
+    }
+    SyncScrollBars();
+}
+
+void CDataGrid::Impl::ScrollBarValue(int value)
+{
+    if (syncing || virtualRows > 0)
+        return;
+    SetTop(value, true);
+}
+
+void CDataGrid::Impl::HorizontalValue(int value)
+{
+    if (syncing)
+        return;
+    SetFirstColumn(value, true);
+}
+
+void CDataGrid::Impl::Resized()
+{
+    if (!view)
+        return;
+    QSize size = view->viewport()->size();
+    ClampView();
+    dirty = true;
+    PlaceEditor();
+    if (size != lastSize) {
+        lastSize = size;
+        VisibleAreaChanged();
+        ScheduleFill();
+    }
+}
+
+// --- painting ---------------------------------------------------------------
+
+void CDataGrid::Impl::Paint(QWidget* client)
+{
+    QSize size = client->size();
+    if (image.size() != size) {
+        QImage next(size, QImage::Format_ARGB32_Premultiplied);
+        next.fill(ToQColor(backColor));
+        if (!image.isNull() && !autoRedraw) {
+            QPainter p(&next);
+            p.drawImage(0, 0, image);
+        }
+        image = next;
+        dirty = true;
+    }
+    if (dirty && autoRedraw && !rendering && !externalPainter)
+        Render();
+    QPainter p(client);
+    p.drawImage(0, 0, image);
+}
+
+void CDataGrid::Impl::Render()
+{
+    rendering = true;
+    dirty = false;
+    QPainter p(&image);
+    renderPainter = &p;
+    p.fillRect(image.rect(), ToQColor(backColor));
+
+    const double width = image.width();
+    const double height = image.height();
+    const double head = HeadingRowHeight();
+    const double headW = RowHeadingWidth();
+    const long nRows = static_cast<long>(rows.size());
+    const long nCols = static_cast<long>(columns.size());
+
+    // The columns and rows in view, with their edges.
+    std::vector<std::pair<long, QRectF>> cols;  // horizontal extents only
+    {
+        double x = headW;
+        for (long c = firstCol; c < nCols && x < width; ++c) {
+            double w = columns[static_cast<std::size_t>(c)].width;
+            cols.emplace_back(c, QRectF(x, 0, w, 0));
+            x += w;
+        }
+    }
+    std::vector<std::pair<long, QRectF>> rws;
+    {
+        double y = head;
+        for (long r = top; r < nRows && y < height; ++r) {
+            double h = RowHeight(r);
+            rws.emplace_back(r, QRectF(0, y, 0, h));
+            y += h;
+        }
+    }
+
+    auto ownerDraw = [&](long row, long column) {
+        GridEventArgs a;
+        a.part = 2;
+        a.row = row;
+        a.column = column;
+        p.save();
+        Raise(54, a);
+        p.restore();
+        return a.handled != 0;
+    };
+
+    for (const auto& [r, ry] : rws) {
+        for (const auto& [c, cx] : cols) {
+            QRectF cell(cx.left(), ry.top(), cx.width(), ry.height());
+            if (!ownerDraw(r, c))
+                DrawCell(p, r, c, cell);
+        }
+    }
+
+    // Headings over the cells.
+    auto drawHeading = [&](const QRectF& rc, const CString& text) {
+        p.fillRect(rc, kHeadingFace);
+        p.setPen(kHeadingLine);
+        p.drawLine(QPointF(rc.right() - 0.5, rc.top()), QPointF(rc.right() - 0.5, rc.bottom()));
+        p.drawLine(QPointF(rc.left(), rc.bottom() - 0.5), QPointF(rc.right(), rc.bottom() - 0.5));
+        if (!text.IsEmpty()) {
+            p.setPen(Qt::black);
+            p.setFont(HeadingFont());
+            p.drawText(rc.adjusted(2, 1, -2, -1), Qt::AlignCenter, CellText(text));
+        }
+    };
+    if (head > 0) {
+        for (const auto& [c, cx] : cols) {
+            QRectF rc(cx.left(), 0, cx.width(), head);
+            if (!ownerDraw(CDataGrid::HeadingRow, c))
+                drawHeading(rc, columns[static_cast<std::size_t>(c)].heading);
+        }
+    }
+    if (headW > 0) {
+        for (const auto& [r, ry] : rws) {
+            QRectF rc(0, ry.top(), headW, ry.height());
+            if (!ownerDraw(r, CDataGrid::HeadingColumn))
+                drawHeading(rc, rows[static_cast<std::size_t>(r)].heading);
+        }
+    }
+    if (head > 0 && headW > 0)
+        drawHeading(QRectF(0, 0, headW, head), cornerHeading);
+
+    renderPainter = nullptr;
+    p.end();
+    rendering = false;
+}
+
+void CDataGrid::Impl::DrawCell(QPainter& p, long row, long column, const QRectF& r)
+{
+    const GridCell& cell = rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+    p.fillRect(r, ToQColor(cell.back));
+    p.setPen(kGridLine);
+    p.drawLine(QPointF(r.right() - 0.5, r.top()), QPointF(r.right() - 0.5, r.bottom()));
+    p.drawLine(QPointF(r.left(), r.bottom() - 0.5), QPointF(r.right(), r.bottom() - 0.5));
+
+    bool isEditing = (edit == Edit::Open || edit == Edit::Ending) && row == editRow && column == editCol;
+    if (!isEditing) {
+        const std::u16string& t = cell.text.str();
+        if (IsTickColumn(column) && (t.empty() || t == u"0" || t == u"1")) {
+            double side = std::min(13.0, std::min(r.width(), r.height()) - 4);
+            if (side >= 5) {
+                QRectF box(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+                p.fillRect(box, Qt::white);
+                p.setPen(QColor(0x40, 0x40, 0x40));
+                p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+                if (t == u"1") {
+                    QPen pen(Qt::black, 2);
+                    p.setPen(pen);
+                    p.drawLine(QPointF(box.left() + side * 0.2, box.top() + side * 0.5),
+                               QPointF(box.left() + side * 0.42, box.top() + side * 0.75));
+                    p.drawLine(QPointF(box.left() + side * 0.42, box.top() + side * 0.75),
+                               QPointF(box.left() + side * 0.8, box.top() + side * 0.25));
+                }
+            }
+        } else if (!t.empty()) {
+            p.setPen(Qt::black);
+            p.setFont(FontFor(row, column));
+            p.save();
+            p.setClipRect(r);
+            p.drawText(r.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignVCenter, CellText(cell.text));
+            p.restore();
+        }
+    }
+
+    // The current cell, in the current-cell colour (the program sets white to hide it).
+    if (row == curRow && column == curCol && view && view->hasFocus()) {
+        auto it = currentProps.find(1);
+        COLORREF frame = it == currentProps.end() ? 0x000000 : static_cast<COLORREF>(it->second);
+        p.setPen(QPen(ToQColor(frame), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(1.5, 1.5, -2.5, -2.5));
+    }
+}
+
+QPainter* CDataGrid::Impl::BeginExternal()
+{
+    if (rendering && renderPainter && !externalPainter) {
+        ++externalDepth;
+        renderPainter->save();
+        return renderPainter;
+    }
+    if (externalPainter) {
+        ++externalDepth;
+        return externalPainter;
+    }
+    QSize size = view ? view->viewport()->size() : image.size();
+    if (image.size() != size || image.isNull()) {
+        image = QImage(size.isEmpty() ? QSize(1, 1) : size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(ToQColor(backColor));
+        dirty = true;
+    }
+    // Draw on what the grid shows now, so that the drawing stays.
+    if (dirty && autoRedraw && !rendering)
+        Render();
+    externalPainter = new QPainter(&image);
+    externalDepth = 1;
+    return externalPainter;
+}
+
+void CDataGrid::Impl::EndExternal()
+{
+    if (externalDepth == 0)
+        return;
+    --externalDepth;
+    if (!externalPainter) {
+        if (renderPainter)
+            renderPainter->restore();
+        return;
+    }
+    if (externalDepth > 0)
+        return;
+    externalPainter->end();
+    delete externalPainter;
+    externalPainter = nullptr;
+    if (view)
+        view->viewport()->update();
+}

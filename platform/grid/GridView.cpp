@@ -1,0 +1,142 @@
+#include "platform/grid/GridView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+GridView::GridView(CDataGrid::Impl& grid) : m_grid(grid)
+{
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { m_grid.ScrollBarAction(action); });
+    connect(verticalScrollBar(), &QAbstractSlider::sliderReleased, this,
+            [this] { m_grid.ScrollBarReleased(); });
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this,
+            [this](int v) { m_grid.ScrollBarValue(v); });
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this,
+            [this](int v) { m_grid.HorizontalValue(v); });
+}
+
+void GridView::paintEvent(QPaintEvent*)
+{
+    m_grid.Paint(viewport());
+}
+
+void GridView::mousePressEvent(QMouseEvent* e)
+{
+    m_grid.MousePress(e);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* e)
+{
+    m_grid.MouseMove(e);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* e)
+{
+    m_grid.MouseRelease(e);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    m_grid.MouseDoubleClick(e);
+}
+
+void GridView::keyPressEvent(QKeyEvent* e)
+{
+    if (!m_grid.KeyPress(VirtualKeyOf(e), ShiftStateOf(e->modifiers()), e->text()))
+        QAbstractScrollArea::keyPressEvent(e);
+}
+
+// The wheel belongs to the window holding the grid: the program scrolls its
+// grids from its own wheel handlers.
+void GridView::wheelEvent(QWheelEvent* e)
+{
+    e->ignore();
+}
+
+void GridView::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    m_grid.Resized();
+}
+
+// The scroll bars count rows and columns; the grid moves itself on their values.
+void GridView::scrollContentsBy(int, int) {}
+
+bool GridView::focusNextPrevChild(bool next)
+{
+    // Tab moves between cells while the grid has a current cell in a row.
+    if (m_grid.ValidCell(m_grid.curRow, m_grid.curCol))
+        return false;
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_grid.editor) {
+        if (e->type() == QEvent::KeyPress && m_grid.EditorKey(static_cast<QKeyEvent*>(e)))
+            return true;
+        if (e->type() == QEvent::FocusOut) {
+            auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                m_grid.EditorFocusLost();
+        }
+    }
+    return QAbstractScrollArea::eventFilter(watched, e);
+}
+
+int ShiftStateOf(Qt::KeyboardModifiers m)
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier)
+        s |= 1;
+    if (m & Qt::ControlModifier)
+        s |= 2;
+    if (m & Qt::AltModifier)
+        s |= 4;
+    return s;
+}
+
+// Virtual-key codes of the keys the program and the grid act on.
+int VirtualKeyOf(const QKeyEvent* e)
+{
+    int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return 0x70 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    return 0;
+}

@@ -110,6 +110,8 @@ CDaoConnection::Statement::~Statement()
 
 bool CDaoConnection::Statement::Step()
 {
+    if (!sqlite3_stmt_readonly(m_stmt))
+        ++m_connection.m_changes;
     int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -247,6 +249,7 @@ void CDaoConnection::CloseHandle()
     // removes it, so the file alone holds everything.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    ++m_changes;
     SchemaChanged();
 }
 
@@ -278,6 +281,7 @@ sqlite3_stmt* CDaoConnection::Prepare(std::u16string_view sql)
 void CDaoConnection::Execute(std::u16string_view sql)
 {
     sqlite3_stmt* stmt = Prepare(sql);
+    ++m_changes;
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         CString message(static_cast<const char16_t*>(sqlite3_errmsg16(m_db)));

@@ -86,6 +86,9 @@ public:
     // Called after every change of the schema.
     void SchemaChanged();
     unsigned SchemaGeneration() const { return m_generation; }
+    // Counts the statements that changed data, so that rows read ahead are
+    // known to be current.
+    std::uint64_t Changes() const { return m_changes; }
 
 private:
     explicit CDaoConnection(CString path);
@@ -99,4 +102,5 @@ private:
     std::unordered_map<std::u16string, Cached> m_statements;
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tables;  // by folded name
     unsigned m_generation = 1;
+    std::uint64_t m_changes = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoSql.h"
@@ -24,6 +26,9 @@ std::u16string Number(long long n)
     std::string s = std::to_string(n);
     return std::u16string(s.begin(), s.end());
 }
+
+// Rows read at once when a recordset is walked row by row.
+constexpr long kReadAhead = 64;
 
 }  // namespace
 
@@ -111,6 +116,8 @@ void CDaoRecordset::Close()
     m_staticColumns.clear();
     m_staticRows.clear();
     m_values.clear();
+    m_ahead.clear();
+    m_lastLoaded = -2;
     m_buffer.clear();
     m_dirty.clear();
     m_fetchSql.clear();
@@ -155,6 +162,27 @@ bool CDaoRecordset::Load(long index)
     if (m_connection->SchemaGeneration() != m_generation) {
         m_table = m_connection->GetTable(m_table->name.str());
         m_generation = m_connection->SchemaGeneration();
+        m_ahead.clear();
+    }
+    if (m_aheadChanges != m_connection->Changes())
+        m_ahead.clear();
+    bool forward = index == m_lastLoaded + 1, backward = index == m_lastLoaded - 1;
+    m_lastLoaded = index;
+    auto ahead = m_ahead.find(key);
+    if (ahead == m_ahead.end() && (forward || backward)) {
+        long last = static_cast<long>(m_keys.size()) - 1;
+        if (forward)
+            ReadAhead(index, std::min(last, index + kReadAhead - 1));
+        else
+            ReadAhead(std::max(0L, index - kReadAhead + 1), index);
+        ahead = m_ahead.find(key);
+    }
+    if (ahead != m_ahead.end()) {
+        bool found = !ahead->second.empty();
+        if (found)
+            m_values = std::move(ahead->second);
+        m_ahead.erase(ahead);
+        return found;
     }
     CDaoConnection::Statement s(*m_connection, m_fetchSql);
     s.BindInt(1, key);
@@ -165,6 +193,39 @@ bool CDaoRecordset::Load(long index)
     for (std::size_t i = 0; i < n; ++i)
         m_values[i] = DaoValue::Read(s.get(), static_cast<int>(i), m_table->columns[i].type);
     return true;
+}
+
+void CDaoRecordset::ReadAhead(long first, long last)
+{
+    m_ahead.clear();
+    static const std::u16string sqlTail = [] {
+        std::u16string params;
+        for (long k = 1; k <= kReadAhead; ++k)
+            params += (k > 1 ? u"," : u"") + (u"?" + Number(k));
+        return u" WHERE _rowid_ IN (" + params + u")";
+    }();
+    CDaoConnection::Statement s(*m_connection, u"SELECT _rowid_, * FROM " + m_table->quoted + sqlTail);
+    for (long i = first; i <= last; ++i) {
+        s.BindInt(static_cast<int>(i - first + 1), m_keys[static_cast<std::size_t>(i)]);
+        m_ahead[m_keys[static_cast<std::size_t>(i)]];  // deleted unless read below
+    }
+    std::size_t n = m_table->columns.size();
+    while (s.Step()) {
+        std::vector<COleVariant>& row = m_ahead[sqlite3_column_int64(s.get(), 0)];
+        row.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            row[i] = DaoValue::Read(s.get(), static_cast<int>(i + 1), m_table->columns[i].type);
+    }
+    m_aheadChanges = m_connection->Changes();
+}
+
+template <typename F>
+void CDaoRecordset::Change(F&& write)
+{
+    bool current = m_aheadChanges == m_connection->Changes();
+    write();
+    if (current)
+        m_aheadChanges = m_connection->Changes();
 }
 
 void CDaoRecordset::GoTo(long index, int direction)
@@ -470,10 +531,12 @@ void CDaoRecordset::Update()
             }
             sql += u" (" + names + u") VALUES (" + params + u")";
         }
-        CDaoConnection::Statement s(*m_connection, sql);
-        for (std::size_t k = 0; k < set.size(); ++k)
-            DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
-        s.Step();
+        Change([&] {
+            CDaoConnection::Statement s(*m_connection, sql);
+            for (std::size_t k = 0; k < set.size(); ++k)
+                DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
+            s.Step();
+        });
         m_keys.push_back(sqlite3_last_insert_rowid(m_connection->Handle()));
         EndEdit();
         return;
@@ -487,11 +550,13 @@ void CDaoRecordset::Update()
             sql += columns[set[k]].quoted + u"=?" + Number(static_cast<long long>(k + 1));
         }
         sql += u" WHERE _rowid_=?" + Number(static_cast<long long>(set.size() + 1));
-        CDaoConnection::Statement s(*m_connection, sql);
-        for (std::size_t k = 0; k < set.size(); ++k)
-            DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
-        s.BindInt(static_cast<int>(set.size() + 1), m_keys[static_cast<std::size_t>(m_nPos)]);
-        s.Step();
+        Change([&] {
+            CDaoConnection::Statement s(*m_connection, sql);
+            for (std::size_t k = 0; k < set.size(); ++k)
+                DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
+            s.BindInt(static_cast<int>(set.size() + 1), m_keys[static_cast<std::size_t>(m_nPos)]);
+            s.Step();
+        });
         for (std::size_t i : set)
             m_values[i] = m_buffer[i];
     }
@@ -511,9 +576,11 @@ void CDaoRecordset::Delete()
     CheckUpdatable();
     CheckCurrent();
     EndEdit();
-    CDaoConnection::Statement s(*m_connection, u"DELETE FROM " + m_table->quoted + u" WHERE _rowid_=?1");
-    s.BindInt(1, m_keys[static_cast<std::size_t>(m_nPos)]);
-    s.Step();
+    Change([&] {
+        CDaoConnection::Statement s(*m_connection, u"DELETE FROM " + m_table->quoted + u" WHERE _rowid_=?1");
+        s.BindInt(1, m_keys[static_cast<std::size_t>(m_nPos)]);
+        s.Step();
+    });
     m_keys.erase(m_keys.begin() + m_nPos);
     m_values.clear();
     m_bDeleted = TRUE;

@@ -10,6 +10,7 @@
 // without regard to case.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/afx/String.h"
@@ -112,6 +113,11 @@ private:
     // read in the direction of the move; EOF or BOF when none is left.
     void GoTo(long index, int direction);
     bool Load(long index);
+    // Reads the rows of keys [first, last] into m_ahead.
+    void ReadAhead(long first, long last);
+    // Runs a change of this recordset's own: rows read ahead stay current.
+    template <typename F>
+    void Change(F&& write);
 
     std::shared_ptr<CDaoConnection> m_connection;
     std::shared_ptr<const CDaoConnection::Table> m_table;  // the table of a keyed recordset
@@ -133,6 +139,12 @@ private:
     BOOL m_bBOF = TRUE;
     BOOL m_bDeleted = FALSE;  // the current row was deleted
     std::vector<COleVariant> m_values;  // of the current row
+
+    // Rows read ahead while moving row by row, by key (no values: deleted);
+    // valid while the connection has made no other change.
+    std::unordered_map<std::int64_t, std::vector<COleVariant>> m_ahead;
+    std::uint64_t m_aheadChanges = 0;
+    long m_lastLoaded = -2;
 
     short m_nEditMode = dbEditNone;
     std::vector<COleVariant> m_buffer;

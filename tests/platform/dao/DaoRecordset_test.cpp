@@ -209,3 +209,36 @@ TEST_F(DaoRecordsetTest, RowsDeletedElsewhereAreSkipped)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DaoRecordsetTest, ChangesMadeElsewhereShowWhileWalkingRows)
+{
+    CDaoRecordset reader(&db);
+    reader.Open(dbOpenDynaset, u"SELECT * FROM Words ORDER BY ID");
+    reader.MoveNext();
+    reader.MoveNext();  // walking row by row: "c" and the rows after it are read ahead
+    EXPECT_EQ(Current(reader), "c@2");
+    {
+        CDaoRecordset other(&db);
+        other.Open(dbOpenDynaset, u"SELECT * FROM Words WHERE Word='d'");
+        other.Edit();
+        other.SetFieldValue(u"Word", u"D");
+        other.Update();
+        other.Open(dbOpenDynaset, u"SELECT * FROM Words WHERE Word='e'");
+        other.Delete();
+    }
+    reader.MoveNext();
+    EXPECT_EQ(Current(reader), "D@3");
+    reader.MoveNext();
+    EXPECT_TRUE(reader.IsEOF());
+    reader.MovePrev();
+    reader.Edit();  // a change of the reader's own keeps what it read ahead
+    reader.SetFieldValue(u"Kind", COleVariant(static_cast<short>(1)));
+    reader.Update();
+    reader.MovePrev();
+    reader.MovePrev();
+    EXPECT_EQ(Current(reader), "b@1");
+}
+
+}  // namespace

@@ -21,7 +21,11 @@ struct Pool {
     std::unordered_map<std::string, std::shared_ptr<CDaoConnection>> byKey;
     // By the name the caller gave, so that opening by name again costs a
     // look-up and a stat.
-    std::unordered_map<std::u16string, std::shared_ptr<CDaoConnection>> byName;
+    struct Named {
+        std::shared_ptr<CDaoConnection> connection;
+        CString resolved;
+    };
+    std::unordered_map<std::u16string, Named> byName;
     bool handlerRegistered = false;
 
     ~Pool()
@@ -133,13 +137,17 @@ void CDaoConnection::Statement::BindText(int index, std::u16string_view text)
 
 // The pool -----------------------------------------------------------------
 
-std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, bool create)
+std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, bool create, CString* resolvedName)
 {
     Pool& pool = ThePool();
     if (!create) {
         auto named = pool.byName.find(path.str());
-        if (named != pool.byName.end() && named->second->m_db && IsFile(named->second->m_pathUtf8))
-            return named->second;
+        if (named != pool.byName.end() && named->second.connection->m_db &&
+            IsFile(named->second.connection->m_pathUtf8)) {
+            if (resolvedName)
+                *resolvedName = named->second.resolved;
+            return named->second.connection;
+        }
     }
     CString resolved = create ? path : AfxResolveNoCase(path);
     std::string key = CanonicalKey(resolved.ToUtf8());
@@ -164,7 +172,9 @@ std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, boo
         pool.handlerRegistered = true;
     }
     if (!create)
-        pool.byName[path.str()] = connection;
+        pool.byName[path.str()] = Pool::Named{connection, resolved};
+    if (resolvedName)
+        *resolvedName = resolved;
     return connection;
 }
 
@@ -178,7 +188,7 @@ void CDaoConnection::ReleaseFile(const CString& path)
         return;
     found->second->CloseHandle();
     for (auto it = pool.byName.begin(); it != pool.byName.end();) {
-        if (it->second == found->second)
+        if (it->second.connection == found->second)
             it = pool.byName.erase(it);
         else
             ++it;

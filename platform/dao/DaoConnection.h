@@ -61,7 +61,8 @@ public:
 
     // The connection of a database file, opened at the first call and kept
     // open. create: make a new empty database (the file must not exist).
-    static std::shared_ptr<CDaoConnection> Acquire(const CString& path, bool create);
+    // resolved: the path with its file name in the letter case found.
+    static std::shared_ptr<CDaoConnection> Acquire(const CString& path, bool create, CString* resolved = nullptr);
     // Checkpoint and close the connection of a file, if one is open, so that
     // the file can be copied, moved or deleted. A later use opens it again.
     static void ReleaseFile(const CString& path);

@@ -20,8 +20,7 @@ void CDaoDatabase::Open(LPCTSTR name, BOOL exclusive, BOOL readOnly, LPCTSTR con
     CString path(name);
     if (path.IsEmpty())
         CDaoException::Throw(AFX_DAO_ERR_INVALID_ARGUMENT, u"unable to open database file");
-    m_connection = CDaoConnection::Acquire(path, false);
-    m_strName = m_connection->Path();
+    m_connection = CDaoConnection::Acquire(path, false, &m_strName);
     m_strConnect = CString(connect);
     m_bReadOnly = readOnly;
 }
@@ -34,8 +33,7 @@ void CDaoDatabase::Create(LPCTSTR name, LPCTSTR locale, int options)
     CString path(name);
     if (path.IsEmpty())
         CDaoException::Throw(AFX_DAO_ERR_INVALID_ARGUMENT, u"unable to open database file");
-    m_connection = CDaoConnection::Acquire(path, true);
-    m_strName = m_connection->Path();
+    m_connection = CDaoConnection::Acquire(path, true, &m_strName);
     m_bReadOnly = FALSE;
 }
 

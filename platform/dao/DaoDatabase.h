@@ -30,6 +30,7 @@ public:
 
     BOOL IsOpen() const { return m_connection != nullptr; }
     BOOL CanUpdate() const { return IsOpen() && !m_bReadOnly; }
+    // The path as opened, its file name in the letter case found on disk.
     CString GetName() const { return m_strName; }
     CString GetConnect() const { return m_strConnect; }
 

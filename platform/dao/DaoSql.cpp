@@ -146,6 +146,27 @@ std::u16string SqlLiteral(std::u16string_view text)
     return out;
 }
 
+// A word that starts with a digit is a number (12, 1e5, 0x1F) or, as Jet
+// allowed, a name (1_Samuel).
+bool IsNumberWord(std::u16string_view w, std::u16string_view s, std::size_t end)
+{
+    std::size_t i = 0;
+    if (w.size() > 2 && w[0] == u'0' && (w[1] == u'x' || w[1] == u'X'))
+        return std::all_of(w.begin() + 2, w.end(), [](char16_t c) { return std::isxdigit(c & 0x7F) && c < 0x80; });
+    while (i < w.size() && w[i] >= u'0' && w[i] <= u'9')
+        ++i;
+    if (i == w.size())
+        return true;
+    if (w[i] != u'e' && w[i] != u'E')
+        return false;
+    ++i;
+    if (i == w.size())  // 1e+5: the sign ends the word
+        return end + 1 < s.size() && (s[end] == u'+' || s[end] == u'-') && s[end + 1] >= u'0' && s[end + 1] <= u'9';
+    while (i < w.size() && w[i] >= u'0' && w[i] <= u'9')
+        ++i;
+    return i == w.size();
+}
+
 // Whether "(" follows (a function such as replace() is not a name).
 bool CallFollows(std::u16string_view s, std::size_t i)
 {
@@ -196,6 +217,9 @@ std::u16string TranslateJet(std::u16string_view sql)
             else if (EqualsAsciiNoCase(word, u"FALSE"))
                 out += u"0";
             else if (IsReservedName(word) && !CallFollows(sql, end))
+                out += QuoteIdentifier(word);
+            else if (word[0] >= u'0' && word[0] <= u'9' && !IsNumberWord(word, sql, end) &&
+                     (i == 0 || sql[i - 1] != u'.'))
                 out += QuoteIdentifier(word);
             else
                 out.append(word);

@@ -15,7 +15,8 @@ std::u16string QuoteIdentifier(std::u16string_view name);
 // Jet SQL to SQLite SQL: [bracketed] names become quoted identifiers, the
 // constants TRUE and FALSE become -1 and 0 outside literals and names, and
 // names that SQLite reserves but the application's SQL does not use as
-// keywords (Nothing, Action, ...) are quoted. String
+// keywords (Nothing, Action, ...) and names that start with a digit
+// (1_Samuel) are quoted. String
 // literals, "quoted" and `quoted` names pass unchanged. Like wildcards need no
 // rewriting: the like() function of each connection reads them.
 std::u16string TranslateJet(std::u16string_view sql);

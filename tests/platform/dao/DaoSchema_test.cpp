@@ -149,6 +149,7 @@ TEST_F(DaoSchema, TableListHidesTheEnginesTablesAndNamesNeedNoCare)
                      u"Field-Name with blanks"),
               "it's \"quoted\" ][");
     EXPECT_EQ(Column(db, u"SELECT * FROM Version WHERE [2nd] IS NULL", u"ID"), "1");
+    EXPECT_EQ(Column(db, u"SELECT * FROM 1_Samuel WHERE 2nd IS NULL AND ID<1e+1 AND ID=0x1 ORDER BY ID", u"ID"), "1");
     CDaoRecordset rs(&db);
     rs.Open(dbOpenTable, u"Select * From T; Drop");
     rs.Edit();

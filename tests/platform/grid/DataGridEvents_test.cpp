@@ -1,0 +1,215 @@
+// The order of the grid's events for the user's gestures, and what their flags do.
+#include "tests/platform/grid/GridTestSupport.h"
+
+#include <QLineEdit>
+
+namespace {
+
+using Events = GridTest;
+using Seq = std::vector<int>;
+
+class EditEvents : public GridTest {
+protected:
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        Fill(3, 3);
+    }
+
+    QLineEdit* Entry() { return qobject_cast<QLineEdit*>(DataGridEditor(grid)); }
+};
+
+TEST_F(EditEvents, StoredEntryRaisesItsEventsInOrder)
+{
+    DoubleClick(1, 2);
+    EXPECT_EQ(Ids(), (Seq{53, 50, 16, 51, 38, 10, 22}));
+    EXPECT_EQ(events[2].args.row, 1);  // current cell moved to row 1
+    EXPECT_EQ(events[6].args.column, 2);  // editing begins: the column comes second
+    ASSERT_NE(Entry(), nullptr);
+    EXPECT_TRUE(grid.IsEditing());
+    EXPECT_EQ(grid.GetOriginalValue(), CString(u"1,2"));
+
+    CString seenIn25;
+    handlers[25] = [&](GridEventArgs&) { seenIn25 = grid.GetEditValue(); };
+    Entry()->setText("new");
+    events.clear();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Ids(), (Seq{25, 6}));
+    EXPECT_EQ(seenIn25, CString(u"new"));
+    EXPECT_EQ(grid.GetCellValue(1, 2), CString(u"new"));
+    EXPECT_EQ(events[1].args.row, 1);
+    EXPECT_EQ(events[1].args.column, 2);
+    EXPECT_FALSE(grid.IsEditing());
+
+    // storing the text unchanged raises no value change
+    grid.BeginEdit();
+    events.clear();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Ids(), (Seq{25}));
+}
+
+TEST_F(EditEvents, TypingOnTheGridStartsAnEntryWithThatCharacter)
+{
+    Click(0, 0);
+    events.clear();
+    Key(Qt::Key_X, "x", DataGridWidget(grid));
+    EXPECT_EQ(Ids(), (Seq{-602, 38, 10, 22}));
+    ASSERT_NE(Entry(), nullptr);
+    EXPECT_EQ(Entry()->text(), QString("x"));
+    // a click elsewhere stores it
+    events.clear();
+    Click(2, 0);
+    EXPECT_EQ(Ids(), (Seq{25, 6, 53, 50, 16}));
+    EXPECT_EQ(grid.GetCellValue(0, 0), CString(u"x"));
+}
+
+TEST_F(EditEvents, CancelledEntriesLeaveTheCellAndRaiseNoStore)
+{
+    // Escape in the entry
+    DoubleClick(0, 1);
+    Entry()->setText("typed");
+    events.clear();
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(grid.GetCellValue(0, 1), CString(u"0,1"));
+    EXPECT_EQ(DataGridEditor(grid), nullptr);
+
+    // an Escape key press sent to the grid's window cancels too
+    grid.BeginEdit();
+    Entry()->setText("typed");
+    events.clear();
+    Key(Qt::Key_Escape, QString(), DataGridWidget(grid));
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(grid.IsEditing());
+
+    // a handler of 10 that forbids editing by sending Escape: no entry opens
+    handlers[10] = [&](GridEventArgs&) { grid.SendKey(27); };
+    events.clear();
+    grid.BeginEdit();
+    EXPECT_EQ(Ids(), (Seq{38, 10}));
+    EXPECT_EQ(DataGridEditor(grid), nullptr);
+    handlers.erase(10);
+
+    // 38 cancelled: nothing begins
+    handlers[38] = [](GridEventArgs& a) { a.cancel = 1; };
+    events.clear();
+    grid.BeginEdit();
+    EXPECT_EQ(Ids(), (Seq{38}));
+    EXPECT_FALSE(grid.IsEditing());
+    handlers.erase(38);
+
+    // 25 cancelled: the entry is dropped, no value change
+    grid.BeginEdit();
+    Entry()->setText("dropped");
+    handlers[25] = [](GridEventArgs& a) { a.cancel = 1; };
+    events.clear();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Ids(), (Seq{25}));
+    EXPECT_EQ(grid.GetCellValue(0, 1), CString(u"0,1"));
+}
+
+TEST_F(EditEvents, ValidationPuttingTheOriginalBackKeepsTheOldText)
+{
+    handlers[25] = [&](GridEventArgs&) {
+        if (grid.GetEditValue().Find(u'/') >= 0)
+            grid.SetEditValue(grid.GetOriginalValue());
+    };
+    DoubleClick(2, 0);
+    Entry()->setText("a/b");
+    events.clear();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Ids(), (Seq{25}));
+    EXPECT_EQ(grid.GetCellValue(2, 0), CString(u"2,0"));
+
+    DoubleClick(2, 0);
+    Entry()->setText("ab");
+    events.clear();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Ids(), (Seq{25, 6}));
+    EXPECT_EQ(grid.GetCellValue(2, 0), CString(u"ab"));
+}
+
+TEST_F(Events, ClickOnATickCellRaisesClickBeforeTheTickChanges)
+{
+    grid.SetColumnCount(2);
+    grid.SetRowCount(3);
+    for (long r = 0; r < 3; ++r)
+        grid.SetRowValues(r, {CString(r == 0 ? u"1" : u"0"), CString(u"item")});
+    // yes/no columns are set up with column property 20 = 1 and no choices
+    grid.SetColumnProp(0, 20, 1);
+    grid.SetColumnProp(1, 20, 1);
+    grid.SetColumnProp(1, 6, 135);
+    EXPECT_TRUE(grid.GetColumnTicks(0));
+    EXPECT_FALSE(grid.GetColumnTicks(1));
+
+    // a single-choice handler clears the other ticks on 50; the grid then ticks
+    CString atClick;
+    handlers[50] = [&](GridEventArgs& a) {
+        atClick = grid.GetCellValue(a.row, a.column);
+        for (long r = 0; r < grid.GetRowCount(); ++r)
+            grid.SetCellValue(r, 0, u"0");
+    };
+    Click(2, 0);
+    EXPECT_EQ(Ids(), (Seq{53, 50, 16, 6}));
+    EXPECT_EQ(atClick, CString(u"0"));
+    EXPECT_EQ(grid.GetCellValue(0, 0), CString(u"0"));
+    EXPECT_EQ(grid.GetCellValue(2, 0), CString(u"1"));
+    EXPECT_EQ(events[3].args.row, 2);
+    EXPECT_EQ(events[3].args.column, 0);
+
+    // a refused click changes nothing
+    handlers[50] = [](GridEventArgs& a) { a.cancel = 1; };
+    events.clear();
+    Click(1, 0);
+    EXPECT_EQ(Ids(), (Seq{53, 50}));
+    EXPECT_EQ(grid.GetCellValue(1, 0), CString(u"0"));
+    EXPECT_EQ(grid.GetCurrentRow(), 2);
+
+    // a double click never opens an entry on a tick cell
+    handlers.erase(50);
+    DoubleClick(1, 0);
+    EXPECT_FALSE(grid.IsEditing());
+}
+
+TEST_F(Events, HeadingClicksKeysAndColumnResizing)
+{
+    Fill(3, 2);
+    grid.SetColumnHeading(0, u"A");
+    grid.SetColumnHeading(1, u"B");
+    float head = grid.GetRowHeight(CDataGrid::HeadingRow);
+
+    Mouse(QEvent::MouseButtonPress, QPointF(120, head / 2));
+    Mouse(QEvent::MouseButtonRelease, QPointF(120, head / 2));
+    ASSERT_EQ(Ids(), (Seq{53, 50}));
+    EXPECT_EQ(events[1].args.row, CDataGrid::HeadingRow);
+    EXPECT_EQ(events[1].args.column, 1);
+    EXPECT_EQ(grid.GetCurrentRow(), 0);  // a heading is never the current cell
+
+    // Delete reaches the program as key code 46; a handler may swallow a key
+    events.clear();
+    handlers[-602] = [](GridEventArgs& a) {
+        if (a.keyCode == 40)
+            a.keyCode = 0;
+    };
+    Key(Qt::Key_Delete, QString(), DataGridWidget(grid));
+    Key(Qt::Key_Down, QString(), DataGridWidget(grid));
+    ASSERT_EQ(Ids(), (Seq{-602, -602}));
+    EXPECT_EQ(events[0].args.keyCode, 46);
+    EXPECT_EQ(grid.GetCurrentRow(), 0);
+    handlers.erase(-602);
+    events.clear();
+    Key(Qt::Key_Down, QString(), DataGridWidget(grid));
+    EXPECT_EQ(Ids(), (Seq{-602, 16}));
+    EXPECT_EQ(grid.GetCurrentRow(), 1);
+
+    // dragging the right edge of column 0's heading: event 11 once, at the end
+    events.clear();
+    Mouse(QEvent::MouseButtonPress, QPointF(80, head / 2));
+    Mouse(QEvent::MouseMove, QPointF(110, head / 2));
+    Mouse(QEvent::MouseButtonRelease, QPointF(110, head / 2));
+    EXPECT_EQ(Ids(), (Seq{11}));
+    EXPECT_EQ(events[0].args.column, 0);
+    EXPECT_EQ(grid.GetColumnWidth(0), 110.0f);
+}
+
+}  // namespace

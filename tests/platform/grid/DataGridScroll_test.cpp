@@ -1,0 +1,137 @@
+// Grids whose scrolling the program does: the scroll bar, the range, the
+// scroll events and the rows the grid asks for.
+#include "tests/platform/grid/GridTestSupport.h"
+
+#include <QScrollBar>
+
+namespace {
+
+// A lexicon-like owner: n items, 14 visible rows, rows filled on the scroll
+// events the way the program's handlers do it.
+class ProgramScroll : public GridTest {
+protected:
+    long items = 0;
+    std::vector<long> filled;
+
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        DataGridWidget(grid)->resize(400, 14 * 20 + 10);
+        QApplication::processEvents();
+        grid.SetColumnCount(1);
+        grid.SetAllRowHeights(20.0f);
+        auto fill = [this](long row) {
+            filled.push_back(row);
+            grid.SetCellValue(row, 0, Text(row, 0));
+        };
+        auto pos = [this] { return grid.GetScrollPosition(); };
+        handlers[41] = [=, this](GridEventArgs&) { grid.SetScrollPosition(0); fill(0); };
+        handlers[46] = [=, this](GridEventArgs&) { grid.SetScrollPosition(items - 1); fill(items - 1); };
+        handlers[43] = [=, this](GridEventArgs& a) {
+            if (pos() >= items - 1) { a.cancel = 1; return; }
+            grid.SetScrollPosition(pos() + 1);
+            fill(pos());
+        };
+        handlers[42] = [=, this](GridEventArgs& a) {
+            if (pos() <= 0) { a.cancel = 1; return; }
+            grid.SetScrollPosition(pos() - 1);
+            fill(pos());
+        };
+        handlers[45] = [=](GridEventArgs& a) {
+            if (pos() < 0 || pos() > items - 1) { a.cancel = 1; return; }
+            fill(pos());
+        };
+        handlers[44] = [=, this](GridEventArgs&) {
+            long p = pos();
+            grid.SetScrollPosition(p * (items / 100));
+            fill(p);
+        };
+    }
+
+    // the caller's rule: more than 14 items scroll by program
+    void Load(long n)
+    {
+        items = n;
+        grid.RemoveAllRows();
+        if (n > 14) {
+            grid.SetShowScrollBar(1);
+            grid.ScrollRows(n);
+        } else {
+            grid.SetShowScrollBar(0);
+            for (long i = 0; i < n; ++i)
+                grid.AddRow(CDataGrid::AtEnd, {Text(i, 0)});
+        }
+        QApplication::processEvents();
+    }
+
+    QScrollBar* Bar() { return DataGridWidget(grid)->verticalScrollBar(); }
+    long TopRow()
+    {
+        short part;
+        long row, column;
+        grid.HitTest(5, 5, &part, &row, &column);
+        return row;
+    }
+};
+
+TEST_F(ProgramScroll, FifteenItemsShowTheBarAndFourteenDoNot)
+{
+    Load(15);
+    EXPECT_TRUE(Bar()->isVisible());
+    EXPECT_EQ(grid.GetScrollRows(), 15);
+    EXPECT_EQ(grid.GetRowCount(), 15);
+    EXPECT_EQ(Bar()->maximum(), 1);  // 15 rows, 14 in view
+    // the rows in view were asked for, each with the position set to it
+    EXPECT_EQ(filled, (std::vector<long>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));  // 14 shows in part
+    EXPECT_EQ(grid.GetScrollPosition(), 0);
+
+    Load(14);
+    EXPECT_FALSE(Bar()->isVisible());
+    EXPECT_EQ(grid.GetScrollRows(), 0);
+    EXPECT_EQ(grid.GetRowCount(), 14);
+}
+
+TEST_F(ProgramScroll, ScrollBarActionsBecomeEventsThatMayBeRefused)
+{
+    Load(30);
+    filled.clear();
+    events.clear();
+    Bar()->triggerAction(QAbstractSlider::SliderSingleStepSub);  // at the top: refused
+    EXPECT_EQ(Ids(), (std::vector<int>{42}));
+    EXPECT_EQ(TopRow(), 0);
+
+    Bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(grid.GetScrollPosition(), 1);
+    EXPECT_EQ(TopRow(), 1);
+    EXPECT_EQ(Bar()->value(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(filled, (std::vector<long>{1, 15}));  // the handler's row, then the one that came into view
+
+    Bar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(grid.GetScrollPosition(), 29);
+    EXPECT_EQ(TopRow(), 16);  // as far down as the rows go
+    events.clear();
+    grid.SetScrollPosition(29);
+    Bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // at the end: refused
+    EXPECT_EQ(grid.GetScrollPosition(), 29);
+
+    Bar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(TopRow(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.GetCellValue(13, 0), Text(13, 0));
+}
+
+TEST_F(ProgramScroll, DraggedThumbOverManyRowsIsOneProportionalJump)
+{
+    Load(250);
+    events.clear();
+    Bar()->setSliderDown(true);
+    Bar()->setSliderPosition(125);
+    Bar()->setSliderDown(false);
+    // the grid reported 62 (in hundredths of the range); the handler went to 62 * 2
+    EXPECT_EQ(grid.GetScrollPosition(), 124);
+    EXPECT_EQ(TopRow(), 124);
+    EXPECT_EQ(Ids(), (std::vector<int>{44, 4}));  // then the visible area changed
+}
+
+}  // namespace

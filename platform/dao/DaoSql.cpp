@@ -303,6 +303,15 @@ std::u16string UnwrapName(std::u16string_view text)
     return std::u16string(text);
 }
 
+bool IsValidName(std::u16string_view name)
+{
+    if (name.empty() || name.size() > 64 || name.front() == u' ')
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char16_t c) {
+        return c < 0x20 || c == u'.' || c == u'!' || c == u'`' || c == u'[' || c == u']';
+    });
+}
+
 long FixedSize(short type)
 {
     switch (type) {

@@ -38,6 +38,10 @@ bool IsQueryText(std::u16string_view text);
 // brackets or quotes.
 std::u16string UnwrapName(std::u16string_view text);
 
+// The engine's rule for table and field names: 1 to 64 characters, no
+// leading blank, no control character and none of . ! ` [ ].
+bool IsValidName(std::u16string_view name);
+
 // The column definition of a field: quoted name, declared type, constraints.
 std::u16string ColumnDefinition(const CDaoFieldInfo& info);
 

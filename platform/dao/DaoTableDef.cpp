@@ -10,6 +10,14 @@
 
 namespace {
 
+void CheckName(const CString& name)
+{
+    if (!DaoSql::IsValidName(name.str()))
+        CDaoException::Throw(3125, CString(u"'") + name +
+                                       u"' isn't a valid name. Make sure that it doesn't include invalid characters "
+                                       u"or punctuation and that it isn't too long.");
+}
+
 [[noreturn]] void ItemNotFound()
 {
     CDaoException::Throw(AFX_DAO_ERR_ITEM_NOT_FOUND, u"Item not found in this collection.");
@@ -56,6 +64,7 @@ void CDaoTableDef::Create(LPCTSTR name, long attributes, LPCTSTR sourceTable, LP
     if (!m_pDatabase)
         CDaoException::Throw(AFX_DAO_ERR_NOT_OPEN, u"The database is not open.");
     m_pDatabase->CheckUpdatable();
+    CheckName(CString(name));
     m_strName = CString(name);
     m_bNew = TRUE;
 }
@@ -114,6 +123,7 @@ void CDaoTableDef::CreateField(CDaoFieldInfo& info)
 {
     CheckOpen();
     m_pDatabase->CheckUpdatable();
+    CheckName(info.m_strName);
     if (m_bNew) {
         for (const auto& f : m_newFields)
             if (DaoValue::Fold(f.m_strName.str()) == DaoValue::Fold(info.m_strName.str()))

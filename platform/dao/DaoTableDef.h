@@ -23,6 +23,8 @@ public:
     // Open an existing table (its name matched ignoring case).
     virtual void Open(LPCTSTR name);
     // A new table with no fields yet: CreateField adds them, Append writes it.
+    // Names of tables and fields have 1 to 64 characters, no leading blank,
+    // no control character and none of . ! ` [ ] (an engine error).
     virtual void Create(LPCTSTR name, long attributes = 0, LPCTSTR sourceTable = nullptr, LPCTSTR connect = nullptr);
     virtual void Append();
     virtual void Close();

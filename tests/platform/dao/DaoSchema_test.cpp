@@ -128,7 +128,7 @@ TEST_F(DaoSchema, TableListHidesTheEnginesTablesAndNamesNeedNoCare)
 {
     CDaoDatabase db;
     db.Create(PathOf(u"Names.mdb"));
-    const char16_t* names[] = {u"1_Samuel", u"Thing-Thing Relationships", u"Version", u"Paul's [x] \"y\"",
+    const char16_t* names[] = {u"1_Samuel", u"Thing-Thing Relationships", u"Version", u"Paul's (x) \"y\"",
                                u"Select * From T; Drop"};
     for (const char16_t* name : names) {
         CreateTable(db, name, {{u"Field-Name with blanks", dbText, 50}, {u"View", dbInteger}, {u"2nd", dbLong}});
@@ -142,7 +142,7 @@ TEST_F(DaoSchema, TableListHidesTheEnginesTablesAndNamesNeedNoCare)
         listed += info.m_strName.ToUtf8() + "=" + std::to_string(info.m_lRecordCount) + ";";
     }
     EXPECT_EQ(listed,
-              "1_Samuel=1;Paul's [x] \"y\"=1;Select * From T; Drop=1;Thing-Thing Relationships=1;Version=1;");
+              "1_Samuel=1;Paul's (x) \"y\"=1;Select * From T; Drop=1;Thing-Thing Relationships=1;Version=1;");
 
     EXPECT_EQ(Column(db, u"SELECT * FROM [Thing-Thing Relationships] WHERE [Field-Name with blanks] Like 'it*' "
                          u"AND View IS NULL ORDER BY ID",
@@ -158,6 +158,17 @@ TEST_F(DaoSchema, TableListHidesTheEnginesTablesAndNamesNeedNoCare)
 
     db.DeleteTableDef(u"Select * From T; Drop");
     EXPECT_EQ(db.GetTableDefCount(), 4);
+
+    // The engine's naming rule still holds.
+    CDaoTableDef def(&db);
+    def.Open(u"Version");
+    for (const char16_t* bad : {u"a.b", u"Wow!", u"[x]", u" lead", u"", u"x\ty"}) {
+        CString name(bad);
+        EXPECT_THROW(def.CreateField(name, dbText, 10), CDaoException) << name.ToUtf8();
+    }
+    EXPECT_THROW(def.CreateField(CString(u'x', 65), dbText, 10), CDaoException);
+    def.CreateField(CString(u'x', 64), dbText, 10);
+    EXPECT_THROW(def.CreateField(u"VIEW", dbText, 10), CDaoException);  // names ignore case
 }
 
 TEST_F(DaoSchema, ColumnTypesAreDeclaredForAPlainSqliteReader)

@@ -142,9 +142,7 @@ void CDataGrid::Impl::Changed()
     if (rendering)
         return;
     dirty = true;
-    cachedHeadingHeight = -1.0f;
-    cachedRowHeadingWidth = -1.0f;
-    SyncScrollBars();
+    ScheduleSync();
     PlaceEditor();
     if (view && autoRedraw)
         view->viewport()->update();
@@ -250,6 +248,9 @@ GridFont CDataGrid::GetFont() const
 void CDataGrid::SetFont(const GridFont& font)
 {
     m_impl->font = font;
+    m_impl->HeadingsChanged();
+    m_impl->RowHeadingsShrank();
+    m_impl->ClampView();
     m_impl->Changed();
 }
 
@@ -270,6 +271,8 @@ void CDataGrid::SetRowCount(long count)
     GridRow blank;
     blank.height = g.defaultRowHeight;
     g.FitColumns(blank);
+    if (count < static_cast<long>(g.rows.size()))
+        g.RowHeadingsShrank();
     g.rows.resize(static_cast<std::size_t>(count), blank);
     g.virtualRows = 0;
     g.ClampView();
@@ -309,6 +312,7 @@ void CDataGrid::RemoveRow(long row)
     if (g.edit != Impl::Edit::None)
         g.EndEdit(g.editRow != row);
     g.rows.erase(g.rows.begin() + row);
+    g.RowHeadingsShrank();
     g.ClampView();
     g.Changed();
 }
@@ -318,6 +322,7 @@ void CDataGrid::RemoveAllRows()
     Impl& g = *m_impl;
     g.EndEdit(false);
     g.rows.clear();
+    g.RowHeadingsShrank();
     g.virtualRows = 0;
     g.ClampView();
     g.Changed();
@@ -349,9 +354,10 @@ void CDataGrid::SetRowHeight(long row, float height)
     Impl& g = *m_impl;
     if (height < 0)
         return;
-    if (row == HeadingRow)
+    if (row == HeadingRow) {
         g.headingRowHeight = height;
-    else if (row >= 0 && row < static_cast<long>(g.rows.size()))
+        g.ClampView();
+    } else if (row >= 0 && row < static_cast<long>(g.rows.size()))
         g.rows[static_cast<std::size_t>(row)].height = height;
     else
         return;
@@ -371,10 +377,13 @@ CString CDataGrid::GetRowHeading(long row) const
 void CDataGrid::SetRowHeading(long row, const CString& heading)
 {
     Impl& g = *m_impl;
-    if (row == HeadingRow)
+    if (row == HeadingRow) {
         g.cornerHeading = heading;
-    else if (row >= 0 && row < static_cast<long>(g.rows.size())) {
+        g.HeadingsChanged();
+        g.RowHeadingsShrank();
+    } else if (row >= 0 && row < static_cast<long>(g.rows.size())) {
         g.rows[static_cast<std::size_t>(row)].heading = heading;
+        g.RowHeadingSet(heading);
         g.MarkSupplied(row);
     } else
         return;
@@ -454,6 +463,7 @@ void CDataGrid::SetColumnCount(long count)
     g.columns.resize(static_cast<std::size_t>(count));
     for (GridRow& r : g.rows)
         g.FitColumns(r);
+    g.HeadingsChanged();
     g.ClampView();
     g.Changed();
 }
@@ -467,6 +477,7 @@ void CDataGrid::AddColumn(long position)
     g.columns.insert(g.columns.begin() + at, GridColumn());
     for (GridRow& r : g.rows)
         r.cells.insert(r.cells.begin() + at, GridCell());
+    g.ClampView();
     g.Changed();
 }
 
@@ -498,6 +509,7 @@ void CDataGrid::RemoveColumn(long column)
     g.columns.erase(g.columns.begin() + column);
     for (GridRow& r : g.rows)
         r.cells.erase(r.cells.begin() + column);
+    g.HeadingsChanged();
     g.ClampView();
     g.Changed();
 }
@@ -531,12 +543,15 @@ CString CDataGrid::GetColumnHeading(long column) const
 void CDataGrid::SetColumnHeading(long column, const CString& heading)
 {
     Impl& g = *m_impl;
-    if (column == HeadingColumn)
+    if (column == HeadingColumn) {
         g.cornerHeading = heading;
-    else if (column >= 0 && column < static_cast<long>(g.columns.size()))
+        g.RowHeadingsShrank();
+    } else if (column >= 0 && column < static_cast<long>(g.columns.size()))
         g.columns[static_cast<std::size_t>(column)].heading = heading;
     else
         return;
+    g.HeadingsChanged();
+    g.ClampView();
     g.Changed();
 }
 

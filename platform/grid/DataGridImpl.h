@@ -102,6 +102,7 @@ struct CDataGrid::Impl {
     int externalDepth = 0;
 
     bool syncing = false;  // the grid itself is setting its scroll bars
+    bool syncPending = false;
     QSize lastSize;
     mutable float cachedHeadingHeight = -1.0f;  // fitted sizes, until the next change
     mutable float cachedRowHeadingWidth = -1.0f;
@@ -135,6 +136,10 @@ struct CDataGrid::Impl {
     // Changes.
     void Changed();  // the model changed: paint anew
     void SyncScrollBars();
+    void ScheduleSync();
+    void HeadingsChanged() { cachedHeadingHeight = -1.0f; }
+    void RowHeadingsShrank() { cachedRowHeadingWidth = -1.0f; }
+    void RowHeadingSet(const CString& heading);
     void SetTop(long row, bool byUser);
     void SetFirstColumn(long column, bool byUser);
     void ClampView();

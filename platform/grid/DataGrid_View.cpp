@@ -274,10 +274,32 @@ long CDataGrid::Impl::ResizeColumnAt(QPointF p) const
 
 // --- scrolling ----------------------------------------------------------------
 
+void CDataGrid::Impl::RowHeadingSet(const CString& heading)
+{
+    // widening as headings come keeps filling a long grid linear
+    if (cachedRowHeadingWidth < 0 || rowHeadingWidth >= 0 || heading.IsEmpty())
+        return;
+    QFontMetricsF fm(HeadingFont());
+    float w = static_cast<float>(std::max(24.0, std::ceil(fm.horizontalAdvance(ToQString(heading)) + 10)));
+    cachedRowHeadingWidth = std::max(cachedRowHeadingWidth, w);
+}
+
+void CDataGrid::Impl::ScheduleSync()
+{
+    if (syncPending || !view)
+        return;
+    syncPending = true;
+    QTimer::singleShot(0, view.data(), [this] {
+        syncPending = false;
+        ClampView();
+    });
+}
+
 void CDataGrid::Impl::SyncScrollBars()
 {
     if (!view)
         return;
+    bool wasSyncing = syncing;
     syncing = true;
     QScrollBar* v = view->verticalScrollBar();
     Qt::ScrollBarPolicy policy = showScrollBar < 0 ? Qt::ScrollBarAsNeeded
@@ -295,7 +317,7 @@ void CDataGrid::Impl::SyncScrollBars()
     hbar->setRange(0, static_cast<int>(MaxFirstColumn()));
     hbar->setPageStep(1);
     hbar->setValue(static_cast<int>(firstCol));
-    syncing = false;
+    syncing = wasSyncing;
 }
 
 void CDataGrid::Impl::SetTop(long row, bool byUser)
@@ -332,8 +354,6 @@ void CDataGrid::Impl::SetFirstColumn(long column, bool byUser)
 
 void CDataGrid::Impl::ClampView()
 {
-    cachedHeadingHeight = -1.0f;
-    cachedRowHeadingWidth = -1.0f;
     top = std::clamp(top, 0L, MaxTop());
     if (virtualRows == 0)
         scrollPos = top;

@@ -140,7 +140,10 @@ void CDaoConnection::Statement::BindText(int index, std::u16string_view text)
 std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, bool create, CString* resolvedName)
 {
     Pool& pool = ThePool();
-    if (!create) {
+    // Relative names depend on the current folder: only full paths take the
+    // short way.
+    bool absolute = !path.IsEmpty() && path[0] == u'/';
+    if (!create && absolute) {
         auto named = pool.byName.find(path.str());
         if (named != pool.byName.end() && named->second.connection->m_db &&
             IsFile(named->second.connection->m_pathUtf8)) {
@@ -171,7 +174,7 @@ std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, boo
         AfxAddFileReleaseHandler(ReleaseHandler);
         pool.handlerRegistered = true;
     }
-    if (!create)
+    if (!create && absolute)
         pool.byName[path.str()] = Pool::Named{connection, resolved};
     if (resolvedName)
         *resolvedName = resolved;

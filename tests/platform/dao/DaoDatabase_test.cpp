@@ -43,6 +43,27 @@ TEST_F(DaoDatabaseTest, OpeningByNameSharesTheOpenFile)
     EXPECT_EQ(Column(b, u"Words", u"Word"), "one|two|three");
 }
 
+TEST_F(DaoDatabaseTest, RelativeNamesFollowTheCurrentFolder)
+{
+    const CString before = AfxGetCurrentDirectory();
+    for (const char* sub : {"one", "two"}) {
+        std::filesystem::create_directory(m_folder + "/" + sub);
+        CDaoDatabase db;
+        db.Create(CString::FromUtf8(m_folder + "/" + sub + "/Local.mdb"));
+        CreateTable(db, u"T", {{u"Where", dbText, 10}});
+        AddTexts(db, u"T", u"Where", {CString::FromUtf8(sub)});
+    }
+    std::string seen;
+    for (const char* sub : {"one", "two", "one"}) {
+        ASSERT_TRUE(SetCurrentDirectory(CString::FromUtf8(m_folder + "/" + sub)));
+        CDaoDatabase db;
+        db.Open(u"local.mdb");
+        seen += Column(db, u"T", u"Where") + ";";
+    }
+    SetCurrentDirectory(before);
+    EXPECT_EQ(seen, "one;two;one;");
+}
+
 TEST_F(DaoDatabaseTest, FilesThatAreNoDatabasesAreEngineErrors)
 {
     MakeEnglish();

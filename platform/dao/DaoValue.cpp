@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QChar>
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -288,6 +289,13 @@ double Whole(double d, double low, double high)
 
 std::u16string Fold(std::u16string_view text)
 {
+    if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+        std::u16string out(text);
+        for (char16_t& c : out)
+            if (c >= u'A' && c <= u'Z')
+                c = static_cast<char16_t>(c + 32);
+        return out;
+    }
     std::u32string folded = FoldedUtf16(text);
     std::u16string out;
     out.reserve(folded.size());

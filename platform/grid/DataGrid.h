@@ -72,6 +72,13 @@
 // come into view without having been written are asked for with event 45, the
 // scroll position set to that row for the duration of the event.
 //
+// Mouse positions (event -606, HitTest, GetCellRect) are in the client
+// area's pixels, the heading row and column included. The wheel is left to
+// the window that holds the grid (the program scrolls its grids from its own
+// wheel handlers through the first visible row).
+//
+// Column property 7, where set, is the most characters an entry takes.
+//
 // First visible row (rows property 19 at index 2): writing it scrolls so that
 // row is at the top (as far as the rows allow); reading gives back the value
 // last written, or the top row when the user scrolled since. So a caller that
@@ -213,8 +220,9 @@ public:
     void SendKey(int virtualKey, int shift = 0);
 
     // The window.
+    // A redraw with invalidate, erase and update-now is Invalidate then UpdateNow.
     void Invalidate();  // paint anew at the next paint
-    void UpdateNow();   // paint now what is invalid
+    void UpdateNow();   // paint now (what was drawn from outside stays unless invalid)
 
     struct Impl;
     Impl& impl() { return *m_impl; }

@@ -171,7 +171,7 @@ struct CDataGrid::Impl {
     void Resized();
 
     // Current cell and editing.
-    void MoveCurrent(long row, long column, bool byUser);
+    bool MoveCurrent(long row, long column, bool byUser);  // true when it raised 16
     void EnsureVisible(long row);
     void BeginEdit(const QString* typed);
     void EndEdit(bool store);

@@ -68,6 +68,7 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
     HitTest(pos, &row, &column);
     if (row == -1 || column == -1)
         return;
+    long wasRow = curRow, wasCol = curCol;  // a handler of 53 may move the current cell itself
     short button = ButtonOf(e->button());
     GridEventArgs down = MouseArgs(e, button, row, column);
     Raise(53, down);
@@ -77,8 +78,13 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
     Raise(50, click);
     if (click.cancel || !ValidCell(row, column))
         return;
-    MoveCurrent(row, column, true);
-    if (button == 1 && IsTickColumn(column))
+    if (!MoveCurrent(row, column, true) && (row != wasRow || column != wasCol)) {
+        GridEventArgs moved;
+        moved.row = row;
+        moved.column = column;
+        Raise(16, moved);
+    }
+    if (button == 1 && IsTickColumn(column) && ValidCell(row, column))
         ToggleTick(row, column);
 }
 
@@ -205,7 +211,7 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     return false;
 }
 
-void CDataGrid::Impl::MoveCurrent(long row, long column, bool byUser)
+bool CDataGrid::Impl::MoveCurrent(long row, long column, bool byUser)
 {
     if (edit == Edit::Open)
         EndEdit(true);
@@ -213,10 +219,10 @@ void CDataGrid::Impl::MoveCurrent(long row, long column, bool byUser)
         curRow = row;
         curCol = column;
         Changed();
-        return;
+        return false;
     }
     if (!ValidCell(row, column))
-        return;
+        return false;
     bool moved = row != curRow || column != curCol;
     curRow = row;
     curCol = column;
@@ -228,6 +234,7 @@ void CDataGrid::Impl::MoveCurrent(long row, long column, bool byUser)
         a.column = column;
         Raise(16, a);
     }
+    return moved;
 }
 
 void CDataGrid::Impl::EnsureVisible(long row)
@@ -313,6 +320,10 @@ void CDataGrid::Impl::BeginEdit(const QString* typed)
     } else {
         auto* line = new QLineEdit(view->viewport());
         line->setFrame(false);
+        // column property 7: the most characters a cell takes
+        auto most = columns[static_cast<std::size_t>(c)].props.find(7);
+        if (most != columns[static_cast<std::size_t>(c)].props.end() && most->second > 0)
+            line->setMaxLength(static_cast<int>(most->second));
         line->setText(typed ? *typed : ToQString(original));
         w = line;
     }

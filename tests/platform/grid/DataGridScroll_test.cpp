@@ -37,7 +37,7 @@ protected:
             grid.SetScrollPosition(pos() - 1);
             fill(pos());
         };
-        handlers[45] = [=](GridEventArgs& a) {
+        handlers[45] = [=, this](GridEventArgs& a) {
             if (pos() < 0 || pos() > items - 1) { a.cancel = 1; return; }
             fill(pos());
         };

@@ -27,6 +27,9 @@ enum VARENUM : VARTYPE {
     VT_ARRAY = 0x2000,
 };
 
+// Text in the program's own character set: the same as VT_BSTR here.
+inline constexpr VARTYPE VT_BSTRT = VT_BSTR;
+
 inline constexpr VARIANT_BOOL VARIANT_TRUE = -1;
 inline constexpr VARIANT_BOOL VARIANT_FALSE = 0;
 
@@ -47,6 +50,9 @@ public:
     COleVariant() : dblVal(0) {}
     COleVariant(const CString& text) : vt(VT_BSTR), dblVal(0), bstrVal(text) {}
     COleVariant(LPCTSTR text) : vt(VT_BSTR), dblVal(0), bstrVal(text) {}
+    // type: VT_BSTR or VT_BSTRT.
+    COleVariant(const CString& text, VARTYPE type) : vt(VT_BSTR), dblVal(0), bstrVal(text) { (void)type; }
+    COleVariant(LPCTSTR text, VARTYPE type) : vt(VT_BSTR), dblVal(0), bstrVal(text) { (void)type; }
     // vt may be VT_I2 or VT_BOOL (any non-zero value is then true).
     COleVariant(short value, VARTYPE type = VT_I2);
     // vt may be VT_I4, VT_I2, VT_BOOL or VT_ERROR.

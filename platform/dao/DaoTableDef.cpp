@@ -133,7 +133,13 @@ void CDaoTableDef::CreateField(CDaoFieldInfo& info)
     }
     CDaoConnection& connection = m_pDatabase->Connection();
     auto table = connection.GetTable(m_strName.str());
-    connection.Execute(u"ALTER TABLE " + table->quoted + u" ADD COLUMN " + DaoSql::ColumnDefinition(info));
+    // The rows a table has already get Null in a new field, so a required
+    // field without a default value is added as an optional one (SQLite
+    // refuses NOT NULL there, where the original engine left the old rows be).
+    CDaoFieldInfo added = info;
+    if (added.m_strDefaultValue.IsEmpty())
+        added.m_bRequired = FALSE;
+    connection.Execute(u"ALTER TABLE " + table->quoted + u" ADD COLUMN " + DaoSql::ColumnDefinition(added));
     connection.SchemaChanged();
 }
 

@@ -106,6 +106,13 @@ TEST_F(DaoSchema, FieldsComeAndGoInPopulatedTables)
     def.Open(u"t");  // names ignore case
     EXPECT_EQ(def.GetName(), CString(u"T"));
     def.CreateField(u"Notes", dbMemo, 0);
+    CDaoFieldInfo required;
+    required.m_strName = u"Required";
+    required.m_nType = dbText;
+    required.m_lSize = 5;
+    required.m_bRequired = TRUE;
+    def.CreateField(required);  // the old rows hold Null in it
+    def.DeleteField(u"Required");
     def.DeleteField(1);  // A, by position
     def.DeleteField(u"b");
     EXPECT_EQ(def.GetFieldCount(), 2);

@@ -1,4 +1,6 @@
 // CDataGrid: the operations of the grid's wrappers on its model.
+// Operations that may raise an event hold the model (keep) for their whole
+// run: a handler may destroy the CDataGrid itself.
 #include "platform/grid/DataGrid.h"
 
 #include "platform/grid/DataGridImpl.h"
@@ -7,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -88,17 +91,26 @@ QFont MakeQFont(const GridFont& font)
     return f;
 }
 
-CDataGrid::Impl::Impl()
+CDataGrid::Impl::Impl() = default;
+
+void CDataGrid::Impl::CreateView()
 {
-    view = new GridView(*this);
+    view = new GridView(shared_from_this());
 }
 
+// The grid may go while its widget is handling an event (a handler destroyed
+// the grid's owner): the widget is told and deleted once that event is done.
 CDataGrid::Impl::~Impl()
 {
-    if (editor)
-        delete editor.data();
-    if (view)
-        delete view.data();
+    if (externalPainter) {
+        externalPainter->end();
+        delete externalPainter;
+    }
+    if (view) {
+        view->Detach();
+        view->hide();
+        view->deleteLater();
+    }
 }
 
 void CDataGrid::Impl::Raise(int dispid, GridEventArgs& args)
@@ -150,9 +162,16 @@ void CDataGrid::Impl::Changed()
 
 // ---------------------------------------------------------------------------
 
-CDataGrid::CDataGrid() : m_impl(std::make_unique<Impl>()) {}
+CDataGrid::CDataGrid() : m_impl(std::make_shared<Impl>())
+{
+    m_impl->CreateView();
+}
 
-CDataGrid::~CDataGrid() = default;
+// A handler running now may still hold the grid: from here on it raises nothing.
+CDataGrid::~CDataGrid()
+{
+    m_impl->sink = nullptr;
+}
 
 void CDataGrid::SetEventSink(EventSink sink)
 {
@@ -200,14 +219,16 @@ long CDataGrid::GetScrollPosition() const
 
 void CDataGrid::SetScrollPosition(long position)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     g.scrollPos = position;
     g.SetTop(position, false);
 }
 
 void CDataGrid::ScrollRows(long count)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     g.EndEdit(true);
     if (count < 0)
         count = 0;
@@ -263,7 +284,8 @@ long CDataGrid::GetRowCount() const
 
 void CDataGrid::SetRowCount(long count)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (count < 0)
         count = 0;
     if (g.edit == Impl::Edit::Open && g.editRow >= count)
@@ -281,7 +303,8 @@ void CDataGrid::SetRowCount(long count)
 
 long CDataGrid::AddRow(long position, const std::vector<CString>& values)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     g.EndEdit(true);
     GridRow row;
     row.height = g.defaultRowHeight;
@@ -298,7 +321,8 @@ long CDataGrid::AddRow(long position, const std::vector<CString>& values)
 
 void CDataGrid::MoveRow(long from, long to)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     g.EndEdit(true);
     MoveElement(g.rows, from, to);
     g.Changed();
@@ -306,7 +330,8 @@ void CDataGrid::MoveRow(long from, long to)
 
 void CDataGrid::RemoveRow(long row)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (row < 0 || row >= static_cast<long>(g.rows.size()))
         return;
     if (g.edit != Impl::Edit::None)
@@ -319,7 +344,8 @@ void CDataGrid::RemoveRow(long row)
 
 void CDataGrid::RemoveAllRows()
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     g.EndEdit(false);
     g.rows.clear();
     g.RowHeadingsShrank();
@@ -330,7 +356,8 @@ void CDataGrid::RemoveAllRows()
 
 void CDataGrid::SetAllRowHeights(float height)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (height < 0)
         return;
     g.defaultRowHeight = height;
@@ -351,7 +378,8 @@ float CDataGrid::GetRowHeight(long row) const
 
 void CDataGrid::SetRowHeight(long row, float height)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (height < 0)
         return;
     if (row == HeadingRow) {
@@ -376,7 +404,8 @@ CString CDataGrid::GetRowHeading(long row) const
 
 void CDataGrid::SetRowHeading(long row, const CString& heading)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (row == HeadingRow) {
         g.cornerHeading = heading;
         g.HeadingsChanged();
@@ -392,7 +421,8 @@ void CDataGrid::SetRowHeading(long row, const CString& heading)
 
 void CDataGrid::SetRowValues(long row, const std::vector<CString>& values)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (row < 0 || row >= static_cast<long>(g.rows.size()))
         return;
     GridRow& r = g.rows[static_cast<std::size_t>(row)];
@@ -404,7 +434,8 @@ void CDataGrid::SetRowValues(long row, const std::vector<CString>& values)
 
 void CDataGrid::SetRowFont(long row, const GridFont& font)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (row < 0 || row >= static_cast<long>(g.rows.size()))
         return;
     g.rows[static_cast<std::size_t>(row)].font = font;
@@ -418,7 +449,8 @@ long CDataGrid::GetFirstVisibleRow(long index) const
 
 void CDataGrid::SetFirstVisibleRow(long index, long row)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (index != 2)
         return;
     g.SetTop(row, false);
@@ -439,7 +471,8 @@ long CDataGrid::RowsMethod15(long)
 
 void CDataGrid::SetRowProp(long row, long dispid, long value)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (dispid == 1 && row >= 0 && row < static_cast<long>(g.rows.size()))
         g.rows[static_cast<std::size_t>(row)].prop1 = value;
 }
@@ -455,7 +488,8 @@ long CDataGrid::GetColumnCount() const
 
 void CDataGrid::SetColumnCount(long count)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (count < 0)
         count = 0;
     if (g.edit == Impl::Edit::Open && g.editCol >= count)
@@ -470,7 +504,8 @@ void CDataGrid::SetColumnCount(long count)
 
 void CDataGrid::AddColumn(long position)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     g.EndEdit(true);
     long n = static_cast<long>(g.columns.size());
     long at = (position < 0 || position > n) ? n : position;
@@ -488,7 +523,8 @@ void CDataGrid::InsertColumn(long, long where)
 
 void CDataGrid::MoveColumn(long from, long to)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     long n = static_cast<long>(g.columns.size());
     if (from < 0 || from >= n)
         return;
@@ -501,7 +537,8 @@ void CDataGrid::MoveColumn(long from, long to)
 
 void CDataGrid::RemoveColumn(long column)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (column < 0 || column >= static_cast<long>(g.columns.size()))
         return;
     if (g.edit != Impl::Edit::None)
@@ -542,7 +579,8 @@ CString CDataGrid::GetColumnHeading(long column) const
 
 void CDataGrid::SetColumnHeading(long column, const CString& heading)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (column == HeadingColumn) {
         g.cornerHeading = heading;
         g.RowHeadingsShrank();
@@ -567,7 +605,8 @@ float CDataGrid::GetColumnWidth(long column) const
 
 void CDataGrid::SetColumnWidth(long column, float width)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (width < 0)
         width = 0;
     if (column == HeadingColumn)
@@ -582,7 +621,8 @@ void CDataGrid::SetColumnWidth(long column, float width)
 
 void CDataGrid::SetColumnFont(long column, const GridFont& font)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (column < 0 || column >= static_cast<long>(g.columns.size()))
         return;
     g.columns[static_cast<std::size_t>(column)].font = font;
@@ -599,7 +639,8 @@ CString CDataGrid::GetColumnChoiceList(long column) const
 
 void CDataGrid::SetColumnChoiceList(long column, const CString& tabSeparated)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (column < 0 || column >= static_cast<long>(g.columns.size()))
         return;
     g.columns[static_cast<std::size_t>(column)].choiceList = tabSeparated;
@@ -613,7 +654,8 @@ std::vector<CString> CDataGrid::GetColumnChoices(long column) const
 
 void CDataGrid::SetColumnTicks(long column, BOOL ticks)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (column < 0 || column >= static_cast<long>(g.columns.size()))
         return;
     g.columns[static_cast<std::size_t>(column)].ticks = ticks != FALSE;
@@ -627,7 +669,8 @@ BOOL CDataGrid::GetColumnTicks(long column) const
 
 void CDataGrid::SetColumnProp(long column, long dispid, long value)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (column < 0 || column >= static_cast<long>(g.columns.size()))
         return;
     g.columns[static_cast<std::size_t>(column)].props[dispid] = value;
@@ -656,7 +699,8 @@ CString CDataGrid::GetCellValue(long row, long column) const
 
 void CDataGrid::SetCellValue(long row, long column, const CString& value)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (row == HeadingRow) {
         SetColumnHeading(column, value);
         return;
@@ -682,7 +726,8 @@ COLORREF CDataGrid::GetCellBackColor(long row, long column) const
 
 void CDataGrid::SetCellBackColor(long row, long column, COLORREF colour)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (!g.ValidCell(row, column))
         return;
     g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].back = colour & 0xFFFFFF;
@@ -691,7 +736,8 @@ void CDataGrid::SetCellBackColor(long row, long column, COLORREF colour)
 
 void CDataGrid::SetCellFont(long row, long column, const GridFont& font)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (!g.ValidCell(row, column))
         return;
     g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].font = font;
@@ -700,7 +746,8 @@ void CDataGrid::SetCellFont(long row, long column, const GridFont& font)
 
 void CDataGrid::SetCellColor3(long row, long column, long colour)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (!g.ValidCell(row, column))
         return;
     g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].color3 = colour;
@@ -750,7 +797,8 @@ long CDataGrid::GetCurrentRow() const
 
 void CDataGrid::SetCurrentRow(long row)
 {
-    m_impl->MoveCurrent(row, m_impl->curCol, false);
+    auto keep = m_impl;
+    keep->MoveCurrent(row, keep->curCol, false);
 }
 
 long CDataGrid::GetCurrentColumn() const
@@ -760,7 +808,8 @@ long CDataGrid::GetCurrentColumn() const
 
 void CDataGrid::SetCurrentColumn(long column)
 {
-    m_impl->MoveCurrent(m_impl->curRow, column, false);
+    auto keep = m_impl;
+    keep->MoveCurrent(keep->curRow, column, false);
 }
 
 BOOL CDataGrid::IsEditing() const
@@ -778,7 +827,8 @@ CString CDataGrid::GetEditValue() const
 
 void CDataGrid::SetEditValue(const CString& value)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (g.editor && (g.edit == Impl::Edit::Open || g.edit == Impl::Edit::Ending))
         g.SetEditorText(ToQString(value));
     else
@@ -800,12 +850,14 @@ void CDataGrid::SetCurrentCellProp(long dispid, long value)
 
 void CDataGrid::BeginEdit()
 {
-    m_impl->BeginEdit(nullptr);
+    auto keep = m_impl;
+    keep->BeginEdit(nullptr);
 }
 
 void CDataGrid::SendKey(int virtualKey, int shift)
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (virtualKey == 27 && g.edit != Impl::Edit::None) {
         if (g.edit == Impl::Edit::Starting)
             g.escapePending = true;
@@ -818,7 +870,8 @@ void CDataGrid::SendKey(int virtualKey, int shift)
 
 void CDataGrid::Invalidate()
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (g.rendering)
         return;
     g.dirty = true;
@@ -828,7 +881,8 @@ void CDataGrid::Invalidate()
 
 void CDataGrid::UpdateNow()
 {
-    Impl& g = *m_impl;
+    auto keep = m_impl;
+    Impl& g = *keep;
     if (g.rendering || !g.view)
         return;
     g.view->viewport()->repaint();

@@ -228,5 +228,5 @@ public:
     Impl& impl() { return *m_impl; }
 
 private:
-    std::unique_ptr<Impl> m_impl;
+    std::shared_ptr<Impl> m_impl;  // shared with the code running while an event is raised
 };

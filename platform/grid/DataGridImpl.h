@@ -9,9 +9,11 @@
 #include <QPointer>
 #include <QRectF>
 #include <QSize>
+#include <QObject>
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 class GridView;
@@ -51,9 +53,10 @@ QFont MakeQFont(const GridFont& font);
 // The choices of a tab-separated list; a final tab ends it without an empty choice.
 std::vector<CString> SplitChoiceList(const CString& list);
 
-struct CDataGrid::Impl {
+struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     Impl();
     ~Impl();
+    void CreateView();  // once the grid is held by a shared pointer
 
     // Model.
     std::vector<GridColumn> columns;
@@ -94,6 +97,7 @@ struct CDataGrid::Impl {
 
     // Widget and drawing.
     QPointer<GridView> view;
+    QObject timers;  // context of deferred work, which dies with the grid
     QImage image;
     bool dirty = true;
     bool rendering = false;

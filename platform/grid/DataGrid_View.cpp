@@ -289,7 +289,7 @@ void CDataGrid::Impl::ScheduleSync()
     if (syncPending || !view)
         return;
     syncPending = true;
-    QTimer::singleShot(0, view.data(), [this] {
+    QTimer::singleShot(0, &timers, [this] {
         syncPending = false;
         ClampView();
     });
@@ -376,7 +376,7 @@ void CDataGrid::Impl::ScheduleFill()
     if (virtualRows == 0 || fillPending || !view)
         return;
     fillPending = true;
-    QTimer::singleShot(0, view.data(), [this] {
+    QTimer::singleShot(0, &timers, [this] {
         fillPending = false;
         FillVisibleRows();
     });

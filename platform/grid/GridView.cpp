@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-GridView::GridView(CDataGrid::Impl& grid) : m_grid(grid)
+GridView::GridView(const std::shared_ptr<CDataGrid::Impl>& grid) : m_grid(grid)
 {
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
@@ -15,43 +15,68 @@ GridView::GridView(CDataGrid::Impl& grid) : m_grid(grid)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
-            [this](int action) { m_grid.ScrollBarAction(action); });
+            [this](int action) {
+                if (auto g = Grid())
+                    g->ScrollBarAction(action);
+            });
     connect(verticalScrollBar(), &QAbstractSlider::sliderReleased, this,
-            [this] { m_grid.ScrollBarReleased(); });
+            [this] {
+                if (auto g = Grid())
+                    g->ScrollBarReleased();
+            });
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this,
-            [this](int v) { m_grid.ScrollBarValue(v); });
+            [this](int v) {
+                if (auto g = Grid())
+                    g->ScrollBarValue(v);
+            });
     connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this,
-            [this](int v) { m_grid.HorizontalValue(v); });
+            [this](int v) {
+                if (auto g = Grid())
+                    g->HorizontalValue(v);
+            });
+}
+
+void GridView::Detach()
+{
+    m_grid.reset();
+    verticalScrollBar()->disconnect(this);
+    horizontalScrollBar()->disconnect(this);
 }
 
 void GridView::paintEvent(QPaintEvent*)
 {
-    m_grid.Paint(viewport());
+    if (auto g = Grid())
+        g->Paint(viewport());
 }
 
 void GridView::mousePressEvent(QMouseEvent* e)
 {
-    m_grid.MousePress(e);
+    if (auto g = Grid())
+        g->MousePress(e);
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* e)
 {
-    m_grid.MouseMove(e);
+    if (auto g = Grid())
+        g->MouseMove(e);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* e)
 {
-    m_grid.MouseRelease(e);
+    if (auto g = Grid())
+        g->MouseRelease(e);
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    m_grid.MouseDoubleClick(e);
+    if (auto g = Grid())
+        g->MouseDoubleClick(e);
 }
 
 void GridView::keyPressEvent(QKeyEvent* e)
 {
-    if (!m_grid.KeyPress(VirtualKeyOf(e), ShiftStateOf(e->modifiers()), e->text()))
+    auto g = Grid();
+    if (!g || !g->KeyPress(VirtualKeyOf(e), ShiftStateOf(e->modifiers()), e->text()))
         QAbstractScrollArea::keyPressEvent(e);
 }
 
@@ -65,7 +90,8 @@ void GridView::wheelEvent(QWheelEvent* e)
 void GridView::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
-    m_grid.Resized();
+    if (auto g = Grid())
+        g->Resized();
 }
 
 // The scroll bars count rows and columns; the grid moves itself on their values.
@@ -74,20 +100,22 @@ void GridView::scrollContentsBy(int, int) {}
 bool GridView::focusNextPrevChild(bool next)
 {
     // Tab moves between cells while the grid has a current cell in a row.
-    if (m_grid.ValidCell(m_grid.curRow, m_grid.curCol))
+    auto g = Grid();
+    if (g && g->ValidCell(g->curRow, g->curCol))
         return false;
     return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_grid.editor) {
-        if (e->type() == QEvent::KeyPress && m_grid.EditorKey(static_cast<QKeyEvent*>(e)))
+    auto g = Grid();
+    if (g && watched == g->editor) {
+        if (e->type() == QEvent::KeyPress && g->EditorKey(static_cast<QKeyEvent*>(e)))
             return true;
         if (e->type() == QEvent::FocusOut) {
             auto reason = static_cast<QFocusEvent*>(e)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                m_grid.EditorFocusLost();
+                g->EditorFocusLost();
         }
     }
     return QAbstractScrollArea::eventFilter(watched, e);

@@ -5,9 +5,15 @@
 
 #include <QAbstractScrollArea>
 
+#include <memory>
+
+// Each entry from Qt holds the grid for its duration: a handler of the
+// grid's events may destroy the CDataGrid (a dialog closing on a double
+// click), and the grid must outlive the code that raised the event.
 class GridView : public QAbstractScrollArea {
 public:
-    explicit GridView(CDataGrid::Impl& grid);
+    explicit GridView(const std::shared_ptr<CDataGrid::Impl>& grid);
+    void Detach();  // the grid is gone: ignore everything from now on
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -23,7 +29,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    CDataGrid::Impl& m_grid;
+    std::shared_ptr<CDataGrid::Impl> Grid() const { return m_grid.lock(); }
+    std::weak_ptr<CDataGrid::Impl> m_grid;
 };
 
 int VirtualKeyOf(const QKeyEvent* e);

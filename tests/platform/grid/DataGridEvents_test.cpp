@@ -2,6 +2,7 @@
 #include "tests/platform/grid/GridTestSupport.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -210,6 +211,43 @@ TEST_F(Events, HeadingClicksKeysAndColumnResizing)
     EXPECT_EQ(Ids(), (Seq{11}));
     EXPECT_EQ(events[0].args.column, 0);
     EXPECT_EQ(grid.GetColumnWidth(0), 110.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A window that closes itself when an item is double-clicked destroys the grid
+// inside the grid's own event.
+TEST(GridLifetime, AHandlerMayDestroyTheGrid)
+{
+    auto grid = std::make_unique<CDataGrid>();
+    QPointer<QAbstractScrollArea> widget = DataGridWidget(*grid);
+    widget->setFrameShape(QFrame::NoFrame);
+    widget->resize(200, 100);
+    widget->show();
+    grid->SetColumnCount(1);
+    grid->SetAllRowHeights(20.0f);
+    grid->SetRowCount(2);
+    std::vector<int> seen;
+    grid->SetEventSink([&](int dispid, GridEventArgs&) {
+        seen.push_back(dispid);
+        if (dispid == 51)
+            grid.reset();
+    });
+    QPointF at(50, 30);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        if (!widget)
+            break;
+        QMouseEvent e(t, at, widget->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget->viewport(), &e);
+    }
+    EXPECT_EQ(grid, nullptr);
+    EXPECT_EQ(seen, (std::vector<int>{53, 50, 16, 51}));  // nothing after the grid went
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(widget.isNull());
 }
 
 }  // namespace

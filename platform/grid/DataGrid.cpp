@@ -888,6 +888,71 @@ void CDataGrid::UpdateNow()
     g.view->viewport()->repaint();
 }
 
+// --- event parameters ---------------------------------------------------------
+
+std::vector<GridParam> GridEventParams(int dispid)
+{
+    using F = GridField;
+    switch (dispid) {
+    case -606: return {{F::Button, false}, {F::Shift, false}, {F::X, false}, {F::Y, false}};
+    case -602: return {{F::KeyCode, true}, {F::Shift, false}};
+    case 50:
+    case 51:
+    case 53: return {{F::Button, false}, {F::Row, false}, {F::Column, false}, {F::Shift, false}, {F::Cancel, true}};
+    case 54: return {{F::Part, false}, {F::Row, false}, {F::Column, false}, {F::Handled, true}};
+    case 6:
+    case 10:
+    case 22: return {{F::Row, false}, {F::Column, false}};
+    case 25:
+    case 38: return {{F::Row, false}, {F::Column, false}, {F::Cancel, true}};
+    case 20: return {{F::Row, false}, {F::Cancel, true}};
+    case 11: return {{F::Column, false}};
+    case 16:
+    case 18:
+    case 19: return {{F::Row, false}};
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 46: return {{F::Cancel, true}};
+    default: return {};
+    }
+}
+
+long GetGridField(const GridEventArgs& a, GridField field)
+{
+    switch (field) {
+    case GridField::Row: return a.row;
+    case GridField::Column: return a.column;
+    case GridField::Part: return a.part;
+    case GridField::Button: return a.button;
+    case GridField::Shift: return a.shift;
+    case GridField::X: return a.x;
+    case GridField::Y: return a.y;
+    case GridField::KeyCode: return a.keyCode;
+    case GridField::Cancel: return a.cancel;
+    case GridField::Handled: return a.handled;
+    }
+    return 0;
+}
+
+void SetGridField(GridEventArgs& a, GridField field, long value)
+{
+    switch (field) {
+    case GridField::Row: a.row = value; break;
+    case GridField::Column: a.column = value; break;
+    case GridField::Part: a.part = static_cast<short>(value); break;
+    case GridField::Button: a.button = static_cast<short>(value); break;
+    case GridField::Shift: a.shift = static_cast<short>(value); break;
+    case GridField::X: a.x = value; break;
+    case GridField::Y: a.y = value; break;
+    case GridField::KeyCode: a.keyCode = static_cast<short>(value); break;
+    case GridField::Cancel: a.cancel = value; break;
+    case GridField::Handled: a.handled = value; break;
+    }
+}
+
 // --- the Qt side --------------------------------------------------------------
 
 QAbstractScrollArea* DataGridWidget(CDataGrid& grid)

@@ -114,6 +114,18 @@ struct GridEventArgs {
     long handled = 0;
 };
 
+// The parameters of an event in the order its handlers take them, for the
+// layer that calls handlers by position: which field carries each one, and
+// whether the handler gets it by reference (and may change it).
+enum class GridField { Row, Column, Part, Button, Shift, X, Y, KeyCode, Cancel, Handled };
+struct GridParam {
+    GridField field;
+    bool byRef;
+};
+std::vector<GridParam> GridEventParams(int dispid);
+long GetGridField(const GridEventArgs& args, GridField field);
+void SetGridField(GridEventArgs& args, GridField field, long value);
+
 class CDataGrid {
 public:
     CDataGrid();

@@ -139,7 +139,7 @@ void CDataGrid::Impl::MouseDoubleClick(QMouseEvent* e)
     Raise(51, a);
     if (a.cancel || !ValidCell(row, column) || IsTickColumn(column) || e->button() != Qt::LeftButton)
         return;
-    MoveCurrent(row, column, true);
+    // the press made the cell current; a handler that moved elsewhere keeps that
     if (curRow == row && curCol == column)
         BeginEdit(nullptr);
 }

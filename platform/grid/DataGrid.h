@@ -81,8 +81,10 @@
 //
 // First visible row (rows property 19 at index 2): writing it scrolls so that
 // row is at the top (as far as the rows allow); reading gives back the value
-// last written, or the top row when the user scrolled since. So a caller that
-// writes a count there and reads it back still gets its count.
+// last written, or the top row once the view moved since (by the user, the
+// scroll position or the program's scroll events). So a caller that writes a
+// count there and reads it back still gets its count, and one that scrolls
+// with it by the wheel starts from where the scroll bar left the view.
 #include "platform/afx/Colour.h"
 #include "platform/afx/String.h"
 #include "platform/afx/Types.h"

@@ -323,9 +323,11 @@ void CDataGrid::Impl::SyncScrollBars()
 void CDataGrid::Impl::SetTop(long row, bool byUser)
 {
     long t = std::clamp(row, 0L, MaxTop());
-    if (byUser)
-        prop19 = t;
-    if (virtualRows == 0)
+    // the first visible row follows every move (a write of it stores the
+    // value written afterwards); the program's scroll position follows the
+    // user, and in program-scrolled grids it is the program's own otherwise
+    prop19 = t;
+    if (virtualRows == 0 || byUser)
         scrollPos = t;
     if (t == top) {
         SyncScrollBars();

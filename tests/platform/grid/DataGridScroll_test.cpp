@@ -104,6 +104,7 @@ TEST_F(ProgramScroll, ScrollBarActionsBecomeEventsThatMayBeRefused)
     EXPECT_EQ(grid.GetScrollPosition(), 1);
     EXPECT_EQ(TopRow(), 1);
     EXPECT_EQ(Bar()->value(), 1);
+    EXPECT_EQ(grid.GetFirstVisibleRow(2), 1);  // a wheel handler goes on from here
     QApplication::processEvents();
     EXPECT_EQ(filled, (std::vector<long>{1, 15}));  // the handler's row, then the one that came into view
 

@@ -320,6 +320,7 @@ void CDataGrid::Impl::BeginEdit(const QString* typed)
     } else {
         auto* line = new QLineEdit(view->viewport());
         line->setFrame(false);
+        line->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);  // as the cell shows it, Hebrew too
         // column property 7: the most characters a cell takes
         auto most = columns[static_cast<std::size_t>(c)].props.find(7);
         if (most != columns[static_cast<std::size_t>(c)].props.end() && most->second > 0)

@@ -76,8 +76,15 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* e)
 void GridView::keyPressEvent(QKeyEvent* e)
 {
     auto g = Grid();
-    if (!g || !g->KeyPress(VirtualKeyOf(e), ShiftStateOf(e->modifiers()), e->text()))
-        QAbstractScrollArea::keyPressEvent(e);
+    if (g && g->KeyPress(VirtualKeyOf(e), ShiftStateOf(e->modifiers()), e->text()))
+        return;
+    // Tab past the last cell (or Shift+Tab before the first) leaves the grid
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+        bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        QAbstractScrollArea::focusNextPrevChild(!back);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(e);
 }
 
 // The wheel belongs to the window holding the grid: the program scrolls its

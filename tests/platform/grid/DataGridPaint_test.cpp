@@ -118,6 +118,11 @@ TEST_F(Paint, GreekAndHebrewCellsForAPersonToLookAt)
     };
     EXPECT_GT(inked(0, 0), 10);
     EXPECT_GT(inked(2, 0), 10);
+
+    // and with an entry open on the Hebrew word
+    DoubleClick(3, 0);
+    ASSERT_NE(DataGridEditor(grid), nullptr);
+    ASSERT_TRUE(Grab().save(folder + "/grid_greek_hebrew_entry.png"));
 }
 
 }  // namespace

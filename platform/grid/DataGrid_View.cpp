@@ -661,9 +661,8 @@ QPainter* CDataGrid::Impl::BeginExternal()
         image.fill(ToQColor(backColor));
         dirty = true;
     }
-    // Draw on what the grid shows now, so that the drawing stays.
-    if (dirty && autoRedraw && !rendering)
-        Render();
+    // What is drawn here lasts until the grid paints anew (at once when it was
+    // already due), as drawing on a window outside its painting does.
     externalPainter = new QPainter(&image);
     externalDepth = 1;
     return externalPainter;

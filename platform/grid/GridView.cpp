@@ -1,5 +1,6 @@
 #include "platform/grid/GridView.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -88,10 +89,20 @@ void GridView::keyPressEvent(QKeyEvent* e)
 }
 
 // The wheel belongs to the window holding the grid: the program scrolls its
-// grids from its own wheel handlers.
+// grids from its own wheel handlers. Handed up the parents here rather than
+// ignored, as Qt hands only the wheel events of the window system upwards.
 void GridView::wheelEvent(QWheelEvent* e)
 {
-    e->ignore();
+    e->accept();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        QPointF global = e->globalPosition();
+        QWheelEvent up(w->mapFromGlobal(global), global, e->pixelDelta(), e->angleDelta(), e->buttons(),
+                       e->modifiers(), e->phase(), e->inverted(), e->source());
+        up.setAccepted(true);
+        QApplication::sendEvent(w, &up);
+        if (up.isAccepted() || w->isWindow())
+            break;
+    }
 }
 
 void GridView::resizeEvent(QResizeEvent* e)

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -248,6 +249,36 @@ TEST(GridLifetime, AHandlerMayDestroyTheGrid)
     EXPECT_EQ(seen, (std::vector<int>{53, 50, 16, 51}));  // nothing after the grid went
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(widget.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// The program scrolls its grids from the wheel handlers of the windows that
+// hold them: the grid leaves the wheel to its parent.
+TEST_F(Events, TheWheelGoesToTheWindowHoldingTheGrid)
+{
+    struct Holder : QWidget {
+        int wheels = 0;
+        void wheelEvent(QWheelEvent* e) override
+        {
+            ++wheels;
+            e->accept();
+        }
+    } holder;
+    QAbstractScrollArea* w = DataGridWidget(grid);
+    w->setParent(&holder);
+    holder.resize(400, 300);
+    holder.show();
+    Fill(30, 2);
+    QPointF at(50, 50);
+    QWheelEvent e(at, Client()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Client(), &e);
+    EXPECT_EQ(holder.wheels, 1);
+    EXPECT_EQ(grid.GetFirstVisibleRow(2), 0);
+    w->setParent(nullptr);
 }
 
 }  // namespace

@@ -78,6 +78,9 @@
 // wheel handlers through the first visible row).
 //
 // Column property 7, where set, is the most characters an entry takes.
+// Current-cell property 1 is the colour of the frame that marks the current
+// cell while the grid has the focus (black until set; the program sets white,
+// which hides it on white cells). Owner-drawn cells get no frame.
 //
 // First visible row (rows property 19 at index 2): writing it scrolls so that
 // row is at the top (as far as the rows allow); reading gives back the value

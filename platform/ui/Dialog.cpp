@@ -1,0 +1,271 @@
+#include "platform/ui/Dialog.h"
+
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ScriptedPerson.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/qt/QtText.h"
+#include "platform/ui/qt/TemplateBuilder.h"
+#include "platform/ui/qt/WindowData.h"
+#include "platform/ui/qt/WindowWidget.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+// The dialogs whose modal loops run, innermost last.
+std::vector<CDialog*>& ModalStack()
+{
+    static std::vector<CDialog*> stack;
+    return stack;
+}
+}  // namespace
+
+// Ends every running modal loop (a posted quit ends them first).
+void AfxEndModalLoops(int result)
+{
+    for (auto it = ModalStack().rbegin(); it != ModalStack().rend(); ++it)
+        (*it)->EndDialog(result);
+}
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog()
+{
+    if (m_hWnd && m_bOwnsWidget)
+        DestroyWindow();
+}
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
+{
+    return OnInitDialog();
+}
+
+BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, BOOL modal)
+{
+    const DialogTemplate* tmpl = AfxFindTemplate(nIDTemplate);
+    if (!tmpl || m_hWnd)
+        return FALSE;
+    m_nIDHelp = nIDTemplate;
+    m_bModal = modal;
+    m_bEnded = FALSE;
+    m_nModalResult = 0;
+    if (pParentWnd)
+        m_pParentWnd = pParentWnd;
+    CWnd* parent = m_pParentWnd;
+    if (!parent && modal)
+        parent = AfxGetMainWnd();
+    QWidget* parentWidget = parent && parent->GetWidget() ? parent->GetWidget()->window() : nullptr;
+    auto* w = new AfxDialogWidget(parentWidget);
+    if (tmpl->style & WS_CHILD) {
+        // A dialog used as a child (a page or a form inside another window).
+        w->setWindowFlags(Qt::Widget);
+        if (pParentWnd && pParentWnd->GetWidget())
+            w->setParent(pParentWnd->GetWidget());
+    } else {
+        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (tmpl->style & WS_SYSMENU)
+            flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        w->setWindowFlags(flags);
+        w->setModal(false);
+    }
+    w->setWindowTitle(ToQString(tmpl->caption));
+    const CRect client = tmpl->ToPixels(CRect(0, 0, tmpl->cx, tmpl->cy));
+    w->resize(client.Width(), client.Height());
+    WindowData* d = AfxWindowData(AfxRegisterWindow(w, 0, tmpl->style, 0, CtlClass::Custom));
+    d->ownWidget = true;
+    d->text = tmpl->caption;
+    if (parent && !(tmpl->style & WS_CHILD))
+        d->owner = parent->GetSafeHwnd();
+    Attach(AfxHandle(w));
+    m_bOwnsWidget = TRUE;
+    AfxBuildTemplateControls(w, *tmpl);
+    if (!(tmpl->style & WS_CHILD)) {
+        if (tmpl->x != 0 || tmpl->y != 0) {
+            const CRect pos = tmpl->ToPixels(CRect(tmpl->x, tmpl->y, tmpl->x, tmpl->y));
+            w->move(pos.left, pos.top);
+        } else {
+            CenterWindow();
+        }
+    } else {
+        const CRect pos = tmpl->ToPixels(CRect(tmpl->x, tmpl->y, tmpl->x, tmpl->y));
+        w->move(pos.left, pos.top);
+    }
+    SendMessage(WM_INITDIALOG);
+    return m_hWnd != nullptr;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    if (!CreateFromTemplate(m_nIDHelp, m_pParentWnd, TRUE))
+        return -1;
+    ModalStack().push_back(this);
+    QPointer<QWidget> w = GetWidget();
+    if (!m_bEnded && w) {
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        if (CScriptedPerson* person = AfxGetScriptedPerson()) {
+            // The test's script is the person: it works the dialog and ends it.
+            if (!person->RunModalDialog(*this) || !m_bEnded)
+                EndDialog(IDCANCEL);
+        } else if (!AfxIsQuitPending()) {
+            auto* dw = static_cast<AfxDialogWidget*>(w.data());
+            dw->setWindowModality(Qt::ApplicationModal);
+            while (!m_bEnded && w)
+                dw->exec();
+        } else {
+            EndDialog(-1);
+        }
+    }
+    ModalStack().erase(std::find(ModalStack().begin(), ModalStack().end(), this));
+    const int result = m_nModalResult;
+    if (m_hWnd)
+        DestroyWindow();
+    m_bModal = FALSE;
+    return result;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    if (!CreateFromTemplate(nIDTemplate, pParentWnd, FALSE))
+        return FALSE;
+    const DialogTemplate* tmpl = AfxFindTemplate(nIDTemplate);
+    if (m_hWnd && tmpl && (tmpl->style & WS_VISIBLE))
+        ShowWindow(SW_SHOW);
+    return m_hWnd != nullptr;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_nModalResult = nResult;
+    m_bEnded = TRUE;
+    QWidget* w = GetWidget();
+    if (!w)
+        return;
+    if (m_bModal) {
+        static_cast<AfxDialogWidget*>(w)->EndModalLoop(nResult);
+    } else {
+        // A modeless dialog is only hidden; its owner destroys it.
+        w->hide();
+    }
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    // The focus goes to the first control that takes it.
+    if (CWnd* first = GetNextDlgTabItem(nullptr))
+        first->SetFocus();
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        // Closing a dialog is its Cancel, even when the Cancel button is hidden.
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return 0;
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+DWORD CDialog::GetDefID() const
+{
+    if (m_nDefID)
+        return MAKELONG(static_cast<WORD>(m_nDefID), 0x534B);  // DC_HASDEFID in the high word
+    if (QWidget* w = GetWidget()) {
+        for (QObject* o : w->children()) {
+            WindowData* d = AfxWindowData(qobject_cast<QWidget*>(o));
+            if (d && d->cls == CtlClass::Button && (d->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                return MAKELONG(static_cast<WORD>(d->id), 0x534B);
+        }
+    }
+    return MAKELONG(IDOK, 0x534B);
+}
+
+void CDialog::SetDefID(UINT nID) { m_nDefID = static_cast<int>(nID); }
+
+void CDialog::NextDlgCtrl() const
+{
+    if (CWnd* next = GetNextDlgTabItem(GetFocus()))
+        next->SetFocus();
+}
+
+void CDialog::PrevDlgCtrl() const
+{
+    if (CWnd* prev = GetNextDlgTabItem(GetFocus(), TRUE))
+        prev->SetFocus();
+}
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
+{
+    if (pWndCtrl)
+        pWndCtrl->SetFocus();
+}
+
+void CDialog::MapDialogRect(LPRECT lpRect) const
+{
+    const DialogTemplate* tmpl = AfxFindTemplate(m_nIDHelp);
+    DialogTemplate fallback;
+    *lpRect = (tmpl ? tmpl : &fallback)->ToPixels(CRect(*lpRect));
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE))
+        return FALSE;
+    QWidget* self = GetWidget();
+    QWidget* target = AfxWidgetFromHandle(pMsg->hwnd);
+    if (!self || !target || target->window() != self->window())
+        return FALSE;
+    // Only a dialog that is its window's top (not a form inside a frame).
+    if (!self->isWindow())
+        return FALSE;
+    if (pMsg->wParam == VK_ESCAPE) {
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return TRUE;
+    }
+    // Enter: a multi-line edit that wants it keeps it.
+    WindowData* td = AfxWindowData(target);
+    if (td && td->cls == CtlClass::Edit && (td->style & ES_MULTILINE) && (td->style & ES_WANTRETURN))
+        return FALSE;
+    if (td && td->cls == CtlClass::RichEdit && (td->style & ES_WANTRETURN))
+        return FALSE;
+    // A focused push button is pressed; otherwise the default button, or IDOK.
+    if (td && td->cls == CtlClass::Button && (td->style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON &&
+        target != self) {
+        if (auto* b = qobject_cast<QAbstractButton*>(target); b && b->isEnabled())
+            b->click();
+        return TRUE;
+    }
+    const int defId = LOWORD(GetDefID());
+    CWnd* def = GetDlgItem(defId);
+    if (def && !def->IsWindowEnabled())
+        return TRUE;  // a disabled default button does nothing
+    SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(defId), BN_CLICKED),
+        reinterpret_cast<LPARAM>(def ? def->GetSafeHwnd() : nullptr));
+    return TRUE;
+}

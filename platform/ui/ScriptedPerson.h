@@ -1,0 +1,58 @@
+#pragma once
+// The person at the keyboard, as the layer asks them: message boxes, modal
+// dialogs, file/font/print dialogs, context menus, the key state, the Cancel
+// button of a long loop; and the outside world: starting processes, opening
+// documents and links, playing sounds. By default the layer asks Qt and the
+// desktop; a test installs a script (platform/testing) in their place.
+#include "platform/afx/String.h"
+#include "platform/ui/LogFont.h"
+
+#include <vector>
+
+class CDialog;
+class CWnd;
+
+// One item of a context menu as shown.
+struct AfxMenuChoice {
+    UINT id = 0;
+    CString text;
+    BOOL enabled = TRUE;
+    BOOL separator = FALSE;
+};
+
+struct AfxPrintChoice {
+    CString deviceName;
+    CString driverName;
+    CString portName;
+};
+
+class CScriptedPerson {
+public:
+    virtual ~CScriptedPerson() = default;
+
+    // The answer to a message box (IDOK, IDYES, IDNO, IDCANCEL).
+    virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
+    // Called inside DoModal after OnInitDialog; the script sets controls,
+    // presses buttons and ends the dialog. FALSE when no handler exists for it.
+    virtual BOOL RunModalDialog(CDialog& dlg) = 0;
+    // A file dialog: TRUE and the chosen path, or FALSE for Cancel.
+    virtual BOOL ChooseFile(BOOL bOpen, const CString& filter, const CString& defExt,
+        const CString& initialName, CString& path) = 0;
+    virtual BOOL ChooseFont(LOGFONT& font) = 0;
+    virtual BOOL ChoosePrinter(AfxPrintChoice& choice) = 0;
+    // The chosen command id of a context menu, 0 when dismissed.
+    virtual UINT TrackPopupMenu(const std::vector<AfxMenuChoice>& items) = 0;
+    // Once per pump of a long loop, before pending input is dispatched.
+    virtual void OnPump(CWnd* pCancelButton) = 0;
+    // TRUE and the state (high bit set when down) when the script fixes it.
+    virtual BOOL GetKeyState(int nVirtKey, SHORT& state) = 0;
+    // Starting a program, opening a document or link, playing a sound: the
+    // script records them (and gives the result) instead of doing them.
+    virtual BOOL StartProcess(const CString& program, const std::vector<CString>& args) = 0;
+    virtual BOOL OpenDocument(const CString& urlOrPath) = 0;
+    virtual BOOL PlaySound(const CString& path) = 0;
+};
+
+// The script in charge, or nullptr for the real person.
+CScriptedPerson* AfxGetScriptedPerson();
+void AfxSetScriptedPerson(CScriptedPerson* person);

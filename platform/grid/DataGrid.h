@@ -24,7 +24,7 @@
 //                          makes the grid ignore the key. Delete is 46.
 //     50 click             (short button, long row, long column, long shift, long* cancel)
 //     51 double-click      (short button, long row, long column, long shift, long* cancel)
-//     53 mouse down        (short button, long row, long column, long shift, long* cancel)
+//     53 right button down (short button, long row, long column, long shift, long* cancel)
 //     54 owner draw        (short part, long row, long column, long* handled)
 //      6 value changed     (long row, long column)
 //     10 edit start        (long row, long column)
@@ -41,12 +41,17 @@
 // Remove raise nothing.
 //
 // Order of a user's gestures:
-// - Button press on a cell or heading: 53 (cancel: nothing more), 50 (cancel:
-//   the click is refused; the current cell stays), then on a body cell the
-//   current cell moves (16 when it changed); on a tick cell the grid then
-//   toggles "1"/"0" and raises 6. A press while an entry is open stores the
-//   entry first.
-// - Double click on a body cell: 51 (cancel: no editing), then in-place editing.
+// - Left button press on a cell or heading: 50 (cancel: the click is refused;
+//   the current cell stays), then on a body cell the current cell moves (16
+//   when it changed); on a tick cell the grid then toggles "1"/"0" and raises 6.
+// - Right button press: 53 (the program's context menus and second kind of
+//   edit hang on it; cancel refuses it), then the current cell moves as for
+//   the left button. A left click raises no 53 and a right one no 50, so
+//   that a cell is never acted on twice for one click, and a double click
+//   stays possible on grids whose 53 opens a prompt.
+// - A press while an entry is open stores the entry first.
+// - Double click with the left button: 50 for the first press, then 51
+//   (cancel: no editing), then in-place editing of a body cell.
 // - In-place editing (double click, F2, or typing a character; a typed
 //   character replaces the text): 38 (cancel: no editing), 10 (the handler may
 //   forbid it by sending the grid an Escape key press, SendKey(27)), 22

@@ -68,15 +68,16 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
     HitTest(pos, &row, &column);
     if (row == -1 || column == -1)
         return;
-    long wasRow = curRow, wasCol = curCol;  // a handler of 53 may move the current cell itself
+    // The left button clicks (50), the right one presses (53, which the
+    // program takes for its context menus and its second kind of edit); a
+    // handler may refuse either, and otherwise the cell becomes current.
     short button = ButtonOf(e->button());
-    GridEventArgs down = MouseArgs(e, button, row, column);
-    Raise(53, down);
-    if (down.cancel)
+    if (button != 1 && button != 2)
         return;
-    GridEventArgs click = MouseArgs(e, button, row, column);
-    Raise(50, click);
-    if (click.cancel || !ValidCell(row, column))
+    long wasRow = curRow, wasCol = curCol;  // a handler may move the current cell itself
+    GridEventArgs a = MouseArgs(e, button, row, column);
+    Raise(button == 1 ? 50 : 53, a);
+    if (a.cancel || !ValidCell(row, column))
         return;
     if (!MoveCurrent(row, column, true) && (row != wasRow || column != wasCol)) {
         GridEventArgs moved;
@@ -131,13 +132,15 @@ void CDataGrid::Impl::MouseDoubleClick(QMouseEvent* e)
     HitTest(e->position(), &row, &column);
     if (row == -1 || column == -1 || ResizeColumnAt(e->position()) >= 0)
         return;
-    // On a tick cell the second click ticks again, as a click does.
-    if (ValidCell(row, column) && IsTickColumn(column)) {
+    // The second press of a right double click presses again; on a tick cell
+    // the second click ticks again, as a click does.
+    if (e->button() == Qt::RightButton || (ValidCell(row, column) && IsTickColumn(column)))
         MousePress(e);
-    }
+    if (e->button() != Qt::LeftButton)
+        return;
     GridEventArgs a = MouseArgs(e, ButtonOf(e->button()), row, column);
     Raise(51, a);
-    if (a.cancel || !ValidCell(row, column) || IsTickColumn(column) || e->button() != Qt::LeftButton)
+    if (a.cancel || !ValidCell(row, column) || IsTickColumn(column))
         return;
     // the press made the cell current; a handler that moved elsewhere keeps that
     if (curRow == row && curCol == column)

@@ -24,9 +24,9 @@ protected:
 TEST_F(EditEvents, StoredEntryRaisesItsEventsInOrder)
 {
     DoubleClick(1, 2);
-    EXPECT_EQ(Ids(), (Seq{53, 50, 16, 51, 38, 10, 22}));
-    EXPECT_EQ(events[2].args.row, 1);  // current cell moved to row 1
-    EXPECT_EQ(events[6].args.column, 2);  // editing begins: the column comes second
+    EXPECT_EQ(Ids(), (Seq{50, 16, 51, 38, 10, 22}));
+    EXPECT_EQ(events[1].args.row, 1);  // current cell moved to row 1
+    EXPECT_EQ(events[5].args.column, 2);  // editing begins: the column comes second
     ASSERT_NE(Entry(), nullptr);
     EXPECT_TRUE(grid.IsEditing());
     EXPECT_EQ(grid.GetOriginalValue(), CString(u"1,2"));
@@ -61,7 +61,7 @@ TEST_F(EditEvents, TypingOnTheGridStartsAnEntryWithThatCharacter)
     // a click elsewhere stores it
     events.clear();
     Click(2, 0);
-    EXPECT_EQ(Ids(), (Seq{25, 6, 53, 50, 16}));
+    EXPECT_EQ(Ids(), (Seq{25, 6, 50, 16}));
     EXPECT_EQ(grid.GetCellValue(0, 0), CString(u"x"));
 }
 
@@ -152,18 +152,18 @@ TEST_F(Events, ClickOnATickCellRaisesClickBeforeTheTickChanges)
             grid.SetCellValue(r, 0, u"0");
     };
     Click(2, 0);
-    EXPECT_EQ(Ids(), (Seq{53, 50, 16, 6}));
+    EXPECT_EQ(Ids(), (Seq{50, 16, 6}));
     EXPECT_EQ(atClick, CString(u"0"));
     EXPECT_EQ(grid.GetCellValue(0, 0), CString(u"0"));
     EXPECT_EQ(grid.GetCellValue(2, 0), CString(u"1"));
-    EXPECT_EQ(events[3].args.row, 2);
-    EXPECT_EQ(events[3].args.column, 0);
+    EXPECT_EQ(events[2].args.row, 2);
+    EXPECT_EQ(events[2].args.column, 0);
 
     // a refused click changes nothing
     handlers[50] = [](GridEventArgs& a) { a.cancel = 1; };
     events.clear();
     Click(1, 0);
-    EXPECT_EQ(Ids(), (Seq{53, 50}));
+    EXPECT_EQ(Ids(), (Seq{50}));
     EXPECT_EQ(grid.GetCellValue(1, 0), CString(u"0"));
     EXPECT_EQ(grid.GetCurrentRow(), 2);
 
@@ -171,6 +171,19 @@ TEST_F(Events, ClickOnATickCellRaisesClickBeforeTheTickChanges)
     handlers.erase(50);
     DoubleClick(1, 0);
     EXPECT_FALSE(grid.IsEditing());
+
+    // the right button presses (53) and moves the current cell, but never ticks
+    events.clear();
+    Mouse(QEvent::MouseButtonPress, CentreOf(0, 0), Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, CentreOf(0, 0), Qt::RightButton);
+    EXPECT_EQ(Ids(), (Seq{53, 16}));
+    EXPECT_EQ(events[0].args.button, 2);
+    EXPECT_EQ(grid.GetCellValue(0, 0), CString(u"0"));
+    handlers[53] = [](GridEventArgs& a) { a.cancel = 1; };
+    events.clear();
+    Mouse(QEvent::MouseButtonPress, CentreOf(2, 1), Qt::RightButton);
+    EXPECT_EQ(Ids(), (Seq{53}));
+    EXPECT_EQ(grid.GetCurrentRow(), 0);
 }
 
 TEST_F(Events, HeadingClicksKeysAndColumnResizing)
@@ -182,9 +195,9 @@ TEST_F(Events, HeadingClicksKeysAndColumnResizing)
 
     Mouse(QEvent::MouseButtonPress, QPointF(120, head / 2));
     Mouse(QEvent::MouseButtonRelease, QPointF(120, head / 2));
-    ASSERT_EQ(Ids(), (Seq{53, 50}));
-    EXPECT_EQ(events[1].args.row, CDataGrid::HeadingRow);
-    EXPECT_EQ(events[1].args.column, 1);
+    ASSERT_EQ(Ids(), (Seq{50}));
+    EXPECT_EQ(events[0].args.row, CDataGrid::HeadingRow);
+    EXPECT_EQ(events[0].args.column, 1);
     EXPECT_EQ(grid.GetCurrentRow(), 0);  // a heading is never the current cell
 
     // Delete reaches the program as key code 46; a handler may swallow a key
@@ -246,7 +259,7 @@ TEST(GridLifetime, AHandlerMayDestroyTheGrid)
         QApplication::sendEvent(widget->viewport(), &e);
     }
     EXPECT_EQ(grid, nullptr);
-    EXPECT_EQ(seen, (std::vector<int>{53, 50, 16, 51}));  // nothing after the grid went
+    EXPECT_EQ(seen, (std::vector<int>{50, 16, 51}));  // nothing after the grid went
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(widget.isNull());
 }

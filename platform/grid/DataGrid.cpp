@@ -26,9 +26,17 @@ CString FromQString(const QString& s)
 
 namespace {
 
+std::function<QString(const CString&)>& FaceMap()
+{
+    static std::function<QString(const CString&)> map;
+    return map;
+}
+
 // Faces of the original platform, mapped to faces this system ships with.
 QString MapFace(const CString& face)
 {
+    if (FaceMap())
+        return FaceMap()(face);
     QString f = ToQString(face);
     QString lower = f.toLower();
     if (lower.isEmpty() || lower == u"ms sans serif" || lower == u"ms shell dlg" || lower == u"ms shell dlg 2" ||
@@ -80,6 +88,11 @@ std::vector<CString> SplitChoiceList(const CString& list)
         start = tab + 1;
     }
     return out;
+}
+
+void SetGridFaceMap(std::function<QString(const CString& face)> map)
+{
+    FaceMap() = std::move(map);
 }
 
 QFont MakeQFont(const GridFont& font)

@@ -10,9 +10,12 @@
 // EndExternalPaint ends before the widget shows the image.
 #include "platform/grid/DataGrid.h"
 
+#include <functional>
+
 class QAbstractScrollArea;
 class QImage;
 class QPainter;
+class QString;
 class QWidget;
 
 // The grid's widget: created with the grid, without a parent; the owner
@@ -26,3 +29,8 @@ QWidget* DataGridEditor(CDataGrid& grid);
 QPainter* BeginExternalPaint(CDataGrid& grid);
 void EndExternalPaint(CDataGrid& grid);
 QImage& DataGridBackingImage(CDataGrid& grid);
+
+// The faces of the original platform ("MS Sans Serif", "Arial", ...) map to
+// faces this system has; the windows layer may install its own single map for
+// the whole program. Until then the grid maps the common ones itself.
+void SetGridFaceMap(std::function<QString(const CString& face)> map);

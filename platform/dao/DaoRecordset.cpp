@@ -39,7 +39,26 @@ CDaoRecordset::~CDaoRecordset()
     Close();
 }
 
+namespace {
+
+// Binds the values of "?" placeholders; a count that does not match the
+// statement is a caller's mistake and an engine error.
+void BindParams(sqlite3_stmt* stmt, const std::vector<COleVariant>& params)
+{
+    if (sqlite3_bind_parameter_count(stmt) != static_cast<int>(params.size()))
+        CDaoException::Throw(AFX_DAO_ERR_INVALID_OPERATION, u"The query's parameters do not match its values.");
+    for (std::size_t i = 0; i < params.size(); ++i)
+        DaoValue::Bind(stmt, static_cast<int>(i + 1), params[i]);
+}
+
+}  // namespace
+
 void CDaoRecordset::Open(int type, LPCTSTR sql, int options)
+{
+    Open(type, sql, std::vector<COleVariant>(), options);
+}
+
+void CDaoRecordset::Open(int type, LPCTSTR sql, const std::vector<COleVariant>& params, int options)
 {
     Close();
     if (!m_pDatabase || !m_pDatabase->IsOpen())
@@ -64,11 +83,13 @@ void CDaoRecordset::Open(int type, LPCTSTR sql, int options)
             keys.push_back(sqlite3_column_int64(s.get(), 0));
     } else if (DaoSql::ParseSingleTableSelect(translated, select)) {
         CDaoConnection::Statement s(*connection, u"SELECT _rowid_ FROM " + select.identifier + select.rest);
+        BindParams(s.get(), params);
         while (s.Step())
             keys.push_back(sqlite3_column_int64(s.get(), 0));
         table = connection->GetTable(select.table);
     } else {
         CDaoConnection::Statement s(*connection, translated);
+        BindParams(s.get(), params);
         int n = sqlite3_column_count(s.get());
         for (int i = 0; i < n; ++i) {
             CDaoConnection::Column c;

@@ -35,6 +35,10 @@ public:
     // only); sql: a query or a table name (always a table name for
     // dbOpenTable). The first row is current.
     virtual void Open(int type = AFX_DAO_USE_DEFAULT_TYPE, LPCTSTR sql = nullptr, int options = 0);
+    // The same for a query whose values are written as "?" placeholders and
+    // given in order: a value never becomes part of the statement, whatever
+    // quotes or SQL it holds.
+    void Open(int type, LPCTSTR sql, const std::vector<COleVariant>& params, int options = 0);
     virtual void Close();
 
     BOOL IsOpen() const { return m_bOpen; }

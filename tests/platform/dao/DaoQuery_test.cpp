@@ -70,6 +70,28 @@ TEST_F(DaoQuery, ValuesWithQuotesOrSqlAreOnlyData)
     // A literal with its apostrophes doubled, as the application writes it.
     EXPECT_EQ(Column(db, u"SELECT * FROM Names WHERE Note='x'' OR ''1''=''1'", u"ID"), "13");
     EXPECT_EQ(db.GetTableDefCount(), 1);
+
+    // Values given as parameters select, and can be changed through, the rows
+    // they name; a pattern parameter keeps the Jet wildcards.
+    for (const char16_t* v : values) {
+        CDaoRecordset q(&db);
+        q.Open(dbOpenDynaset, u"SELECT * FROM Names WHERE Name=? AND Note=? ORDER BY ID", {COleVariant(u"Q"), COleVariant(v)});
+        ASSERT_FALSE(q.IsEOF()) << CString(v).ToUtf8();
+        EXPECT_EQ(q.GetFieldValue(u"Note").ToString(), CString(v));
+        q.Edit();
+        q.SetFieldValue(u"Name", u"r");
+        q.Update();
+        q.MoveNext();
+        EXPECT_TRUE(q.IsEOF());
+    }
+    CDaoRecordset like(&db);
+    like.Open(dbOpenDynaset, u"SELECT * FROM Names WHERE Note Like ? ORDER BY ID", {COleVariant(u"*DROP*")});
+    EXPECT_EQ(like.GetFieldValue(u"Note").ToString(), CString(values[3]));
+    like.Close();
+    CDaoRecordset wrong(&db);
+    EXPECT_THROW(wrong.Open(dbOpenDynaset, u"SELECT * FROM Names WHERE Name=?", std::vector<COleVariant>{}), CDaoException);
+    EXPECT_EQ(Column(db, u"SELECT * FROM Names WHERE Name='r' ORDER BY ID", u"ID").empty(), false);
+    EXPECT_EQ(db.GetTableDefCount(), 1);
 }
 
 TEST_F(DaoQuery, FailuresCarryTheEnginesMessage)

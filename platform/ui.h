@@ -28,3 +28,5 @@
 #include "platform/ui/ScriptedPerson.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/ui/RuntimeClass.h"
+#include "platform/ui/Document.h"

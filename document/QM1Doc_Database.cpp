@@ -1,0 +1,210 @@
+// The document's one current database, table definition and recordset.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+namespace {
+
+// Every failure of the engine is shown with a fixed lead-in and its own text.
+void ShowEngineError(LPCTSTR leadIn, const CDaoException& e)
+{
+    AfxMessageBox(CString(leadIn) + e.m_pErrorInfo->m_strDescription);
+}
+
+}  // namespace
+
+CString GetProgramFolder()
+{
+    CString folder = AfxGetProgramFolder();
+    if (!folder.IsEmpty() && folder.Right(1) != u"/")
+        folder += u"/";
+    return folder;
+}
+
+CString CQM1Doc::NormaliseTableName(const CString& name)
+{
+    // One pass; a character moved into the examined position by a removal
+    // meets only the tests still to come there (so "A-'B" keeps its "'").
+    CString n = name;
+    for (int i = 0; i < n.GetLength(); ++i) {
+        if (n[i] == u' ')
+            n.SetAt(i, u'_');
+        if (i < n.GetLength() && n[i] == u'\'')
+            n.Delete(i);
+        if (i < n.GetLength() && n[i] == u'-')
+            n.Delete(i);
+    }
+    return n;
+}
+
+BOOL CQM1Doc::OpenDatabase(CString name)
+{
+    if (name.IsEmpty())
+        return FALSE;
+    const CString ending = name.Right(4);
+    if (ending != u".mdb" && ending != u".new")
+        name += u".mdb";
+    if (CurrentDatabase && CurrentDatabase->IsOpen()) {
+        CString open = CurrentDatabase->GetName();
+        int slash = open.ReverseFind(u'/');
+        if (open.Mid(slash + 1) == name)
+            return TRUE;
+    }
+    if (name.Find(u'/') < 0)
+        name = GetProgramFolder() + name;
+    CloseDatabase();
+    try {
+        CurrentDatabase = std::make_unique<CDaoDatabase>();
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to allocate the database.");
+        CloseDatabase();
+        return FALSE;
+    }
+    try {
+        CurrentDatabase->Open(name, TRUE, FALSE, u"");
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open database--Exception: ", e);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to open database--Memory exception thrown.");
+    }
+    CloseDatabase();
+    return FALSE;
+}
+
+BOOL CQM1Doc::OpenTableRecordset(CString table)
+{
+    // The engine opens a table by name in ID order; the name never becomes
+    // query text, so no table name can change what is read.
+    return OpenRecordset(dbOpenTable, NormaliseTableName(table), {});
+}
+
+BOOL CQM1Doc::OpenQueryRecordset(CString /*table*/, CString sql, const std::vector<COleVariant>& params)
+{
+    return OpenRecordset(dbOpenDynaset, sql + u" ORDER BY ID", params);
+}
+
+BOOL CQM1Doc::OpenRecordset(int type, const CString& source, const std::vector<COleVariant>& params)
+{
+    CloseRecordset();
+    if (!CurrentDatabase) {
+        AfxMessageBox(u"Failed to allocate a recordset.");
+        return FALSE;
+    }
+    try {
+        CurrentRecordset = std::make_unique<CDaoRecordset>(CurrentDatabase.get());
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to allocate a recordset.");
+        return FALSE;
+    }
+    try {
+        CurrentRecordset->Open(type, source, params);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to open recordset--Memory exception thrown.");
+    }
+    CloseRecordset();
+    return FALSE;
+}
+
+BOOL CQM1Doc::TableExists(CString table)
+{
+    if (CurrentTableDef && CurrentTableDef->IsOpen() && CurrentTableDef->GetName() == table)
+        return TRUE;
+    CloseTableDef();
+    CString message;
+    if (!CurrentDatabase) {
+        message.Format(u"Failed to allocate table '%s'.", table.GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    try {
+        CurrentTableDef = std::make_unique<CDaoTableDef>(CurrentDatabase.get());
+    } catch (const std::bad_alloc&) {
+        message.Format(u"Failed to allocate table '%s'.", table.GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    const CString name = NormaliseTableName(table);
+    try {
+        CurrentTableDef->Open(name);
+        return TRUE;
+    } catch (const CDaoException&) {
+        message.Format(u"Failed to open table '%s'.", name.GetString());
+    } catch (const std::bad_alloc&) {
+        message.Format(u"Memory exception thrown while opening table '%s'.", name.GetString());
+    }
+    AfxMessageBox(message);
+    CloseTableDef();
+    return FALSE;
+}
+
+BOOL CQM1Doc::CreateField(CString name, short type, long size, long attributes)
+{
+    if (!CurrentTableDef || !CurrentTableDef->IsOpen())
+        return FALSE;
+    try {
+        CurrentTableDef->CreateField(name, type, size, attributes);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't create field--Exception: ", e);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to create field--Memory exception thrown.");
+    }
+    return FALSE;
+}
+
+void CQM1Doc::CloseRecordset()
+{
+    if (CurrentRecordset && CurrentRecordset->IsOpen())
+        CurrentRecordset->Close();
+    CurrentRecordset.reset();
+}
+
+void CQM1Doc::CloseTableDef()
+{
+    if (CurrentTableDef && CurrentTableDef->IsOpen())
+        CurrentTableDef->Close();
+    CurrentTableDef.reset();
+    CloseRecordset();
+}
+
+void CQM1Doc::CloseDatabase()
+{
+    CloseTableDef();
+    if (CurrentDatabase && CurrentDatabase->IsOpen())
+        CurrentDatabase->Close();
+    CurrentDatabase.reset();
+}
+
+void CQM1Doc::SetDatabaseVersion(float version)
+{
+    if (!OpenDatabase(CurrentLanguage) || !TableExists(u"Database_Version") ||
+        !OpenTableRecordset(u"Database_Version"))
+        return;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return;
+        CurrentRecordset->MoveFirst();
+        CurrentRecordset->Edit();
+        CurrentRecordset->SetFieldValue(u"Version", COleVariant(version));
+        CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+void CQM1Doc::ShowWaitCursor() { SetCursor(AfxLoadStandardCursor(IDC_WAIT)); }
+
+void CQM1Doc::ShowArrowCursor() { SetCursor(AfxLoadStandardCursor(IDC_ARROW)); }
+
+void CQM1Doc::GetMonitorSize(int& width, int& height)
+{
+    AfxGetMonitorSize(width, height);
+    if (width <= 0)
+        width = 1024;
+    if (height <= 0)
+        height = 768;
+}

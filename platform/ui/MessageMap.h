@@ -260,14 +260,14 @@ protected:                                              \
 #define VTS_PBOOL "p11 "
 
 // ON_EVENT(CMyDlg, IDC_GRID, 50, OnClickGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
-#define ON_EVENT(theClass, id, dispid, pfnHandler, vtsParams)                                      \
-    {0, static_cast<UINT>(dispid), static_cast<UINT>(id), static_cast<UINT>(id), AfxSig::Event,   \
+#define ON_EVENT(theClass, id_, dispid, pfnHandler, vtsParams)                                      \
+    {0, static_cast<UINT>(dispid), static_cast<UINT>(id_), static_cast<UINT>(id_), AfxSig::Event,   \
         [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {                                                 \
             return afx_detail::CallEvent(static_cast<ThisClass*>(t), &theClass::pfnHandler,        \
                 *static_cast<AfxEventArgs*>(c.extra));                                             \
         }},
-#define ON_EVENT_RANGE(theClass, idFirst, idLast, dispid, pfnHandler, vtsParams)                   \
-    {0, static_cast<UINT>(dispid), static_cast<UINT>(idFirst), static_cast<UINT>(idLast),          \
+#define ON_EVENT_RANGE(theClass, idFirst_, idLast_, dispid, pfnHandler, vtsParams)                   \
+    {0, static_cast<UINT>(dispid), static_cast<UINT>(idFirst_), static_cast<UINT>(idLast_),          \
         AfxSig::Event, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {                                  \
             AfxEventArgs& a = *static_cast<AfxEventArgs*>(c.extra);                                \
             a.insert(a.begin(), AfxEventArg(static_cast<long long>(c.id)));                        \
@@ -279,99 +279,99 @@ protected:                                              \
 // ---------------------------------------------------------------------------
 // Commands and control notifications (WM_COMMAND).
 
-#define ON_COMMAND(id, memberFxn)                                                              \
-    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(id), \
+#define ON_COMMAND(id_, memberFxn)                                                              \
+    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id_), static_cast<UINT>(id_), \
         AfxSig::Command, [](CCmdTarget* t, AfxMsgCall&) -> BOOL {                              \
             (static_cast<ThisClass*>(t)->*(memberFxn))();                                      \
             return TRUE;                                                                       \
         }},
 // handler(UINT id)
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                    \
-    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(idLast), \
+#define ON_COMMAND_RANGE(id_, idLast_, memberFxn)                                                    \
+    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id_), static_cast<UINT>(idLast_), \
         AfxSig::Command, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {                                \
             (static_cast<ThisClass*>(t)->*(memberFxn))(c.id);                                      \
             return TRUE;                                                                           \
         }},
 // BOOL handler(UINT id): FALSE lets the command go on to the next target.
-#define ON_COMMAND_EX(id, memberFxn)                                                           \
-    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(id), \
+#define ON_COMMAND_EX(id_, memberFxn)                                                           \
+    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id_), static_cast<UINT>(id_), \
         AfxSig::Command, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {                            \
             return (static_cast<ThisClass*>(t)->*(memberFxn))(c.id);                           \
         }},
 // handler(CCmdUI*)
-#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                          \
-    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id),                   \
-        static_cast<UINT>(id), AfxSig::UpdateUI, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {         \
+#define ON_UPDATE_COMMAND_UI(id_, memberFxn)                                                          \
+    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id_),                   \
+        static_cast<UINT>(id_), AfxSig::UpdateUI, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {         \
             (static_cast<ThisClass*>(t)->*(memberFxn))(static_cast<CCmdUI*>(c.extra));              \
             return TRUE;                                                                            \
         }},
-#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                            \
-    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id),                   \
-        static_cast<UINT>(idLast), AfxSig::UpdateUI, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {     \
+#define ON_UPDATE_COMMAND_UI_RANGE(id_, idLast_, memberFxn)                                            \
+    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id_),                   \
+        static_cast<UINT>(idLast_), AfxSig::UpdateUI, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {     \
             (static_cast<ThisClass*>(t)->*(memberFxn))(static_cast<CCmdUI*>(c.extra));              \
             return TRUE;                                                                            \
         }},
 // A control notification: handler()
-#define ON_CONTROL(wNotifyCode, id, memberFxn)                                                   \
-    {WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(id), \
+#define ON_CONTROL(wNotifyCode, id_, memberFxn)                                                   \
+    {WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id_), static_cast<UINT>(id_), \
         AfxSig::Command, [](CCmdTarget* t, AfxMsgCall&) -> BOOL {                                \
             (static_cast<ThisClass*>(t)->*(memberFxn))();                                        \
             return TRUE;                                                                         \
         }},
 // handler(UINT id)
-#define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn)                                         \
-    {WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(idLast), \
+#define ON_CONTROL_RANGE(wNotifyCode, id_, idLast_, memberFxn)                                         \
+    {WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id_), static_cast<UINT>(idLast_), \
         AfxSig::Command, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {                                  \
             (static_cast<ThisClass*>(t)->*(memberFxn))(c.id);                                        \
             return TRUE;                                                                             \
         }},
 
-#define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
-#define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
-#define ON_BN_SETFOCUS(id, memberFxn) ON_CONTROL(BN_SETFOCUS, id, memberFxn)
-#define ON_BN_KILLFOCUS(id, memberFxn) ON_CONTROL(BN_KILLFOCUS, id, memberFxn)
-#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
-#define ON_EN_UPDATE(id, memberFxn) ON_CONTROL(EN_UPDATE, id, memberFxn)
-#define ON_EN_SETFOCUS(id, memberFxn) ON_CONTROL(EN_SETFOCUS, id, memberFxn)
-#define ON_EN_KILLFOCUS(id, memberFxn) ON_CONTROL(EN_KILLFOCUS, id, memberFxn)
-#define ON_EN_MAXTEXT(id, memberFxn) ON_CONTROL(EN_MAXTEXT, id, memberFxn)
-#define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
-#define ON_CBN_DBLCLK(id, memberFxn) ON_CONTROL(CBN_DBLCLK, id, memberFxn)
-#define ON_CBN_SETFOCUS(id, memberFxn) ON_CONTROL(CBN_SETFOCUS, id, memberFxn)
-#define ON_CBN_KILLFOCUS(id, memberFxn) ON_CONTROL(CBN_KILLFOCUS, id, memberFxn)
-#define ON_CBN_EDITCHANGE(id, memberFxn) ON_CONTROL(CBN_EDITCHANGE, id, memberFxn)
-#define ON_CBN_EDITUPDATE(id, memberFxn) ON_CONTROL(CBN_EDITUPDATE, id, memberFxn)
-#define ON_CBN_DROPDOWN(id, memberFxn) ON_CONTROL(CBN_DROPDOWN, id, memberFxn)
-#define ON_CBN_CLOSEUP(id, memberFxn) ON_CONTROL(CBN_CLOSEUP, id, memberFxn)
-#define ON_CBN_SELENDOK(id, memberFxn) ON_CONTROL(CBN_SELENDOK, id, memberFxn)
-#define ON_CBN_SELENDCANCEL(id, memberFxn) ON_CONTROL(CBN_SELENDCANCEL, id, memberFxn)
-#define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
-#define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
-#define ON_LBN_SETFOCUS(id, memberFxn) ON_CONTROL(LBN_SETFOCUS, id, memberFxn)
-#define ON_LBN_KILLFOCUS(id, memberFxn) ON_CONTROL(LBN_KILLFOCUS, id, memberFxn)
-#define ON_STN_CLICKED(id, memberFxn) ON_CONTROL(STN_CLICKED, id, memberFxn)
-#define ON_STN_DBLCLK(id, memberFxn) ON_CONTROL(STN_DBLCLK, id, memberFxn)
+#define ON_BN_CLICKED(id_, memberFxn) ON_CONTROL(BN_CLICKED, id_, memberFxn)
+#define ON_BN_DOUBLECLICKED(id_, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id_, memberFxn)
+#define ON_BN_SETFOCUS(id_, memberFxn) ON_CONTROL(BN_SETFOCUS, id_, memberFxn)
+#define ON_BN_KILLFOCUS(id_, memberFxn) ON_CONTROL(BN_KILLFOCUS, id_, memberFxn)
+#define ON_EN_CHANGE(id_, memberFxn) ON_CONTROL(EN_CHANGE, id_, memberFxn)
+#define ON_EN_UPDATE(id_, memberFxn) ON_CONTROL(EN_UPDATE, id_, memberFxn)
+#define ON_EN_SETFOCUS(id_, memberFxn) ON_CONTROL(EN_SETFOCUS, id_, memberFxn)
+#define ON_EN_KILLFOCUS(id_, memberFxn) ON_CONTROL(EN_KILLFOCUS, id_, memberFxn)
+#define ON_EN_MAXTEXT(id_, memberFxn) ON_CONTROL(EN_MAXTEXT, id_, memberFxn)
+#define ON_CBN_SELCHANGE(id_, memberFxn) ON_CONTROL(CBN_SELCHANGE, id_, memberFxn)
+#define ON_CBN_DBLCLK(id_, memberFxn) ON_CONTROL(CBN_DBLCLK, id_, memberFxn)
+#define ON_CBN_SETFOCUS(id_, memberFxn) ON_CONTROL(CBN_SETFOCUS, id_, memberFxn)
+#define ON_CBN_KILLFOCUS(id_, memberFxn) ON_CONTROL(CBN_KILLFOCUS, id_, memberFxn)
+#define ON_CBN_EDITCHANGE(id_, memberFxn) ON_CONTROL(CBN_EDITCHANGE, id_, memberFxn)
+#define ON_CBN_EDITUPDATE(id_, memberFxn) ON_CONTROL(CBN_EDITUPDATE, id_, memberFxn)
+#define ON_CBN_DROPDOWN(id_, memberFxn) ON_CONTROL(CBN_DROPDOWN, id_, memberFxn)
+#define ON_CBN_CLOSEUP(id_, memberFxn) ON_CONTROL(CBN_CLOSEUP, id_, memberFxn)
+#define ON_CBN_SELENDOK(id_, memberFxn) ON_CONTROL(CBN_SELENDOK, id_, memberFxn)
+#define ON_CBN_SELENDCANCEL(id_, memberFxn) ON_CONTROL(CBN_SELENDCANCEL, id_, memberFxn)
+#define ON_LBN_SELCHANGE(id_, memberFxn) ON_CONTROL(LBN_SELCHANGE, id_, memberFxn)
+#define ON_LBN_DBLCLK(id_, memberFxn) ON_CONTROL(LBN_DBLCLK, id_, memberFxn)
+#define ON_LBN_SETFOCUS(id_, memberFxn) ON_CONTROL(LBN_SETFOCUS, id_, memberFxn)
+#define ON_LBN_KILLFOCUS(id_, memberFxn) ON_CONTROL(LBN_KILLFOCUS, id_, memberFxn)
+#define ON_STN_CLICKED(id_, memberFxn) ON_CONTROL(STN_CLICKED, id_, memberFxn)
+#define ON_STN_DBLCLK(id_, memberFxn) ON_CONTROL(STN_DBLCLK, id_, memberFxn)
 
 // ---------------------------------------------------------------------------
 // WM_NOTIFY notifications.
 
 // handler(NMHDR*, LRESULT*)
-#define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                   \
-    {WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(id), \
+#define ON_NOTIFY(wNotifyCode, id_, memberFxn)                                                   \
+    {WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id_), static_cast<UINT>(id_), \
         AfxSig::Notify, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {                              \
             (static_cast<ThisClass*>(t)->*(memberFxn))(static_cast<NMHDR*>(c.extra), &c.result); \
             return TRUE;                                                                        \
         }},
 // handler(UINT id, NMHDR*, LRESULT*)
-#define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn)                                         \
-    {WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(idLast), \
+#define ON_NOTIFY_RANGE(wNotifyCode, id_, idLast_, memberFxn)                                         \
+    {WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id_), static_cast<UINT>(idLast_), \
         AfxSig::Notify, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {                                  \
             (static_cast<ThisClass*>(t)->*(memberFxn))(c.id, static_cast<NMHDR*>(c.extra), &c.result); \
             return TRUE;                                                                            \
         }},
 // BOOL handler(UINT id, NMHDR*, LRESULT*): FALSE lets the parent handle it too.
-#define ON_NOTIFY_EX(wNotifyCode, id, memberFxn)                                                \
-    {WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(id), \
+#define ON_NOTIFY_EX(wNotifyCode, id_, memberFxn)                                                \
+    {WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id_), static_cast<UINT>(id_), \
         AfxSig::Notify, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {                              \
             return (static_cast<ThisClass*>(t)->*(memberFxn))(c.id, static_cast<NMHDR*>(c.extra), &c.result); \
         }},
@@ -380,14 +380,14 @@ protected:                                              \
 // Window messages.
 
 // LRESULT handler(WPARAM, LPARAM), for WM_USER+n and any other number.
-#define ON_MESSAGE(message, memberFxn)                                                        \
-    {static_cast<UINT>(message), 0, 0, 0, AfxSig::Message, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL { \
+#define ON_MESSAGE(message_, memberFxn)                                                        \
+    {static_cast<UINT>(message_), 0, 0, 0, AfxSig::Message, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL { \
          c.result = static_cast<LRESULT>((static_cast<ThisClass*>(t)->*(memberFxn))(c.wParam, c.lParam)); \
          return TRUE;                                                                         \
      }},
 
-#define AFX_WM_ENTRY(message, body)                                                        \
-    {message, 0, 0, 0, AfxSig::Message, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {        \
+#define AFX_WM_ENTRY(message_, body)                                                        \
+    {message_, 0, 0, 0, AfxSig::Message, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {        \
          [[maybe_unused]] ThisClass* self = static_cast<ThisClass*>(t);                    \
          body;                                                                             \
          return TRUE;                                                                      \

@@ -25,7 +25,7 @@ AfxWrapperFactory g_wrapperFactories[kClassCount] = {};
 
 // Takes the window out of the registry: its object loses its handle and is
 // told the window is gone (PostNcDestroy), its wrapper is deleted.
-void AfxForgetWindow(const QWidget* widget)
+void AfxForgetWindow(const QWidget* widget, bool dying)
 {
     auto& reg = Registry();
     auto it = reg.find(widget);
@@ -38,6 +38,8 @@ void AfxForgetWindow(const QWidget* widget)
         timer->deleteLater();
     }
     d->timers.clear();
+    if (d->onForget)
+        d->onForget(dying);
     if (d->temp)
         d->temp->m_hWnd = nullptr;
     if (CWnd* p = d->permanent) {
@@ -54,7 +56,7 @@ HWND AfxRegisterWindow(QWidget* widget, int id, DWORD style, DWORD exStyle, CtlC
     if (!d) {
         d = std::make_unique<WindowData>();
         d->widget = widget;
-        QObject::connect(widget, &QObject::destroyed, [widget]() { AfxForgetWindow(widget); });
+        QObject::connect(widget, &QObject::destroyed, [widget]() { AfxForgetWindow(widget, true); });
     }
     d->id = id;
     d->style = style;

@@ -9,6 +9,7 @@
 #include "platform/ui/qt/WindowData.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -326,20 +327,34 @@ QWidget* MakeGrid(QWidget* parent, const DialogTemplate&, const DialogControl& c
         grid->SetRowCount(d->rows);
     }
     Grids()[w] = grid;
-    QObject::connect(w, &QObject::destroyed, [w]() {
+    return w;
+}
+
+// The grid goes with its window; while the widget is being destroyed the
+// grid must not touch it, so it goes a moment later.
+void AttachGrid(QWidget* w)
+{
+    WindowData* d = AfxWindowData(w);
+    auto it = Grids().find(w);
+    if (!d || it == Grids().end())
+        return;
+    CDataGrid* grid = it->second;
+    d->onForget = [w](bool dying) {
         auto it = Grids().find(w);
-        if (it != Grids().end()) {
-            CDataGrid* g = it->second;
-            Grids().erase(it);
+        if (it == Grids().end())
+            return;
+        CDataGrid* g = it->second;
+        Grids().erase(it);
+        if (dying)
+            QMetaObject::invokeMethod(qApp, [g]() { delete g; }, Qt::QueuedConnection);
+        else
             delete g;
-        }
-    });
+    };
     const HWND h = AfxHandle(w);
     grid->SetEventSink([h](int dispid, GridEventArgs& args) {
         if (IsWindow(h))
             FireGridEvent(h, dispid, args);
     });
-    return w;
 }
 
 QWidget* MakeCustom(QWidget* parent, const DialogTemplate&, const DialogControl&)
@@ -497,6 +512,10 @@ QWidget* AfxCreateControlWidget(QWidget* parent, const DialogTemplate& tmpl, con
     d->text = c.text;
     if (c.cls != CtlClass::Datatbl)
         w->setFont(AfxTemplateFont(tmpl));
+    if (c.cls == CtlClass::ComboBox && (c.style & 0x3) != CBS_SIMPLE) {
+        // The template's height is the dropped list's; the box itself is one line.
+        w->resize(w->width(), w->sizeHint().height());
+    }
     if (!(c.style & WS_VISIBLE))
         w->hide();
     else
@@ -515,6 +534,8 @@ QWidget* AfxCreateControlWidget(QWidget* parent, const DialogTemplate& tmpl, con
         w->lower();
     if (!factory)
         ConnectNotifications(w, c);
+    if (c.cls == CtlClass::Datatbl)
+        AttachGrid(w);
     return w;
 }
 

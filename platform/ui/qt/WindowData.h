@@ -4,6 +4,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinTypes.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -26,6 +27,9 @@ struct WindowData {
     bool ownWidget = false;         // a widget of ours that sends every message to its object
     bool destroying = false;
     std::map<UINT_PTR, QTimer*> timers;
+    // Runs when the window goes; `dying` is TRUE when the widget is already
+    // being destroyed (then nothing may touch it).
+    std::function<void(bool dying)> onForget;
 };
 
 // nullptr for a widget that is not a window.
@@ -46,7 +50,7 @@ void AfxQuietly(QWidget* widget, F&& f)
 }
 
 // Internal to the layer.
-void AfxForgetWindow(const QWidget* widget);
+void AfxForgetWindow(const QWidget* widget, bool dying = false);
 #include "platform/ui/WindowRegistry.h"
 #include <vector>
 AfxControlFactory AfxGetControlFactory(CtlClass cls);

@@ -1,0 +1,511 @@
+// Dialogs built from templates, worked by the test script: data exchange,
+// the dialog manager's keys, modeless dialogs reporting to their owner,
+// nested modal dialogs and unscripted boxes.
+#include "platform/testing.h"
+
+#include "platform/grid/DataGrid.h"
+#include "platform/ui/DatatblHost.h"
+
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+
+#include "platform/ui/qt/QtText.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : UINT {
+    IDD_EVERYTHING = 9001,
+    IDD_MODELESS = 9002,
+    IDD_INNER = 9003,
+};
+enum : int {
+    IDC_NAME = 1001,
+    IDC_COUNT = 1002,
+    IDC_NOTES = 1003,
+    IDC_ACTIVE = 1004,
+    IDC_ONE = 1005,
+    IDC_TWO = 1006,
+    IDC_THREE = 1007,
+    IDC_KIND = 1009,
+    IDC_WORDS = 1010,
+    IDC_ADD = 1011,
+    IDC_RESULT = 1012,
+    IDC_GRID = 1013,
+    IDC_INNER = 1014,
+};
+
+const DatatblDesign kGridDesign{.rows = 3, .cols = 2, .headings = {u"Word", u"Gloss"}, .widths = {90.0f, 120.0f}};
+
+void RegisterEverythingTemplate()
+{
+    AfxRegisterTemplate({.id = IDD_EVERYTHING,
+        .caption = u"Everything",
+        .cx = 320,
+        .cy = 230,
+        .controls = {
+            rc::LText(u"&Name:", IDC_STATIC, 7, 9, 40, 8),
+            rc::EditText(IDC_NAME, 50, 7, 100, 14),
+            rc::LText(u"Count:", IDC_STATIC, 7, 27, 40, 8),
+            rc::EditText(IDC_COUNT, 50, 25, 40, 14),
+            rc::EditText(IDC_NOTES, 50, 43, 100, 30, ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP),
+            rc::CheckBox(u"Active", IDC_ACTIVE, 160, 7, 60, 10),
+            rc::GroupBox(u"Kind of word", IDC_STATIC, 160, 20, 80, 52),
+            rc::RadioButton(u"One", IDC_ONE, 166, 30, 60, 10, WS_GROUP | WS_TABSTOP),
+            rc::RadioButton(u"Two", IDC_TWO, 166, 43, 60, 10),
+            rc::RadioButton(u"Three", IDC_THREE, 166, 56, 60, 10),
+            rc::ComboBox(IDC_KIND, 50, 80, 100, 60).Group(),
+            rc::ListBox(IDC_WORDS, 160, 80, 80, 40),
+            rc::PushButton(u"&Add", IDC_ADD, 50, 98, 50, 14),
+            rc::CText(u"", IDC_RESULT, 7, 120, 150, 8),
+            rc::Grid(IDC_GRID, &kGridDesign, 7, 132, 240, 60),
+            rc::DefPushButton(u"OK", IDOK, 263, 7, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 263, 24, 50, 14),
+            rc::PushButton(u"Inner...", IDC_INNER, 263, 41, 50, 14),
+        }});
+    AfxRegisterTemplate({.id = IDD_INNER,
+        .caption = u"Inner",
+        .cx = 120,
+        .cy = 40,
+        .controls = {
+            rc::EditText(IDC_NAME, 7, 7, 60, 14),
+            rc::DefPushButton(u"OK", IDOK, 70, 7, 40, 14),
+        }});
+}
+
+class CEverythingDlg : public CDialog {
+public:
+    CEverythingDlg() : CDialog(IDD_EVERYTHING) {}
+
+    CString m_name;
+    int m_count = 0;
+    CString m_notes;
+    int m_active = BST_UNCHECKED;
+    int m_choice = 0;
+    int m_kind = 0;
+    CButton m_add;
+    int m_addClicks = 0;
+    std::vector<std::string> m_notifications;
+    INT_PTR m_innerResult = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, IDC_ADD, m_add);
+        DDX_Text(pDX, IDC_NAME, m_name);
+        DDV_MaxChars(pDX, m_name, 10);
+        DDX_Text(pDX, IDC_COUNT, m_count);
+        DDX_Text(pDX, IDC_NOTES, m_notes);
+        DDX_Check(pDX, IDC_ACTIVE, m_active);
+        DDX_Radio(pDX, IDC_ONE, m_choice);
+        DDX_CBIndex(pDX, IDC_KIND, m_kind);
+    }
+    BOOL OnInitDialog() override
+    {
+        auto* combo = qobject_cast<QComboBox*>(GetDlgItem(IDC_KIND)->GetWidget());
+        combo->addItems({QStringLiteral("Noun"), QStringLiteral("Verb"), QStringLiteral("Adjective")});
+        auto* list = qobject_cast<QListWidget*>(GetDlgItem(IDC_WORDS)->GetWidget());
+        list->addItems({QStringLiteral("λόγος"), QStringLiteral("דָּבָר")});
+        if (CDataGrid* grid = AfxGetDataGrid(GetDlgItem(IDC_GRID)->GetSafeHwnd())) {
+            grid->SetCellValue(0, 0, u"λόγος");
+            grid->SetCellValue(0, 1, u"word");
+            grid->SetCellValue(1, 0, u"דָּבָר");
+            grid->SetCellValue(1, 1, u"word, thing");
+        }
+        return CDialog::OnInitDialog();
+    }
+    void OnAdd()
+    {
+        ++m_addClicks;
+        SetDlgItemText(IDC_RESULT, u"Added");
+    }
+    void OnNameChange() { m_notifications.push_back("name changed"); }
+    void OnCountKillFocus() { m_notifications.push_back("count lost focus"); }
+    void OnKindChange() { m_notifications.push_back("kind changed"); }
+    void OnInner()
+    {
+        CDialog inner(IDD_INNER, this);
+        m_innerResult = inner.DoModal();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CEverythingDlg, CDialog)
+    ON_BN_CLICKED(IDC_ADD, &CEverythingDlg::OnAdd)
+    ON_BN_CLICKED(IDC_INNER, &CEverythingDlg::OnInner)
+    ON_EN_CHANGE(IDC_NAME, &CEverythingDlg::OnNameChange)
+    ON_EN_KILLFOCUS(IDC_COUNT, &CEverythingDlg::OnCountKillFocus)
+    ON_CBN_SELCHANGE(IDC_KIND, &CEverythingDlg::OnKindChange)
+END_MESSAGE_MAP()
+
+class DialogTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        RegisterEverythingTemplate();
+        AfxRegisterString(AFX_IDS_APP_TITLE, u"QM1");
+    }
+};
+
+TEST_F(DialogTest, ScriptSetsControlsPressesButtonsAndDataComesBack)
+{
+    CTestScript script;
+    script.OnDialog<CEverythingDlg>([](CEverythingDlg& dlg) {
+        CTestScript::SetText(dlg, IDC_NAME, u"house");
+        CTestScript::SetText(dlg, IDC_COUNT, u"42");
+        CTestScript::SetText(dlg, IDC_NOTES, u"first\r\nsecond");
+        CTestScript::SetCheck(dlg, IDC_ACTIVE, true);
+        CTestScript::SetCheck(dlg, IDC_THREE, true);
+        CTestScript::Select(dlg, IDC_KIND, 2);
+        CTestScript::Click(dlg, IDC_ADD);
+        CTestScript::Click(dlg, IDC_ADD);
+        CString result;
+        dlg.GetDlgItemText(IDC_RESULT, result);
+        EXPECT_EQ(result, u"Added");
+        CTestScript::Click(dlg, IDOK);
+    });
+    CEverythingDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_name, u"house");
+    EXPECT_EQ(dlg.m_count, 42);
+    EXPECT_EQ(dlg.m_notes, u"first\r\nsecond");
+    EXPECT_EQ(dlg.m_active, BST_CHECKED);
+    EXPECT_EQ(dlg.m_choice, 2);
+    EXPECT_EQ(dlg.m_kind, 2);
+    EXPECT_EQ(dlg.m_addClicks, 2);
+    EXPECT_EQ(dlg.m_notifications,
+        (std::vector<std::string>{"name changed", "count lost focus", "kind changed"}));
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+    EXPECT_EQ(dlg.m_add.m_hWnd, nullptr);  // the member wrapper let go with the window
+}
+
+TEST_F(DialogTest, MembersFillTheControlsAndCancelKeepsThem)
+{
+    CTestScript script;
+    script.OnDialog(IDD_EVERYTHING, [](CDialog& d) {
+        auto& dlg = static_cast<CEverythingDlg&>(d);
+        CString text;
+        dlg.GetDlgItemText(IDC_NAME, text);
+        EXPECT_EQ(text, u"tree");
+        EXPECT_EQ(dlg.GetDlgItemInt(IDC_COUNT), 7u);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_ACTIVE), BST_CHECKED);
+        EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_ONE, IDC_THREE), IDC_TWO);
+        EXPECT_EQ(dlg.m_add.GetDlgCtrlID(), IDC_ADD);  // attached by DDX_Control
+        // The limit from DDV_MaxChars holds for typing.
+        CTestScript::SetText(dlg, IDC_NAME, u"abcdefghijklmnop");
+        dlg.GetDlgItemText(IDC_NAME, text);
+        EXPECT_EQ(text, u"abcdefghij");
+        CTestScript::PressKey(dlg, VK_ESCAPE);
+    });
+    CEverythingDlg dlg;
+    dlg.m_name = u"tree";
+    dlg.m_count = 7;
+    dlg.m_active = BST_CHECKED;
+    dlg.m_choice = 1;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.m_name, u"tree");
+}
+
+TEST_F(DialogTest, InvalidEntryShowsTheMessageAndKeepsTheDialogOpen)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    script.OnDialog<CEverythingDlg>([](CEverythingDlg& dlg) {
+        CTestScript::SetText(dlg, IDC_COUNT, u"twelve");
+        CTestScript::Click(dlg, IDOK);
+        EXPECT_FALSE(dlg.IsEnded());
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_COUNT));
+        CTestScript::SetText(dlg, IDC_COUNT, u"12");
+        CTestScript::Click(dlg, IDOK);
+    });
+    CEverythingDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_count, 12);
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0].text, u"Please enter an integer.");
+    EXPECT_EQ(script.Messages()[0].caption, u"QM1");
+}
+
+TEST_F(DialogTest, NestedModalDialogsEachGetTheirHandler)
+{
+    CTestScript script;
+    script.OnDialog(IDD_INNER, [](CDialog& inner) {
+        CTestScript::SetText(inner, IDC_NAME, u"x");
+        CTestScript::PressKey(inner, VK_RETURN);
+    });
+    script.OnDialog<CEverythingDlg>([](CEverythingDlg& dlg) {
+        CTestScript::Click(dlg, IDC_INNER);
+        CTestScript::Click(dlg, IDOK);
+    });
+    CEverythingDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_innerResult, IDOK);
+    EXPECT_EQ(script.DialogsShown(), (std::vector<UINT>{IDD_EVERYTHING, IDD_INNER}));
+}
+
+// --- The dialog manager's keys ---------------------------------------------
+
+class CSwallowEnterDlg : public CDialog {
+public:
+    explicit CSwallowEnterDlg(UINT id) : CDialog(id) {}
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+            return TRUE;
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+};
+
+class CCountingDlg : public CDialog {
+public:
+    explicit CCountingDlg(UINT id) : CDialog(id) {}
+    int clicks = 0;
+
+protected:
+    void OnAction() { ++clicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCountingDlg, CDialog)
+    ON_BN_CLICKED(1020, &CCountingDlg::OnAction)
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, EnterAndEscapeFollowTheDialogManager)
+{
+    constexpr int kStayedOpen = 99;
+    const auto edit = rc::EditText(1021, 7, 7, 60, 14);
+    const auto notes = rc::EditText(1022, 7, 25, 60, 30, ES_MULTILINE | ES_WANTRETURN | WS_TABSTOP);
+    struct Case {
+        const char* name;
+        std::vector<DialogControl> controls;
+        UINT key;
+        int focus;
+        bool swallowEnter;
+        int expected;
+        int actionClicks;
+    };
+    const std::vector<Case> cases = {
+        {"Enter presses OK", {edit, rc::DefPushButton(u"OK", IDOK, 70, 7, 40, 14)}, VK_RETURN, 1021, false, IDOK, 0},
+        {"Enter gives IDOK with no OK button", {edit}, VK_RETURN, 1021, false, IDOK, 0},
+        {"Enter presses another default button",
+            {edit, rc::PushButton(u"OK", IDOK, 70, 7, 40, 14), rc::DefPushButton(u"Go", 1020, 70, 25, 40, 14)},
+            VK_RETURN, 1021, false, kStayedOpen, 1},
+        {"Enter on a focused button presses it",
+            {edit, rc::DefPushButton(u"OK", IDOK, 70, 7, 40, 14), rc::PushButton(u"Go", 1020, 70, 25, 40, 14)},
+            VK_RETURN, 1020, false, kStayedOpen, 1},
+        {"Enter with a disabled default button does nothing",
+            {edit, rc::DefPushButton(u"OK", IDOK, 70, 7, 40, 14).Disabled()}, VK_RETURN, 1021, false, kStayedOpen, 0},
+        {"Enter stays in a multi-line edit that wants it",
+            {notes, rc::DefPushButton(u"OK", IDOK, 70, 7, 40, 14)}, VK_RETURN, 1022, false, kStayedOpen, 0},
+        {"Enter swallowed by PreTranslateMessage", {edit, rc::DefPushButton(u"OK", IDOK, 70, 7, 40, 14)}, VK_RETURN,
+            1021, true, kStayedOpen, 0},
+        {"Escape gives IDCANCEL with Cancel hidden",
+            {edit, rc::PushButton(u"Cancel", IDCANCEL, 70, 7, 40, 14).Hidden()}, VK_ESCAPE, 1021, false, IDCANCEL, 0},
+        {"Escape gives IDCANCEL with no Cancel button", {edit}, VK_ESCAPE, 1021, true, IDCANCEL, 0},
+    };
+    UINT id = 9100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AfxRegisterTemplate({.id = ++id, .caption = u"Keys", .cx = 120, .cy = 60, .controls = c.controls});
+        CTestScript script;
+        int clicks = -1;
+        script.OnDialog(id, [&](CDialog& dlg) {
+            CTestScript::Focus(dlg, c.focus);
+            CTestScript::PressKey(dlg, c.key);
+            if (auto* counting = dynamic_cast<CCountingDlg*>(&dlg))
+                clicks = counting->clicks;
+            if (!dlg.IsEnded())
+                dlg.EndDialog(kStayedOpen);
+        });
+        INT_PTR result = 0;
+        if (c.swallowEnter) {
+            CSwallowEnterDlg dlg(id);
+            result = dlg.DoModal();
+            clicks = 0;
+        } else {
+            CCountingDlg dlg(id);
+            result = dlg.DoModal();
+        }
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(clicks, c.actionClicks);
+    }
+}
+
+TEST_F(DialogTest, ClosingTheWindowIsCancel)
+{
+    CTestScript script;
+    script.OnDialog(IDD_INNER, [](CDialog& dlg) { dlg.SendMessage(WM_CLOSE); });
+    CDialog dlg(IDD_INNER);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// --- Modeless ---------------------------------------------------------------
+
+class COwnerWnd : public CWnd {
+public:
+    std::vector<WPARAM> closed;
+
+protected:
+    LRESULT OnEditorClosed(WPARAM wParam, LPARAM)
+    {
+        closed.push_back(wParam);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(COwnerWnd, CWnd)
+    ON_MESSAGE(WM_USER + 18, &COwnerWnd::OnEditorClosed)
+END_MESSAGE_MAP()
+
+// A dialog used both ways: modeless it reports to its owner and destroys itself.
+class CEditorDlg : public CDialog {
+public:
+    explicit CEditorDlg(CWnd* owner) : CDialog(IDD_MODELESS, owner), m_owner(owner) {}
+    static int s_alive;
+    CString m_text;
+
+    CEditorDlg* Start()
+    {
+        ++s_alive;
+        Create(IDD_MODELESS, m_owner);
+        ShowWindow(SW_SHOW);
+        return this;
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_NAME, m_text); }
+    void OnOK() override
+    {
+        if (!UpdateData(TRUE))
+            return;
+        if (IsModal()) {
+            EndDialog(IDOK);
+            return;
+        }
+        m_owner->PostMessage(WM_USER + 18, 1);
+        DestroyWindow();
+    }
+    void OnCancel() override
+    {
+        if (IsModal()) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        m_owner->PostMessage(WM_USER + 18, 2);
+        DestroyWindow();
+    }
+    void PostNcDestroy() override
+    {
+        if (!IsModal()) {
+            --s_alive;
+            delete this;
+        }
+    }
+
+private:
+    CWnd* m_owner;
+};
+int CEditorDlg::s_alive = 0;
+
+TEST_F(DialogTest, ModelessDialogPostsToItsOwnerAndGoesAway)
+{
+    AfxRegisterTemplate({.id = IDD_MODELESS,
+        .caption = u"Editor",
+        .cx = 120,
+        .cy = 40,
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU,
+        .controls = {rc::EditText(IDC_NAME, 7, 7, 60, 14), rc::DefPushButton(u"OK", IDOK, 70, 7, 40, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 70, 24, 40, 14)}});
+    COwnerWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, u"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+
+    CEditorDlg* ok = (new CEditorDlg(&owner))->Start();
+    CEditorDlg* cancel = (new CEditorDlg(&owner))->Start();
+    EXPECT_EQ(CEditorDlg::s_alive, 2);
+    EXPECT_TRUE(ok->IsWindowVisible());
+
+    CTestScript::SetText(*ok, IDC_NAME, u"done");
+    CTestScript::Click(*ok, IDOK);        // deletes `ok`
+    CTestScript::PressKey(*cancel, VK_ESCAPE);  // deletes `cancel`
+    EXPECT_EQ(CEditorDlg::s_alive, 0);
+    EXPECT_TRUE(owner.closed.empty());  // posted, not yet delivered
+    AfxPumpMessages();
+    EXPECT_EQ(owner.closed, (std::vector<WPARAM>{1, 2}));
+
+    // The same class runs modal too, without posting.
+    CTestScript script;
+    script.OnDialog<CEditorDlg>([](CEditorDlg& dlg) { CTestScript::Click(dlg, IDOK); });
+    CEditorDlg modal(&owner);
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    AfxPumpMessages();
+    EXPECT_EQ(owner.closed.size(), 2u);
+    owner.DestroyWindow();
+}
+
+// --- Unscripted boxes and dialogs fail the test at once ---------------------
+
+TEST_F(DialogTest, UnscriptedMessageBoxFailsAndIsCancelled)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            CTestScript script;
+            EXPECT_EQ(AfxMessageBox(u"Delete the rule?", MB_YESNO), IDCANCEL);
+        },
+        "Unscripted message box: \"Delete the rule?\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            CTestScript script;
+            CDialog dlg(IDD_INNER);
+            EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        },
+        "Unscripted modal dialog: template 9003");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            CTestScript script;
+            script.AnswerMessageBox(IDYES);
+        },
+        "1 message box answer(s) were never asked for");
+}
+
+TEST_F(DialogTest, BoxesAreAnsweredInOrderOrByText)
+{
+    CTestScript script;
+    script.AnswerMessageBox(u"Save changes?", IDNO);
+    script.AnswerMessageBox(IDYES);
+    script.AnswerMessageBox(IDCANCEL);
+    EXPECT_EQ(AfxMessageBox(u"Save changes?", MB_YESNOCANCEL), IDNO);
+    EXPECT_EQ(AfxMessageBox(u"Replace it?", MB_YESNO), IDYES);
+    EXPECT_EQ(AfxMessageBox(u"Go on?", MB_OKCANCEL), IDCANCEL);
+    EXPECT_EQ(AfxMessageBox(u"Save changes?", MB_YESNOCANCEL), IDNO);
+    EXPECT_EQ(script.MessageTexts(),
+        (std::vector<CString>{u"Save changes?", u"Replace it?", u"Go on?", u"Save changes?"}));
+}
+
+// --- What it looks like --------------------------------------------------------
+
+TEST_F(DialogTest, ScreenshotOfATemplatedDialog)
+{
+    CTestScript script;
+    CString path = CTestEnvironment::OutputFolder() + u"/everything-dialog.png";
+    script.OnDialog<CEverythingDlg>([&](CEverythingDlg& dlg) {
+        CTestScript::SetText(dlg, IDC_NAME, u"λόγος");
+        CTestScript::SetText(dlg, IDC_NOTES, u"בְּרֵאשִׁית בָּרָא\r\nἘν ἀρχῇ ἦν ὁ λόγος");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, path));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    CEverythingDlg dlg;
+    dlg.DoModal();
+    const DialogTemplate* tmpl = AfxFindTemplate(IDD_EVERYTHING);
+    const QImage shot(ToQString(path));
+    EXPECT_EQ(shot.width(), tmpl->cx * 6 / 4);
+    EXPECT_EQ(shot.height(), tmpl->cy * 13 / 8);
+}
+
+}  // namespace

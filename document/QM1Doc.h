@@ -12,6 +12,7 @@
 #include "platform/afx.h"
 #include "platform/dao.h"
 #include "platform/ui/Document.h"
+#include "shared/DatatblFont.h"
 
 class CQM1Doc : public CDocument {
 public:
@@ -59,6 +60,164 @@ public:
     int CurrentAudience = 1;
 
     // ---- Settings (Properties table) ---------------------------------------
+    // Every getter opens the project database and reads its one settings row
+    // afresh; whatever cannot be read gives the setting's built-in value.
+    // Every setter writes one field of that row and reports whether it did.
+    // An accessor that takes a language name reads that project (the current
+    // one when the name is empty) and leaves its database current.
+    CString GetCurrentLanguage();
+
+    // Keyed families: the key numbers are part of the interface.
+    CString GetStringProperty(int key);
+    BOOL SetStringProperty(int key, CString value);
+    int GetFlagProperty(int key);
+    BOOL SetFlagProperty(int key, int value);
+    void LoadFlagProperties();
+    int GetIntProperty(int key);
+    BOOL SetIntProperty(int key, int value);
+    COLORREF GetColorProperty(int key);
+    BOOL SetColorProperty(COLORREF colour, int key);
+    int GetDisplayHelpNotesInGrammarIntroduction();
+    int GetIncludeAllAlternativeAnalyses();
+    BOOL SetDisplayHelpNotesInGrammarIntroduction(int value);
+    BOOL SetIncludeAllAlternativeAnalyses(int value);
+
+    // Audiences: entries of option digits, "^", name, ";".
+    CString GetAudienceName(int audience, CString language);
+    CString GetCurrentAudienceFlags();
+    BOOL SetCurrentAudience(int audience);
+
+    // Fonts, sizes and colours.
+    CString GetSourceFontName(int sourceTextType);
+    BOOL SetSourceFontName(CString name, int sourceTextType);
+    int GetSourceFontSize(int sourceTextType);
+    BOOL SetSourceFontSize(int size, int sourceTextType);
+    int GetSourceTableRowHeight(int sourceTextType);
+    BOOL SetSourceTableRowHeight(int height, int sourceTextType);
+    CString GetTargetFontName(BOOL scriptConversion, CString language);
+    BOOL SetTargetFontName(CString name, BOOL scriptConversion);
+    int GetTargetFontSize(BOOL scriptConversion, CString language);
+    BOOL SetTargetFontSize(int size, BOOL scriptConversion);
+    int GetTargetEditControlHeight(CString language);
+    BOOL SetTargetEditControlHeight(int height);
+    int GetTargetTableRowHeight(CString language);
+    BOOL SetTargetTableRowHeight(int height);
+    COLORREF GetTargetTableBackgroundColor(CString language);
+    BOOL SetTargetTableBackgroundColor(COLORREF colour);
+    void LoadTargetFontNames();
+    int GetAdaptationFontSize();
+    BOOL SetAdaptationFontSize(int size);
+    int GetAdaptationEditControlHeight();
+    BOOL SetAdaptationEditControlHeight(int height);
+    int GetAdaptationTableRowHeight();
+    BOOL SetAdaptationTableRowHeight(int height);
+    COLORREF GetUsersFeatureValuesColor();
+    BOOL SetUsersFeatureValuesColor(COLORREF colour);
+    void LoadCCTableForScript();
+    BOOL SetCCTableForScript(int value);
+    BOOL SetCCTableForScriptFileName(CString fileName);
+
+    // Source-text choice, source databases, start picture and title.
+    void LoadSourceTextSettings();
+    BOOL SelectSourceText(int sourceTextType);
+    BOOL SetSourceText(CString name);
+    void LoadSourceDatabaseNames();
+    BOOL SetSourceDatabaseNames(CString grammarIntroductionDb, CString communityTextsDb,
+                                CString englishBibleDb, CString missionsDocumentsDb,
+                                CString ontologyDb);
+    CString GetMainImagePath();
+    BOOL SetMainImagePath(CString file);
+    CString GetNameInTitleBar();
+    BOOL SetNameInTitleBar(CString name);
+
+    // Setup strings and small settings.
+    CString GetTranslationSetup();
+    BOOL SetTranslationSetup(CString setup);
+    CString GetDevelopmentSetup();
+    BOOL SetDevelopmentSetup(CString setup);
+    CString GetTranslationColors();
+    BOOL SetTranslationColors(CString colours);
+    CString GetLexemeColors();
+    BOOL SetLexemeColors(CString colours);
+    int GetTranslationText();
+    BOOL SetTranslationText(int value);
+    CString GetIncludedFeatures(int which, CString language);
+    BOOL SetIncludedFeatures(int which, CString digits);
+    int GetQuizWaitTime(BOOL targetToGloss, int which);
+    BOOL SetQuizWaitTime(BOOL targetToGloss, int which, int value);
+    void GetBreakpointDialogLocation(int& left, int& top);
+    BOOL SetBreakpointDialogLocation(int left, int top);
+    CString GetComplexConceptActivationComment(int item);
+    BOOL SetComplexConceptActivationComment(int item, CString comment);
+    BOOL SetImplicitInfo(CString digits);
+    BOOL SetAlwaysUseSyntacticNames(int value);
+    BOOL SetDatabaseArchiveDate();
+
+    // Grid column widths (table Column_Widths).
+    int GetColumnWidth(int syntacticCategory, int view, CString columnName);
+    BOOL SetColumnWidth(int syntacticCategory, int view, CString columnName, int width);
+
+    // Stored references: one "|"-ended item per source-text type (slot).
+    void GetCurrentPassage(int* book, int* chapter, int* beginningVerse, int* endingVerse, int slot);
+    BOOL SetReadingReference(int book, int chapter, int beginningVerse, int endingVerse, int slot);
+    void GetDevelopmentReference(int* book, int* chapter, int* verse, int slot);
+    BOOL SetDevelopmentReference(int book, int chapter, int verse, int slot);
+    void GetRangeReferences(int* startBook, int* startChapter, int* startVerse,
+                            int* endBook, int* endChapter, int* endVerse, int slot);
+    BOOL SetRangeReferences(int startBook, int startChapter, int startVerse,
+                            int endBook, int endChapter, int endVerse, int slot);
+    CString GetAnalysisReference();
+    BOOL SetAnalysisReference(CString reference);
+
+    // Passage lists: kind 1 MultiTexts, 2 ProblemTexts, 3 the current type's
+    // part of SearchTexts, 4 MultiTexts of the ontology, other the whole
+    // SearchTexts.
+    CString GetPassageList(int kind);
+    BOOL SetPassageList(CString list, int kind);
+    CString ScanPassageListText();
+
+    // Display services: grid fonts (each call makes a new object that the
+    // caller owns) and the program's version text.
+    std::unique_ptr<CDatatblFont> CreateTargetOleFont();
+    std::unique_ptr<CDatatblFont> CreateSourceOleFont(int sourceTextType);
+    std::unique_ptr<CDatatblFont> CreateAdaptationOleFont();
+    static CString GetProgramVersion();
+
+    // Document copies of settings, loaded at project open (see the loaders)
+    // and refreshed by their setters.
+    int ShowColumnForAudioFiles = 0;
+    int ShowColumnForVocabQuizDifficultyDegree = 0;
+    int PromptForGrammarRulesTopics = 1;
+    int MainImageFillsFrame = 0;
+    int SaveAnnotatedTargetText = 0;
+    int AutoPromptForConceptsAndRules = 0;
+    int DisplayGlossesInGeneratedText = 0;
+    int SingleSentenceMode = 0;
+    int DeletePROModifiers = 0;
+    int ThetaGridAdpositionInsertionIntoNPRel = 1;
+    int DeleteClosingQuotationFrames = 0;
+    int PromptForNewSpeechSituations = 1;
+    int SpeechStyleRulesIncludeSourceText = 0;
+    int ThetaGridAdpositionInsertionIntoArguments = 0;
+    int ShowThetaGridAdjustmentRule = 0;
+    int HasAlphabet = 0;
+    int UsesArabicNumerals = 0;
+    int RightToLeft = 0;
+    CString ShowCitationForms;
+    CString CharactersForMarkingImplicitInfo;
+    CString FontName;
+    CString CCFontName;
+    int CCTableForScript = 0;
+    CString CCTableForScriptFileName;
+    BOOL AlwaysUseSyntacticNames = TRUE;
+    // Until a project's setting is read the video subtitles are current.
+    int CurrentSourceTextType = 5;
+    CString EnglishBibleDatabaseName = u"Bible.mdb";
+    CString GrammarIntroductionDatabaseName = u"GrammarIntroduction.mdb";
+    CString MissionsDocumentsDatabaseName = u"MissionsDocuments.mdb";
+    CString CommunityTextsDatabaseName = u"CommunityDevelopmentTexts.mdb";
+    CString OntologyDatabaseName = u"Ontology.mdb";
+
 
     // ---- References and display --------------------------------------------
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/DatatblHost.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/qt/ControlWidgets.h"
 #include "platform/ui/qt/FontMap.h"
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/WindowData.h"
@@ -163,16 +164,6 @@ QWidget* MakeStatic(QWidget* parent, const DialogTemplate&, const DialogControl&
     }
 }
 
-QWidget* MakeCombo(QWidget* parent, const DialogTemplate&, const DialogControl& c)
-{
-    auto* b = new QComboBox(parent);
-    const DWORD kind = c.style & 0x3;
-    b->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
-    b->setInsertPolicy(QComboBox::NoInsert);
-    b->setMaxVisibleItems(std::max(1, (c.cy * 13 / 8) / 16));
-    return b;
-}
-
 QWidget* MakeList(QWidget* parent, const DialogTemplate&, const DialogControl& c)
 {
     auto* l = new QListWidget(parent);
@@ -183,28 +174,11 @@ QWidget* MakeList(QWidget* parent, const DialogTemplate&, const DialogControl& c
     return l;
 }
 
-QWidget* MakeListView(QWidget* parent, const DialogTemplate&, const DialogControl& c)
-{
-    auto* t = new QTreeWidget(parent);
-    t->setRootIsDecorated(false);
-    t->setUniformRowHeights(true);
-    t->setSelectionMode((c.style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
-                                                  : QAbstractItemView::ExtendedSelection);
-    return t;
-}
-
 QWidget* MakeTree(QWidget* parent, const DialogTemplate&, const DialogControl&)
 {
     auto* t = new QTreeWidget(parent);
     t->setHeaderHidden(true);
     return t;
-}
-
-QWidget* MakeUpDown(QWidget* parent, const DialogTemplate&, const DialogControl& c)
-{
-    auto* s = new QScrollBar((c.style & UDS_HORZ) ? Qt::Horizontal : Qt::Vertical, parent);
-    s->setRange(0, 100);
-    return s;
 }
 
 QWidget* MakeProgress(QWidget* parent, const DialogTemplate&, const DialogControl&)
@@ -372,13 +346,13 @@ AfxControlFactory DefaultFactory(CtlClass cls)
     case CtlClass::Static:
         return &MakeStatic;
     case CtlClass::ComboBox:
-        return &MakeCombo;
+        return &AfxMakeComboBoxWidget;
     case CtlClass::ListBox:
         return &MakeList;
     case CtlClass::ListView:
-        return &MakeListView;
+        return &AfxMakeListViewWidget;
     case CtlClass::UpDown:
-        return &MakeUpDown;
+        return &AfxMakeSpinWidget;
     case CtlClass::Progress:
         return &MakeProgress;
     case CtlClass::TreeView:

@@ -1,0 +1,273 @@
+#include "platform/ui/ComboBox.h"
+
+#include "platform/ui/WindowRegistry.h"
+#include "platform/ui/qt/ControlWidgets.h"
+#include "platform/ui/qt/ItemText.h"
+#include "platform/ui/qt/QtText.h"
+#include "platform/ui/qt/WindowData.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+// Tells the parent when the list drops down and when it closes.
+class ComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override
+    {
+        AfxNotifyParent(AfxHandle(this), CBN_DROPDOWN);
+        QComboBox::showPopup();
+        m_dropped = true;
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (m_dropped) {
+            m_dropped = false;
+            AfxNotifyParent(AfxHandle(this), CBN_CLOSEUP);
+        }
+    }
+    bool Dropped() const { return m_dropped; }
+
+private:
+    bool m_dropped = false;
+};
+
+QComboBox* ComboOf(const CWnd* w) { return qobject_cast<QComboBox*>(w->GetWidget()); }
+
+[[maybe_unused]] const bool g_registered = [] {
+    AfxRegisterWrapperFactory(CtlClass::ComboBox, []() -> CWnd* { return new CComboBox; });
+    return true;
+}();
+
+}  // namespace
+
+QWidget* AfxMakeComboBoxWidget(QWidget* parent, const DialogTemplate&, const DialogControl& c)
+{
+    auto* b = new ComboWidget(parent);
+    const DWORD kind = c.style & 0x3;
+    b->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
+    b->setInsertPolicy(QComboBox::NoInsert);
+    // The template's height is that of the dropped list.
+    b->setMaxVisibleItems(std::max(1, (c.cy * 13 / 8) / 16));
+    if (b->lineEdit())
+        b->lineEdit()->setMaxLength(30000);
+    return b;
+}
+
+BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return AfxCreateControl(*this, CtlClass::ComboBox, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+int CComboBox::AddString(LPCTSTR lpszString)
+{
+    QComboBox* b = ComboOf(this);
+    if (!b)
+        return CB_ERR;
+    const QString text = ToQString(lpszString);
+    int at = b->count();
+    if (GetStyle() & CBS_SORT)
+        at = AfxSortedInsertPosition(b->count(), [b](int i) { return b->itemText(i); }, text);
+    AfxQuietly(b, [&] { b->insertItem(at, text, QVariant::fromValue<qulonglong>(0)); });
+    return at;
+}
+
+int CComboBox::InsertString(int nIndex, LPCTSTR lpszString)
+{
+    QComboBox* b = ComboOf(this);
+    if (!b || nIndex > b->count())
+        return CB_ERR;
+    const int at = nIndex < 0 ? b->count() : nIndex;
+    AfxQuietly(b, [&] { b->insertItem(at, ToQString(lpszString), QVariant::fromValue<qulonglong>(0)); });
+    return at;
+}
+
+int CComboBox::DeleteString(UINT nIndex)
+{
+    QComboBox* b = ComboOf(this);
+    if (!b || nIndex >= static_cast<UINT>(b->count()))
+        return CB_ERR;
+    AfxQuietly(b, [&] {
+        // Deleting the selected item leaves nothing selected, and an edit
+        // field keeps its text, as the original did.
+        const QString edit = b->isEditable() ? b->currentText() : QString();
+        const bool wasCurrent = b->currentIndex() == static_cast<int>(nIndex);
+        b->removeItem(static_cast<int>(nIndex));
+        if (wasCurrent) {
+            b->setCurrentIndex(-1);
+            if (b->isEditable())
+                b->setEditText(edit);
+        }
+    });
+    return b->count();
+}
+
+void CComboBox::ResetContent()
+{
+    if (QComboBox* b = ComboOf(this))
+        AfxQuietly(b, [&] {
+            b->clear();
+            if (b->isEditable())
+                b->setEditText(QString());
+        });
+}
+
+int CComboBox::GetCount() const
+{
+    QComboBox* b = ComboOf(this);
+    return b ? b->count() : CB_ERR;
+}
+
+int CComboBox::GetCurSel() const
+{
+    QComboBox* b = ComboOf(this);
+    if (!b)
+        return CB_ERR;
+    const int i = b->currentIndex();
+    return i >= 0 ? i : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int nSelect)
+{
+    QComboBox* b = ComboOf(this);
+    if (!b)
+        return CB_ERR;
+    const bool valid = nSelect >= 0 && nSelect < b->count();
+    AfxQuietly(b, [&] {
+        b->setCurrentIndex(valid ? nSelect : -1);
+        if (!valid && b->isEditable())
+            b->setEditText(QString());
+    });
+    return valid ? nSelect : CB_ERR;
+}
+
+void CComboBox::GetLBText(int nIndex, CString& rString) const
+{
+    QComboBox* b = ComboOf(this);
+    rString = b && nIndex >= 0 && nIndex < b->count() ? FromQString(b->itemText(nIndex)) : CString();
+}
+
+int CComboBox::GetLBText(int nIndex, LPTSTR lpszText) const
+{
+    QComboBox* b = ComboOf(this);
+    if (!b || nIndex < 0 || nIndex >= b->count())
+        return CB_ERR;
+    const QString t = b->itemText(nIndex);
+    std::copy_n(reinterpret_cast<const char16_t*>(t.utf16()), t.size(), lpszText);
+    lpszText[t.size()] = 0;
+    return static_cast<int>(t.size());
+}
+
+int CComboBox::GetLBTextLen(int nIndex) const
+{
+    QComboBox* b = ComboOf(this);
+    if (!b || nIndex < 0 || nIndex >= b->count())
+        return CB_ERR;
+    return static_cast<int>(b->itemText(nIndex).size());
+}
+
+int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const
+{
+    QComboBox* b = ComboOf(this);
+    if (!b)
+        return CB_ERR;
+    return AfxFindItemText(b->count(), [b](int i) { return b->itemText(i); }, nStartAfter, ToQString(lpszString), false);
+}
+
+int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const
+{
+    QComboBox* b = ComboOf(this);
+    if (!b)
+        return CB_ERR;
+    return AfxFindItemText(b->count(), [b](int i) { return b->itemText(i); }, nIndexStart, ToQString(lpszFind), true);
+}
+
+int CComboBox::SelectString(int nStartAfter, LPCTSTR lpszString)
+{
+    const int i = FindString(nStartAfter, lpszString);
+    if (i >= 0)
+        SetCurSel(i);
+    return i;
+}
+
+int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
+{
+    QComboBox* b = ComboOf(this);
+    if (!b || nIndex < 0 || nIndex >= b->count())
+        return CB_ERR;
+    b->setItemData(nIndex, QVariant::fromValue<qulonglong>(dwItemData));
+    return CB_OKAY;
+}
+
+DWORD_PTR CComboBox::GetItemData(int nIndex) const
+{
+    QComboBox* b = ComboOf(this);
+    if (!b || nIndex < 0 || nIndex >= b->count())
+        return static_cast<DWORD_PTR>(CB_ERR);
+    return static_cast<DWORD_PTR>(b->itemData(nIndex).toULongLong());
+}
+
+void* CComboBox::GetItemDataPtr(int nIndex) const
+{
+    QComboBox* b = ComboOf(this);
+    if (!b || nIndex < 0 || nIndex >= b->count())
+        return nullptr;
+    return reinterpret_cast<void*>(GetItemData(nIndex));
+}
+
+BOOL CComboBox::LimitText(int nMaxChars)
+{
+    QComboBox* b = ComboOf(this);
+    if (!b || !b->lineEdit())
+        return FALSE;
+    b->lineEdit()->setMaxLength(nMaxChars > 0 ? nMaxChars : 0x7FFFFFFE);
+    return TRUE;
+}
+
+DWORD CComboBox::GetEditSel() const
+{
+    QComboBox* b = ComboOf(this);
+    QLineEdit* e = b ? b->lineEdit() : nullptr;
+    if (!e)
+        return static_cast<DWORD>(CB_ERR);
+    const int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+    const int end = e->hasSelectedText() ? e->selectionEnd() : start;
+    return MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end));
+}
+
+BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar)
+{
+    QComboBox* b = ComboOf(this);
+    QLineEdit* e = b ? b->lineEdit() : nullptr;
+    if (!e)
+        return FALSE;
+    const int len = static_cast<int>(e->text().size());
+    if (nStartChar < 0) {
+        e->deselect();
+        return TRUE;
+    }
+    const int start = std::min(nStartChar, len);
+    const int end = nEndChar < 0 ? len : std::min(nEndChar, len);
+    e->setSelection(start, end - start);
+    return TRUE;
+}
+
+void CComboBox::ShowDropDown(BOOL bShowIt)
+{
+    QComboBox* b = ComboOf(this);
+    if (!b)
+        return;
+    if (bShowIt)
+        b->showPopup();
+    else
+        b->hidePopup();
+}
+
+BOOL CComboBox::GetDroppedState() const
+{
+    auto* b = dynamic_cast<ComboWidget*>(GetWidget());
+    return b && b->Dropped();
+}

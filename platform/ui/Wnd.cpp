@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/qt/DcQt.h"
 #include "platform/ui/qt/CurrentMessage.h"
 #include "platform/ui/qt/MessageQueue.h"
 #include "platform/ui/qt/QtText.h"
@@ -805,10 +806,12 @@ BOOL ReleaseCapture()
 // ---------------------------------------------------------------------------
 // Painting.
 
-void CWnd::Invalidate(BOOL) 
+void CWnd::Invalidate(BOOL)
 {
-    if (QWidget* w = GetWidget())
+    if (QWidget* w = GetWidget()) {
+        AfxMarkInvalid(w);
         w->update();
+    }
 }
 
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL)
@@ -816,6 +819,7 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL)
     QWidget* w = GetWidget();
     if (!w)
         return;
+    AfxMarkInvalid(w);
     if (lpRect)
         w->update(QRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top));
     else
@@ -839,8 +843,10 @@ BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags)
                                        lpRectUpdate->right - lpRectUpdate->left,
                                        lpRectUpdate->bottom - lpRectUpdate->top)
                                  : w->rect();
-    if (flags & RDW_INVALIDATE)
+    if (flags & RDW_INVALIDATE) {
+        AfxMarkInvalid(w);
         w->update(r);
+    }
     if ((flags & RDW_UPDATENOW) && w->isVisible())
         w->repaint(r);
     return TRUE;

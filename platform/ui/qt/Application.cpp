@@ -1,3 +1,4 @@
+#include "platform/ui/qt/DcQt.h"
 #include "platform/ui/qt/Application.h"
 
 #include "platform/ui/Messages.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPaintEvent>
 #include <QTextEdit>
 #include <QWheelEvent>
 
@@ -367,6 +369,9 @@ bool AfxApplication::notify(QObject* receiver, QEvent* e)
         if (e->type() == QEvent::ContextMenu && ContextMenuToParent(widget, e))
             return true;
     }
+    // A control whose object paints it shows what the object drew.
+    if (widget && e->type() == QEvent::Paint && AfxPaintControl(widget, static_cast<QPaintEvent*>(e)))
+        return true;
     const bool result = QApplication::notify(receiver, e);
     if (widget) {
         const QEvent::Type t = e->type();

@@ -3,6 +3,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "platform/ui/DatatblHost.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/ControlWidgets.h"
 #include "platform/ui/qt/FontMap.h"
@@ -190,13 +191,9 @@ QWidget* MakeProgress(QWidget* parent, const DialogTemplate&, const DialogContro
     return p;
 }
 
-QWidget* MakeRichEdit(QWidget* parent, const DialogTemplate&, const DialogControl& c)
+QWidget* MakeRichEdit(QWidget* parent, const DialogTemplate& tmpl, const DialogControl& c)
 {
-    auto* e = new QTextEdit(parent);
-    e->setAcceptRichText(false);
-    e->setPlainText(ToQString(c.text));
-    e->setReadOnly(c.style & ES_READONLY);
-    return e;
+    return AfxMakeRichEditWidget(parent, tmpl, c);
 }
 
 // ---------------------------------------------------------------------------

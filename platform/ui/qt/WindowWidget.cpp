@@ -3,6 +3,7 @@
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/CurrentMessage.h"
+#include "platform/ui/qt/DcQt.h"
 #include "platform/ui/qt/WindowData.h"
 
 #include <QApplication>
@@ -99,13 +100,18 @@ bool AfxDeliverAsMessage(QWidget* widget, QEvent* e, bool own)
 
 void AfxPaintWindow(QWidget* widget, QImage& backing, QPaintEvent* e)
 {
+    const QSize before = backing.size();
     ResizeBacking(widget, backing);
+    // Drawing done outside painting only needs the image shown.
+    const bool showOnly = AfxTakeShowOnly(widget) && backing.size() == before;
     const HWND h = AfxHandle(widget);
-    if (CWnd* wnd = CWnd::FromHandlePermanent(h)) {
+    if (CWnd* wnd = showOnly ? nullptr : CWnd::FromHandlePermanent(h)) {
         if (AfxWndHandlesMessage(wnd, WM_ERASEBKGND)) {
+            std::unique_ptr<CDC> dc = AfxImageDC(backing, widget);
             MSG msg;
             msg.hwnd = h;
             msg.message = WM_ERASEBKGND;
+            msg.wParam = reinterpret_cast<WPARAM>(dc.get());
             Dispatch(wnd, msg, false, nullptr);
         }
         if (AfxWndHandlesMessage(wnd, WM_PAINT) && IsWindow(h)) {
@@ -136,7 +142,11 @@ AfxWindowWidget::AfxWindowWidget(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-AfxWindowWidget::~AfxWindowWidget() { AfxForgetWindow(this); }
+AfxWindowWidget::~AfxWindowWidget()
+{
+    AfxForgetDrawing(this);
+    AfxForgetWindow(this);
+}
 
 QImage& AfxWindowWidget::BackingImage()
 {
@@ -161,7 +171,11 @@ AfxDialogWidget::AfxDialogWidget(QWidget* parent) : QDialog(parent)
     setSizeGripEnabled(false);
 }
 
-AfxDialogWidget::~AfxDialogWidget() { AfxForgetWindow(this); }
+AfxDialogWidget::~AfxDialogWidget()
+{
+    AfxForgetDrawing(this);
+    AfxForgetWindow(this);
+}
 
 QImage& AfxDialogWidget::BackingImage()
 {
@@ -187,7 +201,8 @@ bool AfxDialogWidget::event(QEvent* e)
 void AfxDialogWidget::paintEvent(QPaintEvent* e)
 {
     CWnd* wnd = CWnd::FromHandlePermanent(AfxHandle(this));
-    if (wnd && (AfxWndHandlesMessage(wnd, WM_PAINT) || AfxWndHandlesMessage(wnd, WM_ERASEBKGND)))
+    if (AfxHasDrawing(this) ||
+        (wnd && (AfxWndHandlesMessage(wnd, WM_PAINT) || AfxWndHandlesMessage(wnd, WM_ERASEBKGND))))
         AfxPaintWindow(this, m_backing, e);
     else
         QDialog::paintEvent(e);

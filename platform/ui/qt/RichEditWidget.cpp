@@ -1,0 +1,168 @@
+#include "platform/ui/qt/RichEditWidget.h"
+
+#include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/ui/Wnd.h"
+#include "platform/ui/qt/Application.h"
+#include "platform/ui/qt/FontMap.h"
+#include "platform/ui/qt/WindowData.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+
+AfxRichEditWidget::AfxRichEditWidget(QWidget* parent, DWORD style) : QTextEdit(parent)
+{
+    multiLine = (style & ES_MULTILINE) != 0;
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setReadOnly(style & ES_READONLY);
+    const bool wrap = multiLine && !(style & (ES_AUTOHSCROLL | WS_HSCROLL));
+    setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (!(style & WS_BORDER))
+        setFrameShape(QFrame::NoFrame);
+    document()->setDocumentMargin(1);
+    QObject::connect(this, &QTextEdit::textChanged, this, [this]() {
+        if (eventMask & ENM_CHANGE)
+            AfxNotifyParent(AfxHandle(this), EN_CHANGE);
+    });
+    QObject::connect(this, &QTextEdit::cursorPositionChanged, this, [this]() { AfxRichEditSelectionMoved(this); });
+    QObject::connect(this, &QTextEdit::selectionChanged, this, [this]() { AfxRichEditSelectionMoved(this); });
+}
+
+void AfxRichEditSelectionMoved(AfxRichEditWidget* w)
+{
+    const QTextCursor c = w->textCursor();
+    const long start = c.selectionStart(), end = c.selectionEnd();
+    if (start == w->m_selStart && end == w->m_selEnd)
+        return;
+    w->m_selStart = start;
+    w->m_selEnd = end;
+    if (!(w->eventMask & ENM_SELCHANGE))
+        return;
+    SELCHANGE sc;
+    sc.nmhdr.code = EN_SELCHANGE;
+    sc.chrg.cpMin = static_cast<LONG>(start);
+    sc.chrg.cpMax = static_cast<LONG>(end);
+    sc.seltyp = start == end ? SEL_EMPTY : SEL_TEXT;
+    AfxNotifyParent(AfxHandle(w), sc.nmhdr);
+}
+
+QString AfxRichEditWidget::FaceOf(const QTextCharFormat& f) const
+{
+    const QVariant face = f.property(kFaceProperty);
+    if (face.isValid())
+        return face.toString();
+    return QString::fromUtf16(defaultFormat.szFaceName);
+}
+
+void AfxRichEditWidget::ApplyDefaultFormat()
+{
+    QFont font = AfxMakeFont(CString(defaultFormat.szFaceName), defaultFormat.yHeight / 20.0,
+        (defaultFormat.dwEffects & CFE_BOLD) != 0, (defaultFormat.dwEffects & CFE_ITALIC) != 0);
+    font.setUnderline(defaultFormat.dwEffects & CFE_UNDERLINE);
+    font.setStrikeOut(defaultFormat.dwEffects & CFE_STRIKEOUT);
+    document()->setDefaultFont(font);
+    QPalette p = palette();
+    if (defaultFormat.dwEffects & CFE_AUTOCOLOR)
+        p.setColor(QPalette::Text, Qt::black);
+    else
+        p.setColor(QPalette::Text,
+            QColor(GetRValue(defaultFormat.crTextColor), GetGValue(defaultFormat.crTextColor),
+                GetBValue(defaultFormat.crTextColor)));
+    setPalette(p);
+}
+
+bool AfxRichEditWidget::Filter(QWidget* target, QEvent* e)
+{
+    MSG msg;
+    if (!AfxMessageFromEvent(target, e, msg))
+        return false;
+    MSGFILTER mf;
+    mf.nmhdr.code = EN_MSGFILTER;
+    mf.msg = msg.message;
+    mf.wParam = msg.wParam;
+    mf.lParam = msg.lParam;
+    const HWND h = AfxHandle(this);
+    if (AfxNotifyParent(h, mf.nmhdr) != 0)
+        return true;
+    if (!IsWindow(h))
+        return true;  // the handler closed the window
+    // The characters a key press types are offered too.
+    if (e->type() == QEvent::KeyPress && msg.message == WM_KEYDOWN) {
+        for (QChar ch : static_cast<QKeyEvent*>(e)->text()) {
+            if (ch.unicode() < 0x20 && ch != u'\r' && ch != u'\b' && ch != u'\t')
+                continue;
+            MSGFILTER charFilter = mf;
+            charFilter.msg = WM_CHAR;
+            charFilter.wParam = ch.unicode();
+            if (AfxNotifyParent(h, charFilter.nmhdr) != 0 || !IsWindow(h))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool AfxRichEditWidget::event(QEvent* e)
+{
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && (eventMask & ENM_KEYEVENTS) &&
+        Filter(this, e))
+        return true;
+    return QTextEdit::event(e);
+}
+
+bool AfxRichEditWidget::viewportEvent(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        if ((eventMask & ENM_MOUSEEVENTS) && Filter(viewport(), e))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QTextEdit::viewportEvent(e);
+}
+
+void AfxRichEditWidget::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !multiLine) {
+        e->ignore();
+        return;
+    }
+    const QString typed = e->text();
+    const bool types = enter || (!typed.isEmpty() && typed[0].unicode() >= 0x20 && typed[0] != QChar(0x7F));
+    if (types && limit > 0) {
+        const QTextCursor c = textCursor();
+        const long length = document()->characterCount() - 1 - (c.selectionEnd() - c.selectionStart());
+        if (length >= limit) {
+            AfxNotifyParent(AfxHandle(this), EN_MAXTEXT);
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(e);
+}
+
+void AfxRichEditWidget::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText())
+        return;
+    QString text = source->text();
+    if (limit > 0) {
+        const QTextCursor c = textCursor();
+        const long room = limit - (document()->characterCount() - 1 - (c.selectionEnd() - c.selectionStart()));
+        if (room <= 0)
+            return;
+        text.truncate(room);
+    }
+    textCursor().insertText(text);
+}

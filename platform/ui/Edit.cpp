@@ -20,13 +20,9 @@ QPlainTextEdit* TextOf(const CWnd* w) { return qobject_cast<QPlainTextEdit*>(w->
 
 int ToWidgetPos(const QString& text, int pos)
 {
-    int lines = 0, i = 0;
-    for (int units = 0; i < text.size() && units < pos; ++i) {
+    int i = 0;
+    for (int units = 0; i < text.size() && units < pos; ++i)
         units += text[i] == u'\n' ? 2 : 1;
-        if (text[i] == u'\n')
-            ++lines;
-    }
-    (void)lines;
     return i;
 }
 

@@ -34,8 +34,12 @@ CString CFileDialog::FilterToQt(const CString& filter)
             if (p == QStringLiteral("*.*"))
                 p = QStringLiteral("*");
         }
-        // Qt reads the patterns from the last parentheses of the entry.
-        result << label + QStringLiteral(" (") + patterns.join(u' ') + u')';
+        // Qt reads the patterns from the last parentheses of the entry, so a
+        // label that shows its patterns gets ours in their place.
+        QString shown = label;
+        if (shown.endsWith(u')') && shown.lastIndexOf(u'(') > 0)
+            shown = shown.left(shown.lastIndexOf(u'(')).trimmed();
+        result << shown + QStringLiteral(" (") + patterns.join(u' ') + u')';
     }
     return FromQString(result.join(QStringLiteral(";;")));
 }

@@ -6,6 +6,7 @@
 #include "platform/afx/String.h"
 #include "platform/afx/StringArray.h"
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/RecentFileList.h"
 #include "platform/ui/WinTypes.h"
 
 #include <vector>
@@ -14,7 +15,6 @@ class CWnd;
 class CCommandLineInfo;
 class CDocTemplate;
 class CDocument;
-class CRecentFileList;
 
 class CWinApp : public CCmdTarget {
 public:

@@ -1,5 +1,8 @@
 #include "platform/ui/WindowRegistry.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Static.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/WindowData.h"
 
@@ -149,7 +152,19 @@ void AfxRegisterWrapperFactory(CtlClass cls, AfxWrapperFactory factory)
 
 AfxWrapperFactory AfxGetWrapperFactory(CtlClass cls)
 {
-    return g_wrapperFactories[static_cast<int>(cls)];
+    if (AfxWrapperFactory f = g_wrapperFactories[static_cast<int>(cls)])
+        return f;
+    // The core's own control classes, so that a wrapper can be cast to them.
+    switch (cls) {
+    case CtlClass::Button:
+        return []() -> CWnd* { return new CButton; };
+    case CtlClass::Edit:
+        return []() -> CWnd* { return new CEdit; };
+    case CtlClass::Static:
+        return []() -> CWnd* { return new CStatic; };
+    default:
+        return nullptr;
+    }
 }
 
 std::vector<QWidget*> AfxRegisteredDescendants(const QWidget* widget)

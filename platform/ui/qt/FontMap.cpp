@@ -3,6 +3,7 @@
 #include "platform/ui/qt/QtText.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace {
 

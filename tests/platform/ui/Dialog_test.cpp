@@ -4,14 +4,17 @@
 #include "platform/testing.h"
 
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/DataGridQt.h"
 #include "platform/ui/DatatblHost.h"
 
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "platform/ui/qt/QtText.h"
 
@@ -247,6 +250,66 @@ TEST_F(DialogTest, NestedModalDialogsEachGetTheirHandler)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_innerResult, IDOK);
     EXPECT_EQ(script.DialogsShown(), (std::vector<UINT>{IDD_EVERYTHING, IDD_INNER}));
+}
+
+// --- Grid events reach the dialog's event sink -------------------------------
+
+class CGridEventsDlg : public CEverythingDlg {
+public:
+    std::vector<std::string> gridEvents;
+    bool refuseClicks = false;
+
+protected:
+    void OnMouseDownGrid(short button, long row, long col, long, long*)
+    {
+        gridEvents.push_back("53 " + std::to_string(button) + " " + std::to_string(row) + " " + std::to_string(col));
+    }
+    void OnClickGrid(short, long row, long col, long, long* cancel)
+    {
+        gridEvents.push_back("50 " + std::to_string(row) + " " + std::to_string(col));
+        if (refuseClicks)
+            *cancel = 1;
+    }
+    DECLARE_EVENTSINK_MAP()
+};
+
+BEGIN_EVENTSINK_MAP(CGridEventsDlg, CEverythingDlg)
+    ON_EVENT(CGridEventsDlg, IDC_GRID, 53, OnMouseDownGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CGridEventsDlg, IDC_GRID, 50, OnClickGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+END_EVENTSINK_MAP()
+
+TEST_F(DialogTest, GridEventsReachTheEventSinkAndItsCancelHolds)
+{
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "accepted");
+        CTestScript script;
+        long currentRow = -1;
+        script.OnDialog<CGridEventsDlg>([&](CGridEventsDlg& dlg) {
+            dlg.refuseClicks = refuse;
+            CDataGrid* grid = AfxGetDataGrid(dlg.GetDlgItem(IDC_GRID)->GetSafeHwnd());
+            ASSERT_NE(grid, nullptr);
+            grid->SetCurrentRow(0);
+            float l = 0, t = 0, r = 0, b = 0;
+            ASSERT_TRUE(grid->GetCellRect(1, 1, 0, &l, &t, &r, &b));
+            QWidget* client = DataGridClient(*grid);
+            const QPointF p((l + r) / 2, (t + b) / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, p, client->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                Qt::NoModifier);
+            QApplication::sendEvent(client, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, p, client->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                Qt::NoModifier);
+            QApplication::sendEvent(client, &release);
+            currentRow = grid->GetCurrentRow();
+            QMouseEvent right(QEvent::MouseButtonPress, p, client->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
+                Qt::NoModifier);
+            QApplication::sendEvent(client, &right);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        CGridEventsDlg dlg;
+        dlg.DoModal();
+        EXPECT_EQ(dlg.gridEvents, (std::vector<std::string>{"50 1 1", "53 2 1 1"}));
+        EXPECT_EQ(currentRow, refuse ? 0 : 1);
+    }
 }
 
 // --- The dialog manager's keys ---------------------------------------------

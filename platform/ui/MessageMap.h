@@ -387,7 +387,7 @@ protected:                                              \
      }},
 
 #define AFX_WM_ENTRY(message_, body)                                                        \
-    {message_, 0, 0, 0, AfxSig::Message, [](CCmdTarget* t, AfxMsgCall& c) -> BOOL {        \
+    {message_, 0, 0, 0, AfxSig::Message, [](CCmdTarget* t, [[maybe_unused]] AfxMsgCall& c) -> BOOL { \
          [[maybe_unused]] ThisClass* self = static_cast<ThisClass*>(t);                    \
          body;                                                                             \
          return TRUE;                                                                      \

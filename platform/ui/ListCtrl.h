@@ -22,8 +22,8 @@
 #include <cstdint>
 
 using DWORD_PTR = std::uintptr_t;
-struct AfxPosition__;
-using POSITION = AfxPosition__*;
+struct POSITION__;
+using POSITION = POSITION__*;  // as the document declares it
 class CImageList;
 
 // Item states and masks.

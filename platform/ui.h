@@ -47,3 +47,4 @@
 #include "platform/ui/PaintDC.h"
 #include "platform/ui/RichEditTypes.h"
 #include "platform/ui/RichEditCtrl.h"
+#include "platform/ui/Picture.h"

@@ -37,6 +37,22 @@ private:
 
 QComboBox* ComboOf(const CWnd* w) { return qobject_cast<QComboBox*>(w->GetWidget()); }
 
+// Qt selects the first item put into an empty combo; the original selects
+// nothing until told, and an edit field keeps its text.
+void Insert(QComboBox* b, int at, const QString& text)
+{
+    AfxQuietly(b, [&] {
+        const bool none = b->currentIndex() < 0;
+        const QString edit = b->isEditable() ? b->currentText() : QString();
+        b->insertItem(at, text, QVariant::fromValue<qulonglong>(0));
+        if (none && b->currentIndex() >= 0) {
+            b->setCurrentIndex(-1);
+            if (b->isEditable())
+                b->setEditText(edit);
+        }
+    });
+}
+
 [[maybe_unused]] const bool g_registered = [] {
     AfxRegisterWrapperFactory(CtlClass::ComboBox, []() -> CWnd* { return new CComboBox; });
     return true;
@@ -71,7 +87,7 @@ int CComboBox::AddString(LPCTSTR lpszString)
     int at = b->count();
     if (GetStyle() & CBS_SORT)
         at = AfxSortedInsertPosition(b->count(), [b](int i) { return b->itemText(i); }, text);
-    AfxQuietly(b, [&] { b->insertItem(at, text, QVariant::fromValue<qulonglong>(0)); });
+    Insert(b, at, text);
     return at;
 }
 
@@ -81,7 +97,7 @@ int CComboBox::InsertString(int nIndex, LPCTSTR lpszString)
     if (!b || nIndex > b->count())
         return CB_ERR;
     const int at = nIndex < 0 ? b->count() : nIndex;
-    AfxQuietly(b, [&] { b->insertItem(at, ToQString(lpszString), QVariant::fromValue<qulonglong>(0)); });
+    Insert(b, at, ToQString(lpszString));
     return at;
 }
 

@@ -64,7 +64,20 @@ int CListBox::DeleteString(UINT nIndex)
     QListWidget* l = ListOf(this);
     if (!Valid(l, static_cast<int>(nIndex)))
         return LB_ERR;
-    AfxQuietly(l, [&] { delete l->takeItem(static_cast<int>(nIndex)); });
+    AfxQuietly(l, [&] {
+        // Qt moves the selection to a neighbour of a deleted item; the
+        // original leaves the others as they were.
+        const QList<QListWidgetItem*> selected = l->selectedItems();
+        QListWidgetItem* current = l->currentItem();
+        QListWidgetItem* gone = l->item(static_cast<int>(nIndex));
+        delete l->takeItem(static_cast<int>(nIndex));
+        l->clearSelection();
+        l->setCurrentItem(current != gone ? current : nullptr, QItemSelectionModel::NoUpdate);
+        for (QListWidgetItem* item : selected) {
+            if (item != gone)
+                item->setSelected(true);
+        }
+    });
     return l->count();
 }
 

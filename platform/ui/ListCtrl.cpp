@@ -92,9 +92,45 @@ public:
 
     // Tells the parent of every item whose state differs from what it last
     // heard: first the items that lost a state, then those that gained one.
+    // Runs `f` and tells the parent of the changes once it is done, so that
+    // one click or key gives one change per item.
+    template <typename F>
+    void Batch(F&& f)
+    {
+        const HWND h = AfxHandle(this);
+        ++m_batch;
+        f();
+        if (!IsWindow(h))
+            return;
+        --m_batch;
+        SyncStates();
+    }
+
+    // Inserting and deleting: the parent hears nothing, and the selection of
+    // the other items stays as it was (Qt would move it to a neighbour).
+    template <typename F>
+    void Structural(F&& f)
+    {
+        ++m_structural;
+        std::vector<QTreeWidgetItem*> selected;
+        for (QTreeWidgetItem* it : selectedItems())
+            selected.push_back(it);
+        QTreeWidgetItem* current = currentItem();
+        QTreeWidgetItem* gone = f();
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(
+            current && current != gone ? indexFromItem(current) : QModelIndex(), QItemSelectionModel::NoUpdate);
+        for (QTreeWidgetItem* it : selected) {
+            if (it != gone)
+                it->setSelected(true);
+        }
+        delete gone;
+        EndStructural();
+    }
+
     void SyncStates()
     {
-        if (m_structural > 0 || m_syncing)
+        if (m_structural > 0 || m_syncing || m_batch > 0)
             return;
         m_syncing = true;
         const int n = topLevelItemCount();
@@ -157,7 +193,7 @@ protected:
         const HWND h = AfxHandle(this);
         m_pressRow = -1;
         m_dragged = false;
-        QTreeWidget::mousePressEvent(e);
+        Batch([&] { QTreeWidget::mousePressEvent(e); });
         if (!IsWindow(h))
             return;
         const QPoint client = FromViewport(e->position().toPoint());
@@ -194,7 +230,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         const HWND h = AfxHandle(this);
-        QTreeWidget::mouseReleaseEvent(e);
+        Batch([&] { QTreeWidget::mouseReleaseEvent(e); });
         if (!IsWindow(h))
             return;
         const bool afterDouble = m_afterDouble;
@@ -208,7 +244,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         const HWND h = AfxHandle(this);
-        QTreeWidget::mouseDoubleClickEvent(e);
+        Batch([&] { QTreeWidget::mouseDoubleClickEvent(e); });
         if (!IsWindow(h))
             return;
         const QPoint client = FromViewport(e->position().toPoint());
@@ -231,7 +267,7 @@ protected:
             if (!IsWindow(h))
                 return;
         }
-        QTreeWidget::keyPressEvent(e);
+        Batch([&] { QTreeWidget::keyPressEvent(e); });
     }
 
 private:
@@ -258,6 +294,7 @@ private:
 
     std::vector<UINT> m_known;  // each row's state as the parent last heard it
     int m_structural = 0;
+    int m_batch = 0;
     bool m_syncing = false;
     int m_pressRow = -1;
     QPoint m_pressPoint;
@@ -415,7 +452,10 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, 
         item->setText(0, ToQString(lpszItem));
     for (int c = 0; c < std::max(1, l->columns); ++c)
         item->setTextAlignment(c, AlignmentOf(c < static_cast<int>(l->formats.size()) ? l->formats[static_cast<std::size_t>(c)] : 0));
-    l->insertTopLevelItem(at, item);
+    l->Structural([&] {
+        l->insertTopLevelItem(at, item);
+        return static_cast<QTreeWidgetItem*>(nullptr);
+    });
     if ((nMask & LVIF_STATE) && nStateMask)
         SetItemState(at, nState, nStateMask);
     return at;
@@ -482,7 +522,7 @@ BOOL CListCtrl::DeleteItem(int nItem)
     ListViewWidget* l = ListOf(this);
     if (!ValidRow(l, nItem))
         return FALSE;
-    delete l->takeTopLevelItem(nItem);
+    l->Structural([&] { return l->takeTopLevelItem(nItem); });
     return TRUE;
 }
 
@@ -491,7 +531,10 @@ BOOL CListCtrl::DeleteAllItems()
     ListViewWidget* l = ListOf(this);
     if (!l)
         return FALSE;
-    l->clear();
+    l->Structural([&] {
+        l->clear();
+        return static_cast<QTreeWidgetItem*>(nullptr);
+    });
     return TRUE;
 }
 
@@ -529,6 +572,7 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
     const int first = nItem == -1 ? 0 : nItem;
     const int last = nItem == -1 ? l->topLevelItemCount() - 1 : nItem;
     QItemSelectionModel* sel = l->selectionModel();
+    l->Batch([&] {
     for (int row = first; row <= last; ++row) {
         QTreeWidgetItem* it = l->topLevelItem(row);
         const QModelIndex index = l->model()->index(row, 0);
@@ -551,8 +595,7 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
             sel->select(index, how | QItemSelectionModel::Rows);
         }
     }
-    // Drop highlights change no selection: tell the parent here.
-    l->SyncStates();
+    });
     l->viewport()->update();
     return TRUE;
 }

@@ -2,14 +2,23 @@
 // The item text rules that combo boxes and list boxes share: sorted lists
 // order their items without regard to case, and the searches by text wrap
 // around from the item after the start to the start itself.
+#include <QCollator>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
 
-// Case-insensitive order of two item texts.
+// The order of two item texts: by the Unicode collation (so that a Greek
+// word with a breathing sorts with its first letter, as the original's
+// system collation did), without regard to case, the same on every machine.
 inline int AfxCompareItemText(const QString& a, const QString& b)
 {
-    return QString::compare(a.toCaseFolded(), b.toCaseFolded(), Qt::CaseSensitive);
+    static const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::English, QLocale::UnitedStates)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(a, b);
 }
 
 // Where a new item goes in a sorted list: after every item that does not

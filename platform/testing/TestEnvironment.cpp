@@ -16,10 +16,12 @@ CTestEnvironment::CTestEnvironment(int& argc, char** argv)
     AfxSetMonitorSize(1024, 768);
     m_winApp = std::make_unique<CWinApp>(u"QM1");
     m_winApp->SetProfilePath(OutputFolder() + u"/test.settings");
+    m_strictPerson = std::make_unique<CTestScript>();
 }
 
 CTestEnvironment::~CTestEnvironment()
 {
+    m_strictPerson.reset();
     m_winApp.reset();
     AfxPumpMessages();
     m_app.reset();

@@ -1,5 +1,7 @@
 #include "platform/ui/Dialog.h"
 
+#include "platform/grid/DataGrid.h"
+#include "platform/ui/DatatblHost.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ScriptedPerson.h"
 #include "platform/ui/Services.h"
@@ -51,7 +53,14 @@ CDialog::~CDialog()
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
-    return OnInitDialog();
+    // TRUE from OnInitDialog: the first control that takes the focus gets it;
+    // FALSE: the dialog set the focus itself.
+    const BOOL focusFirst = OnInitDialog();
+    if (focusFirst && m_hWnd) {
+        if (CWnd* first = GetNextDlgTabItem(nullptr))
+            first->SetFocus();
+    }
+    return focusFirst;
 }
 
 BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, BOOL modal)
@@ -167,9 +176,6 @@ void CDialog::EndDialog(int nResult)
 BOOL CDialog::OnInitDialog()
 {
     UpdateData(FALSE);
-    // The focus goes to the first control that takes it.
-    if (CWnd* first = GetNextDlgTabItem(nullptr))
-        first->SetFocus();
     return TRUE;
 }
 
@@ -241,15 +247,21 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     QWidget* target = AfxWidgetFromHandle(pMsg->hwnd);
     if (!self || !target || target->window() != self->window())
         return FALSE;
-    // Only a dialog that is its window's top (not a form inside a frame).
-    if (!self->isWindow())
+    // Only a dialog that is its window's top (not a form inside a frame), and
+    // not while a drop-down list is open: its keys are its own.
+    if (!self->isWindow() || QApplication::activePopupWidget())
         return FALSE;
+    // A grid with an entry open keeps Enter (store) and Escape (cancel).
+    WindowData* td = AfxWindowData(target);
+    if (td && td->cls == CtlClass::Datatbl) {
+        if (CDataGrid* grid = AfxGetDataGrid(pMsg->hwnd); grid && grid->IsEditing())
+            return FALSE;
+    }
     if (pMsg->wParam == VK_ESCAPE) {
         SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return TRUE;
     }
     // Enter: a multi-line edit that wants it keeps it.
-    WindowData* td = AfxWindowData(target);
     if (td && td->cls == CtlClass::Edit && (td->style & ES_MULTILINE) && (td->style & ES_WANTRETURN))
         return FALSE;
     if (td && td->cls == CtlClass::RichEdit && (td->style & ES_WANTRETURN))

@@ -400,6 +400,32 @@ TEST_F(DialogTest, EnterAndEscapeFollowTheDialogManager)
     }
 }
 
+TEST_F(DialogTest, EnterAndEscapeInAGridEntryAreTheGrids)
+{
+    for (const UINT key : {VK_RETURN, VK_ESCAPE}) {
+        SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Escape");
+        CTestScript script;
+        script.OnDialog<CEverythingDlg>([key](CEverythingDlg& dlg) {
+            CDataGrid* grid = AfxGetDataGrid(dlg.GetDlgItem(IDC_GRID)->GetSafeHwnd());
+            ASSERT_NE(grid, nullptr);
+            dlg.GetDlgItem(IDC_GRID)->SetFocus();
+            grid->SetCurrentRow(2);
+            grid->SetCurrentColumn(0);
+            grid->BeginEdit();
+            ASSERT_TRUE(grid->IsEditing());
+            grid->SetEditValue(u"λέξις");
+            CTestScript::PressKey(dlg, key);
+            EXPECT_FALSE(dlg.IsEnded());
+            EXPECT_FALSE(grid->IsEditing());
+            EXPECT_EQ(grid->GetCellValue(2, 0), key == VK_RETURN ? u"λέξις" : u"");
+            CTestScript::PressKey(dlg, key);  // with no entry open, the dialog's again
+            EXPECT_TRUE(dlg.IsEnded());
+        });
+        CEverythingDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), key == VK_RETURN ? IDOK : IDCANCEL);
+    }
+}
+
 TEST_F(DialogTest, ClosingTheWindowIsCancel)
 {
     CTestScript script;

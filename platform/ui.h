@@ -32,6 +32,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FontDialog.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/ScriptedPerson.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/WindowRegistry.h"

@@ -1,0 +1,56 @@
+#pragma once
+// Ids of the program's dialog templates and of their controls.
+
+// Dialog templates.
+inline constexpr unsigned IDD_PROGRESS = 153;
+inline constexpr unsigned IDD_PHRASE_TYPE = 203;
+inline constexpr unsigned IDD_PROMPT = 364;
+inline constexpr unsigned IDD_RADIO_OPTIONS = 425;
+
+// The progress window.
+inline constexpr int IDC_PROGRESS_BAR = 1106;
+
+// The attention prompt.
+inline constexpr int IDC_PROMPT_TEXT = 1676;
+inline constexpr int IDC_DONT_SHOW_AGAIN = 1889;
+
+// The two-way choice: the first radio button starts the group.
+inline constexpr int IDC_OPTION_FIRST = 2068;
+inline constexpr int IDC_OPTION_SECOND = 2069;
+
+// The phrase type buttons.
+inline constexpr int IDC_NOUN_PHRASE = 1284;
+inline constexpr int IDC_VERB_PHRASE = 1285;
+inline constexpr int IDC_ADJECTIVE_PHRASE = 1286;
+inline constexpr int IDC_ADVERB_PHRASE = 1287;
+inline constexpr int IDC_NO_PHRASE = 1288;
+
+// Grid controls, named by their number: one number stands for different
+// grids in different templates (see resources/DatatblDesigns.h).
+inline constexpr int IDC_DATATBL_1000 = 1000;
+inline constexpr int IDC_DATATBL_1001 = 1001;
+inline constexpr int IDC_DATATBL_1021 = 1021;
+inline constexpr int IDC_DATATBL_1022 = 1022;
+inline constexpr int IDC_DATATBL_1024 = 1024;
+inline constexpr int IDC_DATATBL_1032 = 1032;
+inline constexpr int IDC_DATATBL_1091 = 1091;
+inline constexpr int IDC_DATATBL_1098 = 1098;
+inline constexpr int IDC_DATATBL_1105 = 1105;
+inline constexpr int IDC_DATATBL_1234 = 1234;
+inline constexpr int IDC_DATATBL_1337 = 1337;
+inline constexpr int IDC_DATATBL_1444 = 1444;
+inline constexpr int IDC_DATATBL_1505 = 1505;
+inline constexpr int IDC_DATATBL_1514 = 1514;
+inline constexpr int IDC_DATATBL_1587 = 1587;
+inline constexpr int IDC_DATATBL_1600 = 1600;
+inline constexpr int IDC_DATATBL_1661 = 1661;
+inline constexpr int IDC_DATATBL_1675 = 1675;
+inline constexpr int IDC_DATATBL_1681 = 1681;
+inline constexpr int IDC_DATATBL_1716 = 1716;
+inline constexpr int IDC_DATATBL_1718 = 1718;
+inline constexpr int IDC_DATATBL_1767 = 1767;
+inline constexpr int IDC_DATATBL_1918 = 1918;
+inline constexpr int IDC_DATATBL_1919 = 1919;
+inline constexpr int IDC_DATATBL_1965 = 1965;
+inline constexpr int IDC_DATATBL_2063 = 2063;
+inline constexpr int IDC_DATATBL_2095 = 2095;

@@ -1,0 +1,9 @@
+#include "resources/Resources.h"
+
+// One registration function per resource file.
+void RegisterSharedTemplates();
+
+void RegisterResources()
+{
+    RegisterSharedTemplates();
+}

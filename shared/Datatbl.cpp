@@ -1,0 +1,149 @@
+#include "shared/Datatbl.h"
+
+#include "platform/grid/DataGridQt.h"
+#include "platform/ui/DatatblHost.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QWidget>
+
+IMPLEMENT_DYNCREATE(CDatatbl, CWnd)
+
+namespace {
+
+// GetDlgItem on a grid gives a CDatatbl, so that a cast to it is sound.
+[[maybe_unused]] const bool g_registered = [] {
+    AfxRegisterWrapperFactory(CtlClass::Datatbl, []() -> CWnd* { return new CDatatbl; });
+    return true;
+}();
+
+QWidget* ClientOf(const CDatatbl& wnd)
+{
+    CDataGrid* grid = wnd.GetGrid();
+    return grid ? DataGridClient(*grid) : nullptr;
+}
+
+}  // namespace
+
+CString CDatatbl::GetClsid()
+{
+    return u"{4C1DF000-D3FF-11CE-84BA-484F4DF914E6}";
+}
+
+BOOL CDatatbl::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+    UINT nID, void*)
+{
+    return AfxCreateControl(*this, CtlClass::Datatbl, lpszWindowName, dwStyle, rect, pParentWnd, nID);
+}
+
+CDataGrid* CDatatbl::GetGrid() const
+{
+    return m_hWnd ? AfxGetDataGrid(m_hWnd) : nullptr;
+}
+
+long CDatatbl::GetBackColor() const
+{
+    CDataGrid* grid = GetGrid();
+    return grid ? static_cast<long>(grid->GetBackColor()) : 0xFFFFFF;
+}
+
+void CDatatbl::SetBackColor(long colour)
+{
+    if (CDataGrid* grid = GetGrid())
+        grid->SetBackColor(static_cast<COLORREF>(colour));
+}
+
+void CDatatbl::SetAutoRedraw(BOOL redraw)
+{
+    if (CDataGrid* grid = GetGrid())
+        grid->SetAutoRedraw(redraw);
+}
+
+void CDatatbl::SetShowScrollBar(long show)
+{
+    if (CDataGrid* grid = GetGrid())
+        grid->SetShowScrollBar(show);
+}
+
+long CDatatbl::GetScrollPosition() const
+{
+    CDataGrid* grid = GetGrid();
+    return grid ? grid->GetScrollPosition() : 0;
+}
+
+void CDatatbl::SetScrollPosition(long position)
+{
+    if (CDataGrid* grid = GetGrid())
+        grid->SetScrollPosition(position);
+}
+
+void CDatatbl::ScrollRows(long count)
+{
+    if (CDataGrid* grid = GetGrid())
+        grid->ScrollRows(count);
+}
+
+void CDatatbl::SetProp8(long value)
+{
+    if (CDataGrid* grid = GetGrid())
+        grid->SetProp(8, value);
+}
+
+void CDatatbl::SetProp9(BOOL value)
+{
+    if (CDataGrid* grid = GetGrid())
+        grid->SetProp(9, value);
+}
+
+void CDatatbl::SetProp13(BOOL value)
+{
+    if (CDataGrid* grid = GetGrid())
+        grid->SetProp(13, value);
+}
+
+void CDatatbl::GetClientRect(LPRECT lpRect) const
+{
+    if (QWidget* client = ClientOf(*this))
+        *lpRect = CRect(0, 0, client->width(), client->height());
+    else
+        CWnd::GetClientRect(lpRect);
+}
+
+void CDatatbl::ScreenToClient(LPPOINT lpPoint) const
+{
+    QWidget* client = ClientOf(*this);
+    if (!client) {
+        CWnd::ScreenToClient(lpPoint);
+        return;
+    }
+    const QPoint p = client->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
+    lpPoint->x = p.x();
+    lpPoint->y = p.y();
+}
+
+void CDatatbl::ScreenToClient(LPRECT lpRect) const
+{
+    POINT a{lpRect->left, lpRect->top}, b{lpRect->right, lpRect->bottom};
+    ScreenToClient(&a);
+    ScreenToClient(&b);
+    *lpRect = CRect(a.x, a.y, b.x, b.y);
+}
+
+void CDatatbl::ClientToScreen(LPPOINT lpPoint) const
+{
+    QWidget* client = ClientOf(*this);
+    if (!client) {
+        CWnd::ClientToScreen(lpPoint);
+        return;
+    }
+    const QPoint p = client->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
+    lpPoint->x = p.x();
+    lpPoint->y = p.y();
+}
+
+void CDatatbl::ClientToScreen(LPRECT lpRect) const
+{
+    POINT a{lpRect->left, lpRect->top}, b{lpRect->right, lpRect->bottom};
+    ClientToScreen(&a);
+    ClientToScreen(&b);
+    *lpRect = CRect(a.x, a.y, b.x, b.y);
+}

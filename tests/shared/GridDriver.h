@@ -1,0 +1,49 @@
+#pragma once
+// Plays a person's mouse and keys to a grid window of a dialog.
+#include "shared/Datatbl.h"
+
+#include "platform/grid/DataGridQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+class CGridDriver {
+public:
+    explicit CGridDriver(CDatatbl& grid) : m_grid(*grid.GetGrid()) {}
+
+    void Click(long row, long column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPointF at = CentreOf(row, column);
+        Mouse(QEvent::MouseButtonPress, at, button);
+        Mouse(QEvent::MouseButtonRelease, at, button);
+    }
+    // A key on the open entry, or on the grid when none is open.
+    void Key(int key, const QString& text = QString())
+    {
+        QWidget* to = DataGridEditor(m_grid) ? DataGridEditor(m_grid) : static_cast<QWidget*>(DataGridWidget(m_grid));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+    }
+
+private:
+    QPointF CentreOf(long row, long column)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        EXPECT_TRUE(m_grid.GetCellRect(row, column, 0, &l, &t, &r, &b)) << row << "," << column;
+        return QPointF((l + r) / 2, (t + b) / 2);
+    }
+    void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton button)
+    {
+        QWidget* client = DataGridClient(m_grid);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent e(type, at, client->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    }
+
+    CDataGrid& m_grid;
+};

@@ -69,6 +69,8 @@ MenuData* NewMenu(bool popup)
     return d;
 }
 
+void FillBar(QMenuBar* bar, MenuData* d, HWND owner);
+
 void DestroyData(MenuData* d)
 {
     if (!d || !LiveMenus().count(d))
@@ -84,7 +86,7 @@ void DestroyData(MenuData* d)
         if (it->second.menu == d) {
             QMenuBar* bar = it->first;
             it = Bars().erase(it);
-            bar->clear();
+            FillBar(bar, nullptr, nullptr);
         } else {
             ++it;
         }

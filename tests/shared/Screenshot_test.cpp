@@ -3,6 +3,7 @@
 // (test-output/) so that anyone can look at what a person would see.
 #include "platform/testing.h"
 #include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ class CLexiconDlg : public CDialog {
 public:
     CLexiconDlg() : CDialog(IDD_SCREENSHOT) {}
     CDatatbl m_grid;
+    CRichEdit3Ctrl m_comment;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_LEXICON, m_grid); }
@@ -47,7 +49,11 @@ protected:
         }
         m_grid.GetCells().GetItem(1, 2).SetBackColor(RGB(255, 255, 180));
         m_grid.SetAutoRedraw(TRUE);
-        SetDlgItemText(IDC_COMMENT, u"λόγος — word; בְּרֵאשִׁית — in the beginning");
+        // The rich edit is made at run time, as the program's dialogs make theirs.
+        CRect area(7, 93, 253, 123);
+        MapDialogRect(&area);
+        m_comment.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE, area, this, IDC_COMMENT);
+        m_comment.SetText(u"λόγος — word\r\nבְּרֵאשִׁית — in the beginning", 1200);
         return TRUE;
     }
 };
@@ -60,7 +66,6 @@ TEST(ScreenshotTest, DialogWithGreekAndHebrewGridAndRichEdit)
         .cy = 150,
         .controls = {
             rc::Grid(IDC_LEXICON, &kLexiconDesign, 7, 7, 246, 80),
-            rc::Control(u"", IDC_COMMENT, CtlClass::RichEdit, WS_BORDER | WS_TABSTOP | ES_MULTILINE, 7, 93, 246, 30),
             rc::DefPushButton(u"OK", IDOK, 145, 129, 50, 14),
             rc::PushButton(u"Cancel", IDCANCEL, 203, 129, 50, 14),
         }});

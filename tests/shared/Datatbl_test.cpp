@@ -243,7 +243,7 @@ TEST_F(DatatblTest, RowsAddMoveAndTheTemplateDesign)
     });
 }
 
-TEST_F(DatatblTest, GetDlgItemGivesTheGridWrapperAndClientCoordinatesAreTheCells)
+TEST_F(DatatblTest, GetDlgItemAndCreateGiveGridWrappersWhoseClientCoordinatesAreTheCells)
 {
     Run([](CWordsDlg& dlg) {
         auto* grid = dynamic_cast<CDatatbl*>(dlg.GetDlgItem(IDC_WORDS));
@@ -271,6 +271,14 @@ TEST_F(DatatblTest, GetDlgItemGivesTheGridWrapperAndClientCoordinatesAreTheCells
         dlg.m_grid.GetWindowRect(&window);
         EXPECT_GE(origin.x, window.left);
         EXPECT_GE(origin.y, window.top);
+
+        // A grid made at run time is a whole grid too.
+        CDatatbl made;
+        ASSERT_TRUE(made.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 80), &dlg, 1050));
+        made.GetColumns().SetCount(2);
+        made.GetRows().SetCount(1);
+        made.GetCells().GetItem(0, 1).SetValue(u"ψυχή");
+        EXPECT_EQ(CellText(made, 0, 1), u"ψυχή");
     });
 }
 

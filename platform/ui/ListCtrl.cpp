@@ -573,28 +573,28 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
     const int last = nItem == -1 ? l->topLevelItemCount() - 1 : nItem;
     QItemSelectionModel* sel = l->selectionModel();
     l->Batch([&] {
-    for (int row = first; row <= last; ++row) {
-        QTreeWidgetItem* it = l->topLevelItem(row);
-        const QModelIndex index = l->model()->index(row, 0);
-        if (nMask & (LVIS_DROPHILITED | LVIS_CUT)) {
-            const UINT extraMask = nMask & (LVIS_DROPHILITED | LVIS_CUT);
-            const UINT extra = (it->data(0, kStateRole).toUInt() & ~extraMask) | (nState & extraMask);
-            it->setData(0, kStateRole, extra);
+        for (int row = first; row <= last; ++row) {
+            QTreeWidgetItem* it = l->topLevelItem(row);
+            const QModelIndex index = l->model()->index(row, 0);
+            if (nMask & (LVIS_DROPHILITED | LVIS_CUT)) {
+                const UINT extraMask = nMask & (LVIS_DROPHILITED | LVIS_CUT);
+                const UINT extra = (it->data(0, kStateRole).toUInt() & ~extraMask) | (nState & extraMask);
+                it->setData(0, kStateRole, extra);
+            }
+            if (nMask & LVIS_FOCUSED) {
+                if (nState & LVIS_FOCUSED)
+                    sel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+                else if (l->currentIndex().row() == row)
+                    sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            }
+            if (nMask & LVIS_SELECTED) {
+                QItemSelectionModel::SelectionFlags how =
+                    (nState & LVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+                if ((nState & LVIS_SELECTED) && l->selectionMode() == QAbstractItemView::SingleSelection)
+                    how = QItemSelectionModel::ClearAndSelect;
+                sel->select(index, how | QItemSelectionModel::Rows);
+            }
         }
-        if (nMask & LVIS_FOCUSED) {
-            if (nState & LVIS_FOCUSED)
-                sel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-            else if (l->currentIndex().row() == row)
-                sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        }
-        if (nMask & LVIS_SELECTED) {
-            QItemSelectionModel::SelectionFlags how =
-                (nState & LVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-            if ((nState & LVIS_SELECTED) && l->selectionMode() == QAbstractItemView::SingleSelection)
-                how = QItemSelectionModel::ClearAndSelect;
-            sel->select(index, how | QItemSelectionModel::Rows);
-        }
-    }
     });
     l->viewport()->update();
     return TRUE;

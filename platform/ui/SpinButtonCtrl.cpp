@@ -78,9 +78,13 @@ public:
         if (!m_buddy || !(Style() & UDS_SETBUDDYINT))
             return;
         if (CWnd* b = CWnd::FromHandle(AfxWindowFromWidget(m_buddy))) {
-            CString text;
-            text.Format(u"%d", pos);
-            b->SetWindowText(text);
+            // Thousands are grouped unless UDS_NOTHOUSANDS says not to.
+            QString text = QString::number(pos);
+            if (!(Style() & UDS_NOTHOUSANDS)) {
+                for (qsizetype at = text.size() - 3; at > (pos < 0 ? 1 : 0); at -= 3)
+                    text.insert(at, u',');
+            }
+            b->SetWindowText(FromQString(text));
         }
     }
 

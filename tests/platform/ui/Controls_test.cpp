@@ -506,6 +506,14 @@ TEST_F(ControlsTest, SpinShowsItsPositionInTheBuddyAndTellsTheParentOfEachMove)
     spin.SetPos(5);
     arrowButtons[0]->click();
     EXPECT_EQ(spin.GetPos(), 4);
+
+    // Thousands are grouped in the buddy and read back.
+    spin.SetRange32(0, 5000);
+    spin.SetPos(1500);
+    CString shown;
+    dlg.GetDlgItemText(IDC_CHAPTER, shown);
+    EXPECT_EQ(shown, u"1,500");
+    EXPECT_EQ(spin.GetPos(), 1500);
 }
 
 TEST_F(ControlsTest, ProgressStaysInItsRange)

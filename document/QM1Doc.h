@@ -219,6 +219,39 @@ public:
     CString OntologyDatabaseName = u"Ontology.mdb";
 
 
+    // ---- References and versions -------------------------------------------
+    // The settings file naming the language last worked in: "ZARN.INI" when
+    // "Bible.mdb" is in the program folder, else "KV.INI", in the working
+    // folder; the name as UTF-16LE, nothing else. Both set CurrentLanguage,
+    // and writing also sets the title.
+    void ReadCurrentLanguage();
+    void WriteCurrentLanguage(CString language);
+
+    // Version stamps: the first row of their table. Readers never fail and
+    // give 0 or an empty text for whatever cannot be read.
+    float GetDatabaseVersion(CString database);
+    // The version of "Sample.mdb" with two decimals, truncated ("3.90").
+    CString GetSampleDatabaseVersion();
+    // 1 when "Sample.mdb" is at least the version this program needs, else
+    // 0 after telling the person why.
+    int CheckSampleDatabaseVersion();
+    CString GetBibleVersion();
+    CString GetCommunityDevelopmentTextsVersion();
+    void SetOntologyVersion(CString version, CString database);
+    void SetProjectOntologyVersion(CString version);
+    float GetComplexConceptInsertionRulesVersion(CString database);
+    // An empty database name writes the current project.
+    void SetComplexConceptInsertionRulesVersion(float version, CString database);
+    // The Archive date of a database file (a path as given), in the user's
+    // date format.
+    CString GetDatabaseArchiveDate(CString fileName);
+
+    // Notes topics in General_Notes of the project (projectSide) or of the
+    // ontology database: a text column named after the topic and its
+    // "Fonts" column.
+    void AddNotesTopicFields(CString topic, BOOL projectSide);
+    void SaveNotesTopic(CString topic, BOOL projectSide, CString text, CString fonts);
+
     // ---- References and display --------------------------------------------
 };
 

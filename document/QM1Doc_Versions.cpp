@@ -1,0 +1,176 @@
+// Version stamps of the databases and the check of the reference database.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+#include "shared/ReferenceUtils.h"
+
+namespace {
+
+// The oldest "Sample.mdb" whose schema this program knows.
+constexpr double RequiredSampleVersion = 3.90;
+
+void ShowUpdateError(const CDaoException& e)
+{
+    AfxMessageBox(CString(u"Couldn't update the record--Exception: ") + e.m_pErrorInfo->m_strDescription);
+}
+
+}  // namespace
+
+float CQM1Doc::GetDatabaseVersion(CString database)
+{
+    if (!OpenDatabase(database) || !TableExists(u"Database_Version") || !OpenTableRecordset(u"Database_Version"))
+        return 0;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return 0;
+        CurrentRecordset->MoveFirst();
+        const COleVariant value = CurrentRecordset->GetFieldValue(u"Version");
+        return value.vt == VT_R4 ? value.fltVal : 0;
+    } catch (const CDaoException&) {
+        return 0;
+    }
+}
+
+CString CQM1Doc::GetSampleDatabaseVersion()
+{
+    if (!OpenDatabase(u"Sample.mdb") ||
+        !OpenQueryRecordset(u"Database_Version", u"SELECT * FROM Database_Version"))
+        return CString();
+    try {
+        if (CurrentRecordset->IsEOF())
+            return CString();
+        CurrentRecordset->MoveFirst();
+        const COleVariant value = CurrentRecordset->GetFieldValue(u"Version");
+        CString text;
+        text.Format(u"%f", value.vt == VT_R4 ? static_cast<double>(value.fltVal) : 0.0);
+        // Two decimals, cut rather than rounded.
+        const int point = text.Find(u'.');
+        if (point >= 0)
+            text = text.Left(point + 3);
+        return text;
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+int CQM1Doc::CheckSampleDatabaseVersion()
+{
+    const float version = GetDatabaseVersion(u"Sample.mdb");
+    if (static_cast<double>(version) >= RequiredSampleVersion)
+        return 1;
+    // A Sample.mdb that did not open has already been reported; asking again
+    // would only say so twice.
+    const CString shown = CurrentDatabase ? GetSampleDatabaseVersion() : CString();
+    AfxMessageBox(u"The Sample database in your ZARN folder is version " + shown +
+            u".  But this version of ZARN requires the Sample database to be version 3.90.  Please download "
+            u"the Sample database.  After you've downloaded the latest Sample.mdb, please copy it into your "
+            u"ZARN folder, and then start ZARN again.",
+        MB_OK);
+    return 0;
+}
+
+namespace {
+
+CString ReadTextStamp(CQM1Doc& doc, const CString& database)
+{
+    if (!doc.OpenDatabase(database) || !doc.OpenQueryRecordset(u"Version", u"SELECT * FROM Version"))
+        return CString();
+    try {
+        if (doc.CurrentRecordset->IsEOF())
+            return CString();
+        doc.CurrentRecordset->MoveFirst();
+        const COleVariant value = doc.CurrentRecordset->GetFieldValue(u"Version");
+        return value.IsText() ? value.bstrVal : CString();
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+// Writes a value into a field of the first row of a table of a database;
+// nothing when the database, the table or the row is missing.
+void WriteFirstRow(CQM1Doc& doc, const CString& database, const CString& table, LPCTSTR field, const COleVariant& value)
+{
+    if (!doc.OpenDatabase(database) || !doc.TableExists(table) || !doc.OpenTableRecordset(table))
+        return;
+    try {
+        if (doc.CurrentRecordset->IsEOF())
+            return;
+        doc.CurrentRecordset->MoveFirst();
+        doc.CurrentRecordset->Edit();
+        doc.CurrentRecordset->SetFieldValue(field, value);
+        doc.CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        if (doc.CurrentRecordset && doc.CurrentRecordset->GetEditMode() != dbEditNone)
+            doc.CurrentRecordset->CancelUpdate();
+        ShowUpdateError(e);
+    }
+}
+
+}  // namespace
+
+CString CQM1Doc::GetBibleVersion()
+{
+    if (!CReferenceUtils::HasBibleDatabase(this))
+        return CString();
+    return ReadTextStamp(*this, EnglishBibleDatabaseName);
+}
+
+CString CQM1Doc::GetCommunityDevelopmentTextsVersion() { return ReadTextStamp(*this, CommunityTextsDatabaseName); }
+
+void CQM1Doc::SetOntologyVersion(CString version, CString database)
+{
+    WriteFirstRow(*this, database, u"OntologyVersion", u"Version", COleVariant(version));
+}
+
+void CQM1Doc::SetProjectOntologyVersion(CString version) { SetOntologyVersion(version, CurrentLanguage); }
+
+float CQM1Doc::GetComplexConceptInsertionRulesVersion(CString database)
+{
+    if (!OpenDatabase(database) || !TableExists(u"Properties") || !OpenTableRecordset(u"Properties"))
+        return 0;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return 0;
+        CurrentRecordset->MoveFirst();
+        const COleVariant value = CurrentRecordset->GetFieldValue(u"ComplexConceptInsertionRulesVersion");
+        return value.vt == VT_R4 ? value.fltVal : 0;
+    } catch (const CDaoException&) {
+        return 0;
+    }
+}
+
+void CQM1Doc::SetComplexConceptInsertionRulesVersion(float version, CString database)
+{
+    WriteFirstRow(*this, database.IsEmpty() ? CurrentLanguage : database, u"Properties",
+        u"ComplexConceptInsertionRulesVersion", COleVariant(version));
+}
+
+CString CQM1Doc::GetDatabaseArchiveDate(CString fileName)
+{
+    // The file named, as it is: no ".mdb" added, and a bare name lies in the
+    // working folder.
+    const CString path = AfxPathJoin(AfxGetCurrentDirectory(), fileName);
+    CloseDatabase();
+    try {
+        CurrentDatabase = std::make_unique<CDaoDatabase>();
+        CurrentDatabase->Open(path, TRUE, FALSE, u"");
+    } catch (const CDaoException& e) {
+        AfxMessageBox(CString(u"Couldn't open database--Exception: ") + e.m_pErrorInfo->m_strDescription);
+        CloseDatabase();
+        return CString();
+    }
+    if (!TableExists(u"Properties") || !OpenTableRecordset(u"Properties"))
+        return CString();
+    try {
+        if (CurrentRecordset->IsEOF())
+            return CString();
+        CurrentRecordset->MoveFirst();
+        const COleVariant value = CurrentRecordset->GetFieldValue(u"Archive");
+        SYSTEMTIME time{};
+        if (value.vt != VT_DATE || !VariantTimeToSystemTime(value.date, &time))
+            return CString();
+        return AfxFormatDate(time);
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/ui.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
@@ -145,8 +146,14 @@ void CQM1Doc::WriteCurrentLanguage(CString language)
     if (length < language.GetLength() && stored[length - 1] >= 0xD800 && stored[length - 1] < 0xDC00)
         stored = stored.Left(length - 1);
     // Written beside the old file and moved over it, so a failed write leaves
-    // the name that was there.
-    AfxWriteTextFile(SettingsFileName(), stored, CTextFile::encodingUtf16);
+    // the name that was there; the person learns that the next start will
+    // not open this language.
+    const CString fileName = SettingsFileName();
+    if (!AfxWriteTextFile(fileName, stored, CTextFile::encodingUtf16)) {
+        AfxMessageBox(u"The name of the current language could not be saved in the file " + fileName +
+            u" in the folder " + AfxGetCurrentDirectory() + u".  The next time ZARN starts, it will not open " +
+            language + u" by itself.");
+    }
     CurrentLanguage = language;
 
     CString title = language;

@@ -145,6 +145,18 @@ TEST_F(LanguageFile, LongNamesAreCutWithoutSplittingACharacter)
     EXPECT_EQ(Bytes("KV.INI"), Utf16(std::u16string(999, u'y')));
 }
 
+TEST_F(LanguageFile, AFileThatCannotBeWrittenIsReported)
+{
+    std::filesystem::create_directory(work / "KV.INI");
+    script.AnswerMessageBox(IDOK);
+    doc.ReadCurrentLanguage();
+    EXPECT_EQ(doc.CurrentLanguage, CString(u"English"));
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0],
+        u"The name of the current language could not be saved in the file KV.INI in the folder " +
+            CString::FromUtf8(work.string()) + u".  The next time ZARN starts, it will not open English by itself.");
+}
+
 TEST_F(LanguageFile, TheTitleNamesLanguageAudienceAndTitleBarName)
 {
     doc.WriteCurrentLanguage(u"English");

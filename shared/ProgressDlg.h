@@ -17,6 +17,7 @@ public:
 
     // Creates the window; the template shows it at once.
     BOOL Create();
+    using CDialog::Create;
     void SetTitle(const CString& title);
     // Positions below 0 become 0, above 100 become 100; the window is
     // painted anew at once.

@@ -68,8 +68,11 @@ QWidget* AfxMakeComboBoxWidget(QWidget* parent, const DialogTemplate&, const Dia
     b->setInsertPolicy(QComboBox::NoInsert);
     // The template's height is that of the dropped list.
     b->setMaxVisibleItems(std::max(1, (c.cy * 13 / 8) / 16));
-    if (b->lineEdit())
+    if (b->lineEdit()) {
         b->lineEdit()->setMaxLength(30000);
+        // The edit field takes what is typed as typed: no completion.
+        b->setCompleter(nullptr);
+    }
     return b;
 }
 

@@ -234,11 +234,12 @@ protected:
         if (!IsWindow(h))
             return;
         const bool afterDouble = m_afterDouble;
+        const bool dragged = m_dragged;
         m_afterDouble = false;
-        if (e->button() == Qt::LeftButton && !m_dragged && !afterDouble)
-            Activate(NM_CLICK, FromViewport(e->position().toPoint()), e->modifiers());
         m_pressRow = -1;
         m_dragged = false;
+        if (e->button() == Qt::LeftButton && !dragged && !afterDouble)
+            Activate(NM_CLICK, FromViewport(e->position().toPoint()), e->modifiers());
     }
 
     void mouseDoubleClickEvent(QMouseEvent* e) override

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -279,9 +280,15 @@ TEST_F(ControlsTest, ComboTellsTheParentOfThePersonsChoiceOnly)
     edit.GetWindowText(text);
     EXPECT_EQ(text, u"Verb Phrase");
     EXPECT_EQ(edit.GetCurSel(), CB_ERR);
-    CTestScript::SetText(dlg, IDC_CONSTITUENT, u"Adverb");
+    // Typed as typed, never completed from the items.
+    CTestScript::SetText(dlg, IDC_CONSTITUENT, u"");
+    for (const char* key : {"N", "o", "u", "n"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
     edit.GetWindowText(text);
-    EXPECT_EQ(text, u"Adverb");
+    EXPECT_EQ(text, u"Noun");
+    EXPECT_EQ(edit.GetCurSel(), CB_ERR);
     EXPECT_TRUE(edit.LimitText(3));
     CTestScript::SetText(dlg, IDC_CONSTITUENT, u"Clause");
     edit.GetWindowText(text);

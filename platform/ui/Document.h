@@ -48,6 +48,10 @@ public:
     // A new empty document: DeleteContents, not modified. The template calls
     // it once after constructing the document.
     virtual BOOL OnNewDocument();
+    // Opening a file: the program keeps its data in databases, so a document
+    // "opened" from a path only checks that the file is there; FALSE (and a
+    // message) when it is not.
+    virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
     // Empties the document's data; nothing here.
     virtual void DeleteContents();
     // The program keeps its data in a database, never in a document file.
@@ -57,7 +61,8 @@ public:
     virtual void OnCloseDocument();
     virtual BOOL SaveModified() { return TRUE; }
     virtual BOOL CanCloseFrame(CFrameWnd*) { return SaveModified(); }
-    // Called after a view is added or removed.
+    // Called after a view is added or removed; the document closes when its
+    // last view goes (unless m_bAutoDelete is FALSE).
     virtual void OnChangedViewList();
 
     // Public so that windows holding a document (a sheet, a dialog) can
@@ -66,10 +71,10 @@ public:
 
     BOOL m_bAutoDelete = TRUE;
 
-protected:
-    // The frames showing this document take the new title.
+    // The frames showing this document take its title into their captions.
     virtual void UpdateFrameCounts();
 
+protected:
     CString m_strTitle;
     CString m_strPathName;
     CDocTemplate* m_pDocTemplate = nullptr;

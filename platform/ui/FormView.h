@@ -1,0 +1,27 @@
+#pragma once
+// CFormView: a view built from a dialog template, its controls laid out as
+// the template says. When the frame's client area is smaller than the
+// template, the form scrolls; when larger, the form fills it.
+#include "platform/ui/View.h"
+
+class CFormView : public CView {
+    DECLARE_DYNAMIC(CFormView)
+public:
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+        CWnd* pParentWnd, UINT nID, void* pContext = nullptr) override;
+
+    // Fills the controls from the members (UpdateData(FALSE)), then the view's own update.
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+    UINT GetTemplateID() const { return m_nIDHelp; }
+    // The template's size in pixels, and the position scrolled to.
+    CSize GetTotalSize() const;
+    CPoint GetScrollPosition() const;
+    void ScrollToPosition(POINT pt);
+
+protected:
+    explicit CFormView(UINT nIDTemplate);
+
+    UINT m_nIDHelp = 0;  // the template id
+};

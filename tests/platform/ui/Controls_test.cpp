@@ -547,6 +547,48 @@ TEST_F(ControlsTest, ProgressStaysInItsRange)
     EXPECT_EQ(bar.GetPos(), 100);
 }
 
+TEST_F(ControlsTest, ControlsByIdAndMadeAtRunTimeHaveTheirClasses)
+{
+    // A dialog whose controls no member is bound to: GetDlgItem gives each
+    // control as its own class.
+    CDialog plain(IDD_CONTROLS);
+    ASSERT_TRUE(plain.Create(IDD_CONTROLS));
+    EXPECT_NE(dynamic_cast<CComboBox*>(plain.GetDlgItem(IDC_LANGUAGE)), nullptr);
+    EXPECT_NE(dynamic_cast<CListBox*>(plain.GetDlgItem(IDC_WORDS)), nullptr);
+    EXPECT_NE(dynamic_cast<CListCtrl*>(plain.GetDlgItem(IDC_PASSAGES)), nullptr);
+    EXPECT_NE(dynamic_cast<CSpinButtonCtrl*>(plain.GetDlgItem(IDC_CHAPTER_SPIN)), nullptr);
+    EXPECT_NE(dynamic_cast<CProgressCtrl*>(plain.GetDlgItem(IDC_PROGRESS)), nullptr);
+    static_cast<CComboBox*>(plain.GetDlgItem(IDC_LANGUAGE))->AddString(u"English");
+    EXPECT_EQ(static_cast<CComboBox*>(plain.GetDlgItem(IDC_LANGUAGE))->GetCount(), 1);
+    plain.DestroyWindow();
+
+    // Made by the program; each object owns its window.
+    CComboBox combo;
+    CListCtrl list;
+    CEdit number;
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT, CRect(5, 150, 105, 250), &dlg, 3001));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(110, 150, 300, 220), &dlg, 3002));
+    ASSERT_TRUE(number.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(310, 150, 360, 170), &dlg, 3003));
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_AUTOBUDDY, CRect(360, 150, 376, 170), &dlg, 3004));
+    EXPECT_EQ(dlg.GetDlgItem(3001), &combo);
+    combo.AddString(u"b");
+    EXPECT_EQ(combo.AddString(u"A"), 0);
+    list.InsertColumn(0, u"Rule", LVCFMT_LEFT, 80);
+    list.InsertItem(0, u"one");
+    list.InsertItem(1, u"two");
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);  // one selection at most
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(spin.GetBuddy(), &number);
+    spin.SetRange(0, 9);
+    spin.SetPos(7);
+    CString text;
+    number.GetWindowText(text);
+    EXPECT_EQ(text, u"7");
+}
+
 TEST_F(ControlsTest, ScreenshotOfEveryControl)
 {
     FillPassages();

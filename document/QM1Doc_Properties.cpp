@@ -1,94 +1,192 @@
+// The project settings table: the keyed families of settings and the flag
+// copies of the document.
 #include "document/QM1Doc.h"
-// Placeholder definitions; filled in by role files.
-CString CQM1Doc::GetCurrentLanguage() { return CString(); }
-CString CQM1Doc::GetStringProperty([[maybe_unused]] int key) { return CString(); }
-BOOL CQM1Doc::SetStringProperty([[maybe_unused]] int key, [[maybe_unused]] CString value) { return FALSE; }
-int CQM1Doc::GetFlagProperty([[maybe_unused]] int key) { return 0; }
-BOOL CQM1Doc::SetFlagProperty([[maybe_unused]] int key, [[maybe_unused]] int value) { return FALSE; }
-void CQM1Doc::LoadFlagProperties() {  }
-int CQM1Doc::GetIntProperty([[maybe_unused]] int key) { return 0; }
-BOOL CQM1Doc::SetIntProperty([[maybe_unused]] int key, [[maybe_unused]] int value) { return FALSE; }
-COLORREF CQM1Doc::GetColorProperty([[maybe_unused]] int key) { return 0; }
-BOOL CQM1Doc::SetColorProperty([[maybe_unused]] COLORREF colour, [[maybe_unused]] int key) { return FALSE; }
-int CQM1Doc::GetDisplayHelpNotesInGrammarIntroduction() { return 0; }
-int CQM1Doc::GetIncludeAllAlternativeAnalyses() { return 0; }
-BOOL CQM1Doc::SetDisplayHelpNotesInGrammarIntroduction([[maybe_unused]] int value) { return FALSE; }
-BOOL CQM1Doc::SetIncludeAllAlternativeAnalyses([[maybe_unused]] int value) { return FALSE; }
-CString CQM1Doc::GetAudienceName([[maybe_unused]] int audience, [[maybe_unused]] CString language) { return CString(); }
-CString CQM1Doc::GetCurrentAudienceFlags() { return CString(); }
-BOOL CQM1Doc::SetCurrentAudience([[maybe_unused]] int audience) { return FALSE; }
-CString CQM1Doc::GetSourceFontName([[maybe_unused]] int sourceTextType) { return CString(); }
-BOOL CQM1Doc::SetSourceFontName([[maybe_unused]] CString name, [[maybe_unused]] int sourceTextType) { return FALSE; }
-int CQM1Doc::GetSourceFontSize([[maybe_unused]] int sourceTextType) { return 0; }
-BOOL CQM1Doc::SetSourceFontSize([[maybe_unused]] int size, [[maybe_unused]] int sourceTextType) { return FALSE; }
-int CQM1Doc::GetSourceTableRowHeight([[maybe_unused]] int sourceTextType) { return 0; }
-BOOL CQM1Doc::SetSourceTableRowHeight([[maybe_unused]] int height, [[maybe_unused]] int sourceTextType) { return FALSE; }
-CString CQM1Doc::GetTargetFontName([[maybe_unused]] BOOL scriptConversion, [[maybe_unused]] CString language) { return CString(); }
-BOOL CQM1Doc::SetTargetFontName([[maybe_unused]] CString name, [[maybe_unused]] BOOL scriptConversion) { return FALSE; }
-int CQM1Doc::GetTargetFontSize([[maybe_unused]] BOOL scriptConversion, [[maybe_unused]] CString language) { return 0; }
-BOOL CQM1Doc::SetTargetFontSize([[maybe_unused]] int size, [[maybe_unused]] BOOL scriptConversion) { return FALSE; }
-int CQM1Doc::GetTargetEditControlHeight([[maybe_unused]] CString language) { return 0; }
-BOOL CQM1Doc::SetTargetEditControlHeight([[maybe_unused]] int height) { return FALSE; }
-int CQM1Doc::GetTargetTableRowHeight([[maybe_unused]] CString language) { return 0; }
-BOOL CQM1Doc::SetTargetTableRowHeight([[maybe_unused]] int height) { return FALSE; }
-COLORREF CQM1Doc::GetTargetTableBackgroundColor([[maybe_unused]] CString language) { return 0; }
-BOOL CQM1Doc::SetTargetTableBackgroundColor([[maybe_unused]] COLORREF colour) { return FALSE; }
-void CQM1Doc::LoadTargetFontNames() {  }
-int CQM1Doc::GetAdaptationFontSize() { return 0; }
-BOOL CQM1Doc::SetAdaptationFontSize([[maybe_unused]] int size) { return FALSE; }
-int CQM1Doc::GetAdaptationEditControlHeight() { return 0; }
-BOOL CQM1Doc::SetAdaptationEditControlHeight([[maybe_unused]] int height) { return FALSE; }
-int CQM1Doc::GetAdaptationTableRowHeight() { return 0; }
-BOOL CQM1Doc::SetAdaptationTableRowHeight([[maybe_unused]] int height) { return FALSE; }
-COLORREF CQM1Doc::GetUsersFeatureValuesColor() { return 0; }
-BOOL CQM1Doc::SetUsersFeatureValuesColor([[maybe_unused]] COLORREF colour) { return FALSE; }
-void CQM1Doc::LoadCCTableForScript() {  }
-BOOL CQM1Doc::SetCCTableForScript([[maybe_unused]] int value) { return FALSE; }
-BOOL CQM1Doc::SetCCTableForScriptFileName([[maybe_unused]] CString fileName) { return FALSE; }
-void CQM1Doc::LoadSourceTextSettings() {  }
-BOOL CQM1Doc::SelectSourceText([[maybe_unused]] int sourceTextType) { return FALSE; }
-BOOL CQM1Doc::SetSourceText([[maybe_unused]] CString name) { return FALSE; }
-void CQM1Doc::LoadSourceDatabaseNames() {  }
-BOOL CQM1Doc::SetSourceDatabaseNames([[maybe_unused]] CString grammarIntroductionDb, [[maybe_unused]] CString communityTextsDb, [[maybe_unused]] CString englishBibleDb, [[maybe_unused]] CString missionsDocumentsDb, [[maybe_unused]] CString ontologyDb) { return FALSE; }
-CString CQM1Doc::GetMainImagePath() { return CString(); }
-BOOL CQM1Doc::SetMainImagePath([[maybe_unused]] CString file) { return FALSE; }
-CString CQM1Doc::GetNameInTitleBar() { return CString(); }
-BOOL CQM1Doc::SetNameInTitleBar([[maybe_unused]] CString name) { return FALSE; }
-CString CQM1Doc::GetTranslationSetup() { return CString(); }
-BOOL CQM1Doc::SetTranslationSetup([[maybe_unused]] CString setup) { return FALSE; }
-CString CQM1Doc::GetDevelopmentSetup() { return CString(); }
-BOOL CQM1Doc::SetDevelopmentSetup([[maybe_unused]] CString setup) { return FALSE; }
-CString CQM1Doc::GetTranslationColors() { return CString(); }
-BOOL CQM1Doc::SetTranslationColors([[maybe_unused]] CString colours) { return FALSE; }
-CString CQM1Doc::GetLexemeColors() { return CString(); }
-BOOL CQM1Doc::SetLexemeColors([[maybe_unused]] CString colours) { return FALSE; }
-int CQM1Doc::GetTranslationText() { return 0; }
-BOOL CQM1Doc::SetTranslationText([[maybe_unused]] int value) { return FALSE; }
-CString CQM1Doc::GetIncludedFeatures([[maybe_unused]] int which, [[maybe_unused]] CString language) { return CString(); }
-BOOL CQM1Doc::SetIncludedFeatures([[maybe_unused]] int which, [[maybe_unused]] CString digits) { return FALSE; }
-int CQM1Doc::GetQuizWaitTime([[maybe_unused]] BOOL targetToGloss, [[maybe_unused]] int which) { return 0; }
-BOOL CQM1Doc::SetQuizWaitTime([[maybe_unused]] BOOL targetToGloss, [[maybe_unused]] int which, [[maybe_unused]] int value) { return FALSE; }
-void CQM1Doc::GetBreakpointDialogLocation([[maybe_unused]] int& left, [[maybe_unused]] int& top) {  }
-BOOL CQM1Doc::SetBreakpointDialogLocation([[maybe_unused]] int left, [[maybe_unused]] int top) { return FALSE; }
-CString CQM1Doc::GetComplexConceptActivationComment([[maybe_unused]] int item) { return CString(); }
-BOOL CQM1Doc::SetComplexConceptActivationComment([[maybe_unused]] int item, [[maybe_unused]] CString comment) { return FALSE; }
-BOOL CQM1Doc::SetImplicitInfo([[maybe_unused]] CString digits) { return FALSE; }
-BOOL CQM1Doc::SetAlwaysUseSyntacticNames([[maybe_unused]] int value) { return FALSE; }
-BOOL CQM1Doc::SetDatabaseArchiveDate() { return FALSE; }
-int CQM1Doc::GetColumnWidth([[maybe_unused]] int syntacticCategory, [[maybe_unused]] int view, [[maybe_unused]] CString columnName) { return 0; }
-BOOL CQM1Doc::SetColumnWidth([[maybe_unused]] int syntacticCategory, [[maybe_unused]] int view, [[maybe_unused]] CString columnName, [[maybe_unused]] int width) { return FALSE; }
-void CQM1Doc::GetCurrentPassage([[maybe_unused]] int* book, [[maybe_unused]] int* chapter, [[maybe_unused]] int* beginningVerse, [[maybe_unused]] int* endingVerse, [[maybe_unused]] int slot) {  }
-BOOL CQM1Doc::SetReadingReference([[maybe_unused]] int book, [[maybe_unused]] int chapter, [[maybe_unused]] int beginningVerse, [[maybe_unused]] int endingVerse, [[maybe_unused]] int slot) { return FALSE; }
-void CQM1Doc::GetDevelopmentReference([[maybe_unused]] int* book, [[maybe_unused]] int* chapter, [[maybe_unused]] int* verse, [[maybe_unused]] int slot) {  }
-BOOL CQM1Doc::SetDevelopmentReference([[maybe_unused]] int book, [[maybe_unused]] int chapter, [[maybe_unused]] int verse, [[maybe_unused]] int slot) { return FALSE; }
-void CQM1Doc::GetRangeReferences([[maybe_unused]] int* startBook, [[maybe_unused]] int* startChapter, [[maybe_unused]] int* startVerse, [[maybe_unused]] int* endBook, [[maybe_unused]] int* endChapter, [[maybe_unused]] int* endVerse, [[maybe_unused]] int slot) {  }
-BOOL CQM1Doc::SetRangeReferences([[maybe_unused]] int startBook, [[maybe_unused]] int startChapter, [[maybe_unused]] int startVerse, [[maybe_unused]] int endBook, [[maybe_unused]] int endChapter, [[maybe_unused]] int endVerse, [[maybe_unused]] int slot) { return FALSE; }
-CString CQM1Doc::GetAnalysisReference() { return CString(); }
-BOOL CQM1Doc::SetAnalysisReference([[maybe_unused]] CString reference) { return FALSE; }
-CString CQM1Doc::GetPassageList([[maybe_unused]] int kind) { return CString(); }
-BOOL CQM1Doc::SetPassageList([[maybe_unused]] CString list, [[maybe_unused]] int kind) { return FALSE; }
-CString CQM1Doc::ScanPassageListText() { return CString(); }
-std::unique_ptr<CDatatblFont> CQM1Doc::CreateTargetOleFont() { return nullptr; }
-std::unique_ptr<CDatatblFont> CQM1Doc::CreateSourceOleFont([[maybe_unused]] int sourceTextType) { return nullptr; }
-std::unique_ptr<CDatatblFont> CQM1Doc::CreateAdaptationOleFont() { return nullptr; }
-CString CQM1Doc::GetProgramVersion() { return CString(); }
+
+#include <iterator>
+
+#include "document/SettingsRow.h"
+
+namespace {
+
+// Text keys 0-26.
+const char16_t* const kTextKeys[] = {
+    u"AlternateTargetGrammar", u"PROCharacter", u"GrammarIntroductionWordDocument", u"VerbFormGeneration",
+    u"InfectedEyeWordDocument", u"OmbrisStoryWordDocument", u"AvianInfluenzaWordDocument",
+    u"BibleBookWordDocuments", u"LexicalNounForms", u"LexicalVerbForms", u"LukeWordDocument",
+    u"GenesisWordDocument", u"DanielWordDocument", u"EstherWordDocument", u"TargetWordForChapter",
+    u"RelatedLanguageStems", u"Audiences", u"HelpVideos", u"ComplexConceptActivationComments",
+    u"LanguageAdaptationStatus", u"Footnote", u"ShowCitationForms", u"CharactersForMarkingImplicitInfo",
+    u"BibleBookIntroductionWordDocuments", u"GrammarIssues", u"CurrentGrammarIssue", u"BreakpointDialogLocation",
+};
+
+// The long texts are stored whole; every other text key keeps its first 250.
+bool IsCutTextKey(int key) { return key != 3 && key != 7 && key != 8 && key != 16 && key != 18 && key != 24; }
+
+// Keys 1-11 of the single-flag getter.
+const char16_t* const kFlagGetterKeys[] = {
+    nullptr, u"DisplayHelpNotesInGrammarIntroduction", u"IncludeAllAlternativeAnalyses", u"ArchivedSourceDBs",
+    u"DisplayAnnotatedText", u"CompareWithWordDoc", u"HasAlphabet", u"HideFeatureCopyingRules",
+    u"HideCliticRules", u"HideMovementRules", u"HideMorphophonemicRules", u"RightToLeft",
+};
+
+struct FlagSetterKey {
+    const char16_t* field;
+    int CQM1Doc::*copy;  // nullptr: no document copy
+    int before;          // the copy's value before the loader reads (loaded keys only)
+    bool loaded;         // read by LoadFlagProperties
+};
+
+// Keys 1-25 of the flag setter.
+const FlagSetterKey kFlagSetterKeys[] = {
+    {nullptr, nullptr, 0, false},
+    {u"ShowColumnForAudioFiles", &CQM1Doc::ShowColumnForAudioFiles, 0, true},
+    {u"ShowColumnForVocabQuizDifficultyDegree", &CQM1Doc::ShowColumnForVocabQuizDifficultyDegree, 0, true},
+    {u"PromptForGrammarRulesTopics", &CQM1Doc::PromptForGrammarRulesTopics, 1, true},
+    {u"MainImageFillsFrame", &CQM1Doc::MainImageFillsFrame, 0, true},
+    {u"SaveAnnotatedTargetText", &CQM1Doc::SaveAnnotatedTargetText, 0, true},
+    {u"AutoPromptForConceptsAndRules", &CQM1Doc::AutoPromptForConceptsAndRules, 0, true},
+    {u"DisplayGlossesInGeneratedText", &CQM1Doc::DisplayGlossesInGeneratedText, 0, true},
+    {u"SingleSentenceMode", &CQM1Doc::SingleSentenceMode, 0, true},
+    {u"DeletePROModifiers", &CQM1Doc::DeletePROModifiers, 0, true},
+    {u"ThetaGridAdpositionInsertionIntoNPRel", &CQM1Doc::ThetaGridAdpositionInsertionIntoNPRel, 1, true},
+    {u"DeleteClosingQuotationFrames", &CQM1Doc::DeleteClosingQuotationFrames, 0, true},
+    {u"PromptForNewSpeechSituations", &CQM1Doc::PromptForNewSpeechSituations, 1, true},
+    {u"SpeechStyleRulesIncludeSourceText", &CQM1Doc::SpeechStyleRulesIncludeSourceText, 0, true},
+    {u"ThetaGridAdpositionInsertionIntoArguments", &CQM1Doc::ThetaGridAdpositionInsertionIntoArguments, 0, true},
+    {u"ShowThetaGridAdjustmentRule", &CQM1Doc::ShowThetaGridAdjustmentRule, 0, true},
+    {u"ArchivedSourceDBs", nullptr, 0, false},
+    {u"DisplayAnnotatedText", nullptr, 0, false},
+    {u"CompareWithWordDoc", nullptr, 0, false},
+    {u"HasAlphabet", &CQM1Doc::HasAlphabet, 0, true},
+    {u"UsesArabicNumerals", &CQM1Doc::UsesArabicNumerals, 0, true},
+    {u"HideFeatureCopyingRules", nullptr, 0, false},
+    {u"HideCliticRules", nullptr, 0, false},
+    {u"HideMovementRules", nullptr, 0, false},
+    {u"HideMorphophonemicRules", nullptr, 0, false},
+    {u"RightToLeft", &CQM1Doc::RightToLeft, 0, false},
+};
+
+// The order in which the loader reads its keys.
+const int kLoadOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 11, 12, 13, 15, 19, 20};
+
+// Number keys 1-6.
+const char16_t* const kNumberKeys[] = {
+    nullptr, u"EmbeddedGlossFontSize", u"ThetaGridAdpositionInsertion", u"DevelopmentTargetTextWindowHeight",
+    u"DevelopmentTargetTextWindowHeightEntireVerse", u"CurrentAudience",
+    u"EnglishAudienceDisplayedInSystemDevelopment",
+};
+
+// Colour keys 0-7.
+const char16_t* const kColourKeys[] = {
+    u"SemanticPrimitivesBackgroundColor", u"SourceTableBackgroundColor", u"SemanticComplexWithRulesColor",
+    u"SemanticComplexBackgroundColor", u"SemanticInexplicableBackgroundColor", u"MySourceWordsColor",
+    u"ColorOfEventsAndAttributesWithInactiveRules", u"ColorOfUnmappedWords",
+};
+
+template <typename A>
+bool InRange(const A& array, int key, int first)
+{
+    return key >= first && key < static_cast<int>(std::size(array));
+}
+
+// The flag of the open row: 1 for True, 0 for False, `missing` otherwise.
+int FlagValue(CQM1Doc& doc, LPCTSTR field, int missing)
+{
+    COleVariant value = CSettingsRow::Value(doc, field);
+    return value.vt == VT_BOOL ? (value.boolVal ? 1 : 0) : missing;
+}
+
+}  // namespace
+
+CString CQM1Doc::GetCurrentLanguage() { return CurrentLanguage; }
+
+CString CQM1Doc::GetStringProperty(int key)
+{
+    if (!InRange(kTextKeys, key, 0))
+        return CString();
+    return CSettingsRow::ReadText(*this, kTextKeys[key], CString());
+}
+
+BOOL CQM1Doc::SetStringProperty(int key, CString value)
+{
+    if (!InRange(kTextKeys, key, 0))
+        return FALSE;
+    if (IsCutTextKey(key))
+        value = value.Left(250);
+    return CSettingsRow::WriteText(*this, kTextKeys[key], value);
+}
+
+int CQM1Doc::GetFlagProperty(int key)
+{
+    if (!InRange(kFlagGetterKeys, key, 1) || !CSettingsRow::Open(*this, CString(), false))
+        return 0;
+    // every flag of this numbering reads 0 when missing, HasAlphabet too
+    return FlagValue(*this, kFlagGetterKeys[key], 0);
+}
+
+BOOL CQM1Doc::SetFlagProperty(int key, int value)
+{
+    if (!InRange(kFlagSetterKeys, key, 1))
+        return FALSE;
+    const FlagSetterKey& k = kFlagSetterKeys[key];
+    if (!CSettingsRow::WriteInt(*this, k.field, value))
+        return FALSE;
+    // the copy holds what the table now holds, 1 or 0, like a loaded copy
+    if (k.copy)
+        this->*k.copy = value != 0 ? 1 : 0;
+    return TRUE;
+}
+
+void CQM1Doc::LoadFlagProperties()
+{
+    for (int key : kLoadOrder)
+        this->*kFlagSetterKeys[key].copy = kFlagSetterKeys[key].before;
+    if (!CSettingsRow::Open(*this, CString(), false))
+        return;
+    for (int key : kLoadOrder) {
+        const FlagSetterKey& k = kFlagSetterKeys[key];
+        this->*k.copy = FlagValue(*this, k.field, CSettingsRow::AsInt(CSettingsRow::Default(k.field)));
+    }
+}
+
+int CQM1Doc::GetIntProperty(int key)
+{
+    if (!InRange(kNumberKeys, key, 1))
+        return 0;
+    return CSettingsRow::ReadInt(*this, kNumberKeys[key], 0);
+}
+
+BOOL CQM1Doc::SetIntProperty(int key, int value)
+{
+    if (!InRange(kNumberKeys, key, 1))
+        return FALSE;
+    return CSettingsRow::WriteInt(*this, kNumberKeys[key], value);
+}
+
+COLORREF CQM1Doc::GetColorProperty(int key)
+{
+    if (!InRange(kColourKeys, key, 0))
+        return RGB(252, 255, 225);
+    return static_cast<COLORREF>(CSettingsRow::ReadIntDefault(*this, kColourKeys[key]));
+}
+
+BOOL CQM1Doc::SetColorProperty(COLORREF colour, int key)
+{
+    if (!InRange(kColourKeys, key, 0))
+        return FALSE;
+    return CSettingsRow::WriteInt(*this, kColourKeys[key], static_cast<long>(colour));
+}
+
+int CQM1Doc::GetDisplayHelpNotesInGrammarIntroduction() { return GetFlagProperty(1); }
+
+int CQM1Doc::GetIncludeAllAlternativeAnalyses() { return GetFlagProperty(2); }
+
+BOOL CQM1Doc::SetDisplayHelpNotesInGrammarIntroduction(int value)
+{
+    return CSettingsRow::WriteInt(*this, u"DisplayHelpNotesInGrammarIntroduction", value);
+}
+
+BOOL CQM1Doc::SetIncludeAllAlternativeAnalyses(int value)
+{
+    return CSettingsRow::WriteInt(*this, u"IncludeAllAlternativeAnalyses", value);
+}

@@ -30,6 +30,8 @@ BOOL GetColumnName(CDaoTableDef& table, int index, CString& name)
 
 void CQM1Doc::AddNotesTopicFields(CString topic, BOOL projectSide)
 {
+    if (topic.IsEmpty())
+        return;  // no column can be named so
     if (!OpenDatabase(projectSide ? CurrentLanguage : OntologyDatabaseName) || !TableExists(u"General_Notes"))
         return;
     CDaoTableDef& table = *CurrentTableDef;

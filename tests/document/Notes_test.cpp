@@ -63,8 +63,10 @@ TEST_F(NotesTopics, ATopicGetsItsColumnsOnceAndItsTextIsWritten)
     EXPECT_FALSE(doc.CurrentDatabase) << "a successful write closes the database";
     doc.SaveNotesTopic(u"Nouns", TRUE, u"", u"");
     doc.SaveNotesTopic(u"Verbs", TRUE, u"Verbs take aspect.", u"");
-    EXPECT_EQ(Columns(u"English"), (Texts{u"ID", u"LastTopic", u"Verbs", u"VerbsFonts", u"Nouns", u"NounsFonts"}));
-    EXPECT_EQ(Values(u"English"), (Texts{u"", u"Verbs take aspect.", u"  ", u"  ", u"  "}));
+    doc.SaveNotesTopic(u"Paul's \"view\"", TRUE, u"quoted", u"1,2");
+    EXPECT_EQ(Columns(u"English"), (Texts{u"ID", u"LastTopic", u"Verbs", u"VerbsFonts", u"Nouns", u"NounsFonts",
+                                       u"Paul's \"view\"", u"Paul's \"view\"Fonts"}));
+    EXPECT_EQ(Values(u"English"), (Texts{u"", u"Verbs take aspect.", u"  ", u"  ", u"  ", u"quoted", u"1,2"}));
     // the ontology's notes are untouched
     EXPECT_EQ(Values(u"Ontology"), (Texts{u"Grammar", u"ontology text", u"1,4"}));
     EXPECT_TRUE(script.Messages().empty());

@@ -70,14 +70,26 @@ MenuData* NewMenu(bool popup)
 }
 
 void FillBar(QMenuBar* bar, MenuData* d, HWND owner);
+void Changed(MenuData* d);
 
 void DestroyData(MenuData* d)
 {
     if (!d || !LiveMenus().count(d))
         return;
+    if (MenuData* parent = d->parent) {
+        // A pop-up that goes takes its item with it.
+        d->parent = nullptr;
+        std::erase_if(parent->items, [d](const MenuItem& i) { return i.sub == d; });
+        Changed(parent);
+    }
     LiveMenus().erase(d);
-    for (MenuItem& item : d->items)
-        DestroyData(item.sub);
+    const std::vector<MenuItem> items = std::move(d->items);
+    for (const MenuItem& item : items) {
+        if (item.sub) {
+            item.sub->parent = nullptr;
+            DestroyData(item.sub);
+        }
+    }
     if (d->permanent)
         d->permanent->m_hMenu = nullptr;
     if (d->temp)
@@ -385,12 +397,6 @@ BOOL CMenu::DestroyMenu()
     MenuData* d = DataOf(m_hMenu);
     if (!d)
         return FALSE;
-    if (d->parent) {
-        // A pop-up that goes leaves its item behind no more.
-        auto& items = d->parent->items;
-        std::erase_if(items, [d](const MenuItem& i) { return i.sub == d; });
-        Changed(d->parent);
-    }
     DestroyData(d);
     m_hMenu = nullptr;
     return TRUE;
@@ -434,12 +440,14 @@ BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR
     MenuItem item = MakeItem(nFlags, nIDNewItem, lpszNewItem);
     if ((nFlags & MF_POPUP) && !item.sub)
         return FALSE;
-    MenuItem& old = owner->items[at];
-    if (old.sub && old.sub != item.sub)
-        DestroyData(old.sub);
+    MenuData* replaced = owner->items[at].sub;
     if (item.sub)
         item.sub->parent = owner;
-    old = std::move(item);
+    owner->items[at] = std::move(item);
+    if (replaced && replaced != owner->items[at].sub) {
+        replaced->parent = nullptr;
+        DestroyData(replaced);
+    }
     Changed(owner);
     return TRUE;
 }

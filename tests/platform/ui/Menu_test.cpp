@@ -157,6 +157,22 @@ TEST_F(MenuTest, ItemsChangeByPositionAndByCommandAndTheBarShowsThem)
     owner.DrawMenuBar();
     EXPECT_EQ(ShownItems(bar->actions()), (std::vector<Shown>{{"&Help", true}, {"&Ontology and Lexicon", true}}));
 
+    // A pop-up whose object goes without Detach takes its item with it.
+    {
+        CMenu window;
+        ASSERT_TRUE(window.CreatePopupMenu());
+        window.AppendMenu(MF_STRING, ID_ABOUT, u"&Cascade");
+        ASSERT_TRUE(menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(window.GetSafeHmenu()), u"&Window"));
+        EXPECT_EQ(menu.GetMenuItemCount(), 3);
+    }
+    EXPECT_EQ(menu.GetMenuItemCount(), 2);
+    EXPECT_EQ(bar->actions().size(), 2);
+    // Replacing a pop-up by a command destroys the pop-up.
+    const HMENU ontology = menu.GetSubMenu(1)->GetSafeHmenu();
+    EXPECT_TRUE(menu.ModifyMenu(1, MF_BYPOSITION | MF_STRING, ID_EXIT, u"E&xit"));
+    EXPECT_FALSE(IsMenu(ontology));
+    EXPECT_EQ(menu.GetMenuItemID(1), static_cast<UINT>(ID_EXIT));
+
     // Destroying the menu takes its pop-ups with it.
     EXPECT_TRUE(menu.DestroyMenu());
     EXPECT_FALSE(IsMenu(help));

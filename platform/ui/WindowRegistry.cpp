@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Static.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/WindowData.h"
 
@@ -47,6 +48,11 @@ void AfxForgetWindow(const QWidget* widget, bool dying)
         d->temp->m_hWnd = nullptr;
     if (CWnd* p = d->permanent) {
         p->m_hWnd = nullptr;
+        // The program ends when its main window goes.
+        if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == p) {
+            app->m_pMainWnd = nullptr;
+            AfxPostQuitMessage(0);
+        }
         p->PostNcDestroy();
     }
 }

@@ -167,8 +167,6 @@ CWnd::~CWnd()
             w->deleteLater();
         }
     }
-    if (d && d->temp.get() == this)
-        d->temp.release();
     m_hWnd = nullptr;
 }
 

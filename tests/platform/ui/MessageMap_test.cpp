@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -177,9 +179,14 @@ TEST_F(MessageMapTest, InputArrivesAsWindowMessages)
 TEST_F(MessageMapTest, TimerTicksUntilKilled)
 {
     wnd.SetTimer(7, 1);
-    for (int i = 0; i < 200 && wnd.timers.empty(); ++i) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
+    // Wait for the tick (a guard timer ends the wait should it never come).
+    bool gaveUp = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&gaveUp]() { gaveUp = true; });
+    guard.start(5000);
+    while (wnd.timers.empty() && !gaveUp)
+        QAbstractEventDispatcher::instance()->processEvents(QEventLoop::WaitForMoreEvents);
     for (int i = 0; i < 5; ++i)
         AfxPumpMessages();
     EXPECT_EQ(wnd.timers, std::vector<UINT_PTR>{7});

@@ -93,6 +93,25 @@ TEST(WinAppTest, QuitPostedBeforeTheLoopStillEndsIt)
     EXPECT_FALSE(AfxIsQuitPending());
 }
 
+class CQuietApp : public CWinApp {
+public:
+    BOOL OnIdle(LONG) override { return FALSE; }
+};
+
+TEST(WinAppTest, ClosingTheMainWindowEndsTheProgram)
+{
+    AfxPumpMessages();
+    CQuietApp app;
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, u"ZARN", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    const HWND h = main.m_hWnd;
+    app.m_pMainWnd = &main;
+    main.PostMessage(WM_CLOSE);  // as the export mode does
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
 class CRecordingInfo : public CCommandLineInfo {
 public:
     std::vector<std::string> params;

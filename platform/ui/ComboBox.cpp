@@ -15,15 +15,17 @@ namespace {
 class ComboWidget : public QComboBox {
 public:
     using QComboBox::QComboBox;
+    // The focus stays with the combo while its list shows: the list taking
+    // and giving back Qt's focus is no CBN_KILLFOCUS or CBN_SETFOCUS.
     void showPopup() override
     {
         AfxNotifyParent(AfxHandle(this), CBN_DROPDOWN);
-        QComboBox::showPopup();
+        AfxQuietly(this, [this] { QComboBox::showPopup(); });
         m_dropped = true;
     }
     void hidePopup() override
     {
-        QComboBox::hidePopup();
+        AfxQuietly(this, [this] { QComboBox::hidePopup(); });
         if (m_dropped) {
             m_dropped = false;
             AfxNotifyParent(AfxHandle(this), CBN_CLOSEUP);

@@ -88,6 +88,7 @@ protected:
     void OnConstituentEdit() { Hear("constituent editchange"); }
     void OnConstituentDrop() { Hear("constituent dropdown"); }
     void OnConstituentCloseUp() { Hear("constituent closeup"); }
+    void OnConstituentKillFocus() { Hear("constituent killfocus"); }
     void OnWordsChange() { Hear("words selchange " + std::to_string(m_words.GetCurSel())); }
     void OnWordsDblClk() { Hear("words dblclk"); }
     void OnChosenChange() { Hear("chosen selchange"); }
@@ -143,6 +144,7 @@ BEGIN_MESSAGE_MAP(CControlsDlg, CDialog)
     ON_CBN_EDITCHANGE(IDC_CONSTITUENT, &CControlsDlg::OnConstituentEdit)
     ON_CBN_DROPDOWN(IDC_CONSTITUENT, &CControlsDlg::OnConstituentDrop)
     ON_CBN_CLOSEUP(IDC_CONSTITUENT, &CControlsDlg::OnConstituentCloseUp)
+    ON_CBN_KILLFOCUS(IDC_CONSTITUENT, &CControlsDlg::OnConstituentKillFocus)
     ON_LBN_SELCHANGE(IDC_WORDS, &CControlsDlg::OnWordsChange)
     ON_LBN_DBLCLK(IDC_WORDS, &CControlsDlg::OnWordsDblClk)
     ON_LBN_SELCHANGE(IDC_CHOSEN, &CControlsDlg::OnChosenChange)
@@ -301,6 +303,12 @@ TEST_F(ControlsTest, ComboTellsTheParentOfThePersonsChoiceOnly)
     EXPECT_EQ(dlg.heard.front(), "constituent editchange");
     EXPECT_EQ(std::vector<std::string>(dlg.heard.end() - 2, dlg.heard.end()),
         (std::vector<std::string>{"constituent dropdown", "constituent closeup"}));
+
+    // Leaving the field is heard once.
+    dlg.heard.clear();
+    CTestScript::Focus(dlg, IDC_CONSTITUENT);
+    CTestScript::Focus(dlg, IDC_WORDS);
+    EXPECT_EQ(dlg.heard, (std::vector<std::string>{"constituent killfocus"}));
 
     // Emptied, the edit field is empty too.
     edit.ResetContent();

@@ -1,0 +1,133 @@
+// Buttons, edits and statics as the code uses them.
+#include "platform/testing.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : UINT { IDD_CORE = 9301 };
+enum : int { IDC_LINE = 1201, IDC_TEXT = 1202, IDC_PUSH = 1203, IDC_PLAIN = 1204, IDC_LABEL = 1205 };
+
+class CCoreDlg : public CDialog {
+public:
+    CCoreDlg() : CDialog(IDD_CORE) {}
+    std::vector<std::string> changes;
+
+protected:
+    void OnLineChange() { changes.push_back("line"); }
+    void OnTextChange() { changes.push_back("text"); }
+    void OnPlainClicked() { changes.push_back("plain clicked"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCoreDlg, CDialog)
+    ON_EN_CHANGE(IDC_LINE, &CCoreDlg::OnLineChange)
+    ON_EN_CHANGE(IDC_TEXT, &CCoreDlg::OnTextChange)
+    ON_BN_CLICKED(IDC_PLAIN, &CCoreDlg::OnPlainClicked)
+END_MESSAGE_MAP()
+
+class CoreControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AfxRegisterTemplate({.id = IDD_CORE,
+            .caption = u"Core",
+            .cx = 200,
+            .cy = 100,
+            .style = WS_POPUP | WS_CAPTION,
+            .controls = {
+                rc::EditText(IDC_LINE, 7, 7, 100, 14),
+                rc::EditText(IDC_TEXT, 7, 25, 100, 40, ES_MULTILINE | ES_WANTRETURN | WS_TABSTOP),
+                rc::PushButton(u"Hold", IDC_PUSH, 120, 7, 50, 14),
+                rc::Control(u"Plain", IDC_PLAIN, CtlClass::Button, BS_CHECKBOX | WS_TABSTOP, 120, 25, 60, 10),
+                rc::LText(u"Save && &close", IDC_LABEL, 120, 40, 70, 8),
+            }});
+        ASSERT_TRUE(dlg.Create(IDD_CORE));
+        dlg.ShowWindow(SW_SHOW);
+        dlg.changes.clear();
+    }
+    void TearDown() override { dlg.DestroyWindow(); }
+    CCoreDlg dlg;
+};
+
+TEST_F(CoreControlsTest, SetTextNotifiesOnlyForSingleLineEdits)
+{
+    dlg.SetDlgItemText(IDC_LINE, u"one");
+    dlg.SetDlgItemText(IDC_TEXT, u"two");
+    EXPECT_EQ(dlg.changes, std::vector<std::string>{"line"});
+    CTestScript::SetText(dlg, IDC_TEXT, u"typed");
+    EXPECT_EQ(dlg.changes, (std::vector<std::string>{"line", "text"}));
+}
+
+TEST_F(CoreControlsTest, MultiLineEditCountsLineBreaksAsTwoCharacters)
+{
+    auto* edit = static_cast<CEdit*>(dlg.GetDlgItem(IDC_TEXT));
+    edit->SetWindowText(u"ab\r\ncd");
+    EXPECT_EQ(edit->GetWindowTextLength(), 6);
+    EXPECT_EQ(edit->GetLineCount(), 2);
+    EXPECT_EQ(edit->LineIndex(1), 4);
+    edit->SetSel(4, 5);
+    edit->ReplaceSel(u"X\r\nY");
+    CString text;
+    edit->GetWindowText(text);
+    EXPECT_EQ(text, u"ab\r\nX\r\nYd");
+    int start = 0, end = 0;
+    edit->GetSel(start, end);
+    EXPECT_EQ(start, 8);
+    EXPECT_EQ(end, 8);
+
+    // Typing past the limit is refused.
+    edit->LimitText(5);
+    CTestScript::SetText(dlg, IDC_TEXT, u"abcdefgh");
+    edit->GetWindowText(text);
+    EXPECT_EQ(text, u"abcde");
+}
+
+TEST_F(CoreControlsTest, ButtonsHoldDownAndPlainCheckBoxesWaitForTheProgram)
+{
+    auto* push = static_cast<CButton*>(dlg.GetDlgItem(IDC_PUSH));
+    push->SetState(TRUE);
+    EXPECT_TRUE(push->GetState() & BST_PUSHED);
+    push->SetState(FALSE);
+    EXPECT_FALSE(push->GetState() & BST_PUSHED);
+
+    // A plain (not automatic) check box tells of the click but does not change.
+    CTestScript::Click(dlg, IDC_PLAIN);
+    EXPECT_EQ(dlg.changes, std::vector<std::string>{"plain clicked"});
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_PLAIN), BST_UNCHECKED);
+    dlg.CheckDlgButton(IDC_PLAIN, BST_CHECKED);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_PLAIN), BST_CHECKED);
+}
+
+TEST_F(CoreControlsTest, WindowStateAndGeometryInPixels)
+{
+    CWnd* label = dlg.GetDlgItem(IDC_LABEL);
+    CString text;
+    label->GetWindowText(text);
+    EXPECT_EQ(text, u"Save && &close");  // read back as written
+
+    CRect r;
+    label->GetClientRect(&r);
+    EXPECT_EQ(r, CRect(0, 0, 70 * 6 / 4, 8 * 13 / 8));
+    label->MoveWindow(10, 20, 30, 40);
+    CRect w;
+    label->GetWindowRect(&w);
+    dlg.ScreenToClient(&w);
+    EXPECT_EQ(w, CRect(10, 20, 40, 60));
+
+    EXPECT_TRUE(label->IsWindowVisible());
+    label->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(label->IsWindowVisible());
+    EXPECT_FALSE(label->GetStyle() & WS_VISIBLE);
+    label->EnableWindow(FALSE);
+    EXPECT_FALSE(label->IsWindowEnabled());
+    EXPECT_TRUE(label->GetStyle() & WS_DISABLED);
+    EXPECT_EQ(dlg.GetDlgItem(4242), nullptr);
+}
+
+}  // namespace

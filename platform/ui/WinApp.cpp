@@ -5,6 +5,7 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/MessageQueue.h"
 #include "platform/ui/qt/QtText.h"
 
@@ -27,6 +28,23 @@ constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 }  // namespace
 
 CWinApp* AfxGetApp() { return g_app; }
+
+int AfxWinMain(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    AfxApplication qtApp(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return -1;
+    app->SetCommandLine(argc, argv);
+    if (!app->InitInstance()) {
+        if (app->m_pMainWnd)
+            app->m_pMainWnd->DestroyWindow();
+        return app->ExitInstance();
+    }
+    return app->Run();
+}
 
 CWnd* AfxGetMainWnd()
 {

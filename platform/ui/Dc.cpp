@@ -217,7 +217,8 @@ void ReleaseImagePainter(const QImage* image)
     }
 }
 
-std::set<const QWidget*>& ShowOnly()
+// Windows the program invalidated (or that were shown) since they last painted.
+std::set<const QWidget*>& Invalid()
 {
     static std::set<const QWidget*> widgets;
     return widgets;
@@ -751,19 +752,8 @@ BOOL CDC::LineTo(int x, int y)
         return FALSE;
     const LOGPEN lp = PenOf(s);
     p->setPen(AfxQtPen(lp));
-    QPoint end = to;
-    if (lp.lopnWidth.x <= 1) {
-        // The last pixel is not drawn.
-        const int dx = to.x() - from.x(), dy = to.y() - from.y();
-        if (std::abs(dx) >= std::abs(dy)) {
-            const int ex = to.x() - (dx > 0 ? 1 : -1);
-            end = QPoint(ex, from.y() + static_cast<int>(std::lround(double(ex - from.x()) * dy / dx)));
-        } else {
-            const int ey = to.y() - (dy > 0 ? 1 : -1);
-            end = QPoint(from.x() + static_cast<int>(std::lround(double(ey - from.y()) * dx / dy)), ey);
-        }
-    }
-    p->drawLine(from, end);
+    // A flat cap leaves the end point undrawn, as the original did.
+    p->drawLine(from, to);
     return TRUE;
 }
 
@@ -884,18 +874,17 @@ void AfxShowDrawing(QWidget* widget)
     // Inside the window's own painting the image is shown anyway.
     if (widget->testAttribute(Qt::WA_WState_InPaintEvent) || ImagePainters().count(DrawingImage(widget)))
         return;
-    ShowOnly().insert(widget);
     widget->update();
 }
 
 void AfxMarkInvalid(QWidget* widget)
 {
-    ShowOnly().erase(widget);
+    Invalid().insert(widget);
 }
 
-bool AfxTakeShowOnly(QWidget* widget)
+bool AfxTakeInvalid(QWidget* widget)
 {
-    return ShowOnly().erase(widget) > 0;
+    return Invalid().erase(widget) > 0;
 }
 
 bool AfxHasDrawing(const QWidget* widget)
@@ -905,9 +894,20 @@ bool AfxHasDrawing(const QWidget* widget)
 
 void AfxForgetDrawing(const QWidget* widget)
 {
-    ShowOnly().erase(widget);
+    Invalid().erase(widget);
     Drawn().erase(widget);
     ControlImages().erase(widget);
+}
+
+bool AfxDrawingEvent(QWidget* widget, QEvent* e)
+{
+    if (e->type() == QEvent::Show) {
+        AfxMarkInvalid(widget);
+        return false;
+    }
+    if (e->type() == QEvent::Paint)
+        return AfxPaintControl(widget, static_cast<QPaintEvent*>(e));
+    return false;
 }
 
 bool AfxPaintControl(QWidget* widget, QPaintEvent* e)

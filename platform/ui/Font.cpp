@@ -33,7 +33,9 @@ QFont AfxFontFromLogFont(const LOGFONT& lf)
 {
     QFont f(AfxMapFontFace(QString::fromUtf16(lf.lfFaceName)));
     f.setStyleHint((lf.lfPitchAndFamily & 0x3) == FIXED_PITCH ? QFont::TypeWriter : QFont::SansSerif);
-    f.setKerning(false);  // widths add up character by character, as measured
+    // Whole-pixel advances without kerning: widths add up character by character.
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
     const LONG weight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp<LONG>(lf.lfWeight, 1, 1000);
     f.setWeight(static_cast<QFont::Weight>(weight));
     f.setItalic(lf.lfItalic != 0);

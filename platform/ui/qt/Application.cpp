@@ -1,4 +1,3 @@
-#include "platform/ui/qt/DcQt.h"
 #include "platform/ui/qt/Application.h"
 
 #include "platform/ui/Messages.h"
@@ -7,6 +6,7 @@
 #include "platform/ui/qt/MessageQueue.h"
 #include "platform/ui/qt/WindowData.h"
 #include "platform/ui/qt/WindowWidget.h"
+#include "platform/ui/qt/DcQt.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPaintEvent>
 #include <QTextEdit>
 #include <QWheelEvent>
 
@@ -369,8 +368,8 @@ bool AfxApplication::notify(QObject* receiver, QEvent* e)
         if (e->type() == QEvent::ContextMenu && ContextMenuToParent(widget, e))
             return true;
     }
-    // A control whose object paints it shows what the object drew.
-    if (widget && e->type() == QEvent::Paint && AfxPaintControl(widget, static_cast<QPaintEvent*>(e)))
+    // Windows repaint when shown; a control whose object paints it shows what the object drew.
+    if (widget && (e->type() == QEvent::Paint || e->type() == QEvent::Show) && AfxDrawingEvent(widget, e))
         return true;
     const bool result = QApplication::notify(receiver, e);
     if (widget) {

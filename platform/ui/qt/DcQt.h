@@ -5,6 +5,7 @@
 #include <memory>
 
 class QImage;
+class QEvent;
 class QPaintEvent;
 class QPainter;
 class QWidget;
@@ -19,17 +20,21 @@ std::unique_ptr<CDC> AfxImageDC(QImage& image, const QWidget* fontSource);
 // the painter's state is as found when each call returns.
 std::unique_ptr<CDC> AfxPainterDC(QPainter* painter, const QWidget* fontSource);
 
-// Drawing outside paint events is shown without a new paint: the window is
-// repainted from its image. A program invalidation makes the next paint a
-// real one again.
+// A window of ours paints (WM_ERASEBKGND, WM_PAINT) only when the program
+// invalidated it, when it is shown and when its image grows; every other
+// paint shows its retained image, so that drawing done outside painting
+// (GetDC) stays until the program asks for a repaint.
 void AfxShowDrawing(QWidget* widget);
 void AfxMarkInvalid(QWidget* widget);
-bool AfxTakeShowOnly(QWidget* widget);
+bool AfxTakeInvalid(QWidget* widget);
 // TRUE once a drawing context has drawn on the window (its image must be shown).
 bool AfxHasDrawing(const QWidget* widget);
 // Called as a window goes.
 void AfxForgetDrawing(const QWidget* widget);
 
+// Input from the application's event filter: a shown window paints anew;
+// a control whose object paints it is painted here (TRUE: the event is taken).
+bool AfxDrawingEvent(QWidget* widget, QEvent* e);
 // Paints a control whose object paints it (WM_PAINT in its message map)
 // from a retained image of its own; false for other widgets.
 bool AfxPaintControl(QWidget* widget, QPaintEvent* e);

@@ -102,10 +102,11 @@ void AfxPaintWindow(QWidget* widget, QImage& backing, QPaintEvent* e)
 {
     const QSize before = backing.size();
     ResizeBacking(widget, backing);
-    // Drawing done outside painting only needs the image shown.
-    const bool showOnly = AfxTakeShowOnly(widget) && backing.size() == before;
+    // Only an invalidated (or new, or grown) window paints; otherwise its
+    // image, with what was drawn on it outside painting, is shown as it is.
+    const bool repaint = AfxTakeInvalid(widget) || backing.size() != before;
     const HWND h = AfxHandle(widget);
-    if (CWnd* wnd = showOnly ? nullptr : CWnd::FromHandlePermanent(h)) {
+    if (CWnd* wnd = repaint ? CWnd::FromHandlePermanent(h) : nullptr) {
         if (AfxWndHandlesMessage(wnd, WM_ERASEBKGND)) {
             std::unique_ptr<CDC> dc = AfxImageDC(backing, widget);
             MSG msg;

@@ -31,7 +31,9 @@ bool IsCleanUtf16(const std::string& bytes)
         if (c < 0x20 || (c >= 0xDC00 && c < 0xE000))
             return false;
         if (c >= 0xD800 && c < 0xDC00) {
-            if (i + 3 >= bytes.size() || unit(i + 2) < 0xDC00 || unit(i + 2) >= 0xE000)
+            if (i + 3 >= bytes.size())
+                break;  // the sample may end between the two halves
+            if (unit(i + 2) < 0xDC00 || unit(i + 2) >= 0xE000)
                 return false;
             i += 2;
         }

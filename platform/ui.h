@@ -58,3 +58,5 @@
 #include "platform/ui/RichEditTypes.h"
 #include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/PropertyPage.h"
+#include "platform/ui/PropertySheet.h"

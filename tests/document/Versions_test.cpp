@@ -171,8 +171,11 @@ table Version
 
 TEST_F(ProjectVersions, TheArchiveDateOfAFileAsNamed)
 {
-    const CString old = AfxGetCurrentDirectory();
-    SetCurrentDirectory(folder.Path());
+    struct WorkingFolder {
+        CString old = AfxGetCurrentDirectory();
+        explicit WorkingFolder(const CString& path) { SetCurrentDirectory(path); }
+        ~WorkingFolder() { SetCurrentDirectory(old); }
+    } working(folder.Path());
     SYSTEMTIME day{};
     day.wYear = 2026;
     day.wMonth = 12;
@@ -192,7 +195,6 @@ TEST_F(ProjectVersions, TheArchiveDateOfAFileAsNamed)
     script.AnswerMessageBox(u"Failed to open table 'Properties'.", IDOK);
     EXPECT_EQ(doc.GetDatabaseArchiveDate(u"CommunityDevelopmentTexts.mdb"), CString());
     EXPECT_EQ(doc.GetDatabaseArchiveDate(u"Ontology.mdb"), CString()) << "no Archive field";
-    SetCurrentDirectory(old);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace {
 
@@ -38,6 +39,38 @@ private:
 };
 
 QComboBox* ComboOf(const CWnd* w) { return qobject_cast<QComboBox*>(w->GetWidget()); }
+
+// LimitText: the person may type no more than the limit (what goes past it
+// is dropped), while an item chosen from the list comes in whole, and a
+// longer text can still be shortened. Qt checks text the program sets as
+// well: that too comes in whole while the field has no focus.
+class LimitValidator : public QValidator {
+public:
+    LimitValidator(QComboBox* combo, int limit)
+        : QValidator(combo->lineEdit()), m_combo(combo), m_length(combo->lineEdit()->text().size()), m_limit(limit)
+    {
+        connect(combo->lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_length = text.size(); });
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        if (!m_combo->lineEdit()->hasFocus() || m_combo->findText(input, Qt::MatchExactly) >= 0)
+            return Acceptable;
+        const qsizetype allowed = std::max<qsizetype>(m_limit, m_length);
+        if (input.size() > allowed) {
+            const qsizetype excess = input.size() - allowed;
+            const qsizetype from = std::clamp<qsizetype>(pos - excess, 0, input.size() - excess);
+            input.remove(from, excess);
+            pos = static_cast<int>(from);
+        }
+        return Acceptable;
+    }
+
+private:
+    QComboBox* m_combo;
+    qsizetype m_length;  // of the text before the edit being checked
+    int m_limit;
+};
 
 // Qt selects the first item put into an empty combo; the original selects
 // nothing until told, and an edit field keeps its text.
@@ -70,11 +103,9 @@ QWidget* AfxMakeComboBoxWidget(QWidget* parent, const DialogTemplate&, const Dia
     b->setInsertPolicy(QComboBox::NoInsert);
     // The template's height is that of the dropped list.
     b->setMaxVisibleItems(std::max(1, (c.cy * 13 / 8) / 16));
-    if (b->lineEdit()) {
-        b->lineEdit()->setMaxLength(30000);
-        // The edit field takes what is typed as typed: no completion.
+    // The edit field takes what is typed as typed: no completion.
+    if (b->lineEdit())
         b->setCompleter(nullptr);
-    }
     return b;
 }
 
@@ -244,7 +275,9 @@ BOOL CComboBox::LimitText(int nMaxChars)
     QComboBox* b = ComboOf(this);
     if (!b || !b->lineEdit())
         return FALSE;
-    b->lineEdit()->setMaxLength(nMaxChars > 0 ? nMaxChars : 0x7FFFFFFE);
+    QLineEdit* e = b->lineEdit();
+    delete e->validator();
+    e->setValidator(nMaxChars > 0 ? new LimitValidator(b, nMaxChars) : nullptr);
     return TRUE;
 }
 

@@ -427,10 +427,9 @@ void ConnectNotifications(QWidget* w, const DialogControl& c)
         });
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QObject::connect(combo, &QComboBox::activated, combo, [h]() { AfxNotifyParent(h, CBN_SELCHANGE); });
-        QObject::connect(combo, &QComboBox::editTextChanged, combo, [combo, h]() {
-            if (combo->lineEdit() && combo->lineEdit()->hasFocus())
-                AfxNotifyParent(h, CBN_EDITCHANGE);
-        });
+        // Typing only: the text of a chosen item is no edit.
+        if (QLineEdit* edit = combo->lineEdit())
+            QObject::connect(edit, &QLineEdit::textEdited, combo, [h]() { AfxNotifyParent(h, CBN_EDITCHANGE); });
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         QObject::connect(list, &QListWidget::itemSelectionChanged, list, [h]() { AfxNotifyParent(h, LBN_SELCHANGE); });
         QObject::connect(list, &QListWidget::itemDoubleClicked, list, [h]() { AfxNotifyParent(h, LBN_DBLCLK); });

@@ -89,6 +89,7 @@ protected:
     void OnConstituentDrop() { Hear("constituent dropdown"); }
     void OnConstituentCloseUp() { Hear("constituent closeup"); }
     void OnConstituentKillFocus() { Hear("constituent killfocus"); }
+    void OnConstituentChange() { Hear("constituent selchange"); }
     void OnWordsChange() { Hear("words selchange " + std::to_string(m_words.GetCurSel())); }
     void OnWordsDblClk() { Hear("words dblclk"); }
     void OnChosenChange() { Hear("chosen selchange"); }
@@ -145,6 +146,7 @@ BEGIN_MESSAGE_MAP(CControlsDlg, CDialog)
     ON_CBN_DROPDOWN(IDC_CONSTITUENT, &CControlsDlg::OnConstituentDrop)
     ON_CBN_CLOSEUP(IDC_CONSTITUENT, &CControlsDlg::OnConstituentCloseUp)
     ON_CBN_KILLFOCUS(IDC_CONSTITUENT, &CControlsDlg::OnConstituentKillFocus)
+    ON_CBN_SELCHANGE(IDC_CONSTITUENT, &CControlsDlg::OnConstituentChange)
     ON_LBN_SELCHANGE(IDC_WORDS, &CControlsDlg::OnWordsChange)
     ON_LBN_DBLCLK(IDC_WORDS, &CControlsDlg::OnWordsDblClk)
     ON_LBN_SELCHANGE(IDC_CHOSEN, &CControlsDlg::OnChosenChange)
@@ -292,6 +294,7 @@ TEST_F(ControlsTest, ComboTellsTheParentOfThePersonsChoiceOnly)
     EXPECT_EQ(text, u"Noun");
     EXPECT_EQ(edit.GetCurSel(), CB_ERR);
     EXPECT_TRUE(edit.LimitText(3));
+    CTestScript::SetText(dlg, IDC_CONSTITUENT, u"");
     CTestScript::SetText(dlg, IDC_CONSTITUENT, u"Clause");
     edit.GetWindowText(text);
     EXPECT_EQ(text, u"Cla");
@@ -303,6 +306,13 @@ TEST_F(ControlsTest, ComboTellsTheParentOfThePersonsChoiceOnly)
     EXPECT_EQ(dlg.heard.front(), "constituent editchange");
     EXPECT_EQ(std::vector<std::string>(dlg.heard.end() - 2, dlg.heard.end()),
         (std::vector<std::string>{"constituent dropdown", "constituent closeup"}));
+
+    // Choosing an item puts its text in the field: a choice, not typing.
+    dlg.heard.clear();
+    CTestScript::Select(dlg, IDC_CONSTITUENT, 1);
+    EXPECT_EQ(dlg.heard, (std::vector<std::string>{"constituent selchange"}));
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, u"Adjective Phrase");
 
     // Leaving the field is heard once.
     dlg.heard.clear();

@@ -90,8 +90,6 @@ public:
         return s;
     }
 
-    // Tells the parent of every item whose state differs from what it last
-    // heard: first the items that lost a state, then those that gained one.
     // Runs `f` and tells the parent of the changes once it is done, so that
     // one click or key gives one change per item.
     template <typename F>
@@ -128,6 +126,8 @@ public:
         EndStructural();
     }
 
+    // Tells the parent of every item whose state differs from what it last
+    // heard: first the items that lost a state, then those that gained one.
     void SyncStates()
     {
         if (m_structural > 0 || m_syncing || m_batch > 0)

@@ -12,11 +12,9 @@ const int kUnsetWidth = 150;
 // first 255, both when stored and when looked up.
 CString StoredColumnName(const CString& name) { return name.Left(255); }
 
-}  // namespace
-
 // Selects the rows of one column of one grid, first in ID order. The values
 // are bound: no column name can change the query.
-static BOOL OpenColumnWidthRows(CQM1Doc& doc, int syntacticCategory, int view, const CString& columnName)
+BOOL OpenColumnWidthRows(CQM1Doc& doc, int syntacticCategory, int view, const CString& columnName)
 {
     if (!doc.OpenDatabase(doc.CurrentLanguage))
         return FALSE;
@@ -24,6 +22,8 @@ static BOOL OpenColumnWidthRows(CQM1Doc& doc, int syntacticCategory, int view, c
         u"Column_Widths", u"SELECT * FROM Column_Widths WHERE SyntacticCategory=? AND ColumnName=? AND View=?",
         {COleVariant(syntacticCategory), COleVariant(StoredColumnName(columnName)), COleVariant(view)});
 }
+
+}  // namespace
 
 int CQM1Doc::GetColumnWidth(int syntacticCategory, int view, CString columnName)
 {

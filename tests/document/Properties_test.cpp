@@ -356,6 +356,121 @@ TEST_F(Settings, NoProjectReadsAsUnreadableWithoutAMessage)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+// How each setting is written through its own setter. The keyed families
+// are numbered here from the catalogue's order, so a setter that reaches
+// the wrong field shows as a change of another field.
+using Writer = std::function<BOOL(CQM1Doc&)>;
+
+std::map<CString, Writer> MakeWriters()
+{
+    std::map<CString, Writer> w;
+    int textKey = 0, numberKey = 1, colourKey = 0;
+    for (const PropertyField& f : CPropertyCatalogue::Fields()) {
+        switch (f.family) {
+        case PropertyFamily::KeyedText: {
+            const int k = textKey++;
+            w[f.name] = [k](CQM1Doc& d) { return d.SetStringProperty(k, u"w"); };
+            break;
+        }
+        case PropertyFamily::KeyedNumber: {
+            const int k = numberKey++;
+            w[f.name] = [k](CQM1Doc& d) { return d.SetIntProperty(k, 77); };
+            break;
+        }
+        case PropertyFamily::KeyedColour: {
+            const int k = colourKey++;
+            w[f.name] = [k](CQM1Doc& d) { return d.SetColorProperty(RGB(1, 2, 3), k); };
+            break;
+        }
+        default: break;
+        }
+    }
+    const char16_t* setterFlags[] = {
+        u"ShowColumnForAudioFiles", u"ShowColumnForVocabQuizDifficultyDegree", u"PromptForGrammarRulesTopics",
+        u"MainImageFillsFrame", u"SaveAnnotatedTargetText", u"AutoPromptForConceptsAndRules",
+        u"DisplayGlossesInGeneratedText", u"SingleSentenceMode", u"DeletePROModifiers",
+        u"ThetaGridAdpositionInsertionIntoNPRel", u"DeleteClosingQuotationFrames", u"PromptForNewSpeechSituations",
+        u"SpeechStyleRulesIncludeSourceText", u"ThetaGridAdpositionInsertionIntoArguments",
+        u"ShowThetaGridAdjustmentRule", u"ArchivedSourceDBs", u"DisplayAnnotatedText", u"CompareWithWordDoc",
+        u"HasAlphabet", u"UsesArabicNumerals", u"HideFeatureCopyingRules", u"HideCliticRules", u"HideMovementRules",
+        u"HideMorphophonemicRules", u"RightToLeft"};
+    for (int k = 1; k <= 25; ++k) {
+        // the opposite of the default, so that the write shows
+        const bool on = !CPropertyCatalogue::Find(setterFlags[k - 1])->defaultValue.boolVal;
+        w[setterFlags[k - 1]] = [k, on](CQM1Doc& d) { return d.SetFlagProperty(k, on ? 1 : 0); };
+    }
+    w[u"DisplayHelpNotesInGrammarIntroduction"] = [](CQM1Doc& d) { return d.SetDisplayHelpNotesInGrammarIntroduction(1); };
+    w[u"IncludeAllAlternativeAnalyses"] = [](CQM1Doc& d) { return d.SetIncludeAllAlternativeAnalyses(1); };
+    w[u"AdaptationFontSize"] = [](CQM1Doc& d) { return d.SetAdaptationFontSize(77); };
+    w[u"AdaptationTargetEditControlHeight"] = [](CQM1Doc& d) { return d.SetAdaptationEditControlHeight(77); };
+    w[u"AdaptationTargetTableRowHeight"] = [](CQM1Doc& d) { return d.SetAdaptationTableRowHeight(77); };
+    const std::pair<const char16_t*, int> byType[] = {{u"Hebrew", 0}, {u"Greek", 2}, {u"English", 6}};
+    for (const auto& [language, type] : byType) {
+        const int t = type;
+        w[CString(language) + u"FontName"] = [t](CQM1Doc& d) { return d.SetSourceFontName(u"w", t); };
+        w[CString(language) + u"FontSize"] = [t](CQM1Doc& d) { return d.SetSourceFontSize(77, t); };
+        w[CString(language) + u"TableRowHeight"] = [t](CQM1Doc& d) { return d.SetSourceTableRowHeight(77, t); };
+    }
+    w[u"FontName"] = [](CQM1Doc& d) { return d.SetTargetFontName(u"w", FALSE); };
+    w[u"CCFontName"] = [](CQM1Doc& d) { return d.SetTargetFontName(u"w", TRUE); };
+    w[u"FontSize"] = [](CQM1Doc& d) { return d.SetTargetFontSize(77, FALSE); };
+    w[u"CCFontSize"] = [](CQM1Doc& d) { return d.SetTargetFontSize(77, TRUE); };
+    w[u"TargetEditControlHeight"] = [](CQM1Doc& d) { return d.SetTargetEditControlHeight(77); };
+    w[u"TargetTableRowHeight"] = [](CQM1Doc& d) { return d.SetTargetTableRowHeight(77); };
+    w[u"TargetTableBackgroundColor"] = [](CQM1Doc& d) { return d.SetTargetTableBackgroundColor(RGB(1, 2, 3)); };
+    w[u"UsersFeatureValuesColor"] = [](CQM1Doc& d) { return d.SetUsersFeatureValuesColor(RGB(1, 2, 3)); };
+    w[u"CCTableForScript"] = [](CQM1Doc& d) { return d.SetCCTableForScript(1); };
+    w[u"CCTableForScriptFileName"] = [](CQM1Doc& d) { return d.SetCCTableForScriptFileName(u"w"); };
+    w[u"SourceText"] = [](CQM1Doc& d) { return d.SelectSourceText(3); };
+    w[u"MainImage"] = [](CQM1Doc& d) { return d.SetMainImagePath(u"w"); };
+    w[u"NameInTitleBar"] = [](CQM1Doc& d) { return d.SetNameInTitleBar(u"w"); };
+    w[u"TranslationSetup"] = [](CQM1Doc& d) { return d.SetTranslationSetup(u"w"); };
+    w[u"DevelopmentSetup"] = [](CQM1Doc& d) { return d.SetDevelopmentSetup(u"w"); };
+    w[u"TranslationColors"] = [](CQM1Doc& d) { return d.SetTranslationColors(u"w"); };
+    w[u"LexemeColors"] = [](CQM1Doc& d) { return d.SetLexemeColors(u"w"); };
+    w[u"TranslationText"] = [](CQM1Doc& d) { return d.SetTranslationText(77); };
+    w[u"TAMIncludedFeatures"] = [](CQM1Doc& d) { return d.SetIncludedFeatures(0, u"w"); };
+    w[u"SpeechStyleIncludedFeatures"] = [](CQM1Doc& d) { return d.SetIncludedFeatures(2, u"w"); };
+    w[u"VPGenerationIncludedFeatures"] = [](CQM1Doc& d) { return d.SetIncludedFeatures(1, u"w"); };
+    w[u"ImplicitInfo"] = [](CQM1Doc& d) { return d.SetImplicitInfo(u"w"); };
+    w[u"VocabularyQuizzerWaitForResponseGlossToTarget"] = [](CQM1Doc& d) { return d.SetQuizWaitTime(FALSE, 1, 77); };
+    w[u"VocabularyQuizzerWaitToDisplayAnswerGlossToTarget"] = [](CQM1Doc& d) { return d.SetQuizWaitTime(FALSE, 2, 77); };
+    w[u"VocabularyQuizzerWaitForResponseTargetToGloss"] = [](CQM1Doc& d) { return d.SetQuizWaitTime(TRUE, 1, 77); };
+    w[u"VocabularyQuizzerWaitToDisplayAnswerTargetToGloss"] = [](CQM1Doc& d) { return d.SetQuizWaitTime(TRUE, 2, 77); };
+    w[u"AlwaysUseSyntacticNames"] = [](CQM1Doc& d) { return d.SetAlwaysUseSyntacticNames(0); };
+    w[u"AnalysisReference"] = [](CQM1Doc& d) { return d.SetAnalysisReference(u"w"); };
+    w[u"MultiTexts"] = [](CQM1Doc& d) { return d.SetPassageList(u"w|", 1); };
+    w[u"ProblemTexts"] = [](CQM1Doc& d) { return d.SetPassageList(u"w|", 2); };
+    w[u"SearchTexts"] = [](CQM1Doc& d) { return d.SetPassageList(u"w|", 5); };
+    w[u"Archive"] = [](CQM1Doc& d) { return d.SetDatabaseArchiveDate(); };
+    return w;
+}
+
+TEST_F(Settings, EverySetterWritesItsOneField)
+{
+    UseSample();
+    const auto row = [this] {
+        std::map<CString, COleVariant> values;
+        EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(u"Properties"));
+        for (const PropertyField& f : CPropertyCatalogue::Fields())
+            values[f.name] = doc.CurrentRecordset->GetFieldValue(f.name);
+        return values;
+    };
+    std::map<CString, COleVariant> before = row();
+    for (const auto& [name, write] : MakeWriters()) {
+        SCOPED_TRACE(name.ToUtf8());
+        EXPECT_TRUE(write(doc));
+        std::map<CString, COleVariant> after = row();
+        std::vector<CString> changed;
+        for (const auto& [field, value] : after)
+            if (!(value == before[field]))
+                changed.push_back(field);
+        EXPECT_EQ(changed, std::vector<CString>{name});
+        before = after;
+    }
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 // A project with the reference row, read back through the layer directly.
 class SettingsWritten : public Settings {
 protected:

@@ -517,10 +517,10 @@ UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
     return state;
 }
 
-int CMenu::GetMenuItemCount() const
+UINT CMenu::GetMenuItemCount() const
 {
     MenuData* d = DataOf(m_hMenu);
-    return d ? static_cast<int>(d->items.size()) : -1;
+    return d ? static_cast<UINT>(d->items.size()) : 0xFFFFFFFFu;
 }
 
 UINT CMenu::GetMenuItemID(int nPos) const

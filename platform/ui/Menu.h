@@ -81,7 +81,8 @@ public:
     // The item's flags (a pop-up's item count in the high byte), or 0xFFFFFFFF.
     UINT GetMenuState(UINT nID, UINT nFlags) const;
 
-    int GetMenuItemCount() const;
+    // 0xFFFFFFFF for no menu.
+    UINT GetMenuItemCount() const;
     // The command of the item at nPos: 0 for a separator, 0xFFFFFFFF for a
     // pop-up or no item.
     UINT GetMenuItemID(int nPos) const;

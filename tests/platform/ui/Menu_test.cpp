@@ -94,7 +94,7 @@ TEST_F(MenuTest, ItemsChangeByPositionAndByCommandAndTheBarShowsThem)
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDR_MAIN));
     EXPECT_FALSE(CMenu().LoadMenu(4711));
-    ASSERT_EQ(menu.GetMenuItemCount(), 2);
+    ASSERT_EQ(menu.GetMenuItemCount(), 2u);
     CMenu* file = menu.GetSubMenu(0);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(menu.GetSubMenu(0), file);
@@ -114,7 +114,7 @@ TEST_F(MenuTest, ItemsChangeByPositionAndByCommandAndTheBarShowsThem)
     CString text;
     EXPECT_EQ(menu.GetMenuString(ID_ONTOLOGY, text, MF_BYCOMMAND), 12);
     EXPECT_EQ(text, u"&Ontology...");
-    EXPECT_EQ(file->GetMenuItemCount(), 3);
+    EXPECT_EQ(file->GetMenuItemCount(), 3u);
     // No such item.
     EXPECT_EQ(menu.EnableMenuItem(4711, MF_GRAYED), 0xFFFFFFFFu);
     EXPECT_EQ(file->CheckMenuItem(7, MF_BYPOSITION | MF_CHECKED), 0xFFFFFFFFu);
@@ -163,9 +163,9 @@ TEST_F(MenuTest, ItemsChangeByPositionAndByCommandAndTheBarShowsThem)
         ASSERT_TRUE(window.CreatePopupMenu());
         window.AppendMenu(MF_STRING, ID_ABOUT, u"&Cascade");
         ASSERT_TRUE(menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(window.GetSafeHmenu()), u"&Window"));
-        EXPECT_EQ(menu.GetMenuItemCount(), 3);
+        EXPECT_EQ(menu.GetMenuItemCount(), 3u);
     }
-    EXPECT_EQ(menu.GetMenuItemCount(), 2);
+    EXPECT_EQ(menu.GetMenuItemCount(), 2u);
     EXPECT_EQ(bar->actions().size(), 2);
     // Replacing a pop-up by a command destroys the pop-up.
     const HMENU ontology = menu.GetSubMenu(1)->GetSafeHmenu();

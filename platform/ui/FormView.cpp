@@ -1,5 +1,7 @@
 #include "platform/ui/FormView.h"
 
+#include "platform/ui/Brush.h"
+#include "platform/ui/ClientDC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/WindowRegistry.h"
@@ -7,11 +9,17 @@
 #include "platform/ui/qt/WindowData.h"
 #include "platform/ui/qt/WindowWidget.h"
 
+#include <QColor>
 #include <QEvent>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 
 IMPLEMENT_DYNAMIC(CFormView, CView)
+
+BEGIN_MESSAGE_MAP(CFormView, CView)
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
 
 namespace {
 // The scrolling container shows and hides with the form it holds.
@@ -31,6 +39,52 @@ protected:
 
 private:
     QWidget* m_container;
+};
+
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// Before a static control paints, its parent's OnCtlColor gives its colours.
+class StaticColours : public QObject {
+public:
+    StaticColours(QWidget* label, CWnd* form) : QObject(label), m_label(label), m_form(form) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        const HWND self = AfxHandle(m_label);
+        if (!IsWindow(self) || !m_form->m_hWnd)
+            return false;
+        CDC dc;
+        const auto brush = reinterpret_cast<HBRUSH>(m_form->SendMessage(
+            WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(self)));
+        QPalette palette = m_label->palette();
+        bool fill = false;
+        if (brush) {
+            palette.setColor(QPalette::WindowText, ToQColor(dc.GetTextColor()));
+            if (dc.GetBkMode() != TRANSPARENT) {
+                LOGBRUSH lb;
+                if (CBrush* b = CBrush::FromHandle(brush); b && b->GetLogBrush(&lb))
+                    palette.setColor(QPalette::Window, ToQColor(lb.lbColor));
+                else
+                    palette.setColor(QPalette::Window, ToQColor(dc.GetBkColor()));
+                fill = true;
+            }
+        } else {
+            palette = QPalette();
+        }
+        // Only a change is applied, so that applying it paints no more.
+        if (palette != m_label->palette())
+            m_label->setPalette(palette);
+        if (fill != m_label->autoFillBackground())
+            m_label->setAutoFillBackground(fill);
+        return false;
+    }
+
+private:
+    QWidget* m_label;
+    CWnd* m_form;
 };
 }  // namespace
 
@@ -63,6 +117,9 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
     Attach(AfxHandle(w));
     m_bOwnsWidget = TRUE;
     AfxBuildTemplateControls(w, *tmpl);
+    for (QWidget* child : AfxRegisteredDescendants(w))
+        if (WindowData* cd = AfxWindowData(child); cd && cd->cls == CtlClass::Static)
+            child->installEventFilter(new StaticColours(child, this));
     area->setWidget(w);
     w->installEventFilter(new FollowVisibility(w, area));
     SetOuterWidget(area);
@@ -84,6 +141,19 @@ void CFormView::OnInitialUpdate()
 }
 
 void CFormView::OnDraw(CDC*) {}
+
+BOOL CFormView::OnEraseBkgnd(CDC*)
+{
+    CClientDC dc(this);
+    const auto brush = reinterpret_cast<HBRUSH>(
+        SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(m_hWnd)));
+    if (!brush)
+        return static_cast<BOOL>(Default());
+    CRect client;
+    GetClientRect(&client);
+    dc.FillRect(&client, CBrush::FromHandle(brush));
+    return TRUE;
+}
 
 CSize CFormView::GetTotalSize() const
 {

@@ -22,6 +22,12 @@ public:
 
 protected:
     explicit CFormView(UINT nIDTemplate);
+    // The background: the brush that WM_CTLCOLORDLG (OnCtlColor with
+    // CTLCOLOR_DLG) gives, else the window colour. Static controls ask
+    // WM_CTLCOLORSTATIC for their text colour and, unless the handler sets
+    // TRANSPARENT, their background (the handler's background colour).
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    DECLARE_MESSAGE_MAP()
 
     UINT m_nIDHelp = 0;  // the template id
 };

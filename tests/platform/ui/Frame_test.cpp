@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -120,6 +121,7 @@ public:
     {
         m_name = u"from the view";
         CFormView::OnInitialUpdate();
+        m_background.CreateSolidBrush(RGB(255, 255, 255));
         Log().push_back(u"A init");
     }
     CString m_name;
@@ -128,11 +130,27 @@ protected:
     CFormA() : CFormView(IDD_FORM_A) {}
     void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_A_NAME, m_name); }
     void OnViewCommand() { Log().push_back(u"view A"); }
+    // A white form with dark red labels.
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+    {
+        if (nCtlColor == CTLCOLOR_DLG) {
+            pDC->SetBkColor(RGB(255, 255, 255));
+            return static_cast<HBRUSH>(m_background);
+        }
+        if (nCtlColor == CTLCOLOR_STATIC) {
+            pDC->SetTextColor(RGB(160, 0, 0));
+            pDC->SetBkMode(TRANSPARENT);
+            return static_cast<HBRUSH>(m_background);
+        }
+        return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
+    }
+    CBrush m_background;
     DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(CFormA, CFormView)
 BEGIN_MESSAGE_MAP(CFormA, CFormView)
     ON_COMMAND(ID_CMD_VIEW, &CFormA::OnViewCommand)
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 class CFormB : public CFormView {
@@ -291,6 +309,12 @@ TEST_F(FrameTest, TemplateBuildsDocumentFrameAndFirstViewThenShowsTheFrameAtMoni
     view->GetDlgItemText(IDC_A_NAME, name);
     EXPECT_EQ(name, u"from the view");
     EXPECT_TRUE(view->IsKindOf(RUNTIME_CLASS(CFormView)));
+    // The view's OnCtlColor paints the form white and its labels dark red.
+    const QImage shot = view->GetWidget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 3, shot.height() - 3), QColor(255, 255, 255));
+    QWidget* label = view->GetWidget()->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(160, 0, 0));
     EXPECT_FALSE(view->IsKindOf(RUNTIME_CLASS(CFrameWnd)));
 
     EXPECT_TRUE(m_frame->IsWindowVisible());

@@ -46,7 +46,7 @@ QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValu
 // Before a static control paints, its parent's OnCtlColor gives its colours.
 class StaticColours : public QObject {
 public:
-    StaticColours(QWidget* label, CWnd* form) : QObject(label), m_label(label), m_form(form) {}
+    StaticColours(QWidget* label, HWND form) : QObject(label), m_label(label), m_form(form) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
@@ -54,10 +54,11 @@ protected:
         if (e->type() != QEvent::Paint)
             return false;
         const HWND self = AfxHandle(m_label);
-        if (!IsWindow(self) || !m_form->m_hWnd)
+        CWnd* form = CWnd::FromHandlePermanent(m_form);  // gone first when the view goes
+        if (!IsWindow(self) || !form)
             return false;
         CDC dc;
-        const auto brush = reinterpret_cast<HBRUSH>(m_form->SendMessage(
+        const auto brush = reinterpret_cast<HBRUSH>(form->SendMessage(
             WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(self)));
         QPalette palette = m_label->palette();
         bool fill = false;
@@ -84,7 +85,7 @@ protected:
 
 private:
     QWidget* m_label;
-    CWnd* m_form;
+    HWND m_form;
 };
 }  // namespace
 
@@ -119,7 +120,7 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
     AfxBuildTemplateControls(w, *tmpl);
     for (QWidget* child : AfxRegisteredDescendants(w))
         if (WindowData* cd = AfxWindowData(child); cd && cd->cls == CtlClass::Static)
-            child->installEventFilter(new StaticColours(child, this));
+            child->installEventFilter(new StaticColours(child, m_hWnd));
     area->setWidget(w);
     w->installEventFilter(new FollowVisibility(w, area));
     SetOuterWidget(area);
@@ -141,6 +142,19 @@ void CFormView::OnInitialUpdate()
 }
 
 void CFormView::OnDraw(CDC*) {}
+
+void CFormView::OnActivateView(BOOL bActivate, CView*, CView*)
+{
+    if (!bActivate || !m_hWnd)
+        return;
+    CWnd* focus = GetFocus();
+    if (focus && IsChild(focus))
+        return;
+    if (CWnd* first = GetNextDlgTabItem(nullptr))
+        first->SetFocus();
+    else
+        SetFocus();
+}
 
 BOOL CFormView::OnEraseBkgnd(CDC*)
 {

@@ -13,6 +13,9 @@ public:
     // Fills the controls from the members (UpdateData(FALSE)), then the view's own update.
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
+    // Activated, the form gives the focus to its first control (unless a
+    // control of its own has it).
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     UINT GetTemplateID() const { return m_nIDHelp; }
     // The template's size in pixels, and the position scrolled to.

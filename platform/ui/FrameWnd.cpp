@@ -12,6 +12,7 @@
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/WindowData.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +98,31 @@ void SendToAllDescendants(QWidget* w, UINT message)
 
 }  // namespace
 
+namespace {
+// The frame's window coming to the front activates its view again.
+class ActivationWatch : public QObject {
+public:
+    ActivationWatch(QObject* parent, HWND frame) : QObject(parent), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::WindowActivate)
+            return false;
+        // The widget may outlive the frame object for a moment.
+        auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(m_frame));
+        if (frame && !frame->IsIconic()) {
+            if (CView* view = frame->GetActiveView())
+                view->OnActivateView(TRUE, view, view);
+        }
+        return false;
+    }
+
+private:
+    HWND m_frame;
+};
+}  // namespace
+
 struct CFrameWnd::Impl {
     CMenu menu;  // the menu bar's menu (resource m_nIDHelp)
 };
@@ -139,6 +165,8 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
 
 int CFrameWnd::OnCreate(CREATESTRUCT* lpcs)
 {
+    if (QWidget* w = GetWidget())
+        w->installEventFilter(new ActivationWatch(w, m_hWnd));
     BuildMenuBar();
     if (!OnCreateClient(lpcs, m_pPendingContext))
         return -1;
@@ -191,12 +219,15 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
             if (menu->property("afxPrompts").toBool())
                 continue;
             menu->setProperty("afxPrompts", true);
-            QObject::connect(menu, &QMenu::hovered, menu, [this](QAction* a) {
+            const HWND self = m_hWnd;  // the menus may outlive the frame object for a moment
+            QObject::connect(menu, &QMenu::hovered, menu, [self](QAction* a) {
                 const UINT id = a && !a->menu() && a->data().isValid() ? a->data().toUInt() : 0;
-                SendMessage(WM_SETMESSAGESTRING, id ? id : AFX_IDS_IDLEMESSAGE, 0);
+                if (CWnd* frame = CWnd::FromHandlePermanent(self))
+                    frame->SendMessage(WM_SETMESSAGESTRING, id ? id : AFX_IDS_IDLEMESSAGE, 0);
             });
-            QObject::connect(menu, &QMenu::aboutToHide, menu, [this]() {
-                SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+            QObject::connect(menu, &QMenu::aboutToHide, menu, [self]() {
+                if (CWnd* frame = CWnd::FromHandlePermanent(self))
+                    frame->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
             });
         }
     }

@@ -310,9 +310,11 @@ LRESULT CPropertySheet::HandleSheetInit(WPARAM, LPARAM)
     area->show();
     m_impl->tabs = bar;
     m_impl->area = area;
-    QObject::connect(bar, &QTabBar::currentChanged, bar, [this](int index) {
-        if (!m_impl->syncingTabs && index >= 0)
-            SetActivePage(index);
+    const HWND self = m_hWnd;
+    QObject::connect(bar, &QTabBar::currentChanged, bar, [self](int index) {
+        auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(self));
+        if (sheet && !sheet->m_impl->syncingTabs && index >= 0)
+            sheet->SetActivePage(index);
     });
     const BOOL result = OnInitDialog();
     if (m_hWnd && !m_pages.empty())

@@ -22,22 +22,24 @@ std::map<UINT, ToolBarTemplate>& ToolBars()
 // Shows a button's prompt in the frame's status bar while the mouse is over it.
 class FlyBy : public QObject {
 public:
-    FlyBy(QObject* parent, CToolBar* bar, UINT id) : QObject(parent), m_bar(bar), m_id(id) {}
+    FlyBy(QObject* parent, HWND bar, UINT id) : QObject(parent), m_bar(bar), m_id(id) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() != QEvent::Enter && e->type() != QEvent::Leave)
             return false;
-        if (!(m_bar->GetBarStyle() & CBRS_FLYBY))
+        // The buttons may outlive the bar object for a moment.
+        auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(m_bar));
+        if (!bar || !(bar->GetBarStyle() & CBRS_FLYBY))
             return false;
-        if (CFrameWnd* frame = m_bar->GetParentFrame())
+        if (CFrameWnd* frame = bar->GetParentFrame())
             frame->SendMessage(WM_SETMESSAGESTRING, e->type() == QEvent::Enter ? m_id : AFX_IDS_IDLEMESSAGE, 0);
         return false;
     }
 
 private:
-    CToolBar* m_bar;
+    HWND m_bar;
     UINT m_id;
 };
 
@@ -155,11 +157,15 @@ void CToolBar::Rebuild()
         b->setText(ToQString(tip));
         if (m_dwStyle & CBRS_TOOLTIPS)
             b->setToolTip(ToQString(tip));
-        b->installEventFilter(new FlyBy(b, this, id));
-        QObject::connect(b, &QToolButton::clicked, b, [this, id]() {
-            CWnd* target = GetOwner();
+        const HWND self = m_hWnd;
+        b->installEventFilter(new FlyBy(b, self, id));
+        QObject::connect(b, &QToolButton::clicked, b, [self, id]() {
+            CWnd* bar = CWnd::FromHandlePermanent(self);
+            if (!bar)
+                return;
+            CWnd* target = bar->GetOwner();
             if (!target)
-                target = GetParentFrame();
+                target = bar->GetParentFrame();
             if (target)
                 target->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);
         });

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/PaintDC.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,6 +15,7 @@ IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_DESTROY()
+    ON_WM_PAINT()
     ON_MESSAGE(WM_INITIALUPDATE, &CView::HandleInitialUpdate)
 END_MESSAGE_MAP()
 
@@ -53,14 +55,24 @@ LRESULT CView::HandleInitialUpdate(WPARAM, LPARAM)
     return 0;
 }
 
+void CView::OnPaint()
+{
+    CPaintDC dc(this);
+    OnDraw(&dc);
+}
+
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 
 void CView::OnActivateView(BOOL bActivate, CView*, CView*)
 {
-    if (bActivate && m_hWnd)
-        SetFocus();
+    // The view takes the focus unless it already holds it.
+    if (bActivate && m_hWnd) {
+        CWnd* focus = GetFocus();
+        if (focus != this && !IsChild(focus))
+            SetFocus();
+    }
 }
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

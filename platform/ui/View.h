@@ -47,6 +47,8 @@ protected:
     // A view's object goes with its window.
     void PostNcDestroy() override;
     afx_msg void OnDestroy();
+    // Draws through OnDraw.
+    afx_msg void OnPaint();
     LRESULT HandleInitialUpdate(WPARAM, LPARAM);
 
     CDocument* m_pDocument = nullptr;

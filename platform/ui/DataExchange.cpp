@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/qt/EditValidator.h"
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/TemplateBuilder.h"
 #include "platform/ui/qt/WindowData.h"
@@ -310,7 +311,7 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
     if (!c)
         return;
     if (auto* e = qobject_cast<QLineEdit*>(c->GetWidget()))
-        e->setMaxLength(nChars);
+        AfxEditRules(e)->limit = nChars;
     else if (WindowData* d = AfxWindowData(c->GetWidget()))
         d->limitText = nChars;
 }

@@ -37,8 +37,8 @@ enum class CtlClass : unsigned char {
 struct DatatblDesign {
     int rows = 0;
     int cols = 0;
-    std::vector<CString> headings;  // one per column
-    std::vector<float> widths;      // column widths as the grid stores them; empty for its default
+    std::vector<CString> headings{};  // one per column
+    std::vector<float> widths{};      // column widths as the grid stores them; empty for its default
     CString fontName = u"MS Sans Serif";
     float fontSize = 8.25f;
     BOOL bold = FALSE;
@@ -47,7 +47,7 @@ struct DatatblDesign {
 struct DialogControl {
     CtlClass cls = CtlClass::Static;
     int id = IDC_STATIC;
-    CString text;
+    CString text{};
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
@@ -67,12 +67,12 @@ struct DialogControl {
 
 struct DialogTemplate {
     UINT id = 0;
-    CString caption;
+    CString caption{};
     int cx = 0, cy = 0;  // client size in dialog units
     CString fontName = u"MS Sans Serif";
     int fontSize = 8;
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-    std::vector<DialogControl> controls;
+    std::vector<DialogControl> controls{};
     int x = 0, y = 0;
 
     // The dialog's horizontal and vertical base units (pixels per 4 and 8

@@ -1,6 +1,7 @@
 #include "platform/ui/Edit.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "platform/ui/qt/EditValidator.h"
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/WindowData.h"
 
@@ -44,15 +45,17 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 void CEdit::LimitText(int nChars)
 {
     if (QLineEdit* e = LineOf(this))
-        e->setMaxLength(nChars > 0 ? nChars : 0x7FFFFFFE);
+        AfxEditRules(e)->limit = nChars > 0 ? nChars : 0;
     else if (WindowData* d = AfxWindowData(GetWidget()))
         d->limitText = nChars > 0 ? nChars : 0;
 }
 
 UINT CEdit::GetLimitText() const
 {
-    if (QLineEdit* e = LineOf(this))
-        return static_cast<UINT>(e->maxLength());
+    if (QLineEdit* e = LineOf(this)) {
+        const int limit = AfxEditRules(e)->limit;
+        return limit > 0 ? static_cast<UINT>(limit) : 0x7FFFFFFEu;
+    }
     WindowData* d = AfxWindowData(GetWidget());
     return d && d->limitText > 0 ? static_cast<UINT>(d->limitText) : 0x7FFFFFFEu;
 }

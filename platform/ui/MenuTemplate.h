@@ -18,15 +18,15 @@ inline constexpr UINT MF_BYCOMMAND = 0x0000;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
 
 struct MenuItemTemplate {
-    CString text;  // "&File", "E&xit" ...; empty for a separator
+    CString text{};  // "&File", "E&xit" ...; empty for a separator
     UINT id = 0;   // command id; 0 for popups and separators
     UINT flags = MF_STRING;
-    std::vector<MenuItemTemplate> items;  // a popup's items
+    std::vector<MenuItemTemplate> items{};  // a popup's items
 };
 
 struct MenuTemplate {
     UINT id = 0;
-    std::vector<MenuItemTemplate> items;  // the bar's popups, or a context menu's one popup
+    std::vector<MenuItemTemplate> items{};  // the bar's popups, or a context menu's one popup
 };
 
 namespace rc {

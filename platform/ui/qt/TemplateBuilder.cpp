@@ -6,6 +6,7 @@
 #include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/ControlWidgets.h"
+#include "platform/ui/qt/EditValidator.h"
 #include "platform/ui/qt/FontMap.h"
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/WindowData.h"
@@ -24,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -108,11 +108,9 @@ QWidget* MakeEdit(QWidget* parent, const DialogTemplate&, const DialogControl& c
     auto* e = new QLineEdit(ToQString(c.text), parent);
     e->setReadOnly(c.style & ES_READONLY);
     e->setFrame(border);
-    e->setMaxLength(30000);
     if (c.style & ES_PASSWORD)
         e->setEchoMode(QLineEdit::Password);
-    if (c.style & ES_NUMBER)
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    AfxEditRules(e)->digitsOnly = (c.style & ES_NUMBER) != 0;
     if (c.style & ES_CENTER)
         e->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     else if (c.style & ES_RIGHT)

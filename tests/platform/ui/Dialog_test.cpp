@@ -235,6 +235,27 @@ TEST_F(DialogTest, InvalidEntryShowsTheMessageAndKeepsTheDialogOpen)
     EXPECT_EQ(script.Messages()[0].caption, u"QM1");
 }
 
+TEST_F(DialogTest, TextLongerThanTheLimitIsKeptAndRefusedOnOk)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    script.OnDialog<CEverythingDlg>([](CEverythingDlg& dlg) {
+        CString text;
+        dlg.GetDlgItemText(IDC_NAME, text);
+        EXPECT_EQ(text, u"fifteen letters");  // never cut behind the person's back
+        CTestScript::Click(dlg, IDOK);
+        EXPECT_FALSE(dlg.IsEnded());
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_NAME));
+        CTestScript::SetText(dlg, IDC_NAME, u"fifteen");
+        CTestScript::Click(dlg, IDOK);
+    });
+    CEverythingDlg dlg;
+    dlg.m_name = u"fifteen letters";
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_name, u"fifteen");
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Please enter no more than 10 characters."});
+}
+
 TEST_F(DialogTest, NestedModalDialogsEachGetTheirHandler)
 {
     CTestScript script;

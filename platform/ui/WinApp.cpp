@@ -180,7 +180,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
     switch (rCmdInfo.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
         OnFileNew();
-        return TRUE;
+        // With a document template, a new document that brought no main window failed.
+        return m_pMainWnd != nullptr || !GetFirstDocTemplate();
     case CCommandLineInfo::FileOpen:
         return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
     default:

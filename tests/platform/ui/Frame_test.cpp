@@ -113,6 +113,17 @@ protected:
 };
 IMPLEMENT_DYNCREATE(CQuittingDoc, CDocument)
 
+// A document that cannot start: the shell command fails and the program ends.
+class CFailingDoc : public CDocument {
+    DECLARE_DYNCREATE(CFailingDoc)
+public:
+    BOOL OnNewDocument() override { return FALSE; }
+
+protected:
+    CFailingDoc() = default;
+};
+IMPLEMENT_DYNCREATE(CFailingDoc, CDocument)
+
 class CFormA : public CFormView {
     DECLARE_DYNCREATE(CFormA)
 public:
@@ -486,6 +497,20 @@ TEST(FrameStartTest, QuitPostedByTheDocumentConstructorStillBuildsTheFrameAndEnd
     app.m_pMainWnd->DestroyWindow();
     EXPECT_EQ(app.Run(), 0);
     EXPECT_FALSE(AfxIsQuitPending());
+    delete docTemplate;
+}
+
+TEST(FrameStartTest, ShellCommandFailsWhenTheNewDocumentFails)
+{
+    RegisterResources();
+    CTestApp app;
+    auto* docTemplate = new CSingleDocTemplate(
+        IDR_TESTFRAME, RUNTIME_CLASS(CFailingDoc), RUNTIME_CLASS(CTestFrame), RUNTIME_CLASS(CFormA));
+    app.AddDocTemplate(docTemplate);
+    CCommandLineInfo info;
+    EXPECT_FALSE(app.ProcessShellCommand(info));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(docTemplate->GetFirstDocPosition(), nullptr);  // the document went with its frame
     delete docTemplate;
 }
 

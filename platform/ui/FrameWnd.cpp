@@ -516,3 +516,5 @@ void CFrameWnd::PostNcDestroy()
     CWnd::PostNcDestroy();
     delete this;
 }
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }

@@ -71,6 +71,10 @@ public:
     CString m_strTitle;
     UINT m_nIDHelp = 0;
 
+    // For classes that override it to keep the defaults: the layer's windows
+    // take their styles from Create, and this is not called.
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+
 protected:
     virtual BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext);
     // The frame's object goes with its window; the main window's going ends

@@ -105,3 +105,5 @@ void CView::PostNcDestroy()
     CWnd::PostNcDestroy();
     delete this;
 }
+
+BOOL CView::PreCreateWindow(CREATESTRUCT&) { return TRUE; }

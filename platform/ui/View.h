@@ -42,6 +42,10 @@ public:
     // for a form view, else the view's own widget).
     QWidget* GetOuterWidget() const;
 
+    // For classes that override it to keep the defaults: the layer's windows
+    // take their styles from Create, and this is not called.
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+
 protected:
     CView();
     // A view's object goes with its window.

@@ -184,6 +184,20 @@ BEGIN_MESSAGE_MAP(CFormB, CFormView)
     ON_COMMAND(ID_CMD_VIEW, &CFormB::OnViewCommand)
 END_MESSAGE_MAP()
 
+// A view that draws itself.
+class CDrawView : public CView {
+    DECLARE_DYNCREATE(CDrawView)
+protected:
+    CDrawView() = default;
+    void OnDraw(CDC* pDC) override
+    {
+        CBrush blue(RGB(0, 0, 200));
+        CRect box(10, 10, 60, 40);
+        pDC->FillRect(&box, &blue);
+    }
+};
+IMPLEMENT_DYNCREATE(CDrawView, CView)
+
 // A frame as the program's main frame is built: tool bar and status bar in
 // OnCreate, and a view swap that makes a fresh view each time.
 class CTestFrame : public CFrameWnd {
@@ -380,6 +394,19 @@ TEST_F(FrameTest, MenuCommandSwapsTheViewAndTheOldOneGoes)
     Item(viewMenu, u"Form &A")->trigger();
     Pump();
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, png));
+}
+
+TEST_F(FrameTest, PlainViewDrawsThroughOnDraw)
+{
+    m_frame->SwitchTo(RUNTIME_CLASS(CDrawView), 5);
+    CView* view = m_frame->GetActiveView();
+    ASSERT_NE(dynamic_cast<CDrawView*>(view), nullptr);
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 1024);
+    const QImage shot = view->GetWidget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(20, 20), QColor(0, 0, 200));
+    EXPECT_NE(shot.pixelColor(80, 80), QColor(0, 0, 200));
 }
 
 TEST_F(FrameTest, CommandsGoToTheViewThenTheDocumentThenTheFrameThenTheApplication)

@@ -879,7 +879,14 @@ void AfxShowDrawing(QWidget* widget)
 
 void AfxMarkInvalid(QWidget* widget)
 {
-    Invalid().insert(widget);
+    // Only windows that paint from an image of their own keep the mark.
+    if (widget && (AfxBackingImage(widget) || ControlImages().count(widget)))
+        Invalid().insert(widget);
+}
+
+bool AfxImageInUse(const QImage* image)
+{
+    return ImagePainters().count(image) > 0;
 }
 
 bool AfxTakeInvalid(QWidget* widget)

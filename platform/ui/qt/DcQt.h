@@ -27,6 +27,8 @@ std::unique_ptr<CDC> AfxPainterDC(QPainter* painter, const QWidget* fontSource);
 void AfxShowDrawing(QWidget* widget);
 void AfxMarkInvalid(QWidget* widget);
 bool AfxTakeInvalid(QWidget* widget);
+// TRUE while a drawing context draws on the image (it may not be replaced then).
+bool AfxImageInUse(const QImage* image);
 // TRUE once a drawing context has drawn on the window (its image must be shown).
 bool AfxHasDrawing(const QWidget* widget);
 // Called as a window goes.

@@ -20,8 +20,8 @@ namespace {
 void ResizeBacking(QWidget* w, QImage& backing)
 {
     const QSize want = w->size().expandedTo(QSize(1, 1));
-    if (backing.size() == want)
-        return;
+    if (backing.size() == want || AfxImageInUse(&backing))
+        return;  // an image being drawn on is resized once the drawing ends
     QImage grown(want, QImage::Format_ARGB32_Premultiplied);
     grown.fill(w->palette().color(w->backgroundRole()));
     if (!backing.isNull()) {

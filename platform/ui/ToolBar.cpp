@@ -77,6 +77,7 @@ struct CToolBar::Impl {
     QPointer<QWidget> bar;
     std::vector<UINT> ids;
     std::vector<QPointer<QToolButton>> buttons;  // nullptr for separators
+    std::vector<CString> labels;
     CSize image{16, 15};
 };
 
@@ -109,6 +110,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     if (!t)
         return FALSE;
     m_impl->image = CSize(t->cx, t->cy);
+    m_impl->labels = t->labels;
     return SetButtons(t->buttons.data(), static_cast<int>(t->buttons.size()));
 }
 
@@ -154,7 +156,7 @@ void CToolBar::Rebuild()
         const int index = static_cast<int>(m_impl->buttons.size());
         m_impl->buttons.emplace_back(b);
         const CString tip = GetButtonTip(index);
-        b->setText(ToQString(tip));
+        b->setText(ToQString(GetButtonText(index)));
         if (m_dwStyle & CBRS_TOOLTIPS)
             b->setToolTip(ToQString(tip));
         const HWND self = m_hWnd;
@@ -211,6 +213,14 @@ CString CToolBar::GetButtonTip(int nIndex) const
     const CString tip = text.Mid(nl + 1);
     const int next = tip.Find(u'\n');
     return next < 0 ? tip : tip.Left(next);
+}
+
+CString CToolBar::GetButtonText(int nIndex) const
+{
+    if (nIndex >= 0 && nIndex < static_cast<int>(m_impl->labels.size()) &&
+        !m_impl->labels[static_cast<std::size_t>(nIndex)].IsEmpty())
+        return m_impl->labels[static_cast<std::size_t>(nIndex)];
+    return GetButtonTip(nIndex);
 }
 
 BOOL CToolBar::IsButtonEnabled(int nIndex) const

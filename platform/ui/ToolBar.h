@@ -15,6 +15,9 @@ struct ToolBarTemplate {
     UINT id = 0;
     int cx = 16, cy = 15;  // button image size in pixels
     std::vector<UINT> buttons;
+    // What each button's image shows, as text in place of a bitmap (one per
+    // button, separators included; missing or empty: the button's tip).
+    std::vector<CString> labels;
 };
 void AfxRegisterToolBar(const ToolBarTemplate& toolBar);
 const ToolBarTemplate* AfxFindToolBar(UINT id);
@@ -38,6 +41,8 @@ public:
     // The buttons of tool bar resource nIDResource; FALSE when there is none.
     BOOL LoadToolBar(UINT nIDResource);
     BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
+    // The text a button shows (its image's words, else its tip).
+    CString GetButtonText(int nIndex) const;
     void SetSizes(SIZE sizeButton, SIZE sizeImage);
 
     int GetCount() const;

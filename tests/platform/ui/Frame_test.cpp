@@ -74,7 +74,11 @@ void RegisterResources()
                                         rc::MenuItem(u"&Application", ID_CMD_APP),
                                         rc::MenuItem(u"&Nobody", ID_CMD_NOBODY, MF_GRAYED)}),
         }});
-    AfxRegisterToolBar({.id = IDR_TESTFRAME, .cx = 86, .cy = 16, .buttons = {ID_VIEW_A, ID_SEPARATOR, ID_VIEW_B, ID_CMD_NOBODY}});
+    AfxRegisterToolBar({.id = IDR_TESTFRAME,
+        .cx = 86,
+        .cy = 16,
+        .buttons = {ID_VIEW_A, ID_SEPARATOR, ID_VIEW_B, ID_CMD_NOBODY},
+        .labels = {u"", u"", u"Form B", u"?"}});
     AfxRegisterStrings({
         {IDR_TESTFRAME, u"\nTestDoc\n"},
         {ID_VIEW_A, u"Show form A\nForm A"},
@@ -449,6 +453,9 @@ TEST_F(FrameTest, ToolBarTipsStatusPromptsAndIndicators)
     auto buttons = bar.GetWidget()->findChildren<QToolButton*>();
     ASSERT_EQ(buttons.size(), 3);
     EXPECT_EQ(FromQString(buttons[0]->toolTip()), u"Form A");
+    EXPECT_EQ(FromQString(buttons[0]->text()), u"Form A");  // no label: the tip
+    EXPECT_EQ(FromQString(buttons[1]->text()), u"Form B");
+    EXPECT_EQ(FromQString(buttons[1]->toolTip()), u"Show form B");
 
     // Hovering a button shows its prompt in the message pane; leaving it, "Ready".
     CStatusBar& status = m_frame->m_statusBar;

@@ -74,6 +74,12 @@ const QFont& FontOf(const AfxDcState& s)
     return d ? d->font : s.defaultFont.GetData()->font;
 }
 
+const QFontMetrics& MetricsOf(const AfxDcState& s)
+{
+    const AfxGdiData* d = s.cur.font ? s.cur.font->GetData() : nullptr;
+    return d ? d->metrics : s.defaultFont.GetData()->metrics;
+}
+
 LOGPEN PenOf(const AfxDcState& s)
 {
     const AfxGdiData* d = s.cur.pen ? s.cur.pen->GetData() : nullptr;
@@ -144,7 +150,7 @@ QString TextOf(LPCTSTR s, int n)
 void DrawLine(QPainter* p, const AfxDcState& s, int x, int y, const QString& text)
 {
     const QFont& font = FontOf(s);
-    const QFontMetrics fm(font);
+    const QFontMetrics& fm = MetricsOf(s);
     if (s.cur.bkMode == OPAQUE)
         p->fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), AfxQtColor(s.cur.bk));
     p->setFont(font);
@@ -440,7 +446,7 @@ int CDC::GetClipBox(LPRECT lpRect) const
 
 CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
 {
-    const QFontMetrics fm(FontOf(*m_state));
+    const QFontMetrics& fm = MetricsOf(*m_state);
     return CSize(fm.horizontalAdvance(TextOf(lpszString, nCount)), fm.height());
 }
 
@@ -453,7 +459,7 @@ BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const
     if (!lpMetrics)
         return FALSE;
     const QFont& font = FontOf(*m_state);
-    const QFontMetrics fm(font);
+    const QFontMetrics& fm = MetricsOf(*m_state);
     TEXTMETRIC tm;
     tm.tmHeight = fm.height();
     tm.tmAscent = fm.ascent();
@@ -474,7 +480,7 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
 {
     AfxDcState& s = *m_state;
     const QString text = TextOf(lpszString, nCount);
-    const QFontMetrics fm(FontOf(s));
+    const QFontMetrics& fm = MetricsOf(s);
     const int w = fm.horizontalAdvance(text);
     if (s.cur.align & TA_UPDATECP) {
         x = s.pos.x();
@@ -542,7 +548,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     QString text = TextOf(lpszString, nCount);
     if (!(nFormat & DT_NOPREFIX))
         text = WithoutPrefixes(text);
-    const QFontMetrics fm(FontOf(s));
+    const QFontMetrics& fm = MetricsOf(s);
     const int lineHeight = fm.height();
     const int width = lpRect->right - lpRect->left;
     std::vector<QString> lines;

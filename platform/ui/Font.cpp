@@ -81,6 +81,7 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont)
     data->logFont = *lpLogFont;
     data->logFont.lfFaceName[LF_FACESIZE - 1] = 0;
     data->font = AfxFontFromLogFont(data->logFont);
+    data->metrics = QFontMetrics(data->font);
     return Adopt(std::move(data));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPen>
 
 class CGdiObject;
@@ -16,6 +17,7 @@ struct AfxGdiData {
     CGdiObject* owner = nullptr;
     LOGFONT logFont;
     QFont font;
+    QFontMetrics metrics{QFont()};  // of `font`, made with it
     LOGPEN logPen;
     LOGBRUSH logBrush;
 };

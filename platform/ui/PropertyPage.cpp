@@ -21,7 +21,7 @@ CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption) : CDialog(nIDTem
 CPropertyPage::~CPropertyPage()
 {
     if (m_pSheet)
-        m_pSheet->RemovePage(this);
+        m_pSheet->ForgetPage(this);
 }
 
 void CPropertyPage::Construct(UINT nIDTemplate, UINT nIDCaption)

@@ -105,6 +105,23 @@ void CPropertySheet::RemovePage(int nPage)
         SetActivePage(std::min(nPage, GetPageCount() - 1));
 }
 
+void CPropertySheet::ForgetPage(CPropertyPage* pPage)
+{
+    const int index = GetPageIndex(pPage);
+    if (index < 0)
+        return;
+    if (index == m_nCurrent)
+        m_nCurrent = -1;
+    else if (index < m_nCurrent)
+        --m_nCurrent;
+    m_pages.erase(m_pages.begin() + index);
+    if (m_impl->tabs) {
+        m_impl->syncingTabs = true;
+        m_impl->tabs->removeTab(index);
+        m_impl->syncingTabs = false;
+    }
+}
+
 CPropertyPage* CPropertySheet::GetPage(int nPage) const
 {
     return nPage >= 0 && nPage < GetPageCount() ? m_pages[static_cast<std::size_t>(nPage)] : nullptr;

@@ -83,6 +83,8 @@ protected:
 
 private:
     friend class CPropertyPage;
+    // A page object going: forgets it without showing another page.
+    void ForgetPage(CPropertyPage* pPage);
     void RegisterSheetTemplate(BOOL visible);
     BOOL ApplyPages(BOOL closing);
     void CloseSheet(int result);

@@ -240,6 +240,34 @@ TEST_F(PropertySheetTest, ModelessSheetSwitchesPagesAppliesAndClosesOnOK)
     EXPECT_EQ(sheet.m_hWnd, nullptr);
 }
 
+// Sheets that own their pages on the heap delete them before the sheet goes.
+class COwningSheet : public CPropertySheet {
+public:
+    COwningSheet() : CPropertySheet(u"Owning")
+    {
+        m_one = new CPageOne;
+        m_two = new CPageTwo;
+        AddPage(m_one);
+        AddPage(m_two);
+    }
+    ~COwningSheet() override
+    {
+        delete m_one;
+        delete m_two;
+    }
+    CPageOne* m_one;
+    CPageTwo* m_two;
+};
+
+TEST_F(PropertySheetTest, PagesDeletedWhileTheSheetIsOpenWakeNoOtherPage)
+{
+    auto* sheet = new COwningSheet;
+    ASSERT_TRUE(sheet->Create());
+    Log().clear();
+    delete sheet;
+    EXPECT_TRUE(Log().empty());
+}
+
 TEST_F(PropertySheetTest, WhatTheSheetsOwnCommandHandlingLeavesGetsTheDefault)
 {
     CReportingSheet sheet;

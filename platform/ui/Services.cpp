@@ -5,6 +5,7 @@
 #include "platform/ui/qt/MessageQueue.h"
 #include "platform/ui/qt/QtText.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -206,8 +207,15 @@ void AfxPumpMouseMessagesFor(CWnd* pCancelButton, const std::function<bool()>& s
     const QPointer<QWidget> previous = pump.target;
     pump.active = true;
     pump.target = pCancelButton ? pCancelButton->GetWidget() : nullptr;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    (void)stop;
+    // Round after round until nothing is left to do or the loop's stop flag
+    // is set (bounded: input arriving without end cannot keep the loop here).
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 100; ++round) {
+        const bool busy = dispatcher ? dispatcher->processEvents(QEventLoop::AllEvents)
+                                     : (QCoreApplication::processEvents(QEventLoop::AllEvents), false);
+        if (!busy || (stop && stop()))
+            break;
+    }
     pump.target = previous;
     if (!outer)
         return;

@@ -90,7 +90,7 @@ TEST_F(PumpTest, ScriptPressesCancelAfterTheGivenNumberOfPumps)
     int steps = 0;
     while (!dlg.stopRequested && steps < 10) {
         ++steps;
-        AfxPumpMouseMessagesFor(dlg.GetDlgItem(IDCANCEL));
+        AfxPumpMouseMessagesFor(dlg.GetDlgItem(IDCANCEL), [this]() { return dlg.stopRequested; });
     }
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(script.PumpCount(), 3);

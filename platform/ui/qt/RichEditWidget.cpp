@@ -8,6 +8,7 @@
 #include "platform/ui/qt/FontMap.h"
 #include "platform/ui/qt/WindowData.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -79,32 +80,41 @@ void AfxRichEditWidget::ApplyDefaultFormat()
 
 bool AfxRichEditWidget::Filter(QWidget* target, QEvent* e)
 {
-    MSG msg;
-    if (!AfxMessageFromEvent(target, e, msg))
-        return false;
-    MSGFILTER mf;
-    mf.nmhdr.code = EN_MSGFILTER;
-    mf.msg = msg.message;
-    mf.wParam = msg.wParam;
-    mf.lParam = msg.lParam;
     const HWND h = AfxHandle(this);
-    if (AfxNotifyParent(h, mf.nmhdr) != 0)
+    auto offer = [h](UINT message, WPARAM wParam, LPARAM lParam) {
+        MSGFILTER mf;
+        mf.nmhdr.code = EN_MSGFILTER;
+        mf.msg = message;
+        mf.wParam = wParam;
+        mf.lParam = lParam;
+        // Kept when the parent says so, or when its handler closed the window.
+        return AfxNotifyParent(h, mf.nmhdr) != 0 || !IsWindow(h);
+    };
+    MSG msg;
+    const bool known = AfxMessageFromEvent(target, e, msg);
+    if (known && offer(msg.message, msg.wParam, msg.lParam))
         return true;
-    if (!IsWindow(h))
-        return true;  // the handler closed the window
-    // The characters a key press types are offered too.
-    if (e->type() == QEvent::KeyPress && msg.message == WM_KEYDOWN) {
+    // The characters a key press types are offered too (also for keys
+    // that have no virtual-key code, as with text in other scripts).
+    if (e->type() == QEvent::KeyPress && (!known || msg.message == WM_KEYDOWN)) {
         for (QChar ch : static_cast<QKeyEvent*>(e)->text()) {
             if (ch.unicode() < 0x20 && ch != u'\r' && ch != u'\b' && ch != u'\t')
                 continue;
-            MSGFILTER charFilter = mf;
-            charFilter.msg = WM_CHAR;
-            charFilter.wParam = ch.unicode();
-            if (AfxNotifyParent(h, charFilter.nmhdr) != 0 || !IsWindow(h))
+            if (offer(WM_CHAR, ch.unicode(), known ? msg.lParam : 1))
                 return true;
         }
     }
     return false;
+}
+
+void AfxRichEditWidget::contextMenuEvent(QContextMenuEvent* e)
+{
+    const HWND h = AfxHandle(this);
+    if (CWnd* self = CWnd::FromHandle(h)) {
+        const QPoint g = e->reason() == QContextMenuEvent::Keyboard ? QPoint(-1, -1) : e->globalPos();
+        self->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MakePointLParam(g.x(), g.y()));
+    }
+    e->accept();
 }
 
 bool AfxRichEditWidget::event(QEvent* e)

@@ -31,6 +31,8 @@ protected:
     bool viewportEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    // The control has no menu of its own: WM_CONTEXTMENU goes on to the parent.
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     // TRUE when the parent keeps the message from the control.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -57,6 +58,10 @@ protected:
     }
     afx_msg void OnChange() { m_heard.push_back("change"); }
     afx_msg void OnKillFocus() { m_heard.push_back("killfocus"); }
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint)
+    {
+        m_heard.push_back(pWnd && pWnd->GetDlgCtrlID() == IDC_COMMENT ? "context menu of the comment" : "context menu");
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -65,6 +70,7 @@ BEGIN_MESSAGE_MAP(CCommentDlg, CDialog)
     ON_NOTIFY(EN_SELCHANGE, IDC_COMMENT, &CCommentDlg::OnSelChange)
     ON_EN_CHANGE(IDC_COMMENT, &CCommentDlg::OnChange)
     ON_EN_KILLFOCUS(IDC_COMMENT, &CCommentDlg::OnKillFocus)
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 class RichEditTest : public ::testing::Test {
@@ -273,6 +279,18 @@ TEST_F(RichEditTest, ALoneAltKeyReachesTheOwnerThroughTheFilter)
     QApplication::sendEvent(viewport, &press);
     ASSERT_GE(m_dlg.m_filtered.size(), 1u);
     EXPECT_EQ(m_dlg.m_filtered[0].msg, WM_RBUTTONDOWN);
+
+    // The control has no menu of its own; the dialog hears of the right click.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(viewport, &menu);
+    EXPECT_EQ(m_dlg.m_heard, (std::vector<std::string>{"context menu of the comment"}));
+
+    // Text in other scripts is offered character by character.
+    m_dlg.m_filtered.clear();
+    Type(Qt::Key_unknown, QStringLiteral("λ"));
+    ASSERT_EQ(m_dlg.m_filtered.size(), 1u);
+    EXPECT_EQ(m_dlg.m_filtered[0].msg, WM_CHAR);
+    EXPECT_EQ(m_dlg.m_filtered[0].wParam, static_cast<WPARAM>(u'λ'));
 }
 
 TEST_F(RichEditTest, LimitsReadOnlyBackgroundAndReadingOrder)

@@ -38,3 +38,9 @@ private:
 
 // The stock object of `nIndex` (a CFont, CPen or CBrush), or nullptr.
 CGdiObject* AfxGetStockObject(int nIndex);
+// Its handle (what a colour handler returns as its brush, say).
+inline HGDIOBJ GetStockObject(int nIndex)
+{
+    CGdiObject* stock = AfxGetStockObject(nIndex);
+    return stock ? stock->m_hObject : nullptr;
+}

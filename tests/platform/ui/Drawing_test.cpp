@@ -441,3 +441,22 @@ TEST(Drawing, GridOwnerDrawingAndPaintedControlsDrawOnTheirImages)
     EXPECT_LT(qRed(picture.pixel(20, 20)), 60);
     dlg.DestroyWindow();
 }
+
+TEST(Drawing, StockAndMadeBrushesAreFoundFromTheirHandles)
+{
+    CBrush white;
+    ASSERT_TRUE(white.CreateStockObject(WHITE_BRUSH));
+    LOGBRUSH lb;
+    ASSERT_TRUE(CBrush::FromHandle(static_cast<HBRUSH>(white))->GetLogBrush(&lb));
+    EXPECT_EQ(lb.lbColor, RGB(255, 255, 255));
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), static_cast<HBRUSH>(white));
+    white.DeleteObject();  // the stock brush stays
+    EXPECT_NE(CBrush::FromHandle(reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))), nullptr);
+
+    CBrush pink(RGB(243, 156, 243));
+    EXPECT_EQ(CBrush::FromHandle(static_cast<HBRUSH>(pink)), &pink);
+    EXPECT_FALSE(pink.CreateSolidBrush(RGB(0, 0, 0)));  // made once
+    EXPECT_TRUE(pink.DeleteObject());
+    EXPECT_EQ(pink.GetSafeHandle(), nullptr);
+    EXPECT_TRUE(pink.CreateSolidBrush(RGB(0, 0, 0)));
+}

@@ -182,6 +182,12 @@ void MergeDefault(CHARFORMAT2& d, const CHARFORMAT& from)
         d.bCharSet = from.bCharSet;
 }
 
+// GetDlgItem gives a rich edit control for a rich edit window.
+[[maybe_unused]] const bool g_registered = [] {
+    AfxRegisterWrapperFactory(CtlClass::RichEdit, []() -> CWnd* { return new CRichEditCtrl; });
+    return true;
+}();
+
 }  // namespace
 
 QWidget* AfxMakeRichEditWidget(QWidget* parent, const DialogTemplate& tmpl, const DialogControl& c)

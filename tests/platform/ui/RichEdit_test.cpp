@@ -326,6 +326,12 @@ TEST_F(RichEditTest, MadeAtRunTimeHiddenAtOnePixelThenShownBesideThePointer)
     EXPECT_FALSE(hover.IsWindowVisible());
     EXPECT_EQ(hover.GetWindowTextLength(), 0);
     EXPECT_EQ(m_dlg.GetDlgItem(IDC_HOVER)->GetSafeHwnd(), hover.GetSafeHwnd());
+    // A rich edit window without an object of its own gets a rich edit wrapper.
+    hover.Detach();
+    auto* found = dynamic_cast<CRichEditCtrl*>(m_dlg.GetDlgItem(IDC_HOVER));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetEventMask(), ENM_NONE);
+    hover.Attach(found->GetSafeHwnd());
     SETTEXTEX st;
     st.flags = ST_SELECTION;
     hover.SetTextEx(&st, u"ἀρχή\r\nבְּרֵאשִׁית");

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -127,7 +128,7 @@ CString GetWidgetText(const QWidget* w, const WindowData* d)
     if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
         return ToCrLf(p->toPlainText());
     if (auto* t = qobject_cast<const QTextEdit*>(w))
-        return ToCrLf(t->toPlainText());
+        return ToCrLf(t->document()->toRawText().replace(QChar(0x2028), u'\n'));  // keeps no-break spaces
     if (auto* c = qobject_cast<const QComboBox*>(w))
         return FromQString(c->currentText());
     if (w->isWindow())

@@ -135,7 +135,7 @@ TEST_F(RichEditTest, TextInAnyScriptRoundTripsWithLineBreaksAsAsked)
     EXPECT_EQ(Text(GT_DEFAULT), CString(u"λόγος\rדָּבָר\u00A0x"));
     CString window;
     m_dlg.m_comment.GetWindowText(window);
-    EXPECT_EQ(window.Left(12), text.Left(12));
+    EXPECT_EQ(window, text);
 
     struct Case {
         DWORD flags;

@@ -23,6 +23,8 @@ int CButton::GetCheck() const
         return BST_UNCHECKED;
     if (auto* c = qobject_cast<QCheckBox*>(b); c && c->checkState() == Qt::PartiallyChecked)
         return BST_INDETERMINATE;
+    if (b->property("afxHeld").toBool())
+        return BST_UNCHECKED;  // held down is a look, not a check
     return b->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
@@ -47,7 +49,7 @@ UINT CButton::GetState() const
     if (!b)
         return 0;
     UINT state = static_cast<UINT>(GetCheck());
-    if (b->isDown())
+    if (b->isDown() || (b->property("afxHeld").toBool() && b->isChecked()))
         state |= BST_PUSHED;
     if (b->hasFocus())
         state |= BST_FOCUS;
@@ -56,9 +58,24 @@ UINT CButton::GetState() const
 
 void CButton::SetState(BOOL bHighlight)
 {
-    // The button shows held down until told otherwise.
-    if (QAbstractButton* b = ButtonOf(this))
-        b->setDown(bHighlight != FALSE);
+    // The button shows held down until told otherwise. Qt lets a push button
+    // spring back when it loses the focus, so a held push button is shown as
+    // a checked one, which keeps its look until it is released or clicked.
+    QAbstractButton* b = ButtonOf(this);
+    if (!b)
+        return;
+    auto* push = qobject_cast<QPushButton*>(b);
+    if (push && (bHighlight || push->property("afxHeld").toBool())) {
+        AfxQuietly(b, [&] {
+            push->setProperty("afxHeld", bHighlight != FALSE);
+            push->setCheckable(bHighlight != FALSE);
+            push->setChecked(bHighlight != FALSE);
+        });
+        if (!bHighlight)
+            push->setDown(false);
+        return;
+    }
+    b->setDown(bHighlight != FALSE);
 }
 
 UINT CButton::GetButtonStyle() const { return GetStyle() & 0xFF; }

@@ -93,6 +93,11 @@ TEST_F(CoreControlsTest, ButtonsHoldDownAndPlainCheckBoxesWaitForTheProgram)
     auto* push = static_cast<CButton*>(dlg.GetDlgItem(IDC_PUSH));
     push->SetState(TRUE);
     EXPECT_TRUE(push->GetState() & BST_PUSHED);
+    // held down through the focus moving onto it and away again
+    CTestScript::Focus(dlg, IDC_PUSH);
+    CTestScript::Focus(dlg, IDC_LINE);
+    EXPECT_TRUE(push->GetState() & BST_PUSHED);
+    EXPECT_EQ(push->GetCheck(), BST_UNCHECKED);
     push->SetState(FALSE);
     EXPECT_FALSE(push->GetState() & BST_PUSHED);
 

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -61,12 +62,31 @@ public:
         delegate = new ListDelegate(this);
         setItemDelegate(delegate);
         QAbstractItemModel* m = model();
+        // What the parent last heard follows the rows as they come and go,
+        // without a word to the parent.
         connect(m, &QAbstractItemModel::rowsAboutToBeInserted, this, [this]() { ++m_structural; });
         connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this]() { ++m_structural; });
         connect(m, &QAbstractItemModel::modelAboutToBeReset, this, [this]() { ++m_structural; });
-        connect(m, &QAbstractItemModel::rowsInserted, this, [this]() { EndStructural(); });
-        connect(m, &QAbstractItemModel::rowsRemoved, this, [this]() { EndStructural(); });
-        connect(m, &QAbstractItemModel::modelReset, this, [this]() { EndStructural(); });
+        connect(m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+            const auto at = static_cast<std::size_t>(first);
+            if (at <= m_known.size()) {
+                for (int row = first; row <= last; ++row)
+                    m_known.insert(m_known.begin() + static_cast<std::ptrdiff_t>(at + (row - first)), StateOf(row));
+            }
+            --m_structural;
+        });
+        connect(m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+            const auto from = static_cast<std::size_t>(first);
+            const auto to = std::min(m_known.size(), static_cast<std::size_t>(last) + 1);
+            if (from < to)
+                m_known.erase(m_known.begin() + static_cast<std::ptrdiff_t>(from),
+                    m_known.begin() + static_cast<std::ptrdiff_t>(to));
+            --m_structural;
+        });
+        connect(m, &QAbstractItemModel::modelReset, this, [this]() {
+            m_known.clear();
+            --m_structural;
+        });
         connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this]() { SyncStates(); });
         connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this]() { SyncStates(); });
     }
@@ -110,20 +130,34 @@ public:
     void Structural(F&& f)
     {
         ++m_structural;
-        std::vector<QTreeWidgetItem*> selected;
-        for (QTreeWidgetItem* it : selectedItems())
-            selected.push_back(it);
+        const QList<QTreeWidgetItem*> before = selectedItems();
         QTreeWidgetItem* current = currentItem();
         QTreeWidgetItem* gone = f();
-        selectionModel()->clearSelection();
-        selectionModel()->setCurrentIndex(
-            current && current != gone ? indexFromItem(current) : QModelIndex(), QItemSelectionModel::NoUpdate);
-        for (QTreeWidgetItem* it : selected) {
-            if (it != gone)
-                it->setSelected(true);
+        QTreeWidgetItem* keep = current != gone ? current : nullptr;
+        if (currentItem() != keep)
+            selectionModel()->setCurrentIndex(keep ? indexFromItem(keep) : QModelIndex(), QItemSelectionModel::NoUpdate);
+        const qsizetype survivors = before.size() - (gone && before.contains(gone) ? 1 : 0);
+        if (selectedItems().size() != survivors || (gone && gone->isSelected())) {
+            // Selected again in one go, as runs of rows.
+            QSet<QTreeWidgetItem*> wanted(before.begin(), before.end());
+            wanted.remove(gone);
+            QItemSelection selection;
+            const int n = topLevelItemCount();
+            for (int row = 0; row < n;) {
+                if (!wanted.contains(topLevelItem(row))) {
+                    ++row;
+                    continue;
+                }
+                const int first = row;
+                while (row < n && wanted.contains(topLevelItem(row)))
+                    ++row;
+                selection.select(model()->index(first, 0), model()->index(row - 1, 0));
+            }
+            selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
         delete gone;
-        EndStructural();
+        // The rows left are again as the parent last heard of them.
+        --m_structural;
     }
 
     // Tells the parent of every item whose state differs from what it last
@@ -162,16 +196,6 @@ public:
                 return;
         }
         m_syncing = false;
-    }
-
-    void EndStructural()
-    {
-        if (--m_structural > 0)
-            return;
-        m_structural = 0;
-        m_known.clear();
-        for (int i = 0; i < topLevelItemCount(); ++i)
-            m_known.push_back(StateOf(i));
     }
 
     // A point of the widget (the client area, headings included) to the rows' viewport.
@@ -453,10 +477,7 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, 
         item->setText(0, ToQString(lpszItem));
     for (int c = 0; c < std::max(1, l->columns); ++c)
         item->setTextAlignment(c, AlignmentOf(c < static_cast<int>(l->formats.size()) ? l->formats[static_cast<std::size_t>(c)] : 0));
-    l->Structural([&] {
-        l->insertTopLevelItem(at, item);
-        return static_cast<QTreeWidgetItem*>(nullptr);
-    });
+    l->insertTopLevelItem(at, item);
     if ((nMask & LVIF_STATE) && nStateMask)
         SetItemState(at, nState, nStateMask);
     return at;
@@ -573,6 +594,18 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
     const int first = nItem == -1 ? 0 : nItem;
     const int last = nItem == -1 ? l->topLevelItemCount() - 1 : nItem;
     QItemSelectionModel* sel = l->selectionModel();
+    if (nItem == -1 && (nMask & LVIS_SELECTED) && l->topLevelItemCount() > 0 &&
+        l->selectionMode() != QAbstractItemView::SingleSelection) {
+        // Every item at once, not item by item.
+        l->Batch([&] {
+            const QItemSelection all(l->model()->index(0, 0), l->model()->index(l->topLevelItemCount() - 1, 0));
+            sel->select(all, ((nState & LVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                    QItemSelectionModel::Rows);
+        });
+        nMask &= ~LVIS_SELECTED;
+        if (!(nMask & (LVIS_FOCUSED | LVIS_DROPHILITED | LVIS_CUT)))
+            return TRUE;
+    }
     l->Batch([&] {
         for (int row = first; row <= last; ++row) {
             QTreeWidgetItem* it = l->topLevelItem(row);

@@ -74,6 +74,7 @@ public:
                     m_known.insert(m_known.begin() + static_cast<std::ptrdiff_t>(at + (row - first)), StateOf(row));
             }
             --m_structural;
+            RowsMoved();
         });
         connect(m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
             const auto from = static_cast<std::size_t>(first);
@@ -82,13 +83,27 @@ public:
                 m_known.erase(m_known.begin() + static_cast<std::ptrdiff_t>(from),
                     m_known.begin() + static_cast<std::ptrdiff_t>(to));
             --m_structural;
+            RowsMoved();
         });
         connect(m, &QAbstractItemModel::modelReset, this, [this]() {
             m_known.clear();
+            m_dirty.clear();
             --m_structural;
         });
-        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this]() { SyncStates(); });
-        connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this]() { SyncStates(); });
+        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                for (const QItemSelection* ranges : {&selected, &deselected}) {
+                    for (const QItemSelectionRange& r : *ranges)
+                        MarkRows(r.top(), r.bottom());
+                }
+                SyncStates();
+            });
+        connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                MarkRows(now.row(), now.row());
+                MarkRows(before.row(), before.row());
+                SyncStates();
+            });
     }
 
     int columns = 0;  // the columns inserted (Qt always keeps one)
@@ -160,8 +175,29 @@ public:
         --m_structural;
     }
 
-    // Tells the parent of every item whose state differs from what it last
-    // heard: first the items that lost a state, then those that gained one.
+    // Marks that wait for the parent name rows by number: when rows come or
+    // go meanwhile, every row is looked at.
+    void RowsMoved()
+    {
+        if (m_dirty.empty())
+            return;
+        m_dirty.clear();
+        m_dirty.reserve(static_cast<std::size_t>(topLevelItemCount()));
+        for (int row = 0; row < topLevelItemCount(); ++row)
+            m_dirty.push_back(row);
+    }
+
+    // Rows whose state may have changed since the parent last heard.
+    void MarkRows(int first, int last)
+    {
+        if (first < 0 || m_structural > 0)
+            return;
+        for (int row = first; row <= last; ++row)
+            m_dirty.push_back(row);
+    }
+
+    // Tells the parent of every marked item whose state differs from what it
+    // last heard: first the items that lost a state, then those that gained one.
     void SyncStates()
     {
         if (m_structural > 0 || m_syncing || m_batch > 0)
@@ -169,12 +205,17 @@ public:
         m_syncing = true;
         const int n = topLevelItemCount();
         m_known.resize(static_cast<std::size_t>(n), 0);
+        std::sort(m_dirty.begin(), m_dirty.end());
+        m_dirty.erase(std::unique(m_dirty.begin(), m_dirty.end()), m_dirty.end());
         std::vector<std::pair<int, UINT>> changed;
-        for (int i = 0; i < n; ++i) {
+        for (int i : m_dirty) {
+            if (i >= n)
+                break;
             const UINT now = StateOf(i);
             if (now != m_known[static_cast<std::size_t>(i)])
                 changed.emplace_back(i, now);
         }
+        m_dirty.clear();
         std::stable_partition(changed.begin(), changed.end(),
             [this](const auto& c) { return (m_known[static_cast<std::size_t>(c.first)] & ~c.second) != 0; });
         const HWND h = AfxHandle(this);
@@ -318,6 +359,7 @@ private:
     }
 
     std::vector<UINT> m_known;  // each row's state as the parent last heard it
+    std::vector<int> m_dirty;
     int m_structural = 0;
     int m_batch = 0;
     bool m_syncing = false;
@@ -614,6 +656,7 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
                 const UINT extraMask = nMask & (LVIS_DROPHILITED | LVIS_CUT);
                 const UINT extra = (it->data(0, kStateRole).toUInt() & ~extraMask) | (nState & extraMask);
                 it->setData(0, kStateRole, extra);
+                l->MarkRows(row, row);
             }
             if (nMask & LVIS_FOCUSED) {
                 if (nState & LVIS_FOCUSED)

@@ -1,10 +1,7 @@
 #include "shared/Datatbl.h"
 
-#include "platform/grid/DataGridQt.h"
 #include "platform/ui/DatatblHost.h"
 #include "platform/ui/WindowRegistry.h"
-
-#include <QWidget>
 
 IMPLEMENT_DYNCREATE(CDatatbl, CWnd)
 
@@ -15,12 +12,6 @@ namespace {
     AfxRegisterWrapperFactory(CtlClass::Datatbl, []() -> CWnd* { return new CDatatbl; });
     return true;
 }();
-
-QWidget* ClientOf(const CDatatbl& wnd)
-{
-    CDataGrid* grid = wnd.GetGrid();
-    return grid ? DataGridClient(*grid) : nullptr;
-}
 
 }  // namespace
 
@@ -100,50 +91,3 @@ void CDatatbl::SetProp13(BOOL value)
         grid->SetProp(13, value);
 }
 
-void CDatatbl::GetClientRect(LPRECT lpRect) const
-{
-    if (QWidget* client = ClientOf(*this))
-        *lpRect = CRect(0, 0, client->width(), client->height());
-    else
-        CWnd::GetClientRect(lpRect);
-}
-
-void CDatatbl::ScreenToClient(LPPOINT lpPoint) const
-{
-    QWidget* client = ClientOf(*this);
-    if (!client) {
-        CWnd::ScreenToClient(lpPoint);
-        return;
-    }
-    const QPoint p = client->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
-    lpPoint->x = p.x();
-    lpPoint->y = p.y();
-}
-
-void CDatatbl::ScreenToClient(LPRECT lpRect) const
-{
-    POINT a{lpRect->left, lpRect->top}, b{lpRect->right, lpRect->bottom};
-    ScreenToClient(&a);
-    ScreenToClient(&b);
-    *lpRect = CRect(a.x, a.y, b.x, b.y);
-}
-
-void CDatatbl::ClientToScreen(LPPOINT lpPoint) const
-{
-    QWidget* client = ClientOf(*this);
-    if (!client) {
-        CWnd::ClientToScreen(lpPoint);
-        return;
-    }
-    const QPoint p = client->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
-    lpPoint->x = p.x();
-    lpPoint->y = p.y();
-}
-
-void CDatatbl::ClientToScreen(LPRECT lpRect) const
-{
-    POINT a{lpRect->left, lpRect->top}, b{lpRect->right, lpRect->bottom};
-    ClientToScreen(&a);
-    ClientToScreen(&b);
-    *lpRect = CRect(a.x, a.y, b.x, b.y);
-}

@@ -52,13 +52,4 @@ public:
 
     // The grid behind the window; nullptr while there is none.
     CDataGrid* GetGrid() const;
-
-    // The grid's client area is the part that holds its cells (headings
-    // included), inside its frame and scroll bars: rectangles from
-    // CDatatblCell::GetRect and the mouse positions of its events are in it.
-    void GetClientRect(LPRECT lpRect) const;
-    void ScreenToClient(LPPOINT lpPoint) const;
-    void ScreenToClient(LPRECT lpRect) const;
-    void ClientToScreen(LPPOINT lpPoint) const;
-    void ClientToScreen(LPRECT lpRect) const;
 };

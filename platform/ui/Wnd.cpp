@@ -1,5 +1,8 @@
 #include "platform/ui/Wnd.h"
 
+#include "platform/grid/DataGridQt.h"
+#include "platform/ui/DatatblHost.h"
+
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Services.h"
@@ -635,9 +638,26 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     return TRUE;
 }
 
+namespace {
+
+// The widget whose corner is a window's client origin: a grid's cell area
+// lies inside its frame and scroll bars, and its cell rectangles, hit tests
+// and mouse events are measured from there.
+QWidget* ClientWidget(const CWnd* wnd)
+{
+    QWidget* w = wnd->GetWidget();
+    if (w && wnd->m_hWnd)
+        if (CDataGrid* grid = AfxGetDataGrid(wnd->m_hWnd))
+            if (QWidget* client = DataGridClient(*grid))
+                return client;
+    return w;
+}
+
+}  // namespace
+
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
-    QWidget* w = GetWidget();
+    QWidget* w = ClientWidget(this);
     *lpRect = w ? CRect(0, 0, w->width(), w->height()) : CRect();
 }
 
@@ -659,7 +679,7 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
 
 void CWnd::ScreenToClient(LPPOINT lpPoint) const
 {
-    if (QWidget* w = GetWidget()) {
+    if (QWidget* w = ClientWidget(this)) {
         const QPoint p = w->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
         lpPoint->x = p.x();
         lpPoint->y = p.y();
@@ -676,7 +696,7 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
 
 void CWnd::ClientToScreen(LPPOINT lpPoint) const
 {
-    if (QWidget* w = GetWidget()) {
+    if (QWidget* w = ClientWidget(this)) {
         const QPoint p = w->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
         lpPoint->x = p.x();
         lpPoint->y = p.y();

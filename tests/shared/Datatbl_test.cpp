@@ -256,6 +256,13 @@ TEST_F(DatatblTest, GetDlgItemAndCreateGiveGridWrappersWhoseClientCoordinatesAre
         CRect client;
         dlg.m_grid.GetClientRect(&client);
         EXPECT_LE(r, client.right);
+        // any window pointer to the grid measures the same client area
+        CRect throughBase;
+        static_cast<CWnd*>(dlg.GetDlgItem(IDC_WORDS))->GetClientRect(&throughBase);
+        EXPECT_EQ(throughBase, client);
+        CRect outer;
+        dlg.m_grid.GetWindowRect(&outer);
+        EXPECT_LT(client.Width(), outer.Width()) << "the cell area lies inside the frame";
         POINT p{static_cast<LONG>((l + r) / 2), static_cast<LONG>((t + b) / 2)};
         dlg.m_grid.ClientToScreen(&p);
         dlg.m_grid.ScreenToClient(&p);

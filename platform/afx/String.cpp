@@ -673,7 +673,7 @@ using afx_detail::FormatArg;
 
 constexpr int kMaxWidth = 1 << 20;  // bounds the memory a wild width can ask for
 
-struct Spec {
+struct Directive {
     bool left = false, plus = false, space = false, alt = false, zero = false;
     int width = 0;
     int precision = -1;
@@ -743,32 +743,32 @@ void Pad(std::u16string& out, int count, char16_t fill)
         out.append(static_cast<std::size_t>(count), fill);
 }
 
-void AppendPadded(std::u16string& out, std::u16string_view text, const Spec& spec)
+void AppendPadded(std::u16string& out, std::u16string_view text, const Directive& dir)
 {
-    int gap = spec.width - static_cast<int>(text.size());
-    if (!spec.left)
+    int gap = dir.width - static_cast<int>(text.size());
+    if (!dir.left)
         Pad(out, gap, u' ');
     out.append(text);
-    if (spec.left)
+    if (dir.left)
         Pad(out, gap, u' ');
 }
 
-// Runs snprintf for one number with the flags, width and precision of spec.
+// Runs snprintf for one number with the flags, width and precision of dir.
 template <typename T>
-void AppendNumber(std::u16string& out, const Spec& spec, char conv, const char* length, T value)
+void AppendNumber(std::u16string& out, const Directive& dir, char conv, const char* length, T value)
 {
     char fmt[32];
     char* f = fmt;
     *f++ = '%';
-    if (spec.left)
+    if (dir.left)
         *f++ = '-';
-    if (spec.plus)
+    if (dir.plus)
         *f++ = '+';
-    if (spec.space)
+    if (dir.space)
         *f++ = ' ';
-    if (spec.alt)
+    if (dir.alt)
         *f++ = '#';
-    if (spec.zero)
+    if (dir.zero)
         *f++ = '0';
     *f++ = '*';
     *f++ = '.';
@@ -779,12 +779,12 @@ void AppendNumber(std::u16string& out, const Spec& spec, char conv, const char* 
     *f = 0;
     char buf[128];
     locale_t old = uselocale(CLocale());
-    int n = std::snprintf(buf, sizeof buf, fmt, spec.width, spec.precision, value);
+    int n = std::snprintf(buf, sizeof buf, fmt, dir.width, dir.precision, value);
     std::string big;
     const char* text = buf;
     if (n >= static_cast<int>(sizeof buf)) {
         big.resize(static_cast<std::size_t>(n) + 1);
-        std::snprintf(big.data(), big.size(), fmt, spec.width, spec.precision, value);
+        std::snprintf(big.data(), big.size(), fmt, dir.width, dir.precision, value);
         text = big.data();
     }
     uselocale(old);
@@ -792,27 +792,27 @@ void AppendNumber(std::u16string& out, const Spec& spec, char conv, const char* 
         out.push_back(static_cast<unsigned char>(text[k]));
 }
 
-void AppendSigned(std::u16string& out, const Spec& spec, const FormatArg& a)
+void AppendSigned(std::u16string& out, const Directive& dir, const FormatArg& a)
 {
     long long v = AsSigned(a);
-    if (spec.shortness == 1)
+    if (dir.shortness == 1)
         v = static_cast<short>(v);
-    else if (spec.shortness == 2)
+    else if (dir.shortness == 2)
         v = static_cast<signed char>(v);
-    AppendNumber(out, spec, 'd', "ll", v);
+    AppendNumber(out, dir, 'd', "ll", v);
 }
 
-void AppendUnsigned(std::u16string& out, const Spec& spec, char conv, const FormatArg& a)
+void AppendUnsigned(std::u16string& out, const Directive& dir, char conv, const FormatArg& a)
 {
     unsigned long long v = AsUnsigned(a);
-    if (spec.shortness == 1)
+    if (dir.shortness == 1)
         v = static_cast<unsigned short>(v);
-    else if (spec.shortness == 2)
+    else if (dir.shortness == 2)
         v = static_cast<unsigned char>(v);
-    AppendNumber(out, spec, conv, "ll", v);
+    AppendNumber(out, dir, conv, "ll", v);
 }
 
-void AppendText(std::u16string& out, const Spec& spec, const FormatArg& a)
+void AppendText(std::u16string& out, const Directive& dir, const FormatArg& a)
 {
     std::u16string owned;
     std::u16string_view text;
@@ -836,7 +836,7 @@ void AppendText(std::u16string& out, const Spec& spec, const FormatArg& a)
     case FormatArg::Floating:
     case FormatArg::Pointer: {
         // A number given for %s prints as its usual text.
-        Spec plain;
+        Directive plain;
         if (a.kind == FormatArg::Signed)
             AppendNumber(owned, plain, 'd', "ll", a.i);
         else if (a.kind == FormatArg::Unsigned)
@@ -844,7 +844,7 @@ void AppendText(std::u16string& out, const Spec& spec, const FormatArg& a)
         else if (a.kind == FormatArg::Floating)
             AppendNumber(owned, plain, 'g', "", a.d);
         else
-            AppendNumber(owned, Spec{.zero = true, .width = 2 * static_cast<int>(sizeof(void*))}, 'X', "ll",
+            AppendNumber(owned, Directive{.zero = true, .width = 2 * static_cast<int>(sizeof(void*))}, 'X', "ll",
                          static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(a.p)));
         text = owned;
         break;
@@ -852,12 +852,12 @@ void AppendText(std::u16string& out, const Spec& spec, const FormatArg& a)
     default:
         break;
     }
-    if (spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < text.size())
-        text = text.substr(0, static_cast<std::size_t>(spec.precision));
-    AppendPadded(out, text, spec);
+    if (dir.precision >= 0 && static_cast<std::size_t>(dir.precision) < text.size())
+        text = text.substr(0, static_cast<std::size_t>(dir.precision));
+    AppendPadded(out, text, dir);
 }
 
-void AppendChar(std::u16string& out, const Spec& spec, const FormatArg& a)
+void AppendChar(std::u16string& out, const Directive& dir, const FormatArg& a)
 {
     char32_t c = 0;
     if (a.kind == FormatArg::Text)
@@ -869,7 +869,7 @@ void AppendChar(std::u16string& out, const Spec& spec, const FormatArg& a)
     std::u16string one;
     if (c != 0)
         AppendUtf32(one, c);
-    AppendPadded(out, one, spec);
+    AppendPadded(out, one, dir);
 }
 
 // The printf conversions d i u x X o f F e E g G a A c C s S p % with the flags
@@ -910,43 +910,43 @@ void FormatInto(std::u16string& out, LPCTSTR format, const FormatArg* args, std:
             ++p;
             continue;
         }
-        Spec spec;
+        Directive dir;
         for (;; ++p) {
             if (*p == u'-')
-                spec.left = true;
+                dir.left = true;
             else if (*p == u'+')
-                spec.plus = true;
+                dir.plus = true;
             else if (*p == u' ')
-                spec.space = true;
+                dir.space = true;
             else if (*p == u'#')
-                spec.alt = true;
+                dir.alt = true;
             else if (*p == u'0')
-                spec.zero = true;
+                dir.zero = true;
             else
                 break;
         }
         if (*p == u'*') {
-            takeInt(spec.width);
-            if (spec.width < 0) {
-                spec.left = true;
-                spec.width = -spec.width;
+            takeInt(dir.width);
+            if (dir.width < 0) {
+                dir.left = true;
+                dir.width = -dir.width;
             }
             ++p;
         } else {
             for (; *p >= u'0' && *p <= u'9'; ++p)
-                spec.width = std::min(spec.width * 10 + (*p - u'0'), kMaxWidth);
+                dir.width = std::min(dir.width * 10 + (*p - u'0'), kMaxWidth);
         }
         if (*p == u'.') {
             ++p;
             if (*p == u'*') {
-                takeInt(spec.precision);
-                if (spec.precision < 0)
-                    spec.precision = -1;
+                takeInt(dir.precision);
+                if (dir.precision < 0)
+                    dir.precision = -1;
                 ++p;
             } else {
-                spec.precision = 0;
+                dir.precision = 0;
                 for (; *p >= u'0' && *p <= u'9'; ++p)
-                    spec.precision = std::min(spec.precision * 10 + (*p - u'0'), kMaxWidth);
+                    dir.precision = std::min(dir.precision * 10 + (*p - u'0'), kMaxWidth);
             }
         }
         // Length modifiers: the argument's own type is known, so only h and hh
@@ -954,7 +954,7 @@ void FormatInto(std::u16string& out, LPCTSTR format, const FormatArg* args, std:
         for (bool more = true; more;) {
             switch (*p) {
             case u'h':
-                spec.shortness = spec.shortness == 1 ? 2 : 1;
+                dir.shortness = dir.shortness == 1 ? 2 : 1;
                 ++p;
                 break;
             case u'l':
@@ -1014,13 +1014,13 @@ void FormatInto(std::u16string& out, LPCTSTR format, const FormatArg* args, std:
         switch (conv) {
         case u'd':
         case u'i':
-            AppendSigned(out, spec, *a);
+            AppendSigned(out, dir, *a);
             break;
         case u'u':
         case u'x':
         case u'X':
         case u'o':
-            AppendUnsigned(out, spec, static_cast<char>(conv), *a);
+            AppendUnsigned(out, dir, static_cast<char>(conv), *a);
             break;
         case u'f':
         case u'F':
@@ -1030,23 +1030,23 @@ void FormatInto(std::u16string& out, LPCTSTR format, const FormatArg* args, std:
         case u'G':
         case u'a':
         case u'A':
-            AppendNumber(out, spec, static_cast<char>(conv), "", AsDouble(*a));
+            AppendNumber(out, dir, static_cast<char>(conv), "", AsDouble(*a));
             break;
         case u'c':
         case u'C':
-            AppendChar(out, spec, *a);
+            AppendChar(out, dir, *a);
             break;
         case u's':
         case u'S':
-            AppendText(out, spec, *a);
+            AppendText(out, dir, *a);
             break;
         case u'p': {
-            Spec ptr = spec;
-            ptr.zero = !spec.left;
+            Directive ptr = dir;
+            ptr.zero = !dir.left;
             ptr.alt = false;
             ptr.plus = ptr.space = false;
             ptr.precision = -1;
-            ptr.width = std::max(spec.width, 2 * static_cast<int>(sizeof(void*)));
+            ptr.width = std::max(dir.width, 2 * static_cast<int>(sizeof(void*)));
             AppendUnsigned(out, ptr, 'X', *a);
             break;
         }

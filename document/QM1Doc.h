@@ -43,6 +43,12 @@ public:
     void CloseRecordset();
     // Writes the database version of the current project.
     void SetDatabaseVersion(float version);
+    // A field of the first row of a table of a database: Null when the
+    // database, table or row is missing (the missing one has said so).
+    COleVariant ReadFirstRowField(const CString& database, const CString& table, LPCTSTR field);
+    // Writes a field of the first row of a table of a database; FALSE when
+    // nothing was written (the failure has been shown).
+    BOOL WriteFirstRowField(const CString& database, const CString& table, LPCTSTR field, const COleVariant& value);
     // A table name as the databases store it: blanks become "_", apostrophes
     // and dashes are dropped.
     static CString NormaliseTableName(const CString& name);

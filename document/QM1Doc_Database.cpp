@@ -181,19 +181,41 @@ void CQM1Doc::CloseDatabase()
 
 void CQM1Doc::SetDatabaseVersion(float version)
 {
-    if (!OpenDatabase(CurrentLanguage) || !TableExists(u"Database_Version") ||
-        !OpenTableRecordset(u"Database_Version"))
-        return;
+    WriteFirstRowField(CurrentLanguage, u"Database_Version", u"Version", COleVariant(version));
+}
+
+COleVariant CQM1Doc::ReadFirstRowField(const CString& database, const CString& table, LPCTSTR field)
+{
+    if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
+        return COleVariant::Null();
     try {
         if (CurrentRecordset->IsEOF())
-            return;
+            return COleVariant::Null();
+        CurrentRecordset->MoveFirst();
+        return CurrentRecordset->GetFieldValue(field);
+    } catch (const CDaoException&) {
+        return COleVariant::Null();
+    }
+}
+
+BOOL CQM1Doc::WriteFirstRowField(const CString& database, const CString& table, LPCTSTR field, const COleVariant& value)
+{
+    if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
+        return FALSE;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return FALSE;
         CurrentRecordset->MoveFirst();
         CurrentRecordset->Edit();
-        CurrentRecordset->SetFieldValue(u"Version", COleVariant(version));
+        CurrentRecordset->SetFieldValue(field, value);
         CurrentRecordset->Update();
+        return TRUE;
     } catch (const CDaoException& e) {
+        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
+    return FALSE;
 }
 
 void CQM1Doc::ShowWaitCursor() { SetCursor(AfxLoadStandardCursor(IDC_WAIT)); }

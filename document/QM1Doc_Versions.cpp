@@ -9,26 +9,12 @@ namespace {
 // The oldest "Sample.mdb" whose schema this program knows.
 constexpr double RequiredSampleVersion = 3.90;
 
-void ShowUpdateError(const CDaoException& e)
-{
-    AfxMessageBox(CString(u"Couldn't update the record--Exception: ") + e.m_pErrorInfo->m_strDescription);
-}
-
 }  // namespace
 
 float CQM1Doc::GetDatabaseVersion(CString database)
 {
-    if (!OpenDatabase(database) || !TableExists(u"Database_Version") || !OpenTableRecordset(u"Database_Version"))
-        return 0;
-    try {
-        if (CurrentRecordset->IsEOF())
-            return 0;
-        CurrentRecordset->MoveFirst();
-        const COleVariant value = CurrentRecordset->GetFieldValue(u"Version");
-        return value.vt == VT_R4 ? value.fltVal : 0;
-    } catch (const CDaoException&) {
-        return 0;
-    }
+    const COleVariant value = ReadFirstRowField(database, u"Database_Version", u"Version");
+    return value.vt == VT_R4 ? value.fltVal : 0;
 }
 
 CString CQM1Doc::GetSampleDatabaseVersion()
@@ -86,26 +72,6 @@ CString ReadTextStamp(CQM1Doc& doc, const CString& database)
     }
 }
 
-// Writes a value into a field of the first row of a table of a database;
-// nothing when the database, the table or the row is missing.
-void WriteFirstRow(CQM1Doc& doc, const CString& database, const CString& table, LPCTSTR field, const COleVariant& value)
-{
-    if (!doc.OpenDatabase(database) || !doc.TableExists(table) || !doc.OpenTableRecordset(table))
-        return;
-    try {
-        if (doc.CurrentRecordset->IsEOF())
-            return;
-        doc.CurrentRecordset->MoveFirst();
-        doc.CurrentRecordset->Edit();
-        doc.CurrentRecordset->SetFieldValue(field, value);
-        doc.CurrentRecordset->Update();
-    } catch (const CDaoException& e) {
-        if (doc.CurrentRecordset && doc.CurrentRecordset->GetEditMode() != dbEditNone)
-            doc.CurrentRecordset->CancelUpdate();
-        ShowUpdateError(e);
-    }
-}
-
 }  // namespace
 
 CString CQM1Doc::GetBibleVersion()
@@ -119,29 +85,20 @@ CString CQM1Doc::GetCommunityDevelopmentTextsVersion() { return ReadTextStamp(*t
 
 void CQM1Doc::SetOntologyVersion(CString version, CString database)
 {
-    WriteFirstRow(*this, database, u"OntologyVersion", u"Version", COleVariant(version));
+    WriteFirstRowField(database, u"OntologyVersion", u"Version", COleVariant(version));
 }
 
 void CQM1Doc::SetProjectOntologyVersion(CString version) { SetOntologyVersion(version, CurrentLanguage); }
 
 float CQM1Doc::GetComplexConceptInsertionRulesVersion(CString database)
 {
-    if (!OpenDatabase(database) || !TableExists(u"Properties") || !OpenTableRecordset(u"Properties"))
-        return 0;
-    try {
-        if (CurrentRecordset->IsEOF())
-            return 0;
-        CurrentRecordset->MoveFirst();
-        const COleVariant value = CurrentRecordset->GetFieldValue(u"ComplexConceptInsertionRulesVersion");
-        return value.vt == VT_R4 ? value.fltVal : 0;
-    } catch (const CDaoException&) {
-        return 0;
-    }
+    const COleVariant value = ReadFirstRowField(database, u"Properties", u"ComplexConceptInsertionRulesVersion");
+    return value.vt == VT_R4 ? value.fltVal : 0;
 }
 
 void CQM1Doc::SetComplexConceptInsertionRulesVersion(float version, CString database)
 {
-    WriteFirstRow(*this, database.IsEmpty() ? CurrentLanguage : database, u"Properties",
+    WriteFirstRowField(database.IsEmpty() ? CurrentLanguage : database, u"Properties",
         u"ComplexConceptInsertionRulesVersion", COleVariant(version));
 }
 

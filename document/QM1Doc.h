@@ -1,10 +1,12 @@
 #pragma once
 // The one document of the program: it owns the project's data and is the only
-// way to its databases. Its members are defined in files by role:
-//   QM1Doc.cpp               construction and life
-//   QM1Doc_Database.cpp      the current database, table definition and recordset
-//   QM1Doc_Properties*.cpp   the project's settings
-//   QM1Doc_Display.cpp       fonts for grids and the version text
+// way to its databases. Its members are defined in files by role, QM1Doc_<role>.cpp:
+//   QM1Doc.cpp             construction and life
+//   Database               the current database, table definition and recordset
+//   Properties, Audiences, Fonts, SourceText, Setup, ColumnWidths, References
+//                          the project's settings (Fonts also makes grid fonts)
+//   Language, Versions, Notes
+//                          the settings file, version stamps, notes topics
 // Later stores (source texts, lexicon, rules) add their own files.
 #include <memory>
 #include <vector>

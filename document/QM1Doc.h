@@ -260,6 +260,91 @@ public:
     void AddNotesTopicFields(CString topic, BOOL projectSide);
     void SaveNotesTopic(CString topic, BOOL projectSide, CString text, CString fonts);
 
+    // ---- Verse working arrays and features ---------------------------------
+    // The verse being shown, analysed or generated, one entry per token. The
+    // arrays are sized once (AllocateWorkingArrays) and never grow: every
+    // writer keeps its index below the capacity (an index past the end
+    // throws rather than writing).
+    static constexpr int MaxVerseTokens = 500;
+    static constexpr int MaxPreviousVerseTokens = 300;
+    static constexpr int MaxPassageVerses = 1000;
+    static constexpr int NounBufferSlots = 36;
+    void AllocateWorkingArrays();
+    CStringArray TranslationSourceWords;
+    CStringArray TranslationFeatures;  // the token's feature label
+    CStringArray TranslationTargetWords;
+    CStringArray TranslationTargetGlosses;
+    CStringArray TranslationAnalysis;
+    CStringArray TranslationSurfaceForms;
+    CStringArray TranslationHistory;
+    CStringArray TranslationBriefGlosses;
+    CStringArray TranslationNounBuffer;  // slots 1-35
+    int TranslationEntryIndexes[MaxVerseTokens] = {};
+    int TraceWordColors[MaxVerseTokens] = {};
+    // The last sentence of the previous verse.
+    CStringArray PreviousVerseSourceWords;
+    CStringArray PreviousVerseFeatures;
+    CStringArray PreviousVerseTargetWords;
+    CStringArray PreviousVerseBriefGlosses;
+    CStringArray PreviousVerseTargetGlosses;
+    // Constituents moved out by phrase structure rules.
+    CStringArray PhraseStructureSourceWords;
+    CStringArray PhraseStructureFeatures;
+    CStringArray PhraseStructureTargetWords;
+    CStringArray PhraseStructureHistories;
+    CStringArray PhraseStructureBriefGlosses;
+    CStringArray PhraseStructureTargetGlosses;
+    // One entry per verse of the passage being generated.
+    CStringArray TranslationVerses;
+    CStringArray TranslationSourceVerses;
+    CStringArray TranslationOldTargetVerses;
+    CStringArray TranslationKJVVerses;
+    CStringArray TranslationEnglishVerses;
+    CStringArray TranslationDifferentTargetVerses;
+    CStringArray TranslationResidueVerses;
+    // The generator's rules: restructuring (types 10 and 2), theta grid
+    // adjustment (type 12) and every other type.
+    int RuleArrayCapacity = 0;
+    CStringArray RulesArray;
+    CStringArray RestructuringRulesArray;
+    CStringArray ThetaGridAdjustmentRulesArray;
+    CStringArray SyntacticNames;
+    CStringArray PronominalReferents;
+    CStringArray UnactivatedComplexConcepts;
+    // A feature label: a two-character category prefix, then one code per
+    // source, target and copied feature. The category of a label (0 when its
+    // prefix is none of the categories'), and the code at a 1-based position
+    // (0 when the label is shorter).
+    static int GetFeatureLabelCategory(const CString& label);
+    static TCHAR GetFeatureLabelCode(const CString& label, int position);
+
+    // Feature definitions (Features_Source and Features_Target): the rows of
+    // a category in ID order are its features, position 1 first. A database
+    // name that is empty means the current project. Readers never show a
+    // message of their own and give their default when anything is missing.
+    int GetFeatureCount(int category, BOOL target, CString database);
+    CString GetFeatureName(int category, int position, BOOL target, CString database);
+    CString LookupFeatureValues(int category, CString featureName, BOOL target, CString database);
+    // '-' when the value is not in the list.
+    TCHAR GetFeatureValueCode(int category, int position, CString valueName, BOOL target);
+    CString GetFeatureValueName(int category, int position, TCHAR code, BOOL target, CString database);
+    CString GetFeatureValueNameByName(int category, CString featureName, TCHAR code, BOOL target, CString database);
+    CString GetFeatureRow(int category, int position, BOOL target);
+    CString GetSourceFeatureValues(int category);
+    CString GetFeatureTableFromDatabase(CString database, CString table);
+    int GetFeatureColumnWidth(int category, CString featureName, CString database);
+    void GetFeatureComment(int category, CString featureName, CString& comment, CString& commentFonts, BOOL target);
+    CString GetFeatureExamples(int category, CString featureName);
+    CString GetHiddenSourceFeatures(int category);
+    static CString GetTabField(CString text, int n);
+    CString FormatTabbedFromSlashList(int category, CString featureName, BOOL target);
+
+private:
+    // Opens the category's rows of one side (only the named feature's when
+    // a name is given, matched exactly) with the first match current.
+    BOOL OpenFeatureRows(int category, const CString& featureName, BOOL target, const CString& database);
+
+public:
     // ---- References and display --------------------------------------------
 };
 

@@ -1,0 +1,287 @@
+// Feature definitions: the source and target features of every category and
+// the value lists that give each value its one-character code.
+#include "document/QM1Doc.h"
+
+namespace {
+
+// A text field of the current row; anything else (Null, a number, a field
+// the table does not have) reads as the empty text.
+CString TextField(CDaoRecordset& rs, LPCTSTR name)
+{
+    try {
+        COleVariant v = rs.GetFieldValue(name);
+        return v.IsText() ? v.bstrVal : CString();
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+CString DatabaseOrProject(const CString& database, const CString& language)
+{
+    return database.IsEmpty() ? language : database;
+}
+
+}  // namespace
+
+BOOL CQM1Doc::OpenFeatureRows(int category, const CString& featureName, BOOL target, const CString& database)
+{
+    if (!OpenDatabase(DatabaseOrProject(database, CurrentLanguage)))
+        return FALSE;
+    const CString table = target ? u"Features_Target" : u"Features_Source";
+    CString sql = u"SELECT * FROM " + table + u" WHERE SyntacticCategory=?";
+    std::vector<COleVariant> params{COleVariant(static_cast<long>(category))};
+    if (!featureName.IsEmpty()) {
+        sql += u" AND FeatureName=?";
+        params.emplace_back(featureName);
+    }
+    if (!OpenQueryRecordset(table, sql, params))
+        return FALSE;
+    try {
+        if (featureName.IsEmpty())
+            return !CurrentRecordset->IsEOF();
+        // SQL compares names without regard to case; feature names are exact.
+        while (!CurrentRecordset->IsEOF()) {
+            if (TextField(*CurrentRecordset, u"FeatureName") == featureName)
+                return TRUE;
+            CurrentRecordset->MoveNext();
+        }
+    } catch (const CDaoException&) {
+    }
+    return FALSE;
+}
+
+int CQM1Doc::GetFeatureCount(int category, BOOL target, CString database)
+{
+    if (!OpenFeatureRows(category, CString(), target, database))
+        return 0;
+    return static_cast<int>(CurrentRecordset->GetRecordCount());
+}
+
+CString CQM1Doc::GetFeatureName(int category, int position, BOOL target, CString database)
+{
+    if (position < 1 || !OpenFeatureRows(category, CString(), target, database))
+        return CString();
+    try {
+        if (position > CurrentRecordset->GetRecordCount())
+            return CString();
+        CurrentRecordset->SetAbsolutePosition(position - 1);
+        return TextField(*CurrentRecordset, u"FeatureName");
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+CString CQM1Doc::LookupFeatureValues(int category, CString featureName, BOOL target, CString database)
+{
+    if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, target, database))
+        return CString();
+    return TextField(*CurrentRecordset, u"FeatureValues");
+}
+
+TCHAR CQM1Doc::GetFeatureValueCode(int category, int position, CString valueName, BOOL target)
+{
+    if (valueName == u"Source Not Available")
+        return u'-';
+    const CString feature = GetFeatureName(category, position, target, CString());
+    if (feature.IsEmpty())
+        return u'-';
+    // The "|" in front makes the match start at a whole name, so "Plural"
+    // does not find the end of "Big Plural".
+    const CString values = u"|" + LookupFeatureValues(category, feature, target, CString());
+    const CString key = u"|" + valueName + u"/";
+    const int at = values.Find(key);
+    if (at < 0 || at + key.GetLength() >= values.GetLength())
+        return u'-';
+    return values[at + key.GetLength()];
+}
+
+namespace {
+
+// The name of the value with the code: the text between the "|" before the
+// "/code|" entry and that "/".
+CString ValueNameOfCode(const CString& values, TCHAR code)
+{
+    CString key = u"/";
+    key += code;
+    key += u'|';
+    const int at = values.Find(key);
+    if (at <= 0)
+        return CString();
+    const CString before = values.Left(at);
+    return before.Mid(before.ReverseFind(u'|') + 1);
+}
+
+}  // namespace
+
+CString CQM1Doc::GetFeatureValueName(int category, int position, TCHAR code, BOOL target, CString database)
+{
+    const CString feature = GetFeatureName(category, position, target, database);
+    if (feature.IsEmpty())
+        return CString();
+    return ValueNameOfCode(LookupFeatureValues(category, feature, target, database), code);
+}
+
+CString CQM1Doc::GetFeatureValueNameByName(int category, CString featureName, TCHAR code, BOOL target,
+                                           CString database)
+{
+    if (code == u'-')
+        return u"Source Not Available";
+    return ValueNameOfCode(LookupFeatureValues(category, featureName, target, database), code);
+}
+
+CString CQM1Doc::GetFeatureRow(int category, int position, BOOL target)
+{
+    if (position < 1 || !OpenFeatureRows(category, CString(), target, CString()))
+        return CString();
+    try {
+        if (position > CurrentRecordset->GetRecordCount())
+            return CString();
+        CurrentRecordset->SetAbsolutePosition(position - 1);
+        CString row = TextField(*CurrentRecordset, u"FeatureName") + u"^" +
+            TextField(*CurrentRecordset, u"FeatureValues");
+        if (!target) {
+            row += u"^";
+            const CString original = TextField(*CurrentRecordset, u"OriginalValues");
+            for (int i = original.Find(u'/'); i >= 0 && i + 1 < original.GetLength(); i = original.Find(u'/', i + 1))
+                row += original[i + 1];
+        }
+        return row;
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+CString CQM1Doc::GetSourceFeatureValues(int category)
+{
+    CString database;
+    switch (CurrentSourceTextType) {
+    case 0:
+        database = u"HebrewLexicon.mdb";
+        break;
+    case 1:
+    case 2:
+        database = u"GreekLexicon.mdb";
+        break;
+    default:
+        database = OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb") : OntologyDatabaseName;
+        break;
+    }
+    if (!OpenFeatureRows(category, CString(), FALSE, database))
+        return CString();
+    return TextField(*CurrentRecordset, u"FeatureValues");
+}
+
+CString CQM1Doc::GetFeatureTableFromDatabase(CString database, CString table)
+{
+    if (database.Right(4) != u".mdb")
+        database += u".mdb";
+    // The table is opened by name, never spliced into a query.
+    if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
+        return CString();
+    CString packed;
+    try {
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            COleVariant category;
+            try {
+                category = CurrentRecordset->GetFieldValue(u"SyntacticCategory");
+            } catch (const CDaoException&) {
+            }
+            if (category.vt == VT_I2) {
+                CString digits;
+                digits.Format(u"%d", static_cast<int>(category.iVal));
+                packed += digits;
+            }
+            packed += u"~" + TextField(*CurrentRecordset, u"FeatureName") + u"~" +
+                TextField(*CurrentRecordset, u"FeatureValues") + u"~" + TextField(*CurrentRecordset, u"Comment") +
+                u"~" + TextField(*CurrentRecordset, u"CommentFonts") + u"~^!^";
+        }
+    } catch (const CDaoException&) {
+    }
+    return packed;
+}
+
+int CQM1Doc::GetFeatureColumnWidth(int category, CString featureName, CString database)
+{
+    if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, FALSE, database))
+        return 120;
+    try {
+        const COleVariant width = CurrentRecordset->GetFieldValue(u"ColumnWidth");
+        return width.vt == VT_I2 ? width.iVal : 120;
+    } catch (const CDaoException&) {
+        return 120;
+    }
+}
+
+void CQM1Doc::GetFeatureComment(int category, CString featureName, CString& comment, CString& commentFonts,
+                                BOOL target)
+{
+    comment.Empty();
+    commentFonts.Empty();
+    if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, target, CString()))
+        return;
+    comment = TextField(*CurrentRecordset, u"Comment");
+    if (target)
+        commentFonts = TextField(*CurrentRecordset, u"CommentFonts");
+}
+
+CString CQM1Doc::GetFeatureExamples(int category, CString featureName)
+{
+    if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, FALSE, CString()))
+        return CString();
+    return TextField(*CurrentRecordset, u"FeatureExamples");
+}
+
+CString CQM1Doc::GetHiddenSourceFeatures(int category)
+{
+    CString hidden;
+    if (!OpenFeatureRows(category, CString(), FALSE, CString()))
+        return hidden;
+    try {
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            COleVariant flag;
+            try {
+                flag = CurrentRecordset->GetFieldValue(u"HideFeature");
+            } catch (const CDaoException&) {
+            }
+            hidden += (flag.vt == VT_BOOL && flag.boolVal != 0) ? u'1' : u'0';
+        }
+    } catch (const CDaoException&) {
+    }
+    return hidden;
+}
+
+CString CQM1Doc::GetTabField(CString text, int n)
+{
+    CString field;
+    if (text.IsEmpty())
+        return field;
+    for (int i = 0; i < n; ++i) {
+        const int tab = text.Find(u'\t');
+        if (tab < 0) {
+            field = text;
+            text.Empty();
+        } else {
+            field = text.Left(tab);
+            text = text.Mid(tab + 1);
+        }
+    }
+    return field;
+}
+
+CString CQM1Doc::FormatTabbedFromSlashList(int category, CString featureName, BOOL target)
+{
+    CString rest = LookupFeatureValues(category, featureName, target, CString());
+    CString names;
+    // Each pass takes one name and moves past its "/", code and "|", so the
+    // walk ends within the length of the list.
+    for (;;) {
+        const int slash = rest.Find(u'/');
+        if (slash < 0) {
+            names += u'\t';
+            break;
+        }
+        names += rest.Left(slash) + u"\t";
+        rest = rest.Mid(slash + 3);
+    }
+    return names.Left(names.GetLength() - 2);
+}

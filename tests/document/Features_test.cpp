@@ -1,0 +1,211 @@
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+// A project with two noun and one verb feature on each side; names and
+// values are chosen to trip partial and case-blind matches.
+const std::string Project = R"(database "English.mdb"
+table Features_Source
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  Comment           Memo
+  OriginalName      Text(255)
+  OriginalValues    Memo
+  FeatureExamples   Memo
+  OriginalExamples  Memo
+  ColumnWidth       Integer default 120
+  HideFeature       YesNo
+  rows SyntacticCategory, FeatureName, FeatureValues, Comment, OriginalValues, FeatureExamples, ColumnWidth, HideFeature
+    1, "Number", "Singular/S|Big Plural/B|Plural/P|Dual/D|Also Singular/S|", "how many", "Singular/S|Plural/P|", "dog|dogs|", 80, false
+    2, "Voice", "Active/A|Passive/P|Unspecified/.|", "", "Active/A|Passive/P|Unspecified/.|", "", 120, true
+    1, "Participant's Status", "|Past/Y|Future/Z|", null, null, null, null, true
+table Features_Target
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  Comment           Memo
+  CommentFonts      Memo
+  rows SyntacticCategory, FeatureName, FeatureValues, Comment, CommentFonts
+    1, "Number", "Singular/S|Plural/P|", "target comment", "1,3"
+    1, "number", "Lower/L|", "", ""
+    1, "Tense", "Past/Y|Future/Z|Unfinished/U", "", ""
+)";
+
+class Features : public ::testing::Test {
+protected:
+    void SetUp() override { folder.Write(Project); }
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+};
+
+TEST_F(Features, CountsAndNamesByPositionPerCategoryAndSide)
+{
+    EXPECT_EQ(doc.GetFeatureCount(1, FALSE, u""), 2);
+    EXPECT_EQ(doc.GetFeatureCount(2, FALSE, u""), 1);
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u""), 3);
+    EXPECT_EQ(doc.GetFeatureCount(3, TRUE, u""), 0);
+    EXPECT_EQ(doc.GetFeatureName(1, 2, FALSE, u""), CString(u"Participant's Status"));
+    EXPECT_EQ(doc.GetFeatureName(1, 2, TRUE, u"English.mdb"), CString(u"number"));
+    EXPECT_EQ(doc.GetFeatureName(1, 0, TRUE, u""), CString());
+    EXPECT_EQ(doc.GetFeatureName(1, 4, TRUE, u""), CString());
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(Features, ValueListsAreFoundByTheExactNameEvenWithAnApostrophe)
+{
+    EXPECT_EQ(doc.LookupFeatureValues(1, u"Number", TRUE, u""), CString(u"Singular/S|Plural/P|"));
+    EXPECT_EQ(doc.LookupFeatureValues(1, u"number", TRUE, u""), CString(u"Lower/L|"));
+    EXPECT_EQ(doc.LookupFeatureValues(1, u"NUMBER", TRUE, u""), CString());
+    EXPECT_EQ(doc.LookupFeatureValues(1, u"Participant's Status", FALSE, u""), CString(u"|Past/Y|Future/Z|"));
+    EXPECT_EQ(doc.LookupFeatureValues(1, u"x' OR '1'='1", FALSE, u""), CString());
+    EXPECT_EQ(doc.LookupFeatureValues(2, u"Number", FALSE, u""), CString());
+}
+
+TEST_F(Features, NamesGiveCodes)
+{
+    struct Case {
+        int category, position;
+        const char16_t* value;
+        BOOL target;
+        TCHAR code;
+    } cases[] = {
+        {1, 1, u"Plural", FALSE, u'P'},       // not the end of "Big Plural"
+        {1, 1, u"Big Plural", FALSE, u'B'},
+        {1, 1, u"Trial", FALSE, u'-'},
+        {1, 2, u"Past", FALSE, u'Y'},         // a list with a leading "|"
+        {1, 3, u"Past", TRUE, u'Y'},
+        {1, 3, u"Unfinished", TRUE, u'U'},    // found by name without its closing "|"
+        {2, 1, u"Unspecified", FALSE, u'.'},
+        {1, 1, u"plural", FALSE, u'-'},
+        {1, 9, u"Plural", FALSE, u'-'},
+        {1, 1, u"Source Not Available", FALSE, u'-'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.value).ToUtf8());
+        EXPECT_EQ(doc.GetFeatureValueCode(c.category, c.position, c.value, c.target), c.code);
+    }
+}
+
+TEST_F(Features, CodesGiveNames)
+{
+    EXPECT_EQ(doc.GetFeatureValueName(1, 1, u'S', FALSE, u""), CString(u"Singular"));  // the first of two
+    EXPECT_EQ(doc.GetFeatureValueName(1, 1, u'B', FALSE, u""), CString(u"Big Plural"));
+    EXPECT_EQ(doc.GetFeatureValueName(1, 2, u'Y', FALSE, u""), CString(u"Past"));
+    EXPECT_EQ(doc.GetFeatureValueName(2, 1, u'.', FALSE, u""), CString(u"Unspecified"));
+    EXPECT_EQ(doc.GetFeatureValueName(1, 3, u'U', TRUE, u""), CString());  // no closing "|"
+    EXPECT_EQ(doc.GetFeatureValueName(1, 1, u'-', FALSE, u""), CString());
+    EXPECT_EQ(doc.GetFeatureValueName(1, 9, u'S', FALSE, u""), CString());
+    EXPECT_EQ(doc.GetFeatureValueNameByName(1, u"Number", u'-', TRUE, u""), CString(u"Source Not Available"));
+    EXPECT_EQ(doc.GetFeatureValueNameByName(1, u"Number", u'P', TRUE, u""), CString(u"Plural"));
+    EXPECT_EQ(doc.GetFeatureValueNameByName(1, u"Tense", u'Q', TRUE, u""), CString());
+}
+
+TEST_F(Features, RowsCommentsExamplesWidthsAndHiddenFlags)
+{
+    EXPECT_EQ(doc.GetFeatureRow(1, 1, FALSE),
+              CString(u"Number^Singular/S|Big Plural/B|Plural/P|Dual/D|Also Singular/S|^SP"));
+    EXPECT_EQ(doc.GetFeatureRow(2, 1, FALSE), CString(u"Voice^Active/A|Passive/P|Unspecified/.|^AP."));
+    EXPECT_EQ(doc.GetFeatureRow(1, 1, TRUE), CString(u"Number^Singular/S|Plural/P|"));
+    EXPECT_EQ(doc.GetFeatureRow(1, 4, TRUE), CString());
+
+    CString comment = u"old", fonts = u"old";
+    doc.GetFeatureComment(1, u"Number", comment, fonts, TRUE);
+    EXPECT_EQ(comment, CString(u"target comment"));
+    EXPECT_EQ(fonts, CString(u"1,3"));
+    doc.GetFeatureComment(1, u"Number", comment, fonts, FALSE);
+    EXPECT_EQ(comment, CString(u"how many"));
+    EXPECT_EQ(fonts, CString());
+    doc.GetFeatureComment(1, u"Gender", comment, fonts, TRUE);
+    EXPECT_EQ(comment, CString());
+
+    EXPECT_EQ(doc.GetFeatureExamples(1, u"Number"), CString(u"dog|dogs|"));
+    EXPECT_EQ(doc.GetFeatureColumnWidth(1, u"Number", u""), 80);
+    EXPECT_EQ(doc.GetFeatureColumnWidth(1, u"Participant's Status", u""), 120);  // Null
+    EXPECT_EQ(doc.GetFeatureColumnWidth(1, u"Gender", u""), 120);
+    EXPECT_EQ(doc.GetHiddenSourceFeatures(1), CString(u"01"));
+    EXPECT_EQ(doc.GetHiddenSourceFeatures(4), CString());
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(Features, ValueNamesAsTabbedText)
+{
+    EXPECT_EQ(doc.FormatTabbedFromSlashList(2, u"Voice", FALSE), CString(u"Active\tPassive\tUnspecified"));
+    EXPECT_EQ(doc.FormatTabbedFromSlashList(1, u"Number", TRUE), CString(u"Singular\tPlural"));
+    EXPECT_EQ(doc.FormatTabbedFromSlashList(1, u"Gender", TRUE), CString());
+}
+
+TEST(FeatureText, TabFields)
+{
+    struct Case {
+        const char16_t* text;
+        int n;
+        const char16_t* field;
+    } cases[] = {
+        {u"a", 1, u"a"}, {u"a", 2, u""}, {u"a\tb\tc", 2, u"b"}, {u"a\tb\tc", 3, u"c"},
+        {u"a\tb\tc", 4, u""}, {u"a\tb", 0, u""}, {u"a\tb", -1, u""}, {u"", 1, u""}, {u"\tb", 1, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(CQM1Doc::GetTabField(c.text, c.n), CString(c.field));
+    }
+}
+
+TEST(FeatureTables, AnotherDatabasesTableIsPackedAndAMissingOneIsReported)
+{
+    CTestProgramFolder folder;
+    folder.Write(Project);
+    CTestScript script;
+    CQM1Doc doc;
+    EXPECT_EQ(doc.GetFeatureTableFromDatabase(u"English", u"Features_Target"),
+              CString(u"1~Number~Singular/S|Plural/P|~target comment~1,3~^!^1~number~Lower/L|~~~^!^"
+                      u"1~Tense~Past/Y|Future/Z|Unfinished/U~~~^!^"));
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.GetFeatureTableFromDatabase(u"English.mdb", u"Features_Other"), CString());
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Failed to open table 'Features_Other'."});
+}
+
+TEST(FeatureTables, SourceValuesComeFromTheSourceTextsConceptDatabase)
+{
+    CTestProgramFolder folder;
+    folder.Write(R"(database "Ontology.mdb"
+table Features_Source
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  rows SyntacticCategory, FeatureName, FeatureValues
+    1, "Subsets", "People/P|Places/L|"
+    1, "Number", "Singular/S|"
+)");
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentSourceTextType = 5;
+    EXPECT_EQ(doc.GetSourceFeatureValues(1), CString(u"People/P|Places/L|"));
+    EXPECT_EQ(doc.GetSourceFeatureValues(2), CString());
+}
+
+TEST(FeatureTables, TheBuiltSampleHasBothFeatureTables)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb");
+    CTestScript script;
+    CQM1Doc doc;
+    ASSERT_TRUE(doc.OpenDatabase(u"Sample"));
+    EXPECT_TRUE(doc.TableExists(u"Features_Source"));
+    EXPECT_TRUE(doc.TableExists(u"Features_Target"));
+    EXPECT_EQ(doc.GetFeatureColumnWidth(1, u"Number", u"Sample"), 120);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+}  // namespace

@@ -339,6 +339,16 @@ public:
     static CString GetTabField(CString text, int n);
     CString FormatTabbedFromSlashList(int category, CString featureName, BOOL target);
 
+    // Changing feature definitions. A comma field list ends every field with
+    // ","; a grouped feature text joins the lists of word, phrase and clause
+    // categories with "^".
+    void SetFeatureValues(int category, CString featureName, CString values, BOOL target);
+    // A free code for a new value, taken from its name where possible; the
+    // empty text when all 62 codes are used.
+    CString GetUnusedFeatureValueCode(int category, CString featureName, CString valueName, BOOL target);
+    static CString AdjustFeatureString(int category, CString features, int position, int count, BOOL insert);
+    static CString KeepCommaFields(CString fields, int n, BOOL insert);
+
 private:
     // Opens the category's rows of one side (only the named feature's when
     // a name is given, matched exactly) with the first match current.

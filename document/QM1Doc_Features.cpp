@@ -285,3 +285,110 @@ CString CQM1Doc::FormatTabbedFromSlashList(int category, CString featureName, BO
     }
     return names.Left(names.GetLength() - 2);
 }
+
+void CQM1Doc::SetFeatureValues(int category, CString featureName, CString values, BOOL target)
+{
+    if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, target, CString()))
+        return;
+    try {
+        CurrentRecordset->Edit();
+        CurrentRecordset->SetFieldValue(u"FeatureValues", values);
+        CurrentRecordset->Update();
+    } catch (const CDaoException&) {
+        if (CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+    }
+}
+
+CString CQM1Doc::GetUnusedFeatureValueCode(int category, CString featureName, CString valueName, BOOL target)
+{
+    const CString values = LookupFeatureValues(category, featureName, target, CString());
+    CString free = u"aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ1234567890";
+    for (int slash = values.Find(u'/'); slash >= 0 && slash + 1 < values.GetLength();
+         slash = values.Find(u'/', slash + 1)) {
+        const int at = free.Find(values[slash + 1]);
+        if (at >= 0)
+            free.Delete(at);
+    }
+    for (int i = 0; i < valueName.GetLength(); ++i) {
+        const CString written = valueName.Mid(i, 1);
+        CString lower = written, upper = written;
+        lower.MakeLower();
+        upper.MakeUpper();
+        for (const CString& candidate : {written, lower, upper})
+            if (free.Find(candidate) >= 0)
+                return candidate;
+    }
+    return free.Left(1);
+}
+
+CString CQM1Doc::KeepCommaFields(CString fields, int n, BOOL insert)
+{
+    CString kept;
+    for (int i = 0; i < n; ++i) {
+        const int comma = fields.Find(u',');
+        if (comma < 0)
+            break;
+        kept += fields.Left(comma + 1);
+        fields = fields.Mid(comma + 1);
+    }
+    if (insert) {
+        kept += u",";
+    } else {
+        const int comma = fields.Find(u',');
+        if (comma >= 0)
+            fields = fields.Mid(comma + 1);
+    }
+    return kept + fields;
+}
+
+CString CQM1Doc::AdjustFeatureString(int category, CString features, int position, int count, BOOL insert)
+{
+    CString groups[3];
+    CString rest;
+    BOOL grouped = FALSE;
+    int caret = features.Find(u'^');
+    if (caret >= 0) {
+        groups[0] = features.Left(caret);
+        rest = features.Mid(caret + 1);
+        grouped = TRUE;
+    } else if (category < 9) {
+        groups[0] = features;
+    } else {
+        rest = features;
+    }
+    caret = rest.Find(u'^');
+    if (caret >= 0) {
+        groups[1] = rest.Left(caret);
+        rest = rest.Mid(caret + 1);
+    } else if (category >= 101 && category <= 104) {
+        groups[1] = rest;
+        rest.Empty();
+    }
+    groups[2] = rest;
+
+    CString& group = groups[category <= 8 ? 0 : category > 104 ? 2 : 1];
+    CString remaining = group;
+    CString changed;
+    for (int i = 0; i < position; ++i) {
+        const int comma = remaining.Find(u',');
+        if (comma < 0)
+            break;
+        changed += remaining.Left(comma + 1);
+        remaining = remaining.Mid(comma + 1);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (insert) {
+            changed += u",";
+        } else {
+            const int comma = remaining.Find(u',');
+            if (comma < 0)
+                break;
+            remaining = remaining.Mid(comma + 1);
+        }
+    }
+    group = changed + remaining;
+    if (!grouped)
+        return group;
+    return groups[0] + u"^" + groups[1] + u"^" + groups[2];
+}

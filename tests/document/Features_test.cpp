@@ -145,6 +145,95 @@ TEST_F(Features, ValueNamesAsTabbedText)
     EXPECT_EQ(doc.FormatTabbedFromSlashList(1, u"Gender", TRUE), CString());
 }
 
+TEST_F(Features, AValueListIsReplacedOnlyForTheExactlyNamedFeature)
+{
+    doc.SetFeatureValues(1, u"number", u"Low/L|High/H|", TRUE);
+    EXPECT_EQ(doc.LookupFeatureValues(1, u"number", TRUE, u""), CString(u"Low/L|High/H|"));
+    EXPECT_EQ(doc.LookupFeatureValues(1, u"Number", TRUE, u""), CString(u"Singular/S|Plural/P|"));
+    doc.SetFeatureValues(1, u"Participant's Status", u"Now/N|", FALSE);
+    EXPECT_EQ(doc.LookupFeatureValues(1, u"Participant's Status", FALSE, u""), CString(u"Now/N|"));
+    doc.SetFeatureValues(1, u"Gender", u"Male/M|", TRUE);  // no such row: nothing is added
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u""), 3);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(Features, AFreeCodeIsTakenFromTheValuesName)
+{
+    struct Case {
+        const char16_t* feature;
+        const char16_t* value;
+        const char16_t* code;
+    } cases[] = {
+        {u"Number", u"Dual", u"D"},       // the name's first letter is free
+        {u"Number", u"Singular", u"s"},   // S is taken, s is not
+        {u"Number", u"1st", u"1"},
+        {u"Number", u"Plural two", u"p"},  // P is taken, p is not
+        {u"Number", u"- .", u"a"},        // nothing usable: the first free code
+        {u"Number", u"", u"a"},
+        {u"Gender", u"Male", u"M"},       // a feature without values
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.value).ToUtf8());
+        EXPECT_EQ(doc.GetUnusedFeatureValueCode(1, c.feature, c.value, TRUE), CString(c.code));
+    }
+}
+
+TEST_F(Features, NoCodeIsLeftWhenAllAreUsed)
+{
+    const CString sequence = u"aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ1234567890";
+    CString all;
+    for (int i = 0; i < sequence.GetLength(); ++i)
+        all += u"v" + sequence.Mid(i, 1) + u"/" + sequence.Mid(i, 1) + u"|";
+    doc.SetFeatureValues(1, u"Tense", all, TRUE);
+    EXPECT_EQ(doc.GetUnusedFeatureValueCode(1, u"Tense", u"Zero", TRUE), CString());
+}
+
+TEST(FeatureText, CommaFieldsAreInsertedAndRemoved)
+{
+    struct Case {
+        const char16_t* fields;
+        int n;
+        BOOL insert;
+        const char16_t* result;
+    } cases[] = {
+        {u"A,B,", 1, TRUE, u"A,,B,"},
+        {u"A,B,C,", 1, FALSE, u"A,C,"},
+        {u"A,", 3, TRUE, u"A,,"},
+        {u"A,B,", 0, TRUE, u",A,B,"},
+        {u"A,B,", 0, FALSE, u"B,"},
+        {u"A,B,", 5, FALSE, u"A,B,"},
+        {u"", 0, TRUE, u","},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.fields).ToUtf8());
+        EXPECT_EQ(CQM1Doc::KeepCommaFields(c.fields, c.n, c.insert), CString(c.result));
+    }
+}
+
+TEST(FeatureText, GroupedFeatureTextsChangeOnlyTheCategorysGroup)
+{
+    struct Case {
+        int category;
+        const char16_t* text;
+        int position, count;
+        BOOL insert;
+        const char16_t* result;
+    } cases[] = {
+        {1, u"A,B,", 1, 1, TRUE, u"A,,B,"},                 // no "^": no groups come back
+        {2, u"A,B,^x,^y,", 2, 2, TRUE, u"A,B,,,^x,^y,"},
+        {101, u"A,^x,y,^z,", 0, 1, FALSE, u"A,^y,^z,"},
+        {104, u"x,y,", 1, 1, TRUE, u"x,,y,"},              // ungrouped phrase text
+        {105, u"A,^x,^y,z,", 1, 1, FALSE, u"A,^x,^y,"},
+        {105, u"y,z,", 0, 1, TRUE, u",y,z,"},
+        {3, u"A,^x,^y,", 4, 1, FALSE, u"A,^x,^y,"},         // beyond the last field
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.text).ToUtf8());
+        EXPECT_EQ(CQM1Doc::AdjustFeatureString(c.category, c.text, c.position, c.count, c.insert),
+                  CString(c.result));
+    }
+}
+
 TEST(FeatureText, TabFields)
 {
     struct Case {

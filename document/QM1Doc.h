@@ -8,7 +8,9 @@
 //   Language, Versions, Notes
 //                          the settings file, version stamps, notes topics
 // Later stores (source texts, lexicon, rules) add their own files.
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/afx.h"
@@ -259,6 +261,49 @@ public:
     // "Fonts" column.
     void AddNotesTopicFields(CString topic, BOOL projectSide);
     void SaveNotesTopic(CString topic, BOOL projectSide, CString text, CString fonts);
+
+    // ---- Source texts -------------------------------------------------------
+    // Verses of the source-text databases: one table per book, one row per
+    // verse in ID order, a verse found by its position (VerseRow). Readers give
+    // the empty text for whatever cannot be read; writers then write nothing.
+    void GetSourceVerse(CString& text, int book, int chapter, int verse, int sourceTextType, BOOL plain);
+    void GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde);
+    void StoreKJVText(int book, int chapter, int verse, CString text);
+    void GetVerseComments(CString& text, int book, int chapter, int verse);
+    void SetVerseComments(int book, int chapter, int verse, CString text);
+    void AddReferenceRecord(int book, int chapter, int verse, CString text);
+    void GetAnalyzedVerseByIndex(CString& text, int book);
+    void SetAnalyzedVerseByIndex(int book, CString text);
+    int IsAnalyzedVerseFlagSet(int book, int chapter, int verse, int sourceTextType);
+    // The zero-based row of a verse in its book table.
+    int GetVerseRow(int book, int chapter, int verse, int sourceTextType);
+    // Saved target text of the project ("Target_" + prefix + book) and the
+    // notes of both sides.
+    static CString GetTextTypePrefix(int sourceTextType);
+    CString GetVerseText(CString& text, int book, int chapter, int verse, int sourceTextType,
+                         CString database, BOOL tilde, BOOL whole);
+    CString GetSavedTargetVerse(CString& text, int book, int chapter, int verse, int sourceTextType,
+                                BOOL residue, BOOL whole);
+    void SaveTargetVerse(int sourceTextType, int book, int chapter, int verse, int line, CString text,
+                         BOOL residue);
+    void GetVerseNotes(int book, int chapter, int verse, BOOL targetSide, CString& notes, CString& noteFonts);
+    void SaveVerseNote(int book, int chapter, int verse, BOOL targetSide, CString note, CString noteFonts);
+    // Line n (from 1) of a text of CR LF-ended lines; a text without CR LF is
+    // one line.
+    static CString GetAudienceLine(const CString& text, int line);
+    CString MyExamplesProject;
+
+private:
+    // Opens a database and a book table and moves to a verse's row; FALSE
+    // when any of them is missing.
+    BOOL OpenVerseRow(const CString& database, const CString& table, int row);
+    CString ReadCurrentText(LPCTSTR field);
+    // Writes fields of the current row in one update; FALSE (after saying
+    // why) when nothing was written.
+    BOOL WriteCurrentTexts(std::initializer_list<std::pair<LPCTSTR, CString>> fields);
+    CString SourceTextDatabase(int sourceTextType, int book);
+
+public:
 
     // ---- Verse working arrays and features ---------------------------------
     // The verse being shown, analysed or generated, one entry per token. The

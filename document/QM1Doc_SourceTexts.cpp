@@ -1,0 +1,260 @@
+// Verses of the source-text databases: one table per book, one row per verse
+// in ID order. A verse row is found by its position, never by a key.
+#include "document/QM1Doc.h"
+
+#include <algorithm>
+
+#include "platform/ui.h"
+#include "shared/ReferenceUtils.h"
+
+namespace {
+
+// Every written text goes through a buffer of 500,000 units with its end mark.
+constexpr int MaxFieldText = 499999;
+
+BOOL InCounts(int book, int chapter, int verse, int type, CQM1Doc* doc)
+{
+    return book >= 1 && book <= CReferenceUtils::GetBookCount(type, doc) && chapter >= 1 &&
+        chapter <= CReferenceUtils::GetChapterCount(book, type) && verse >= 1 &&
+        verse <= CReferenceUtils::GetVerseCount(book, chapter, type, doc);
+}
+
+// The two places after the first ":" that can hold the blank between a short
+// reference and its text become "~".
+void JoinShortReference(CString& text)
+{
+    const int colon = text.Find(u':');
+    if (colon < 0)
+        return;
+    for (int i = colon + 2; i <= colon + 3 && i < text.GetLength(); ++i)
+        if (text[i] == u' ')
+            text.SetAt(i, u'~');
+}
+
+// The book table of a verse; "My Examples" of the grammar introduction is a
+// table of the project.
+CString BookTable(int book, int type, CQM1Doc* doc)
+{
+    if (type == GrammarIntroduction && book == 11)
+        return u"Source_My_Examples";
+    return CReferenceUtils::GetBookName(book, type, doc);
+}
+
+}  // namespace
+
+CString CQM1Doc::SourceTextDatabase(int sourceTextType, int book)
+{
+    switch (sourceTextType) {
+    case 0: return u"HebrewOT.mdb";
+    case 1: return u"GreekNT.mdb";
+    case 2: return u"GrammarIntroduction.mdb";
+    case 3: return u"MissionsDocuments.mdb";
+    case 4: return EnglishBibleDatabaseName;
+    case 5: return u"VideoSubtitles.mdb";
+    case 6: return book == 11 ? CurrentLanguage : GrammarIntroductionDatabaseName;
+    case 7: return CommunityTextsDatabaseName;
+    default: return CString();
+    }
+}
+
+int CQM1Doc::GetVerseRow(int book, int chapter, int verse, int sourceTextType)
+{
+    // Chapters past the book's last have no verses: the sum stops there, so a
+    // wild chapter number costs nothing.
+    const int last = std::min(chapter - 1, CReferenceUtils::GetChapterCount(book, sourceTextType));
+    int row = 0;
+    for (int c = 1; c <= last; ++c)
+        row += CReferenceUtils::GetVerseCount(book, c, sourceTextType, this);
+    return row + verse - 1;
+}
+
+BOOL CQM1Doc::OpenVerseRow(const CString& database, const CString& table, int row)
+{
+    if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
+        return FALSE;
+    try {
+        if (row < 0 || row >= CurrentRecordset->GetRecordCount())
+            return FALSE;
+        CurrentRecordset->SetAbsolutePosition(row);
+        return TRUE;
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+CString CQM1Doc::ReadCurrentText(LPCTSTR field)
+{
+    try {
+        const COleVariant value = CurrentRecordset->GetFieldValue(field);
+        return value.IsText() ? value.bstrVal : CString();
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+BOOL CQM1Doc::WriteCurrentTexts(std::initializer_list<std::pair<LPCTSTR, CString>> fields)
+{
+    for (const auto& [name, text] : fields) {
+        if (text.GetLength() > MaxFieldText) {
+            // Cutting the text would lose the translator's work unseen.
+            AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+            return FALSE;
+        }
+    }
+    try {
+        CurrentRecordset->Edit();
+        for (const auto& [name, text] : fields)
+            CurrentRecordset->SetFieldValue(name, text);
+        CurrentRecordset->Update();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        try {
+            CurrentRecordset->CancelUpdate();
+        } catch (const CDaoException&) {
+        }
+        AfxMessageBox(CString(u"Couldn't update the record--Exception: ") + e.m_pErrorInfo->m_strDescription);
+        return FALSE;
+    }
+}
+
+void CQM1Doc::GetSourceVerse(CString& text, int book, int chapter, int verse, int sourceTextType, BOOL plain)
+{
+    text.Empty();
+    if (sourceTextType < 0 || sourceTextType > 7 || (sourceTextType == GrammarIntroduction && book > 11) ||
+        !InCounts(book, chapter, verse, sourceTextType, this))
+        return;
+    if (!OpenVerseRow(SourceTextDatabase(sourceTextType, book), BookTable(book, sourceTextType, this),
+            GetVerseRow(book, chapter, verse, sourceTextType)))
+        return;
+    text = ReadCurrentText(plain ? u"Verse" : u"AnalyzedVerse");
+    CloseDatabase();
+}
+
+void CQM1Doc::GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde)
+{
+    text.Empty();
+    const int type = CurrentSourceTextType;
+    if (type != 0 && type != 1 && type != 4 && type != 7)
+        return;
+    if (!InCounts(book, chapter, verse, type, this) ||
+        !OpenVerseRow(SourceTextDatabase(type, book), CReferenceUtils::GetBookName(book, type, this),
+            GetVerseRow(book, chapter, verse, type)))
+        return;
+    text = CReferenceUtils::FormatReference(book, chapter, verse, type, this) + u" " + ReadCurrentText(u"KJV");
+    if (tilde)
+        JoinShortReference(text);
+    CloseDatabase();
+}
+
+void CQM1Doc::StoreKJVText(int book, int chapter, int verse, CString text)
+{
+    const int type = CurrentSourceTextType;
+    if (type != 0 && type != 1 && type != 3 && type != 4 && type != 7)
+        return;
+    if (OpenVerseRow(SourceTextDatabase(type, book), CReferenceUtils::GetBookName(book, type, this),
+            GetVerseRow(book, chapter, verse, type)))
+        WriteCurrentTexts({{u"KJV", text}});
+}
+
+void CQM1Doc::GetVerseComments(CString& text, int book, int chapter, int verse)
+{
+    text.Empty();
+    const int type = CurrentSourceTextType;
+    if (OpenVerseRow(EnglishBibleDatabaseName, CReferenceUtils::GetBookName(book, type, this),
+            GetVerseRow(book, chapter, verse, type)))
+        text = ReadCurrentText(u"Comments");
+}
+
+void CQM1Doc::SetVerseComments(int book, int chapter, int verse, CString text)
+{
+    const int type = CurrentSourceTextType;
+    if (OpenVerseRow(EnglishBibleDatabaseName, CReferenceUtils::GetBookName(book, type, this),
+            GetVerseRow(book, chapter, verse, type)))
+        WriteCurrentTexts({{u"Comments", text}});
+}
+
+void CQM1Doc::AddReferenceRecord(int book, int chapter, int verse, CString text)
+{
+    (void)chapter;
+    (void)verse;
+    CString database;
+    if (CurrentSourceTextType == 4)
+        database = EnglishBibleDatabaseName;
+    else if (CurrentSourceTextType == 7)
+        database = CommunityTextsDatabaseName;
+    else
+        return;
+    // The rows belong to the subtitle book of that number, whatever text is current.
+    const CString table = CReferenceUtils::GetBookName(book, VideoSubtitles, this);
+    if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
+        return;
+    if (text.GetLength() > MaxFieldText) {
+        AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+        return;
+    }
+    try {
+        CurrentRecordset->AddNew();
+        CurrentRecordset->SetFieldValue(u"Reference", text);
+        CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        AfxMessageBox(CString(u"Couldn't add a new record--Exception: ") + e.m_pErrorInfo->m_strDescription);
+        CloseRecordset();
+    }
+}
+
+void CQM1Doc::GetAnalyzedVerseByIndex(CString& text, int book)
+{
+    text.Empty();
+    const int type = CurrentSourceTextType;
+    if ((type != 0 && type != 1 && type != 4 && type != 7) || book < 1 ||
+        book > CReferenceUtils::GetBookCount(type, this))
+        return;
+    const CString table = CReferenceUtils::GetBookName(book, type, this);
+    if (!OpenDatabase(SourceTextDatabase(type, book)) || !TableExists(table) || !OpenTableRecordset(table))
+        return;
+    try {
+        if (CurrentRecordset->GetRecordCount() == 0)
+            return;
+        CurrentRecordset->MoveLast();
+    } catch (const CDaoException&) {
+        return;
+    }
+    text = ReadCurrentText(u"AnalyzedVerse");
+    CloseDatabase();
+}
+
+void CQM1Doc::SetAnalyzedVerseByIndex(int book, CString text)
+{
+    const int type = CurrentSourceTextType;
+    if (type != 0 && type != 1 && type != 4 && type != 7)
+        return;
+    const CString table = CReferenceUtils::GetBookName(book, type, this);
+    if (!OpenDatabase(SourceTextDatabase(type, book)) || !TableExists(table) || !OpenTableRecordset(table))
+        return;
+    try {
+        if (CurrentRecordset->GetRecordCount() == 0)
+            return;
+        CurrentRecordset->MoveLast();
+    } catch (const CDaoException&) {
+        return;
+    }
+    WriteCurrentTexts({{u"AnalyzedVerse", text}});
+}
+
+int CQM1Doc::IsAnalyzedVerseFlagSet(int book, int chapter, int verse, int sourceTextType)
+{
+    CString analysis;
+    GetSourceVerse(analysis, book, chapter, verse, sourceTextType, FALSE);
+    // The tag record of the first clause opener stands before its lexical unit.
+    const int opener = analysis.Find(u"~\\lu {");
+    if (opener < 0)
+        return 0;
+    const CString head = analysis.Left(opener);
+    int tag = -1;
+    for (int at = head.Find(u"~\\tg "); at >= 0; at = head.Find(u"~\\tg ", at + 1))
+        tag = at;
+    if (tag < 0)
+        return 0;
+    const CString record = head.Mid(tag);
+    return record.GetLength() > 20 && record[20] == u'T' ? 1 : 0;
+}

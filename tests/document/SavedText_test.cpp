@@ -172,6 +172,21 @@ TEST_F(SavedText, MyExamplesNotesGoWhereTheirSideKeepsThem)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST(SavedDemoText, ANewProjectSavesTheDemoPassage)
+{
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    const int ruth = CReferenceUtils::GetBookNumber(EnglishBible, u"Ruth");
+    doc.CurrentAudience = 2;
+    doc.SaveTargetVerse(EnglishBible, ruth, 1, 5, 2, u"Naomi remained alone.", FALSE);
+    CString text;
+    EXPECT_EQ(doc.GetVerseText(text, ruth, 1, 5, EnglishBible, u"English", FALSE, FALSE),
+        CString(u"Ruth 1:5 Naomi remained alone."));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST(AudienceLines, ALastPieceWithoutLineEndIsNoLine)
 {
     EXPECT_EQ(CQM1Doc::GetAudienceLine(u"a\r\nb", 1), CString(u"a"));

@@ -195,6 +195,13 @@ TEST_F(SourceTexts, FailuresChangeNothingAndSaySoOnlyThroughTheOpeningServices)
     script.AnswerMessageBox(IDOK);
     EXPECT_EQ(Verse(2, 1, 1, EnglishBible), CString());
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{u"Failed to open table 'Exodus'."}));
+    // An empty database setting fails without a word.
+    doc.EnglishBibleDatabaseName.Empty();
+    CString text = u"stale";
+    doc.GetVerseComments(text, 1, 1, 1);
+    EXPECT_EQ(text, CString());
+    EXPECT_EQ(script.Messages().size(), 1u);
+    doc.EnglishBibleDatabaseName = u"Bible.mdb";
     // The flag of an analysis without a clause opener is 0.
     EXPECT_EQ(doc.IsAnalyzedVerseFlagSet(1, 1, 1, EnglishBible), 0);
 }

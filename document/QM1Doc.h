@@ -7,6 +7,7 @@
 //                          the project's settings (Fonts also makes grid fonts)
 //   Language, Versions, Notes
 //                          the settings file, version stamps, notes topics
+//   SourceTexts, SavedText verses of the source texts, saved target text, notes
 // Later stores (source texts, lexicon, rules) add their own files.
 #include <initializer_list>
 #include <memory>
@@ -291,6 +292,8 @@ public:
     // Line n (from 1) of a text of CR LF-ended lines; a text without CR LF is
     // one line.
     static CString GetAudienceLine(const CString& text, int line);
+    // The project whose My Examples the development view works through;
+    // emptied when a project is activated.
     CString MyExamplesProject;
 
 private:

@@ -1,5 +1,9 @@
 #include "document/QM1Doc.h"
 
-CQM1Doc::CQM1Doc() = default;
+CQM1Doc::CQM1Doc()
+{
+    // The verse working arrays have fixed capacities, set once here.
+    AllocateWorkingArrays();
+}
 
 CQM1Doc::~CQM1Doc() { CloseDatabase(); }

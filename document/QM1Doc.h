@@ -307,6 +307,32 @@ private:
     CString SourceTextDatabase(int sourceTextType, int book);
 
 public:
+    // ---- Text books and differences ----------------------------------------
+    // Books of target-language text in the project: Target_TLText_BookNames
+    // lists the names (each ended by "^", book n the n-th); each book has the
+    // table "Target_TLText_" + its name, normalised as every table name.
+    // AddTargetTextBook gives the new book's number or -1 (nothing listed).
+    int AddTargetTextBook(CString name);
+    int CreateTargetTextBookTable(CString name);
+    CString GetTargetBookName(int n);
+    int AddTargetTextBookRow(int n);
+    // Lists of 1000 verses whose text differs from the saved one (kind 1
+    // multiple texts, 2 problem texts, 4 multiple texts of the ontology, other
+    // the source type's own list), the analyzer's best analyses, alternative
+    // analyses of English Bible verses ("ch,v&text^" per verse, one row per
+    // book) and the Duvu Zuzodiv verses.
+    CString GetDifferenceVerse(CString& text, int index, int listKind, int sourceTextType);
+    void RemoveDifference(int index, int listKind, int sourceTextType);
+    void SetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceTextType, CString text);
+    CString GetAlternativeAnalyses(CString& text, int book, int chapter, int verse, int unused);
+    void SetAlternativeAnalyses(int book, int chapter, int verse, int unused, CString text);
+    void SaveDuvuZuzodivVerses(int book, int chapter, int verse, CString text);
+
+private:
+    BOOL OpenTargetBookList();
+    BOOL OpenDifferenceList(int listKind, int sourceTextType);
+
+public:
 
     // ---- Verse working arrays and features ---------------------------------
     // The verse being shown, analysed or generated, one entry per token. The

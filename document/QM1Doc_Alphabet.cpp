@@ -1,0 +1,192 @@
+// The alphabet of a language: its sorting sequence, the characters that take
+// no place in it and the characters that end a sentence (table
+// Sorting_Sequence), and the copy of another project's alphabet tables.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+namespace {
+
+CString TextOf(CDaoRecordset& rs, LPCTSTR name)
+{
+    try {
+        COleVariant v = rs.GetFieldValue(name);
+        return v.IsText() ? v.bstrVal : CString();
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+void ShowAddFailure(const CDaoException& e)
+{
+    AfxMessageBox(CString(u"Couldn't add a new record--Exception: ") +
+                  (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
+}
+
+// A table's rows, each as its field values by name, in ID order.
+using TableRows = std::vector<std::vector<COleVariant>>;
+
+}  // namespace
+
+CString CQM1Doc::SortingSequenceDatabase(BOOL target) const
+{
+    if (target)
+        return CurrentLanguage;
+    switch (CurrentSourceTextType) {
+    case 0:
+        return u"HebrewLexicon.mdb";
+    case 1:
+    case 2:
+        return u"GreekLexicon.mdb";
+    default:
+        return OntologyDatabaseName;
+    }
+}
+
+void CQM1Doc::GetSortingSequence(CString& sequence, CString& ignoredCharacters, int& unicodeFontType, BOOL target)
+{
+    sequence.Empty();
+    ignoredCharacters.Empty();
+    unicodeFontType = 0;
+    if (OpenDatabase(SortingSequenceDatabase(target)) && OpenTableRecordset(u"Sorting_Sequence")) {
+        try {
+            if (!CurrentRecordset->IsEOF()) {
+                sequence = TextOf(*CurrentRecordset, u"Sequence");
+                ignoredCharacters = TextOf(*CurrentRecordset, u"IgnoredCharacters");
+                COleVariant type = CurrentRecordset->GetFieldValue(u"UnicodeFontType");
+                if (type.vt == VT_I2)
+                    unicodeFontType = type.iVal;
+            }
+        } catch (const CDaoException&) {
+        }
+    }
+    SortingUnicodeFontType = unicodeFontType;
+}
+
+void CQM1Doc::LoadAlphabet(BOOL target)
+{
+    if (target && !HasAlphabet) {
+        SortingUnitCount = 0;
+        SortingIgnoredCharacters.Empty();
+        return;
+    }
+    if (SortingPrimaryCharacters.GetSize() < MaxSortingUnits)
+        SortingPrimaryCharacters.SetSize(MaxSortingUnits);
+    if (SortingEquivalentCharacters.GetSize() < MaxSortingUnits)
+        SortingEquivalentCharacters.SetSize(MaxSortingUnits);
+    CString sequence, ignored;
+    int fontType = 0;
+    GetSortingSequence(sequence, ignored, fontType, target);
+    int unit = 0;
+    // Units past the capacity are not kept; a unit without its "|" ends the
+    // text, and one without "/" is all primary characters.
+    while (!sequence.IsEmpty() && unit < MaxSortingUnits) {
+        int slash = sequence.Find(u'/');
+        CString primary = slash < 0 ? sequence : sequence.Left(slash);
+        sequence = slash < 0 ? CString() : sequence.Mid(slash + 1);
+        int bar = sequence.Find(u'|');
+        CString equivalents = bar < 0 ? sequence : sequence.Left(bar);
+        sequence = bar < 0 ? CString() : sequence.Mid(bar + 1);
+        SortingPrimaryCharacters.SetAt(unit, primary);
+        SortingEquivalentCharacters.SetAt(unit, equivalents);
+        ++unit;
+    }
+    SortingUnitCount = unit;
+    SortingIgnoredCharacters = ignored;
+}
+
+void CQM1Doc::WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target)
+{
+    if (!OpenDatabase(SortingSequenceDatabase(target)) || !OpenTableRecordset(u"Sorting_Sequence"))
+        return;
+    try {
+        if (CurrentRecordset->IsEOF()) {
+            try {
+                CurrentRecordset->AddNew();
+                CurrentRecordset->Update();
+                CurrentRecordset->MoveFirst();
+            } catch (const CDaoException& e) {
+                ShowAddFailure(e);
+                CloseRecordset();
+                return;
+            }
+        }
+        CurrentRecordset->Edit();
+        CurrentRecordset->SetFieldValue(u"Sequence", sequence);
+        CurrentRecordset->SetFieldValue(u"IgnoredCharacters", ignoredCharacters);
+        CurrentRecordset->SetFieldValue(u"UnicodeFontType", COleVariant(unicodeFontType));
+        CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        AfxMessageBox(CString(u"Couldn't save the sorting sequence--Exception: ") +
+                      (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
+        CloseRecordset();
+        return;
+    }
+    // The character table follows the project's alphabet once it is built;
+    // until then the alphabet is reloaded from what was written.
+    LoadAlphabet(target);
+}
+
+void CQM1Doc::CopyAlphabetTables(CString otherProject)
+{
+    struct Table {
+        LPCTSTR name;
+        std::vector<LPCTSTR> fields;
+        TableRows rows;
+    };
+    // Whole field values are copied, so texts holding the old separators
+    // ("~", "|", "^!^") and the font type come over as they are.
+    Table tables[] = {
+        {u"Sorting_Sequence", {u"Sequence", u"IgnoredCharacters", u"SentenceFinalCharacters", u"UnicodeFontType"}, {}},
+        {u"PhoneticFeatures", {u"FeatureName", u"FeatureValues", u"Comment", u"CommentFonts"}, {}},
+        {u"CharacterFeatureValues", {u"Characters", u"Values", u"Valid", u"Comments", u"Capitals"}, {}},
+    };
+    // Read everything first: a project that cannot be read leaves ours as it was.
+    if (!OpenDatabase(otherProject))
+        return;
+    for (Table& table : tables) {
+        if (!OpenTableRecordset(table.name))
+            return;
+        try {
+            while (!CurrentRecordset->IsEOF()) {
+                std::vector<COleVariant> row;
+                for (LPCTSTR field : table.fields)
+                    row.push_back(CurrentRecordset->GetFieldValue(field));
+                table.rows.push_back(std::move(row));
+                // Only the first row of the sorting sequence counts.
+                if (&table == &tables[0])
+                    break;
+                CurrentRecordset->MoveNext();
+            }
+        } catch (const CDaoException&) {
+            CloseRecordset();
+            return;
+        }
+    }
+    if (tables[0].rows.empty())
+        tables[0].rows.push_back({COleVariant(u""), COleVariant(u""), COleVariant(u""), COleVariant()});
+    CloseRecordset();
+
+    for (Table& table : tables) {
+        if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(table.name))
+            return;
+        try {
+            while (!CurrentRecordset->IsEOF()) {
+                CurrentRecordset->Delete();
+                CurrentRecordset->MoveNext();
+            }
+            for (const auto& row : table.rows) {
+                CurrentRecordset->AddNew();
+                for (size_t i = 0; i < row.size(); ++i)
+                    if (!row[i].IsNull() && !row[i].IsEmpty())
+                        CurrentRecordset->SetFieldValue(table.fields[i], row[i]);
+                CurrentRecordset->Update();
+            }
+        } catch (const CDaoException& e) {
+            ShowAddFailure(e);
+            CloseRecordset();
+            return;
+        }
+    }
+    CloseRecordset();
+}

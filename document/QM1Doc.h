@@ -429,6 +429,32 @@ private:
     BOOL OpenFeatureRows(int category, const CString& featureName, BOOL target, const CString& database);
 
 public:
+    // ---- Alphabet and phonetic features -------------------------------------
+    // The alphabet in memory (SortingAlphabet): normally the project's, the
+    // source lexicon's while source-side words are sorted. Sequence text is
+    // "primary/equivalents|" per sorting unit, in sorting order.
+    static constexpr int MaxSortingUnits = 2000;
+    CStringArray SortingPrimaryCharacters;
+    CStringArray SortingEquivalentCharacters;
+    int SortingUnitCount = 0;
+    CString SortingIgnoredCharacters;
+    CString SortingSentenceFinalCharacters;
+    // Above 0: every equivalent and ignored character is two code units.
+    int SortingUnicodeFontType = 0;
+    // The first Sorting_Sequence row of the project (target) or of the
+    // source lexicon database of the current source-text type; empty texts
+    // and 0 for whatever cannot be read. Stores the font type in memory too.
+    void GetSortingSequence(CString& sequence, CString& ignoredCharacters, int& unicodeFontType, BOOL target);
+    void LoadAlphabet(BOOL target);
+    void WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target);
+    // Replaces the project's alphabet tables by another project's; the
+    // project's tables change only once the other project has been read.
+    void CopyAlphabetTables(CString otherProject);
+
+private:
+    CString SortingSequenceDatabase(BOOL target) const;
+
+public:
     // ---- References and display --------------------------------------------
 };
 

@@ -451,6 +451,30 @@ public:
     // project's tables change only once the other project has been read.
     void CopyAlphabetTables(CString otherProject);
 
+
+    // Phonetic features (PhoneticFeatures): one row per feature in ID order;
+    // a feature's position is the position of its code in every character's
+    // value text. Names are compared exactly.
+    int IsNewPhoneticFeatureName(CString name);
+    void SavePhoneticFeature(CString name, CString featureValues, CString comment, CString commentFonts);
+    int RenamePhoneticFeature(CString oldName, CString newName);
+    void DeletePhoneticFeature(CString name);
+    CString GetPhoneticFeatureValues(CString name);
+    // The first value's code of every feature, in order: what a character
+    // without values receives.
+    CString GetDefaultPhoneticFeatureCodes();
+
+    // The alphabet's characters with their feature codes and capitals
+    // (CharacterValueTable), in alphabet order.
+    CStringArray CharacterValueCharacters;
+    CStringArray CharacterValueValues;
+    CStringArray CharacterValueCapitals;
+    int CharacterValueCount = 0;
+    // Appends a feature's code to every character's values, stored and loaded.
+    void SetCharacterFeatureValues(TCHAR code);
+    // Removes the code at a 1-based position from every character's values.
+    void RemoveCharacterFeatureColumn(int position);
+
 private:
     CString SortingSequenceDatabase(BOOL target) const;
 

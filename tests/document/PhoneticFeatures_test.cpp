@@ -1,0 +1,147 @@
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+// Three features; the character rows were made in another order than the
+// alphabet's, and one row is shorter than the rest. "Voice" has grid widths
+// in two views.
+const std::string Project = R"(database "English.mdb"
+table PhoneticFeatures
+  ID            Counter
+  FeatureName   Text(255)
+  FeatureValues Memo
+  Comment       Memo
+  CommentFonts  Memo
+  rows FeatureName, FeatureValues, Comment
+    "Manner", "Consonant/C|Vowel/V|Semi-Vowel/S|Not Applicable/N|", "how"
+    "Voice", "Yes/Y|No/N|Not Applicable/n|", ""
+    "Place", "Front/F|Back/B|", ""
+table CharacterFeatureValues
+  ID         Counter
+  Characters Text(255)
+  Values     Memo
+  Valid      YesNo
+  Comments   Memo
+  Capitals   Text(255)
+  rows Characters, Values
+    "b", "CNB"
+    "a", "VYF"
+    "z", "C"
+table Column_Widths
+  ID                Counter
+  SyntacticCategory Integer
+  View              Integer
+  ColumnName        Text(255)
+  ColumnWidth       Long
+  rows SyntacticCategory, View, ColumnName, ColumnWidth
+    0, 1, "Voice", 50
+    0, 0, "Voice", 60
+database "Bare.mdb"
+table PhoneticFeatures
+  ID            Counter
+  FeatureName   Text(255)
+  FeatureValues Memo
+  Comment       Memo
+  CommentFonts  Memo
+)";
+
+class PhoneticFeatures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write(Project);
+        // Loaded in alphabet order: a, b, z.
+        doc.CharacterValueCharacters.SetSize(3);
+        doc.CharacterValueValues.SetSize(3);
+        doc.CharacterValueValues[0] = u"VYF";
+        doc.CharacterValueValues[1] = u"CNB";
+        doc.CharacterValueValues[2] = u"C";
+        doc.CharacterValueCount = 3;
+    }
+    std::vector<CString> Column(LPCTSTR table, LPCTSTR field)
+    {
+        std::vector<CString> values;
+        EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(table));
+        for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext())
+            values.push_back(doc.CurrentRecordset->GetFieldValue(field).bstrVal);
+        doc.CloseRecordset();
+        return values;
+    }
+    std::vector<CString> Loaded()
+    {
+        return {doc.CharacterValueValues[0], doc.CharacterValueValues[1], doc.CharacterValueValues[2]};
+    }
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+};
+
+TEST_F(PhoneticFeatures, NamesAreCheckedExactly)
+{
+    EXPECT_EQ(doc.IsNewPhoneticFeatureName(u"voice"), 1);
+    EXPECT_TRUE(script.Messages().empty());
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.IsNewPhoneticFeatureName(u"Voice"), 0);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"There is already a phonetic feature named Voice."});
+    EXPECT_EQ(doc.GetPhoneticFeatureValues(u"Place"), CString(u"Front/F|Back/B|"));
+    EXPECT_EQ(doc.GetPhoneticFeatureValues(u"place"), CString());
+}
+
+TEST_F(PhoneticFeatures, DefaultCodesTakeEachFeaturesFirstValue)
+{
+    EXPECT_EQ(doc.GetDefaultPhoneticFeatureCodes(), CString(u"CYF"));
+    doc.CurrentLanguage = u"Bare";
+    EXPECT_EQ(doc.GetDefaultPhoneticFeatureCodes(), CString());
+    EXPECT_EQ(doc.IsNewPhoneticFeatureName(u"Anything"), 1);
+}
+
+TEST_F(PhoneticFeatures, SavingAnExistingFeatureChangesOnlyItsRow)
+{
+    doc.SavePhoneticFeature(u"Voice", u"Yes/Y|No/N|", u"voicing", u"1,7");
+    EXPECT_EQ(Column(u"PhoneticFeatures", u"FeatureValues")[1], CString(u"Yes/Y|No/N|"));
+    EXPECT_EQ(Column(u"PhoneticFeatures", u"Comment")[1], CString(u"voicing"));
+    EXPECT_EQ(Column(u"CharacterFeatureValues", u"Values"), (std::vector<CString>{u"CNB", u"VYF", u"C"}));
+    EXPECT_EQ(Loaded(), (std::vector<CString>{u"VYF", u"CNB", u"C"}));
+}
+
+TEST_F(PhoneticFeatures, SavingANewFeatureAppendsItsDefaultCode)
+{
+    // Differs from "Voice" only in case: a feature of its own.
+    doc.SavePhoneticFeature(u"voice", u"Yes/Y|No/N|Not Applicable/n|", u"", u"");
+    EXPECT_EQ(Column(u"PhoneticFeatures", u"FeatureName"),
+              (std::vector<CString>{u"Manner", u"Voice", u"Place", u"voice"}));
+    EXPECT_EQ(Column(u"CharacterFeatureValues", u"Values"), (std::vector<CString>{u"CNBY", u"VYFY", u"CY"}));
+    EXPECT_EQ(Loaded(), (std::vector<CString>{u"VYFY", u"CNBY", u"CY"}));
+}
+
+TEST_F(PhoneticFeatures, DeletingRemovesThatPositionFromEveryCharacter)
+{
+    doc.DeletePhoneticFeature(u"voice");  // no such feature
+    EXPECT_EQ(Column(u"PhoneticFeatures", u"FeatureName").size(), 3u);
+    doc.DeletePhoneticFeature(u"Voice");
+    EXPECT_EQ(Column(u"PhoneticFeatures", u"FeatureName"), (std::vector<CString>{u"Manner", u"Place"}));
+    EXPECT_EQ(Column(u"CharacterFeatureValues", u"Values"), (std::vector<CString>{u"CB", u"VF", u"C"}));
+    EXPECT_EQ(Loaded(), (std::vector<CString>{u"VF", u"CB", u"C"}));
+}
+
+TEST_F(PhoneticFeatures, RenamingMovesTheGridWidthOfTheFeaturesViewOnly)
+{
+    EXPECT_EQ(doc.RenamePhoneticFeature(u"voice", u"Voicing"), 0);
+    EXPECT_EQ(doc.RenamePhoneticFeature(u"Voice", u"Voicing"), 1);
+    EXPECT_EQ(Column(u"PhoneticFeatures", u"FeatureName"), (std::vector<CString>{u"Manner", u"Voicing", u"Place"}));
+    EXPECT_EQ(Column(u"Column_Widths", u"ColumnName"), (std::vector<CString>{u"Voice", u"Voicing"}));
+    // A feature without a width row is still renamed.
+    EXPECT_EQ(doc.RenamePhoneticFeature(u"Place", u"Place's"), 1);
+    EXPECT_EQ(doc.GetPhoneticFeatureValues(u"Place's"), CString(u"Front/F|Back/B|"));
+    EXPECT_EQ(Column(u"CharacterFeatureValues", u"Values"), (std::vector<CString>{u"CNB", u"VYF", u"C"}));
+}
+
+}  // namespace

@@ -204,3 +204,24 @@ TEST_F(Differences, DuvuZuzodivVersesAreFoundByEnglishBiblePosition)
 }
 
 }  // namespace
+
+TEST(DifferencesTemplate, EveryProjectListHoldsItsThousandEntriesAndEveryBookItsRow)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    CTestScript script;
+    CQM1Doc doc;
+    for (const char16_t* table : {u"DifferencesMultipleTexts", u"DifferencesProblemTexts", u"DifferencesHebrewOT",
+             u"DifferencesGreekNT", u"DifferencesGrammar", u"DifferencesEnglishMissionsDocuments",
+             u"DifferencesEnglishBible", u"DifferencesVideoSubtitles", u"DifferencesEnglishGrammar",
+             u"DifferencesEnglishDocuments"}) {
+        ASSERT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(table));
+        EXPECT_EQ(doc.CurrentRecordset->GetRecordCount(), 1000) << CString(table).ToUtf8();
+    }
+    doc.CurrentSourceTextType = EnglishBible;
+    doc.SetAlternativeAnalyses(66, 22, 21, 0, u"amen;");
+    CString text;
+    EXPECT_EQ(doc.GetAlternativeAnalyses(text, 66, 22, 21, 0), CString(u"amen"));
+    EXPECT_EQ(doc.GetDifferenceVerse(text, 999, 3, EnglishBible), CString());
+    EXPECT_TRUE(script.Messages().empty());
+}

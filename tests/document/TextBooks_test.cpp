@@ -69,6 +69,21 @@ TEST_F(TextBooks, ANewBookHoldsOneEmptyRowAndAddedRowsHoldBlanks)
         EXPECT_EQ(doc.CurrentRecordset->GetFieldValue(field).ToString(), CString(u" ")) << CString(field).ToUtf8();
     EXPECT_EQ(doc.AddTargetTextBookRow(2), 0);
     EXPECT_TRUE(script.Messages().empty());
+
+    // The fields in their order, with their types: a long text must fit.
+    const struct {
+        const char16_t* name;
+        short type;
+    } fields[] = {{u"ID", dbLong}, {u"Reference", dbText}, {u"AnalyzedVerse", dbMemo}, {u"TranslatedVerse", dbMemo},
+        {u"Notes", dbMemo}, {u"NoteFonts", dbMemo}, {u"Verse", dbMemo}};
+    ASSERT_TRUE(doc.TableExists(u"Target_TLText_Ruths_Song"));
+    ASSERT_EQ(doc.CurrentTableDef->GetFieldCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        CDaoFieldInfo info;
+        doc.CurrentTableDef->GetFieldInfo(i, info);
+        EXPECT_EQ(info.m_strName, CString(fields[i].name));
+        EXPECT_EQ(info.m_nType, fields[i].type) << i;
+    }
 }
 
 TEST_F(TextBooks, AHyphenatedBookTakesRowsToo)

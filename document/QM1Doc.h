@@ -474,6 +474,20 @@ public:
     void SetCharacterFeatureValues(TCHAR code);
     // Removes the code at a 1-based position from every character's values.
     void RemoveCharacterFeatureColumn(int position);
+    void LoadCharacterValueTable();
+    // The character's values, then "^" and its capitals when it has any; a
+    // character without a row gets one with the default codes.
+    CString GetCharacterFeatureValues(CString characters);
+    // Brings the character rows in line with the project's alphabet: rows
+    // of characters that left it go, new characters get the default codes.
+    void UpdateCharacterFeatureValues();
+    void AddCharacterFeatureValues(CString characters, CString values);
+    void SetCharacterCapitals(CString characters, CString capitals);
+    void DeleteCharacterFeatureValues(CString characters);
+    CString GetCharacterComments(CString characters);
+    // A character list cut into characters of one code unit, or of two when
+    // the alphabet's font type is above 0.
+    static std::vector<CString> CutAlphabetCharacters(const CString& text, int unicodeFontType);
 
 private:
     CString SortingSequenceDatabase(BOOL target) const;

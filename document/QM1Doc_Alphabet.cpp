@@ -122,9 +122,11 @@ void CQM1Doc::WriteSortingSequence(CString sequence, CString ignoredCharacters, 
         CloseRecordset();
         return;
     }
-    // The character table follows the project's alphabet once it is built;
-    // until then the alphabet is reloaded from what was written.
-    LoadAlphabet(target);
+    // The project's character table follows its alphabet (and reloads it).
+    if (target)
+        UpdateCharacterFeatureValues();
+    else
+        LoadAlphabet(FALSE);
 }
 
 void CQM1Doc::CopyAlphabetTables(CString otherProject)

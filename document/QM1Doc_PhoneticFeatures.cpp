@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 
 #include "platform/ui.h"
+#include "shared/ProgressDlg.h"
 
 namespace {
 
@@ -21,6 +22,29 @@ CString WithoutPosition(const CString& values, int position)
     if (position < 1 || values.GetLength() < position)
         return values;
     return values.Left(position - 1) + values.Mid(position);
+}
+
+// Opens the project's character rows with the first one whose Characters
+// equal the text exactly as the current row.
+BOOL FindCharacterRow(CQM1Doc& doc, const CString& characters)
+{
+    if (!doc.OpenDatabase(doc.CurrentLanguage) ||
+        !doc.OpenQueryRecordset(u"CharacterFeatureValues", u"SELECT * FROM CharacterFeatureValues WHERE Characters=?",
+                                {COleVariant(characters)}))
+        return FALSE;
+    try {
+        for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext())
+            if (TextOf(*doc.CurrentRecordset, u"Characters") == characters)
+                return TRUE;
+    } catch (const CDaoException&) {
+    }
+    return FALSE;
+}
+
+void ShowAddFailure(const CDaoException& e)
+{
+    AfxMessageBox(CString(u"Couldn't add a new record--Exception: ") +
+                  (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
 }
 
 }  // namespace
@@ -192,4 +216,193 @@ void CQM1Doc::RemoveCharacterFeatureColumn(int position)
     }
     for (int i = 0; i < CharacterValueCount && i < CharacterValueValues.GetSize(); ++i)
         CharacterValueValues[i] = WithoutPosition(CharacterValueValues[i], position);
+}
+
+std::vector<CString> CQM1Doc::CutAlphabetCharacters(const CString& text, int unicodeFontType)
+{
+    const int unit = unicodeFontType > 0 ? 2 : 1;
+    std::vector<CString> pieces;
+    for (int i = 0; i < text.GetLength(); i += unit)
+        pieces.push_back(text.Mid(i, unit));
+    return pieces;
+}
+
+void CQM1Doc::LoadCharacterValueTable()
+{
+    CharacterValueCount = 0;
+    if (!HasAlphabet)
+        return;
+    ShowWaitCursor();
+    CString sequence, ignored;
+    int fontType = 0;
+    GetSortingSequence(sequence, ignored, fontType, TRUE);
+    std::vector<CString> characters;
+    while (!sequence.IsEmpty()) {
+        const int slash = sequence.Find(u'/');
+        const CString primary = slash < 0 ? sequence : sequence.Left(slash);
+        sequence = slash < 0 ? CString() : sequence.Mid(slash + 1);
+        const int bar = sequence.Find(u'|');
+        const CString equivalents = bar < 0 ? sequence : sequence.Left(bar);
+        sequence = bar < 0 ? CString() : sequence.Mid(bar + 1);
+        if (!primary.IsEmpty())
+            characters.push_back(primary);
+        for (const CString& c : CutAlphabetCharacters(equivalents, fontType))
+            characters.push_back(c);
+    }
+    for (const CString& c : CutAlphabetCharacters(ignored, fontType))
+        characters.push_back(c);
+    // The lists hold MaxSortingUnits characters; the rest are not loaded.
+    if (characters.size() > static_cast<size_t>(MaxSortingUnits))
+        characters.resize(MaxSortingUnits);
+    const int count = static_cast<int>(characters.size());
+    for (CStringArray* list : {&CharacterValueCharacters, &CharacterValueValues, &CharacterValueCapitals})
+        if (list->GetSize() < MaxSortingUnits)
+            list->SetSize(MaxSortingUnits);
+
+    CProgressDlg progress;
+    progress.Create();
+    progress.SetTitle(u"Loading " + CurrentLanguage + u" Phonetic Features ...");
+    for (int n = 0; n < count; ++n) {
+        progress.SetPos(static_cast<int>(n * 100.0 / count));
+        const CString text = GetCharacterFeatureValues(characters[n]);
+        const int caret = text.Find(u'^');
+        CharacterValueCharacters[n] = characters[n];
+        CharacterValueValues[n] = caret < 0 ? text : text.Left(caret);
+        CharacterValueCapitals[n] = caret < 0 ? CString() : text.Mid(caret + 1);
+    }
+    CharacterValueCount = count;
+    progress.DestroyWindow();
+    ShowArrowCursor();
+}
+
+CString CQM1Doc::GetCharacterFeatureValues(CString characters)
+{
+    const CString defaults = GetDefaultPhoneticFeatureCodes();
+    if (FindCharacterRow(*this, characters)) {
+        CString result = TextOf(*CurrentRecordset, u"Values");
+        const CString capitals = TextOf(*CurrentRecordset, u"Capitals");
+        if (!capitals.IsEmpty())
+            result += u"^" + capitals;
+        return result;
+    }
+    if (!CurrentRecordset || !CurrentRecordset->IsOpen())
+        return CString();
+    try {
+        CurrentRecordset->AddNew();
+        CurrentRecordset->SetFieldValue(u"Characters", characters);
+        CurrentRecordset->SetFieldValue(u"Values", defaults);
+        CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        ShowAddFailure(e);
+        CloseRecordset();
+        return CString();
+    }
+    return defaults;
+}
+
+void CQM1Doc::AddCharacterFeatureValues(CString characters, CString values)
+{
+    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues") ||
+        CurrentRecordset->IsEOF())
+        return;
+    try {
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            if (TextOf(*CurrentRecordset, u"Characters") == characters) {
+                CurrentRecordset->Edit();
+                CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
+                CurrentRecordset->Update();
+                return;
+            }
+        }
+        CurrentRecordset->AddNew();
+        CurrentRecordset->SetFieldValue(u"Characters", characters);
+        CurrentRecordset->SetFieldValue(u"Values", values);
+        CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
+        CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        ShowAddFailure(e);
+        CloseRecordset();
+    }
+}
+
+void CQM1Doc::UpdateCharacterFeatureValues()
+{
+    ShowWaitCursor();
+    const CString defaults = GetDefaultPhoneticFeatureCodes();
+    LoadAlphabet(TRUE);
+    // A project without an alphabet keeps its character rows: the setting
+    // may come back on, and the rows hold the person's values.
+    if (HasAlphabet && OpenDatabase(CurrentLanguage) && OpenTableRecordset(u"CharacterFeatureValues") &&
+        !CurrentRecordset->IsEOF()) {
+        try {
+            for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+                CurrentRecordset->Edit();
+                CurrentRecordset->SetFieldValue(u"Valid", COleVariant(0L, VT_BOOL));
+                CurrentRecordset->Update();
+            }
+        } catch (const CDaoException&) {
+        }
+        CProgressDlg progress;
+        progress.Create();
+        progress.SetTitle(u"Updating Phonetic Features ...");
+        const int units = SortingUnitCount;
+        for (int n = 0; n < units; ++n) {
+            progress.SetPos(static_cast<int>(n * 100.0 / units));
+            AddCharacterFeatureValues(SortingPrimaryCharacters[n], defaults);
+            for (const CString& c : CutAlphabetCharacters(SortingEquivalentCharacters[n], SortingUnicodeFontType))
+                AddCharacterFeatureValues(c, defaults);
+        }
+        for (const CString& c : CutAlphabetCharacters(SortingIgnoredCharacters, SortingUnicodeFontType))
+            AddCharacterFeatureValues(c, defaults);
+        progress.DestroyWindow();
+        if (OpenDatabase(CurrentLanguage) && OpenTableRecordset(u"CharacterFeatureValues")) {
+            try {
+                for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+                    COleVariant valid = CurrentRecordset->GetFieldValue(u"Valid");
+                    if (!(valid.vt == VT_BOOL && valid.boolVal)) {
+                        CurrentRecordset->Delete();
+                    } else if (TextOf(*CurrentRecordset, u"Values").IsEmpty()) {
+                        CurrentRecordset->Edit();
+                        CurrentRecordset->SetFieldValue(u"Values", defaults);
+                        CurrentRecordset->Update();
+                    }
+                }
+            } catch (const CDaoException&) {
+                CloseRecordset();
+            }
+        }
+    }
+    LoadCharacterValueTable();
+    ShowArrowCursor();
+}
+
+void CQM1Doc::SetCharacterCapitals(CString characters, CString capitals)
+{
+    if (!FindCharacterRow(*this, characters))
+        return;
+    try {
+        CurrentRecordset->Edit();
+        CurrentRecordset->SetFieldValue(u"Capitals", capitals.Left(2));
+        CurrentRecordset->Update();
+    } catch (const CDaoException&) {
+        CloseRecordset();
+    }
+}
+
+void CQM1Doc::DeleteCharacterFeatureValues(CString characters)
+{
+    if (!FindCharacterRow(*this, characters))
+        return;
+    try {
+        CurrentRecordset->Delete();
+    } catch (const CDaoException&) {
+        CloseRecordset();
+    }
+}
+
+CString CQM1Doc::GetCharacterComments(CString characters)
+{
+    if (!FindCharacterRow(*this, characters))
+        return CString();
+    return TextOf(*CurrentRecordset, u"Comments");
 }

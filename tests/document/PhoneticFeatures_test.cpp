@@ -145,3 +145,109 @@ TEST_F(PhoneticFeatures, RenamingMovesTheGridWidthOfTheFeaturesViewOnly)
 }
 
 }  // namespace
+
+namespace {
+
+// A project whose rows hold a character that left the alphabet (q), one
+// with empty values (b) and a capital (a).
+const std::string AlphabetProject = R"(database "English.mdb"
+table Sorting_Sequence
+  ID                      Counter
+  Sequence                Memo
+  IgnoredCharacters       Memo
+  SentenceFinalCharacters Memo
+  UnicodeFontType         Integer
+  row Sequence="a/A|b/|q/|", IgnoredCharacters="-"
+table PhoneticFeatures
+  ID            Counter
+  FeatureName   Text(255)
+  FeatureValues Memo
+  Comment       Memo
+  CommentFonts  Memo
+  rows FeatureName, FeatureValues
+    "Manner", "Consonant/C|Vowel/V|"
+    "Voice", "Yes/Y|No/N|"
+table CharacterFeatureValues
+  ID         Counter
+  Characters Text(255)
+  Values     Memo
+  Valid      YesNo
+  Comments   Memo
+  Capitals   Text(255)
+  rows Characters, Values, Comments, Capitals
+    "q", "CN", "", ""
+    "b", "", "", ""
+    "a", "VY", "open", "A"
+)";
+
+class CharacterValues : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write(AlphabetProject);
+        doc.HasAlphabet = 1;
+    }
+    std::vector<CString> Rows()
+    {
+        std::vector<CString> rows;
+        EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(u"CharacterFeatureValues"));
+        for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext()) {
+            COleVariant values = doc.CurrentRecordset->GetFieldValue(u"Values");
+            rows.push_back(CString(doc.CurrentRecordset->GetFieldValue(u"Characters").bstrVal) + u"=" +
+                           (values.IsText() ? CString(values.bstrVal) : CString()));
+        }
+        doc.CloseRecordset();
+        return rows;
+    }
+    std::vector<CString> Loaded()
+    {
+        std::vector<CString> loaded;
+        for (int i = 0; i < doc.CharacterValueCount; ++i)
+            loaded.push_back(doc.CharacterValueCharacters[i] + u"=" + doc.CharacterValueValues[i] + u"^" +
+                             doc.CharacterValueCapitals[i]);
+        return loaded;
+    }
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+};
+
+TEST_F(CharacterValues, LoadingAddsRowsForCharactersWithoutOne)
+{
+    doc.LoadCharacterValueTable();
+    EXPECT_EQ(Loaded(), (std::vector<CString>{u"a=VY^A", u"A=CY^", u"b=^", u"q=CN^", u"-=CY^"}));
+    // "A" differs from "a" only in case: it got a row of its own.
+    EXPECT_EQ(Rows(), (std::vector<CString>{u"q=CN", u"b=", u"a=VY", u"A=CY", u"-=CY"}));
+    EXPECT_EQ(doc.GetCharacterComments(u"a"), CString(u"open"));
+    EXPECT_EQ(doc.GetCharacterComments(u"A"), CString());
+}
+
+TEST_F(CharacterValues, WritingTheSequenceResynchronisesTheRows)
+{
+    doc.WriteSortingSequence(u"a/A|c/|", u"", 0, TRUE);
+    EXPECT_EQ(Rows(), (std::vector<CString>{u"a=VY", u"A=CY", u"c=CY"}));
+    EXPECT_EQ(Loaded(), (std::vector<CString>{u"a=VY^A", u"A=CY^", u"c=CY^"}));
+    doc.WriteSortingSequence(u"a/A|b/|", u"", 0, TRUE);  // b comes back with the default codes
+    EXPECT_EQ(Rows(), (std::vector<CString>{u"a=VY", u"A=CY", u"b=CY"}));
+}
+
+TEST_F(CharacterValues, ResyncWithoutAnAlphabetKeepsEveryRow)
+{
+    doc.HasAlphabet = 0;
+    doc.UpdateCharacterFeatureValues();
+    EXPECT_EQ(Rows(), (std::vector<CString>{u"q=CN", u"b=", u"a=VY"}));
+    EXPECT_EQ(doc.CharacterValueCount, 0);
+}
+
+TEST_F(CharacterValues, CapitalsAndTwoUnitCharacters)
+{
+    doc.SetCharacterCapitals(u"a", u"ABC");
+    doc.SetCharacterCapitals(u"z", u"Z");  // no row: nothing
+    EXPECT_EQ(doc.GetCharacterFeatureValues(u"a"), CString(u"VY^AB"));
+    EXPECT_EQ(CQM1Doc::CutAlphabetCharacters(u"xyz", 1), (std::vector<CString>{u"xy", u"z"}));
+    EXPECT_EQ(CQM1Doc::CutAlphabetCharacters(u"xyz", 0), (std::vector<CString>{u"x", u"y", u"z"}));
+    doc.DeleteCharacterFeatureValues(u"q");
+    EXPECT_EQ(Rows(), (std::vector<CString>{u"b=", u"a=VY"}));
+}
+
+}  // namespace

@@ -94,6 +94,11 @@ TEST_F(TextBooks, AHyphenatedBookTakesRowsToo)
     EXPECT_TRUE(HasTable(u"Target_TLText_JeanMarc_Letters"));
     EXPECT_EQ(doc.AddTargetTextBookRow(1), 1);
     EXPECT_EQ(RowCount(u"Target_TLText_JeanMarc_Letters"), 2);
+    // Names are identifiers, never SQL.
+    ASSERT_EQ(doc.AddTargetTextBook(u"Songs \"of\" Ascent; DROP TABLE x"), 2);
+    EXPECT_EQ(doc.AddTargetTextBookRow(2), 1);
+    EXPECT_EQ(RowCount(u"Target_TLText_Songs_\"of\"_Ascent;_DROP_TABLE_x"), 2);
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(TextBooks, ABookWhoseTableCannotBeMadeIsNotListed)

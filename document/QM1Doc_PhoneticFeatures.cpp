@@ -25,20 +25,22 @@ CString WithoutPosition(const CString& values, int position)
 }
 
 // Opens the project's character rows with the first one whose Characters
-// equal the text exactly as the current row.
-BOOL FindCharacterRow(CQM1Doc& doc, const CString& characters)
+// equal the text exactly as the current row: 1 found, 0 not found (the
+// rows stay open), -1 when the rows cannot be read.
+int FindCharacterRow(CQM1Doc& doc, const CString& characters)
 {
     if (!doc.OpenDatabase(doc.CurrentLanguage) ||
         !doc.OpenQueryRecordset(u"CharacterFeatureValues", u"SELECT * FROM CharacterFeatureValues WHERE Characters=?",
                                 {COleVariant(characters)}))
-        return FALSE;
+        return -1;
     try {
         for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext())
             if (TextOf(*doc.CurrentRecordset, u"Characters") == characters)
-                return TRUE;
+                return 1;
     } catch (const CDaoException&) {
+        return -1;
     }
-    return FALSE;
+    return 0;
 }
 
 void ShowAddFailure(const CDaoException& e)
@@ -278,15 +280,16 @@ void CQM1Doc::LoadCharacterValueTable()
 CString CQM1Doc::GetCharacterFeatureValues(CString characters)
 {
     const CString defaults = GetDefaultPhoneticFeatureCodes();
-    if (FindCharacterRow(*this, characters)) {
+    const int found = FindCharacterRow(*this, characters);
+    if (found < 0)
+        return CString();
+    if (found > 0) {
         CString result = TextOf(*CurrentRecordset, u"Values");
         const CString capitals = TextOf(*CurrentRecordset, u"Capitals");
         if (!capitals.IsEmpty())
             result += u"^" + capitals;
         return result;
     }
-    if (!CurrentRecordset || !CurrentRecordset->IsOpen())
-        return CString();
     try {
         CurrentRecordset->AddNew();
         CurrentRecordset->SetFieldValue(u"Characters", characters);
@@ -378,7 +381,7 @@ void CQM1Doc::UpdateCharacterFeatureValues()
 
 void CQM1Doc::SetCharacterCapitals(CString characters, CString capitals)
 {
-    if (!FindCharacterRow(*this, characters))
+    if (FindCharacterRow(*this, characters) <= 0)
         return;
     try {
         CurrentRecordset->Edit();
@@ -391,7 +394,7 @@ void CQM1Doc::SetCharacterCapitals(CString characters, CString capitals)
 
 void CQM1Doc::DeleteCharacterFeatureValues(CString characters)
 {
-    if (!FindCharacterRow(*this, characters))
+    if (FindCharacterRow(*this, characters) <= 0)
         return;
     try {
         CurrentRecordset->Delete();
@@ -402,7 +405,7 @@ void CQM1Doc::DeleteCharacterFeatureValues(CString characters)
 
 CString CQM1Doc::GetCharacterComments(CString characters)
 {
-    if (!FindCharacterRow(*this, characters))
+    if (FindCharacterRow(*this, characters) <= 0)
         return CString();
     return TextOf(*CurrentRecordset, u"Comments");
 }

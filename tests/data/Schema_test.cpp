@@ -19,6 +19,7 @@ table "Thing-Thing Relationships"   # quoted name
   Flag YesNo default true
   Count Integer
   row Name="a", Count=-3
+  row Count=5 times 2
   rows Count, Name
     1, "b # not a comment"
     2, "c\nd"
@@ -42,11 +43,13 @@ table Second
   EXPECT_EQ(t.fields[1].defaultValue.text, "it's \"x\"");
   EXPECT_TRUE(t.fields[2].defaultValue.boolean);
   EXPECT_EQ(t.fields[3].size, 2);
-  ASSERT_EQ(t.rows.size(), 3u);
+  ASSERT_EQ(t.rows.size(), 5u);
   EXPECT_EQ(t.rows[0].values[1].second.text, "-3");
-  EXPECT_EQ(t.rows[1].values[1].second.text, "b # not a comment");
-  EXPECT_EQ(t.rows[2].values[1].second.text, "c\nd");
-  EXPECT_EQ(t.rows[2].values[0].first, "Count");
+  EXPECT_EQ(t.rows[1].values[0].second.text, "5");
+  EXPECT_EQ(t.rows[2].values[0].second.text, "5");
+  EXPECT_EQ(t.rows[3].values[1].second.text, "b # not a comment");
+  EXPECT_EQ(t.rows[4].values[1].second.text, "c\nd");
+  EXPECT_EQ(t.rows[4].values[0].first, "Count");
   EXPECT_EQ(d.tables[1].fields[0].defaultValue.text, "1.5e3");
 }
 
@@ -73,6 +76,8 @@ TEST(Schema, MistakesNameTheLineAndTheFault) {
       {"database \"D\"\ntable T\n  X Long default 1x", "unexpected 'x' after the field type"},
       {"database \"D\"\ntable T\n  ID Counter default 1", "a Counter takes no default"},
       {"database \"D\"\ntable T\n  X Long;", "unexpected character ';'"},
+      {"database \"D\"\ntable T\n  X Long\n  row times 0", "a row is repeated 1 to 100000 times"},
+      {"database \"D\"\ntable T\n  X Long\n  row X=1 times x", "expected a count after times"},
   };
   for (const Case& c : cases) {
     try {

@@ -237,6 +237,14 @@ void ParseSchema(std::string_view text, const std::string& fileName, Schema& int
       rowsFields.clear();
       Row row;
       row.line = lineNo;
+      // "row ... times N" adds N equal rows
+      long times = 1;
+      if (t.size() >= 3 && t[t.size() - 2].kind == Token::Word && t[t.size() - 2].text == "times") {
+        if (t.back().kind != Token::Number) p.Fail("expected a count after times");
+        times = std::atol(t.back().text.c_str());
+        if (times < 1 || times > 100000) p.Fail("a row is repeated 1 to 100000 times");
+        t.resize(t.size() - 2);
+      }
       size_t i = 1;
       while (i < t.size()) {
         if (i + 2 >= t.size()) p.Fail("expected Field=value");
@@ -252,6 +260,7 @@ void ParseSchema(std::string_view text, const std::string& fileName, Schema& int
         i += 3;
         if (i < t.size() && t[i].kind == Token::Punct && t[i].text == ",") ++i;
       }
+      for (long k = 1; k < times; ++k) table->rows.push_back(row);
       table->rows.push_back(std::move(row));
       continue;
     }

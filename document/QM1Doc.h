@@ -8,7 +8,11 @@
 //   Language, Versions, Notes
 //                          the settings file, version stamps, notes topics
 //   SourceTexts, SavedText verses of the source texts, saved target text, notes
-// Later stores (source texts, lexicon, rules) add their own files.
+//   TextBooks, Differences target-language text books, difference lists, analyses
+//   VerseArrays, Features  the verse working arrays, feature definitions
+//   Alphabet, PhoneticFeatures
+//                          sorting sequence, phonetic and character feature values
+// Later stores (ontology, lexicon, rules) add their own files.
 #include <initializer_list>
 #include <memory>
 #include <utility>

@@ -61,6 +61,8 @@ public:
     // A table name as the databases store it: blanks become "_", apostrophes
     // and dashes are dropped.
     static CString NormaliseTableName(const CString& name);
+    // Shows an engine failure: a fixed lead-in followed by the engine's text.
+    static void ShowEngineError(LPCTSTR leadIn, const CDaoException& e);
 
     void ShowWaitCursor();
     void ShowArrowCursor();

@@ -17,12 +17,6 @@ CString TextOf(CDaoRecordset& rs, LPCTSTR name)
     }
 }
 
-void ShowAddFailure(const CDaoException& e)
-{
-    AfxMessageBox(CString(u"Couldn't add a new record--Exception: ") +
-                  (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
-}
-
 // A table's rows, each as its field values by name, in ID order.
 using TableRows = std::vector<std::vector<COleVariant>>;
 
@@ -106,7 +100,7 @@ void CQM1Doc::WriteSortingSequence(CString sequence, CString ignoredCharacters, 
                 CurrentRecordset->Update();
                 CurrentRecordset->MoveFirst();
             } catch (const CDaoException& e) {
-                ShowAddFailure(e);
+                ShowEngineError(u"Couldn't add a new record--Exception: ", e);
                 CloseRecordset();
                 return;
             }
@@ -117,8 +111,7 @@ void CQM1Doc::WriteSortingSequence(CString sequence, CString ignoredCharacters, 
         CurrentRecordset->SetFieldValue(u"UnicodeFontType", COleVariant(unicodeFontType));
         CurrentRecordset->Update();
     } catch (const CDaoException& e) {
-        AfxMessageBox(CString(u"Couldn't save the sorting sequence--Exception: ") +
-                      (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
+        ShowEngineError(u"Couldn't save the sorting sequence--Exception: ", e);
         CloseRecordset();
         return;
     }
@@ -185,7 +178,7 @@ void CQM1Doc::CopyAlphabetTables(CString otherProject)
                 CurrentRecordset->Update();
             }
         } catch (const CDaoException& e) {
-            ShowAddFailure(e);
+            ShowEngineError(u"Couldn't add a new record--Exception: ", e);
             CloseRecordset();
             return;
         }

@@ -60,9 +60,7 @@ BOOL CQM1Doc::SetColumnWidth(int syntacticCategory, int view, CString columnName
         rs.Update();
         return TRUE;
     } catch (const CDaoException& e) {
-        AfxMessageBox(CString(adding ? u"Couldn't add a new record--Exception: "
-                                     : u"Couldn't update the record--Exception: ") +
-                      e.m_pErrorInfo->m_strDescription);
+        ShowEngineError(adding ? u"Couldn't add a new record--Exception: " : u"Couldn't update the record--Exception: ", e);
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
     }

@@ -3,15 +3,10 @@
 
 #include "platform/ui.h"
 
-namespace {
-
-// Every failure of the engine is shown with a fixed lead-in and its own text.
-void ShowEngineError(LPCTSTR leadIn, const CDaoException& e)
+void CQM1Doc::ShowEngineError(LPCTSTR leadIn, const CDaoException& e)
 {
-    AfxMessageBox(CString(leadIn) + e.m_pErrorInfo->m_strDescription);
+    AfxMessageBox(CString(leadIn) + (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
 }
-
-}  // namespace
 
 CString GetProgramFolder()
 {

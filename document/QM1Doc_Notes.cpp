@@ -19,7 +19,7 @@ BOOL GetColumnName(CDaoTableDef& table, int index, CString& name)
         name = info.m_strName;
         return TRUE;
     } catch (const CDaoException& e) {
-        AfxMessageBox(CString(u"Couldn't get info on field--Exception: ") + e.m_pErrorInfo->m_strDescription);
+        CQM1Doc::ShowEngineError(u"Couldn't get info on field--Exception: ", e);
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Failed to get info on field--Memory exception thrown.");
     }
@@ -105,7 +105,7 @@ void CQM1Doc::SaveNotesTopic(CString topic, BOOL projectSide, CString text, CStr
         } catch (const CDaoException& e) {
             if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
                 CurrentRecordset->CancelUpdate();
-            AfxMessageBox(CString(u"Couldn't update the record--Exception: ") + e.m_pErrorInfo->m_strDescription);
+            CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
             return;
         }
         CloseDatabase();

@@ -43,12 +43,6 @@ int FindCharacterRow(CQM1Doc& doc, const CString& characters)
     return 0;
 }
 
-void ShowAddFailure(const CDaoException& e)
-{
-    AfxMessageBox(CString(u"Couldn't add a new record--Exception: ") +
-                  (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
-}
-
 }  // namespace
 
 int CQM1Doc::IsNewPhoneticFeatureName(CString name)
@@ -88,8 +82,7 @@ void CQM1Doc::SavePhoneticFeature(CString name, CString featureValues, CString c
         CurrentRecordset->SetFieldValue(u"CommentFonts", commentFonts);
         CurrentRecordset->Update();
     } catch (const CDaoException& e) {
-        AfxMessageBox(CString(u"Couldn't add a new record--Exception: ") +
-                      (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
         CloseRecordset();
         return;
     }
@@ -296,7 +289,7 @@ CString CQM1Doc::GetCharacterFeatureValues(CString characters)
         CurrentRecordset->SetFieldValue(u"Values", defaults);
         CurrentRecordset->Update();
     } catch (const CDaoException& e) {
-        ShowAddFailure(e);
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
         CloseRecordset();
         return CString();
     }
@@ -323,7 +316,7 @@ void CQM1Doc::AddCharacterFeatureValues(CString characters, CString values)
         CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
         CurrentRecordset->Update();
     } catch (const CDaoException& e) {
-        ShowAddFailure(e);
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
         CloseRecordset();
     }
 }

@@ -112,7 +112,7 @@ BOOL CQM1Doc::WriteCurrentTexts(std::initializer_list<std::pair<LPCTSTR, CString
             CurrentRecordset->CancelUpdate();
         } catch (const CDaoException&) {
         }
-        AfxMessageBox(CString(u"Couldn't update the record--Exception: ") + e.m_pErrorInfo->m_strDescription);
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return FALSE;
     }
 }
@@ -197,7 +197,7 @@ void CQM1Doc::AddReferenceRecord(int book, int chapter, int verse, CString text)
         CurrentRecordset->SetFieldValue(u"Reference", text);
         CurrentRecordset->Update();
     } catch (const CDaoException& e) {
-        AfxMessageBox(CString(u"Couldn't add a new record--Exception: ") + e.m_pErrorInfo->m_strDescription);
+        CQM1Doc::ShowEngineError(u"Couldn't add a new record--Exception: ", e);
         CloseRecordset();
     }
 }

@@ -28,11 +28,6 @@ CStringArray SplitBookNames(const CString& list)
     return names;
 }
 
-void ShowEngineError(LPCTSTR leadIn, const CDaoException& e)
-{
-    AfxMessageBox(CString(leadIn) + e.m_pErrorInfo->m_strDescription);
-}
-
 }  // namespace
 
 BOOL CQM1Doc::OpenTargetBookList()

@@ -112,7 +112,7 @@ CString CQM1Doc::GetDatabaseArchiveDate(CString fileName)
         CurrentDatabase = std::make_unique<CDaoDatabase>();
         CurrentDatabase->Open(path, TRUE, FALSE, u"");
     } catch (const CDaoException& e) {
-        AfxMessageBox(CString(u"Couldn't open database--Exception: ") + e.m_pErrorInfo->m_strDescription);
+        CQM1Doc::ShowEngineError(u"Couldn't open database--Exception: ", e);
         CloseDatabase();
         return CString();
     }

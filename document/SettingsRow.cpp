@@ -121,7 +121,7 @@ bool CSettingsRow::Write(CQM1Doc& doc, const std::vector<std::pair<LPCTSTR, COle
                 rs.CancelUpdate();
         } catch (const CDaoException&) {
         }
-        AfxMessageBox(CString(u"Couldn't update the record--Exception: ") + e.m_pErrorInfo->m_strDescription);
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return false;
     }
 }

@@ -210,36 +210,11 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
         AfxQuietly(c, [&] { c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1); });
 }
 
-void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
-{
-    auto* c = qobject_cast<QComboBox*>(ControlWidget(pDX, nIDC, true));
-    if (!c)
-        return;
-    if (pDX->m_bSaveAndValidate) {
-        value = FromQString(c->currentText());
-        return;
-    }
-    // Selects the first item that starts with the text (without regard to case).
-    AfxQuietly(c, [&] {
-        const QString text = ToQString(value);
-        int found = -1;
-        for (int i = 0; i < c->count(); ++i) {
-            if (c->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
-                found = i;
-                break;
-            }
-        }
-        if (c->isEditable()) {
-            if (found >= 0)
-                c->setCurrentIndex(found);
-            c->setEditText(text);
-        } else {
-            c->setCurrentIndex(found);
-        }
-    });
-}
+namespace {
 
-void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value)
+// Takes the combo box's text, or selects the first item that starts with
+// (exact: equals) the text, without regard to case.
+void ExchangeComboText(CDataExchange* pDX, int nIDC, CString& value, bool exact)
 {
     auto* c = qobject_cast<QComboBox*>(ControlWidget(pDX, nIDC, true));
     if (!c)
@@ -251,17 +226,24 @@ void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value)
     AfxQuietly(c, [&] {
         const QString text = ToQString(value);
         int found = -1;
-        for (int i = 0; i < c->count(); ++i) {
-            if (c->itemText(i).compare(text, Qt::CaseInsensitive) == 0) {
+        for (int i = 0; i < c->count() && found < 0; ++i) {
+            const QString item = c->itemText(i);
+            if (exact ? item.compare(text, Qt::CaseInsensitive) == 0 : item.startsWith(text, Qt::CaseInsensitive))
                 found = i;
-                break;
-            }
         }
-        c->setCurrentIndex(found);
+        // an edit field keeps its selection when only the prefix search misses
+        if (found >= 0 || exact || !c->isEditable())
+            c->setCurrentIndex(found);
         if (c->isEditable())
             c->setEditText(text);
     });
 }
+
+}  // namespace
+
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) { ExchangeComboText(pDX, nIDC, value, false); }
+
+void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) { ExchangeComboText(pDX, nIDC, value, true); }
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
 {

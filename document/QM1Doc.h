@@ -269,6 +269,28 @@ public:
     void AddNotesTopicFields(CString topic, BOOL projectSide);
     void SaveNotesTopic(CString topic, BOOL projectSide, CString text, CString fonts);
 
+    // ---- Schema upgrade -----------------------------------------------------
+    // Brings the current project up to the schema of "Sample.mdb" when its
+    // stamp is older: adds the tables, fields and rows it lacks, never changes
+    // what it has, and stamps it only once everything has been added.
+    void UpgradeDatabase();
+    // Brings the project's source features up to "Sample.mdb"'s, position by
+    // position within each category, keeping the names and values the person
+    // gave them.
+    void ImportNewFeaturesFromSample();
+    // One feature's value list and examples: the reference's, then the
+    // person's own values (a code the reference now uses is changed, with a
+    // warning).
+    void MergeImportedFeatureValue(int category, CString referenceName, CString referenceValues,
+                                   CString referenceExamples, CString projectValues, CString projectOriginalValues,
+                                   CString projectExamples, CString& mergedValues, CString& mergedExamples);
+    // Rule store services the upgrade needs. A new table of the current
+    // database with only the counter ID; its definition stays current.
+    void CreateTable(CString name);
+    // Renames a feature in its table and where the project's rules and column
+    // widths name it; 0 when the project or the feature's row is missing.
+    int RenameFeature(int category, CString oldName, CString newName, BOOL targetFeature);
+
     // ---- Source texts -------------------------------------------------------
     // Verses of the source-text databases: one table per book, one row per
     // verse in ID order, a verse found by its position (VerseRow). Readers give

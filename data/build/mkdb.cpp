@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
       text << in.rdbuf();
       schema::ParseSchema(text.str(), argv[i], all);
     }
+    schema::ResolveSchema(all);
     const CString folder = CString::FromUtf8(argv[1]);
     for (const schema::Database& db : all.databases) schema::WriteDatabase(db, folder);
   } catch (const schema::SchemaError& e) {

@@ -90,4 +90,66 @@ TEST(Schema, MistakesNameTheLineAndTheFault) {
   }
 }
 
+TEST(Schema, DerivedDatabaseCopiesItsModelAndContinuesItsTables) {
+  schema::Schema s;
+  // The model is continued by a later file, after the derived database.
+  schema::ParseSchema(R"(database "Model.mdb"
+table A
+  ID Counter
+  Name Text(20)
+  row Name="model row"
+database "Copy.mdb" like "Model.mdb"
+table A
+  row Name="own row"
+table C
+  X Long
+  row X=7
+)", "one.schema", s);
+  schema::ParseSchema(R"(database "Model.mdb"
+table B
+  V Long
+database "Copy.mdb"
+table B
+  W Text(5)
+  row V=1, W="w"
+)", "two.schema", s);
+  schema::ResolveSchema(s);
+  ASSERT_EQ(s.databases.size(), 2u);
+  const schema::Database& model = s.databases[0];
+  const schema::Database& copy = s.databases[1];
+  EXPECT_EQ(copy.fileName, "Copy.mdb");
+  ASSERT_EQ(model.tables.size(), 2u);
+  EXPECT_EQ(model.tables[0].rows.size(), 1u);  // the model keeps its own rows only
+  EXPECT_EQ(model.tables[1].fields.size(), 1u);
+  ASSERT_EQ(copy.tables.size(), 3u);
+  ASSERT_EQ(copy.tables[0].rows.size(), 2u);
+  EXPECT_EQ(copy.tables[0].rows[0].values[0].second.text, "model row");
+  EXPECT_EQ(copy.tables[0].rows[1].values[0].second.text, "own row");
+  EXPECT_EQ(copy.tables[1].fields.size(), 2u);
+  EXPECT_EQ(copy.tables[2].name, "C");
+  EXPECT_TRUE(s.derived.empty());
+}
+
+TEST(Schema, DerivedDatabaseMistakes) {
+  struct Case { const char* text; const char* message; };
+  const Case cases[] = {
+      {"database \"C\" like \"M\"", "t.schema:1: no database M to be like"},
+      {"database \"M\"\ndatabase \"M\" like \"M\"", "a database cannot be like itself"},
+      {"database \"M\"\ndatabase \"C\"\ndatabase \"C\" like \"M\"", "like goes on its first statement"},
+      {"database \"M\"\ntable T\n  X Long\ndatabase \"C\" like \"M\"\ntable T\ntable t", "t.schema:6: table t is declared twice"},
+      {"database \"M\"\ntable T\n  X Long\n  row X=1\ndatabase \"C\" like \"M\"\ntable T\n  Y Long", "t.schema:7: fields must come before the rows"},
+      {"database \"M\"\ntable T\n  X Long\ndatabase \"C\" like \"M\"\ntable T\n  row Z=1", "t.schema:6: table T has no field Z"},
+  };
+  for (const Case& c : cases) {
+    try {
+      schema::Schema s = Parse(c.text);
+      schema::ResolveSchema(s);
+      ADD_FAILURE() << "no error for: " << c.text;
+    } catch (const schema::SchemaError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << "for: " << c.text << "\n got: " << e.what();
+    }
+  }
+}
+
 }  // namespace

@@ -57,6 +57,7 @@ public:
     {
         schema::Schema s;
         schema::ParseSchema(schemaText, "test.schema", s);
+        schema::ResolveSchema(s);
         for (const schema::Database& d : s.databases)
             schema::WriteDatabase(d, Path());
     }

@@ -187,49 +187,84 @@ long DefaultSize(FieldType type) {
   return 0;
 }
 
-void ParseSchema(std::string_view text, const std::string& fileName, Schema& into) {
-  Database* db = nullptr;
-  Table* table = nullptr;
-  std::vector<std::string> rowsFields;  // the field list of an open "rows" block
-  int lineNo = 0;
-  size_t pos = 0;
-  while (pos <= text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    pos = end + 1;
-    ++lineNo;
+namespace {
+
+// Reads statements line by line. A database declared "like" another keeps
+// its lines aside until every file is read (the model may be continued by
+// later files); they are then read on top of a copy of the model, where a
+// table of the model named again is continued instead of refused.
+class Reader {
+ public:
+  explicit Reader(Schema& into) : into_(into) {}
+
+  // Reads the lines of a derived database onto its copy of the model.
+  void Continue(Database* db) {
+    db_ = db;
+    continuing_ = true;
+  }
+
+  void Line(std::string_view line, const std::string& fileName, int lineNo) {
+    Database*& db = db_;
+    Table*& table = table_;
+    std::vector<std::string>& rowsFields = rowsFields_;
+    Schema& into = into_;
     LineParser p(fileName, lineNo);
     std::vector<Token> t = p.Tokenize(line);
-    if (t.empty()) continue;
+    if (t.empty()) return;
     const bool keyword = t[0].kind == Token::Word;
     const std::string& head = t[0].text;
 
     if (keyword && head == "database") {
-      if (t.size() != 2) p.Fail("expected: database \"Name.mdb\"");
+      if (continuing_) p.Fail("a database statement inside a derived database");
+      const bool like = t.size() == 4 && t[2].kind == Token::Word && t[2].text == "like";
+      if (t.size() != 2 && !like) p.Fail("expected: database \"Name.mdb\" [like \"Model.mdb\"]");
       std::string name = p.Name(t[1], "database file name");
       db = nullptr;
+      table = nullptr;
+      capturing_ = nullptr;
+      rowsFields.clear();
+      for (DerivedDatabase& d : into.derived)
+        if (d.fileName == name) capturing_ = &d;
       for (Database& d : into.databases)
         if (d.fileName == name) db = &d;
+      if (like) {
+        std::string model = p.Name(t[3], "model database file name");
+        if (model == name) p.Fail("a database cannot be like itself");
+        if (db || capturing_) p.Fail("database " + name + " is declared before: like goes on its first statement");
+        into.derived.push_back({name, model, fileName, lineNo, {}});
+        capturing_ = &into.derived.back();
+        return;
+      }
+      if (capturing_) return;
       if (!db) {
         into.databases.push_back({name, {}, lineNo});
         db = &into.databases.back();
       }
-      table = nullptr;
-      rowsFields.clear();
-      continue;
+      return;
+    }
+    if (capturing_) {
+      capturing_->lines.push_back({fileName, lineNo, std::string(line)});
+      return;
     }
     if (keyword && head == "table") {
       if (!db) p.Fail("a table outside a database");
       if (t.size() != 2) p.Fail("expected: table Name");
       std::string name = p.Name(t[1], "table name");
-      for (const Table& other : db->tables)
-        if (SameNameNoCase(other.name, name)) p.Fail("table " + name + " is declared twice");
-      db->tables.push_back({name, {}, {}, lineNo});
-      table = &db->tables.back();
+      table = nullptr;
+      for (Table& other : db->tables)
+        if (SameNameNoCase(other.name, name)) {
+          bool again = !continuing_;
+          for (const std::string& c : continued_) again = again || SameNameNoCase(c, name);
+          if (again) p.Fail("table " + name + " is declared twice");
+          continued_.push_back(name);
+          table = &other;  // the model's table: more rows (or fields, before its rows)
+        }
+      if (!table) {
+        db->tables.push_back({name, {}, {}, lineNo});
+        table = &db->tables.back();
+      }
       rowsFields.clear();
-      continue;
+      return;
     }
     if (!table) p.Fail("'" + head + "' outside a table");
 
@@ -262,7 +297,7 @@ void ParseSchema(std::string_view text, const std::string& fileName, Schema& int
       }
       for (long k = 1; k < times; ++k) table->rows.push_back(row);
       table->rows.push_back(std::move(row));
-      continue;
+      return;
     }
     if (keyword && head == "rows") {
       rowsFields.clear();
@@ -274,7 +309,7 @@ void ParseSchema(std::string_view text, const std::string& fileName, Schema& int
         rowsFields.push_back(f->name);
       }
       if (rowsFields.empty()) p.Fail("expected: rows Field, Field, ...");
-      continue;
+      return;
     }
     if (!rowsFields.empty()) {
       // a line of values under "rows"
@@ -298,7 +333,7 @@ void ParseSchema(std::string_view text, const std::string& fileName, Schema& int
       if (k != rowsFields.size())
         p.Fail(std::to_string(rowsFields.size()) + " values expected, " + std::to_string(k) + " given");
       table->rows.push_back(std::move(row));
-      continue;
+      return;
     }
 
     // A field: Name Type[(size)] [default value] [required]
@@ -340,6 +375,54 @@ void ParseSchema(std::string_view text, const std::string& fileName, Schema& int
       p.Fail("a Counter takes no default");
     if (f.hasDefault) CheckValueFits(p, f, f.defaultValue);
     table->fields.push_back(std::move(f));
+  }
+
+ private:
+  Schema& into_;
+  Database* db_ = nullptr;
+  Table* table_ = nullptr;
+  std::vector<std::string> rowsFields_;  // the field list of an open "rows" block
+  DerivedDatabase* capturing_ = nullptr;
+  bool continuing_ = false;
+  std::vector<std::string> continued_;  // the model's tables named again
+};
+
+}  // namespace
+
+void ParseSchema(std::string_view text, const std::string& fileName, Schema& into) {
+  Reader reader(into);
+  int lineNo = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    pos = end + 1;
+    ++lineNo;
+    reader.Line(line, fileName, lineNo);
+  }
+}
+
+void ResolveSchema(Schema& schema) {
+  std::vector<DerivedDatabase> derived = std::move(schema.derived);
+  schema.derived.clear();
+  for (const DerivedDatabase& d : derived) {
+    const Database* model = nullptr;
+    for (const Database& m : schema.databases)
+      if (m.fileName == d.model) model = &m;
+    if (!model)
+      throw SchemaError(d.file + ":" + std::to_string(d.line) + ": no database " + d.model + " to be like");
+    for (const Database& m : schema.databases)
+      if (m.fileName == d.fileName)
+        throw SchemaError(d.file + ":" + std::to_string(d.line) + ": database " + d.fileName + " is declared twice");
+    Database copy = *model;
+    copy.fileName = d.fileName;
+    copy.line = d.line;
+    schema.databases.push_back(std::move(copy));
+    Reader reader(schema);
+    reader.Continue(&schema.databases.back());
+    for (const SourceLine& l : d.lines) reader.Line(l.text, l.file, l.line);
   }
 }
 

@@ -47,8 +47,25 @@ struct Database {
   int line = 0;
 };
 
+// A database declared `like` another: its lines wait until every file is
+// read, then go onto a copy of the model (see ResolveSchema).
+struct SourceLine {
+  std::string file;
+  int line = 0;
+  std::string text;
+};
+
+struct DerivedDatabase {
+  std::string fileName;
+  std::string model;
+  std::string file;  // where it is declared
+  int line = 0;
+  std::vector<SourceLine> lines;
+};
+
 struct Schema {
   std::vector<Database> databases;
+  std::vector<DerivedDatabase> derived;  // until ResolveSchema
 };
 
 // A mistake in a schema file, with "file:line: " before the explanation.
@@ -59,6 +76,11 @@ struct SchemaError : std::runtime_error {
 // Parses one schema file's text into `into` (a database may be continued
 // by a later file that names it again). Throws SchemaError.
 void ParseSchema(std::string_view text, const std::string& fileName, Schema& into);
+
+// Makes every derived database: a copy of its model's tables and rows, then
+// its own lines, where naming a model's table again continues it. Call once
+// after the last file is parsed. Throws SchemaError.
+void ResolveSchema(Schema& schema);
 
 // The engine's byte size of a field of this type (Text: its character count).
 long DefaultSize(FieldType type);

@@ -457,6 +457,127 @@ private:
     BOOL OpenFeatureRows(int category, const CString& featureName, BOOL target, const CString& database);
 
 public:
+    // ---- Source lexicon -----------------------------------------------------
+    // The source concepts of every category (SourceLexicon): six parallel
+    // lists per category, indexed by the category code 1-8 (slot 0 is not
+    // used), each sized once to the category's capacity and never resized.
+    // Entries 0 .. count - 1 are valid: the concept table's rows in ID order,
+    // with the project's own concepts (Source_Users*) merged in at their
+    // alphabetical place when the ontology is the concept source.
+    static constexpr int SourceCategoryCount = 8;
+    static constexpr int SourceConceptMarkBlock = 11700;
+    int SourceLexiconCapacity[SourceCategoryCount + 1] = {};
+    CStringArray SourceConceptNames[SourceCategoryCount + 1];
+    CStringArray SourceConceptGlosses[SourceCategoryCount + 1];
+    CStringArray SourceConceptMappings[SourceCategoryCount + 1];
+    CStringArray SourceConceptFeatures[SourceCategoryCount + 1];
+    CStringArray SourceConceptParentIDs[SourceCategoryCount + 1];
+    CStringArray SourceConceptBriefGlosses[SourceCategoryCount + 1];
+    // ConceptMarkTable: 0-11699 the occurrence (subset) mark per concept,
+    // 11700-23399 the user-concept mark per concept, 23400-23407 the counts
+    // in the order Noun, Verb, Adjective, Adverb, Pronoun, Conjunction,
+    // Adposition, Particle. Use the accessors below rather than offsets.
+    int ConceptMarkTable[2 * SourceConceptMarkBlock + SourceCategoryCount] = {};
+    // The number of marked concepts of each category (CountUserSourceConcepts).
+    int SourceSubsetCounts[SourceCategoryCount + 1] = {};
+
+    // Codes 1-8 (and 11-18 where a member says so) name the categories; any
+    // other code selects nothing: counts and marks read 0, writes are ignored.
+    static int ConceptMarkOffset(int category);
+    static CString GetSourceConceptTableName(int category);       // "Nouns"
+    static CString GetSourceCategorySingularName(int category);   // "Noun"
+    static CString GetSourceHierarchyTableName(int category);     // "NounHierarchy"
+    static CString GetUserConceptTableName(int category);         // "Source_UsersNouns"
+    // The project's mapping table of a category for the current source text
+    // ("Noun_Mappings_English", ..._Hebrew, ..._Greek).
+    CString GetMappingTableName(int category) const;
+    // The database of the concept tables for the current source text:
+    // "HebrewLexicon.mdb", "GreekLexicon.mdb" or the ontology.
+    CString GetSourceConceptDatabaseName() const;
+    // TRUE when the ontology (not a Hebrew or Greek lexicon) is the source.
+    BOOL IsOntologySource() const;
+    int GetSourceConceptCount(int category) const;
+    void SetSourceConceptCount(int category, int count);
+    int GetOccurrenceMark(int category, int index) const;
+    void SetOccurrenceMark(int category, int index, int mark);
+    int GetUserConceptMark(int category, int index) const;
+    void SetUserConceptMark(int category, int index, int mark);
+
+    // Sizes the lists of every category to its capacity; called once by the
+    // constructor. A list that cannot be sized is named in a message.
+    void AllocateSourceLexiconArrays();
+    // Fills a category's lists and returns the number of concepts in them
+    // (the caller stores it). A table longer than the capacity is cut there,
+    // with a message.
+    int LoadSourceLexicon(int category, BOOL mergeUserConcepts);
+    // All eight categories with the user concepts, counts stored.
+    void LoadSourceLexicons();
+    // Counts rows without loading: which 0 the concept table, 1 that plus the
+    // project's user concepts, 2 the user concepts alone.
+    int LoadSourceLexiconTable(int category, int which);
+    // 1 when the concept came from the project's Source_Users table (codes
+    // 11-18 as 1-8); 0 otherwise and for indexes outside the capacity.
+    int IsUserSourceConcept(int category, int index);
+    CString GetSourceConceptName(CString& name, int category, int index);
+    // Sets the eight subset counts from the occurrence marks.
+    void CountUserSourceConcepts();
+    // Fields 1-14 of a concept, each followed by "~!@#".
+    CString GetSourceConceptRecord(CString& record, int category, int row);
+    // Resets the occurrence marks of the counted concepts.
+    void ClearConceptMarks();
+    // A concept's row in its concept table (and mapping tables): the index
+    // less the user concepts before it.
+    int ToVisibleConceptIndex(int category, int index);
+    // Appends a user concept row (Roots, LN Gloss, Level) to the project's
+    // Source_Users table of the category: 1 added, -1 not.
+    int AddSourceUserWord(int category, CString root, CString gloss, CString level);
+
+    // Concept columns by number (SourceConceptField): 0 Roots, 1 LN Gloss,
+    // 2 LN Definition, 3 LN Note, 4 LN Tag, 5 Occurrences, 6 LN Sense,
+    // 7 LN Base, 8 Comments, 9 Glosses, 10 Categories, 11 Examples,
+    // 12 Exhaustive Examples, 13 Level, 14 Expansion Rule,
+    // 15 Thing-Thing Relationships (nouns, in Noun_Mappings_English),
+    // 16 ParentID, 17 Brief Gloss, 18 Kavel. Readers take 1-18, writers 0-17;
+    // whatever is missing reads as the empty text and writes nothing.
+    static CString GetSourceConceptColumnName(int field);
+    CString GetSourceConceptField(int category, int row, int field);
+    void SetSourceConceptField(int category, int index, int field, CString value);
+    // One named column of a row of a concept table, by row position.
+    void SetSourceEntryField(int category, int row, CString column, CString value);
+    // Writes fields 1-14 from a record of "~!@#"-ended parts.
+    void SetConceptFields(int category, int index, CString record);
+    // "A" for the first of equal names in a row, "B" for the next, ...
+    CString GetConceptSenseLetter(int category, int index);
+    // The group path of a hierarchy group, root first, every name followed
+    // by " -> "; reads the current database.
+    CString GetHierarchyPath(int category, CString groupId);
+
+    // User-defined concepts and category mappings.
+    // The concept's row in its Source_Users table (from 0), or -1.
+    int FindUserSourceWordRow(int category, int index);
+    int HasUserSourceWords(int category);
+    // Stores every concept's mapping text of the category in the project.
+    void SaveCategoryMappings(int category);
+    // Adds or removes the "be-" events of the attributes that convert to verbs.
+    void AddUserDefinedEventsToOntology();
+    // Removes a user concept from the lists and its Source_Users row.
+    void DeleteUserSourceWord(int category, int index);
+
+private:
+    // The order of two concept names by the alphabet loaded last: -1, 0, 1.
+    int CompareSourceConceptNames(const CString& first, const CString& second) const;
+    void ShowSourceCapacityReached(int category);
+    // Where a concept of the lists is stored: its database, table and row
+    // (-1 when a user concept has no row). FALSE for codes outside 1-8.
+    BOOL ResolveConceptRow(int category, int index, CString& database, CString& table, int& row);
+    // Opens a table in ID order and moves to a row; FALSE when it is missing.
+    BOOL OpenConceptRow(const CString& database, const CString& table, int row);
+    static CString QuotedTableName(const CString& table);
+    // The Convert To Verb setting of an ontology attribute's mapping row.
+    CString GetConvertToVerbSetting(int index);
+
+public:
+
     // ---- Alphabet and phonetic features -------------------------------------
     // The alphabet in memory (SortingAlphabet): normally the project's, the
     // source lexicon's while source-side words are sorted. Sequence text is

@@ -1,0 +1,722 @@
+// The source lexicon in memory: the concepts of every category with their
+// marks and counts, their loading from the ontology (or a Hebrew or Greek
+// lexicon) with the project's own concepts merged in, and single concept
+// columns read and written by number.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <set>
+
+#include "document/QM1Doc.h"
+#include "platform/ui.h"
+#include "shared/ProgressDlg.h"
+
+namespace {
+
+struct SourceCategory {
+    const char16_t* table;
+    const char16_t* singular;
+    int capacity;
+    int markOffset;
+    // Where the category's count stands among the eight counts.
+    int countSlot;
+    const char16_t* ontologyProgress;
+};
+
+const SourceCategory kCategories[CQM1Doc::SourceCategoryCount + 1] = {
+    {u"", u"", 0, -1, -1, u""},
+    {u"Nouns", u"Noun", 5000, 0, 0, u"Loading Objects ..."},
+    {u"Verbs", u"Verb", 4000, 5000, 1, u"Loading Events ..."},
+    {u"Adjectives", u"Adjective", 1200, 9000, 2, u"Loading Object Attributes ..."},
+    {u"Adverbs", u"Adverb", 900, 10200, 3, u"Loading Event Attributes ..."},
+    {u"Adpositions", u"Adposition", 300, 11100, 6, u"Loading Relations ..."},
+    {u"Conjunctions", u"Conjunction", 150, 11400, 5, u"Loading Conjunctions ..."},
+    {u"Pronouns", u"Pronoun", 50, 11550, 4, u"Loading Pronouns ..."},
+    {u"Particles", u"Particle", 100, 11600, 7, u"Loading Particles ..."},
+};
+
+bool IsCategory(int category) { return category >= 1 && category <= CQM1Doc::SourceCategoryCount; }
+
+// A column value as the loader keeps it: text as it is, numbers and yes/no
+// values as their digits, anything else empty.
+CString LoadedText(const COleVariant& v)
+{
+    CString text;
+    switch (v.vt) {
+    case VT_BSTR: return v.bstrVal;
+    case VT_I2: text.Format(u"%d", static_cast<int>(v.iVal)); return text;
+    case VT_I4: text.Format(u"%ld", static_cast<long>(v.lVal)); return text;
+    case VT_BOOL: return v.boolVal ? CString(u"1") : CString(u"0");
+    default: return CString();
+    }
+}
+
+// A column of the current row; a column the table lacks reads as empty.
+CString ReadColumn(CDaoRecordset& rs, LPCTSTR column)
+{
+    try {
+        return LoadedText(rs.GetFieldValue(column));
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+// The number of rows of the current recordset, left on its first row.
+long CountRowsAndRewind(CDaoRecordset& rs)
+{
+    if (rs.IsEOF())
+        return 0;
+    rs.MoveLast();
+    long n = rs.GetAbsolutePosition() + 1;
+    rs.MoveFirst();
+    return n;
+}
+
+// Leading decimal number of a text, as the C library reads it: blanks and
+// a sign first, digits up to the first other character, 0 without digits.
+long LeadingLong(const CString& text)
+{
+    std::string narrow;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char16_t c = text[i];
+        narrow += c < 128 ? static_cast<char>(c) : '?';
+    }
+    return std::strtol(narrow.c_str(), nullptr, 10);
+}
+
+short LeadingShort(const CString& text) { return static_cast<short>(LeadingLong(text)); }
+
+}  // namespace
+
+// ---- Categories, marks and counts ----------------------------------------
+
+int CQM1Doc::ConceptMarkOffset(int category)
+{
+    return IsCategory(category) ? kCategories[category].markOffset : -1;
+}
+
+CString CQM1Doc::GetSourceConceptTableName(int category)
+{
+    return IsCategory(category) ? CString(kCategories[category].table) : CString();
+}
+
+CString CQM1Doc::GetSourceCategorySingularName(int category)
+{
+    return IsCategory(category) ? CString(kCategories[category].singular) : CString();
+}
+
+CString CQM1Doc::GetSourceHierarchyTableName(int category)
+{
+    return IsCategory(category) ? CString(kCategories[category].singular) + u"Hierarchy" : CString();
+}
+
+CString CQM1Doc::GetUserConceptTableName(int category)
+{
+    return IsCategory(category) ? CString(u"Source_Users") + kCategories[category].table : CString();
+}
+
+CString CQM1Doc::GetMappingTableName(int category) const
+{
+    if (!IsCategory(category))
+        return CString();
+    const char16_t* language = CurrentSourceTextType == 0 ? u"Hebrew"
+                               : CurrentSourceTextType <= 2 ? u"Greek"
+                                                            : u"English";
+    return CString(kCategories[category].singular) + u"_Mappings_" + language;
+}
+
+CString CQM1Doc::GetSourceConceptDatabaseName() const
+{
+    if (CurrentSourceTextType == 0)
+        return u"HebrewLexicon.mdb";
+    if (CurrentSourceTextType == 1 || CurrentSourceTextType == 2)
+        return u"GreekLexicon.mdb";
+    return OntologyDatabaseName;
+}
+
+BOOL CQM1Doc::IsOntologySource() const { return CurrentSourceTextType > 2; }
+
+int CQM1Doc::GetSourceConceptCount(int category) const
+{
+    return IsCategory(category) ? ConceptMarkTable[2 * SourceConceptMarkBlock + kCategories[category].countSlot] : 0;
+}
+
+void CQM1Doc::SetSourceConceptCount(int category, int count)
+{
+    if (IsCategory(category))
+        ConceptMarkTable[2 * SourceConceptMarkBlock + kCategories[category].countSlot] =
+            std::clamp(count, 0, kCategories[category].capacity);
+}
+
+int CQM1Doc::GetOccurrenceMark(int category, int index) const
+{
+    if (!IsCategory(category) || index < 0 || index >= kCategories[category].capacity)
+        return 0;
+    return ConceptMarkTable[kCategories[category].markOffset + index];
+}
+
+void CQM1Doc::SetOccurrenceMark(int category, int index, int mark)
+{
+    if (IsCategory(category) && index >= 0 && index < kCategories[category].capacity)
+        ConceptMarkTable[kCategories[category].markOffset + index] = mark;
+}
+
+int CQM1Doc::GetUserConceptMark(int category, int index) const
+{
+    if (!IsCategory(category) || index < 0 || index >= kCategories[category].capacity)
+        return 0;
+    return ConceptMarkTable[SourceConceptMarkBlock + kCategories[category].markOffset + index];
+}
+
+void CQM1Doc::SetUserConceptMark(int category, int index, int mark)
+{
+    if (IsCategory(category) && index >= 0 && index < kCategories[category].capacity)
+        ConceptMarkTable[SourceConceptMarkBlock + kCategories[category].markOffset + index] = mark;
+}
+
+void CQM1Doc::AllocateSourceLexiconArrays()
+{
+    for (int c = 1; c <= SourceCategoryCount; ++c) {
+        const SourceCategory& info = kCategories[c];
+        SourceLexiconCapacity[c] = info.capacity;
+        const CString name = info.singular;
+        const bool adverb = c == 4;
+        struct {
+            CStringArray& list;
+            CString message;
+        } lists[] = {
+            {SourceConceptNames[c], u"Memory exception for source " + name + u" array."},
+            {SourceConceptGlosses[c], u"Memory exception for source " + name + (adverb ? u" Glosses array." : u" Gloss array.")},
+            {SourceConceptMappings[c], u"Memory exception for " + name + u" Mappings array."},
+            {SourceConceptFeatures[c], u"Memory exception for source " + name + u" Features array."},
+            {SourceConceptParentIDs[c], u"Memory exception for source " + name + u" Parent IDs array."},
+            {SourceConceptBriefGlosses[c],
+             u"Memory exception for source " + name + (adverb ? u" Brief Glosses array." : u" Brief Gloss array.")},
+        };
+        for (auto& l : lists) {
+            try {
+                l.list.SetSize(info.capacity);
+            } catch (const std::bad_alloc&) {
+                l.list.RemoveAll();
+                AfxMessageBox(l.message);
+            }
+        }
+    }
+}
+
+// ---- Loading ----------------------------------------------------------------
+
+namespace {
+
+// The number of slots every list of a category really has: its capacity,
+// less when a list could not be sized.
+int UsableSlots(const CQM1Doc& doc, int category)
+{
+    INT_PTR slots = doc.SourceLexiconCapacity[category];
+    for (const CStringArray* list : {&doc.SourceConceptNames[category], &doc.SourceConceptGlosses[category],
+                                     &doc.SourceConceptMappings[category], &doc.SourceConceptFeatures[category],
+                                     &doc.SourceConceptParentIDs[category], &doc.SourceConceptBriefGlosses[category]})
+        slots = std::min(slots, list->GetSize());
+    return static_cast<int>(slots);
+}
+
+}  // namespace
+
+int CQM1Doc::CompareSourceConceptNames(const CString& first, const CString& second) const
+{
+    // Unit by unit by the position of each unit among the primary characters
+    // of the alphabet loaded last; a unit not there sorts before every
+    // letter; ignored characters do not count; with every compared unit
+    // alike, the shorter name sorts first.
+    const int unitLength = SortingUnicodeFontType > 0 ? 2 : 1;
+    auto strip = [&](const CString& s) {
+        CString out;
+        for (int i = 0; i < s.GetLength(); ++i)
+            if (SortingIgnoredCharacters.Find(s[i]) < 0)
+                out += s[i];
+        return out;
+    };
+    auto position = [&](const CString& unit) {
+        for (int i = 0; i < SortingUnitCount && i < SortingPrimaryCharacters.GetSize(); ++i)
+            if (SortingPrimaryCharacters.GetAt(i) == unit)
+                return i;
+        return -1;
+    };
+    const CString a = strip(first), b = strip(second);
+    const int common = std::min(a.GetLength(), b.GetLength());
+    for (int i = 0; i < common; i += unitLength) {
+        const int pa = position(a.Mid(i, unitLength)), pb = position(b.Mid(i, unitLength));
+        if (pa != pb)
+            return pa < pb ? -1 : 1;
+    }
+    if (a.GetLength() != b.GetLength())
+        return a.GetLength() < b.GetLength() ? -1 : 1;
+    return 0;
+}
+
+void CQM1Doc::ShowSourceCapacityReached(int category)
+{
+    CString message;
+    message.Format(u"The %s list is full: it holds at most %d concepts, so only the first %d were loaded.",
+                   CString(kCategories[category].singular).GetString(), kCategories[category].capacity,
+                   UsableSlots(*this, category));
+    AfxMessageBox(message);
+}
+
+int CQM1Doc::LoadSourceLexicon(int category, BOOL mergeUserConcepts)
+{
+    if (!IsCategory(category))
+        return 0;
+    const SourceCategory& info = kCategories[category];
+    const int slots = UsableSlots(*this, category);
+    const CString table = info.table;
+    CString progressText;
+    if (CurrentSourceTextType == 0)
+        progressText = u"Loading Hebrew " + table + u" ...";
+    else if (CurrentSourceTextType <= 2)
+        progressText = u"Loading Greek " + table + u" ...";
+    else
+        progressText = info.ontologyProgress;
+
+    for (int i = 0; i < info.capacity; ++i)
+        SetUserConceptMark(category, i, 0);
+
+    int count = 0;
+    bool full = false;
+    std::unique_ptr<CProgressDlg> progress = std::make_unique<CProgressDlg>();
+    if (OpenDatabase(GetSourceConceptDatabaseName()) && TableExists(table) &&
+        OpenQueryRecordset(table, u"SELECT * FROM " + table)) {
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            const long n = CountRowsAndRewind(rs);
+            if (n > 0) {
+                progress->Create();
+                progress->SetTitle(progressText);
+                int shown = -1;
+                for (long j = 0; j < n && !rs.IsEOF(); ++j) {
+                    if (count >= slots) {
+                        full = true;
+                        break;
+                    }
+                    // The bar is drawn anew only when its percentage changes.
+                    const int percent = static_cast<int>(static_cast<double>(j) * 100.0 / static_cast<double>(n));
+                    if (percent != shown) {
+                        progress->SetPos(percent);
+                        shown = percent;
+                    }
+                    SourceConceptNames[category].SetAt(count, ReadColumn(rs, u"Roots"));
+                    SourceConceptGlosses[category].SetAt(count, ReadColumn(rs, u"LN Gloss"));
+                    SourceConceptFeatures[category].SetAt(count, ReadColumn(rs, u"Categories"));
+                    SourceConceptParentIDs[category].SetAt(count, ReadColumn(rs, u"ParentID"));
+                    SourceConceptBriefGlosses[category].SetAt(count, ReadColumn(rs, u"Brief Gloss"));
+                    ++count;
+                    rs.MoveNext();
+                }
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        }
+    }
+    if (progress->GetSafeHwnd())
+        progress->DestroyWindow();
+    progress.reset();
+    if (full)
+        ShowSourceCapacityReached(category);
+
+    if (!mergeUserConcepts || !IsOntologySource())
+        return count;
+
+    // User concepts are sorted in by the ontology's alphabet; the project's
+    // comes back afterwards whatever happened here.
+    LoadAlphabet(FALSE);
+    const CString userTable = GetUserConceptTableName(category);
+    if (!full && OpenDatabase(CurrentLanguage) && TableExists(userTable) && OpenTableRecordset(userTable)) {
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            const long m = CountRowsAndRewind(rs);
+            for (long r = 0; r < m && !rs.IsEOF(); ++r) {
+                if (count >= slots) {
+                    full = true;
+                    break;
+                }
+                const CString root = ReadColumn(rs, u"Roots");
+                int j = 0;
+                while (j < count && CompareSourceConceptNames(SourceConceptNames[category].GetAt(j), root) != 1)
+                    ++j;
+                for (int k = count; k > j; --k) {
+                    SourceConceptNames[category].SetAt(k, SourceConceptNames[category].GetAt(k - 1));
+                    SourceConceptGlosses[category].SetAt(k, SourceConceptGlosses[category].GetAt(k - 1));
+                    SourceConceptMappings[category].SetAt(k, SourceConceptMappings[category].GetAt(k - 1));
+                    SourceConceptFeatures[category].SetAt(k, SourceConceptFeatures[category].GetAt(k - 1));
+                    SourceConceptParentIDs[category].SetAt(k, SourceConceptParentIDs[category].GetAt(k - 1));
+                    SourceConceptBriefGlosses[category].SetAt(k, SourceConceptBriefGlosses[category].GetAt(k - 1));
+                    SetUserConceptMark(category, k, GetUserConceptMark(category, k - 1));
+                }
+                SourceConceptNames[category].SetAt(j, root);
+                SourceConceptGlosses[category].SetAt(j, ReadColumn(rs, u"LN Gloss"));
+                SourceConceptMappings[category].SetAt(j, ReadColumn(rs, u"Mappings"));
+                SourceConceptFeatures[category].SetAt(j, CString());
+                SourceConceptParentIDs[category].SetAt(j, ReadColumn(rs, u"ParentID"));
+                SourceConceptBriefGlosses[category].SetAt(j, CString());
+                SetUserConceptMark(category, j, 1);
+                ++count;
+                rs.MoveNext();
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        }
+        if (full)
+            ShowSourceCapacityReached(category);
+    }
+    LoadAlphabet(TRUE);
+    return count;
+}
+
+void CQM1Doc::LoadSourceLexicons()
+{
+    for (int c = 1; c <= SourceCategoryCount; ++c)
+        SetSourceConceptCount(c, LoadSourceLexicon(c, TRUE));
+}
+
+int CQM1Doc::LoadSourceLexiconTable(int category, int which)
+{
+    if (!IsCategory(category))
+        return 0;
+    if (!IsOntologySource() && !AfxFileExists(AfxResolveNoCase(GetProgramFolder() + GetSourceConceptDatabaseName())))
+        return 0;
+    const CString table = kCategories[category].table;
+    long rows = 0;
+    if (which != 2) {
+        if (!OpenDatabase(GetSourceConceptDatabaseName()) || !TableExists(table) ||
+            !OpenQueryRecordset(table, u"SELECT * FROM " + table))
+            return 0;
+        try {
+            rows = CountRowsAndRewind(*CurrentRecordset);
+        } catch (const CDaoException&) {
+            rows = 0;
+        }
+        if (rows == 0 || which == 0)
+            return static_cast<int>(rows);
+    }
+    if (!IsOntologySource())
+        return which == 1 ? static_cast<int>(rows) : 0;
+    long users = 0;
+    const CString userTable = GetUserConceptTableName(category);
+    if (OpenDatabase(CurrentLanguage) && TableExists(userTable) && OpenTableRecordset(userTable)) {
+        try {
+            users = CountRowsAndRewind(*CurrentRecordset);
+        } catch (const CDaoException&) {
+            users = 0;
+        }
+    }
+    return static_cast<int>(which == 1 ? rows + users : users);
+}
+
+// ---- Queries over the lists ---------------------------------------------------
+
+int CQM1Doc::IsUserSourceConcept(int category, int index)
+{
+    if (category > 10 && category < 20)
+        category -= 10;
+    return GetUserConceptMark(category, index) == 1 ? 1 : 0;
+}
+
+CString CQM1Doc::GetSourceConceptName(CString& name, int category, int index)
+{
+    name.Empty();
+    if (IsCategory(category) && index >= 0 && index < SourceConceptNames[category].GetSize())
+        name = SourceConceptNames[category].GetAt(index);
+    return name;
+}
+
+void CQM1Doc::CountUserSourceConcepts()
+{
+    for (int c = 1; c <= SourceCategoryCount; ++c) {
+        SourceSubsetCounts[c] = 0;
+        for (int i = 0; i < GetSourceConceptCount(c); ++i)
+            if (GetOccurrenceMark(c, i) == 1)
+                ++SourceSubsetCounts[c];
+    }
+}
+
+CString CQM1Doc::GetSourceConceptRecord(CString& record, int category, int row)
+{
+    record.Empty();
+    for (int field = 1; field <= 14; ++field)
+        record += GetSourceConceptField(category, row, field) + u"~!@#";
+    return record;
+}
+
+void CQM1Doc::ClearConceptMarks()
+{
+    for (int c = 1; c <= SourceCategoryCount; ++c)
+        for (int i = 0; i < GetSourceConceptCount(c); ++i)
+            SetOccurrenceMark(c, i, 0);
+}
+
+int CQM1Doc::ToVisibleConceptIndex(int category, int index)
+{
+    if (!IsCategory(category))
+        return index;
+    const int end = std::min(index, GetSourceConceptCount(category));
+    int row = index;
+    for (int r = 0; r < end; ++r)
+        if (GetUserConceptMark(category, r) == 1)
+            --row;
+    return row;
+}
+
+int CQM1Doc::AddSourceUserWord(int category, CString root, CString gloss, CString level)
+{
+    const CString table = GetUserConceptTableName(category);
+    if (table.IsEmpty() || !OpenDatabase(CurrentLanguage) || !TableExists(table) || !OpenTableRecordset(table))
+        return -1;
+    try {
+        CurrentRecordset->AddNew();
+        CurrentRecordset->SetFieldValue(u"Roots", COleVariant(root));
+        CurrentRecordset->SetFieldValue(u"LN Gloss", COleVariant(gloss));
+        CurrentRecordset->SetFieldValue(u"Level", COleVariant(LeadingShort(level)));
+        CurrentRecordset->Update();
+        return 1;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+    }
+    CloseRecordset();
+    return -1;
+}
+
+// ---- Concept columns by number ------------------------------------------------
+
+CString CQM1Doc::GetSourceConceptColumnName(int field)
+{
+    static const char16_t* const names[] = {
+        u"Roots",     u"LN Gloss",    u"LN Definition", u"LN Note",  u"LN Tag",
+        u"Occurrences", u"LN Sense",  u"LN Base",       u"Comments", u"Glosses",
+        u"Categories", u"Examples",   u"Exhaustive Examples", u"Level", u"Expansion Rule",
+        u"Thing-Thing Relationships", u"ParentID", u"Brief Gloss", u"Kavel",
+    };
+    return field >= 0 && field <= 18 ? CString(names[field]) : CString();
+}
+
+namespace {
+
+// A column value as the column reader gives it.
+CString FieldText(const COleVariant& v)
+{
+    CString text;
+    switch (v.vt) {
+    case VT_BSTR: return v.bstrVal;
+    case VT_I2: text.Format(u"%d", static_cast<int>(v.iVal)); return text;
+    case VT_BOOL: return v.boolVal ? CString(u"1") : CString(u"0");
+    default: return CString();
+    }
+}
+
+}  // namespace
+
+BOOL CQM1Doc::ResolveConceptRow(int category, int index, CString& database, CString& table, int& row)
+{
+    if (!IsCategory(category) || index < 0 || index >= SourceLexiconCapacity[category])
+        return FALSE;
+    if (IsUserSourceConcept(category, index)) {
+        database = CurrentLanguage;
+        table = GetUserConceptTableName(category);
+        row = FindUserSourceWordRow(category, index);
+        return TRUE;
+    }
+    database = GetSourceConceptDatabaseName();
+    table = kCategories[category].table;
+    row = ToVisibleConceptIndex(category, index);
+    return TRUE;
+}
+
+BOOL CQM1Doc::OpenConceptRow(const CString& database, const CString& table, int row)
+{
+    if (row < 0 || !OpenDatabase(database) || !TableExists(table) ||
+        !OpenQueryRecordset(table, u"SELECT * FROM " + QuotedTableName(table)))
+        return FALSE;
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        const long n = CountRowsAndRewind(rs);
+        if (row >= n)
+            return FALSE;
+        if (row > 0)
+            rs.Move(row);
+        return TRUE;
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+CString CQM1Doc::QuotedTableName(const CString& table)
+{
+    CString quoted = u"[";
+    quoted += table;
+    quoted += u"]";
+    return quoted;
+}
+
+CString CQM1Doc::GetSourceConceptField(int category, int row, int field)
+{
+    if (row < 0)
+        return CString();
+    // Field 15 belongs to the nouns seen as nouns (code 1) only.
+    const int code = category;
+    int index = row;
+    if (category >= 11 && category <= 18) {
+        category -= 10;
+        index = -1;
+        int seen = 0;
+        for (int i = 0; i < GetSourceConceptCount(category); ++i)
+            if (GetOccurrenceMark(category, i) == 1 && ++seen == row + 1) {
+                index = i;
+                break;
+            }
+        if (index < 0)
+            return CString();
+    } else if (!IsCategory(category)) {
+        return CString();
+    }
+    if (field < 1 || field > 18)
+        return CString();
+    const bool ontology = IsOntologySource();
+    if (!ontology && (field == 13 || field == 16))
+        return u"0";
+    if (!ontology && (field == 17 || field == 18))
+        return CString();
+    CString database, table;
+    int storedRow = -1;
+    if (!ResolveConceptRow(category, index, database, table, storedRow))
+        return CString();
+    const bool user = IsUserSourceConcept(category, index) == 1;
+    if (user && field != 1 && field != 13)
+        return CString();
+    if (field == 15) {
+        if (code != 1)
+            return CString();
+        database = CurrentLanguage;
+        table = u"Noun_Mappings_English";
+    }
+    if (!OpenConceptRow(database, table, storedRow))
+        return CString();
+    try {
+        return FieldText(CurrentRecordset->GetFieldValue(GetSourceConceptColumnName(field)));
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+void CQM1Doc::SetSourceConceptField(int category, int index, int field, CString value)
+{
+    value = value.Left(99999);
+    const int code = category;
+    if (category >= 11 && category <= 18)
+        category -= 10;
+    if (!IsCategory(category) || field < 0 || field > 17)
+        return;
+    CString database, table;
+    int storedRow = -1;
+    if (!ResolveConceptRow(category, index, database, table, storedRow))
+        return;
+    if (IsUserSourceConcept(category, index) && field != 1)
+        return;
+    if (field == 15) {
+        if (code != 1 || !IsOntologySource() || IsUserSourceConcept(category, index))
+            return;
+        database = CurrentLanguage;
+        table = u"Noun_Mappings_English";
+    }
+    if (!OpenConceptRow(database, table, storedRow))
+        return;
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        rs.Edit();
+        if (field == 6)
+            rs.SetFieldValue(u"LN Sense", COleVariant(LeadingShort(value)));
+        else
+            rs.SetFieldValue(GetSourceConceptColumnName(field), COleVariant(value));
+        rs.Update();
+    } catch (const CDaoException&) {
+        // Nothing is written; the reader says nothing either.
+        try {
+            CurrentRecordset->CancelUpdate();
+        } catch (const CDaoException&) {
+        }
+    }
+}
+
+void CQM1Doc::SetSourceEntryField(int category, int row, CString column, CString value)
+{
+    if (!IsCategory(category))
+        return;
+    const CString table = kCategories[category].table;
+    if (!OpenConceptRow(GetSourceConceptDatabaseName(), table, row))
+        return;
+    try {
+        CurrentRecordset->Edit();
+        CurrentRecordset->SetFieldValue(column, COleVariant(value.Left(499999)));
+        CurrentRecordset->Update();
+    } catch (const CDaoException&) {
+        try {
+            CurrentRecordset->CancelUpdate();
+        } catch (const CDaoException&) {
+        }
+    }
+}
+
+void CQM1Doc::SetConceptFields(int category, int index, CString record)
+{
+    for (int field = 1; field <= 14; ++field) {
+        const int separator = record.Find(u"~!@#");
+        CString text;
+        if (separator >= 0) {
+            text = record.Left(separator);
+            record = record.Mid(separator + 4);
+        }
+        SetSourceConceptField(category, index, field, text);
+    }
+}
+
+CString CQM1Doc::GetConceptSenseLetter(int category, int index)
+{
+    char16_t letter = u'A';
+    if (IsCategory(category) && index >= 0 && index < SourceConceptNames[category].GetSize()) {
+        const CString& name = SourceConceptNames[category].GetAt(index);
+        for (int i = index - 1; i >= 0 && SourceConceptNames[category].GetAt(i) == name; --i)
+            ++letter;
+    }
+    return CString(letter);
+}
+
+CString CQM1Doc::GetHierarchyPath(int category, CString groupId)
+{
+    if (category >= 11 && category <= 18)
+        category -= 10;
+    CString path;
+    if (!IsCategory(category))
+        return path;
+    const CString table = GetSourceHierarchyTableName(category);
+    long group = groupId.IsEmpty() ? 1 : LeadingLong(groupId);
+    // A parent chain that comes back to a group already on the path ends the
+    // walk there rather than going round for ever.
+    std::set<long> visited;
+    while (group >= 1 && visited.insert(group).second) {
+        if (!OpenQueryRecordset(table, u"SELECT * FROM " + QuotedTableName(table) + u" WHERE ID=?",
+                                {COleVariant(group)}))
+            return path;
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            if (rs.IsEOF())
+                return path;
+            const CString parent = FieldText(rs.GetFieldValue(u"ParentID"));
+            path = FieldText(rs.GetFieldValue(u"GroupName")) + u" -> " + path;
+            group = LeadingLong(parent);
+        } catch (const CDaoException&) {
+            return path;
+        }
+    }
+    return path;
+}

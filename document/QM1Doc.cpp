@@ -3,6 +3,7 @@
 CQM1Doc::CQM1Doc()
 {
     // The verse working arrays have fixed capacities, set once here.
+    AllocateSourceLexiconArrays();
     AllocateWorkingArrays();
 }
 

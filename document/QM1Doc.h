@@ -642,6 +642,16 @@ private:
     CString SortingSequenceDatabase(BOOL target) const;
 
 public:
+    // ---- Other databases and counts -----------------------------------------
+    // Services that read a table of any database by name. A database name is
+    // a bare name in the program folder (".mdb" is added when it does not end
+    // in ".mdb"); a name with "/" or ".." is refused and reads as missing.
+    static BOOL IsPlainDatabaseName(const CString& database);
+    // The rows of a table of a database; 0 when it cannot be read. That
+    // database stays current with the table's rows open.
+    int CountTableRows(CString database, CString table);
+
+public:
     // ---- References and display --------------------------------------------
 };
 

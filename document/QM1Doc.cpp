@@ -2,8 +2,9 @@
 
 CQM1Doc::CQM1Doc()
 {
-    // The verse working arrays have fixed capacities, set once here.
+    // The lexicon and the verse working arrays have fixed capacities, set once here.
     AllocateSourceLexiconArrays();
+    AllocateTargetLexicon();
     AllocateWorkingArrays();
 }
 

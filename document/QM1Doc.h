@@ -13,6 +13,8 @@
 //   Alphabet, PhoneticFeatures
 //                          sorting sequence, phonetic and character feature values
 // Later stores (ontology, lexicon, rules) add their own files.
+#include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -22,6 +24,7 @@
 #include "platform/dao.h"
 #include "platform/ui/Document.h"
 #include "shared/DatatblFont.h"
+#include "document/TargetLexicon.h"
 
 class CQM1Doc : public CDocument {
 public:
@@ -650,6 +653,96 @@ public:
     // The rows of a table of a database; 0 when it cannot be read. That
     // database stays current with the table's rows open.
     int CountTableRows(CString database, CString table);
+
+    // ---- Target lexicon ------------------------------------------------------
+    // The project's words per category in memory (see CTargetLexicon), sized
+    // once by AllocateTargetLexicon with the lists sized beside them: the
+    // sort's work lists and old positions, the expression lists of word-list
+    // screens and the alphabet's character lists.
+    CTargetLexicon TargetLexicon;
+    static constexpr int SortListCapacity = 5000;
+    std::array<CStringArray, 11> SortWorkLists;
+    std::vector<int> SortOldPositions;
+    CStringArray ExpressionTexts;
+    CStringArray ExpressionGlosses;
+    void AllocateTargetLexicon();
+    // Tests make a sizing fail: called with each sizing's failure message,
+    // TRUE makes that sizing run out of memory.
+    static std::function<BOOL(const CString& message)> TargetAllocationFails;
+
+    // Loading: every category, or one (its entry count, which the caller
+    // stores). Each stem string gets the deep form and every lexical form.
+    void LoadTargetLexicon();
+    int LoadTargetCategory(int category);
+    // Lexical form n (from 1) of an entry, as the generator spells it out
+    // from the entry's stem, deep form and earlier forms. The spellout of
+    // forms is not built yet: every form is empty until it is.
+    CString GenerateLexicalForm(int category, int n, int entryIndex, CString formName);
+    // Field 0 the stem, 1 Glosses, 2 Comments, 3 Features, 4 Constituents,
+    // 5 EntryID, 6 GlossFonts, 7 CommentFonts, 8 SemanticDomains, 9 DeepForms,
+    // 10 the deep form in the stem string, 10 + n lexical form n. Outside
+    // 1-8 only the stem of the user-defined list.
+    CString GetTargetEntryField(int category, int index, int field);
+    // The stem and constituents (up to "[") of the entry with that EntryID.
+    CString GetTargetStemByID(int category, CString entryId);
+    // Kinds 1 Glosses, 2 Comments, 3 Features, 4 EntryID, 5 GlossFonts,
+    // 6 CommentFonts, 7 SemanticDomains, 8 DeepForms, 11 SampleSentences
+    // change memory and table; 9 AudioFileTargetText, 10 AudioFileEnglishText,
+    // 12 UserDefinedFields, 13 RelatedLanguageStems, 14 FormReferences,
+    // 15 and 16 "Spare 4", 17 "Spare 5" the table only.
+    void SetTargetEntryField(int category, int index, int kind, CString value);
+    // Records a verse under a form ("Citation Form", "Stem" or a form name)
+    // in the entry's FormReferences.
+    void AddReferenceToForm(int category, int index, CString formName, int book, int chapter, int verse);
+    // The table of a category 1-8 ("Nouns" ... "Particles"), else empty.
+    static CString GetTargetTableName(int category);
+
+    // Stem order: by the alphabet loaded last. -1 first before second, 1
+    // after, 0 alike. A character the alphabet lacks is put to the person
+    // (UnspecifiedCharacterDialog) once per comparison.
+    int CompareStems(CString first, CString second, BOOL targetStem);
+    CString NormalizeTargetString(CString word, BOOL targetStem);
+    // The dialog for a character the alphabet lacks (document, source-text
+    // type, target-stem flag, word, character); it may change the alphabet.
+    // Until that dialog is built nothing is asked.
+    std::function<void(CQM1Doc&, int, BOOL, const CString&, const CString&)> UnspecifiedCharacterDialog;
+
+    // Lexical forms of a category (LexicalFormNames, form n the n-th row in
+    // ID order, 0 the stem) and their groups (LexicalFormGroupNames). An
+    // empty database name means the current project.
+    int GetLexicalFormCount(int category, CString database);
+    int AddLexicalFormName(int category, CString formName);
+    void DeleteLexicalForm(int category, CString formName);
+    int AddLexicalFormGroup(int category, CString groupName);
+    void SetLexicalFormParentGroup(int category, CString formName, CString groupName);
+    void SetLexicalFormComment(int category, CString formName, CString comment, CString commentFonts);
+    CString GetLexicalFormName(int category, int n, CString database);
+    void GetLexicalFormComment(int category, int n, CString& comment, CString& commentFonts);
+    int GetLexicalFormIndex(int category, CString formName);
+    CString GetFormFieldName(int category, CString formName);
+    CString GetLexicalFormGroupName(int category, CString formName);
+    CString GetFormsOfGroup(int category, CString groupName);
+    int GetLexicalFormGroupCount(int category, CString database);
+    CString GetLexicalFormGroupNames(int category, int n, CString database);
+    void SetLexicalFormGroupNames(int category, CString oldName, CString newName);
+    void DeleteLexicalFormGroupRow(int category, int position);
+    // Semantic domains: the category's names joined by "|" (SemanticDomainNames),
+    // an entry's joined by ", " (its SemanticDomains).
+    CString GetSemanticDomainNames(int category, CString database);
+    void SetSemanticDomainNames(int category, CString names);
+    void RenameSemanticDomain(int category, CString oldName, CString newName);
+    void DeleteSemanticDomain(int category, CString name);
+
+private:
+    // Opens the project database and the category's table whole; FALSE
+    // (after the open operations said why) when either is missing.
+    BOOL OpenTargetTable(int category);
+    // Opens the rows of a category in a form or group table of a database
+    // (the project when empty), only those of one name when it is given.
+    BOOL OpenCategoryRows(LPCTSTR table, int category, const CString& database,
+                          LPCTSTR nameField = nullptr, const CString& name = CString());
+    // Removes the form's lexical rules and its column width in the lexicon view.
+    void DeleteLexicalFormDependents(int category, const CString& formName);
 
 public:
     // ---- References and display --------------------------------------------

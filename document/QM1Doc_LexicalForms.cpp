@@ -1,0 +1,599 @@
+// The lexical forms of each category (LexicalFormNames), the groups they are
+// filed under (LexicalFormGroupNames) and the semantic domains of each
+// category (SemanticDomainNames) and of its entries. Every operation reads
+// the tables afresh, on the current project unless it names another
+// database; every name that selects rows is a bound value.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+namespace {
+
+constexpr int kCommentLimit = 9998;
+constexpr int kLexiconView = 2;
+
+CString TextOf(CDaoRecordset& rs, LPCTSTR field)
+{
+    const COleVariant v = rs.GetFieldValue(field);
+    return v.IsText() ? v.bstrVal : CString();
+}
+
+// Rows of the open recordset (it is left on its first row); 0 when empty.
+int CountRows(CDaoRecordset& rs)
+{
+    if (rs.IsEOF())
+        return 0;
+    rs.MoveLast();
+    const int rows = static_cast<int>(rs.GetAbsolutePosition()) + 1;
+    rs.MoveFirst();
+    return rows;
+}
+
+// Whether the current database has a table, asked without a message.
+BOOL HasTable(CDaoDatabase& db, LPCTSTR table)
+{
+    try {
+        CDaoTableDefInfo info;
+        db.GetTableDefInfo(table, info);
+        return TRUE;
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+// A group or form id as stored: a whole number, else none (-1).
+long IdOf(const COleVariant& v)
+{
+    if (v.vt == VT_I4)
+        return v.lVal;
+    if (v.vt == VT_I2)
+        return v.iVal;
+    return -1;
+}
+
+// The text without its first `front` characters and its last one.
+CString StripEnds(const CString& text, int front)
+{
+    CString t = text.Mid(front);
+    if (!t.IsEmpty())
+        t.Delete(t.GetLength() - 1);
+    return t;
+}
+
+}  // namespace
+
+BOOL CQM1Doc::OpenCategoryRows(LPCTSTR table, int category, const CString& database, LPCTSTR nameField,
+                               const CString& name)
+{
+    if (!OpenDatabase(database.IsEmpty() ? CurrentLanguage : database))
+        return FALSE;
+    CString sql = u"SELECT * FROM " + CString(table) + u" WHERE SyntacticCategory=?";
+    std::vector<COleVariant> params{COleVariant(category)};
+    if (nameField) {
+        sql += u" AND " + CString(nameField) + u"=?";
+        params.emplace_back(name);
+    }
+    return OpenQueryRecordset(table, sql, params) && CurrentRecordset;
+}
+
+int CQM1Doc::GetLexicalFormCount(int category, CString database)
+{
+    if (!OpenCategoryRows(u"LexicalFormNames", category, database))
+        return 0;
+    try {
+        return CountRows(*CurrentRecordset);
+    } catch (const CDaoException&) {
+        return 0;
+    }
+}
+
+int CQM1Doc::AddLexicalFormName(int category, CString formName)
+{
+    if (!OpenCategoryRows(u"LexicalFormNames", category, CString()))
+        return 0;
+    CDaoRecordset& rs = *CurrentRecordset;
+    int count = 0;
+    CString used;
+    try {
+        count = CountRows(rs);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (TextOf(rs, u"FormName") == formName) {
+                CString message;
+                message.Format(u"There is already a form named '%s' in this syntactic category.  Please specify a "
+                               u"different name.",
+                               formName.GetString());
+                AfxMessageBox(message, MB_OK);
+                return 0;
+            }
+            const CString field = TextOf(rs, u"FieldName");
+            if (!field.IsEmpty())
+                used += field + u"|";
+        }
+        // The smallest "Form n" from count + 1 on that no form of the category has.
+        used = u"|" + used;
+        int n = count + 1;
+        CString fieldName;
+        for (;;) {
+            fieldName.Format(u"Form %d", n);
+            if (used.Find(u"|" + fieldName + u"|") < 0)
+                break;
+            ++n;
+        }
+        rs.AddNew();
+        rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(category)));
+        rs.SetFieldValue(u"FormName", formName);
+        rs.SetFieldValue(u"FieldName", fieldName);
+        rs.Update();
+        return 1;
+    } catch (const CDaoException& e) {
+        // A row that could not be saved is not left half made.
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+    }
+    CloseRecordset();
+    return 0;
+}
+
+void CQM1Doc::DeleteLexicalFormDependents(int category, const CString& formName)
+{
+    if (!OpenDatabase(CurrentLanguage))
+        return;
+    struct Dependent {
+        LPCTSTR table;
+        CString sql;
+        std::vector<COleVariant> params;
+    };
+    const Dependent dependents[] = {
+        {u"Column_Widths", u"SELECT * FROM Column_Widths WHERE SyntacticCategory=? AND View=? AND ColumnName=?",
+         {COleVariant(category), COleVariant(kLexiconView), COleVariant(formName)}},
+        {u"Rules_Lexical", u"SELECT * FROM Rules_Lexical WHERE SyntacticCategory=? AND FormName=?",
+         {COleVariant(category), COleVariant(formName)}},
+    };
+    for (const Dependent& d : dependents) {
+        if (!HasTable(*CurrentDatabase, d.table) || !OpenQueryRecordset(d.table, d.sql, d.params))
+            continue;
+        try {
+            for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext())
+                rs.Delete();
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+        }
+    }
+}
+
+void CQM1Doc::DeleteLexicalForm(int category, CString formName)
+{
+    // The form is looked up in the project itself, whatever database an
+    // earlier call left current.
+    if (!OpenCategoryRows(u"LexicalFormNames", category, CString(), u"FormName", formName))
+        return;
+    try {
+        if (CurrentRecordset->IsEOF() || TextOf(*CurrentRecordset, u"FieldName").IsEmpty())
+            return;
+    } catch (const CDaoException&) {
+        return;
+    }
+    const CString table = GetTargetTableName(category);
+    if (table.IsEmpty() || !OpenDatabase(CurrentLanguage) || !TableExists(table))
+        return;
+    DeleteLexicalFormDependents(category, formName);
+    if (!OpenCategoryRows(u"LexicalFormNames", category, CString(), u"FormName", formName))
+        return;
+    try {
+        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext())
+            rs.Delete();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+    }
+    // The entries keep their number; their stem strings lose the form.
+    LoadTargetCategory(category);
+}
+
+int CQM1Doc::AddLexicalFormGroup(int category, CString groupName)
+{
+    if (!OpenCategoryRows(u"LexicalFormGroupNames", category, CString()))
+        return 0;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (TextOf(rs, u"GroupNames") == groupName) {
+                CString message;
+                message.Format(u"There is already a group named '%s' in this syntactic category.  Please specify a "
+                               u"different name.",
+                               groupName.GetString());
+                AfxMessageBox(message, MB_OK);
+                return 0;
+            }
+        }
+        rs.AddNew();
+        rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(category)));
+        rs.SetFieldValue(u"GroupNames", groupName);
+        rs.Update();
+        return 1;
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+    }
+    CloseRecordset();
+    return 0;
+}
+
+void CQM1Doc::SetLexicalFormParentGroup(int category, CString formName, CString groupName)
+{
+    if (!OpenCategoryRows(u"LexicalFormGroupNames", category, CString(), u"GroupNames", groupName))
+        return;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return;
+        const COleVariant id = CurrentRecordset->GetFieldValue(u"ID");
+        if (id.vt != VT_I4)
+            return;
+        if (!OpenCategoryRows(u"LexicalFormNames", category, CString(), u"FormName", formName) ||
+            CurrentRecordset->IsEOF())
+            return;
+        CurrentRecordset->Edit();
+        CurrentRecordset->SetFieldValue(u"ParentGroupID", COleVariant(id.lVal));
+        CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+void CQM1Doc::SetLexicalFormComment(int category, CString formName, CString comment, CString commentFonts)
+{
+    if (!OpenCategoryRows(u"LexicalFormNames", category, CString()))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (TextOf(rs, u"FormName") != formName)
+                continue;
+            rs.Edit();
+            rs.SetFieldValue(u"Comment", comment.Left(kCommentLimit));
+            rs.SetFieldValue(u"CommentFonts", commentFonts.Left(kCommentLimit));
+            rs.Update();
+            return;
+        }
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+CString CQM1Doc::GetLexicalFormName(int category, int n, CString database)
+{
+    if (n < 1)
+        return u"Stems";
+    if (!OpenCategoryRows(u"LexicalFormNames", category, database))
+        return CString();
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        if (n > CountRows(rs))
+            return CString();
+        rs.SetAbsolutePosition(n - 1);
+        return TextOf(rs, u"FormName");
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+void CQM1Doc::GetLexicalFormComment(int category, int n, CString& comment, CString& commentFonts)
+{
+    comment.Empty();
+    commentFonts.Empty();
+    if (n < 1 || !OpenCategoryRows(u"LexicalFormNames", category, CString()))
+        return;
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        if (n > CountRows(rs))
+            return;
+        rs.SetAbsolutePosition(n - 1);
+        comment = TextOf(rs, u"Comment");
+        commentFonts = TextOf(rs, u"CommentFonts");
+    } catch (const CDaoException&) {
+        comment.Empty();
+        commentFonts.Empty();
+    }
+}
+
+int CQM1Doc::GetLexicalFormIndex(int category, CString formName)
+{
+    if (formName == u"Stem")
+        return 0;
+    if (!OpenCategoryRows(u"LexicalFormNames", category, CString()))
+        return 0;
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        for (int n = 1; !rs.IsEOF(); rs.MoveNext(), ++n)
+            if (TextOf(rs, u"FormName") == formName)
+                return n;
+    } catch (const CDaoException&) {
+    }
+    return 0;
+}
+
+CString CQM1Doc::GetFormFieldName(int category, CString formName)
+{
+    if (!OpenDatabase(CurrentLanguage) || !TableExists(u"LexicalFormNames") ||
+        !OpenCategoryRows(u"LexicalFormNames", category, CString(), u"FormName", formName))
+        return CString();
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        if (rs.IsEOF())
+            return CString();
+        rs.MoveLast();
+        return TextOf(rs, u"FieldName");
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+CString CQM1Doc::GetLexicalFormGroupName(int category, CString formName)
+{
+    if (!OpenCategoryRows(u"LexicalFormNames", category, CString(), u"FormName", formName))
+        return CString();
+    try {
+        if (CurrentRecordset->IsEOF())
+            return CString();
+        const long group = IdOf(CurrentRecordset->GetFieldValue(u"ParentGroupID"));
+        if (group < 0 || !OpenDatabase(CurrentLanguage) ||
+            !OpenQueryRecordset(u"LexicalFormGroupNames",
+                                u"SELECT * FROM LexicalFormGroupNames WHERE SyntacticCategory=? AND ID=?",
+                                {COleVariant(category), COleVariant(group)}) ||
+            CurrentRecordset->IsEOF())
+            return CString();
+        return TextOf(*CurrentRecordset, u"GroupNames");
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+CString CQM1Doc::GetFormsOfGroup(int category, CString groupName)
+{
+    if (!OpenCategoryRows(u"LexicalFormGroupNames", category, CString(), u"GroupNames", groupName))
+        return CString();
+    CString forms;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return CString();
+        const COleVariant id = CurrentRecordset->GetFieldValue(u"ID");
+        if (id.vt != VT_I4 || !OpenDatabase(CurrentLanguage) ||
+            !OpenQueryRecordset(u"LexicalFormNames",
+                                u"SELECT * FROM LexicalFormNames WHERE SyntacticCategory=? AND ParentGroupID=?",
+                                {COleVariant(category), COleVariant(id.lVal)}))
+            return CString();
+        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+            const CString name = TextOf(rs, u"FormName");
+            if (!name.IsEmpty())
+                forms += name + u"|";
+        }
+    } catch (const CDaoException&) {
+        return CString();
+    }
+    return forms;
+}
+
+int CQM1Doc::GetLexicalFormGroupCount(int category, CString database)
+{
+    if (!OpenCategoryRows(u"LexicalFormGroupNames", category, database))
+        return 0;
+    try {
+        return CountRows(*CurrentRecordset);
+    } catch (const CDaoException&) {
+        return 0;
+    }
+}
+
+CString CQM1Doc::GetLexicalFormGroupNames(int category, int n, CString database)
+{
+    if (n < 1 || !OpenCategoryRows(u"LexicalFormGroupNames", category, database))
+        return CString();
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        if (n > CountRows(rs))
+            return CString();
+        rs.SetAbsolutePosition(n - 1);
+        return TextOf(rs, u"GroupNames");
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+void CQM1Doc::SetLexicalFormGroupNames(int category, CString oldName, CString newName)
+{
+    if (!OpenCategoryRows(u"LexicalFormGroupNames", category, CString()))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (TextOf(rs, u"GroupNames") != oldName)
+                continue;
+            rs.Edit();
+            rs.SetFieldValue(u"GroupNames", newName);
+            rs.Update();
+            return;
+        }
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+void CQM1Doc::DeleteLexicalFormGroupRow(int category, int position)
+{
+    if (position < 0 || !OpenCategoryRows(u"LexicalFormGroupNames", category, CString()))
+        return;
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        // A position at the count names no group.
+        if (position >= CountRows(rs))
+            return;
+        rs.SetAbsolutePosition(position);
+        rs.Delete();
+        if (rs.GetRecordCount() > 0)
+            rs.MoveFirst();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+    }
+}
+
+CString CQM1Doc::GetSemanticDomainNames(int category, CString database)
+{
+    if (!OpenCategoryRows(u"SemanticDomainNames", category, database))
+        return CString();
+    try {
+        if (CurrentRecordset->IsEOF())
+            return CString();
+        return TextOf(*CurrentRecordset, u"DomainNames");
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+void CQM1Doc::SetSemanticDomainNames(int category, CString names)
+{
+    if (!OpenCategoryRows(u"SemanticDomainNames", category, CString()))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        if (rs.IsEOF())
+            return;
+        rs.Edit();
+        rs.SetFieldValue(u"DomainNames", names);
+        rs.Update();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+namespace {
+
+// The first whole-name occurrence of a domain in a "|"-joined list or a
+// ", "-joined entry text, renamed (rename) or removed; the text unchanged
+// when the name is not in it.
+CString ChangeDomainList(const CString& list, const CString& name, const CString& newName, bool rename, bool& found)
+{
+    CString w = u"|" + list + u"|";
+    const CString key = u"|" + name + u"|";
+    const int p = w.Find(key);
+    found = p >= 0;
+    if (!found)
+        return list;
+    w = rename ? w.Left(p + 1) + newName + w.Mid(p + key.GetLength() - 1) : w.Left(p) + w.Mid(p + key.GetLength() - 1);
+    return StripEnds(w, 1);
+}
+
+CString ChangeEntryDomains(const CString& value, const CString& name, const CString& newName, bool rename,
+                           bool& found)
+{
+    CString t = u", " + value + u",";
+    const CString key = u", " + name + u",";
+    const int q = t.Find(key);
+    found = q >= 0;
+    if (!found)
+        return value;
+    t = rename ? t.Left(q + 2) + newName + t.Mid(q + key.GetLength() - 1) : t.Left(q + 1) + t.Mid(q + key.GetLength());
+    return StripEnds(t, 2);
+}
+
+}  // namespace
+
+void CQM1Doc::RenameSemanticDomain(int category, CString oldName, CString newName)
+{
+    if (!OpenCategoryRows(u"SemanticDomainNames", category, CString()))
+        return;
+    auto change = [&](const CString& text, bool entry, bool& found) {
+        return entry ? ChangeEntryDomains(text, oldName, newName, true, found)
+                     : ChangeDomainList(text, oldName, newName, true, found);
+    };
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        if (rs.IsEOF())
+            return;
+        bool found = false;
+        const CString list = change(TextOf(rs, u"DomainNames"), false, found);
+        if (found) {
+            rs.Edit();
+            rs.SetFieldValue(u"DomainNames", list);
+            rs.Update();
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return;
+    }
+    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    if (!lists || !OpenTargetTable(category))
+        return;
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        const int rows = CountRows(rs);
+        for (int i = 0; i < rows; ++i, rs.MoveNext()) {
+            const CString value = TextOf(rs, u"SemanticDomains");
+            bool found = false;
+            const CString t = value.IsEmpty() ? value : change(value, true, found);
+            if (!found)
+                continue;
+            rs.Edit();
+            rs.SetFieldValue(u"SemanticDomains", t);
+            rs.Update();
+            if (lists->HasSlot(i))
+                lists->SemanticDomains.SetAt(i, t);
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+void CQM1Doc::DeleteSemanticDomain(int category, CString name)
+{
+    if (!OpenCategoryRows(u"SemanticDomainNames", category, CString()))
+        return;
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        if (rs.IsEOF())
+            return;
+        bool found = false;
+        const CString list = ChangeDomainList(TextOf(rs, u"DomainNames"), name, CString(), false, found);
+        if (found) {
+            rs.Edit();
+            rs.SetFieldValue(u"DomainNames", list);
+            rs.Update();
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return;
+    }
+    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    if (!lists || !OpenTargetTable(category))
+        return;
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        const int rows = CountRows(rs);
+        for (int i = 0; i < rows; ++i, rs.MoveNext()) {
+            const CString value = TextOf(rs, u"SemanticDomains");
+            bool found = false;
+            const CString t = value.IsEmpty() ? value : ChangeEntryDomains(value, name, CString(), false, found);
+            if (!found)
+                continue;
+            rs.Edit();
+            rs.SetFieldValue(u"SemanticDomains", t);
+            rs.Update();
+            if (lists->HasSlot(i))
+                lists->SemanticDomains.SetAt(i, t);
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}

@@ -1,0 +1,111 @@
+// The order of words in the target alphabet: a word's comparable form
+// (variants become their primary character, ignored characters go) and the
+// comparison of two words by the positions of their characters.
+#include "document/QM1Doc.h"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Unit = std::u16string_view;
+
+// The units of a character list: one code unit each, or two.
+bool ListHolds(Unit list, Unit unit, int step)
+{
+    for (std::size_t i = 0; i < list.size(); i += static_cast<std::size_t>(step))
+        if (list.substr(i, static_cast<std::size_t>(step)) == unit)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+CString CQM1Doc::NormalizeTargetString(CString word, BOOL targetStem)
+{
+    const CString incoming = word;
+    const int step = SortingUnicodeFontType > 0 ? 2 : 1;
+    if (step == 2)
+        word.Remove(u' ');
+    if (targetStem) {
+        if (word.Left(1) == u"-")
+            word.Delete(0);
+        if (word.Right(1) == u"-")
+            word.Delete(word.GetLength() - 1);
+    }
+    const int units = static_cast<int>(std::min<INT_PTR>(
+        SortingUnitCount, std::min(SortingPrimaryCharacters.GetSize(), SortingEquivalentCharacters.GetSize())));
+    // Each character the alphabet lacks is put to the person once: a
+    // character they leave out of the alphabet (Cancel) is kept as it is and
+    // sorts before every letter, so the scan always ends.
+    std::vector<CString> asked;
+    for (;;) {
+        CString text = word;
+        bool again = false;
+        for (int pos = 0; pos < text.GetLength();) {
+            const CString unit = text.Mid(pos, step);
+            bool primary = false;
+            for (int j = 0; j < units && !primary; ++j)
+                primary = SortingPrimaryCharacters.GetAt(j) == unit;
+            if (primary) {
+                pos += step;
+                continue;
+            }
+            int variantOf = -1;
+            for (int j = 0; j < units && variantOf < 0; ++j)
+                if (ListHolds(SortingEquivalentCharacters.GetAt(j).view(), unit.view(), step))
+                    variantOf = j;
+            if (variantOf >= 0) {
+                text = text.Left(pos) + SortingPrimaryCharacters.GetAt(variantOf) + text.Mid(pos + unit.GetLength());
+                pos += step;
+                continue;
+            }
+            if (ListHolds(SortingIgnoredCharacters.view(), unit.view(), step)) {
+                text.Delete(pos, unit.GetLength());
+                continue;
+            }
+            bool known = unit == u"'" || !UnspecifiedCharacterDialog;
+            for (const CString& a : asked)
+                known = known || a == unit;
+            if (known) {
+                pos += step;
+                continue;
+            }
+            asked.push_back(unit);
+            UnspecifiedCharacterDialog(*this, CurrentSourceTextType, targetStem, incoming, unit);
+            again = true;
+            break;
+        }
+        if (!again)
+            return text;
+    }
+}
+
+int CQM1Doc::CompareStems(CString first, CString second, BOOL targetStem)
+{
+    // Without an alphabet every target stem sorts alike, so entries keep the
+    // order they have (an answer of "before" for every pair, both ways round,
+    // would let a sort reorder them at will).
+    if (targetStem && !HasAlphabet)
+        return 0;
+    const CString a = NormalizeTargetString(first, targetStem);
+    const CString b = NormalizeTargetString(second, targetStem);
+    const std::size_t step = SortingUnicodeFontType > 0 ? 2 : 1;
+    const int units = static_cast<int>(std::min<INT_PTR>(SortingUnitCount, SortingPrimaryCharacters.GetSize()));
+    auto position = [&](Unit unit) {
+        for (int j = 0; j < units; ++j)
+            if (SortingPrimaryCharacters.GetAt(j).view() == unit)
+                return j;
+        return -1;
+    };
+    const Unit va = a.view(), vb = b.view();
+    for (std::size_t i = 0; i < va.size() && i < vb.size(); i += step) {
+        const int pa = position(va.substr(i, step));
+        const int pb = position(vb.substr(i, step));
+        if (pa != pb)
+            return pa < pb ? -1 : 1;
+    }
+    if (va.size() != vb.size())
+        return va.size() < vb.size() ? -1 : 1;
+    return 0;
+}

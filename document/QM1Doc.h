@@ -581,6 +581,55 @@ private:
 
 public:
 
+    // ---- Ontology installation and every project -----------------------------
+    // Walks over the project databases of the program folder. A file is a
+    // project when its name is not one of the source or reference databases,
+    // not a backup (" Backup on " in its name), and it holds a Properties
+    // table; nothing else is ever opened for writing.
+    static BOOL IsTargetProjectFileName(const CString& fileName, BOOL forOntology);
+    static BOOL IsProjectDatabaseFile(const CString& fileName);
+    // Opens an empty mapping at a row (from 0) of the category's mapping
+    // table in every project, the later mappings one row down.
+    void UpdateAllTargetDatabases(int category, int position);
+    void InsertMappingRow(CString databaseFile, int category, int position);
+    // Brings every project to "Ontology.new"; the current language is kept.
+    void UpdateAllTargetDatabasesForOntology();
+
+    // A new ontology ("Ontology.new" in the program folder). The installed
+    // "Ontology.mdb" is replaced only once every project has followed it,
+    // and only by a rename that keeps the old file when it fails.
+    void CheckForNewOntology(BOOL ask);
+    // 0 equal, 1 the project's version is the lower, -1 otherwise.
+    int CompareOntologyVersions();
+    CString ReadOntologyVersion(CString database);
+    CString GetProjectOntologyVersion();
+    void ReloadSourceLexicons();
+    void UpdateTargetDatabaseForOntology();
+    void ApplyNewOntologyToCategory(int category);
+    void ExportFlaggedConcepts(CString version);
+    // The concept data of the installed ontology that a new one takes over:
+    // one record per row of the category, eleven fields each ended by ">|<".
+    CStringArray EnglishLexiconRecords;
+    int LoadEnglishLexicon(int category);
+    void UpdateOntologyCategory(int category, int count);
+
+    // Adds a concept's name to another category (or as another sense) at its
+    // alphabetical place, asks for its gloss and opens its mapping row in
+    // every project. Cancel adds nothing.
+    void AddWordToSourceCategory(int fromCategory, int index, int toCategory);
+    int AddSourceLexiconRecords(int category);
+
+private:
+    // Per project, per category: the ConceptMappingRecord of each row of the
+    // project's English mapping table (fields joined by "~!~").
+    void ReadConceptMappingRecords(int category, std::vector<CString>& records);
+    // Opens a blank row at a position (from 0) of the open table recordset:
+    // every later row moves one row down with all its columns, and the row at
+    // the position gets the defaults of a new row. A table shorter than the
+    // position is first filled up with blank rows. FALSE after a message.
+    BOOL InsertBlankRow(CDaoRecordset& rs, long position);
+
+public:
     // ---- Alphabet and phonetic features -------------------------------------
     // The alphabet in memory (SortingAlphabet): normally the project's, the
     // source lexicon's while source-side words are sorted. Sequence text is

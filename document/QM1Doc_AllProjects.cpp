@@ -1,0 +1,181 @@
+// Changes of the shared source side that must reach every project of the
+// program folder: an inserted concept opens an empty mapping row, a new
+// ontology remaps each project.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+namespace {
+
+// Left out by name, compared case-sensitively as they always were.
+const char16_t* const MappingWalkNameParts[] = {u"EnglishBible", u"EnglishGrammarIntro", u"CommunityDevelopmentTexts",
+    u"Ontology", u"MissionsDocuments", u"VideoSubtitles"};
+const char16_t* const OntologyWalkNameParts[] = {u"Bible", u"GrammarIntro", u"CommunityDevelopmentTexts",
+    u"Ontology", u"MissionsDocuments", u"VideoSubtitles"};
+const char16_t* const ReferenceDatabaseNames[] = {u"GreekLexicon.mdb", u"GreekNT.mdb", u"HebrewLexicon.mdb",
+    u"HebrewOT.mdb", u"GreekGrammarIntroduction.mdb", u"Sample.mdb"};
+
+const CString NoTargetFiles = u"No target mdb files found to update.";
+
+// The project files of the program folder that a walk visits, in the order
+// the folder lists them.
+std::vector<CString> FindProjectFiles(BOOL forOntology)
+{
+    CStringArray names;
+    AfxFindFiles(AfxGetProgramFolder(), u"*.mdb", names);
+    std::vector<CString> projects;
+    for (int i = 0; i < names.GetSize(); ++i) {
+        const CString& name = names.GetAt(i);
+        if (CQM1Doc::IsTargetProjectFileName(name, forOntology) && CQM1Doc::IsProjectDatabaseFile(name))
+            projects.push_back(name);
+    }
+    return projects;
+}
+
+}  // namespace
+
+BOOL CQM1Doc::IsTargetProjectFileName(const CString& fileName, BOOL forOntology)
+{
+    for (const char16_t* part : forOntology ? OntologyWalkNameParts : MappingWalkNameParts)
+        if (fileName.Find(part) >= 0)
+            return FALSE;
+    for (const char16_t* name : ReferenceDatabaseNames)
+        if (fileName == name)
+            return FALSE;
+    // A backup copy keeps the project as it was on its day.
+    if (fileName.Find(u" Backup on ") >= 0)
+        return FALSE;
+    return TRUE;
+}
+
+BOOL CQM1Doc::IsProjectDatabaseFile(const CString& fileName)
+{
+    // Looked at through a database of its own, read-only and without any
+    // message: a file that is no database, or a source-text database that the
+    // name list lets through ("Bible - DuvuZuzodiv.mdb"), is simply no project.
+    try {
+        CDaoDatabase database;
+        database.Open(AfxPathJoin(AfxGetProgramFolder(), fileName), FALSE, TRUE, u"");
+        CDaoTableDefInfo info;
+        database.GetTableDefInfo(u"Properties", info);
+        return TRUE;
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+void CQM1Doc::UpdateAllTargetDatabases(int category, int position)
+{
+    const std::vector<CString> projects = FindProjectFiles(FALSE);
+    if (projects.empty()) {
+        AfxMessageBox(NoTargetFiles);
+        return;
+    }
+    for (const CString& file : projects)
+        InsertMappingRow(file, category, position);
+}
+
+void CQM1Doc::InsertMappingRow(CString databaseFile, int category, int position)
+{
+    const CString table = GetMappingTableName(category);
+    CString failure;
+    failure.Format(u"Couldn't update this table: %s.", table.GetString());
+    if (table.IsEmpty() || position < 0 || !OpenDatabase(databaseFile) || !TableExists(table) ||
+        !OpenTableRecordset(table)) {
+        AfxMessageBox(failure);
+        return;
+    }
+    // The whole row moves with its concept: its expansion rule, comment and
+    // the rest belong to the concept as much as its mappings do.
+    CDaoRecordset& rs = *CurrentRecordset;
+    if (!InsertBlankRow(rs, position))
+        return;
+    try {
+        rs.SetAbsolutePosition(position);
+        rs.Edit();
+        rs.SetFieldValue(u"Mappings", CString());
+        rs.Update();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        CloseRecordset();
+    }
+}
+
+BOOL CQM1Doc::InsertBlankRow(CDaoRecordset& rs, long position)
+{
+    std::vector<COleVariant> blank;
+    long rows = 0;
+    try {
+        rows = rs.GetRecordCount();
+        do {
+            rs.AddNew();
+            rs.Update();
+            ++rows;
+        } while (rows <= position);
+        rs.MoveLast();
+        for (short f = 0; f < rs.GetFieldCount(); ++f)
+            blank.push_back(rs.GetFieldValue(f));
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+        CloseRecordset();
+        return FALSE;
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+        CloseRecordset();
+        return FALSE;
+    }
+    try {
+        std::vector<short> fields;  // all but the counter, which stays with its row
+        for (short f = 0; f < rs.GetFieldCount(); ++f) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(f, info, AFX_DAO_ALL_INFO);
+            if (!(info.m_lAttributes & dbAutoIncrField))
+                fields.push_back(f);
+        }
+        auto write = [&](long row, const std::vector<COleVariant>& values) {
+            rs.SetAbsolutePosition(row);
+            rs.Edit();
+            for (short f : fields)
+                rs.SetFieldValue(f, values[static_cast<std::size_t>(f)]);
+            rs.Update();
+        };
+        // From the end backwards, so that no row is overwritten before it has
+        // been copied one row down.
+        std::vector<COleVariant> values(blank.size());
+        for (long r = rows - 2; r >= position; --r) {
+            rs.SetAbsolutePosition(r);
+            for (short f : fields)
+                values[static_cast<std::size_t>(f)] = rs.GetFieldValue(f);
+            write(r + 1, values);
+        }
+        write(position, blank);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        CloseRecordset();
+    }
+    return FALSE;
+}
+
+void CQM1Doc::UpdateAllTargetDatabasesForOntology()
+{
+    const std::vector<CString> projects = FindProjectFiles(TRUE);
+    if (projects.empty()) {
+        AfxMessageBox(NoTargetFiles);
+        return;
+    }
+    // Each project is updated as the current one; the language the person
+    // works in comes back afterwards.
+    const CString language = CurrentLanguage;
+    for (const CString& file : projects) {
+        CurrentLanguage = file;
+        UpdateTargetDatabaseForOntology();
+    }
+    CurrentLanguage = language;
+}

@@ -4,6 +4,7 @@
 #include "shared/Utilities.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/QM1Doc.h"
 

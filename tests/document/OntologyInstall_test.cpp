@@ -1,0 +1,324 @@
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+const char* const ConceptTables[] = {"Nouns", "Verbs", "Adjectives", "Adverbs", "Adpositions", "Conjunctions",
+                                     "Pronouns", "Particles"};
+const char* const SingularNames[] = {"Noun", "Verb", "Adjective", "Adverb", "Adposition", "Conjunction", "Pronoun",
+                                     "Particle"};
+
+const CString AskToUpdate =
+    u"A new ontology has been found.  Do you want all of your target language databases to be automatically updated "
+    u"now in order to accommodate this new ontology?";
+const CString BackupWarning =
+    u"All of your target language databases will now be automatically updated.  You may want to make backup copies "
+    u"of all your target language databases (such as English.mdb) and of your Ontology.mdb by using Windows' "
+    u"Explorer at this time (before you click the OK button).";
+
+// An ontology database whose nouns are the given rows (fields as a schema
+// "rows" line gives them); the other categories are empty.
+std::string Ontology(const std::string& file, const std::string& version, const std::string& nounRows)
+{
+    std::string s = "database \"" + file + "\"\ntable OntologyVersion\n  ID Counter\n  Version Text(50)\n";
+    s += "  row Version=\"" + version + "\"\n";
+    for (const char* table : ConceptTables) {
+        s += std::string("table ") + table + "\n";
+        s += "  ID Counter\n  Roots Text(255)\n  \"LN Gloss\" Text(255)\n  \"LN Definition\" Memo\n"
+             "  \"LN Note\" Memo\n  \"LN Tag\" Text(255)\n  Occurrences Memo\n  \"LN Sense\" Integer\n"
+             "  \"LN Base\" Text(255)\n  Comments Memo\n  Glosses Memo\n  Categories Text(255)\n  Examples Memo\n"
+             "  \"Exhaustive Examples\" Memo\n  Level Integer\n  \"Expansion Rule\" Memo\n"
+             "  \"Expansion Rule Status\" Integer\n  ParentID Text(255)\n  \"Brief Gloss\" Text(255)\n  Kavel YesNo\n";
+        if (std::string(table) == "Nouns" && !nounRows.empty())
+            s += nounRows;
+    }
+    return s;
+}
+
+const std::string InstalledNouns =
+    "  rows Roots, \"LN Gloss\", Comments, Level, \"Expansion Rule Status\", ParentID, Kavel\n"
+    "    \"day\", \"daylight\", \"c-day\", 3, 1, \"8\", true\n"
+    "    \"land\", \"country\", \"c-land1\", 1, 0, \"5\", false\n"
+    "    \"land\", \"ground\", \"c-land2\", 1, 0, \"5\", false\n"
+    "    \"man\", \"adult male\", \"c-man\", 2, 0, \"2\", true\n"
+    "    \"seed\", \"grain\", \"c-seed\", 1, 0, \"7\", false\n";
+
+// The new ontology: a concept before all the others, a unique name whose
+// gloss changed, a sense whose gloss changed, a second sense of a name that
+// had one, and "seed" gone. Its rows carry data that the update must replace.
+const std::string NewNouns =
+    "  rows Roots, \"LN Gloss\", Comments, Level, Kavel\n"
+    "    \"bread\", \"food\", \"stale\", 4, true\n"
+    "    \"day\", \"period of light\", \"\", 0, false\n"
+    "    \"land\", \"country\", \"\", 0, false\n"
+    "    \"land\", \"soil\", \"stale\", 2, true\n"
+    "    \"man\", \"adult male\", \"\", 0, false\n"
+    "    \"man\", \"mankind\", \"stale\", 2, true\n";
+
+// A project whose noun mapping rows follow the installed ontology's nouns.
+std::string Project(const std::string& file, const std::string& ontologyVersion, bool archived,
+                    const std::string& nounMappingRows)
+{
+    std::string s = "database \"" + file + "\"\n";
+    s += "table Properties\n  ID Counter\n  SourceText Text(50)\n  ArchivedSourceDBs YesNo\n";
+    s += std::string("  row SourceText=\"EnglishGrammar\", ArchivedSourceDBs=") + (archived ? "true" : "false") + "\n";
+    s += "table OntologyVersion\n  ID Counter\n  Version Text(50)\n  row Version=\"" + ontologyVersion + "\"\n";
+    for (const char* name : SingularNames) {
+        s += std::string("table ") + name + "_Mappings_English\n";
+        s += "  ID Counter\n  Mappings Memo\n  \"Expansion Rule\" Memo\n  \"Expansion Rule Status\" Text(10)\n"
+             "  \"Expansion Rule BreakPoint\" Integer\n  \"Collocation Correction Rule\" Memo\n  Comment Memo\n"
+             "  \"Comment Fonts\" Memo\n";
+        if (std::string(name) == "Noun")
+            s += "  \"Thing-Thing Relationships\" Memo\n" + nounMappingRows;
+    }
+    return s;
+}
+
+const std::string NounMappings =
+    "  rows Mappings, \"Expansion Rule\", \"Expansion Rule Status\", \"Expansion Rule BreakPoint\", "
+    "\"Collocation Correction Rule\", Comment, \"Comment Fonts\", \"Thing-Thing Relationships\"\n"
+    "    \"m-day\", \"\", \"\", 0, \"\", \"\", \"\", \"\"\n"
+    "    \"m-land1\", \"\", \"\", 0, \"\", \"\", \"\", \"\"\n"
+    "    \"m-land2\", \"\", \"\", 0, \"\", \"\", \"\", \"\"\n"
+    "    \"m-man\", \"rule~~~x\", \"10100\", 7, \"ccr\", \"a comment\", \"1,3\", \"k^v|\"\n"
+    "    \"m-seed\", \"\", \"\", 0, \"\", \"\", \"\", \"\"\n";
+
+CString Text(const COleVariant& v) { return v.IsNull() ? CString(u"~") : v.ToString(); }
+
+// Given columns of every row of a table, joined by "/".
+std::vector<CString> Rows(const CTestProgramFolder& folder, const char16_t* file, const char16_t* table,
+                          std::initializer_list<LPCTSTR> fields)
+{
+    std::vector<CString> rows;
+    CDaoDatabase db;
+    db.Open(folder.Path() + u"/" + file, FALSE, TRUE, u"");
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, table);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CString row;
+        bool first = true;
+        for (LPCTSTR field : fields) {
+            row += (first ? CString() : CString(u"/")) + Text(rs.GetFieldValue(field));
+            first = false;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+CString FirstVersion(const CTestProgramFolder& folder, const char16_t* file)
+{
+    const std::vector<CString> rows = Rows(folder, file, u"OntologyVersion", {u"Version"});
+    return rows.empty() ? CString() : rows[0];
+}
+
+bool Exists(const CTestProgramFolder& folder, const char* file)
+{
+    return std::filesystem::exists(std::filesystem::path(folder.Path().ToUtf8()) / file);
+}
+
+const CString RemovedLand =
+    u"The following word has been removed from the Nouns in the new ontology: land - ground.  If this word appears "
+    u"in any of your Theta Grid Adjustment rules or Structural Adjustment rules, you should remove it.";
+const CString RemovedSeed =
+    u"The following word has been removed from the Nouns in the new ontology: seed - grain.  If this word appears "
+    u"in any of your Theta Grid Adjustment rules or Structural Adjustment rules, you should remove it.";
+
+class NewOntology : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write(Ontology("Ontology.mdb", "1", InstalledNouns) + Ontology("Ontology.new", "2", NewNouns) +
+                     Project("English.mdb", "1", false, NounMappings) +
+                     Project("Tok Pisin.mdb", "1", true, NounMappings));
+        folder.CopyBuilt("Bible.mdb");
+    }
+    CTestProgramFolder folder;
+};
+
+TEST_F(NewOntology, TheInstalledOntologysDataIsCarriedToTheMatchingNewConcepts)
+{
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentSourceTextType = 4;
+    doc.ReloadSourceLexicons();
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(Rows(folder, u"Ontology.new", u"Nouns",
+                   {u"Roots", u"Comments", u"Level", u"Expansion Rule Status", u"ParentID", u"Kavel"}),
+              (std::vector<CString>{
+                  u"bread//0/0//0",               // nothing matched: emptied
+                  u"day/c-day/3/1/8/1",           // unique name, new gloss
+                  u"land/c-land1/1/0/5/0",        // sense matched by gloss
+                  u"land//0/0//0",                // sense whose gloss changed
+                  u"man/c-man/2/0/2/1",           // one old sense against two new
+                  u"man//0/0//0",
+              }));
+    // The records of the last category read: the particles are empty.
+    EXPECT_EQ(doc.LoadEnglishLexicon(1), 5);
+    EXPECT_EQ(doc.EnglishLexiconRecords[0], CString(u">|<c-day>|<>|<>|<>|<3>|<>|<1>|<8>|<>|<1>|<"));
+}
+
+TEST_F(NewOntology, InstallingRemapsEveryProjectAndReplacesTheOntology)
+{
+    CTestScript script;
+    script.AnswerMessageBox(AskToUpdate, IDYES);
+    script.AnswerMessageBox(BackupWarning, IDOK);
+    script.AnswerMessageBox(IDOK);  // what English.mdb lost
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"Tok Pisin";
+    doc.CurrentSourceTextType = 6;
+    doc.CheckForNewOntology(TRUE);
+
+    EXPECT_EQ(script.MessageTexts(),
+              (std::vector<CString>{AskToUpdate, BackupWarning, u"English.mdb:\n\n" + RemovedLand + u"\n\n" + RemovedSeed}));
+    // Every mapping row went with its concept, all its columns with it; new
+    // concepts got empty rows, one of them appended.
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English",
+                   {u"Mappings", u"Expansion Rule", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
+                    u"Collocation Correction Rule", u"Comment", u"Comment Fonts", u"Thing-Thing Relationships"}),
+              (std::vector<CString>{
+                  u"///0////",
+                  u"m-day///0////",
+                  u"m-land1///0////",
+                  u"///0////",
+                  u"m-man/rule~~~x/10100/7/ccr/a comment/1,3/k^v|",
+                  u"///0////",
+              }));
+    EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"2"));
+    // The archived project keeps its mappings and its version.
+    EXPECT_EQ(Rows(folder, u"Tok Pisin.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+              (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man", u"m-seed"}));
+    EXPECT_EQ(FirstVersion(folder, u"Tok Pisin.mdb"), CString(u"1"));
+    // No project's stored source text changed, and the document is as it was.
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Properties", {u"SourceText"}), std::vector<CString>{u"EnglishGrammar"});
+    EXPECT_EQ(doc.CurrentLanguage, CString(u"Tok Pisin"));
+    EXPECT_EQ(doc.CurrentSourceTextType, 6);
+    EXPECT_EQ(doc.OntologyDatabaseName, CString(u"Ontology.mdb"));
+    // The new ontology, with the carried data, is now the installed one.
+    EXPECT_FALSE(Exists(folder, "Ontology.new"));
+    EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
+    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Nouns", {u"Roots", u"Comments"})[1], CString(u"day/c-day"));
+}
+
+TEST_F(NewOntology, NoFileNoOrCancelLeaveEverythingAsItWas)
+{
+    struct Case {
+        BOOL ask;
+        std::vector<int> answers;
+        std::vector<CString> shown;
+    } cases[] = {
+        {TRUE, {IDNO}, {AskToUpdate}},
+        {TRUE, {IDYES, IDCANCEL}, {AskToUpdate, BackupWarning}},
+        {FALSE, {IDCANCEL}, {BackupWarning}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.size());
+        CTestScript script;
+        for (int answer : c.answers)
+            script.AnswerMessageBox(answer);
+        CQM1Doc doc;
+        doc.CheckForNewOntology(c.ask);
+        EXPECT_EQ(script.MessageTexts(), c.shown);
+        EXPECT_TRUE(Exists(folder, "Ontology.new"));
+        EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"1"));
+        EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"1"));
+        EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 5u);
+    }
+    std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Ontology.new");
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CheckForNewOntology(TRUE);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
+{
+    // As after an installation whose rename failed: the project was remapped
+    // and stamped, the installed ontology is still the old one.
+    folder.Write(Project("English.mdb", "2", false, NounMappings));
+    std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
+    CTestScript script;
+    script.AnswerMessageBox(BackupWarning, IDOK);
+    CQM1Doc doc;
+    doc.CheckForNewOntology(FALSE);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{BackupWarning});
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+              (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man", u"m-seed"}));
+    EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
+}
+
+TEST_F(NewOntology, AMasterCopyReplacesTheNewOntologyOnlyWhenItsConceptsStandInTheSameOrder)
+{
+    for (bool sameOrder : {true, false}) {
+        SCOPED_TRACE(sameOrder);
+        CTestProgramFolder local;
+        local.Write(Ontology("Ontology.mdb", "1", InstalledNouns) + Ontology("Ontology.new", "2", NewNouns) +
+                    Project("English.mdb", "1", false, NounMappings) +
+                    Ontology("Ontology.mstr", "2 master", sameOrder ? NewNouns : InstalledNouns));
+        CTestScript script;
+        script.AnswerMessageBox(AskToUpdate, IDYES);
+        script.AnswerMessageBox(BackupWarning, IDOK);
+        script.AnswerMessageBox(IDOK);  // what English.mdb lost
+        if (!sameOrder)
+            script.AnswerMessageBox(IDOK);
+        CQM1Doc doc;
+        doc.CheckForNewOntology(TRUE);
+        CDaoDatabase::ReleaseAllConnections();
+        EXPECT_FALSE(Exists(local, "Ontology.new"));
+        EXPECT_EQ(Exists(local, "Ontology.mstr"), !sameOrder);
+        EXPECT_EQ(FirstVersion(local, u"Ontology.mdb"), CString(sameOrder ? u"2 master" : u"2"));
+        if (!sameOrder) {
+            EXPECT_EQ(script.MessageTexts().back(),
+                      CString(u"Ontology.mstr has not been installed, because its concepts are not those of the new "
+                              u"ontology that your target language databases now follow.  Ontology.mdb is the new "
+                              u"ontology."));
+        }
+    }
+}
+
+TEST(OntologyVersions, AreComparedAsWholeNumbersWithoutTheirDots)
+{
+    struct Case {
+        const char* project;
+        const char* ontology;
+        int result;
+    } cases[] = {
+        {"3.0", "3.0", 0}, {"2.9", "2.10", 1}, {"2.10", "2.9", -1}, {"1.2.3", "1.23", -1}, {"1.23", "1.2.3", -1},
+        {"", "1.0", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.project) + " " + c.ontology);
+        CTestProgramFolder folder;
+        folder.Write(Ontology("Ontology.mdb", c.ontology, "") + Project("English.mdb", c.project, false, ""));
+        CTestScript script;
+        CQM1Doc doc;
+        EXPECT_EQ(doc.CompareOntologyVersions(), c.result);
+        EXPECT_EQ(doc.GetProjectOntologyVersion(), CString::FromUtf8(c.project));
+    }
+}
+
+TEST(OntologyExport, OnlyFlaggedConceptsWithTheirLevelsAreExported)
+{
+    CTestProgramFolder folder;
+    folder.Write(Ontology("Ontology.mdb", "1", InstalledNouns) + Ontology("Ontology.new", "1", InstalledNouns) +
+                 Project("English.mdb", "1", false, ""));
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentSourceTextType = 4;
+    for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
+        doc.SetSourceConceptCount(category, doc.LoadSourceLexicon(category, FALSE));
+    doc.ExportFlaggedConcepts(u"9");
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(Rows(folder, u"Ontology.new", u"Nouns", {u"Roots", u"LN Gloss", u"Level", u"Comments"}),
+              (std::vector<CString>{u"day/daylight/3/~", u"man/adult male/2/~"}));
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -453,6 +454,34 @@ public:
     CString GetUnusedFeatureValueCode(int category, CString featureName, CString valueName, BOOL target);
     static CString AdjustFeatureString(int category, CString features, int position, int count, BOOL insert);
     static CString KeepCommaFields(CString fields, int n, BOOL insert);
+    // Updates the values (on the target side also the comment and its fonts)
+    // of the category's row with exactly that name, or adds the row.
+    void SaveFeature(int category, CString featureName, CString values, CString comment, CString commentFonts,
+                     BOOL target);
+
+    // Source feature fields of the project: the first Features_Source row of
+    // the category whose name is exactly the one given. Readers give 0 or the
+    // empty text for a missing row; setters then write nothing (and give 0).
+    int IsSourceFeatureHidden(int category, CString featureName);
+    CString GetSourceFeatureOriginalValues(int category, CString featureName);
+    int SetFeatureColumnWidth(int category, CString featureName, int width);
+    void SetFeatureExamples(int category, CString featureName, CString examples);
+    void SetSourceFeatureHidden(int category, CString featureName, BOOL hidden);
+    // Restores the category's source feature at a 0-based position to its
+    // delivered name, values and examples; a delivered placeholder ("Spare
+    // ...") is hidden again with no column width.
+    void ResetSourceFeatureAt(int category, int position);
+
+    // FeatureCache: feature names by language (database name without
+    // ".mdb"), side (0 source, 1 target), category and position from 1.
+    // While a generator runs, GetFeatureCount and GetFeatureName answer from
+    // it alone; it changes only when LoadFeatureCache reloads a language.
+    std::map<std::u16string, std::map<int, std::map<int, std::vector<CString>>>> FeatureCache;
+    void LoadFeatureCache(CString language);
+    // Generator runs in progress in the program: the generator raises the
+    // count when a run starts (after loading the cache) and lowers it after.
+    static inline int GeneratorRunCount = 0;
+    static BOOL IsGeneratorRunning();
 
 private:
     // Opens the category's rows of one side (only the named feature's when
@@ -686,6 +715,33 @@ public:
     void SetCharacterCapitals(CString characters, CString capitals);
     void DeleteCharacterFeatureValues(CString characters);
     CString GetCharacterComments(CString characters);
+    // Store one character's codes or comment in its first row (matched
+    // exactly); a character without a row gets none.
+    void SetCharacterValues(CString characters, CString values);
+    void SetCharacterComments(CString characters, CString comments);
+
+    // Readers of the phonetic features of a language's project (the current
+    // one when the name is empty), by position from 1 in ID order. The entry
+    // is the name, "^" and the value list; a value lookup that finds nothing
+    // gives 0, or the first (default) value's name.
+    int GetPhoneticFeatureCount(CString language);
+    CString GetPhoneticFeatureName(int position, CString language);
+    CString GetPhoneticFeatureEntry(int position, CString language);
+    void GetPhoneticFeatureComment(CString featureName, CString& comment, CString& commentFonts);
+    TCHAR GetPhoneticFeatureValueCode(int position, CString valueName);
+    CString GetPhoneticFeatureValueName(int position, CString code, CString language);
+    // The value names joined by tabs.
+    CString GetPhoneticFeatureValueNames(int position);
+
+    // The first Sorting_Sequence row of any database as Sequence "^!^"
+    // IgnoredCharacters "^!^" SentenceFinalCharacters "^!^"; empty when
+    // there is no row.
+    CString GetCharacterTablesFromDatabase(CString database, CString table);
+    // The ignored and sentence-final characters: memory changes in every
+    // case, the project's first Sorting_Sequence row when it can be written.
+    void SetIgnoredCharacters(CString ignoredCharacters);
+    void LoadSentenceFinalCharacters();
+    void SetSentenceFinalCharacters(CString sentenceFinalCharacters);
     // A character list cut into characters of one code unit, or of two when
     // the alphabet's font type is above 0.
     static std::vector<CString> CutAlphabetCharacters(const CString& text, int unicodeFontType);
@@ -702,6 +758,35 @@ public:
     // The rows of a table of a database; 0 when it cannot be read. That
     // database stays current with the table's rows open.
     int CountTableRows(CString database, CString table);
+    // Rows of a table as text, in ID order: the four values after ID, each
+    // followed by "~", then "^!^" per row.
+    CString ReadTableFromDatabase(CString database, CString table);
+    // The five values after ID of each row, each followed by "|", then
+    // "^!^"; a Yes/No value reads "1" or "0", numbers and Null as empty.
+    CString ReadTableAsText(CString& text, CString database, CString table);
+    // A lexicon category table's rows: values 1-9, SampleSentences and the
+    // form columns (26 on), each followed by "|", then "^!^" per row.
+    CString GetSampleSentences(CString database, CString table);
+    // Mappings of every row, each followed by "|".
+    CString LoadMappingsFromDatabase(CString database, CString table);
+    // The number of form columns of a lexicon table (fields past the 26th).
+    int GetUserFieldCount(CString database, CString table);
+    // The list with the constituent labels of the category's entries that it
+    // does not hold yet, each followed by "|"; reads the current database.
+    CString GetEntriesWithConstituents(CString& text, int category, CString list);
+
+    // A category's name for the person: its syntactic name when
+    // AlwaysUseSyntacticNames is on, else its semantic name (SyntacticNames
+    // entries "code;semantic;abbreviation;syntactic;abbreviation;").
+    CString GetCategoryLabel(int category);
+    CString GetCategoryName(int category);
+    // The distinct extra morphemes of the category's lexical rules of one
+    // modification kind, each followed by "|".
+    CString GetExtraMorphemeForms(int category, int modification, CString language);
+    // Tab-separated fields; nothing counts after a final tab.
+    static int CountTabFields(CString text);
+    // "chapter,restructuring,descriptive^" for every used RuleCount row.
+    CString GetRuleCountsByChapter();
 
     // ---- Target lexicon ------------------------------------------------------
     // The project's words per category in memory (see CTargetLexicon), sized

@@ -185,3 +185,88 @@ void CQM1Doc::CopyAlphabetTables(CString otherProject)
     }
     CloseRecordset();
 }
+
+CString CQM1Doc::GetCharacterTablesFromDatabase(CString database, CString table)
+{
+    if (!IsPlainDatabaseName(database))
+        return CString();
+    if (database.Right(4) != u".mdb")
+        database += u".mdb";
+    if (!OpenDatabase(database) || !OpenTableRecordset(table))
+        return CString();
+    try {
+        if (CurrentRecordset->IsEOF())
+            return CString();
+        return TextOf(*CurrentRecordset, u"Sequence") + u"^!^" + TextOf(*CurrentRecordset, u"IgnoredCharacters") +
+            u"^!^" + TextOf(*CurrentRecordset, u"SentenceFinalCharacters") + u"^!^";
+    } catch (const CDaoException&) {
+        return CString();
+    }
+}
+
+namespace {
+
+// Writes one text field of the project's first Sorting_Sequence row; with
+// addRow a missing row is added to hold it.
+void WriteSortingField(CQM1Doc& doc, LPCTSTR field, const CString& text, bool addRow)
+{
+    if (!doc.OpenDatabase(doc.CurrentLanguage) || !doc.OpenTableRecordset(u"Sorting_Sequence"))
+        return;
+    CDaoRecordset& rs = *doc.CurrentRecordset;
+    if (rs.IsEOF()) {
+        if (!addRow)
+            return;
+        try {
+            rs.AddNew();
+            rs.SetFieldValue(field, text);
+            rs.Update();
+        } catch (const CDaoException& e) {
+            if (rs.GetEditMode() != dbEditNone)
+                rs.CancelUpdate();
+            CQM1Doc::ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+            doc.CloseRecordset();
+        } catch (const std::bad_alloc&) {
+            AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+            doc.CloseRecordset();
+        }
+        return;
+    }
+    try {
+        rs.MoveFirst();
+        rs.Edit();
+        rs.SetFieldValue(field, text);
+        rs.Update();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        doc.CloseRecordset();
+    }
+}
+
+}  // namespace
+
+void CQM1Doc::SetIgnoredCharacters(CString ignoredCharacters)
+{
+    // Sorting uses the new characters at once, stored or not.
+    SortingIgnoredCharacters = ignoredCharacters;
+    WriteSortingField(*this, u"IgnoredCharacters", ignoredCharacters, true);
+}
+
+void CQM1Doc::LoadSentenceFinalCharacters()
+{
+    SortingSentenceFinalCharacters.Empty();
+    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"Sorting_Sequence"))
+        return;
+    try {
+        if (!CurrentRecordset->IsEOF())
+            SortingSentenceFinalCharacters = TextOf(*CurrentRecordset, u"SentenceFinalCharacters");
+    } catch (const CDaoException&) {
+    }
+}
+
+void CQM1Doc::SetSentenceFinalCharacters(CString sentenceFinalCharacters)
+{
+    SortingSentenceFinalCharacters = sentenceFinalCharacters;
+    WriteSortingField(*this, u"SentenceFinalCharacters", sentenceFinalCharacters, false);
+}

@@ -21,3 +21,111 @@ int CQM1Doc::CountTableRows(CString database, CString table)
         return 0;
     }
 }
+
+namespace {
+
+// The SyntacticNames entry of a category code; -1 for codes that are none.
+int SyntacticNameEntry(int category)
+{
+    if (category >= 1 && category <= 8)
+        return category - 1;
+    if (category >= 101 && category <= 105)
+        return category - 93;
+    if (category == 110)
+        return 13;
+    if (category > 105)
+        return 14;
+    return -1;
+}
+
+// Field n (from 1) of a ";"-ended entry; empty when the entry is shorter.
+CString EntryField(const CString& entry, int n)
+{
+    int start = 0;
+    for (int i = 1; i < n; ++i) {
+        const int semicolon = entry.Find(u';', start);
+        if (semicolon < 0)
+            return CString();
+        start = semicolon + 1;
+    }
+    const int end = entry.Find(u';', start);
+    return end < 0 ? CString() : entry.Mid(start, end - start);
+}
+
+}  // namespace
+
+CString CQM1Doc::GetCategoryName(int category)
+{
+    if (category < 1)
+        return CString();
+    if (category == 107)
+        return u"word";
+    const int entry = SyntacticNameEntry(category);
+    if (entry < 0 || entry >= SyntacticNames.GetSize())
+        return CString();
+    return EntryField(SyntacticNames[entry], 4);
+}
+
+CString CQM1Doc::GetCategoryLabel(int category)
+{
+    if (AlwaysUseSyntacticNames)
+        return GetCategoryName(category);
+    const int entry = SyntacticNameEntry(category);
+    if (entry < 0 || entry >= SyntacticNames.GetSize())
+        return CString();
+    return EntryField(SyntacticNames[entry], 2);
+}
+
+CString CQM1Doc::GetExtraMorphemeForms(int category, int modification, CString language)
+{
+    CString list;
+    const CString database = language.IsEmpty() ? CurrentLanguage : language;
+    if (!IsPlainDatabaseName(database) || !OpenDatabase(database) ||
+        !OpenQueryRecordset(u"Rules_Lexical",
+                            u"SELECT * FROM Rules_Lexical WHERE SyntacticCategory=? AND (RuleType=0 OR RuleType=3) "
+                            u"AND Modification=?",
+                            {COleVariant(static_cast<long>(category)), COleVariant(static_cast<long>(modification))}))
+        return list;
+    try {
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            const COleVariant value = CurrentRecordset->GetFieldValue(u"ExtraMorpheme");
+            const CString morpheme = value.IsText() ? CString(value.bstrVal) : CString();
+            if (!morpheme.IsEmpty() && (u"|" + list).Find(u"|" + morpheme + u"|") < 0)
+                list += morpheme + u"|";
+        }
+    } catch (const CDaoException&) {
+    }
+    return list;
+}
+
+int CQM1Doc::CountTabFields(CString text)
+{
+    int count = 0;
+    while (!text.IsEmpty()) {
+        const int tab = text.Find(u'\t');
+        text = tab < 0 ? CString() : text.Mid(tab + 1);
+        ++count;
+    }
+    return count;
+}
+
+CString CQM1Doc::GetRuleCountsByChapter()
+{
+    CString text;
+    if (!OpenDatabase(CurrentLanguage) || !TableExists(u"RuleCount") || !OpenTableRecordset(u"RuleCount"))
+        return text;
+    auto field = [this](LPCTSTR name) {
+        const COleVariant v = CurrentRecordset->GetFieldValue(name);
+        return v.IsText() ? CString(v.bstrVal) : CString();
+    };
+    try {
+        // The table is made with 200 rows; a shorter one ends at its last row.
+        for (int row = 0; row < 200 && !CurrentRecordset->IsEOF(); ++row, CurrentRecordset->MoveNext()) {
+            const CString chapter = field(u"Chapter");
+            if (!chapter.IsEmpty())
+                text += chapter + u"," + field(u"RestructuringRules") + u"," + field(u"DescriptiveRules") + u"^";
+        }
+    } catch (const CDaoException&) {
+    }
+    return text;
+}

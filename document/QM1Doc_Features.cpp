@@ -2,6 +2,8 @@
 // the value lists that give each value its one-character code.
 #include "document/QM1Doc.h"
 
+#include "platform/ui.h"
+
 namespace {
 
 // A text field of the current row; anything else (Null, a number, a field
@@ -19,6 +21,25 @@ CString TextField(CDaoRecordset& rs, LPCTSTR name)
 CString DatabaseOrProject(const CString& database, const CString& language)
 {
     return database.IsEmpty() ? language : database;
+}
+
+// The cached names of one language, side and category (none when that was
+// never loaded). "English" and "English.mdb" are the same language.
+const std::vector<CString>& CachedFeatureNames(const CQM1Doc& doc, const CString& database, BOOL target,
+                                               int category)
+{
+    static const std::vector<CString> none;
+    CString language = DatabaseOrProject(database, doc.CurrentLanguage);
+    if (language.Right(4) == u".mdb")
+        language = language.Left(language.GetLength() - 4);
+    const auto byLanguage = doc.FeatureCache.find(language.str());
+    if (byLanguage == doc.FeatureCache.end())
+        return none;
+    const auto bySide = byLanguage->second.find(target ? 1 : 0);
+    if (bySide == byLanguage->second.end())
+        return none;
+    const auto byCategory = bySide->second.find(category);
+    return byCategory == bySide->second.end() ? none : byCategory->second;
 }
 
 }  // namespace
@@ -52,6 +73,8 @@ BOOL CQM1Doc::OpenFeatureRows(int category, const CString& featureName, BOOL tar
 
 int CQM1Doc::GetFeatureCount(int category, BOOL target, CString database)
 {
+    if (IsGeneratorRunning())
+        return static_cast<int>(CachedFeatureNames(*this, database, target, category).size());
     if (!OpenFeatureRows(category, CString(), target, database))
         return 0;
     return static_cast<int>(CurrentRecordset->GetRecordCount());
@@ -59,6 +82,10 @@ int CQM1Doc::GetFeatureCount(int category, BOOL target, CString database)
 
 CString CQM1Doc::GetFeatureName(int category, int position, BOOL target, CString database)
 {
+    if (IsGeneratorRunning()) {
+        const std::vector<CString>& names = CachedFeatureNames(*this, database, target, category);
+        return position >= 1 && position <= static_cast<int>(names.size()) ? names[position - 1] : CString();
+    }
     if (position < 1 || !OpenFeatureRows(category, CString(), target, database))
         return CString();
     try {
@@ -391,4 +418,144 @@ CString CQM1Doc::AdjustFeatureString(int category, CString features, int positio
     if (!grouped)
         return group;
     return groups[0] + u"^" + groups[1] + u"^" + groups[2];
+}
+
+void CQM1Doc::SaveFeature(int category, CString featureName, CString values, CString comment,
+                          CString commentFonts, BOOL target)
+{
+    const CString table = target ? u"Features_Target" : u"Features_Source";
+    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(table))
+        return;
+    try {
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            const COleVariant rowCategory = CurrentRecordset->GetFieldValue(u"SyntacticCategory");
+            if ((rowCategory.vt == VT_I2 ? rowCategory.iVal : 0) != category ||
+                TextField(*CurrentRecordset, u"FeatureName") != featureName)
+                continue;
+            CurrentRecordset->Edit();
+            CurrentRecordset->SetFieldValue(u"FeatureValues", values);
+            if (target) {
+                CurrentRecordset->SetFieldValue(u"Comment", comment);
+                CurrentRecordset->SetFieldValue(u"CommentFonts", commentFonts);
+            }
+            CurrentRecordset->Update();
+            return;
+        }
+    } catch (const CDaoException& e) {
+        if (CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        CloseRecordset();
+        return;
+    }
+    try {
+        CurrentRecordset->AddNew();
+        CurrentRecordset->SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(category)));
+        CurrentRecordset->SetFieldValue(u"FeatureName", featureName);
+        CurrentRecordset->SetFieldValue(u"FeatureValues", values);
+        if (target) {
+            CurrentRecordset->SetFieldValue(u"Comment", comment);
+            CurrentRecordset->SetFieldValue(u"CommentFonts", commentFonts);
+        }
+        CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        if (CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+        CloseRecordset();
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+        CloseRecordset();
+    }
+}
+
+int CQM1Doc::IsSourceFeatureHidden(int category, CString featureName)
+{
+    if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, FALSE, CString()))
+        return 0;
+    try {
+        const COleVariant hidden = CurrentRecordset->GetFieldValue(u"HideFeature");
+        return hidden.vt == VT_BOOL && hidden.boolVal != 0 ? 1 : 0;
+    } catch (const CDaoException&) {
+        return 0;
+    }
+}
+
+CString CQM1Doc::GetSourceFeatureOriginalValues(int category, CString featureName)
+{
+    if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, FALSE, CString()))
+        return CString();
+    return TextField(*CurrentRecordset, u"OriginalValues");
+}
+
+namespace {
+
+// Writes one field of the current row; FALSE (after saying why) when the
+// engine refused it.
+BOOL WriteCurrentField(CQM1Doc& doc, LPCTSTR field, const COleVariant& value)
+{
+    try {
+        doc.CurrentRecordset->Edit();
+        doc.CurrentRecordset->SetFieldValue(field, value);
+        doc.CurrentRecordset->Update();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        if (doc.CurrentRecordset->GetEditMode() != dbEditNone)
+            doc.CurrentRecordset->CancelUpdate();
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        doc.CloseRecordset();
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+int CQM1Doc::SetFeatureColumnWidth(int category, CString featureName, int width)
+{
+    if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, FALSE, CString()))
+        return 0;
+    return WriteCurrentField(*this, u"ColumnWidth", COleVariant(static_cast<short>(width)));
+}
+
+void CQM1Doc::SetFeatureExamples(int category, CString featureName, CString examples)
+{
+    // The examples are stored whole: there is no fixed buffer to cut them to.
+    if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, FALSE, CString()))
+        return;
+    WriteCurrentField(*this, u"FeatureExamples", COleVariant(examples));
+}
+
+void CQM1Doc::SetSourceFeatureHidden(int category, CString featureName, BOOL hidden)
+{
+    if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, FALSE, CString()))
+        return;
+    WriteCurrentField(*this, u"HideFeature", COleVariant(hidden ? 1L : 0L, VT_BOOL));
+}
+
+void CQM1Doc::ResetSourceFeatureAt(int category, int position)
+{
+    if (position < 0 || !OpenFeatureRows(category, CString(), FALSE, CString()))
+        return;
+    try {
+        if (position >= CurrentRecordset->GetRecordCount())
+            return;
+        CurrentRecordset->SetAbsolutePosition(position);
+        const CString original = TextField(*CurrentRecordset, u"OriginalName");
+        const CString values = TextField(*CurrentRecordset, u"OriginalValues");
+        const CString examples = TextField(*CurrentRecordset, u"OriginalExamples");
+        CurrentRecordset->Edit();
+        CurrentRecordset->SetFieldValue(u"FeatureName", original);
+        if (original.Left(5) == u"Spare") {
+            CurrentRecordset->SetFieldValue(u"ColumnWidth", COleVariant(static_cast<short>(0)));
+            CurrentRecordset->SetFieldValue(u"HideFeature", COleVariant(1L, VT_BOOL));
+        }
+        CurrentRecordset->SetFieldValue(u"FeatureValues", values);
+        CurrentRecordset->SetFieldValue(u"FeatureExamples", examples);
+        CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        if (CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        CloseRecordset();
+    }
 }

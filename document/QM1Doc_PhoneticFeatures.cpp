@@ -402,3 +402,142 @@ CString CQM1Doc::GetCharacterComments(CString characters)
         return CString();
     return TextOf(*CurrentRecordset, u"Comments");
 }
+
+namespace {
+
+// Writes one text field of the character's first row.
+void WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field, const CString& text)
+{
+    if (FindCharacterRow(doc, characters) <= 0)
+        return;
+    try {
+        doc.CurrentRecordset->Edit();
+        doc.CurrentRecordset->SetFieldValue(field, text);
+        doc.CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        if (doc.CurrentRecordset->GetEditMode() != dbEditNone)
+            doc.CurrentRecordset->CancelUpdate();
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        doc.CloseRecordset();
+    }
+}
+
+// The phonetic feature rows of a language's project with the one at the
+// position (from 1) current; FALSE when there is no such row.
+BOOL OpenPhoneticFeatureAt(CQM1Doc& doc, int position, const CString& language)
+{
+    const CString database = language.IsEmpty() ? doc.CurrentLanguage : language;
+    if (position < 1 || !CQM1Doc::IsPlainDatabaseName(database) || !doc.OpenDatabase(database) ||
+        !doc.OpenQueryRecordset(u"PhoneticFeatures", u"SELECT * FROM PhoneticFeatures"))
+        return FALSE;
+    try {
+        if (position > doc.CurrentRecordset->GetRecordCount())
+            return FALSE;
+        doc.CurrentRecordset->SetAbsolutePosition(position - 1);
+        return TRUE;
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+// The value list part of a feature's entry: all after the first "^".
+CString EntryValues(const CString& entry)
+{
+    const int caret = entry.Find(u'^');
+    return caret < 0 ? entry : entry.Mid(caret + 1);
+}
+
+}  // namespace
+
+void CQM1Doc::SetCharacterValues(CString characters, CString values)
+{
+    WriteCharacterField(*this, characters, u"Values", values);
+}
+
+void CQM1Doc::SetCharacterComments(CString characters, CString comments)
+{
+    WriteCharacterField(*this, characters, u"Comments", comments);
+}
+
+int CQM1Doc::GetPhoneticFeatureCount(CString language)
+{
+    const CString database = language.IsEmpty() ? CurrentLanguage : language;
+    if (!IsPlainDatabaseName(database) || !OpenDatabase(database) ||
+        !OpenQueryRecordset(u"PhoneticFeatures", u"SELECT * FROM PhoneticFeatures"))
+        return 0;
+    try {
+        return static_cast<int>(CurrentRecordset->GetRecordCount());
+    } catch (const CDaoException&) {
+        return 0;
+    }
+}
+
+CString CQM1Doc::GetPhoneticFeatureName(int position, CString language)
+{
+    if (!OpenPhoneticFeatureAt(*this, position, language))
+        return CString();
+    return TextOf(*CurrentRecordset, u"FeatureName");
+}
+
+CString CQM1Doc::GetPhoneticFeatureEntry(int position, CString language)
+{
+    if (!OpenPhoneticFeatureAt(*this, position, language))
+        return CString();
+    return TextOf(*CurrentRecordset, u"FeatureName") + u"^" + TextOf(*CurrentRecordset, u"FeatureValues");
+}
+
+void CQM1Doc::GetPhoneticFeatureComment(CString featureName, CString& comment, CString& commentFonts)
+{
+    comment.Empty();
+    commentFonts.Empty();
+    if (!OpenDatabase(CurrentLanguage) ||
+        !OpenQueryRecordset(u"PhoneticFeatures", u"SELECT * FROM PhoneticFeatures WHERE FeatureName=?",
+                            {COleVariant(featureName)}))
+        return;
+    try {
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            if (TextOf(*CurrentRecordset, u"FeatureName") == featureName) {
+                comment = TextOf(*CurrentRecordset, u"Comment");
+                commentFonts = TextOf(*CurrentRecordset, u"CommentFonts");
+                return;
+            }
+        }
+    } catch (const CDaoException&) {
+    }
+}
+
+TCHAR CQM1Doc::GetPhoneticFeatureValueCode(int position, CString valueName)
+{
+    const CString values = u"|" + EntryValues(GetPhoneticFeatureEntry(position, CString()));
+    const CString key = u"|" + valueName + u"/";
+    const int at = values.Find(key);
+    if (at < 0 || at + key.GetLength() >= values.GetLength())
+        return 0;
+    return values[at + key.GetLength()];
+}
+
+CString CQM1Doc::GetPhoneticFeatureValueName(int position, CString code, CString language)
+{
+    const CString values = EntryValues(GetPhoneticFeatureEntry(position, language));
+    const int at = values.Find(u"/" + code + u"|");
+    if (at >= 0) {
+        const CString before = values.Left(at);
+        return before.Mid(before.ReverseFind(u'|') + 1);
+    }
+    const int slash = values.Find(u'/');
+    return slash < 0 ? CString() : values.Left(slash);
+}
+
+CString CQM1Doc::GetPhoneticFeatureValueNames(int position)
+{
+    CString rest = EntryValues(GetPhoneticFeatureEntry(position, CString()));
+    CString names;
+    // Each pass drops at least the name and its "/", so the walk ends.
+    for (int slash = rest.Find(u'/'); slash >= 0; slash = rest.Find(u'/')) {
+        names += rest.Left(slash) + u"\t";
+        rest = rest.Mid(slash + 3);
+    }
+    if (!names.IsEmpty())
+        names = names.Left(names.GetLength() - 1);
+    return names;
+}

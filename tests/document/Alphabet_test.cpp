@@ -174,4 +174,55 @@ TEST_F(Alphabet, CopyFromAnUnreadableProjectKeepsOurs)
     EXPECT_EQ(Rows(u"CharacterFeatureValues", {u"Characters"}), std::vector<CString>{u"x,"});
 }
 
+TEST_F(Alphabet, CharacterTablesOfAnyDatabaseAsOneText)
+{
+    // The first row only; separators inside a field come back as they are.
+    EXPECT_EQ(doc.GetCharacterTablesFromDatabase(u"Other", u"Sorting_Sequence"), CString(u"a/A|b/B|^!^~^!^^!^!|^!^"));
+    EXPECT_EQ(doc.GetCharacterTablesFromDatabase(u"Ontology.mdb", u"Sorting_Sequence"), CString(u"p/P|q/|^!^'^!^^!^"));
+    EXPECT_EQ(doc.GetCharacterTablesFromDatabase(u"Empty", u"Sorting_Sequence"), CString());
+    EXPECT_EQ(doc.GetCharacterTablesFromDatabase(u"../Other", u"Sorting_Sequence"), CString());
+    EXPECT_TRUE(script.Messages().empty());
+    // ".MDB" is not ".mdb": the name gets its ending and names no database.
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.GetCharacterTablesFromDatabase(u"Other.MDB", u"Sorting_Sequence"), CString());
+    EXPECT_EQ(script.Messages().size(), 1u);
+}
+
+TEST_F(Alphabet, SentenceFinalCharactersLoadAndStoreInTheFirstRow)
+{
+    doc.LoadSentenceFinalCharacters();
+    EXPECT_EQ(doc.SortingSentenceFinalCharacters, CString(u".?"));
+    doc.SetSentenceFinalCharacters(u".?!");
+    EXPECT_EQ(Rows(u"Sorting_Sequence", {u"Sequence", u"SentenceFinalCharacters"}),
+              std::vector<CString>{u"x/X|,.?!,"});
+    doc.SetIgnoredCharacters(u"-'");
+    EXPECT_EQ(doc.SortingIgnoredCharacters, CString(u"-'"));
+    EXPECT_EQ(Rows(u"Sorting_Sequence", {u"IgnoredCharacters", u"SentenceFinalCharacters"}),
+              std::vector<CString>{u"-',.?!,"});
+    // Of two rows only the first is read and written.
+    doc.CurrentLanguage = u"Other";
+    doc.SetSentenceFinalCharacters(u";");
+    doc.LoadSentenceFinalCharacters();
+    EXPECT_EQ(doc.SortingSentenceFinalCharacters, CString(u";"));
+    EXPECT_EQ(doc.GetCharacterTablesFromDatabase(u"Other", u"Sorting_Sequence"), CString(u"a/A|b/B|^!^~^!^^!^;^!^"));
+    ASSERT_TRUE(doc.OpenDatabase(u"Other") && doc.OpenTableRecordset(u"Sorting_Sequence"));
+    doc.CurrentRecordset->MoveLast();
+    EXPECT_EQ(CString(doc.CurrentRecordset->GetFieldValue(u"SentenceFinalCharacters").bstrVal), CString());
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(Alphabet, WithoutARowOnlyTheIgnoredCharactersAddOne)
+{
+    doc.CurrentLanguage = u"Empty";
+    doc.SortingSentenceFinalCharacters = u"old";
+    doc.LoadSentenceFinalCharacters();
+    EXPECT_EQ(doc.SortingSentenceFinalCharacters, CString());
+    doc.SetSentenceFinalCharacters(u".");
+    EXPECT_EQ(doc.SortingSentenceFinalCharacters, CString(u"."));
+    EXPECT_EQ(doc.GetCharacterTablesFromDatabase(u"Empty", u"Sorting_Sequence"), CString());
+    doc.SetIgnoredCharacters(u"_");
+    EXPECT_EQ(doc.GetCharacterTablesFromDatabase(u"Empty", u"Sorting_Sequence"), CString(u"^!^_^!^^!^"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 }  // namespace

@@ -284,6 +284,91 @@ table Features_Source
     EXPECT_EQ(doc.GetSourceFeatureValues(2), CString());
 }
 
+TEST_F(Features, SourceFieldsOfTheExactlyNamedRow)
+{
+    EXPECT_EQ(doc.IsSourceFeatureHidden(2, u"Voice"), 1);
+    EXPECT_EQ(doc.IsSourceFeatureHidden(1, u"Participant's Status"), 1);
+    EXPECT_EQ(doc.IsSourceFeatureHidden(1, u"Number"), 0);
+    EXPECT_EQ(doc.IsSourceFeatureHidden(1, u"number"), 0);
+    EXPECT_EQ(doc.IsSourceFeatureHidden(1, u"Voice"), 0);
+    EXPECT_EQ(doc.GetSourceFeatureOriginalValues(1, u"Number"), CString(u"Singular/S|Plural/P|"));
+    EXPECT_EQ(doc.GetSourceFeatureOriginalValues(1, u"Gender"), CString());
+
+    EXPECT_EQ(doc.SetFeatureColumnWidth(1, u"Participant's Status", 90), 1);
+    EXPECT_EQ(doc.SetFeatureColumnWidth(1, u"Gender", 90), 0);
+    EXPECT_EQ(doc.GetFeatureColumnWidth(1, u"Participant's Status", u""), 90);
+    EXPECT_EQ(doc.GetFeatureColumnWidth(1, u"Number", u""), 80);
+    doc.SetSourceFeatureHidden(1, u"Number", TRUE);
+    doc.SetSourceFeatureHidden(1, u"Participant's Status", FALSE);
+    EXPECT_EQ(doc.GetHiddenSourceFeatures(1), CString(u"10"));
+    // Examples are kept whole, however long.
+    CString examples;
+    for (int i = 0; i < 500; ++i)
+        examples += u"a dog|dogs|";
+    doc.SetFeatureExamples(1, u"Number", examples);
+    EXPECT_EQ(doc.GetFeatureExamples(1, u"Number"), examples);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(Features, SavingReplacesTheExactRowOrAddsOne)
+{
+    doc.SaveFeature(1, u"Number", u"One/O|Many/M|", u"new comment", u"", TRUE);
+    doc.SaveFeature(1, u"NUMBER", u"Caps/C|", u"", u"", TRUE);  // another letter case: a row of its own
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u""), 4);
+    EXPECT_EQ(doc.LookupFeatureValues(1, u"Number", TRUE, u""), CString(u"One/O|Many/M|"));
+    EXPECT_EQ(doc.GetFeatureName(1, 4, TRUE, u""), CString(u"NUMBER"));
+    CString comment, fonts;
+    doc.GetFeatureComment(1, u"Number", comment, fonts, TRUE);
+    EXPECT_EQ(comment, CString(u"new comment"));
+    EXPECT_EQ(fonts, CString());
+    // The source side takes the values only.
+    doc.SaveFeature(1, u"Number", u"S/S|", u"ignored", u"x", FALSE);
+    doc.GetFeatureComment(1, u"Number", comment, fonts, FALSE);
+    EXPECT_EQ(comment, CString(u"how many"));
+    EXPECT_EQ(doc.LookupFeatureValues(1, u"Number", FALSE, u""), CString(u"S/S|"));
+    doc.SaveFeature(3, u"Aspect", u"Done/D|", u"", u"", FALSE);
+    EXPECT_EQ(doc.GetFeatureName(3, 1, FALSE, u""), CString(u"Aspect"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(Features, RestoringASourceFeatureBringsBackWhatWasDelivered)
+{
+    folder.Write(R"(database "Spare.mdb"
+table Features_Source
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  OriginalName      Text(255)
+  OriginalValues    Memo
+  FeatureExamples   Memo
+  OriginalExamples  Memo
+  ColumnWidth       Integer default 120
+  HideFeature       YesNo
+  rows SyntacticCategory, FeatureName, FeatureValues, OriginalName, OriginalValues, FeatureExamples, OriginalExamples, ColumnWidth, HideFeature
+    1, "Other", "", "Other", "", "", "", 50, false
+    2, "Count", "Few/F|", "Number", "Singular/S|Plural/P|", "mine", "dog|dogs|", 80, false
+    2, "Motion", "Going/G|", "Spare 8", "Unused/.|", "went", null, 100, false
+)");
+    doc.CurrentLanguage = u"Spare";
+    doc.ResetSourceFeatureAt(2, 1);
+    EXPECT_EQ(doc.GetFeatureRow(2, 2, FALSE), CString(u"Spare 8^Unused/.|^."));
+    EXPECT_EQ(doc.GetFeatureColumnWidth(2, u"Spare 8", u""), 0);
+    EXPECT_EQ(doc.IsSourceFeatureHidden(2, u"Spare 8"), 1);
+    EXPECT_EQ(doc.GetFeatureExamples(2, u"Spare 8"), CString());
+    doc.ResetSourceFeatureAt(2, 0);
+    EXPECT_EQ(doc.GetFeatureRow(2, 1, FALSE), CString(u"Number^Singular/S|Plural/P|^SP"));
+    EXPECT_EQ(doc.GetFeatureColumnWidth(2, u"Number", u""), 80);
+    EXPECT_EQ(doc.IsSourceFeatureHidden(2, u"Number"), 0);
+    EXPECT_EQ(doc.GetFeatureExamples(2, u"Number"), CString(u"dog|dogs|"));
+    // Positions past the category's rows change nothing.
+    doc.ResetSourceFeatureAt(2, 2);
+    doc.ResetSourceFeatureAt(2, -1);
+    doc.ResetSourceFeatureAt(3, 0);
+    EXPECT_EQ(doc.GetFeatureName(1, 1, FALSE, u""), CString(u"Other"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST(FeatureTables, TheBuiltSampleHasBothFeatureTables)
 {
     CTestProgramFolder folder;

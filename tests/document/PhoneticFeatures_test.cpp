@@ -148,6 +148,70 @@ TEST_F(PhoneticFeatures, RenamingMovesTheGridWidthOfTheFeaturesViewOnly)
 
 namespace {
 
+TEST_F(PhoneticFeatures, ReadersByPositionOfTheProjectOrAnother)
+{
+    EXPECT_EQ(doc.GetPhoneticFeatureCount(u""), 3);
+    EXPECT_EQ(doc.GetPhoneticFeatureCount(u"Bare"), 0);
+    EXPECT_EQ(doc.GetPhoneticFeatureName(2, u""), CString(u"Voice"));
+    EXPECT_EQ(doc.GetPhoneticFeatureEntry(1, u"English"),
+              CString(u"Manner^Consonant/C|Vowel/V|Semi-Vowel/S|Not Applicable/N|"));
+    for (int position : {0, -1, 4})
+        EXPECT_EQ(doc.GetPhoneticFeatureEntry(position, u""), CString()) << position;
+    EXPECT_EQ(doc.GetPhoneticFeatureEntry(1, u"Bare"), CString());
+    EXPECT_EQ(doc.GetPhoneticFeatureCount(u"../English"), 0);
+    CString comment = u"x", fonts = u"y";
+    doc.GetPhoneticFeatureComment(u"Manner", comment, fonts);
+    EXPECT_EQ(comment, CString(u"how"));
+    EXPECT_EQ(fonts, CString());
+    doc.GetPhoneticFeatureComment(u"manner", comment, fonts);
+    EXPECT_EQ(comment, CString());
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(PhoneticFeatures, ValueNamesAndCodesTranslateExactly)
+{
+    struct Case {
+        int position;
+        const char16_t* name;
+        TCHAR code;
+    };
+    for (const Case& c : {Case{1, u"Vowel", u'V'}, Case{1, u"vowel", 0}, Case{1, u"Semi", 0},
+                          Case{1, u"Not Applicable", u'N'}, Case{2, u"Not Applicable", u'n'}, Case{5, u"Vowel", 0}})
+        EXPECT_EQ(doc.GetPhoneticFeatureValueCode(c.position, c.name), c.code) << c.position << " " << CString(c.name).ToUtf8();
+    struct NameCase {
+        int position;
+        const char16_t* code;
+        const char16_t* name;
+    };
+    for (const NameCase& c : {NameCase{1, u"S", u"Semi-Vowel"}, NameCase{1, u"X", u"Consonant"},
+                              NameCase{2, u"n", u"Not Applicable"}, NameCase{2, u"N", u"No"},
+                              NameCase{9, u"N", u""}})
+        EXPECT_EQ(doc.GetPhoneticFeatureValueName(c.position, c.code, u""), CString(c.name)) << CString(c.code).ToUtf8();
+    EXPECT_EQ(doc.GetPhoneticFeatureValueNames(1), CString(u"Consonant\tVowel\tSemi-Vowel\tNot Applicable"));
+    EXPECT_EQ(doc.GetPhoneticFeatureValueNames(4), CString());
+}
+
+TEST_F(PhoneticFeatures, AValueWithoutItsClosingBarIsListedButNotFoundByCode)
+{
+    doc.SavePhoneticFeature(u"Length", u"Short/S|Long/L", u"", u"");
+    EXPECT_EQ(doc.GetPhoneticFeatureValueNames(4), CString(u"Short\tLong"));
+    EXPECT_EQ(doc.GetPhoneticFeatureValueCode(4, u"Long"), u'L');
+    EXPECT_EQ(doc.GetPhoneticFeatureValueName(4, u"L", u""), CString(u"Short"));
+    doc.SavePhoneticFeature(u"Empty", u"", u"", u"");
+    EXPECT_EQ(doc.GetPhoneticFeatureEntry(5, u""), CString(u"Empty^"));
+    EXPECT_EQ(doc.GetPhoneticFeatureValueNames(5), CString());
+}
+
+TEST_F(PhoneticFeatures, CharacterValuesAndCommentsGoToTheFirstExactRowOnly)
+{
+    doc.SetCharacterValues(u"a", u"SNB");
+    doc.SetCharacterValues(u"A", u"XXX");  // no row of its own: nothing added
+    doc.SetCharacterComments(u"z", u"a 'quoted' note");
+    EXPECT_EQ(Column(u"CharacterFeatureValues", u"Values"), (std::vector<CString>{u"CNB", u"SNB", u"C"}));
+    EXPECT_EQ(doc.GetCharacterComments(u"z"), CString(u"a 'quoted' note"));
+    EXPECT_EQ(doc.GetCharacterComments(u"a"), CString());
+}
+
 // A project whose rows hold a character that left the alphabet (q), one
 // with empty values (b) and a capital (a).
 const std::string AlphabetProject = R"(database "English.mdb"

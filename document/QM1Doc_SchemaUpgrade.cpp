@@ -1,0 +1,287 @@
+// Bringing a project database up to the schema of "Sample.mdb".
+#include "document/QM1Doc.h"
+
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "platform/ui.h"
+#include "shared/ProgressDlg.h"
+
+namespace {
+
+// A table of Sample.mdb as the upgrade needs it.
+struct SampleTable {
+    CString name;
+    long rows = 0;
+    std::vector<CDaoFieldInfo> fields;
+};
+
+// The engine treats names that differ only in letter case as the same name,
+// so a table or field the project has under another case is not missing
+// (creating it again could only fail).
+BOOL SameName(const CString& a, const CString& b)
+{
+    return a.CompareNoCase(b) == 0;
+}
+
+BOOL Contains(const std::vector<CString>& names, const CString& name)
+{
+    for (const CString& n : names)
+        if (SameName(n, name))
+            return TRUE;
+    return FALSE;
+}
+
+std::vector<CString> TableNames(CDaoDatabase& database)
+{
+    std::vector<CString> names;
+    const int count = database.GetTableDefCount();
+    for (int i = 0; i < count; ++i) {
+        CDaoTableDefInfo info;
+        database.GetTableDefInfo(i, info);
+        if (info.m_strName.Left(4) != u"MSys")
+            names.push_back(info.m_strName);
+    }
+    return names;
+}
+
+std::vector<CString> FieldNames(CDaoTableDef& table)
+{
+    std::vector<CString> names;
+    const int count = table.GetFieldCount();
+    for (int i = 0; i < count; ++i) {
+        CDaoFieldInfo info;
+        table.GetFieldInfo(i, info);
+        names.push_back(info.m_strName);
+    }
+    return names;
+}
+
+}  // namespace
+
+void CQM1Doc::UpgradeDatabase()
+{
+    const float projectVersion = GetDatabaseVersion(CurrentLanguage);
+    const float sampleVersion = GetDatabaseVersion(u"Sample.mdb");
+    // Only an older (or unstamped) project is brought up: one made with a
+    // newer Sample.mdb already has this schema, and its stamp never goes down.
+    if (!(projectVersion < sampleVersion))
+        return;
+
+    CString message;
+    message.Format(u"The %s database will be automatically upgraded now.  Using Windows' Explorer, you may want to "
+                   u"make a backup copy of %s at this time (before you click the OK button).",
+        CurrentLanguage.GetString(), (CurrentLanguage + u".mdb").GetString());
+    AfxMessageBox(message, MB_OK);
+
+    // Sample.mdb's tables with their row counts and full field descriptions.
+    std::vector<SampleTable> sample;
+    int sampleTableCount = 0;
+    if (!OpenDatabase(u"Sample.mdb"))
+        return;
+    try {
+        sampleTableCount = CurrentDatabase->GetTableDefCount();
+        for (const CString& name : TableNames(*CurrentDatabase)) {
+            CDaoTableDef table(CurrentDatabase.get());
+            table.Open(name);
+            SampleTable t;
+            t.name = table.GetName();
+            t.rows = table.GetRecordCount();
+            const int count = table.GetFieldCount();
+            for (int i = 0; i < count; ++i) {
+                CDaoFieldInfo info;
+                table.GetFieldInfo(i, info, AFX_DAO_ALL_INFO);
+                t.fields.push_back(info);
+            }
+            sample.push_back(std::move(t));
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return;
+    }
+
+    // Missing tables come first, with only their counter; their fields and
+    // rows are added with every other table's below.
+    if (!OpenDatabase(CurrentLanguage))
+        return;
+    BOOL complete = TRUE;
+    try {
+        const std::vector<CString> projectTables = TableNames(*CurrentDatabase);
+        for (const SampleTable& t : sample) {
+            if (Contains(projectTables, t.name))
+                continue;
+            CreateTable(t.name);
+            // A table that failed to append is no table of the database.
+            CloseTableDef();
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't create table--Exception: ", e);
+        return;
+    }
+
+    CProgressDlg progress;
+    progress.Create();
+    progress.SetTitle(u"Updating " + CurrentLanguage + u".mdb ...");
+    // Ends the run early: the stamp stays as it was, so the next opening of
+    // the project tries again.
+    auto stop = [&] {
+        CloseRecordset();
+        progress.DestroyWindow();
+    };
+
+    int count = 0;
+    for (const SampleTable& t : sample) {
+        progress.SetPos(sampleTableCount > 0 ? count * 100 / sampleTableCount : 0);
+        ++count;
+        if (!OpenDatabase(CurrentLanguage)) {
+            stop();
+            return;
+        }
+        if (!TableExists(t.name)) {
+            message.Format(u"Something went wrong.  The table %s doesn't exist in this target db.", t.name.GetString());
+            AfxMessageBox(message);
+            complete = FALSE;
+            continue;
+        }
+
+        // New fields. Only where both sides hold a table's single row (the
+        // settings row, a stamp) does Sample.mdb's value mean something for
+        // the project's row; a field of a list of rows gets its default.
+        long projectRows = 0;
+        std::vector<CString> projectFields;
+        try {
+            projectRows = CurrentTableDef->GetRecordCount();
+            projectFields = FieldNames(*CurrentTableDef);
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+            stop();
+            return;
+        }
+        for (const CDaoFieldInfo& field : t.fields) {
+            if (Contains(projectFields, field.m_strName))
+                continue;
+            COleVariant value = COleVariant::Null();
+            if (t.rows == 1 && projectRows == 1) {
+                if (!OpenDatabase(u"Sample.mdb") || !OpenTableRecordset(t.name)) {
+                    stop();
+                    return;
+                }
+                try {
+                    if (!CurrentRecordset->IsEOF()) {
+                        const COleVariant first = CurrentRecordset->GetFieldValue(field.m_strName);
+                        if (first.IsText() || first.vt == VT_BOOL)
+                            value = first;
+                    }
+                } catch (const CDaoException& e) {
+                    ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+                    stop();
+                    return;
+                }
+            }
+            if (!OpenDatabase(CurrentLanguage) || !TableExists(t.name)) {
+                stop();
+                return;
+            }
+            try {
+                CDaoFieldInfo info = field;
+                CurrentTableDef->CreateField(info);
+            } catch (const CDaoException& e) {
+                ShowEngineError(u"Couldn't create field--Exception: ", e);
+                stop();
+                return;
+            } catch (const std::bad_alloc&) {
+                AfxMessageBox(u"Failed to create field--Memory exception thrown.");
+                stop();
+                return;
+            }
+            projectFields.push_back(field.m_strName);
+            if (value.IsNull())
+                continue;
+            if (!OpenTableRecordset(t.name)) {
+                stop();
+                return;
+            }
+            try {
+                if (!CurrentRecordset->IsEOF()) {
+                    CurrentRecordset->Edit();
+                    CurrentRecordset->SetFieldValue(field.m_strName, value);
+                    CurrentRecordset->Update();
+                }
+            } catch (const CDaoException& e) {
+                ShowEngineError(u"Couldn't update the record--Exception: ", e);
+                stop();
+                return;
+            }
+        }
+
+        // Missing rows: the project lacks Sample.mdb's last rows. Each is
+        // added whole, its values going to the fields of the same name, so
+        // an interrupted run never leaves a row half filled.
+        if (projectRows >= t.rows)
+            continue;
+        std::vector<std::vector<std::pair<CString, COleVariant>>> rows;
+        if (!OpenDatabase(u"Sample.mdb") || !OpenTableRecordset(t.name)) {
+            stop();
+            return;
+        }
+        try {
+            CDaoRecordset& rs = *CurrentRecordset;
+            if (!rs.IsEOF())
+                rs.SetAbsolutePosition(projectRows);
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                std::vector<std::pair<CString, COleVariant>> row;
+                for (const CDaoFieldInfo& field : t.fields)
+                    if (!(field.m_lAttributes & dbAutoIncrField))
+                        row.emplace_back(field.m_strName, rs.GetFieldValue(field.m_strName));
+                rows.push_back(std::move(row));
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+            stop();
+            return;
+        } catch (const std::bad_alloc&) {
+            AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+            stop();
+            return;
+        }
+        if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(t.name)) {
+            stop();
+            return;
+        }
+        try {
+            CDaoRecordset& rs = *CurrentRecordset;
+            for (const auto& row : rows) {
+                rs.AddNew();
+                for (const auto& [name, value] : row)
+                    if (!value.IsNull() && Contains(projectFields, name))
+                        rs.SetFieldValue(name, value);
+                rs.Update();
+            }
+        } catch (const CDaoException& e) {
+            if (CurrentRecordset->GetEditMode() != dbEditNone)
+                CurrentRecordset->CancelUpdate();
+            ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+            stop();
+            return;
+        } catch (const std::bad_alloc&) {
+            AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+            stop();
+            return;
+        }
+    }
+    CloseRecordset();
+    progress.DestroyWindow();
+
+    ImportNewFeaturesFromSample();
+    // A table that could not be made is still missing: the old stamp stays
+    // so that the next opening tries again, and nothing claims success.
+    if (!complete)
+        return;
+    SetDatabaseVersion(sampleVersion);
+    if (GetDatabaseVersion(CurrentLanguage) != sampleVersion)
+        return;
+    message.Format(u"The automatic upgrade for %s has been completed successfully.",
+        (CurrentLanguage + u".mdb").GetString());
+    AfxMessageBox(message);
+}

@@ -1,0 +1,306 @@
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+const CString Warning =
+    u"The English database will be automatically upgraded now.  Using Windows' Explorer, you may want to make a "
+    u"backup copy of English.mdb at this time (before you click the OK button).";
+const CString Completed = u"The automatic upgrade for English.mdb has been completed successfully.";
+
+struct TableShape {
+    long rows = 0;
+    std::vector<CString> fields;
+};
+
+// Every table of a database of the test's program folder, by name.
+std::map<CString, TableShape> Shapes(const CTestProgramFolder& folder, const char16_t* file)
+{
+    std::map<CString, TableShape> shapes;
+    CDaoDatabase db;
+    db.Open(folder.Path() + u"/" + file);
+    for (int i = 0; i < db.GetTableDefCount(); ++i) {
+        CDaoTableDefInfo info;
+        db.GetTableDefInfo(i, info);
+        CDaoTableDef table(&db);
+        table.Open(info.m_strName);
+        TableShape& shape = shapes[info.m_strName];
+        shape.rows = table.GetRecordCount();
+        for (int f = 0; f < table.GetFieldCount(); ++f) {
+            CDaoFieldInfo field;
+            table.GetFieldInfo(f, field);
+            shape.fields.push_back(field.m_strName);
+        }
+    }
+    return shapes;
+}
+
+const TableShape* Find(const std::map<CString, TableShape>& shapes, const CString& name)
+{
+    for (const auto& [n, shape] : shapes)
+        if (n.CompareNoCase(name) == 0)
+            return &shape;
+    return nullptr;
+}
+
+bool HasField(const TableShape& shape, const CString& name)
+{
+    for (const CString& f : shape.fields)
+        if (f.CompareNoCase(name) == 0)
+            return true;
+    return false;
+}
+
+// A column of a table as text: "null", the text, or the number.
+std::vector<CString> Column(CQM1Doc& doc, LPCTSTR table, LPCTSTR field)
+{
+    std::vector<CString> values;
+    EXPECT_TRUE(doc.OpenDatabase(u"English"));
+    EXPECT_TRUE(doc.OpenTableRecordset(table));
+    for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext()) {
+        const COleVariant v = doc.CurrentRecordset->GetFieldValue(field);
+        CString text;
+        if (v.IsText())
+            text = v.bstrVal;
+        else if (v.vt == VT_BOOL)
+            text = v.boolVal ? u"true" : u"false";
+        else if (v.vt == VT_I2)
+            text.Format(u"%d", static_cast<int>(v.iVal));
+        else if (v.vt == VT_I4)
+            text.Format(u"%ld", static_cast<long>(v.lVal));
+        else
+            text = u"null";
+        values.push_back(text);
+    }
+    return values;
+}
+
+class SchemaUpgrade : public ::testing::Test {
+protected:
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+};
+
+// An older project: some of Sample.mdb's tables, some of their fields, fewer
+// rows, values of its own, a table Sample.mdb does not have, and a table
+// named in another letter case.
+const std::string OlderProject = R"(database "English.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=3.5
+table Properties
+  ID Counter
+  Audiences Memo
+  AlwaysUseSyntacticNames YesNo
+  row Audiences="mine^;", AlwaysUseSyntacticNames=false
+table column_widths
+  ID Counter
+  syntacticcategory Integer
+  rows syntacticcategory
+    7
+table Target_EB_Ruth
+  ID Counter
+  Verse Memo
+  rows Verse
+    "my first verse"
+    "my second verse"
+table My_Own_Table
+  ID Counter
+  Note Text(20)
+  row Note="keep"
+)";
+
+TEST_F(SchemaUpgrade, AnOlderProjectGainsWhatItLacksAndKeepsWhatItHas)
+{
+    folder.CopyBuilt("Sample.mdb");
+    folder.Write(OlderProject);
+    const auto before = Shapes(folder, u"English.mdb");
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    doc.UpgradeDatabase();
+
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{Warning, Completed}));
+    const float sampleVersion = doc.GetDatabaseVersion(u"Sample.mdb");
+    EXPECT_EQ(doc.GetDatabaseVersion(u"English"), sampleVersion);
+
+    // Every table and field of Sample.mdb, and at least its rows; a table
+    // that was missing has exactly Sample.mdb's.
+    const auto sample = Shapes(folder, u"Sample.mdb");
+    const auto after = Shapes(folder, u"English.mdb");
+    for (const auto& [name, shape] : sample) {
+        const TableShape* project = Find(after, name);
+        ASSERT_TRUE(project) << name.ToUtf8();
+        for (const CString& field : shape.fields)
+            EXPECT_TRUE(HasField(*project, field)) << name.ToUtf8() << "." << field.ToUtf8();
+        if (Find(before, name))
+            EXPECT_GE(project->rows, shape.rows) << name.ToUtf8();
+        else
+            EXPECT_EQ(project->rows, shape.rows) << name.ToUtf8();
+    }
+    // The table in another letter case is the same table, completed.
+    EXPECT_EQ(after.count(u"Column_Widths"), 0u);
+    EXPECT_EQ(Column(doc, u"column_widths", u"syntacticcategory"), std::vector<CString>{u"7"});
+
+    // The settings row: the project's values stay, a new field takes the
+    // reference's setting.
+    EXPECT_EQ(Column(doc, u"Properties", u"Audiences"), std::vector<CString>{u"mine^;"});
+    EXPECT_EQ(Column(doc, u"Properties", u"AlwaysUseSyntacticNames"), std::vector<CString>{u"false"});
+    EXPECT_EQ(Column(doc, u"Properties", u"AlternateTargetGrammar"), std::vector<CString>{u"English"});
+    // The saved verses stay and the missing verse rows follow them.
+    const std::vector<CString> verses = Column(doc, u"Target_EB_Ruth", u"Verse");
+    ASSERT_EQ(verses.size(), 5u);
+    EXPECT_EQ(verses[0], CString(u"my first verse"));
+    EXPECT_EQ(verses[1], CString(u"my second verse"));
+    EXPECT_EQ(Column(doc, u"My_Own_Table", u"Note"), std::vector<CString>{u"keep"});
+
+    // Stamped: opening again changes nothing and says nothing.
+    script.ClearMessages();
+    doc.UpgradeDatabase();
+    EXPECT_TRUE(script.MessageTexts().empty());
+    const auto again = Shapes(folder, u"English.mdb");
+    for (const auto& [name, shape] : after)
+        EXPECT_EQ(again.at(name).rows, shape.rows) << name.ToUtf8();
+}
+
+TEST_F(SchemaUpgrade, AFailureKeepsTheOldStampAndTheNextRunAddsOnlyWhatIsStillMissing)
+{
+    folder.CopyBuilt("Sample.mdb");
+    // The settings row cannot be added: the reference's setting does not fit
+    // the project's shorter field.
+    folder.Write(R"(database "English.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=3.5
+table Properties
+  ID Counter
+  AlternateTargetGrammar Text(5)
+)");
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    doc.UpgradeDatabase();
+    ASSERT_EQ(script.MessageTexts().size(), 2u);
+    EXPECT_EQ(script.MessageTexts()[0], Warning);
+    EXPECT_EQ(script.MessageTexts()[1].Left(38), CString(u"Couldn't add a new record--Exception: "));
+    EXPECT_FLOAT_EQ(doc.GetDatabaseVersion(u"English"), 3.5f);
+
+    // The person mends the field; the next opening finishes the work.
+    doc.CloseDatabase();
+    {
+        CDaoDatabase db;
+        db.Open(folder.Path() + u"/English.mdb");
+        CDaoTableDef table(&db);
+        table.Open(u"Properties");
+        table.DeleteField(u"AlternateTargetGrammar");
+    }
+    script.ClearMessages();
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    doc.UpgradeDatabase();
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{Warning, Completed}));
+    EXPECT_EQ(doc.GetDatabaseVersion(u"English"), doc.GetDatabaseVersion(u"Sample.mdb"));
+    // Tables completed by the first run were not filled twice.
+    const auto sample = Shapes(folder, u"Sample.mdb");
+    const auto project = Shapes(folder, u"English.mdb");
+    for (const auto& [name, shape] : sample) {
+        ASSERT_TRUE(project.count(name)) << name.ToUtf8();
+        EXPECT_EQ(project.at(name).rows, shape.rows) << name.ToUtf8();
+        EXPECT_EQ(project.at(name).fields.size(), shape.fields.size()) << name.ToUtf8();
+    }
+    EXPECT_EQ(Column(doc, u"Properties", u"AlternateTargetGrammar"), std::vector<CString>{u"English"});
+}
+
+TEST_F(SchemaUpgrade, AnEqualOrNewerStampLeavesTheProjectAlone)
+{
+    folder.CopyBuilt("Sample.mdb");
+    for (const char* version : {"3.9", "9.25"}) {
+        folder.Write(std::string(R"(database "English.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=)") + version + "\n");
+        const float stamp = doc.GetDatabaseVersion(u"English");
+        doc.UpgradeDatabase();
+        EXPECT_TRUE(script.MessageTexts().empty()) << version;
+        EXPECT_EQ(doc.GetDatabaseVersion(u"English"), stamp) << version;
+        EXPECT_EQ(Shapes(folder, u"English.mdb").size(), 1u) << version;
+        doc.CloseDatabase();
+        CDaoDatabase::ReleaseAllConnections();
+        std::remove((folder.Path() + u"/English.mdb").ToUtf8().c_str());
+    }
+}
+
+TEST_F(SchemaUpgrade, NewFieldsAndRowsTakeTheirValuesByName)
+{
+    folder.Write(R"(database "Sample.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=3.9
+table Entries
+  ID Counter
+  Word Text(50)
+  Gloss Text(50)
+  Count Long default 7
+  rows Word, Gloss, Count
+    "alpha", "first", 1
+    "beta", "second", 2
+    "gamma", "third", 3
+    "delta", "fourth", 4
+table Features_Source
+  ID Counter
+  SyntacticCategory Integer
+table Settings
+  ID Counter
+  Name Text(50)
+  Flag YesNo
+  Size Integer default 12
+  row Name="reference", Flag=true, Size=20
+database "English.mdb"
+table Entries
+  ID Counter
+  Gloss Text(50)
+  Note Text(20)
+  Word Text(50)
+  rows Gloss, Note, Word
+    "mine", "n1", "w1"
+    "ours", "n2", "w2"
+table Settings
+  ID Counter
+  Size Integer
+  row Size=14
+)");
+    // No stamp at all reads as 0: the table comes from the reference.
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    doc.UpgradeDatabase();
+    EXPECT_EQ(script.MessageTexts(),
+        (std::vector<CString>{u"Failed to open table 'Database_Version'.", Warning, Completed}));
+    EXPECT_FLOAT_EQ(doc.GetDatabaseVersion(u"English"), 3.9f);
+
+    // A list's new field gets its default, not the reference's first row;
+    // added rows fill the fields of their names whatever the field order.
+    EXPECT_EQ(Column(doc, u"Entries", u"Count"), (std::vector<CString>{u"7", u"7", u"3", u"4"}));
+    EXPECT_EQ(Column(doc, u"Entries", u"Word"), (std::vector<CString>{u"w1", u"w2", u"gamma", u"delta"}));
+    EXPECT_EQ(Column(doc, u"Entries", u"Gloss"), (std::vector<CString>{u"mine", u"ours", u"third", u"fourth"}));
+    EXPECT_EQ(Column(doc, u"Entries", u"Note"), (std::vector<CString>{u"n1", u"n2", u"null", u"null"}));
+    // The settings row takes the reference's settings for its new fields
+    // and keeps its own.
+    EXPECT_EQ(Column(doc, u"Settings", u"Name"), std::vector<CString>{u"reference"});
+    EXPECT_EQ(Column(doc, u"Settings", u"Flag"), std::vector<CString>{u"true"});
+    EXPECT_EQ(Column(doc, u"Settings", u"Size"), std::vector<CString>{u"14"});
+}
+
+}  // namespace

@@ -21,6 +21,23 @@ const char16_t* const EnglishLexiconProgress[] = {u"", u"Loading English Nouns .
     u"Loading English Adjectives ...", u"Loading English Adverbs ...", u"Loading English Adpositions ...",
     u"Loading English Conjunctions ...", u"Loading English Pronouns ...", u"Loading English Particles ..."};
 
+// The columns of a mapping row that a ConceptMappingRecord carries, in its
+// order; nouns add the thing-thing relationships.
+const char16_t* const MappingColumns[] = {u"Mappings", u"Expansion Rule", u"Expansion Rule Status",
+    u"Expansion Rule BreakPoint", u"Collocation Correction Rule", u"Comment", u"Comment Fonts",
+    u"Thing-Thing Relationships"};
+
+BOOL HasField(CDaoRecordset& rs, LPCTSTR name)
+{
+    try {
+        CDaoFieldInfo info;
+        rs.GetFieldInfo(name, info);
+        return TRUE;
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
 BOOL ProgramFileExists(const CString& name) { return AfxFileExists(GetProgramFolder() + name); }
 
 CString TextOf(const COleVariant& value) { return value.IsText() ? value.ToString() : CString(); }
@@ -291,23 +308,25 @@ void CQM1Doc::ReadConceptMappingRecords(int category, std::vector<CString>& reco
     if (!OpenDatabase(CurrentLanguage) || !TableExists(table) || !OpenTableRecordset(table))
         return;
     try {
+        // A column that an older project's table lacks holds nothing to carry.
         CDaoRecordset& rs = *CurrentRecordset;
+        const std::size_t columns = category == 1 ? 8 : 7;
+        std::vector<BOOL> present;
+        for (std::size_t k = 0; k < columns; ++k)
+            present.push_back(HasField(rs, MappingColumns[k]));
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            CString record = TextOf(rs.GetFieldValue(u"Mappings"));
-            record += MappingSeparator + TextOf(rs.GetFieldValue(u"Expansion Rule"));
-            record += MappingSeparator + TextOf(rs.GetFieldValue(u"Expansion Rule Status"));
-            const COleVariant breakPoint = rs.GetFieldValue(u"Expansion Rule BreakPoint");
-            record += MappingSeparator + (breakPoint.IsNumber() ? IntegerTextOf(breakPoint) : CString(u"0"));
-            record += MappingSeparator + TextOf(rs.GetFieldValue(u"Collocation Correction Rule"));
-            record += MappingSeparator + TextOf(rs.GetFieldValue(u"Comment"));
-            record += MappingSeparator + TextOf(rs.GetFieldValue(u"Comment Fonts"));
-            if (category == 1)
-                record += MappingSeparator + TextOf(rs.GetFieldValue(u"Thing-Thing Relationships"));
+            CString record;
+            for (std::size_t k = 0; k < columns; ++k) {
+                const COleVariant value = present[k] ? rs.GetFieldValue(MappingColumns[k]) : COleVariant();
+                if (k > 0)
+                    record += MappingSeparator;
+                // The breakpoint travels as its decimal text.
+                record += k == 3 ? (value.IsNumber() ? IntegerTextOf(value) : CString(u"0")) : TextOf(value);
+            }
             records.push_back(record);
         }
     } catch (const CDaoException& e) {
-        // A mapping table without its columns cannot be carried over: nothing
-        // of it is rewritten.
+        // A table that cannot be read is not rewritten.
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
         records.clear();
         CloseRecordset();
@@ -417,6 +436,9 @@ void CQM1Doc::ApplyNewOntologyToCategory(int category)
         CloseRecordset();
         return;
     }
+    std::vector<BOOL> present;
+    for (const char16_t* column : MappingColumns)
+        present.push_back(HasField(rs, column));
     try {
         rs.MoveFirst();
         for (int m = 0; m < newCount; ++m, rs.MoveNext()) {
@@ -433,15 +455,14 @@ void CQM1Doc::ApplyNewOntologyToCategory(int category)
             }
             parts.resize(fixedParts);
             rs.Edit();
-            rs.SetFieldValue(u"Mappings", parts[0]);
-            rs.SetFieldValue(u"Expansion Rule", parts[1]);
-            rs.SetFieldValue(u"Expansion Rule Status", parts[2]);
-            rs.SetFieldValue(u"Expansion Rule BreakPoint", COleVariant(ToShort(LeadingNumber(parts[3]))));
-            rs.SetFieldValue(u"Collocation Correction Rule", parts[4]);
-            rs.SetFieldValue(u"Comment", parts[5]);
-            rs.SetFieldValue(u"Comment Fonts", parts[6]);
-            if (category == 1)
-                rs.SetFieldValue(u"Thing-Thing Relationships", parts[7]);
+            for (std::size_t k = 0; k < fixedParts; ++k) {
+                if (!present[k])
+                    continue;
+                if (k == 3)
+                    rs.SetFieldValue(MappingColumns[k], COleVariant(ToShort(LeadingNumber(parts[k]))));
+                else
+                    rs.SetFieldValue(MappingColumns[k], parts[k]);
+            }
             rs.Update();
         }
     } catch (const CDaoException& e) {

@@ -208,6 +208,32 @@ TEST_F(NewOntology, InstallingRemapsEveryProjectAndReplacesTheOntology)
     EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Nouns", {u"Roots", u"Comments"})[1], CString(u"day/c-day"));
 }
 
+TEST_F(NewOntology, MappingTablesWithFewerColumnsCarryWhatTheyHave)
+{
+    // Only the mappings and the thing-thing relationships, as in the project
+    // template; no archived project this time.
+    std::string project = "database \"Tok Pisin.mdb\"\ntable Properties\n  ID Counter\n"
+                          "table OntologyVersion\n  ID Counter\n  Version Text(50)\n  row Version=\"1\"\n";
+    for (const char* name : SingularNames)
+        project += std::string("table ") + name + "_Mappings_English\n  ID Counter\n  Mappings Memo\n" +
+                   (std::string(name) == "Noun" ? "  \"Thing-Thing Relationships\" Memo\n"
+                                                  "  rows Mappings, \"Thing-Thing Relationships\"\n"
+                                                  "    \"m-day\", \"t-day\"\n    \"m-land1\", \"\"\n"
+                                                  "    \"\", \"\"\n    \"m-man\", \"t-man\"\n"
+                                                : "");
+    folder.Write(project);
+    std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "English.mdb");
+    CTestScript script;
+    script.AnswerMessageBox(BackupWarning, IDOK);
+    CQM1Doc doc;
+    doc.CheckForNewOntology(FALSE);
+    // Neither "seed" nor "land - ground" had anything to lose here.
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{BackupWarning});
+    EXPECT_EQ(Rows(folder, u"Tok Pisin.mdb", u"Noun_Mappings_English", {u"Mappings", u"Thing-Thing Relationships"}),
+              (std::vector<CString>{u"/", u"m-day/t-day", u"m-land1/", u"/", u"m-man/t-man", u"/"}));
+    EXPECT_EQ(FirstVersion(folder, u"Tok Pisin.mdb"), CString(u"2"));
+}
+
 TEST_F(NewOntology, NoFileNoOrCancelLeaveEverythingAsItWas)
 {
     struct Case {

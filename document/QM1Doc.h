@@ -594,6 +594,10 @@ public:
     void AddUserDefinedEventsToOntology();
     // Removes a user concept from the lists and its Source_Users row.
     void DeleteUserSourceWord(int category, int index);
+    // Reads the mapping table of a category into the mappings of the
+    // ontology's concepts (row n to the n-th concept that is not the
+    // project's own).
+    void LoadTargetMappings(int category);
 
 private:
     // The order of two concept names by the alphabet loaded last: -1, 0, 1.
@@ -607,6 +611,9 @@ private:
     static CString QuotedTableName(const CString& table);
     // The Convert To Verb setting of an ontology attribute's mapping row.
     CString GetConvertToVerbSetting(int index);
+    // The row of a user concept in its Source_Users table, telling apart
+    // concepts of equal name and gloss by their order; -1 when it has none.
+    int FindUserConceptRow(int category, int index);
 
 public:
 

@@ -524,7 +524,7 @@ BOOL CQM1Doc::ResolveConceptRow(int category, int index, CString& database, CStr
     if (IsUserSourceConcept(category, index)) {
         database = CurrentLanguage;
         table = GetUserConceptTableName(category);
-        row = FindUserSourceWordRow(category, index);
+        row = FindUserConceptRow(category, index);
         return TRUE;
     }
     database = GetSourceConceptDatabaseName();
@@ -636,11 +636,14 @@ void CQM1Doc::SetSourceConceptField(int category, int index, int field, CString 
         rs.Edit();
         if (field == 6)
             rs.SetFieldValue(u"LN Sense", COleVariant(LeadingShort(value)));
+        else if (field == 13 && value.IsEmpty())
+            rs.SetFieldValueNull(u"Level");  // an empty text is no level, not an error
         else
             rs.SetFieldValue(GetSourceConceptColumnName(field), COleVariant(value));
         rs.Update();
-    } catch (const CDaoException&) {
-        // Nothing is written; the reader says nothing either.
+    } catch (const CDaoException& e) {
+        // A value the engine refuses is not silently lost.
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
         try {
             CurrentRecordset->CancelUpdate();
         } catch (const CDaoException&) {
@@ -659,7 +662,9 @@ void CQM1Doc::SetSourceEntryField(int category, int row, CString column, CString
         CurrentRecordset->Edit();
         CurrentRecordset->SetFieldValue(column, COleVariant(value.Left(499999)));
         CurrentRecordset->Update();
-    } catch (const CDaoException&) {
+    } catch (const CDaoException& e) {
+        // A value the engine refuses is not silently lost.
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
         try {
             CurrentRecordset->CancelUpdate();
         } catch (const CDaoException&) {

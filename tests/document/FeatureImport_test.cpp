@@ -233,3 +233,75 @@ TEST(FeatureMerge, MovedCodesNeverMeetAndFullListsKeepTheirCodes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FeatureRename, TheRowAndItsUsesFollowOnlyForTheExactName)
+{
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+    folder.Write(R"(database "English.mdb"
+table Features_Target
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  rows SyntacticCategory, FeatureName
+    1, "number"
+    1, "Number"
+    2, "Number"
+table Features_Source
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  rows SyntacticCategory, FeatureName
+    1, "Tense"
+table Column_Widths
+  ID                Counter
+  SyntacticCategory Integer
+  View              Integer
+  ColumnName        Text(255)
+  ColumnWidth       Long
+  rows SyntacticCategory, View, ColumnName, ColumnWidth
+    1, 2, "Number", 50
+    1, 3, "number", 60
+    1, 3, "Number", 70
+    2, 3, "Number", 80
+table Rules_FeatureCollapsing
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  rows SyntacticCategory, FeatureName
+    2, "Tense"
+    1, "Tense"
+table Rules_FeatureCopying
+  ID                      Counter
+  SourceSyntacticCategory Integer
+  SourceFeature           Memo
+  rows SourceSyntacticCategory, SourceFeature
+    1, "Number^Tense^Number^"
+)");
+    EXPECT_EQ(doc.RenameFeature(1, u"Number", u"Count", TRUE), 1);
+    EXPECT_EQ(Column(doc, u"Features_Target", u"FeatureName"),
+        (std::vector<CString>{u"number", u"Count", u"Number"}));
+    EXPECT_EQ(Column(doc, u"Column_Widths", u"ColumnName"),
+        (std::vector<CString>{u"Number", u"number", u"Count", u"Number"}));
+    EXPECT_EQ(Column(doc, u"Rules_FeatureCopying", u"SourceFeature"),
+        std::vector<CString>{u"Count^Tense^Count^"});
+
+    EXPECT_EQ(doc.RenameFeature(1, u"Tense", u"Time", FALSE), 1);
+    EXPECT_EQ(Column(doc, u"Features_Source", u"FeatureName"), std::vector<CString>{u"Time"});
+    EXPECT_EQ(Column(doc, u"Rules_FeatureCollapsing", u"FeatureName"),
+        (std::vector<CString>{u"Tense", u"Time"}));
+    EXPECT_EQ(Column(doc, u"Rules_FeatureCopying", u"SourceFeature"),
+        std::vector<CString>{u"Count^Time^Count^"});
+
+    // A feature the category does not have: nothing changes anywhere.
+    EXPECT_EQ(doc.RenameFeature(1, u"Time", u"Aspect", TRUE), 0);
+    EXPECT_EQ(doc.RenameFeature(1, u"time", u"Aspect", FALSE), 0);
+    EXPECT_EQ(Column(doc, u"Rules_FeatureCopying", u"SourceFeature"),
+        std::vector<CString>{u"Count^Time^Count^"});
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace

@@ -304,3 +304,32 @@ table Settings
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SchemaUpgrade, ANewTableHasOnlyItsCounterAndAnExistingNameIsRefused)
+{
+    folder.Write(R"(database "English.mdb"
+table Words
+  ID Counter
+  Word Text(20)
+  row Word="kept"
+)");
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CreateTable(u"New Table");
+    ASSERT_TRUE(doc.CurrentTableDef);
+    EXPECT_EQ(doc.CurrentTableDef->GetFieldCount(), 1);
+    CDaoFieldInfo id;
+    doc.CurrentTableDef->GetFieldInfo(0, id);
+    EXPECT_EQ(id.m_strName, CString(u"ID"));
+    EXPECT_TRUE(id.m_lAttributes & dbAutoIncrField);
+    EXPECT_TRUE(script.MessageTexts().empty());
+
+    script.AnswerMessageBox(IDOK);
+    doc.CreateTable(u"words");
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0].Left(34), CString(u"Couldn't append Table--Exception: "));
+    EXPECT_EQ(Column(doc, u"Words", u"Word"), std::vector<CString>{u"kept"});
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Loading the source lexicon at its full capacities (5,000 objects, 4,000
+// events, 1,200 object attributes, 900 event attributes, 300 relations,
+// 150 conjunctions, 50 pronouns and 100 particles) into the concept lists,
+// as every project open and every change of source text does.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "document/QM1Doc.h"
+#include "platform/ui.h"
+#include "platform/ui/qt/Application.h"
+
+namespace {
+
+// A program folder of its own, named by ZARN_HOME, with the built ontology
+// filled to every capacity and the demo project beside it.
+void MakeProgramFolder()
+{
+    static bool made = [] {
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_FONT_DPI", "96");
+        new AfxApplication(argc, argv);
+
+        std::filesystem::path built;
+        if (const char* dir = std::getenv("ZARN_PROGRAM_DIR"))
+            built = dir;
+        else
+            built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "program";
+        std::string folder = (std::filesystem::temp_directory_path() / "zarn-source-lexicon-bench-XXXXXX").string();
+        if (!mkdtemp(folder.data()))
+            std::abort();
+        const std::filesystem::path dir(folder);
+        std::filesystem::copy_file(built / "Ontology.mdb", dir / "Ontology.mdb");
+        std::filesystem::copy_file(built / "English.mdb", dir / "English.mdb");
+
+        sqlite3* db = nullptr;
+        if (sqlite3_open((dir / "Ontology.mdb").c_str(), &db) != SQLITE_OK)
+            std::abort();
+        const struct {
+            const char* table;
+            int rows;
+        } tables[] = {{"Nouns", 5000},      {"Verbs", 4000},       {"Adjectives", 1200}, {"Adverbs", 900},
+                      {"Adpositions", 300}, {"Conjunctions", 150}, {"Pronouns", 50},     {"Particles", 100}};
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const auto& t : tables) {
+            sqlite3_exec(db, (std::string("DELETE FROM ") + t.table).c_str(), nullptr, nullptr, nullptr);
+            const std::string sql = std::string("INSERT INTO ") + t.table +
+                " (Roots, \"LN Gloss\", Categories, ParentID, \"Brief Gloss\", \"LN Sense\", Level)"
+                " VALUES (?, ?, 'HCC', '2', ?, 1, 1)";
+            sqlite3_stmt* insert = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK)
+                std::abort();
+            for (int i = 0; i < t.rows; ++i) {
+                char root[32], gloss[64];
+                std::snprintf(root, sizeof root, "concept%05d", i);
+                std::snprintf(gloss, sizeof gloss, "the gloss of concept number %d", i);
+                sqlite3_bind_text(insert, 1, root, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert, 2, gloss, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert, 3, root, -1, SQLITE_TRANSIENT);
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            }
+            sqlite3_finalize(insert);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+
+        ::setenv("ZARN_HOME", folder.c_str(), 1);
+        static std::string remove = folder;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(remove, ec);
+        });
+        return true;
+    }();
+    (void)made;
+}
+
+// All eight categories, with the project's own concepts merged in, as a
+// project open loads them.
+void BM_LoadSourceLexicons(benchmark::State& state)
+{
+    MakeProgramFolder();
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    doc.CurrentSourceTextType = 4;
+    for (auto _ : state) {
+        doc.LoadSourceLexicons();
+        benchmark::DoNotOptimize(doc.GetSourceConceptCount(1));
+    }
+    if (doc.GetSourceConceptCount(1) != 5000 || doc.GetSourceConceptCount(8) != 100)
+        state.SkipWithError("the ontology was not loaded in full");
+    state.SetItemsProcessed(state.iterations() * 11700);
+}
+BENCHMARK(BM_LoadSourceLexicons)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Bringing a project database up to the schema of "Sample.mdb".
 #include "document/QM1Doc.h"
 
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -44,6 +45,42 @@ std::vector<CString> TableNames(CDaoDatabase& database)
             names.push_back(info.m_strName);
     }
     return names;
+}
+
+// Sample.mdb's table names are used as they stand: the normalising that
+// table names typed for books go through would miss a table whose name
+// holds a blank, "'" or "-". Failures are reported as the table services do.
+BOOL OpenExactTable(CQM1Doc& doc, const CString& name)
+{
+    doc.CloseTableDef();
+    try {
+        doc.CurrentTableDef = std::make_unique<CDaoTableDef>(doc.CurrentDatabase.get());
+        doc.CurrentTableDef->Open(name);
+        return TRUE;
+    } catch (const CDaoException&) {
+    } catch (const std::bad_alloc&) {
+    }
+    doc.CloseTableDef();
+    CString message;
+    message.Format(u"Failed to open table '%s'.", name.GetString());
+    AfxMessageBox(message);
+    return FALSE;
+}
+
+BOOL OpenExactRows(CQM1Doc& doc, const CString& name)
+{
+    doc.CloseRecordset();
+    try {
+        doc.CurrentRecordset = std::make_unique<CDaoRecordset>(doc.CurrentDatabase.get());
+        doc.CurrentRecordset->Open(dbOpenTable, name);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to open recordset--Memory exception thrown.");
+    }
+    doc.CloseRecordset();
+    return FALSE;
 }
 
 std::vector<CString> FieldNames(CDaoTableDef& table)
@@ -138,7 +175,7 @@ void CQM1Doc::UpgradeDatabase()
             stop();
             return;
         }
-        if (!TableExists(t.name)) {
+        if (!OpenExactTable(*this, t.name)) {
             message.Format(u"Something went wrong.  The table %s doesn't exist in this target db.", t.name.GetString());
             AfxMessageBox(message);
             complete = FALSE;
@@ -163,7 +200,7 @@ void CQM1Doc::UpgradeDatabase()
                 continue;
             COleVariant value = COleVariant::Null();
             if (t.rows == 1 && projectRows == 1) {
-                if (!OpenDatabase(u"Sample.mdb") || !OpenTableRecordset(t.name)) {
+                if (!OpenDatabase(u"Sample.mdb") || !OpenExactRows(*this, t.name)) {
                     stop();
                     return;
                 }
@@ -179,7 +216,7 @@ void CQM1Doc::UpgradeDatabase()
                     return;
                 }
             }
-            if (!OpenDatabase(CurrentLanguage) || !TableExists(t.name)) {
+            if (!OpenDatabase(CurrentLanguage) || !OpenExactTable(*this, t.name)) {
                 stop();
                 return;
             }
@@ -198,7 +235,7 @@ void CQM1Doc::UpgradeDatabase()
             projectFields.push_back(field.m_strName);
             if (value.IsNull())
                 continue;
-            if (!OpenTableRecordset(t.name)) {
+            if (!OpenExactRows(*this, t.name)) {
                 stop();
                 return;
             }
@@ -221,7 +258,7 @@ void CQM1Doc::UpgradeDatabase()
         if (projectRows >= t.rows)
             continue;
         std::vector<std::vector<std::pair<CString, COleVariant>>> rows;
-        if (!OpenDatabase(u"Sample.mdb") || !OpenTableRecordset(t.name)) {
+        if (!OpenDatabase(u"Sample.mdb") || !OpenExactRows(*this, t.name)) {
             stop();
             return;
         }
@@ -245,7 +282,7 @@ void CQM1Doc::UpgradeDatabase()
             stop();
             return;
         }
-        if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(t.name)) {
+        if (!OpenDatabase(CurrentLanguage) || !OpenExactRows(*this, t.name)) {
             stop();
             return;
         }

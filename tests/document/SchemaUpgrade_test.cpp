@@ -261,6 +261,12 @@ table Entries
 table Features_Source
   ID Counter
   SyntacticCategory Integer
+table "Odd Name-List's"
+  ID Counter
+  Item Text(20)
+  rows Item
+    "one"
+    "two"
 table Settings
   ID Counter
   Name Text(50)
@@ -301,6 +307,11 @@ table Settings
     EXPECT_EQ(Column(doc, u"Settings", u"Name"), std::vector<CString>{u"reference"});
     EXPECT_EQ(Column(doc, u"Settings", u"Flag"), std::vector<CString>{u"true"});
     EXPECT_EQ(Column(doc, u"Settings", u"Size"), std::vector<CString>{u"14"});
+    // A name with a blank, a dash and an apostrophe is the table's own name.
+    const auto project = Shapes(folder, u"English.mdb");
+    ASSERT_TRUE(project.count(u"Odd Name-List's"));
+    EXPECT_EQ(project.at(u"Odd Name-List's").rows, 2);
+    EXPECT_EQ(project.at(u"Odd Name-List's").fields.size(), 2u);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void CQM1Doc::LoadFeatureCache(CString language)
         language = language.Left(language.GetLength() - 4);
     auto& sides = FeatureCache[language.str()];
     sides.clear();
-    if (!OpenDatabase(language))
+    if (!IsPlainDatabaseName(language) || !OpenDatabase(language))
         return;
     const LPCTSTR tables[] = {u"Features_Source", u"Features_Target"};
     for (int side = 0; side < 2; ++side) {

@@ -46,7 +46,8 @@ const std::vector<CString>& CachedFeatureNames(const CQM1Doc& doc, const CString
 
 BOOL CQM1Doc::OpenFeatureRows(int category, const CString& featureName, BOOL target, const CString& database)
 {
-    if (!OpenDatabase(DatabaseOrProject(database, CurrentLanguage)))
+    const CString name = DatabaseOrProject(database, CurrentLanguage);
+    if (!IsPlainDatabaseName(name) || !OpenDatabase(name))
         return FALSE;
     const CString table = target ? u"Features_Target" : u"Features_Source";
     CString sql = u"SELECT * FROM " + table + u" WHERE SyntacticCategory=?";

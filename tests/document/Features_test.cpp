@@ -59,6 +59,9 @@ TEST_F(Features, CountsAndNamesByPositionPerCategoryAndSide)
     EXPECT_EQ(doc.GetFeatureName(1, 2, TRUE, u"English.mdb"), CString(u"number"));
     EXPECT_EQ(doc.GetFeatureName(1, 0, TRUE, u""), CString());
     EXPECT_EQ(doc.GetFeatureName(1, 4, TRUE, u""), CString());
+    // A database is named, never reached by a path.
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u"../English"), 0);
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, folder.Path() + u"/English.mdb"), 0);
     EXPECT_TRUE(script.Messages().empty());
 }
 

@@ -1,0 +1,271 @@
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+using Fields = std::vector<std::pair<LPCTSTR, COleVariant>>;
+
+class LexicalForms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("Sample.mdb", "English.mdb");
+        folder.CopyBuilt("Sample.mdb", "Other.mdb");
+    }
+    void AddRow(LPCTSTR database, LPCTSTR table, const Fields& fields)
+    {
+        ASSERT_TRUE(doc.OpenDatabase(database) && doc.OpenTableRecordset(table));
+        doc.CurrentRecordset->AddNew();
+        for (const auto& [name, value] : fields)
+            doc.CurrentRecordset->SetFieldValue(name, value);
+        doc.CurrentRecordset->Update();
+    }
+    void AddForm(int category, LPCTSTR name, LPCTSTR fieldName, LPCTSTR database = u"English")
+    {
+        AddRow(database, u"LexicalFormNames", {{u"SyntacticCategory", COleVariant(short(category))},
+                                               {u"FormName", COleVariant(name)},
+                                               {u"FieldName", COleVariant(fieldName)}});
+    }
+    // The given fields of every row of a project table, each row joined by ",".
+    std::vector<CString> Rows(LPCTSTR table, std::vector<LPCTSTR> fields)
+    {
+        std::vector<CString> rows;
+        EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(table));
+        for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext()) {
+            CString row;
+            for (LPCTSTR f : fields) {
+                COleVariant v = doc.CurrentRecordset->GetFieldValue(f);
+                row += (v.IsText() ? CString(v.bstrVal)
+                        : v.vt == VT_I2 ? CString::FromUtf8(std::to_string(v.iVal))
+                        : v.vt == VT_I4 ? CString::FromUtf8(std::to_string(v.lVal))
+                                        : CString(u"null")) + u",";
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    CTestProgramFolder folder;
+    CQM1Doc doc;
+};
+
+TEST_F(LexicalForms, ANewFormTakesTheFirstFreeFieldNameFromCountPlusOne)
+{
+    const struct {
+        std::vector<LPCTSTR> existing;
+        LPCTSTR expected;
+    } cases[] = {
+        {{}, u"Form 1"},
+        {{u"Form 1", u"Form 2", u"Form 4"}, u"Form 5"},
+        {{u"Form 2", u"Form 3"}, u"Form 4"},
+        {{u"Form 3", u""}, u"Form 4"},
+    };
+    int category = 1;
+    for (const auto& c : cases) {
+        int n = 0;
+        for (LPCTSTR field : c.existing) {
+            CString name;
+            name.Format(u"old %d", ++n);
+            AddForm(category, name, field);
+        }
+        EXPECT_EQ(doc.AddLexicalFormName(category, u"new"), 1);
+        EXPECT_EQ(doc.GetFormFieldName(category, u"new"), c.expected) << category;
+        EXPECT_EQ(doc.GetLexicalFormCount(category, u""), static_cast<int>(c.existing.size()) + 1);
+        ++category;
+    }
+}
+
+TEST_F(LexicalForms, NamesAreUniqueByExactTextWithinACategory)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.AddLexicalFormName(2, u"Past"), 1);
+    EXPECT_EQ(doc.AddLexicalFormName(2, u"Past"), 0);
+    EXPECT_EQ(doc.AddLexicalFormName(2, u"past"), 1);
+    EXPECT_EQ(doc.AddLexicalFormName(1, u"Past"), 1);
+    EXPECT_EQ(doc.AddLexicalFormGroup(2, u"Tense"), 1);
+    EXPECT_EQ(doc.AddLexicalFormGroup(2, u"Tense"), 0);
+    EXPECT_EQ(doc.AddLexicalFormGroup(1, u"Tense"), 1);
+    EXPECT_EQ(script.MessageTexts(),
+              (std::vector<CString>{
+                  u"There is already a form named 'Past' in this syntactic category.  Please specify a different name.",
+                  u"There is already a group named 'Tense' in this syntactic category.  Please specify a different name."}));
+    EXPECT_EQ(doc.GetLexicalFormCount(2, u""), 2);
+    EXPECT_EQ(doc.GetLexicalFormGroupCount(2, u""), 1);
+    EXPECT_EQ(doc.GetLexicalFormName(2, 2, u""), u"past");
+}
+
+TEST_F(LexicalForms, FormsByNumberAndNumbersByName)
+{
+    AddForm(2, u"Past", u"Form 1");
+    AddForm(2, u"Stems", u"Form 2");
+    AddForm(2, u"It's", u"Form 3");
+    AddForm(1, u"Plural", u"Form 1", u"Other");
+    const struct {
+        int n;
+        LPCTSTR name;
+    } byNumber[] = {{0, u"Stems"}, {-3, u"Stems"}, {1, u"Past"}, {3, u"It's"}, {4, u""}};
+    for (const auto& c : byNumber)
+        EXPECT_EQ(doc.GetLexicalFormName(2, c.n, u""), c.name) << c.n;
+    const struct {
+        LPCTSTR name;
+        int n;
+    } byName[] = {{u"Stem", 0}, {u"Stems", 2}, {u"It's", 3}, {u"past", 0}, {u"Future", 0}};
+    for (const auto& c : byName)
+        EXPECT_EQ(doc.GetLexicalFormIndex(2, c.name), c.n) << CString(c.name).ToUtf8();
+    // Another project's forms, which leaves that project current.
+    EXPECT_EQ(doc.GetLexicalFormCount(1, u"Other"), 1);
+    EXPECT_TRUE(doc.CurrentDatabase->GetName().Find(u"Other.mdb") >= 0);
+    EXPECT_EQ(doc.GetLexicalFormName(1, 1, u"Other"), u"Plural");
+    EXPECT_EQ(doc.GetLexicalFormCount(1, u""), 0);
+}
+
+TEST_F(LexicalForms, CommentsAndGroupsOfForms)
+{
+    AddForm(2, u"Past", u"Form 1");
+    AddForm(2, u"It's", u"Form 2");
+    AddForm(2, u"Present", u"Form 3");
+    AddForm(2, u"Ungrouped", u"Form 4");
+    ASSERT_EQ(doc.AddLexicalFormGroup(2, u"Ten'se"), 1);
+    ASSERT_EQ(doc.AddLexicalFormGroup(2, u"Other"), 1);
+    // An earlier reading of another project must not send the writes there.
+    AddForm(2, u"Past", u"Form 1", u"Other");
+    doc.GetLexicalFormCount(2, u"Other");
+    doc.SetLexicalFormParentGroup(2, u"Past", u"Ten'se");
+    doc.SetLexicalFormParentGroup(2, u"Present", u"Ten'se");
+    doc.SetLexicalFormParentGroup(2, u"It's", u"Other");
+    doc.SetLexicalFormParentGroup(2, u"Missing", u"Other");
+    doc.SetLexicalFormParentGroup(2, u"Ungrouped", u"No such group");
+    EXPECT_EQ(doc.GetFormsOfGroup(2, u"Ten'se"), u"Past|Present|");
+    EXPECT_EQ(doc.GetFormsOfGroup(2, u"No such group"), u"");
+    EXPECT_EQ(doc.GetLexicalFormGroupName(2, u"It's"), u"Other");
+    EXPECT_EQ(doc.GetLexicalFormGroupName(2, u"Ungrouped"), u"");
+
+    doc.GetLexicalFormCount(2, u"Other");
+    doc.SetLexicalFormComment(2, u"Past", CString(u'c', 10000), CString(u'f', 10000));
+    doc.SetLexicalFormComment(2, u"Missing", u"x", u"y");
+    CString comment, fonts;
+    doc.GetLexicalFormComment(2, 1, comment, fonts);
+    EXPECT_EQ(comment, CString(u'c', 9998));
+    EXPECT_EQ(fonts, CString(u'f', 9998));
+    doc.GetLexicalFormComment(2, 0, comment, fonts);
+    EXPECT_TRUE(comment.IsEmpty() && fonts.IsEmpty());
+    EXPECT_EQ(Rows(u"LexicalFormNames", {u"FormName", u"ParentGroupID"}).size(), 4u);
+    ASSERT_TRUE(doc.OpenDatabase(u"Other") && doc.OpenTableRecordset(u"LexicalFormNames"));
+    EXPECT_TRUE(doc.CurrentRecordset->GetFieldValue(u"Comment").IsNull());
+
+    // Renaming and deleting groups: the first of a name, a position below the count.
+    ASSERT_EQ(doc.AddLexicalFormGroup(2, u"Extra"), 1);
+    doc.SetLexicalFormGroupNames(2, u"Other", u"Aspect");
+    doc.SetLexicalFormGroupNames(2, u"None", u"Nothing");
+    EXPECT_EQ(doc.GetLexicalFormGroupNames(2, 2, u""), u"Aspect");
+    doc.DeleteLexicalFormGroupRow(2, 3);
+    doc.DeleteLexicalFormGroupRow(2, -1);
+    EXPECT_EQ(doc.GetLexicalFormGroupCount(2, u""), 3);
+    doc.DeleteLexicalFormGroupRow(2, 0);
+    EXPECT_EQ(doc.GetLexicalFormGroupNames(2, 1, u""), u"Aspect");
+    EXPECT_EQ(doc.GetLexicalFormGroupName(2, u"Past"), u"");
+}
+
+TEST_F(LexicalForms, DeletingAFormTakesItsRulesAndWidthAndReloadsTheCategory)
+{
+    // The rule table of the rule store, as far as its lexical rules go.
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    {
+        CDaoTableDef def(doc.CurrentDatabase.get());
+        def.Create(u"Rules_Lexical");
+        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+        def.CreateField(u"SyntacticCategory", dbInteger, 2);
+        def.CreateField(u"FormName", dbText, 255);
+        def.Append();
+        def.Close();
+    }
+    const std::pair<short, LPCTSTR> rules[] = {{2, u"Past"}, {2, u"Present"}, {2, u"Past"}, {1, u"Past"}};
+    for (const auto& [category, form] : rules)
+        AddRow(u"English", u"Rules_Lexical",
+               {{u"SyntacticCategory", COleVariant(category)}, {u"FormName", COleVariant(form)}});
+    AddForm(2, u"Past", u"Form 1");
+    AddForm(2, u"Present", u"Form 2");
+    AddForm(1, u"Past", u"Form 1");
+    AddRow(u"English", u"Verbs", {{u"Roots", COleVariant(u"go")}});
+    ASSERT_TRUE(doc.SetColumnWidth(2, 2, u"Past", 90));
+    ASSERT_TRUE(doc.SetColumnWidth(2, 3, u"Past", 80));
+    ASSERT_TRUE(doc.SetColumnWidth(2, 2, u"Present", 70));
+    doc.TargetLexicon.Get(2)->Count = doc.LoadTargetCategory(2);
+    EXPECT_EQ(doc.TargetLexicon.Get(2)->Roots.GetAt(0), u"go||||");
+    doc.DeleteLexicalForm(2, u"Past");
+    EXPECT_EQ(Rows(u"LexicalFormNames", {u"SyntacticCategory", u"FormName"}),
+              (std::vector<CString>{u"2,Present,", u"1,Past,"}));
+    EXPECT_EQ(Rows(u"Rules_Lexical", {u"SyntacticCategory", u"FormName"}),
+              (std::vector<CString>{u"2,Present,", u"1,Past,"}));
+    EXPECT_EQ(Rows(u"Column_Widths", {u"View", u"ColumnName"}), (std::vector<CString>{u"3,Past,", u"2,Present,"}));
+    EXPECT_EQ(doc.TargetLexicon.Get(2)->Roots.GetAt(0), u"go|||");
+    EXPECT_EQ(doc.TargetLexicon.Get(2)->Count, 1);
+    // A form the category does not have deletes nothing.
+    doc.DeleteLexicalForm(2, u"Past");
+    EXPECT_EQ(Rows(u"Rules_Lexical", {u"FormName"}).size(), 2u);
+}
+
+TEST_F(LexicalForms, SemanticDomainListsAndEntriesChangeByWholeName)
+{
+    const struct {
+        bool rename;
+        LPCTSTR name;
+        LPCTSTR list, expectedList;
+        LPCTSTR entry, expectedEntry;
+    } cases[] = {
+        {true, u"Food", u"Animals|Food|Tools", u"Animals|Meals|Tools", u"Tools, Food", u"Tools, Meals"},
+        {true, u"Food", u"Food", u"Meals", u"Food", u"Meals"},
+        {false, u"Animals", u"Animals|Food|Tools", u"Food|Tools", u"Animals, Food, Tools", u"Food, Tools"},
+        {false, u"Food", u"Animals|Food|Tools", u"Animals|Tools", u"Animals, Food, Tools", u"Animals, Tools"},
+        {false, u"Tools", u"Animals|Food|Tools", u"Animals|Food", u"Animals, Food, Tools", u"Animals, Food"},
+        {false, u"Food", u"Food", u"", u"Food", u""},
+        {false, u"Food", u"Food|Food", u"Food", u"Food, Food", u"Food"},
+        {false, u"Food", u"Seafood|Food items|food", u"Seafood|Food items|food", u"Seafood, Food items", u"Seafood, Food items"},
+        {true, u"Food", u"Tools", u"Tools", u"Food", u"Meals"},
+    };
+    AddRow(u"English", u"Nouns", {{u"Roots", COleVariant(u"a")}});
+    AddRow(u"English", u"Nouns", {{u"Roots", COleVariant(u"b")}});
+    doc.TargetLexicon.Get(1)->Count = doc.LoadTargetCategory(1);
+    for (const auto& c : cases) {
+        doc.SetSemanticDomainNames(1, c.list);
+        doc.SetTargetEntryField(1, 0, 7, c.entry);
+        doc.SetTargetEntryField(1, 1, 7, u"");
+        if (c.rename)
+            doc.RenameSemanticDomain(1, c.name, u"Meals");
+        else
+            doc.DeleteSemanticDomain(1, c.name);
+        EXPECT_EQ(doc.GetSemanticDomainNames(1, u""), c.expectedList) << CString(c.list).ToUtf8();
+        EXPECT_EQ(Rows(u"Nouns", {u"SemanticDomains"}), (std::vector<CString>{CString(c.expectedEntry) + u",", u","}))
+            << CString(c.entry).ToUtf8();
+        EXPECT_EQ(doc.GetTargetEntryField(1, 0, 8), c.expectedEntry);
+    }
+}
+
+TEST_F(LexicalForms, DomainListsOfOtherProjectsAndCategoriesWithoutARow)
+{
+    ASSERT_TRUE(doc.OpenDatabase(u"Other") && doc.OpenTableRecordset(u"SemanticDomainNames"));
+    doc.CurrentRecordset->Edit();
+    doc.CurrentRecordset->SetFieldValue(u"DomainNames", COleVariant(u"Kin|Body"));
+    doc.CurrentRecordset->Update();
+    EXPECT_EQ(doc.GetSemanticDomainNames(1, u"Other"), u"Kin|Body");
+    EXPECT_TRUE(doc.CurrentDatabase->GetName().Find(u"Other.mdb") >= 0);
+    EXPECT_EQ(doc.GetSemanticDomainNames(1, u""), u"");
+    // Category 9 has no row: nothing is stored and no entry changes.
+    AddRow(u"English", u"Nouns", {{u"Roots", COleVariant(u"a")}, {u"SemanticDomains", COleVariant(u"Kin")}});
+    doc.SetSemanticDomainNames(9, u"Kin");
+    doc.DeleteSemanticDomain(9, u"Kin");
+    EXPECT_EQ(doc.GetSemanticDomainNames(9, u""), u"");
+    EXPECT_EQ(Rows(u"Nouns", {u"SemanticDomains"}), std::vector<CString>{u"Kin,"});
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Loading the target lexicon when every category is full (5,000 nouns, 2,000
+// verbs, ... 9,900 entries), each category with three lexical forms: what a
+// project open and every reload of the whole lexicon cost.
+#include "document/QM1Doc.h"
+#include "platform/ui.h"
+#include "platform/ui/qt/Application.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A program folder of its own, named by ZARN_HOME for the run, holding
+// "Sample.mdb" of the built program folder as "English.mdb", filled once.
+void MakeFullProject()
+{
+    static bool made = [] {
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_FONT_DPI", "96");
+        new AfxApplication(argc, argv);
+        std::filesystem::path built;
+        if (const char* dir = std::getenv("ZARN_PROGRAM_DIR"))
+            built = dir;
+        else
+            built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "program";
+        std::string folder = (std::filesystem::temp_directory_path() / "zarn-lexicon-bench-XXXXXX").string();
+        if (!mkdtemp(folder.data()))
+            std::abort();
+        std::filesystem::copy_file(built / "Sample.mdb", std::filesystem::path(folder) / "English.mdb");
+        ::setenv("ZARN_HOME", folder.c_str(), 1);
+        static std::string remove = folder;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(remove, ec);
+        });
+
+        CQM1Doc doc;
+        for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
+            for (LPCTSTR form : {u"First", u"Second", u"Third"})
+                doc.AddLexicalFormName(c, form);
+            if (!doc.OpenDatabase(u"English") || !doc.OpenTableRecordset(CQM1Doc::GetTargetTableName(c)))
+                std::abort();
+            CDaoRecordset& rs = *doc.CurrentRecordset;
+            for (int i = 0; i < CTargetLexicon::Capacities[c - 1]; ++i) {
+                CString stem, id;
+                stem.Format(u"stem%05d", i);
+                id.Format(u"%d", i + 1);
+                rs.AddNew();
+                rs.SetFieldValue(u"Roots", stem);
+                rs.SetFieldValue(u"Glosses", u"a gloss of the word " + stem);
+                rs.SetFieldValue(u"Comments", CString(u"a comment"));
+                rs.SetFieldValue(u"Features", CString(u"ABCDE"));
+                rs.SetFieldValue(u"EntryID", id);
+                rs.SetFieldValue(u"DeepForms", stem + u"-deep");
+                rs.SetFieldValue(u"SemanticDomains", CString(u"Animals, Food"));
+                rs.Update();
+            }
+        }
+        return true;
+    }();
+    (void)made;
+}
+
+void BM_LoadFullTargetLexicon(benchmark::State& state)
+{
+    MakeFullProject();
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    for (auto _ : state) {
+        doc.LoadTargetLexicon();
+        benchmark::DoNotOptimize(doc.TargetLexicon.Get(1)->Count);
+    }
+    if (doc.TargetLexicon.Get(1)->Count != 5000)
+        state.SkipWithError("the nouns did not load");
+    state.SetItemsProcessed(state.iterations() * 9900);
+}
+BENCHMARK(BM_LoadFullTargetLexicon)->Unit(benchmark::kMillisecond);
+
+}  // namespace

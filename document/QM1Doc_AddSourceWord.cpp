@@ -137,6 +137,7 @@ void CQM1Doc::AddWordToSourceCategory(int fromCategory, int index, int toCategor
 
     SetSourceConceptCount(toCategory, LoadSourceLexicon(toCategory, TRUE));
     UpdateAllTargetDatabases(toCategory, row);
+    LoadTargetMappings(toCategory);
     LoadAlphabet(TRUE);
     ShowArrowCursor();
 }

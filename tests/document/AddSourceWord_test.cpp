@@ -71,6 +71,7 @@ std::string Project(const std::string& file, const std::string& userNouns)
     s += "table Noun_Mappings_English\n  ID Counter\n  Mappings Memo\n  Comment Memo\n"
          "  rows Mappings, Comment\n    \"m-day\", \"c-day\"\n    \"m-land1\", \"\"\n    \"m-land2\", \"\"\n"
          "    \"m-man\", \"c-man\"\n";
+    s += "table Adverb_Mappings_English\n  ID Counter\n  Mappings Memo\n";
     return s;
 }
 
@@ -149,6 +150,9 @@ TEST_F(AddSourceWord, TheWordTakesItsTableRowAndEveryLaterRowMovesWithAllItsColu
     // The lists were loaded again, with the project's own noun.
     EXPECT_EQ(doc.GetSourceConceptCount(1), 6);
     EXPECT_EQ(doc.SourceConceptNames[1][2], CString(u"harvest"));
+    // And the project's mappings with them.
+    EXPECT_EQ(doc.SourceConceptMappings[1][2], CString());
+    EXPECT_EQ(doc.SourceConceptMappings[1][3], CString(u"m-land1"));
     // The verb stays where it was.
     EXPECT_EQ(doc.SourceConceptNames[2][0], CString(u"harvest"));
 }
@@ -196,16 +200,12 @@ TEST_F(AddSourceWord, CancelAddsNothing)
 TEST_F(AddSourceWord, AnEmptyCategoryGetsTheWordAsItsFirstRow)
 {
     Answer(script, u"a gloss", u"");
-    for (int i = 0; i < 4; ++i)
-        script.AnswerMessageBox(IDOK);
     doc.AddWordToSourceCategory(1, 0, 4);
+    EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adverbs", {u"Roots", u"LN Gloss", u"LN Tag"}),
               std::vector<CString>{u"day/a gloss/Added by Zarn"});
-    // The projects have no adverb mapping table: each says so.
-    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{u"Failed to open table 'Adverb_Mappings_English'.",
-                                                           u"Couldn't update this table: Adverb_Mappings_English.",
-                                                           u"Failed to open table 'Adverb_Mappings_English'.",
-                                                           u"Couldn't update this table: Adverb_Mappings_English."}));
+    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Adverb_Mappings_English", {u"Mappings"}), std::vector<CString>{u""});
+    EXPECT_EQ(doc.GetSourceConceptCount(4), 1);
 }
 
 }  // namespace

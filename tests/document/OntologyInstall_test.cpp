@@ -234,6 +234,29 @@ TEST_F(NewOntology, MappingTablesWithFewerColumnsCarryWhatTheyHave)
     EXPECT_EQ(FirstVersion(folder, u"Tok Pisin.mdb"), CString(u"2"));
 }
 
+TEST(NewOntologyMatching, TwoConceptsOnOneNewConceptAreReported)
+{
+    // The installed ontology holds one sense twice; both rows had mappings,
+    // and only one row can follow them.
+    CTestProgramFolder folder;
+    const std::string twice = "  rows Roots, \"LN Gloss\"\n    \"cat\", \"pet\"\n    \"cat\", \"pet\"\n";
+    const std::string once = "  rows Roots, \"LN Gloss\"\n    \"cat\", \"pet\"\n    \"cat\", \"lion\"\n";
+    const std::string mappings = "  rows Mappings\n    \"m-1\"\n    \"m-2\"\n";
+    folder.Write(Ontology("Ontology.mdb", "1", twice) + Ontology("Ontology.new", "2", once) +
+                 Project("English.mdb", "1", false, mappings));
+    CTestScript script;
+    script.AnswerMessageBox(BackupWarning, IDOK);
+    script.AnswerMessageBox(IDOK);
+    CQM1Doc doc;
+    doc.CheckForNewOntology(FALSE);
+    EXPECT_EQ(script.MessageTexts(),
+              (std::vector<CString>{BackupWarning, u"English.mdb:\n\ncat - pet and cat - pet of the Nouns are one "
+                                                   u"concept in the new ontology: cat - pet.  The mappings of cat - "
+                                                   u"pet were not carried over."}));
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+              (std::vector<CString>{u"m-2", u""}));
+}
+
 TEST_F(NewOntology, NoFileNoOrCancelLeaveEverythingAsItWas)
 {
     struct Case {

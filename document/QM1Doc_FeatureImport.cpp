@@ -174,6 +174,22 @@ void CQM1Doc::ImportNewFeaturesFromSample()
             ShowEngineError(u"Couldn't update the record--Exception: ", e);
         }
         CloseRecordset();
+        // Renames are made by name. Where a new name is one that another
+        // rename still has to move (two names swapped, or shifted along),
+        // renaming in order would catch the wrong feature and merge their
+        // uses in the rules, so every name first goes to a name of its own.
+        BOOL chained = FALSE;
+        for (const auto& a : renames)
+            for (const auto& b : renames)
+                chained = chained || a.second == b.first;
+        if (chained) {
+            for (std::size_t i = 0; i < renames.size(); ++i) {
+                CString interim;
+                interim.Format(u"%s~!~%d", renames[i].first.GetString(), static_cast<int>(i));
+                RenameFeature(category, renames[i].first, interim, FALSE);
+                renames[i].first = interim;
+            }
+        }
         for (const auto& [oldName, newName] : renames)
             RenameFeature(category, oldName, newName, FALSE);
     }

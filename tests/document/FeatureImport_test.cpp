@@ -305,3 +305,38 @@ table Rules_FeatureCopying
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FeatureImportRenames, SwappedNamesTrade)
+{
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+    folder.Write("database \"Sample.mdb\"" + FeatureTable + R"(
+  rows SyntacticCategory, FeatureName, OriginalName, FeatureValues, OriginalValues
+    3, "Degree", "Degree", "More/M|", "More/M|"
+    3, "Size", "Size", "Big/B|", "Big/B|"
+database "English.mdb")" + FeatureTable + R"(
+  rows SyntacticCategory, FeatureName, OriginalName, FeatureValues, OriginalValues
+    3, "Size", "Size", "Big/B|", "Big/B|"
+    3, "Degree", "Degree", "More/M|", "More/M|"
+table Rules_FeatureCopying
+  ID                      Counter
+  SourceSyntacticCategory Integer
+  SourceFeature           Memo
+  rows SourceSyntacticCategory, SourceFeature
+    3, "Size^Degree^"
+)");
+    doc.ImportNewFeaturesFromSample();
+    const std::vector<FeatureRow> rows = ReadFeatures(doc, 3);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, CString(u"Degree"));
+    EXPECT_EQ(rows[0].values, CString(u"More/M|"));
+    EXPECT_EQ(rows[1].name, CString(u"Size"));
+    EXPECT_EQ(rows[1].values, CString(u"Big/B|"));
+    EXPECT_EQ(Column(doc, u"Rules_FeatureCopying", u"SourceFeature"), std::vector<CString>{u"Degree^Size^"});
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -341,6 +343,54 @@ table Words
     ASSERT_EQ(script.MessageTexts().size(), 1u);
     EXPECT_EQ(script.MessageTexts()[0].Left(34), CString(u"Couldn't append Table--Exception: "));
     EXPECT_EQ(Column(doc, u"Words", u"Word"), std::vector<CString>{u"kept"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchemaUpgrade, ATableThatCannotBeMadeKeepsTheOldStampAndClaimsNoSuccess)
+{
+    folder.Write(R"(database "Sample.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=3.9
+table Features_Source
+  ID Counter
+  SyntacticCategory Integer
+table Settings
+  ID Counter
+  Name Text(50)
+  row Name="reference"
+database "English.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=3.0
+table Words
+  ID Counter
+  Word Text(50)
+)");
+    // An index already holds the name the new table needs.
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.Path() + u"/English.mdb").ToUtf8().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE INDEX \"Settings\" ON Words(Word)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    for (int i = 0; i < 4; ++i)
+        script.AnswerMessageBox(IDOK);
+    doc.UpgradeDatabase();
+    const std::vector<CString> shown = script.MessageTexts();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], Warning);
+    EXPECT_EQ(shown[1].Left(34), CString(u"Couldn't append Table--Exception: "));
+    EXPECT_EQ(shown[2], CString(u"Failed to open table 'Settings'."));
+    EXPECT_EQ(shown[3], CString(u"Something went wrong.  The table Settings doesn't exist in this target db."));
+    EXPECT_FLOAT_EQ(doc.GetDatabaseVersion(u"English"), 3.0f);
+    // The other tables were still brought up.
+    EXPECT_TRUE(Shapes(folder, u"English.mdb").count(u"Features_Source"));
 }
 
 }  // namespace

@@ -874,6 +874,30 @@ public:
     void RenameSemanticDomain(int category, CString oldName, CString newName);
     void DeleteSemanticDomain(int category, CString name);
 
+    // Vocabulary quiz marks of a row of a category table (table 0-7, the
+    // category less one) or of an expression (VocabularyQuizzer, table 16):
+    // asked from the target, gloss or audio (Yes/No, 1 when unset) and the
+    // difficulties (0 when unset). Mark kinds: 0 difficult target, 1 target,
+    // 3 difficult audio, 4 audio, 6 gloss, 7 difficult gloss. A row that does
+    // not exist is neither read nor written.
+    void GetQuizLexiconEntry(int table, int row, int& askTarget, int& askGloss, int& difficultTarget,
+                             int& difficultGloss, int& askAudio, int& difficultAudio);
+    void GetQuizExpression(int row, CString& target, CString& gloss, int& askTarget, int& askGloss,
+                           int& difficultTarget, int& difficultGloss, int& askAudio, int& difficultAudio);
+    int GetVocabularyQuizzerCount();
+    // Row -1 adds an expression, asked both ways.
+    void WriteVocabularyQuizzerRecord(int row, CString target, CString gloss);
+    void DeleteVocabularyQuizzerRow(int row);
+    void SetVocabularyQuizzerDifficulty(int table, int row, int kind, int value);
+    void SetVocabularyQuizzerEntry(int table, int row, int kind, int value);
+
+    // Writes the entries of a category as text (UTF-16LE, CR LF), the items
+    // chosen by one digit each: stem, gloss, comment, sample sentences, audio
+    // texts, features, semantic domains, then each lexical form. The working
+    // folder becomes current again.
+    void ExportCategoryText(CString path, LPCTSTR workingFolder, int category, CString options,
+                            BOOL blankLine);
+
 private:
     // Opens the project database and the category's table whole; FALSE
     // (after the open operations said why) when either is missing.
@@ -884,6 +908,9 @@ private:
                           LPCTSTR nameField = nullptr, const CString& name = CString());
     // Removes the form's lexical rules and its column width in the lexicon view.
     void DeleteLexicalFormDependents(int category, const CString& formName);
+    // Opens a quiz table whole (see the quiz marks) and goes to a row; FALSE
+    // when the table or the row is missing.
+    BOOL OpenQuizRow(int table, int row);
 
 public:
     // ---- References and display --------------------------------------------

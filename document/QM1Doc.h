@@ -584,6 +584,20 @@ public:
     // by " -> "; reads the current database.
     CString GetHierarchyPath(int category, CString groupId);
 
+    // Constituent keys of the target entries: a constituent text is
+    // name "[" key "]". The distinct keys of a category (the text argument of
+    // CountCategoryEntriesMatching is not consulted, as its callers expect).
+    int CountConstituentTags(int category);
+    int CountCategoryEntriesMatching(int category, CString text);
+    // Appends a value code to every target entry's features, stored too.
+    void AppendConceptFeatureValue(int category, TCHAR valueCode);
+    // Over the target entries of all categories, each item followed by "|":
+    // the distinct names whose key is the key; every distinct key; the sum
+    // of the categories' distinct key counts. The texts are not consulted.
+    CString FindConceptsByKey(CString key);
+    CString FindKeysByConcept(CString text);
+    int CountSourceWordsMatching(CString text);
+
     // User-defined concepts and category mappings.
     // The concept's row in its Source_Users table (from 0), or -1.
     int FindUserSourceWordRow(int category, int index);

@@ -725,3 +725,112 @@ CString CQM1Doc::GetHierarchyPath(int category, CString groupId)
     }
     return path;
 }
+
+// ---- Constituent keys of the target entries --------------------------------
+
+namespace {
+
+// A constituent text is name "[" key "]": the name is empty without "[", the
+// key is taken from the whole text without "[" and is empty without a "]"
+// after it.
+void SplitConstituent(const CString& text, CString& name, CString& key)
+{
+    const int open = text.Find(u'[');
+    name = open < 0 ? CString() : text.Left(open);
+    key = open < 0 ? text : text.Mid(open + 1);
+    const int close = key.Find(u']');
+    key = close < 0 ? CString() : key.Left(close);
+}
+
+// Adds "|item|" to a list of items each followed by "|" unless it is there.
+void AddDistinct(CString& list, const CString& item)
+{
+    const CString enclosed = u"|" + item + u"|";
+    if (list.IsEmpty())
+        list = enclosed;
+    else if (list.Find(enclosed) < 0)
+        list += item + u"|";
+}
+
+}  // namespace
+
+int CQM1Doc::CountConstituentTags(int category)
+{
+    const CTargetLexicon::Category* entries = TargetLexicon.Get(category);
+    if (!entries)
+        return 0;
+    std::set<std::u16string> tags;
+    const int count = std::min<int>(entries->Count, entries->Constituents.GetSize());
+    for (int i = 0; i < count; ++i) {
+        const CString& text = entries->Constituents.GetAt(i);
+        if (text.IsEmpty())
+            continue;
+        CString name, key;
+        SplitConstituent(text, name, key);
+        tags.insert(key.GetString());
+    }
+    return static_cast<int>(tags.size());
+}
+
+int CQM1Doc::CountCategoryEntriesMatching(int category, CString /*text*/)
+{
+    return CountConstituentTags(category);
+}
+
+void CQM1Doc::AppendConceptFeatureValue(int category, TCHAR valueCode)
+{
+    CTargetLexicon::Category* entries = TargetLexicon.Get(category);
+    if (!entries)
+        return;
+    const int count = std::min<int>(entries->Count, entries->Features.GetSize());
+    for (int i = 0; i < count; ++i) {
+        const CString features = entries->Features.GetAt(i) + CString(valueCode);
+        entries->Features.SetAt(i, features);
+        SetTargetEntryField(category, i, 3, features);
+    }
+}
+
+CString CQM1Doc::FindConceptsByKey(CString key)
+{
+    CString result;
+    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
+        const CTargetLexicon::Category* entries = TargetLexicon.Get(c);
+        const int count = std::min<int>(entries->Count, entries->Constituents.GetSize());
+        for (int i = 0; i < count; ++i) {
+            const CString& text = entries->Constituents.GetAt(i);
+            if (text.IsEmpty())
+                continue;
+            CString name, itsKey;
+            SplitConstituent(text, name, itsKey);
+            if (itsKey == key)
+                AddDistinct(result, name);
+        }
+    }
+    return result.Left(1) == u"|" ? result.Mid(1) : result;
+}
+
+CString CQM1Doc::FindKeysByConcept(CString /*text*/)
+{
+    CString result;
+    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
+        const CTargetLexicon::Category* entries = TargetLexicon.Get(c);
+        const int count = std::min<int>(entries->Count, entries->Constituents.GetSize());
+        for (int i = 0; i < count; ++i) {
+            const CString& text = entries->Constituents.GetAt(i);
+            if (text.IsEmpty())
+                continue;
+            CString name, key;
+            SplitConstituent(text, name, key);
+            AddDistinct(result, key);
+        }
+    }
+    return result.Left(1) == u"|" ? result.Mid(1) : result;
+}
+
+int CQM1Doc::CountSourceWordsMatching(CString text)
+{
+    int sum = 0;
+    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
+        sum += CountCategoryEntriesMatching(c, text);
+    return sum;
+}

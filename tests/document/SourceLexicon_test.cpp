@@ -422,3 +422,62 @@ TEST_F(DemoOntology, FeaturesAndGroupsOfEveryConceptAreDefined)
 }
 
 }  // namespace
+
+namespace {
+
+// Constituent keys and feature codes of the target entries.
+class ConstituentKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("Sample.mdb", "English.mdb");
+        struct Row {
+            int category;
+            const char16_t* root;
+            const char16_t* constituents;
+        } rows[] = {{1, u"ka", u"x[a]"}, {1, u"ki", u"y[a]"}, {1, u"ko", u"z[b]"}, {1, u"ku", u""},
+                    {1, u"kw", u"plain"}, {2, u"ta", u"x[a]"}, {2, u"te", u"w[c"}};
+        ASSERT_TRUE(doc.OpenDatabase(u"English"));
+        for (const Row& r : rows) {
+            ASSERT_TRUE(doc.OpenTableRecordset(CQM1Doc::GetTargetTableName(r.category)));
+            doc.CurrentRecordset->AddNew();
+            doc.CurrentRecordset->SetFieldValue(u"Roots", r.root);
+            doc.CurrentRecordset->SetFieldValue(u"Features", u"AB");
+            doc.CurrentRecordset->SetFieldValue(u"Constituents", r.constituents);
+            doc.CurrentRecordset->Update();
+        }
+        for (int c : {1, 2})
+            doc.TargetLexicon.Get(c)->Count = doc.LoadTargetCategory(c);
+    }
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+};
+
+TEST_F(ConstituentKeys, DistinctKeysAndTheirNames)
+{
+    ASSERT_EQ(doc.TargetLexicon.Get(1)->Count, 5);
+    // x[a], y[a], z[b], "" and a text without brackets (the empty key): 3.
+    EXPECT_EQ(doc.CountConstituentTags(1), 3);
+    EXPECT_EQ(doc.CountCategoryEntriesMatching(2, u"ignored"), 2);
+    EXPECT_EQ(doc.CountSourceWordsMatching(u"anything"), 5);
+    EXPECT_EQ(doc.FindConceptsByKey(u"a"), u"x|y|");
+    EXPECT_EQ(doc.FindConceptsByKey(u"none"), u"");
+    EXPECT_EQ(doc.FindKeysByConcept(u"not consulted"), u"a|b||");
+    EXPECT_EQ(doc.CountConstituentTags(9), 0);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(ConstituentKeys, AFeatureCodeIsAppendedToEveryEntryAndStored)
+{
+    doc.AppendConceptFeatureValue(1, u'Q');
+    doc.AppendConceptFeatureValue(12, u'Q');
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(doc.TargetLexicon.Get(1)->Features[i], u"ABQ") << i;
+    EXPECT_EQ(doc.TargetLexicon.Get(2)->Features[0], u"AB");
+    doc.TargetLexicon.Get(1)->Count = doc.LoadTargetCategory(1);
+    EXPECT_EQ(doc.TargetLexicon.Get(1)->Features[4], u"ABQ");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace

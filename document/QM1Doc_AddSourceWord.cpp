@@ -74,13 +74,24 @@ void CQM1Doc::AddWordToSourceCategory(int fromCategory, int index, int toCategor
     if (GetSourceConceptTableName(fromCategory).IsEmpty() || table.IsEmpty() || index < 0 ||
         index >= GetSourceConceptCount(fromCategory) || index >= SourceConceptNames[fromCategory].GetSize())
         return;
+    // A full category takes no more: its lists could not hold the concept.
+    const INT_PTR capacity =
+        std::min<INT_PTR>(SourceLexiconCapacity[toCategory], SourceConceptNames[toCategory].GetSize());
+    if (GetSourceConceptCount(toCategory) >= capacity) {
+        CString message;
+        message.Format(u"The %s list is full: it holds at most %d concepts, so no concept can be added to it.",
+                       GetSourceCategorySingularName(toCategory).GetString(), static_cast<int>(capacity));
+        AfxMessageBox(message);
+        return;
+    }
     ShowWaitCursor();
     const CString word = SourceConceptNames[fromCategory][index];
 
     // The place among the names of the category by the source side's
     // alphabet: behind every name that sorts alike (a new sense goes last).
     LoadAlphabet(FALSE);
-    const int count = std::min(GetSourceConceptCount(toCategory), static_cast<int>(SourceConceptNames[toCategory].GetSize()));
+    const int count =
+        std::min(GetSourceConceptCount(toCategory), static_cast<int>(SourceConceptNames[toCategory].GetSize()));
     int position = count;
     for (int i = 0; i < count; ++i)
         if (CompareStems(SourceConceptNames[toCategory][i], word, FALSE) == 1) {

@@ -607,7 +607,8 @@ void CQM1Doc::UpdateOntologyCategory(int category, int count)
     try {
         rs.MoveFirst();
         for (int j = 0; j < m && !rs.IsEOF(); ++j, rs.MoveNext()) {
-            std::vector<CString> fields = carried[j].IsEmpty() ? std::vector<CString>() : SplitAt(carried[j], RecordSeparator);
+            std::vector<CString> fields =
+                carried[j].IsEmpty() ? std::vector<CString>() : SplitAt(carried[j], RecordSeparator);
             fields.resize(11);
             rs.Edit();
             rs.SetFieldValue(u"Occurrences", fields[0].Left(49999));

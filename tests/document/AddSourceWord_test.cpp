@@ -197,6 +197,17 @@ TEST_F(AddSourceWord, CancelAddsNothing)
     EXPECT_EQ(doc.GetSourceConceptCount(1), 5);
 }
 
+TEST_F(AddSourceWord, AFullCategoryTakesNoMore)
+{
+    doc.SourceLexiconCapacity[1] = 5;  // the four nouns and "grain"
+    script.AnswerMessageBox(IDOK);
+    doc.AddWordToSourceCategory(2, 0, 1);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The Noun list is full: it holds at most 5 concepts, so no "
+                                                          u"concept can be added to it."});
+    EXPECT_TRUE(script.DialogsShown().empty());
+    EXPECT_EQ(Nouns().size(), 4u);
+}
+
 TEST_F(AddSourceWord, AnEmptyCategoryGetsTheWordAsItsFirstRow)
 {
     Answer(script, u"a gloss", u"");

@@ -178,7 +178,8 @@ TEST_F(NewOntology, InstallingRemapsEveryProjectAndReplacesTheOntology)
     doc.CheckForNewOntology(TRUE);
 
     EXPECT_EQ(script.MessageTexts(),
-              (std::vector<CString>{AskToUpdate, BackupWarning, u"English.mdb:\n\n" + RemovedLand + u"\n\n" + RemovedSeed}));
+              (std::vector<CString>{AskToUpdate, BackupWarning,
+                                    u"English.mdb:\n\n" + RemovedLand + u"\n\n" + RemovedSeed}));
     // Every mapping row went with its concept, all its columns with it; new
     // concepts got empty rows, one of them appended.
     EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English",

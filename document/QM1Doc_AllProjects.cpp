@@ -27,7 +27,8 @@ std::vector<CString> FindProjectFiles(BOOL forOntology)
     for (int i = 0; i < names.GetSize(); ++i) {
         const CString& name = names.GetAt(i);
         if (CQM1Doc::IsTargetProjectFileName(name, forOntology) && CQM1Doc::IsProjectDatabaseFile(name))
-            projects.push_back(name);
+            // Opened as "<name>.mdb", which finds "X.MDB" as well.
+            projects.push_back(name.Left(name.GetLength() - 4) + u".mdb");
     }
     return projects;
 }

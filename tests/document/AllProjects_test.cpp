@@ -78,13 +78,13 @@ TEST(UpdateAllTargetDatabases, EveryProjectGetsAnEmptyRowAtThePositionAndLaterRo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
         CTestProgramFolder folder;
-        folder.Write(Project("English.mdb") + Project("Tok Pisin.mdb"));
+        folder.Write(Project("English.mdb") + Project("TOK PISIN.MDB"));
         CTestScript script;
         CQM1Doc doc;
         doc.UpdateAllTargetDatabases(1, c.position);
         EXPECT_TRUE(script.Messages().empty());
         EXPECT_EQ(NounRows(folder, "English.mdb"), c.rows);
-        EXPECT_EQ(NounRows(folder, "Tok Pisin.mdb"), c.rows);
+        EXPECT_EQ(NounRows(folder, "TOK PISIN.MDB"), c.rows);
     }
 }
 

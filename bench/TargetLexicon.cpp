@@ -16,7 +16,8 @@
 namespace {
 
 // A program folder of its own, named by ZARN_HOME for the run, holding
-// "Sample.mdb" of the built program folder as "English.mdb", filled once.
+// "Sample.mdb" of the built program folder as "English.mdb", filled once,
+// and the ontology.
 void MakeFullProject()
 {
     static bool made = [] {
@@ -35,6 +36,8 @@ void MakeFullProject()
         if (!mkdtemp(folder.data()))
             std::abort();
         std::filesystem::copy_file(built / "Sample.mdb", std::filesystem::path(folder) / "English.mdb");
+        // the concepts whose mappings are read with the entries
+        std::filesystem::copy_file(built / "Ontology.mdb", std::filesystem::path(folder) / "Ontology.mdb");
         ::setenv("ZARN_HOME", folder.c_str(), 1);
         static std::string remove = folder;
         std::atexit([] {

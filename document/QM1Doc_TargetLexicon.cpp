@@ -130,8 +130,12 @@ void CQM1Doc::AllocateTargetLexicon()
 
 void CQM1Doc::LoadTargetLexicon()
 {
-    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
+    // Each category's concepts point at its entries by position: their
+    // mappings are read right after the entries.
+    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
         TargetLexicon.Get(c)->Count = LoadTargetCategory(c);
+        LoadTargetMappings(c);
+    }
 }
 
 CString CQM1Doc::GenerateLexicalForm(int /*category*/, int /*n*/, int /*entryIndex*/, CString /*formName*/)

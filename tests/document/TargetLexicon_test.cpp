@@ -111,7 +111,7 @@ TEST_F(TargetLexicon, LoadingBuildsStemStringsWithDeepFormAndForms)
     AddRow(u"Verbs", {{u"Roots", COleVariant(u" ")}, {u"EntryID", COleVariant(u"12")}, {u"Comments", COleVariant(u"c")}});
     AddRow(u"Verbs", {{u"Roots", COleVariant(u"da")}, {u"EntryID", COleVariant(u"x9")}});
     CTestScript script;
-    doc.LoadTargetLexicon();
+    doc.TargetLexicon.Get(2)->Count = doc.LoadTargetCategory(2);
     EXPECT_TRUE(script.MessageTexts().empty());
     const CTargetLexicon::Category& verbs = *doc.TargetLexicon.Get(2);
     EXPECT_EQ(verbs.Count, 3);
@@ -131,8 +131,8 @@ TEST_F(TargetLexicon, LoadingBuildsStemStringsWithDeepFormAndForms)
     EXPECT_EQ(doc.GetTargetStemByID(2, u"x9"), u"da");
     EXPECT_EQ(doc.GetTargetStemByID(2, u"07"), u"");
     EXPECT_EQ(doc.GetTargetStemByID(2, u""), u"");
-    // Categories without rows.
-    EXPECT_EQ(doc.TargetLexicon.Get(1)->Count, 0);
+    // A category without rows.
+    EXPECT_EQ(doc.LoadTargetCategory(1), 0);
     EXPECT_EQ(doc.TargetLexicon.Get(1)->HighestEntryID, 0);
 }
 
@@ -264,6 +264,36 @@ TEST_F(TargetLexicon, AVerseIsRecordedOnceInTheSlotOfItsForm)
     EXPECT_EQ(Field(u"Nouns", 0, u"FormReferences"), u"4,1,1,1^4,1,1,2^||4,43,3,16^|4,43,3,16^4,8,1,2^||");
     doc.AddReferenceToForm(1, -1, u"Stem", 1, 1, 3);
     EXPECT_EQ(Field(u"Nouns", 0, u"FormReferences"), u"4,1,1,1^4,1,1,2^||4,43,3,16^|4,43,3,16^4,8,1,2^||");
+}
+
+TEST(TargetLexiconDemo, TheEnglishProjectLoadsItsLexicon)
+{
+    CTestProgramFolder folder;
+    for (const char* db : {"English.mdb", "Ontology.mdb", "Sample.mdb"})
+        folder.CopyBuilt(db);
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    CTestScript script;
+    doc.LoadTargetLexicon();
+    EXPECT_TRUE(script.MessageTexts().empty());
+    const int counts[] = {20, 11, 6, 4, 5, 4, 5, 2};
+    for (int c = 1; c <= 8; ++c)
+        EXPECT_EQ(doc.TargetLexicon.Get(c)->Count, counts[c - 1]) << c;
+    EXPECT_EQ(doc.TargetLexicon.Get(1)->HighestEntryID, 20);
+    // A noun has its deep form and one form, a verb two.
+    EXPECT_EQ(doc.GetTargetEntryField(1, 15, 0), u"Ruth");
+    EXPECT_EQ(doc.TargetLexicon.Get(1)->Roots.GetAt(15), u"Ruth|||");
+    EXPECT_EQ(doc.TargetLexicon.Get(2)->Roots.GetAt(2), u"go||||");
+    EXPECT_EQ(doc.GetFeatureValueNameByName(1, u"Gender", doc.GetTargetEntryField(1, 15, 3)[0], TRUE, u""),
+              u"Feminine");
+    EXPECT_EQ(doc.GetLexicalFormName(2, 2, u""), u"Third Singular");
+    // The entries stand in the order of the alphabet.
+    doc.HasAlphabet = 0;
+    doc.LoadAlphabet(FALSE);
+    for (int c = 1; c <= 8; ++c)
+        for (int i = 1; i < doc.TargetLexicon.Get(c)->Count; ++i)
+            EXPECT_LT(doc.CompareStems(doc.GetTargetEntryField(c, i - 1, 0), doc.GetTargetEntryField(c, i, 0), FALSE), 1)
+                << c << "/" << i;
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
                     MOVEFILE_REPLACE_EXISTING)) {
         AfxMessageBox(u"The new ontology could not be installed: Ontology.new could not take the place of "
                       u"Ontology.mdb.  Your Ontology.mdb has not been changed, and the new ontology will be offered "
-                      u"again the next time ZARN starts.");
+                      u"again at the next start.");
     } else if (ProgramFileExists(MasterOntologyFile)) {
         // A master copy may take the place of the ontology just installed only
         // when it holds the same concepts in the same order; otherwise every
@@ -242,7 +242,8 @@ int CQM1Doc::CompareOntologyVersions()
     auto digits = [](const CString& text) {
         long long value = 0;
         for (int i = 0; i < text.GetLength() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-            value = std::min<long long>(value * 10 + (text[i] - u'0'), 1000000000000000000LL);
+            if (value < 100000000000000000LL)  // longer numbers compare by their first 18 digits
+                value = value * 10 + (text[i] - u'0');
         return value;
     };
     return digits(project) < digits(ontology) ? 1 : -1;

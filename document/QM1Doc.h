@@ -538,6 +538,9 @@ public:
     // Sizes the lists of every category to its capacity; called once by the
     // constructor. A list that cannot be sized is named in a message.
     void AllocateSourceLexiconArrays();
+    // Tests make a sizing fail: called with each list's failure message,
+    // TRUE makes that sizing run out of memory.
+    static std::function<BOOL(const CString& message)> SourceAllocationFails;
     // Fills a category's lists and returns the number of concepts in them
     // (the caller stores it). A table longer than the capacity is cut there,
     // with a message.

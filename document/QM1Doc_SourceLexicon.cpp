@@ -91,6 +91,8 @@ short LeadingShort(const CString& text) { return static_cast<short>(LeadingLong(
 
 // ---- Categories, marks and counts ----------------------------------------
 
+std::function<BOOL(const CString& message)> CQM1Doc::SourceAllocationFails;
+
 int CQM1Doc::ConceptMarkOffset(int category)
 {
     return IsCategory(category) ? kCategories[category].markOffset : -1;
@@ -196,6 +198,8 @@ void CQM1Doc::AllocateSourceLexiconArrays()
         };
         for (auto& l : lists) {
             try {
+                if (SourceAllocationFails && SourceAllocationFails(l.message))
+                    throw std::bad_alloc();
                 l.list.SetSize(info.capacity);
             } catch (const std::bad_alloc&) {
                 l.list.RemoveAll();
@@ -257,6 +261,10 @@ int CQM1Doc::CompareSourceConceptNames(const CString& first, const CString& seco
 
 void CQM1Doc::ShowSourceCapacityReached(int category)
 {
+    // A list that could not be sized was named when it failed; it holds no
+    // concept, and saying it is full would mislead.
+    if (UsableSlots(*this, category) < kCategories[category].capacity)
+        return;
     CString message;
     message.Format(u"The %s list is full: it holds at most %d concepts, so only the first %d were loaded.",
                    CString(kCategories[category].singular).GetString(), kCategories[category].capacity,

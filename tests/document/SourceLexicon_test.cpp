@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,6 +140,36 @@ TEST_F(SourceLexicon, ListsAreSizedToTheCapacitiesOnce)
     for (int code : {0, 9, 10, 19, 20})
         EXPECT_EQ(doc.IsUserSourceConcept(code, 4), 0) << code;
     EXPECT_EQ(doc.IsUserSourceConcept(3, 1200), 0);
+}
+
+TEST_F(SourceLexicon, AListThatCannotBeSizedIsNamedAndTheRestGoOn)
+{
+    const std::vector<CString> failing = {
+        u"Memory exception for source Noun array.",
+        u"Memory exception for Verb Mappings array.",
+        u"Memory exception for source Adverb Glosses array.",
+        u"Memory exception for source Adverb Brief Glosses array.",
+        u"Memory exception for source Particle Parent IDs array.",
+        u"Memory exception for source Pronoun Features array.",
+        u"Memory exception for source Adjective Gloss array.",
+    };
+    std::vector<CString> asked;
+    CQM1Doc::SourceAllocationFails = [&](const CString& message) {
+        asked.push_back(message);
+        return std::find(failing.begin(), failing.end(), message) != failing.end();
+    };
+    for (const CString& m : failing)
+        script.AnswerMessageBox(m, IDOK);
+    CQM1Doc other;
+    CQM1Doc::SourceAllocationFails = nullptr;
+    EXPECT_EQ(asked.size(), 48u);
+    EXPECT_EQ(script.MessageTexts().size(), failing.size());
+    EXPECT_EQ(other.SourceConceptNames[1].GetSize(), 0);
+    EXPECT_EQ(other.SourceConceptGlosses[1].GetSize(), 5000);
+    // A category with a list missing loads nothing rather than writing past it.
+    script.ClearMessages();
+    EXPECT_EQ(other.LoadSourceLexicon(1, FALSE), 0);
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 TEST_F(SourceLexicon, UserConceptsAreMergedAtTheirAlphabeticalPlace)

@@ -241,10 +241,19 @@ int CQM1Doc::CompareSourceConceptNames(const CString& first, const CString& seco
                 out += s[i];
         return out;
     };
+    // A unit sorts where its primary character stands; an equivalent (a
+    // capital, say) sorts with its primary.
     auto position = [&](const CString& unit) {
-        for (int i = 0; i < SortingUnitCount && i < SortingPrimaryCharacters.GetSize(); ++i)
+        const int units = std::min<int>(SortingUnitCount, SortingPrimaryCharacters.GetSize());
+        for (int i = 0; i < units; ++i)
             if (SortingPrimaryCharacters.GetAt(i) == unit)
                 return i;
+        for (int i = 0; i < units && i < SortingEquivalentCharacters.GetSize(); ++i) {
+            const CString& equivalents = SortingEquivalentCharacters.GetAt(i);
+            for (int k = 0; k + unitLength <= equivalents.GetLength(); k += unitLength)
+                if (equivalents.Mid(k, unitLength) == unit)
+                    return i;
+        }
         return -1;
     };
     const CString a = strip(first), b = strip(second);
@@ -603,7 +612,7 @@ CString CQM1Doc::GetSourceConceptField(int category, int row, int field)
     if (user && field != 1 && field != 13)
         return CString();
     if (field == 15) {
-        if (code != 1)
+        if (code != 1 || !ontology)
             return CString();
         database = CurrentLanguage;
         table = u"Noun_Mappings_English";

@@ -192,6 +192,35 @@ TEST_F(SourceLexicon, UserConceptsAreMergedAtTheirAlphabeticalPlace)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+TEST_F(SourceLexicon, CapitalsSortWithTheirSmallLettersAndIgnoredCharactersDoNotCount)
+{
+    CTestProgramFolder own;
+    own.Write("database \"Ontology.mdb\"\n" + ConceptTable("Verbs", R"(  rows Roots, "LN Gloss"
+    "alpha", "1"
+    "Delta", "2"
+    "echo", "3")") + R"(
+table Sorting_Sequence
+  ID                Counter
+  Sequence          Memo
+  IgnoredCharacters Memo
+  UnicodeFontType   Integer
+  row Sequence="a/A|b/B|c/C|d/D|e/E|f/F|", IgnoredCharacters="-"
+database "English.mdb"
+)" + UserTable("Source_UsersVerbs", R"(  rows Roots, "LN Gloss"
+    "Charlie", "c"
+    "b-ravo", "b"
+    "Foxtrot", "f"
+    "ECHO", "e")"));
+    CQM1Doc fresh;
+    fresh.CurrentSourceTextType = 3;
+    fresh.SetSourceConceptCount(2, fresh.LoadSourceLexicon(2, TRUE));
+    std::vector<CString> names;
+    for (int i = 0; i < fresh.GetSourceConceptCount(2); ++i)
+        names.push_back(fresh.SourceConceptNames[2][i]);
+    EXPECT_EQ(names, (std::vector<CString>{u"alpha", u"b-ravo", u"Charlie", u"Delta", u"echo", u"ECHO", u"Foxtrot"}));
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 TEST_F(SourceLexicon, OnlyTheOntologyGetsUserConcepts)
 {
     // Without the merge, or with a Greek source, every mark is cleared.
@@ -301,6 +330,7 @@ TEST_F(SourceLexicon, ConceptColumnsFollowTheConceptsRow)
     EXPECT_EQ(doc.GetSourceConceptField(1, 0, 16), u"0");
     EXPECT_EQ(doc.GetSourceConceptField(1, 0, 17), u"");
     EXPECT_EQ(doc.GetSourceConceptField(1, 0, 18), u"");
+    EXPECT_EQ(doc.GetSourceConceptField(1, 6, 15), u"");
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 

@@ -51,6 +51,19 @@ long IdOf(const COleVariant& v)
     return -1;
 }
 
+// Refuses a name that would carry one of the separators into a stored list,
+// saying which; TRUE when the name can be stored.
+BOOL NameHoldsNoSeparator(const CString& name, LPCTSTR separators, LPCTSTR what)
+{
+    const int at = name.FindOneOf(separators);
+    if (at < 0)
+        return TRUE;
+    CString message;
+    message.Format(u"%s may not contain \"%c\".  Please specify a different name.", what, name[at]);
+    AfxMessageBox(message, MB_OK);
+    return FALSE;
+}
+
 // The text without its first `front` characters and its last one.
 CString StripEnds(const CString& text, int front)
 {
@@ -89,6 +102,9 @@ int CQM1Doc::GetLexicalFormCount(int category, CString database)
 
 int CQM1Doc::AddLexicalFormName(int category, CString formName)
 {
+    // Lists of form names are joined by "|".
+    if (!NameHoldsNoSeparator(formName, u"|", u"A form name"))
+        return 0;
     if (!OpenCategoryRows(u"LexicalFormNames", category, CString()))
         return 0;
     CDaoRecordset& rs = *CurrentRecordset;
@@ -512,6 +528,9 @@ CString ChangeEntryDomains(const CString& value, const CString& name, const CStr
 
 void CQM1Doc::RenameSemanticDomain(int category, CString oldName, CString newName)
 {
+    // A category's domains are joined by "|", an entry's by ", ".
+    if (!NameHoldsNoSeparator(newName, u"|,", u"A semantic domain name"))
+        return;
     if (!OpenCategoryRows(u"SemanticDomainNames", category, CString()))
         return;
     auto change = [&](const CString& text, bool entry, bool& found) {

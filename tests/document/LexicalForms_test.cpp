@@ -268,4 +268,28 @@ TEST_F(LexicalForms, DomainListsOfOtherProjectsAndCategoriesWithoutARow)
     EXPECT_EQ(Rows(u"Nouns", {u"SemanticDomains"}), std::vector<CString>{u"Kin,"});
 }
 
+TEST_F(LexicalForms, NamesThatWouldBreakAStoredListAreRefused)
+{
+    AddRow(u"English", u"Nouns", {{u"Roots", COleVariant(u"a")}, {u"SemanticDomains", COleVariant(u"Food")}});
+    doc.TargetLexicon.Get(1)->Count = doc.LoadTargetCategory(1);
+    doc.SetSemanticDomainNames(1, u"Food");
+    CTestScript script;
+    for (int i = 0; i < 4; ++i)
+        script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.AddLexicalFormName(1, u"Past|Present"), 0);
+    doc.RenameSemanticDomain(1, u"Food", u"Food, drink");
+    doc.RenameSemanticDomain(1, u"Food", u"Food|drink");
+    // A name too long for its field: nothing half made is left behind.
+    EXPECT_EQ(doc.AddLexicalFormName(1, CString(u'x', 300)), 0);
+    const std::vector<CString> texts = script.MessageTexts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0], u"A form name may not contain \"|\".  Please specify a different name.");
+    EXPECT_EQ(texts[1], u"A semantic domain name may not contain \",\".  Please specify a different name.");
+    EXPECT_EQ(texts[2], u"A semantic domain name may not contain \"|\".  Please specify a different name.");
+    EXPECT_EQ(texts[3].Left(38), u"Couldn't add a new record--Exception: ");
+    EXPECT_EQ(doc.GetLexicalFormCount(1, u""), 0);
+    EXPECT_EQ(doc.GetSemanticDomainNames(1, u""), u"Food");
+    EXPECT_EQ(doc.GetTargetEntryField(1, 0, 8), u"Food");
+}
+
 }  // namespace

@@ -73,6 +73,15 @@ void MakeProgramFolder()
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
 
+        // The project's noun mappings: one row per noun of the ontology.
+        if (sqlite3_open((dir / "English.mdb").c_str(), &db) != SQLITE_OK)
+            std::abort();
+        sqlite3_exec(db, "BEGIN; DELETE FROM Noun_Mappings_English", nullptr, nullptr, nullptr);
+        for (int i = 0; i < 5000; ++i)
+            sqlite3_exec(db, "INSERT INTO Noun_Mappings_English (Mappings) VALUES ('1,2')", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+
         ::setenv("ZARN_HOME", folder.c_str(), 1);
         static std::string remove = folder;
         std::atexit([] {
@@ -101,5 +110,22 @@ void BM_LoadSourceLexicons(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 11700);
 }
 BENCHMARK(BM_LoadSourceLexicons)->Unit(benchmark::kMillisecond);
+
+// Writing the mappings of 5,000 nouns back to the project, one row each, as
+// the sorting of the target lexicon does.
+void BM_SaveNounMappings(benchmark::State& state)
+{
+    MakeProgramFolder();
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    doc.CurrentSourceTextType = 4;
+    doc.SetSourceConceptCount(1, doc.LoadSourceLexicon(1, TRUE));
+    for (int i = 0; i < doc.GetSourceConceptCount(1); ++i)
+        doc.SourceConceptMappings[1].SetAt(i, u"3,4");
+    for (auto _ : state)
+        doc.SaveCategoryMappings(1);
+    state.SetItemsProcessed(state.iterations() * doc.GetSourceConceptCount(1));
+}
+BENCHMARK(BM_SaveNounMappings)->Unit(benchmark::kMillisecond);
 
 }  // namespace

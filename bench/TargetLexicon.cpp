@@ -87,4 +87,21 @@ void BM_LoadFullTargetLexicon(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFullTargetLexicon)->Unit(benchmark::kMillisecond);
 
+// One comparison of two stems by the starter alphabet (the letters with
+// their capitals as variants): the step every insertion and sort repeats.
+void BM_CompareStems(benchmark::State& state)
+{
+    MakeFullProject();
+    CQM1Doc doc;
+    doc.HasAlphabet = 1;
+    doc.WriteSortingSequence(u" /|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|"
+                             u"u/U|v/V|w/W|x/X|y/Y|z/Z|0/|1/|2/|3/|4/|5/|6/|7/|8/|9/|",
+                             u"", 0, TRUE);
+    doc.LoadAlphabet(TRUE);
+    const CString first = u"Elimelech", second = u"elimelek";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.CompareStems(first, second, TRUE));
+}
+BENCHMARK(BM_CompareStems);
+
 }  // namespace

@@ -3,6 +3,8 @@
 // comparison of two words by the positions of their characters.
 #include "document/QM1Doc.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,44 +42,45 @@ CString CQM1Doc::NormalizeTargetString(CString word, BOOL targetStem)
     // sorts before every letter, so the scan always ends.
     std::vector<CString> asked;
     for (;;) {
-        CString text = word;
+        std::u16string text = word.str();
         bool again = false;
-        for (int pos = 0; pos < text.GetLength();) {
-            const CString unit = text.Mid(pos, step);
+        for (std::size_t pos = 0; pos < text.size();) {
+            const Unit unit = Unit(text).substr(pos, static_cast<std::size_t>(step));
             bool primary = false;
             for (int j = 0; j < units && !primary; ++j)
-                primary = SortingPrimaryCharacters.GetAt(j) == unit;
+                primary = SortingPrimaryCharacters.GetAt(j).view() == unit;
             if (primary) {
-                pos += step;
+                pos += static_cast<std::size_t>(step);
                 continue;
             }
             int variantOf = -1;
             for (int j = 0; j < units && variantOf < 0; ++j)
-                if (ListHolds(SortingEquivalentCharacters.GetAt(j).view(), unit.view(), step))
+                if (ListHolds(SortingEquivalentCharacters.GetAt(j).view(), unit, step))
                     variantOf = j;
             if (variantOf >= 0) {
-                text = text.Left(pos) + SortingPrimaryCharacters.GetAt(variantOf) + text.Mid(pos + unit.GetLength());
-                pos += step;
+                text.replace(pos, unit.size(), SortingPrimaryCharacters.GetAt(variantOf).str());
+                pos += static_cast<std::size_t>(step);
                 continue;
             }
-            if (ListHolds(SortingIgnoredCharacters.view(), unit.view(), step)) {
-                text.Delete(pos, unit.GetLength());
+            if (ListHolds(SortingIgnoredCharacters.view(), unit, step)) {
+                text.erase(pos, unit.size());
                 continue;
             }
-            bool known = unit == u"'" || !UnspecifiedCharacterDialog;
+            const CString character(unit);
+            bool known = character == u"'" || !UnspecifiedCharacterDialog;
             for (const CString& a : asked)
-                known = known || a == unit;
+                known = known || a == character;
             if (known) {
-                pos += step;
+                pos += static_cast<std::size_t>(step);
                 continue;
             }
-            asked.push_back(unit);
-            UnspecifiedCharacterDialog(*this, CurrentSourceTextType, targetStem, incoming, unit);
+            asked.push_back(character);
+            UnspecifiedCharacterDialog(*this, CurrentSourceTextType, targetStem, incoming, character);
             again = true;
             break;
         }
         if (!again)
-            return text;
+            return CString(std::move(text));
     }
 }
 

@@ -884,6 +884,10 @@ public:
     CString GetLexicalFormGroupNames(int category, int n, CString database);
     void SetLexicalFormGroupNames(int category, CString oldName, CString newName);
     void DeleteLexicalFormGroupRow(int category, int position);
+    // Renames the first (or else the second) part of the category's form
+    // names "first - second" wherever they are stored: form names, lexical
+    // rules, spellout base forms and phrase builders' parsings.
+    void RenameFormNamePart(int category, CString oldPart, CString newPart, BOOL renameFirst, BOOL renameSecond);
     // Semantic domains: the category's names joined by "|" (SemanticDomainNames),
     // an entry's joined by ", " (its SemanticDomains).
     CString GetSemanticDomainNames(int category, CString database);

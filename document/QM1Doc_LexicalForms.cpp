@@ -616,3 +616,88 @@ void CQM1Doc::DeleteSemanticDomain(int category, CString name)
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
 }
+
+namespace {
+
+// A name "first - second" with one part renamed; the name unchanged when it
+// has no " - " or the part is not oldPart.
+CString RenamedFormName(const CString& name, const CString& oldPart, const CString& newPart, BOOL renameFirst,
+                        BOOL renameSecond)
+{
+    const int dash = name.Find(u" - ");
+    if (dash < 0)
+        return name;
+    const CString first = name.Left(dash), second = name.Mid(dash + 3);
+    if (renameFirst && first == oldPart)
+        return newPart + u" - " + second;
+    if (!renameFirst && renameSecond && second == oldPart)
+        return first + u" - " + newPart;
+    return name;
+}
+
+// Every occurrence of before + oldPart + after in a parsing text gets newPart
+// in place of oldPart, each once: the search goes on after the new text, so
+// a new part that holds the old one ends the same.
+CString RenamedInParsing(const CString& text, const CString& before, const CString& oldPart, const CString& after,
+                         const CString& newPart)
+{
+    const CString key = before + oldPart + after;
+    CString result;
+    int from = 0;
+    for (int at = text.Find(key); at >= 0; at = text.Find(key, from)) {
+        result += text.Mid(from, at - from) + before + newPart;
+        from = at + before.GetLength() + oldPart.GetLength();
+    }
+    return result + text.Mid(from);
+}
+
+}  // namespace
+
+void CQM1Doc::RenameFormNamePart(int category, CString oldPart, CString newPart, BOOL renameFirst,
+                                 BOOL renameSecond)
+{
+    if (!OpenDatabase(CurrentLanguage))
+        return;
+    const std::pair<LPCTSTR, LPCTSTR> nameFields[] = {
+        {u"LexicalFormNames", u"FormName"}, {u"Rules_Lexical", u"FormName"}, {u"Rules_Spellout", u"BaseForm"}};
+    for (const auto& [table, field] : nameFields) {
+        if (!OpenCategoryRows(table, category, CString()))
+            continue;
+        try {
+            for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+                const CString name = TextOf(rs, field);
+                const CString renamed = RenamedFormName(name, oldPart, newPart, renameFirst, renameSecond);
+                if (renamed == name)
+                    continue;
+                rs.Edit();
+                rs.SetFieldValue(field, renamed);
+                rs.Update();
+            }
+        } catch (const CDaoException& e) {
+            if (CurrentRecordset->GetEditMode() != dbEditNone)
+                CurrentRecordset->CancelUpdate();
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        }
+    }
+    if ((!renameFirst && !renameSecond) || !OpenDatabase(CurrentLanguage) ||
+        !OpenQueryRecordset(u"Rules_Spellout", u"SELECT * FROM Rules_Spellout WHERE SyntacticCategory=? AND RuleType=4",
+                            {COleVariant(category)}) ||
+        !CurrentRecordset)
+        return;
+    try {
+        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+            const CString parsing = TextOf(rs, u"RulesParsing");
+            const CString renamed = renameFirst ? RenamedInParsing(parsing, u"|", oldPart, u" - ", newPart)
+                                                : RenamedInParsing(parsing, u" - ", oldPart, u"|", newPart);
+            if (renamed == parsing)
+                continue;
+            rs.Edit();
+            rs.SetFieldValue(u"RulesParsing", renamed);
+            rs.Update();
+        }
+    } catch (const CDaoException& e) {
+        if (CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}

@@ -292,4 +292,55 @@ TEST_F(LexicalForms, NamesThatWouldBreakAStoredListAreRefused)
     EXPECT_EQ(doc.GetTargetEntryField(1, 0, 8), u"Food");
 }
 
+TEST_F(LexicalForms, APartOfFormNamesIsRenamedWhereverTheNamesStand)
+{
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    {
+        CDaoTableDef def(doc.CurrentDatabase.get());
+        def.Create(u"Rules_Spellout");
+        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+        def.CreateField(u"SyntacticCategory", dbInteger, 2);
+        def.CreateField(u"RuleType", dbInteger, 2);
+        def.CreateField(u"BaseForm", dbText, 255);
+        def.CreateField(u"RulesParsing", dbMemo, 0);
+        def.Append();
+        def.Close();
+    }
+    {
+        CDaoTableDef def(doc.CurrentDatabase.get());
+        def.Create(u"Rules_Lexical");
+        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+        def.CreateField(u"SyntacticCategory", dbInteger, 2);
+        def.CreateField(u"FormName", dbText, 255);
+        def.Append();
+        def.Close();
+    }
+    for (LPCTSTR name : {u"Past - Plural", u"Future - Plural", u"Past", u"Plural - Past", u"Past - Singular"})
+        AddForm(2, name, u"");
+    AddForm(1, u"Past - Plural", u"");
+    AddRow(u"English", u"Rules_Lexical", {{u"SyntacticCategory", COleVariant(short(2))},
+                                          {u"FormName", COleVariant(u"Past - Singular")}});
+    AddRow(u"English", u"Rules_Spellout", {{u"SyntacticCategory", COleVariant(short(2))},
+                                           {u"RuleType", COleVariant(short(1))},
+                                           {u"BaseForm", COleVariant(u"Past - Plural")},
+                                           {u"RulesParsing", COleVariant(u"|Past - a|")}});
+    AddRow(u"English", u"Rules_Spellout", {{u"SyntacticCategory", COleVariant(short(2))},
+                                           {u"RuleType", COleVariant(short(4))},
+                                           {u"RulesParsing", COleVariant(u"|Past - a|x|Past - b|Past|")}});
+    // The new part holds the old one: each place is renamed once.
+    doc.RenameFormNamePart(2, u"Past", u"Remote Past", TRUE, TRUE);
+    EXPECT_EQ(Rows(u"LexicalFormNames", {u"FormName"}),
+              (std::vector<CString>{u"Remote Past - Plural,", u"Future - Plural,", u"Past,", u"Plural - Past,",
+                                    u"Remote Past - Singular,", u"Past - Plural,"}));
+    EXPECT_EQ(Rows(u"Rules_Lexical", {u"FormName"}), std::vector<CString>{u"Remote Past - Singular,"});
+    EXPECT_EQ(Rows(u"Rules_Spellout", {u"BaseForm", u"RulesParsing"}),
+              (std::vector<CString>{u"Remote Past - Plural,|Past - a|,", u"null,|Remote Past - a|x|Remote Past - b|Past|,"}));
+    doc.RenameFormNamePart(2, u"Past", u"Far", FALSE, TRUE);
+    EXPECT_EQ(Rows(u"LexicalFormNames", {u"FormName"})[3], u"Plural - Far,");
+    // A new part that brings back the searched "|" + old part + " - " ends.
+    doc.RenameFormNamePart(2, u"Remote Past", u"Remote Past - x|Remote Past", TRUE, FALSE);
+    EXPECT_EQ(Rows(u"Rules_Spellout", {u"RulesParsing"})[1],
+              u"|Remote Past - x|Remote Past - a|x|Remote Past - x|Remote Past - b|Past|,");
+}
+
 }  // namespace

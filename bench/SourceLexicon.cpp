@@ -82,6 +82,27 @@ void MakeProgramFolder()
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
 
+        // A second project with 200 nouns of its own, sorting in among the
+        // 4,800 of a second ontology: the capacity together.
+        std::filesystem::copy_file(dir / "Ontology.mdb", dir / "Ontology4800.mdb");
+        if (sqlite3_open((dir / "Ontology4800.mdb").c_str(), &db) != SQLITE_OK)
+            std::abort();
+        sqlite3_exec(db, "DELETE FROM Nouns WHERE ID > (SELECT MIN(ID) FROM Nouns) + 4799", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::filesystem::copy_file(dir / "English.mdb", dir / "Users.mdb");
+        if (sqlite3_open((dir / "Users.mdb").c_str(), &db) != SQLITE_OK)
+            std::abort();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < 200; ++i) {
+            char sql[160];
+            std::snprintf(sql, sizeof sql,
+                          "INSERT INTO Source_UsersNouns (Roots, \"LN Gloss\") VALUES ('concept%05d-own', 'own')",
+                          i * 23);
+            sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+
         ::setenv("ZARN_HOME", folder.c_str(), 1);
         static std::string remove = folder;
         std::atexit([] {
@@ -110,6 +131,23 @@ void BM_LoadSourceLexicons(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 11700);
 }
 BENCHMARK(BM_LoadSourceLexicons)->Unit(benchmark::kMillisecond);
+
+// The nouns of a project with 200 concepts of its own merged in among
+// 4,800 of the ontology.
+void BM_LoadNounsWithUserConcepts(benchmark::State& state)
+{
+    MakeProgramFolder();
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"Users";
+    doc.OntologyDatabaseName = u"Ontology4800.mdb";
+    doc.CurrentSourceTextType = 4;
+    int count = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(count = doc.LoadSourceLexicon(1, TRUE));
+    if (count != 5000)
+        state.SkipWithError("the nouns were not loaded in full");
+}
+BENCHMARK(BM_LoadNounsWithUserConcepts)->Unit(benchmark::kMillisecond);
 
 // Writing the mappings of 5,000 nouns back to the project, one row each, as
 // the sorting of the target lexicon does.

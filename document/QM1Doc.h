@@ -617,8 +617,6 @@ public:
     void LoadTargetMappings(int category);
 
 private:
-    // The order of two concept names by the alphabet loaded last: -1, 0, 1.
-    int CompareSourceConceptNames(const CString& first, const CString& second) const;
     void ShowSourceCapacityReached(int category);
     // Where a concept of the lists is stored: its database, table and row
     // (-1 when a user concept has no row). FALSE for codes outside 1-8.

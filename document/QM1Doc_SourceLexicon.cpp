@@ -7,6 +7,9 @@
 #include <memory>
 #include <new>
 #include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
@@ -227,46 +230,54 @@ int UsableSlots(const CQM1Doc& doc, int category)
 
 }  // namespace
 
-int CQM1Doc::CompareSourceConceptNames(const CString& first, const CString& second) const
-{
-    // Unit by unit by the position of each unit among the primary characters
-    // of the alphabet loaded last; a unit not there sorts before every
-    // letter; ignored characters do not count; with every compared unit
-    // alike, the shorter name sorts first.
-    const int unitLength = SortingUnicodeFontType > 0 ? 2 : 1;
-    auto strip = [&](const CString& s) {
-        CString out;
-        for (int i = 0; i < s.GetLength(); ++i)
-            if (SortingIgnoredCharacters.Find(s[i]) < 0)
-                out += s[i];
-        return out;
-    };
-    // A unit sorts where its primary character stands; an equivalent (a
-    // capital, say) sorts with its primary.
-    auto position = [&](const CString& unit) {
-        const int units = std::min<int>(SortingUnitCount, SortingPrimaryCharacters.GetSize());
+namespace {
+
+// The order of concept names by an alphabet: unit by unit by the position of
+// each unit among the primary characters (an equivalent, a capital say, at
+// its primary's position; a unit not there before every letter), ignored
+// characters left out; with every unit alike the shorter name first. A
+// name's key is its positions, so names compare as their keys do.
+class ConceptNameOrder {
+public:
+    explicit ConceptNameOrder(const CQM1Doc& doc) : m_unitLength(doc.SortingUnicodeFontType > 0 ? 2 : 1)
+    {
+        const int units = std::min<int>(doc.SortingUnitCount, doc.SortingPrimaryCharacters.GetSize());
         for (int i = 0; i < units; ++i)
-            if (SortingPrimaryCharacters.GetAt(i) == unit)
-                return i;
-        for (int i = 0; i < units && i < SortingEquivalentCharacters.GetSize(); ++i) {
-            const CString& equivalents = SortingEquivalentCharacters.GetAt(i);
-            for (int k = 0; k + unitLength <= equivalents.GetLength(); k += unitLength)
-                if (equivalents.Mid(k, unitLength) == unit)
-                    return i;
+            m_positions.emplace(doc.SortingPrimaryCharacters.GetAt(i).GetString(), i);
+        for (int i = 0; i < units && i < doc.SortingEquivalentCharacters.GetSize(); ++i) {
+            const CString& equivalents = doc.SortingEquivalentCharacters.GetAt(i);
+            for (int k = 0; k + m_unitLength <= equivalents.GetLength(); k += m_unitLength)
+                m_positions.emplace(equivalents.Mid(k, m_unitLength).GetString(), i);  // a primary wins
         }
-        return -1;
-    };
-    const CString a = strip(first), b = strip(second);
-    const int common = std::min(a.GetLength(), b.GetLength());
-    for (int i = 0; i < common; i += unitLength) {
-        const int pa = position(a.Mid(i, unitLength)), pb = position(b.Mid(i, unitLength));
-        if (pa != pb)
-            return pa < pb ? -1 : 1;
+        const CString& ignored = doc.SortingIgnoredCharacters;
+        for (int i = 0; i < ignored.GetLength(); ++i)
+            m_ignored.insert(ignored[i]);
     }
-    if (a.GetLength() != b.GetLength())
-        return a.GetLength() < b.GetLength() ? -1 : 1;
-    return 0;
-}
+    std::vector<int> Key(const CString& name) const
+    {
+        std::u16string kept;
+        for (int i = 0; i < name.GetLength(); ++i)
+            if (!m_ignored.count(name[i]))
+                kept += name[i];
+        std::vector<int> key;
+        for (std::size_t i = 0; i < kept.size(); i += m_unitLength) {
+            const auto found = m_positions.find(kept.substr(i, m_unitLength));
+            key.push_back(found == m_positions.end() ? -1 : found->second);
+        }
+        return key;
+    }
+    static int Compare(const std::vector<int>& a, const std::vector<int>& b)
+    {
+        return a < b ? -1 : b < a ? 1 : 0;
+    }
+
+private:
+    int m_unitLength;
+    std::unordered_map<std::u16string, int> m_positions;
+    std::set<char16_t> m_ignored;
+};
+
+}  // namespace
 
 void CQM1Doc::ShowSourceCapacityReached(int category)
 {
@@ -352,24 +363,36 @@ int CQM1Doc::LoadSourceLexicon(int category, BOOL mergeUserConcepts)
         CDaoRecordset& rs = *CurrentRecordset;
         try {
             const long m = CountRowsAndRewind(rs);
+            // Each name's sort key is worked out once; keys move with their
+            // concepts.
+            const ConceptNameOrder order(*this);
+            std::vector<std::vector<int>> keys;
+            if (m > 0) {
+                keys.reserve(static_cast<std::size_t>(slots));
+                for (int i = 0; i < count; ++i)
+                    keys.push_back(order.Key(SourceConceptNames[category].GetAt(i)));
+            }
+            CStringArray* lists[] = {&SourceConceptNames[category],    &SourceConceptGlosses[category],
+                                     &SourceConceptMappings[category], &SourceConceptFeatures[category],
+                                     &SourceConceptParentIDs[category], &SourceConceptBriefGlosses[category]};
             for (long r = 0; r < m && !rs.IsEOF(); ++r) {
                 if (count >= slots) {
                     full = true;
                     break;
                 }
                 const CString root = ReadColumn(rs, u"Roots");
+                std::vector<int> key = order.Key(root);
+                // The first entry that sorts after the root; entries that
+                // sort alike do not stop the search.
                 int j = 0;
-                while (j < count && CompareSourceConceptNames(SourceConceptNames[category].GetAt(j), root) != 1)
+                while (j < count && ConceptNameOrder::Compare(keys[j], key) != 1)
                     ++j;
-                for (int k = count; k > j; --k) {
-                    SourceConceptNames[category].SetAt(k, SourceConceptNames[category].GetAt(k - 1));
-                    SourceConceptGlosses[category].SetAt(k, SourceConceptGlosses[category].GetAt(k - 1));
-                    SourceConceptMappings[category].SetAt(k, SourceConceptMappings[category].GetAt(k - 1));
-                    SourceConceptFeatures[category].SetAt(k, SourceConceptFeatures[category].GetAt(k - 1));
-                    SourceConceptParentIDs[category].SetAt(k, SourceConceptParentIDs[category].GetAt(k - 1));
-                    SourceConceptBriefGlosses[category].SetAt(k, SourceConceptBriefGlosses[category].GetAt(k - 1));
+                for (CStringArray* list : lists)
+                    for (int k = count; k > j; --k)
+                        list->SetAt(k, std::move(list->ElementAt(k - 1)));
+                for (int k = count; k > j; --k)
                     SetUserConceptMark(category, k, GetUserConceptMark(category, k - 1));
-                }
+                keys.insert(keys.begin() + j, std::move(key));
                 SourceConceptNames[category].SetAt(j, root);
                 SourceConceptGlosses[category].SetAt(j, ReadColumn(rs, u"LN Gloss"));
                 SourceConceptMappings[category].SetAt(j, ReadColumn(rs, u"Mappings"));

@@ -97,11 +97,12 @@ CString CUtilities::GetLexiconField(int category, int entry, int n)
 
 CString CUtilities::GetTargetStemText(int category, int entry)
 {
-    // The document holds no target lexicon yet: every entry reads as the
-    // empty text until it does.
-    (void)category;
-    (void)entry;
-    return CString();
+    if (!m_pDoc)
+        return CString();
+    const CTargetLexicon::Category* lexicon = m_pDoc->TargetLexicon.Get(category);
+    if (!lexicon || entry < 0 || entry >= lexicon->Count || !lexicon->HasSlot(entry))
+        return CString();
+    return lexicon->Roots[entry];
 }
 
 CString CUtilities::GetTextTypeSetting(int book, int sourceTextType)

@@ -67,12 +67,21 @@ TEST(Utilities, LexicalFormsAreTheBarEndedFieldsAfterTheStem)
         EXPECT_EQ(CUtilities::GetLexicalFormOfStem(c.stem, c.n), CString(c.expected)) << CString(c.stem).ToUtf8() << " " << c.n;
 }
 
-TEST(Utilities, LexiconFieldOfAnEntryTheDocumentDoesNotHoldIsEmpty)
+TEST(Utilities, LexiconFieldReadsTheEntrysStemStringAndNothingBeyondTheEntries)
 {
     CQM1Doc doc;
     CUtilities util;
     util.m_pDoc = &doc;
-    EXPECT_EQ(util.GetLexiconField(1, 0, 0), CString());
+    CTargetLexicon::Category* nouns = doc.TargetLexicon.Get(1);
+    ASSERT_NE(nouns, nullptr);
+    nouns->Roots.SetAt(0, u"man|men-deep|men|");
+    nouns->Roots.SetAt(1, u"left over|x|");
+    nouns->Count = 1;
+    EXPECT_EQ(util.GetLexiconField(1, 0, 0), CString(u"men-deep"));
+    EXPECT_EQ(util.GetLexiconField(1, 0, 1), CString(u"men"));
+    EXPECT_EQ(util.GetLexiconField(1, 0, 2), CString());
+    EXPECT_EQ(util.GetLexiconField(1, 1, 0), CString());  // past the count, though the slot is filled
+    EXPECT_EQ(util.GetLexiconField(1, -1, 0), CString());
     EXPECT_EQ(util.GetLexiconField(9, 0, 0), CString());
 }
 

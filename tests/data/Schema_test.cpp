@@ -101,6 +101,7 @@ table A
 database "Copy.mdb" like "Model.mdb"
 table A
   row Name="own row"
+  set 1 Name="changed copy"
 table C
   X Long
   row X=7
@@ -123,7 +124,8 @@ table B
   EXPECT_EQ(model.tables[1].fields.size(), 1u);
   ASSERT_EQ(copy.tables.size(), 3u);
   ASSERT_EQ(copy.tables[0].rows.size(), 2u);
-  EXPECT_EQ(copy.tables[0].rows[0].values[0].second.text, "model row");
+  EXPECT_EQ(model.tables[0].rows[0].values[0].second.text, "model row");
+  EXPECT_EQ(copy.tables[0].rows[0].values[0].second.text, "changed copy");
   EXPECT_EQ(copy.tables[0].rows[1].values[0].second.text, "own row");
   EXPECT_EQ(copy.tables[1].fields.size(), 2u);
   EXPECT_EQ(copy.tables[2].name, "C");
@@ -139,6 +141,9 @@ TEST(Schema, DerivedDatabaseMistakes) {
       {"database \"M\"\ntable T\n  X Long\ndatabase \"C\" like \"M\"\ntable T\ntable t", "t.schema:6: table t is declared twice"},
       {"database \"M\"\ntable T\n  X Long\n  row X=1\ndatabase \"C\" like \"M\"\ntable T\n  Y Long", "t.schema:7: fields must come before the rows"},
       {"database \"M\"\ntable T\n  X Long\ndatabase \"C\" like \"M\"\ntable T\n  row Z=1", "t.schema:6: table T has no field Z"},
+      {"database \"M\"\ntable T\n  X Long\n  row X=1\n  set 2 X=3", "t.schema:5: table T has no row 2"},
+      {"database \"M\"\ntable T\n  X Long\n  row X=1\n  set 1 X=3 times 2", "times goes with row"},
+      {"database \"M\"\ntable T\n  X Long\n  row X=1\n  set X=3", "expected: set N"},
   };
   for (const Case& c : cases) {
     try {

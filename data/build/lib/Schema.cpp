@@ -268,19 +268,31 @@ class Reader {
     }
     if (!table) p.Fail("'" + head + "' outside a table");
 
-    if (keyword && head == "row") {
+    if (keyword && (head == "row" || head == "set")) {
       rowsFields.clear();
       Row row;
       row.line = lineNo;
       // "row ... times N" adds N equal rows
       long times = 1;
       if (t.size() >= 3 && t[t.size() - 2].kind == Token::Word && t[t.size() - 2].text == "times") {
+        if (head == "set") p.Fail("times goes with row, not set");
         if (t.back().kind != Token::Number) p.Fail("expected a count after times");
         times = std::atol(t.back().text.c_str());
         if (times < 1 || times > 100000) p.Fail("a row is repeated 1 to 100000 times");
         t.resize(t.size() - 2);
       }
+      // "set N Field=value ..." changes row N (from 1) as written so far:
+      // how a derived database gives a copied row values of its own.
       size_t i = 1;
+      Row* target = nullptr;
+      if (head == "set") {
+        if (t.size() < 3 || t[1].kind != Token::Number) p.Fail("expected: set N Field=value ...");
+        const long n = std::atol(t[1].text.c_str());
+        if (n < 1 || n > static_cast<long>(table->rows.size()))
+          p.Fail("table " + table->name + " has no row " + t[1].text);
+        target = &table->rows[n - 1];
+        i = 2;
+      }
       while (i < t.size()) {
         if (i + 2 >= t.size()) p.Fail("expected Field=value");
         std::string name = p.Name(t[i], "field name");
@@ -294,6 +306,18 @@ class Reader {
         row.values.emplace_back(f->name, std::move(v));
         i += 3;
         if (i < t.size() && t[i].kind == Token::Punct && t[i].text == ",") ++i;
+      }
+      if (target) {
+        for (auto& [name, v] : row.values) {
+          bool replaced = false;
+          for (auto& [oldName, oldValue] : target->values)
+            if (SameNameNoCase(oldName, name)) {
+              oldValue = v;
+              replaced = true;
+            }
+          if (!replaced) target->values.emplace_back(name, v);
+        }
+        return;
       }
       for (long k = 1; k < times; ++k) table->rows.push_back(row);
       table->rows.push_back(std::move(row));

@@ -927,6 +927,9 @@ private:
                           LPCTSTR nameField = nullptr, const CString& name = CString());
     // Removes the form's lexical rules and its column width in the lexicon view.
     void DeleteLexicalFormDependents(int category, const CString& formName);
+    // Renames a semantic domain (or removes it, newName unused) in the
+    // category's list and in every entry that has it.
+    void ChangeSemanticDomain(int category, const CString& name, const CString& newName, bool rename);
     // Opens a quiz table whole (see the quiz marks) and goes to a row; FALSE
     // when the table or the row is missing.
     BOOL OpenQuizRow(int table, int row);

@@ -531,51 +531,15 @@ void CQM1Doc::RenameSemanticDomain(int category, CString oldName, CString newNam
     // A category's domains are joined by "|", an entry's by ", ".
     if (!NameHoldsNoSeparator(newName, u"|,", u"A semantic domain name"))
         return;
-    if (!OpenCategoryRows(u"SemanticDomainNames", category, CString()))
-        return;
-    auto change = [&](const CString& text, bool entry, bool& found) {
-        return entry ? ChangeEntryDomains(text, oldName, newName, true, found)
-                     : ChangeDomainList(text, oldName, newName, true, found);
-    };
-    try {
-        CDaoRecordset& rs = *CurrentRecordset;
-        if (rs.IsEOF())
-            return;
-        bool found = false;
-        const CString list = change(TextOf(rs, u"DomainNames"), false, found);
-        if (found) {
-            rs.Edit();
-            rs.SetFieldValue(u"DomainNames", list);
-            rs.Update();
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        return;
-    }
-    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
-    if (!lists || !OpenTargetTable(category))
-        return;
-    try {
-        CDaoRecordset& rs = *CurrentRecordset;
-        const int rows = CountRows(rs);
-        for (int i = 0; i < rows; ++i, rs.MoveNext()) {
-            const CString value = TextOf(rs, u"SemanticDomains");
-            bool found = false;
-            const CString t = value.IsEmpty() ? value : change(value, true, found);
-            if (!found)
-                continue;
-            rs.Edit();
-            rs.SetFieldValue(u"SemanticDomains", t);
-            rs.Update();
-            if (lists->HasSlot(i))
-                lists->SemanticDomains.SetAt(i, t);
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-    }
+    ChangeSemanticDomain(category, oldName, newName, true);
 }
 
 void CQM1Doc::DeleteSemanticDomain(int category, CString name)
+{
+    ChangeSemanticDomain(category, name, CString(), false);
+}
+
+void CQM1Doc::ChangeSemanticDomain(int category, const CString& name, const CString& newName, bool rename)
 {
     if (!OpenCategoryRows(u"SemanticDomainNames", category, CString()))
         return;
@@ -584,7 +548,7 @@ void CQM1Doc::DeleteSemanticDomain(int category, CString name)
         if (rs.IsEOF())
             return;
         bool found = false;
-        const CString list = ChangeDomainList(TextOf(rs, u"DomainNames"), name, CString(), false, found);
+        const CString list = ChangeDomainList(TextOf(rs, u"DomainNames"), name, newName, rename, found);
         if (found) {
             rs.Edit();
             rs.SetFieldValue(u"DomainNames", list);
@@ -603,7 +567,7 @@ void CQM1Doc::DeleteSemanticDomain(int category, CString name)
         for (int i = 0; i < rows; ++i, rs.MoveNext()) {
             const CString value = TextOf(rs, u"SemanticDomains");
             bool found = false;
-            const CString t = value.IsEmpty() ? value : ChangeEntryDomains(value, name, CString(), false, found);
+            const CString t = value.IsEmpty() ? value : ChangeEntryDomains(value, name, newName, rename, found);
             if (!found)
                 continue;
             rs.Edit();

@@ -339,6 +339,46 @@ private:
     CString SourceTextDatabase(int sourceTextType, int book);
 
 public:
+    // ---- Analysed verses and residue topics --------------------------------
+    // Writing verses by the row rules of the source texts above; the format
+    // of an analysis is CAnalyzedVerse's. A write whose verse has no row in
+    // its book table (or lies outside the book's chapters and verses) writes
+    // nothing and says so; the writers give FALSE whenever nothing was written.
+    static constexpr int MaxAnalyzedVerseLength = 15000;
+    BOOL SaveAnalyzedVerse(int book, int chapter, int verse, int sourceTextType, CString text, BOOL intoVerse);
+    // The person's own examples in Source_My_Examples of a named project
+    // (example n in row n - 1, 1-500).
+    CString GetMyExample(CString project, int example, BOOL fromVerse);
+    BOOL SaveMyExample(CString project, int example, CString text, BOOL intoVerse);
+    // A verse of a newly delivered English Bible ("EnglishBible.new"), read
+    // only while the English Bible is the current source text.
+    CString GetEnglishBibleVerse(int book, int chapter, int verse, BOOL fromVerse);
+    void GetSourceDatabaseNames(CString& grammarIntroductionDb, CString& communityTextsDb, CString& englishBibleDb,
+                                CString& missionsDocumentsDb, CString& ontologyDb);
+
+    // A verse row of another English Bible database copied over the same
+    // verse of the English Bible source database: Verse, AnalyzedVerse (only
+    // WithAnalysis), Notes, NoteFonts, KJV, Comments, each whole. A failed
+    // copy writes nothing.
+    BOOL CopyVerseRecordWithAnalysis(int book, int chapter, int verse, CString sourceDatabase);
+    void CopyVerseRecord(int book, int chapter, int verse, CString sourceDatabase);
+    // The number of names listed in Target_TLText_BookNames.
+    int CountTargetTextBooks();
+
+    // Residue topics of the project (Residue_Topic_Names, in ID order) and
+    // the general notes of the project or of the ontology (General_Notes).
+    int CountResidueTopics();
+    CString GetResidueTopicAt(int position);
+    CString GetResidueTopicName(int topicId);
+    // The topic's ID as decimal text; empty when no topic has that name.
+    CString FindResidueTopic(CString name);
+    CString GetNotesLastTopic(BOOL fromProject);
+    void GetGeneralNote(CString topic, BOOL fromProject, CString& text, CString& fonts);
+
+private:
+    BOOL CopyVerseFields(int book, int chapter, int verse, const CString& sourceDatabase, BOOL withAnalysis);
+
+public:
     // ---- Text books and differences ----------------------------------------
     // Books of target-language text in the project: Target_TLText_BookNames
     // lists the names (each ended by "^", book n the n-th); each book has the
@@ -611,10 +651,6 @@ public:
     void AddUserDefinedEventsToOntology();
     // Removes a user concept from the lists and its Source_Users row.
     void DeleteUserSourceWord(int category, int index);
-    // Reads the mapping table of a category into the mappings of the
-    // ontology's concepts (row n to the n-th concept that is not the
-    // project's own).
-    void LoadTargetMappings(int category);
 
 private:
     void ShowSourceCapacityReached(int category);
@@ -658,6 +694,11 @@ public:
     void UpdateTargetDatabaseForOntology();
     void ApplyNewOntologyToCategory(int category);
     void ExportFlaggedConcepts(CString version);
+    // Rewrites every concept table of "Ontology.new" with the concepts of the
+    // source lists (the project's own in their merged places): name, gloss
+    // and level. The version is stamped only when every table was written;
+    // FALSE (after the failures were shown) otherwise.
+    BOOL ImportNewOntologyRoots(CString version);
     // The concept data of the installed ontology that a new one takes over:
     // one record per row of the category, eleven fields each ended by ">|<".
     CStringArray EnglishLexiconRecords;
@@ -679,6 +720,20 @@ private:
     // the position gets the defaults of a new row. A table shorter than the
     // position is first filled up with blank rows. FALSE after a message.
     BOOL InsertBlankRow(CDaoRecordset& rs, long position);
+
+public:
+    // ---- Source concept insertion ---------------------------------------------
+    // Adds a concept to a category (1-8) of the concept database of the
+    // current source text at its alphabetical place by that database's
+    // alphabet, behind every name that sorts alike (in Adpositions a name
+    // beginning with "-" takes no part). The gloss and comment are asked
+    // first and Cancel adds nothing; the new row gets "Added by Zarn" in
+    // LN Tag. Every later row moves one row down whole, every project gets an
+    // empty mapping at the new row, and the category's concepts and the
+    // project's mappings and alphabet are loaded again. The project's own
+    // concepts have no row in the concept table: the new row is counted
+    // among the table's rows only. A full category takes no concept.
+    void InsertSourceConcept(int category, CString name);
 
 public:
     // ---- Alphabet and phonetic features -------------------------------------
@@ -933,6 +988,167 @@ private:
     // Opens a quiz table whole (see the quiz marks) and goes to a row; FALSE
     // when the table or the row is missing.
     BOOL OpenQuizRow(int table, int row);
+
+public:
+    // ---- Concept mappings ----------------------------------------------------
+    // A concept's MappingList names the target entries of its category that
+    // translate it by their 1-based positions, joined by "," ("3,17"); empty
+    // when it is not mapped. The lists are stored per category and source
+    // language in the project's mapping tables (one row per concept of the
+    // concept table), a user-defined concept's in its Source_Users row.
+    // MappingRenumberMode: how a change of a category's entries moves the
+    // positions (the position argument in brackets).
+    enum MappingRenumberMode {
+        MappingEntryRemoved = 0,   // an entry was removed (its 0-based index)
+        MappingEntryInserted = 1,  // an entry was inserted (its 0-based index)
+        MappingEntryMarked = 2,    // the entry about to move becomes "*" (its 1-based position)
+        MappingEntryPlaced = 3,    // "*" becomes the moved entry's new 1-based position
+    };
+    // Reads the mapping table of a category into the mappings of the
+    // concepts that are not the project's own (row n to the n-th of them).
+    void LoadTargetMappings(int category);
+    // Row n's whole MappingRecord (its fields joined by "~!~") into concept
+    // n's mapping list; used while a new ontology is applied.
+    void LoadConceptMappings(int category);
+    // Sets a concept's list in memory and stores it in the project.
+    void SetConceptMappings(int category, int conceptIndex, CString list);
+    // Applies one MappingRenumberMode change to a list; when it changed and
+    // conceptIndex >= 0 the new list is stored for that concept (memory is
+    // left to the caller). TRUE when the list changed.
+    BOOL RenumberMappingList(int category, CString& list, int position, int mode, int conceptIndex);
+    // Renumbers every list of the category after one change of its entries,
+    // in every source language's mapping table of the project, and reloads
+    // the category's lists.
+    void ShiftTargetEntryReferences(int category, int position, int mode);
+    // After a sort: every in-memory list of the category through
+    // SortOldPositions (entry k was at position SortOldPositions[k]).
+    void RemapConceptMappings(int category);
+    // After a sort: the stored lists of the source languages that are not
+    // current, renumbered through SortOldPositions the same way.
+    void RefreshCategoryAfterSort(int category);
+
+    // Single fields of a mapping row (row from 0, in ID order). Kinds:
+    // 1 Expansion Rule Status, 2 Expansion Rule BreakPoint, 3 Convert To Verb,
+    // 4 Comment, 5 Comment Fonts; category 9 is the adjectives' table.
+    CString GetMappingField(int category, int row, int kind);
+    void SetMappingField(int category, int row, int kind, CString value);
+    void GetCollocationCorrectionRule(int category, int row, CString& rule, CString& comment, CString& commentFonts);
+    void SetCollocationCorrectionRule(int category, int row, CString rule, CString comment, CString commentFonts);
+    void SetExpansionRule(int category, int row, CString rule);
+    CString GetMappingExpansionRuleIfEnglish(int category, int row);
+    // The first entry of the expansion rule's third list.
+    CString GetMappingExpansionRule(int category, int row);
+    // A noun concept's thing-thing relationships (by concept index).
+    CString GetThingThingRelationships(int nounConceptIndex);
+    void SetThingThingRelationships(int nounConceptIndex, CString value);
+    // Empties the generic thing-thing relationships of "Sample.mdb".
+    void UpdateThingThingRelationships();
+
+private:
+    // Opens a mapping-table-like table of the project and moves to a row;
+    // FALSE (silently) when the table is missing or has no such row.
+    BOOL OpenMappingRow(const CString& table, int row);
+    // The stored list of a concept: its table and row (-1 when it has none).
+    void ResolveMappingRow(int category, int conceptIndex, CString& table, int& row);
+    // Applies a renumbering or a sort's remapping to every stored list of a
+    // table of the project (none when the table is missing).
+    void RenumberStoredLists(const CString& table, const std::function<BOOL(CString&)>& change);
+
+public:
+    // ---- Sorting and importing the target lexicon ----------------------------
+    // Puts every category in the order of the alphabet in memory (entries of
+    // equal stems keep their order), rewrites each category table row by row
+    // (every column of a row moves with its entry), renumbers and stores the
+    // mapping lists, stores the alphabet and reloads.
+    void SortTargetLexicon();
+    // Sorts the first count entries of ExpressionTexts and ExpressionGlosses
+    // together, by the texts (TRUE) or the glosses; equal ones keep their
+    // order. 1 when sorted, 0 when refused.
+    int SortExpressions(BOOL byExpression, int count);
+    // Replaces the lexicon tables of the current project by those of another
+    // project (a database in the program folder). The other project is read
+    // whole before anything here changes: TRUE when imported; FALSE, with a
+    // message, when it could not be read (nothing changed) or a row could not
+    // be written.
+    BOOL ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, BOOL withFeatures, BOOL withMappings);
+    // The Manual Analysis of a verse of the source texts; empty when there
+    // is none or the reference is out of range.
+    CString GetManualAnalysis(int book, int chapter, int verse, int sourceTextType);
+
+private:
+    // The stable order of n keys (as CompareStems orders them with the
+    // flag): order[k] is the index of the key that goes to place k.
+    std::vector<int> StableStemOrder(const std::vector<CString>& keys, BOOL targetStem,
+                                     class CProgressDlg* progress);
+    // Sorts a category's lists in memory and fills SortOldPositions; the
+    // number of entries sorted.
+    int SortTargetCategory(int category, CProgressDlg* progress);
+    // Rewrites a category table in the sorted order: 1 written, 0 skipped
+    // (no project, table or row), -1 when a row could not be written (after
+    // a message).
+    int WriteSortedCategoryTable(int category, int count);
+
+public:
+    // ---- Adding and deleting target entries ----------------------------------
+    // Results of AddTargetEntry. An index 0 or more is where the entry was
+    // added. The codes below never collide with an index or with each other:
+    //   TargetEntryFullOrCancelled  nothing added: the category is full, or
+    //                               the person chose Cancel at the homograph
+    //                               question
+    //   TargetEntryFailed           nothing added: a category outside 1-8,
+    //                               or the project, its table or a row could
+    //                               not be written (memory and table are left
+    //                               as they were)
+    //   -k, k from 1                nothing added: the person answered No at
+    //                               the homograph question about entry k
+    //   TargetEntryDeclinedAtZero   the same, about entry 0
+    // DeclinedHomographIndex gives the k of the last two (else -1).
+    static constexpr int TargetEntryFullOrCancelled = -30000;
+    static constexpr int TargetEntryFailed = -30001;
+    static constexpr int TargetEntryDeclinedAtZero = -30002;
+    static int DeclinedHomographIndex(int result);
+
+    // Adds "stem" or "stem^constituents" to a category 1-8 in the order of
+    // the alphabet: a new EntryID and the category's default features; the
+    // table's rows from the new place on are rewritten, every column moving
+    // with its entry (quiz marks included; the new row gets a fresh row's
+    // marks), all in one transaction; then the mapping lists are shifted.
+    // Interactive: the homograph question may be asked.
+    int AddTargetEntry(int category, CString entry, BOOL interactive);
+    // Adds a word interactively and asks for its gloss, comment and sample
+    // sentence; the new EntryID for adpositions (5), else empty (also when
+    // nothing was added).
+    CString AddTargetWordWithGloss(int category, CString stem);
+    // Appends one empty row to a category table (memory untouched).
+    BOOL AddLexiconRecord(int category);
+    // Quiz-mark texts of a category's rows into ExpressionTexts (index k for
+    // row k): six "1"/"0" for difficult target, target, audio, difficult
+    // audio, gloss, difficult gloss.
+    void GetQuizSelectionString(int category);
+    // Writes the marks of every row of the category from ExpressionTexts
+    // (as many of the six as a text has); a difficulty already set keeps its
+    // degree.
+    void UpdateQuizMarks(int category, BOOL showProgress);
+
+    // The gloss and comment dialog of a new stem: TRUE on OK with the texts
+    // filled. Until that dialog is built nothing is asked (as Cancel).
+    struct NewStemTexts {
+        CString gloss, glossFonts, comment, commentFonts;
+        CString sampleSentence;  // the sentence, "~!~" and its font runs
+    };
+    std::function<BOOL(CQM1Doc&, NewStemTexts&)> NewStemGlossDialog;
+    // The address that messages asking to report a problem name.
+    CString SupportEmailAddress = u"support@zarn.org";
+
+    // Removes an entry of a category 1-8 from memory and its row from the
+    // table, renumbers the mapping lists and drops the suppletive-form layers
+    // named by its EntryID. An index outside the entries, or a table without
+    // that row, changes nothing.
+    void DeleteTargetEntry(int category, int index);
+    // The Suppletive Forms rules (RuleType 5) of the category in
+    // Rules_Lexical and Rules_Spellout lose the layers named by the EntryID;
+    // a rule left without layers is deleted.
+    void RemoveSuppletiveLayers(int category, CString entryId);
 
 public:
     // ---- References and display --------------------------------------------

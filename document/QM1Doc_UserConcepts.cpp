@@ -172,54 +172,6 @@ void CQM1Doc::SaveCategoryMappings(int category)
     }
 }
 
-void CQM1Doc::LoadTargetMappings(int category)
-{
-    if (category < 1 || category > SourceCategoryCount)
-        return;
-    const int n = LoadSourceLexiconTable(category, 0);
-    if (!OpenDatabase(CurrentLanguage)) {
-        AfxMessageBox(u"In LoadTargetMappings and unable to open mdb.");
-        return;
-    }
-    const CString table = GetMappingTableName(category);
-    if (!TableExists(table)) {
-        AfxMessageBox(u"In LoadTargetMappings and unable to open table.");
-        return;
-    }
-    if (!OpenQueryRecordset(table, u"SELECT * FROM " + table)) {
-        AfxMessageBox(u"In LoadTargetMappings and unable to open recordset.");
-        return;
-    }
-    if (!CurrentRecordset) {
-        AfxMessageBox(u"In LoadTargetMappings and record pointer is NULL.");
-        return;
-    }
-    CDaoRecordset& rs = *CurrentRecordset;
-    if (rs.IsEOF()) {
-        AfxMessageBox(u"In LoadTargetMappings and immediately encountered EOF.");
-        return;
-    }
-    const int slots = static_cast<int>(SourceConceptMappings[category].GetSize());
-    const int count = GetSourceConceptCount(category);
-    int j = 0;
-    try {
-        for (int row = 0; row < n && !rs.IsEOF(); ++row) {
-            CString mappings = ReadText(rs, u"Mappings");
-            if (mappings == u" ")
-                mappings.Empty();
-            while (j < count && GetUserConceptMark(category, j) == 1)
-                ++j;
-            if (j >= slots)
-                break;
-            SourceConceptMappings[category].SetAt(j, mappings);
-            ++j;
-            rs.MoveNext();
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-    }
-}
-
 CString CQM1Doc::GetConvertToVerbSetting(int index)
 {
     // The setting belongs to the attribute's own mapping row: its place

@@ -1142,8 +1142,9 @@ public:
 
     // Removes an entry of a category 1-8 from memory and its row from the
     // table, renumbers the mapping lists and drops the suppletive-form layers
-    // named by its EntryID. An index outside the entries, or a table without
-    // that row, changes nothing.
+    // named by its EntryID. An index outside the entries changes nothing; a
+    // row that cannot be deleted leaves the entry in memory too; a table
+    // shorter than the lexicon loses no other entry's row.
     void DeleteTargetEntry(int category, int index);
     // The Suppletive Forms rules (RuleType 5) of the category in
     // Rules_Lexical and Rules_Spellout lose the layers named by the EntryID;

@@ -3,6 +3,7 @@
 // renumbering when the entries of a category change, and the single fields
 // kept beside them in a mapping row.
 #include <algorithm>
+#include <vector>
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
@@ -11,12 +12,193 @@ namespace {
 
 CString TextOf(const COleVariant& v) { return v.vt == VT_BSTR ? v.bstrVal : CString(); }
 
+// A field's value; Null when the table has no such field.
+COleVariant ReadFieldValue(CDaoRecordset& rs, LPCTSTR column)
+{
+    try {
+        return rs.GetFieldValue(column);
+    } catch (const CDaoException&) {
+        return COleVariant();
+    }
+}
+
 CString ReadText(CDaoRecordset& rs, LPCTSTR column)
 {
     try {
         return TextOf(rs.GetFieldValue(column));
     } catch (const CDaoException&) {
         return CString();
+    }
+}
+
+
+long RowCount(CDaoRecordset& rs)
+{
+    if (rs.IsEOF())
+        return 0;
+    rs.MoveLast();
+    const long n = rs.GetAbsolutePosition() + 1;
+    rs.MoveFirst();
+    return n;
+}
+
+// A stored list of one blank stands for no list.
+CString ListOf(const COleVariant& v)
+{
+    CString list = TextOf(v);
+    if (list == u" ")
+        list.Empty();
+    return list;
+}
+
+const char16_t* const CategoryWords[] = {u"", u"Noun", u"Verb", u"Adjective", u"Adverb", u"Adposition",
+                                         u"Conjunction", u"Pronoun", u"Particle", u"Adjective"};
+const char16_t* const SourceLanguages[] = {u"Hebrew", u"Greek", u"English"};
+
+// 0 Hebrew, 1 Greek, 2 English: the language of a source-text type's concepts.
+int SourceLanguageOf(int sourceTextType) { return sourceTextType == 0 ? 0 : sourceTextType <= 2 ? 1 : 2; }
+
+// The mapping table of a category (9 the adjectives') in a source language.
+CString MappingTable(int category, int language)
+{
+    if (category < 1 || category > 9 || language < 0 || language > 2)
+        return CString();
+    return CString(CategoryWords[category]) + u"_Mappings_" + SourceLanguages[language];
+}
+
+// The integer an item starts with: blanks skipped, an optional sign, then
+// digits; 0 when there are none ("*" and the empty item read 0).
+int ItemValue(const CString& item)
+{
+    int k = 0;
+    const int n = item.GetLength();
+    while (k < n && (item[k] == u' ' || item[k] == u'\t'))
+        ++k;
+    bool negative = false;
+    if (k < n && (item[k] == u'-' || item[k] == u'+'))
+        negative = item[k++] == u'-';
+    long long value = 0;
+    for (; k < n && item[k] >= u'0' && item[k] <= u'9'; ++k)
+        value = std::min<long long>(value * 10 + (item[k] - u'0'), 1000000000LL);
+    return static_cast<int>(negative ? -value : value);
+}
+
+std::vector<CString> SplitItems(const CString& list)
+{
+    std::vector<CString> items;
+    int start = 0;
+    for (;;) {
+        const int comma = list.Find(u',', start);
+        if (comma < 0) {
+            items.push_back(list.Mid(start));
+            return items;
+        }
+        items.push_back(list.Mid(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+CString JoinItems(const std::vector<CString>& items)
+{
+    CString list;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0)
+            list += u",";
+        list += items[k];
+    }
+    return list;
+}
+
+CString Decimal(int value)
+{
+    CString text;
+    text.Format(u"%d", value);
+    return text;
+}
+
+// One MappingRenumberMode change applied to a list; TRUE when it changed.
+BOOL RenumberItems(CString& list, int position, int mode)
+{
+    std::vector<CString> kept;
+    BOOL changed = FALSE;
+    for (const CString& item : SplitItems(list)) {
+        const int value = ItemValue(item);
+        switch (mode) {
+        case CQM1Doc::MappingEntryInserted:
+            if (value > position) {
+                kept.push_back(Decimal(value + 1));
+                changed = TRUE;
+                continue;
+            }
+            break;
+        case CQM1Doc::MappingEntryRemoved:
+            if (value > position + 1) {
+                kept.push_back(Decimal(value - 1));
+                changed = TRUE;
+                continue;
+            }
+            if (value == position + 1) {
+                changed = TRUE;
+                continue;
+            }
+            break;
+        case CQM1Doc::MappingEntryMarked:
+            if (value == position) {
+                kept.push_back(u"*");
+                changed = TRUE;
+                continue;
+            }
+            break;
+        case CQM1Doc::MappingEntryPlaced:
+            if (item == u"*") {
+                kept.push_back(Decimal(position));
+                changed = TRUE;
+                continue;
+            }
+            break;
+        default:
+            break;
+        }
+        kept.push_back(item);
+    }
+    if (changed)
+        list = JoinItems(kept);
+    return changed;
+}
+
+// A list after a sort: each position p becomes 1 + the first new index whose
+// old position was p; positions the category does not have are dropped.
+BOOL RemapItems(CString& list, const std::vector<int>& newIndexOfOld)
+{
+    if (list.IsEmpty())
+        return FALSE;
+    std::vector<CString> kept;
+    for (const CString& item : SplitItems(list)) {
+        const int value = ItemValue(item);
+        if (value > 0 && value < static_cast<int>(newIndexOfOld.size()) && newIndexOfOld[value] >= 0)
+            kept.push_back(Decimal(newIndexOfOld[value] + 1));
+    }
+    const CString remapped = JoinItems(kept);
+    if (remapped == list)
+        return FALSE;
+    list = remapped;
+    return TRUE;
+}
+
+// Writes a text field of the current row; a refused write leaves the row as
+// it was and says why.
+void WriteField(CDaoRecordset& rs, LPCTSTR field, const COleVariant& value)
+{
+    try {
+        rs.Edit();
+        rs.SetFieldValue(field, value);
+        rs.Update();
+    } catch (const CDaoException& e) {
+        try {
+            rs.CancelUpdate();
+        } catch (const CDaoException&) {
+        }
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
 }
 
@@ -70,31 +252,374 @@ void CQM1Doc::LoadTargetMappings(int category)
     }
 }
 
-void CQM1Doc::LoadConceptMappings(int) {}
-void CQM1Doc::SetConceptMappings(int, int, CString) {}
-BOOL CQM1Doc::RenumberMappingList(int, CString&, int, int, int) { return FALSE; }
-void CQM1Doc::ShiftTargetEntryReferences(int, int, int) {}
-void CQM1Doc::RemapConceptMappings(int) {}
-void CQM1Doc::RefreshCategoryAfterSort(int) {}
-CString CQM1Doc::GetMappingField(int, int, int) { return u"00000"; }
-void CQM1Doc::SetMappingField(int, int, int, CString) {}
-void CQM1Doc::GetCollocationCorrectionRule(int, int, CString& rule, CString& comment, CString& commentFonts)
+
+void CQM1Doc::LoadConceptMappings(int category)
+{
+    if (category < 1 || category > SourceCategoryCount)
+        return;
+    const int n = LoadSourceLexiconTable(category, 0);
+    if (!OpenDatabase(CurrentLanguage)) {
+        AfxMessageBox(u"In LoadTargetMappings and unable to open mdb.");
+        return;
+    }
+    const CString table = GetMappingTableName(category);
+    if (!TableExists(table)) {
+        AfxMessageBox(u"In LoadTargetMappings and unable to open table.");
+        return;
+    }
+    if (!OpenQueryRecordset(table, u"SELECT * FROM " + table)) {
+        AfxMessageBox(u"In LoadTargetMappings and unable to open recordset.");
+        return;
+    }
+    if (!CurrentRecordset) {
+        AfxMessageBox(u"In LoadTargetMappings and record pointer is NULL.");
+        return;
+    }
+    CDaoRecordset& rs = *CurrentRecordset;
+    if (rs.IsEOF()) {
+        AfxMessageBox(u"In LoadTargetMappings and immediately encountered EOF.");
+        return;
+    }
+    static const char16_t* const texts[] = {u"Mappings", u"Expansion Rule", u"Expansion Rule Status"};
+    static const char16_t* const moreTexts[] = {u"Collocation Correction Rule", u"Comment", u"Comment Fonts"};
+    const int slots = static_cast<int>(SourceConceptMappings[category].GetSize());
+    try {
+        for (int i = 0; i < n && i < slots && !rs.IsEOF(); ++i) {
+            CString record;
+            for (const char16_t* field : texts)
+                record += ListOf(ReadFieldValue(rs, field)) + u"~!~";
+            const COleVariant breakPoint = ReadFieldValue(rs, u"Expansion Rule BreakPoint");
+            record += breakPoint.IsNumber() ? Decimal(static_cast<int>(breakPoint.ToLong())) : CString(u"0");
+            for (const char16_t* field : moreTexts)
+                record += u"~!~" + ListOf(ReadFieldValue(rs, field));
+            if (category == 1)
+                record += u"~!~" + ListOf(ReadFieldValue(rs, u"Thing-Thing Relationships"));
+            SourceConceptMappings[category].SetAt(i, record);
+            rs.MoveNext();
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+}
+
+void CQM1Doc::ResolveMappingRow(int category, int conceptIndex, CString& table, int& row)
+{
+    table.Empty();
+    row = -1;
+    if (category < 1 || category > SourceCategoryCount || conceptIndex < 0)
+        return;
+    if (GetUserConceptMark(category, conceptIndex) == 1) {
+        table = GetUserConceptTableName(category);
+        row = FindUserConceptRow(category, conceptIndex);
+    } else {
+        table = GetMappingTableName(category);
+        row = ToVisibleConceptIndex(category, conceptIndex);
+    }
+}
+
+BOOL CQM1Doc::OpenMappingRow(const CString& table, int row)
+{
+    if (table.IsEmpty() || row < 0 || !OpenDatabase(CurrentLanguage) || !TableExists(table) ||
+        !OpenTableRecordset(table) || !CurrentRecordset)
+        return FALSE;
+    CDaoRecordset& rs = *CurrentRecordset;
+    if (row >= RowCount(rs))
+        return FALSE;
+    if (row > 0)
+        rs.Move(row);
+    return TRUE;
+}
+
+void CQM1Doc::SetConceptMappings(int category, int conceptIndex, CString list)
+{
+    if (category < 1 || category > SourceCategoryCount || conceptIndex < 0 ||
+        conceptIndex >= SourceConceptMappings[category].GetSize())
+        return;
+    SourceConceptMappings[category].SetAt(conceptIndex, list);
+    CString table;
+    int row = -1;
+    ResolveMappingRow(category, conceptIndex, table, row);
+    if (OpenMappingRow(table, row))
+        WriteField(*CurrentRecordset, u"Mappings", COleVariant(list.Left(499999)));
+}
+
+BOOL CQM1Doc::RenumberMappingList(int category, CString& list, int position, int mode, int conceptIndex)
+{
+    CString changedList = list;
+    if (!RenumberItems(changedList, position, mode))
+        return FALSE;
+    if (conceptIndex >= 0) {
+        CString table;
+        int row = -1;
+        ResolveMappingRow(category, conceptIndex, table, row);
+        if (OpenMappingRow(table, row))
+            WriteField(*CurrentRecordset, u"Mappings", COleVariant(changedList.Left(499999)));
+    }
+    list = changedList;
+    return TRUE;
+}
+
+void CQM1Doc::RenumberStoredLists(const CString& table, const std::function<BOOL(CString&)>& change)
+{
+    if (table.IsEmpty() || !OpenDatabase(CurrentLanguage) || !TableExists(table) || !OpenTableRecordset(table) ||
+        !CurrentRecordset)
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            CString list = ListOf(ReadFieldValue(rs, u"Mappings"));
+            if (!list.IsEmpty() && change(list))
+                WriteField(rs, u"Mappings", COleVariant(list.Left(499999)));
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+}
+
+void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
+{
+    if (category < 1 || category > SourceCategoryCount)
+        return;
+    const int n = std::min<int>(LoadSourceLexiconTable(category, 1), SourceConceptMappings[category].GetSize());
+    // The current source's lists: the ontology's (or lexicon's) concepts in
+    // one pass over their mapping table, the project's own concepts each in
+    // its Source_Users row.
+    const CString table = GetMappingTableName(category);
+    std::vector<std::pair<int, CString>> changedRows;
+    for (int c = 0; c < n; ++c) {
+        CString list = SourceConceptMappings[category].GetAt(c);
+        if (list.IsEmpty())
+            continue;
+        if (GetUserConceptMark(category, c) == 1) {
+            if (RenumberMappingList(category, list, position, mode, c))
+                SourceConceptMappings[category].SetAt(c, list);
+        } else if (RenumberItems(list, position, mode)) {
+            SourceConceptMappings[category].SetAt(c, list);
+            changedRows.emplace_back(ToVisibleConceptIndex(category, c), list);
+        }
+    }
+    if (!changedRows.empty() && OpenDatabase(CurrentLanguage) && TableExists(table) && OpenTableRecordset(table) &&
+        CurrentRecordset) {
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            const long rows = RowCount(rs);
+            long at = 0;
+            for (const auto& [row, list] : changedRows) {
+                if (row < 0 || row >= rows)
+                    continue;
+                if (row != at)
+                    rs.Move(row - at);
+                at = row;
+                WriteField(rs, u"Mappings", COleVariant(list.Left(499999)));
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        }
+    }
+    // The lists of the other source languages point at the same entries:
+    // their stored lists move too, each table once. The project's own
+    // concepts belong to the ontology's side.
+    const int current = SourceLanguageOf(CurrentSourceTextType);
+    auto change = [position, mode](CString& list) { return RenumberItems(list, position, mode); };
+    for (int language = 0; language < 3; ++language)
+        if (language != current)
+            RenumberStoredLists(MappingTable(category, language), change);
+    if (current != 2)
+        RenumberStoredLists(GetUserConceptTableName(category), change);
+
+    if (IsOntologySource() && LoadSourceLexiconTable(category, 2) > 0)
+        SetSourceConceptCount(category, LoadSourceLexicon(category, TRUE));
+    LoadTargetMappings(category);
+}
+
+void CQM1Doc::RemapConceptMappings(int category)
+{
+    const CTargetLexicon::Category* entries = TargetLexicon.Get(category);
+    if (!entries || category > SourceCategoryCount)
+        return;
+    const int m = std::min<int>(entries->Count, static_cast<int>(SortOldPositions.size()));
+    std::vector<int> newIndexOfOld(m + 1, -1);
+    for (int k = 0; k < m; ++k) {
+        const int old = SortOldPositions[k];
+        if (old >= 1 && old <= m && newIndexOfOld[old] < 0)
+            newIndexOfOld[old] = k;
+    }
+    const int c = std::min<int>(GetSourceConceptCount(category), SourceConceptMappings[category].GetSize());
+    for (int i = 0; i < c; ++i) {
+        CString list = SourceConceptMappings[category].GetAt(i);
+        if (RemapItems(list, newIndexOfOld))
+            SourceConceptMappings[category].SetAt(i, list);
+    }
+}
+
+void CQM1Doc::RefreshCategoryAfterSort(int category)
+{
+    // The sort has stored the current source's lists; those of the other
+    // source languages (and the project's own concepts when the ontology is
+    // not the source) are renumbered where they are stored, each once.
+    const CTargetLexicon::Category* entries = TargetLexicon.Get(category);
+    if (!entries)
+        return;
+    const int m = std::min<int>(entries->Count, static_cast<int>(SortOldPositions.size()));
+    std::vector<int> newIndexOfOld(m + 1, -1);
+    for (int k = 0; k < m; ++k) {
+        const int old = SortOldPositions[k];
+        if (old >= 1 && old <= m && newIndexOfOld[old] < 0)
+            newIndexOfOld[old] = k;
+    }
+    auto change = [&newIndexOfOld](CString& list) { return RemapItems(list, newIndexOfOld); };
+    const int current = SourceLanguageOf(CurrentSourceTextType);
+    for (int language = 0; language < 3; ++language)
+        if (language != current)
+            RenumberStoredLists(MappingTable(category, language), change);
+    if (current != 2)
+        RenumberStoredLists(GetUserConceptTableName(category), change);
+}
+
+// ---- Single fields of a mapping row -------------------------------------------
+
+CString CQM1Doc::GetMappingField(int category, int row, int kind)
+{
+    // Comments have no digit default: a comment that cannot be read is empty.
+    const CString missing = kind == 4 || kind == 5 ? CString() : CString(u"00000");
+    if (CurrentSourceTextType <= 2 || kind < 1 || kind > 5 || category < 1 || category > 9)
+        return missing;
+    if (!OpenMappingRow(MappingTable(category, 2), row))
+        return missing;
+    static const char16_t* const fields[] = {u"", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
+                                             u"Convert To Verb", u"Comment", u"Comment Fonts"};
+    const COleVariant value = ReadFieldValue(*CurrentRecordset, fields[kind]);
+    if (kind == 2 && value.IsNumber())
+        return Decimal(static_cast<int>(value.ToLong()));
+    if (value.vt != VT_BSTR)
+        return missing;
+    CString text = value.bstrVal;
+    if (text == u"  ")
+        text.Empty();
+    if (kind <= 3)
+        while (text.GetLength() < 5)
+            text += u"0";
+    return text;
+}
+
+void CQM1Doc::SetMappingField(int category, int row, int kind, CString value)
+{
+    if (CurrentSourceTextType < 3 || kind < 1 || kind > 5 || category < 1 || category > 9)
+        return;
+    if (!OpenMappingRow(MappingTable(category, 2), row))
+        return;
+    static const char16_t* const fields[] = {u"", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
+                                             u"Convert To Verb", u"Comment", u"Comment Fonts"};
+    if (kind == 2) {
+        // The breakpoint is a 16-bit number: a text that is none is refused.
+        const CString digits = value.Trim();
+        const int number = ItemValue(digits);
+        if (digits.IsEmpty() || Decimal(number) != (digits[0] == u'+' ? digits.Mid(1) : digits) || number < -32768 ||
+            number > 32767)
+            return;
+        WriteField(*CurrentRecordset, fields[kind], COleVariant(static_cast<short>(number)));
+        return;
+    }
+    WriteField(*CurrentRecordset, fields[kind], COleVariant(value.Left(499999)));
+}
+
+void CQM1Doc::GetCollocationCorrectionRule(int category, int row, CString& rule, CString& comment,
+                                           CString& commentFonts)
 {
     rule.Empty();
     comment.Empty();
     commentFonts.Empty();
+    if (row < 0 || category < 1 || category > SourceCategoryCount || !OpenMappingRow(GetMappingTableName(category), row))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    rule = TextOf(ReadFieldValue(rs, u"Collocation Correction Rule"));
+    comment = TextOf(ReadFieldValue(rs, u"Comment"));
+    commentFonts = TextOf(ReadFieldValue(rs, u"Comment Fonts"));
 }
-void CQM1Doc::SetCollocationCorrectionRule(int, int, CString, CString, CString) {}
-void CQM1Doc::SetExpansionRule(int, int, CString) {}
-CString CQM1Doc::GetMappingExpansionRuleIfEnglish(int, int) { return CString(); }
-CString CQM1Doc::GetMappingExpansionRule(int, int) { return CString(); }
-CString CQM1Doc::GetThingThingRelationships(int) { return CString(); }
-void CQM1Doc::SetThingThingRelationships(int, CString) {}
-void CQM1Doc::UpdateThingThingRelationships() {}
-BOOL CQM1Doc::OpenMappingRow(const CString&, int) { return FALSE; }
-void CQM1Doc::ResolveMappingRow(int, int, CString& table, int& row)
+
+void CQM1Doc::SetCollocationCorrectionRule(int category, int row, CString rule, CString comment,
+                                           CString commentFonts)
 {
-    table.Empty();
-    row = -1;
+    if (row < 0 || category < 1 || category > SourceCategoryCount || !OpenMappingRow(GetMappingTableName(category), row))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        rs.Edit();
+        rs.SetFieldValue(u"Collocation Correction Rule", COleVariant(rule.Left(9999)));
+        rs.SetFieldValue(u"Comment", COleVariant(comment.Left(9999)));
+        rs.SetFieldValue(u"Comment Fonts", COleVariant(commentFonts.Left(9999)));
+        rs.Update();
+    } catch (const CDaoException& e) {
+        try {
+            rs.CancelUpdate();
+        } catch (const CDaoException&) {
+        }
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
 }
-void CQM1Doc::RenumberStoredLists(const CString&, const std::function<BOOL(CString&)>&) {}
+
+void CQM1Doc::SetExpansionRule(int category, int row, CString rule)
+{
+    if (CurrentSourceTextType < 3 || category < 1 || category > SourceCategoryCount)
+        return;
+    if (OpenMappingRow(MappingTable(category, 2), row))
+        WriteField(*CurrentRecordset, u"Expansion Rule", COleVariant(rule.Left(499999)));
+}
+
+CString CQM1Doc::GetMappingExpansionRuleIfEnglish(int category, int row)
+{
+    if (CurrentSourceTextType < 3 || category < 1 || category > SourceCategoryCount ||
+        !OpenMappingRow(MappingTable(category, 2), row))
+        return CString();
+    return TextOf(ReadFieldValue(*CurrentRecordset, u"Expansion Rule"));
+}
+
+CString CQM1Doc::GetMappingExpansionRule(int category, int row)
+{
+    CString rule = GetMappingExpansionRuleIfEnglish(category, row);
+    // The head and the first two lists go; a rule without all its parts
+    // shows nothing.
+    for (int k = 0; k < 3 && !rule.IsEmpty(); ++k) {
+        const int at = rule.Find(u"~~~");
+        if (at < 0)
+            return CString();
+        rule = rule.Mid(at + 3);
+    }
+    const int end = rule.Find(u"-*-");
+    return end >= 0 ? rule.Left(end) : rule;
+}
+
+CString CQM1Doc::GetThingThingRelationships(int nounConceptIndex)
+{
+    if (nounConceptIndex < 0)
+        return CString();
+    const int row = ToVisibleConceptIndex(1, nounConceptIndex);
+    if (!OpenMappingRow(MappingTable(1, SourceLanguageOf(CurrentSourceTextType)), row))
+        return CString();
+    return TextOf(ReadFieldValue(*CurrentRecordset, u"Thing-Thing Relationships"));
+}
+
+void CQM1Doc::SetThingThingRelationships(int nounConceptIndex, CString value)
+{
+    if (nounConceptIndex < 0)
+        return;
+    const int row = ToVisibleConceptIndex(1, nounConceptIndex);
+    if (OpenMappingRow(MappingTable(1, SourceLanguageOf(CurrentSourceTextType)), row))
+        WriteField(*CurrentRecordset, u"Thing-Thing Relationships", COleVariant(value.Left(9999)));
+}
+
+void CQM1Doc::UpdateThingThingRelationships()
+{
+    // The generic lists are the reference database's own: this is the one
+    // place that writes them.
+    if (!OpenDatabase(u"Sample") || !TableExists(u"Noun_Mappings_English") ||
+        !OpenQueryRecordset(u"Noun_Mappings_English", u"SELECT * FROM Noun_Mappings_English") || !CurrentRecordset)
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        for (; !rs.IsEOF(); rs.MoveNext())
+            WriteField(rs, u"Thing-Thing Relationships", COleVariant(CString()));
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+}

@@ -1,0 +1,326 @@
+// Taking over the lexicon of another project: its category tables, concept
+// mappings, lexical form names, column widths, target features and semantic
+// domain names replace this project's. Everything is read from the other
+// project first, value by value, so that an unreadable project leaves this
+// one whole and no value is packed into a separated text on the way.
+#include "document/QM1Doc.h"
+
+#include <map>
+#include <set>
+
+#include "platform/dao/DaoConnection.h"
+#include "platform/ui.h"
+
+namespace {
+
+// The replacement of the tables as one change of the project: committed by
+// Commit, undone (new form fields too) when it goes out of scope without it.
+class ImportTransaction {
+public:
+    explicit ImportTransaction(CDaoDatabase& db) : m_connection(db.SharedConnection())
+    {
+        m_connection->Execute(u"SAVEPOINT ImportLexicon");
+    }
+    ~ImportTransaction()
+    {
+        if (!m_open)
+            return;
+        try {
+            m_connection->Execute(u"ROLLBACK TO ImportLexicon");
+            m_connection->Execute(u"RELEASE ImportLexicon");
+        } catch (const CDaoException&) {
+        }
+        m_connection->SchemaChanged();
+    }
+    void Commit()
+    {
+        m_connection->Execute(u"RELEASE ImportLexicon");
+        m_open = false;
+    }
+    ImportTransaction(const ImportTransaction&) = delete;
+    ImportTransaction& operator=(const ImportTransaction&) = delete;
+
+private:
+    std::shared_ptr<CDaoConnection> m_connection;
+    bool m_open = true;
+};
+
+enum class TableKind { Category, Mapping, FormNames, ColumnWidths, Features, RulesLexical, Other };
+
+bool IsCategoryTable(const CString& name)
+{
+    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
+        if (name == CQM1Doc::GetTargetTableName(c))
+            return true;
+    return false;
+}
+
+// Table names are compared exactly, as they stand in the project.
+TableKind KindOf(const CString& name)
+{
+    if (IsCategoryTable(name))
+        return TableKind::Category;
+    // The Hebrew and Greek mapping lists point at the same entries as the
+    // English ones: when the entries are replaced they must follow too.
+    if (name.Right(17) == u"_Mappings_English" || name.Right(16) == u"_Mappings_Hebrew" ||
+        name.Right(15) == u"_Mappings_Greek")
+        return TableKind::Mapping;
+    if (name == u"LexicalFormNames")
+        return TableKind::FormNames;
+    if (name == u"Column_Widths")
+        return TableKind::ColumnWidths;
+    if (name == u"Features_Target")
+        return TableKind::Features;
+    if (name == u"Rules_Lexical")
+        return TableKind::RulesLexical;
+    return TableKind::Other;
+}
+
+// The named columns a table of each kind takes over, in order.
+std::vector<LPCTSTR> CopiedColumns(TableKind kind)
+{
+    switch (kind) {
+    case TableKind::Mapping: return {u"Mappings"};
+    case TableKind::FormNames: return {u"SyntacticCategory", u"FormName", u"FieldName", u"Comment", u"CommentFonts"};
+    case TableKind::ColumnWidths: return {u"SyntacticCategory", u"View", u"ColumnName", u"ColumnWidth"};
+    case TableKind::Features:
+        return {u"SyntacticCategory", u"FeatureName", u"FeatureValues", u"Comment", u"CommentFonts"};
+    default: return {};
+    }
+}
+
+constexpr int FirstFormPosition = 26;
+constexpr int FeaturesPosition = 3;
+
+// A table of the other project as read: for a category table each row holds
+// the texts at positions 1-9, SampleSentences, then the form fields; for the
+// others the copied columns.
+struct OtherTable {
+    TableKind kind = TableKind::Other;
+    std::vector<CString> formFields;  // names of the category table's form fields
+    std::vector<std::vector<COleVariant>> rows;
+};
+
+CString TextOf(const COleVariant& v) { return v.IsText() ? v.bstrVal : CString(); }
+
+std::vector<CString> TableNames(CDaoDatabase& database)
+{
+    std::vector<CString> names;
+    const short count = database.GetTableDefCount();
+    for (short i = 0; i < count; ++i) {
+        CDaoTableDefInfo info;
+        database.GetTableDefInfo(i, info);
+        names.push_back(info.m_strName);
+    }
+    return names;
+}
+
+// Reads one table of the open database whole; an engine error propagates.
+OtherTable ReadOtherTable(CDaoDatabase& database, const CString& name, TableKind kind)
+{
+    OtherTable table;
+    table.kind = kind;
+    CDaoRecordset rs(&database);
+    rs.Open(dbOpenTable, name);
+    const short fieldCount = rs.GetFieldCount();
+    std::vector<int> columns;
+    int sampleSentences = -1;
+    std::vector<std::pair<CString, int>> byName;
+    for (short f = 0; f < fieldCount; ++f) {
+        CDaoFieldInfo info;
+        rs.GetFieldInfo(f, info);
+        byName.emplace_back(info.m_strName, f);
+        if (kind == TableKind::Category && f >= FirstFormPosition)
+            table.formFields.push_back(info.m_strName);
+    }
+    auto position = [&](LPCTSTR field) {
+        for (const auto& [fieldName, f] : byName)
+            if (fieldName.CompareNoCase(field) == 0)
+                return f;
+        return -1;
+    };
+    if (kind == TableKind::Category) {
+        for (int p = 1; p <= 9; ++p)
+            columns.push_back(p < fieldCount ? p : -1);
+        sampleSentences = position(u"SampleSentences");
+        columns.push_back(sampleSentences);
+        for (int f = FirstFormPosition; f < fieldCount; ++f)
+            columns.push_back(f);
+    } else {
+        for (LPCTSTR field : CopiedColumns(kind))
+            columns.push_back(position(field));
+    }
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        std::vector<COleVariant> row;
+        row.reserve(columns.size());
+        for (int column : columns) {
+            if (column < 0)
+                row.emplace_back();
+            else if (kind == TableKind::Category)
+                row.emplace_back(TextOf(rs.GetFieldValue(column)));
+            else
+                row.push_back(rs.GetFieldValue(column));
+        }
+        table.rows.push_back(std::move(row));
+    }
+    rs.Close();
+    return table;
+}
+
+}  // namespace
+
+BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, BOOL withFeatures, BOOL withMappings)
+{
+    CString notRead;
+    notRead.Format(u"The lexicon of '%s' could not be read.  Nothing in this project was changed.",
+                   otherDatabase.GetString());
+    // The other project is a database of the program folder, named as the
+    // project list gives it.
+    if (!IsPlainDatabaseName(otherDatabase)) {
+        AfxMessageBox(notRead, MB_OK);
+        return FALSE;
+    }
+    if (otherDatabase.Right(4) != u".mdb")
+        otherDatabase += u".mdb";
+
+    // 1. Read what will be taken over, before anything here changes.
+    std::map<std::u16string, OtherTable> other;
+    CString domainNames[CTargetLexicon::CategoryCount + 1];
+    bool hasDomains = false;
+    if (!OpenDatabase(otherDatabase)) {
+        AfxMessageBox(notRead, MB_OK);
+        return FALSE;
+    }
+    try {
+        for (const CString& name : TableNames(*CurrentDatabase)) {
+            const TableKind kind = KindOf(name);
+            if (name == u"SemanticDomainNames")
+                hasDomains = true;
+            if (kind == TableKind::Other || kind == TableKind::RulesLexical)
+                continue;
+            other.emplace(name.str(), ReadOtherTable(*CurrentDatabase, name, kind));
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
+        AfxMessageBox(notRead, MB_OK);
+        return FALSE;
+    }
+    if (hasDomains)
+        for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
+            domainNames[c] = GetSemanticDomainNames(c, otherDatabase);
+
+    // 2. Replace this project's tables, in the order of its table list.
+    if (!OpenDatabase(CurrentLanguage))
+        return FALSE;
+    std::vector<CString> ours;
+    // A table that cannot be filled leaves every table as it was.
+    std::unique_ptr<ImportTransaction> transaction;
+    try {
+        ours = TableNames(*CurrentDatabase);
+        transaction = std::make_unique<ImportTransaction>(*CurrentDatabase);
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
+        return FALSE;
+    }
+    auto fail = [&] {
+        CloseRecordset();
+        CloseTableDef();
+        transaction.reset();
+        return FALSE;
+    };
+    for (const CString& name : ours) {
+        const TableKind kind = KindOf(name);
+        if (kind == TableKind::Other) {
+            if (name == u"SemanticDomainNames" && hasDomains)
+                for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
+                    SetSemanticDomainNames(c, domainNames[c]);
+            continue;
+        }
+        // Lexical rules are the rule store's to copy: they stay as they are.
+        if (kind == TableKind::RulesLexical)
+            continue;
+        if (!withForms && (kind == TableKind::FormNames || kind == TableKind::ColumnWidths))
+            continue;
+        if (!withFeatures && kind == TableKind::Features)
+            continue;
+        if (!withMappings && kind == TableKind::Mapping)
+            continue;
+        // A table the other project lacks keeps its rows.
+        const auto found = other.find(name.str());
+        if (found == other.end())
+            continue;
+        const OtherTable& source = found->second;
+
+        if (!OpenDatabase(CurrentLanguage) || !TableExists(name))
+            return fail();
+        std::vector<CString> formFields;
+        if (kind == TableKind::Category && withForms) {
+            // The other project's form fields that this table lacks are made;
+            // those it has already are used as they are.
+            std::set<std::u16string> have;
+            try {
+                const short count = CurrentTableDef->GetFieldCount();
+                for (short f = 0; f < count; ++f) {
+                    CDaoFieldInfo info;
+                    CurrentTableDef->GetFieldInfo(f, info);
+                    have.insert(info.m_strName.str());
+                }
+            } catch (const CDaoException&) {
+            }
+            for (const CString& field : source.formFields) {
+                if (!have.count(field.str()) && !CreateField(field, dbText, 255, dbVariableField))
+                    break;
+                formFields.push_back(field);
+            }
+        }
+        if (!OpenTableRecordset(name) || !CurrentRecordset)
+            return fail();
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            while (!rs.IsEOF()) {
+                rs.Delete();
+                rs.MoveNext();
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+            return fail();
+        }
+        try {
+            const std::vector<LPCTSTR> columns = CopiedColumns(kind);
+            for (const std::vector<COleVariant>& row : source.rows) {
+                rs.AddNew();
+                if (kind == TableKind::Category) {
+                    for (int p = 1; p <= 9; ++p)
+                        rs.SetFieldValue(p, p == FeaturesPosition && !withFeatures ? CString()
+                                                                                   : TextOf(row[static_cast<std::size_t>(p - 1)]));
+                    rs.SetFieldValue(u"SampleSentences", TextOf(row[9]));
+                    for (std::size_t f = 0; f < formFields.size() && 10 + f < row.size(); ++f) {
+                        const CString text = TextOf(row[10 + f]);
+                        if (!text.IsEmpty())
+                            rs.SetFieldValue(formFields[f], text);
+                    }
+                } else {
+                    for (std::size_t c = 0; c < columns.size(); ++c)
+                        if (row[c].vt != VT_NULL && row[c].vt != VT_EMPTY)
+                            rs.SetFieldValue(columns[c], row[c]);
+                }
+                rs.Update();
+            }
+        } catch (const CDaoException& e) {
+            if (rs.GetEditMode() != dbEditNone)
+                rs.CancelUpdate();
+            ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+            return fail();
+        } catch (const std::bad_alloc&) {
+            AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+            return fail();
+        }
+    }
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return fail();
+    }
+    return TRUE;
+}

@@ -1,0 +1,289 @@
+// Sorting the target lexicon into the order of the target alphabet, and the
+// expression lists of word-list screens. Entries are referred to by position
+// (row k of a category table, position k + 1 in the mapping lists), so a sort
+// rewrites the tables and renumbers the mapping lists with the new order.
+#include "document/QM1Doc.h"
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+#include "platform/dao/DaoConnection.h"
+#include "platform/ui.h"
+#include "shared/ProgressDlg.h"
+
+namespace {
+
+// The rewrite of a table as one change of the database: committed by
+// Commit, undone when it goes out of scope without it, so that a failure
+// half way leaves the rows in their old order.
+class SortTransaction {
+public:
+    explicit SortTransaction(CDaoDatabase& db) : m_connection(db.SharedConnection())
+    {
+        m_connection->Execute(u"SAVEPOINT SortTargetLexicon");
+    }
+    ~SortTransaction()
+    {
+        if (!m_open)
+            return;
+        try {
+            m_connection->Execute(u"ROLLBACK TO SortTargetLexicon");
+            m_connection->Execute(u"RELEASE SortTargetLexicon");
+        } catch (const CDaoException&) {
+        }
+    }
+    void Commit()
+    {
+        m_connection->Execute(u"RELEASE SortTargetLexicon");
+        m_open = false;
+    }
+    SortTransaction(const SortTransaction&) = delete;
+    SortTransaction& operator=(const SortTransaction&) = delete;
+
+private:
+    std::shared_ptr<CDaoConnection> m_connection;
+    bool m_open = true;
+};
+
+constexpr LPCTSTR SortTitles[CTargetLexicon::CategoryCount] = {
+    u"Sorting Nouns...",        u"Sorting Verbs...",        u"Sorting Adjectives...", u"Sorting Adverbs...",
+    u"Sorting Adpositions...",  u"Sorting Conjunctions...", u"Sorting Pronouns...",   u"Sorting Particles...",
+};
+
+// The fields a sort writes from the entry's lists, in the lists' order.
+constexpr LPCTSTR ListFields[11] = {u"Roots",        u"Glosses",     u"Comments",   u"Features",
+                                    u"Constituents", u"EntryID",     u"GlossFonts", u"CommentFonts",
+                                    u"SemanticDomains", u"DeepForms", u"SampleSentences"};
+
+// The key an entry is sorted by: its stem, or the whole stem string when it
+// has no stem before its first "|".
+CString StemKey(const CString& stemString)
+{
+    const CString stem = CTargetLexicon::StemOf(stemString);
+    return stem.IsEmpty() ? stemString : stem;
+}
+
+}  // namespace
+
+std::vector<int> CQM1Doc::StableStemOrder(const std::vector<CString>& keys, BOOL targetStem, CProgressDlg* progress)
+{
+    // A bottom-up merge sort: n log n comparisons where inserting one by one
+    // would take n squared, and an entry moves before another only when it
+    // sorts strictly before it, so equal stems keep their order. Whatever
+    // the comparison answers (the alphabet may change under it when a
+    // missing character is put to the person), every index stays in range.
+    const int n = static_cast<int>(keys.size());
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<int> merged(order.size());
+    int passes = 0;
+    for (long width = 1; width < n; width *= 2)
+        ++passes;
+    int pass = 0;
+    for (long width = 1; width < n; width *= 2, ++pass) {
+        if (progress)
+            progress->SetPos(static_cast<int>(static_cast<float>(pass) * 100.0f / static_cast<float>(passes)));
+        for (long low = 0; low < n; low += 2 * width) {
+            const long middle = std::min<long>(low + width, n);
+            const long high = std::min<long>(low + 2 * width, n);
+            long i = low, j = middle, out = low;
+            while (i < middle && j < high) {
+                if (CompareStems(keys[static_cast<std::size_t>(order[j])], keys[static_cast<std::size_t>(order[i])],
+                                 targetStem) < 0)
+                    merged[out++] = order[j++];
+                else
+                    merged[out++] = order[i++];
+            }
+            while (i < middle)
+                merged[out++] = order[i++];
+            while (j < high)
+                merged[out++] = order[j++];
+        }
+        order.swap(merged);
+    }
+    return order;
+}
+
+int CQM1Doc::SortTargetCategory(int category, CProgressDlg* progress)
+{
+    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    if (!lists)
+        return 0;
+    int n = std::max(0, std::min(lists->Count, lists->Capacity));
+    while (n > 0 && !lists->HasSlot(n - 1))
+        --n;
+    std::vector<CString> keys(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        keys[static_cast<std::size_t>(i)] = StemKey(lists->Roots.GetAt(i));
+    const std::vector<int> order = StableStemOrder(keys, TRUE, progress);
+
+    if (SortOldPositions.size() < static_cast<std::size_t>(n))
+        SortOldPositions.resize(static_cast<std::size_t>(n), 0);
+    for (int k = 0; k < n; ++k)
+        SortOldPositions[static_cast<std::size_t>(k)] = order[static_cast<std::size_t>(k)] + 1;
+    std::vector<CString> placed(static_cast<std::size_t>(n));
+    for (CStringArray* list : lists->Lists()) {
+        for (int k = 0; k < n; ++k)
+            placed[static_cast<std::size_t>(k)] = list->GetAt(order[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < n; ++k)
+            list->SetAt(k, std::move(placed[static_cast<std::size_t>(k)]));
+    }
+    return n;
+}
+
+int CQM1Doc::WriteSortedCategoryTable(int category, int count)
+{
+    const CString table = GetTargetTableName(category);
+    const CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    if (!lists || table.IsEmpty() || !OpenDatabase(CurrentLanguage) || !TableExists(table) ||
+        !OpenTableRecordset(table) || !CurrentRecordset)
+        return 0;
+    CDaoRecordset& rs = *CurrentRecordset;
+    std::unique_ptr<SortTransaction> transaction;
+    try {
+        if (rs.IsEOF())
+            return 0;
+        transaction = std::make_unique<SortTransaction>(*CurrentDatabase);
+        // Which columns the lists give; every other column (audio, quiz
+        // marks, references, stored forms ...) belongs to the word too and
+        // moves with it from its old row.
+        const short fieldCount = rs.GetFieldCount();
+        std::vector<int> listColumn(11, -1);
+        std::vector<short> otherColumns;
+        for (short f = 1; f < fieldCount; ++f) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(f, info);
+            bool fromList = false;
+            for (int l = 0; l < 11; ++l)
+                if (info.m_strName == ListFields[l]) {
+                    listColumn[static_cast<std::size_t>(l)] = f;
+                    fromList = true;
+                }
+            if (!fromList)
+                otherColumns.push_back(f);
+        }
+        std::vector<std::vector<COleVariant>> oldRows;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            std::vector<COleVariant> values;
+            values.reserve(otherColumns.size());
+            for (short f : otherColumns)
+                values.push_back(rs.GetFieldValue(f));
+            oldRows.push_back(std::move(values));
+        }
+        rs.MoveFirst();
+        for (int k = 0; k < count; ++k) {
+            // A table shorter than the lexicon gets the rows it lacks.
+            const bool adding = rs.IsEOF();
+            if (adding)
+                rs.AddNew();
+            else
+                rs.Edit();
+            const int old = SortOldPositions[static_cast<std::size_t>(k)] - 1;
+            if (old != k && old >= 0 && old < static_cast<int>(oldRows.size())) {
+                const std::vector<COleVariant>& values = oldRows[static_cast<std::size_t>(old)];
+                for (std::size_t c = 0; c < otherColumns.size(); ++c) {
+                    if (values[c].vt == VT_NULL)
+                        rs.SetFieldValueNull(otherColumns[c]);
+                    else
+                        rs.SetFieldValue(otherColumns[c], values[c]);
+                }
+            }
+            auto all = lists->Lists();
+            for (int l = 0; l < 11; ++l) {
+                const int column = listColumn[static_cast<std::size_t>(l)];
+                if (column < 0)
+                    continue;
+                const CString& text = all[static_cast<std::size_t>(l)]->GetAt(k);
+                rs.SetFieldValue(column, l == 0 ? CTargetLexicon::StemOf(text) : text);
+            }
+            rs.Update();
+            if (!adding)
+                rs.MoveNext();
+        }
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        CloseRecordset();
+        transaction.reset();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return -1;
+    }
+    return 1;
+}
+
+void CQM1Doc::SortTargetLexicon()
+{
+    ShowWaitCursor();
+    auto progress = std::make_unique<CProgressDlg>();
+    progress->Create();
+    bool failed = false;
+    for (int category = 1; category <= CTargetLexicon::CategoryCount && !failed; ++category) {
+        progress->SetTitle(SortTitles[category - 1]);
+        const int count = SortTargetCategory(category, progress.get());
+        RemapConceptMappings(category);
+        const int written = WriteSortedCategoryTable(category, count);
+        if (written < 0) {
+            // The table keeps its old order and so do its mapping lists;
+            // nothing more is sorted, and the reload shows what is stored.
+            failed = true;
+            break;
+        }
+        if (written == 0)
+            continue;
+        SaveCategoryMappings(category);
+        RefreshCategoryAfterSort(category);
+    }
+    progress->DestroyWindow();
+    progress.reset();
+
+    // Without an alphabet in memory there is nothing to store: writing it
+    // would wipe the project's stored sequence and character rows.
+    if (!failed && SortingUnitCount > 0) {
+        CString sequence;
+        const int units = static_cast<int>(std::min<INT_PTR>(
+            SortingUnitCount, std::min(SortingPrimaryCharacters.GetSize(), SortingEquivalentCharacters.GetSize())));
+        for (int u = 0; u < units; ++u)
+            sequence += SortingPrimaryCharacters.GetAt(u) + u"/" + SortingEquivalentCharacters.GetAt(u) + u"|";
+        WriteSortingSequence(sequence, SortingIgnoredCharacters, static_cast<short>(SortingUnicodeFontType), TRUE);
+    }
+    LoadSourceLexicons();
+    LoadAlphabet(TRUE);
+    LoadTargetLexicon();
+    ShowArrowCursor();
+}
+
+int CQM1Doc::SortExpressions(BOOL byExpression, int count)
+{
+    if (!byExpression && CurrentSourceTextType < 4) {
+        AfxMessageBox(u"You may sort the expressions by Glosses only when the source text is the English Bible or "
+                      u"Enlgish Grammar Introduction.",
+                      MB_OK);
+        return 0;
+    }
+    count = std::max(0, count);
+    count = static_cast<int>(std::min<INT_PTR>(count, std::min(ExpressionTexts.GetSize(), ExpressionGlosses.GetSize())));
+    std::unique_ptr<CProgressDlg> progress;
+    if (count > 100) {
+        progress = std::make_unique<CProgressDlg>();
+        progress->Create();
+        progress->SetTitle(u"Sorting Expressions...");
+    }
+    LoadAlphabet(byExpression);
+    std::vector<CString> keys(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        keys[static_cast<std::size_t>(i)] = byExpression ? ExpressionTexts.GetAt(i) : ExpressionGlosses.GetAt(i);
+    const std::vector<int> order = StableStemOrder(keys, byExpression, progress.get());
+    std::vector<CString> placed(static_cast<std::size_t>(count));
+    for (CStringArray* list : {&ExpressionTexts, &ExpressionGlosses}) {
+        for (int k = 0; k < count; ++k)
+            placed[static_cast<std::size_t>(k)] = list->GetAt(order[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < count; ++k)
+            list->SetAt(k, std::move(placed[static_cast<std::size_t>(k)]));
+    }
+    LoadAlphabet(TRUE);
+    if (progress)
+        progress->DestroyWindow();
+    return 1;
+}

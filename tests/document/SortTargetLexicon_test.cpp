@@ -1,0 +1,260 @@
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+using Fields = std::vector<std::pair<LPCTSTR, COleVariant>>;
+
+const char16_t* const StarterSequence =
+    u" /|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|u/U|v/V|w/W|x/X|y/Y|z/Z|"
+    u"0/|1/|2/|3/|4/|5/|6/|7/|8/|9/|";
+
+// The project "English" is a copy of the reference database, its concepts
+// those of the demo ontology (21 nouns, one mapping row each).
+class SortTargetLexicon : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("Sample.mdb", "English.mdb");
+        folder.CopyBuilt("Ontology.mdb");
+        doc.HasAlphabet = 1;
+        doc.WriteSortingSequence(StarterSequence, u"", 0, TRUE);
+        doc.LoadAlphabet(TRUE);
+    }
+
+    void AddRow(LPCTSTR table, const Fields& fields)
+    {
+        ASSERT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(table));
+        doc.CurrentRecordset->AddNew();
+        for (const auto& [name, value] : fields)
+            doc.CurrentRecordset->SetFieldValue(name, value);
+        doc.CurrentRecordset->Update();
+    }
+    void SetField(LPCTSTR table, int row, LPCTSTR field, const COleVariant& value)
+    {
+        ASSERT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(table));
+        doc.CurrentRecordset->SetAbsolutePosition(row);
+        doc.CurrentRecordset->Edit();
+        doc.CurrentRecordset->SetFieldValue(field, value);
+        doc.CurrentRecordset->Update();
+    }
+    COleVariant Value(LPCTSTR table, int row, LPCTSTR field)
+    {
+        EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(table));
+        doc.CurrentRecordset->SetAbsolutePosition(row);
+        return doc.CurrentRecordset->GetFieldValue(field);
+    }
+    CString Text(LPCTSTR table, int row, LPCTSTR field)
+    {
+        const COleVariant v = Value(table, row, field);
+        return v.IsText() ? v.bstrVal : CString(u"null");
+    }
+    int RowCount(LPCTSTR table)
+    {
+        EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(table));
+        return static_cast<int>(doc.CurrentRecordset->GetRecordCount());
+    }
+    // Nouns stored in this order, each with its gloss "g-<stem>", an audio
+    // file and a quiz difficulty of its own.
+    void AddNouns(std::vector<LPCTSTR> stems)
+    {
+        short difficulty = 1;
+        for (LPCTSTR stem : stems)
+            AddRow(u"Nouns", {{u"Roots", COleVariant(stem)},
+                              {u"Glosses", COleVariant(u"g-" + CString(stem))},
+                              {u"AudioFile", COleVariant(CString(stem) + u".wav")},
+                              {u"VocabularyQuizzerDifficultTarget", COleVariant(difficulty++)},
+                              {u"VocabularyQuizzerGloss", COleVariant(short(0), VT_BOOL)}});
+    }
+    void Load()
+    {
+        doc.LoadSourceLexicons();
+        doc.LoadTargetLexicon();
+    }
+    std::vector<CString> StoredStems(LPCTSTR table = u"Nouns")
+    {
+        std::vector<CString> stems;
+        EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(table));
+        for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext()) {
+            const COleVariant v = doc.CurrentRecordset->GetFieldValue(u"Roots");
+            stems.push_back(v.IsText() ? CString(v.bstrVal) : CString(u"null"));
+        }
+        return stems;
+    }
+
+    CTestProgramFolder folder;
+    CQM1Doc doc;
+};
+
+TEST_F(SortTargetLexicon, EveryColumnOfARowMovesWithItsWordAndMemoryFollowsTheTable)
+{
+    AddNouns({u"cat", u"ant", u"bee"});
+    Load();
+    CTestScript script;
+    doc.SortTargetLexicon();
+
+    EXPECT_EQ(StoredStems(), (std::vector<CString>{u"ant", u"bee", u"cat"}));
+    const LPCTSTR stems[] = {u"ant", u"bee", u"cat"};
+    const short difficulties[] = {2, 3, 1};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Text(u"Nouns", k, u"Glosses"), u"g-" + CString(stems[k]));
+        EXPECT_EQ(Text(u"Nouns", k, u"AudioFile"), CString(stems[k]) + u".wav");
+        EXPECT_EQ(Value(u"Nouns", k, u"VocabularyQuizzerDifficultTarget").iVal, difficulties[k]);
+        EXPECT_FALSE(Value(u"Nouns", k, u"VocabularyQuizzerGloss").boolVal);
+        EXPECT_EQ(doc.GetTargetEntryField(1, k, 0), stems[k]);
+        EXPECT_EQ(doc.GetTargetEntryField(1, k, 1), u"g-" + CString(stems[k]));
+    }
+    EXPECT_EQ(doc.TargetLexicon.Get(1)->Count, 3);
+    // Entry k now was entry SortOldPositions[k] (from 1) before.
+    EXPECT_EQ(std::vector<int>(doc.SortOldPositions.begin(), doc.SortOldPositions.begin() + 3),
+              (std::vector<int>{2, 3, 1}));
+    // The alphabet is stored as it was in memory.
+    CString sequence, ignored;
+    int fontType = -1;
+    doc.GetSortingSequence(sequence, ignored, fontType, TRUE);
+    EXPECT_EQ(sequence, StarterSequence);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(SortTargetLexicon, MappingListsFollowTheirEntries)
+{
+    AddNouns({u"cat", u"ant", u"bee"});
+    SetField(u"Noun_Mappings_English", 0, u"Mappings", COleVariant(u"1,3"));
+    SetField(u"Noun_Mappings_English", 1, u"Mappings", COleVariant(u"0,4,x,2"));
+    Load();
+    ASSERT_EQ(doc.SourceConceptMappings[1].GetAt(0), u"1,3");
+    CTestScript script;
+    doc.SortTargetLexicon();
+
+    // cat (1) is now 3, bee (3) is now 2; items that name no entry go.
+    EXPECT_EQ(Text(u"Noun_Mappings_English", 0, u"Mappings"), u"3,2");
+    EXPECT_EQ(Text(u"Noun_Mappings_English", 1, u"Mappings"), u"1");
+    EXPECT_EQ(Text(u"Noun_Mappings_English", 2, u"Mappings"), u"");
+    EXPECT_EQ(doc.SourceConceptMappings[1].GetAt(0), u"3,2");
+}
+
+TEST_F(SortTargetLexicon, EqualStemsKeepTheirOrderAtEverySort)
+{
+    // Equal stems whatever their forms; the first stored first stays first.
+    AddRow(u"Nouns", {{u"Roots", COleVariant(u"bat")}, {u"Glosses", COleVariant(u"club")}});
+    AddRow(u"Nouns", {{u"Roots", COleVariant(u"Bat")}, {u"Glosses", COleVariant(u"animal")}});
+    AddRow(u"Nouns", {{u"Roots", COleVariant(u"ant")}, {u"Glosses", COleVariant(u"insect")}});
+    Load();
+    CTestScript script;
+    for (int sort = 0; sort < 2; ++sort) {
+        doc.SortTargetLexicon();
+        EXPECT_EQ(StoredStems(), (std::vector<CString>{u"ant", u"bat", u"Bat"}));
+        EXPECT_EQ(Text(u"Nouns", 1, u"Glosses"), u"club");
+    }
+}
+
+TEST_F(SortTargetLexicon, WithoutAnAlphabetTheOrderStaysAndTheStoredAlphabetIsKept)
+{
+    AddNouns({u"cat", u"ant"});
+    SetField(u"Noun_Mappings_English", 0, u"Mappings", COleVariant(u"2"));
+    doc.HasAlphabet = 0;
+    doc.LoadAlphabet(TRUE);
+    Load();
+    CTestScript script;
+    doc.SortTargetLexicon();
+
+    EXPECT_EQ(StoredStems(), (std::vector<CString>{u"cat", u"ant"}));
+    EXPECT_EQ(Text(u"Noun_Mappings_English", 0, u"Mappings"), u"2");
+    CString sequence, ignored;
+    int fontType = 0;
+    doc.GetSortingSequence(sequence, ignored, fontType, TRUE);
+    EXPECT_EQ(sequence, StarterSequence);
+}
+
+TEST_F(SortTargetLexicon, EntriesWithoutARowGetOneAndAStemAfterABarIsSortedByItsWholeText)
+{
+    // One stored row, two entries appended in memory only (as an importer
+    // leaves them); one of them has no stem before its "|".
+    AddNouns({u"dog"});
+    Load();
+    CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+    nouns.Roots.SetAt(1, u"|zebra|");
+    nouns.Glosses.SetAt(1, u"no stem");
+    nouns.Roots.SetAt(2, u"ant|ant|");
+    nouns.Glosses.SetAt(2, u"insect");
+    nouns.Count = 3;
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);  // the loader's word on the empty stem
+    doc.SortTargetLexicon();
+
+    EXPECT_EQ(RowCount(u"Nouns"), 3);
+    EXPECT_EQ(StoredStems(), (std::vector<CString>{u"", u"ant", u"dog"}));
+    EXPECT_EQ(Text(u"Nouns", 0, u"Glosses"), u"no stem");
+    EXPECT_EQ(Text(u"Nouns", 2, u"AudioFile"), u"dog.wav");
+    EXPECT_EQ(doc.TargetLexicon.Get(1)->Count, 3);
+}
+
+TEST_F(SortTargetLexicon, ACategoryWithoutRowsWritesNothingAndKeepsItsMappings)
+{
+    SetField(u"Verb_Mappings_English", 0, u"Mappings", COleVariant(u"1"));
+    AddNouns({u"b", u"a"});
+    Load();
+    CTestScript script;
+    doc.SortTargetLexicon();
+    EXPECT_EQ(RowCount(u"Verbs"), 0);
+    EXPECT_EQ(Text(u"Verb_Mappings_English", 0, u"Mappings"), u"1");
+    EXPECT_EQ(StoredStems(), (std::vector<CString>{u"a", u"b"}));
+}
+
+TEST(SortExpressions, SortsBothListsTogetherAndRefusesGlossesForTheOriginalTexts)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    folder.CopyBuilt("Ontology.mdb");
+    CQM1Doc doc;
+    doc.HasAlphabet = 1;
+    doc.WriteSortingSequence(StarterSequence, u"", 0, TRUE);
+    doc.LoadAlphabet(TRUE);
+    auto fill = [&] {
+        const LPCTSTR texts[] = {u"ko", u"ba", u"ko", u"ab"};
+        const LPCTSTR glosses[] = {u"go", u"eat", u"come", u"be"};
+        for (int i = 0; i < 4; ++i) {
+            doc.ExpressionTexts.SetAt(i, texts[i]);
+            doc.ExpressionGlosses.SetAt(i, glosses[i]);
+        }
+    };
+    auto lists = [&](int count) {
+        std::vector<CString> pairs;
+        for (int i = 0; i < count; ++i)
+            pairs.push_back(doc.ExpressionTexts.GetAt(i) + u"=" + doc.ExpressionGlosses.GetAt(i));
+        return pairs;
+    };
+    CTestScript script;
+    fill();
+    EXPECT_EQ(doc.SortExpressions(TRUE, 4), 1);
+    // Equal texts keep their order.
+    EXPECT_EQ(lists(4), (std::vector<CString>{u"ab=be", u"ba=eat", u"ko=go", u"ko=come"}));
+
+    fill();
+    EXPECT_EQ(doc.SortExpressions(TRUE, 0), 1);
+    EXPECT_EQ(lists(1), std::vector<CString>{u"ko=go"});
+
+    fill();
+    doc.CurrentSourceTextType = 1;
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.SortExpressions(FALSE, 4), 0);
+    EXPECT_EQ(script.MessageTexts().back(),
+              u"You may sort the expressions by Glosses only when the source text is the English Bible or Enlgish "
+              u"Grammar Introduction.");
+    EXPECT_EQ(lists(4)[0], u"ko=go");
+
+    doc.CurrentSourceTextType = 4;
+    EXPECT_EQ(doc.SortExpressions(FALSE, 4), 1);
+    EXPECT_EQ(lists(4), (std::vector<CString>{u"ab=be", u"ko=come", u"ba=eat", u"ko=go"}));
+    // The project's alphabet is in memory again.
+    EXPECT_EQ(doc.SortingPrimaryCharacters.GetAt(1), u"a");
+}
+
+}  // namespace

@@ -39,6 +39,7 @@ protected:
         SetField(u"Other", u"Nouns", 1, u"Glosses", COleVariant(u"son|of~Elimelech^!^Naomi"));
         SetField(u"Other", u"Noun_Mappings_English", 0, u"Mappings", COleVariant(u"1,2"));
         SetField(u"Other", u"SemanticDomainNames", 0, u"DomainNames", COleVariant(u"Places|People|"));
+        AddRow(u"Other", u"Noun_Mappings_Greek", {{u"Mappings", COleVariant(u"2")}});
         AddRow(u"Other", u"Column_Widths", {{u"SyntacticCategory", COleVariant(short(1))},
                                             {u"View", COleVariant(short(2))},
                                             {u"ColumnName", COleVariant(u"Plural")},
@@ -108,6 +109,9 @@ TEST_F(ImportLexicon, TheWholeLexiconIsTakenOverValueForValue)
     EXPECT_EQ(Column(u"Tok", u"Noun_Mappings_English", u"Mappings"),
               Column(u"Other", u"Noun_Mappings_English", u"Mappings"));
     EXPECT_EQ(Column(u"Tok", u"Noun_Mappings_English", u"Mappings")[0], u"1,2");
+    // The Greek and Hebrew lists point at the same entries: they come along.
+    EXPECT_EQ(Column(u"Tok", u"Noun_Mappings_Greek", u"Mappings"), Column(u"Other", u"Noun_Mappings_Greek", u"Mappings"));
+    EXPECT_EQ(Column(u"Tok", u"Noun_Mappings_Greek", u"Mappings").back(), u"2");
     EXPECT_EQ(Column(u"Tok", u"Features_Target", u"FeatureName"),
               Column(u"Other", u"Features_Target", u"FeatureName"));
     EXPECT_EQ(Column(u"Tok", u"LexicalFormNames", u"FormName"), (std::vector<CString>{u"Plural", u"Past", u"Third Singular"}));
@@ -166,6 +170,45 @@ TEST_F(ImportLexicon, AnUnreadableProjectChangesNothing)
         EXPECT_EQ(Column(u"Tok", u"Noun_Mappings_English", u"Mappings")[0], u"9");
         EXPECT_EQ(Column(u"Tok", u"LexicalFormNames", u"FormName"), std::vector<CString>{u"Old Form"});
     }
+}
+
+TEST_F(ImportLexicon, ARowThatCannotBeWrittenLeavesEveryTableAsItWas)
+{
+    // Another project whose nouns have an ID longer than this project's
+    // field takes: its mappings come first (in table order), then the nouns
+    // fail.
+    folder.Write(R"(
+database "Wide.mdb"
+table Noun_Mappings_English
+  ID       Counter
+  Mappings Memo
+  row Mappings="5"
+table Nouns
+  ID              Counter
+  Roots           Text(255)
+  Glosses         Memo
+  Features        Text(255)
+  Comments        Memo
+  Constituents    Memo
+  EntryID         Memo
+  GlossFonts      Memo
+  CommentFonts    Memo
+  SemanticDomains Memo
+  DeepForms       Memo
+  SampleSentences Memo
+  row Roots="fine", EntryID="1"
+  row Roots="wide", EntryID="0123456789012345678901234567890123456789012345678901234567890123456789"
+)");
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(doc.ImportLexiconFromDatabase(u"Wide", TRUE, TRUE, TRUE));
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0].Left(38), u"Couldn't add a new record--Exception: ");
+    EXPECT_EQ(Column(u"Tok", u"Noun_Mappings_English", u"Mappings")[0], u"9");
+    EXPECT_EQ(Column(u"Tok", u"Nouns", u"Roots"), std::vector<CString>{u"old"});
+    // The project goes on working.
+    doc.LoadTargetLexicon();
+    EXPECT_EQ(doc.GetTargetEntryField(1, 0, 0), u"old");
 }
 
 TEST_F(ImportLexicon, FormFieldsTheProjectHasAlreadyAreUsedAndTheOthersMade)

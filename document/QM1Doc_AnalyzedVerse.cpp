@@ -1,0 +1,132 @@
+// Writing the verses of the source texts and the person's own examples; the
+// analysis text itself is CAnalyzedVerse's format.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+#include "shared/ReferenceUtils.h"
+
+namespace {
+
+const CString MyExamplesTable = u"Source_My_Examples";
+const int MyExamplesBook = 11;
+
+// The book table of a verse; "My Examples" of the grammar introduction is a
+// table of the project.
+CString BookTable(int book, int type, CQM1Doc* doc)
+{
+    if (type == GrammarIntroduction && book == MyExamplesBook)
+        return MyExamplesTable;
+    return CReferenceUtils::GetBookName(book, type, doc);
+}
+
+BOOL InCounts(int book, int chapter, int verse, int type, CQM1Doc* doc)
+{
+    return book >= 1 && book <= CReferenceUtils::GetBookCount(type, doc) && chapter >= 1 &&
+        chapter <= CReferenceUtils::GetChapterCount(book, type) && verse >= 1 &&
+        verse <= CReferenceUtils::GetVerseCount(book, chapter, type, doc);
+}
+
+void ShowNoVerseRow()
+{
+    AfxMessageBox(u"The verse could not be saved, because its book has no row for it in the source text database.");
+}
+
+// Opens a table of a database and moves to a row; FALSE when the database or
+// table does not open (they have said why) or the row is not in the table.
+BOOL OpenRow(CQM1Doc& doc, const CString& database, const CString& table, int row, BOOL& noRow)
+{
+    noRow = FALSE;
+    if (!doc.OpenDatabase(database) || !doc.TableExists(table) || !doc.OpenTableRecordset(table))
+        return FALSE;
+    try {
+        if (row < 0 || row >= doc.CurrentRecordset->GetRecordCount()) {
+            noRow = TRUE;
+            return FALSE;
+        }
+        doc.CurrentRecordset->SetAbsolutePosition(row);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+BOOL CQM1Doc::SaveAnalyzedVerse(int book, int chapter, int verse, int sourceTextType, CString text, BOOL intoVerse)
+{
+    if (text.GetLength() > MaxAnalyzedVerseLength) {
+        AfxMessageBox(u"Warning: This verse is longer than 15,000 characters, which is the maximum length for a verse.  "
+                      u"Therefore it will be truncated.  Please reduce the length of this verse.",
+                      MB_OK);
+        text = text.Left(MaxAnalyzedVerseLength - 5);
+    }
+    const CString database = SourceTextDatabase(sourceTextType, book);
+    if (database.IsEmpty() || (sourceTextType == GrammarIntroduction && book > MyExamplesBook))
+        return FALSE;
+    // A verse number past its chapter would land on a verse of the next
+    // chapter: such a reference is no row of the book.
+    if (!InCounts(book, chapter, verse, sourceTextType, this)) {
+        ShowNoVerseRow();
+        return FALSE;
+    }
+    BOOL noRow = FALSE;
+    if (!OpenRow(*this, database, BookTable(book, sourceTextType, this),
+            GetVerseRow(book, chapter, verse, sourceTextType), noRow)) {
+        if (noRow)
+            ShowNoVerseRow();
+        return FALSE;
+    }
+    return WriteCurrentTexts({{intoVerse ? u"Verse" : u"AnalyzedVerse", text}});
+}
+
+CString CQM1Doc::GetMyExample(CString project, int example, BOOL fromVerse)
+{
+    if (example < 1 || example > CReferenceUtils::GetVerseCount(MyExamplesBook, 1, GrammarIntroduction, this))
+        return CString();
+    BOOL noRow = FALSE;
+    if (!OpenRow(*this, project, MyExamplesTable, example - 1, noRow))
+        return CString();
+    const CString text = ReadCurrentText(fromVerse ? u"Verse" : u"AnalyzedVerse");
+    CloseDatabase();
+    return text;
+}
+
+BOOL CQM1Doc::SaveMyExample(CString project, int example, CString text, BOOL intoVerse)
+{
+    if (example < 1 || example > CReferenceUtils::GetVerseCount(MyExamplesBook, 1, GrammarIntroduction, this)) {
+        ShowNoVerseRow();
+        return FALSE;
+    }
+    BOOL noRow = FALSE;
+    if (!OpenRow(*this, project, MyExamplesTable, example - 1, noRow)) {
+        if (noRow)
+            ShowNoVerseRow();
+        return FALSE;
+    }
+    // A text too long for any stored text is refused whole, with a message.
+    return WriteCurrentTexts({{intoVerse ? u"Verse" : u"AnalyzedVerse", text}});
+}
+
+CString CQM1Doc::GetEnglishBibleVerse(int book, int chapter, int verse, BOOL fromVerse)
+{
+    if (CurrentSourceTextType != EnglishBible || !InCounts(book, chapter, verse, EnglishBible, this))
+        return CString();
+    BOOL noRow = FALSE;
+    if (!OpenRow(*this, u"EnglishBible.new", CReferenceUtils::GetBookName(book, EnglishBible, this),
+            GetVerseRow(book, chapter, verse, EnglishBible), noRow))
+        return CString();
+    const CString text = ReadCurrentText(fromVerse ? u"Verse" : u"AnalyzedVerse");
+    CloseDatabase();
+    return text;
+}
+
+void CQM1Doc::GetSourceDatabaseNames(CString& grammarIntroductionDb, CString& communityTextsDb,
+                                     CString& englishBibleDb, CString& missionsDocumentsDb, CString& ontologyDb)
+{
+    grammarIntroductionDb = GrammarIntroductionDatabaseName;
+    communityTextsDb = CommunityTextsDatabaseName;
+    englishBibleDb = EnglishBibleDatabaseName;
+    missionsDocumentsDb = MissionsDocumentsDatabaseName;
+    ontologyDb = OntologyDatabaseName;
+}

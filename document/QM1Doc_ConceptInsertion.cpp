@@ -1,0 +1,149 @@
+// A new concept in a category of the concept database of the current source
+// text (the ontology, or the Hebrew or Greek lexicon): its row at its
+// alphabetical place, its gloss and comment, and everything that counts
+// concepts by position brought into line with it.
+#include <algorithm>
+
+#include "document/QM1Doc.h"
+#include "platform/ui.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+// The gloss dialog of a new concept (template 156): its "Gloss:" and
+// "Comment:" boxes. The full dialog of the lexicon entry screens replaces
+// this one; until it exists the template below stands in for it.
+constexpr UINT GlossDialogTemplate = 156;
+constexpr int GlossBox = 1001;
+constexpr int CommentBox = 1002;
+
+class CConceptGlossPrompt : public CDialog {
+public:
+    CConceptGlossPrompt() : CDialog(GlossDialogTemplate, nullptr)
+    {
+        if (!AfxFindTemplate(GlossDialogTemplate))
+            AfxRegisterTemplate({.id = GlossDialogTemplate,
+                .caption = u"Enter a Gloss and Comment for this Stem",
+                .cx = 260,
+                .cy = 92,
+                .controls = {
+                    rc::LText(u"Gloss:", IDC_STATIC, 8, 10, 40, 8),
+                    rc::EditText(GlossBox, 52, 8, 200, 14),
+                    rc::LText(u"Comment:", IDC_STATIC, 8, 30, 40, 8),
+                    rc::EditText(CommentBox, 52, 28, 200, 36, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP),
+                    rc::DefPushButton(u"OK", IDOK, 72, 72, 50, 14),
+                    rc::PushButton(u"Cancel", IDCANCEL, 138, 72, 50, 14),
+                }});
+    }
+    CString Gloss;
+    CString Comment;
+
+protected:
+    void OnOK() override
+    {
+        GetDlgItemText(GlossBox, Gloss);
+        GetDlgItemText(CommentBox, Comment);
+        CDialog::OnOK();
+    }
+};
+
+}  // namespace
+
+void CQM1Doc::InsertSourceConcept(int category, CString name)
+{
+    const CString table = GetSourceConceptTableName(category);
+    if (table.IsEmpty())
+        return;
+    // A full category takes no more: its lists could not hold the concept.
+    const INT_PTR capacity =
+        std::min<INT_PTR>(SourceLexiconCapacity[category], SourceConceptNames[category].GetSize());
+    if (GetSourceConceptCount(category) >= capacity) {
+        CString message;
+        message.Format(u"The %s list is full: it holds at most %d concepts, so no concept can be added to it.",
+                       GetSourceCategorySingularName(category).GetString(), static_cast<int>(capacity));
+        AfxMessageBox(message);
+        return;
+    }
+    ShowWaitCursor();
+
+    // The place among the names of the category by the source side's
+    // alphabet: behind every name that sorts alike (a new sense goes last).
+    LoadAlphabet(FALSE);
+    const int count =
+        std::min(GetSourceConceptCount(category), static_cast<int>(SourceConceptNames[category].GetSize()));
+    int position = count;
+    for (int i = 0; i < count; ++i) {
+        const CString& entry = SourceConceptNames[category][i];
+        // Relations written as affixes ("-ward") stand apart from the words.
+        if (category == 5 && entry.Left(1) == u"-")
+            continue;
+        if (CompareStems(entry, name, FALSE) == 1) {
+            position = i;
+            break;
+        }
+    }
+    // The lists also hold the project's own concepts, which have no row in
+    // the concept table (nor in any mapping table): the new row goes after
+    // the table's concepts that stand before the place.
+    long row = 0;
+    for (int i = 0; i < position; ++i)
+        if (!GetUserConceptMark(category, i))
+            ++row;
+
+    // A concept table that cannot be reached ends it before the person is
+    // asked anything.
+    if (!OpenDatabase(GetSourceConceptDatabaseName()) || !TableExists(table)) {
+        LoadAlphabet(TRUE);
+        ShowArrowCursor();
+        return;
+    }
+    // Asked before anything is written, so that Cancel leaves everything as
+    // it was.
+    ShowArrowCursor();
+    CConceptGlossPrompt prompt;
+    if (prompt.DoModal() != IDOK) {
+        LoadAlphabet(TRUE);
+        return;
+    }
+    ShowWaitCursor();
+    // The gloss box pads a gloss with two blanks.
+    CString gloss = prompt.Gloss;
+    if (gloss.Left(2) == u"  ")
+        gloss = gloss.Mid(2);
+
+    if (!OpenDatabase(GetSourceConceptDatabaseName()) || !TableExists(table) || !OpenTableRecordset(table)) {
+        LoadAlphabet(TRUE);
+        ShowArrowCursor();
+        return;
+    }
+    // Every column of every later row moves down with its concept (its
+    // parent group, brief gloss and edition flag too); the new row starts
+    // from a new row's defaults.
+    CDaoRecordset& rs = *CurrentRecordset;
+    row = std::min<long>(row, rs.GetRecordCount());
+    if (!InsertBlankRow(rs, row)) {
+        LoadAlphabet(TRUE);
+        ShowArrowCursor();
+        return;
+    }
+    try {
+        rs.SetAbsolutePosition(row);
+        rs.Edit();
+        rs.SetFieldValue(u"Roots", name);
+        rs.SetFieldValue(u"LN Gloss", gloss);
+        rs.SetFieldValue(u"LN Definition", prompt.Comment);
+        rs.SetFieldValue(u"LN Tag", CString(u"Added by Zarn"));
+        rs.Update();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        CloseRecordset();
+    }
+
+    SetSourceConceptCount(category, LoadSourceLexicon(category, TRUE));
+    UpdateAllTargetDatabases(category, row);
+    LoadTargetMappings(category);
+    LoadAlphabet(TRUE);
+    ShowArrowCursor();
+}

@@ -1,0 +1,265 @@
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+const char* const ConceptTables[] = {"Nouns", "Verbs", "Adjectives", "Adverbs", "Adpositions", "Conjunctions",
+                                     "Pronouns", "Particles"};
+
+// The gloss dialog of a new concept and its "Gloss:" and "Comment:" boxes.
+constexpr UINT GlossDialog = 156;
+constexpr int GlossBox = 1001;
+constexpr int CommentBox = 1002;
+
+const char* const ConceptColumns =
+    "  ID Counter\n  Roots Text(255)\n  \"LN Gloss\" Text(255)\n  \"LN Definition\" Memo\n"
+    "  \"LN Note\" Memo\n  \"LN Tag\" Text(255)\n  Occurrences Memo\n  \"LN Sense\" Integer\n"
+    "  \"LN Base\" Text(255)\n  Comments Memo\n  Glosses Memo\n  Categories Text(255)\n  Examples Memo\n"
+    "  \"Exhaustive Examples\" Memo\n  Level Integer\n  \"Expansion Rule\" Memo\n"
+    "  \"Expansion Rule Status\" Integer\n  ParentID Text(255)\n  \"Brief Gloss\" Text(255)\n  Kavel YesNo\n";
+
+// An ontology with an English alphabet, four nouns (two senses of "land")
+// and three relations, one of them an affix.
+std::string Ontology()
+{
+    std::string s = "database \"Ontology.mdb\"\n";
+    s += "table Sorting_Sequence\n  ID Counter\n  Sequence Memo\n  IgnoredCharacters Memo\n"
+         "  SentenceFinalCharacters Memo\n  UnicodeFontType Integer\n"
+         "  row Sequence=\"a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|u/U|"
+         "v/V|w/W|x/X|y/Y|z/Z|\"\n";
+    for (const char* table : ConceptTables) {
+        s += std::string("table ") + table + "\n" + ConceptColumns;
+        if (std::string(table) == "Nouns")
+            s += "  rows Roots, \"LN Gloss\", Occurrences, Level, ParentID, \"Brief Gloss\", Kavel\n"
+                 "    \"day\", \"daylight\", \"Ruth 1:1\", 1, \"8\", \"day\", true\n"
+                 "    \"land\", \"country\", \"Ruth 1:1\", 2, \"5\", \"country\", false\n"
+                 "    \"land\", \"ground\", \"\", 1, \"5\", \"ground\", true\n"
+                 "    \"man\", \"adult male\", \"Ruth 1:1\", 3, \"2\", \"man\", true\n";
+        if (std::string(table) == "Adpositions")
+            s += "  rows Roots, \"LN Gloss\"\n    \"-ward\", \"toward\"\n    \"at\", \"place\"\n"
+                 "    \"with\", \"together\"\n";
+    }
+    return s;
+}
+
+// A project whose mappings follow the ontology's rows; its own nouns are
+// given as Source_UsersNouns rows.
+std::string Project(const std::string& file, const std::string& userNouns)
+{
+    std::string s = "database \"" + file + "\"\n";
+    s += "table Properties\n  ID Counter\n  SourceText Text(50)\n  row SourceText=\"EnglishGrammar\"\n";
+    for (const char* table : ConceptTables) {
+        s += std::string("table Source_Users") + table + "\n";
+        s += "  ID Counter\n  Roots Text(255)\n  \"LN Gloss\" Text(255)\n  Level Integer\n  Mappings Memo\n"
+             "  ParentID Text(255)\n";
+        if (std::string(table) == "Nouns")
+            s += userNouns;
+    }
+    s += "table Noun_Mappings_English\n  ID Counter\n  Mappings Memo\n  Comment Memo\n"
+         "  rows Mappings, Comment\n    \"m-day\", \"c-day\"\n    \"m-land1\", \"\"\n    \"m-land2\", \"\"\n"
+         "    \"m-man\", \"c-man\"\n";
+    s += "table Adposition_Mappings_English\n  ID Counter\n  Mappings Memo\n"
+         "  rows Mappings\n    \"m-ward\"\n    \"m-at\"\n    \"m-with\"\n";
+    return s;
+}
+
+std::vector<CString> Rows(const CTestProgramFolder& folder, const char16_t* file, const char16_t* table,
+                          std::initializer_list<LPCTSTR> fields)
+{
+    std::vector<CString> rows;
+    CDaoDatabase db;
+    db.Open(folder.Path() + u"/" + file, FALSE, TRUE, u"");
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, table);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CString row;
+        bool first = true;
+        for (LPCTSTR field : fields) {
+            const COleVariant v = rs.GetFieldValue(field);
+            row += (first ? CString() : CString(u"/")) + (v.IsNull() ? CString(u"~") : v.ToString());
+            first = false;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void Answer(CTestScript& script, const char16_t* gloss, const char16_t* comment)
+{
+    script.OnDialogOnce(GlossDialog, [gloss, comment](CDialog& dlg) {
+        CTestScript::SetText(dlg, GlossBox, gloss);
+        CTestScript::SetText(dlg, CommentBox, comment);
+        CTestScript::Click(dlg, IDOK);
+    });
+}
+
+class ConceptInsertion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The project's own "grain" stands between "day" and "land" in the
+        // noun lists, with no row of the concept table.
+        folder.Write(Ontology() +
+                     Project("English.mdb", "  rows Roots, \"LN Gloss\", Level\n    \"grain\", \"seed\", 1\n") +
+                     Project("Aari.mdb", ""));
+        doc.CurrentSourceTextType = 4;
+        for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
+            doc.SetSourceConceptCount(category, doc.LoadSourceLexicon(category, TRUE));
+    }
+    std::vector<CString> Nouns() const
+    {
+        return Rows(folder, u"Ontology.mdb", u"Nouns",
+                    {u"Roots", u"LN Gloss", u"LN Definition", u"LN Tag", u"Occurrences", u"Level", u"ParentID",
+                     u"Brief Gloss", u"Kavel"});
+    }
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+};
+
+TEST_F(ConceptInsertion, TheConceptTakesItsTableRowAndEveryLaterRowMovesWhole)
+{
+    ASSERT_EQ(doc.SourceConceptNames[1][1], CString(u"grain"));
+    // "hill" sorts after the project's "grain", which has no row: its row is
+    // the one after "day". The gloss box's two leading blanks go.
+    Answer(script, u"  raised ground", u"a small mountain");
+    doc.InsertSourceConcept(1, u"hill");
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(Nouns(), (std::vector<CString>{
+                           u"day/daylight/~/~/Ruth 1:1/1/8/day/1",
+                           u"hill/raised ground/a small mountain/Added by Zarn/~/~/~/~/0",
+                           u"land/country/~/~/Ruth 1:1/2/5/country/0",
+                           u"land/ground/~/~//1/5/ground/1",
+                           u"man/adult male/~/~/Ruth 1:1/3/2/man/1",
+                       }));
+    // Every project opened an empty mapping at that row, later rows whole.
+    for (const char16_t* project : {u"English.mdb", u"Aari.mdb"})
+        EXPECT_EQ(Rows(folder, project, u"Noun_Mappings_English", {u"Mappings", u"Comment"}),
+                  (std::vector<CString>{u"m-day/c-day", u"/~", u"m-land1/", u"m-land2/", u"m-man/c-man"}));
+    // The lists and the project's mappings were loaded again.
+    EXPECT_EQ(doc.GetSourceConceptCount(1), 6);
+    EXPECT_EQ(doc.SourceConceptNames[1][1], CString(u"grain"));
+    EXPECT_EQ(doc.SourceConceptNames[1][2], CString(u"hill"));
+    EXPECT_EQ(doc.SourceConceptMappings[1][2], CString());
+    EXPECT_EQ(doc.SourceConceptMappings[1][3], CString(u"m-land1"));
+    EXPECT_EQ(doc.SourceConceptMappings[1][5], CString(u"m-man"));
+}
+
+TEST_F(ConceptInsertion, PlacesByTheAlphabetAndGlossesKeepAllButTwoLeadingBlanks)
+{
+    struct Case {
+        const char16_t* name;
+        const char16_t* gloss;
+        std::size_t row;
+        const char16_t* stored;
+    } cases[] = {
+        {u"zebra", u" striped horse", 4, u" striped horse"},  // after every noun; one blank stays
+        {u"Land", u"   region", 3, u" region"},               // behind both senses: capitals sort alike
+        {u"aardvark", u"anteater", 0, u"anteater"},           // before every noun
+    };
+    std::size_t added = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.name).ToUtf8());
+        Answer(script, c.gloss, u"");
+        doc.InsertSourceConcept(1, c.name);
+        ++added;
+        const std::vector<CString> rows = Rows(folder, u"Ontology.mdb", u"Nouns", {u"Roots", u"LN Gloss"});
+        ASSERT_EQ(rows.size(), 4u + added);
+        EXPECT_EQ(rows[c.row], CString(c.name) + u"/" + c.stored);
+        const std::vector<CString> mappings = Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"});
+        ASSERT_EQ(mappings.size(), 4u + added);
+        EXPECT_EQ(mappings[c.row], CString());
+    }
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+              (std::vector<CString>{u"", u"m-day", u"m-land1", u"m-land2", u"", u"m-man", u""}));
+}
+
+TEST_F(ConceptInsertion, AnAffixRelationTakesNoPartInThePlace)
+{
+    // Compared like a word "-ward" would sort after "-by" and take the first
+    // row; passed over, "-by" goes before "at".
+    Answer(script, u"near", u"");
+    doc.InsertSourceConcept(5, u"-by");
+    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots"}),
+              (std::vector<CString>{u"-ward", u"-by", u"at", u"with"}));
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Adposition_Mappings_English", {u"Mappings"}),
+              (std::vector<CString>{u"m-ward", u"", u"m-at", u"m-with"}));
+}
+
+TEST_F(ConceptInsertion, CancelAddsNothingAndTheProjectsAlphabetComesBack)
+{
+    const int units = doc.SortingUnitCount;
+    script.OnDialog(GlossDialog, [](CDialog& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    const std::vector<CString> before = Nouns();
+    doc.InsertSourceConcept(1, u"hill");
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(script.DialogsShown(), std::vector<UINT>{GlossDialog});
+    EXPECT_EQ(Nouns(), before);
+    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 4u);
+    EXPECT_EQ(doc.GetSourceConceptCount(1), 5);
+    EXPECT_EQ(doc.SortingUnitCount, units);
+}
+
+TEST_F(ConceptInsertion, AConceptTableThatCannotBeReachedAsksNothingAndTouchesNoProject)
+{
+    const int units = doc.SortingUnitCount;
+    folder.Write("database \"Bare.mdb\"\ntable Sorting_Sequence\n  ID Counter\n  Sequence Memo\n"
+                 "  IgnoredCharacters Memo\n  UnicodeFontType Integer\n  row Sequence=\"a/A|b/B|\"\n");
+    doc.OntologyDatabaseName = u"Bare.mdb";
+    script.AnswerMessageBox(IDOK);
+    doc.InsertSourceConcept(1, u"hill");
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Failed to open table 'Nouns'."});
+    EXPECT_TRUE(script.DialogsShown().empty());
+    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 4u);
+    EXPECT_EQ(doc.SortingUnitCount, units);
+    // A code that names no category does nothing at all.
+    doc.InsertSourceConcept(9, u"hill");
+    EXPECT_EQ(script.MessageTexts().size(), 1u);
+}
+
+// The Hebrew lexicon of the program folder: its own alphabet places the
+// lemma, and the project's Hebrew mappings open their row.
+TEST(ConceptInsertionHebrew, TheLemmaGoesToItsPlaceByTheLexiconsAlphabet)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("HebrewLexicon.mdb");
+    folder.CopyBuilt("English.mdb");
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentSourceTextType = 0;
+    doc.SetSourceConceptCount(1, doc.LoadSourceLexicon(1, TRUE));
+    doc.LoadTargetMappings(1);
+    const int count = doc.GetSourceConceptCount(1);
+    ASSERT_GT(count, 9);
+    // After the lemmas of bet, before the first of yod (the points are not
+    // compared).
+    ASSERT_EQ(doc.SourceConceptNames[1][7], CString(u"בֵּן"));
+    ASSERT_EQ(doc.SourceConceptNames[1][8], CString(u"יוֹם"));
+    const CString dayMapping = doc.SourceConceptMappings[1][8];
+    ASSERT_FALSE(dayMapping.IsEmpty());
+
+    Answer(script, u"word, matter", u"");
+    doc.InsertSourceConcept(1, u"דָּבָר");
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(doc.GetSourceConceptCount(1), count + 1);
+    EXPECT_EQ(doc.SourceConceptNames[1][8], CString(u"דָּבָר"));
+    EXPECT_EQ(doc.SourceConceptGlosses[1][8], CString(u"word, matter"));
+    EXPECT_EQ(doc.SourceConceptMappings[1][8], CString());
+    EXPECT_EQ(doc.SourceConceptMappings[1][9], dayMapping);
+    const std::vector<CString> mappings = Rows(folder, u"English.mdb", u"Noun_Mappings_Hebrew", {u"Mappings"});
+    ASSERT_EQ(mappings.size(), static_cast<std::size_t>(count + 1));
+    EXPECT_EQ(mappings[8], CString());
+    EXPECT_EQ(mappings[9], dayMapping);
+    // The English mappings follow the ontology and were left alone.
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 21u);
+}
+
+}  // namespace

@@ -516,6 +516,90 @@ void CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
     ShowArrowCursor();
 }
 
+BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
+{
+    ShowWaitCursor();
+    // Every concept's name, gloss and level is read before anything of the
+    // export file is emptied. The levels of the concept table's own concepts
+    // come from one pass over the table (row by row beside the lists); the
+    // project's concepts keep theirs in their Source_Users rows.
+    struct Concepts {
+        std::vector<CString> names, glosses, levels;
+    };
+    std::vector<Concepts> categories(SourceCategoryCount + 1);
+    for (int category = 1; category <= SourceCategoryCount; ++category) {
+        const CString table = GetSourceConceptTableName(category);
+        const int count =
+            std::min(GetSourceConceptCount(category), static_cast<int>(SourceConceptNames[category].GetSize()));
+        std::vector<CString> tableLevels;
+        if (IsOntologySource() && count > 0 && OpenDatabase(GetSourceConceptDatabaseName()) && TableExists(table) &&
+            OpenQueryRecordset(table, u"SELECT * FROM " + table)) {
+            try {
+                for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext())
+                    tableLevels.push_back(IntegerTextOf(rs.GetFieldValue(u"Level")));
+            } catch (const CDaoException& e) {
+                ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+                CloseRecordset();
+            }
+        }
+        Concepts& concepts = categories[static_cast<std::size_t>(category)];
+        std::size_t tableRow = 0;
+        for (int i = 0; i < count; ++i) {
+            concepts.names.push_back(SourceConceptNames[category][i]);
+            concepts.glosses.push_back(SourceConceptGlosses[category][i]);
+            CString level = u"0";
+            if (GetUserConceptMark(category, i))
+                level = GetSourceConceptField(category, i, 13);
+            else if (tableRow < tableLevels.size())
+                level = tableLevels[tableRow++];
+            concepts.levels.push_back(level);
+        }
+    }
+
+    // A table that could not be rewritten in full makes the export
+    // incomplete: it keeps no version, so that it is never taken for a whole
+    // ontology.
+    BOOL complete = TRUE;
+    for (int category = 1; category <= SourceCategoryCount; ++category) {
+        const CString table = GetSourceConceptTableName(category);
+        const Concepts& concepts = categories[static_cast<std::size_t>(category)];
+        if (!OpenDatabase(NewOntologyFile) || !TableExists(table) || !OpenTableRecordset(table)) {
+            complete = FALSE;
+            continue;
+        }
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            while (!rs.IsEOF()) {
+                rs.Delete();
+                rs.MoveNext();
+            }
+            for (std::size_t k = 0; k < concepts.names.size(); ++k) {
+                rs.AddNew();
+                rs.SetFieldValue(u"Roots", concepts.names[k]);
+                rs.SetFieldValue(u"LN Gloss", concepts.glosses[k]);
+                rs.SetFieldValue(u"Level", COleVariant(ToShort(LeadingNumber(concepts.levels[k]))));
+                rs.Update();
+            }
+        } catch (const CDaoException& e) {
+            if (rs.GetEditMode() != dbEditNone)
+                rs.CancelUpdate();
+            ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+            CloseRecordset();
+            complete = FALSE;
+        } catch (const std::bad_alloc&) {
+            AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+            CloseRecordset();
+            complete = FALSE;
+        }
+    }
+    // The stamp of SetOntologyVersion, with its outcome: one that cannot be
+    // written leaves the export incomplete as well.
+    if (complete)
+        complete = WriteFirstRowField(NewOntologyFile, u"OntologyVersion", u"Version", COleVariant(version));
+    ShowArrowCursor();
+    return complete;
+}
+
 int CQM1Doc::LoadEnglishLexicon(int category)
 {
     const CString table = GetSourceConceptTableName(category);

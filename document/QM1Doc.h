@@ -1080,6 +1080,11 @@ public:
     // (every column of a row moves with its entry), renumbers and stores the
     // mapping lists, stores the alphabet and reloads.
     void SortTargetLexicon();
+    // Puts the concepts of the current source lexicon database in name order
+    // (equal names keep their order, and so their sense letters), and moves
+    // every project's mapping row of a concept with it; all of a category or
+    // nothing of it is written.
+    void SortSourceLexicon();
     // Sorts the first count entries of ExpressionTexts and ExpressionGlosses
     // together, by the texts (TRUE) or the glosses; equal ones keep their
     // order. 1 when sorted, 0 when refused.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <utility>
 
 #include "platform/dao/DaoConnection.h"
 #include "platform/ui.h"
@@ -20,6 +21,10 @@ namespace {
 class SortTransaction {
 public:
     explicit SortTransaction(CDaoDatabase& db) : m_connection(db.SharedConnection())
+    {
+        m_connection->Execute(u"SAVEPOINT SortTargetLexicon");
+    }
+    explicit SortTransaction(std::shared_ptr<CDaoConnection> connection) : m_connection(std::move(connection))
     {
         m_connection->Execute(u"SAVEPOINT SortTargetLexicon");
     }
@@ -62,6 +67,44 @@ CString StemKey(const CString& stemString)
 {
     const CString stem = CTargetLexicon::StemOf(stemString);
     return stem.IsEmpty() ? stemString : stem;
+}
+
+// Every column but the counter of every row of an open table, in ID order.
+std::vector<std::vector<COleVariant>> ReadRows(CDaoRecordset& rs)
+{
+    std::vector<std::vector<COleVariant>> rows;
+    const short fields = rs.GetFieldCount();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        std::vector<COleVariant> row;
+        for (short f = 1; f < fields; ++f)
+            row.push_back(rs.GetFieldValue(f));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// Writes row k of an open table from old row order[k] for every k below the
+// order's size; an engine error propagates.
+void PermuteRows(CDaoRecordset& rs, const std::vector<int>& order)
+{
+    const std::vector<std::vector<COleVariant>> rows = ReadRows(rs);
+    if (rows.empty())
+        return;
+    rs.MoveFirst();
+    for (std::size_t k = 0; k < order.size() && !rs.IsEOF(); ++k, rs.MoveNext()) {
+        const std::size_t old = static_cast<std::size_t>(order[k]);
+        if (old == k)
+            continue;
+        rs.Edit();
+        for (std::size_t f = 0; f < rows[old].size(); ++f) {
+            const short field = static_cast<short>(f + 1);
+            if (rows[old][f].vt == VT_NULL)
+                rs.SetFieldValueNull(field);
+            else
+                rs.SetFieldValue(field, rows[old][f]);
+        }
+        rs.Update();
+    }
 }
 
 }  // namespace
@@ -286,4 +329,92 @@ int CQM1Doc::SortExpressions(BOOL byExpression, int count)
     if (progress)
         progress->DestroyWindow();
     return 1;
+}
+
+void CQM1Doc::SortSourceLexicon()
+{
+    ShowWaitCursor();
+    const CString database = GetSourceConceptDatabaseName();
+    // The projects whose mapping rows follow the concept rows.
+    std::vector<CString> projects;
+    {
+        CStringArray names;
+        AfxFindFiles(AfxGetProgramFolder(), u"*.mdb", names);
+        for (int i = 0; i < names.GetSize(); ++i) {
+            const CString& name = names.GetAt(i);
+            if (IsTargetProjectFileName(name, FALSE) && IsProjectDatabaseFile(name))
+                projects.push_back(name.Left(name.GetLength() - 4) + u".mdb");
+        }
+    }
+    auto progress = std::make_unique<CProgressDlg>();
+    progress->Create();
+    for (int category = 1; category <= SourceCategoryCount; ++category) {
+        progress->SetTitle(SortTitles[category - 1]);
+        const CString table = GetSourceConceptTableName(category);
+        if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
+            continue;
+        std::vector<CString> keys;
+        try {
+            for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+                const COleVariant name = rs.GetFieldValue(u"Roots");
+                keys.push_back(name.IsText() ? name.bstrVal : CString());
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't read the record--Exception: ", e);
+            break;
+        }
+        const std::vector<int> order = StableStemOrder(keys, FALSE, progress.get());
+        bool moved = false;
+        for (std::size_t k = 0; k < order.size() && !moved; ++k)
+            moved = order[k] != static_cast<int>(k);
+        if (!moved)
+            continue;
+        // The concept rows and every project's mapping rows of the category
+        // change together or not at all: a concept never loses its mappings.
+        std::vector<std::unique_ptr<SortTransaction>> transactions;
+        try {
+            if (!OpenDatabase(database) || !OpenTableRecordset(table))
+                throw CDaoException();
+            transactions.push_back(std::make_unique<SortTransaction>(*CurrentDatabase));
+            PermuteRows(*CurrentRecordset, order);
+            const CString mappingTable = GetMappingTableName(category);
+            for (const CString& project : projects) {
+                if (!OpenDatabase(project) || !TableExists(mappingTable) || !OpenTableRecordset(mappingTable))
+                    continue;
+                transactions.push_back(std::make_unique<SortTransaction>(*CurrentDatabase));
+                CDaoRecordset& rs = *CurrentRecordset;
+                // A mapping table shorter than the concept table gets the
+                // empty rows of the concepts it lacks, so that every row moves.
+                for (long rows = rs.GetRecordCount(); rows < static_cast<long>(order.size()); ++rows) {
+                    rs.AddNew();
+                    rs.Update();
+                }
+                PermuteRows(rs, order);
+            }
+            for (auto& transaction : transactions)
+                transaction->Commit();
+        } catch (const CDaoException& e) {
+            CloseRecordset();
+            CloseTableDef();
+            transactions.clear();
+            // An open that failed has said why already.
+            if (e.m_pErrorInfo)
+                ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            break;
+        }
+    }
+    progress->DestroyWindow();
+    progress.reset();
+    if (SortingUnitCount > 0) {
+        CString sequence;
+        const int units = static_cast<int>(std::min<INT_PTR>(
+            SortingUnitCount, std::min(SortingPrimaryCharacters.GetSize(), SortingEquivalentCharacters.GetSize())));
+        for (int u = 0; u < units; ++u)
+            sequence += SortingPrimaryCharacters.GetAt(u) + u"/" + SortingEquivalentCharacters.GetAt(u) + u"|";
+        WriteSortingSequence(sequence, SortingIgnoredCharacters, 0, FALSE);
+    }
+    LoadSourceLexicons();
+    for (int category = 1; category <= SourceCategoryCount; ++category)
+        LoadTargetMappings(category);
+    ShowArrowCursor();
 }

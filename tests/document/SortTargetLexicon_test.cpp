@@ -208,6 +208,67 @@ TEST_F(SortTargetLexicon, ACategoryWithoutRowsWritesNothingAndKeepsItsMappings)
     EXPECT_EQ(StoredStems(), (std::vector<CString>{u"a", u"b"}));
 }
 
+TEST(SortSourceLexicon, ConceptsComeInNameOrderAndEveryProjectsMappingRowsMoveWithThem)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    folder.CopyBuilt("Sample.mdb", "Tok.mdb");
+    folder.CopyBuilt("Ontology.mdb");
+    CQM1Doc doc;
+    auto open = [&](LPCTSTR database, LPCTSTR table) {
+        EXPECT_TRUE(doc.OpenDatabase(database) && doc.OpenTableRecordset(table));
+        return doc.CurrentRecordset.get();
+    };
+    auto set = [&](LPCTSTR database, LPCTSTR table, int row, LPCTSTR field, LPCTSTR value) {
+        CDaoRecordset* rs = open(database, table);
+        rs->SetAbsolutePosition(row);
+        rs->Edit();
+        rs->SetFieldValue(field, value);
+        rs->Update();
+    };
+    auto column = [&](LPCTSTR database, LPCTSTR table, LPCTSTR field) {
+        std::vector<CString> values;
+        for (CDaoRecordset* rs = open(database, table); !rs->IsEOF(); rs->MoveNext()) {
+            const COleVariant v = rs->GetFieldValue(field);
+            values.push_back(v.IsText() ? CString(v.bstrVal) : CString());
+        }
+        return values;
+    };
+    // The first concept goes last; its mappings and gloss go with it.
+    const std::vector<CString> before = column(u"Ontology", u"Nouns", u"Roots");
+    ASSERT_GE(before.size(), 3u);
+    set(u"Ontology", u"Nouns", 0, u"Roots", u"zzz");
+    set(u"Ontology", u"Nouns", 0, u"LN Gloss", u"last gloss");
+    for (LPCTSTR project : {u"English", u"Tok"}) {
+        set(project, u"Noun_Mappings_English", 0, u"Mappings", u"7");
+        set(project, u"Noun_Mappings_English", 1, u"Mappings", u"8");
+    }
+    doc.WriteSortingSequence(StarterSequence, u"", 0, FALSE);
+    doc.LoadAlphabet(FALSE);
+    CTestScript script;
+    doc.SortSourceLexicon();
+
+    const std::vector<CString> names = column(u"Ontology", u"Nouns", u"Roots");
+    ASSERT_EQ(names.size(), before.size());
+    doc.LoadAlphabet(FALSE);
+    for (std::size_t k = 1; k < names.size(); ++k)
+        EXPECT_LE(doc.CompareStems(names[k - 1], names[k], FALSE), 0) << names[k].ToUtf8();
+    const std::size_t last = names.size() - 1;
+    EXPECT_EQ(names[last], u"zzz");
+    EXPECT_EQ(column(u"Ontology", u"Nouns", u"LN Gloss")[last], u"last gloss");
+    std::size_t second = 0;
+    while (second < names.size() && names[second] != before[1])
+        ++second;
+    ASSERT_LT(second, names.size());
+    for (LPCTSTR project : {u"English", u"Tok"}) {
+        const std::vector<CString> mappings = column(project, u"Noun_Mappings_English", u"Mappings");
+        EXPECT_EQ(mappings[last], u"7");
+        EXPECT_EQ(mappings[second], u"8");
+    }
+    EXPECT_EQ(doc.SourceConceptNames[1].GetAt(static_cast<int>(last)), u"zzz");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 TEST(SortExpressions, SortsBothListsTogetherAndRefusesGlossesForTheOriginalTexts)
 {
     CTestProgramFolder folder;

@@ -72,14 +72,6 @@ std::array<int, N> ColumnIndexes(CDaoRecordset& rs, const LPCTSTR (&names)[N])
     return indexes;
 }
 
-int RowCount(CDaoRecordset& rs)
-{
-    if (rs.IsEOF() && rs.IsBOF())
-        return 0;
-    rs.MoveLast();
-    return static_cast<int>(rs.GetAbsolutePosition()) + 1;
-}
-
 // One database transaction around the rewrite of a table: committed by
 // Commit, rolled back when it goes out of scope without it.
 class TableTransaction {
@@ -279,7 +271,7 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive)
             }
             const auto memoryIndexes = ColumnIndexes(rs, MemoryColumns);
             const auto movedIndexes = ColumnIndexes(rs, MovedColumns);
-            const int rows = RowCount(rs);
+            const int rows = static_cast<int>(rs.GetRecordCount());
             const int newCount = count + 1;
             auto writeMemoryColumns = [&](int k) {
                 if (k >= newCount)
@@ -402,7 +394,7 @@ void CQM1Doc::GetQuizSelectionString(int category)
     const int count = std::min<int>(lists->Count, static_cast<int>(ExpressionTexts.GetSize()));
     // A row the table lacks reads as a fresh row: asked every way, not difficult.
     for (int k = 0; k < count; ++k)
-        ExpressionTexts.SetAt(k, u"010010");
+        ExpressionTexts.SetAt(k, u"011010");
     if (!OpenTargetTable(category))
         return;
     CDaoRecordset& rs = *CurrentRecordset;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -206,6 +207,48 @@ TEST_F(SortTargetLexicon, ACategoryWithoutRowsWritesNothingAndKeepsItsMappings)
     EXPECT_EQ(RowCount(u"Verbs"), 0);
     EXPECT_EQ(Text(u"Verb_Mappings_English", 0, u"Mappings"), u"1");
     EXPECT_EQ(StoredStems(), (std::vector<CString>{u"a", u"b"}));
+}
+
+// The demo "English" lexicon taken over by a new project and sorted by an
+// alphabet of its own: every concept still names the same words.
+TEST(SortDemoLexicon, ConceptsKeepTheirWordsThroughImportAndSort)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "Tok.mdb");
+    folder.CopyBuilt("English.mdb");
+    folder.CopyBuilt("Ontology.mdb");
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"Tok";
+    CTestScript script;
+    ASSERT_TRUE(doc.ImportLexiconFromDatabase(u"English", TRUE, TRUE, TRUE));
+    doc.HasAlphabet = 1;
+    doc.WriteSortingSequence(u"y/Y|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|"
+                             u"u/U|v/V|w/W|x/X|z/Z| /|'/|-/|",
+                             u"", 0, TRUE);
+    doc.LoadAlphabet(TRUE);
+    doc.LoadSourceLexicons();
+    doc.LoadTargetLexicon();
+    auto wordsOfConcepts = [&] {
+        std::vector<CString> words;
+        for (int c = 1; c <= 8; ++c)
+            for (int i = 0; i < doc.GetSourceConceptCount(c); ++i) {
+                CString list = doc.SourceConceptMappings[c].GetAt(i) + u",", named;
+                for (int comma; (comma = list.Find(u',')) >= 0; list = list.Mid(comma + 1))
+                    if (comma > 0)
+                        named += doc.GetTargetEntryField(c, std::stoi(list.Left(comma).ToUtf8()) - 1, 0) + u" ";
+                words.push_back(named);
+            }
+        return words;
+    };
+    const std::vector<CString> before = wordsOfConcepts();
+    ASSERT_EQ(doc.TargetLexicon.Get(1)->Count, 20);
+    ASSERT_EQ(before[0], u"Bethlehem ");
+
+    doc.SortTargetLexicon();
+    EXPECT_EQ(doc.GetTargetEntryField(1, 0, 0), u"year");
+    EXPECT_EQ(doc.GetTargetEntryField(1, 1, 0), u"Bethlehem");
+    EXPECT_EQ(wordsOfConcepts(), before);
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 TEST(SortSourceLexicon, ConceptsComeInNameOrderAndEveryProjectsMappingRowsMoveWithThem)

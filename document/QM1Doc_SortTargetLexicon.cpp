@@ -206,6 +206,12 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
             if (!fromList)
                 otherColumns.push_back(f);
         }
+        // A table shorter than the lexicon first gets the rows it lacks,
+        // blank, so that every entry has a row whose columns move with it.
+        for (long rows = rs.GetRecordCount(); rows < count; ++rows) {
+            rs.AddNew();
+            rs.Update();
+        }
         std::vector<std::vector<COleVariant>> oldRows;
         for (; !rs.IsEOF(); rs.MoveNext()) {
             std::vector<COleVariant> values;
@@ -215,13 +221,8 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
             oldRows.push_back(std::move(values));
         }
         rs.MoveFirst();
-        for (int k = 0; k < count; ++k) {
-            // A table shorter than the lexicon gets the rows it lacks.
-            const bool adding = rs.IsEOF();
-            if (adding)
-                rs.AddNew();
-            else
-                rs.Edit();
+        for (int k = 0; k < count && !rs.IsEOF(); ++k) {
+            rs.Edit();
             const int old = SortOldPositions[static_cast<std::size_t>(k)] - 1;
             if (old != k && old >= 0 && old < static_cast<int>(oldRows.size())) {
                 const std::vector<COleVariant>& values = oldRows[static_cast<std::size_t>(old)];
@@ -241,8 +242,7 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
                 rs.SetFieldValue(column, l == 0 ? CTargetLexicon::StemOf(text) : text);
             }
             rs.Update();
-            if (!adding)
-                rs.MoveNext();
+            rs.MoveNext();
         }
         transaction->Commit();
     } catch (const CDaoException& e) {

@@ -1,0 +1,136 @@
+// Renumbering the mapping lists of a full noun category: 5,000 ontology
+// nouns, every one mapped, in the English and the Greek mapping tables of
+// the project, as adding or deleting a target noun and sorting the nouns do.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "document/QM1Doc.h"
+#include "platform/ui.h"
+#include "platform/ui/qt/Application.h"
+
+namespace {
+
+constexpr int Nouns = 5000;
+
+void Exec(sqlite3* db, const std::string& sql)
+{
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::abort();
+}
+
+void MakeProgramFolder()
+{
+    static bool made = [] {
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_FONT_DPI", "96");
+        new AfxApplication(argc, argv);
+
+        std::filesystem::path built;
+        if (const char* dir = std::getenv("ZARN_PROGRAM_DIR"))
+            built = dir;
+        else
+            built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "program";
+        std::string folder = (std::filesystem::temp_directory_path() / "zarn-mappings-bench-XXXXXX").string();
+        if (!mkdtemp(folder.data()))
+            std::abort();
+        const std::filesystem::path dir(folder);
+        std::filesystem::copy_file(built / "Ontology.mdb", dir / "Ontology.mdb");
+        std::filesystem::copy_file(built / "English.mdb", dir / "English.mdb");
+
+        sqlite3* db = nullptr;
+        if (sqlite3_open((dir / "Ontology.mdb").c_str(), &db) != SQLITE_OK)
+            std::abort();
+        Exec(db, "BEGIN; DELETE FROM Nouns");
+        for (int i = 0; i < Nouns; ++i) {
+            char sql[200];
+            std::snprintf(sql, sizeof sql,
+                          "INSERT INTO Nouns (Roots, \"LN Gloss\", Categories, ParentID, \"LN Sense\", Level)"
+                          " VALUES ('concept%05d', 'gloss', 'HCC', '2', 1, 1)",
+                          i);
+            Exec(db, sql);
+        }
+        Exec(db, "COMMIT");
+        sqlite3_close(db);
+
+        // Concept k names entries k + 1 and k + 2.
+        if (sqlite3_open((dir / "English.mdb").c_str(), &db) != SQLITE_OK)
+            std::abort();
+        Exec(db, "BEGIN; DELETE FROM Noun_Mappings_English; DELETE FROM Noun_Mappings_Greek");
+        for (const char* table : {"Noun_Mappings_English", "Noun_Mappings_Greek"})
+            for (int i = 0; i < Nouns; ++i) {
+                char sql[160];
+                std::snprintf(sql, sizeof sql, "INSERT INTO %s (Mappings) VALUES ('%d,%d')", table, i + 1,
+                              i % (Nouns - 1) + 2);
+                Exec(db, sql);
+            }
+        Exec(db, "COMMIT");
+        sqlite3_close(db);
+
+        ::setenv("ZARN_HOME", folder.c_str(), 1);
+        static std::string remove = folder;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(remove, ec);
+        });
+        return true;
+    }();
+    (void)made;
+}
+
+void LoadNouns(CQM1Doc& doc)
+{
+    doc.CurrentLanguage = u"English";
+    doc.CurrentSourceTextType = 4;
+    doc.SetSourceConceptCount(1, doc.LoadSourceLexicon(1, TRUE));
+    doc.LoadTargetMappings(1);
+}
+
+// A noun inserted at the start and removed again: every list of both tables
+// changes twice.
+void BM_ShiftNounReferences(benchmark::State& state)
+{
+    MakeProgramFolder();
+    CQM1Doc doc;
+    LoadNouns(doc);
+    for (auto _ : state) {
+        doc.ShiftTargetEntryReferences(1, 0, CQM1Doc::MappingEntryInserted);
+        doc.ShiftTargetEntryReferences(1, 0, CQM1Doc::MappingEntryRemoved);
+    }
+    if (doc.SourceConceptMappings[1].GetAt(0) != u"1,2")
+        state.SkipWithError("the lists did not come back");
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_ShiftNounReferences)->Unit(benchmark::kMillisecond);
+
+// A sort that reverses the nouns, and back: memory and the Greek table.
+void BM_RemapNounsAfterSort(benchmark::State& state)
+{
+    MakeProgramFolder();
+    CQM1Doc doc;
+    LoadNouns(doc);
+    doc.TargetLexicon.Get(1)->Count = Nouns;
+    doc.SortOldPositions.assign(Nouns, 0);
+    for (int k = 0; k < Nouns; ++k)
+        doc.SortOldPositions[k] = Nouns - k;
+    for (auto _ : state) {
+        for (int twice = 0; twice < 2; ++twice) {
+            doc.RemapConceptMappings(1);
+            doc.RefreshCategoryAfterSort(1);
+        }
+    }
+    if (doc.SourceConceptMappings[1].GetAt(0) != u"1,2")
+        state.SkipWithError("the lists did not come back");
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_RemapNounsAfterSort)->Unit(benchmark::kMillisecond);
+
+}  // namespace

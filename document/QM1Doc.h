@@ -699,11 +699,6 @@ public:
     // and level. The version is stamped only when every table was written;
     // FALSE (after the failures were shown) otherwise.
     BOOL ImportNewOntologyRoots(CString version);
-    // Rewrites every concept table of "Ontology.new" with the concepts of the
-    // source lists (the project's own in their merged places): name, gloss
-    // and level. The version is stamped only when every table was written;
-    // FALSE (after the failures were shown) otherwise.
-    BOOL ImportNewOntologyRoots(CString version);
     // The concept data of the installed ontology that a new one takes over:
     // one record per row of the category, eleven fields each ended by ">|<".
     CStringArray EnglishLexiconRecords;
@@ -725,20 +720,6 @@ private:
     // the position gets the defaults of a new row. A table shorter than the
     // position is first filled up with blank rows. FALSE after a message.
     BOOL InsertBlankRow(CDaoRecordset& rs, long position);
-
-public:
-    // ---- Source concept insertion ---------------------------------------------
-    // Adds a concept to a category (1-8) of the concept database of the
-    // current source text at its alphabetical place by that database's
-    // alphabet, behind every name that sorts alike (in Adpositions a name
-    // beginning with "-" takes no part). The gloss and comment are asked
-    // first and Cancel adds nothing; the new row gets "Added by Zarn" in
-    // LN Tag. Every later row moves one row down whole, every project gets an
-    // empty mapping at the new row, and the category's concepts and the
-    // project's mappings and alphabet are loaded again. The project's own
-    // concepts have no row in the concept table: the new row is counted
-    // among the table's rows only. A full category takes no concept.
-    void InsertSourceConcept(int category, CString name);
 
 public:
     // ---- Source concept insertion ---------------------------------------------

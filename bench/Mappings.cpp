@@ -11,8 +11,7 @@
 #include <string>
 
 #include "document/QM1Doc.h"
-#include "platform/ui.h"
-#include "platform/ui/qt/Application.h"
+#include "bench/support/BenchFolder.h"
 
 namespace {
 
@@ -27,21 +26,8 @@ void Exec(sqlite3* db, const std::string& sql)
 void MakeProgramFolder()
 {
     static bool made = [] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_FONT_DPI", "96");
-        new AfxApplication(argc, argv);
-
-        std::filesystem::path built;
-        if (const char* dir = std::getenv("ZARN_PROGRAM_DIR"))
-            built = dir;
-        else
-            built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "program";
-        std::string folder = (std::filesystem::temp_directory_path() / "zarn-mappings-bench-XXXXXX").string();
-        if (!mkdtemp(folder.data()))
-            std::abort();
+        const std::filesystem::path built = bench::BuiltProgramFolder();
+        const std::string folder = bench::ProgramFolder().string();
         const std::filesystem::path dir(folder);
         std::filesystem::copy_file(built / "Ontology.mdb", dir / "Ontology.mdb");
         std::filesystem::copy_file(built / "English.mdb", dir / "English.mdb");
@@ -75,12 +61,6 @@ void MakeProgramFolder()
         Exec(db, "COMMIT");
         sqlite3_close(db);
 
-        ::setenv("ZARN_HOME", folder.c_str(), 1);
-        static std::string remove = folder;
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(remove, ec);
-        });
         return true;
     }();
     (void)made;

@@ -3,8 +3,7 @@
 // stored and the lexicon reloaded; and the in-memory part alone, 5,000
 // expressions sorted.
 #include "document/QM1Doc.h"
-#include "platform/ui.h"
-#include "platform/ui/qt/Application.h"
+#include "bench/support/BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,28 +34,10 @@ CString Stem(int i)
 void MakeNounProject()
 {
     static bool made = [] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_FONT_DPI", "96");
-        new AfxApplication(argc, argv);
-        std::filesystem::path built;
-        if (const char* dir = std::getenv("ZARN_PROGRAM_DIR"))
-            built = dir;
-        else
-            built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "program";
-        std::string folder = (std::filesystem::temp_directory_path() / "zarn-sort-bench-XXXXXX").string();
-        if (!mkdtemp(folder.data()))
-            std::abort();
+        const std::filesystem::path built = bench::BuiltProgramFolder();
+        const std::string folder = bench::ProgramFolder().string();
         std::filesystem::copy_file(built / "Sample.mdb", std::filesystem::path(folder) / "English.mdb");
         std::filesystem::copy_file(built / "Ontology.mdb", std::filesystem::path(folder) / "Ontology.mdb");
-        ::setenv("ZARN_HOME", folder.c_str(), 1);
-        static std::string remove = folder;
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(remove, ec);
-        });
 
         CQM1Doc doc;
         doc.HasAlphabet = 1;

@@ -12,8 +12,7 @@
 #include <string>
 
 #include "document/QM1Doc.h"
-#include "platform/ui.h"
-#include "platform/ui/qt/Application.h"
+#include "bench/support/BenchFolder.h"
 
 namespace {
 
@@ -22,21 +21,8 @@ namespace {
 void MakeProgramFolder()
 {
     static bool made = [] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_FONT_DPI", "96");
-        new AfxApplication(argc, argv);
-
-        std::filesystem::path built;
-        if (const char* dir = std::getenv("ZARN_PROGRAM_DIR"))
-            built = dir;
-        else
-            built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "program";
-        std::string folder = (std::filesystem::temp_directory_path() / "zarn-source-lexicon-bench-XXXXXX").string();
-        if (!mkdtemp(folder.data()))
-            std::abort();
+        const std::filesystem::path built = bench::BuiltProgramFolder();
+        const std::string folder = bench::ProgramFolder().string();
         const std::filesystem::path dir(folder);
         std::filesystem::copy_file(built / "Ontology.mdb", dir / "Ontology.mdb");
         std::filesystem::copy_file(built / "English.mdb", dir / "English.mdb");
@@ -103,12 +89,6 @@ void MakeProgramFolder()
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
 
-        ::setenv("ZARN_HOME", folder.c_str(), 1);
-        static std::string remove = folder;
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(remove, ec);
-        });
         return true;
     }();
     (void)made;

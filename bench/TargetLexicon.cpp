@@ -2,8 +2,7 @@
 // verbs, ... 9,900 entries), each category with three lexical forms: what a
 // project open and every reload of the whole lexicon cost.
 #include "document/QM1Doc.h"
-#include "platform/ui.h"
-#include "platform/ui/qt/Application.h"
+#include "bench/support/BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,29 +20,11 @@ namespace {
 void MakeFullProject()
 {
     static bool made = [] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_FONT_DPI", "96");
-        new AfxApplication(argc, argv);
-        std::filesystem::path built;
-        if (const char* dir = std::getenv("ZARN_PROGRAM_DIR"))
-            built = dir;
-        else
-            built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "program";
-        std::string folder = (std::filesystem::temp_directory_path() / "zarn-lexicon-bench-XXXXXX").string();
-        if (!mkdtemp(folder.data()))
-            std::abort();
+        const std::filesystem::path built = bench::BuiltProgramFolder();
+        const std::string folder = bench::ProgramFolder().string();
         std::filesystem::copy_file(built / "Sample.mdb", std::filesystem::path(folder) / "English.mdb");
         // the concepts whose mappings are read with the entries
         std::filesystem::copy_file(built / "Ontology.mdb", std::filesystem::path(folder) / "Ontology.mdb");
-        ::setenv("ZARN_HOME", folder.c_str(), 1);
-        static std::string remove = folder;
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(remove, ec);
-        });
 
         CQM1Doc doc;
         for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {

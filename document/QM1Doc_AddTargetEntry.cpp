@@ -9,7 +9,6 @@
 #include <new>
 #include <utility>
 
-#include "platform/dao/DaoConnection.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
@@ -71,37 +70,6 @@ std::array<int, N> ColumnIndexes(CDaoRecordset& rs, const LPCTSTR (&names)[N])
     }
     return indexes;
 }
-
-// One database transaction around the rewrite of a table: committed by
-// Commit, rolled back when it goes out of scope without it.
-class TableTransaction {
-public:
-    explicit TableTransaction(CDaoDatabase& db) : m_connection(db.SharedConnection())
-    {
-        m_connection->Execute(u"SAVEPOINT AddTargetEntry");
-    }
-    ~TableTransaction()
-    {
-        if (m_open) {
-            try {
-                m_connection->Execute(u"ROLLBACK TO AddTargetEntry");
-                m_connection->Execute(u"RELEASE AddTargetEntry");
-            } catch (const CDaoException&) {
-            }
-        }
-    }
-    void Commit()
-    {
-        m_connection->Execute(u"RELEASE AddTargetEntry");
-        m_open = false;
-    }
-    TableTransaction(const TableTransaction&) = delete;
-    TableTransaction& operator=(const TableTransaction&) = delete;
-
-private:
-    std::shared_ptr<CDaoConnection> m_connection;
-    bool m_open = true;
-};
 
 // Moves entries [from, last) one place up (up = TRUE) or down in a list.
 void ShiftList(CStringArray& list, int from, int last, bool up)
@@ -254,10 +222,10 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive)
         return undo();
     std::vector<int> emptyStemRows;
     {
-        std::unique_ptr<TableTransaction> transaction;
+        std::unique_ptr<CDaoTransaction> transaction;
         CDaoRecordset& rs = *CurrentRecordset;
         try {
-            transaction = std::make_unique<TableTransaction>(*CurrentDatabase);
+            transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
             try {
                 rs.AddNew();
                 rs.Update();

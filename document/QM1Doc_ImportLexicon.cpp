@@ -8,42 +8,9 @@
 #include <map>
 #include <set>
 
-#include "platform/dao/DaoConnection.h"
 #include "platform/ui.h"
 
 namespace {
-
-// The replacement of the tables as one change of the project: committed by
-// Commit, undone (new form fields too) when it goes out of scope without it.
-class ImportTransaction {
-public:
-    explicit ImportTransaction(CDaoDatabase& db) : m_connection(db.SharedConnection())
-    {
-        m_connection->Execute(u"SAVEPOINT ImportLexicon");
-    }
-    ~ImportTransaction()
-    {
-        if (!m_open)
-            return;
-        try {
-            m_connection->Execute(u"ROLLBACK TO ImportLexicon");
-            m_connection->Execute(u"RELEASE ImportLexicon");
-        } catch (const CDaoException&) {
-        }
-        m_connection->SchemaChanged();
-    }
-    void Commit()
-    {
-        m_connection->Execute(u"RELEASE ImportLexicon");
-        m_open = false;
-    }
-    ImportTransaction(const ImportTransaction&) = delete;
-    ImportTransaction& operator=(const ImportTransaction&) = delete;
-
-private:
-    std::shared_ptr<CDaoConnection> m_connection;
-    bool m_open = true;
-};
 
 enum class TableKind { Category, Mapping, FormNames, ColumnWidths, Features, RulesLexical, Other };
 
@@ -214,10 +181,10 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         return FALSE;
     std::vector<CString> ours;
     // A table that cannot be filled leaves every table as it was.
-    std::unique_ptr<ImportTransaction> transaction;
+    std::unique_ptr<CDaoTransaction> transaction;
     try {
         ours = TableNames(*CurrentDatabase);
-        transaction = std::make_unique<ImportTransaction>(*CurrentDatabase);
+        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
         return FALSE;

@@ -9,47 +9,10 @@
 #include <numeric>
 #include <utility>
 
-#include "platform/dao/DaoConnection.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
 namespace {
-
-// The rewrite of a table as one change of the database: committed by
-// Commit, undone when it goes out of scope without it, so that a failure
-// half way leaves the rows in their old order.
-class SortTransaction {
-public:
-    explicit SortTransaction(CDaoDatabase& db) : m_connection(db.SharedConnection())
-    {
-        m_connection->Execute(u"SAVEPOINT SortTargetLexicon");
-    }
-    explicit SortTransaction(std::shared_ptr<CDaoConnection> connection) : m_connection(std::move(connection))
-    {
-        m_connection->Execute(u"SAVEPOINT SortTargetLexicon");
-    }
-    ~SortTransaction()
-    {
-        if (!m_open)
-            return;
-        try {
-            m_connection->Execute(u"ROLLBACK TO SortTargetLexicon");
-            m_connection->Execute(u"RELEASE SortTargetLexicon");
-        } catch (const CDaoException&) {
-        }
-    }
-    void Commit()
-    {
-        m_connection->Execute(u"RELEASE SortTargetLexicon");
-        m_open = false;
-    }
-    SortTransaction(const SortTransaction&) = delete;
-    SortTransaction& operator=(const SortTransaction&) = delete;
-
-private:
-    std::shared_ptr<CDaoConnection> m_connection;
-    bool m_open = true;
-};
 
 constexpr LPCTSTR SortTitles[CTargetLexicon::CategoryCount] = {
     u"Sorting Nouns...",        u"Sorting Verbs...",        u"Sorting Adjectives...", u"Sorting Adverbs...",
@@ -183,11 +146,11 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
         !OpenTableRecordset(table) || !CurrentRecordset)
         return 0;
     CDaoRecordset& rs = *CurrentRecordset;
-    std::unique_ptr<SortTransaction> transaction;
+    std::unique_ptr<CDaoTransaction> transaction;
     try {
         if (rs.IsEOF())
             return 0;
-        transaction = std::make_unique<SortTransaction>(*CurrentDatabase);
+        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
         // Which columns the lists give; every other column (audio, quiz
         // marks, references, stored forms ...) belongs to the word too and
         // moves with it from its old row.
@@ -371,17 +334,17 @@ void CQM1Doc::SortSourceLexicon()
             continue;
         // The concept rows and every project's mapping rows of the category
         // change together or not at all: a concept never loses its mappings.
-        std::vector<std::unique_ptr<SortTransaction>> transactions;
+        std::vector<std::unique_ptr<CDaoTransaction>> transactions;
         try {
             if (!OpenDatabase(database) || !OpenTableRecordset(table))
                 throw CDaoException();
-            transactions.push_back(std::make_unique<SortTransaction>(*CurrentDatabase));
+            transactions.push_back(std::make_unique<CDaoTransaction>(*CurrentDatabase));
             PermuteRows(*CurrentRecordset, order);
             const CString mappingTable = GetMappingTableName(category);
             for (const CString& project : projects) {
                 if (!OpenDatabase(project) || !TableExists(mappingTable) || !OpenTableRecordset(mappingTable))
                     continue;
-                transactions.push_back(std::make_unique<SortTransaction>(*CurrentDatabase));
+                transactions.push_back(std::make_unique<CDaoTransaction>(*CurrentDatabase));
                 CDaoRecordset& rs = *CurrentRecordset;
                 // A mapping table shorter than the concept table gets the
                 // empty rows of the concepts it lacks, so that every row moves.

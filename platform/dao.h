@@ -10,3 +10,4 @@
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoTableDef.h"
 #include "platform/dao/DaoRecordset.h"
+#include "platform/dao/DaoTransaction.h"

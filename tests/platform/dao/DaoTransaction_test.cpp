@@ -1,0 +1,94 @@
+// Changes kept whole or undone whole.
+#include "tests/platform/dao/DaoTestSupport.h"
+
+namespace {
+
+class DaoTransactionTest : public DaoTest {
+protected:
+    void SetUp() override
+    {
+        DaoTest::SetUp();
+        db.Create(PathOf(u"Rows.mdb"));
+        CreateTable(db, u"Words", {{u"Word", dbText, 50}});
+        AddTexts(db, u"Words", u"Word", {u"a", u"b"});
+    }
+
+    // The words in ID order.
+    std::string Words()
+    {
+        std::string words;
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            words += rs.GetFieldValue(u"Word").ToString().ToUtf8();
+        rs.Close();
+        return words;
+    }
+
+    void Add(const char16_t* word)
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.AddNew();
+        rs.SetFieldValue(u"Word", CString(word));
+        rs.Update();
+        rs.Close();
+    }
+
+    CDaoDatabase db;
+};
+
+TEST_F(DaoTransactionTest, CommitKeepsAndEndingWithoutItUndoes)
+{
+    {
+        CDaoTransaction t(db);
+        Add(u"c");
+        t.Commit();
+    }
+    EXPECT_EQ(Words(), "abc");
+    {
+        CDaoTransaction t(db);
+        Add(u"d");
+        EXPECT_EQ(Words(), "abcd");  // visible inside
+    }
+    EXPECT_EQ(Words(), "abc");
+    {
+        CDaoTransaction t(db);
+        Add(u"e");
+        t.Rollback();
+        t.Commit();  // nothing left to keep
+    }
+    EXPECT_EQ(Words(), "abc");
+}
+
+TEST_F(DaoTransactionTest, AnUndoneInnerChangeLeavesTheOuterOneOpen)
+{
+    {
+        CDaoTransaction outer(db);
+        Add(u"c");
+        {
+            CDaoTransaction inner(db);
+            Add(u"x");
+        }
+        Add(u"d");
+        outer.Commit();
+    }
+    EXPECT_EQ(Words(), "abcd");
+}
+
+TEST_F(DaoTransactionTest, AFieldMadeInsideIsGoneAfterAnUndo)
+{
+    {
+        CDaoTransaction t(db);
+        CDaoTableDef def(&db);
+        def.Open(u"Words");
+        def.CreateField(u"Extra", dbText, 20);
+        def.Close();
+    }
+    CDaoTableDef def(&db);
+    def.Open(u"Words");
+    EXPECT_EQ(def.GetFieldCount(), 2);  // ID and Word
+    def.Close();
+}
+
+}  // namespace

@@ -366,11 +366,14 @@ void CQM1Doc::RenumberStoredLists(const CString& table, const std::function<BOOL
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
+        // One commit for the table instead of one per row.
+        CDaoTransaction transaction(*CurrentDatabase);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             CString list = ListOf(ReadFieldValue(rs, u"Mappings"));
             if (!list.IsEmpty() && change(list))
                 WriteField(rs, u"Mappings", COleVariant(list.Left(499999)));
         }
+        transaction.Commit();
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
     }
@@ -402,6 +405,7 @@ void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
         CurrentRecordset) {
         CDaoRecordset& rs = *CurrentRecordset;
         try {
+            CDaoTransaction transaction(*CurrentDatabase);
             const long rows = RowCount(rs);
             long at = 0;
             for (const auto& [row, list] : changedRows) {
@@ -412,6 +416,7 @@ void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
                 at = row;
                 WriteField(rs, u"Mappings", COleVariant(list.Left(499999)));
             }
+            transaction.Commit();
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't open recordset--Exception: ", e);
         }

@@ -141,13 +141,19 @@ void CQM1Doc::SaveCategoryMappings(int category)
         // Rows of the mapping table follow the concept table: user concepts
         // before an ontology concept do not count.
         long row = 0;
+        // One commit for the table instead of one per row; the rows written
+        // before a refused one are kept, as they would be row by row.
+        CDaoTransaction transaction(*CurrentDatabase);
         for (int index = 0; index < count; ++index) {
             if (ontology && GetUserConceptMark(category, index) == 1)
                 continue;
-            if (row < rows && !WriteMappingsAt(rs, row, SourceConceptMappings[category].GetAt(index)))
+            if (row < rows && !WriteMappingsAt(rs, row, SourceConceptMappings[category].GetAt(index))) {
+                transaction.Commit();
                 return;
+            }
             ++row;
         }
+        transaction.Commit();
     }
     if (!ontology)
         return;

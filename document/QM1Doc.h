@@ -1157,6 +1157,37 @@ public:
     void RemoveSuppletiveLayers(int category, CString entryId);
 
 public:
+    // ---- Analyzer copy, numerals and quiz words --------------------------------
+    // Appends the project's own concepts (Source_Users* of every category) of
+    // a database in the program folder to the same tables of "Analyzer.mdb".
+    // Every row is appended, so a second copy lists them twice. The current
+    // language is the project's again when it returns, whatever happened.
+    void CopyUserConceptsToAnalyzer(CString sourceDatabase);
+    // Writes the root (its first 99,999 characters) of a row (from 0) of the
+    // category's Source_Users table of the current project.
+    void SetUserSourceRoot(int category, int row, CString root);
+
+    // Checks a word against the alphabet in memory, blanks, ",", "-" and "#"
+    // aside: -1 when every character is in it (or the project has none to
+    // test against), -2 when the word was refused with a message, else the
+    // position (in code units of the word without those characters) of the
+    // first character the alphabet lacks.
+    int ValidateAlphabetCharacter(CString word);
+    // Adds a numeral to the adjectives and maps the source adjective concept
+    // (index from 0; below 0 for none) to it. Only when UsesArabicNumerals.
+    void AddNumberToLexicon(CString numeral, int conceptIndex);
+    // 1 when a row (from 0) of a category table (table 0-7) or of the quiz
+    // expressions (16) is selected for a quiz direction (kind 1 target,
+    // 6 gloss, 4 audio), an unset mark counting as selected; 0 otherwise.
+    int GetVocabularyQuizzerWords(int table, int row, int kind);
+    // The "Specify the stem's features" dialog, run modally for an entry
+    // (category, index, mode 1) showing its stem in the target font; it
+    // writes the features the person gives. Until that dialog is built
+    // nothing is asked and the entry keeps its category's default features.
+    std::function<void(CQM1Doc&, int category, int index, int mode, const CString& stem, const CString& fontName)>
+        NewRootFeaturesDialog;
+
+public:
     // ---- References and display --------------------------------------------
 };
 

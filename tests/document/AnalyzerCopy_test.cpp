@@ -1,0 +1,148 @@
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+// A user concept table as the tests write it.
+const char* const UserTable = R"(
+  ID         Counter
+  Roots      Text(255)
+  "LN Gloss" Text(255)
+  Level      Integer
+  Mappings   Memo
+  ParentID   Text(255)
+)";
+
+// The current project "English", the Analyzer project as the build writes
+// it, and "Kope", a project whose own concepts are copied: two nouns (one
+// without gloss or level), no verbs, one adjective; the other tables are
+// missing.
+class AnalyzerCopy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("Sample.mdb", "English.mdb");
+        folder.CopyBuilt("Analyzer.mdb");
+        folder.Write(std::string("database \"Kope.mdb\"\ntable Source_UsersNouns") + UserTable +
+                     "  rows Roots, \"LN Gloss\", Level\n"
+                     "    \"kinsman\", \"relative who may redeem\", 2\n"
+                     "    \"glean-field\", null, null\n"
+                     "table Source_UsersVerbs" + UserTable +
+                     "table Source_UsersAdjectives" + UserTable +
+                     "  row Roots=\"barley-ripe\", \"LN Gloss\"=\"ready for harvest\", Level=3\n");
+    }
+    // Roots, gloss and level of every row of a table.
+    std::vector<CString> Rows(LPCTSTR database, LPCTSTR table)
+    {
+        std::vector<CString> rows;
+        EXPECT_TRUE(doc.OpenDatabase(database) && doc.OpenTableRecordset(table));
+        CDaoRecordset& rs = *doc.CurrentRecordset;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows.push_back(rs.GetFieldValue(u"Roots").ToString() + u"/" + rs.GetFieldValue(u"LN Gloss").ToString() +
+                           u"/" + rs.GetFieldValue(u"Level").ToString());
+        return rows;
+    }
+    void AnswerMissingTables(CTestScript& script)
+    {
+        for (LPCTSTR table : {u"Source_UsersAdverbs", u"Source_UsersAdpositions", u"Source_UsersConjunctions",
+                              u"Source_UsersPronouns", u"Source_UsersParticles"})
+            script.AnswerMessageBox(u"Failed to open table '" + CString(table) + u"'.", IDOK);
+    }
+
+    CTestProgramFolder folder;
+    CQM1Doc doc;
+};
+
+using RowList = std::vector<CString>;
+
+TEST_F(AnalyzerCopy, EveryConceptIsAppendedWithItsOwnLevel)
+{
+    CTestScript script;
+    AnswerMissingTables(script);
+    doc.CopyUserConceptsToAnalyzer(u"Kope");
+    // A missing table is reported and skipped; an empty one passes in silence.
+    EXPECT_EQ(script.MessageTexts().size(), 5u);
+    EXPECT_EQ(doc.CurrentLanguage, u"English");
+    const RowList nouns = {u"kinsman/relative who may redeem/2", u"glean-field//0"};
+    EXPECT_EQ(Rows(u"Analyzer", u"Source_UsersNouns"), nouns);
+    EXPECT_EQ(Rows(u"Analyzer", u"Source_UsersVerbs"), RowList{});
+    EXPECT_EQ(Rows(u"Analyzer", u"Source_UsersAdjectives"), RowList{u"barley-ripe/ready for harvest/3"});
+    // The current project is not touched.
+    EXPECT_EQ(Rows(u"English", u"Source_UsersNouns"), RowList{});
+
+    // A second copy lists the concepts again.
+    doc.CopyUserConceptsToAnalyzer(u"Kope.mdb");
+    EXPECT_EQ(Rows(u"Analyzer", u"Source_UsersNouns"),
+              (RowList{nouns[0], nouns[1], nouns[0], nouns[1]}));
+    EXPECT_EQ(doc.CurrentLanguage, u"English");
+}
+
+TEST_F(AnalyzerCopy, AFailedAppendIsReportedOnceAndTheProjectStaysCurrent)
+{
+    // An Analyzer project without the user concept tables: the first failure
+    // ends the copy instead of one message per concept.
+    folder.Write("database \"Analyzer.mdb\"\ntable Properties\n  ID Counter\n");
+    CTestScript script;
+    const CString missing = u"Failed to open table 'Source_UsersNouns'.";
+    script.AnswerMessageBox(missing, IDOK);
+    doc.CopyUserConceptsToAnalyzer(u"Kope");
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{missing});
+    EXPECT_EQ(doc.CurrentLanguage, u"English");
+}
+
+TEST_F(AnalyzerCopy, AnUnreadableSourceTableEndsTheCopyWithAMessage)
+{
+    // A user table without its gloss column cannot be read as one.
+    folder.Write("database \"Odd.mdb\"\ntable Source_UsersNouns\n  ID Counter\n  Roots Text(255)\n"
+                 "  row Roots=\"kinsman\"\n");
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    doc.CopyUserConceptsToAnalyzer(u"Odd");
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    const CString leadIn = u"Couldn't read the lexicon--Exception: ";
+    EXPECT_EQ(script.MessageTexts()[0].Left(leadIn.GetLength()), leadIn);
+    EXPECT_EQ(doc.CurrentLanguage, u"English");
+    EXPECT_EQ(Rows(u"Analyzer", u"Source_UsersNouns"), RowList{});
+}
+
+TEST_F(AnalyzerCopy, ARootIsWrittenOnlyIntoAnExistingRow)
+{
+    ASSERT_EQ(doc.AddSourceUserWord(2, u"glean", u"gather what the reapers left", u"1"), 1);
+    ASSERT_EQ(doc.AddSourceUserWord(2, u"winnow", u"separate grain", u"1"), 1);
+    CTestScript script;
+    doc.SetUserSourceRoot(2, 1, u"winnow's");  // an apostrophe is a value like any other
+    doc.SetUserSourceRoot(2, -1, u"lost");
+    doc.SetUserSourceRoot(2, 2, u"lost");
+    EXPECT_TRUE(script.MessageTexts().empty());
+    EXPECT_EQ(Rows(u"English", u"Source_UsersVerbs"),
+              (RowList{u"glean/gather what the reapers left/1", u"winnow's/separate grain/1"}));
+
+    // No category, no table; a root the column cannot hold leaves the old one.
+    script.AnswerMessageBox(u"Failed to open table 'Source_Users'.", IDOK);
+    doc.SetUserSourceRoot(0, 0, u"lost");
+    script.AnswerMessageBox(IDOK);
+    doc.SetUserSourceRoot(2, 0, CString(u'x', 300));
+    ASSERT_EQ(script.MessageTexts().size(), 2u);
+    const CString leadIn = u"Couldn't update the record--Exception: ";
+    EXPECT_EQ(script.MessageTexts()[1].Left(leadIn.GetLength()), leadIn);
+    EXPECT_EQ(Rows(u"English", u"Source_UsersVerbs")[0], u"glean/gather what the reapers left/1");
+}
+
+TEST_F(AnalyzerCopy, ALongRootIsCutTo99999Characters)
+{
+    // A project whose roots are long texts.
+    folder.Write("database \"Long.mdb\"\ntable Source_UsersNouns\n  ID Counter\n  Roots Memo\n"
+                 "  row Roots=\"short\"\n");
+    doc.CurrentLanguage = u"Long";
+    doc.SetUserSourceRoot(1, 0, CString(u'r', 100000));
+    ASSERT_TRUE(doc.OpenDatabase(u"Long") && doc.OpenTableRecordset(u"Source_UsersNouns"));
+    EXPECT_EQ(doc.CurrentRecordset->GetFieldValue(u"Roots").ToString().GetLength(), 99999);
+}
+
+}  // namespace

@@ -83,6 +83,20 @@ TEST_F(AnalyzerCopy, EveryConceptIsAppendedWithItsOwnLevel)
     EXPECT_EQ(doc.CurrentLanguage, u"English");
 }
 
+TEST_F(AnalyzerCopy, MoreThan500ConceptsOfACategoryAreCopiedWhole)
+{
+    folder.Write(std::string("database \"Big.mdb\"\ntable Source_UsersVerbs") + UserTable +
+                 "  row Roots=\"walk\", Level=1 times 620\n");
+    CTestScript script;
+    for (LPCTSTR table : {u"Source_UsersNouns", u"Source_UsersAdjectives"})
+        script.AnswerMessageBox(u"Failed to open table '" + CString(table) + u"'.", IDOK);
+    AnswerMissingTables(script);
+    doc.CopyUserConceptsToAnalyzer(u"Big");
+    const RowList verbs = Rows(u"Analyzer", u"Source_UsersVerbs");
+    ASSERT_EQ(verbs.size(), 620u);
+    EXPECT_EQ(verbs.back(), u"walk//1");
+}
+
 TEST_F(AnalyzerCopy, AFailedAppendIsReportedOnceAndTheProjectStaysCurrent)
 {
     // An Analyzer project without the user concept tables: the first failure

@@ -58,6 +58,9 @@ void FreshProject(CQM1Doc& doc)
     CDaoDatabase::ReleaseAllConnections();
     std::filesystem::copy_file(Built() / "Sample.mdb", Folder() / "English.mdb",
                                std::filesystem::copy_options::overwrite_existing);
+    // the concepts whose mapping lists follow the entries
+    std::filesystem::copy_file(Built() / "Ontology.mdb", Folder() / "Ontology.mdb",
+                               std::filesystem::copy_options::overwrite_existing);
     doc.CurrentLanguage = u"English";
     doc.HasAlphabet = 1;
     doc.WriteSortingSequence(Alphabet, u"", 0, TRUE);
@@ -82,7 +85,8 @@ void BM_Add1000NounsInAlphabetOrder(benchmark::State& state)
 }
 BENCHMARK(BM_Add1000NounsInAlphabetOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The worst single addition: 4,999 nouns, the new one goes first.
+// The worst single addition: 4,974 nouns (the most that bring no warning),
+// the new one goes first.
 void BM_AddNounAtTheStartOfAFullCategory(benchmark::State& state)
 {
     Folder();
@@ -93,7 +97,7 @@ void BM_AddNounAtTheStartOfAFullCategory(benchmark::State& state)
         if (!doc.OpenDatabase(u"English") || !doc.OpenTableRecordset(u"Nouns"))
             std::abort();
         CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
-        for (int i = 0; i < 4999; ++i) {
+        for (int i = 0; i < 4974; ++i) {
             CString stem;
             stem.Format(u"stem%05d", i);
             doc.CurrentRecordset->AddNew();

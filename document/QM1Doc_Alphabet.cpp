@@ -54,7 +54,6 @@ void CQM1Doc::GetSortingSequence(CString& sequence, CString& ignoredCharacters, 
         } catch (const CDaoException&) {
         }
     }
-    SortingUnicodeFontType = unicodeFontType;
 }
 
 void CQM1Doc::LoadAlphabet(BOOL target)
@@ -71,6 +70,8 @@ void CQM1Doc::LoadAlphabet(BOOL target)
     CString sequence, ignored;
     int fontType = 0;
     GetSortingSequence(sequence, ignored, fontType, target);
+    // The letter width of the alphabet loaded last: what stems compare by.
+    SortingUnicodeFontType = fontType;
     int unit = 0;
     // Units past the capacity are not kept; a unit without its "|" ends the
     // text, and one without "/" is all primary characters.

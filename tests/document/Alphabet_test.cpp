@@ -113,6 +113,15 @@ TEST_F(Alphabet, WrittenSequencesLoadAsUnits)
     }
     doc.WriteSortingSequence(u"a/|", u"", 1, TRUE);
     EXPECT_EQ(doc.SortingUnicodeFontType, 1);
+    // Reading the source side's sequence (the ontology's) gives it to the
+    // caller and leaves the loaded alphabet's letter width alone.
+    CString sequence, ignored;
+    int fontType = -1;
+    doc.GetSortingSequence(sequence, ignored, fontType, FALSE);
+    EXPECT_EQ(sequence, CString(u"p/P|q/|"));
+    EXPECT_EQ(ignored, CString(u"'"));
+    EXPECT_EQ(fontType, 0);
+    EXPECT_EQ(doc.SortingUnicodeFontType, 1);
     // Writing leaves the sentence-final characters alone.
     EXPECT_EQ(Rows(u"Sorting_Sequence", {u"Sequence", u"SentenceFinalCharacters", u"UnicodeFontType"}),
               std::vector<CString>{u"a/|,.?,1,"});

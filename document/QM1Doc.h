@@ -1053,6 +1053,10 @@ private:
     // Applies a renumbering or a sort's remapping to every stored list of a
     // table of the project (none when the table is missing).
     void RenumberStoredLists(const CString& table, const std::function<BOOL(CString&)>& change);
+    // Opens the category's mapping table of the project for loading, on its
+    // first row, with the rows of the concept table in concepts; nullptr
+    // after saying which step failed.
+    CDaoRecordset* OpenMappingsToLoad(int category, int& concepts);
 
 public:
     // ---- Sorting and importing the target lexicon ----------------------------

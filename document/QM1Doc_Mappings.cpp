@@ -204,33 +204,43 @@ void WriteField(CDaoRecordset& rs, LPCTSTR field, const COleVariant& value)
 
 }  // namespace
 
-void CQM1Doc::LoadTargetMappings(int category)
+CDaoRecordset* CQM1Doc::OpenMappingsToLoad(int category, int& concepts)
 {
+    concepts = 0;
     if (category < 1 || category > SourceCategoryCount)
-        return;
-    const int n = LoadSourceLexiconTable(category, 0);
+        return nullptr;
+    concepts = LoadSourceLexiconTable(category, 0);
     if (!OpenDatabase(CurrentLanguage)) {
         AfxMessageBox(u"In LoadTargetMappings and unable to open mdb.");
-        return;
+        return nullptr;
     }
     const CString table = GetMappingTableName(category);
     if (!TableExists(table)) {
         AfxMessageBox(u"In LoadTargetMappings and unable to open table.");
-        return;
+        return nullptr;
     }
     if (!OpenQueryRecordset(table, u"SELECT * FROM " + table)) {
         AfxMessageBox(u"In LoadTargetMappings and unable to open recordset.");
-        return;
+        return nullptr;
     }
     if (!CurrentRecordset) {
         AfxMessageBox(u"In LoadTargetMappings and record pointer is NULL.");
-        return;
+        return nullptr;
     }
-    CDaoRecordset& rs = *CurrentRecordset;
-    if (rs.IsEOF()) {
+    if (CurrentRecordset->IsEOF()) {
         AfxMessageBox(u"In LoadTargetMappings and immediately encountered EOF.");
-        return;
+        return nullptr;
     }
+    return CurrentRecordset.get();
+}
+
+void CQM1Doc::LoadTargetMappings(int category)
+{
+    int n = 0;
+    CDaoRecordset* opened = OpenMappingsToLoad(category, n);
+    if (!opened)
+        return;
+    CDaoRecordset& rs = *opened;
     const int slots = static_cast<int>(SourceConceptMappings[category].GetSize());
     const int count = GetSourceConceptCount(category);
     int j = 0;
@@ -252,34 +262,13 @@ void CQM1Doc::LoadTargetMappings(int category)
     }
 }
 
-
 void CQM1Doc::LoadConceptMappings(int category)
 {
-    if (category < 1 || category > SourceCategoryCount)
+    int n = 0;
+    CDaoRecordset* opened = OpenMappingsToLoad(category, n);
+    if (!opened)
         return;
-    const int n = LoadSourceLexiconTable(category, 0);
-    if (!OpenDatabase(CurrentLanguage)) {
-        AfxMessageBox(u"In LoadTargetMappings and unable to open mdb.");
-        return;
-    }
-    const CString table = GetMappingTableName(category);
-    if (!TableExists(table)) {
-        AfxMessageBox(u"In LoadTargetMappings and unable to open table.");
-        return;
-    }
-    if (!OpenQueryRecordset(table, u"SELECT * FROM " + table)) {
-        AfxMessageBox(u"In LoadTargetMappings and unable to open recordset.");
-        return;
-    }
-    if (!CurrentRecordset) {
-        AfxMessageBox(u"In LoadTargetMappings and record pointer is NULL.");
-        return;
-    }
-    CDaoRecordset& rs = *CurrentRecordset;
-    if (rs.IsEOF()) {
-        AfxMessageBox(u"In LoadTargetMappings and immediately encountered EOF.");
-        return;
-    }
+    CDaoRecordset& rs = *opened;
     static const char16_t* const texts[] = {u"Mappings", u"Expansion Rule", u"Expansion Rule Status"};
     static const char16_t* const moreTexts[] = {u"Collocation Correction Rule", u"Comment", u"Comment Fonts"};
     const int slots = static_cast<int>(SourceConceptMappings[category].GetSize());

@@ -1192,6 +1192,42 @@ public:
         NewRootFeaturesDialog;
 
 public:
+    // ---- Rule store: rule types, lookup and loader cache ----------------------
+    // Every rule family lives in a table of its own; a rule is addressed by
+    // (rule type, category, group, n) and handed between its reader and
+    // writer by its 0-based row position among all rows of the table.
+    static constexpr int LoadedRulesCapacity = 5000;
+    // What the generator's rule loader holds: the rule type (-1 lexical) and
+    // category loaded last into LoadedRules, and whether the restructuring
+    // (types 2 and 10) and theta-grid (type 12) arrays must be read again.
+    int LoadedRuleType = 0;
+    int LoadedRuleCategory = 0;
+    BOOL RestructuringRulesChanged = TRUE;
+    BOOL ThetaGridRulesChanged = TRUE;
+    CStringArray LoadedRules;
+    CStringArray LoadedRestructuringRules;
+    CStringArray LoadedThetaGridRules;
+    // Tells the loader that rules of this type changed.
+    void MarkRulesStale(int ruleType);
+    // The source-side rule database of the current source text type.
+    CString SourceRuleDatabaseName() const;
+    // The named database, else the project (targetSide) or the source side.
+    BOOL OpenRuleDatabase(BOOL targetSide, const CString& databaseName = CString());
+    // The table of a rule type of the main numbering; empty for other codes.
+    static CString RuleTableName(int ruleType);
+    // Leaves CurrentRecordset on rule n (from 1) of the rows the condition
+    // selects and returns its position among all rows; -1 when missing.
+    int FindRuleRow(const CString& table, const CString& where, const std::vector<COleVariant>& params, int n);
+    // Leaves CurrentRecordset on the row at a position; FALSE when missing.
+    BOOL OpenRuleRowAt(const CString& table, int position);
+    // Fields of the current row: other types read as empty, nullValue, on.
+    CString RuleText(LPCTSTR field);
+    int RuleInt(LPCTSTR field, int nullValue = 0);
+    BOOL RuleStatus();
+    int CountRulesInGroup(int ruleType, int category, CString groupName, BOOL targetSide, CString databaseName);
+    CString GetRuleName(int ruleType, int category, CString groupName, int n, BOOL targetSide, CString databaseName);
+    int GetLexicalRuleCount(int category, CString formName, CString databaseName);
+
     // ---- References and display --------------------------------------------
 };
 

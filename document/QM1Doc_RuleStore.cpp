@@ -1,0 +1,246 @@
+// What every rule family shares: where its table lives, how a rule is found
+// by its address and by its row position, the loader's cache markers, and
+// counting and naming the rules of a group.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+void CQM1Doc::MarkRulesStale(int ruleType)
+{
+    LoadedRuleType = 0;
+    if (ruleType == 2 || ruleType == 10)
+        RestructuringRulesChanged = TRUE;
+    if (ruleType == 12)
+        ThetaGridRulesChanged = TRUE;
+}
+
+CString CQM1Doc::SourceRuleDatabaseName() const
+{
+    if (CurrentSourceTextType == 0)
+        return u"HebrewLexicon.mdb";
+    if (CurrentSourceTextType == 1 || CurrentSourceTextType == 2)
+        return u"GreekLexicon.mdb";
+    return OntologyDatabaseName;
+}
+
+BOOL CQM1Doc::OpenRuleDatabase(BOOL targetSide, const CString& databaseName)
+{
+    if (!databaseName.IsEmpty())
+        return OpenDatabase(databaseName);
+    return OpenDatabase(targetSide ? CurrentLanguage : SourceRuleDatabaseName());
+}
+
+CString CQM1Doc::RuleTableName(int ruleType)
+{
+    static const LPCTSTR tables[] = {
+        u"Rules_Lexical",           u"Rules_FeatureCopying",        u"Rules_SourceAnalyzing",
+        u"Rules_TextPreprocessing", u"Rules_Spellout",              u"Rules_WordMorphophonemic",
+        u"Rules_Clitic",            u"Rules_Movement",              u"Rules_PhraseStructure",
+        u"Rules_FindReplace",       u"Rules_Transfer",              u"Rules_AffixHopping",
+        u"Rules_ThetaGridAdjustments", u"Rules_PronounIdentification", u"Rules_PronounSpellout",
+        u"Rules_ComplexConcepts",   u"Rules_SpeechStyles",          u"Rules_FindReplace",
+        u"Rules_FeatureSetting",    u"Rules_DeleteAmbiguousPOSTags", u"Rules_PhraseStructure",
+        u"Rules_TenseAspectMood",   u"Rules_RelativizationRestructuring",
+        u"Rules_NounNounRelationshipRestructuring"};
+    if (ruleType < 0 || ruleType >= static_cast<int>(std::size(tables)))
+        return CString();
+    return tables[ruleType];
+}
+
+namespace {
+
+CString QuotedTable(const CString& table)
+{
+    CString quoted = table;
+    quoted.Replace(u"\"", u"\"\"");
+    return u"\"" + quoted + u"\"";
+}
+
+}  // namespace
+
+int CQM1Doc::FindRuleRow(const CString& table, const CString& where, const std::vector<COleVariant>& params, int n)
+{
+    if (n < 1)
+        return -1;
+    CString sql = u"SELECT * FROM " + QuotedTable(table);
+    if (!where.IsEmpty())
+        sql += u" WHERE " + where;
+    if (!OpenQueryRecordset(table, sql, params))
+        return -1;
+    long id = 0;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return -1;
+        CurrentRecordset->MoveFirst();
+        if (n > 1)
+            CurrentRecordset->Move(n - 1);
+        if (CurrentRecordset->IsEOF())
+            return -1;
+        id = CurrentRecordset->GetFieldValue(u"ID").ToLong();
+        // The row's place among all rows of the table: the rows before it
+        // in ID order. A second recordset keeps the current one on the rule.
+        CDaoRecordset before(CurrentDatabase.get());
+        before.Open(dbOpenSnapshot, u"SELECT COUNT(*) AS Rows FROM " + QuotedTable(table) + u" WHERE ID<?",
+                    {COleVariant(id)});
+        if (before.IsEOF())
+            return -1;
+        return static_cast<int>(before.GetFieldValue(0).ToLong());
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+    return -1;
+}
+
+BOOL CQM1Doc::OpenRuleRowAt(const CString& table, int position)
+{
+    if (position < 0 || !OpenTableRecordset(table))
+        return FALSE;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return FALSE;
+        CurrentRecordset->MoveFirst();
+        if (position > 0)
+            CurrentRecordset->Move(position);
+        return !CurrentRecordset->IsEOF();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+    return FALSE;
+}
+
+CString CQM1Doc::RuleText(LPCTSTR field)
+{
+    const COleVariant value = CurrentRecordset->GetFieldValue(field);
+    return value.IsText() ? value.bstrVal : CString();
+}
+
+int CQM1Doc::RuleInt(LPCTSTR field, int nullValue)
+{
+    const COleVariant value = CurrentRecordset->GetFieldValue(field);
+    switch (value.vt) {
+    case VT_I2:
+        return value.iVal;
+    case VT_I4:
+        return value.lVal;
+    case VT_UI1:
+        return value.bVal;
+    case VT_BOOL:
+        return value.boolVal ? -1 : 0;
+    default:
+        return nullValue;
+    }
+}
+
+BOOL CQM1Doc::RuleStatus()
+{
+    const COleVariant value = CurrentRecordset->GetFieldValue(u"Status");
+    if (value.vt == VT_BOOL)
+        return value.boolVal ? TRUE : FALSE;
+    // A rule whose status was never stored counts as on.
+    return TRUE;
+}
+
+namespace {
+
+// How a count or name lookup selects the rows of a group.
+enum class RuleKey { CategoryAndGroup, GroupAlone, WholeTable, None };
+
+bool IsOneOf(int code, std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        if (c == code)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int CQM1Doc::CountRulesInGroup(int ruleType, int category, CString groupName, BOOL targetSide, CString databaseName)
+{
+    const bool ungrouped = ruleType == 16 || ruleType == 21;
+    if (groupName.IsEmpty() && !ungrouped)
+        return 0;
+    if (!OpenRuleDatabase(targetSide, databaseName))
+        return 0;
+    if (ruleType < 0 || ruleType > 21)
+        return 0;
+    RuleKey key = RuleKey::CategoryAndGroup;
+    if (IsOneOf(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17}))
+        key = RuleKey::GroupAlone;
+    else if (ungrouped)
+        key = RuleKey::WholeTable;
+    const CString table = RuleTableName(ruleType);
+    const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";
+    CString sql = u"SELECT * FROM " + QuotedTable(table);
+    std::vector<COleVariant> params;
+    if (key == RuleKey::CategoryAndGroup) {
+        sql += u" WHERE SyntacticCategory=? AND " + groupField + u"=?";
+        params = {COleVariant(category), COleVariant(groupName)};
+    } else if (key == RuleKey::GroupAlone) {
+        sql += u" WHERE " + groupField + u"=?";
+        params = {COleVariant(groupName)};
+    }
+    if (!OpenQueryRecordset(table, sql, params))
+        return 0;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return 0;
+        CurrentRecordset->MoveLast();
+        return static_cast<int>(CurrentRecordset->GetAbsolutePosition()) + 1;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+    return 0;
+}
+
+CString CQM1Doc::GetRuleName(int ruleType, int category, CString groupName, int n, BOOL targetSide,
+                             CString databaseName)
+{
+    // The names under which these two lists stand where a rule name is shown.
+    if (n == -1)
+        return u" Feature Collapsing Rules^";
+    if (n == -2)
+        return u" Relative Clause Strategies^";
+    if (!OpenRuleDatabase(targetSide, databaseName))
+        return u"^";
+    if (ruleType == 21) {
+        switch (n) {
+        case 1: case 7: return u"Subject";
+        case 2: case 8: return u"Object";
+        case 3: case 9: return u"Indirect Object";
+        case 4: case 10: return u"Oblique";
+        default: return CString();
+        }
+    }
+    if (ruleType < 0 || ruleType > 23 || ruleType == 16 || n < 1)
+        return u"^";
+    const CString table = RuleTableName(ruleType);
+    const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";
+    int position;
+    if (IsOneOf(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17, 18, 19, 22, 23}))
+        position = FindRuleRow(table, groupField + u"=?", {COleVariant(groupName)}, n);
+    else
+        position = FindRuleRow(table, u"SyntacticCategory=? AND " + groupField + u"=?",
+                               {COleVariant(category), COleVariant(groupName)}, n);
+    if (position < 0)
+        return u"^";
+    return RuleText(u"RulesName") + u"^" + RuleText(u"NameFonts");
+}
+
+int CQM1Doc::GetLexicalRuleCount(int category, CString formName, CString databaseName)
+{
+    if (!OpenDatabase(databaseName.IsEmpty() ? CurrentLanguage : databaseName))
+        return 0;
+    if (!OpenQueryRecordset(u"Rules_Lexical", u"SELECT * FROM Rules_Lexical WHERE SyntacticCategory=? AND FormName=?",
+                            {COleVariant(category), COleVariant(formName)}))
+        return 0;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return 0;
+        CurrentRecordset->MoveLast();
+        return static_cast<int>(CurrentRecordset->GetAbsolutePosition()) + 1;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+    return 0;
+}

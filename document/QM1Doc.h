@@ -1228,6 +1228,63 @@ public:
     CString GetRuleName(int ruleType, int category, CString groupName, int n, BOOL targetSide, CString databaseName);
     int GetLexicalRuleCount(int category, CString formName, CString databaseName);
 
+    // ---- Grammar topics, issues and table maintenance ----
+    // A stored text holds at most 499,999 characters; a longer one is refused
+    // with a message (FALSE) rather than cut.
+    static BOOL CheckStoredTextLength(const CString& text);
+
+    // Grammar topics of the project: Rules_Topics.Topics lists "name/key|"
+    // items; a rule's GrammarTopics lists the keys of its topics, "|" between.
+    CString GetRuleTopics();
+    void SetRuleTopics(CString topics);
+    CString GetRuleTopicNames();
+    CString GetRuleTopicEntry(CString topicName);
+    CString FindRuleTopicByKey(CString key, CString databaseName);
+    int CountRulesWithTopic(CString key);
+    // The topic comes as its list item "name/key": the key after the first
+    // "/" leaves the GrammarTopics of every rule that lists it.
+    void RemoveGrammarTopicFromRules(CString topicPath);
+    void RenameResidueTopic(CString newName, CString oldName);
+
+    // Rules edited last (Rules_RecentlyEdited, newest 100): index 0 is the
+    // newest row.
+    static constexpr int RecentlyEditedRulesKept = 100;
+    void GetRecentlyEditedRule(int index, int& ruleType, int& category, int& groupNumber, int& ruleNumber,
+                               CString& comment, CString& commentFonts, CString& timeStamp);
+    void AddRecentlyEditedRule(int ruleType, int category, int groupNumber, int ruleNumber, CString comment,
+                               CString commentFonts);
+    void SetRecentlyEditedComment(int index, CString comment, CString commentFonts);
+
+    // Grammar issues: the names in the GrammarIssues setting, "|" after each;
+    // the structures of an issue are its Grammar_Issues rows in ID order,
+    // from 0. Issue names equal but for letter case are the same issue.
+    void GetGrammarIssue(CString issueName, int n, CString& name, CString& nameFonts, CString& comment,
+                         CString& commentFonts, CString& savedText, CString& structure);
+    void SaveGrammarIssue(CString issueName, int n, CString name, CString nameFonts, CString comment,
+                          CString commentFonts, CString savedText, CString structure);
+    BOOL AddGrammarIssue(CString issueName);
+    // The number of structures; the selection stays open on the last row.
+    int FindGrammarIssue(CString issueName);
+    // FALSE (after saying why) when the new name is taken or not allowed.
+    BOOL RenameGrammarIssue(CString oldName, CString newName);
+    void DeleteGrammarIssueStructure(CString issueName, int position);
+    // Field kinds: 1 SavedText, 2 Name, 3 NameFonts, 4 Comment, 5 CommentFonts.
+    void SetGrammarIssueField(CString issueName, int position, int fieldKind, CString value);
+    void MoveGrammarIssueStructure(CString issueName, int from, int to);
+
+    // Table maintenance.
+    void DeleteAllTableRows(CString database, CString table);
+    void ResetRuleCountTable();
+    void DeleteColumnWidth(int category, CString columnName, int view);
+    void RemoveTargetFeatureValueCodes(int category, int position);
+    void ClearVerbEntryColumn();
+
+private:
+    BOOL OpenGrammarIssueRows(const CString& issueName);
+    BOOL OpenRecentlyEditedRules();
+    BOOL CheckGrammarIssueName(const CString& issueName);
+
+public:
     // ---- References and display --------------------------------------------
 };
 

@@ -1,0 +1,146 @@
+// Small maintenance of tables: emptying a table, blanking the rule counts,
+// forgetting a column width, and taking a feature's value code or the form
+// references out of the target lexicon.
+#include <algorithm>
+
+#include "document/QM1Doc.h"
+
+#include "platform/dao/DaoTransaction.h"
+#include "platform/ui.h"
+
+namespace {
+
+constexpr int MaxStoredText = 499999;
+constexpr int RuleCountRowsReset = 200;
+constexpr int VerbCategory = 2;
+
+void CancelEdit(CDaoRecordset& rs)
+{
+    try {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+    } catch (const CDaoException&) {
+    }
+}
+
+}  // namespace
+
+BOOL CQM1Doc::CheckStoredTextLength(const CString& text)
+{
+    if (text.GetLength() <= MaxStoredText)
+        return TRUE;
+    AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+    return FALSE;
+}
+
+void CQM1Doc::DeleteAllTableRows(CString database, CString table)
+{
+    if (!OpenDatabase(database) || !OpenTableRecordset(table))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        // All rows go or none.
+        CDaoTransaction transaction(*CurrentDatabase);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rs.Delete();
+        transaction.Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+    }
+}
+
+void CQM1Doc::ResetRuleCountTable()
+{
+    const CString table = u"RuleCount";
+    if (!OpenDatabase(CurrentLanguage) || !TableExists(table) || !OpenTableRecordset(table))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        for (int row = 0; row < RuleCountRowsReset && !rs.IsEOF(); ++row, rs.MoveNext()) {
+            rs.Edit();
+            rs.SetFieldValue(u"Chapter", CString());
+            rs.SetFieldValue(u"RestructuringRules", CString());
+            rs.SetFieldValue(u"DescriptiveRules", CString());
+            rs.Update();
+        }
+    } catch (const CDaoException& e) {
+        CancelEdit(rs);
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+void CQM1Doc::DeleteColumnWidth(int category, CString columnName, int view)
+{
+    // Widths are stored under the first 255 characters of a column's name.
+    if (!OpenDatabase(CurrentLanguage) ||
+        !OpenQueryRecordset(u"Column_Widths",
+                            u"SELECT * FROM Column_Widths WHERE SyntacticCategory=? AND ColumnName=? AND View=?",
+                            {COleVariant(category), COleVariant(columnName.Left(255)), COleVariant(view)}))
+        return;
+    try {
+        if (!CurrentRecordset->IsEOF())
+            CurrentRecordset->Delete();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+    }
+}
+
+void CQM1Doc::RemoveTargetFeatureValueCodes(int category, int position)
+{
+    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    if (!lists || position < 1)
+        return;
+    const int count = std::min(lists->Count, static_cast<int>(lists->Features.GetSize()));
+    CStringArray features;
+    features.SetSize(count);
+    for (int j = 0; j < count; ++j) {
+        CString codes = lists->Features.GetAt(j);
+        if (codes.GetLength() >= position)
+            codes.Delete(position - 1);
+        features.SetAt(j, codes);
+    }
+    // Entry j is row j of the category's table. The rows change in one step
+    // and memory follows only once they have, so the two never disagree.
+    if (!OpenTargetTable(category))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        CDaoTransaction transaction(*CurrentDatabase);
+        for (int j = 0; j < count && !rs.IsEOF(); ++j, rs.MoveNext()) {
+            if (RuleText(u"Features") == features.GetAt(j))
+                continue;
+            rs.Edit();
+            rs.SetFieldValue(u"Features", features.GetAt(j));
+            rs.Update();
+        }
+        transaction.Commit();
+    } catch (const CDaoException& e) {
+        CancelEdit(rs);
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return;
+    }
+    for (int j = 0; j < count; ++j)
+        lists->Features.SetAt(j, features.GetAt(j));
+}
+
+void CQM1Doc::ClearVerbEntryColumn()
+{
+    // Form references live only in the table, one row per verb.
+    if (!OpenTargetTable(VerbCategory))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        CDaoTransaction transaction(*CurrentDatabase);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (RuleText(u"FormReferences").IsEmpty())
+                continue;
+            rs.Edit();
+            rs.SetFieldValue(u"FormReferences", CString());
+            rs.Update();
+        }
+        transaction.Commit();
+    } catch (const CDaoException& e) {
+        CancelEdit(rs);
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}

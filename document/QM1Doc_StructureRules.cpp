@@ -1,0 +1,251 @@
+// Rows of the nine structure rule tables: rules made of pairs of an input
+// structure that the generator looks for and an output structure it builds.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+namespace {
+
+// A per-pair flag string of a new rule, or of a row that holds none.
+const LPCTSTR NoFlags = u"0000000000000000000000000";
+// The longest text a field of a rule takes.
+constexpr int MaxRuleText = 499999;
+
+CString Quoted(const CString& name)
+{
+    CString quoted = name;
+    quoted.Replace(u"\"", u"\"\"");
+    return u"\"" + quoted + u"\"";
+}
+
+}  // namespace
+
+BOOL CQM1Doc::IsProjectStructureKind(int kind)
+{
+    return kind == 0 || kind == 1 || (kind >= 6 && kind <= 11);
+}
+
+CString CQM1Doc::StructureRuleTable(int kind)
+{
+    switch (kind) {
+    case 1: return u"Rules_TextPreprocessing";
+    case 5: return u"Rules_SourceAnalyzing";
+    case 6: return u"Rules_ThetaGridAdjustments";
+    case 7: return u"Rules_PronounIdentification";
+    case 8:
+    case 14: return u"Rules_ComplexConcepts";
+    case 9: return u"Rules_Movement";
+    case 10: return u"Rules_NounNounRelationshipRestructuring";
+    case 11: return u"Rules_RelativizationRestructuring";
+    default: return u"Rules_Transfer";
+    }
+}
+
+int CQM1Doc::LoadStructureRule(CString groupName, int n, int* category, CString* rulesName, CString* triggerWord,
+                               CString* inputStructures, CString* outputStructures, int* sourceLanguage,
+                               CString* ssds, CString* comment, CString* commentFonts, int* status,
+                               CString* nameFonts, CString* userDefinedInsertions, CString* ignorePhrasalEmbedding,
+                               CString* ignoreClausalEmbedding, int* includePreviousVerse,
+                               CString* continueExecution, CString* executePSRs, CString* grammarTopics, int kind,
+                               CString databaseName)
+{
+    if (n < 1)
+        return -1;
+    const BOOL opened = IsProjectStructureKind(kind)
+        ? OpenDatabase(databaseName.IsEmpty() ? CurrentLanguage : databaseName)
+        : OpenDatabase(SourceRuleDatabaseName());
+    if (!opened)
+        return -1;
+    const CString table = StructureRuleTable(kind);
+    // The engine compares names without regard to case, so it only narrows
+    // the rows down; the group's rules are those whose name is exactly the
+    // group's. A row without a name belongs to the empty group.
+    const CString where = groupName.IsEmpty() ? CString(u" WHERE GroupName IS NULL OR GroupName=?")
+                                              : CString(u" WHERE GroupName=?");
+    if (!OpenQueryRecordset(table, u"SELECT * FROM " + Quoted(table) + where, {COleVariant(groupName)}))
+        return -1;
+    try {
+        int matches = 0;
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            if (RuleText(u"GroupName") == groupName && ++matches == n)
+                break;
+        }
+        if (CurrentRecordset->IsEOF())
+            return -1;
+        // The row's place among all rows of the table in ID order.
+        CDaoRecordset before(CurrentDatabase.get());
+        before.Open(dbOpenSnapshot, u"SELECT COUNT(*) AS Rows FROM " + Quoted(table) + u" WHERE ID<?",
+                    {CurrentRecordset->GetFieldValue(u"ID")});
+        if (before.IsEOF())
+            return -1;
+        const int position = static_cast<int>(before.GetFieldValue(0).ToLong());
+
+        auto flags = [this](LPCTSTR field) {
+            const COleVariant value = CurrentRecordset->GetFieldValue(field);
+            return value.IsText() ? value.bstrVal : CString(NoFlags);
+        };
+        *category = RuleInt(u"SyntacticCategory", 0);
+        *rulesName = RuleText(u"RulesName");
+        *triggerWord = RuleText(u"TriggerWord");
+        *inputStructures = RuleText(u"InputStructures");
+        *outputStructures = RuleText(u"OutputStructures");
+        *sourceLanguage = RuleInt(u"SourceLanguage", -1);
+        *ssds = RuleText(u"SSDS");
+        *comment = RuleText(u"Comment");
+        *commentFonts = RuleText(u"CommentFonts");
+        *status = RuleInt(u"Status", 1);
+        *nameFonts = RuleText(u"NameFonts");
+        *userDefinedInsertions = RuleText(u"UserDefinedInsertions");
+        *ignorePhrasalEmbedding = flags(u"IgnorePhrasalEmbedding");
+        *ignoreClausalEmbedding = flags(u"IgnoreClausalEmbedding");
+        *includePreviousVerse = RuleInt(u"IncludePreviousVerse", 0);
+        *continueExecution = flags(u"ContinueExecution");
+        // Only source analysis rules apply phrase structure rules.
+        *executePSRs = kind == 5 ? flags(u"ExecutePSRs") : CString(NoFlags);
+        *grammarTopics = RuleText(u"GrammarTopics");
+        return position;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+    return -1;
+}
+
+void CQM1Doc::SaveStructureRule(int row, CString groupName, int category, CString rulesName, CString triggerWord,
+                                CString inputStructures, CString outputStructures, int sourceLanguage, CString ssds,
+                                CString comment, CString commentFonts, int status, CString nameFonts,
+                                CString userDefinedInsertions, CString ignorePhrasalEmbedding,
+                                CString ignoreClausalEmbedding, int includePreviousVerse,
+                                CString continueExecution, CString executePSRs, CString grammarTopics, int kind,
+                                BOOL clearReferences)
+{
+    if (row < -1)
+        return;
+    for (const CString* text : {&groupName, &rulesName, &triggerWord, &inputStructures, &outputStructures, &ssds,
+                                &comment, &commentFonts, &nameFonts, &userDefinedInsertions,
+                                &ignorePhrasalEmbedding, &ignoreClausalEmbedding, &continueExecution, &executePSRs,
+                                &grammarTopics}) {
+        if (text->GetLength() > MaxRuleText) {
+            AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+            return;
+        }
+    }
+    // Every rule a person writes goes into the project, new text
+    // preprocessors too: the reference database is never written.
+    const BOOL opened = IsProjectStructureKind(kind) ? OpenDatabase(CurrentLanguage)
+                                                     : OpenDatabase(SourceRuleDatabaseName());
+    if (!opened)
+        return;
+    const CString table = StructureRuleTable(kind);
+    const BOOL adding = row == -1;
+    if (adding) {
+        if (!OpenTableRecordset(table))
+            return;
+    } else if (!OpenRuleRowAt(table, row)) {
+        return;
+    }
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        if (adding)
+            rs.AddNew();
+        else
+            rs.Edit();
+        rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(category), VT_I2));
+        rs.SetFieldValue(u"GroupName", groupName);
+        rs.SetFieldValue(u"RulesName", rulesName);
+        rs.SetFieldValue(u"TriggerWord", triggerWord);
+        rs.SetFieldValue(u"InputStructures", inputStructures);
+        rs.SetFieldValue(u"OutputStructures", outputStructures);
+        rs.SetFieldValue(u"SourceLanguage", COleVariant(static_cast<short>(sourceLanguage), VT_I2));
+        rs.SetFieldValue(u"Status", COleVariant(static_cast<short>(status ? -1 : 0), VT_BOOL));
+        rs.SetFieldValue(u"SSDS", ssds);
+        rs.SetFieldValue(u"Comment", comment);
+        rs.SetFieldValue(u"CommentFonts", commentFonts);
+        rs.SetFieldValue(u"NameFonts", nameFonts);
+        rs.SetFieldValue(u"UserDefinedInsertions", userDefinedInsertions);
+        rs.SetFieldValue(u"ContinueExecution", continueExecution);
+        rs.SetFieldValue(u"GrammarTopics", grammarTopics);
+        // Where a changed rule applied is stale, except for the complex
+        // concept rules, whose references are collected across versions.
+        const BOOL complexConceptRule = kind == 8 || (kind == 3 && groupName.Left(7) == u"Complex");
+        if (clearReferences && !complexConceptRule)
+            rs.SetFieldValue(u"References", CString());
+        rs.SetFieldValue(u"IgnorePhrasalEmbedding", ignorePhrasalEmbedding);
+        rs.SetFieldValue(u"IgnoreClausalEmbedding", ignoreClausalEmbedding);
+        if (kind == 5)
+            rs.SetFieldValue(u"ExecutePSRs", executePSRs);
+        rs.SetFieldValue(u"IncludePreviousVerse",
+                         COleVariant(static_cast<short>(includePreviousVerse ? -1 : 0), VT_BOOL));
+        rs.Update();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(adding ? u"Couldn't add a new record--Exception: " : u"Couldn't update the record--Exception: ",
+                        e);
+        CloseRecordset();
+        return;
+    } catch (const std::bad_alloc&) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        AfxMessageBox(adding ? u"Failed to add a new record--Memory exception thrown."
+                             : u"Failed to update the record--Memory exception thrown.");
+        CloseRecordset();
+        return;
+    }
+    switch (kind) {
+    case 0:
+        MarkRulesStale(10);
+        CheckPreviousVerseTransferRules();
+        break;
+    case 5:
+        MarkRulesStale(2);
+        CheckPreviousVerseTransferRules();
+        break;
+    case 6:
+        MarkRulesStale(12);
+        break;
+    default:
+        MarkRulesStale(0);
+        break;
+    }
+}
+
+void CQM1Doc::SetThetaGridRuleUnnecessary(int row, BOOL unnecessary)
+{
+    const CString table = u"Rules_ThetaGridAdjustments";
+    if (row < -1 || !OpenDatabase(CurrentLanguage) || !OpenTableRecordset(table))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        if (rs.IsEOF())
+            return;
+        if (row == -1) {
+            rs.MoveLast();
+        } else {
+            rs.MoveFirst();
+            if (row > 0)
+                rs.Move(row);
+            if (rs.IsEOF())
+                return;
+        }
+        rs.Edit();
+        rs.SetFieldValue(u"Unnecessary", COleVariant(static_cast<short>(unnecessary ? -1 : 0), VT_BOOL));
+        rs.Update();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return;
+    }
+    MarkRulesStale(12);
+}
+
+void CQM1Doc::CheckPreviousVerseTransferRules()
+{
+    PreviousVerseTransferRulesExist = FALSE;
+    // The project's transfer rules, whichever database was current.
+    if (!OpenDatabase(CurrentLanguage) ||
+        !OpenQueryRecordset(u"Rules_Transfer",
+                            u"SELECT * FROM Rules_Transfer WHERE Status=TRUE AND IncludePreviousVerse=TRUE"))
+        return;
+    PreviousVerseTransferRulesExist = !CurrentRecordset->IsEOF();
+}

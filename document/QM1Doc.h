@@ -1228,6 +1228,73 @@ public:
     CString GetRuleName(int ruleType, int category, CString groupName, int n, BOOL targetSide, CString databaseName);
     int GetLexicalRuleCount(int category, CString formName, CString databaseName);
 
+public:
+
+    // ---- Structure rules and insertion labels ----
+    // StructureRuleKind: the structure-rule editor's numbering of the nine
+    // structure tables and their databases. Project kinds: 0 Rules_Transfer,
+    // 1 Rules_TextPreprocessing, 6 Rules_ThetaGridAdjustments,
+    // 7 Rules_PronounIdentification, 8 Rules_ComplexConcepts, 9 Rules_Movement,
+    // 10 Rules_NounNounRelationshipRestructuring,
+    // 11 Rules_RelativizationRestructuring. Source rule database: 5
+    // Rules_SourceAnalyzing, 14 Rules_ComplexConcepts, any other kind
+    // (2-4: expansion, library, semantic representation) Rules_Transfer.
+    static BOOL IsProjectStructureKind(int kind);
+    static CString StructureRuleTable(int kind);
+    // Reads rule n (from 1) of a group (named exactly, case included, any
+    // category) and returns its row position; -1 when there is none or the
+    // table cannot be read, and then no output is touched. The database name
+    // counts for the project kinds only (empty: the current language).
+    int LoadStructureRule(CString groupName, int n, int* category, CString* rulesName, CString* triggerWord,
+                          CString* inputStructures, CString* outputStructures, int* sourceLanguage, CString* ssds,
+                          CString* comment, CString* commentFonts, int* status, CString* nameFonts,
+                          CString* userDefinedInsertions, CString* ignorePhrasalEmbedding,
+                          CString* ignoreClausalEmbedding, int* includePreviousVerse, CString* continueExecution,
+                          CString* executePSRs, CString* grammarTopics, int kind, CString databaseName);
+    // Appends (row -1) or rewrites the row at a position; project kinds in
+    // the current project. A row outside the table writes nothing.
+    void SaveStructureRule(int row, CString groupName, int category, CString rulesName, CString triggerWord,
+                           CString inputStructures, CString outputStructures, int sourceLanguage, CString ssds,
+                           CString comment, CString commentFonts, int status, CString nameFonts,
+                           CString userDefinedInsertions, CString ignorePhrasalEmbedding,
+                           CString ignoreClausalEmbedding, int includePreviousVerse, CString continueExecution,
+                           CString executePSRs, CString grammarTopics, int kind, BOOL clearReferences);
+    // The distinct words the project's structure rules (and, for
+    // "Relativizer", its relative-clause strategies) insert under a label,
+    // "|"-separated.
+    CString GetUserDefinedInsertions(CString label);
+    // " group - name|" (mode 1) or " group - n|" per transfer (10) or theta-grid
+    // (12) rule whose input structures name concept conceptIndex of a category.
+    CString ListRulesUsingConcept(int ruleType, int category, int conceptIndex, int mode);
+    // Row -1: the last row.
+    void SetThetaGridRuleUnnecessary(int row, BOOL unnecessary);
+    // Whether a transfer rule of the project that is on includes the
+    // previous verse.
+    void CheckPreviousVerseTransferRules();
+    BOOL PreviousVerseTransferRulesExist = FALSE;
+
+    // Labels of inserted words. Label lists are "|"-separated, each label once.
+    // Every label of the structure rules' insertions of a project (empty:
+    // the current one), led by "Relativizer" when a strategy uses one.
+    CString GetUserDefinedInsertionLabels(CString language);
+    // Labels (with "^" and a morpheme where rules give one) of the words that
+    // rules and lexicon entries insert for a category, in the current project.
+    CString GetInsertedWordLabels(int category);
+    // The labels of one rule's insertions, with the final "|"; the current
+    // project's table of the rule type (10, 12, 7, 13, else text preprocessing).
+    CString GetUserDefinedInsertionsOfGroup(int ruleType, CString groupName, int ruleNumber);
+    // The category recorded for a label in the project's transfer rules; 0
+    // when none is.
+    int GetTransferInsertionCategory(CString label);
+    // "code n/group;" per rule inserting a word under a label: kind 110 the
+    // structure rules and strategies, 106-109 the clitics of category kind-5,
+    // up to 105 the spellout rules of that category. Current project.
+    CString FindRulesInsertingWord(int kind, CString label, CString word);
+    // Sizes of the numbered lists of user-defined spellout groups.
+    int CountUserDefinedInsertionLabels(CString language);
+    int CountSpelloutRuleEntries(int category, CString language);
+    int CountAllSpelloutRuleEntries(CString language);
+
     // ---- Grammar topics, issues and table maintenance ----
     // A stored text holds at most 499,999 characters; a longer one is refused
     // with a message (FALSE) rather than cut.

@@ -125,6 +125,8 @@ TEST_F(ComplexConceptInsertion, PublishingReplacesTheOntologysRulesAndAsksForThe
         version = u"1.25 beta";
         return TRUE;
     };
+    // With a Greek text current the rules still go to the ontology.
+    doc.CurrentSourceTextType = 1;
     script.AnswerMessageBox(IDOK);
     doc.CopyComplexConceptRulesToOntology();
 

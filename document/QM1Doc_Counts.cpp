@@ -129,3 +129,39 @@ CString CQM1Doc::GetRuleCountsByChapter()
     }
     return text;
 }
+
+namespace {
+
+// The entries of a "|"-separated list, counted as CountTabFields counts
+// tab-separated fields: a final "|" starts no entry.
+int CountListEntries(CString text)
+{
+    int count = 0;
+    while (!text.IsEmpty()) {
+        const int bar = text.Find(u'|');
+        text = bar < 0 ? CString() : text.Mid(bar + 1);
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+int CQM1Doc::CountUserDefinedInsertionLabels(CString language)
+{
+    return CountListEntries(GetUserDefinedInsertionLabels(language));
+}
+
+int CQM1Doc::CountSpelloutRuleEntries(int category, CString language)
+{
+    return CountListEntries(CollectSpelloutParsings(category, 4, 1, language)) +
+        CountListEntries(CollectSpelloutParsings(category, 4, 2, language));
+}
+
+int CQM1Doc::CountAllSpelloutRuleEntries(CString language)
+{
+    int count = 0;
+    for (int category : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105})
+        count += CountSpelloutRuleEntries(category, language);
+    return count;
+}

@@ -209,6 +209,111 @@ void CQM1Doc::SaveStructureRule(int row, CString groupName, int category, CStrin
     }
 }
 
+CString CQM1Doc::GetUserDefinedInsertions(CString label)
+{
+    CString list;
+    // The project's rules, whatever database was current before.
+    if (!OpenDatabase(CurrentLanguage))
+        return list;
+    auto add = [&list](const CString& word) {
+        if ((u"|" + list).Find(u"|" + word + u"|") < 0)
+            list += word + u"|";
+    };
+    static const LPCTSTR tables[] = {u"Rules_ThetaGridAdjustments", u"Rules_Transfer", u"Rules_Movement",
+                                     u"Rules_PronounIdentification", u"Rules_RelativizationRestructuring",
+                                     u"Rules_NounNounRelationshipRestructuring"};
+    for (LPCTSTR table : tables) {
+        if (!OpenQueryRecordset(table, u"SELECT * FROM " + CString(table)))
+            continue;
+        try {
+            for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+                CString rest = RuleText(u"UserDefinedInsertions");
+                while (!rest.IsEmpty()) {
+                    const int end = rest.Find(u"\r\n");
+                    const CString line = end < 0 ? rest : rest.Left(end);
+                    rest = end < 0 ? CString() : rest.Mid(end + 2);
+                    const int first = line.Find(u"~!~");
+                    if (first < 0 || line.Mid(1, first - 1) != label)
+                        continue;
+                    const int second = line.Find(u"~!~", first + 3);
+                    if (second < 0)
+                        continue;
+                    CString word = line.Mid(second + 3);
+                    const int note = word.Find(u" (");
+                    if (note >= 0)
+                        word = word.Left(note);
+                    add(word);
+                }
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        }
+    }
+    if (label == u"Relativizer") {
+        for (int n = 1; n <= 10; ++n) {
+            const CString strategy = LoadRelativeClauseRules(n, CString());
+            const int first = strategy.Find(u'^');
+            if (first < 0)
+                continue;
+            const int second = strategy.Find(u'^', first + 1);
+            const CString relativizer = second < 0 ? strategy.Mid(first + 1)
+                                                   : strategy.Mid(first + 1, second - first - 1);
+            if (!relativizer.IsEmpty())
+                add(relativizer);
+        }
+    }
+    return list.IsEmpty() ? list : list.Left(list.GetLength() - 1);
+}
+
+CString CQM1Doc::ListRulesUsingConcept(int ruleType, int category, int conceptIndex, int mode)
+{
+    CString result;
+    if (category < 1 || category > SourceCategoryCount || conceptIndex < 0 ||
+        conceptIndex >= SourceConceptNames[category].GetSize())
+        return result;
+    static const LPCTSTR prefixes[] = {u"N-", u"V-", u"A-", u"a-", u"P-", u"C-", u"p-", u"r-"};
+    const CString prefix = prefixes[category - 1];
+    const CString conceptName = SourceConceptNames[category].GetAt(conceptIndex);
+    const CString sense = GetConceptSenseLetter(category, conceptIndex);
+    const CString key1 = sense + conceptName + u"~|" + prefix;
+    const CString key2 = sense + conceptName + u",";
+    const CString table = ruleType == 12 ? u"Rules_ThetaGridAdjustments" : u"Rules_Transfer";
+
+    const int groups = GetRuleGroupCount(ruleType, 1, TRUE, CString());
+    for (int g = 1; g <= groups; ++g) {
+        const CString group = GetRuleGroupName(ruleType, 1, g, TRUE, CString());
+        if (!OpenDatabase(CurrentLanguage))
+            return result;
+        if (!OpenQueryRecordset(table, u"SELECT * FROM " + table + u" WHERE GroupName=?", {COleVariant(group)}))
+            continue;
+        try {
+            int j = 0;
+            for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+                ++j;
+                const CString input = RuleText(u"InputStructures");
+                BOOL uses = input.Find(key1) >= 0;
+                if (!uses) {
+                    // The concept as one item of a list: not at the very start,
+                    // and the category prefix stands just before the next "-".
+                    const int at = input.Find(key2);
+                    if (at > 0) {
+                        const int dash = input.Find(u'-', at);
+                        uses = dash >= 1 && input.Mid(dash - 1, 2) == prefix;
+                    }
+                }
+                if (!uses)
+                    continue;
+                CString number;
+                number.Format(u"%d", j);
+                result += u" " + group + u" - " + (mode == 1 ? RuleText(u"RulesName") : number) + u"|";
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        }
+    }
+    return result;
+}
+
 void CQM1Doc::SetThetaGridRuleUnnecessary(int row, BOOL unnecessary)
 {
     const CString table = u"Rules_ThetaGridAdjustments";

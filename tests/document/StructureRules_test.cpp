@@ -127,6 +127,27 @@ database "Other.mdb"
 )" + StructureTable("Rules_Transfer", R"(
   rows GroupName, RulesName
     "A", "other project"
+)") + R"(
+database "Concepts.mdb"
+table Rules_Groups
+  ID                Counter
+  RuleType          Integer
+  SyntacticCategory Integer
+  GroupName         Text(255)
+  rows RuleType, SyntacticCategory, GroupName
+    10, 1, "G1"
+    10, 101, "G2"
+    12, 1, "T"
+)" + StructureTable("Rules_Transfer", R"(
+  rows GroupName, RulesName, InputStructures
+    "G1", "first", "1|x^Bapple~|N-,,-*-"
+    "G1", "second", "1|x^Aapple~|N-,,-*-"
+    "G2", "other group", "Bapple,N-"
+    "G1", "third", "101|Cman,Bapple,N-x-*-"
+    "G1", "fourth", "101|Cman,Bapple,Xpear-N-*-"
+)") + StructureTable("Rules_ThetaGridAdjustments", R"(
+  rows GroupName, RulesName, InputStructures
+    "T", "grid", "2|Bapple~|N-"
 )"));
         doc.CurrentLanguage = u"English";
         doc.CurrentSourceTextType = 1;
@@ -398,6 +419,25 @@ TEST_F(StructureRules, ThetaGridRulesAreMarkedUnnecessaryByPosition)
     doc.SetThetaGridRuleUnnecessary(2, FALSE);
     EXPECT_EQ(Field(u"English", u"Rules_ThetaGridAdjustments", 0, u"Unnecessary"), COleVariant(short(-1), VT_BOOL));
     EXPECT_EQ(Field(u"English", u"Rules_ThetaGridAdjustments", 1, u"Unnecessary"), COleVariant(short(0), VT_BOOL));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(StructureRules, RulesWhoseInputStructuresNameAConcept)
+{
+    doc.CurrentLanguage = u"Concepts";
+    CStringArray& nouns = doc.SourceConceptNames[1];
+    nouns.SetSize(3);
+    nouns.SetAt(0, u"apple");
+    nouns.SetAt(1, u"apple");
+    nouns.SetAt(2, u"man");
+    // The second "apple" is sense B: named with its category's prefix, or
+    // as an item of a list followed by that prefix; never at the very start.
+    EXPECT_EQ(doc.ListRulesUsingConcept(10, 1, 1, 1), CString(u" G1 - first| G1 - third|"));
+    EXPECT_EQ(doc.ListRulesUsingConcept(10, 1, 1, 2), CString(u" G1 - 1| G1 - 3|"));
+    EXPECT_EQ(doc.ListRulesUsingConcept(12, 1, 1, 2), CString(u" T - 1|"));
+    EXPECT_EQ(doc.ListRulesUsingConcept(10, 1, 0, 2), CString(u" G1 - 2|"));
+    EXPECT_EQ(doc.ListRulesUsingConcept(10, 1, 2, 2), CString());
+    EXPECT_EQ(doc.ListRulesUsingConcept(10, 1, 3, 2), CString()) << "no such concept";
     EXPECT_TRUE(script.Messages().empty());
 }
 

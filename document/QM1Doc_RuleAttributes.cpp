@@ -1,0 +1,290 @@
+// Attributes of one rule found by its address: status, grammar topics,
+// references, source language, input category, kind, trigger words and
+// user-defined category; and the start-up check of the movement rules.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+namespace {
+
+bool CodeIn(int code, std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        if (c == code)
+            return true;
+    return false;
+}
+
+// Where one operation finds the rules of a code: the table (empty: the code
+// has none), the group field and whether the category takes part.
+struct RuleLookup {
+    CString table;
+    bool byCategory = true;
+    CString groupField = u"GroupName";
+};
+
+// Codes whose rules are counted by group name alone: the per-rule look-ups
+// key them the same way, so that rule n is the rule the count walked to.
+bool CountedByGroupAlone(int ruleType)
+{
+    return CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17});
+}
+
+RuleLookup StatusLookup(int ruleType)
+{
+    RuleLookup l;
+    if (ruleType < 0 || ruleType > 23 || ruleType == 16 || ruleType == 21)
+        return l;
+    l.table = CQM1Doc::RuleTableName(ruleType);
+    l.byCategory = !CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17, 22, 23});
+    if (ruleType == 0)
+        l.groupField = u"FormName";
+    return l;
+}
+
+RuleLookup SetStatusLookup(int ruleType)
+{
+    RuleLookup l;
+    if (ruleType == 16) {
+        l.table = u"Rules_RelativizationRestructuring";
+        l.byCategory = false;
+    } else if (ruleType >= 0 && ruleType <= 15) {
+        l = StatusLookup(ruleType);
+    }
+    return l;
+}
+
+RuleLookup TopicsLookup(int ruleType)
+{
+    RuleLookup l;
+    if (ruleType < 1 || ruleType > 20 || ruleType == 3 || ruleType == 16)
+        return l;
+    l.table = CQM1Doc::RuleTableName(ruleType);
+    l.byCategory = !CountedByGroupAlone(ruleType);
+    return l;
+}
+
+RuleLookup ReferencesLookup(int ruleType)
+{
+    RuleLookup l;
+    if (ruleType == 16) {
+        l.table = u"Rules_NounNounRelationshipRestructuring";
+        l.byCategory = false;
+    } else if (ruleType == 21) {
+        l.table = u"Rules_RelativizationRestructuring";
+    } else if (ruleType >= 1 && ruleType <= 20 && ruleType != 3) {
+        l.table = CQM1Doc::RuleTableName(ruleType);
+        l.byCategory = !CountedByGroupAlone(ruleType);
+    }
+    return l;
+}
+
+// Leaves the current recordset on rule n of the group; FALSE when missing.
+BOOL FindRule(CQM1Doc& doc, const RuleLookup& l, int category, const CString& groupName, int n)
+{
+    if (l.table.IsEmpty() || n < 1)
+        return FALSE;
+    if (l.byCategory)
+        return doc.FindRuleRow(l.table, u"SyntacticCategory=? AND " + l.groupField + u"=?",
+                               {COleVariant(category), COleVariant(groupName)}, n) >= 0;
+    return doc.FindRuleRow(l.table, l.groupField + u"=?", {COleVariant(groupName)}, n) >= 0;
+}
+
+// Reads a text field of rule n; empty when the rule or the field is missing.
+CString ReadRuleText(CQM1Doc& doc, const RuleLookup& l, int category, const CString& groupName, int n,
+                     LPCTSTR field)
+{
+    try {
+        if (FindRule(doc, l, category, groupName, n))
+            return doc.RuleText(field);
+    } catch (const CDaoException&) {
+    }
+    return CString();
+}
+
+}  // namespace
+
+int CQM1Doc::GetRuleStatus(int ruleType, int category, CString groupName, int n, BOOL targetSide,
+                           CString databaseName)
+{
+    if (!OpenRuleDatabase(targetSide, databaseName))
+        return 0;
+    const RuleLookup l = StatusLookup(ruleType);
+    if (l.table.IsEmpty())
+        return 0;
+    // These two lists are shown as groups but are not rules of the table.
+    if (groupName == u"Tense, Aspect, Mood Rules" || groupName == u"Speech Style Rules")
+        return 1;
+    try {
+        if (FindRule(*this, l, category, groupName, n))
+            return RuleStatus() ? 1 : 0;
+    } catch (const CDaoException&) {
+    }
+    return 0;
+}
+
+void CQM1Doc::SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide)
+{
+    if (!OpenRuleDatabase(targetSide))
+        return;
+    if (!FindRule(*this, SetStatusLookup(ruleType), category, groupName, n))
+        return;
+    try {
+        CurrentRecordset->Edit();
+        CurrentRecordset->SetFieldValue(u"Status", COleVariant(static_cast<short>(status != 0), VT_BOOL));
+        CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+CString CQM1Doc::GetRuleGrammarTopics(int ruleType, int category, CString groupName, int n, BOOL targetSide)
+{
+    if (!OpenRuleDatabase(targetSide))
+        return CString();
+    return ReadRuleText(*this, TopicsLookup(ruleType), category, groupName, n, u"GrammarTopics");
+}
+
+CString CQM1Doc::GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide)
+{
+    if (!OpenRuleDatabase(targetSide))
+        return CString();
+    if (ruleType == 3) {
+        // The relative-clause strategies: the n-th row of their table.
+        try {
+            if (FindRuleRow(u"Rules_RelativeClauses", CString(), {}, n) >= 0)
+                return RuleText(u"References");
+        } catch (const CDaoException&) {
+        }
+        return CString();
+    }
+    return ReadRuleText(*this, ReferencesLookup(ruleType), category, groupName, n, u"References");
+}
+
+CString CQM1Doc::GetRuleSourceLanguageLabel(int ruleType, CString groupName, int n, BOOL targetSide,
+                                            CString databaseName)
+{
+    if (!OpenRuleDatabase(targetSide, databaseName))
+        return CString();
+    RuleLookup l;
+    l.byCategory = false;
+    switch (ruleType) {
+    case 2: case 3: case 12: case 13: case 15: l.table = RuleTableName(ruleType); break;
+    default: l.table = u"Rules_Transfer"; break;
+    }
+    try {
+        if (!FindRule(*this, l, 0, groupName, n))
+            return CString();
+        switch (RuleInt(u"SourceLanguage", -1)) {
+        case 0: return u"Hebrew:  ";
+        case 1: return u"Greek:  ";
+        default: return CString();
+        }
+    } catch (const CDaoException&) {
+    }
+    return CString();
+}
+
+int CQM1Doc::GetRuleInputCategory(CString groupName, int n, int tableCode, BOOL targetSide)
+{
+    static const LPCTSTR tables[] = {u"Rules_Transfer",         u"Rules_SourceAnalyzing",
+                                     u"Rules_ThetaGridAdjustments", u"Rules_PronounIdentification",
+                                     u"Rules_ComplexConcepts",  u"Rules_Movement",
+                                     u"Rules_WordMorphophonemic"};
+    if (tableCode < 1 || tableCode > 7 || !OpenRuleDatabase(targetSide))
+        return 0;
+    RuleLookup l;
+    l.table = tables[tableCode - 1];
+    l.byCategory = false;
+    try {
+        if (FindRule(*this, l, 0, groupName, n))
+            return RuleInt(u"SyntacticCategory", 0);
+    } catch (const CDaoException&) {
+    }
+    return 0;
+}
+
+CString CQM1Doc::GetSpelloutRuleKindLabel(int ruleType, int category, CString groupName, int n,
+                                          CString databaseName)
+{
+    if (!CodeIn(ruleType, {0, 4, 11, 14}))
+        return CString();
+    if (!OpenDatabase(databaseName.IsEmpty() ? CurrentLanguage : databaseName))
+        return CString();
+    RuleLookup l;
+    l.table = RuleTableName(ruleType);
+    if (ruleType == 0)
+        l.groupField = u"FormName";
+    int kind = -1;
+    try {
+        if (!FindRule(*this, l, category, groupName, n))
+            return CString();
+        kind = RuleInt(u"RuleType", 0);
+    } catch (const CDaoException&) {
+        return CString();
+    }
+    switch (kind) {
+    case 0:
+        return ruleType == 0 ? u"Lexical:  " : ruleType == 11 ? u"" : u"Simple:  ";
+    case 1:
+        return ruleType == 11 ? u"Table: " : u"Morphophonemic:  ";
+    case 2: return u"Form Selection:  ";
+    case 3: return u"Table:  ";
+    case 4: return u"Phrase Builder:  ";
+    case 5: return u"Suppletive Forms:  ";
+    default: return CString();
+    }
+}
+
+CString CQM1Doc::GetRuleTriggerWord(int ruleType, CString groupName, int n)
+{
+    RuleLookup l;
+    l.byCategory = false;
+    CString database = CurrentLanguage;
+    if (ruleType == 2) {
+        l.table = u"Rules_SourceAnalyzing";
+        database = OntologyDatabaseName;
+    } else if (ruleType == 12) {
+        l.table = u"Rules_ThetaGridAdjustments";
+    } else {
+        l.table = u"Rules_Transfer";
+    }
+    if (!OpenDatabase(database))
+        return CString();
+    return ReadRuleText(*this, l, 0, groupName, n, u"TriggerWord");
+}
+
+CString CQM1Doc::GetRuleUserDefinedCategory(CString groupName, int n)
+{
+    if (!OpenDatabase(CurrentLanguage))
+        return CString();
+    RuleLookup l;
+    l.table = u"Rules_WordMorphophonemic";
+    l.byCategory = false;
+    return ReadRuleText(*this, l, 0, groupName, n, u"UserDefinedSyntacticCategory");
+}
+
+void CQM1Doc::CheckMovementRuleCategories()
+{
+    const int groups = GetRuleGroupCount(7, 1, TRUE, CString());
+    for (int g = 1; g <= groups; ++g) {
+        const CString name = GetRuleGroupName(7, 1, g, TRUE, CString());
+        const int rules = CountRulesInGroup(7, 1, name, TRUE, CString());
+        for (int r = 1; r <= rules; ++r) {
+            const int category = GetRuleInputCategory(name, r, 6, TRUE);
+            if (category >= 1 && category <= 105)
+                continue;
+            CString message;
+            message.Format(u"Attention: At least one of your movement rules lost its Syntactic Category.  "
+                           u"This is a known bug in Zarn.  Please report this problem to %s.  "
+                           u"Please also tell us whether anything unusual happened the last time you used "
+                           u"Zarn, such as an ontology upgrade, a database upgrade or a crash.  "
+                           u"To repair the rules, open the Movement rules and set the syntactic category of "
+                           u"each rule in the upper left corner of the rule dialog.  "
+                           u"We apologize for the inconvenience.",
+                           SupportEmailAddress.GetString());
+            AfxMessageBox(message, MB_OK);
+            return;
+        }
+    }
+}

@@ -1,0 +1,418 @@
+// Rule groups: the rows of Rules_Groups that name the groups of each rule
+// family, and the list of groups of the user-defined category.
+#include "document/QM1Doc.h"
+
+#include <new>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace {
+
+bool CodeIn(int code, std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        if (c == code)
+            return true;
+    return false;
+}
+
+// The families whose groups are listed by rule type alone, whatever the
+// category they were added under. Counting, naming and moving use one set,
+// so that group n is the same group for all of them.
+bool GroupsIgnoreCategory(int ruleType)
+{
+    return CodeIn(ruleType, {2, 5, 7, 9, 10, 12, 13, 15, 17});
+}
+
+// The families whose rules are found by group name alone (as the rules of a
+// group are counted).
+bool GroupRulesIgnoreCategory(int ruleType)
+{
+    return CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17});
+}
+
+// "a|b|" or "a|b": the labels in order; a "|" at the end gives no empty
+// label, two in a row give one.
+std::vector<CString> SplitLabels(CString list)
+{
+    std::vector<CString> labels;
+    while (!list.IsEmpty()) {
+        const int bar = list.Find(u'|');
+        if (bar < 0) {
+            labels.push_back(list);
+            break;
+        }
+        labels.push_back(list.Left(bar));
+        list = list.Mid(bar + 1);
+    }
+    return labels;
+}
+
+const int WordAndPhraseCategories[] = {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105};
+
+CString FixedCategoryName(int category)
+{
+    switch (category) {
+    case 1: return u"Noun";
+    case 2: return u"Verb";
+    case 3: return u"Adjective";
+    case 4: return u"Adverb";
+    case 5: return u"Adposition";
+    case 6: return u"Conjunction";
+    case 7: return u"Pronoun";
+    case 8: return u"Particle";
+    case 101: return u"Noun Phrase";
+    case 102: return u"Verb Phrase";
+    case 103: return u"Adjective Phrase";
+    case 104: return u"Adverb Phrase";
+    case 105: return u"Clause";
+    default: return CString();
+    }
+}
+
+}  // namespace
+
+int CQM1Doc::GetRuleGroupCount(int ruleType, int category, BOOL targetSide, CString databaseName)
+{
+    if (ruleType == 4 && category == 106)
+        return CountAllSpelloutRuleEntries(databaseName) + CountUserDefinedInsertionLabels(databaseName);
+    if (!OpenRuleDatabase(targetSide, databaseName) || !TableExists(u"Rules_Groups"))
+        return 0;
+    BOOL opened;
+    if (GroupsIgnoreCategory(ruleType))
+        opened = OpenQueryRecordset(u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=?",
+                                    {COleVariant(ruleType)});
+    else
+        opened = OpenQueryRecordset(u"Rules_Groups",
+                                    u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=?",
+                                    {COleVariant(ruleType), COleVariant(category)});
+    if (!opened)
+        return 0;
+    try {
+        return static_cast<int>(CurrentRecordset->GetRecordCount());
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+    return 0;
+}
+
+CString CQM1Doc::GetRuleGroupName(int ruleType, int category, int n, BOOL targetSide, CString databaseName)
+{
+    if (n < 0)
+        return CString();
+    if (ruleType == 0)
+        return GetLexicalFormName(category, n, CString());
+    if (ruleType == 4 && category == 106)
+        return GetUserDefinedWordLabel(n, databaseName);
+    if (n == 0 || !OpenRuleDatabase(targetSide, databaseName))
+        return CString();
+    BOOL opened;
+    if (GroupsIgnoreCategory(ruleType))
+        opened = OpenQueryRecordset(u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=?",
+                                    {COleVariant(ruleType)});
+    else
+        opened = OpenQueryRecordset(u"Rules_Groups",
+                                    u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=?",
+                                    {COleVariant(ruleType), COleVariant(category)});
+    if (!opened)
+        return CString();
+    try {
+        if (n > CurrentRecordset->GetRecordCount())
+            return CString();
+        CurrentRecordset->SetAbsolutePosition(n - 1);
+        return RuleText(u"GroupName");
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+    return CString();
+}
+
+BOOL CQM1Doc::RuleGroupExists(int ruleType, int category, CString groupName, BOOL targetSide)
+{
+    if (!OpenRuleDatabase(targetSide))
+        return FALSE;
+    BOOL opened;
+    if (CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17}))
+        opened = OpenQueryRecordset(u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND GroupName=?",
+                                    {COleVariant(ruleType), COleVariant(groupName)});
+    else
+        opened = OpenQueryRecordset(
+            u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=? AND GroupName=?",
+            {COleVariant(ruleType), COleVariant(category), COleVariant(groupName)});
+    return opened && !CurrentRecordset->IsEOF();
+}
+
+BOOL CQM1Doc::AddRuleGroup(int ruleType, int category, CString groupName, BOOL targetSide)
+{
+    if (!OpenRuleDatabase(targetSide) || !OpenTableRecordset(u"Rules_Groups"))
+        return FALSE;
+    try {
+        // The rules of a group are selected by a name compared without regard
+        // to case, so "Verbs" and "verbs" would share their rules: a name that
+        // differs only in case is a repeat. In the families listed without
+        // the category a name used under another category is one too.
+        const bool anyCategory = GroupsIgnoreCategory(ruleType);
+        CDaoRecordset& rs = *CurrentRecordset;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (RuleInt(u"RuleType", -1) != ruleType)
+                continue;
+            if (!anyCategory && RuleInt(u"SyntacticCategory", -1) != category)
+                continue;
+            if (RuleText(u"GroupName").CompareNoCase(groupName) == 0) {
+                CString message;
+                message.Format(u"This syntactic category already has a group named %s.", groupName.GetString());
+                AfxMessageBox(message);
+                return FALSE;
+            }
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return FALSE;
+    }
+    try {
+        CurrentRecordset->AddNew();
+        CurrentRecordset->SetFieldValue(u"RuleType", COleVariant(static_cast<short>(ruleType)));
+        CurrentRecordset->SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(category)));
+        CurrentRecordset->SetFieldValue(u"GroupName", groupName);
+        CurrentRecordset->Update();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+    }
+    CloseRecordset();
+    return FALSE;
+}
+
+BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CString newName, BOOL targetSide)
+{
+    if (!OpenRuleDatabase(targetSide) || !TableExists(u"Rules_Groups"))
+        return FALSE;
+    // A new name that another group of the family already has would merge
+    // the two groups and their rules; a change of letter case only is fine.
+    BOOL taken;
+    if (GroupsIgnoreCategory(ruleType))
+        taken = OpenQueryRecordset(u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND GroupName=?",
+                                   {COleVariant(ruleType), COleVariant(newName)});
+    else
+        taken = OpenQueryRecordset(
+            u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=? AND GroupName=?",
+            {COleVariant(ruleType), COleVariant(category), COleVariant(newName)});
+    if (!taken)
+        return FALSE;
+    if (oldName.CompareNoCase(newName) != 0 && !CurrentRecordset->IsEOF()) {
+        CString message;
+        message.Format(u"This syntactic category already has a group named %s.", newName.GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    if (!OpenQueryRecordset(
+            u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=? AND GroupName=?",
+            {COleVariant(ruleType), COleVariant(category), COleVariant(oldName)}))
+        return FALSE;
+    try {
+        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+            rs.Edit();
+            rs.SetFieldValue(u"GroupName", newName);
+            rs.Update();
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
+    // The rules follow: every family whose rules carry a group name. Lexical
+    // rules are grouped by lexical forms (renamed with the form), and speech
+    // style and tense/aspect/mood rules are not grouped.
+    if (ruleType == 0 || ruleType == 16 || ruleType == 21)
+        return FALSE;
+    const CString table = RuleTableName(ruleType);
+    if (table.IsEmpty())
+        return FALSE;
+    BOOL opened;
+    if (GroupRulesIgnoreCategory(ruleType))
+        opened = OpenQueryRecordset(table, u"SELECT * FROM \"" + table + u"\" WHERE GroupName=?",
+                                    {COleVariant(oldName)});
+    else
+        opened = OpenQueryRecordset(table, u"SELECT * FROM \"" + table + u"\" WHERE SyntacticCategory=? AND GroupName=?",
+                                    {COleVariant(category), COleVariant(oldName)});
+    if (!opened)
+        return FALSE;
+    try {
+        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+            rs.Edit();
+            rs.SetFieldValue(u"GroupName", newName);
+            rs.Update();
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
+    MarkRulesStale(ruleType);
+    return TRUE;
+}
+
+void CQM1Doc::ReorderRuleGroups(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide)
+{
+    // A group is the whole of its row but the counter and the rule type: its
+    // name, comment and parent move together (and its category, where the
+    // groups are listed whatever their category). A lexical form moves with
+    // its field name, comment and parent group.
+    std::vector<std::vector<COleVariant>> groups;
+    std::vector<CString> fields;
+    try {
+        groups.reserve(100);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Memory exception for Group Name array.  Won't be able to reorder the groups.");
+        return;
+    }
+    if (!OpenRuleDatabase(targetSide))
+        return;
+    const bool forms = ruleType == 0;
+    const CString table = forms ? CString(u"LexicalFormNames") : CString(u"Rules_Groups");
+    BOOL opened;
+    if (forms)
+        opened = OpenQueryRecordset(table, u"SELECT * FROM LexicalFormNames WHERE SyntacticCategory=?",
+                                    {COleVariant(category)});
+    else if (GroupsIgnoreCategory(ruleType))
+        opened = OpenQueryRecordset(table, u"SELECT * FROM Rules_Groups WHERE RuleType=?", {COleVariant(ruleType)});
+    else
+        opened = OpenQueryRecordset(table, u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=?",
+                                    {COleVariant(ruleType), COleVariant(category)});
+    if (!opened)
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        const short count = rs.GetFieldCount();
+        for (short i = 0; i < count; ++i) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(i, info);
+            const CString& name = info.m_strName;
+            if (name.CompareNoCase(u"ID") == 0 || name.CompareNoCase(u"RuleType") == 0)
+                continue;
+            if ((forms || !GroupsIgnoreCategory(ruleType)) && name.CompareNoCase(u"SyntacticCategory") == 0)
+                continue;
+            fields.push_back(name);
+        }
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            std::vector<COleVariant> values;
+            for (const CString& field : fields) {
+                COleVariant value = rs.GetFieldValue(field);
+                // A form without a parent group has -1.
+                if (field.CompareNoCase(u"ParentGroupID") == 0 && (value.IsNull() || value.ToLong() < 0))
+                    value = COleVariant(-1L);
+                values.push_back(value);
+            }
+            groups.push_back(std::move(values));
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return;
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Memory exception for Group Name array.  Won't be able to reorder the groups.");
+        return;
+    }
+    const int n = static_cast<int>(groups.size());
+    if (fromPosition < 0 || fromPosition >= n || toPosition < 0 || toPosition >= n || fromPosition == toPosition)
+        return;
+    std::vector<COleVariant> moving = std::move(groups[static_cast<std::size_t>(fromPosition)]);
+    groups.erase(groups.begin() + fromPosition);
+    groups.insert(groups.begin() + toPosition, std::move(moving));
+    // Every row is rewritten, or none: a move that stopped half way would
+    // leave one group's name on two rows.
+    try {
+        CDaoTransaction transaction(*CurrentDatabase);
+        int k = 0;
+        for (rs.MoveFirst(); !rs.IsEOF() && k < n; rs.MoveNext(), ++k) {
+            rs.Edit();
+            for (std::size_t f = 0; f < fields.size(); ++f)
+                rs.SetFieldValue(fields[f], groups[static_cast<std::size_t>(k)][f]);
+            rs.Update();
+        }
+        transaction.Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return;
+    }
+    MarkRulesStale(ruleType);
+}
+
+void CQM1Doc::DeleteRuleGroup(int ruleType, int category, CString groupName, BOOL targetSide)
+{
+    if (!OpenRuleDatabase(targetSide))
+        return;
+    if (!OpenQueryRecordset(
+            u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=? AND GroupName=?",
+            {COleVariant(ruleType), COleVariant(category), COleVariant(groupName)}))
+        return;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return;
+        CurrentRecordset->Delete();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+        return;
+    }
+    MarkRulesStale(ruleType);
+}
+
+int CQM1Doc::NextUserCategoryGroup(int ruleType, int start)
+{
+    if (UserCategoryGroups.GetSize() < UserCategoryGroupCapacity)
+        UserCategoryGroups.SetSize(UserCategoryGroupCapacity);
+    int last = 0;
+    bool full = false;
+    auto add = [&](const CString& name) {
+        if (last + 1 >= UserCategoryGroupCapacity) {
+            full = true;
+            return;
+        }
+        UserCategoryGroups.SetAt(++last, name);
+    };
+    for (int category : WordAndPhraseCategories)
+        for (const CString& label : SplitLabels(CollectSpelloutParsings(category, 4, 1, CString())))
+            add(FixedCategoryName(category) + u" - " + label);
+    for (const CString& label : SplitLabels(GetUserDefinedInsertionLabels(CString())))
+        add(u"Transfer Rules - " + label);
+    if (ruleType == 5)
+        for (int category : {101, 102, 103, 104})
+            for (const CString& label : SplitLabels(GetCliticTags(category, CString())))
+                add(FixedCategoryName(category) + u" Clitic - " + label);
+    if (full)
+        AfxMessageBox(u"There are too many user-defined category groups: only the first 4999 are used.");
+    for (int position = start < 1 ? 1 : start; position <= last; ++position)
+        if (CountRulesInGroup(ruleType, 106, UserCategoryGroups.GetAt(position), TRUE, CString()) > 0)
+            return position;
+    return 0;
+}
+
+CString CQM1Doc::GetUserDefinedWordLabel(int n, CString language)
+{
+    if (n < 1)
+        return CString();
+    int count = 0;
+    CString found;
+    auto section = [&](const CString& lead, const CString& list) {
+        for (const CString& label : SplitLabels(list))
+            if (++count == n) {
+                found = lead + label;
+                return true;
+            }
+        return false;
+    };
+    for (int category : WordAndPhraseCategories) {
+        const CString lead = FixedCategoryName(category) + u" - ";
+        if (section(lead, CollectSpelloutParsings(category, 4, 1, language)) ||
+            section(lead, CollectSpelloutParsings(category, 4, 2, language)))
+            return found;
+    }
+    if (section(u"Transfer Rules - ", GetUserDefinedInsertionLabels(language)))
+        return found;
+    for (int category : {101, 102, 103, 104})
+        if (section(FixedCategoryName(category) + u" Clitic - ", GetCliticTags(category, language)))
+            return found;
+    if (section(u"Lexicon - ", FindKeysByConcept(language)))
+        return found;
+    return CString();
+}

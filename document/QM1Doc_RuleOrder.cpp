@@ -69,7 +69,8 @@ void CQM1Doc::ReorderRules(int ruleType, int category, int groupNumber, int from
     if (!(ruleType >= 0 && ruleType <= 20 && ruleType != 3 && ruleType != 16))
         return;
     const CString groupName = GetRuleGroupName(ruleType, category, groupNumber, targetSide, CString());
-    if (!OpenRuleDatabase(targetSide))
+    // No such group: its empty name would select the rules without a group.
+    if (groupName.IsEmpty() || !OpenRuleDatabase(targetSide))
         return;
     const CString table = RuleTableName(ruleType);
     const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";

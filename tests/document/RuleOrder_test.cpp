@@ -37,6 +37,8 @@ table Rules_Clitic
     2, "Verbs", "one", false, "c1", null, 1
     2, "Verbs", "two", true, "it's \"two\"|^", "", 2
     2, "Verbs", "three", true, "c3", "", null
+    2, "", "loose a", true, "", "", null
+    2, "", "loose b", true, "", "", null
 table Rules_Transfer
   ID                Counter
   SyntacticCategory Integer
@@ -115,18 +117,21 @@ TEST_F(RuleOrder, MovingARuleMovesEveryFieldAndKeepsTheIds)
 {
     doc.LoadedRuleType = 6;
     doc.ReorderRules(6, 2, 1, 0, 3, TRUE);
-    EXPECT_EQ(Column(u"Rules_Clitic", u"ID"), (Texts{u"1", u"2", u"3", u"4", u"5"}));
-    EXPECT_EQ(Column(u"Rules_Clitic", u"RulesName"), (Texts{u"one", u"other category", u"two", u"three", u"zero"}));
-    EXPECT_EQ(Column(u"Rules_Clitic", u"Status"), (Texts{u"0", u"1", u"1", u"1", u"1"}));
-    EXPECT_EQ(Column(u"Rules_Clitic", u"Comment"), (Texts{u"c1", u"", u"it's \"two\"|^", u"c3", u"c0"}));
-    EXPECT_EQ(Column(u"Rules_Clitic", u"References"), (Texts{u"", u"", u"", u"", u"4,1,1,1^"}));
-    EXPECT_EQ(Column(u"Rules_Clitic", u"CliticType"), (Texts{u"1", u"5", u"2", u"", u"0"}));
-    EXPECT_EQ(Column(u"Rules_Clitic", u"SyntacticCategory"), (Texts{u"2", u"1", u"2", u"2", u"2"}));
+    EXPECT_EQ(Column(u"Rules_Clitic", u"ID"), (Texts{u"1", u"2", u"3", u"4", u"5", u"6", u"7"}));
+    EXPECT_EQ(Column(u"Rules_Clitic", u"RulesName"), (Texts{u"one", u"other category", u"two", u"three", u"zero", u"loose a", u"loose b"}));
+    EXPECT_EQ(Column(u"Rules_Clitic", u"Status"), (Texts{u"0", u"1", u"1", u"1", u"1", u"1", u"1"}));
+    EXPECT_EQ(Column(u"Rules_Clitic", u"Comment"), (Texts{u"c1", u"", u"it's \"two\"|^", u"c3", u"c0", u"", u""}));
+    EXPECT_EQ(Column(u"Rules_Clitic", u"References"), (Texts{u"", u"", u"", u"", u"4,1,1,1^", u"", u""}));
+    EXPECT_EQ(Column(u"Rules_Clitic", u"CliticType"), (Texts{u"1", u"5", u"2", u"", u"0", u"", u""}));
+    EXPECT_EQ(Column(u"Rules_Clitic", u"SyntacticCategory"), (Texts{u"2", u"1", u"2", u"2", u"2", u"2", u"2"}));
     EXPECT_EQ(doc.LoadedRuleType, 0);
-    // Positions outside the group change nothing.
+    // Positions outside the group, and a group that is not there, change
+    // nothing.
     for (int to : {-1, 4})
         doc.ReorderRules(6, 2, 1, 0, to, TRUE);
-    EXPECT_EQ(Column(u"Rules_Clitic", u"RulesName")[0], CString(u"one"));
+    doc.ReorderRules(6, 2, 2, 0, 1, TRUE);
+    EXPECT_EQ(Column(u"Rules_Clitic", u"RulesName"),
+              (Texts{u"one", u"other category", u"two", u"three", u"zero", u"loose a", u"loose b"}));
     EXPECT_TRUE(script.Messages().empty());
 }
 
@@ -213,7 +218,7 @@ TEST_F(RuleOrder, ClearingEmptiesEveryRuleButTheComplexConcepts)
     for (int i = 0; i < 12; ++i)
         script.AnswerMessageBox(IDOK);
     doc.ClearReferencesOfAllRules(TRUE);
-    EXPECT_EQ(Column(u"Rules_Clitic", u"References"), (Texts{u"", u"", u"", u"", u""}));
+    EXPECT_EQ(Column(u"Rules_Clitic", u"References"), (Texts{u"", u"", u"", u"", u"", u"", u""}));
     EXPECT_EQ(Column(u"Rules_Transfer", u"References"), (Texts{u"", u"", u""}));
     EXPECT_EQ(Column(u"Rules_ComplexConcepts", u"References")[0], CString(u"4,1,1,1^|abc"));
     EXPECT_EQ(script.Messages().size(), 12u);

@@ -45,25 +45,6 @@ struct FeatureAt {
     BOOL target = FALSE;
 };
 
-CString TextField(CDaoRecordset& rs, LPCTSTR name)
-{
-    COleVariant v = rs.GetFieldValue(name);
-    return v.IsText() ? v.bstrVal : CString();
-}
-
-int IntegerField(CDaoRecordset& rs, LPCTSTR name)
-{
-    COleVariant v = rs.GetFieldValue(name);
-    switch (v.vt) {
-    case VT_UI1:
-    case VT_I2:
-    case VT_I4:
-        return static_cast<int>(v.ToLong());
-    default:
-        return 0;
-    }
-}
-
 }  // namespace
 
 CString CUtilities::DescribeConstituentCondition(CString condition, CString language)
@@ -169,9 +150,6 @@ CString CUtilities::DescribeFeaturePart(int category, const CString& prefix, con
 BOOL CUtilities::GetCopiedFeature(int category, int n, const CString& language, int& sourceCategory,
                                   int& featureNumber, BOOL& target)
 {
-    // The least of the rule store that a description needs: the copied
-    // features of a category are the "^"-separated items of SourceFeature of
-    // its feature copying rules that are on, in rule order.
     sourceCategory = 0;
     featureNumber = 0;
     target = FALSE;
@@ -188,47 +166,10 @@ BOOL CUtilities::GetCopiedFeature(int category, int n, const CString& language, 
     } catch (const CDaoException&) {
         return FALSE;
     }
-    if (!doc.OpenQueryRecordset(u"Rules_FeatureCopying",
-                                u"SELECT * FROM Rules_FeatureCopying WHERE SyntacticCategory=? AND Status=?",
-                                {COleVariant(static_cast<long>(category)), COleVariant(-1L)}))
-        return FALSE;
-    CString name;
-    try {
-        CDaoRecordset& rs = *doc.CurrentRecordset;
-        int count = 0;
-        for (; !rs.IsEOF() && count < n; rs.MoveNext()) {
-            CString items = TextField(rs, u"SourceFeature");
-            while (!items.IsEmpty() && count < n) {
-                const int caret = items.Find(u'^');
-                name = caret >= 0 ? items.Left(caret) : items;
-                items = caret >= 0 ? items.Mid(caret + 1) : CString();
-                ++count;
-            }
-            if (count == n) {
-                sourceCategory = IntegerField(rs, u"SourceSyntacticCategory");
-                break;
-            }
-        }
-        if (count < n)
-            return FALSE;
-    } catch (const CDaoException&) {
-        return FALSE;
-    }
-    if (sourceCategory <= 0)
-        return FALSE;
-    if (sourceCategory == 1 && name.Left(7) == u"Number!")
-        name = u"Number";
-    if (name.IsEmpty())
-        return FALSE;
-    for (BOOL side : {FALSE, TRUE}) {
-        const int count = doc.GetFeatureCount(sourceCategory, side, language);
-        for (int i = 1; i <= count; ++i) {
-            if (doc.GetFeatureName(sourceCategory, i, side, language) == name) {
-                featureNumber = i;
-                target = side;
-                return TRUE;
-            }
-        }
-    }
-    return FALSE;
+    int isTarget = 0;
+    CString newName, columnWidth;
+    doc.GetFeatureCopyingRuleParts(category, n, sourceCategory, featureNumber, isTarget, newName, columnWidth,
+                                   language);
+    target = isTarget ? TRUE : FALSE;
+    return featureNumber > 0;
 }

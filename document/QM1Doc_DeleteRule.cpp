@@ -1,0 +1,61 @@
+// Deleting one rule, named by its address, from its family's table.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+namespace {
+
+bool IsOneOf(int code, std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        if (c == code)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, BOOL targetSide)
+{
+    const CString table = RuleTableName(ruleType);
+    if (table.IsEmpty())
+        return;
+    // Feature setting, part-of-speech disambiguation and the find/replace and
+    // phrase structure rules of source analysis are kept in the ontology
+    // whatever the source text, so they are deleted there.
+    CString database;
+    if (!targetSide && IsOneOf(ruleType, {17, 18, 19, 20}))
+        database = OntologyDatabaseName;
+    if (!OpenRuleDatabase(targetSide, database))
+        return;
+    const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";
+    int position;
+    if (IsOneOf(ruleType, {16, 21}))
+        position = FindRuleRow(table, CString(), {}, n);
+    else if (IsOneOf(ruleType, {2, 3, 5, 7, 10, 12, 13, 15, 22, 23}))
+        position = FindRuleRow(table, groupField + u"=?", {COleVariant(groupName)}, n);
+    else
+        position = FindRuleRow(table, u"SyntacticCategory=? AND " + groupField + u"=?",
+                               {COleVariant(category), COleVariant(groupName)}, n);
+    if (position < 0)
+        return;
+    if (ruleType == 1 && targetSide) {
+        // The copied features of a rule that is on leave the feature strings
+        // of the rules that depend on them while the rule can still be found.
+        const CString storedGroup = RuleText(u"GroupName");
+        const CString rulesName = RuleText(u"RulesName");
+        const CString sourceFeature = RuleText(u"SourceFeature");
+        if (RuleInt(u"Status", 1) != 0 && !sourceFeature.IsEmpty()) {
+            UpdateDependentRules(category, storedGroup, rulesName, sourceFeature, CString());
+            if (!OpenRuleDatabase(targetSide, database) || !OpenRuleRowAt(table, position))
+                return;
+        }
+    }
+    try {
+        CurrentRecordset->Delete();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+        return;
+    }
+    MarkRulesStale(ruleType);
+}

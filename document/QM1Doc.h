@@ -1710,6 +1710,33 @@ private:
     static BOOL RuleTextsFit(std::initializer_list<const CString*> texts);
 
 public:
+    // ---- Rule rewrites, renames and project copies ----
+    // Rules keep feature constraints by position (source, target, then copied
+    // features of a category). When a target feature is appended (added) or
+    // the one at a 1-based position among the category's target features is
+    // deleted, every stored constraint on the category gains or loses that
+    // field. Only the constraint fields change; a row's other fields stay.
+    void UpdateRulesForFeatureListChange(int category, BOOL added, int position);
+    // The same for the features one feature-copying rule copies: its
+    // previous and new SourceFeature texts ("^"-separated items).
+    void UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList);
+    // 1 when the feature was added (its rules rewritten), 0 after saying why
+    // not. Feature names are exact: "number" and "Number" are two features.
+    int AddTargetFeature(int category, CString featureName);
+    void DeleteTargetFeature(int category, CString featureName);
+    // Renames a lexical form of a category wherever the project names it;
+    // 0 when the project cannot be opened.
+    int RenameLexicalForm(int category, CString oldName, CString newName);
+    // Saved target texts of the English-based source texts ("Target_EB_",
+    // "Target_ED_", "Target_EnglishGrammar_" tables) of another project in
+    // the program folder, copied into this project row by row.
+    // FALSE when something could not be copied (it has said what).
+    BOOL CopySavedTexts(CString sourceDatabase);
+    void CopyTargetNotes(CString sourceDatabase);
+    // Every target entry's stem (without bracketed parts and "&") into its
+    // RelatedLanguageStems column.
+    void CopyRelatedLanguageStems();
+
     // ---- References and display --------------------------------------------
 };
 

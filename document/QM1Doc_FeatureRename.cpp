@@ -1,6 +1,5 @@
-// Renaming a feature where the project names it: its own row, the column
-// widths or collapsing rules of its category, and the rules that copy or
-// output it.
+// Renaming a feature or a lexical form where the project names it: its own
+// row, and the column widths and rules that name it.
 #include "document/QM1Doc.h"
 
 #include "platform/ui.h"
@@ -47,23 +46,32 @@ int CQM1Doc::RenameFeature(int category, CString oldName, CString newName, BOOL 
     if (!OpenDatabase(CurrentLanguage))
         return 0;
     const CString table = targetFeature ? u"Features_Target" : u"Features_Source";
-    // SQL compares names without regard to case, so the exact name is
-    // picked out here.
+    // SQL compares names without regard to case, while a category may hold
+    // "number" and "Number" as two features: the exact name is picked out
+    // here, and every row that carries it is renamed.
     if (!OpenQueryRecordset(table, u"SELECT * FROM " + table + u" WHERE SyntacticCategory=?",
             {COleVariant(static_cast<long>(category))}))
         return 0;
+    BOOL found = FALSE;
     try {
-        while (!CurrentRecordset->IsEOF() && TextOf(*CurrentRecordset, u"FeatureName") != oldName)
-            CurrentRecordset->MoveNext();
-        if (CurrentRecordset->IsEOF())
-            return 0;
-        WriteText(*CurrentRecordset, u"FeatureName", newName);
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            if (TextOf(*CurrentRecordset, u"FeatureName") != oldName)
+                continue;
+            found = TRUE;
+            if (newName != oldName)
+                WriteText(*CurrentRecordset, u"FeatureName", newName);
+        }
     } catch (const CDaoException& e) {
         if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
             CurrentRecordset->CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        return 0;
+        if (!found)
+            return 0;
     }
+    if (!found)
+        return 0;
+    if (newName == oldName)
+        return 1;
 
     // From here on the feature has its new name; a failing step reports
     // itself and the others still run.
@@ -73,11 +81,8 @@ int CQM1Doc::RenameFeature(int category, CString oldName, CString newName, BOOL 
             !OpenQueryRecordset(tableName, sql, params))
             return;
         try {
-            while (!CurrentRecordset->IsEOF()) {
-                if (!rowStep(*CurrentRecordset))
-                    break;
-                CurrentRecordset->MoveNext();
-            }
+            for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext())
+                rowStep(*CurrentRecordset);
         } catch (const CDaoException& e) {
             if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
                 CurrentRecordset->CancelUpdate();
@@ -85,40 +90,45 @@ int CQM1Doc::RenameFeature(int category, CString oldName, CString newName, BOOL 
         }
     };
 
-    // The first row that names the feature exactly.
-    auto renameFirst = [&](LPCTSTR field) {
+    // Every row that names the feature exactly.
+    auto renameExact = [&](LPCTSTR field) {
         return [&, field](CDaoRecordset& rs) {
-            if (TextOf(rs, field) != oldName)
-                return true;
-            WriteText(rs, field, newName);
-            return false;
+            if (TextOf(rs, field) == oldName)
+                WriteText(rs, field, newName);
         };
     };
     if (targetFeature)
         each(u"Column_Widths", u"SELECT * FROM Column_Widths WHERE SyntacticCategory=? AND View=?",
-            {COleVariant(static_cast<long>(category)), COleVariant(3L)}, renameFirst(u"ColumnName"));
+            {COleVariant(static_cast<long>(category)), COleVariant(3L)}, renameExact(u"ColumnName"));
     else
         each(u"Rules_FeatureCollapsing", u"SELECT * FROM Rules_FeatureCollapsing WHERE SyntacticCategory=?",
-            {COleVariant(static_cast<long>(category))}, renameFirst(u"FeatureName"));
+            {COleVariant(static_cast<long>(category))}, renameExact(u"FeatureName"));
 
-    // Copied features: "^"-separated names, matched whole.
+    // Copied features: "^"-separated names, matched whole. The last name of
+    // a list may stand without its closing "^".
     const CString oldItem = u"^" + oldName + u"^";
     const CString newItem = u"^" + newName + u"^";
     each(u"Rules_FeatureCopying", u"SELECT * FROM Rules_FeatureCopying WHERE SourceSyntacticCategory=?",
         {COleVariant(static_cast<long>(category))}, [&](CDaoRecordset& rs) {
-            CString text = u"^" + TextOf(rs, u"SourceFeature");
+            const CString stored = TextOf(rs, u"SourceFeature");
+            const BOOL closed = stored.IsEmpty() || stored.Right(1) == u"^";
+            CString text = u"^" + stored + (closed ? u"" : u"^");
             BOOL changed = FALSE;
             for (int at = text.Find(oldItem); at >= 0; at = text.Find(oldItem, at + newItem.GetLength() - 1)) {
                 text = text.Left(at) + newItem + text.Mid(at + oldItem.GetLength());
                 changed = TRUE;
             }
-            if (changed)
-                WriteText(rs, u"SourceFeature", text.Mid(1));
-            return true;
+            if (!changed)
+                return;
+            text = text.Mid(1);
+            if (!closed)
+                text = text.Left(text.GetLength() - 1);
+            WriteText(rs, u"SourceFeature", text);
         });
 
     // Output structures name a word's source features after its category's
-    // label prefix: "...N-...|Name,...".
+    // label prefix: "...N-...|Name,...". A name at the very start has no
+    // prefix and is passed over, and the search goes on behind it.
     const TCHAR letter = CategoryLetter(category);
     if (!targetFeature && letter) {
         const CString pattern = oldName + u",";
@@ -140,8 +150,67 @@ int CQM1Doc::RenameFeature(int category, CString oldName, CString newName, BOOL 
             }
             if (changed)
                 WriteText(rs, u"OutputStructures", text);
-            return true;
         });
+    }
+    return 1;
+}
+
+int CQM1Doc::RenameLexicalForm(int category, CString oldName, CString newName)
+{
+    if (!OpenDatabase(CurrentLanguage))
+        return 0;
+    // The form's own row and the rules that name it: the engine matches the
+    // name without regard to case, as it does wherever rules are looked up
+    // by their form.
+    struct Place {
+        LPCTSTR table;
+        LPCTSTR field;
+    };
+    static const Place places[] = {{u"LexicalFormNames", u"FormName"},
+                                   {u"Rules_Lexical", u"FormName"},
+                                   {u"Rules_Lexical", u"BaseForm"},
+                                   {u"Rules_Spellout", u"BaseForm"}};
+    for (const Place& place : places) {
+        if (!OpenDatabase(CurrentLanguage) || !HasTable(*CurrentDatabase, place.table))
+            continue;
+        const CString table = place.table;
+        if (!OpenQueryRecordset(table,
+                u"SELECT * FROM " + table + u" WHERE SyntacticCategory=? AND " + CString(place.field) + u"=?",
+                {COleVariant(static_cast<long>(category)), COleVariant(oldName)}))
+            continue;
+        try {
+            for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext())
+                WriteText(*CurrentRecordset, place.field, newName);
+        } catch (const CDaoException& e) {
+            if (CurrentRecordset->GetEditMode() != dbEditNone)
+                CurrentRecordset->CancelUpdate();
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        }
+    }
+
+    // Phrase Builder rules name forms between two "|" in their layers; that
+    // search is exact.
+    if (!OpenDatabase(CurrentLanguage) || !HasTable(*CurrentDatabase, u"Rules_Spellout") ||
+        !OpenQueryRecordset(u"Rules_Spellout", u"SELECT * FROM Rules_Spellout WHERE SyntacticCategory=? AND RuleType=4",
+            {COleVariant(static_cast<long>(category))}))
+        return 1;
+    const CString oldItem = u"|" + oldName + u"|";
+    const CString newItem = u"|" + newName + u"|";
+    try {
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            CString text = TextOf(*CurrentRecordset, u"RulesParsing");
+            BOOL changed = FALSE;
+            for (int at = text.Find(oldItem); at >= 0; at = text.Find(oldItem, at + newItem.GetLength() - 1)) {
+                text = text.Left(at) + newItem + text.Mid(at + oldItem.GetLength());
+                changed = TRUE;
+            }
+            if (changed)
+                WriteText(*CurrentRecordset, u"RulesParsing", text);
+        }
+    } catch (const CDaoException& e) {
+        if (CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
     return 1;
 }

@@ -1,0 +1,455 @@
+// Rules keep their feature constraints by position: a category's source
+// features first, then its target features, then the features its
+// feature-copying rules copy. When the number of features of a category
+// changes, every stored constraint on it gains or loses fields at the place
+// of the change, so that the later fields keep pointing at their features.
+// Only the constraint fields of a rule are rewritten; its other fields
+// (References, Cooccurrences and the rest) keep what they hold.
+#include "document/QM1Doc.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "platform/ui.h"
+#include "shared/ProgressDlg.h"
+
+namespace {
+
+using PieceRewrite = std::function<CString(const CString&)>;
+
+// Rule tables come with the rule store: a project without one has no rule
+// there to rewrite, and that is not worth a message.
+BOOL HasTable(CDaoDatabase& database, LPCTSTR table)
+{
+    try {
+        CDaoTableDefInfo info;
+        database.GetTableDefInfo(table, info);
+        return TRUE;
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+// The letter that marks a category's constituents in structure texts ("~|N-");
+// 0 for a category that has none. Phrase letters only where asked for.
+TCHAR StructureLetter(int category, BOOL withPhrases)
+{
+    switch (category) {
+    case 1: return u'N';
+    case 2: return u'V';
+    case 3: return u'A';
+    case 4: return u'a';
+    case 5: return u'P';
+    case 6: return u'C';
+    case 8: return u'r';
+    default: break;
+    }
+    if (withPhrases) {
+        switch (category) {
+        case 101: return u'n';
+        case 102: return u'v';
+        case 103: return u'j';
+        case 104: return u'd';
+        case 105: return u'c';
+        default: break;
+        }
+    }
+    return 0;
+}
+
+// Rewrites every piece that follows a marker, up to the next closer (a piece
+// left without its closer runs to the end of the text); the markers, the
+// closers and everything between the pieces are copied unchanged.
+CString RewriteAfterMarkers(const CString& text, const CString& marker, const CString& closer,
+                            const PieceRewrite& rewrite)
+{
+    CString out;
+    int from = 0;
+    for (;;) {
+        const int at = text.Find(marker, from);
+        if (at < 0)
+            break;
+        const int start = at + marker.GetLength();
+        int end = text.Find(closer, start);
+        if (end < 0)
+            end = text.GetLength();
+        out += text.Mid(from, start - from) + rewrite(text.Mid(start, end - start));
+        from = end;
+        if (from >= text.GetLength())
+            break;
+    }
+    return out + text.Mid(from);
+}
+
+// A spellout rule's RulesParsing by its kind: Simple (0) and Form Selection
+// (2) are one feature text; a Table (3) has its features before the first
+// cell and after each "@" of its cells; the other kinds hold no features.
+CString RewriteSpelloutParsing(int kind, const CString& text, const PieceRewrite& rewrite)
+{
+    if (kind == 0 || kind == 2)
+        return rewrite(text);
+    if (kind != 3)
+        return text;
+    const int cell = text.Find(u">|<");
+    if (cell < 0)
+        return RewriteAfterMarkers(text, u"@", u"|", rewrite);
+    return rewrite(text.Left(cell)) + u">|<" + RewriteAfterMarkers(text.Mid(cell + 3), u"@", u"|", rewrite);
+}
+
+// A phrase structure rule's constituents, each ended by "^"; a text after
+// the last "^" is taken as one more constituent.
+CString RewriteConstituents(const CString& rule, const std::function<CString(const CString&)>& rewrite)
+{
+    CString out;
+    int from = 0;
+    while (from < rule.GetLength()) {
+        int end = rule.Find(u'^', from);
+        if (end < 0) {
+            out += rewrite(rule.Mid(from));
+            break;
+        }
+        out += rewrite(rule.Mid(from, end - from)) + u"^";
+        from = end + 1;
+    }
+    return out;
+}
+
+// The number of "^"-separated items of a list: a closing "^" adds none.
+int CountItems(const CString& list)
+{
+    if (list.IsEmpty())
+        return 0;
+    int count = 0;
+    for (int i = 0; i < list.GetLength(); ++i)
+        if (list[i] == u'^')
+            ++count;
+    return list[list.GetLength() - 1] == u'^' ? count : count + 1;
+}
+
+CString Number(int n)
+{
+    CString text;
+    text.Format(u"%d", n);
+    return text;
+}
+
+// The rows of a rule table that belong to groups of a rule type (and, when
+// category is not 0, of that category), each once, in ID order.
+CString InGroupsOf(int ruleType, int category)
+{
+    CString where = u"GroupName IN (SELECT GroupName FROM Rules_Groups WHERE RuleType=" + Number(ruleType);
+    if (category != 0)
+        where += u" AND SyntacticCategory=" + Number(category);
+    return where + u")";
+}
+
+// Spellout rules refuse a RulesParsing this long, as their writer does.
+constexpr int SpelloutParsingLimit = 200000;
+// Every stored text passes through the document's field buffer.
+constexpr int FieldTextLimit = 499999;
+
+}  // namespace
+
+namespace {
+
+// Rewrites the named fields of the rows of a project rule table that the
+// condition selects; a row is written only when one of its fields changed.
+// A row that cannot be written keeps what it held and the walk goes on.
+// TRUE when any row changed.
+BOOL RewriteRuleRows(CQM1Doc& doc, LPCTSTR table, const CString& where, std::initializer_list<LPCTSTR> fields,
+                     const std::function<CString(LPCTSTR field, const CString& text)>& rewrite)
+{
+    if (!doc.OpenDatabase(doc.CurrentLanguage) || !HasTable(*doc.CurrentDatabase, table) ||
+        !HasTable(*doc.CurrentDatabase, u"Rules_Groups"))
+        return FALSE;
+    if (!doc.OpenQueryRecordset(table, u"SELECT * FROM " + CString(table) + u" WHERE " + where))
+        return FALSE;
+    CDaoRecordset& rs = *doc.CurrentRecordset;
+    BOOL changed = FALSE;
+    try {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            try {
+                std::vector<std::pair<LPCTSTR, CString>> edits;
+                BOOL tooLong = FALSE;
+                for (LPCTSTR field : fields) {
+                    const CString before = doc.RuleText(field);
+                    const CString after = rewrite(field, before);
+                    if (after == before)
+                        continue;
+                    if (after.GetLength() > FieldTextLimit ||
+                        (CString(field) == u"RulesParsing" && CString(table) == u"Rules_Spellout" &&
+                         after.GetLength() >= SpelloutParsingLimit))
+                        tooLong = TRUE;
+                    edits.emplace_back(field, after);
+                }
+                if (tooLong) {
+                    AfxMessageBox(u"This rule is too large.  Please reduce it, and save it again.");
+                    continue;
+                }
+                if (edits.empty())
+                    continue;
+                rs.Edit();
+                for (const auto& [field, value] : edits)
+                    rs.SetFieldValue(field, value);
+                rs.Update();
+                changed = TRUE;
+            } catch (const CDaoException&) {
+                if (rs.GetEditMode() != dbEditNone)
+                    rs.CancelUpdate();
+            }
+        }
+    } catch (const CDaoException&) {
+    }
+    doc.CloseRecordset();
+    return changed;
+}
+
+}  // namespace
+
+void CQM1Doc::UpdateRulesForFeatureListChange(int category, BOOL added, int position)
+{
+    const TCHAR letter = StructureLetter(category, FALSE);
+    ShowWaitCursor();
+    CProgressDlg progress;
+    progress.Create();
+    progress.SetTitle(u"Updating Rules ...");
+
+    const int sourceCount = GetFeatureCount(category, FALSE, CString());
+    const int targetCount = GetFeatureCount(category, TRUE, CString());
+    const int kept = added ? sourceCount + targetCount - 1 : sourceCount + position - 1;
+    // One field at the place of the change, in the category's own group of
+    // a grouped feature text (the whole text when it is not grouped).
+    const PieceRewrite fields = [&](const CString& piece) {
+        return AdjustFeatureString(category, piece, kept, 1, added);
+    };
+    const CString marker = letter ? u"~|" + CString(letter) + u"-" : CString();
+    const PieceRewrite structures = [&](const CString& text) {
+        return letter ? RewriteAfterMarkers(text, marker, u"~|", fields) : text;
+    };
+    const CString own = Number(category);
+
+    for (int ruleType = 4; ruleType <= 13; ++ruleType) {
+        BOOL changed = FALSE;
+        switch (ruleType) {
+        case 4:
+            changed = RewriteRuleRows(*this, u"Rules_Spellout", u"SyntacticCategory=" + own + u" AND " +
+                                      InGroupsOf(4, category), {u"RulesParsing"},
+                [&](LPCTSTR, const CString& text) {
+                    return RewriteSpelloutParsing(RuleInt(u"RuleType"), text, fields);
+                });
+            break;
+        case 5:
+            changed = RewriteRuleRows(*this, u"Rules_WordMorphophonemic",
+                u"SyntacticCategory=" + own + u" AND " + InGroupsOf(5, 0), {u"Features"},
+                [&](LPCTSTR, const CString& text) { return fields(text); });
+            break;
+        case 7:
+        case 13:
+            if (letter)
+                changed = RewriteRuleRows(*this, ruleType == 7 ? u"Rules_Movement" : u"Rules_PronounIdentification",
+                    InGroupsOf(ruleType, 0), {u"InputStructures", u"OutputStructures"},
+                    [&](LPCTSTR, const CString& text) { return structures(text); });
+            break;
+        case 8: {
+            // Only a one-digit category can stand before the first "|" of
+            // a constituent as two characters.
+            const CString prefix = own + u"|";
+            const CString inputMarker = u"0----~|" + CString(letter) + u"-";
+            for (int phrase = 101; phrase <= 105; ++phrase)
+                changed |= RewriteRuleRows(*this, u"Rules_PhraseStructure",
+                    u"SyntacticCategory=" + Number(phrase) + u" AND " + InGroupsOf(8, phrase),
+                    {u"Rule", u"InputStructure"}, [&](LPCTSTR field, const CString& text) {
+                        if (CString(field) == u"InputStructure")
+                            return letter ? RewriteAfterMarkers(text, inputMarker, u"~|", fields) : text;
+                        if (prefix.GetLength() != 2)
+                            return text;
+                        return RewriteConstituents(text, [&](const CString& constituent) {
+                            if (constituent.Left(2) != prefix)
+                                return constituent;
+                            int end = constituent.Find(u'|', 2);
+                            if (end < 0)
+                                end = constituent.GetLength();
+                            return prefix + fields(constituent.Mid(2, end - 2)) + constituent.Mid(end);
+                        });
+                    });
+            break;
+        }
+        default:
+            // Clitic, find/replace, transfer, affix hopping and theta grid
+            // rules keep no constraint by these positions.
+            break;
+        }
+        if (changed)
+            MarkRulesStale(ruleType);
+        progress.SetPos((ruleType - 3) * 10);
+    }
+    progress.DestroyWindow();
+    ShowArrowCursor();
+}
+
+void CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList)
+{
+    const int oldCount = CountItems(oldList);
+    const int newCount = CountItems(newList);
+    if (oldCount == newCount)
+        return;
+    const BOOL insert = newCount > oldCount;
+    const int count = std::abs(newCount - oldCount);
+
+    // The copied features of the rules in front of this one, and whether it
+    // is the very last feature-copying rule of the category.
+    int position = 0;
+    BOOL last = FALSE;
+    if (OpenDatabase(CurrentLanguage) && HasTable(*CurrentDatabase, u"Rules_Groups") &&
+        HasTable(*CurrentDatabase, u"Rules_FeatureCopying")) {
+        std::vector<CString> groups;
+        if (OpenQueryRecordset(u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=1 AND SyntacticCategory=?",
+                {COleVariant(static_cast<long>(category))})) {
+            try {
+                for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext())
+                    groups.push_back(RuleText(u"GroupName"));
+            } catch (const CDaoException&) {
+            }
+        }
+        // A rule is counted once even where two group rows share its
+        // group's name (the engine matches group names without regard to
+        // case).
+        std::set<long> seen;
+        BOOL found = FALSE;
+        CString lastName;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            lastName.Empty();
+            if (!OpenQueryRecordset(u"Rules_FeatureCopying",
+                    u"SELECT * FROM Rules_FeatureCopying WHERE SyntacticCategory=? AND GroupName=?",
+                    {COleVariant(static_cast<long>(category)), COleVariant(groups[g])}))
+                continue;
+            try {
+                for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+                    lastName = RuleText(u"RulesName");
+                    if (found || !seen.insert(CurrentRecordset->GetFieldValue(u"ID").ToLong()).second)
+                        continue;
+                    // Group names match as the engine matches them, the
+                    // rule's name exactly.
+                    if (RuleText(u"GroupName").CompareNoCase(group) == 0 && lastName == ruleName)
+                        found = TRUE;
+                    else
+                        position += RuleText(u"DefaultCharacters").GetLength();
+                }
+            } catch (const CDaoException&) {
+            }
+        }
+        if (!groups.empty() && groups.back().CompareNoCase(group) == 0) {
+            const int caret = lastName.Find(u'^');
+            last = (caret >= 0 ? lastName.Left(caret) : lastName) == ruleName;
+        }
+    }
+    // New features copied after every existing position move nothing.
+    if (insert && last)
+        return;
+    position += std::min(oldCount, newCount);
+    position += GetFeatureCount(category, FALSE, CString());
+    if (category >= 1 && category <= 8)
+        position += GetFeatureCount(category, TRUE, CString());
+    const TCHAR letter = StructureLetter(category, TRUE);
+
+    CProgressDlg progress;
+    progress.Create();
+    progress.SetTitle(u"Updating Rules ...");
+    ShowWaitCursor();
+
+    const PieceRewrite fields = [&](const CString& piece) {
+        return AdjustFeatureString(category, piece, position, count, insert);
+    };
+    const CString marker = letter ? u"~|" + CString(letter) + u"-" : CString();
+    const PieceRewrite structures = [&](const CString& text) {
+        return letter ? RewriteAfterMarkers(text, marker, u"~|", fields) : text;
+    };
+
+    // The categories whose spellout and word morphophonemic rules carry the
+    // changed category's features.
+    std::vector<int> visited{category};
+    switch (category) {
+    case 101: visited.insert(visited.end(), {1, 5, 6, 7}); break;
+    case 102: visited.insert(visited.end(), {2, 6}); break;
+    case 103: visited.insert(visited.end(), {3, 6}); break;
+    case 104: visited.insert(visited.end(), {4, 6}); break;
+    case 105: visited = {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105}; break;
+    default: break;
+    }
+
+    // Spellout.
+    BOOL changed = FALSE;
+    for (int v : visited)
+        changed |= RewriteRuleRows(*this, u"Rules_Spellout",
+            u"SyntacticCategory=" + Number(v) + u" AND " + InGroupsOf(4, v), {u"RulesParsing"},
+            [&](LPCTSTR, const CString& text) { return RewriteSpelloutParsing(RuleInt(u"RuleType"), text, fields); });
+    if (changed)
+        MarkRulesStale(4);
+    progress.SetPos(25);
+
+    // Word morphophonemic: the visited word categories.
+    CString words;
+    for (int v : visited)
+        if (v >= 1 && v <= 8)
+            words += (words.IsEmpty() ? u"" : u",") + Number(v);
+    if (!words.IsEmpty() && RewriteRuleRows(*this, u"Rules_WordMorphophonemic",
+            u"SyntacticCategory IN (" + words + u") AND " + InGroupsOf(5, 0), {u"Features"},
+            [&](LPCTSTR, const CString& text) { return fields(text); }))
+        MarkRulesStale(5);
+    progress.SetPos(50);
+
+    // Clitics of the phrase (all four phrases for a clause).
+    changed = FALSE;
+    for (int phrase = 101; phrase <= 104; ++phrase)
+        if (phrase == category || category == 105)
+            changed |= RewriteRuleRows(*this, u"Rules_Clitic",
+                u"SyntacticCategory=" + Number(phrase) + u" AND " + InGroupsOf(6, phrase), {u"Features"},
+                [&](LPCTSTR, const CString& text) { return fields(text); });
+    if (changed)
+        MarkRulesStale(6);
+    progress.SetPos(75);
+
+    // Movement.
+    if (letter && RewriteRuleRows(*this, u"Rules_Movement", InGroupsOf(7, 0),
+            {u"InputStructures", u"OutputStructures"},
+            [&](LPCTSTR, const CString& text) { return structures(text); }))
+        MarkRulesStale(7);
+    progress.SetPos(100);
+
+    // Phrase structure: constituents of the category in the order list, and
+    // its structures in the input structure.
+    const CString own = Number(category) + u"|";
+    const CString phraseOfWord = category >= 1 && category <= 4 ? u"10" + Number(category) + u"|" : CString();
+    changed = FALSE;
+    for (int phrase = 101; phrase <= 105; ++phrase)
+        changed |= RewriteRuleRows(*this, u"Rules_PhraseStructure",
+            u"SyntacticCategory=" + Number(phrase) + u" AND " + InGroupsOf(8, phrase), {u"Rule", u"InputStructure"},
+            [&](LPCTSTR field, const CString& text) {
+                if (CString(field) == u"InputStructure")
+                    return structures(text);
+                return RewriteConstituents(text, [&](const CString& constituent) {
+                    if (constituent.Left(own.GetLength()) == own) {
+                        // A "*"-ended prefix before the fields stays as it is.
+                        const CString rest = constituent.Mid(own.GetLength());
+                        int end = rest.Find(u'|');
+                        if (end < 0)
+                            end = rest.GetLength();
+                        const int star = rest.Left(end).Find(u'*');
+                        const int start = star >= 0 ? star + 1 : 0;
+                        return own + rest.Left(start) + fields(rest.Mid(start, end - start)) + rest.Mid(end);
+                    }
+                    if (!phraseOfWord.IsEmpty() && constituent.Left(4) == phraseOfWord) {
+                        const int star = constituent.Find(u'*', 4);
+                        if (star < 0)
+                            return constituent;
+                        return phraseOfWord + fields(constituent.Mid(4, star - 4)) + constituent.Mid(star);
+                    }
+                    return constituent;
+                });
+            });
+    if (changed)
+        MarkRulesStale(8);
+
+    progress.DestroyWindow();
+    ShowArrowCursor();
+}

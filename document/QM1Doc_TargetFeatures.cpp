@@ -1,0 +1,77 @@
+// Appending and deleting a category's target features, with the rules and
+// lexicon entries that address features by position brought along.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+int CQM1Doc::AddTargetFeature(int category, CString featureName)
+{
+    // "^" separates the names of copied features in feature-copying rules.
+    for (const char16_t* refused : {u"'", u"^"}) {
+        if (featureName.Find(refused) >= 0) {
+            CString message;
+            message.Format(u"The character %s is not allowed in feature names.  Please enter another name that "
+                           u"does not use this character.",
+                refused);
+            AfxMessageBox(message);
+            return 0;
+        }
+    }
+    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"Features_Target"))
+        return 0;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (RuleInt(u"SyntacticCategory") == category && RuleText(u"FeatureName") == featureName) {
+                CString message;
+                message.Format(u"This syntactic category already has a feature named %s.", featureName.GetString());
+                AfxMessageBox(message);
+                return 0;
+            }
+        }
+        rs.AddNew();
+        rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(category)));
+        rs.SetFieldValue(u"FeatureName", featureName);
+        rs.Update();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+        CloseRecordset();
+        return 0;
+    } catch (const std::bad_alloc&) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+        CloseRecordset();
+        return 0;
+    }
+    UpdateRulesForFeatureListChange(category, TRUE, 0);
+    return 1;
+}
+
+void CQM1Doc::DeleteTargetFeature(int category, CString featureName)
+{
+    if (!OpenFeatureRows(category, CString(), TRUE, CString()))
+        return;
+    int position = 0;
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        for (int n = 1; !rs.IsEOF(); rs.MoveNext(), ++n) {
+            if (RuleText(u"FeatureName") == featureName) {
+                rs.Delete();
+                position = n;
+                break;
+            }
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+        return;
+    }
+    if (position == 0)
+        return;
+    UpdateRulesForFeatureListChange(category, FALSE, position);
+    if (OpenDatabase(CurrentLanguage))
+        DeleteColumnWidth(category, featureName, 3);
+    RemoveTargetFeatureValueCodes(category, position);
+}

@@ -1155,10 +1155,6 @@ public:
     // row that cannot be deleted leaves the entry in memory too; a table
     // shorter than the lexicon loses no other entry's row.
     void DeleteTargetEntry(int category, int index);
-    // The Suppletive Forms rules (RuleType 5) of the category in
-    // Rules_Lexical and Rules_Spellout lose the layers named by the EntryID;
-    // a rule left without layers is deleted.
-    void RemoveSuppletiveLayers(int category, CString entryId);
 
 public:
     // ---- Analyzer copy, numerals and quiz words --------------------------------
@@ -1736,6 +1732,64 @@ public:
     // Every target entry's stem (without bracketed parts and "&") into its
     // RelatedLanguageStems column.
     void CopyRelatedLanguageStems();
+
+    // ---- Spellout and lexical rules ----
+    // Rules_Spellout (table selector 1) and Rules_PronounSpellout rows, and
+    // Rules_Lexical rows (grouped by FormName), of a project. Readers find
+    // rule n (from 1) of a category and group, comparing both exactly, and
+    // return its 0-based position among all rows of the table, or -1 with the
+    // out-parameters untouched. Status reads -1 or 0, and 1 when not Yes/No.
+    // An empty language or database name means the current project.
+    int LoadSpelloutRule(int category, CString groupName, int ruleNumber, int& ruleKind, CString& rulesName,
+                         int& modification, CString& rulesParsing, CString& baseForm, CString& morpheme,
+                         CString& parsing, CString& comment, int& status, CString& infixPlaceHolder,
+                         CString& targetWord, CString& commentFonts, CString& tableComments, CString& nameFonts,
+                         CString& grammarTopics, CString& inputStructures, CString& outputStructures, int table,
+                         CString language = CString());
+    int LoadLexicalRule(int category, CString formName, int n, int& ruleType, CString& rulesName, int& modification,
+                        CString& rulesParsing, CString& baseForm, CString& morpheme, CString& extraMorpheme,
+                        CString& comment, int& status, CString& infixParsing, CString& triggerWords,
+                        CString& commentFonts, CString& tableComments, CString& nameFonts, CString& grammarTopics,
+                        CString database = CString());
+    // Writers: position -1 appends a rule, another position rewrites that
+    // row; a position with no row writes nothing. The spellout writer takes
+    // table 2 as Rules_PronounSpellout, anything else as Rules_Spellout, and
+    // refuses a RulesParsing over 199,999 characters with a message.
+    void SaveSpelloutRule(int position, int category, CString groupName, int kind, CString rulesName, int modification,
+                          CString rulesParsing, CString baseForm, CString morpheme, CString parsing, CString comment,
+                          BOOL status, CString infixPlaceHolder, CString targetWord, CString commentFonts,
+                          CString tableComments, CString nameFonts, CString grammarTopics, CString inputStructures,
+                          CString outputStructures, int table, BOOL clearReferences);
+    void SaveLexicalRule(int position, int category, CString formName, int kind, CString rulesName, int modification,
+                         CString rulesParsing, CString baseForm, CString morpheme, CString extraMorpheme,
+                         CString comment, BOOL status, CString infixParsing, CString triggerWords,
+                         CString commentFonts, CString tableComments, CString nameFonts, CString grammarTopics);
+    // The tags ("|"-ended, each once) the simple and table spellout rules of a
+    // category use for a modification kind, then the column tags of its
+    // Phrase Builder rules. Table 2 reads Rules_PronounSpellout.
+    CString CollectSpelloutParsings(int category, int modification, int table, CString language = CString());
+    // The affix tags of the simple and table rules of a group (Rules_Spellout)
+    // or, for table 1, of a lexical form (Rules_Lexical), "|"-ended.
+    CString GetAffixTags(int table, int category, CString key, int modification);
+    // The words the Add Word, Add Word table and Phrase Builder rules of a
+    // category add under a tag, "|"-ended, each once.
+    CString GetWordsAddedByRules(int category, CString tag, BOOL cutGloss);
+    // Recording the verse where a layered rule n of a group applied, in the
+    // cell (section, row and for tables column) of its References. Book,
+    // chapter and verse all 0 empty the rule's References.
+    void SetPhraseBuilderReferences(int ruleType, int category, CString groupName, int n, int section, int row,
+                                    int book, int chapter, int verse);
+    void SetTableReferences(int ruleType, int category, CString groupName, int n, int section, int row, int column,
+                            int book, int chapter, int verse);
+    // Records a verse in the "|"-field of a Suppletive Forms rule (type 4 or
+    // 14) that belongs to the applied layer; a field keeps its newest 240
+    // characters. A reference 0,0,0 names no verse and records nothing.
+    void SetSpelloutGroupReferences(int ruleType, int category, CString groupName, int ruleNumber, int fieldIndex,
+                                    int book, int chapter, int verse);
+    // The Suppletive Forms rules (RuleType 5) of the category in
+    // Rules_Lexical and Rules_Spellout lose the layers named by the EntryID;
+    // a rule left without layers is deleted.
+    void RemoveSuppletiveLayers(int category, CString entryId);
 
     // ---- References and display --------------------------------------------
 };

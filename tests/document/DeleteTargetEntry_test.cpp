@@ -129,15 +129,6 @@ TEST_F(DeleteTargetEntry, NoEntryIdIsGivenOutTwice)
 
 TEST_F(DeleteTargetEntry, SuppletiveLayersOfTheEntryAreRemoved)
 {
-    // The rule tables, as far as the layers go.
-    ASSERT_TRUE(doc.OpenDatabase(u"English"));
-    for (LPCTSTR table : {u"Rules_Lexical", u"Rules_Spellout"}) {
-        doc.CreateTable(table);
-        ASSERT_TRUE(doc.CreateField(u"SyntacticCategory", dbInteger, 2, 0));
-        ASSERT_TRUE(doc.CreateField(u"RuleType", dbInteger, 2, 0));
-        ASSERT_TRUE(doc.CreateField(u"RulesParsing", dbMemo, 0, 0));
-        ASSERT_TRUE(doc.CreateField(u"TableComments", dbMemo, 0, 0));
-    }
     const struct {
         LPCTSTR table;
         short category, type;

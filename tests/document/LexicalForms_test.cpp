@@ -178,17 +178,6 @@ TEST_F(LexicalForms, CommentsAndGroupsOfForms)
 
 TEST_F(LexicalForms, DeletingAFormTakesItsRulesAndWidthAndReloadsTheCategory)
 {
-    // The rule table of the rule store, as far as its lexical rules go.
-    ASSERT_TRUE(doc.OpenDatabase(u"English"));
-    {
-        CDaoTableDef def(doc.CurrentDatabase.get());
-        def.Create(u"Rules_Lexical");
-        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
-        def.CreateField(u"SyntacticCategory", dbInteger, 2);
-        def.CreateField(u"FormName", dbText, 255);
-        def.Append();
-        def.Close();
-    }
     const std::pair<short, LPCTSTR> rules[] = {{2, u"Past"}, {2, u"Present"}, {2, u"Past"}, {1, u"Past"}};
     for (const auto& [category, form] : rules)
         AddRow(u"English", u"Rules_Lexical",
@@ -294,27 +283,6 @@ TEST_F(LexicalForms, NamesThatWouldBreakAStoredListAreRefused)
 
 TEST_F(LexicalForms, APartOfFormNamesIsRenamedWhereverTheNamesStand)
 {
-    ASSERT_TRUE(doc.OpenDatabase(u"English"));
-    {
-        CDaoTableDef def(doc.CurrentDatabase.get());
-        def.Create(u"Rules_Spellout");
-        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
-        def.CreateField(u"SyntacticCategory", dbInteger, 2);
-        def.CreateField(u"RuleType", dbInteger, 2);
-        def.CreateField(u"BaseForm", dbText, 255);
-        def.CreateField(u"RulesParsing", dbMemo, 0);
-        def.Append();
-        def.Close();
-    }
-    {
-        CDaoTableDef def(doc.CurrentDatabase.get());
-        def.Create(u"Rules_Lexical");
-        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
-        def.CreateField(u"SyntacticCategory", dbInteger, 2);
-        def.CreateField(u"FormName", dbText, 255);
-        def.Append();
-        def.Close();
-    }
     for (LPCTSTR name : {u"Past - Plural", u"Future - Plural", u"Past", u"Plural - Past", u"Past - Singular"})
         AddForm(2, name, u"");
     AddForm(1, u"Past - Plural", u"");

@@ -1,0 +1,110 @@
+// Rules_Lexical rows: the rules that build the lexical forms of a category's
+// words, grouped by the form they build (FormName).
+#include "document/QM1Doc.h"
+
+#include <new>
+
+#include "platform/ui.h"
+
+namespace {
+
+// The field buffer every stored text passes through holds 499,999 characters.
+COleVariant StoredText(const CString& text) { return COleVariant(text.Left(499999)); }
+
+}  // namespace
+
+int CQM1Doc::LoadLexicalRule(int category, CString formName, int n, int& ruleType, CString& rulesName,
+                             int& modification, CString& rulesParsing, CString& baseForm, CString& morpheme,
+                             CString& extraMorpheme, CString& comment, int& status, CString& infixParsing,
+                             CString& triggerWords, CString& commentFonts, CString& tableComments,
+                             CString& nameFonts, CString& grammarTopics, CString database)
+{
+    if (n < 1 || !OpenDatabase(database.IsEmpty() ? CurrentLanguage : database) ||
+        !OpenTableRecordset(u"Rules_Lexical") || !CurrentRecordset)
+        return -1;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        // The form name is compared exactly, as the walk always did.
+        int found = 0;
+        for (int p = 0; !rs.IsEOF(); rs.MoveNext(), ++p) {
+            if (RuleInt(u"SyntacticCategory") != category || RuleText(u"FormName") != formName || ++found < n)
+                continue;
+            ruleType = RuleInt(u"RuleType");
+            rulesName = RuleText(u"RulesName");
+            modification = RuleInt(u"Modification");
+            rulesParsing = RuleText(u"RulesParsing");
+            baseForm = RuleText(u"BaseForm");
+            morpheme = RuleText(u"Morpheme");
+            extraMorpheme = RuleText(u"ExtraMorpheme");
+            comment = RuleText(u"Comment");
+            const COleVariant on = rs.GetFieldValue(u"Status");
+            status = on.vt == VT_BOOL ? on.boolVal : 1;
+            infixParsing = RuleText(u"InfixParsing");
+            triggerWords = RuleText(u"TriggerWords");
+            commentFonts = RuleText(u"CommentFonts");
+            tableComments = RuleText(u"TableComments");
+            nameFonts = RuleText(u"NameFonts");
+            grammarTopics = RuleText(u"GrammarTopics");
+            return p;
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+    return -1;
+}
+
+void CQM1Doc::SaveLexicalRule(int position, int category, CString formName, int kind, CString rulesName,
+                              int modification, CString rulesParsing, CString baseForm, CString morpheme,
+                              CString extraMorpheme, CString comment, BOOL status, CString infixParsing,
+                              CString triggerWords, CString commentFonts, CString tableComments, CString nameFonts,
+                              CString grammarTopics)
+{
+    if (!OpenDatabase(CurrentLanguage))
+        return;
+    if (position == -1) {
+        if (!OpenTableRecordset(u"Rules_Lexical") || !CurrentRecordset)
+            return;
+    } else if (!OpenRuleRowAt(u"Rules_Lexical", position)) {
+        return;
+    }
+    CDaoRecordset& rs = *CurrentRecordset;
+    const bool adding = position == -1;
+    try {
+        if (adding)
+            rs.AddNew();
+        else
+            rs.Edit();
+        rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(category)));
+        rs.SetFieldValue(u"FormName", StoredText(formName));
+        rs.SetFieldValue(u"RuleType", COleVariant(static_cast<short>(kind)));
+        rs.SetFieldValue(u"RulesName", StoredText(rulesName));
+        rs.SetFieldValue(u"Modification", COleVariant(static_cast<short>(modification)));
+        rs.SetFieldValue(u"RulesParsing", StoredText(rulesParsing));
+        rs.SetFieldValue(u"BaseForm", StoredText(baseForm));
+        rs.SetFieldValue(u"Morpheme", StoredText(morpheme));
+        rs.SetFieldValue(u"ExtraMorpheme", StoredText(extraMorpheme));
+        rs.SetFieldValue(u"Comment", StoredText(comment));
+        rs.SetFieldValue(u"Status", COleVariant(static_cast<short>(status ? -1 : 0), VT_BOOL));
+        rs.SetFieldValue(u"InfixParsing", StoredText(infixParsing));
+        rs.SetFieldValue(u"TriggerWords", StoredText(triggerWords));
+        rs.SetFieldValue(u"CommentFonts", StoredText(commentFonts));
+        rs.SetFieldValue(u"TableComments", StoredText(tableComments));
+        rs.SetFieldValue(u"NameFonts", StoredText(nameFonts));
+        rs.SetFieldValue(u"GrammarTopics", StoredText(grammarTopics));
+        rs.Update();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(adding ? u"Couldn't add a new record--Exception: " : u"Couldn't update the record--Exception: ",
+                        e);
+        CloseRecordset();
+        return;
+    } catch (const std::bad_alloc&) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+        CloseRecordset();
+        return;
+    }
+    MarkRulesStale(0);
+}

@@ -332,7 +332,9 @@ void CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName
                     // rule's name exactly.
                     if (RuleText(u"GroupName").CompareNoCase(group) == 0 && lastName == ruleName)
                         found = TRUE;
-                    else
+                    else if (RuleStatus())
+                        // Only a rule that is on gives the category copied
+                        // features, so only its features stand in front.
                         position += RuleText(u"DefaultCharacters").GetLength();
                 }
             } catch (const CDaoException&) {
@@ -452,4 +454,63 @@ void CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName
 
     progress.DestroyWindow();
     ShowArrowCursor();
+}
+
+CString CQM1Doc::GetCliticRuleLabel(int n)
+{
+    static const LPCTSTR kinds[] = {u"Noun Phrase Clitic", u"Verb Phrase Clitic", u"Adjective Phrase Clitic",
+                                    u"Adverb Phrase Clitic"};
+    if (n < 1 || !OpenDatabase(CurrentLanguage) || !HasTable(*CurrentDatabase, u"Rules_Clitic"))
+        return CString();
+    int count = 0;
+    for (int kind = 0; kind < 4; ++kind) {
+        if (!OpenQueryRecordset(u"Rules_Clitic", u"SELECT * FROM Rules_Clitic WHERE SyntacticCategory=?",
+                {COleVariant(static_cast<long>(101 + kind))}))
+            return CString();
+        try {
+            for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext())
+                if (++count == n)
+                    return CString(kinds[kind]) + u" - " + RuleText(u"RulesName");
+        } catch (const CDaoException&) {
+            return CString();
+        }
+    }
+    return CString();
+}
+
+namespace {
+
+// A field of the text preprocessing rule at a row position (from 0).
+void SetTextPreprocessingField(CQM1Doc& doc, int row, LPCTSTR field, const COleVariant& value)
+{
+    if (!doc.OpenDatabase(doc.CurrentLanguage) || !doc.OpenRuleRowAt(u"Rules_TextPreprocessing", row))
+        return;
+    CDaoRecordset& rs = *doc.CurrentRecordset;
+    try {
+        rs.Edit();
+        rs.SetFieldValue(field, value);
+        rs.Update();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+}  // namespace
+
+void CQM1Doc::SetTextPreprocessingRuleConcepts(int row, CString concepts)
+{
+    SetTextPreprocessingField(*this, row, u"Concepts", COleVariant(concepts.Left(9999)));
+}
+
+void CQM1Doc::SetTextPreprocessingRuleExtraInfo(int row, CString extraInfo)
+{
+    SetTextPreprocessingField(*this, row, u"ExtraInfo", COleVariant(extraInfo.Left(9999)));
+}
+
+void CQM1Doc::SetTextPreprocessingRuleBreakPoint(int ruleNumber, BOOL breakPoint)
+{
+    SetTextPreprocessingField(*this, ruleNumber - 1, u"BreakPoint Status",
+                              COleVariant(static_cast<short>(breakPoint ? -1 : 0), VT_BOOL));
 }

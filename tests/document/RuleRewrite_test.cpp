@@ -69,9 +69,11 @@ table Rules_FeatureCopying
   RulesName         Memo
   DefaultCharacters Memo
   SourceFeature     Memo
-  rows SyntacticCategory, GroupName, RulesName, DefaultCharacters, SourceFeature
-    1, "First", "A", "ab", "f1^f2^"
-    1, "second", "B", "xy", "g1^g2^"
+  Status            YesNo default true
+  rows SyntacticCategory, GroupName, RulesName, DefaultCharacters, SourceFeature, Status
+    1, "First", "Off", "zz", "z1^z2^", false
+    1, "First", "A", "ab", "f1^f2^", true
+    1, "second", "B", "xy", "g1^g2^", true
 table Rules_Spellout
   ID                Counter
   SyntacticCategory Integer
@@ -289,7 +291,8 @@ TEST_F(RuleRewrite, AddingATargetFeatureChecksItsNameFirst)
 TEST_F(RuleRewrite, CopiedFeaturesMoveTheConstraintsBehindTheirRule)
 {
     // Rule A of the first group now copies two features more: p = 0 + 0 +
-    // 5 + 3 = 8, and the second group's copied positions 9-10 become 11-12.
+    // 5 + 3 = 8 (the rule before it is off and copies nothing), and the
+    // second group's copied positions 9-10 become 11-12.
     doc.UpdateDependentRules(1, u"First", u"A", u"", u"f1^f2");
     const CString grown = u"1,2,3,4,5,6,7,8,,,9,10,";
     Snapshot after = Take(doc);
@@ -337,6 +340,58 @@ TEST_F(RuleRewrite, ACopiedPhraseFeatureReachesItsWordsAndClitics)
     // The phrase's own constituent: its features after the head word's "*".
     EXPECT_EQ(after.psRule, std::vector<CString>{u"1|" + Ten + u"|r^6|" + Ten + u"|r^101|" + Ten + u"*,z^"});
     EXPECT_EQ(after.psInput, before.psInput);
+}
+
+TEST(RuleSurface, CliticLabelsAndTextPreprocessingFields)
+{
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+    folder.Write(R"(database "English.mdb"
+table Rules_Clitic
+  ID                Counter
+  SyntacticCategory Integer
+  GroupName         Text(255)
+  RulesName         Text(255)
+  rows SyntacticCategory, GroupName, RulesName
+    102, "VP", "ne"
+    101, "NP", "the"
+    101, "NP", "a"
+table Rules_TextPreprocessing
+  ID                  Counter
+  SyntacticCategory   Integer
+  GroupName           Text(255)
+  Concepts            Memo
+  ExtraInfo           Memo
+  "BreakPoint Status" YesNo default false
+  rows GroupName
+    "First"
+    "Second"
+)");
+    // Noun phrase clitics first, then the verb phrase's.
+    EXPECT_EQ(doc.GetCliticRuleLabel(1), CString(u"Noun Phrase Clitic - the"));
+    EXPECT_EQ(doc.GetCliticRuleLabel(2), CString(u"Noun Phrase Clitic - a"));
+    EXPECT_EQ(doc.GetCliticRuleLabel(3), CString(u"Verb Phrase Clitic - ne"));
+    EXPECT_EQ(doc.GetCliticRuleLabel(4), CString());
+    EXPECT_EQ(doc.GetCliticRuleLabel(0), CString());
+
+    CString longText;
+    for (int i = 0; i < 1000; ++i)
+        longText += u"0123456789";
+    doc.SetTextPreprocessingRuleConcepts(1, longText);
+    doc.SetTextPreprocessingRuleExtraInfo(0, u"info");
+    doc.SetTextPreprocessingRuleBreakPoint(2, TRUE);
+    // No such row: nothing is written.
+    doc.SetTextPreprocessingRuleConcepts(2, u"x");
+    doc.SetTextPreprocessingRuleBreakPoint(0, TRUE);
+    EXPECT_EQ(Column(doc, u"Rules_TextPreprocessing", u"Concepts"),
+        (std::vector<CString>{u"<null>", longText.Left(9999)}));
+    EXPECT_EQ(Column(doc, u"Rules_TextPreprocessing", u"ExtraInfo"), (std::vector<CString>{u"info", u"<null>"}));
+    ASSERT_TRUE(doc.OpenRuleRowAt(u"Rules_TextPreprocessing", 1));
+    EXPECT_EQ(doc.RuleInt(u"BreakPoint Status"), -1);
+    ASSERT_TRUE(doc.OpenRuleRowAt(u"Rules_TextPreprocessing", 0));
+    EXPECT_EQ(doc.RuleInt(u"BreakPoint Status"), 0);
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 }  // namespace

@@ -846,8 +846,6 @@ public:
     CString GetSampleSentences(CString database, CString table);
     // Mappings of every row, each followed by "|".
     CString LoadMappingsFromDatabase(CString database, CString table);
-    // Opens a table of another database: FALSE when it is missing.
-    BOOL OpenOtherTable(const CString& table);
     // The number of form columns of a lexicon table (fields past the 26th).
     int GetUserFieldCount(CString database, CString table);
     // The list with the constituent labels of the category's entries that it
@@ -1225,17 +1223,6 @@ public:
     int CountRulesInGroup(int ruleType, int category, CString groupName, BOOL targetSide, CString databaseName);
     CString GetRuleName(int ruleType, int category, CString groupName, int n, BOOL targetSide, CString databaseName);
     int GetLexicalRuleCount(int category, CString formName, CString databaseName);
-    // The text of rule n of a group of a rule type and category (-1 lexical
-    // rules, whose groups are form names), from the loaded rules, which are
-    // read again when another type or category is asked for or a rule
-    // changed; empty when there is no such rule.
-    CString LoadRules(int ruleType, int category, CString groupName, int n);
-    // One rule read by its family's reader as the generator reads it; found
-    // says whether the row was there.
-    CString FormatLoadedRule(int ruleType, int category, const CString& groupName, int n, BOOL& found);
-
-private:
-    void ReloadRules(int ruleType, int category, CStringArray& rules);
 
 public:
 
@@ -1361,100 +1348,6 @@ private:
     BOOL CheckGrammarIssueName(const CString& issueName);
 
 public:
-    // ---- Spellout and lexical rules ----
-    // Rules_Spellout (table selector 1) and Rules_PronounSpellout rows, and
-    // Rules_Lexical rows (grouped by FormName), of a project. Readers find
-    // rule n (from 1) of a category and group, comparing both exactly, and
-    // return its 0-based position among all rows of the table, or -1 with the
-    // out-parameters untouched. Status reads -1 or 0, and 1 when not Yes/No.
-    // An empty language or database name means the current project.
-    int LoadSpelloutRule(int category, CString groupName, int ruleNumber, int& ruleKind, CString& rulesName,
-                         int& modification, CString& rulesParsing, CString& baseForm, CString& morpheme,
-                         CString& parsing, CString& comment, int& status, CString& infixPlaceHolder,
-                         CString& targetWord, CString& commentFonts, CString& tableComments, CString& nameFonts,
-                         CString& grammarTopics, CString& inputStructures, CString& outputStructures, int table,
-                         CString language = CString());
-    int LoadLexicalRule(int category, CString formName, int n, int& ruleType, CString& rulesName, int& modification,
-                        CString& rulesParsing, CString& baseForm, CString& morpheme, CString& extraMorpheme,
-                        CString& comment, int& status, CString& infixParsing, CString& triggerWords,
-                        CString& commentFonts, CString& tableComments, CString& nameFonts, CString& grammarTopics,
-                        CString database = CString());
-    // Writers: position -1 appends a rule, another position rewrites that
-    // row; a position with no row writes nothing. The spellout writer takes
-    // table 2 as Rules_PronounSpellout, anything else as Rules_Spellout, and
-    // refuses a RulesParsing over 199,999 characters with a message.
-    void SaveSpelloutRule(int position, int category, CString groupName, int kind, CString rulesName, int modification,
-                          CString rulesParsing, CString baseForm, CString morpheme, CString parsing, CString comment,
-                          BOOL status, CString infixPlaceHolder, CString targetWord, CString commentFonts,
-                          CString tableComments, CString nameFonts, CString grammarTopics, CString inputStructures,
-                          CString outputStructures, int table, BOOL clearReferences);
-    void SaveLexicalRule(int position, int category, CString formName, int kind, CString rulesName, int modification,
-                         CString rulesParsing, CString baseForm, CString morpheme, CString extraMorpheme,
-                         CString comment, BOOL status, CString infixParsing, CString triggerWords,
-                         CString commentFonts, CString tableComments, CString nameFonts, CString grammarTopics);
-    // The tags ("|"-ended, each once) the simple and table spellout rules of a
-    // category use for a modification kind, then the column tags of its
-    // Phrase Builder rules. Table 2 reads Rules_PronounSpellout.
-    CString CollectSpelloutParsings(int category, int modification, int table, CString language = CString());
-    // The affix tags of the simple and table rules of a group (Rules_Spellout)
-    // or, for table 1, of a lexical form (Rules_Lexical), "|"-ended.
-    CString GetAffixTags(int table, int category, CString key, int modification);
-    // The words the Add Word, Add Word table and Phrase Builder rules of a
-    // category add under a tag, "|"-ended, each once.
-    CString GetWordsAddedByRules(int category, CString tag, BOOL cutGloss);
-    // Recording the verse where a layered rule n of a group applied, in the
-    // cell (section, row and for tables column) of its References. Book,
-    // chapter and verse all 0 empty the rule's References.
-    void SetPhraseBuilderReferences(int ruleType, int category, CString groupName, int n, int section, int row,
-                                    int book, int chapter, int verse);
-    void SetTableReferences(int ruleType, int category, CString groupName, int n, int section, int row, int column,
-                            int book, int chapter, int verse);
-    // Records a verse in the "|"-field of a Suppletive Forms rule (type 4 or
-    // 14) that belongs to the applied layer; a field keeps its newest 240
-    // characters. A reference 0,0,0 names no verse and records nothing.
-    void SetSpelloutGroupReferences(int ruleType, int category, CString groupName, int ruleNumber, int fieldIndex,
-                                    int book, int chapter, int verse);
-    // The Suppletive Forms rules (RuleType 5) of the category in
-    // Rules_Lexical and Rules_Spellout lose the layers named by the EntryID;
-    // a rule left without layers is deleted.
-    void RemoveSuppletiveLayers(int category, CString entryId);
-
-    // ---- Rule rewrites, renames and project copies ----
-    // Rules keep feature constraints by position (source, target, then copied
-    // features of a category). When a target feature is appended (added) or
-    // the one at a 1-based position among the category's target features is
-    // deleted, every stored constraint on the category gains or loses that
-    // field. Only the constraint fields change; a row's other fields stay.
-    void UpdateRulesForFeatureListChange(int category, BOOL added, int position);
-    // The same for the features one feature-copying rule copies: its
-    // previous and new SourceFeature texts ("^"-separated items).
-    void UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList);
-    // The n-th (from 1) clitic rule over the noun, verb, adjective and adverb
-    // phrases in turn, as "Noun Phrase Clitic - " and its name; empty past
-    // the last.
-    CString GetCliticRuleLabel(int n);
-    // Fields of text preprocessing rules: by row position (from 0), texts
-    // cut to 9999 characters; the break point by rule number (from 1).
-    void SetTextPreprocessingRuleConcepts(int row, CString concepts);
-    void SetTextPreprocessingRuleExtraInfo(int row, CString extraInfo);
-    void SetTextPreprocessingRuleBreakPoint(int ruleNumber, BOOL breakPoint);
-    // 1 when the feature was added (its rules rewritten), 0 after saying why
-    // not. Feature names are exact: "number" and "Number" are two features.
-    int AddTargetFeature(int category, CString featureName);
-    void DeleteTargetFeature(int category, CString featureName);
-    // Renames a lexical form of a category wherever the project names it;
-    // 0 when the project cannot be opened.
-    int RenameLexicalForm(int category, CString oldName, CString newName);
-    // Saved target texts of the English-based source texts ("Target_EB_",
-    // "Target_ED_", "Target_EnglishGrammar_" tables) of another project in
-    // the program folder, copied into this project row by row.
-    // FALSE when something could not be copied (it has said what).
-    BOOL CopySavedTexts(CString sourceDatabase);
-    void CopyTargetNotes(CString sourceDatabase);
-    // Every target entry's stem (without bracketed parts and "&") into its
-    // RelatedLanguageStems column.
-    void CopyRelatedLanguageStems();
-
     // ---- Complex concept rules ----
     // Complex concept insertion rules: structure rules of rule type 15 in the
     // project's Rules_ComplexConcepts, one per complex concept, keyed by
@@ -1813,6 +1706,100 @@ private:
     static BOOL RuleTextsFit(std::initializer_list<const CString*> texts);
 
 public:
+    // ---- Rule rewrites, renames and project copies ----
+    // Rules keep feature constraints by position (source, target, then copied
+    // features of a category). When a target feature is appended (added) or
+    // the one at a 1-based position among the category's target features is
+    // deleted, every stored constraint on the category gains or loses that
+    // field. Only the constraint fields change; a row's other fields stay.
+    void UpdateRulesForFeatureListChange(int category, BOOL added, int position);
+    // The same for the features one feature-copying rule copies: its
+    // previous and new SourceFeature texts ("^"-separated items).
+    void UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList);
+    // The n-th (from 1) clitic rule over the noun, verb, adjective and adverb
+    // phrases in turn, as "Noun Phrase Clitic - " and its name; empty past
+    // the last.
+    CString GetCliticRuleLabel(int n);
+    // Fields of text preprocessing rules: by row position (from 0), texts
+    // cut to 9999 characters; the break point by rule number (from 1).
+    void SetTextPreprocessingRuleConcepts(int row, CString concepts);
+    void SetTextPreprocessingRuleExtraInfo(int row, CString extraInfo);
+    void SetTextPreprocessingRuleBreakPoint(int ruleNumber, BOOL breakPoint);
+    // 1 when the feature was added (its rules rewritten), 0 after saying why
+    // not. Feature names are exact: "number" and "Number" are two features.
+    int AddTargetFeature(int category, CString featureName);
+    void DeleteTargetFeature(int category, CString featureName);
+    // Renames a lexical form of a category wherever the project names it;
+    // 0 when the project cannot be opened.
+    int RenameLexicalForm(int category, CString oldName, CString newName);
+    // Saved target texts of the English-based source texts ("Target_EB_",
+    // "Target_ED_", "Target_EnglishGrammar_" tables) of another project in
+    // the program folder, copied into this project row by row.
+    // FALSE when something could not be copied (it has said what).
+    BOOL CopySavedTexts(CString sourceDatabase);
+    void CopyTargetNotes(CString sourceDatabase);
+    // Every target entry's stem (without bracketed parts and "&") into its
+    // RelatedLanguageStems column.
+    void CopyRelatedLanguageStems();
+
+    // ---- Spellout and lexical rules ----
+    // Rules_Spellout (table selector 1) and Rules_PronounSpellout rows, and
+    // Rules_Lexical rows (grouped by FormName), of a project. Readers find
+    // rule n (from 1) of a category and group, comparing both exactly, and
+    // return its 0-based position among all rows of the table, or -1 with the
+    // out-parameters untouched. Status reads -1 or 0, and 1 when not Yes/No.
+    // An empty language or database name means the current project.
+    int LoadSpelloutRule(int category, CString groupName, int ruleNumber, int& ruleKind, CString& rulesName,
+                         int& modification, CString& rulesParsing, CString& baseForm, CString& morpheme,
+                         CString& parsing, CString& comment, int& status, CString& infixPlaceHolder,
+                         CString& targetWord, CString& commentFonts, CString& tableComments, CString& nameFonts,
+                         CString& grammarTopics, CString& inputStructures, CString& outputStructures, int table,
+                         CString language = CString());
+    int LoadLexicalRule(int category, CString formName, int n, int& ruleType, CString& rulesName, int& modification,
+                        CString& rulesParsing, CString& baseForm, CString& morpheme, CString& extraMorpheme,
+                        CString& comment, int& status, CString& infixParsing, CString& triggerWords,
+                        CString& commentFonts, CString& tableComments, CString& nameFonts, CString& grammarTopics,
+                        CString database = CString());
+    // Writers: position -1 appends a rule, another position rewrites that
+    // row; a position with no row writes nothing. The spellout writer takes
+    // table 2 as Rules_PronounSpellout, anything else as Rules_Spellout, and
+    // refuses a RulesParsing over 199,999 characters with a message.
+    void SaveSpelloutRule(int position, int category, CString groupName, int kind, CString rulesName, int modification,
+                          CString rulesParsing, CString baseForm, CString morpheme, CString parsing, CString comment,
+                          BOOL status, CString infixPlaceHolder, CString targetWord, CString commentFonts,
+                          CString tableComments, CString nameFonts, CString grammarTopics, CString inputStructures,
+                          CString outputStructures, int table, BOOL clearReferences);
+    void SaveLexicalRule(int position, int category, CString formName, int kind, CString rulesName, int modification,
+                         CString rulesParsing, CString baseForm, CString morpheme, CString extraMorpheme,
+                         CString comment, BOOL status, CString infixParsing, CString triggerWords,
+                         CString commentFonts, CString tableComments, CString nameFonts, CString grammarTopics);
+    // The tags ("|"-ended, each once) the simple and table spellout rules of a
+    // category use for a modification kind, then the column tags of its
+    // Phrase Builder rules. Table 2 reads Rules_PronounSpellout.
+    CString CollectSpelloutParsings(int category, int modification, int table, CString language = CString());
+    // The affix tags of the simple and table rules of a group (Rules_Spellout)
+    // or, for table 1, of a lexical form (Rules_Lexical), "|"-ended.
+    CString GetAffixTags(int table, int category, CString key, int modification);
+    // The words the Add Word, Add Word table and Phrase Builder rules of a
+    // category add under a tag, "|"-ended, each once.
+    CString GetWordsAddedByRules(int category, CString tag, BOOL cutGloss);
+    // Recording the verse where a layered rule n of a group applied, in the
+    // cell (section, row and for tables column) of its References. Book,
+    // chapter and verse all 0 empty the rule's References.
+    void SetPhraseBuilderReferences(int ruleType, int category, CString groupName, int n, int section, int row,
+                                    int book, int chapter, int verse);
+    void SetTableReferences(int ruleType, int category, CString groupName, int n, int section, int row, int column,
+                            int book, int chapter, int verse);
+    // Records a verse in the "|"-field of a Suppletive Forms rule (type 4 or
+    // 14) that belongs to the applied layer; a field keeps its newest 240
+    // characters. A reference 0,0,0 names no verse and records nothing.
+    void SetSpelloutGroupReferences(int ruleType, int category, CString groupName, int ruleNumber, int fieldIndex,
+                                    int book, int chapter, int verse);
+    // The Suppletive Forms rules (RuleType 5) of the category in
+    // Rules_Lexical and Rules_Spellout lose the layers named by the EntryID;
+    // a rule left without layers is deleted.
+    void RemoveSuppletiveLayers(int category, CString entryId);
+
     // ---- References and display --------------------------------------------
 };
 

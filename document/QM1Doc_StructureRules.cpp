@@ -57,29 +57,15 @@ int CQM1Doc::LoadStructureRule(CString groupName, int n, int* category, CString*
     if (!opened)
         return -1;
     const CString table = StructureRuleTable(kind);
-    // The engine compares names without regard to case, so it only narrows
-    // the rows down; the group's rules are those whose name is exactly the
-    // group's. A row without a name belongs to the empty group.
-    const CString where = groupName.IsEmpty() ? CString(u" WHERE GroupName IS NULL OR GroupName=?")
-                                              : CString(u" WHERE GroupName=?");
-    if (!OpenQueryRecordset(table, u"SELECT * FROM " + Quoted(table) + where, {COleVariant(groupName)}))
+    // The group's rules are those whose name is exactly the group's, case
+    // included (the engine's own comparison ignores case); a row without a
+    // name belongs to the empty group.
+    const CString where = groupName.IsEmpty() ? CString(u"(GroupName IS NULL OR GroupName=? COLLATE BINARY)")
+                                              : CString(u"GroupName=? COLLATE BINARY");
+    const int position = FindRuleRow(table, where, {COleVariant(groupName)}, n);
+    if (position < 0)
         return -1;
     try {
-        int matches = 0;
-        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-            if (RuleText(u"GroupName") == groupName && ++matches == n)
-                break;
-        }
-        if (CurrentRecordset->IsEOF())
-            return -1;
-        // The row's place among all rows of the table in ID order.
-        CDaoRecordset before(CurrentDatabase.get());
-        before.Open(dbOpenSnapshot, u"SELECT COUNT(*) AS Rows FROM " + Quoted(table) + u" WHERE ID<?",
-                    {CurrentRecordset->GetFieldValue(u"ID")});
-        if (before.IsEOF())
-            return -1;
-        const int position = static_cast<int>(before.GetFieldValue(0).ToLong());
-
         auto flags = [this](LPCTSTR field) {
             const COleVariant value = CurrentRecordset->GetFieldValue(field);
             return value.IsText() ? value.bstrVal : CString(NoFlags);

@@ -846,6 +846,8 @@ public:
     CString GetSampleSentences(CString database, CString table);
     // Mappings of every row, each followed by "|".
     CString LoadMappingsFromDatabase(CString database, CString table);
+    // Opens a table of another database: FALSE when it is missing.
+    BOOL OpenOtherTable(const CString& table);
     // The number of form columns of a lexicon table (fields past the 26th).
     int GetUserFieldCount(CString database, CString table);
     // The list with the constituent labels of the category's entries that it
@@ -1223,6 +1225,19 @@ public:
     int CountRulesInGroup(int ruleType, int category, CString groupName, BOOL targetSide, CString databaseName);
     CString GetRuleName(int ruleType, int category, CString groupName, int n, BOOL targetSide, CString databaseName);
     int GetLexicalRuleCount(int category, CString formName, CString databaseName);
+    // The text of rule n of a group of a rule type and category (-1 lexical
+    // rules, whose groups are form names), from the loaded rules, which are
+    // read again when another type or category is asked for or a rule
+    // changed; empty when there is no such rule.
+    CString LoadRules(int ruleType, int category, CString groupName, int n);
+    // One rule read by its family's reader as the generator reads it; found
+    // says whether the row was there.
+    CString FormatLoadedRule(int ruleType, int category, const CString& groupName, int n, BOOL& found);
+
+private:
+    void ReloadRules(int ruleType, int category, CStringArray& rules);
+
+public:
 
 public:
 

@@ -81,11 +81,19 @@ CString CQM1Doc::ReadTableAsText(CString& text, CString database, CString table)
     return text;
 }
 
+// A missing table is named first; the engine then says why it could not
+// be read.
+BOOL CQM1Doc::OpenOtherTable(const CString& table)
+{
+    const BOOL exists = TableExists(table);
+    return OpenTableRecordset(table) && exists;
+}
+
 CString CQM1Doc::GetSampleSentences(CString database, CString table)
 {
     database = DatabaseFile(database);
     CString text;
-    if (database.IsEmpty() || !OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
+    if (database.IsEmpty() || !OpenDatabase(database) || !OpenOtherTable(table))
         return text;
     try {
         const int fields = CurrentRecordset->GetFieldCount();
@@ -106,7 +114,7 @@ CString CQM1Doc::LoadMappingsFromDatabase(CString database, CString table)
 {
     database = DatabaseFile(database);
     CString text;
-    if (database.IsEmpty() || !OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
+    if (database.IsEmpty() || !OpenDatabase(database) || !OpenOtherTable(table))
         return text;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext())

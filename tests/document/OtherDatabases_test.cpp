@@ -117,6 +117,17 @@ TEST_F(OtherDatabases, LexiconRowsMappingsAndFormColumns)
     script.AnswerMessageBox(IDOK);
     EXPECT_EQ(doc.GetUserFieldCount(u"Other", u"Verbs"), 0);
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Failed to open table 'Verbs'."});
+    // The readers of rows name the missing table, then give the engine's reason.
+    for (int i = 0; i < 4; ++i)
+        script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.GetSampleSentences(u"Other", u"Verbs"), CString());
+    EXPECT_EQ(doc.LoadMappingsFromDatabase(u"Other", u"Verb_Mappings_English"), CString());
+    const std::vector<CString> texts = script.MessageTexts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[1], CString(u"Failed to open table 'Verbs'."));
+    EXPECT_EQ(texts[2].Find(u"Couldn't open recordset--Exception: "), 0);
+    EXPECT_EQ(texts[3], CString(u"Failed to open table 'Verb_Mappings_English'."));
+    EXPECT_EQ(texts[4].Find(u"Couldn't open recordset--Exception: "), 0);
 }
 
 TEST_F(OtherDatabases, ConstituentLabelsAreAddedOnce)

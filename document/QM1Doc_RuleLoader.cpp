@@ -1,0 +1,256 @@
+// The generator's rule loader: every rule of one rule type and category is
+// read once through its family's row reader, turned into the text the
+// generator reads ("group CR LF rule text"), and kept until a rule changes
+// or another type or category is asked for.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+namespace {
+
+const CString CRLF = u"\r\n";
+
+CString Number(int value)
+{
+    CString text;
+    text.Format(u"%d", value);
+    return text;
+}
+
+// A rule whose status was never stored (1 from the readers) is on, as the
+// editors show it.
+CString StatusLine(int status) { return status != 0 ? u"1" : u"0"; }
+
+CString Structures(const CString& input, const CString& output) { return input + u"~~~" + output + u"~~~"; }
+
+}  // namespace
+
+CString CQM1Doc::FormatLoadedRule(int ruleType, int category, const CString& groupName, int n, BOOL& found)
+{
+    found = FALSE;
+    CString rulesName, comment, commentFonts, nameFonts, grammarTopics;
+    switch (ruleType) {
+    case -1: {
+        int kind = 0, modification = 0, status = 0;
+        CString rulesParsing, baseForm, morpheme, extraMorpheme, infixParsing, triggerWords, tableComments;
+        if (LoadLexicalRule(category, groupName, n, kind, rulesName, modification, rulesParsing, baseForm, morpheme,
+                            extraMorpheme, comment, status, infixParsing, triggerWords, commentFonts, tableComments,
+                            nameFonts, grammarTopics) < 0)
+            return CString();
+        found = TRUE;
+        // Lexical rules carry no status line: a rule that is off is not there.
+        if (status == 0)
+            return CString();
+        return Number(kind) + CRLF + Number(modification) + CRLF + rulesParsing + CRLF + baseForm + CRLF + morpheme +
+            CRLF + extraMorpheme + CRLF + infixParsing + CRLF + triggerWords + CRLF + rulesName;
+    }
+    case 1: {
+        int sourceCategory = 0, typeOfRule = 0;
+        BOOL status = FALSE;
+        CString sourceFeature, structure, newName, columnWidth, defaultValue, defaultCharacters, outputStructures;
+        if (LoadFeatureCopyingRule(category, groupName, n, rulesName, sourceCategory, sourceFeature, structure,
+                                   newName, comment, commentFonts, status, nameFonts, columnWidth, defaultValue,
+                                   defaultCharacters, grammarTopics, typeOfRule, outputStructures, CString()) < 0)
+            return CString();
+        found = TRUE;
+        return defaultCharacters + CRLF + StatusLine(status ? -1 : 0) + CRLF + Number(sourceCategory) + CRLF +
+            Number(typeOfRule) + CRLF + sourceFeature + CRLF + Structures(structure, outputStructures);
+    }
+    case 2: case 3: case 7: case 10: case 12: case 13: case 15: {
+        static const std::map<int, int> kinds = {{2, 5}, {3, 1}, {7, 9}, {10, 0}, {12, 6}, {13, 7}, {15, 8}};
+        int ruleCategory = 0, sourceLanguage = 0, status = 0, includePreviousVerse = 0;
+        CString triggerWord, input, output, ssds, insertions, phrasal, clausal, continueExecution, executePSRs;
+        if (LoadStructureRule(groupName, n, &ruleCategory, &rulesName, &triggerWord, &input, &output,
+                              &sourceLanguage, &ssds, &comment, &commentFonts, &status, &nameFonts, &insertions,
+                              &phrasal, &clausal, &includePreviousVerse, &continueExecution, &executePSRs,
+                              &grammarTopics, kinds.at(ruleType), CString()) < 0)
+            return CString();
+        found = TRUE;
+        CString text = StatusLine(status) + CRLF + triggerWord + CRLF + ssds + CRLF + continueExecution + CRLF;
+        if (ruleType == 2)
+            text += executePSRs + CRLF;
+        text += phrasal + CRLF + clausal + CRLF + Structures(input, output);
+        if (ruleType != 2 && ruleType != 3)
+            text += includePreviousVerse == -1 ? u"1" : u"0";
+        return text;
+    }
+    case 4: case 14: {
+        int kind = 0, modification = 0, status = 0;
+        CString rulesParsing, baseForm, morpheme, parsing, infixPlaceHolder, targetWord, tableComments, input,
+            output;
+        if (LoadSpelloutRule(category, groupName, n, kind, rulesName, modification, rulesParsing, baseForm,
+                             morpheme, parsing, comment, status, infixPlaceHolder, targetWord, commentFonts,
+                             tableComments, nameFonts, grammarTopics, input, output, ruleType == 4 ? 1 : 2) < 0)
+            return CString();
+        found = TRUE;
+        // A phrase builder rule carries its rows where the input structures
+        // would stand.
+        const bool phraseBuilder = kind == 4;
+        return StatusLine(status) + CRLF + Number(kind) + CRLF + Number(modification) + CRLF +
+            (phraseBuilder ? CString() : rulesParsing) + CRLF + baseForm + CRLF + morpheme + CRLF + parsing + CRLF +
+            infixPlaceHolder + CRLF + targetWord + CRLF + (phraseBuilder ? rulesParsing : input) + u"~~~" + output +
+            u"~~~" + tableComments;
+    }
+    case 5: {
+        int ruleCategory = 0, environmentLocation = 0, status = 0;
+        CString triggerWord, features, phoneticFeatures, input, output, excludedWords, excludedMorphemes,
+            userCategory, environmentFeatures;
+        if (LoadWordMorphophonemicRule(groupName, n, &ruleCategory, &rulesName, &triggerWord, &features,
+                                       &environmentLocation, &phoneticFeatures, &input, &output, &comment,
+                                       &commentFonts, &status, &nameFonts, &excludedWords, &excludedMorphemes,
+                                       &userCategory, &grammarTopics, &environmentFeatures, CString()) < 0)
+            return CString();
+        found = TRUE;
+        return StatusLine(status) + CRLF + triggerWord + CRLF + features + CRLF + Number(environmentLocation) +
+            CRLF + phoneticFeatures + CRLF + input + CRLF + output + CRLF + excludedWords + CRLF + excludedMorphemes +
+            CRLF + userCategory + CRLF + environmentFeatures;
+    }
+    case 6: {
+        int cliticType = 0, status = 0, cliticAttaches = 0;
+        CString clitic, tag, features, inputStructure;
+        if (GetCliticRule(category, groupName, n, rulesName, cliticType, clitic, tag, features, comment,
+                          commentFonts, nameFonts, status, cliticAttaches, inputStructure, grammarTopics,
+                          CString()) < 0)
+            return CString();
+        found = TRUE;
+        return StatusLine(status) + CRLF + clitic + CRLF + tag + CRLF + features + CRLF + inputStructure + CRLF +
+            Number(cliticType) + (cliticAttaches == -1 ? u"1" : u"0");
+    }
+    case 8: case 20: {
+        int status = 0;
+        CString rulesFeatures, rule, inputStructure;
+        if (LoadPhraseStructureRule(category, groupName, n, rulesName, rulesFeatures, rule, inputStructure, comment,
+                                    commentFonts, status, nameFonts, grammarTopics, ruleType == 8 ? 1 : 2,
+                                    CString()) < 0)
+            return CString();
+        found = TRUE;
+        return StatusLine(status) + CRLF + rulesFeatures + CRLF + inputStructure + u"~~~" + rule;
+    }
+    case 9: {
+        int status = 0;
+        CString kind, input, output, punctuationTable;
+        if (LoadFindReplaceRule(groupName, n, &rulesName, &kind, &input, &output, &comment, &commentFonts, &status,
+                                &nameFonts, &grammarTopics, &punctuationTable, 1, CString()) < 0)
+            return CString();
+        found = TRUE;
+        return StatusLine(status) + CRLF + kind + CRLF + input + CRLF + output + CRLF + punctuationTable;
+    }
+    default:
+        return CString();
+    }
+}
+
+namespace {
+
+// The database side of a rule type's groups and counts: the source rule
+// database for source analysis, the project for everything else.
+BOOL GroupSide(int ruleType) { return ruleType == 2 || ruleType == 20 ? FALSE : TRUE; }
+
+// Rule types whose groups and counts are kept under category 1.
+bool UnderCategoryOne(int ruleType)
+{
+    return ruleType == 2 || ruleType == 3 || ruleType == 5 || ruleType == 7 || ruleType == 9 || ruleType == 10 ||
+        ruleType == 12 || ruleType == 13 || ruleType == 15;
+}
+
+}  // namespace
+
+void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
+{
+    if (rules.GetSize() != LoadedRulesCapacity)
+        rules.SetSize(LoadedRulesCapacity);
+    int index = 0;
+    bool full = false;
+    auto loadGroup = [&](const CString& group) {
+        const int countType = ruleType == 20 ? 8 : ruleType;
+        const int countCategory = UnderCategoryOne(ruleType) ? 1 : category;
+        const int count = ruleType == -1 ? GetLexicalRuleCount(category, group, CString())
+                                         : CountRulesInGroup(countType, countCategory, group, GroupSide(ruleType),
+                                                             CString());
+        for (int n = 1; n <= count && !full; ++n) {
+            if (index >= LoadedRulesCapacity) {
+                full = true;
+                break;
+            }
+            BOOL found = FALSE;
+            const CString text = FormatLoadedRule(ruleType, category, group, n, found);
+            // A rule that cannot be read (or a lexical rule that is off)
+            // keeps its place as an empty entry.
+            rules.SetAt(index, found && !(ruleType == -1 && text.IsEmpty()) ? group + CRLF + text : CString());
+            ++index;
+        }
+    };
+
+    switch (ruleType) {
+    case -1: {
+        const int forms = GetLexicalFormCount(category, CString());
+        for (int g = 1; g <= forms && !full; ++g)
+            loadGroup(GetLexicalFormName(category, g, CString()));
+        break;
+    }
+    case 3:
+        loadGroup(u"Text Preprocessors");
+        break;
+    case 1: case 2: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14:
+    case 15: case 20: {
+        const BOOL side = GroupSide(ruleType);
+        const int groupCategory = UnderCategoryOne(ruleType) ? 1 : category;
+        if ((ruleType == 4 || ruleType == 14) && category == 106) {
+            // User-defined categories: only the groups that hold rules.
+            for (int g = NextUserCategoryGroup(ruleType, 1); g > 0 && !full; g = NextUserCategoryGroup(ruleType, g + 1))
+                loadGroup(GetRuleGroupName(ruleType, category, g, side));
+            break;
+        }
+        const int groups = GetRuleGroupCount(ruleType, groupCategory, side);
+        for (int g = 1; g <= groups && !full; ++g)
+            loadGroup(GetRuleGroupName(ruleType, groupCategory, g, side));
+        break;
+    }
+    default:
+        break;
+    }
+    for (int i = index; i < LoadedRulesCapacity; ++i)
+        rules.SetAt(i, CString());
+    if (full) {
+        CString message;
+        message.Format(u"The rules of this kind are too many to be held at once: at most %d rules are used, "
+                       u"so the rules after them are not applied.",
+                       LoadedRulesCapacity);
+        AfxMessageBox(message);
+    }
+}
+
+CString CQM1Doc::LoadRules(int ruleType, int category, CString groupName, int n)
+{
+    if (ruleType == 2 || ruleType == 10) {
+        LoadedRuleCategory = category;
+        LoadedRuleType = RestructuringRulesChanged ? 0 : ruleType;
+    } else if (ruleType == 12) {
+        LoadedRuleCategory = category;
+        LoadedRuleType = ThetaGridRulesChanged ? 0 : ruleType;
+    } else if (ruleType == 3 || ruleType == 5 || ruleType == 7 || ruleType == 13 || ruleType == 15) {
+        LoadedRuleCategory = category;
+    }
+    CStringArray& rules = ruleType == 2 || ruleType == 10 ? LoadedRestructuringRules
+        : ruleType == 12                                  ? LoadedThetaGridRules
+                                                          : LoadedRules;
+    if (LoadedRuleType != ruleType || LoadedRuleCategory != category || rules.GetSize() != LoadedRulesCapacity) {
+        ReloadRules(ruleType, category, rules);
+        LoadedRuleType = ruleType;
+        LoadedRuleCategory = category;
+        if (ruleType == 2 || ruleType == 10)
+            RestructuringRulesChanged = FALSE;
+        if (ruleType == 12)
+            ThetaGridRulesChanged = FALSE;
+    }
+    int matches = 0;
+    for (int i = 0; i < rules.GetSize(); ++i) {
+        const CString& entry = rules[i];
+        const int end = entry.Find(CRLF);
+        if (end <= 0)
+            continue;
+        if (entry.Left(end) == groupName && ++matches == n)
+            return entry.Mid(end + 2);
+    }
+    return CString();
+}

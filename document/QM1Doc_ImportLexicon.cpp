@@ -1,8 +1,9 @@
 // Taking over the lexicon of another project: its category tables, concept
-// mappings, lexical form names, column widths, target features and semantic
-// domain names replace this project's. Everything is read from the other
-// project first, value by value, so that an unreadable project leaves this
-// one whole and no value is packed into a separated text on the way.
+// mappings, lexical form names and their rules, column widths, target
+// features and semantic domain names replace this project's. Everything is
+// read from the other project first, value by value, so that an unreadable
+// project leaves this one whole and no value is packed into a separated text
+// on the way.
 #include "document/QM1Doc.h"
 
 #include <map>
@@ -134,7 +135,66 @@ OtherTable ReadOtherTable(CDaoDatabase& database, const CString& name, TableKind
     return table;
 }
 
+// A lexical rule of the other project, with its category and form.
+struct LexicalRule {
+    int category = 0;
+    CString formName;
+    int kind = 0, modification = 0, status = 1;
+    CString name, parsing, baseForm, morpheme, extraMorpheme, comment, infixParsing, triggerWords, commentFonts,
+        tableComments, nameFonts, grammarTopics;
+};
+
 }  // namespace
+
+// The other project's lexical rules in category, form and rule order: the
+// rules of each form its LexicalFormNames lists, found by category and exact
+// form name as LoadLexicalRule finds them. The table is read once.
+static BOOL ReadLexicalRules(CQM1Doc& doc, const CString& otherDatabase, std::vector<LexicalRule>& rules)
+{
+    std::vector<LexicalRule> all;
+    if (!doc.OpenDatabase(otherDatabase) || !doc.OpenTableRecordset(u"Rules_Lexical") || !doc.CurrentRecordset)
+        return FALSE;
+    try {
+        for (CDaoRecordset& rs = *doc.CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+            LexicalRule r;
+            r.category = doc.RuleInt(u"SyntacticCategory");
+            r.formName = doc.RuleText(u"FormName");
+            r.kind = doc.RuleInt(u"RuleType");
+            r.name = doc.RuleText(u"RulesName");
+            r.modification = doc.RuleInt(u"Modification");
+            r.parsing = doc.RuleText(u"RulesParsing");
+            r.baseForm = doc.RuleText(u"BaseForm");
+            r.morpheme = doc.RuleText(u"Morpheme");
+            r.extraMorpheme = doc.RuleText(u"ExtraMorpheme");
+            r.comment = doc.RuleText(u"Comment");
+            r.status = doc.RuleStatus();
+            r.infixParsing = doc.RuleText(u"InfixParsing");
+            r.triggerWords = doc.RuleText(u"TriggerWords");
+            r.commentFonts = doc.RuleText(u"CommentFonts");
+            r.tableComments = doc.RuleText(u"TableComments");
+            r.nameFonts = doc.RuleText(u"NameFonts");
+            r.grammarTopics = doc.RuleText(u"GrammarTopics");
+            all.push_back(std::move(r));
+        }
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
+        return FALSE;
+    }
+    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
+        const int forms = doc.GetLexicalFormCount(c, otherDatabase);
+        std::set<std::u16string> taken;
+        for (int f = 1; f <= forms; ++f) {
+            const CString form = doc.GetLexicalFormName(c, f, otherDatabase);
+            // A form listed twice does not bring its rules twice.
+            if (!taken.insert(form.str()).second)
+                continue;
+            for (const LexicalRule& r : all)
+                if (r.category == c && r.formName == form)
+                    rules.push_back(r);
+        }
+    }
+    return TRUE;
+}
 
 BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, BOOL withFeatures, BOOL withMappings)
 {
@@ -154,6 +214,8 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     std::map<std::u16string, OtherTable> other;
     CString domainNames[CTargetLexicon::CategoryCount + 1];
     bool hasDomains = false;
+    bool hasLexicalRules = false;
+    std::vector<LexicalRule> lexicalRules;
     if (!OpenDatabase(otherDatabase)) {
         AfxMessageBox(notRead, MB_OK);
         return FALSE;
@@ -163,6 +225,8 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
             const TableKind kind = KindOf(name);
             if (name == u"SemanticDomainNames")
                 hasDomains = true;
+            if (kind == TableKind::RulesLexical)
+                hasLexicalRules = true;
             if (kind == TableKind::Other || kind == TableKind::RulesLexical)
                 continue;
             other.emplace(name.str(), ReadOtherTable(*CurrentDatabase, name, kind));
@@ -175,6 +239,10 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     if (hasDomains)
         for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
             domainNames[c] = GetSemanticDomainNames(c, otherDatabase);
+    if (withForms && hasLexicalRules && !ReadLexicalRules(*this, otherDatabase, lexicalRules)) {
+        AfxMessageBox(notRead, MB_OK);
+        return FALSE;
+    }
 
     // 2. Replace this project's tables, in the order of its table list.
     if (!OpenDatabase(CurrentLanguage))
@@ -203,9 +271,30 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                     SetSemanticDomainNames(c, domainNames[c]);
             continue;
         }
-        // Lexical rules are the rule store's to copy: they stay as they are.
-        if (kind == TableKind::RulesLexical)
+        // The lexical rules are replaced by the other project's, each added
+        // as a new rule of its category and form.
+        if (kind == TableKind::RulesLexical) {
+            if (!withForms || !hasLexicalRules)
+                continue;
+            if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(name) || !CurrentRecordset)
+                return fail();
+            try {
+                for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext())
+                    rs.Delete();
+            } catch (const CDaoException& e) {
+                ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+                return fail();
+            }
+            for (const LexicalRule& r : lexicalRules) {
+                SaveLexicalRule(-1, r.category, r.formName, r.kind, r.name, r.modification, r.parsing, r.baseForm,
+                                r.morpheme, r.extraMorpheme, r.comment, r.status, r.infixParsing, r.triggerWords,
+                                r.commentFonts, r.tableComments, r.nameFonts, r.grammarTopics);
+                // The writer has shown its failure and closed the recordset.
+                if (!CurrentRecordset)
+                    return fail();
+            }
             continue;
+        }
         if (!withForms && (kind == TableKind::FormNames || kind == TableKind::ColumnWidths))
             continue;
         if (!withFeatures && kind == TableKind::Features)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/testing.h"
@@ -122,6 +124,49 @@ table Rules_Lexical
         EXPECT_EQ(r.kind, 0);
         EXPECT_EQ(r.name, u"");
     }
+}
+
+TEST_F(LexicalRules, ALexiconImportWithFormsTakesTheOtherProjectsRulesOfItsListedForms)
+{
+    doc.CurrentLanguage = u"Other";
+    const std::pair<short, LPCTSTR> forms[] = {{2, u"Past"}, {1, u"Plural"}, {2, u"Future"}};
+    for (const auto& [category, form] : forms) {
+        ASSERT_TRUE(doc.OpenDatabase(u"Other") && doc.OpenTableRecordset(u"LexicalFormNames"));
+        doc.CurrentRecordset->AddNew();
+        doc.CurrentRecordset->SetFieldValue(u"SyntacticCategory", COleVariant(category));
+        doc.CurrentRecordset->SetFieldValue(u"FormName", COleVariant(form));
+        doc.CurrentRecordset->Update();
+    }
+    const std::tuple<int, LPCTSTR, LPCTSTR> rules[] = {{2, u"Future", u"f1"}, {1, u"Plural", u"p1"},
+                                                       {2, u"Past", u"a1"},   {2, u"Gone", u"unlisted"},
+                                                       {2, u"Past", u"a2"},   {2, u"past", u"other case"}};
+    for (const auto& [category, form, name] : rules)
+        Save(-1, category, form, name, CString(name) != u"a2");
+    doc.CurrentLanguage = u"English";
+    Save(-1, 1, u"Plural", u"replaced");
+
+    // Without forms the project keeps its own rules.
+    CTestScript script;
+    ASSERT_TRUE(doc.ImportLexiconFromDatabase(u"Other", FALSE, TRUE, TRUE));
+    std::vector<CString> names;
+    auto readNames = [&] {
+        names.clear();
+        EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(u"Rules_Lexical"));
+        for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext())
+            names.push_back(doc.RuleText(u"RulesName"));
+        return names;
+    };
+    EXPECT_EQ(readNames(), std::vector<CString>{u"replaced"});
+
+    ASSERT_TRUE(doc.ImportLexiconFromDatabase(u"Other", TRUE, TRUE, TRUE));
+    EXPECT_EQ(readNames(), (std::vector<CString>{u"p1", u"a1", u"a2", u"f1"}));
+    Rule r;
+    EXPECT_EQ(Load(2, u"Past", 2, r), 2);
+    EXPECT_EQ(r.name, u"a2");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.parsing, u"1>|<x|");
+    EXPECT_EQ(r.tableComments, u"tc~!!~");
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 // the document; the text operations are static, so they can also be called
 // without an object. No operation shows a message or fails: whatever is
 // missing gives the empty text.
+#include <functional>
+
 #include "platform/afx.h"
 
 class CQM1Doc;
@@ -59,6 +61,26 @@ public:
     // "code|features|..."), such as "NP - Noun: Singular - NP: Definite".
     // The features are those of the language's project (empty: the current one).
     CString DescribeConstituentCondition(CString condition, CString language = CString());
+
+    // Lexicon change notes and suppletive forms.
+    // Appends " Stem edited from 'old' to 'new' on <date> at <time>[ for
+    // <reference>]. " to an entry's comment, and to its font runs the places
+    // where the two stems begin and end.
+    void FormatLexiconChangeNote(CString oldStem, CString newStem, CString* comment, CString* commentFonts,
+                                 BOOL withReference);
+    // Keeps the form an entry (index from 0) has of its own for lexical form
+    // formNumber (from 1) in the Suppletive Forms rule of the form's group in
+    // Rules_Lexical: its row is changed, added, or removed (newForm " "); the
+    // rule is made when the group has none and deleted when it has no row left.
+    void SetSuppletiveForm(int category, int entry, int formNumber, CString oldForm, CString newForm, BOOL askGloss);
+    // A suppletive table row for an entry built from another row of the table:
+    // the model's cells with the entry's id and the new form, keeping a
+    // " (...)" note of the model's form.
+    static CString MakeSuppletiveRow(CString entryId, CString newForm, CString modelRow);
+    // The gloss and comment of a suppletive form ("gloss~!~comment"), asked of
+    // the person; FALSE when cancelled. Until that dialog is built nothing is
+    // asked.
+    static inline std::function<BOOL(CString& glossAndComment)> SuppletiveGlossDialog;
 
 private:
     CString DescribeFeaturePart(int category, const CString& prefix, const CString& part, const CString& language);

@@ -1775,6 +1775,10 @@ public:
                         CString& comment, int& status, CString& infixParsing, CString& triggerWords,
                         CString& commentFonts, CString& tableComments, CString& nameFonts, CString& grammarTopics,
                         CString database = CString());
+    // Leaves CurrentRecordset on rule n (from 1) of the rows of a table of the
+    // current database whose category and group field equal the given ones
+    // exactly, and returns its position among all rows; -1 when missing.
+    int FindExactRuleRow(const CString& table, LPCTSTR groupField, int category, const CString& groupName, int n);
     // Writers: position -1 appends a rule, another position rewrites that
     // row; a position with no row writes nothing. The spellout writer takes
     // table 2 as Rules_PronounSpellout, anything else as Rules_Spellout, and

@@ -19,34 +19,30 @@ int CQM1Doc::LoadLexicalRule(int category, CString formName, int n, int& ruleTyp
                              CString& triggerWords, CString& commentFonts, CString& tableComments,
                              CString& nameFonts, CString& grammarTopics, CString database)
 {
-    if (n < 1 || !OpenDatabase(database.IsEmpty() ? CurrentLanguage : database) ||
-        !OpenTableRecordset(u"Rules_Lexical") || !CurrentRecordset)
+    if (n < 1 || !OpenDatabase(database.IsEmpty() ? CurrentLanguage : database))
         return -1;
-    CDaoRecordset& rs = *CurrentRecordset;
+    // The form name is compared exactly, as the walk always did.
+    const int position = FindExactRuleRow(u"Rules_Lexical", u"FormName", category, formName, n);
+    if (position < 0)
+        return -1;
     try {
-        // The form name is compared exactly, as the walk always did.
-        int found = 0;
-        for (int p = 0; !rs.IsEOF(); rs.MoveNext(), ++p) {
-            if (RuleInt(u"SyntacticCategory") != category || RuleText(u"FormName") != formName || ++found < n)
-                continue;
-            ruleType = RuleInt(u"RuleType");
-            rulesName = RuleText(u"RulesName");
-            modification = RuleInt(u"Modification");
-            rulesParsing = RuleText(u"RulesParsing");
-            baseForm = RuleText(u"BaseForm");
-            morpheme = RuleText(u"Morpheme");
-            extraMorpheme = RuleText(u"ExtraMorpheme");
-            comment = RuleText(u"Comment");
-            const COleVariant on = rs.GetFieldValue(u"Status");
-            status = on.vt == VT_BOOL ? on.boolVal : 1;
-            infixParsing = RuleText(u"InfixParsing");
-            triggerWords = RuleText(u"TriggerWords");
-            commentFonts = RuleText(u"CommentFonts");
-            tableComments = RuleText(u"TableComments");
-            nameFonts = RuleText(u"NameFonts");
-            grammarTopics = RuleText(u"GrammarTopics");
-            return p;
-        }
+        ruleType = RuleInt(u"RuleType");
+        rulesName = RuleText(u"RulesName");
+        modification = RuleInt(u"Modification");
+        rulesParsing = RuleText(u"RulesParsing");
+        baseForm = RuleText(u"BaseForm");
+        morpheme = RuleText(u"Morpheme");
+        extraMorpheme = RuleText(u"ExtraMorpheme");
+        comment = RuleText(u"Comment");
+        const COleVariant on = CurrentRecordset->GetFieldValue(u"Status");
+        status = on.vt == VT_BOOL ? on.boolVal : 1;
+        infixParsing = RuleText(u"InfixParsing");
+        triggerWords = RuleText(u"TriggerWords");
+        commentFonts = RuleText(u"CommentFonts");
+        tableComments = RuleText(u"TableComments");
+        nameFonts = RuleText(u"NameFonts");
+        grammarTopics = RuleText(u"GrammarTopics");
+        return position;
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
     }

@@ -155,6 +155,42 @@ BOOL BoundCellReferences(CString& text)
 
 }  // namespace
 
+int CQM1Doc::FindExactRuleRow(const CString& table, LPCTSTR groupField, int category, const CString& groupName,
+                              int n)
+{
+    if (n < 1)
+        return -1;
+    // The engine preselects the group without regard to case; the rows are
+    // then compared exactly. A row without a category or group reads as 0 or
+    // empty, which no selection finds, so such a key walks the whole table.
+    const bool selected = category != 0 && !groupName.IsEmpty();
+    const BOOL opened = selected
+        ? OpenQueryRecordset(table, u"SELECT * FROM " + table + u" WHERE SyntacticCategory=? AND " +
+                                        CString(groupField) + u"=?",
+                             {COleVariant(static_cast<long>(category)), COleVariant(groupName)})
+        : OpenTableRecordset(table);
+    if (!opened || !CurrentRecordset)
+        return -1;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        int found = 0;
+        for (int p = 0; !rs.IsEOF(); rs.MoveNext(), ++p) {
+            if (RuleInt(u"SyntacticCategory") != category || RuleText(groupField) != groupName || ++found < n)
+                continue;
+            if (!selected)
+                return p;
+            // The row's place among all rows of the table: the rows before it.
+            CDaoRecordset before(CurrentDatabase.get());
+            before.Open(dbOpenSnapshot, u"SELECT COUNT(*) FROM " + table + u" WHERE ID<?",
+                        {rs.GetFieldValue(u"ID")});
+            return before.IsEOF() ? -1 : static_cast<int>(before.GetFieldValue(0).ToLong());
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+    return -1;
+}
+
 int CQM1Doc::LoadSpelloutRule(int category, CString groupName, int ruleNumber, int& ruleKind, CString& rulesName,
                               int& modification, CString& rulesParsing, CString& baseForm, CString& morpheme,
                               CString& parsing, CString& comment, int& status, CString& infixPlaceHolder,
@@ -163,37 +199,31 @@ int CQM1Doc::LoadSpelloutRule(int category, CString groupName, int ruleNumber, i
                               CString language)
 {
     const LPCTSTR tableName = table == 1 ? u"Rules_Spellout" : u"Rules_PronounSpellout";
-    if (ruleNumber < 1 || !OpenDatabase(language.IsEmpty() ? CurrentLanguage : language) ||
-        !OpenTableRecordset(tableName) || !CurrentRecordset)
+    if (ruleNumber < 1 || !OpenDatabase(language.IsEmpty() ? CurrentLanguage : language))
         return -1;
-    CDaoRecordset& rs = *CurrentRecordset;
+    const int position = FindExactRuleRow(tableName, u"GroupName", category, groupName, ruleNumber);
+    if (position < 0)
+        return -1;
     try {
-        // The group name is compared exactly, as the walk always did.
-        int found = 0;
-        for (int p = 0; !rs.IsEOF(); rs.MoveNext(), ++p) {
-            if (RuleInt(u"SyntacticCategory") != category || RuleText(u"GroupName") != groupName ||
-                ++found < ruleNumber)
-                continue;
-            ruleKind = RuleInt(u"RuleType");
-            rulesName = RuleText(u"RulesName");
-            modification = RuleInt(u"Modification");
-            rulesParsing = RuleText(u"RulesParsing");
-            baseForm = RuleText(u"BaseForm");
-            morpheme = RuleText(u"Morpheme");
-            parsing = RuleText(u"Parsing");
-            comment = RuleText(u"Comment");
-            const COleVariant on = rs.GetFieldValue(u"Status");
-            status = on.vt == VT_BOOL ? on.boolVal : 1;
-            infixPlaceHolder = RuleText(u"InfixPlaceHolder");
-            targetWord = RuleText(u"TargetWord");
-            commentFonts = RuleText(u"CommentFonts");
-            tableComments = RuleText(u"TableComments");
-            nameFonts = RuleText(u"NameFonts");
-            grammarTopics = RuleText(u"GrammarTopics");
-            inputStructures = RuleText(u"InputStructures");
-            outputStructures = RuleText(u"OutputStructures");
-            return p;
-        }
+        ruleKind = RuleInt(u"RuleType");
+        rulesName = RuleText(u"RulesName");
+        modification = RuleInt(u"Modification");
+        rulesParsing = RuleText(u"RulesParsing");
+        baseForm = RuleText(u"BaseForm");
+        morpheme = RuleText(u"Morpheme");
+        parsing = RuleText(u"Parsing");
+        comment = RuleText(u"Comment");
+        const COleVariant on = CurrentRecordset->GetFieldValue(u"Status");
+        status = on.vt == VT_BOOL ? on.boolVal : 1;
+        infixPlaceHolder = RuleText(u"InfixPlaceHolder");
+        targetWord = RuleText(u"TargetWord");
+        commentFonts = RuleText(u"CommentFonts");
+        tableComments = RuleText(u"TableComments");
+        nameFonts = RuleText(u"NameFonts");
+        grammarTopics = RuleText(u"GrammarTopics");
+        inputStructures = RuleText(u"InputStructures");
+        outputStructures = RuleText(u"OutputStructures");
+        return position;
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
     }
@@ -383,7 +413,7 @@ CString CQM1Doc::GetWordsAddedByRules(int category, CString tag, BOOL cutGloss)
     CString words;
     if (!OpenDatabase(CurrentLanguage))
         return words;
-    for (const CString tableName : {CString(u"Rules_Spellout"), CString(u"Rules_PronounSpellout")}) {
+    for (const CString& tableName : {CString(u"Rules_Spellout"), CString(u"Rules_PronounSpellout")}) {
         try {
             // Simple Add Word rules: the word itself.
             if (OpenQueryRecordset(tableName,

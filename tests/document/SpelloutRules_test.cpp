@@ -120,6 +120,10 @@ TEST_F(SpelloutRules, ARuleIsFoundByCategoryAndExactGroupAndGivesItsPositionInTh
         EXPECT_EQ(untouched.name, u"untouched");
         EXPECT_EQ(untouched.status, 99);
     }
+    // A rule whose group was never set belongs to the empty group.
+    AddRow(u"Rules_Spellout", {{u"SyntacticCategory", COleVariant(short(2))}, {u"RulesName", COleVariant(u"no group")}});
+    EXPECT_EQ(Load(2, u"", 1, r), 5);
+    EXPECT_EQ(r.name, u"no group");
     // Any selector but 1 reads the pronoun spellout rules.
     AddRule(u"Rules_PronounSpellout", 7, u"Switch", {{u"RulesName", COleVariant(u"pronoun")}});
     for (int table : {0, 2}) {

@@ -1216,6 +1216,10 @@ public:
     // Leaves CurrentRecordset on rule n (from 1) of the rows the condition
     // selects and returns its position among all rows; -1 when missing.
     int FindRuleRow(const CString& table, const CString& where, const std::vector<COleVariant>& params, int n);
+    // As FindRuleRow for rule n of a group (of a category, unless
+    // AnyCategory), the group's name compared exactly.
+    static constexpr int AnyCategory = -32768;
+    int FindExactGroupRule(const CString& table, LPCTSTR groupField, const CString& groupName, int category, int n);
     // Leaves CurrentRecordset on the row at a position; FALSE when missing.
     BOOL OpenRuleRowAt(const CString& table, int position);
     // Fields of the current row: other types read as empty, nullValue, on.
@@ -1709,10 +1713,6 @@ public:
     void DeleteRule(int ruleType, int category, CString groupName, int n, BOOL targetSide);
 
 private:
-    // Walks a whole table of the current database in ID order and leaves
-    // CurrentRecordset on the n-th row for which matches() holds: its
-    // position, or -1 (nothing shown when the table is merely empty).
-    int FindRuleInTable(const CString& table, int n, const std::function<BOOL()>& matches);
     // Appends a row (position -1) or edits the row at a position of a table
     // of the current database, sets its fields and stores it; FALSE when
     // nothing was written (an engine failure has been shown).
@@ -1775,10 +1775,6 @@ public:
                         CString& comment, int& status, CString& infixParsing, CString& triggerWords,
                         CString& commentFonts, CString& tableComments, CString& nameFonts, CString& grammarTopics,
                         CString database = CString());
-    // Leaves CurrentRecordset on rule n (from 1) of the rows of a table of the
-    // current database whose category and group field equal the given ones
-    // exactly, and returns its position among all rows; -1 when missing.
-    int FindExactRuleRow(const CString& table, LPCTSTR groupField, int category, const CString& groupName, int n);
     // Writers: position -1 appends a rule, another position rewrites that
     // row; a position with no row writes nothing. The spellout writer takes
     // table 2 as Rules_PronounSpellout, anything else as Rules_Spellout, and

@@ -4,23 +4,6 @@
 
 #include "platform/ui.h"
 
-int CQM1Doc::FindRuleInTable(const CString& table, int n, const std::function<BOOL()>& matches)
-{
-    if (n < 1 || !OpenTableRecordset(table))
-        return -1;
-    try {
-        CDaoRecordset& rs = *CurrentRecordset;
-        int found = 0;
-        for (int position = 0; !rs.IsEOF(); rs.MoveNext(), ++position) {
-            if (matches() && ++found == n)
-                return position;
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-    }
-    return -1;
-}
-
 BOOL CQM1Doc::StoreRuleRow(const CString& table, int position,
                            const std::function<void(CDaoRecordset&)>& setFields)
 {
@@ -143,9 +126,7 @@ int CQM1Doc::GetCliticRule(int category, CString groupName, int n, CString& rule
 {
     if (!OpenDatabase(database.IsEmpty() ? CurrentLanguage : database))
         return -1;
-    const int position = FindRuleInTable(u"Rules_Clitic", n, [&] {
-        return RuleInt(u"SyntacticCategory") == category && RuleText(u"GroupName") == groupName;
-    });
+    const int position = FindExactGroupRule(u"Rules_Clitic", u"GroupName", groupName, category, n);
     if (position < 0)
         return -1;
     rulesName = RuleText(u"RulesName");
@@ -274,9 +255,7 @@ int CQM1Doc::GetAffixHoppingRule(int category, CString groupName, int n, CString
 {
     if (!OpenDatabase(database.IsEmpty() ? CurrentLanguage : database))
         return -1;
-    const int position = FindRuleInTable(u"Rules_AffixHopping", n, [&] {
-        return RuleInt(u"SyntacticCategory") == category && RuleText(u"GroupName") == groupName;
-    });
+    const int position = FindExactGroupRule(u"Rules_AffixHopping", u"GroupName", groupName, category, n);
     if (position < 0)
         return -1;
     rulesName = RuleText(u"RulesName");

@@ -51,9 +51,7 @@ int CQM1Doc::LoadFeatureCopyingRule(int category, CString groupName, int n, CStr
 {
     if (!OpenDatabase(databaseName.IsEmpty() ? CurrentLanguage : databaseName))
         return -1;
-    const int position = FindRuleInTable(u"Rules_FeatureCopying", n, [&] {
-        return RuleInt(u"SyntacticCategory") == category && RuleText(u"GroupName") == groupName;
-    });
+    const int position = FindExactGroupRule(u"Rules_FeatureCopying", u"GroupName", groupName, category, n);
     if (position < 0)
         return -1;
     rulesName = RuleText(u"RulesName");
@@ -312,7 +310,7 @@ int CQM1Doc::GetFeatureSettingRule(CString groupName, int n, CString& rulesName,
     if (!OpenDatabase(OntologyDatabaseName))
         return -1;
     const int position =
-        FindRuleInTable(u"Rules_FeatureSetting", n, [&] { return RuleText(u"GroupName") == groupName; });
+        FindExactGroupRule(u"Rules_FeatureSetting", u"GroupName", groupName, AnyCategory, n);
     if (position < 0)
         return -1;
     rulesName = RuleText(u"RulesName");

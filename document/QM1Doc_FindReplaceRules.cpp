@@ -69,36 +69,7 @@ BOOL CQM1Doc::WriteRuleRow(int position, const RuleRowValues& values)
 
 int CQM1Doc::FindGroupRuleRow(const CString& table, const CString& groupName, int n)
 {
-    if (n < 1)
-        return -1;
-    // The engine narrows the rows down, ignoring case; the group is then
-    // compared here, exactly: "Verbs" and "verbs" are two groups of rules.
-    // A rule without a group belongs to the empty one.
-    const CString from = u"SELECT * FROM [" + table + u"]";
-    CString sql = from + u" WHERE GroupName=?";
-    if (groupName.IsEmpty())
-        sql += u" OR GroupName IS NULL";
-    if (!OpenQueryRecordset(table, sql, {COleVariant(groupName)}))
-        return -1;
-    try {
-        CDaoRecordset& rs = *CurrentRecordset;
-        if (rs.IsEOF())
-            return -1;
-        rs.MoveFirst();
-        int matches = 0;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            if (RuleText(u"GroupName") != groupName || ++matches < n)
-                continue;
-            // Its position among all rows of the table: the rows before it.
-            CDaoRecordset before(CurrentDatabase.get());
-            before.Open(dbOpenSnapshot, u"SELECT COUNT(*) FROM [" + table + u"] WHERE ID<?",
-                        {COleVariant(rs.GetFieldValue(u"ID").ToLong())});
-            return before.IsEOF() ? -1 : static_cast<int>(before.GetFieldValue(0).ToLong());
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-    }
-    return -1;
+    return FindExactGroupRule(table, u"GroupName", groupName, AnyCategory, n);
 }
 
 int CQM1Doc::LoadFindReplaceRule(CString groupName, int n, CString* rulesName, CString* ruleType, CString* input,

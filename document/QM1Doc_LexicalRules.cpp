@@ -22,7 +22,7 @@ int CQM1Doc::LoadLexicalRule(int category, CString formName, int n, int& ruleTyp
     if (n < 1 || !OpenDatabase(database.IsEmpty() ? CurrentLanguage : database))
         return -1;
     // The form name is compared exactly, as the walk always did.
-    const int position = FindExactRuleRow(u"Rules_Lexical", u"FormName", category, formName, n);
+    const int position = FindExactGroupRule(u"Rules_Lexical", u"FormName", formName, category, n);
     if (position < 0)
         return -1;
     try {

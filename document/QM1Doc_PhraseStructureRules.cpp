@@ -33,9 +33,7 @@ int CQM1Doc::LoadPhraseStructureRule(int category, CString groupName, int n, CSt
     const CString name = side == 1 ? (database.IsEmpty() ? CurrentLanguage : database) : OntologyDatabaseName;
     if (!OpenDatabase(name))
         return -1;
-    const int position = FindRuleInTable(u"Rules_PhraseStructure", n, [&] {
-        return RuleInt(u"SyntacticCategory") == category && RuleText(u"GroupName") == groupName;
-    });
+    const int position = FindExactGroupRule(u"Rules_PhraseStructure", u"GroupName", groupName, category, n);
     if (position < 0)
         return -1;
     rulesName = RuleText(u"RulesName");
@@ -85,9 +83,7 @@ CString CQM1Doc::GetPhraseStructureCooccurrences(int category, CString groupName
 {
     if (!OpenDatabase(CurrentLanguage))
         return CString();
-    const int position = FindRuleInTable(u"Rules_PhraseStructure", n, [&] {
-        return RuleInt(u"SyntacticCategory") == category && RuleText(u"GroupName") == groupName;
-    });
+    const int position = FindExactGroupRule(u"Rules_PhraseStructure", u"GroupName", groupName, category, n);
     return position < 0 ? CString() : RuleText(u"Cooccurrences");
 }
 
@@ -103,9 +99,7 @@ void CQM1Doc::SetPhraseStructureCooccurrences(int category, CString groupName, i
         return;
     // The rule is found as its reader finds it, so that what the generator
     // read from one rule goes back to that rule.
-    const int position = FindRuleInTable(u"Rules_PhraseStructure", n, [&] {
-        return RuleInt(u"SyntacticCategory") == category && RuleText(u"GroupName") == groupName;
-    });
+    const int position = FindExactGroupRule(u"Rules_PhraseStructure", u"GroupName", groupName, category, n);
     if (position < 0)
         return;
     try {

@@ -4,6 +4,7 @@
 // or another type or category is asked for.
 #include "document/QM1Doc.h"
 
+#include "platform/dao/DaoTransaction.h"
 #include "platform/ui.h"
 
 namespace {
@@ -159,6 +160,11 @@ void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
 {
     if (rules.GetSize() != LoadedRulesCapacity)
         rules.SetSize(LoadedRulesCapacity);
+    // The project's rules are read in one read transaction: the readers'
+    // many small queries then share one look at the database.
+    std::unique_ptr<CDaoTransaction> reading;
+    if (GroupSide(ruleType) && OpenDatabase(CurrentLanguage))
+        reading = std::make_unique<CDaoTransaction>(*CurrentDatabase);
     int index = 0;
     bool full = false;
     auto loadGroup = [&](const CString& group) {
@@ -196,9 +202,11 @@ void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
         const BOOL side = GroupSide(ruleType);
         const int groupCategory = UnderCategoryOne(ruleType) ? 1 : category;
         if ((ruleType == 4 || ruleType == 14) && category == 106) {
-            // User-defined categories: only the groups that hold rules.
-            for (int g = NextUserCategoryGroup(ruleType, 1); g > 0 && !full; g = NextUserCategoryGroup(ruleType, g + 1))
-                loadGroup(GetRuleGroupName(ruleType, category, g, side));
+            // User-defined categories: only the groups that hold rules, named
+            // by the list that the search for them fills.
+            for (int g = NextUserCategoryGroup(ruleType, 1); g > 0 && g < UserCategoryGroups.GetSize() && !full;
+                 g = NextUserCategoryGroup(ruleType, g + 1))
+                loadGroup(UserCategoryGroups.GetAt(g));
             break;
         }
         const int groups = GetRuleGroupCount(ruleType, groupCategory, side);
@@ -208,6 +216,13 @@ void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
     }
     default:
         break;
+    }
+    if (reading) {
+        try {
+            reading->Commit();
+        } catch (const CDaoException&) {
+            // Nothing was written: ending the reading cannot lose anything.
+        }
     }
     for (int i = index; i < LoadedRulesCapacity; ++i)
         rules.SetAt(i, CString());

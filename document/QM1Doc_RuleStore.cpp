@@ -91,6 +91,30 @@ int CQM1Doc::FindRuleRow(const CString& table, const CString& where, const std::
     return -1;
 }
 
+int CQM1Doc::FindExactGroupRule(const CString& table, LPCTSTR groupField, const CString& groupName, int category,
+                                int n)
+{
+    // The engine compares texts without regard to case; the rules of a group
+    // are those whose name is exactly the group's ("Verbs" is not "verbs"). A
+    // row without a category or group reads as category 0 or the empty group.
+    CString where;
+    std::vector<COleVariant> params;
+    if (category != AnyCategory) {
+        where = u"(SyntacticCategory=? OR (SyntacticCategory IS NULL AND ?=0)) AND ";
+        params = {COleVariant(category), COleVariant(category)};
+    }
+    const CString field = u"\"" + CString(groupField) + u"\"";
+    // The first comparison lets the engine use its index on the group.
+    if (groupName.IsEmpty()) {
+        where += u"(" + field + u" IS NULL OR " + field + u"=? COLLATE BINARY)";
+    } else {
+        where += field + u"=? AND " + field + u"=? COLLATE BINARY";
+        params.push_back(COleVariant(groupName));
+    }
+    params.push_back(COleVariant(groupName));
+    return FindRuleRow(table, where, params, n);
+}
+
 BOOL CQM1Doc::OpenRuleRowAt(const CString& table, int position)
 {
     if (position < 0 || !OpenTableRecordset(table))

@@ -155,42 +155,6 @@ BOOL BoundCellReferences(CString& text)
 
 }  // namespace
 
-int CQM1Doc::FindExactRuleRow(const CString& table, LPCTSTR groupField, int category, const CString& groupName,
-                              int n)
-{
-    if (n < 1)
-        return -1;
-    // The engine preselects the group without regard to case; the rows are
-    // then compared exactly. A row without a category or group reads as 0 or
-    // empty, which no selection finds, so such a key walks the whole table.
-    const bool selected = category != 0 && !groupName.IsEmpty();
-    const BOOL opened = selected
-        ? OpenQueryRecordset(table, u"SELECT * FROM " + table + u" WHERE SyntacticCategory=? AND " +
-                                        CString(groupField) + u"=?",
-                             {COleVariant(static_cast<long>(category)), COleVariant(groupName)})
-        : OpenTableRecordset(table);
-    if (!opened || !CurrentRecordset)
-        return -1;
-    CDaoRecordset& rs = *CurrentRecordset;
-    try {
-        int found = 0;
-        for (int p = 0; !rs.IsEOF(); rs.MoveNext(), ++p) {
-            if (RuleInt(u"SyntacticCategory") != category || RuleText(groupField) != groupName || ++found < n)
-                continue;
-            if (!selected)
-                return p;
-            // The row's place among all rows of the table: the rows before it.
-            CDaoRecordset before(CurrentDatabase.get());
-            before.Open(dbOpenSnapshot, u"SELECT COUNT(*) FROM " + table + u" WHERE ID<?",
-                        {rs.GetFieldValue(u"ID")});
-            return before.IsEOF() ? -1 : static_cast<int>(before.GetFieldValue(0).ToLong());
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-    }
-    return -1;
-}
-
 int CQM1Doc::LoadSpelloutRule(int category, CString groupName, int ruleNumber, int& ruleKind, CString& rulesName,
                               int& modification, CString& rulesParsing, CString& baseForm, CString& morpheme,
                               CString& parsing, CString& comment, int& status, CString& infixPlaceHolder,
@@ -201,7 +165,7 @@ int CQM1Doc::LoadSpelloutRule(int category, CString groupName, int ruleNumber, i
     const LPCTSTR tableName = table == 1 ? u"Rules_Spellout" : u"Rules_PronounSpellout";
     if (ruleNumber < 1 || !OpenDatabase(language.IsEmpty() ? CurrentLanguage : language))
         return -1;
-    const int position = FindExactRuleRow(tableName, u"GroupName", category, groupName, ruleNumber);
+    const int position = FindExactGroupRule(tableName, u"GroupName", groupName, category, ruleNumber);
     if (position < 0)
         return -1;
     try {

@@ -57,12 +57,7 @@ int CQM1Doc::LoadStructureRule(CString groupName, int n, int* category, CString*
     if (!opened)
         return -1;
     const CString table = StructureRuleTable(kind);
-    // The group's rules are those whose name is exactly the group's, case
-    // included (the engine's own comparison ignores case); a row without a
-    // name belongs to the empty group.
-    const CString where = groupName.IsEmpty() ? CString(u"(GroupName IS NULL OR GroupName=? COLLATE BINARY)")
-                                              : CString(u"GroupName=? COLLATE BINARY");
-    const int position = FindRuleRow(table, where, {COleVariant(groupName)}, n);
+    const int position = FindExactGroupRule(table, u"GroupName", groupName, AnyCategory, n);
     if (position < 0)
         return -1;
     try {

@@ -75,6 +75,16 @@ void WriteTable(CDaoDatabase& db, const Table& table) {
   }
   def.Append();
   def.Close();
+  // Rules are looked up by their group one at a time, many per verse: an
+  // index on the group field keeps that from reading the whole table.
+  if (table.name.rfind("Rules_", 0) == 0)
+    for (const char* group : {"GroupName", "FormName"})
+      if (table.FindField(group)) {
+        const std::string sql = "CREATE INDEX \"" + table.name + "_" + group + "\" ON \"" + table.name + "\" (\"" +
+                                group + "\")";
+        const std::u16string text = CString::FromUtf8(sql).GetString();
+        db.Connection().Execute(text);
+      }
   if (table.rows.empty()) return;
 
   CDaoRecordset rs(&db);

@@ -1311,6 +1311,16 @@ public:
     int CountAllSpelloutRuleEntries(CString language);
 
     // ---- Grammar topics, issues and table maintenance ----
+    // Set by the launch loop when the person leaves its dialog through "Edit
+    // Lexical Rules": after loading, a word category is asked for and the
+    // Lexical Rules dialog shown on it. 0 makes the loading start again.
+    BOOL EditLexicalRulesAtLaunch = FALSE;
+    int ShowLexicalRulesForCategory();
+    // The dialogs it shows, until they are built: the word category chosen
+    // (0 when cancelled), and whether the Lexical Rules dialog of a category
+    // and kind ended with OK. Unset, each counts as cancelled.
+    std::function<int(CQM1Doc&)> SelectWordCategoryDialog;
+    std::function<BOOL(CQM1Doc&, int category, int kind)> LexicalRulesDialog;
     // A stored text holds at most 499,999 characters; a longer one is refused
     // with a message (FALSE) rather than cut.
     static BOOL CheckStoredTextLength(const CString& text);

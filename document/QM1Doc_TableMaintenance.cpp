@@ -144,3 +144,13 @@ void CQM1Doc::ClearVerbEntryColumn()
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
 }
+
+int CQM1Doc::ShowLexicalRulesForCategory()
+{
+    if (!EditLexicalRulesAtLaunch)
+        return 1;
+    const int category = SelectWordCategoryDialog ? SelectWordCategoryDialog(*this) : 0;
+    if (category <= 0)
+        return 0;
+    return LexicalRulesDialog && LexicalRulesDialog(*this, category, 1) ? 1 : 0;
+}

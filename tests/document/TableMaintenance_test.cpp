@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/testing.h"
@@ -144,6 +145,28 @@ table Nouns
     EXPECT_EQ(Column(u"English", u"Verbs", u"FormReferences"), std::vector<CString>({u"", u"", u""}));
     EXPECT_EQ(Column(u"English", u"Nouns", u"FormReferences"), std::vector<CString>({u"|5,1,1,1^|"}));
     EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(TableMaintenance, LexicalRulesAtLaunchOnlyWhenAskedFor)
+{
+    std::vector<std::pair<int, int>> shown;
+    int chosen = 0;
+    BOOL ok = TRUE;
+    doc.SelectWordCategoryDialog = [&](CQM1Doc&) { return chosen; };
+    doc.LexicalRulesDialog = [&](CQM1Doc&, int category, int kind) {
+        shown.emplace_back(category, kind);
+        return ok;
+    };
+    EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 1);
+    EXPECT_TRUE(shown.empty());
+    doc.EditLexicalRulesAtLaunch = TRUE;
+    EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 0);  // no category chosen
+    EXPECT_TRUE(shown.empty());
+    chosen = 2;
+    EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 1);
+    ok = FALSE;
+    EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 0);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{2, 1}, {2, 1}}));
 }
 
 }  // namespace

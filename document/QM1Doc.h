@@ -1243,8 +1243,6 @@ private:
 
 public:
 
-public:
-
     // ---- Structure rules and insertion labels ----
     // StructureRuleKind: the structure-rule editor's numbering of the nine
     // structure tables and their databases. Project kinds: 0 Rules_Transfer,
@@ -1377,6 +1375,100 @@ private:
     BOOL CheckGrammarIssueName(const CString& issueName);
 
 public:
+    // ---- Spellout and lexical rules ----
+    // Rules_Spellout (table selector 1) and Rules_PronounSpellout rows, and
+    // Rules_Lexical rows (grouped by FormName), of a project. Readers find
+    // rule n (from 1) of a category and group, comparing both exactly, and
+    // return its 0-based position among all rows of the table, or -1 with the
+    // out-parameters untouched. Status reads -1 or 0, and 1 when not Yes/No.
+    // An empty language or database name means the current project.
+    int LoadSpelloutRule(int category, CString groupName, int ruleNumber, int& ruleKind, CString& rulesName,
+                         int& modification, CString& rulesParsing, CString& baseForm, CString& morpheme,
+                         CString& parsing, CString& comment, int& status, CString& infixPlaceHolder,
+                         CString& targetWord, CString& commentFonts, CString& tableComments, CString& nameFonts,
+                         CString& grammarTopics, CString& inputStructures, CString& outputStructures, int table,
+                         CString language = CString());
+    int LoadLexicalRule(int category, CString formName, int n, int& ruleType, CString& rulesName, int& modification,
+                        CString& rulesParsing, CString& baseForm, CString& morpheme, CString& extraMorpheme,
+                        CString& comment, int& status, CString& infixParsing, CString& triggerWords,
+                        CString& commentFonts, CString& tableComments, CString& nameFonts, CString& grammarTopics,
+                        CString database = CString());
+    // Writers: position -1 appends a rule, another position rewrites that
+    // row; a position with no row writes nothing. The spellout writer takes
+    // table 2 as Rules_PronounSpellout, anything else as Rules_Spellout, and
+    // refuses a RulesParsing over 199,999 characters with a message.
+    void SaveSpelloutRule(int position, int category, CString groupName, int kind, CString rulesName, int modification,
+                          CString rulesParsing, CString baseForm, CString morpheme, CString parsing, CString comment,
+                          BOOL status, CString infixPlaceHolder, CString targetWord, CString commentFonts,
+                          CString tableComments, CString nameFonts, CString grammarTopics, CString inputStructures,
+                          CString outputStructures, int table, BOOL clearReferences);
+    void SaveLexicalRule(int position, int category, CString formName, int kind, CString rulesName, int modification,
+                         CString rulesParsing, CString baseForm, CString morpheme, CString extraMorpheme,
+                         CString comment, BOOL status, CString infixParsing, CString triggerWords,
+                         CString commentFonts, CString tableComments, CString nameFonts, CString grammarTopics);
+    // The tags ("|"-ended, each once) the simple and table spellout rules of a
+    // category use for a modification kind, then the column tags of its
+    // Phrase Builder rules. Table 2 reads Rules_PronounSpellout.
+    CString CollectSpelloutParsings(int category, int modification, int table, CString language = CString());
+    // The affix tags of the simple and table rules of a group (Rules_Spellout)
+    // or, for table 1, of a lexical form (Rules_Lexical), "|"-ended.
+    CString GetAffixTags(int table, int category, CString key, int modification);
+    // The words the Add Word, Add Word table and Phrase Builder rules of a
+    // category add under a tag, "|"-ended, each once.
+    CString GetWordsAddedByRules(int category, CString tag, BOOL cutGloss);
+    // Recording the verse where a layered rule n of a group applied, in the
+    // cell (section, row and for tables column) of its References. Book,
+    // chapter and verse all 0 empty the rule's References.
+    void SetPhraseBuilderReferences(int ruleType, int category, CString groupName, int n, int section, int row,
+                                    int book, int chapter, int verse);
+    void SetTableReferences(int ruleType, int category, CString groupName, int n, int section, int row, int column,
+                            int book, int chapter, int verse);
+    // Records a verse in the "|"-field of a Suppletive Forms rule (type 4 or
+    // 14) that belongs to the applied layer; a field keeps its newest 240
+    // characters. A reference 0,0,0 names no verse and records nothing.
+    void SetSpelloutGroupReferences(int ruleType, int category, CString groupName, int ruleNumber, int fieldIndex,
+                                    int book, int chapter, int verse);
+    // The Suppletive Forms rules (RuleType 5) of the category in
+    // Rules_Lexical and Rules_Spellout lose the layers named by the EntryID;
+    // a rule left without layers is deleted.
+    void RemoveSuppletiveLayers(int category, CString entryId);
+
+    // ---- Rule rewrites, renames and project copies ----
+    // Rules keep feature constraints by position (source, target, then copied
+    // features of a category). When a target feature is appended (added) or
+    // the one at a 1-based position among the category's target features is
+    // deleted, every stored constraint on the category gains or loses that
+    // field. Only the constraint fields change; a row's other fields stay.
+    void UpdateRulesForFeatureListChange(int category, BOOL added, int position);
+    // The same for the features one feature-copying rule copies: its
+    // previous and new SourceFeature texts ("^"-separated items).
+    void UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList);
+    // The n-th (from 1) clitic rule over the noun, verb, adjective and adverb
+    // phrases in turn, as "Noun Phrase Clitic - " and its name; empty past
+    // the last.
+    CString GetCliticRuleLabel(int n);
+    // Fields of text preprocessing rules: by row position (from 0), texts
+    // cut to 9999 characters; the break point by rule number (from 1).
+    void SetTextPreprocessingRuleConcepts(int row, CString concepts);
+    void SetTextPreprocessingRuleExtraInfo(int row, CString extraInfo);
+    void SetTextPreprocessingRuleBreakPoint(int ruleNumber, BOOL breakPoint);
+    // 1 when the feature was added (its rules rewritten), 0 after saying why
+    // not. Feature names are exact: "number" and "Number" are two features.
+    int AddTargetFeature(int category, CString featureName);
+    void DeleteTargetFeature(int category, CString featureName);
+    // Renames a lexical form of a category wherever the project names it;
+    // 0 when the project cannot be opened.
+    int RenameLexicalForm(int category, CString oldName, CString newName);
+    // Saved target texts of the English-based source texts ("Target_EB_",
+    // "Target_ED_", "Target_EnglishGrammar_" tables) of another project in
+    // the program folder, copied into this project row by row.
+    // FALSE when something could not be copied (it has said what).
+    BOOL CopySavedTexts(CString sourceDatabase);
+    void CopyTargetNotes(CString sourceDatabase);
+    // Every target entry's stem (without bracketed parts and "&") into its
+    // RelatedLanguageStems column.
+    void CopyRelatedLanguageStems();
+
     // ---- Complex concept rules ----
     // Complex concept insertion rules: structure rules of rule type 15 in the
     // project's Rules_ComplexConcepts, one per complex concept, keyed by
@@ -1514,6 +1606,7 @@ private:
     // On the table open in CurrentRecordset: appends a row (position -1) or
     // rewrites the row at a position; FALSE when nothing was written.
     BOOL WriteRuleRow(int position, const RuleRowValues& values);
+    BOOL WriteRuleRow(int position, const std::function<void(CDaoRecordset&)>& setFields);
     // Leaves CurrentRecordset on rule n of the group (GroupName compared
     // exactly) and returns its position; -1 when missing.
     int FindGroupRuleRow(const CString& table, const CString& groupName, int n);
@@ -1731,100 +1824,6 @@ private:
     static BOOL RuleTextsFit(std::initializer_list<const CString*> texts);
 
 public:
-    // ---- Rule rewrites, renames and project copies ----
-    // Rules keep feature constraints by position (source, target, then copied
-    // features of a category). When a target feature is appended (added) or
-    // the one at a 1-based position among the category's target features is
-    // deleted, every stored constraint on the category gains or loses that
-    // field. Only the constraint fields change; a row's other fields stay.
-    void UpdateRulesForFeatureListChange(int category, BOOL added, int position);
-    // The same for the features one feature-copying rule copies: its
-    // previous and new SourceFeature texts ("^"-separated items).
-    void UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList);
-    // The n-th (from 1) clitic rule over the noun, verb, adjective and adverb
-    // phrases in turn, as "Noun Phrase Clitic - " and its name; empty past
-    // the last.
-    CString GetCliticRuleLabel(int n);
-    // Fields of text preprocessing rules: by row position (from 0), texts
-    // cut to 9999 characters; the break point by rule number (from 1).
-    void SetTextPreprocessingRuleConcepts(int row, CString concepts);
-    void SetTextPreprocessingRuleExtraInfo(int row, CString extraInfo);
-    void SetTextPreprocessingRuleBreakPoint(int ruleNumber, BOOL breakPoint);
-    // 1 when the feature was added (its rules rewritten), 0 after saying why
-    // not. Feature names are exact: "number" and "Number" are two features.
-    int AddTargetFeature(int category, CString featureName);
-    void DeleteTargetFeature(int category, CString featureName);
-    // Renames a lexical form of a category wherever the project names it;
-    // 0 when the project cannot be opened.
-    int RenameLexicalForm(int category, CString oldName, CString newName);
-    // Saved target texts of the English-based source texts ("Target_EB_",
-    // "Target_ED_", "Target_EnglishGrammar_" tables) of another project in
-    // the program folder, copied into this project row by row.
-    // FALSE when something could not be copied (it has said what).
-    BOOL CopySavedTexts(CString sourceDatabase);
-    void CopyTargetNotes(CString sourceDatabase);
-    // Every target entry's stem (without bracketed parts and "&") into its
-    // RelatedLanguageStems column.
-    void CopyRelatedLanguageStems();
-
-    // ---- Spellout and lexical rules ----
-    // Rules_Spellout (table selector 1) and Rules_PronounSpellout rows, and
-    // Rules_Lexical rows (grouped by FormName), of a project. Readers find
-    // rule n (from 1) of a category and group, comparing both exactly, and
-    // return its 0-based position among all rows of the table, or -1 with the
-    // out-parameters untouched. Status reads -1 or 0, and 1 when not Yes/No.
-    // An empty language or database name means the current project.
-    int LoadSpelloutRule(int category, CString groupName, int ruleNumber, int& ruleKind, CString& rulesName,
-                         int& modification, CString& rulesParsing, CString& baseForm, CString& morpheme,
-                         CString& parsing, CString& comment, int& status, CString& infixPlaceHolder,
-                         CString& targetWord, CString& commentFonts, CString& tableComments, CString& nameFonts,
-                         CString& grammarTopics, CString& inputStructures, CString& outputStructures, int table,
-                         CString language = CString());
-    int LoadLexicalRule(int category, CString formName, int n, int& ruleType, CString& rulesName, int& modification,
-                        CString& rulesParsing, CString& baseForm, CString& morpheme, CString& extraMorpheme,
-                        CString& comment, int& status, CString& infixParsing, CString& triggerWords,
-                        CString& commentFonts, CString& tableComments, CString& nameFonts, CString& grammarTopics,
-                        CString database = CString());
-    // Writers: position -1 appends a rule, another position rewrites that
-    // row; a position with no row writes nothing. The spellout writer takes
-    // table 2 as Rules_PronounSpellout, anything else as Rules_Spellout, and
-    // refuses a RulesParsing over 199,999 characters with a message.
-    void SaveSpelloutRule(int position, int category, CString groupName, int kind, CString rulesName, int modification,
-                          CString rulesParsing, CString baseForm, CString morpheme, CString parsing, CString comment,
-                          BOOL status, CString infixPlaceHolder, CString targetWord, CString commentFonts,
-                          CString tableComments, CString nameFonts, CString grammarTopics, CString inputStructures,
-                          CString outputStructures, int table, BOOL clearReferences);
-    void SaveLexicalRule(int position, int category, CString formName, int kind, CString rulesName, int modification,
-                         CString rulesParsing, CString baseForm, CString morpheme, CString extraMorpheme,
-                         CString comment, BOOL status, CString infixParsing, CString triggerWords,
-                         CString commentFonts, CString tableComments, CString nameFonts, CString grammarTopics);
-    // The tags ("|"-ended, each once) the simple and table spellout rules of a
-    // category use for a modification kind, then the column tags of its
-    // Phrase Builder rules. Table 2 reads Rules_PronounSpellout.
-    CString CollectSpelloutParsings(int category, int modification, int table, CString language = CString());
-    // The affix tags of the simple and table rules of a group (Rules_Spellout)
-    // or, for table 1, of a lexical form (Rules_Lexical), "|"-ended.
-    CString GetAffixTags(int table, int category, CString key, int modification);
-    // The words the Add Word, Add Word table and Phrase Builder rules of a
-    // category add under a tag, "|"-ended, each once.
-    CString GetWordsAddedByRules(int category, CString tag, BOOL cutGloss);
-    // Recording the verse where a layered rule n of a group applied, in the
-    // cell (section, row and for tables column) of its References. Book,
-    // chapter and verse all 0 empty the rule's References.
-    void SetPhraseBuilderReferences(int ruleType, int category, CString groupName, int n, int section, int row,
-                                    int book, int chapter, int verse);
-    void SetTableReferences(int ruleType, int category, CString groupName, int n, int section, int row, int column,
-                            int book, int chapter, int verse);
-    // Records a verse in the "|"-field of a Suppletive Forms rule (type 4 or
-    // 14) that belongs to the applied layer; a field keeps its newest 240
-    // characters. A reference 0,0,0 names no verse and records nothing.
-    void SetSpelloutGroupReferences(int ruleType, int category, CString groupName, int ruleNumber, int fieldIndex,
-                                    int book, int chapter, int verse);
-    // The Suppletive Forms rules (RuleType 5) of the category in
-    // Rules_Lexical and Rules_Spellout lose the layers named by the EntryID;
-    // a rule left without layers is deleted.
-    void RemoveSuppletiveLayers(int category, CString entryId);
-
     // ---- References and display --------------------------------------------
 };
 

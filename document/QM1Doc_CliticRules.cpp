@@ -9,38 +9,7 @@ BOOL CQM1Doc::StoreRuleRow(const CString& table, int position,
 {
     if (position < -1 || !OpenTableRecordset(table))
         return FALSE;
-    CDaoRecordset& rs = *CurrentRecordset;
-    const bool adding = position == -1;
-    try {
-        if (adding) {
-            rs.AddNew();
-        } else {
-            if (rs.IsEOF() || position >= rs.GetRecordCount())
-                return FALSE;
-            rs.MoveFirst();
-            if (position > 0)
-                rs.Move(position);
-            if (rs.IsEOF())
-                return FALSE;
-            rs.Edit();
-        }
-        setFields(rs);
-        rs.Update();
-        return TRUE;
-    } catch (const CDaoException& e) {
-        if (rs.GetEditMode() != dbEditNone)
-            rs.CancelUpdate();
-        ShowEngineError(adding ? u"Couldn't add a new record--Exception: " : u"Couldn't update the record--Exception: ",
-                        e);
-    } catch (const std::bad_alloc&) {
-        if (rs.GetEditMode() != dbEditNone)
-            rs.CancelUpdate();
-        AfxMessageBox(adding ? u"Failed to add a new record--Memory exception thrown."
-                             : u"Failed to update the record--Memory exception thrown.");
-    }
-    if (adding)
-        CloseRecordset();
-    return FALSE;
+    return WriteRuleRow(position, setFields);
 }
 
 BOOL CQM1Doc::RuleTextsFit(std::initializer_list<const CString*> texts)

@@ -30,6 +30,14 @@ BOOL CQM1Doc::RuleRowValuesFit(const RuleRowValues& values)
 
 BOOL CQM1Doc::WriteRuleRow(int position, const RuleRowValues& values)
 {
+    return WriteRuleRow(position, [&values](CDaoRecordset& rs) {
+        for (const auto& [field, value] : values)
+            rs.SetFieldValue(field, value);
+    });
+}
+
+BOOL CQM1Doc::WriteRuleRow(int position, const std::function<void(CDaoRecordset&)>& setFields)
+{
     if (!CurrentRecordset || position < -1)
         return FALSE;
     CDaoRecordset& rs = *CurrentRecordset;
@@ -47,8 +55,7 @@ BOOL CQM1Doc::WriteRuleRow(int position, const RuleRowValues& values)
                 return FALSE;
             rs.Edit();
         }
-        for (const auto& [field, value] : values)
-            rs.SetFieldValue(field, value);
+        setFields(rs);
         rs.Update();
         return TRUE;
     } catch (const CDaoException& e) {

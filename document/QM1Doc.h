@@ -1220,6 +1220,11 @@ public:
     // AnyCategory), the group's name compared exactly.
     static constexpr int AnyCategory = -32768;
     int FindExactGroupRule(const CString& table, LPCTSTR groupField, const CString& groupName, int category, int n);
+    // Rewrites the rows of the current recordset, in order, with their values
+    // after the row at fromPosition moved to toPosition, all or nothing;
+    // FALSE when nothing moved (positions outside, or the engine refused).
+    BOOL RewriteRowsWithOneMoved(std::vector<std::vector<COleVariant>>& rows, const std::vector<CString>& fields,
+                                 int fromPosition, int toPosition);
     // Leaves CurrentRecordset on the row at a position; FALSE when missing.
     BOOL OpenRuleRowAt(const CString& table, int position);
     // Fields of the current row: other types read as empty, nullValue, on.

@@ -313,28 +313,10 @@ void CQM1Doc::ReorderRuleGroups(int ruleType, int category, int fromPosition, in
         AfxMessageBox(u"Memory exception for Group Name array.  Won't be able to reorder the groups.");
         return;
     }
-    const int n = static_cast<int>(groups.size());
-    if (fromPosition < 0 || fromPosition >= n || toPosition < 0 || toPosition >= n || fromPosition == toPosition)
-        return;
-    std::vector<COleVariant> moving = std::move(groups[static_cast<std::size_t>(fromPosition)]);
-    groups.erase(groups.begin() + fromPosition);
-    groups.insert(groups.begin() + toPosition, std::move(moving));
     // Every row is rewritten, or none: a move that stopped half way would
     // leave one group's name on two rows.
-    try {
-        CDaoTransaction transaction(*CurrentDatabase);
-        int k = 0;
-        for (rs.MoveFirst(); !rs.IsEOF() && k < n; rs.MoveNext(), ++k) {
-            rs.Edit();
-            for (std::size_t f = 0; f < fields.size(); ++f)
-                rs.SetFieldValue(fields[f], groups[static_cast<std::size_t>(k)][f]);
-            rs.Update();
-        }
-        transaction.Commit();
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    if (!RewriteRowsWithOneMoved(groups, fields, fromPosition, toPosition))
         return;
-    }
     MarkRulesStale(ruleType);
 }
 

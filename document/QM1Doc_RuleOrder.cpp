@@ -36,14 +36,6 @@ BOOL RuleTableIsThere(CDaoDatabase& database, const CString& table)
     }
 }
 
-// Sets a field of the row being edited, Null included.
-void SetValue(CDaoRecordset& rs, const CString& field, const COleVariant& value)
-{
-    if (value.IsNull() || value.IsEmpty())
-        rs.SetFieldValueNull(field);
-    else
-        rs.SetFieldValue(field, value);
-}
 
 // The families whose rules are found by group name alone, as they are
 // counted: the rules a move or a reference addresses are those a walk over
@@ -115,28 +107,10 @@ void CQM1Doc::ReorderRules(int ruleType, int category, int groupNumber, int from
         AfxMessageBox(u"Memory exception for rule array.  Won't be able to reorder the rules.");
         return;
     }
-    const int n = static_cast<int>(rules.size());
-    if (fromPosition < 0 || fromPosition >= n || toPosition < 0 || toPosition >= n || fromPosition == toPosition)
-        return;
-    std::vector<COleVariant> moving = std::move(rules[static_cast<std::size_t>(fromPosition)]);
-    rules.erase(rules.begin() + fromPosition);
-    rules.insert(rules.begin() + toPosition, std::move(moving));
     // All rows of the group are rewritten or none: a move stopped half way
     // would hold one rule twice and lose another.
-    try {
-        CDaoTransaction transaction(*CurrentDatabase);
-        int k = 0;
-        for (rs.MoveFirst(); !rs.IsEOF() && k < n; rs.MoveNext(), ++k) {
-            rs.Edit();
-            for (std::size_t f = 0; f < fields.size(); ++f)
-                SetValue(rs, fields[f], rules[static_cast<std::size_t>(k)][f]);
-            rs.Update();
-        }
-        transaction.Commit();
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    if (!RewriteRowsWithOneMoved(rules, fields, fromPosition, toPosition))
         return;
-    }
     MarkRulesStale(ruleType);
 }
 
@@ -366,4 +340,37 @@ void CQM1Doc::CountNewRulesPerChapter(CString chapterText)
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
+}
+
+BOOL CQM1Doc::RewriteRowsWithOneMoved(std::vector<std::vector<COleVariant>>& rows, const std::vector<CString>& fields,
+                                      int fromPosition, int toPosition)
+{
+    const int n = static_cast<int>(rows.size());
+    if (fromPosition < 0 || fromPosition >= n || toPosition < 0 || toPosition >= n || fromPosition == toPosition)
+        return FALSE;
+    std::vector<COleVariant> moving = std::move(rows[static_cast<std::size_t>(fromPosition)]);
+    rows.erase(rows.begin() + fromPosition);
+    rows.insert(rows.begin() + toPosition, std::move(moving));
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        CDaoTransaction transaction(*CurrentDatabase);
+        int k = 0;
+        for (rs.MoveFirst(); !rs.IsEOF() && k < n; rs.MoveNext(), ++k) {
+            rs.Edit();
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                // Null stays Null.
+                const COleVariant& value = rows[static_cast<std::size_t>(k)][f];
+                if (value.IsNull() || value.IsEmpty())
+                    rs.SetFieldValueNull(fields[f]);
+                else
+                    rs.SetFieldValue(fields[f], value);
+            }
+            rs.Update();
+        }
+        transaction.Commit();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+    return FALSE;
 }

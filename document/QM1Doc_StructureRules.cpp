@@ -11,13 +11,6 @@ const LPCTSTR NoFlags = u"0000000000000000000000000";
 // The longest text a field of a rule takes.
 constexpr int MaxRuleText = 499999;
 
-CString Quoted(const CString& name)
-{
-    CString quoted = name;
-    quoted.Replace(u"\"", u"\"\"");
-    return u"\"" + quoted + u"\"";
-}
-
 }  // namespace
 
 BOOL CQM1Doc::IsProjectStructureKind(int kind)

@@ -1201,6 +1201,8 @@ public:
     int LoadedRuleType = 0;
     int LoadedRuleCategory = 0;
     BOOL RestructuringRulesChanged = TRUE;
+    // Which of the two (2 or 10) LoadedRestructuringRules holds; -1 neither.
+    int LoadedRestructuringType = -1;
     BOOL ThetaGridRulesChanged = TRUE;
     CStringArray LoadedRules;
     CStringArray LoadedRestructuringRules;

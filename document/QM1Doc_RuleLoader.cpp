@@ -238,8 +238,11 @@ void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
 CString CQM1Doc::LoadRules(int ruleType, int category, CString groupName, int n)
 {
     if (ruleType == 2 || ruleType == 10) {
+        // Source analyzing and transfer rules share one array: a request for
+        // the other type reads it again, so that neither is answered with
+        // the other's rules.
         LoadedRuleCategory = category;
-        LoadedRuleType = RestructuringRulesChanged ? 0 : ruleType;
+        LoadedRuleType = RestructuringRulesChanged || LoadedRestructuringType != ruleType ? 0 : ruleType;
     } else if (ruleType == 12) {
         LoadedRuleCategory = category;
         LoadedRuleType = ThetaGridRulesChanged ? 0 : ruleType;
@@ -253,8 +256,10 @@ CString CQM1Doc::LoadRules(int ruleType, int category, CString groupName, int n)
         ReloadRules(ruleType, category, rules);
         LoadedRuleType = ruleType;
         LoadedRuleCategory = category;
-        if (ruleType == 2 || ruleType == 10)
+        if (ruleType == 2 || ruleType == 10) {
             RestructuringRulesChanged = FALSE;
+            LoadedRestructuringType = ruleType;
+        }
         if (ruleType == 12)
             ThetaGridRulesChanged = FALSE;
     }

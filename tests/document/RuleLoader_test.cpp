@@ -66,16 +66,24 @@ TEST_F(RuleLoader, EveryFamilyOfTheDemoGrammarComesBackInItsGroupAndOrder)
     EXPECT_TRUE(script.Messages().empty());
 }
 
-TEST_F(RuleLoader, TransferAndSourceAnalyzingShareOneArrayThatOnlyTheFlagRefreshes)
+TEST_F(RuleLoader, TransferAndSourceAnalyzingRulesNeverAnswerForEachOther)
 {
     EXPECT_FALSE(doc.LoadRules(10, 1, u"Possession", 1).IsEmpty());
     EXPECT_FALSE(doc.RestructuringRulesChanged);
-    // Without the flag the source analyzing request is answered from the
-    // transfer rules already held.
-    EXPECT_FALSE(doc.LoadRules(2, 1, u"Possession", 1).IsEmpty());
-    doc.RestructuringRulesChanged = TRUE;
+    // One array holds either family: asking for the other reads it again
+    // even though no rule changed.
     EXPECT_TRUE(doc.LoadRules(2, 1, u"Possession", 1).IsEmpty());
-    EXPECT_FALSE(doc.RestructuringRulesChanged);
+    EXPECT_EQ(doc.LoadedRestructuringType, 2);
+    EXPECT_FALSE(doc.LoadRules(10, 1, u"Possession", 2).IsEmpty());
+    // Held and unchanged, a family is not read again.
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    ASSERT_TRUE(doc.OpenRuleRowAt(u"Rules_Transfer", 0));
+    doc.CurrentRecordset->Edit();
+    doc.CurrentRecordset->SetFieldValue(u"TriggerWord", COleVariant(u"changed"));
+    doc.CurrentRecordset->Update();
+    EXPECT_EQ(doc.LoadRules(10, 1, u"Possession", 1).Find(u"changed"), -1);
+    doc.RestructuringRulesChanged = TRUE;
+    EXPECT_NE(doc.LoadRules(10, 1, u"Possession", 1).Find(u"changed"), -1);
 }
 
 TEST_F(RuleLoader, AChangedRuleIsReadAgainOnlyOnceTheCacheIsMarked)

@@ -7,7 +7,7 @@
 
 namespace {
 
-class TenseAspectMoodRules : public ::testing::Test {
+class TenseRules : public ::testing::Test {
 protected:
     void SetUp() override { folder.CopyBuilt("Sample.mdb", "English.mdb"); }
     CTestProgramFolder folder;
@@ -27,7 +27,7 @@ Rule Read(CQM1Doc& doc, int row, const CString& database = CString())
     return r;
 }
 
-TEST_F(TenseAspectMoodRules, RowsAddedToReachAPositionAreNoActiveRules)
+TEST_F(TenseRules, RowsAddedToReachAPositionAreNoActiveRules)
 {
     doc.WriteTenseAspectMoodRule(0, u"first", u"", u"", u"", 1);
     doc.WriteTenseAspectMoodRule(3, u"Past", u"Perfect", u"a comment", u"fonts", 1);
@@ -46,7 +46,7 @@ TEST_F(TenseAspectMoodRules, RowsAddedToReachAPositionAreNoActiveRules)
     EXPECT_TRUE(script.Messages().empty());
 }
 
-TEST_F(TenseAspectMoodRules, ARewriteKeepsTheRowAndEmptiesItsReferences)
+TEST_F(TenseRules, ARewriteKeepsTheRowAndEmptiesItsReferences)
 {
     doc.WriteTenseAspectMoodRule(0, u"a", u"b", u"", u"", 1);
     ASSERT_TRUE(doc.OpenRuleRowAt(u"Rules_TenseAspectMood", 0));

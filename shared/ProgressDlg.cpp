@@ -8,6 +8,9 @@ CProgressDlg::CProgressDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
 
 BOOL CProgressDlg::Create()
 {
+    // Batch work collects its messages and goes on without the window.
+    if (!AfxGetMessageSink()->ShowsProgressWindows())
+        return TRUE;
     return CDialog::Create(IDD, m_pParentWnd ? m_pParentWnd : AfxGetMainWnd());
 }
 

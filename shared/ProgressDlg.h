@@ -15,7 +15,9 @@ public:
     // Bound to the progress template and `pParent`; Create makes it there.
     explicit CProgressDlg(CWnd* pParent);
 
-    // Creates the window; the template shows it at once.
+    // Creates the window; the template shows it at once. Where the message
+    // sink shows no progress windows (a batch) it makes none and the other
+    // calls do nothing; TRUE then as well.
     BOOL Create();
     using CDialog::Create;
     void SetTitle(const CString& title);

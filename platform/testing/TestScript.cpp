@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <sstream>
 #include <typeinfo>
 
@@ -30,20 +31,8 @@ std::string Utf8(const CString& s) { return s.ToUtf8(); }
 
 bool Offers(UINT type, int answer)
 {
-    switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-        return answer == IDOK || answer == IDCANCEL;
-    case MB_YESNOCANCEL:
-        return answer == IDYES || answer == IDNO || answer == IDCANCEL;
-    case MB_YESNO:
-        return answer == IDYES || answer == IDNO;
-    case MB_RETRYCANCEL:
-        return answer == IDRETRY || answer == IDCANCEL;
-    case MB_ABORTRETRYIGNORE:
-        return answer == IDABORT || answer == IDRETRY || answer == IDIGNORE;
-    default:
-        return answer == IDOK;
-    }
+    const std::vector<int> answers = AfxMessageBoxAnswers(type);
+    return std::find(answers.begin(), answers.end(), answer) != answers.end();
 }
 
 QWidget* ControlOf(CWnd& dlg, int id)
@@ -119,13 +108,7 @@ void CTestScript::AnswerMessageBox(int answer) { m_boxAnswers.push_back(answer);
 
 void CTestScript::AnswerMessageBox(const CString& text, int answer) { m_textAnswers[text] = answer; }
 
-std::vector<CString> CTestScript::MessageTexts() const
-{
-    std::vector<CString> texts;
-    for (const ShownMessage& m : m_messages)
-        texts.push_back(m.text);
-    return texts;
-}
+std::vector<CString> CTestScript::MessageTexts() const { return AfxMessageTexts(m_messages); }
 
 int CTestScript::MessageBox(const CString& text, const CString& caption, UINT type)
 {

@@ -23,10 +23,10 @@
 #include <typeindex>
 #include <vector>
 
-class CTestScript : public CScriptedPerson {
+class CTestScript : public CScriptedPerson, public CMessageSink {
 public:
-    // Installs itself in place of the person (the previous script comes back
-    // when this one goes).
+    // Installs itself in place of the person and as the message sink (the
+    // previous ones come back when this one goes). Progress windows show.
     CTestScript();
     ~CTestScript() override;
     CTestScript(const CTestScript&) = delete;
@@ -37,12 +37,7 @@ public:
     void AnswerMessageBox(int answer);
     // The answer to a box with exactly this text (every time it shows).
     void AnswerMessageBox(const CString& text, int answer);
-    struct ShownMessage {
-        CString text;
-        CString caption;
-        UINT type = 0;
-        int answer = 0;
-    };
+    using ShownMessage = AfxShownMessage;
     const std::vector<ShownMessage>& Messages() const { return m_messages; }
     std::vector<CString> MessageTexts() const;
     void ClearMessages() { m_messages.clear(); }
@@ -116,8 +111,11 @@ public:
     // Saves what the window shows as a PNG; TRUE when written.
     static BOOL SaveScreenshot(CWnd& wnd, const CString& path);
 
-    // CScriptedPerson
+    // CMessageSink
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
+    BOOL ShowsProgressWindows() override { return TRUE; }
+
+    // CScriptedPerson
     BOOL RunModalDialog(CDialog& dlg) override;
     BOOL ChooseFile(BOOL bOpen, const CString& filter, const CString& defExt, const CString& initialName,
         CString& path) override;
@@ -157,4 +155,5 @@ private:
     std::map<int, bool> m_keys;
     std::vector<CString> m_log;
     BOOL m_startResult = TRUE;
+    CMessageSinkInstaller m_installedSink{*this};
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Message boxes: OK, Yes/No, Yes/No/Cancel, OK/Cancel; the answer is IDOK,
 // IDYES, IDNO or IDCANCEL. The caption is string AFX_IDS_APP_TITLE (57344)
-// when it exists, else the application's name. Under a test script the
-// script answers; otherwise a real box is shown.
+// when it exists, else the application's name. The sink in charge
+// (platform/ui/MessageSink.h) answers: a real box in the program, the script
+// in a test, the default answer in a batch that collects its messages.
 #include "platform/afx/String.h"
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = 0, UINT nIDHelp = 0);

@@ -1,9 +1,10 @@
 #pragma once
-// The person at the keyboard, as the layer asks them: message boxes, modal
-// dialogs, file/font/print dialogs, context menus, the key state, the Cancel
+// The person at the keyboard, as the layer asks them: modal dialogs,
+// file/font/print dialogs, context menus, the key state, the Cancel
 // button of a long loop; and the outside world: starting processes, opening
 // documents and links, playing sounds. By default the layer asks Qt and the
 // desktop; a test installs a script (platform/testing) in their place.
+// Message boxes go to the message sink (MessageSink.h), which a script is too.
 #include "platform/afx/String.h"
 #include "platform/ui/LogFont.h"
 
@@ -30,8 +31,6 @@ class CScriptedPerson {
 public:
     virtual ~CScriptedPerson() = default;
 
-    // The answer to a message box (IDOK, IDYES, IDNO, IDCANCEL).
-    virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
     // Called inside DoModal after OnInitDialog; the script sets controls,
     // presses buttons and ends the dialog. FALSE when no handler exists for it.
     virtual BOOL RunModalDialog(CDialog& dlg) = 0;

@@ -3,6 +3,7 @@
 #include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/WindowMessageSink.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/Application.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QSettings>
 #include <QWidget>
+
+#include <optional>
 
 void AfxEndModalLoops(int result);
 
@@ -33,10 +36,16 @@ int AfxWinMain(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
-    AfxApplication qtApp(argc, argv);
+    // A host that made the Qt application already (a test) keeps its own.
+    std::optional<AfxApplication> qtApp;
+    if (!QCoreApplication::instance())
+        qtApp.emplace(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app)
         return -1;
+    // The program's boxes and progress windows reach the person at the screen.
+    CWindowMessageSink screen;
+    CMessageSinkInstaller installed(screen);
     app->SetCommandLine(argc, argv);
     if (!app->InitInstance()) {
         if (app->m_pMainWnd)

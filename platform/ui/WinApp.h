@@ -92,9 +92,10 @@ private:
     std::vector<CDocTemplate*> m_templates;
 };
 
-// The program's entry: makes the Qt application (text at 96 DPI), hands the
-// command line to the application object, runs InitInstance and then the
-// message loop; the exit code. main() is `return AfxWinMain(argc, argv);`
+// The program's entry: makes the Qt application (text at 96 DPI), puts the
+// screen in charge of message boxes and progress windows, hands the command
+// line to the application object, runs InitInstance and then the message
+// loop; the exit code. main() is `return AfxWinMain(argc, argv);`
 // with the application object a global.
 int AfxWinMain(int argc, char** argv);
 

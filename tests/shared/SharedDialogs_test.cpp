@@ -45,6 +45,20 @@ TEST(ProgressDlgTest, ShowsAtOnceWithItsTitleAndClampsThePosition)
     EXPECT_EQ(progress.GetPos(), 0);
 }
 
+// Batch work shows no progress window; the operation goes on as before.
+TEST(ProgressDlgTest, UnderACollectingBatchNoWindowIsMade)
+{
+    const qsizetype windows = QApplication::topLevelWidgets().size();
+    CCollectedMessages batch;
+    CProgressDlg progress;
+    EXPECT_TRUE(progress.Create());
+    progress.SetTitle(u"Sorting Expressions...");
+    progress.SetPos(40);
+    EXPECT_EQ(progress.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+    EXPECT_FALSE(progress.DestroyWindow());
+}
+
 // A long job's window with a Cancel button, as the program's long operations have.
 enum : UINT { IDD_LONG_JOB = 9201 };
 

@@ -106,6 +106,14 @@ public:
             });
     }
 
+    // QTreeWidget's destructor empties the model, which would call the
+    // lambdas above on this object after its own members are gone.
+    ~ListViewWidget() override
+    {
+        model()->disconnect(this);
+        selectionModel()->disconnect(this);
+    }
+
     int columns = 0;  // the columns inserted (Qt always keeps one)
     std::vector<int> formats;
     DWORD exStyle = 0;

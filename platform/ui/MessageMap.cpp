@@ -2,6 +2,7 @@
 
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/qt/WindowData.h"
 
 #include <cmath>
 
@@ -78,9 +79,22 @@ CWnd* WndFromLParam(LPARAM lp) { return CWnd::FromHandle(reinterpret_cast<HWND>(
 
 CScrollBar* ScrollBarFromLParam(LPARAM lp)
 {
-    // The sender (a scroll bar or a spin button) as the scroll-bar view of a
-    // window; CScrollBar adds no data to CWnd.
-    return static_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lp)));
+    // A scroll bar is passed as itself. Any other sender (a spin button) is
+    // no CScrollBar: it gets a scroll-bar object of its own on the same
+    // window, kept as long as the window, which handlers tell apart by id
+    // or handle.
+    const HWND h = reinterpret_cast<HWND>(lp);
+    CWnd* sender = CWnd::FromHandle(h);
+    if (!sender)
+        return nullptr;
+    if (auto* bar = dynamic_cast<CScrollBar*>(sender))
+        return bar;
+    WindowData* d = AfxWindowData(h);
+    if (!d->scrollView) {
+        d->scrollView = std::make_unique<CScrollBar>();
+        d->scrollView->m_hWnd = h;
+    }
+    return static_cast<CScrollBar*>(d->scrollView.get());
 }
 
 CDC* DCFromWParam(WPARAM wp) { return reinterpret_cast<CDC*>(wp); }

@@ -44,8 +44,10 @@ void AfxForgetWindow(const QWidget* widget, bool dying)
     d->timers.clear();
     if (d->onForget)
         d->onForget(dying);
-    if (d->temp)
-        d->temp->m_hWnd = nullptr;
+    for (CWnd* wrapper : {d->temp.get(), d->scrollView.get()}) {
+        if (wrapper)
+            wrapper->m_hWnd = nullptr;
+    }
     if (CWnd* p = d->permanent) {
         p->m_hWnd = nullptr;
         // The program ends when its main window goes.

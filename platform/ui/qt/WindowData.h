@@ -20,6 +20,7 @@ struct WindowData {
     CtlClass cls = CtlClass::Custom;
     CWnd* permanent = nullptr;      // the attached object
     std::unique_ptr<CWnd> temp;     // the wrapper GetDlgItem made
+    std::unique_ptr<CWnd> scrollView;  // a spin button seen as a scroll bar (WM_VSCROLL's sender)
     HWND owner = nullptr;
     CString text;                   // a label's text with its & prefixes
     int limitText = 0;              // a multi-line edit's limit (0: none)

@@ -65,6 +65,7 @@ public:
     NMITEMACTIVATE lastActivate;
     int dragFrom = -1;
     int dropOn = -2;
+    CWnd* scrollSender = nullptr;
 
     CComboBox m_language, m_constituent;
     CListBox m_words, m_chosen;
@@ -134,6 +135,7 @@ protected:
     }
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     {
+        scrollSender = pScrollBar;
         Hear("vscroll " + std::to_string(nSBCode) + " " + std::to_string(nPos) + " from " +
              std::to_string(pScrollBar ? pScrollBar->GetDlgCtrlID() : 0));
     }
@@ -512,6 +514,9 @@ TEST_F(ControlsTest, SpinShowsItsPositionInTheBuddyAndTellsTheParentOfEachMove)
     arrowButtons[0]->click();  // at the top: nothing moves, nothing is heard
     EXPECT_EQ(dlg.heard, (std::vector<std::string>{"vscroll 4 4 from 2007", "vscroll 8 4 from 2007"}));
     EXPECT_EQ(dlg.GetDlgItemInt(IDC_CHAPTER), 4u);
+    // The handler's scroll bar is a real one, on the spin's window.
+    ASSERT_NE(dynamic_cast<CScrollBar*>(dlg.scrollSender), nullptr);
+    EXPECT_EQ(dlg.scrollSender->m_hWnd, spin.m_hWnd);
 
     // A number typed in the buddy is where the next move starts; the Up and
     // Down keys in the buddy move the spin.

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "document/RecordsetValues.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {
-
-CString TextOf(const COleVariant& v) { return v.vt == VT_BSTR ? v.bstrVal : CString(); }
 
 // A field's value; Null when the table has no such field.
 COleVariant ReadFieldValue(CDaoRecordset& rs, LPCTSTR column)
@@ -22,25 +22,6 @@ COleVariant ReadFieldValue(CDaoRecordset& rs, LPCTSTR column)
     }
 }
 
-CString ReadText(CDaoRecordset& rs, LPCTSTR column)
-{
-    try {
-        return TextOf(rs.GetFieldValue(column));
-    } catch (const CDaoException&) {
-        return CString();
-    }
-}
-
-
-long RowCount(CDaoRecordset& rs)
-{
-    if (rs.IsEOF())
-        return 0;
-    rs.MoveLast();
-    const long n = rs.GetAbsolutePosition() + 1;
-    rs.MoveFirst();
-    return n;
-}
 
 // A stored list of one blank stands for no list.
 CString ListOf(const COleVariant& v)
@@ -107,13 +88,6 @@ CString JoinItems(const std::vector<CString>& items)
         list += items[k];
     }
     return list;
-}
-
-CString Decimal(int value)
-{
-    CString text;
-    text.Format(u"%d", value);
-    return text;
 }
 
 // One MappingRenumberMode change applied to a list; TRUE when it changed.

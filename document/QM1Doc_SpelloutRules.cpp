@@ -7,15 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "document/RecordsetValues.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {
 
 const char16_t* const LayerSeparator = u"~!!~";
-const char16_t* const CellSeparator = u">|<";
-
-// The field buffer every stored text passes through holds 499,999 characters.
-COleVariant StoredText(const CString& text) { return COleVariant(text.Left(499999)); }
 
 // A "~!!~"-separated text cut into its parts; the part after the last
 // separator is kept too (it is empty in a well-formed text).
@@ -35,36 +33,11 @@ std::vector<CString> SplitLayers(const CString& text)
     }
 }
 
-// Takes the part of a text up to a separator off its front, the separator
-// with it; without a separator the whole rest is the part.
-CString TakePart(CString& text, LPCTSTR separator)
-{
-    const int at = text.Find(separator);
-    if (at < 0)
-        return std::exchange(text, CString());
-    const CString part = text.Left(at);
-    text = text.Mid(at + CString(separator).GetLength());
-    return part;
-}
-
 // Appends an entry and "|" to a "|"-ended list unless the list has it.
 void AddOnce(CString& list, const CString& entry)
 {
     if ((u"|" + list).Find(u"|" + entry + u"|") < 0)
         list += entry + u"|";
-}
-
-// Whether the current database has a table, asked without a message: a
-// project made before the rule tables existed simply has no layers.
-BOOL HasTable(CDaoDatabase& db, LPCTSTR table)
-{
-    try {
-        CDaoTableDefInfo info;
-        db.GetTableDefInfo(table, info);
-        return TRUE;
-    } catch (const CDaoException&) {
-        return FALSE;
-    }
 }
 
 // The head of a Table or Phrase Builder layer: what follows its first ">|<",
@@ -93,12 +66,6 @@ std::vector<CString> ReadColumnLabels(CString& rest, int rows, int columns)
         labels.push_back(TakePart(rest, u"|"));
     }
     return labels;
-}
-
-CString BeforeFirst(const CString& text, LPCTSTR mark)
-{
-    const int at = text.Find(mark);
-    return at < 0 ? text : text.Left(at);
 }
 
 // Entries of a reference list: source text type, book, chapter, verse, "^".

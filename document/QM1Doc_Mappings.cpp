@@ -64,21 +64,6 @@ int ItemValue(const CString& item)
     return static_cast<int>(negative ? -value : value);
 }
 
-std::vector<CString> SplitItems(const CString& list)
-{
-    std::vector<CString> items;
-    int start = 0;
-    for (;;) {
-        const int comma = list.Find(u',', start);
-        if (comma < 0) {
-            items.push_back(list.Mid(start));
-            return items;
-        }
-        items.push_back(list.Mid(start, comma - start));
-        start = comma + 1;
-    }
-}
-
 CString JoinItems(const std::vector<CString>& items)
 {
     CString list;
@@ -95,7 +80,7 @@ BOOL RenumberItems(CString& list, int position, int mode)
 {
     std::vector<CString> kept;
     BOOL changed = FALSE;
-    for (const CString& item : SplitItems(list)) {
+    for (const CString& item : SplitAt(list, u",")) {
         const int value = ItemValue(item);
         switch (mode) {
         case CQM1Doc::MappingEntryInserted:
@@ -147,7 +132,7 @@ BOOL RemapItems(CString& list, const std::vector<int>& newIndexOfOld)
     if (list.IsEmpty())
         return FALSE;
     std::vector<CString> kept;
-    for (const CString& item : SplitItems(list)) {
+    for (const CString& item : SplitAt(list, u",")) {
         const int value = ItemValue(item);
         if (value > 0 && value < static_cast<int>(newIndexOfOld.size()) && newIndexOfOld[value] >= 0)
             kept.push_back(Decimal(newIndexOfOld[value] + 1));

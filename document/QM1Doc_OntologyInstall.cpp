@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "document/RecordsetValues.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
@@ -57,23 +58,6 @@ long CappedLeadingNumber(const CString& text)
 }
 
 short ToShort(long value) { return static_cast<short>(std::clamp<long>(value, -32768, 32767)); }
-
-// The parts of a text up to each separator; the last part is what follows
-// the last separator.
-std::vector<CString> SplitAt(const CString& text, const CString& separator)
-{
-    std::vector<CString> parts;
-    int start = 0;
-    for (;;) {
-        const int at = text.Find(separator, start);
-        if (at < 0) {
-            parts.push_back(text.Mid(start));
-            return parts;
-        }
-        parts.push_back(text.Mid(start, at - start));
-        start = at + separator.GetLength();
-    }
-}
 
 // The counterpart of every current concept among the new ones (-1 for none):
 // a name that stands alone around its place in both lists is matched by name,

@@ -15,24 +15,6 @@ namespace {
 
 const char16_t* const LayerSeparator = u"~!!~";
 
-// A "~!!~"-separated text cut into its parts; the part after the last
-// separator is kept too (it is empty in a well-formed text).
-std::vector<CString> SplitLayers(const CString& text)
-{
-    const CString separator = LayerSeparator;
-    std::vector<CString> parts;
-    int start = 0;
-    for (;;) {
-        const int at = text.Find(separator, start);
-        if (at < 0) {
-            parts.push_back(text.Mid(start));
-            return parts;
-        }
-        parts.push_back(text.Mid(start, at - start));
-        start = at + separator.GetLength();
-    }
-}
-
 // Appends an entry and "|" to a "|"-ended list unless the list has it.
 void AddOnce(CString& list, const CString& entry)
 {
@@ -260,7 +242,7 @@ CString CQM1Doc::CollectSpelloutParsings(int category, int modification, int tab
             !CurrentRecordset)
             return tags;
         for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-            for (const CString& layer : SplitLayers(RuleText(u"RulesParsing"))) {
+            for (const CString& layer : SplitAt(RuleText(u"RulesParsing"), LayerSeparator)) {
                 CString rest = layer;
                 const int at = rest.Find(CellSeparator);
                 if (at >= 0)
@@ -365,7 +347,7 @@ CString CQM1Doc::GetWordsAddedByRules(int category, CString tag, BOOL cutGloss)
                                    {COleVariant(static_cast<long>(category)), COleVariant(tag)}) &&
                 CurrentRecordset)
                 for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-                    for (const CString& layer : SplitLayers(RuleText(u"RulesParsing"))) {
+                    for (const CString& layer : SplitAt(RuleText(u"RulesParsing"), LayerSeparator)) {
                         CString rest;
                         int rows = 0, columns = 0;
                         if (!ReadLayerHead(layer, rest, rows, columns) || rows <= 0 || columns <= 0)
@@ -393,7 +375,7 @@ CString CQM1Doc::GetWordsAddedByRules(int category, CString tag, BOOL cutGloss)
                                    {COleVariant(static_cast<long>(category))}) &&
                 CurrentRecordset)
                 for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-                    for (const CString& layer : SplitLayers(RuleText(u"RulesParsing"))) {
+                    for (const CString& layer : SplitAt(RuleText(u"RulesParsing"), LayerSeparator)) {
                         CString rest;
                         int rows = 0, columns = 0;
                         if (!ReadLayerHead(layer, rest, rows, columns))
@@ -545,8 +527,8 @@ void CQM1Doc::RemoveSuppletiveLayers(int category, CString entryId)
                 const CString parsing = RuleText(u"RulesParsing");
                 if ((LayerSeparator + parsing).Find(named) < 0)
                     continue;
-                const std::vector<CString> layers = SplitLayers(parsing);
-                const std::vector<CString> comments = SplitLayers(RuleText(u"TableComments"));
+                const std::vector<CString> layers = SplitAt(parsing, LayerSeparator);
+                const std::vector<CString> comments = SplitAt(RuleText(u"TableComments"), LayerSeparator);
                 CString keptLayers, keptComments;
                 for (std::size_t n = 0; n < layers.size(); ++n) {
                     const int cell = layers[n].Find(CellSeparator);

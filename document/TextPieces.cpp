@@ -14,6 +14,21 @@ CString TakePart(CString& text, LPCTSTR separator)
     return part;
 }
 
+std::vector<CString> SplitAt(const CString& text, const CString& separator)
+{
+    std::vector<CString> parts;
+    int start = 0;
+    for (;;) {
+        const int at = text.Find(separator, start);
+        if (at < 0) {
+            parts.push_back(text.Mid(start));
+            return parts;
+        }
+        parts.push_back(text.Mid(start, at - start));
+        start = at + separator.GetLength();
+    }
+}
+
 CString BeforeFirst(const CString& text, LPCTSTR mark)
 {
     const int at = text.Find(mark);

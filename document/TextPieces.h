@@ -1,6 +1,8 @@
 #pragma once
 // Taking stored texts apart and writing numbers into them, the same way in
 // every file that reads the document's lists, rule cells and line-based texts.
+#include <vector>
+
 #include "platform/afx.h"
 
 // Between the cells of a table row in a rule's text.
@@ -11,6 +13,9 @@ inline constexpr const char16_t* kLineEnd = u"\r\n";
 // Takes the part of a text up to a separator off its front, the separator
 // with it; without a separator the whole rest is the part.
 CString TakePart(CString& text, LPCTSTR separator);
+// The parts of a text up to each separator; the last part is what follows
+// the last separator (empty when the text ends with one).
+std::vector<CString> SplitAt(const CString& text, const CString& separator);
 // The text up to the first mark; all of it when there is no mark.
 CString BeforeFirst(const CString& text, LPCTSTR mark);
 // The items of a list separated by "^" (a last "^" may end it); 0 for "".

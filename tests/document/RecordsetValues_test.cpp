@@ -123,6 +123,8 @@ TEST(TextPieces, PartsAreTakenOffTheFront)
     text = u"no separator";
     EXPECT_EQ(TakePart(text, CellSeparator), CString(u"no separator"));
     EXPECT_EQ(text, CString());
+    EXPECT_EQ(SplitAt(u"a~!!~b~!!~", u"~!!~"), (std::vector<CString>{u"a", u"b", u""}));
+    EXPECT_EQ(SplitAt(u"", u","), std::vector<CString>{CString()});
     EXPECT_EQ(BeforeFirst(u"N-Noun~x", u"~"), CString(u"N-Noun"));
     EXPECT_EQ(BeforeFirst(u"N-Noun", u"~"), CString(u"N-Noun"));
 }

@@ -3,12 +3,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "document/RecordsetValues.h"
+
 namespace {
 
 using T = PropertyType;
 using F = PropertyFamily;
 
-COleVariant YesNo(bool v) { return COleVariant(static_cast<short>(v ? 1 : 0), VT_BOOL); }
 COleVariant Int(short v) { return COleVariant(v, VT_I2); }
 COleVariant Colour(BYTE r, BYTE g, BYTE b) { return COleVariant(static_cast<long>(RGB(r, g, b)), VT_I4); }
 COleVariant Text(const char16_t* v) { return COleVariant(CString(v)); }

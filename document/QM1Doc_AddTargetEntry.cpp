@@ -14,13 +14,13 @@
 
 namespace {
 
-struct CategoryWords {
+struct CategoryNameForms {
     LPCTSTR plural;
     LPCTSTR singular;
     int warningMargin;
 };
 
-constexpr CategoryWords Words[CTargetLexicon::CategoryCount] = {
+constexpr CategoryNameForms Words[CTargetLexicon::CategoryCount] = {
     {u"nouns", u"noun", 25},           {u"verbs", u"verb", 25},
     {u"adjectives", u"adjective", 25}, {u"adverbs", u"adverb", 25},
     {u"adpositions", u"adposition", 25}, {u"conjunctions", u"conjunction", 25},
@@ -105,7 +105,7 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive)
     CTargetLexicon::Category* lists = TargetLexicon.Get(category);
     if (!lists)
         return finish(TargetEntryFailed);
-    const CategoryWords& words = Words[category - 1];
+    const CategoryNameForms& words = Words[category - 1];
     CString stem = entry;
     CString constituents;
     const int caret = entry.Find(u'^');

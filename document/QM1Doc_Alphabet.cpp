@@ -3,19 +3,10 @@
 // Sorting_Sequence), and the copy of another project's alphabet tables.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 namespace {
-
-CString TextOf(CDaoRecordset& rs, LPCTSTR name)
-{
-    try {
-        COleVariant v = rs.GetFieldValue(name);
-        return v.IsText() ? v.bstrVal : CString();
-    } catch (const CDaoException&) {
-        return CString();
-    }
-}
 
 // A table's rows, each as its field values by name, in ID order.
 using TableRows = std::vector<std::vector<COleVariant>>;
@@ -45,8 +36,8 @@ void CQM1Doc::GetSortingSequence(CString& sequence, CString& ignoredCharacters, 
     if (OpenDatabase(SortingSequenceDatabase(target)) && OpenTableRecordset(u"Sorting_Sequence")) {
         try {
             if (!CurrentRecordset->IsEOF()) {
-                sequence = TextOf(*CurrentRecordset, u"Sequence");
-                ignoredCharacters = TextOf(*CurrentRecordset, u"IgnoredCharacters");
+                sequence = ReadText(*CurrentRecordset, u"Sequence");
+                ignoredCharacters = ReadText(*CurrentRecordset, u"IgnoredCharacters");
                 COleVariant type = CurrentRecordset->GetFieldValue(u"UnicodeFontType");
                 if (type.vt == VT_I2)
                     unicodeFontType = type.iVal;
@@ -198,8 +189,8 @@ CString CQM1Doc::GetCharacterTablesFromDatabase(CString database, CString table)
     try {
         if (CurrentRecordset->IsEOF())
             return CString();
-        return TextOf(*CurrentRecordset, u"Sequence") + u"^!^" + TextOf(*CurrentRecordset, u"IgnoredCharacters") +
-            u"^!^" + TextOf(*CurrentRecordset, u"SentenceFinalCharacters") + u"^!^";
+        return ReadText(*CurrentRecordset, u"Sequence") + u"^!^" + ReadText(*CurrentRecordset, u"IgnoredCharacters") +
+            u"^!^" + ReadText(*CurrentRecordset, u"SentenceFinalCharacters") + u"^!^";
     } catch (const CDaoException&) {
         return CString();
     }
@@ -261,7 +252,7 @@ void CQM1Doc::LoadSentenceFinalCharacters()
         return;
     try {
         if (!CurrentRecordset->IsEOF())
-            SortingSentenceFinalCharacters = TextOf(*CurrentRecordset, u"SentenceFinalCharacters");
+            SortingSentenceFinalCharacters = ReadText(*CurrentRecordset, u"SentenceFinalCharacters");
     } catch (const CDaoException&) {
     }
 }

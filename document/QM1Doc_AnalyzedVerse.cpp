@@ -2,29 +2,11 @@
 // analysis text itself is CAnalyzedVerse's format.
 #include "document/QM1Doc.h"
 
+#include "document/VerseBooks.h"
 #include "platform/ui.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
-
-const CString MyExamplesTable = u"Source_My_Examples";
-const int MyExamplesBook = 11;
-
-// The book table of a verse; "My Examples" of the grammar introduction is a
-// table of the project.
-CString BookTable(int book, int type, CQM1Doc* doc)
-{
-    if (type == GrammarIntroduction && book == MyExamplesBook)
-        return MyExamplesTable;
-    return CReferenceUtils::GetBookName(book, type, doc);
-}
-
-BOOL InCounts(int book, int chapter, int verse, int type, CQM1Doc* doc)
-{
-    return book >= 1 && book <= CReferenceUtils::GetBookCount(type, doc) && chapter >= 1 &&
-        chapter <= CReferenceUtils::GetChapterCount(book, type) && verse >= 1 &&
-        verse <= CReferenceUtils::GetVerseCount(book, chapter, type, doc);
-}
 
 void ShowNoVerseRow()
 {

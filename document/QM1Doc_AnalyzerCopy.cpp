@@ -5,17 +5,13 @@
 #include <new>
 #include <vector>
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 namespace {
 
 // The Analyzer project's name as the current language.
 const char16_t* const AnalyzerLanguage = u"Analyzer";
-
-CString TextOf(const COleVariant& v)
-{
-    return v.IsText() ? v.bstrVal : CString();
-}
 
 short LevelOf(const COleVariant& v)
 {

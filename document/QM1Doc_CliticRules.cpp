@@ -2,6 +2,7 @@
 // copying, clitic, phrase structure and relative-clause rows share.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 BOOL CQM1Doc::StoreRuleRow(const CString& table, int position,
@@ -26,9 +27,6 @@ BOOL CQM1Doc::RuleTextsFit(std::initializer_list<const CString*> texts)
 }
 
 namespace {
-
-COleVariant Int16(int value) { return COleVariant(static_cast<short>(value), VT_I2); }
-COleVariant YesNo(BOOL value) { return COleVariant(static_cast<short>(value ? -1 : 0), VT_BOOL); }
 
 // Appends an item and "|" unless the list already holds it.
 void AddDistinct(CString& list, const CString& item)

@@ -8,18 +8,16 @@
 #include <memory>
 #include <new>
 
+#include "document/ComplexConceptRows.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
 namespace {
 
-constexpr LPCTSTR ComplexConceptsTable = u"Rules_ComplexConcepts";
 const CString ZeroFlags(u"0000000000000000000000000");
 
-bool IsComplexGroup(const CString& name) { return name.Left(7) == u"Complex"; }
-
 // The leading number of a text typed by a person; 0 when there is none.
-float LeadingNumber(const CString& text)
+float LeadingFloat(const CString& text)
 {
     const double value = _ttof(text.GetString());
     return std::isfinite(value) ? static_cast<float>(value) : 0.0f;
@@ -282,7 +280,7 @@ void CQM1Doc::CopyComplexConceptRulesToOntology()
     version.Format(u"%f", static_cast<double>(GetComplexConceptInsertionRulesVersion(OntologyDatabaseName)));
     version = version.Left(4);
     if (ComplexConceptVersionDialog && ComplexConceptVersionDialog(*this, version))
-        SetComplexConceptInsertionRulesVersion(LeadingNumber(version), OntologyDatabaseName);
+        SetComplexConceptInsertionRulesVersion(LeadingFloat(version), OntologyDatabaseName);
     AfxMessageBox(u"The Complex Concept Insertion rules have been copied to the Ontology.");
 }
 

@@ -8,16 +8,9 @@
 #include <new>
 #include <utility>
 
+#include "document/ComplexConceptRows.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
-
-namespace {
-
-constexpr LPCTSTR ComplexConceptsTable = u"Rules_ComplexConcepts";
-
-bool IsComplexGroup(const CString& name) { return name.Left(7) == u"Complex"; }
-
-}  // namespace
 
 void CQM1Doc::CopyComplexConceptRulesFromOntology()
 {

@@ -1,19 +1,8 @@
 // Deleting one rule, named by its address, from its family's table.
 #include "document/QM1Doc.h"
 
+#include "document/CodeIn.h"
 #include "platform/ui.h"
-
-namespace {
-
-bool IsOneOf(int code, std::initializer_list<int> codes)
-{
-    for (int c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
-
-}  // namespace
 
 void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, BOOL targetSide)
 {
@@ -24,15 +13,15 @@ void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, B
     // phrase structure rules of source analysis are kept in the ontology
     // whatever the source text, so they are deleted there.
     CString database;
-    if (!targetSide && IsOneOf(ruleType, {17, 18, 19, 20}))
+    if (!targetSide && CodeIn(ruleType, {17, 18, 19, 20}))
         database = OntologyDatabaseName;
     if (!OpenRuleDatabase(targetSide, database))
         return;
     const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";
     int position;
-    if (IsOneOf(ruleType, {16, 21}))
+    if (CodeIn(ruleType, {16, 21}))
         position = FindRuleRow(table, CString(), {}, n);
-    else if (IsOneOf(ruleType, {2, 3, 5, 7, 10, 12, 13, 15, 22, 23}))
+    else if (CodeIn(ruleType, {2, 3, 5, 7, 10, 12, 13, 15, 22, 23}))
         position = FindRuleRow(table, groupField + u"=?", {COleVariant(groupName)}, n);
     else
         position = FindRuleRow(table, u"SyntacticCategory=? AND " + groupField + u"=?",

@@ -56,7 +56,7 @@ LevelFeatures PhraseLevel(int category, int phraseCategory)
     return {phrase, PhraseCaption(phrase)};
 }
 
-CString SourceTextName(TCHAR letter)
+CString SourceTextNameOfLetter(TCHAR letter)
 {
     static const char16_t* const names[] = {u"Hebrew OT",          u"Greek NT",
                                             u"Greek Grammar Introduction", u"Missions Documents",
@@ -210,7 +210,7 @@ CString CQM1Doc::DescribeFeatureCodes(int category, CString featureCodes, CStrin
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].negated)
                 text += u"NOT ";
-            text += SourceTextName(items[i].letter);
+            text += SourceTextNameOfLetter(items[i].letter);
             if (i + 1 < items.size())
                 text += items[i].negated ? u" and " : u" or ";
         }

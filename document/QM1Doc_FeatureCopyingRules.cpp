@@ -2,12 +2,11 @@
 // feature collapsing rows; feature setting rule rows of source analysis.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {
-
-COleVariant Int16(int value) { return COleVariant(static_cast<short>(value), VT_I2); }
-COleVariant YesNo(BOOL value) { return COleVariant(static_cast<short>(value ? -1 : 0), VT_BOOL); }
 
 // Takes the next item off a "^"-separated list (the last one may lack its
 // "^"); the list is then shorter by that item.
@@ -17,16 +16,6 @@ CString TakeItem(CString& items)
     CString item = caret >= 0 ? items.Left(caret) : items;
     items = caret >= 0 ? items.Mid(caret + 1) : CString();
     return item;
-}
-
-int CountItems(CString items)
-{
-    int count = 0;
-    while (!items.IsEmpty()) {
-        TakeItem(items);
-        ++count;
-    }
-    return count;
 }
 
 // Item k (from 1) of a list: the text before its k-th "^".

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "document/RecordsetValues.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {
@@ -19,12 +21,6 @@ struct SourceFeatureRow {
     CString name, originalName, values, originalValues, examples, originalExamples;
     short width = 0;
 };
-
-CString TextOf(CDaoRecordset& rs, LPCTSTR field)
-{
-    const COleVariant value = rs.GetFieldValue(field);
-    return value.IsText() ? CString(value.bstrVal) : CString();
-}
 
 SourceFeatureRow ReadRow(CDaoRecordset& rs)
 {
@@ -63,16 +59,6 @@ CString CategoryPluralName(int category)
 BOOL HasCode(const CString& values, TCHAR code)
 {
     return values.Find(u"/" + CString(code) + u"|") >= 0;
-}
-
-// The name of the value whose code is `code` in a value list.
-CString ValueNameOfCode(const CString& values, TCHAR code)
-{
-    const int at = values.Find(u"/" + CString(code) + u"|");
-    if (at < 0)
-        return CString();
-    const CString before = values.Left(at);
-    return before.Mid(before.ReverseFind(u'|') + 1);
 }
 
 // Reads the rows of one category of Features_Source of the current database.

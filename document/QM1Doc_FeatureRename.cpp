@@ -2,28 +2,10 @@
 // row, and the column widths and rules that name it.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 namespace {
-
-CString TextOf(CDaoRecordset& rs, LPCTSTR field)
-{
-    const COleVariant value = rs.GetFieldValue(field);
-    return value.IsText() ? CString(value.bstrVal) : CString();
-}
-
-// Rule tables come with the rule store: a project without one has no rule
-// there to rename, and that is not worth a message.
-BOOL HasTable(CDaoDatabase& database, LPCTSTR table)
-{
-    try {
-        CDaoTableDefInfo info;
-        database.GetTableDefInfo(table, info);
-        return TRUE;
-    } catch (const CDaoException&) {
-        return FALSE;
-    }
-}
 
 // The letter that starts a word category's label prefix ("N-" ...).
 TCHAR CategoryLetter(int category)

@@ -2,21 +2,11 @@
 // the value lists that give each value its one-character code.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {
-
-// A text field of the current row; anything else (Null, a number, a field
-// the table does not have) reads as the empty text.
-CString TextField(CDaoRecordset& rs, LPCTSTR name)
-{
-    try {
-        COleVariant v = rs.GetFieldValue(name);
-        return v.IsText() ? v.bstrVal : CString();
-    } catch (const CDaoException&) {
-        return CString();
-    }
-}
 
 CString DatabaseOrProject(const CString& database, const CString& language)
 {
@@ -63,7 +53,7 @@ BOOL CQM1Doc::OpenFeatureRows(int category, const CString& featureName, BOOL tar
             return !CurrentRecordset->IsEOF();
         // SQL compares names without regard to case; feature names are exact.
         while (!CurrentRecordset->IsEOF()) {
-            if (TextField(*CurrentRecordset, u"FeatureName") == featureName)
+            if (ReadText(*CurrentRecordset, u"FeatureName") == featureName)
                 return TRUE;
             CurrentRecordset->MoveNext();
         }
@@ -93,7 +83,7 @@ CString CQM1Doc::GetFeatureName(int category, int position, BOOL target, CString
         if (position > CurrentRecordset->GetRecordCount())
             return CString();
         CurrentRecordset->SetAbsolutePosition(position - 1);
-        return TextField(*CurrentRecordset, u"FeatureName");
+        return ReadText(*CurrentRecordset, u"FeatureName");
     } catch (const CDaoException&) {
         return CString();
     }
@@ -103,7 +93,7 @@ CString CQM1Doc::LookupFeatureValues(int category, CString featureName, BOOL tar
 {
     if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, target, database))
         return CString();
-    return TextField(*CurrentRecordset, u"FeatureValues");
+    return ReadText(*CurrentRecordset, u"FeatureValues");
 }
 
 TCHAR CQM1Doc::GetFeatureValueCode(int category, int position, CString valueName, BOOL target)
@@ -122,24 +112,6 @@ TCHAR CQM1Doc::GetFeatureValueCode(int category, int position, CString valueName
         return u'-';
     return values[at + key.GetLength()];
 }
-
-namespace {
-
-// The name of the value with the code: the text between the "|" before the
-// "/code|" entry and that "/".
-CString ValueNameOfCode(const CString& values, TCHAR code)
-{
-    CString key = u"/";
-    key += code;
-    key += u'|';
-    const int at = values.Find(key);
-    if (at <= 0)
-        return CString();
-    const CString before = values.Left(at);
-    return before.Mid(before.ReverseFind(u'|') + 1);
-}
-
-}  // namespace
 
 CString CQM1Doc::GetFeatureValueName(int category, int position, TCHAR code, BOOL target, CString database)
 {
@@ -165,11 +137,11 @@ CString CQM1Doc::GetFeatureRow(int category, int position, BOOL target)
         if (position > CurrentRecordset->GetRecordCount())
             return CString();
         CurrentRecordset->SetAbsolutePosition(position - 1);
-        CString row = TextField(*CurrentRecordset, u"FeatureName") + u"^" +
-            TextField(*CurrentRecordset, u"FeatureValues");
+        CString row = ReadText(*CurrentRecordset, u"FeatureName") + u"^" +
+            ReadText(*CurrentRecordset, u"FeatureValues");
         if (!target) {
             row += u"^";
-            const CString original = TextField(*CurrentRecordset, u"OriginalValues");
+            const CString original = ReadText(*CurrentRecordset, u"OriginalValues");
             for (int i = original.Find(u'/'); i >= 0 && i + 1 < original.GetLength(); i = original.Find(u'/', i + 1))
                 row += original[i + 1];
         }
@@ -196,7 +168,7 @@ CString CQM1Doc::GetSourceFeatureValues(int category)
     }
     if (!OpenFeatureRows(category, CString(), FALSE, database))
         return CString();
-    return TextField(*CurrentRecordset, u"FeatureValues");
+    return ReadText(*CurrentRecordset, u"FeatureValues");
 }
 
 CString CQM1Doc::GetFeatureTableFromDatabase(CString database, CString table)
@@ -219,9 +191,9 @@ CString CQM1Doc::GetFeatureTableFromDatabase(CString database, CString table)
                 digits.Format(u"%d", static_cast<int>(category.iVal));
                 packed += digits;
             }
-            packed += u"~" + TextField(*CurrentRecordset, u"FeatureName") + u"~" +
-                TextField(*CurrentRecordset, u"FeatureValues") + u"~" + TextField(*CurrentRecordset, u"Comment") +
-                u"~" + TextField(*CurrentRecordset, u"CommentFonts") + u"~^!^";
+            packed += u"~" + ReadText(*CurrentRecordset, u"FeatureName") + u"~" +
+                ReadText(*CurrentRecordset, u"FeatureValues") + u"~" + ReadText(*CurrentRecordset, u"Comment") +
+                u"~" + ReadText(*CurrentRecordset, u"CommentFonts") + u"~^!^";
         }
     } catch (const CDaoException&) {
     }
@@ -247,16 +219,16 @@ void CQM1Doc::GetFeatureComment(int category, CString featureName, CString& comm
     commentFonts.Empty();
     if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, target, CString()))
         return;
-    comment = TextField(*CurrentRecordset, u"Comment");
+    comment = ReadText(*CurrentRecordset, u"Comment");
     if (target)
-        commentFonts = TextField(*CurrentRecordset, u"CommentFonts");
+        commentFonts = ReadText(*CurrentRecordset, u"CommentFonts");
 }
 
 CString CQM1Doc::GetFeatureExamples(int category, CString featureName)
 {
     if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, FALSE, CString()))
         return CString();
-    return TextField(*CurrentRecordset, u"FeatureExamples");
+    return ReadText(*CurrentRecordset, u"FeatureExamples");
 }
 
 CString CQM1Doc::GetHiddenSourceFeatures(int category)
@@ -431,7 +403,7 @@ void CQM1Doc::SaveFeature(int category, CString featureName, CString values, CSt
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
             const COleVariant rowCategory = CurrentRecordset->GetFieldValue(u"SyntacticCategory");
             if ((rowCategory.vt == VT_I2 ? rowCategory.iVal : 0) != category ||
-                TextField(*CurrentRecordset, u"FeatureName") != featureName)
+                ReadText(*CurrentRecordset, u"FeatureName") != featureName)
                 continue;
             CurrentRecordset->Edit();
             CurrentRecordset->SetFieldValue(u"FeatureValues", values);
@@ -486,7 +458,7 @@ CString CQM1Doc::GetSourceFeatureOriginalValues(int category, CString featureNam
 {
     if (featureName.IsEmpty() || !OpenFeatureRows(category, featureName, FALSE, CString()))
         return CString();
-    return TextField(*CurrentRecordset, u"OriginalValues");
+    return ReadText(*CurrentRecordset, u"OriginalValues");
 }
 
 namespace {
@@ -541,9 +513,9 @@ void CQM1Doc::ResetSourceFeatureAt(int category, int position)
         if (position >= CurrentRecordset->GetRecordCount())
             return;
         CurrentRecordset->SetAbsolutePosition(position);
-        const CString original = TextField(*CurrentRecordset, u"OriginalName");
-        const CString values = TextField(*CurrentRecordset, u"OriginalValues");
-        const CString examples = TextField(*CurrentRecordset, u"OriginalExamples");
+        const CString original = ReadText(*CurrentRecordset, u"OriginalName");
+        const CString values = ReadText(*CurrentRecordset, u"OriginalValues");
+        const CString examples = ReadText(*CurrentRecordset, u"OriginalExamples");
         CurrentRecordset->Edit();
         CurrentRecordset->SetFieldValue(u"FeatureName", original);
         if (original.Left(5) == u"Spare") {

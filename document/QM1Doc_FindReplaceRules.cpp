@@ -5,16 +5,8 @@
 
 #include <new>
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
-
-namespace {
-
-constexpr int MaxStoredText = 499999;
-
-COleVariant YesNo(int value) { return COleVariant(static_cast<short>(value ? -1 : 0), VT_BOOL); }
-COleVariant Short(int value) { return COleVariant(static_cast<short>(value), VT_I2); }
-
-}  // namespace
 
 BOOL CQM1Doc::RuleRowValuesFit(const RuleRowValues& values)
 {
@@ -118,7 +110,7 @@ void CQM1Doc::AddFindReplaceRule(int row, CString groupName, CString rulesName, 
                                  CString nameFonts, CString grammarTopics, CString punctuationTable, int side)
 {
     const RuleRowValues values = {
-        {u"SyntacticCategory", Short(1)},   {u"GroupName", COleVariant(groupName)},
+        {u"SyntacticCategory", Int16(1)},   {u"GroupName", COleVariant(groupName)},
         {u"RulesName", COleVariant(rulesName)}, {u"RuleType", COleVariant(ruleType)},
         {u"Input", COleVariant(input)},     {u"Output", COleVariant(output)},
         {u"Status", YesNo(status)},         {u"Comment", COleVariant(comment)},
@@ -180,12 +172,12 @@ void CQM1Doc::SaveWordMorphophonemicRule(int row, CString groupName, int categor
                                          CString environmentFeatures)
 {
     const RuleRowValues values = {
-        {u"SyntacticCategory", Short(category)},
+        {u"SyntacticCategory", Int16(category)},
         {u"GroupName", COleVariant(groupName)},
         {u"RulesName", COleVariant(rulesName)},
         {u"TriggerWord", COleVariant(triggerWord)},
         {u"Features", COleVariant(features)},
-        {u"EnvironmentLocation", Short(environmentLocation)},
+        {u"EnvironmentLocation", Int16(environmentLocation)},
         {u"PhoneticFeatures", COleVariant(phoneticFeatures)},
         {u"Input", COleVariant(input)},
         {u"Output", COleVariant(output)},

@@ -10,6 +10,7 @@
 
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/dao/DaoTransaction.h"
 #include "platform/ui.h"
 
@@ -18,20 +19,10 @@ namespace {
 const CString IssuesTable = u"Grammar_Issues";
 const int IssueListKey = 24;
 
-long CountRows(CDaoRecordset& rs)
-{
-    if (rs.IsEOF())
-        return 0;
-    rs.MoveLast();
-    const long count = rs.GetAbsolutePosition() + 1;
-    rs.MoveFirst();
-    return count;
-}
-
 // Moves to a structure; FALSE when the position is outside the issue.
 bool MoveToStructure(CDaoRecordset& rs, int position)
 {
-    if (position < 0 || position >= CountRows(rs))
+    if (position < 0 || position >= RowCount(rs))
         return false;
     rs.SetAbsolutePosition(position);
     return true;
@@ -45,15 +36,6 @@ bool IsListed(const CString& list, const CString& name)
         if (list.Mid(start, bar - start).CompareNoCase(name) == 0)
             return true;
     return false;
-}
-
-void CancelEdit(CDaoRecordset& rs)
-{
-    try {
-        if (rs.GetEditMode() != dbEditNone)
-            rs.CancelUpdate();
-    } catch (const CDaoException&) {
-    }
 }
 
 }  // namespace
@@ -249,7 +231,7 @@ void CQM1Doc::MoveGrammarIssueStructure(CString issueName, int from, int to)
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
-        const long count = CountRows(rs);
+        const long count = RowCount(rs);
         if (from < 0 || to < 0 || from >= count || to >= count)
             return;
         const int low = std::min(from, to);

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 namespace {
@@ -68,20 +69,6 @@ struct OtherTable {
     std::vector<CString> formFields;  // names of the category table's form fields
     std::vector<std::vector<COleVariant>> rows;
 };
-
-CString TextOf(const COleVariant& v) { return v.IsText() ? v.bstrVal : CString(); }
-
-std::vector<CString> TableNames(CDaoDatabase& database)
-{
-    std::vector<CString> names;
-    const short count = database.GetTableDefCount();
-    for (short i = 0; i < count; ++i) {
-        CDaoTableDefInfo info;
-        database.GetTableDefInfo(i, info);
-        names.push_back(info.m_strName);
-    }
-    return names;
-}
 
 // Reads one table of the open database whole; an engine error propagates.
 OtherTable ReadOtherTable(CDaoDatabase& database, const CString& name, TableKind kind)

@@ -6,27 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "document/TextPieces.h"
+
 namespace {
-
-const LPCTSTR CellSeparator = u">|<";
-
-// Takes the part of a text up to a separator off its front, the separator
-// with it; without a separator the whole rest is the part.
-CString TakePart(CString& text, LPCTSTR separator)
-{
-    const int at = text.Find(separator);
-    if (at < 0)
-        return std::exchange(text, CString());
-    const CString part = text.Left(at);
-    text = text.Mid(at + CString(separator).GetLength());
-    return part;
-}
-
-CString BeforeFirst(const CString& text, LPCTSTR mark)
-{
-    const int at = text.Find(mark);
-    return at < 0 ? text : text.Left(at);
-}
 
 std::vector<CString> Split(const CString& text, LPCTSTR separator)
 {

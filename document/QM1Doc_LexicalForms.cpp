@@ -5,41 +5,13 @@
 // database; every name that selects rows is a bound value.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 namespace {
 
 constexpr int kCommentLimit = 9998;
 constexpr int kLexiconView = 2;
-
-CString TextOf(CDaoRecordset& rs, LPCTSTR field)
-{
-    const COleVariant v = rs.GetFieldValue(field);
-    return v.IsText() ? v.bstrVal : CString();
-}
-
-// Rows of the open recordset (it is left on its first row); 0 when empty.
-int CountRows(CDaoRecordset& rs)
-{
-    if (rs.IsEOF())
-        return 0;
-    rs.MoveLast();
-    const int rows = static_cast<int>(rs.GetAbsolutePosition()) + 1;
-    rs.MoveFirst();
-    return rows;
-}
-
-// Whether the current database has a table, asked without a message.
-BOOL HasTable(CDaoDatabase& db, LPCTSTR table)
-{
-    try {
-        CDaoTableDefInfo info;
-        db.GetTableDefInfo(table, info);
-        return TRUE;
-    } catch (const CDaoException&) {
-        return FALSE;
-    }
-}
 
 // A group or form id as stored: a whole number, else none (-1).
 long IdOf(const COleVariant& v)
@@ -94,7 +66,7 @@ int CQM1Doc::GetLexicalFormCount(int category, CString database)
     if (!OpenCategoryRows(u"LexicalFormNames", category, database))
         return 0;
     try {
-        return CountRows(*CurrentRecordset);
+        return RowCount(*CurrentRecordset);
     } catch (const CDaoException&) {
         return 0;
     }
@@ -111,7 +83,7 @@ int CQM1Doc::AddLexicalFormName(int category, CString formName)
     int count = 0;
     CString used;
     try {
-        count = CountRows(rs);
+        count = RowCount(rs);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             if (TextOf(rs, u"FormName") == formName) {
                 CString message;
@@ -293,7 +265,7 @@ CString CQM1Doc::GetLexicalFormName(int category, int n, CString database)
         return CString();
     try {
         CDaoRecordset& rs = *CurrentRecordset;
-        if (n > CountRows(rs))
+        if (n > RowCount(rs))
             return CString();
         rs.SetAbsolutePosition(n - 1);
         return TextOf(rs, u"FormName");
@@ -310,7 +282,7 @@ void CQM1Doc::GetLexicalFormComment(int category, int n, CString& comment, CStri
         return;
     try {
         CDaoRecordset& rs = *CurrentRecordset;
-        if (n > CountRows(rs))
+        if (n > RowCount(rs))
             return;
         rs.SetAbsolutePosition(n - 1);
         comment = TextOf(rs, u"Comment");
@@ -403,7 +375,7 @@ int CQM1Doc::GetLexicalFormGroupCount(int category, CString database)
     if (!OpenCategoryRows(u"LexicalFormGroupNames", category, database))
         return 0;
     try {
-        return CountRows(*CurrentRecordset);
+        return RowCount(*CurrentRecordset);
     } catch (const CDaoException&) {
         return 0;
     }
@@ -415,7 +387,7 @@ CString CQM1Doc::GetLexicalFormGroupNames(int category, int n, CString database)
         return CString();
     try {
         CDaoRecordset& rs = *CurrentRecordset;
-        if (n > CountRows(rs))
+        if (n > RowCount(rs))
             return CString();
         rs.SetAbsolutePosition(n - 1);
         return TextOf(rs, u"GroupNames");
@@ -452,7 +424,7 @@ void CQM1Doc::DeleteLexicalFormGroupRow(int category, int position)
     try {
         CDaoRecordset& rs = *CurrentRecordset;
         // A position at the count names no group.
-        if (position >= CountRows(rs))
+        if (position >= RowCount(rs))
             return;
         rs.SetAbsolutePosition(position);
         rs.Delete();
@@ -563,7 +535,7 @@ void CQM1Doc::ChangeSemanticDomain(int category, const CString& name, const CStr
         return;
     try {
         CDaoRecordset& rs = *CurrentRecordset;
-        const int rows = CountRows(rs);
+        const int rows = RowCount(rs);
         for (int i = 0; i < rows; ++i, rs.MoveNext()) {
             const CString value = TextOf(rs, u"SemanticDomains");
             bool found = false;

@@ -4,14 +4,8 @@
 
 #include <new>
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
-
-namespace {
-
-// The field buffer every stored text passes through holds 499,999 characters.
-COleVariant StoredText(const CString& text) { return COleVariant(text.Left(499999)); }
-
-}  // namespace
 
 int CQM1Doc::LoadLexicalRule(int category, CString formName, int n, int& ruleType, CString& rulesName,
                              int& modification, CString& rulesParsing, CString& baseForm, CString& morpheme,

@@ -2,12 +2,11 @@
 // entry with the items the options choose.
 #include "document/QM1Doc.h"
 
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 #include "shared/Utilities.h"
 
 namespace {
-
-const char16_t* const kLineEnd = u"\r\n";
 
 bool Chosen(const CString& options, int item) { return item < options.GetLength() && options[item] == u'1'; }
 

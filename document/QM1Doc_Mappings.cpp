@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "document/RecordsetValues.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {
-
-CString TextOf(const COleVariant& v) { return v.vt == VT_BSTR ? v.bstrVal : CString(); }
 
 // A field's value; Null when the table has no such field.
 COleVariant ReadFieldValue(CDaoRecordset& rs, LPCTSTR column)
@@ -22,25 +22,6 @@ COleVariant ReadFieldValue(CDaoRecordset& rs, LPCTSTR column)
     }
 }
 
-CString ReadText(CDaoRecordset& rs, LPCTSTR column)
-{
-    try {
-        return TextOf(rs.GetFieldValue(column));
-    } catch (const CDaoException&) {
-        return CString();
-    }
-}
-
-
-long RowCount(CDaoRecordset& rs)
-{
-    if (rs.IsEOF())
-        return 0;
-    rs.MoveLast();
-    const long n = rs.GetAbsolutePosition() + 1;
-    rs.MoveFirst();
-    return n;
-}
 
 // A stored list of one blank stands for no list.
 CString ListOf(const COleVariant& v)
@@ -83,21 +64,6 @@ int ItemValue(const CString& item)
     return static_cast<int>(negative ? -value : value);
 }
 
-std::vector<CString> SplitItems(const CString& list)
-{
-    std::vector<CString> items;
-    int start = 0;
-    for (;;) {
-        const int comma = list.Find(u',', start);
-        if (comma < 0) {
-            items.push_back(list.Mid(start));
-            return items;
-        }
-        items.push_back(list.Mid(start, comma - start));
-        start = comma + 1;
-    }
-}
-
 CString JoinItems(const std::vector<CString>& items)
 {
     CString list;
@@ -109,19 +75,12 @@ CString JoinItems(const std::vector<CString>& items)
     return list;
 }
 
-CString Decimal(int value)
-{
-    CString text;
-    text.Format(u"%d", value);
-    return text;
-}
-
 // One MappingRenumberMode change applied to a list; TRUE when it changed.
 BOOL RenumberItems(CString& list, int position, int mode)
 {
     std::vector<CString> kept;
     BOOL changed = FALSE;
-    for (const CString& item : SplitItems(list)) {
+    for (const CString& item : SplitAt(list, u",")) {
         const int value = ItemValue(item);
         switch (mode) {
         case CQM1Doc::MappingEntryInserted:
@@ -173,7 +132,7 @@ BOOL RemapItems(CString& list, const std::vector<int>& newIndexOfOld)
     if (list.IsEmpty())
         return FALSE;
     std::vector<CString> kept;
-    for (const CString& item : SplitItems(list)) {
+    for (const CString& item : SplitAt(list, u",")) {
         const int value = ItemValue(item);
         if (value > 0 && value < static_cast<int>(newIndexOfOld.size()) && newIndexOfOld[value] >= 0)
             kept.push_back(Decimal(newIndexOfOld[value] + 1));

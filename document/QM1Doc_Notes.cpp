@@ -7,7 +7,7 @@
 namespace {
 
 // Empty texts are stored as two blanks.
-CString StoredText(const CString& text) { return text.IsEmpty() ? CString(u"  ") : text; }
+CString TwoBlanksIfEmpty(const CString& text) { return text.IsEmpty() ? CString(u"  ") : text; }
 
 // The name of column `index` of the open table definition; FALSE, after
 // saying why, when it cannot be read.
@@ -98,9 +98,9 @@ void CQM1Doc::SaveNotesTopic(CString topic, BOOL projectSide, CString text, CStr
                 CurrentRecordset->MoveFirst();
                 CurrentRecordset->Edit();
             }
-            CurrentRecordset->SetFieldValue(name, StoredText(text));
+            CurrentRecordset->SetFieldValue(name, TwoBlanksIfEmpty(text));
             if (!fontsName.IsEmpty())
-                CurrentRecordset->SetFieldValue(fontsName, StoredText(fonts));
+                CurrentRecordset->SetFieldValue(fontsName, TwoBlanksIfEmpty(fonts));
             CurrentRecordset->Update();
         } catch (const CDaoException& e) {
             if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)

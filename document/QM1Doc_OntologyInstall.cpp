@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "document/RecordsetValues.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
@@ -40,23 +42,8 @@ BOOL HasField(CDaoRecordset& rs, LPCTSTR name)
 
 BOOL ProgramFileExists(const CString& name) { return AfxFileExists(GetProgramFolder() + name); }
 
-CString TextOf(const COleVariant& value) { return value.IsText() ? value.ToString() : CString(); }
-
-// A 16-bit integer field as decimal digits; "0" for anything else.
-CString IntegerTextOf(const COleVariant& value)
-{
-    CString text;
-    switch (value.vt) {
-    case VT_I2: text.Format(u"%d", static_cast<int>(value.iVal)); break;
-    case VT_I4: text.Format(u"%ld", static_cast<long>(value.lVal)); break;
-    case VT_UI1: text.Format(u"%d", static_cast<int>(value.bVal)); break;
-    default: text = u"0"; break;
-    }
-    return text;
-}
-
 // The leading decimal number of a text (a sign allowed), 0 when there is none.
-long LeadingNumber(const CString& text)
+long CappedLeadingNumber(const CString& text)
 {
     int i = 0;
     while (i < text.GetLength() && text[i] == u' ')
@@ -71,23 +58,6 @@ long LeadingNumber(const CString& text)
 }
 
 short ToShort(long value) { return static_cast<short>(std::clamp<long>(value, -32768, 32767)); }
-
-// The parts of a text up to each separator; the last part is what follows
-// the last separator.
-std::vector<CString> SplitAt(const CString& text, const CString& separator)
-{
-    std::vector<CString> parts;
-    int start = 0;
-    for (;;) {
-        const int at = text.Find(separator, start);
-        if (at < 0) {
-            parts.push_back(text.Mid(start));
-            return parts;
-        }
-        parts.push_back(text.Mid(start, at - start));
-        start = at + separator.GetLength();
-    }
-}
 
 // The counterpart of every current concept among the new ones (-1 for none):
 // a name that stands alone around its place in both lists is matched by name,
@@ -132,7 +102,7 @@ BOOL MappingRecordHasData(const CString& record)
 {
     const std::vector<CString> parts = SplitAt(record, MappingSeparator);
     for (std::size_t k = 0; k < parts.size(); ++k) {
-        if (k == 3 && (parts[k].IsEmpty() || LeadingNumber(parts[k]) == 0))
+        if (k == 3 && (parts[k].IsEmpty() || CappedLeadingNumber(parts[k]) == 0))
             continue;
         if (!parts[k].IsEmpty())
             return TRUE;
@@ -460,7 +430,7 @@ void CQM1Doc::ApplyNewOntologyToCategory(int category)
                 if (!present[k])
                     continue;
                 if (k == 3)
-                    rs.SetFieldValue(MappingColumns[k], COleVariant(ToShort(LeadingNumber(parts[k]))));
+                    rs.SetFieldValue(MappingColumns[k], COleVariant(ToShort(CappedLeadingNumber(parts[k]))));
                 else
                     rs.SetFieldValue(MappingColumns[k], parts[k]);
             }
@@ -503,7 +473,7 @@ void CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
                 rs.AddNew();
                 rs.SetFieldValue(u"Roots", names[k]);
                 rs.SetFieldValue(u"LN Gloss", glosses[k]);
-                rs.SetFieldValue(u"Level", COleVariant(ToShort(LeadingNumber(levels[k]))));
+                rs.SetFieldValue(u"Level", COleVariant(ToShort(CappedLeadingNumber(levels[k]))));
                 rs.Update();
             }
         } catch (const CDaoException& e) {
@@ -577,7 +547,7 @@ BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
                 rs.AddNew();
                 rs.SetFieldValue(u"Roots", concepts.names[k]);
                 rs.SetFieldValue(u"LN Gloss", concepts.glosses[k]);
-                rs.SetFieldValue(u"Level", COleVariant(ToShort(LeadingNumber(concepts.levels[k]))));
+                rs.SetFieldValue(u"Level", COleVariant(ToShort(CappedLeadingNumber(concepts.levels[k]))));
                 rs.Update();
             }
         } catch (const CDaoException& e) {
@@ -701,9 +671,9 @@ void CQM1Doc::UpdateOntologyCategory(int category, int count)
             rs.SetFieldValue(u"Categories", fields[2].Left(49999));
             rs.SetFieldValue(u"Examples", fields[3].Left(49999));
             rs.SetFieldValue(u"Exhaustive Examples", fields[4].Left(49999));
-            rs.SetFieldValue(u"Level", COleVariant(ToShort(LeadingNumber(fields[5]))));
+            rs.SetFieldValue(u"Level", COleVariant(ToShort(CappedLeadingNumber(fields[5]))));
             rs.SetFieldValue(u"Expansion Rule", fields[6].Left(49999));
-            rs.SetFieldValue(u"Expansion Rule Status", COleVariant(ToShort(LeadingNumber(fields[7]))));
+            rs.SetFieldValue(u"Expansion Rule Status", COleVariant(ToShort(CappedLeadingNumber(fields[7]))));
             rs.SetFieldValue(u"ParentID", fields[8].Left(250));
             rs.SetFieldValue(u"Brief Gloss", fields[9].Left(250));
             rs.SetFieldValue(u"Kavel", COleVariant(static_cast<short>(fields[10] == u"1" ? -1 : 0), VT_BOOL));

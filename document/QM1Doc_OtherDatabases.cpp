@@ -3,6 +3,8 @@
 // labels of the target lexicon.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
+
 namespace {
 
 // A value of the current row by position as text: text as it is, a Yes/No
@@ -19,16 +21,6 @@ CString ValueAt(CDaoRecordset& rs, int position, bool withBooleans)
     } catch (const CDaoException&) {
     }
     return CString();
-}
-
-CString ValueNamed(CDaoRecordset& rs, LPCTSTR name)
-{
-    try {
-        const COleVariant v = rs.GetFieldValue(name);
-        return v.IsText() ? v.bstrVal : CString();
-    } catch (const CDaoException&) {
-        return CString();
-    }
 }
 
 // The database's file name: ".mdb" added unless it ends so; empty for a name
@@ -100,7 +92,7 @@ CString CQM1Doc::GetSampleSentences(CString database, CString table)
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
             for (int position = 1; position <= 9; ++position)
                 text += ValueAt(*CurrentRecordset, position, false) + u"|";
-            text += ValueNamed(*CurrentRecordset, u"SampleSentences") + u"|";
+            text += ReadText(*CurrentRecordset, u"SampleSentences") + u"|";
             for (int position = 26; position < fields; ++position)
                 text += ValueAt(*CurrentRecordset, position, false) + u"|";
             text += u"^!^";
@@ -118,7 +110,7 @@ CString CQM1Doc::LoadMappingsFromDatabase(CString database, CString table)
         return text;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext())
-            text += ValueNamed(*CurrentRecordset, u"Mappings") + u"|";
+            text += ReadText(*CurrentRecordset, u"Mappings") + u"|";
     } catch (const CDaoException&) {
     }
     return text;
@@ -148,7 +140,7 @@ CString CQM1Doc::GetEntriesWithConstituents(CString& text, int category, CString
         return list;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-            const CString constituents = ValueNamed(*CurrentRecordset, u"Constituents");
+            const CString constituents = ReadText(*CurrentRecordset, u"Constituents");
             const int bracket = constituents.Find(u'[');
             if (bracket < 0)
                 continue;

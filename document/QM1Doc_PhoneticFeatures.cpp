@@ -2,20 +2,11 @@
 // alphabet's characters (tables PhoneticFeatures and CharacterFeatureValues).
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
 namespace {
-
-CString TextOf(CDaoRecordset& rs, LPCTSTR name)
-{
-    try {
-        COleVariant v = rs.GetFieldValue(name);
-        return v.IsText() ? v.bstrVal : CString();
-    } catch (const CDaoException&) {
-        return CString();
-    }
-}
 
 CString WithoutPosition(const CString& values, int position)
 {
@@ -35,7 +26,7 @@ int FindCharacterRow(CQM1Doc& doc, const CString& characters)
         return -1;
     try {
         for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext())
-            if (TextOf(*doc.CurrentRecordset, u"Characters") == characters)
+            if (ReadText(*doc.CurrentRecordset, u"Characters") == characters)
                 return 1;
     } catch (const CDaoException&) {
         return -1;
@@ -50,7 +41,7 @@ int CQM1Doc::IsNewPhoneticFeatureName(CString name)
     if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"PhoneticFeatures"))
         return 0;
     for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-        if (TextOf(*CurrentRecordset, u"FeatureName") == name) {
+        if (ReadText(*CurrentRecordset, u"FeatureName") == name) {
             CString message;
             message.Format(u"There is already a phonetic feature named %s.", name);
             AfxMessageBox(message);
@@ -66,7 +57,7 @@ void CQM1Doc::SavePhoneticFeature(CString name, CString featureValues, CString c
         return;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-            if (TextOf(*CurrentRecordset, u"FeatureName") == name) {
+            if (ReadText(*CurrentRecordset, u"FeatureName") == name) {
                 CurrentRecordset->Edit();
                 CurrentRecordset->SetFieldValue(u"FeatureValues", featureValues);
                 CurrentRecordset->SetFieldValue(u"Comment", comment);
@@ -99,7 +90,7 @@ int CQM1Doc::RenamePhoneticFeature(CString oldName, CString newName)
         return 0;
     try {
         // The query may match without regard to case; the name must match exactly.
-        while (!CurrentRecordset->IsEOF() && TextOf(*CurrentRecordset, u"FeatureName") != oldName)
+        while (!CurrentRecordset->IsEOF() && ReadText(*CurrentRecordset, u"FeatureName") != oldName)
             CurrentRecordset->MoveNext();
         if (CurrentRecordset->IsEOF())
             return 0;
@@ -116,7 +107,7 @@ int CQM1Doc::RenamePhoneticFeature(CString oldName, CString newName)
                             {COleVariant(oldName)}))
         return 1;
     try {
-        while (!CurrentRecordset->IsEOF() && TextOf(*CurrentRecordset, u"ColumnName") != oldName)
+        while (!CurrentRecordset->IsEOF() && ReadText(*CurrentRecordset, u"ColumnName") != oldName)
             CurrentRecordset->MoveNext();
         if (!CurrentRecordset->IsEOF()) {
             CurrentRecordset->Edit();
@@ -135,7 +126,7 @@ void CQM1Doc::DeletePhoneticFeature(CString name)
         return;
     try {
         for (int position = 1; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext(), ++position) {
-            if (TextOf(*CurrentRecordset, u"FeatureName") == name) {
+            if (ReadText(*CurrentRecordset, u"FeatureName") == name) {
                 CurrentRecordset->Delete();
                 CloseRecordset();
                 RemoveCharacterFeatureColumn(position);
@@ -154,8 +145,8 @@ CString CQM1Doc::GetPhoneticFeatureValues(CString name)
                             {COleVariant(name)}))
         return CString();
     for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext())
-        if (TextOf(*CurrentRecordset, u"FeatureName") == name)
-            return TextOf(*CurrentRecordset, u"FeatureValues");
+        if (ReadText(*CurrentRecordset, u"FeatureName") == name)
+            return ReadText(*CurrentRecordset, u"FeatureValues");
     return CString();
 }
 
@@ -165,7 +156,7 @@ CString CQM1Doc::GetDefaultPhoneticFeatureCodes()
     if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"PhoneticFeatures"))
         return codes;
     for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-        const CString values = TextOf(*CurrentRecordset, u"FeatureValues");
+        const CString values = ReadText(*CurrentRecordset, u"FeatureValues");
         const int slash = values.Find(u'/');
         if (slash >= 0 && slash + 1 < values.GetLength())
             codes += values[slash + 1];
@@ -181,7 +172,7 @@ void CQM1Doc::SetCharacterFeatureValues(TCHAR code)
         return;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-            const CString values = TextOf(*CurrentRecordset, u"Values") + code;
+            const CString values = ReadText(*CurrentRecordset, u"Values") + code;
             CurrentRecordset->Edit();
             CurrentRecordset->SetFieldValue(u"Values", values);
             CurrentRecordset->Update();
@@ -198,7 +189,7 @@ void CQM1Doc::RemoveCharacterFeatureColumn(int position)
         return;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-            const CString values = TextOf(*CurrentRecordset, u"Values");
+            const CString values = ReadText(*CurrentRecordset, u"Values");
             if (values.GetLength() < position)
                 continue;
             CurrentRecordset->Edit();
@@ -277,8 +268,8 @@ CString CQM1Doc::GetCharacterFeatureValues(CString characters)
     if (found < 0)
         return CString();
     if (found > 0) {
-        CString result = TextOf(*CurrentRecordset, u"Values");
-        const CString capitals = TextOf(*CurrentRecordset, u"Capitals");
+        CString result = ReadText(*CurrentRecordset, u"Values");
+        const CString capitals = ReadText(*CurrentRecordset, u"Capitals");
         if (!capitals.IsEmpty())
             result += u"^" + capitals;
         return result;
@@ -303,7 +294,7 @@ void CQM1Doc::AddCharacterFeatureValues(CString characters, CString values)
         return;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-            if (TextOf(*CurrentRecordset, u"Characters") == characters) {
+            if (ReadText(*CurrentRecordset, u"Characters") == characters) {
                 CurrentRecordset->Edit();
                 CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
                 CurrentRecordset->Update();
@@ -357,7 +348,7 @@ void CQM1Doc::UpdateCharacterFeatureValues()
                     COleVariant valid = CurrentRecordset->GetFieldValue(u"Valid");
                     if (!(valid.vt == VT_BOOL && valid.boolVal)) {
                         CurrentRecordset->Delete();
-                    } else if (TextOf(*CurrentRecordset, u"Values").IsEmpty()) {
+                    } else if (ReadText(*CurrentRecordset, u"Values").IsEmpty()) {
                         CurrentRecordset->Edit();
                         CurrentRecordset->SetFieldValue(u"Values", defaults);
                         CurrentRecordset->Update();
@@ -400,7 +391,7 @@ CString CQM1Doc::GetCharacterComments(CString characters)
 {
     if (FindCharacterRow(*this, characters) <= 0)
         return CString();
-    return TextOf(*CurrentRecordset, u"Comments");
+    return ReadText(*CurrentRecordset, u"Comments");
 }
 
 namespace {
@@ -476,14 +467,14 @@ CString CQM1Doc::GetPhoneticFeatureName(int position, CString language)
 {
     if (!OpenPhoneticFeatureAt(*this, position, language))
         return CString();
-    return TextOf(*CurrentRecordset, u"FeatureName");
+    return ReadText(*CurrentRecordset, u"FeatureName");
 }
 
 CString CQM1Doc::GetPhoneticFeatureEntry(int position, CString language)
 {
     if (!OpenPhoneticFeatureAt(*this, position, language))
         return CString();
-    return TextOf(*CurrentRecordset, u"FeatureName") + u"^" + TextOf(*CurrentRecordset, u"FeatureValues");
+    return ReadText(*CurrentRecordset, u"FeatureName") + u"^" + ReadText(*CurrentRecordset, u"FeatureValues");
 }
 
 void CQM1Doc::GetPhoneticFeatureComment(CString featureName, CString& comment, CString& commentFonts)
@@ -496,9 +487,9 @@ void CQM1Doc::GetPhoneticFeatureComment(CString featureName, CString& comment, C
         return;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-            if (TextOf(*CurrentRecordset, u"FeatureName") == featureName) {
-                comment = TextOf(*CurrentRecordset, u"Comment");
-                commentFonts = TextOf(*CurrentRecordset, u"CommentFonts");
+            if (ReadText(*CurrentRecordset, u"FeatureName") == featureName) {
+                comment = ReadText(*CurrentRecordset, u"Comment");
+                commentFonts = ReadText(*CurrentRecordset, u"CommentFonts");
                 return;
             }
         }

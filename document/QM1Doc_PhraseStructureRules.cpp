@@ -2,12 +2,10 @@
 // relative-clause strategies of the clause grammar.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 namespace {
-
-COleVariant Int16(int value) { return COleVariant(static_cast<short>(value), VT_I2); }
-COleVariant YesNo(BOOL value) { return COleVariant(static_cast<short>(value ? -1 : 0), VT_BOOL); }
 
 constexpr int MaxCooccurrences = 499990;
 

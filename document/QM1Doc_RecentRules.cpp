@@ -4,27 +4,17 @@
 
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 namespace {
 
 const CString RecentTable = u"Rules_RecentlyEdited";
 
-// The row count of the open recordset; it is left on the first row.
-long CountRows(CDaoRecordset& rs)
-{
-    if (rs.IsEOF())
-        return 0;
-    rs.MoveLast();
-    const long count = rs.GetAbsolutePosition() + 1;
-    rs.MoveFirst();
-    return count;
-}
-
 // Moves to the row of a list index (0 the newest); FALSE when there is none.
 bool MoveToIndex(CDaoRecordset& rs, int index)
 {
-    const long count = CountRows(rs);
+    const long count = RowCount(rs);
     if (index < 0 || index >= count)
         return false;
     rs.SetAbsolutePosition(count - index - 1);
@@ -96,7 +86,7 @@ void CQM1Doc::AddRecentlyEditedRule(int ruleType, int category, int groupNumber,
         rs.SetFieldValue(u"CommentFonts", commentFonts);
         rs.Update();
         adding = false;
-        for (long count = CountRows(rs); count > RecentlyEditedRulesKept; --count) {
+        for (long count = RowCount(rs); count > RecentlyEditedRulesKept; --count) {
             rs.MoveFirst();
             rs.Delete();
         }

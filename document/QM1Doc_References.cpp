@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/SettingsRow.h"
+#include "document/TextPieces.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
@@ -15,9 +16,6 @@ const char16_t* const kReadingFields[] = {u"Book", u"Chapter", u"BeginningVerse"
 const char16_t* const kDevelopmentFields[] = {u"DevelopmentBook", u"DevelopmentChapter", u"DevelopmentVerse"};
 const char16_t* const kRangeFields[] = {u"StartBook", u"StartChapter", u"StartVerse",
                                         u"EndBook",   u"EndChapter",   u"EndVerse"};
-
-// The leading decimal number of a text, 0 when there is none.
-int LeadingNumber(const CString& text) { return static_cast<int>(COleVariant(text).ToLong()); }
 
 // The slot list of a field of the open settings row.
 CString SlotList(CQM1Doc& doc, LPCTSTR field)
@@ -128,7 +126,7 @@ CString LineOf(const CString& text, int n)
 
 // Whether the project database has the table, asked without a message: most
 // books have no saved text, and a scan over them is no error.
-bool HasTable(CQM1Doc& doc, const CString& table)
+bool ProjectHasTable(CQM1Doc& doc, const CString& table)
 {
     if (!doc.OpenDatabase(doc.CurrentLanguage))
         return false;
@@ -280,7 +278,7 @@ CString CQM1Doc::ScanPassageListText()
             name.Replace(u" ", u"_");
             name.Remove(u'\'');
             const CString table = u"Target_" + CString(kTextTablePrefixes[type]) + name;
-            if (!HasTable(*this, table) ||
+            if (!ProjectHasTable(*this, table) ||
                 !OpenQueryRecordset(table, u"SELECT * FROM " + QuotedIdentifier(table) + u" WHERE Residue<>?",
                                     {COleVariant(CString())}))
                 continue;

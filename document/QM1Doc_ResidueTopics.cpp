@@ -3,25 +3,13 @@
 // ontology.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 namespace {
 
 const CString ResidueTable = u"Residue_Topic_Names";
 const CString ResidueQuery = u"SELECT * FROM Residue_Topic_Names";
-
-CString TextOf(const COleVariant& value) { return value.IsText() ? value.bstrVal : CString(); }
-
-// The rows of the open recordset, counted by moving to the last one.
-int CountRows(CDaoRecordset& rs)
-{
-    if (rs.IsEOF())
-        return 0;
-    rs.MoveLast();
-    const int count = static_cast<int>(rs.GetAbsolutePosition()) + 1;
-    rs.MoveFirst();
-    return count;
-}
 
 }  // namespace
 
@@ -30,7 +18,7 @@ int CQM1Doc::CountResidueTopics()
     if (!OpenDatabase(CurrentLanguage) || !TableExists(ResidueTable) || !OpenQueryRecordset(ResidueTable, ResidueQuery))
         return 0;
     try {
-        return CountRows(*CurrentRecordset);
+        return RowCount(*CurrentRecordset);
     } catch (const CDaoException&) {
         return 0;
     }
@@ -41,7 +29,7 @@ CString CQM1Doc::GetResidueTopicAt(int position)
     if (position < 1 || !OpenDatabase(CurrentLanguage) || !OpenQueryRecordset(ResidueTable, ResidueQuery))
         return CString();
     try {
-        if (position > CountRows(*CurrentRecordset))
+        if (position > RowCount(*CurrentRecordset))
             return CString();
         CurrentRecordset->Move(position - 1);
         return TextOf(CurrentRecordset->GetFieldValue(u"ResidueTopicNames"));

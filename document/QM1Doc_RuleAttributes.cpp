@@ -3,17 +3,10 @@
 // user-defined category; and the start-up check of the movement rules.
 #include "document/QM1Doc.h"
 
+#include "document/CodeIn.h"
 #include "platform/ui.h"
 
 namespace {
-
-bool CodeIn(int code, std::initializer_list<int> codes)
-{
-    for (int c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
 
 // Where one operation finds the rules of a code: the table (empty: the code
 // has none), the group field and whether the category takes part.

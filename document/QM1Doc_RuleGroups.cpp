@@ -5,17 +5,10 @@
 #include <new>
 #include <vector>
 
+#include "document/CodeIn.h"
 #include "platform/ui.h"
 
 namespace {
-
-bool CodeIn(int code, std::initializer_list<int> codes)
-{
-    for (int c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
 
 // The families whose groups are listed by rule type alone, whatever the
 // category they were added under. Counting, naming and moving use one set,

@@ -4,19 +4,13 @@
 // or another type or category is asked for.
 #include "document/QM1Doc.h"
 
+#include "document/TextPieces.h"
 #include "platform/dao/DaoTransaction.h"
 #include "platform/ui.h"
 
 namespace {
 
 const CString CRLF = u"\r\n";
-
-CString Number(int value)
-{
-    CString text;
-    text.Format(u"%d", value);
-    return text;
-}
 
 // A rule whose status was never stored (1 from the readers) is on, as the
 // editors show it.
@@ -42,7 +36,7 @@ CString CQM1Doc::FormatLoadedRule(int ruleType, int category, const CString& gro
         // Lexical rules carry no status line: a rule that is off is not there.
         if (status == 0)
             return CString();
-        return Number(kind) + CRLF + Number(modification) + CRLF + rulesParsing + CRLF + baseForm + CRLF + morpheme +
+        return Decimal(kind) + CRLF + Decimal(modification) + CRLF + rulesParsing + CRLF + baseForm + CRLF + morpheme +
             CRLF + extraMorpheme + CRLF + infixParsing + CRLF + triggerWords + CRLF + rulesName;
     }
     case 1: {
@@ -54,8 +48,8 @@ CString CQM1Doc::FormatLoadedRule(int ruleType, int category, const CString& gro
                                    defaultCharacters, grammarTopics, typeOfRule, outputStructures, CString()) < 0)
             return CString();
         found = TRUE;
-        return defaultCharacters + CRLF + StatusLine(status ? -1 : 0) + CRLF + Number(sourceCategory) + CRLF +
-            Number(typeOfRule) + CRLF + sourceFeature + CRLF + Structures(structure, outputStructures);
+        return defaultCharacters + CRLF + StatusLine(status ? -1 : 0) + CRLF + Decimal(sourceCategory) + CRLF +
+            Decimal(typeOfRule) + CRLF + sourceFeature + CRLF + Structures(structure, outputStructures);
     }
     case 2: case 3: case 7: case 10: case 12: case 13: case 15: {
         static const std::map<int, int> kinds = {{2, 5}, {3, 1}, {7, 9}, {10, 0}, {12, 6}, {13, 7}, {15, 8}};
@@ -87,7 +81,7 @@ CString CQM1Doc::FormatLoadedRule(int ruleType, int category, const CString& gro
         // A phrase builder rule carries its rows where the input structures
         // would stand.
         const bool phraseBuilder = kind == 4;
-        return StatusLine(status) + CRLF + Number(kind) + CRLF + Number(modification) + CRLF +
+        return StatusLine(status) + CRLF + Decimal(kind) + CRLF + Decimal(modification) + CRLF +
             (phraseBuilder ? CString() : rulesParsing) + CRLF + baseForm + CRLF + morpheme + CRLF + parsing + CRLF +
             infixPlaceHolder + CRLF + targetWord + CRLF + (phraseBuilder ? rulesParsing : input) + u"~~~" + output +
             u"~~~" + tableComments;
@@ -102,7 +96,7 @@ CString CQM1Doc::FormatLoadedRule(int ruleType, int category, const CString& gro
                                        &userCategory, &grammarTopics, &environmentFeatures, CString()) < 0)
             return CString();
         found = TRUE;
-        return StatusLine(status) + CRLF + triggerWord + CRLF + features + CRLF + Number(environmentLocation) +
+        return StatusLine(status) + CRLF + triggerWord + CRLF + features + CRLF + Decimal(environmentLocation) +
             CRLF + phoneticFeatures + CRLF + input + CRLF + output + CRLF + excludedWords + CRLF + excludedMorphemes +
             CRLF + userCategory + CRLF + environmentFeatures;
     }
@@ -115,7 +109,7 @@ CString CQM1Doc::FormatLoadedRule(int ruleType, int category, const CString& gro
             return CString();
         found = TRUE;
         return StatusLine(status) + CRLF + clitic + CRLF + tag + CRLF + features + CRLF + inputStructure + CRLF +
-            Number(cliticType) + (cliticAttaches == -1 ? u"1" : u"0");
+            Decimal(cliticType) + (cliticAttaches == -1 ? u"1" : u"0");
     }
     case 8: case 20: {
         int status = 0;

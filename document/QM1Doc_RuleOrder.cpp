@@ -5,35 +5,17 @@
 #include <new>
 #include <vector>
 
+#include "document/CodeIn.h"
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 namespace {
-
-bool CodeIn(int code, std::initializer_list<int> codes)
-{
-    for (int c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
 
 CString QuotedName(const CString& name)
 {
     CString quoted = name;
     quoted.Replace(u"\"", u"\"\"");
     return u"\"" + quoted + u"\"";
-}
-
-// Whether a table of the current database exists, without a message.
-BOOL RuleTableIsThere(CDaoDatabase& database, const CString& table)
-{
-    try {
-        CDaoTableDefInfo info;
-        database.GetTableDefInfo(table, info);
-        return TRUE;
-    } catch (const CDaoException&) {
-        return FALSE;
-    }
 }
 
 
@@ -286,7 +268,7 @@ void CQM1Doc::CountNewRulesPerChapter(CString chapterText)
         return;
     CloseRecordset();
     auto countWithReferences = [this](const CString& table) -> long {
-        if (!RuleTableIsThere(*CurrentDatabase, table))
+        if (!HasTable(*CurrentDatabase, table))
             return 0;
         try {
             CDaoRecordset rows(CurrentDatabase.get());
@@ -304,7 +286,7 @@ void CQM1Doc::CountNewRulesPerChapter(CString chapterText)
         restructuring += countWithReferences(table);
     for (LPCTSTR table : descriptiveTables)
         descriptive += countWithReferences(table);
-    if (!RuleTableIsThere(*CurrentDatabase, u"RuleCount") || !OpenTableRecordset(u"RuleCount"))
+    if (!HasTable(*CurrentDatabase, u"RuleCount") || !OpenTableRecordset(u"RuleCount"))
         return;
     CString restructuringText;
     CString descriptiveText;

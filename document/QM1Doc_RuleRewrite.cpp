@@ -10,25 +10,14 @@
 #include <cstdlib>
 #include <set>
 
+#include "document/RecordsetValues.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
 namespace {
 
 using PieceRewrite = std::function<CString(const CString&)>;
-
-// Rule tables come with the rule store: a project without one has no rule
-// there to rewrite, and that is not worth a message.
-BOOL HasTable(CDaoDatabase& database, LPCTSTR table)
-{
-    try {
-        CDaoTableDefInfo info;
-        database.GetTableDefInfo(table, info);
-        return TRUE;
-    } catch (const CDaoException&) {
-        return FALSE;
-    }
-}
 
 // The letter that marks a category's constituents in structure texts ("~|N-");
 // 0 for a category that has none. Phrase letters only where asked for.
@@ -114,32 +103,13 @@ CString RewriteConstituents(const CString& rule, const std::function<CString(con
     return out;
 }
 
-// The number of "^"-separated items of a list: a closing "^" adds none.
-int CountItems(const CString& list)
-{
-    if (list.IsEmpty())
-        return 0;
-    int count = 0;
-    for (int i = 0; i < list.GetLength(); ++i)
-        if (list[i] == u'^')
-            ++count;
-    return list[list.GetLength() - 1] == u'^' ? count : count + 1;
-}
-
-CString Number(int n)
-{
-    CString text;
-    text.Format(u"%d", n);
-    return text;
-}
-
 // The rows of a rule table that belong to groups of a rule type (and, when
 // category is not 0, of that category), each once, in ID order.
 CString InGroupsOf(int ruleType, int category)
 {
-    CString where = u"GroupName IN (SELECT GroupName FROM Rules_Groups WHERE RuleType=" + Number(ruleType);
+    CString where = u"GroupName IN (SELECT GroupName FROM Rules_Groups WHERE RuleType=" + Decimal(ruleType);
     if (category != 0)
-        where += u" AND SyntacticCategory=" + Number(category);
+        where += u" AND SyntacticCategory=" + Decimal(category);
     return where + u")";
 }
 
@@ -226,7 +196,7 @@ void CQM1Doc::UpdateRulesForFeatureListChange(int category, BOOL added, int posi
     const PieceRewrite structures = [&](const CString& text) {
         return letter ? RewriteAfterMarkers(text, marker, u"~|", fields) : text;
     };
-    const CString own = Number(category);
+    const CString own = Decimal(category);
 
     for (int ruleType = 4; ruleType <= 13; ++ruleType) {
         BOOL changed = FALSE;
@@ -257,7 +227,7 @@ void CQM1Doc::UpdateRulesForFeatureListChange(int category, BOOL added, int posi
             const CString inputMarker = u"0----~|" + CString(letter) + u"-";
             for (int phrase = 101; phrase <= 105; ++phrase)
                 changed |= RewriteRuleRows(*this, u"Rules_PhraseStructure",
-                    u"SyntacticCategory=" + Number(phrase) + u" AND " + InGroupsOf(8, phrase),
+                    u"SyntacticCategory=" + Decimal(phrase) + u" AND " + InGroupsOf(8, phrase),
                     {u"Rule", u"InputStructure"}, [&](LPCTSTR field, const CString& text) {
                         if (CString(field) == u"InputStructure")
                             return letter ? RewriteAfterMarkers(text, inputMarker, u"~|", fields) : text;
@@ -383,7 +353,7 @@ void CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName
     BOOL changed = FALSE;
     for (int v : visited)
         changed |= RewriteRuleRows(*this, u"Rules_Spellout",
-            u"SyntacticCategory=" + Number(v) + u" AND " + InGroupsOf(4, v), {u"RulesParsing"},
+            u"SyntacticCategory=" + Decimal(v) + u" AND " + InGroupsOf(4, v), {u"RulesParsing"},
             [&](LPCTSTR, const CString& text) { return RewriteSpelloutParsing(RuleInt(u"RuleType"), text, fields); });
     if (changed)
         MarkRulesStale(4);
@@ -393,7 +363,7 @@ void CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName
     CString words;
     for (int v : visited)
         if (v >= 1 && v <= 8)
-            words += (words.IsEmpty() ? u"" : u",") + Number(v);
+            words += (words.IsEmpty() ? u"" : u",") + Decimal(v);
     if (!words.IsEmpty() && RewriteRuleRows(*this, u"Rules_WordMorphophonemic",
             u"SyntacticCategory IN (" + words + u") AND " + InGroupsOf(5, 0), {u"Features"},
             [&](LPCTSTR, const CString& text) { return fields(text); }))
@@ -405,7 +375,7 @@ void CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName
     for (int phrase = 101; phrase <= 104; ++phrase)
         if (phrase == category || category == 105)
             changed |= RewriteRuleRows(*this, u"Rules_Clitic",
-                u"SyntacticCategory=" + Number(phrase) + u" AND " + InGroupsOf(6, phrase), {u"Features"},
+                u"SyntacticCategory=" + Decimal(phrase) + u" AND " + InGroupsOf(6, phrase), {u"Features"},
                 [&](LPCTSTR, const CString& text) { return fields(text); });
     if (changed)
         MarkRulesStale(6);
@@ -420,12 +390,12 @@ void CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName
 
     // Phrase structure: constituents of the category in the order list, and
     // its structures in the input structure.
-    const CString own = Number(category) + u"|";
-    const CString phraseOfWord = category >= 1 && category <= 4 ? u"10" + Number(category) + u"|" : CString();
+    const CString own = Decimal(category) + u"|";
+    const CString phraseOfWord = category >= 1 && category <= 4 ? u"10" + Decimal(category) + u"|" : CString();
     changed = FALSE;
     for (int phrase = 101; phrase <= 105; ++phrase)
         changed |= RewriteRuleRows(*this, u"Rules_PhraseStructure",
-            u"SyntacticCategory=" + Number(phrase) + u" AND " + InGroupsOf(8, phrase), {u"Rule", u"InputStructure"},
+            u"SyntacticCategory=" + Decimal(phrase) + u" AND " + InGroupsOf(8, phrase), {u"Rule", u"InputStructure"},
             [&](LPCTSTR field, const CString& text) {
                 if (CString(field) == u"InputStructure")
                     return structures(text);

@@ -3,6 +3,7 @@
 // counting and naming the rules of a group.
 #include "document/QM1Doc.h"
 
+#include "document/CodeIn.h"
 #include "platform/ui.h"
 
 void CQM1Doc::MarkRulesStale(int ruleType)
@@ -169,14 +170,6 @@ namespace {
 // How a count or name lookup selects the rows of a group.
 enum class RuleKey { CategoryAndGroup, GroupAlone, WholeTable, None };
 
-bool IsOneOf(int code, std::initializer_list<int> codes)
-{
-    for (int c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 int CQM1Doc::CountRulesInGroup(int ruleType, int category, CString groupName, BOOL targetSide, CString databaseName)
@@ -189,7 +182,7 @@ int CQM1Doc::CountRulesInGroup(int ruleType, int category, CString groupName, BO
     if (ruleType < 0 || ruleType > 21)
         return 0;
     RuleKey key = RuleKey::CategoryAndGroup;
-    if (IsOneOf(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17}))
+    if (CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17}))
         key = RuleKey::GroupAlone;
     else if (ungrouped)
         key = RuleKey::WholeTable;
@@ -241,7 +234,7 @@ CString CQM1Doc::GetRuleName(int ruleType, int category, CString groupName, int 
     const CString table = RuleTableName(ruleType);
     const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";
     int position;
-    if (IsOneOf(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17, 18, 19, 22, 23}))
+    if (CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17, 18, 19, 22, 23}))
         position = FindRuleRow(table, groupField + u"=?", {COleVariant(groupName)}, n);
     else
         position = FindRuleRow(table, u"SyntacticCategory=? AND " + groupField + u"=?",

@@ -3,18 +3,12 @@
 // of both sides.
 #include "document/QM1Doc.h"
 
+#include "document/VerseBooks.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
 
 const CString LineEnd = u"\r\n";
-
-BOOL InCounts(int book, int chapter, int verse, int type, CQM1Doc* doc)
-{
-    return book >= 1 && book <= CReferenceUtils::GetBookCount(type, doc) && chapter >= 1 &&
-        chapter <= CReferenceUtils::GetChapterCount(book, type) && verse >= 1 &&
-        verse <= CReferenceUtils::GetVerseCount(book, chapter, type, doc);
-}
 
 }  // namespace
 

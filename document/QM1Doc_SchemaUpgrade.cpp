@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
@@ -34,16 +35,13 @@ BOOL Contains(const std::vector<CString>& names, const CString& name)
     return FALSE;
 }
 
-std::vector<CString> TableNames(CDaoDatabase& database)
+// The tables of a database but the engine's own ("MSys...").
+std::vector<CString> UserTableNames(CDaoDatabase& database)
 {
     std::vector<CString> names;
-    const int count = database.GetTableDefCount();
-    for (int i = 0; i < count; ++i) {
-        CDaoTableDefInfo info;
-        database.GetTableDefInfo(i, info);
-        if (info.m_strName.Left(4) != u"MSys")
-            names.push_back(info.m_strName);
-    }
+    for (const CString& name : TableNames(database))
+        if (name.Left(4) != u"MSys")
+            names.push_back(name);
     return names;
 }
 
@@ -119,7 +117,7 @@ void CQM1Doc::UpgradeDatabase()
         return;
     try {
         sampleTableCount = CurrentDatabase->GetTableDefCount();
-        for (const CString& name : TableNames(*CurrentDatabase)) {
+        for (const CString& name : UserTableNames(*CurrentDatabase)) {
             CDaoTableDef table(CurrentDatabase.get());
             table.Open(name);
             SampleTable t;
@@ -144,7 +142,7 @@ void CQM1Doc::UpgradeDatabase()
         return;
     BOOL complete = TRUE;
     try {
-        const std::vector<CString> projectTables = TableNames(*CurrentDatabase);
+        const std::vector<CString> projectTables = UserTableNames(*CurrentDatabase);
         for (const SampleTable& t : sample) {
             if (Contains(projectTables, t.name))
                 continue;

@@ -2,6 +2,7 @@
 #include "document/QM1Doc.h"
 
 #include "document/SettingsRow.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {
@@ -25,9 +26,6 @@ LPCTSTR QuizWaitField(BOOL targetToGloss, int which)
                              : u"VocabularyQuizzerWaitToDisplayAnswerGlossToTarget";
     return nullptr;
 }
-
-// The leading decimal number of a text, 0 when there is none.
-int LeadingNumber(const CString& text) { return static_cast<int>(COleVariant(text).ToLong()); }
 
 }  // namespace
 

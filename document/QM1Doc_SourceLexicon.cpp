@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
@@ -63,17 +64,6 @@ CString ReadColumn(CDaoRecordset& rs, LPCTSTR column)
     } catch (const CDaoException&) {
         return CString();
     }
-}
-
-// The number of rows of the current recordset, left on its first row.
-long CountRowsAndRewind(CDaoRecordset& rs)
-{
-    if (rs.IsEOF())
-        return 0;
-    rs.MoveLast();
-    long n = rs.GetAbsolutePosition() + 1;
-    rs.MoveFirst();
-    return n;
 }
 
 // Leading decimal number of a text, as the C library reads it: blanks and
@@ -317,7 +307,7 @@ int CQM1Doc::LoadSourceLexicon(int category, BOOL mergeUserConcepts)
         OpenQueryRecordset(table, u"SELECT * FROM " + table)) {
         CDaoRecordset& rs = *CurrentRecordset;
         try {
-            const long n = CountRowsAndRewind(rs);
+            const long n = RowCount(rs);
             if (n > 0) {
                 progress->Create();
                 progress->SetTitle(progressText);
@@ -362,7 +352,7 @@ int CQM1Doc::LoadSourceLexicon(int category, BOOL mergeUserConcepts)
     if (!full && OpenDatabase(CurrentLanguage) && TableExists(userTable) && OpenTableRecordset(userTable)) {
         CDaoRecordset& rs = *CurrentRecordset;
         try {
-            const long m = CountRowsAndRewind(rs);
+            const long m = RowCount(rs);
             // Each name's sort key is worked out once; keys move with their
             // concepts.
             const ConceptNameOrder order(*this);
@@ -432,7 +422,7 @@ int CQM1Doc::LoadSourceLexiconTable(int category, int which)
             !OpenQueryRecordset(table, u"SELECT * FROM " + table))
             return 0;
         try {
-            rows = CountRowsAndRewind(*CurrentRecordset);
+            rows = RowCount(*CurrentRecordset);
         } catch (const CDaoException&) {
             rows = 0;
         }
@@ -445,7 +435,7 @@ int CQM1Doc::LoadSourceLexiconTable(int category, int which)
     const CString userTable = GetUserConceptTableName(category);
     if (OpenDatabase(CurrentLanguage) && TableExists(userTable) && OpenTableRecordset(userTable)) {
         try {
-            users = CountRowsAndRewind(*CurrentRecordset);
+            users = RowCount(*CurrentRecordset);
         } catch (const CDaoException&) {
             users = 0;
         }
@@ -544,7 +534,7 @@ CString CQM1Doc::GetSourceConceptColumnName(int field)
 namespace {
 
 // A column value as the column reader gives it.
-CString FieldText(const COleVariant& v)
+CString ColumnText(const COleVariant& v)
 {
     CString text;
     switch (v.vt) {
@@ -580,7 +570,7 @@ BOOL CQM1Doc::OpenConceptRow(const CString& database, const CString& table, int 
         return FALSE;
     try {
         CDaoRecordset& rs = *CurrentRecordset;
-        const long n = CountRowsAndRewind(rs);
+        const long n = RowCount(rs);
         if (row >= n)
             return FALSE;
         if (row > 0)
@@ -643,7 +633,7 @@ CString CQM1Doc::GetSourceConceptField(int category, int row, int field)
     if (!OpenConceptRow(database, table, storedRow))
         return CString();
     try {
-        return FieldText(CurrentRecordset->GetFieldValue(GetSourceConceptColumnName(field)));
+        return ColumnText(CurrentRecordset->GetFieldValue(GetSourceConceptColumnName(field)));
     } catch (const CDaoException&) {
         return CString();
     }
@@ -756,8 +746,8 @@ CString CQM1Doc::GetHierarchyPath(int category, CString groupId)
         try {
             if (rs.IsEOF())
                 return path;
-            const CString parent = FieldText(rs.GetFieldValue(u"ParentID"));
-            path = FieldText(rs.GetFieldValue(u"GroupName")) + u" -> " + path;
+            const CString parent = ColumnText(rs.GetFieldValue(u"ParentID"));
+            path = ColumnText(rs.GetFieldValue(u"GroupName")) + u" -> " + path;
             group = LeadingLong(parent);
         } catch (const CDaoException&) {
             return path;
@@ -783,7 +773,7 @@ void SplitConstituent(const CString& text, CString& name, CString& key)
 }
 
 // Adds "|item|" to a list of items each followed by "|" unless it is there.
-void AddDistinct(CString& list, const CString& item)
+void AddDistinctEnclosed(CString& list, const CString& item)
 {
     const CString enclosed = u"|" + item + u"|";
     if (list.IsEmpty())
@@ -843,7 +833,7 @@ CString CQM1Doc::FindConceptsByKey(CString key)
             CString name, itsKey;
             SplitConstituent(text, name, itsKey);
             if (itsKey == key)
-                AddDistinct(result, name);
+                AddDistinctEnclosed(result, name);
         }
     }
     return result.Left(1) == u"|" ? result.Mid(1) : result;
@@ -861,7 +851,7 @@ CString CQM1Doc::FindKeysByConcept(CString /*text*/)
                 continue;
             CString name, key;
             SplitConstituent(text, name, key);
-            AddDistinct(result, key);
+            AddDistinctEnclosed(result, key);
         }
     }
     return result.Left(1) == u"|" ? result.Mid(1) : result;

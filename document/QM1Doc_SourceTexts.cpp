@@ -4,20 +4,12 @@
 
 #include <algorithm>
 
+#include "document/RecordsetValues.h"
+#include "document/VerseBooks.h"
 #include "platform/ui.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
-
-// Every written text goes through a buffer of 500,000 units with its end mark.
-constexpr int MaxFieldText = 499999;
-
-BOOL InCounts(int book, int chapter, int verse, int type, CQM1Doc* doc)
-{
-    return book >= 1 && book <= CReferenceUtils::GetBookCount(type, doc) && chapter >= 1 &&
-        chapter <= CReferenceUtils::GetChapterCount(book, type) && verse >= 1 &&
-        verse <= CReferenceUtils::GetVerseCount(book, chapter, type, doc);
-}
 
 // The two places after the first ":" that can hold the blank between a short
 // reference and its text become "~".
@@ -29,15 +21,6 @@ void JoinShortReference(CString& text)
     for (int i = colon + 2; i <= colon + 3 && i < text.GetLength(); ++i)
         if (text[i] == u' ')
             text.SetAt(i, u'~');
-}
-
-// The book table of a verse; "My Examples" of the grammar introduction is a
-// table of the project.
-CString BookTable(int book, int type, CQM1Doc* doc)
-{
-    if (type == GrammarIntroduction && book == 11)
-        return u"Source_My_Examples";
-    return CReferenceUtils::GetBookName(book, type, doc);
 }
 
 }  // namespace
@@ -95,7 +78,7 @@ CString CQM1Doc::ReadCurrentText(LPCTSTR field)
 BOOL CQM1Doc::WriteCurrentTexts(std::initializer_list<std::pair<LPCTSTR, CString>> fields)
 {
     for (const auto& [name, text] : fields) {
-        if (text.GetLength() > MaxFieldText) {
+        if (text.GetLength() > MaxStoredText) {
             // Cutting the text would lose the translator's work unseen.
             AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
             return FALSE;
@@ -188,7 +171,7 @@ void CQM1Doc::AddReferenceRecord(int book, int chapter, int verse, CString text)
     const CString table = CReferenceUtils::GetBookName(book, VideoSubtitles, this);
     if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
         return;
-    if (text.GetLength() > MaxFieldText) {
+    if (text.GetLength() > MaxStoredText) {
         AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
         return;
     }

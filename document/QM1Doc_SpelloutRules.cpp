@@ -7,64 +7,19 @@
 #include <utility>
 #include <vector>
 
+#include "document/RecordsetValues.h"
+#include "document/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {
 
 const char16_t* const LayerSeparator = u"~!!~";
-const char16_t* const CellSeparator = u">|<";
-
-// The field buffer every stored text passes through holds 499,999 characters.
-COleVariant StoredText(const CString& text) { return COleVariant(text.Left(499999)); }
-
-// A "~!!~"-separated text cut into its parts; the part after the last
-// separator is kept too (it is empty in a well-formed text).
-std::vector<CString> SplitLayers(const CString& text)
-{
-    const CString separator = LayerSeparator;
-    std::vector<CString> parts;
-    int start = 0;
-    for (;;) {
-        const int at = text.Find(separator, start);
-        if (at < 0) {
-            parts.push_back(text.Mid(start));
-            return parts;
-        }
-        parts.push_back(text.Mid(start, at - start));
-        start = at + separator.GetLength();
-    }
-}
-
-// Takes the part of a text up to a separator off its front, the separator
-// with it; without a separator the whole rest is the part.
-CString TakePart(CString& text, LPCTSTR separator)
-{
-    const int at = text.Find(separator);
-    if (at < 0)
-        return std::exchange(text, CString());
-    const CString part = text.Left(at);
-    text = text.Mid(at + CString(separator).GetLength());
-    return part;
-}
 
 // Appends an entry and "|" to a "|"-ended list unless the list has it.
 void AddOnce(CString& list, const CString& entry)
 {
     if ((u"|" + list).Find(u"|" + entry + u"|") < 0)
         list += entry + u"|";
-}
-
-// Whether the current database has a table, asked without a message: a
-// project made before the rule tables existed simply has no layers.
-BOOL HasTable(CDaoDatabase& db, LPCTSTR table)
-{
-    try {
-        CDaoTableDefInfo info;
-        db.GetTableDefInfo(table, info);
-        return TRUE;
-    } catch (const CDaoException&) {
-        return FALSE;
-    }
 }
 
 // The head of a Table or Phrase Builder layer: what follows its first ">|<",
@@ -93,12 +48,6 @@ std::vector<CString> ReadColumnLabels(CString& rest, int rows, int columns)
         labels.push_back(TakePart(rest, u"|"));
     }
     return labels;
-}
-
-CString BeforeFirst(const CString& text, LPCTSTR mark)
-{
-    const int at = text.Find(mark);
-    return at < 0 ? text : text.Left(at);
 }
 
 // Entries of a reference list: source text type, book, chapter, verse, "^".
@@ -293,7 +242,7 @@ CString CQM1Doc::CollectSpelloutParsings(int category, int modification, int tab
             !CurrentRecordset)
             return tags;
         for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-            for (const CString& layer : SplitLayers(RuleText(u"RulesParsing"))) {
+            for (const CString& layer : SplitAt(RuleText(u"RulesParsing"), LayerSeparator)) {
                 CString rest = layer;
                 const int at = rest.Find(CellSeparator);
                 if (at >= 0)
@@ -398,7 +347,7 @@ CString CQM1Doc::GetWordsAddedByRules(int category, CString tag, BOOL cutGloss)
                                    {COleVariant(static_cast<long>(category)), COleVariant(tag)}) &&
                 CurrentRecordset)
                 for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-                    for (const CString& layer : SplitLayers(RuleText(u"RulesParsing"))) {
+                    for (const CString& layer : SplitAt(RuleText(u"RulesParsing"), LayerSeparator)) {
                         CString rest;
                         int rows = 0, columns = 0;
                         if (!ReadLayerHead(layer, rest, rows, columns) || rows <= 0 || columns <= 0)
@@ -426,7 +375,7 @@ CString CQM1Doc::GetWordsAddedByRules(int category, CString tag, BOOL cutGloss)
                                    {COleVariant(static_cast<long>(category))}) &&
                 CurrentRecordset)
                 for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-                    for (const CString& layer : SplitLayers(RuleText(u"RulesParsing"))) {
+                    for (const CString& layer : SplitAt(RuleText(u"RulesParsing"), LayerSeparator)) {
                         CString rest;
                         int rows = 0, columns = 0;
                         if (!ReadLayerHead(layer, rest, rows, columns))
@@ -578,8 +527,8 @@ void CQM1Doc::RemoveSuppletiveLayers(int category, CString entryId)
                 const CString parsing = RuleText(u"RulesParsing");
                 if ((LayerSeparator + parsing).Find(named) < 0)
                     continue;
-                const std::vector<CString> layers = SplitLayers(parsing);
-                const std::vector<CString> comments = SplitLayers(RuleText(u"TableComments"));
+                const std::vector<CString> layers = SplitAt(parsing, LayerSeparator);
+                const std::vector<CString> comments = SplitAt(RuleText(u"TableComments"), LayerSeparator);
                 CString keptLayers, keptComments;
                 for (std::size_t n = 0; n < layers.size(); ++n) {
                     const int cell = layers[n].Find(CellSeparator);

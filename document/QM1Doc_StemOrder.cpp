@@ -13,7 +13,7 @@ namespace {
 using Unit = std::u16string_view;
 
 // The units of a character list: one code unit each, or two.
-bool ListHolds(Unit list, Unit unit, int step)
+bool HoldsUnit(Unit list, Unit unit, int step)
 {
     for (std::size_t i = 0; i < list.size(); i += static_cast<std::size_t>(step))
         if (list.substr(i, static_cast<std::size_t>(step)) == unit)
@@ -55,14 +55,14 @@ CString CQM1Doc::NormalizeTargetString(CString word, BOOL targetStem)
             }
             int variantOf = -1;
             for (int j = 0; j < units && variantOf < 0; ++j)
-                if (ListHolds(SortingEquivalentCharacters.GetAt(j).view(), unit, step))
+                if (HoldsUnit(SortingEquivalentCharacters.GetAt(j).view(), unit, step))
                     variantOf = j;
             if (variantOf >= 0) {
                 text.replace(pos, unit.size(), SortingPrimaryCharacters.GetAt(variantOf).str());
                 pos += static_cast<std::size_t>(step);
                 continue;
             }
-            if (ListHolds(SortingIgnoredCharacters.view(), unit, step)) {
+            if (HoldsUnit(SortingIgnoredCharacters.view(), unit, step)) {
                 text.erase(pos, unit.size());
                 continue;
             }

@@ -5,23 +5,14 @@
 
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/dao/DaoTransaction.h"
 #include "platform/ui.h"
 
 namespace {
 
-constexpr int MaxStoredText = 499999;
 constexpr int RuleCountRowsReset = 200;
 constexpr int VerbCategory = 2;
-
-void CancelEdit(CDaoRecordset& rs)
-{
-    try {
-        if (rs.GetEditMode() != dbEditNone)
-            rs.CancelUpdate();
-    } catch (const CDaoException&) {
-    }
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
@@ -68,10 +69,8 @@ CString AllocationMessage(int category, int list)
     return u"Memory exception for target " + word + field + u" array.";
 }
 
-CString TextOf(const COleVariant& v) { return v.IsText() ? v.bstrVal : CString(); }
-
 // Decimal value at the start of a text, as _wtoi reads it (0 when none).
-int LeadingNumber(const CString& text)
+int LeadingInt(const CString& text)
 {
     int i = 0;
     const int n = text.GetLength();
@@ -212,7 +211,7 @@ int CQM1Doc::LoadTargetCategory(int category)
                     value.Empty();
                 }
                 if (column.index == entryIdColumn) {
-                    const int id = LeadingNumber(value);
+                    const int id = LeadingInt(value);
                     if (id > lists->HighestEntryID)
                         lists->HighestEntryID = id;
                 }

@@ -6,31 +6,11 @@
 #include <new>
 
 #include "document/QM1Doc.h"
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
 namespace {
-
-CString TextOf(const COleVariant& v) { return v.vt == VT_BSTR ? v.bstrVal : CString(); }
-
-CString ReadText(CDaoRecordset& rs, LPCTSTR column)
-{
-    try {
-        return TextOf(rs.GetFieldValue(column));
-    } catch (const CDaoException&) {
-        return CString();
-    }
-}
-
-long RowCount(CDaoRecordset& rs)
-{
-    if (rs.IsEOF())
-        return 0;
-    rs.MoveLast();
-    const long n = rs.GetAbsolutePosition() + 1;
-    rs.MoveFirst();
-    return n;
-}
 
 // Writes Mappings into a row of the current recordset; FALSE (after saying
 // why) when the engine refused it.

@@ -5,13 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
-
-// Stored texts go through a buffer of 500,000 units with its end mark.
-constexpr int MaxFieldText = 499999;
 
 // In the order in which they are read and written.
 const char16_t* const CopiedFields[] = {u"Verse", u"AnalyzedVerse", u"Notes", u"NoteFonts", u"KJV", u"Comments"};
@@ -66,7 +64,7 @@ BOOL CQM1Doc::CopyVerseFields(int book, int chapter, int verse, const CString& s
     // Texts are copied whole: a cut analysis would lose its thing list and
     // no longer read as an analysis.
     for (const auto& [field, text] : values) {
-        if (text.GetLength() > MaxFieldText) {
+        if (text.GetLength() > MaxStoredText) {
             AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
             return FALSE;
         }

@@ -7,10 +7,9 @@
 #include <utility>
 
 #include "document/QM1Doc.h"
+#include "document/TextPieces.h"
 
 namespace {
-
-const char16_t* const kLineEnd = u"\r\n";
 
 // Drops everything up to and including the first "|"; FALSE (and nothing
 // dropped) when there is none.

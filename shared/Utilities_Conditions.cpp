@@ -13,7 +13,7 @@ struct CategoryNames {
     const char16_t* phrasePrefix;
 };
 
-const CategoryNames kCategories[] = {
+const CategoryNames kConditionCategories[] = {
     {1, u"Noun", u"", u""},
     {2, u"Verb", u"", u""},
     {3, u"Adjective", u"", u""},
@@ -31,7 +31,7 @@ const CategoryNames kCategories[] = {
 
 const CategoryNames* FindCategory(int code)
 {
-    for (const CategoryNames& c : kCategories)
+    for (const CategoryNames& c : kConditionCategories)
         if (c.code == code)
             return &c;
     return nullptr;

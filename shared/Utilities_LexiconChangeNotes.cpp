@@ -5,26 +5,14 @@
 #include <utility>
 
 #include "document/QM1Doc.h"
+#include "document/TextPieces.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
 
 const char16_t* const RowSeparator = u"~!!~";
-const char16_t* const CellSeparator = u">|<";
 const char16_t* const CommentSeparator = u"~$~";
 const char16_t* const GlossSeparator = u"~!~";
-
-// Takes the part of a text up to a separator off its front, the separator
-// with it; without a separator the whole rest is the part.
-CString TakePart(CString& text, LPCTSTR separator)
-{
-    const int at = text.Find(separator);
-    if (at < 0)
-        return std::exchange(text, CString());
-    const CString part = text.Left(at);
-    text = text.Mid(at + CString(separator).GetLength());
-    return part;
-}
 
 // Asks for a row's gloss and comment, starting from the given ones; the row
 // comment "gloss~$~comment", or nothing when the person cancels.

@@ -69,7 +69,7 @@ const double kOleMin = -657434.0; // 0100-01-01
 const double kOleMax = 2958466.0; // 10000-01-01, excluded
 const long long kMsPerDay = 86400000;
 
-void AppendNumber(std::u16string& s, int n, int minDigits = 1)
+void AppendDigits(std::u16string& s, int n, int minDigits = 1)
 {
     const std::string digits = std::to_string(n);
     for (int i = static_cast<int>(digits.size()); i < minDigits; ++i)
@@ -81,11 +81,11 @@ void AppendNumber(std::u16string& s, int n, int minDigits = 1)
 std::u16string DateText(const SYSTEMTIME& t, char16_t sep)
 {
     std::u16string s;
-    AppendNumber(s, t.wMonth);
+    AppendDigits(s, t.wMonth);
     s.push_back(sep);
-    AppendNumber(s, t.wDay);
+    AppendDigits(s, t.wDay);
     s.push_back(sep);
-    AppendNumber(s, t.wYear, 4);
+    AppendDigits(s, t.wYear, 4);
     return s;
 }
 
@@ -93,11 +93,11 @@ std::u16string TimeText(const SYSTEMTIME& t)
 {
     std::u16string s;
     const int hour12 = t.wHour % 12 == 0 ? 12 : t.wHour % 12;
-    AppendNumber(s, hour12);
+    AppendDigits(s, hour12);
     s.push_back(u':');
-    AppendNumber(s, t.wMinute, 2);
+    AppendDigits(s, t.wMinute, 2);
     s.push_back(u':');
-    AppendNumber(s, t.wSecond, 2);
+    AppendDigits(s, t.wSecond, 2);
     s += t.wHour < 12 ? u" AM" : u" PM";
     return s;
 }

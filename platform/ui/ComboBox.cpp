@@ -88,7 +88,7 @@ void Insert(QComboBox* b, int at, const QString& text)
     });
 }
 
-[[maybe_unused]] const bool g_registered = [] {
+[[maybe_unused]] const bool g_comboBoxRegistered = [] {
     AfxRegisterWrapperFactory(CtlClass::ComboBox, []() -> CWnd* { return new CComboBox; });
     return true;
 }();

@@ -17,7 +17,7 @@
 namespace {
 
 QLineEdit* LineOf(const CWnd* w) { return qobject_cast<QLineEdit*>(w->GetWidget()); }
-QPlainTextEdit* TextOf(const CWnd* w) { return qobject_cast<QPlainTextEdit*>(w->GetWidget()); }
+QPlainTextEdit* PlainEditOf(const CWnd* w) { return qobject_cast<QPlainTextEdit*>(w->GetWidget()); }
 
 int ToWidgetPos(const QString& text, int pos)
 {
@@ -71,7 +71,7 @@ void CEdit::SetSel(int nStartChar, int nEndChar, BOOL)
         const int start = std::min(nStartChar, len);
         const int end = nEndChar < 0 ? len : std::min(nEndChar, len);
         e->setSelection(start, end - start);
-    } else if (QPlainTextEdit* p = TextOf(this)) {
+    } else if (QPlainTextEdit* p = PlainEditOf(this)) {
         const QString text = p->toPlainText();
         QTextCursor cur = p->textCursor();
         if (nStartChar < 0) {
@@ -96,7 +96,7 @@ void CEdit::GetSel(int& nStartChar, int& nEndChar) const
         } else {
             nStartChar = nEndChar = e->cursorPosition();
         }
-    } else if (QPlainTextEdit* p = TextOf(this)) {
+    } else if (QPlainTextEdit* p = PlainEditOf(this)) {
         const QString text = p->toPlainText();
         const QTextCursor cur = p->textCursor();
         nStartChar = FromWidgetPos(text, cur.selectionStart());
@@ -116,7 +116,7 @@ void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL)
     const CString text(lpszNewText);
     if (QLineEdit* e = LineOf(this)) {
         e->insert(ToQString(text));
-    } else if (QPlainTextEdit* p = TextOf(this)) {
+    } else if (QPlainTextEdit* p = PlainEditOf(this)) {
         QString q = ToQString(text);
         q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         p->textCursor().insertText(q);
@@ -127,7 +127,7 @@ BOOL CEdit::SetReadOnly(BOOL bReadOnly)
 {
     if (QLineEdit* e = LineOf(this))
         e->setReadOnly(bReadOnly);
-    else if (QPlainTextEdit* p = TextOf(this))
+    else if (QPlainTextEdit* p = PlainEditOf(this))
         p->setReadOnly(bReadOnly);
     else
         return FALSE;
@@ -136,14 +136,14 @@ BOOL CEdit::SetReadOnly(BOOL bReadOnly)
 
 int CEdit::GetLineCount() const
 {
-    if (QPlainTextEdit* p = TextOf(this))
+    if (QPlainTextEdit* p = PlainEditOf(this))
         return p->document()->blockCount();
     return 1;
 }
 
 int CEdit::LineFromChar(int nIndex) const
 {
-    QPlainTextEdit* p = TextOf(this);
+    QPlainTextEdit* p = PlainEditOf(this);
     if (!p)
         return 0;
     const QString text = p->toPlainText();
@@ -153,7 +153,7 @@ int CEdit::LineFromChar(int nIndex) const
 
 int CEdit::LineIndex(int nLine) const
 {
-    QPlainTextEdit* p = TextOf(this);
+    QPlainTextEdit* p = PlainEditOf(this);
     if (!p)
         return nLine <= 0 ? 0 : -1;
     const int line = nLine < 0 ? p->textCursor().blockNumber() : nLine;
@@ -167,7 +167,7 @@ int CEdit::LineLength(int nLine) const
 {
     if (QLineEdit* e = LineOf(this))
         return static_cast<int>(e->text().size());
-    QPlainTextEdit* p = TextOf(this);
+    QPlainTextEdit* p = PlainEditOf(this);
     if (!p)
         return 0;
     // As the original: the argument is a character index of the line.
@@ -181,7 +181,7 @@ int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
     CString line;
     if (QLineEdit* e = LineOf(this)) {
         line = FromQString(e->text());
-    } else if (QPlainTextEdit* p = TextOf(this)) {
+    } else if (QPlainTextEdit* p = PlainEditOf(this)) {
         const QTextBlock block = p->document()->findBlockByNumber(nIndex);
         if (block.isValid())
             line = FromQString(block.text());
@@ -193,7 +193,7 @@ int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
 
 void CEdit::LineScroll(int nLines, int)
 {
-    if (QPlainTextEdit* p = TextOf(this))
+    if (QPlainTextEdit* p = PlainEditOf(this))
         p->verticalScrollBar()->setValue(p->verticalScrollBar()->value() + nLines);
 }
 
@@ -201,7 +201,7 @@ BOOL CEdit::GetModify() const
 {
     if (QLineEdit* e = LineOf(this))
         return e->isModified();
-    if (QPlainTextEdit* p = TextOf(this))
+    if (QPlainTextEdit* p = PlainEditOf(this))
         return p->document()->isModified();
     return FALSE;
 }
@@ -210,7 +210,7 @@ void CEdit::SetModify(BOOL bModified)
 {
     if (QLineEdit* e = LineOf(this))
         e->setModified(bModified);
-    else if (QPlainTextEdit* p = TextOf(this))
+    else if (QPlainTextEdit* p = PlainEditOf(this))
         p->document()->setModified(bModified);
 }
 
@@ -223,7 +223,7 @@ void CEdit::Copy()
 {
     if (QLineEdit* e = LineOf(this))
         e->copy();
-    else if (QPlainTextEdit* p = TextOf(this))
+    else if (QPlainTextEdit* p = PlainEditOf(this))
         p->copy();
 }
 
@@ -231,7 +231,7 @@ void CEdit::Cut()
 {
     if (QLineEdit* e = LineOf(this))
         e->cut();
-    else if (QPlainTextEdit* p = TextOf(this))
+    else if (QPlainTextEdit* p = PlainEditOf(this))
         p->cut();
 }
 
@@ -239,7 +239,7 @@ void CEdit::Paste()
 {
     if (QLineEdit* e = LineOf(this))
         e->paste();
-    else if (QPlainTextEdit* p = TextOf(this))
+    else if (QPlainTextEdit* p = PlainEditOf(this))
         p->paste();
 }
 
@@ -249,7 +249,7 @@ BOOL CEdit::Undo()
         e->undo();
         return TRUE;
     }
-    if (QPlainTextEdit* p = TextOf(this)) {
+    if (QPlainTextEdit* p = PlainEditOf(this)) {
         p->undo();
         return TRUE;
     }

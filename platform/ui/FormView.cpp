@@ -5,6 +5,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/ui/qt/GdiData.h"
 #include "platform/ui/qt/TemplateBuilder.h"
 #include "platform/ui/qt/WindowData.h"
 #include "platform/ui/qt/WindowWidget.h"
@@ -41,8 +42,6 @@ private:
     QWidget* m_container;
 };
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
 // Before a static control paints, its parent's OnCtlColor gives its colours.
 class StaticColours : public QObject {
 public:
@@ -63,13 +62,13 @@ protected:
         QPalette palette = m_label->palette();
         bool fill = false;
         if (brush) {
-            palette.setColor(QPalette::WindowText, ToQColor(dc.GetTextColor()));
+            palette.setColor(QPalette::WindowText, AfxQtColor(dc.GetTextColor()));
             if (dc.GetBkMode() != TRANSPARENT) {
                 LOGBRUSH lb;
                 if (CBrush* b = CBrush::FromHandle(brush); b && b->GetLogBrush(&lb))
-                    palette.setColor(QPalette::Window, ToQColor(lb.lbColor));
+                    palette.setColor(QPalette::Window, AfxQtColor(lb.lbColor));
                 else
-                    palette.setColor(QPalette::Window, ToQColor(dc.GetBkColor()));
+                    palette.setColor(QPalette::Window, AfxQtColor(dc.GetBkColor()));
                 fill = true;
             }
         } else {

@@ -9,7 +9,7 @@
 
 namespace {
 
-QListWidget* ListOf(const CWnd* w) { return qobject_cast<QListWidget*>(w->GetWidget()); }
+QListWidget* ListWidgetOf(const CWnd* w) { return qobject_cast<QListWidget*>(w->GetWidget()); }
 
 bool Many(const QListWidget* l) { return l->selectionMode() != QAbstractItemView::SingleSelection; }
 
@@ -24,7 +24,7 @@ QListWidgetItem* NewItem(const QString& text)
     return item;
 }
 
-[[maybe_unused]] const bool g_registered = [] {
+[[maybe_unused]] const bool g_listBoxRegistered = [] {
     AfxRegisterWrapperFactory(CtlClass::ListBox, []() -> CWnd* { return new CListBox; });
     return true;
 }();
@@ -38,7 +38,7 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
 
 int CListBox::AddString(LPCTSTR lpszItem)
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l)
         return LB_ERR;
     const QString text = ToQString(lpszItem);
@@ -51,7 +51,7 @@ int CListBox::AddString(LPCTSTR lpszItem)
 
 int CListBox::InsertString(int nIndex, LPCTSTR lpszItem)
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l || nIndex > l->count())
         return LB_ERR;
     const int at = nIndex < 0 ? l->count() : nIndex;
@@ -61,7 +61,7 @@ int CListBox::InsertString(int nIndex, LPCTSTR lpszItem)
 
 int CListBox::DeleteString(UINT nIndex)
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!Valid(l, static_cast<int>(nIndex)))
         return LB_ERR;
     AfxQuietly(l, [&] {
@@ -83,19 +83,19 @@ int CListBox::DeleteString(UINT nIndex)
 
 void CListBox::ResetContent()
 {
-    if (QListWidget* l = ListOf(this))
+    if (QListWidget* l = ListWidgetOf(this))
         AfxQuietly(l, [&] { l->clear(); });
 }
 
 int CListBox::GetCount() const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     return l ? l->count() : LB_ERR;
 }
 
 int CListBox::GetCurSel() const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l)
         return LB_ERR;
     if (Many(l))
@@ -106,7 +106,7 @@ int CListBox::GetCurSel() const
 
 int CListBox::SetCurSel(int nSelect)
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l || Many(l))
         return LB_ERR;
     AfxQuietly(l, [&] {
@@ -123,7 +123,7 @@ int CListBox::SetCurSel(int nSelect)
 
 int CListBox::GetSel(int nIndex) const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!Valid(l, nIndex))
         return LB_ERR;
     return l->item(nIndex)->isSelected() ? 1 : 0;
@@ -131,7 +131,7 @@ int CListBox::GetSel(int nIndex) const
 
 int CListBox::SetSel(int nIndex, BOOL bSelect)
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l || !Many(l) || (nIndex != -1 && !Valid(l, nIndex)))
         return LB_ERR;
     AfxQuietly(l, [&] {
@@ -147,7 +147,7 @@ int CListBox::SetSel(int nIndex, BOOL bSelect)
 
 int CListBox::GetSelCount() const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l || !Many(l))
         return LB_ERR;
     return static_cast<int>(l->selectedItems().size());
@@ -155,7 +155,7 @@ int CListBox::GetSelCount() const
 
 int CListBox::GetSelItems(int nMaxItems, int* rgIndex) const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l || !Many(l))
         return LB_ERR;
     int n = 0;
@@ -168,13 +168,13 @@ int CListBox::GetSelItems(int nMaxItems, int* rgIndex) const
 
 int CListBox::GetCaretIndex() const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     return l ? std::max(0, l->currentRow()) : LB_ERR;
 }
 
 int CListBox::SetCaretIndex(int nIndex, BOOL)
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!Valid(l, nIndex))
         return LB_ERR;
     AfxQuietly(l, [&] {
@@ -187,13 +187,13 @@ int CListBox::SetCaretIndex(int nIndex, BOOL)
 
 void CListBox::GetText(int nIndex, CString& rString) const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     rString = Valid(l, nIndex) ? FromQString(TextAt(l, nIndex)) : CString();
 }
 
 int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!Valid(l, nIndex))
         return LB_ERR;
     const QString t = TextAt(l, nIndex);
@@ -204,13 +204,13 @@ int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const
 
 int CListBox::GetTextLen(int nIndex) const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     return Valid(l, nIndex) ? static_cast<int>(TextAt(l, nIndex).size()) : LB_ERR;
 }
 
 int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l)
         return LB_ERR;
     return AfxFindItemText(l->count(), [l](int i) { return TextAt(l, i); }, nStartAfter, ToQString(lpszItem), false);
@@ -218,7 +218,7 @@ int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const
 
 int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l)
         return LB_ERR;
     return AfxFindItemText(l->count(), [l](int i) { return TextAt(l, i); }, nIndexStart, ToQString(lpszFind), true);
@@ -226,7 +226,7 @@ int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const
 
 int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem)
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l || Many(l))
         return LB_ERR;
     const int i = FindString(nStartAfter, lpszItem);
@@ -237,7 +237,7 @@ int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem)
 
 int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!Valid(l, nIndex))
         return LB_ERR;
     l->item(nIndex)->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(dwItemData));
@@ -246,7 +246,7 @@ int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
 
 DWORD_PTR CListBox::GetItemData(int nIndex) const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!Valid(l, nIndex))
         return static_cast<DWORD_PTR>(LB_ERR);
     return static_cast<DWORD_PTR>(l->item(nIndex)->data(Qt::UserRole).toULongLong());
@@ -254,13 +254,13 @@ DWORD_PTR CListBox::GetItemData(int nIndex) const
 
 void* CListBox::GetItemDataPtr(int nIndex) const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     return Valid(l, nIndex) ? reinterpret_cast<void*>(GetItemData(nIndex)) : nullptr;
 }
 
 int CListBox::GetTopIndex() const
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!l)
         return LB_ERR;
     QListWidgetItem* top = l->itemAt(QPoint(1, 1));
@@ -269,7 +269,7 @@ int CListBox::GetTopIndex() const
 
 int CListBox::SetTopIndex(int nIndex)
 {
-    QListWidget* l = ListOf(this);
+    QListWidget* l = ListWidgetOf(this);
     if (!Valid(l, nIndex))
         return LB_ERR;
     l->scrollToItem(l->item(nIndex), QAbstractItemView::PositionAtTop);

@@ -4,6 +4,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/ControlWidgets.h"
+#include "platform/ui/qt/GdiData.h"
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/WindowData.h"
 
@@ -798,17 +799,13 @@ BOOL CListCtrl::RedrawItems(int, int)
 
 BOOL CListCtrl::Update(int nItem) { return RedrawItems(nItem, nItem); }
 
-namespace {
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-}  // namespace
-
 BOOL CListCtrl::SetTextColor(COLORREF cr)
 {
     ListViewWidget* l = ListOf(this);
     if (!l)
         return FALSE;
     QPalette p = l->palette();
-    p.setColor(QPalette::Text, ToQColor(cr));
+    p.setColor(QPalette::Text, AfxQtColor(cr));
     l->setPalette(p);
     return TRUE;
 }
@@ -819,7 +816,7 @@ BOOL CListCtrl::SetBkColor(COLORREF cr)
     if (!l)
         return FALSE;
     QPalette p = l->palette();
-    p.setColor(QPalette::Base, ToQColor(cr));
+    p.setColor(QPalette::Base, AfxQtColor(cr));
     l->setPalette(p);
     return TRUE;
 }

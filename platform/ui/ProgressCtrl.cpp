@@ -21,7 +21,7 @@ int& StepOf(QProgressBar* bar)
     return it->second;
 }
 
-[[maybe_unused]] const bool g_registered = [] {
+[[maybe_unused]] const bool g_progressRegistered = [] {
     AfxRegisterWrapperFactory(CtlClass::Progress, []() -> CWnd* { return new CProgressCtrl; });
     return true;
 }();

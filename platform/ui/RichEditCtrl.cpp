@@ -183,7 +183,7 @@ void MergeDefault(CHARFORMAT2& d, const CHARFORMAT& from)
 }
 
 // GetDlgItem gives a rich edit control for a rich edit window.
-[[maybe_unused]] const bool g_registered = [] {
+[[maybe_unused]] const bool g_richEditRegistered = [] {
     AfxRegisterWrapperFactory(CtlClass::RichEdit, []() -> CWnd* { return new CRichEditCtrl; });
     return true;
 }();

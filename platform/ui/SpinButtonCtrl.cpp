@@ -180,7 +180,7 @@ private:
 
 SpinWidget* SpinOf(const CWnd* w) { return dynamic_cast<SpinWidget*>(w->GetWidget()); }
 
-[[maybe_unused]] const bool g_registered = [] {
+[[maybe_unused]] const bool g_spinButtonRegistered = [] {
     AfxRegisterWrapperFactory(CtlClass::UpDown, []() -> CWnd* { return new CSpinButtonCtrl; });
     return true;
 }();

@@ -1,6 +1,7 @@
 #include "platform/ui/WinApp.h"
 
 #include "platform/ui/CommandLineInfo.h"
+#include "platform/ui/ControlBar.h"
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/WindowMessageSink.h"
@@ -25,9 +26,6 @@ CWinApp* g_app = nullptr;
 bool g_quitPending = false;
 int g_quitCode = 0;
 CWinApp::DocumentOpener g_opener = nullptr;
-
-// Message id of the idle update of the frame's tool bar and status bar.
-constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 }  // namespace
 
 CWinApp* AfxGetApp() { return g_app; }

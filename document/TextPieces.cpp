@@ -1,0 +1,68 @@
+#include "document/TextPieces.h"
+
+#include <utility>
+
+#include "platform/dao.h"
+
+CString TakePart(CString& text, LPCTSTR separator)
+{
+    const int at = text.Find(separator);
+    if (at < 0)
+        return std::exchange(text, CString());
+    const CString part = text.Left(at);
+    text = text.Mid(at + CString(separator).GetLength());
+    return part;
+}
+
+std::vector<CString> SplitAt(const CString& text, const CString& separator)
+{
+    std::vector<CString> parts;
+    int start = 0;
+    for (;;) {
+        const int at = text.Find(separator, start);
+        if (at < 0) {
+            parts.push_back(text.Mid(start));
+            return parts;
+        }
+        parts.push_back(text.Mid(start, at - start));
+        start = at + separator.GetLength();
+    }
+}
+
+CString BeforeFirst(const CString& text, LPCTSTR mark)
+{
+    const int at = text.Find(mark);
+    return at < 0 ? text : text.Left(at);
+}
+
+int CountItems(const CString& list)
+{
+    if (list.IsEmpty())
+        return 0;
+    int count = 0;
+    for (int i = 0; i < list.GetLength(); ++i)
+        if (list[i] == u'^')
+            ++count;
+    return list[list.GetLength() - 1] == u'^' ? count : count + 1;
+}
+
+CString Decimal(int value)
+{
+    CString text;
+    text.Format(u"%d", value);
+    return text;
+}
+
+int LeadingNumber(const CString& text)
+{
+    return static_cast<int>(COleVariant(text).ToLong());
+}
+
+CString ValueNameOfCode(const CString& values, TCHAR code)
+{
+    const int at = values.Find(u"/" + CString(code) + u"|");
+    if (at < 0)
+        return CString();
+    const CString before = values.Left(at);
+    return before.Mid(before.ReverseFind(u'|') + 1);
+}

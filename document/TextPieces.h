@@ -1,0 +1,30 @@
+#pragma once
+// Taking stored texts apart and writing numbers into them, the same way in
+// every file that reads the document's lists, rule cells and line-based texts.
+#include <vector>
+
+#include "platform/afx.h"
+
+// Between the cells of a table row in a rule's text.
+inline constexpr const char16_t* CellSeparator = u">|<";
+// Between the lines of a text written for a person or another program.
+inline constexpr const char16_t* kLineEnd = u"\r\n";
+
+// Takes the part of a text up to a separator off its front, the separator
+// with it; without a separator the whole rest is the part.
+CString TakePart(CString& text, LPCTSTR separator);
+// The parts of a text up to each separator; the last part is what follows
+// the last separator (empty when the text ends with one).
+std::vector<CString> SplitAt(const CString& text, const CString& separator);
+// The text up to the first mark; all of it when there is no mark.
+CString BeforeFirst(const CString& text, LPCTSTR mark);
+// The items of a list separated by "^" (a last "^" may end it); 0 for "".
+int CountItems(const CString& list);
+// The number in decimal.
+CString Decimal(int value);
+// The leading number of a text as the C runtime reads it (blanks, a sign,
+// digits up to the first other character), 0 when there is none.
+int LeadingNumber(const CString& text);
+// The name of the value whose code is `code` in a feature's value list
+// ("name/c|name/c|..."), "" when no value has that code.
+CString ValueNameOfCode(const CString& values, TCHAR code);

@@ -23,7 +23,7 @@ void Describe(const CString& folder, const CString& name) {
     }
     if (name.CompareNoCase(u"Sample.mdb") == 0) {
       CDaoRecordset rs(&db);
-      rs.Open(dbOpenDynaset, u"SELECT * FROM Database_Version ORDER BY ID");
+      rs.Open(dbOpenTable, u"Database_Version");  // a table recordset comes in ID order
       if (!rs.IsEOF())
         std::cout << "  schema version " << rs.GetFieldValue(u"Version").ToString().ToUtf8() << "\n";
       rs.Close();

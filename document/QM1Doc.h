@@ -1,18 +1,92 @@
 #pragma once
 // The one document of the program: it owns the project's data and is the only
-// way to its databases. Its members are defined in files by role, QM1Doc_<role>.cpp:
-//   QM1Doc.cpp             construction and life
-//   Database               the current database, table definition and recordset
-//   Properties, Audiences, Fonts, SourceText, Setup, ColumnWidths, References
-//                          the project's settings (Fonts also makes grid fonts)
-//   Language, Versions, Notes
-//                          the settings file, version stamps, notes topics
-//   SourceTexts, SavedText verses of the source texts, saved target text, notes
-//   TextBooks, Differences target-language text books, difference lists, analyses
-//   VerseArrays, Features  the verse working arrays, feature definitions
-//   Alphabet, PhoneticFeatures
-//                          sorting sequence, phonetic and character feature values
-// Later stores (ontology, lexicon, rules) add their own files.
+// way to its databases. Its members are declared below in sections, each under
+// a "// ---- <section> ----" banner, and defined in the files beside it:
+//
+//   Section                              Defined in
+//   Construction and life                QM1Doc.cpp
+//   Database access                      QM1Doc_Database.cpp
+//   Project state                        (data members, set up in QM1Doc.cpp)
+//   Settings (Properties table)          QM1Doc_Properties.cpp
+//                                        QM1Doc_Setup.cpp
+//                                        QM1Doc_Audiences.cpp
+//                                        QM1Doc_Fonts.cpp
+//                                        QM1Doc_SourceText.cpp
+//                                        QM1Doc_ColumnWidths.cpp
+//                                        QM1Doc_References.cpp
+//   Language, versions and notes topics  QM1Doc_Language.cpp
+//                                        QM1Doc_Versions.cpp
+//                                        QM1Doc_Notes.cpp
+//   Schema upgrade                       QM1Doc_SchemaUpgrade.cpp
+//                                        QM1Doc_FeatureImport.cpp
+//                                        QM1Doc_Tables.cpp
+//                                        QM1Doc_FeatureRename.cpp
+//   Source texts                         QM1Doc_SourceTexts.cpp
+//                                        QM1Doc_SavedText.cpp
+//   Analysed verses and residue topics   QM1Doc_AnalyzedVerse.cpp
+//                                        QM1Doc_VerseRecords.cpp
+//                                        QM1Doc_ResidueTopics.cpp
+//   Text books and differences           QM1Doc_TextBooks.cpp
+//                                        QM1Doc_Differences.cpp
+//   Verse working arrays and features    QM1Doc_VerseArrays.cpp
+//                                        QM1Doc_Features.cpp
+//                                        QM1Doc_FeatureCache.cpp
+//   Source lexicon                       QM1Doc_SourceLexicon.cpp
+//                                        QM1Doc_UserConcepts.cpp
+//   Ontology installation and every      QM1Doc_OntologyInstall.cpp
+//     project                            QM1Doc_AllProjects.cpp
+//                                        QM1Doc_AddSourceWord.cpp
+//   Source concept insertion             QM1Doc_ConceptInsertion.cpp
+//   Alphabet and phonetic features       QM1Doc_Alphabet.cpp
+//                                        QM1Doc_PhoneticFeatures.cpp
+//   Other databases and counts           QM1Doc_OtherDatabases.cpp
+//                                        QM1Doc_Counts.cpp
+//   Target lexicon                       QM1Doc_TargetLexicon.cpp
+//                                        QM1Doc_LexicalForms.cpp
+//                                        QM1Doc_StemOrder.cpp
+//                                        QM1Doc_Quiz.cpp
+//                                        QM1Doc_LexiconExport.cpp
+//   Concept mappings                     QM1Doc_Mappings.cpp
+//   Sorting and importing the target     QM1Doc_SortTargetLexicon.cpp
+//     lexicon                            QM1Doc_ImportLexicon.cpp
+//                                        QM1Doc_ManualAnalysis.cpp
+//   Adding and deleting target entries   QM1Doc_AddTargetEntry.cpp
+//                                        QM1Doc_DeleteTargetEntry.cpp
+//   Analyzer copy, numerals and quiz     QM1Doc_AnalyzerCopy.cpp
+//     words                              QM1Doc_AlphabetWords.cpp
+//   Rule store: rule types, lookup and   QM1Doc_RuleStore.cpp
+//     loader cache                       QM1Doc_RuleLoader.cpp
+//                                        QM1Doc_RuleOrder.cpp
+//   Structure rules and insertion labels QM1Doc_StructureRules.cpp
+//                                        QM1Doc_InsertionLabels.cpp
+//                                        QM1Doc_Counts.cpp
+//   Grammar topics, issues and table     QM1Doc_GrammarTopics.cpp
+//     maintenance                        QM1Doc_GrammarIssues.cpp
+//                                        QM1Doc_RecentRules.cpp
+//                                        QM1Doc_TableMaintenance.cpp
+//   Spellout and lexical rules           QM1Doc_SpelloutRules.cpp
+//                                        QM1Doc_LexicalRules.cpp
+//   Rule rewrites, renames and project   QM1Doc_RuleRewrite.cpp
+//     copies                             QM1Doc_FeatureRename.cpp
+//                                        QM1Doc_TargetFeatures.cpp
+//                                        QM1Doc_ProjectCopy.cpp
+//   Complex concept rules                QM1Doc_ComplexConcepts.cpp
+//                                        QM1Doc_ComplexConceptInsertion.cpp
+//   Find/replace, morphophonemic and     QM1Doc_FindReplaceRules.cpp
+//     other rule rows                    QM1Doc_NounNounRules.cpp
+//                                        QM1Doc_SourceAnalysisRules.cpp
+//                                        QM1Doc_TenseRules.cpp
+//                                        QM1Doc_FeatureCodes.cpp
+//   Rule groups, attributes and order    QM1Doc_RuleGroups.cpp
+//                                        QM1Doc_RuleAttributes.cpp
+//                                        QM1Doc_RuleOrder.cpp
+//   Feature copying, clitic and phrase   QM1Doc_FeatureCopyingRules.cpp
+//     structure rules                    QM1Doc_CliticRules.cpp
+//                                        QM1Doc_PhraseStructureRules.cpp
+//                                        QM1Doc_DeleteRule.cpp
+//   References and display               (none yet)
+//
+// A new role gets its own QM1Doc_<role>.cpp and its line here.
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -29,10 +103,11 @@
 
 class CQM1Doc : public CDocument {
 public:
+    // ---- Construction and life ----------------------------------------------
     CQM1Doc();
     ~CQM1Doc() override;
 
-    // ---- Database access --------------------------------------------------
+    // ---- Database access ----------------------------------------------------
     // The one open database, table definition and recordset. Callers use the
     // table definition and recordset directly after a successful open and
     // never keep them across another open call.
@@ -76,11 +151,11 @@ private:
     BOOL OpenRecordset(int type, const CString& source, const std::vector<COleVariant>& params);
 
 public:
-    // ---- Project state ----------------------------------------------------
+    // ---- Project state ------------------------------------------------------
     CString CurrentLanguage = u"English";
     int CurrentAudience = 1;
 
-    // ---- Settings (Properties table) ---------------------------------------
+    // ---- Settings (Properties table) ----------------------------------------
     // Every getter opens the project database and reads its one settings row
     // afresh; whatever cannot be read gives the setting's built-in value.
     // Every setter writes one field of that row and reports whether it did.
@@ -240,7 +315,7 @@ public:
     CString OntologyDatabaseName = u"Ontology.mdb";
 
 
-    // ---- References and versions -------------------------------------------
+    // ---- Language, versions and notes topics --------------------------------
     // The settings file naming the language last worked in: "ZARN.INI" when
     // "Bible.mdb" is in the program folder, else "KV.INI", in the working
     // folder; the name as UTF-16LE, nothing else. Both set CurrentLanguage,
@@ -339,7 +414,7 @@ private:
     CString SourceTextDatabase(int sourceTextType, int book);
 
 public:
-    // ---- Analysed verses and residue topics --------------------------------
+    // ---- Analysed verses and residue topics ---------------------------------
     // Writing verses by the row rules of the source texts above; the format
     // of an analysis is CAnalyzedVerse's. A write whose verse has no row in
     // its book table (or lies outside the book's chapters and verses) writes
@@ -379,7 +454,7 @@ private:
     BOOL CopyVerseFields(int book, int chapter, int verse, const CString& sourceDatabase, BOOL withAnalysis);
 
 public:
-    // ---- Text books and differences ----------------------------------------
+    // ---- Text books and differences -----------------------------------------
     // Books of target-language text in the project: Target_TLText_BookNames
     // lists the names (each ended by "^", book n the n-th); each book has the
     // table "Target_TLText_" + its name, normalised as every table name.
@@ -406,7 +481,7 @@ private:
 
 public:
 
-    // ---- Verse working arrays and features ---------------------------------
+    // ---- Verse working arrays and features ----------------------------------
     // The verse being shown, analysed or generated, one entry per token. The
     // arrays are sized once (AllocateWorkingArrays) and never grow: every
     // writer keeps its index below the capacity (an index past the end
@@ -668,7 +743,7 @@ private:
 
 public:
 
-    // ---- Ontology installation and every project -----------------------------
+    // ---- Ontology installation and every project ----------------------------
     // Walks over the project databases of the program folder. A file is a
     // project when its name is not one of the source or reference databases,
     // not a backup (" Backup on " in its name), and it holds a Properties
@@ -722,7 +797,7 @@ private:
     BOOL InsertBlankRow(CDaoRecordset& rs, long position);
 
 public:
-    // ---- Source concept insertion ---------------------------------------------
+    // ---- Source concept insertion -------------------------------------------
     // Adds a concept to a category (1-8) of the concept database of the
     // current source text at its alphabetical place by that database's
     // alphabet, behind every name that sorts alike (in Adpositions a name
@@ -867,7 +942,7 @@ public:
     // "chapter,restructuring,descriptive^" for every used RuleCount row.
     CString GetRuleCountsByChapter();
 
-    // ---- Target lexicon ------------------------------------------------------
+    // ---- Target lexicon -----------------------------------------------------
     // The project's words per category in memory (see CTargetLexicon), sized
     // once by AllocateTargetLexicon with the lists sized beside them: the
     // sort's work lists and old positions, the expression lists of word-list
@@ -992,7 +1067,7 @@ private:
     BOOL OpenQuizRow(int table, int row);
 
 public:
-    // ---- Concept mappings ----------------------------------------------------
+    // ---- Concept mappings ---------------------------------------------------
     // A concept's MappingList names the target entries of its category that
     // translate it by their 1-based positions, joined by "," ("3,17"); empty
     // when it is not mapped. The lists are stored per category and source
@@ -1061,7 +1136,7 @@ private:
     CDaoRecordset* OpenMappingsToLoad(int category, int& concepts);
 
 public:
-    // ---- Sorting and importing the target lexicon ----------------------------
+    // ---- Sorting and importing the target lexicon ---------------------------
     // Puts every category in the order of the alphabet in memory (entries of
     // equal stems keep their order), rewrites each category table row by row
     // (every column of a row moves with its entry), renumbers and stores the
@@ -1100,7 +1175,7 @@ private:
     int WriteSortedCategoryTable(int category, int count);
 
 public:
-    // ---- Adding and deleting target entries ----------------------------------
+    // ---- Adding and deleting target entries ---------------------------------
     // Results of AddTargetEntry. An index 0 or more is where the entry was
     // added. The codes below never collide with an index or with each other:
     //   TargetEntryFullOrCancelled  nothing added: the category is full, or
@@ -1159,7 +1234,7 @@ public:
     void DeleteTargetEntry(int category, int index);
 
 public:
-    // ---- Analyzer copy, numerals and quiz words --------------------------------
+    // ---- Analyzer copy, numerals and quiz words -----------------------------
     // Appends the project's own concepts (Source_Users* of every category) of
     // a database in the program folder to the same tables of "Analyzer.mdb".
     // Every row is appended, so a second copy lists them twice. The current
@@ -1190,7 +1265,7 @@ public:
         NewRootFeaturesDialog;
 
 public:
-    // ---- Rule store: rule types, lookup and loader cache ----------------------
+    // ---- Rule store: rule types, lookup and loader cache --------------------
     // Every rule family lives in a table of its own; a rule is addressed by
     // (rule type, category, group, n) and handed between its reader and
     // writer by its 0-based row position among all rows of the table.
@@ -1250,7 +1325,7 @@ private:
 
 public:
 
-    // ---- Structure rules and insertion labels ----
+    // ---- Structure rules and insertion labels -------------------------------
     // StructureRuleKind: the structure-rule editor's numbering of the nine
     // structure tables and their databases. Project kinds: 0 Rules_Transfer,
     // 1 Rules_TextPreprocessing, 6 Rules_ThetaGridAdjustments,
@@ -1315,7 +1390,7 @@ public:
     int CountSpelloutRuleEntries(int category, CString language);
     int CountAllSpelloutRuleEntries(CString language);
 
-    // ---- Grammar topics, issues and table maintenance ----
+    // ---- Grammar topics, issues and table maintenance -----------------------
     // Set by the launch loop when the person leaves its dialog through "Edit
     // Lexical Rules": after loading, a word category is asked for and the
     // Lexical Rules dialog shown on it. 0 makes the loading start again.
@@ -1382,7 +1457,7 @@ private:
     BOOL CheckGrammarIssueName(const CString& issueName);
 
 public:
-    // ---- Spellout and lexical rules ----
+    // ---- Spellout and lexical rules -----------------------------------------
     // Rules_Spellout (table selector 1) and Rules_PronounSpellout rows, and
     // Rules_Lexical rows (grouped by FormName), of a project. Readers find
     // rule n (from 1) of a category and group, comparing both exactly, and
@@ -1440,7 +1515,7 @@ public:
     // a rule left without layers is deleted.
     void RemoveSuppletiveLayers(int category, CString entryId);
 
-    // ---- Rule rewrites, renames and project copies ----
+    // ---- Rule rewrites, renames and project copies --------------------------
     // Rules keep feature constraints by position (source, target, then copied
     // features of a category). When a target feature is appended (added) or
     // the one at a 1-based position among the category's target features is
@@ -1476,7 +1551,7 @@ public:
     // RelatedLanguageStems column.
     void CopyRelatedLanguageStems();
 
-    // ---- Complex concept rules ----
+    // ---- Complex concept rules ----------------------------------------------
     // Complex concept insertion rules: structure rules of rule type 15 in the
     // project's Rules_ComplexConcepts, one per complex concept, keyed by
     // GrammarTopics = the concept key (family digit 1-4, sense letter, the
@@ -1544,7 +1619,7 @@ private:
     void SwitchOffComplexConceptRules(const CString& groupName, int keep);
 
 public:
-    // ---- Find/replace, morphophonemic and other rule rows ----
+    // ---- Find/replace, morphophonemic and other rule rows -------------------
     // Readers of grouped rules find rule n (from 1) among the rows whose
     // GroupName is exactly the group, whatever their category, and return its
     // row position (-1, outputs untouched, when there is none); writers take
@@ -1627,7 +1702,7 @@ private:
     BOOL OpenProjectRowAt(const CString& table, int position);
 
 public:
-    // ---- Rule groups, attributes and order ----
+    // ---- Rule groups, attributes and order ----------------------------------
     // A group is a row of Rules_Groups (RuleType, SyntacticCategory,
     // GroupName, ParentGroupID, Comment, CommentFonts); its rules carry its
     // name in their GroupName (FormName in Rules_Lexical). Groups are
@@ -1708,7 +1783,7 @@ public:
     // is free).
     void CountNewRulesPerChapter(CString chapterText);
 
-    // ---- Feature copying, clitic and phrase structure rules ----
+    // ---- Feature copying, clitic and phrase structure rules -----------------
     // Rows of Rules_FeatureCopying, Rules_FeatureCollapsing, Rules_FeatureSetting
     // (always in the ontology database), Rules_Clitic, Rules_AffixHopping,
     // Rules_PhraseStructure and Rules_RelativeClauses. Readers find rule n
@@ -1831,7 +1906,7 @@ private:
     static BOOL RuleTextsFit(std::initializer_list<const CString*> texts);
 
 public:
-    // ---- References and display --------------------------------------------
+    // ---- References and display ---------------------------------------------
 };
 
 // The program folder with its closing "/", where every database lies.

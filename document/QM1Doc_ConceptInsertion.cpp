@@ -6,48 +6,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
-#include "resources/ResourceIds.h"
-
-namespace {
-
-// The gloss dialog of a new concept (template 156): its "Gloss:" and
-// "Comment:" boxes. The full dialog of the lexicon entry screens replaces
-// this one; until it exists the template below stands in for it.
-constexpr UINT GlossDialogTemplate = 156;
-constexpr int GlossBox = 1001;
-constexpr int CommentBox = 1002;
-
-class CConceptGlossPrompt : public CDialog {
-public:
-    CConceptGlossPrompt() : CDialog(GlossDialogTemplate, nullptr)
-    {
-        if (!AfxFindTemplate(GlossDialogTemplate))
-            AfxRegisterTemplate({.id = GlossDialogTemplate,
-                .caption = u"Enter a Gloss and Comment for this Stem",
-                .cx = 260,
-                .cy = 92,
-                .controls = {
-                    rc::LText(u"Gloss:", IDC_STATIC, 8, 10, 40, 8),
-                    rc::EditText(GlossBox, 52, 8, 200, 14),
-                    rc::LText(u"Comment:", IDC_STATIC, 8, 30, 40, 8),
-                    rc::EditText(CommentBox, 52, 28, 200, 36, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP),
-                    rc::DefPushButton(u"OK", IDOK, 72, 72, 50, 14),
-                    rc::PushButton(u"Cancel", IDCANCEL, 138, 72, 50, 14),
-                }});
-    }
-    CString Gloss;
-    CString Comment;
-
-protected:
-    void OnOK() override
-    {
-        GetDlgItemText(GlossBox, Gloss);
-        GetDlgItemText(CommentBox, Comment);
-        CDialog::OnOK();
-    }
-};
-
-}  // namespace
+#include "shared/ConceptGlossPrompt.h"
 
 void CQM1Doc::InsertSourceConcept(int category, CString name)
 {

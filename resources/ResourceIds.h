@@ -3,12 +3,17 @@
 
 // Dialog templates.
 inline constexpr unsigned IDD_PROGRESS = 153;
+inline constexpr unsigned IDD_CONCEPT_GLOSS = 156;
 inline constexpr unsigned IDD_PHRASE_TYPE = 203;
 inline constexpr unsigned IDD_PROMPT = 364;
 inline constexpr unsigned IDD_RADIO_OPTIONS = 425;
 
 // The progress window.
 inline constexpr int IDC_PROGRESS_BAR = 1106;
+
+// The gloss of a new concept.
+inline constexpr int IDC_CONCEPT_GLOSS = 1001;
+inline constexpr int IDC_CONCEPT_COMMENT = 1002;
 
 // The attention prompt.
 inline constexpr int IDC_PROMPT_TEXT = 1676;

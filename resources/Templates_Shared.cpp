@@ -1,5 +1,6 @@
-// Templates of the shared small dialogs: the progress window, the attention
-// prompt, the two-way choice and the phrase type choice.
+// Templates of the shared small dialogs: the progress window, the gloss of a
+// new concept, the attention prompt, the two-way choice and the phrase type
+// choice.
 #include "platform/ui.h"
 #include "resources/ResourceIds.h"
 
@@ -13,6 +14,19 @@ void RegisterSharedTemplates()
         .style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
         .controls = {
             rc::Control(u"", IDC_PROGRESS_BAR, CtlClass::Progress, WS_BORDER, 10, 10, 200, 14),
+        }});
+
+    AfxRegisterTemplate({.id = IDD_CONCEPT_GLOSS,
+        .caption = u"Enter a Gloss and Comment for this Stem",
+        .cx = 260,
+        .cy = 92,
+        .controls = {
+            rc::LText(u"Gloss:", IDC_STATIC, 8, 10, 40, 8),
+            rc::EditText(IDC_CONCEPT_GLOSS, 52, 8, 200, 14),
+            rc::LText(u"Comment:", IDC_STATIC, 8, 30, 40, 8),
+            rc::EditText(IDC_CONCEPT_COMMENT, 52, 28, 200, 36, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP),
+            rc::DefPushButton(u"OK", IDOK, 72, 72, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 138, 72, 50, 14),
         }});
 
     AfxRegisterTemplate({.id = IDD_PROMPT,

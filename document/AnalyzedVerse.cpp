@@ -1,5 +1,7 @@
 #include "document/AnalyzedVerse.h"
 
+#include "platform/ui.h"
+
 namespace {
 
 const CString WordMark = u"~\\wd ";
@@ -104,6 +106,13 @@ BOOL CAnalyzedVerse::Parse(const CString& text)
         records = records.Left(records.GetLength() - 1);
 
     for (int at = 0; at >= 0 && at < records.GetLength();) {
+        if (static_cast<int>(Records.size()) == MaxTokens) {
+            CString message;
+            message.Format(u"The verse is too long: it holds at most %d tokens, so only the first %d were read.",
+                           MaxTokens, MaxTokens);
+            AfxMessageBox(message);
+            break;
+        }
         const int next = records.Find(u"~\\wd", at + 1);
         Record record;
         ParseRecord(next < 0 ? records.Mid(at) : records.Mid(at, next - at), record);

@@ -53,8 +53,9 @@ public:
 
     // Reads the analysis form. Records are cut at every "~\wd", the thing
     // list at the first "~|" (shorter lists fill the first slots, more than
-    // 35 items are not read). FALSE, with nothing read, for a text in any
-    // other form.
+    // 35 items are not read). A verse of more than MaxTokens records is read
+    // up to that many, with a warning. FALSE, with nothing read, for a text
+    // in any other form.
     BOOL Parse(const CString& text);
     // The analysis form, always with all 35 slots of the thing list.
     CString Format() const;

@@ -364,8 +364,11 @@ public:
                                    CString referenceExamples, CString projectValues, CString projectOriginalValues,
                                    CString projectExamples, CString& mergedValues, CString& mergedExamples);
     // Rule store services the upgrade needs. A new table of the current
-    // database with only the counter ID; its definition stays current.
+    // database with only the counter ID; its definition stays current. The
+    // name is normalised as look-ups normalise it; CreateExactTable takes it
+    // as it is (a copy of another database's table).
     void CreateTable(CString name);
+    void CreateExactTable(const CString& name);
     // Renames a feature in its table and where the project's rules and column
     // widths name it; 0 when the project or the feature's row is missing.
     int RenameFeature(int category, CString oldName, CString newName, BOOL targetFeature);

@@ -20,16 +20,29 @@ CString CQM1Doc::NormaliseTableName(const CString& name)
 {
     // One pass; a character moved into the examined position by a removal
     // meets only the tests still to come there (so "A-'B" keeps its "'").
-    CString n = name;
-    for (int i = 0; i < n.GetLength(); ++i) {
-        if (n[i] == u' ')
-            n.SetAt(i, u'_');
-        if (i < n.GetLength() && n[i] == u'\'')
-            n.Delete(i);
-        if (i < n.GetLength() && n[i] == u'-')
-            n.Delete(i);
+    // Written into a new text, so that the pass stays linear.
+    const std::u16string& in = name.str();
+    std::u16string out;
+    out.reserve(in.size());
+    for (std::size_t j = 0; j < in.size(); ++j) {
+        char16_t c = in[j];
+        if (c == u' ') {
+            out += u'_';
+            continue;
+        }
+        if (c == u'\'') {
+            if (++j == in.size())
+                break;
+            c = in[j];
+        }
+        if (c == u'-') {
+            if (++j == in.size())
+                break;
+            c = in[j];
+        }
+        out += c;
     }
-    return n;
+    return CString(std::move(out));
 }
 
 BOOL CQM1Doc::OpenDatabase(CString name)
@@ -106,30 +119,31 @@ BOOL CQM1Doc::OpenRecordset(int type, const CString& source, const std::vector<C
 
 BOOL CQM1Doc::TableExists(CString table)
 {
-    if (CurrentTableDef && CurrentTableDef->IsOpen() && CurrentTableDef->GetName() == table)
+    // The open definition has the normalised name, as the engine spells it.
+    const CString name = NormaliseTableName(table);
+    if (CurrentTableDef && CurrentTableDef->IsOpen() && CurrentTableDef->GetName().CompareNoCase(name) == 0)
         return TRUE;
     CloseTableDef();
     CString message;
     if (!CurrentDatabase) {
-        message.Format(u"Failed to allocate table '%s'.", table.GetString());
+        message.Format(u"Failed to allocate table '%s'.", DaoShownName(table).GetString());
         AfxMessageBox(message);
         return FALSE;
     }
     try {
         CurrentTableDef = std::make_unique<CDaoTableDef>(CurrentDatabase.get());
     } catch (const std::bad_alloc&) {
-        message.Format(u"Failed to allocate table '%s'.", table.GetString());
+        message.Format(u"Failed to allocate table '%s'.", DaoShownName(table).GetString());
         AfxMessageBox(message);
         return FALSE;
     }
-    const CString name = NormaliseTableName(table);
     try {
         CurrentTableDef->Open(name);
         return TRUE;
     } catch (const CDaoException&) {
-        message.Format(u"Failed to open table '%s'.", name.GetString());
+        message.Format(u"Failed to open table '%s'.", DaoShownName(name).GetString());
     } catch (const std::bad_alloc&) {
-        message.Format(u"Memory exception thrown while opening table '%s'.", name.GetString());
+        message.Format(u"Memory exception thrown while opening table '%s'.", DaoShownName(name).GetString());
     }
     AfxMessageBox(message);
     CloseTableDef();

@@ -6,11 +6,14 @@
 
 #include "document/SettingsRow.h"
 #include "document/TextPieces.h"
+#include "platform/ui.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
 
 const char16_t* const kDefaultSlots = u"1|1|1|1|1|1|";
+// One slot per source-text type, 0 to 7.
+const int kLastSlot = 7;
 
 const char16_t* const kReadingFields[] = {u"Book", u"Chapter", u"BeginningVerse", u"EndingVerse"};
 const char16_t* const kDevelopmentFields[] = {u"DevelopmentBook", u"DevelopmentChapter", u"DevelopmentVerse"};
@@ -63,7 +66,7 @@ CString WriteSlot(CString list, int slot, int value)
 template <std::size_t N>
 void ReadSlots(CQM1Doc& doc, const char16_t* const (&fields)[N], int* const (&out)[N], int slot)
 {
-    if (!CSettingsRow::Open(doc, CString(), false))
+    if (slot > kLastSlot || !CSettingsRow::Open(doc, CString(), false))
         return;
     for (std::size_t i = 0; i < N; ++i)
         *out[i] = ReadSlot(SlotList(doc, fields[i]), slot);
@@ -73,7 +76,16 @@ void ReadSlots(CQM1Doc& doc, const char16_t* const (&fields)[N], int* const (&ou
 template <std::size_t N>
 BOOL WriteSlots(CQM1Doc& doc, const char16_t* const (&fields)[N], const int (&values)[N], int slot)
 {
-    if (slot < 0 || !CSettingsRow::Open(doc, CString(), false))
+    if (slot < 0)
+        return FALSE;
+    if (slot > kLastSlot) {
+        CString message;
+        message.Format(u"There are only %d source text types, so the reference of type %d was not stored.",
+                       kLastSlot + 1, slot);
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    if (!CSettingsRow::Open(doc, CString(), false))
         return FALSE;
     std::vector<std::pair<LPCTSTR, COleVariant>> written;
     for (std::size_t i = 0; i < N; ++i)

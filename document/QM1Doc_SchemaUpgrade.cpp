@@ -146,7 +146,7 @@ void CQM1Doc::UpgradeDatabase()
         for (const SampleTable& t : sample) {
             if (Contains(projectTables, t.name))
                 continue;
-            CreateTable(t.name);
+            CreateExactTable(t.name);
             // A table that failed to append is no table of the database.
             CloseTableDef();
         }

@@ -5,17 +5,23 @@
 
 void CQM1Doc::CreateTable(CString name)
 {
+    // Named as every later look-up names it.
+    CreateExactTable(NormaliseTableName(name));
+}
+
+void CQM1Doc::CreateExactTable(const CString& name)
+{
     CloseTableDef();
     CString message;
     if (!CurrentDatabase) {
-        message.Format(u"Failed to allocate table %s.", name.GetString());
+        message.Format(u"Failed to allocate table %s.", DaoShownName(name).GetString());
         AfxMessageBox(message);
         return;
     }
     try {
         CurrentTableDef = std::make_unique<CDaoTableDef>(CurrentDatabase.get());
     } catch (const std::bad_alloc&) {
-        message.Format(u"Failed to allocate table %s.", name.GetString());
+        message.Format(u"Failed to allocate table %s.", DaoShownName(name).GetString());
         AfxMessageBox(message);
         return;
     }

@@ -129,6 +129,12 @@ void CQM1Doc::AllocateTargetLexicon()
 
 void CQM1Doc::LoadTargetLexicon()
 {
+    // A project that does not open is told once, not again for every list.
+    if (!OpenDatabase(CurrentLanguage)) {
+        for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
+            TargetLexicon.Get(c)->Count = 0;
+        return;
+    }
     // Each category's concepts point at its entries by position: their
     // mappings are read right after the entries.
     for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {

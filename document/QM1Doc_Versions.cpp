@@ -44,14 +44,17 @@ int CQM1Doc::CheckSampleDatabaseVersion()
     const float version = GetDatabaseVersion(u"Sample.mdb");
     if (static_cast<double>(version) >= RequiredSampleVersion)
         return 1;
-    // A Sample.mdb that did not open has already been reported; asking again
-    // would only say so twice.
-    const CString shown = CurrentDatabase ? GetSampleDatabaseVersion() : CString();
-    AfxMessageBox(u"The Sample database in your ZARN folder is version " + shown +
-            u".  But this version of ZARN requires the Sample database to be version 3.90.  Please download "
-            u"the Sample database.  After you've downloaded the latest Sample.mdb, please copy it into your "
-            u"ZARN folder, and then start ZARN again.",
-        MB_OK);
+    // A Sample.mdb or stamp table that did not open has already been
+    // reported; asking again would only say so twice.
+    const bool opened = CurrentRecordset && CurrentRecordset->IsOpen();
+    const CString shown = opened ? GetSampleDatabaseVersion() : CString();
+    const CString rest = u"  But this version of ZARN requires the Sample database to be version 3.90.  Please download "
+                         u"the Sample database.  After you've downloaded the latest Sample.mdb, please copy it into "
+                         u"your ZARN folder, and then start ZARN again.";
+    // Without a stamp there is no version to tell.
+    AfxMessageBox(shown.IsEmpty() ? u"The Sample database in your ZARN folder could not be read." + rest
+                                  : u"The Sample database in your ZARN folder is version " + shown + u"." + rest,
+                  MB_OK);
     return 0;
 }
 

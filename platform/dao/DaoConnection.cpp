@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/afx/FileSystem.h"
@@ -54,6 +57,70 @@ bool IsFile(const std::string& utf8)
 {
     struct stat st;
     return ::stat(utf8.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Whether a file or folder may be changed: by this user, and by its own
+// permissions (a file marked read-only stays unchanged even for the superuser).
+bool CanWrite(const std::string& utf8)
+{
+    struct stat st;
+    return ::stat(utf8.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           ::access(utf8.c_str(), W_OK) == 0;
+}
+
+// Whether a file starts as every database file does. A file that does not
+// (an empty file, a text) is reported and never opened, since opening would
+// make it a database.
+bool HasDatabaseHeader(const std::string& utf8)
+{
+    static const char header[16] = "SQLite format 3";  // with its closing zero
+    char start[sizeof header] = {};
+    std::FILE* f = std::fopen(utf8.c_str(), "rb");
+    if (!f)
+        return true;  // unreadable: the engine says why
+    std::size_t n = std::fread(start, 1, sizeof start, f);
+    std::fclose(f);
+    return n == sizeof start && std::memcmp(start, header, sizeof header) == 0;
+}
+
+// A path as a file URI, every byte but letters, digits and "/-._~" escaped.
+std::string FileUri(const std::string& utf8)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : utf8) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+// An engine message about a file, naming the file.
+CString WithFileName(const CString& path, const CString& message)
+{
+    return message + u" (" + DaoShownName(path.Mid(path.ReverseFind(u'/') + 1)) + u")";
+}
+
+// The engine's own tables other than its schema (sqlite_sequence, the
+// statistics) are neither read nor changed by any statement of the program;
+// the engine keeps them itself (a schema change of the layer's may).
+int Authorize(void* schemaChange, int action, const char* table, const char*, const char*, const char*)
+{
+    if (*static_cast<bool*>(schemaChange))
+        return SQLITE_OK;
+    if (action != SQLITE_READ && action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)
+        return SQLITE_OK;
+    if (!table || sqlite3_strnicmp(table, "sqlite_", 7) != 0)
+        return SQLITE_OK;
+    for (const char* schema : {"sqlite_master", "sqlite_schema", "sqlite_temp_master", "sqlite_temp_schema"})
+        if (sqlite3_stricmp(table, schema) == 0)
+            return SQLITE_OK;
+    return SQLITE_DENY;
 }
 
 void ReleaseHandler(const CString& path)
@@ -131,6 +198,7 @@ void CDaoConnection::Statement::BindInt(int index, std::int64_t value)
 
 void CDaoConnection::Statement::BindText(int index, std::u16string_view text)
 {
+    DaoValue::CheckText(text);
     sqlite3_bind_text16(m_stmt, index, text.data(), static_cast<int>(text.size() * sizeof(char16_t)),
                         SQLITE_TRANSIENT);
 }
@@ -155,7 +223,7 @@ std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, boo
     CString resolved = create ? path : AfxResolveNoCase(path);
     std::string key = CanonicalKey(resolved.ToUtf8());
     if (create && IsFile(key))
-        CDaoException::Throw(AFX_DAO_ERR_ALREADY_EXISTS, u"Database already exists.");
+        CDaoException::Throw(AFX_DAO_ERR_ALREADY_EXISTS, WithFileName(resolved, u"Database already exists."));
 
     std::shared_ptr<CDaoConnection> connection;
     auto found = pool.byKey.find(key);
@@ -219,14 +287,29 @@ CDaoConnection::~CDaoConnection()
 
 void CDaoConnection::OpenHandle(bool create)
 {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    bool readOnly = false;
+    if (!create && IsFile(m_pathUtf8)) {
+        if (!HasDatabaseHeader(m_pathUtf8))
+            Throw(SQLITE_NOTADB, u"file is not a database");
+        std::string folder = m_pathUtf8.substr(0, m_pathUtf8.rfind('/') + 1);
+        readOnly = !CanWrite(m_pathUtf8) || !CanWrite(folder.empty() ? std::string(".") : folder);
+    }
+    int flags = SQLITE_OPEN_NOMUTEX;
+    std::string name = m_pathUtf8;
+    if (readOnly) {
+        // Immutable: no lock, journal or log file is made beside it.
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = FileUri(m_pathUtf8) + "?immutable=1";
+    } else {
+        flags |= SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(m_pathUtf8.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         CString message = db ? CString(static_cast<const char16_t*>(sqlite3_errmsg16(db))) : CString(u"out of memory");
         long code = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close_v2(db);
-        CDaoException::Throw(code, message);
+        Throw(code, message);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
@@ -234,19 +317,22 @@ void CDaoConnection::OpenHandle(bool create)
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     DaoValue::RegisterFunctions(db);
+    sqlite3_set_authorizer(db, Authorize, &m_schemaChange);
     // Write-ahead logging with normal sync: every update is committed when it
     // returns, and a commit costs no sync of the database file, so updating
     // one row at a time stays fast.
     char* error = nullptr;
-    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &error);
+    rc = readOnly ? SQLITE_OK
+                  : sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
         CString message = CString::FromUtf8(error ? error : sqlite3_errmsg(db));
         long code = sqlite3_extended_errcode(db);
         sqlite3_free(error);
         sqlite3_close_v2(db);
-        CDaoException::Throw(code, message);
+        Throw(code, message);
     }
     m_db = db;
+    m_readOnly = readOnly;
 }
 
 void CDaoConnection::CloseHandle()
@@ -276,11 +362,17 @@ sqlite3* CDaoConnection::Handle()
 void CDaoConnection::ThrowLastError()
 {
     CString message(static_cast<const char16_t*>(sqlite3_errmsg16(m_db)));
-    CDaoException::Throw(sqlite3_extended_errcode(m_db), message);
+    Throw(sqlite3_extended_errcode(m_db), message);
+}
+
+void CDaoConnection::Throw(long code, const CString& message) const
+{
+    CDaoException::Throw(code, WithFileName(m_path, message));
 }
 
 sqlite3_stmt* CDaoConnection::Prepare(std::u16string_view sql)
 {
+    DaoValue::CheckText(sql);
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare16_v3(Handle(), sql.data(), static_cast<int>(sql.size() * sizeof(char16_t)),
                                   SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
@@ -293,6 +385,11 @@ sqlite3_stmt* CDaoConnection::Prepare(std::u16string_view sql)
 
 void CDaoConnection::Execute(std::u16string_view sql)
 {
+    struct Flag {
+        bool& on;
+        explicit Flag(bool& f) : on(f) { on = true; }
+        ~Flag() { on = false; }
+    } schemaChange(m_schemaChange);
     sqlite3_stmt* stmt = Prepare(sql);
     ++m_changes;
     int rc = sqlite3_step(stmt);
@@ -300,7 +397,7 @@ void CDaoConnection::Execute(std::u16string_view sql)
         CString message(static_cast<const char16_t*>(sqlite3_errmsg16(m_db)));
         long code = sqlite3_extended_errcode(m_db);
         sqlite3_finalize(stmt);
-        CDaoException::Throw(code, message);
+        Throw(code, message);
     }
     sqlite3_finalize(stmt);
 }
@@ -309,6 +406,10 @@ void CDaoConnection::Execute(std::u16string_view sql)
 
 std::shared_ptr<const CDaoConnection::Table> CDaoConnection::FindTable(std::u16string_view name)
 {
+    // No table has a longer name; the engine's own tables are not the
+    // project's.
+    if (name.size() > DaoSql::MaxNameLength || DaoSql::IsEngineTable(name))
+        return nullptr;
     Handle();
     std::u16string folded = DaoValue::Fold(name);
     auto cached = m_tables.find(folded);
@@ -357,7 +458,7 @@ std::shared_ptr<const CDaoConnection::Table> CDaoConnection::GetTable(std::u16st
 {
     auto table = FindTable(name);
     if (!table)
-        CDaoException::Throw(SQLITE_ERROR, CString(u"no such table: ") + CString(std::u16string(name)));
+        Throw(SQLITE_ERROR, u"no such table: " + DaoShownName(CString(std::u16string(name))));
     return table;
 }
 

@@ -74,9 +74,16 @@ public:
     CDaoConnection& operator=(const CDaoConnection&) = delete;
 
     const CString& Path() const { return m_path; }
+    // Opened for reading only: the file or its folder cannot be written
+    // (read-only media), so nothing is written, not even a side file.
+    bool ReadOnly() const { return m_readOnly; }
     sqlite3* Handle();
     [[noreturn]] void ThrowLastError();
-    void Execute(std::u16string_view sql);  // a statement without rows (schema changes)
+    // An engine error about this file: the message names it.
+    [[noreturn]] void Throw(long code, const CString& message) const;
+    // A statement of the layer's own without rows (schema changes,
+    // savepoints); it may touch the engine's own tables.
+    void Execute(std::u16string_view sql);
 
     // The schema of a table (name matched ignoring case); nullptr when absent.
     std::shared_ptr<const Table> FindTable(std::u16string_view name);
@@ -100,6 +107,8 @@ private:
     CString m_path;
     std::string m_pathUtf8;
     sqlite3* m_db = nullptr;
+    bool m_readOnly = false;
+    bool m_schemaChange = false;  // a statement of Execute is running
     std::unordered_map<std::u16string, Cached> m_statements;
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tables;  // by folded name
     unsigned m_generation = 1;

@@ -22,7 +22,7 @@ void CDaoDatabase::Open(LPCTSTR name, BOOL exclusive, BOOL readOnly, LPCTSTR con
         CDaoException::Throw(AFX_DAO_ERR_INVALID_ARGUMENT, u"unable to open database file");
     m_connection = CDaoConnection::Acquire(path, false, &m_strName);
     m_strConnect = CString(connect);
-    m_bReadOnly = readOnly;
+    m_bReadOnly = readOnly || m_connection->ReadOnly();
 }
 
 void CDaoDatabase::Create(LPCTSTR name, LPCTSTR locale, int options)
@@ -62,7 +62,7 @@ void CDaoDatabase::CheckUpdatable() const
 {
     Connection();
     if (m_bReadOnly)
-        CDaoException::Throw(AFX_DAO_ERR_READ_ONLY, u"Cannot update.  Database or object is read-only.");
+        m_connection->Throw(AFX_DAO_ERR_READ_ONLY, u"Cannot update.  Database or object is read-only.");
 }
 
 short CDaoDatabase::GetTableDefCount()

@@ -18,3 +18,9 @@ void CDaoException::Throw(long errorCode, const CString& description)
 {
     throw CDaoException(errorCode, description);
 }
+
+CString DaoShownName(const CString& name)
+{
+    constexpr int shown = 64;
+    return name.GetLength() <= shown ? name : name.Left(shown) + u"...";
+}

@@ -25,6 +25,10 @@ inline constexpr long AFX_DAO_ERR_NO_FIELDS = 3264;
 inline constexpr long AFX_DAO_ERR_RECORD_DELETED = 3167;
 inline constexpr long AFX_DAO_ERR_NOT_OPEN = 3420;
 
+// A name (of a table, field or file) as a message shows it: a name longer
+// than any the engine allows is cut, so that a message never echoes a huge text.
+CString DaoShownName(const CString& name);
+
 class CDaoException : public CException {
 public:
     CDaoException();

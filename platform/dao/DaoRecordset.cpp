@@ -82,11 +82,11 @@ void CDaoRecordset::Open(int type, LPCTSTR sql, const std::vector<COleVariant>& 
         while (s.Step())
             keys.push_back(sqlite3_column_int64(s.get(), 0));
     } else if (DaoSql::ParseSingleTableSelect(translated, select)) {
+        table = connection->GetTable(select.table);
         CDaoConnection::Statement s(*connection, u"SELECT _rowid_ FROM " + select.identifier + select.rest);
         BindParams(s.get(), params);
         while (s.Step())
             keys.push_back(sqlite3_column_int64(s.get(), 0));
-        table = connection->GetTable(select.table);
     } else {
         CDaoConnection::Statement s(*connection, translated);
         BindParams(s.get(), params);
@@ -170,7 +170,7 @@ void CDaoRecordset::CheckUpdatable() const
 {
     CheckOpen();
     if (!m_bUpdatable)
-        CDaoException::Throw(AFX_DAO_ERR_READ_ONLY, u"Cannot update.  Database or object is read-only.");
+        m_connection->Throw(AFX_DAO_ERR_READ_ONLY, u"Cannot update.  Database or object is read-only.");
 }
 
 bool CDaoRecordset::Load(long index)

@@ -305,11 +305,16 @@ std::u16string UnwrapName(std::u16string_view text)
 
 bool IsValidName(std::u16string_view name)
 {
-    if (name.empty() || name.size() > 64 || name.front() == u' ')
+    if (name.empty() || name.size() > MaxNameLength || name.front() == u' ')
         return false;
     return std::none_of(name.begin(), name.end(), [](char16_t c) {
         return c < 0x20 || c == u'.' || c == u'!' || c == u'`' || c == u'[' || c == u']';
     });
+}
+
+bool IsEngineTable(std::u16string_view name)
+{
+    return name.size() >= 7 && EqualsAsciiNoCase(name.substr(0, 7), u"sqlite_");
 }
 
 long FixedSize(short type)

@@ -38,9 +38,14 @@ bool IsQueryText(std::u16string_view text);
 // brackets or quotes.
 std::u16string UnwrapName(std::u16string_view text);
 
-// The engine's rule for table and field names: 1 to 64 characters, no
-// leading blank, no control character and none of . ! ` [ ].
+// The engine's rule for table and field names: 1 to MaxNameLength
+// characters, no leading blank, no control character and none of . ! ` [ ].
+inline constexpr std::size_t MaxNameLength = 64;
 bool IsValidName(std::u16string_view name);
+
+// The engine's own tables (sqlite_sequence, any "sqlite_" name, in any
+// letter case): no table of the project.
+bool IsEngineTable(std::u16string_view name);
 
 // The column definition of a field: quoted name, declared type, constraints.
 std::u16string ColumnDefinition(const CDaoFieldInfo& info);

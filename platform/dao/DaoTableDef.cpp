@@ -13,7 +13,7 @@ namespace {
 void CheckName(const CString& name)
 {
     if (!DaoSql::IsValidName(name.str()))
-        CDaoException::Throw(3125, CString(u"'") + name +
+        CDaoException::Throw(3125, CString(u"'") + DaoShownName(name) +
                                        u"' isn't a valid name. Make sure that it doesn't include invalid characters "
                                        u"or punctuation and that it isn't too long.");
 }

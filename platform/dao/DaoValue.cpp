@@ -311,6 +311,23 @@ std::u16string Fold(std::u16string_view text)
     return out;
 }
 
+void CheckText(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (c < 0xD800 || c >= 0xE000)
+            continue;
+        if (c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            ++i;
+            continue;
+        }
+        CString message;
+        message.Format(u"The text is not valid Unicode: character %d is half of a character (U+%04X).",
+                       static_cast<int>(i + 1), static_cast<unsigned>(c));
+        CDaoException::Throw(AFX_DAO_ERR_CONVERSION, message);
+    }
+}
+
 bool JetLike(std::u16string_view pattern, std::u16string_view text)
 {
     return MatchFolded(FoldedUtf16(pattern), FoldedUtf16(text));
@@ -372,6 +389,7 @@ COleVariant Coerce(const CDaoConnection::Column& column, const COleVariant& valu
     case dbMemo:
     case dbLongBinary: {
         CString text = value.vt == VT_BOOL ? CString(value.boolVal ? u"True" : u"False") : value.ToString();
+        CheckText(text.str());
         if (column.type == dbText && text.GetLength() > column.size)
             CDaoException::Throw(AFX_DAO_ERR_FIELD_TOO_SMALL,
                                  u"The field is too small to accept the amount of data you attempted to add.  "
@@ -402,6 +420,7 @@ void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value)
 {
     switch (value.vt) {
     case VT_BSTR:
+        CheckText(value.bstrVal.str());
         sqlite3_bind_text16(stmt, index, value.bstrVal.str().data(),
                             static_cast<int>(value.bstrVal.str().size() * sizeof(char16_t)), SQLITE_TRANSIENT);
         break;

@@ -16,6 +16,10 @@ namespace DaoValue {
 // Text with its letters case-folded (full Unicode, code point by code point).
 std::u16string Fold(std::u16string_view text);
 
+// Text goes into the engine only as valid Unicode: a lone surrogate would be
+// stored as another character. An engine error naming where it is.
+void CheckText(std::u16string_view text);
+
 // Registers the case-insensitive NOCASE collation and the Jet like() function
 // (* ? # and [list] wildcards, ignoring case) on a connection.
 void RegisterFunctions(sqlite3* db);

@@ -96,6 +96,24 @@ TEST(AnalyzedVerseFormat, StoredTextsReadAsTheirForm)
     EXPECT_EQ(CAnalyzedVerse().Format(), CString());
 }
 
+TEST(AnalyzedVerseFormat, AVerseIsReadUpToItsTokenCapacityWithAWarning)
+{
+    const CString record = u"~\\wd w~\\tg N-1A~\\lu man";
+    CAnalyzedVerse verse;
+    CTestScript script;
+    ASSERT_TRUE(verse.Parse(Repeat(record, CAnalyzedVerse::MaxTokens) + u"~|Aman|"));
+    EXPECT_EQ(verse.Records.size(), 500u);
+    EXPECT_TRUE(script.Messages().empty()) << "a full verse is no fault";
+
+    script.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(verse.Parse(Repeat(record, CAnalyzedVerse::MaxTokens + 2) + u"~|Aman|"));
+    EXPECT_EQ(verse.Records.size(), 500u);
+    EXPECT_EQ(verse.Records.back().LexicalUnit, CString(u"man"));
+    EXPECT_EQ(verse.Things[0], CString(u"Aman")) << "the thing list is still read";
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"The verse is too long: it holds at most 500 tokens, so only the first 500 were read."});
+}
+
 TEST(AnalyzedVerseFormat, TokenListsGoOutAndComeBack)
 {
     const std::vector<Token> tokens = {{u"{", u"C-IDp00"}, {u"famine", u"N-1A1S"}, {u"|", u"R-"}, {u"}", u""}};

@@ -72,10 +72,11 @@ TEST_F(LanguageFile, AMissingFileMeansEnglishAndIsWritten)
 
 TEST_F(LanguageFile, NamesInAnyScriptSurviveAWriteAndARead)
 {
-    // these projects have no database: the title's readers say so
-    script.AnswerMessageBox(u"Couldn't open database--Exception: unable to open database file", IDOK);
     for (const char16_t* name : {u"English", u"Tok Pisin", u"Русский", u"Ελληνικά", u"עברית", u"हिन्दी", u"ગુજરાતી",
              u"中文", u"日本語", u"Ɓasa 😀"}) {
+        // these projects have no database: the title's readers say so
+        script.AnswerMessageBox(
+            u"Couldn't open database--Exception: unable to open database file (" + CString(name) + u".mdb)", IDOK);
         doc.WriteCurrentLanguage(name);
         EXPECT_EQ(Bytes("KV.INI"), Utf16(name));
         doc.CurrentLanguage = u"";
@@ -129,7 +130,11 @@ TEST_F(LanguageFile, FilesFromOtherToolsGiveTheNameAlone)
 
 TEST_F(LanguageFile, LongNamesAreCutWithoutSplittingACharacter)
 {
-    script.AnswerMessageBox(u"Couldn't open database--Exception: unable to open database file", IDOK);
+    // the message cuts the file's name
+    for (char16_t c : {u'x', u'y'})
+        script.AnswerMessageBox(u"Couldn't open database--Exception: unable to open database file (" +
+                                    CString(c, 64) + u"...)",
+                                IDOK);
     SetBytes("KV.INI", Utf16(std::u16string(1500, u'x')));
     doc.ReadCurrentLanguage();
     EXPECT_EQ(doc.CurrentLanguage, CString(std::u16string(998, u'x')));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -93,8 +95,14 @@ TEST_F(DocumentDatabase, RecordsetsAndTableDefinitions)
 
     ASSERT_TRUE(doc.TableExists(u"Paul's"));
     CDaoTableDef* def = doc.CurrentTableDef.get();
-    EXPECT_TRUE(doc.TableExists(u"Paul's")) << "asked again, the open definition is kept";
-    EXPECT_EQ(doc.CurrentTableDef.get(), def);
+    ASSERT_TRUE(doc.OpenTableRecordset(u"Song of Songs"));
+    CDaoRecordset* rs = doc.CurrentRecordset.get();
+    for (const char16_t* again : {u"Paul's", u"Pauls", u"PAUL'S"}) {
+        EXPECT_TRUE(doc.TableExists(again)) << "asked again, the open definition is kept";
+        EXPECT_EQ(doc.CurrentTableDef.get(), def);
+        EXPECT_EQ(doc.CurrentRecordset.get(), rs) << "and so is the recordset";
+        EXPECT_TRUE(rs->IsOpen());
+    }
     EXPECT_TRUE(doc.CreateField(u"Name", dbText, 50, dbVariableField));
     EXPECT_EQ(doc.CurrentTableDef->GetFieldCount(), 2);
 
@@ -110,6 +118,66 @@ TEST_F(DocumentDatabase, RecordsetsAndTableDefinitions)
     EXPECT_EQ(script.MessageTexts()[0], CString(u"Failed to open table 'No_such'."));
     EXPECT_EQ(script.MessageTexts()[1].Left(36), CString(u"Couldn't open recordset--Exception: "));
     EXPECT_EQ(script.MessageTexts()[2].Left(36), CString(u"Couldn't open recordset--Exception: "));
+}
+
+TEST_F(DocumentDatabase, NewTablesAreNamedAsLookUpsNameThem)
+{
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CreateTable(u"Jean-Paul's Notes");
+    doc.CloseTableDef();
+    ASSERT_TRUE(doc.TableExists(u"Jean-Paul's Notes"));
+    EXPECT_EQ(doc.CurrentTableDef->GetName(), CString(u"JeanPauls_Notes"));
+    EXPECT_TRUE(doc.OpenTableRecordset(u"Jean-Paul's Notes"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(DocumentDatabase, HugeTableNamesAreRefusedAndCutInTheMessage)
+{
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    // a million characters, with the removals that once made normalising slow
+    CString huge;
+    for (int i = 0; i < 250000; ++i)
+        huge += u"a'- ";
+    EXPECT_EQ(CQM1Doc::NormaliseTableName(huge).GetLength(), 500000);
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(doc.TableExists(huge));
+    EXPECT_FALSE(doc.OpenTableRecordset(huge));
+    const CString shown = CQM1Doc::NormaliseTableName(huge).Left(64) + u"...";
+    EXPECT_EQ(script.MessageTexts(),
+              (std::vector<CString>{u"Failed to open table '" + shown + u"'.",
+                                    u"Couldn't open recordset--Exception: no such table: " + shown + u" (English.mdb)"}));
+}
+
+TEST_F(DocumentDatabase, TextThatIsNotUnicodeIsRefusedWithTheLeadIn)
+{
+    const char16_t lone[] = {u'a', 0xD800, u'/', 0};
+    doc.CurrentLanguage = u"English";
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(doc.WriteFirstRowField(u"English", u"Song of Songs", u"Verse", COleVariant(lone)));
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"Couldn't update the record--Exception: The text is not valid Unicode: character 2 "
+                                   u"is half of a character (U+D800)."});
+    EXPECT_EQ(doc.ReadFirstRowField(u"English", u"Song of Songs", u"Verse"), COleVariant(u"a"));
+}
+
+TEST_F(DocumentDatabase, AProjectOnReadOnlyMediaIsReadAndWritesAreRefused)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = folder.Path().ToUtf8();
+    const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(dir, write, fs::perm_options::remove);
+    EXPECT_EQ(doc.ReadFirstRowField(u"English", u"Song of Songs", u"Verse"), COleVariant(u"a"));
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(doc.WriteFirstRowField(u"English", u"Song of Songs", u"Verse", COleVariant(u"changed")));
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"Couldn't update the record--Exception: Cannot update.  Database or object is "
+                                   u"read-only. (English.mdb)"});
+    EXPECT_EQ(doc.ReadFirstRowField(u"English", u"Song of Songs", u"Verse"), COleVariant(u"a"));
+    doc.CloseDatabase();
+    CDaoDatabase::ReleaseAllConnections();
+    fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(fs::exists(dir / "English.mdb-wal"));
 }
 
 TEST_F(DocumentDatabase, VersionIsWrittenIntoTheCurrentProject)

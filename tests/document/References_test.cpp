@@ -86,6 +86,24 @@ TEST_F(StoredSettings, WritingASlotKeepsEveryOtherSlot)
     }
 }
 
+TEST_F(StoredSettings, SlotsPastTheLastSourceTextTypeAreRefused)
+{
+    Project(kReferenceFields, "StartBook=\"5|7|\"");
+    for (int slot : {8, 1000000, 2147483647}) {
+        script.AnswerMessageBox(IDOK);
+        EXPECT_FALSE(doc.SetRangeReferences(9, 9, 9, 9, 9, 9, slot)) << slot;
+        int v[6] = {};
+        doc.GetRangeReferences(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], slot);
+        EXPECT_EQ(v[0], 1) << "read as unset";
+    }
+    const auto texts = script.MessageTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], CString(u"There are only 8 source text types, so the reference of type 8 was not stored."));
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    ASSERT_TRUE(doc.OpenTableRecordset(u"Properties"));
+    EXPECT_EQ(doc.CurrentRecordset->GetFieldValue(u"StartBook").bstrVal, CString(u"5|7|"));
+}
+
 TEST_F(StoredSettings, ReferenceGroupsAndTheirUnreadableValues)
 {
     Project(kReferenceFields, "AnalysisReference=\"\"");

@@ -275,7 +275,7 @@ TEST_F(SourceLexicon, ALoadStopsAtTheCapacityAndSaysSo)
         CTestScript local;
         const CString full = u"The Pronoun list is full: it holds at most 50 concepts, so only the first 50 were loaded.";
         local.AnswerMessageBox(full, IDOK);
-        local.AnswerMessageBox(u"Couldn't open recordset--Exception: no such table: Sorting_Sequence", IDOK);
+        local.AnswerMessageBox(u"Couldn't open recordset--Exception: no such table: Sorting_Sequence (Ontology.mdb)", IDOK);
         CQM1Doc fresh;
         fresh.CurrentSourceTextType = 5;
         EXPECT_EQ(fresh.LoadSourceLexicon(7, TRUE), 50) << c.ontologyRows;

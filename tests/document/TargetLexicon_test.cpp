@@ -296,4 +296,21 @@ TEST(TargetLexiconDemo, TheEnglishProjectLoadsItsLexicon)
                 << c << "/" << i;
 }
 
+TEST(TargetLexiconDemo, AProjectThatDoesNotOpenIsToldOnce)
+{
+    CTestProgramFolder folder;
+    for (const char* db : {"Ontology.mdb", "Sample.mdb"})
+        folder.CopyBuilt(db);
+    std::fclose(std::fopen((folder.Path() + u"/English.mdb").ToUtf8().c_str(), "w"));
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    doc.LoadTargetLexicon();
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"Couldn't open database--Exception: file is not a database (English.mdb)"});
+    for (int c = 1; c <= 8; ++c)
+        EXPECT_EQ(doc.TargetLexicon.Get(c)->Count, 0) << c;
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 namespace {
 
 const CString TooOld1 = u"The Sample database in your ZARN folder is version ";
+const CString Unreadable = u"The Sample database in your ZARN folder could not be read.";
 const CString TooOld2 =
     u".  But this version of ZARN requires the Sample database to be version 3.90.  Please download the Sample "
     u"database.  After you've downloaded the latest Sample.mdb, please copy it into your ZARN folder, and then "
@@ -54,8 +55,10 @@ TEST(DatabaseVersions, TheSampleCheckComparesNumbers)
         if (c.result == 0)
             script.AnswerMessageBox(IDOK);
         EXPECT_EQ(doc.CheckSampleDatabaseVersion(), c.result);
-        if (c.result == 0)
+        if (c.result == 0 && *c.shown)
             EXPECT_EQ(script.MessageTexts(), std::vector<CString>{TooOld1 + c.shown + TooOld2});
+        else if (c.result == 0)  // no version is told as "version ."
+            EXPECT_EQ(script.MessageTexts(), std::vector<CString>{Unreadable + TooOld2.Mid(1)});
         else
             EXPECT_TRUE(script.Messages().empty());
     }
@@ -72,7 +75,21 @@ TEST(DatabaseVersions, AMissingSampleDatabaseIsReportedOnceAndFailsTheCheck)
     const auto texts = script.MessageTexts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].Left(35), CString(u"Couldn't open database--Exception: "));
-    EXPECT_EQ(texts[1], TooOld1 + TooOld2);
+    EXPECT_EQ(texts[1], Unreadable + TooOld2.Mid(1));
+}
+
+TEST(DatabaseVersions, AnUnreadableSampleDatabaseIsReportedOnceWithoutAVersion)
+{
+    CTestProgramFolder folder;
+    std::fclose(std::fopen((folder.Path() + u"/Sample.mdb").ToUtf8().c_str(), "w"));
+    CTestScript script;
+    CQM1Doc doc;
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.CheckSampleDatabaseVersion(), 0);
+    EXPECT_EQ(script.MessageTexts(),
+              (std::vector<CString>{u"Couldn't open database--Exception: file is not a database (Sample.mdb)",
+                                    Unreadable + TooOld2.Mid(1)}));
 }
 
 class ProjectVersions : public ::testing::Test {

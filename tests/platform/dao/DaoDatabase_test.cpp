@@ -64,22 +64,71 @@ TEST_F(DaoDatabaseTest, RelativeNamesFollowTheCurrentFolder)
     EXPECT_EQ(seen, "one;two;one;");
 }
 
-TEST_F(DaoDatabaseTest, FilesThatAreNoDatabasesAreEngineErrors)
+TEST_F(DaoDatabaseTest, FilesThatAreNoDatabasesAreReportedAndLeftAlone)
 {
     MakeEnglish();
     {
         std::FILE* f = std::fopen((m_folder + "/Text.mdb").c_str(), "w");
         std::fputs("This is a text file and no database at all, but long enough to be read.\n", f);
         std::fclose(f);
+        std::fclose(std::fopen((m_folder + "/Empty.mdb").c_str(), "w"));
     }
     CDaoDatabase db;
-    EXPECT_EQ(ErrorOf([&] { db.Open(PathOf(u"Missing.mdb")); }), CString(u"unable to open database file"));
+    EXPECT_EQ(ErrorOf([&] { db.Open(PathOf(u"Missing.mdb")); }), CString(u"unable to open database file (Missing.mdb)"));
     EXPECT_FALSE(db.IsOpen());
     EXPECT_FALSE(Exists("Missing.mdb"));
-    EXPECT_EQ(ErrorOf([&] { db.Open(PathOf(u"Text.mdb")); }), CString(u"file is not a database"));
+    EXPECT_EQ(ErrorOf([&] { db.Open(PathOf(u"Text.mdb")); }), CString(u"file is not a database (Text.mdb)"));
     EXPECT_FALSE(db.IsOpen());
-    EXPECT_EQ(ErrorOf([&] { db.Create(PathOf(u"English.mdb")); }), CString(u"Database already exists."));
+    // an empty file is not made into a database
+    EXPECT_EQ(ErrorOf([&] { db.Open(PathOf(u"Empty.mdb")); }), CString(u"file is not a database (Empty.mdb)"));
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(std::filesystem::file_size(m_folder + "/Empty.mdb"), 0u);
+    EXPECT_FALSE(Exists("Empty.mdb-wal"));
+    EXPECT_EQ(ErrorOf([&] { db.Create(PathOf(u"English.mdb")); }), CString(u"Database already exists. (English.mdb)"));
     EXPECT_EQ(ErrorOf([&] { db.GetTableDefCount(); }), CString(u"The database is not open."));
+
+    // a huge name is cut in the message
+    const CString huge = CString(u'x', 200) + u".mdb";
+    const CString message = ErrorOf([&] { db.Open(PathOf(huge)); });
+    EXPECT_EQ(message, u"unable to open database file (" + huge.Left(64) + u"...)");
+}
+
+TEST_F(DaoDatabaseTest, ReadOnlyFilesAndFoldersOpenForReadingOnly)
+{
+    namespace fs = std::filesystem;
+    MakeEnglish();
+    CDaoDatabase::ReleaseAllConnections();
+    const fs::perms fileWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    struct Case {
+        const char* what;
+        fs::path path;
+    } cases[] = {{"a read-only file", m_folder + "/English.mdb"}, {"a read-only folder", m_folder}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(c.path, fileWrite, fs::perm_options::remove);
+        {
+            CDaoDatabase db;
+            db.Open(PathOf(u"English.mdb"));
+            EXPECT_FALSE(db.CanUpdate());
+            EXPECT_EQ(Column(db, u"SELECT * FROM Words ORDER BY ID", u"Word"), "one|two");
+            CDaoRecordset rs(&db);
+            rs.Open(dbOpenTable, u"Words");
+            EXPECT_EQ(ErrorOf([&] { rs.AddNew(); }),
+                      CString(u"Cannot update.  Database or object is read-only. (English.mdb)"));
+            CDaoTableDef def(&db);
+            EXPECT_EQ(ErrorOf([&] { def.Create(u"More"); }),
+                      CString(u"Cannot update.  Database or object is read-only. (English.mdb)"));
+            for (const char* side : {"English.mdb-wal", "English.mdb-shm", "English.mdb-journal"})
+                EXPECT_FALSE(Exists(side)) << side;
+        }
+        CDaoDatabase::ReleaseAllConnections();
+        fs::permissions(c.path, fs::perms::owner_write, fs::perm_options::add);
+    }
+    // writable again, it is changed as before
+    CDaoDatabase db;
+    db.Open(PathOf(u"English.mdb"));
+    AddTexts(db, u"Words", u"Word", {u"three"});
+    EXPECT_EQ(Column(db, u"Words", u"Word"), "one|two|three");
 }
 
 TEST_F(DaoDatabaseTest, CopyMoveAndDeleteReleaseTheOpenFile)
@@ -107,13 +156,13 @@ TEST_F(DaoDatabaseTest, CopyMoveAndDeleteReleaseTheOpenFile)
     moved.Open(PathOf(u"Moved.mdb"));
     EXPECT_EQ(Column(moved, u"Words", u"Word"), "one|two|three|four");
     CDaoDatabase gone;
-    EXPECT_EQ(ErrorOf([&] { gone.Open(PathOf(u"English.mdb")); }), CString(u"unable to open database file"));
+    EXPECT_EQ(ErrorOf([&] { gone.Open(PathOf(u"English.mdb")); }), CString(u"unable to open database file (English.mdb)"));
 
     ASSERT_TRUE(DeleteFile(PathOf(u"Backup.mdb")));
     EXPECT_FALSE(Exists("Backup.mdb"));
     EXPECT_FALSE(Exists("Backup.mdb-wal"));
     EXPECT_FALSE(Exists("Backup.mdb-shm"));
-    EXPECT_EQ(ErrorOf([&] { gone.Open(PathOf(u"Backup.mdb")); }), CString(u"unable to open database file"));
+    EXPECT_EQ(ErrorOf([&] { gone.Open(PathOf(u"Backup.mdb")); }), CString(u"unable to open database file (Backup.mdb)"));
 }
 
 TEST_F(DaoDatabaseTest, ReadOnlyDatabasesRefuseChanges)

@@ -100,11 +100,15 @@ TEST_F(DaoQuery, FailuresCarryTheEnginesMessage)
         const char16_t* sql;
         const char* message;
     } cases[] = {
-        {u"SELECT * FROM Nowhere ORDER BY ID", "no such table: Nowhere"},
-        {u"SELECT * FROM Names WHERE Nothing=1", "no such column: Nothing"},
-        {u"SELECT * FROM Names WHERE", "incomplete input"},
-        {u"SELECT count(*) FROM Names GROUP BY Missing", "no such column: Missing"},
-        {u"Nowhere", "no such table: Nowhere"},
+        {u"SELECT * FROM Nowhere ORDER BY ID", "no such table: Nowhere (Query.mdb)"},
+        {u"SELECT * FROM Names WHERE Nothing=1", "no such column: Nothing (Query.mdb)"},
+        {u"SELECT * FROM Names WHERE", "incomplete input (Query.mdb)"},
+        {u"SELECT count(*) FROM Names GROUP BY Missing", "no such column: Missing (Query.mdb)"},
+        {u"Nowhere", "no such table: Nowhere (Query.mdb)"},
+        // the engine's own tables are not the project's
+        {u"sqlite_sequence", "no such table: sqlite_sequence (Query.mdb)"},
+        {u"SELECT * FROM SQLITE_SEQUENCE WHERE seq>0", "no such table: SQLITE_SEQUENCE (Query.mdb)"},
+        {u"SELECT name FROM sqlite_sequence", "access to sqlite_sequence.name is prohibited (Query.mdb)"},
     };
     for (const Case& c : cases) {
         CDaoRecordset rs(&db);

@@ -178,6 +178,49 @@ TEST_F(DaoSchema, TableListHidesTheEnginesTablesAndNamesNeedNoCare)
     EXPECT_THROW(def.CreateField(u"VIEW", dbText, 10), CDaoException);  // names ignore case
 }
 
+TEST_F(DaoSchema, TheEnginesOwnTablesAndOverlongNamesAreNoTables)
+{
+    CDaoDatabase db;
+    db.Create(PathOf(u"Names.mdb"));
+    CreateTable(db, u"Words", {{u"Word", dbText, 10}});
+    AddTexts(db, u"Words", u"Word", {u"a", u"b"});
+    for (const char16_t* engine : {u"sqlite_sequence", u"SQLite_Sequence", u"sqlite_master"}) {
+        SCOPED_TRACE(CString(engine).ToUtf8());
+        CDaoTableDefInfo info;
+        EXPECT_THROW(db.GetTableDefInfo(engine, info), CDaoException);
+        EXPECT_THROW(db.DeleteTableDef(engine), CDaoException);
+        CDaoTableDef def(&db);
+        EXPECT_THROW(def.Open(engine), CDaoException);
+        CDaoRecordset rs(&db);
+        EXPECT_THROW(rs.Open(dbOpenTable, engine), CDaoException);
+    }
+    // the counter goes on where it was: the engine's record of it is intact
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.MoveLast();
+        rs.Delete();
+    }
+    AddTexts(db, u"Words", u"Word", {u"c"});
+    EXPECT_EQ(Column(db, u"Words", u"ID"), "1|3");
+
+    // a name longer than any table's is refused at once, and cut in the message
+    const CString huge(u'T', 1000000);
+    CDaoTableDef def(&db);
+    try {
+        def.Open(huge);
+        ADD_FAILURE() << "opened";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.m_pErrorInfo->m_strDescription, u"no such table: " + huge.Left(64) + u"... (Names.mdb)");
+    }
+    try {
+        def.Create(huge);
+        ADD_FAILURE() << "created";
+    } catch (const CDaoException& e) {
+        EXPECT_LT(e.m_pErrorInfo->m_strDescription.GetLength(), 250);
+    }
+}
+
 TEST_F(DaoSchema, ColumnTypesAreDeclaredForAPlainSqliteReader)
 {
     CDaoDatabase db;

@@ -128,6 +128,35 @@ TEST_F(DaoTypes, ValuesThatDoNotFitAreEngineErrors)
     EXPECT_EQ(rs.GetFieldValue(u"Txt"), COleVariant(u"1234567890"));
 }
 
+TEST_F(DaoTypes, TextThatIsNotValidUnicodeIsRefused)
+{
+    // a lone surrogate before "/" once swallowed the "/"
+    const char16_t loneHigh[] = {u'a', 0xD800, u'/', u'b', 0};
+    const char16_t loneLow[] = {u'a', 0xDC00, 0};
+    const char16_t highAtEnd[] = {u'a', u'b', 0xDBFF, 0};
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, u"T");
+    rs.AddNew();
+    for (const char16_t* bad : {loneHigh, loneLow, highAtEnd}) {
+        for (const char16_t* field : {u"Txt", u"Memo"}) {
+            try {
+                rs.SetFieldValue(field, bad);
+                ADD_FAILURE() << "accepted in " << CString(field).ToUtf8();
+            } catch (const CDaoException& e) {
+                EXPECT_EQ(e.m_pErrorInfo->m_strDescription.Left(34), CString(u"The text is not valid Unicode: cha"));
+            }
+        }
+        CDaoRecordset query(&db);
+        EXPECT_THROW(query.Open(dbOpenDynaset, u"SELECT * FROM T WHERE Txt=?", {COleVariant(bad)}), CDaoException);
+    }
+    EXPECT_EQ(rs.GetFieldValue(u"Txt").vt, VT_NULL) << "nothing was set";
+    rs.SetFieldValue(u"Memo", u"a\U0001D538/b");  // a whole pair is one character
+    rs.Update();
+    rs.Open(dbOpenTable, u"T");
+    rs.MoveLast();
+    EXPECT_EQ(rs.GetFieldValue(u"Memo"), COleVariant(u"a\U0001D538/b"));
+}
+
 TEST_F(DaoTypes, YesNoValuesMatchTrueAndMinusOne)
 {
     CDaoRecordset rs(&db);

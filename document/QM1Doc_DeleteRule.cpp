@@ -1,6 +1,8 @@
 // Deleting one rule, named by its address, from its family's table.
 #include "document/QM1Doc.h"
 
+#include <memory>
+
 #include "platform/ui.h"
 
 namespace {
@@ -39,6 +41,15 @@ void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, B
                                {COleVariant(category), COleVariant(groupName)}, n);
     if (position < 0)
         return;
+    // A feature-copying rule goes together with the change of the rules
+    // that follow its copied features, or not at all.
+    std::unique_ptr<CDaoTransaction> transaction;
+    try {
+        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+        return;
+    }
     if (ruleType == 1 && targetSide) {
         // The copied features of a rule that is on leave the feature strings
         // of the rules that depend on them while the rule can still be found.
@@ -46,13 +57,14 @@ void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, B
         const CString rulesName = RuleText(u"RulesName");
         const CString sourceFeature = RuleText(u"SourceFeature");
         if (RuleInt(u"Status", 1) != 0 && !sourceFeature.IsEmpty()) {
-            UpdateDependentRules(category, storedGroup, rulesName, sourceFeature, CString());
-            if (!OpenRuleDatabase(targetSide, database) || !OpenRuleRowAt(table, position))
+            if (!UpdateDependentRules(category, storedGroup, rulesName, sourceFeature, CString()) ||
+                !OpenRuleDatabase(targetSide, database) || !OpenRuleRowAt(table, position))
                 return;
         }
     }
     try {
         CurrentRecordset->Delete();
+        transaction->Commit();
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't delete the record--Exception: ", e);
         return;

@@ -2,6 +2,8 @@
 // feature collapsing rows; feature setting rule rows of source analysis.
 #include "document/QM1Doc.h"
 
+#include <memory>
+
 #include "platform/ui.h"
 
 namespace {
@@ -79,7 +81,7 @@ void CQM1Doc::SaveFeatureCopyingRule(int position, int category, CString groupNa
                                      CString defaultCharacters, CString grammarTopics, int typeOfRule,
                                      CString outputStructures)
 {
-    if (!RuleTextsFit({&groupName, &rulesName, &sourceFeature, &structure, &newName, &comment, &commentFonts,
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &sourceFeature, &structure, &newName, &comment, &commentFonts,
                        &nameFonts, &columnWidth, &defaultValue, &defaultCharacters, &grammarTopics,
                        &outputStructures}))
         return;
@@ -90,6 +92,15 @@ void CQM1Doc::SaveFeatureCopyingRule(int position, int category, CString groupNa
     // of the dependent rules change (switching a rule on or off moves them
     // as much as adding or removing its features does).
     CString occupiedBefore;
+    // The rule and the rules whose feature strings follow its features are
+    // kept together or not at all.
+    std::unique_ptr<CDaoTransaction> transaction;
+    try {
+        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return;
+    }
     const BOOL written = StoreRuleRow(u"Rules_FeatureCopying", position, [&](CDaoRecordset& rs) {
         if (position != -1 && RuleInt(u"Status", 1) != 0)
             occupiedBefore = RuleText(u"SourceFeature");
@@ -112,10 +123,16 @@ void CQM1Doc::SaveFeatureCopyingRule(int position, int category, CString groupNa
         rs.SetFieldValue(u"References", CString());
         rs.SetFieldValue(u"OutputStructures", outputStructures);
     });
-    if (!written)
+    if (!written ||
+        !UpdateDependentRules(category, groupName, rulesName, occupiedBefore, status ? sourceFeature : CString()))
         return;
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return;
+    }
     MarkRulesStale(1);
-    UpdateDependentRules(category, groupName, rulesName, occupiedBefore, status ? sourceFeature : CString());
 }
 
 int CQM1Doc::CountCopiedFeatures(int category)
@@ -274,7 +291,7 @@ CString CQM1Doc::GetFeatureCollapsingRules(int category, CString featureName, CS
 
 void CQM1Doc::SetFeatureCollapsingRules(int category, CString featureName, CString rules)
 {
-    if (!RuleTextsFit({&featureName, &rules}) || !OpenDatabase(CurrentLanguage))
+    if (!CheckStoredTextsLength({&featureName, &rules}) || !OpenDatabase(CurrentLanguage))
         return;
     if (!OpenQueryRecordset(u"Rules_FeatureCollapsing",
                             u"SELECT * FROM Rules_FeatureCollapsing WHERE SyntacticCategory=? AND FeatureName=?",
@@ -329,7 +346,7 @@ void CQM1Doc::SaveFeatureSettingRule(int position, CString groupName, CString ru
                                      int locationOfDestinationWord, int ruleType, int destinationSyntacticCategory,
                                      CString skipWords, CString features, CString comment, BOOL status)
 {
-    if (!RuleTextsFit({&groupName, &rulesName, &triggerWord, &skipWords, &features, &comment}))
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &triggerWord, &skipWords, &features, &comment}))
         return;
     if (!OpenDatabase(OntologyDatabaseName))
         return;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int MaxStoredText = 499999;
-
 COleVariant YesNo(int value) { return COleVariant(static_cast<short>(value ? -1 : 0), VT_BOOL); }
 COleVariant Short(int value) { return COleVariant(static_cast<short>(value), VT_I2); }
 
@@ -18,13 +16,9 @@ COleVariant Short(int value) { return COleVariant(static_cast<short>(value), VT_
 
 BOOL CQM1Doc::RuleRowValuesFit(const RuleRowValues& values)
 {
-    for (const auto& [field, value] : values) {
-        if (value.IsText() && value.bstrVal.GetLength() > MaxStoredText) {
-            // Cutting the text would lose part of the rule unseen.
-            AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+    for (const auto& [field, value] : values)
+        if (value.IsText() && !CheckStoredTextLength(value.bstrVal))
             return FALSE;
-        }
-    }
     return TRUE;
 }
 

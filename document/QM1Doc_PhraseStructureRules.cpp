@@ -53,7 +53,7 @@ void CQM1Doc::WritePhraseStructureRule(int position, int category, CString group
                                        CString commentFonts, int status, CString nameFonts, CString grammarTopics,
                                        int databaseChoice)
 {
-    if (!RuleTextsFit({&groupName, &rulesName, &rulesFeatures, &rule, &inputStructure, &comment, &commentFonts,
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &rulesFeatures, &rule, &inputStructure, &comment, &commentFonts,
                        &nameFonts, &grammarTopics}))
         return;
     if (!OpenDatabase(databaseChoice == 1 ? CurrentLanguage : OntologyDatabaseName))
@@ -147,7 +147,7 @@ void CQM1Doc::SetRelativeClauseStrategies(int n, CString packed)
     CString rest = packed;
     const CString strategies = CutAt(rest, u'^');
     const CString relativizer = CutAt(rest, u'^');
-    if (!RuleTextsFit({&strategies, &relativizer, &rest}))
+    if (!CheckStoredTextsLength({&strategies, &relativizer, &rest}))
         return;
     if (!OpenDatabase(CurrentLanguage))
         return;
@@ -169,7 +169,7 @@ CString CQM1Doc::GetRelativeClauseComment(CString database)
 
 void CQM1Doc::SetRelativeClauseComment(CString comment, CString commentFonts)
 {
-    if (!RuleTextsFit({&comment, &commentFonts}) || !OpenDatabase(CurrentLanguage))
+    if (!CheckStoredTextsLength({&comment, &commentFonts}) || !OpenDatabase(CurrentLanguage))
         return;
     StoreRuleRow(u"Rules_RelativeClauses", 0, [&](CDaoRecordset& rs) {
         rs.SetFieldValue(u"Comment", comment);
@@ -191,7 +191,7 @@ CString CQM1Doc::GetRelativeClauseStructure(CString database)
 
 void CQM1Doc::SetRelativeClauseStructure(CString structure)
 {
-    if (!RuleTextsFit({&structure}) || !OpenDatabase(CurrentLanguage))
+    if (!CheckStoredTextsLength({&structure}) || !OpenDatabase(CurrentLanguage))
         return;
     StoreRuleRow(u"Rules_RelativeClauses", 0,
                  [&](CDaoRecordset& rs) { rs.SetFieldValue(u"Structure", structure); });

@@ -10,7 +10,6 @@
 namespace {
 
 // Every written text goes through a buffer of 500,000 units with its end mark.
-constexpr int MaxFieldText = 499999;
 
 BOOL InCounts(int book, int chapter, int verse, int type, CQM1Doc* doc)
 {
@@ -94,13 +93,9 @@ CString CQM1Doc::ReadCurrentText(LPCTSTR field)
 
 BOOL CQM1Doc::WriteCurrentTexts(std::initializer_list<std::pair<LPCTSTR, CString>> fields)
 {
-    for (const auto& [name, text] : fields) {
-        if (text.GetLength() > MaxFieldText) {
-            // Cutting the text would lose the translator's work unseen.
-            AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+    for (const auto& [name, text] : fields)
+        if (!CheckStoredTextLength(text))
             return FALSE;
-        }
-    }
     try {
         CurrentRecordset->Edit();
         for (const auto& [name, text] : fields)
@@ -188,10 +183,8 @@ void CQM1Doc::AddReferenceRecord(int book, int chapter, int verse, CString text)
     const CString table = CReferenceUtils::GetBookName(book, VideoSubtitles, this);
     if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
         return;
-    if (text.GetLength() > MaxFieldText) {
-        AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+    if (!CheckStoredTextLength(text))
         return;
-    }
     try {
         CurrentRecordset->AddNew();
         CurrentRecordset->SetFieldValue(u"Reference", text);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int MaxStoredText = 499999;
 constexpr int RuleCountRowsReset = 200;
 constexpr int VerbCategory = 2;
 
@@ -24,14 +23,6 @@ void CancelEdit(CDaoRecordset& rs)
 }
 
 }  // namespace
-
-BOOL CQM1Doc::CheckStoredTextLength(const CString& text)
-{
-    if (text.GetLength() <= MaxStoredText)
-        return TRUE;
-    AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
-    return FALSE;
-}
 
 void CQM1Doc::DeleteAllTableRows(CString database, CString table)
 {
@@ -69,27 +60,29 @@ void CQM1Doc::ResetRuleCountTable()
     }
 }
 
-void CQM1Doc::DeleteColumnWidth(int category, CString columnName, int view)
+BOOL CQM1Doc::DeleteColumnWidth(int category, CString columnName, int view)
 {
     // Widths are stored under the first 255 characters of a column's name.
     if (!OpenDatabase(CurrentLanguage) ||
         !OpenQueryRecordset(u"Column_Widths",
                             u"SELECT * FROM Column_Widths WHERE SyntacticCategory=? AND ColumnName=? AND View=?",
                             {COleVariant(category), COleVariant(columnName.Left(255)), COleVariant(view)}))
-        return;
+        return TRUE;
     try {
         if (!CurrentRecordset->IsEOF())
             CurrentRecordset->Delete();
+        return TRUE;
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+        return FALSE;
     }
 }
 
-void CQM1Doc::RemoveTargetFeatureValueCodes(int category, int position)
+BOOL CQM1Doc::RemoveTargetFeatureValueCodes(int category, int position)
 {
     CTargetLexicon::Category* lists = TargetLexicon.Get(category);
     if (!lists || position < 1)
-        return;
+        return TRUE;
     const int count = std::min(lists->Count, static_cast<int>(lists->Features.GetSize()));
     CStringArray features;
     features.SetSize(count);
@@ -102,7 +95,7 @@ void CQM1Doc::RemoveTargetFeatureValueCodes(int category, int position)
     // Entry j is row j of the category's table. The rows change in one step
     // and memory follows only once they have, so the two never disagree.
     if (!OpenTargetTable(category))
-        return;
+        return TRUE;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
         CDaoTransaction transaction(*CurrentDatabase);
@@ -117,10 +110,11 @@ void CQM1Doc::RemoveTargetFeatureValueCodes(int category, int position)
     } catch (const CDaoException& e) {
         CancelEdit(rs);
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        return;
+        return FALSE;
     }
     for (int j = 0; j < count; ++j)
         lists->Features.SetAt(j, features.GetAt(j));
+    return TRUE;
 }
 
 void CQM1Doc::ClearVerbEntryColumn()

@@ -11,7 +11,6 @@
 namespace {
 
 // Stored texts go through a buffer of 500,000 units with its end mark.
-constexpr int MaxFieldText = 499999;
 
 // In the order in which they are read and written.
 const char16_t* const CopiedFields[] = {u"Verse", u"AnalyzedVerse", u"Notes", u"NoteFonts", u"KJV", u"Comments"};
@@ -65,12 +64,9 @@ BOOL CQM1Doc::CopyVerseFields(int book, int chapter, int verse, const CString& s
         return FALSE;
     // Texts are copied whole: a cut analysis would lose its thing list and
     // no longer read as an analysis.
-    for (const auto& [field, text] : values) {
-        if (text.GetLength() > MaxFieldText) {
-            AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+    for (const auto& [field, text] : values)
+        if (!CheckStoredTextLength(text))
             return FALSE;
-        }
-    }
     try {
         CurrentRecordset->Edit();
         for (const auto& [field, text] : values)

@@ -1334,6 +1334,10 @@ public:
     static constexpr int MaxStoredText = 499999;
     static BOOL CheckStoredTextLength(const CString& text);
     static BOOL CheckStoredTextsLength(std::initializer_list<const CString*> texts);
+    // Opens a transaction on the current database for a change of many rows;
+    // null, after showing the engine's failure under the lead-in, when it
+    // cannot be opened. The change is undone unless it is committed.
+    std::unique_ptr<CDaoTransaction> BeginChange(LPCTSTR failureLeadIn);
     // A name a person gives (what: "group name", "stem", ... as the message
     // names it): refused with a message naming the problem when it is empty
     // or blank, holds a character of separators, is not valid Unicode, or is

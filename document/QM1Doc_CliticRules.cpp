@@ -106,7 +106,7 @@ void CQM1Doc::WriteCliticRule(int row, int category, CString groupName, CString 
                               CString grammarTopics, BOOL clearReferences)
 {
     if (!CheckStoredTextsLength({&groupName, &rulesName, &clitic, &tag, &features, &comment, &commentFonts, &nameFonts,
-                       &inputStructure, &grammarTopics}))
+                                 &inputStructure, &grammarTopics}))
         return;
     if (!OpenDatabase(CurrentLanguage))
         return;
@@ -234,7 +234,7 @@ void CQM1Doc::AddAffixHoppingRule(int row, int category, CString groupName, CStr
                                   CString tableComments)
 {
     if (!CheckStoredTextsLength({&groupName, &rulesName, &comment, &commentFonts, &nameFonts, &structures, &formName,
-                       &grammarTopics, &table, &tableComments}))
+                                 &grammarTopics, &table, &tableComments}))
         return;
     if (!OpenDatabase(CurrentLanguage))
         return;

@@ -43,13 +43,9 @@ void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, B
         return;
     // A feature-copying rule goes together with the change of the rules
     // that follow its copied features, or not at all.
-    std::unique_ptr<CDaoTransaction> transaction;
-    try {
-        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't delete the record--Exception: ");
+    if (!transaction)
         return;
-    }
     if (ruleType == 1 && targetSide) {
         // The copied features of a rule that is on leave the feature strings
         // of the rules that depend on them while the rule can still be found.

@@ -82,8 +82,8 @@ void CQM1Doc::SaveFeatureCopyingRule(int position, int category, CString groupNa
                                      CString outputStructures)
 {
     if (!CheckStoredTextsLength({&groupName, &rulesName, &sourceFeature, &structure, &newName, &comment, &commentFonts,
-                       &nameFonts, &columnWidth, &defaultValue, &defaultCharacters, &grammarTopics,
-                       &outputStructures}))
+                                 &nameFonts, &columnWidth, &defaultValue, &defaultCharacters, &grammarTopics,
+                                 &outputStructures}))
         return;
     if (!OpenDatabase(CurrentLanguage))
         return;
@@ -94,13 +94,9 @@ void CQM1Doc::SaveFeatureCopyingRule(int position, int category, CString groupNa
     CString occupiedBefore;
     // The rule and the rules whose feature strings follow its features are
     // kept together or not at all.
-    std::unique_ptr<CDaoTransaction> transaction;
-    try {
-        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!transaction)
         return;
-    }
     const BOOL written = StoreRuleRow(u"Rules_FeatureCopying", position, [&](CDaoRecordset& rs) {
         if (position != -1 && RuleInt(u"Status", 1) != 0)
             occupiedBefore = RuleText(u"SourceFeature");

@@ -1,6 +1,7 @@
 // What a person types is checked before anything is written: names against
 // their field and the separators of the stored formats that keep them, and
-// every long text against the one limit of stored text.
+// every long text against the one limit of stored text. A change of many
+// rows is then made in one transaction.
 #include "document/QM1Doc.h"
 
 #include "platform/ui.h"
@@ -88,4 +89,14 @@ BOOL CQM1Doc::CheckGivenName(const CString& name, LPCTSTR what, LPCTSTR separato
         return TRUE;
     AfxMessageBox(message);
     return FALSE;
+}
+
+std::unique_ptr<CDaoTransaction> CQM1Doc::BeginChange(LPCTSTR failureLeadIn)
+{
+    try {
+        return std::make_unique<CDaoTransaction>(*CurrentDatabase);
+    } catch (const CDaoException& e) {
+        ShowEngineError(failureLeadIn, e);
+        return nullptr;
+    }
 }

@@ -134,13 +134,9 @@ void CQM1Doc::RemoveGrammarTopicFromRules(CString topicPath)
     if (topic.IsEmpty() || !OpenDatabase(CurrentLanguage))
         return;
     // The topic leaves every rule or none.
-    std::unique_ptr<CDaoTransaction> transaction;
-    try {
-        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!transaction)
         return;
-    }
     for (LPCTSTR table : TopicRuleTables) {
         if (!OpenRulesWithTopics(*this, table))
             continue;

@@ -56,7 +56,9 @@ void CQM1Doc::SaveLexicalRule(int position, int category, CString formName, int 
     } else if (!OpenRuleRowAt(u"Rules_Lexical", position)) {
         return;
     }
-    if (!CheckStoredTextsLength({&formName, &rulesName, &rulesParsing, &baseForm, &morpheme, &extraMorpheme, &comment, &infixParsing, &triggerWords, &commentFonts, &tableComments, &nameFonts, &grammarTopics}))
+    if (!CheckStoredTextsLength({&formName, &rulesName, &rulesParsing, &baseForm, &morpheme, &extraMorpheme, &comment,
+                                 &infixParsing, &triggerWords, &commentFonts, &tableComments, &nameFonts,
+                                 &grammarTopics}))
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     const bool adding = position == -1;

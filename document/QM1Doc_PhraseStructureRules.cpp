@@ -53,8 +53,8 @@ void CQM1Doc::WritePhraseStructureRule(int position, int category, CString group
                                        CString commentFonts, int status, CString nameFonts, CString grammarTopics,
                                        int databaseChoice)
 {
-    if (!CheckStoredTextsLength({&groupName, &rulesName, &rulesFeatures, &rule, &inputStructure, &comment, &commentFonts,
-                       &nameFonts, &grammarTopics}))
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &rulesFeatures, &rule, &inputStructure, &comment,
+                                 &commentFonts, &nameFonts, &grammarTopics}))
         return;
     if (!OpenDatabase(databaseChoice == 1 ? CurrentLanguage : OntologyDatabaseName))
         return;

@@ -145,7 +145,8 @@ BOOL CQM1Doc::RuleGroupExists(int ruleType, int category, CString groupName, BOO
 
 BOOL CQM1Doc::AddRuleGroup(int ruleType, int category, CString groupName, BOOL targetSide)
 {
-    if (!OpenRuleDatabase(targetSide) || !CheckGivenName(groupName, u"group name", u"", u"Rules_Groups", u"GroupName") ||
+    if (!OpenRuleDatabase(targetSide) ||
+        !CheckGivenName(groupName, u"group name", u"", u"Rules_Groups", u"GroupName") ||
         !OpenTableRecordset(u"Rules_Groups"))
         return FALSE;
     try {

@@ -412,7 +412,9 @@ BOOL CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName
         for (int v : visited)
             changed |= RewriteRuleRows(*this, u"Rules_Spellout",
                 u"SyntacticCategory=" + Number(v) + u" AND " + InGroupsOf(4, v), {u"RulesParsing"},
-                [&](LPCTSTR, const CString& text) { return RewriteSpelloutParsing(RuleInt(u"RuleType"), text, fields); });
+                [&](LPCTSTR, const CString& text) {
+                    return RewriteSpelloutParsing(RuleInt(u"RuleType"), text, fields);
+                });
         if (changed)
             changedTypes.push_back(4);
         progress.SetPos(25);

@@ -214,7 +214,9 @@ void CQM1Doc::SaveSpelloutRule(int position, int category, CString groupName, in
         AfxMessageBox(u"This rule is too large.  Please reduce it, and save it again.");
         return;
     }
-    if (!CheckStoredTextsLength({&groupName, &rulesName, &rulesParsing, &baseForm, &morpheme, &parsing, &comment, &infixPlaceHolder, &targetWord, &commentFonts, &tableComments, &nameFonts, &grammarTopics, &inputStructures, &outputStructures}))
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &rulesParsing, &baseForm, &morpheme, &parsing, &comment,
+                                 &infixPlaceHolder, &targetWord, &commentFonts, &tableComments, &nameFonts,
+                                 &grammarTopics, &inputStructures, &outputStructures}))
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     try {

@@ -8,6 +8,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -285,6 +286,18 @@ TEST_F(LexicalForms, NamesThatWouldBreakAStoredListAreRefused)
     EXPECT_EQ(texts[5], u"A form name may not be empty or blank.  Please specify a name.");
     EXPECT_EQ(texts[6], u"The text is too long to be saved: a text can hold at most 499,999 characters.");
     EXPECT_EQ(doc.GetLexicalFormCount(1, u""), 0);
+    EXPECT_EQ(doc.GetSemanticDomainNames(1, u""), u"Food");
+    EXPECT_EQ(doc.GetTargetEntryField(1, 0, 8), u"Food");
+
+    // The list and the entries are renamed together: entries that refuse
+    // the new name keep the list, and the entries in memory, as they were.
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"Nouns");
+    script.ClearMessages();
+    script.AnswerMessageBox(IDOK);
+    doc.RenameSemanticDomain(1, u"Food", u"Meals");
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
     EXPECT_EQ(doc.GetSemanticDomainNames(1, u""), u"Food");
     EXPECT_EQ(doc.GetTargetEntryField(1, 0, 8), u"Food");
 }

@@ -370,7 +370,9 @@ public:
     void CreateTable(CString name);
     void CreateExactTable(const CString& name);
     // Renames a feature in its table and where the project's rules and column
-    // widths name it; 0 when the project or the feature's row is missing.
+    // widths name it, everywhere or nowhere; 0 when the project or the
+    // feature's row is missing, the new name is refused or a row could not
+    // be rewritten (said why).
     int RenameFeature(int category, CString oldName, CString newName, BOOL targetFeature);
 
     // ---- Source texts -------------------------------------------------------
@@ -1405,8 +1407,21 @@ public:
     std::function<int(CQM1Doc&)> SelectWordCategoryDialog;
     std::function<BOOL(CQM1Doc&, int category, int kind)> LexicalRulesDialog;
     // A stored text holds at most 499,999 characters; a longer one is refused
-    // with a message (FALSE) rather than cut.
+    // with a message (FALSE) rather than cut. Every writer of a long text
+    // checks with these before it writes anything.
+    static constexpr int MaxStoredText = 499999;
     static BOOL CheckStoredTextLength(const CString& text);
+    static BOOL CheckStoredTextsLength(std::initializer_list<const CString*> texts);
+    // Opens a transaction on the current database for a change of many rows;
+    // null, after showing the engine's failure under the lead-in, when it
+    // cannot be opened. The change is undone unless it is committed.
+    std::unique_ptr<CDaoTransaction> BeginChange(LPCTSTR failureLeadIn);
+    // A name a person gives (what: "group name", "stem", ... as the message
+    // names it): refused with a message naming the problem when it is empty
+    // or blank, holds a character of separators, is not valid Unicode, or is
+    // longer than the Text field table.field of the current database holds.
+    BOOL CheckGivenName(const CString& name, LPCTSTR what, LPCTSTR separators = u"", LPCTSTR table = nullptr,
+                        LPCTSTR field = nullptr);
 
     // Grammar topics of the project: Rules_Topics.Topics lists "name/key|"
     // items; a rule's GrammarTopics lists the keys of its topics, "|" between.
@@ -1450,8 +1465,9 @@ public:
     // Table maintenance.
     void DeleteAllTableRows(CString database, CString table);
     void ResetRuleCountTable();
-    void DeleteColumnWidth(int category, CString columnName, int view);
-    void RemoveTargetFeatureValueCodes(int category, int position);
+    // FALSE, after saying why, when the engine refused the change.
+    BOOL DeleteColumnWidth(int category, CString columnName, int view);
+    BOOL RemoveTargetFeatureValueCodes(int category, int position);
     void ClearVerbEntryColumn();
 
 private:
@@ -1524,10 +1540,12 @@ public:
     // the one at a 1-based position among the category's target features is
     // deleted, every stored constraint on the category gains or loses that
     // field. Only the constraint fields change; a row's other fields stay.
-    void UpdateRulesForFeatureListChange(int category, BOOL added, int position);
+    // Every rule changes or none: FALSE, after saying why, when one of them
+    // could not be rewritten (the rules then hold what they held).
+    BOOL UpdateRulesForFeatureListChange(int category, BOOL added, int position);
     // The same for the features one feature-copying rule copies: its
     // previous and new SourceFeature texts ("^"-separated items).
-    void UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList);
+    BOOL UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList);
     // The n-th (from 1) clitic rule over the noun, verb, adjective and adverb
     // phrases in turn, as "Noun Phrase Clitic - " and its name; empty past
     // the last.
@@ -1541,8 +1559,10 @@ public:
     // not. Feature names are exact: "number" and "Number" are two features.
     int AddTargetFeature(int category, CString featureName);
     void DeleteTargetFeature(int category, CString featureName);
-    // Renames a lexical form of a category wherever the project names it;
-    // 0 when the project cannot be opened.
+    // Renames a lexical form of a category wherever the project names it,
+    // everywhere or nowhere; 0 (after saying why, when there is a reason to
+    // give) when the project cannot be opened, the new name is refused or a
+    // row could not be rewritten.
     int RenameLexicalForm(int category, CString oldName, CString newName);
     // Saved target texts of the English-based source texts ("Target_EB_",
     // "Target_ED_", "Target_EnglishGrammar_" tables) of another project in
@@ -1905,8 +1925,6 @@ private:
     // of the current database, sets its fields and stores it; FALSE when
     // nothing was written (an engine failure has been shown).
     BOOL StoreRuleRow(const CString& table, int position, const std::function<void(CDaoRecordset&)>& setFields);
-    // FALSE, after saying so, when a text is too long to be stored.
-    static BOOL RuleTextsFit(std::initializer_list<const CString*> texts);
 
 public:
     // ---- References and display ---------------------------------------------

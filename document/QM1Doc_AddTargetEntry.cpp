@@ -113,6 +113,10 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive)
         stem = entry.Left(caret);
         constituents = entry.Mid(caret + 1);
     }
+    // The stored root is the stem followed by its forms, "|" after each: a
+    // stem holding "|" would be read back as a shorter stem and forms.
+    if (!CheckGivenName(stem, u"stem", u"|"))
+        return finish(TargetEntryFailed);
 
     // Capacity: the lists hold no more than the slots every one of them has.
     const int count = lists->Count;

@@ -13,19 +13,6 @@ BOOL CQM1Doc::StoreRuleRow(const CString& table, int position,
     return WriteRuleRow(position, setFields);
 }
 
-BOOL CQM1Doc::RuleTextsFit(std::initializer_list<const CString*> texts)
-{
-    // The stored form of a rule is parsed by position and separator: a cut
-    // value would corrupt it, so a value that does not fit is refused whole.
-    for (const CString* text : texts) {
-        if (text->GetLength() >= 500000) {
-            AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
 namespace {
 
 // Appends an item and "|" unless the list already holds it.
@@ -116,8 +103,8 @@ void CQM1Doc::WriteCliticRule(int row, int category, CString groupName, CString 
                               CString nameFonts, BOOL status, BOOL cliticAttaches, CString inputStructure,
                               CString grammarTopics, BOOL clearReferences)
 {
-    if (!RuleTextsFit({&groupName, &rulesName, &clitic, &tag, &features, &comment, &commentFonts, &nameFonts,
-                       &inputStructure, &grammarTopics}))
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &clitic, &tag, &features, &comment, &commentFonts, &nameFonts,
+                                 &inputStructure, &grammarTopics}))
         return;
     if (!OpenDatabase(CurrentLanguage))
         return;
@@ -244,8 +231,8 @@ void CQM1Doc::AddAffixHoppingRule(int row, int category, CString groupName, CStr
                                   CString structures, CString formName, CString grammarTopics, CString table,
                                   CString tableComments)
 {
-    if (!RuleTextsFit({&groupName, &rulesName, &comment, &commentFonts, &nameFonts, &structures, &formName,
-                       &grammarTopics, &table, &tableComments}))
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &comment, &commentFonts, &nameFonts, &structures, &formName,
+                                 &grammarTopics, &table, &tableComments}))
         return;
     if (!OpenDatabase(CurrentLanguage))
         return;

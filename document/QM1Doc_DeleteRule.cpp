@@ -2,6 +2,8 @@
 #include "document/QM1Doc.h"
 
 #include "document/CodeIn.h"
+#include <memory>
+
 #include "platform/ui.h"
 
 void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, BOOL targetSide)
@@ -28,6 +30,11 @@ void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, B
                                {COleVariant(category), COleVariant(groupName)}, n);
     if (position < 0)
         return;
+    // A feature-copying rule goes together with the change of the rules
+    // that follow its copied features, or not at all.
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't delete the record--Exception: ");
+    if (!transaction)
+        return;
     if (ruleType == 1 && targetSide) {
         // The copied features of a rule that is on leave the feature strings
         // of the rules that depend on them while the rule can still be found.
@@ -35,13 +42,14 @@ void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, B
         const CString rulesName = RuleText(u"RulesName");
         const CString sourceFeature = RuleText(u"SourceFeature");
         if (RuleInt(u"Status", 1) != 0 && !sourceFeature.IsEmpty()) {
-            UpdateDependentRules(category, storedGroup, rulesName, sourceFeature, CString());
-            if (!OpenRuleDatabase(targetSide, database) || !OpenRuleRowAt(table, position))
+            if (!UpdateDependentRules(category, storedGroup, rulesName, sourceFeature, CString()) ||
+                !OpenRuleDatabase(targetSide, database) || !OpenRuleRowAt(table, position))
                 return;
         }
     }
     try {
         CurrentRecordset->Delete();
+        transaction->Commit();
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't delete the record--Exception: ", e);
         return;

@@ -4,6 +4,8 @@
 
 #include "document/RecordsetValues.h"
 #include "document/TextPieces.h"
+#include <memory>
+
 #include "platform/ui.h"
 
 namespace {
@@ -68,9 +70,9 @@ void CQM1Doc::SaveFeatureCopyingRule(int position, int category, CString groupNa
                                      CString defaultCharacters, CString grammarTopics, int typeOfRule,
                                      CString outputStructures)
 {
-    if (!RuleTextsFit({&groupName, &rulesName, &sourceFeature, &structure, &newName, &comment, &commentFonts,
-                       &nameFonts, &columnWidth, &defaultValue, &defaultCharacters, &grammarTopics,
-                       &outputStructures}))
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &sourceFeature, &structure, &newName, &comment, &commentFonts,
+                                 &nameFonts, &columnWidth, &defaultValue, &defaultCharacters, &grammarTopics,
+                                 &outputStructures}))
         return;
     if (!OpenDatabase(CurrentLanguage))
         return;
@@ -79,6 +81,11 @@ void CQM1Doc::SaveFeatureCopyingRule(int position, int category, CString groupNa
     // of the dependent rules change (switching a rule on or off moves them
     // as much as adding or removing its features does).
     CString occupiedBefore;
+    // The rule and the rules whose feature strings follow its features are
+    // kept together or not at all.
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!transaction)
+        return;
     const BOOL written = StoreRuleRow(u"Rules_FeatureCopying", position, [&](CDaoRecordset& rs) {
         if (position != -1 && RuleInt(u"Status", 1) != 0)
             occupiedBefore = RuleText(u"SourceFeature");
@@ -101,10 +108,16 @@ void CQM1Doc::SaveFeatureCopyingRule(int position, int category, CString groupNa
         rs.SetFieldValue(u"References", CString());
         rs.SetFieldValue(u"OutputStructures", outputStructures);
     });
-    if (!written)
+    if (!written ||
+        !UpdateDependentRules(category, groupName, rulesName, occupiedBefore, status ? sourceFeature : CString()))
         return;
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return;
+    }
     MarkRulesStale(1);
-    UpdateDependentRules(category, groupName, rulesName, occupiedBefore, status ? sourceFeature : CString());
 }
 
 int CQM1Doc::CountCopiedFeatures(int category)
@@ -263,7 +276,7 @@ CString CQM1Doc::GetFeatureCollapsingRules(int category, CString featureName, CS
 
 void CQM1Doc::SetFeatureCollapsingRules(int category, CString featureName, CString rules)
 {
-    if (!RuleTextsFit({&featureName, &rules}) || !OpenDatabase(CurrentLanguage))
+    if (!CheckStoredTextsLength({&featureName, &rules}) || !OpenDatabase(CurrentLanguage))
         return;
     if (!OpenQueryRecordset(u"Rules_FeatureCollapsing",
                             u"SELECT * FROM Rules_FeatureCollapsing WHERE SyntacticCategory=? AND FeatureName=?",
@@ -318,7 +331,7 @@ void CQM1Doc::SaveFeatureSettingRule(int position, CString groupName, CString ru
                                      int locationOfDestinationWord, int ruleType, int destinationSyntacticCategory,
                                      CString skipWords, CString features, CString comment, BOOL status)
 {
-    if (!RuleTextsFit({&groupName, &rulesName, &triggerWord, &skipWords, &features, &comment}))
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &triggerWord, &skipWords, &features, &comment}))
         return;
     if (!OpenDatabase(OntologyDatabaseName))
         return;

@@ -10,13 +10,9 @@
 
 BOOL CQM1Doc::RuleRowValuesFit(const RuleRowValues& values)
 {
-    for (const auto& [field, value] : values) {
-        if (value.IsText() && value.bstrVal.GetLength() > MaxStoredText) {
-            // Cutting the text would lose part of the rule unseen.
-            AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+    for (const auto& [field, value] : values)
+        if (value.IsText() && !CheckStoredTextLength(value.bstrVal))
             return FALSE;
-        }
-    }
     return TRUE;
 }
 

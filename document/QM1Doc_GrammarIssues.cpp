@@ -50,10 +50,12 @@ BOOL CQM1Doc::OpenGrammarIssueRows(const CString& issueName)
 BOOL CQM1Doc::CheckGrammarIssueName(const CString& issueName)
 {
     // "|" separates the names in the list of issues.
-    if (issueName.Find(u'|') < 0)
-        return TRUE;
-    AfxMessageBox(u"You can't use the character '|' in a grammar issue's name.");
-    return FALSE;
+    if (issueName.Find(u'|') >= 0) {
+        AfxMessageBox(u"You can't use the character '|' in a grammar issue's name.");
+        return FALSE;
+    }
+    return OpenDatabase(CurrentLanguage) &&
+           CheckGivenName(issueName, u"grammar issue's name", u"", IssuesTable, u"GrammarIssueName");
 }
 
 void CQM1Doc::GetGrammarIssue(CString issueName, int n, CString& name, CString& nameFonts, CString& comment,
@@ -171,27 +173,34 @@ BOOL CQM1Doc::RenameGrammarIssue(CString oldName, CString newName)
         AfxMessageBox(message);
         return FALSE;
     }
-    if (!OpenGrammarIssueRows(oldName))
-        return FALSE;
-    CDaoRecordset& rs = *CurrentRecordset;
-    try {
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            rs.Edit();
-            rs.SetFieldValue(u"GrammarIssueName", newName);
-            rs.Update();
-        }
-    } catch (const CDaoException& e) {
-        CancelEdit(rs);
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        return FALSE;
-    }
     list = u"|" + list;
     const int at = list.Find(u"|" + oldName + u"|");
     if (at >= 0) {
         list.Delete(at + 1, oldName.GetLength());
         list.Insert(at + 1, newName);
     }
-    return SetStringProperty(IssueListKey, list.Mid(1));
+    if (!CheckStoredTextLength(list) || !OpenGrammarIssueRows(oldName))
+        return FALSE;
+    // The structures and the list of issues are renamed together.
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        CDaoTransaction transaction(*CurrentDatabase);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            rs.Edit();
+            rs.SetFieldValue(u"GrammarIssueName", newName);
+            rs.Update();
+        }
+        if (!SetStringProperty(IssueListKey, list.Mid(1)))
+            return FALSE;
+        transaction.Commit();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        // The list's write may have opened another recordset meanwhile.
+        if (CurrentRecordset)
+            CancelEdit(*CurrentRecordset);
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
 }
 
 void CQM1Doc::DeleteGrammarIssueStructure(CString issueName, int position)

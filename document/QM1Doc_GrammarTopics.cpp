@@ -2,6 +2,8 @@
 // rules are filed under) and the renaming of residue topics.
 #include "document/QM1Doc.h"
 
+#include <memory>
+
 #include "platform/ui.h"
 
 namespace {
@@ -131,6 +133,10 @@ void CQM1Doc::RemoveGrammarTopicFromRules(CString topicPath)
     const CString topic = slash < 0 ? topicPath : topicPath.Mid(slash + 1);
     if (topic.IsEmpty() || !OpenDatabase(CurrentLanguage))
         return;
+    // The topic leaves every rule or none.
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!transaction)
+        return;
     for (LPCTSTR table : TopicRuleTables) {
         if (!OpenRulesWithTopics(*this, table))
             continue;
@@ -157,11 +163,18 @@ void CQM1Doc::RemoveGrammarTopicFromRules(CString topicPath)
             return;
         }
     }
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
 }
 
 void CQM1Doc::RenameResidueTopic(CString newName, CString oldName)
 {
-    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"Residue_Topic_Names"))
+    if (!OpenDatabase(CurrentLanguage) ||
+        !CheckGivenName(newName, u"residue topic name", u"", u"Residue_Topic_Names", u"ResidueTopicNames") ||
+        !OpenTableRecordset(u"Residue_Topic_Names"))
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     try {

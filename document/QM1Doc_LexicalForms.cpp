@@ -23,19 +23,6 @@ long IdOf(const COleVariant& v)
     return -1;
 }
 
-// Refuses a name that would carry one of the separators into a stored list,
-// saying which; TRUE when the name can be stored.
-BOOL NameHoldsNoSeparator(const CString& name, LPCTSTR separators, LPCTSTR what)
-{
-    const int at = name.FindOneOf(separators);
-    if (at < 0)
-        return TRUE;
-    CString message;
-    message.Format(u"%s may not contain \"%c\".  Please specify a different name.", what, name[at]);
-    AfxMessageBox(message, MB_OK);
-    return FALSE;
-}
-
 // The text without its first `front` characters and its last one.
 CString StripEnds(const CString& text, int front)
 {
@@ -75,9 +62,9 @@ int CQM1Doc::GetLexicalFormCount(int category, CString database)
 int CQM1Doc::AddLexicalFormName(int category, CString formName)
 {
     // Lists of form names are joined by "|".
-    if (!NameHoldsNoSeparator(formName, u"|", u"A form name"))
-        return 0;
-    if (!OpenCategoryRows(u"LexicalFormNames", category, CString()))
+    if (!OpenDatabase(CurrentLanguage) ||
+        !CheckGivenName(formName, u"form name", u"|", u"LexicalFormNames", u"FormName") ||
+        !OpenCategoryRows(u"LexicalFormNames", category, CString()))
         return 0;
     CDaoRecordset& rs = *CurrentRecordset;
     int count = 0;
@@ -182,7 +169,9 @@ void CQM1Doc::DeleteLexicalForm(int category, CString formName)
 
 int CQM1Doc::AddLexicalFormGroup(int category, CString groupName)
 {
-    if (!OpenCategoryRows(u"LexicalFormGroupNames", category, CString()))
+    if (!OpenDatabase(CurrentLanguage) ||
+        !CheckGivenName(groupName, u"group name", u"", u"LexicalFormGroupNames", u"GroupNames") ||
+        !OpenCategoryRows(u"LexicalFormGroupNames", category, CString()))
         return 0;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
@@ -398,7 +387,9 @@ CString CQM1Doc::GetLexicalFormGroupNames(int category, int n, CString database)
 
 void CQM1Doc::SetLexicalFormGroupNames(int category, CString oldName, CString newName)
 {
-    if (!OpenCategoryRows(u"LexicalFormGroupNames", category, CString()))
+    if (!OpenDatabase(CurrentLanguage) ||
+        !CheckGivenName(newName, u"group name", u"", u"LexicalFormGroupNames", u"GroupNames") ||
+        !OpenCategoryRows(u"LexicalFormGroupNames", category, CString()))
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
@@ -450,7 +441,7 @@ CString CQM1Doc::GetSemanticDomainNames(int category, CString database)
 
 void CQM1Doc::SetSemanticDomainNames(int category, CString names)
 {
-    if (!OpenCategoryRows(u"SemanticDomainNames", category, CString()))
+    if (!CheckStoredTextLength(names) || !OpenCategoryRows(u"SemanticDomainNames", category, CString()))
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
@@ -501,7 +492,7 @@ CString ChangeEntryDomains(const CString& value, const CString& name, const CStr
 void CQM1Doc::RenameSemanticDomain(int category, CString oldName, CString newName)
 {
     // A category's domains are joined by "|", an entry's by ", ".
-    if (!NameHoldsNoSeparator(newName, u"|,", u"A semantic domain name"))
+    if (!CheckGivenName(newName, u"semantic domain name", u"|,"))
         return;
     ChangeSemanticDomain(category, oldName, newName, true);
 }
@@ -515,42 +506,50 @@ void CQM1Doc::ChangeSemanticDomain(int category, const CString& name, const CStr
 {
     if (!OpenCategoryRows(u"SemanticDomainNames", category, CString()))
         return;
+    // The list and the entries change together; the entries in memory
+    // follow once the rows hold the change.
+    std::vector<std::pair<int, CString>> changedEntries;
     try {
-        CDaoRecordset& rs = *CurrentRecordset;
-        if (rs.IsEOF())
-            return;
-        bool found = false;
-        const CString list = ChangeDomainList(TextOf(rs, u"DomainNames"), name, newName, rename, found);
-        if (found) {
-            rs.Edit();
-            rs.SetFieldValue(u"DomainNames", list);
-            rs.Update();
+        CDaoTransaction transaction(*CurrentDatabase);
+        {
+            CDaoRecordset& rs = *CurrentRecordset;
+            if (rs.IsEOF())
+                return;
+            bool found = false;
+            const CString list = ChangeDomainList(TextOf(rs, u"DomainNames"), name, newName, rename, found);
+            if (found) {
+                rs.Edit();
+                rs.SetFieldValue(u"DomainNames", list);
+                rs.Update();
+            }
         }
+        CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+        if (lists && OpenTargetTable(category)) {
+            CDaoRecordset& rs = *CurrentRecordset;
+            const int rows = RowCount(rs);
+            for (int i = 0; i < rows; ++i, rs.MoveNext()) {
+                const CString value = TextOf(rs, u"SemanticDomains");
+                bool found = false;
+                const CString t = value.IsEmpty() ? value : ChangeEntryDomains(value, name, newName, rename, found);
+                if (!found)
+                    continue;
+                rs.Edit();
+                rs.SetFieldValue(u"SemanticDomains", t);
+                rs.Update();
+                if (lists->HasSlot(i))
+                    changedEntries.emplace_back(i, t);
+            }
+        }
+        transaction.Commit();
     } catch (const CDaoException& e) {
+        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return;
     }
     CTargetLexicon::Category* lists = TargetLexicon.Get(category);
-    if (!lists || !OpenTargetTable(category))
-        return;
-    try {
-        CDaoRecordset& rs = *CurrentRecordset;
-        const int rows = RowCount(rs);
-        for (int i = 0; i < rows; ++i, rs.MoveNext()) {
-            const CString value = TextOf(rs, u"SemanticDomains");
-            bool found = false;
-            const CString t = value.IsEmpty() ? value : ChangeEntryDomains(value, name, newName, rename, found);
-            if (!found)
-                continue;
-            rs.Edit();
-            rs.SetFieldValue(u"SemanticDomains", t);
-            rs.Update();
-            if (lists->HasSlot(i))
-                lists->SemanticDomains.SetAt(i, t);
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-    }
+    for (const auto& [i, t] : changedEntries)
+        lists->SemanticDomains.SetAt(i, t);
 }
 
 namespace {
@@ -592,14 +591,17 @@ CString RenamedInParsing(const CString& text, const CString& before, const CStri
 void CQM1Doc::RenameFormNamePart(int category, CString oldPart, CString newPart, BOOL renameFirst,
                                  BOOL renameSecond)
 {
-    if (!OpenDatabase(CurrentLanguage))
+    // The part stands in form names, "|"-joined in lists and layers.
+    if (!OpenDatabase(CurrentLanguage) || !CheckGivenName(newPart, u"form name", u"|"))
         return;
     const std::pair<LPCTSTR, LPCTSTR> nameFields[] = {
         {u"LexicalFormNames", u"FormName"}, {u"Rules_Lexical", u"FormName"}, {u"Rules_Spellout", u"BaseForm"}};
-    for (const auto& [table, field] : nameFields) {
-        if (!OpenCategoryRows(table, category, CString()))
-            continue;
-        try {
+    // Every name and layer that holds the part changes, or none does.
+    try {
+        CDaoTransaction transaction(*CurrentDatabase);
+        for (const auto& [table, field] : nameFields) {
+            if (!OpenCategoryRows(table, category, CString()))
+                continue;
             for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
                 const CString name = TextOf(rs, field);
                 const CString renamed = RenamedFormName(name, oldPart, newPart, renameFirst, renameSecond);
@@ -609,30 +611,27 @@ void CQM1Doc::RenameFormNamePart(int category, CString oldPart, CString newPart,
                 rs.SetFieldValue(field, renamed);
                 rs.Update();
             }
-        } catch (const CDaoException& e) {
-            if (CurrentRecordset->GetEditMode() != dbEditNone)
-                CurrentRecordset->CancelUpdate();
-            ShowEngineError(u"Couldn't update the record--Exception: ", e);
         }
-    }
-    if ((!renameFirst && !renameSecond) || !OpenDatabase(CurrentLanguage) ||
-        !OpenQueryRecordset(u"Rules_Spellout", u"SELECT * FROM Rules_Spellout WHERE SyntacticCategory=? AND RuleType=4",
-                            {COleVariant(category)}) ||
-        !CurrentRecordset)
-        return;
-    try {
-        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-            const CString parsing = TextOf(rs, u"RulesParsing");
-            const CString renamed = renameFirst ? RenamedInParsing(parsing, u"|", oldPart, u" - ", newPart)
-                                                : RenamedInParsing(parsing, u" - ", oldPart, u"|", newPart);
-            if (renamed == parsing)
-                continue;
-            rs.Edit();
-            rs.SetFieldValue(u"RulesParsing", renamed);
-            rs.Update();
+        if ((renameFirst || renameSecond) && OpenDatabase(CurrentLanguage) &&
+            OpenQueryRecordset(u"Rules_Spellout",
+                u"SELECT * FROM Rules_Spellout WHERE SyntacticCategory=? AND RuleType=4", {COleVariant(category)}) &&
+            CurrentRecordset) {
+            for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+                const CString parsing = TextOf(rs, u"RulesParsing");
+                const CString renamed = renameFirst ? RenamedInParsing(parsing, u"|", oldPart, u" - ", newPart)
+                                                    : RenamedInParsing(parsing, u" - ", oldPart, u"|", newPart);
+                if (renamed == parsing)
+                    continue;
+                if (!CheckStoredTextLength(renamed))
+                    return;
+                rs.Edit();
+                rs.SetFieldValue(u"RulesParsing", renamed);
+                rs.Update();
+            }
         }
+        transaction.Commit();
     } catch (const CDaoException& e) {
-        if (CurrentRecordset->GetEditMode() != dbEditNone)
+        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
             CurrentRecordset->CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }

@@ -57,6 +57,10 @@ void CQM1Doc::SaveLexicalRule(int position, int category, CString formName, int 
     } else if (!OpenRuleRowAt(u"Rules_Lexical", position)) {
         return;
     }
+    if (!CheckStoredTextsLength({&formName, &rulesName, &rulesParsing, &baseForm, &morpheme, &extraMorpheme, &comment,
+                                 &infixParsing, &triggerWords, &commentFonts, &tableComments, &nameFonts,
+                                 &grammarTopics}))
+        return;
     CDaoRecordset& rs = *CurrentRecordset;
     const bool adding = position == -1;
     try {
@@ -65,22 +69,22 @@ void CQM1Doc::SaveLexicalRule(int position, int category, CString formName, int 
         else
             rs.Edit();
         rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(category)));
-        rs.SetFieldValue(u"FormName", StoredText(formName));
+        rs.SetFieldValue(u"FormName", formName);
         rs.SetFieldValue(u"RuleType", COleVariant(static_cast<short>(kind)));
-        rs.SetFieldValue(u"RulesName", StoredText(rulesName));
+        rs.SetFieldValue(u"RulesName", rulesName);
         rs.SetFieldValue(u"Modification", COleVariant(static_cast<short>(modification)));
-        rs.SetFieldValue(u"RulesParsing", StoredText(rulesParsing));
-        rs.SetFieldValue(u"BaseForm", StoredText(baseForm));
-        rs.SetFieldValue(u"Morpheme", StoredText(morpheme));
-        rs.SetFieldValue(u"ExtraMorpheme", StoredText(extraMorpheme));
-        rs.SetFieldValue(u"Comment", StoredText(comment));
+        rs.SetFieldValue(u"RulesParsing", rulesParsing);
+        rs.SetFieldValue(u"BaseForm", baseForm);
+        rs.SetFieldValue(u"Morpheme", morpheme);
+        rs.SetFieldValue(u"ExtraMorpheme", extraMorpheme);
+        rs.SetFieldValue(u"Comment", comment);
         rs.SetFieldValue(u"Status", COleVariant(static_cast<short>(status ? -1 : 0), VT_BOOL));
-        rs.SetFieldValue(u"InfixParsing", StoredText(infixParsing));
-        rs.SetFieldValue(u"TriggerWords", StoredText(triggerWords));
-        rs.SetFieldValue(u"CommentFonts", StoredText(commentFonts));
-        rs.SetFieldValue(u"TableComments", StoredText(tableComments));
-        rs.SetFieldValue(u"NameFonts", StoredText(nameFonts));
-        rs.SetFieldValue(u"GrammarTopics", StoredText(grammarTopics));
+        rs.SetFieldValue(u"InfixParsing", infixParsing);
+        rs.SetFieldValue(u"TriggerWords", triggerWords);
+        rs.SetFieldValue(u"CommentFonts", commentFonts);
+        rs.SetFieldValue(u"TableComments", tableComments);
+        rs.SetFieldValue(u"NameFonts", nameFonts);
+        rs.SetFieldValue(u"GrammarTopics", grammarTopics);
         rs.Update();
     } catch (const CDaoException& e) {
         if (rs.GetEditMode() != dbEditNone)

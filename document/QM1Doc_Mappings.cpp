@@ -146,18 +146,32 @@ BOOL RemapItems(CString& list, const std::vector<int>& newIndexOfOld)
 
 // Writes a text field of the current row; a refused write leaves the row as
 // it was and says why.
-void WriteField(CDaoRecordset& rs, LPCTSTR field, const COleVariant& value)
+// One field of the current row; an engine failure reaches the caller (a
+// walk over many rows then undoes them all).
+void WriteFieldOrThrow(CDaoRecordset& rs, LPCTSTR field, const COleVariant& value)
 {
     try {
         rs.Edit();
         rs.SetFieldValue(field, value);
         rs.Update();
-    } catch (const CDaoException& e) {
+    } catch (const CDaoException&) {
         try {
             rs.CancelUpdate();
         } catch (const CDaoException&) {
         }
+        throw;
+    }
+}
+
+// FALSE, after saying why, when the field could not be written.
+BOOL WriteField(CDaoRecordset& rs, LPCTSTR field, const COleVariant& value)
+{
+    try {
+        WriteFieldOrThrow(rs, field, value);
+        return TRUE;
+    } catch (const CDaoException& e) {
         CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
     }
 }
 
@@ -281,27 +295,27 @@ BOOL CQM1Doc::OpenMappingRow(const CString& table, int row)
 void CQM1Doc::SetConceptMappings(int category, int conceptIndex, CString list)
 {
     if (category < 1 || category > SourceCategoryCount || conceptIndex < 0 ||
-        conceptIndex >= SourceConceptMappings[category].GetSize())
+        conceptIndex >= SourceConceptMappings[category].GetSize() || !CheckStoredTextLength(list))
         return;
-    SourceConceptMappings[category].SetAt(conceptIndex, list);
     CString table;
     int row = -1;
     ResolveMappingRow(category, conceptIndex, table, row);
-    if (OpenMappingRow(table, row))
-        WriteField(*CurrentRecordset, u"Mappings", COleVariant(list.Left(499999)));
+    // The copy in memory follows the stored list only once it is stored.
+    if (OpenMappingRow(table, row) && WriteField(*CurrentRecordset, u"Mappings", COleVariant(list)))
+        SourceConceptMappings[category].SetAt(conceptIndex, list);
 }
 
 BOOL CQM1Doc::RenumberMappingList(int category, CString& list, int position, int mode, int conceptIndex)
 {
     CString changedList = list;
-    if (!RenumberItems(changedList, position, mode))
+    if (!RenumberItems(changedList, position, mode) || !CheckStoredTextLength(changedList))
         return FALSE;
     if (conceptIndex >= 0) {
         CString table;
         int row = -1;
         ResolveMappingRow(category, conceptIndex, table, row);
-        if (OpenMappingRow(table, row))
-            WriteField(*CurrentRecordset, u"Mappings", COleVariant(changedList.Left(499999)));
+        if (OpenMappingRow(table, row) && !WriteField(*CurrentRecordset, u"Mappings", COleVariant(changedList)))
+            return FALSE;
     }
     list = changedList;
     return TRUE;
@@ -314,12 +328,15 @@ void CQM1Doc::RenumberStoredLists(const CString& table, const std::function<BOOL
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
-        // One commit for the table instead of one per row.
+        // Every list of the table changes, or none.
         CDaoTransaction transaction(*CurrentDatabase);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             CString list = ListOf(ReadFieldValue(rs, u"Mappings"));
-            if (!list.IsEmpty() && change(list))
-                WriteField(rs, u"Mappings", COleVariant(list.Left(499999)));
+            if (!list.IsEmpty() && change(list)) {
+                if (!CheckStoredTextLength(list))
+                    return;
+                WriteFieldOrThrow(rs, u"Mappings", COleVariant(list));
+            }
         }
         transaction.Commit();
     } catch (const CDaoException& e) {
@@ -336,7 +353,12 @@ void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
     // one pass over their mapping table, the project's own concepts each in
     // its Source_Users row.
     const CString table = GetMappingTableName(category);
-    std::vector<std::pair<int, CString>> changedRows;
+    struct ChangedRow {
+        int conceptIndex;
+        int row;
+        CString list;
+    };
+    std::vector<ChangedRow> changedRows;
     for (int c = 0; c < n; ++c) {
         CString list = SourceConceptMappings[category].GetAt(c);
         if (list.IsEmpty())
@@ -345,8 +367,7 @@ void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
             if (RenumberMappingList(category, list, position, mode, c))
                 SourceConceptMappings[category].SetAt(c, list);
         } else if (RenumberItems(list, position, mode)) {
-            SourceConceptMappings[category].SetAt(c, list);
-            changedRows.emplace_back(ToVisibleConceptIndex(category, c), list);
+            changedRows.push_back({c, ToVisibleConceptIndex(category, c), list});
         }
     }
     if (!changedRows.empty() && OpenDatabase(CurrentLanguage) && TableExists(table) && OpenTableRecordset(table) &&
@@ -356,15 +377,19 @@ void CQM1Doc::ShiftTargetEntryReferences(int category, int position, int mode)
             CDaoTransaction transaction(*CurrentDatabase);
             const long rows = RowCount(rs);
             long at = 0;
-            for (const auto& [row, list] : changedRows) {
+            for (const auto& [conceptIndex, row, list] : changedRows) {
                 if (row < 0 || row >= rows)
                     continue;
+                if (!CheckStoredTextLength(list))
+                    return;
                 if (row != at)
                     rs.Move(row - at);
                 at = row;
-                WriteField(rs, u"Mappings", COleVariant(list.Left(499999)));
+                WriteFieldOrThrow(rs, u"Mappings", COleVariant(list));
             }
             transaction.Commit();
+            for (const auto& [conceptIndex, row, list] : changedRows)
+                SourceConceptMappings[category].SetAt(conceptIndex, list);
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't open recordset--Exception: ", e);
         }
@@ -473,7 +498,8 @@ void CQM1Doc::SetMappingField(int category, int row, int kind, CString value)
         WriteField(*CurrentRecordset, fields[kind], COleVariant(static_cast<short>(number)));
         return;
     }
-    WriteField(*CurrentRecordset, fields[kind], COleVariant(value.Left(499999)));
+    if (CheckStoredTextLength(value))
+        WriteField(*CurrentRecordset, fields[kind], COleVariant(value));
 }
 
 void CQM1Doc::GetCollocationCorrectionRule(int category, int row, CString& rule, CString& comment,
@@ -515,8 +541,8 @@ void CQM1Doc::SetExpansionRule(int category, int row, CString rule)
 {
     if (CurrentSourceTextType < 3 || category < 1 || category > SourceCategoryCount)
         return;
-    if (OpenMappingRow(MappingTable(category, 2), row))
-        WriteField(*CurrentRecordset, u"Expansion Rule", COleVariant(rule.Left(499999)));
+    if (CheckStoredTextLength(rule) && OpenMappingRow(MappingTable(category, 2), row))
+        WriteField(*CurrentRecordset, u"Expansion Rule", COleVariant(rule));
 }
 
 CString CQM1Doc::GetMappingExpansionRuleIfEnglish(int category, int row)

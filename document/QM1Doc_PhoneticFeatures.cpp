@@ -85,10 +85,13 @@ void CQM1Doc::SavePhoneticFeature(CString name, CString featureValues, CString c
 int CQM1Doc::RenamePhoneticFeature(CString oldName, CString newName)
 {
     if (!OpenDatabase(CurrentLanguage) ||
+        (newName != oldName && !CheckGivenName(newName, u"feature name", u"", u"PhoneticFeatures", u"FeatureName")) ||
         !OpenQueryRecordset(u"PhoneticFeatures", u"SELECT * FROM PhoneticFeatures WHERE FeatureName=?",
                             {COleVariant(oldName)}))
         return 0;
+    // The feature and the width of its column are renamed together.
     try {
+        CDaoTransaction transaction(*CurrentDatabase);
         // The query may match without regard to case; the name must match exactly.
         while (!CurrentRecordset->IsEOF() && ReadText(*CurrentRecordset, u"FeatureName") != oldName)
             CurrentRecordset->MoveNext();
@@ -97,25 +100,25 @@ int CQM1Doc::RenamePhoneticFeature(CString oldName, CString newName)
         CurrentRecordset->Edit();
         CurrentRecordset->SetFieldValue(u"FeatureName", newName);
         CurrentRecordset->Update();
-    } catch (const CDaoException&) {
+        // The width of the feature's column in the phonetic features grid: view 0 only.
+        if (OpenQueryRecordset(u"Column_Widths",
+                u"SELECT * FROM Column_Widths WHERE SyntacticCategory=0 AND View=0 AND ColumnName=?",
+                {COleVariant(oldName)})) {
+            while (!CurrentRecordset->IsEOF() && ReadText(*CurrentRecordset, u"ColumnName") != oldName)
+                CurrentRecordset->MoveNext();
+            if (!CurrentRecordset->IsEOF()) {
+                CurrentRecordset->Edit();
+                CurrentRecordset->SetFieldValue(u"ColumnName", newName);
+                CurrentRecordset->Update();
+            }
+        }
+        transaction.Commit();
+    } catch (const CDaoException& e) {
+        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
         CloseRecordset();
         return 0;
-    }
-    // The width of the feature's column in the phonetic features grid: view 0 only.
-    if (!OpenQueryRecordset(u"Column_Widths",
-                            u"SELECT * FROM Column_Widths WHERE SyntacticCategory=0 AND View=0 AND ColumnName=?",
-                            {COleVariant(oldName)}))
-        return 1;
-    try {
-        while (!CurrentRecordset->IsEOF() && ReadText(*CurrentRecordset, u"ColumnName") != oldName)
-            CurrentRecordset->MoveNext();
-        if (!CurrentRecordset->IsEOF()) {
-            CurrentRecordset->Edit();
-            CurrentRecordset->SetFieldValue(u"ColumnName", newName);
-            CurrentRecordset->Update();
-        }
-    } catch (const CDaoException&) {
-        CloseRecordset();
     }
     return 1;
 }

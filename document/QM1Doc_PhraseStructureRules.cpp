@@ -51,8 +51,8 @@ void CQM1Doc::WritePhraseStructureRule(int position, int category, CString group
                                        CString commentFonts, int status, CString nameFonts, CString grammarTopics,
                                        int databaseChoice)
 {
-    if (!RuleTextsFit({&groupName, &rulesName, &rulesFeatures, &rule, &inputStructure, &comment, &commentFonts,
-                       &nameFonts, &grammarTopics}))
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &rulesFeatures, &rule, &inputStructure, &comment,
+                                 &commentFonts, &nameFonts, &grammarTopics}))
         return;
     if (!OpenDatabase(databaseChoice == 1 ? CurrentLanguage : OntologyDatabaseName))
         return;
@@ -145,7 +145,7 @@ void CQM1Doc::SetRelativeClauseStrategies(int n, CString packed)
     CString rest = packed;
     const CString strategies = CutAt(rest, u'^');
     const CString relativizer = CutAt(rest, u'^');
-    if (!RuleTextsFit({&strategies, &relativizer, &rest}))
+    if (!CheckStoredTextsLength({&strategies, &relativizer, &rest}))
         return;
     if (!OpenDatabase(CurrentLanguage))
         return;
@@ -167,7 +167,7 @@ CString CQM1Doc::GetRelativeClauseComment(CString database)
 
 void CQM1Doc::SetRelativeClauseComment(CString comment, CString commentFonts)
 {
-    if (!RuleTextsFit({&comment, &commentFonts}) || !OpenDatabase(CurrentLanguage))
+    if (!CheckStoredTextsLength({&comment, &commentFonts}) || !OpenDatabase(CurrentLanguage))
         return;
     StoreRuleRow(u"Rules_RelativeClauses", 0, [&](CDaoRecordset& rs) {
         rs.SetFieldValue(u"Comment", comment);
@@ -189,7 +189,7 @@ CString CQM1Doc::GetRelativeClauseStructure(CString database)
 
 void CQM1Doc::SetRelativeClauseStructure(CString structure)
 {
-    if (!RuleTextsFit({&structure}) || !OpenDatabase(CurrentLanguage))
+    if (!CheckStoredTextsLength({&structure}) || !OpenDatabase(CurrentLanguage))
         return;
     StoreRuleRow(u"Rules_RelativeClauses", 0,
                  [&](CDaoRecordset& rs) { rs.SetFieldValue(u"Structure", structure); });

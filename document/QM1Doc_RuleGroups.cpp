@@ -138,7 +138,9 @@ BOOL CQM1Doc::RuleGroupExists(int ruleType, int category, CString groupName, BOO
 
 BOOL CQM1Doc::AddRuleGroup(int ruleType, int category, CString groupName, BOOL targetSide)
 {
-    if (!OpenRuleDatabase(targetSide) || !OpenTableRecordset(u"Rules_Groups"))
+    if (!OpenRuleDatabase(targetSide) ||
+        !CheckGivenName(groupName, u"group name", u"", u"Rules_Groups", u"GroupName") ||
+        !OpenTableRecordset(u"Rules_Groups"))
         return FALSE;
     try {
         // The rules of a group are selected by a name compared without regard
@@ -181,7 +183,8 @@ BOOL CQM1Doc::AddRuleGroup(int ruleType, int category, CString groupName, BOOL t
 
 BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CString newName, BOOL targetSide)
 {
-    if (!OpenRuleDatabase(targetSide) || !TableExists(u"Rules_Groups"))
+    if (!OpenRuleDatabase(targetSide) || !TableExists(u"Rules_Groups") ||
+        !CheckGivenName(newName, u"group name", u"", u"Rules_Groups", u"GroupName"))
         return FALSE;
     // A new name that another group of the family already has would merge
     // the two groups and their rules; a change of letter case only is fine.
@@ -201,47 +204,53 @@ BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CStri
         AfxMessageBox(message);
         return FALSE;
     }
-    if (!OpenQueryRecordset(
-            u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=? AND GroupName=?",
-            {COleVariant(ruleType), COleVariant(category), COleVariant(oldName)}))
-        return FALSE;
-    try {
-        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-            rs.Edit();
-            rs.SetFieldValue(u"GroupName", newName);
-            rs.Update();
+    // The group and its rules are renamed together or not at all: a group
+    // renamed without its rules would leave them in no group.
+    auto renameRows = [&](CDaoRecordset& rs) {
+        try {
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                rs.Edit();
+                rs.SetFieldValue(u"GroupName", newName);
+                rs.Update();
+            }
+        } catch (const CDaoException&) {
+            if (rs.GetEditMode() != dbEditNone)
+                rs.CancelUpdate();
+            throw;
         }
+    };
+    BOOL renamed = FALSE;
+    try {
+        CDaoTransaction transaction(*CurrentDatabase);
+        if (!OpenQueryRecordset(
+                u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=? AND GroupName=?",
+                {COleVariant(ruleType), COleVariant(category), COleVariant(oldName)}))
+            return FALSE;
+        renameRows(*CurrentRecordset);
+        // The rules follow: every family whose rules carry a group name.
+        // Lexical rules are grouped by lexical forms (renamed with the form),
+        // and speech style and tense/aspect/mood rules are not grouped.
+        const CString table = ruleType == 0 || ruleType == 16 || ruleType == 21 ? CString() : RuleTableName(ruleType);
+        BOOL opened = FALSE;
+        if (table.IsEmpty())
+            opened = FALSE;
+        else if (GroupRulesIgnoreCategory(ruleType))
+            opened = OpenQueryRecordset(table, u"SELECT * FROM \"" + table + u"\" WHERE GroupName=?",
+                                        {COleVariant(oldName)});
+        else
+            opened = OpenQueryRecordset(table,
+                u"SELECT * FROM \"" + table + u"\" WHERE SyntacticCategory=? AND GroupName=?",
+                {COleVariant(category), COleVariant(oldName)});
+        if (opened)
+            renameRows(*CurrentRecordset);
+        transaction.Commit();
+        renamed = opened;
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return FALSE;
     }
-    // The rules follow: every family whose rules carry a group name. Lexical
-    // rules are grouped by lexical forms (renamed with the form), and speech
-    // style and tense/aspect/mood rules are not grouped.
-    if (ruleType == 0 || ruleType == 16 || ruleType == 21)
+    if (!renamed)
         return FALSE;
-    const CString table = RuleTableName(ruleType);
-    if (table.IsEmpty())
-        return FALSE;
-    BOOL opened;
-    if (GroupRulesIgnoreCategory(ruleType))
-        opened = OpenQueryRecordset(table, u"SELECT * FROM \"" + table + u"\" WHERE GroupName=?",
-                                    {COleVariant(oldName)});
-    else
-        opened = OpenQueryRecordset(table, u"SELECT * FROM \"" + table + u"\" WHERE SyntacticCategory=? AND GroupName=?",
-                                    {COleVariant(category), COleVariant(oldName)});
-    if (!opened)
-        return FALSE;
-    try {
-        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-            rs.Edit();
-            rs.SetFieldValue(u"GroupName", newName);
-            rs.Update();
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        return FALSE;
-    }
     MarkRulesStale(ruleType);
     return TRUE;
 }

@@ -115,17 +115,19 @@ CString InGroupsOf(int ruleType, int category)
 
 // Spellout rules refuse a RulesParsing this long, as their writer does.
 constexpr int SpelloutParsingLimit = 200000;
-// Every stored text passes through the document's field buffer.
-constexpr int FieldTextLimit = 499999;
 
 }  // namespace
 
 namespace {
 
+// A rewrite that cannot be stored whole: the reason has been shown.
+struct RewriteRefused {};
+
 // Rewrites the named fields of the rows of a project rule table that the
 // condition selects; a row is written only when one of its fields changed.
-// A row that cannot be written keeps what it held and the walk goes on.
-// TRUE when any row changed.
+// A row that cannot be written stops the walk: the engine's failure (or
+// RewriteRefused, after a message) reaches the caller, whose transaction
+// then undoes every row. TRUE when any row changed.
 BOOL RewriteRuleRows(CQM1Doc& doc, LPCTSTR table, const CString& where, std::initializer_list<LPCTSTR> fields,
                      const std::function<CString(LPCTSTR field, const CString& text)>& rewrite)
 {
@@ -138,45 +140,67 @@ BOOL RewriteRuleRows(CQM1Doc& doc, LPCTSTR table, const CString& where, std::ini
     BOOL changed = FALSE;
     try {
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            try {
-                std::vector<std::pair<LPCTSTR, CString>> edits;
-                BOOL tooLong = FALSE;
-                for (LPCTSTR field : fields) {
-                    const CString before = doc.RuleText(field);
-                    const CString after = rewrite(field, before);
-                    if (after == before)
-                        continue;
-                    if (after.GetLength() > FieldTextLimit ||
-                        (CString(field) == u"RulesParsing" && CString(table) == u"Rules_Spellout" &&
-                         after.GetLength() >= SpelloutParsingLimit))
-                        tooLong = TRUE;
-                    edits.emplace_back(field, after);
-                }
-                if (tooLong) {
-                    AfxMessageBox(u"This rule is too large.  Please reduce it, and save it again.");
+            std::vector<std::pair<LPCTSTR, CString>> edits;
+            BOOL tooLong = FALSE;
+            for (LPCTSTR field : fields) {
+                const CString before = doc.RuleText(field);
+                const CString after = rewrite(field, before);
+                if (after == before)
                     continue;
-                }
-                if (edits.empty())
-                    continue;
-                rs.Edit();
-                for (const auto& [field, value] : edits)
-                    rs.SetFieldValue(field, value);
-                rs.Update();
-                changed = TRUE;
-            } catch (const CDaoException&) {
-                if (rs.GetEditMode() != dbEditNone)
-                    rs.CancelUpdate();
+                if (after.GetLength() > CQM1Doc::MaxStoredText ||
+                    (CString(field) == u"RulesParsing" && CString(table) == u"Rules_Spellout" &&
+                     after.GetLength() >= SpelloutParsingLimit))
+                    tooLong = TRUE;
+                edits.emplace_back(field, after);
             }
+            if (tooLong) {
+                AfxMessageBox(u"This rule is too large.  Please reduce it, and save it again.");
+                throw RewriteRefused();
+            }
+            if (edits.empty())
+                continue;
+            rs.Edit();
+            for (const auto& [field, value] : edits)
+                rs.SetFieldValue(field, value);
+            rs.Update();
+            changed = TRUE;
         }
     } catch (const CDaoException&) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        doc.CloseRecordset();
+        throw;
     }
     doc.CloseRecordset();
     return changed;
 }
 
+// Runs a rewrite of many rule rows as one change: the rule families it
+// changed are marked stale once it is kept; a failure (shown) undoes every
+// row. FALSE on failure.
+BOOL RewriteAtOnce(CQM1Doc& doc, const std::function<void(std::vector<int>& changedTypes)>& rewrite)
+{
+    if (!doc.OpenDatabase(doc.CurrentLanguage))
+        return TRUE;
+    std::vector<int> changedTypes;
+    try {
+        CDaoTransaction transaction(*doc.CurrentDatabase);
+        rewrite(changedTypes);
+        transaction.Commit();
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    } catch (const RewriteRefused&) {
+        return FALSE;
+    }
+    for (int ruleType : changedTypes)
+        doc.MarkRulesStale(ruleType);
+    return TRUE;
+}
+
 }  // namespace
 
-void CQM1Doc::UpdateRulesForFeatureListChange(int category, BOOL added, int position)
+BOOL CQM1Doc::UpdateRulesForFeatureListChange(int category, BOOL added, int position)
 {
     const TCHAR letter = StructureLetter(category, FALSE);
     ShowWaitCursor();
@@ -198,71 +222,74 @@ void CQM1Doc::UpdateRulesForFeatureListChange(int category, BOOL added, int posi
     };
     const CString own = Decimal(category);
 
-    for (int ruleType = 4; ruleType <= 13; ++ruleType) {
-        BOOL changed = FALSE;
-        switch (ruleType) {
-        case 4:
-            changed = RewriteRuleRows(*this, u"Rules_Spellout", u"SyntacticCategory=" + own + u" AND " +
-                                      InGroupsOf(4, category), {u"RulesParsing"},
-                [&](LPCTSTR, const CString& text) {
-                    return RewriteSpelloutParsing(RuleInt(u"RuleType"), text, fields);
-                });
-            break;
-        case 5:
-            changed = RewriteRuleRows(*this, u"Rules_WordMorphophonemic",
-                u"SyntacticCategory=" + own + u" AND " + InGroupsOf(5, 0), {u"Features"},
-                [&](LPCTSTR, const CString& text) { return fields(text); });
-            break;
-        case 7:
-        case 13:
-            if (letter)
-                changed = RewriteRuleRows(*this, ruleType == 7 ? u"Rules_Movement" : u"Rules_PronounIdentification",
-                    InGroupsOf(ruleType, 0), {u"InputStructures", u"OutputStructures"},
-                    [&](LPCTSTR, const CString& text) { return structures(text); });
-            break;
-        case 8: {
-            // Only a one-digit category can stand before the first "|" of
-            // a constituent as two characters.
-            const CString prefix = own + u"|";
-            const CString inputMarker = u"0----~|" + CString(letter) + u"-";
-            for (int phrase = 101; phrase <= 105; ++phrase)
-                changed |= RewriteRuleRows(*this, u"Rules_PhraseStructure",
-                    u"SyntacticCategory=" + Decimal(phrase) + u" AND " + InGroupsOf(8, phrase),
-                    {u"Rule", u"InputStructure"}, [&](LPCTSTR field, const CString& text) {
-                        if (CString(field) == u"InputStructure")
-                            return letter ? RewriteAfterMarkers(text, inputMarker, u"~|", fields) : text;
-                        if (prefix.GetLength() != 2)
-                            return text;
-                        return RewriteConstituents(text, [&](const CString& constituent) {
-                            if (constituent.Left(2) != prefix)
-                                return constituent;
-                            int end = constituent.Find(u'|', 2);
-                            if (end < 0)
-                                end = constituent.GetLength();
-                            return prefix + fields(constituent.Mid(2, end - 2)) + constituent.Mid(end);
-                        });
+    const BOOL stored = RewriteAtOnce(*this, [&](std::vector<int>& changedTypes) {
+        for (int ruleType = 4; ruleType <= 13; ++ruleType) {
+            BOOL changed = FALSE;
+            switch (ruleType) {
+            case 4:
+                changed = RewriteRuleRows(*this, u"Rules_Spellout", u"SyntacticCategory=" + own + u" AND " +
+                                          InGroupsOf(4, category), {u"RulesParsing"},
+                    [&](LPCTSTR, const CString& text) {
+                        return RewriteSpelloutParsing(RuleInt(u"RuleType"), text, fields);
                     });
-            break;
+                break;
+            case 5:
+                changed = RewriteRuleRows(*this, u"Rules_WordMorphophonemic",
+                    u"SyntacticCategory=" + own + u" AND " + InGroupsOf(5, 0), {u"Features"},
+                    [&](LPCTSTR, const CString& text) { return fields(text); });
+                break;
+            case 7:
+            case 13:
+                if (letter)
+                    changed = RewriteRuleRows(*this, ruleType == 7 ? u"Rules_Movement" : u"Rules_PronounIdentification",
+                        InGroupsOf(ruleType, 0), {u"InputStructures", u"OutputStructures"},
+                        [&](LPCTSTR, const CString& text) { return structures(text); });
+                break;
+            case 8: {
+                // Only a one-digit category can stand before the first "|" of
+                // a constituent as two characters.
+                const CString prefix = own + u"|";
+                const CString inputMarker = u"0----~|" + CString(letter) + u"-";
+                for (int phrase = 101; phrase <= 105; ++phrase)
+                    changed |= RewriteRuleRows(*this, u"Rules_PhraseStructure",
+                        u"SyntacticCategory=" + Decimal(phrase) + u" AND " + InGroupsOf(8, phrase),
+                        {u"Rule", u"InputStructure"}, [&](LPCTSTR field, const CString& text) {
+                            if (CString(field) == u"InputStructure")
+                                return letter ? RewriteAfterMarkers(text, inputMarker, u"~|", fields) : text;
+                            if (prefix.GetLength() != 2)
+                                return text;
+                            return RewriteConstituents(text, [&](const CString& constituent) {
+                                if (constituent.Left(2) != prefix)
+                                    return constituent;
+                                int end = constituent.Find(u'|', 2);
+                                if (end < 0)
+                                    end = constituent.GetLength();
+                                return prefix + fields(constituent.Mid(2, end - 2)) + constituent.Mid(end);
+                            });
+                        });
+                break;
+            }
+            default:
+                // Clitic, find/replace, transfer, affix hopping and theta grid
+                // rules keep no constraint by these positions.
+                break;
+            }
+            if (changed)
+                changedTypes.push_back(ruleType);
+            progress.SetPos((ruleType - 3) * 10);
         }
-        default:
-            // Clitic, find/replace, transfer, affix hopping and theta grid
-            // rules keep no constraint by these positions.
-            break;
-        }
-        if (changed)
-            MarkRulesStale(ruleType);
-        progress.SetPos((ruleType - 3) * 10);
-    }
+    });
     progress.DestroyWindow();
     ShowArrowCursor();
+    return stored;
 }
 
-void CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList)
+BOOL CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList)
 {
     const int oldCount = CountItems(oldList);
     const int newCount = CountItems(newList);
     if (oldCount == newCount)
-        return;
+        return TRUE;
     const BOOL insert = newCount > oldCount;
     const int count = std::abs(newCount - oldCount);
 
@@ -317,7 +344,7 @@ void CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName
     }
     // New features copied after every existing position move nothing.
     if (insert && last)
-        return;
+        return TRUE;
     position += std::min(oldCount, newCount);
     position += GetFeatureCount(category, FALSE, CString());
     if (category >= 1 && category <= 8)
@@ -349,81 +376,86 @@ void CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName
     default: break;
     }
 
-    // Spellout.
-    BOOL changed = FALSE;
-    for (int v : visited)
-        changed |= RewriteRuleRows(*this, u"Rules_Spellout",
-            u"SyntacticCategory=" + Decimal(v) + u" AND " + InGroupsOf(4, v), {u"RulesParsing"},
-            [&](LPCTSTR, const CString& text) { return RewriteSpelloutParsing(RuleInt(u"RuleType"), text, fields); });
-    if (changed)
-        MarkRulesStale(4);
-    progress.SetPos(25);
-
-    // Word morphophonemic: the visited word categories.
-    CString words;
-    for (int v : visited)
-        if (v >= 1 && v <= 8)
-            words += (words.IsEmpty() ? u"" : u",") + Decimal(v);
-    if (!words.IsEmpty() && RewriteRuleRows(*this, u"Rules_WordMorphophonemic",
-            u"SyntacticCategory IN (" + words + u") AND " + InGroupsOf(5, 0), {u"Features"},
-            [&](LPCTSTR, const CString& text) { return fields(text); }))
-        MarkRulesStale(5);
-    progress.SetPos(50);
-
-    // Clitics of the phrase (all four phrases for a clause).
-    changed = FALSE;
-    for (int phrase = 101; phrase <= 104; ++phrase)
-        if (phrase == category || category == 105)
-            changed |= RewriteRuleRows(*this, u"Rules_Clitic",
-                u"SyntacticCategory=" + Decimal(phrase) + u" AND " + InGroupsOf(6, phrase), {u"Features"},
-                [&](LPCTSTR, const CString& text) { return fields(text); });
-    if (changed)
-        MarkRulesStale(6);
-    progress.SetPos(75);
-
-    // Movement.
-    if (letter && RewriteRuleRows(*this, u"Rules_Movement", InGroupsOf(7, 0),
-            {u"InputStructures", u"OutputStructures"},
-            [&](LPCTSTR, const CString& text) { return structures(text); }))
-        MarkRulesStale(7);
-    progress.SetPos(100);
-
-    // Phrase structure: constituents of the category in the order list, and
-    // its structures in the input structure.
-    const CString own = Decimal(category) + u"|";
-    const CString phraseOfWord = category >= 1 && category <= 4 ? u"10" + Decimal(category) + u"|" : CString();
-    changed = FALSE;
-    for (int phrase = 101; phrase <= 105; ++phrase)
-        changed |= RewriteRuleRows(*this, u"Rules_PhraseStructure",
-            u"SyntacticCategory=" + Decimal(phrase) + u" AND " + InGroupsOf(8, phrase), {u"Rule", u"InputStructure"},
-            [&](LPCTSTR field, const CString& text) {
-                if (CString(field) == u"InputStructure")
-                    return structures(text);
-                return RewriteConstituents(text, [&](const CString& constituent) {
-                    if (constituent.Left(own.GetLength()) == own) {
-                        // A "*"-ended prefix before the fields stays as it is.
-                        const CString rest = constituent.Mid(own.GetLength());
-                        int end = rest.Find(u'|');
-                        if (end < 0)
-                            end = rest.GetLength();
-                        const int star = rest.Left(end).Find(u'*');
-                        const int start = star >= 0 ? star + 1 : 0;
-                        return own + rest.Left(start) + fields(rest.Mid(start, end - start)) + rest.Mid(end);
-                    }
-                    if (!phraseOfWord.IsEmpty() && constituent.Left(4) == phraseOfWord) {
-                        const int star = constituent.Find(u'*', 4);
-                        if (star < 0)
-                            return constituent;
-                        return phraseOfWord + fields(constituent.Mid(4, star - 4)) + constituent.Mid(star);
-                    }
-                    return constituent;
+    const BOOL kept = RewriteAtOnce(*this, [&](std::vector<int>& changedTypes) {
+        // Spellout.
+        BOOL changed = FALSE;
+        for (int v : visited)
+            changed |= RewriteRuleRows(*this, u"Rules_Spellout",
+                u"SyntacticCategory=" + Decimal(v) + u" AND " + InGroupsOf(4, v), {u"RulesParsing"},
+                [&](LPCTSTR, const CString& text) {
+                    return RewriteSpelloutParsing(RuleInt(u"RuleType"), text, fields);
                 });
-            });
-    if (changed)
-        MarkRulesStale(8);
+        if (changed)
+            changedTypes.push_back(4);
+        progress.SetPos(25);
+
+        // Word morphophonemic: the visited word categories.
+        CString words;
+        for (int v : visited)
+            if (v >= 1 && v <= 8)
+                words += (words.IsEmpty() ? u"" : u",") + Decimal(v);
+        if (!words.IsEmpty() && RewriteRuleRows(*this, u"Rules_WordMorphophonemic",
+                u"SyntacticCategory IN (" + words + u") AND " + InGroupsOf(5, 0), {u"Features"},
+                [&](LPCTSTR, const CString& text) { return fields(text); }))
+            changedTypes.push_back(5);
+        progress.SetPos(50);
+
+        // Clitics of the phrase (all four phrases for a clause).
+        changed = FALSE;
+        for (int phrase = 101; phrase <= 104; ++phrase)
+            if (phrase == category || category == 105)
+                changed |= RewriteRuleRows(*this, u"Rules_Clitic",
+                    u"SyntacticCategory=" + Decimal(phrase) + u" AND " + InGroupsOf(6, phrase), {u"Features"},
+                    [&](LPCTSTR, const CString& text) { return fields(text); });
+        if (changed)
+            changedTypes.push_back(6);
+        progress.SetPos(75);
+
+        // Movement.
+        if (letter && RewriteRuleRows(*this, u"Rules_Movement", InGroupsOf(7, 0),
+                {u"InputStructures", u"OutputStructures"},
+                [&](LPCTSTR, const CString& text) { return structures(text); }))
+            changedTypes.push_back(7);
+        progress.SetPos(100);
+
+        // Phrase structure: constituents of the category in the order list, and
+        // its structures in the input structure.
+        const CString own = Decimal(category) + u"|";
+        const CString phraseOfWord = category >= 1 && category <= 4 ? u"10" + Decimal(category) + u"|" : CString();
+        changed = FALSE;
+        for (int phrase = 101; phrase <= 105; ++phrase)
+            changed |= RewriteRuleRows(*this, u"Rules_PhraseStructure",
+                u"SyntacticCategory=" + Decimal(phrase) + u" AND " + InGroupsOf(8, phrase), {u"Rule", u"InputStructure"},
+                [&](LPCTSTR field, const CString& text) {
+                    if (CString(field) == u"InputStructure")
+                        return structures(text);
+                    return RewriteConstituents(text, [&](const CString& constituent) {
+                        if (constituent.Left(own.GetLength()) == own) {
+                            // A "*"-ended prefix before the fields stays as it is.
+                            const CString rest = constituent.Mid(own.GetLength());
+                            int end = rest.Find(u'|');
+                            if (end < 0)
+                                end = rest.GetLength();
+                            const int star = rest.Left(end).Find(u'*');
+                            const int start = star >= 0 ? star + 1 : 0;
+                            return own + rest.Left(start) + fields(rest.Mid(start, end - start)) + rest.Mid(end);
+                        }
+                        if (!phraseOfWord.IsEmpty() && constituent.Left(4) == phraseOfWord) {
+                            const int star = constituent.Find(u'*', 4);
+                            if (star < 0)
+                                return constituent;
+                            return phraseOfWord + fields(constituent.Mid(4, star - 4)) + constituent.Mid(star);
+                        }
+                        return constituent;
+                    });
+                });
+        if (changed)
+            changedTypes.push_back(8);
+    });
 
     progress.DestroyWindow();
     ShowArrowCursor();
+    return kept;
 }
 
 CString CQM1Doc::GetCliticRuleLabel(int n)

@@ -683,14 +683,14 @@ void CQM1Doc::SetSourceConceptField(int category, int index, int field, CString 
 
 void CQM1Doc::SetSourceEntryField(int category, int row, CString column, CString value)
 {
-    if (!IsCategory(category))
+    if (!IsCategory(category) || !CheckStoredTextLength(value))
         return;
     const CString table = kCategories[category].table;
     if (!OpenConceptRow(GetSourceConceptDatabaseName(), table, row))
         return;
     try {
         CurrentRecordset->Edit();
-        CurrentRecordset->SetFieldValue(column, COleVariant(value.Left(499999)));
+        CurrentRecordset->SetFieldValue(column, COleVariant(value));
         CurrentRecordset->Update();
     } catch (const CDaoException& e) {
         // A value the engine refuses is not silently lost.

@@ -77,13 +77,9 @@ CString CQM1Doc::ReadCurrentText(LPCTSTR field)
 
 BOOL CQM1Doc::WriteCurrentTexts(std::initializer_list<std::pair<LPCTSTR, CString>> fields)
 {
-    for (const auto& [name, text] : fields) {
-        if (text.GetLength() > MaxStoredText) {
-            // Cutting the text would lose the translator's work unseen.
-            AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+    for (const auto& [name, text] : fields)
+        if (!CheckStoredTextLength(text))
             return FALSE;
-        }
-    }
     try {
         CurrentRecordset->Edit();
         for (const auto& [name, text] : fields)
@@ -171,10 +167,8 @@ void CQM1Doc::AddReferenceRecord(int book, int chapter, int verse, CString text)
     const CString table = CReferenceUtils::GetBookName(book, VideoSubtitles, this);
     if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
         return;
-    if (text.GetLength() > MaxStoredText) {
-        AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+    if (!CheckStoredTextLength(text))
         return;
-    }
     try {
         CurrentRecordset->AddNew();
         CurrentRecordset->SetFieldValue(u"Reference", text);

@@ -166,6 +166,10 @@ void CQM1Doc::SaveSpelloutRule(int position, int category, CString groupName, in
         AfxMessageBox(u"This rule is too large.  Please reduce it, and save it again.");
         return;
     }
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &rulesParsing, &baseForm, &morpheme, &parsing, &comment,
+                                 &infixPlaceHolder, &targetWord, &commentFonts, &tableComments, &nameFonts,
+                                 &grammarTopics, &inputStructures, &outputStructures}))
+        return;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
         if (adding)
@@ -173,24 +177,24 @@ void CQM1Doc::SaveSpelloutRule(int position, int category, CString groupName, in
         else
             rs.Edit();
         rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(category)));
-        rs.SetFieldValue(u"GroupName", StoredText(groupName));
+        rs.SetFieldValue(u"GroupName", groupName);
         rs.SetFieldValue(u"RuleType", COleVariant(static_cast<short>(kind)));
-        rs.SetFieldValue(u"RulesName", StoredText(rulesName));
+        rs.SetFieldValue(u"RulesName", rulesName);
         rs.SetFieldValue(u"Modification", COleVariant(static_cast<short>(modification)));
-        rs.SetFieldValue(u"RulesParsing", StoredText(rulesParsing));
-        rs.SetFieldValue(u"BaseForm", StoredText(baseForm));
-        rs.SetFieldValue(u"Morpheme", StoredText(morpheme));
-        rs.SetFieldValue(u"Parsing", StoredText(parsing));
-        rs.SetFieldValue(u"Comment", StoredText(comment));
+        rs.SetFieldValue(u"RulesParsing", rulesParsing);
+        rs.SetFieldValue(u"BaseForm", baseForm);
+        rs.SetFieldValue(u"Morpheme", morpheme);
+        rs.SetFieldValue(u"Parsing", parsing);
+        rs.SetFieldValue(u"Comment", comment);
         rs.SetFieldValue(u"Status", COleVariant(static_cast<short>(status ? -1 : 0), VT_BOOL));
-        rs.SetFieldValue(u"InfixPlaceHolder", StoredText(infixPlaceHolder));
-        rs.SetFieldValue(u"TargetWord", StoredText(targetWord));
-        rs.SetFieldValue(u"CommentFonts", StoredText(commentFonts));
-        rs.SetFieldValue(u"TableComments", StoredText(tableComments));
-        rs.SetFieldValue(u"NameFonts", StoredText(nameFonts));
-        rs.SetFieldValue(u"GrammarTopics", StoredText(grammarTopics));
-        rs.SetFieldValue(u"InputStructures", StoredText(inputStructures));
-        rs.SetFieldValue(u"OutputStructures", StoredText(outputStructures));
+        rs.SetFieldValue(u"InfixPlaceHolder", infixPlaceHolder);
+        rs.SetFieldValue(u"TargetWord", targetWord);
+        rs.SetFieldValue(u"CommentFonts", commentFonts);
+        rs.SetFieldValue(u"TableComments", tableComments);
+        rs.SetFieldValue(u"NameFonts", nameFonts);
+        rs.SetFieldValue(u"GrammarTopics", grammarTopics);
+        rs.SetFieldValue(u"InputStructures", inputStructures);
+        rs.SetFieldValue(u"OutputStructures", outputStructures);
         if (clearReferences)
             rs.SetFieldValue(u"References", COleVariant(CString()));
         rs.Update();

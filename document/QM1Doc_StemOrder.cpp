@@ -58,8 +58,11 @@ CString CQM1Doc::NormalizeTargetString(CString word, BOOL targetStem)
                 if (HoldsUnit(SortingEquivalentCharacters.GetAt(j).view(), unit, step))
                     variantOf = j;
             if (variantOf >= 0) {
-                text.replace(pos, unit.size(), SortingPrimaryCharacters.GetAt(variantOf).str());
-                pos += static_cast<std::size_t>(step);
+                // Step over the whole replacement: a primary longer than the
+                // unit would otherwise be scanned again and replaced forever.
+                const std::u16string& primaryText = SortingPrimaryCharacters.GetAt(variantOf).str();
+                text.replace(pos, unit.size(), primaryText);
+                pos += primaryText.size();
                 continue;
             }
             if (HoldsUnit(SortingIgnoredCharacters.view(), unit, step)) {

@@ -9,7 +9,6 @@ namespace {
 // A per-pair flag string of a new rule, or of a row that holds none.
 const LPCTSTR NoFlags = u"0000000000000000000000000";
 // The longest text a field of a rule takes.
-constexpr int MaxRuleText = 499999;
 
 }  // namespace
 
@@ -94,15 +93,11 @@ void CQM1Doc::SaveStructureRule(int row, CString groupName, int category, CStrin
 {
     if (row < -1)
         return;
-    for (const CString* text : {&groupName, &rulesName, &triggerWord, &inputStructures, &outputStructures, &ssds,
-                                &comment, &commentFonts, &nameFonts, &userDefinedInsertions,
-                                &ignorePhrasalEmbedding, &ignoreClausalEmbedding, &continueExecution, &executePSRs,
-                                &grammarTopics}) {
-        if (text->GetLength() > MaxRuleText) {
-            AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
-            return;
-        }
-    }
+    if (!CheckStoredTextsLength({&groupName, &rulesName, &triggerWord, &inputStructures, &outputStructures, &ssds,
+                                 &comment, &commentFonts, &nameFonts, &userDefinedInsertions,
+                                 &ignorePhrasalEmbedding, &ignoreClausalEmbedding, &continueExecution, &executePSRs,
+                                 &grammarTopics}))
+        return;
     // Every rule a person writes goes into the project, new text
     // preprocessors too: the reference database is never written.
     const BOOL opened = IsProjectStructureKind(kind) ? OpenDatabase(CurrentLanguage)

@@ -16,14 +16,6 @@ constexpr int VerbCategory = 2;
 
 }  // namespace
 
-BOOL CQM1Doc::CheckStoredTextLength(const CString& text)
-{
-    if (text.GetLength() <= MaxStoredText)
-        return TRUE;
-    AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
-    return FALSE;
-}
-
 void CQM1Doc::DeleteAllTableRows(CString database, CString table)
 {
     if (!OpenDatabase(database) || !OpenTableRecordset(table))
@@ -60,27 +52,29 @@ void CQM1Doc::ResetRuleCountTable()
     }
 }
 
-void CQM1Doc::DeleteColumnWidth(int category, CString columnName, int view)
+BOOL CQM1Doc::DeleteColumnWidth(int category, CString columnName, int view)
 {
     // Widths are stored under the first 255 characters of a column's name.
     if (!OpenDatabase(CurrentLanguage) ||
         !OpenQueryRecordset(u"Column_Widths",
                             u"SELECT * FROM Column_Widths WHERE SyntacticCategory=? AND ColumnName=? AND View=?",
                             {COleVariant(category), COleVariant(columnName.Left(255)), COleVariant(view)}))
-        return;
+        return TRUE;
     try {
         if (!CurrentRecordset->IsEOF())
             CurrentRecordset->Delete();
+        return TRUE;
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+        return FALSE;
     }
 }
 
-void CQM1Doc::RemoveTargetFeatureValueCodes(int category, int position)
+BOOL CQM1Doc::RemoveTargetFeatureValueCodes(int category, int position)
 {
     CTargetLexicon::Category* lists = TargetLexicon.Get(category);
     if (!lists || position < 1)
-        return;
+        return TRUE;
     const int count = std::min(lists->Count, static_cast<int>(lists->Features.GetSize()));
     CStringArray features;
     features.SetSize(count);
@@ -93,7 +87,7 @@ void CQM1Doc::RemoveTargetFeatureValueCodes(int category, int position)
     // Entry j is row j of the category's table. The rows change in one step
     // and memory follows only once they have, so the two never disagree.
     if (!OpenTargetTable(category))
-        return;
+        return TRUE;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
         CDaoTransaction transaction(*CurrentDatabase);
@@ -108,10 +102,11 @@ void CQM1Doc::RemoveTargetFeatureValueCodes(int category, int position)
     } catch (const CDaoException& e) {
         CancelEdit(rs);
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        return;
+        return FALSE;
     }
     for (int j = 0; j < count; ++j)
         lists->Features.SetAt(j, features.GetAt(j));
+    return TRUE;
 }
 
 void CQM1Doc::ClearVerbEntryColumn()

@@ -2,6 +2,8 @@
 // lexicon entries that address features by position brought along.
 #include "document/QM1Doc.h"
 
+#include <memory>
+
 #include "platform/ui.h"
 
 int CQM1Doc::AddTargetFeature(int category, CString featureName)
@@ -17,10 +19,16 @@ int CQM1Doc::AddTargetFeature(int category, CString featureName)
             return 0;
         }
     }
-    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"Features_Target"))
+    if (!OpenDatabase(CurrentLanguage) ||
+        !CheckGivenName(featureName, u"feature name", u"", u"Features_Target", u"FeatureName") ||
+        !OpenTableRecordset(u"Features_Target"))
         return 0;
+    // The feature and the rules that address features by position change
+    // together: a rule rewrite that fails leaves the feature unadded.
+    std::unique_ptr<CDaoTransaction> transaction;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
+        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             if (RuleInt(u"SyntacticCategory") == category && RuleText(u"FeatureName") == featureName) {
                 CString message;
@@ -46,7 +54,14 @@ int CQM1Doc::AddTargetFeature(int category, CString featureName)
         CloseRecordset();
         return 0;
     }
-    UpdateRulesForFeatureListChange(category, TRUE, 0);
+    if (!UpdateRulesForFeatureListChange(category, TRUE, 0))
+        return 0;
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+        return 0;
+    }
     return 1;
 }
 
@@ -54,8 +69,12 @@ void CQM1Doc::DeleteTargetFeature(int category, CString featureName)
 {
     if (!OpenFeatureRows(category, CString(), TRUE, CString()))
         return;
+    // The feature, the rules, its column width and the entries' codes change
+    // together or not at all.
+    std::unique_ptr<CDaoTransaction> transaction;
     int position = 0;
     try {
+        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
         CDaoRecordset& rs = *CurrentRecordset;
         for (int n = 1; !rs.IsEOF(); rs.MoveNext(), ++n) {
             if (RuleText(u"FeatureName") == featureName) {
@@ -68,10 +87,12 @@ void CQM1Doc::DeleteTargetFeature(int category, CString featureName)
         ShowEngineError(u"Couldn't delete the record--Exception: ", e);
         return;
     }
-    if (position == 0)
+    if (position == 0 || !UpdateRulesForFeatureListChange(category, FALSE, position) ||
+        !DeleteColumnWidth(category, featureName, 3) || !RemoveTargetFeatureValueCodes(category, position))
         return;
-    UpdateRulesForFeatureListChange(category, FALSE, position);
-    if (OpenDatabase(CurrentLanguage))
-        DeleteColumnWidth(category, featureName, 3);
-    RemoveTargetFeatureValueCodes(category, position);
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+    }
 }

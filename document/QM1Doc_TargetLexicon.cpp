@@ -315,7 +315,7 @@ void CQM1Doc::SetTargetEntryField(int category, int index, int kind, CString val
                                        u"AudioFileTargetText", u"AudioFileEnglishText", u"SampleSentences",
                                        u"UserDefinedFields", u"RelatedLanguageStems", u"FormReferences",
                                        u"Spare 4",        u"Spare 4",         u"Spare 5"};
-    if (!lists || kind < 1 || kind > 17)
+    if (!lists || kind < 1 || kind > 17 || !CheckStoredTextLength(value))
         return;
     if (!lists->HasSlot(index)) {
         CString message;
@@ -337,23 +337,30 @@ void CQM1Doc::SetTargetEntryField(int category, int index, int kind, CString val
     case 11: memory = &lists->SampleSentences; break;
     default: break;
     }
-    if (memory)
-        memory->SetAt(index, value);
-    if (!OpenTargetTable(category))
+    // The table first: where the entry has a row, the copy in memory changes
+    // only once the row holds the new value. An entry without a row (or a
+    // project without the table) lives in memory alone.
+    auto keepInMemory = [&]() {
+        if (memory)
+            memory->SetAt(index, value);
+    };
+    if (!OpenTargetTable(category)) {
+        keepInMemory();
         return;
+    }
     CDaoRecordset& rs = *CurrentRecordset;
     try {
-        if (rs.IsEOF())
-            return;
-        rs.MoveLast();
-        const long rows = rs.GetAbsolutePosition() + 1;
+        const long rows = rs.IsEOF() ? 0 : (rs.MoveLast(), rs.GetAbsolutePosition() + 1);
         // A row at the count is past the last one: no row is written.
-        if (index >= rows)
+        if (index >= rows) {
+            keepInMemory();
             return;
+        }
         rs.SetAbsolutePosition(index);
         rs.Edit();
         rs.SetFieldValue(fields[kind], value);
         rs.Update();
+        keepInMemory();
     } catch (const CDaoException& e) {
         if (rs.GetEditMode() != dbEditNone)
             rs.CancelUpdate();

@@ -16,12 +16,14 @@ namespace {
 // why) when the engine refused it.
 BOOL WriteMappingsAt(CDaoRecordset& rs, long row, const CString& mappings)
 {
+    if (!CQM1Doc::CheckStoredTextLength(mappings))
+        return FALSE;
     try {
         rs.MoveFirst();
         if (row > 0)
             rs.Move(row);
         rs.Edit();
-        rs.SetFieldValue(u"Mappings", COleVariant(mappings.Left(499999)));
+        rs.SetFieldValue(u"Mappings", COleVariant(mappings));
         rs.Update();
         return TRUE;
     } catch (const CDaoException& e) {

@@ -63,12 +63,9 @@ BOOL CQM1Doc::CopyVerseFields(int book, int chapter, int verse, const CString& s
         return FALSE;
     // Texts are copied whole: a cut analysis would lose its thing list and
     // no longer read as an analysis.
-    for (const auto& [field, text] : values) {
-        if (text.GetLength() > MaxStoredText) {
-            AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+    for (const auto& [field, text] : values)
+        if (!CheckStoredTextLength(text))
             return FALSE;
-        }
-    }
     try {
         CurrentRecordset->Edit();
         for (const auto& [field, text] : values)

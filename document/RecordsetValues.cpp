@@ -82,8 +82,3 @@ COleVariant YesNo(BOOL value)
 {
     return COleVariant(static_cast<short>(value ? -1 : 0), VT_BOOL);
 }
-
-COleVariant StoredText(const CString& text)
-{
-    return COleVariant(text.Left(MaxStoredText));
-}

@@ -7,9 +7,6 @@
 #include "platform/afx.h"
 #include "platform/dao.h"
 
-// The most characters a stored text field takes: the engine's field buffer.
-inline constexpr int MaxStoredText = 499999;
-
 // The text of a text value; Null, a number or a Yes/No value gives "".
 CString TextOf(const COleVariant& value);
 // The text of a field of the current row, "" when it holds no text. An engine
@@ -37,5 +34,3 @@ std::vector<CString> TableNames(CDaoDatabase& database);
 COleVariant Int16(int value);
 // A Yes/No field's value: -1 for any non-zero value, else 0.
 COleVariant YesNo(BOOL value);
-// A text field's value, cut to what the field buffer holds.
-COleVariant StoredText(const CString& text);

@@ -105,6 +105,9 @@ COleVariant CSettingsRow::Stored(LPCTSTR field, const COleVariant& value)
 bool CSettingsRow::Write(CQM1Doc& doc, const std::vector<std::pair<LPCTSTR, COleVariant>>& fields, bool testTable,
                          const CString& database)
 {
+    for (const auto& [name, value] : fields)
+        if (value.IsText() && !CQM1Doc::CheckStoredTextLength(value.bstrVal))
+            return false;
     if (!Open(doc, database, testTable))
         return false;
     CDaoRecordset& rs = *doc.CurrentRecordset;

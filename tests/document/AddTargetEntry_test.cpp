@@ -338,18 +338,32 @@ TEST_F(AddTargetEntry, AFailedWriteChangesNothing)
     EXPECT_EQ(doc.AddTargetEntry(9, u"go", TRUE), CQM1Doc::TargetEntryFailed);
 }
 
-TEST_F(AddTargetEntry, AnEmptyStemIsAddedWithAWarningNamingItsRow)
+// A root is stored as the stem and its forms, "|" after each: a stem holding
+// "|" would come back as a shorter stem with forms, and an empty stem is no
+// word. Both are refused before anything is written or numbered.
+TEST_F(AddTargetEntry, AStemThatCannotBeStoredIsRefusedBeforeAnythingIsWritten)
 {
     AddSilently(1, {u"ba"});
+    const int highest = doc.TargetLexicon.Get(1)->HighestEntryID;
     CTestScript script;
-    script.AnswerMessageBox(IDOK);
-    EXPECT_EQ(doc.AddTargetEntry(1, u"^ka", FALSE), 0);
-    EXPECT_EQ(script.MessageTexts(),
-              std::vector<CString>{u"Warning: Somehow an empty stem was added to your nouns at row 1.  Please delete "
-                                   u"that empty stem.  If you see this warning often, please send an email to " +
-                                   doc.SupportEmailAddress + u".  We need to find out how this error is occurring."});
-    // The row holds the empty stem, not the stem of the entry that moved on.
-    EXPECT_EQ(TableStems(u"Nouns"), (StemList{u"", u"ba"}));
+    const struct {
+        LPCTSTR entry;
+        LPCTSTR message;
+    } cases[] = {
+        {u"ox|en", u"A stem may not contain \"|\".  Please specify a different name."},
+        {u"^ka", u"A stem may not be empty or blank.  Please specify a name."},
+        {u"", u"A stem may not be empty or blank.  Please specify a name."},
+        {u"  ^ka", u"A stem may not be empty or blank.  Please specify a name."},
+    };
+    for (const auto& c : cases) {
+        script.ClearMessages();
+        script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(doc.AddTargetEntry(1, c.entry, FALSE), CQM1Doc::TargetEntryFailed) << CString(c.entry).ToUtf8();
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{c.message});
+    }
+    EXPECT_EQ(MemoryStems(1), (StemList{u"ba"}));
+    EXPECT_EQ(TableStems(u"Nouns"), (StemList{u"ba"}));
+    EXPECT_EQ(doc.TargetLexicon.Get(1)->HighestEntryID, highest);
 }
 
 TEST_F(AddTargetEntry, AWordWithGlossNeverWritesOverTheHomographItDeclined)

@@ -7,6 +7,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -96,6 +97,33 @@ table Rules_Transfer
     EXPECT_EQ(doc.RenameFeature(1, u"Time", u"Time", FALSE), 1);
     EXPECT_EQ(Column(doc, u"Features_Source", u"FeatureName"), std::vector<CString>{u"Time"});
     EXPECT_TRUE(script.MessageTexts().empty());
+
+    // A name the feature's field cannot hold or a row that refuses the new
+    // name renames nothing anywhere, and says so.
+    const struct {
+        CString name;
+        LPCTSTR message;  // nullptr: the engine's refusal
+    } refused[] = {
+        {CString(u'x', 256), u"A feature name may hold at most 255 characters.  Please specify a shorter name."},
+        {u"  ", u"A feature name may not be empty or blank.  Please specify a name."},
+        {u"A^B", u"A feature name may not contain \"^\".  Please specify a different name."},
+        {u"Amount", nullptr},
+    };
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"Rules_FeatureCopying");
+    for (const auto& r : refused) {
+        script.ClearMessages();
+        script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(doc.RenameFeature(1, u"Count", r.name, TRUE), 0) << r.name.Left(10).ToUtf8();
+        ASSERT_EQ(script.MessageTexts().size(), 1u);
+        if (r.message)
+            EXPECT_EQ(script.MessageTexts()[0], r.message);
+        else
+            EXPECT_EQ(script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+        EXPECT_EQ(Column(doc, u"Features_Target", u"FeatureName"),
+            (std::vector<CString>{u"Count", u"Gender", u"Count"}));
+        EXPECT_EQ(Column(doc, u"Column_Widths", u"ColumnName"), (std::vector<CString>{u"Count", u"Count"}));
+    }
 }
 
 TEST(LexicalFormRename, FormRowsAndRulesFollowTheForm)
@@ -161,6 +189,18 @@ table Rules_Spellout
     EXPECT_EQ(doc.RenameLexicalForm(1, u"Past", u"Before"), 1);
     EXPECT_EQ(Column(doc, u"LexicalFormNames", u"FormName")[2], CString(u"Before"));
     EXPECT_TRUE(script.MessageTexts().empty());
+
+    // Refused names, and rules that refuse the new name, leave the form's
+    // row as it was.
+    RefuseChanges(*doc.CurrentDatabase, u"Rules_Lexical");
+    for (LPCTSTR name : {u"", u"Past|Perfect", u"Perfect"}) {
+        script.ClearMessages();
+        script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(doc.RenameLexicalForm(2, u"Simple Past", name), 0);
+        EXPECT_EQ(script.MessageTexts().size(), 1u);
+        EXPECT_EQ(Column(doc, u"LexicalFormNames", u"FormName"),
+            (std::vector<CString>{u"Simple Past", u"Past Participle", u"Before"}));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -263,20 +264,40 @@ TEST_F(LexicalForms, NamesThatWouldBreakAStoredListAreRefused)
     doc.TargetLexicon.Get(1)->Count = doc.LoadTargetCategory(1);
     doc.SetSemanticDomainNames(1, u"Food");
     CTestScript script;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 7; ++i)
         script.AnswerMessageBox(IDOK);
     EXPECT_EQ(doc.AddLexicalFormName(1, u"Past|Present"), 0);
     doc.RenameSemanticDomain(1, u"Food", u"Food, drink");
     doc.RenameSemanticDomain(1, u"Food", u"Food|drink");
-    // A name too long for its field: nothing half made is left behind.
+    // A name too long for its field: refused, not cut, and nothing half made
+    // is left behind.
     EXPECT_EQ(doc.AddLexicalFormName(1, CString(u'x', 300)), 0);
+    doc.RenameSemanticDomain(1, u"Food", u" ");
+    EXPECT_EQ(doc.AddLexicalFormName(1, u""), 0);
+    // The list of domains is a long text under the one limit of stored text.
+    doc.SetSemanticDomainNames(1, CString(u'x', 500000));
     const std::vector<CString> texts = script.MessageTexts();
-    ASSERT_EQ(texts.size(), 4u);
+    ASSERT_EQ(texts.size(), 7u);
     EXPECT_EQ(texts[0], u"A form name may not contain \"|\".  Please specify a different name.");
     EXPECT_EQ(texts[1], u"A semantic domain name may not contain \",\".  Please specify a different name.");
     EXPECT_EQ(texts[2], u"A semantic domain name may not contain \"|\".  Please specify a different name.");
-    EXPECT_EQ(texts[3].Left(38), u"Couldn't add a new record--Exception: ");
+    EXPECT_EQ(texts[3], u"A form name may hold at most 255 characters.  Please specify a shorter name.");
+    EXPECT_EQ(texts[4], u"A semantic domain name may not be empty or blank.  Please specify a name.");
+    EXPECT_EQ(texts[5], u"A form name may not be empty or blank.  Please specify a name.");
+    EXPECT_EQ(texts[6], u"The text is too long to be saved: a text can hold at most 499,999 characters.");
     EXPECT_EQ(doc.GetLexicalFormCount(1, u""), 0);
+    EXPECT_EQ(doc.GetSemanticDomainNames(1, u""), u"Food");
+    EXPECT_EQ(doc.GetTargetEntryField(1, 0, 8), u"Food");
+
+    // The list and the entries are renamed together: entries that refuse
+    // the new name keep the list, and the entries in memory, as they were.
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"Nouns");
+    script.ClearMessages();
+    script.AnswerMessageBox(IDOK);
+    doc.RenameSemanticDomain(1, u"Food", u"Meals");
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
     EXPECT_EQ(doc.GetSemanticDomainNames(1, u""), u"Food");
     EXPECT_EQ(doc.GetTargetEntryField(1, 0, 8), u"Food");
 }
@@ -305,10 +326,15 @@ TEST_F(LexicalForms, APartOfFormNamesIsRenamedWhereverTheNamesStand)
               (std::vector<CString>{u"Remote Past - Plural,|Past - a|,", u"null,|Remote Past - a|x|Remote Past - b|Past|,"}));
     doc.RenameFormNamePart(2, u"Past", u"Far", FALSE, TRUE);
     EXPECT_EQ(Rows(u"LexicalFormNames", {u"FormName"})[3], u"Plural - Far,");
-    // A new part that brings back the searched "|" + old part + " - " ends.
+    // Form names are joined by "|": a part holding one is refused before any
+    // name or layer changes.
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
     doc.RenameFormNamePart(2, u"Remote Past", u"Remote Past - x|Remote Past", TRUE, FALSE);
-    EXPECT_EQ(Rows(u"Rules_Spellout", {u"RulesParsing"})[1],
-              u"|Remote Past - x|Remote Past - a|x|Remote Past - x|Remote Past - b|Past|,");
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"A form name may not contain \"|\".  Please specify a different name."});
+    EXPECT_EQ(Rows(u"Rules_Spellout", {u"RulesParsing"})[1], u"|Remote Past - a|x|Remote Past - b|Past|,");
+    EXPECT_EQ(Rows(u"LexicalFormNames", {u"FormName"})[0], u"Remote Past - Plural,");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -142,6 +143,20 @@ TEST_F(PhoneticFeatures, RenamingMovesTheGridWidthOfTheFeaturesViewOnly)
     EXPECT_EQ(doc.RenamePhoneticFeature(u"Place", u"Place's"), 1);
     EXPECT_EQ(doc.GetPhoneticFeatureValues(u"Place's"), CString(u"Front/F|Back/B|"));
     EXPECT_EQ(Column(u"CharacterFeatureValues", u"Values"), (std::vector<CString>{u"CNB", u"VYF", u"C"}));
+
+    // The feature and its width are renamed together, or neither; a blank
+    // name is refused before either.
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.RenamePhoneticFeature(u"Voicing", u" "), 0);
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"Column_Widths");
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.RenamePhoneticFeature(u"Voicing", u"Voiced"), 0);
+    ASSERT_EQ(script.MessageTexts().size(), 2u);
+    EXPECT_EQ(script.MessageTexts()[0], u"A feature name may not be empty or blank.  Please specify a name.");
+    EXPECT_EQ(script.MessageTexts()[1].Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(Column(u"PhoneticFeatures", u"FeatureName"), (std::vector<CString>{u"Manner", u"Voicing", u"Place's"}));
+    EXPECT_EQ(Column(u"Column_Widths", u"ColumnName"), (std::vector<CString>{u"Voice", u"Voicing"}));
 }
 
 }  // namespace

@@ -501,6 +501,19 @@ TEST_F(SettingsWritten, KeyedTextsAreCutOnlyWhereTheyAreShort)
     EXPECT_EQ(doc.GetStringProperty(20), u"");
 }
 
+// A long text is stored whole or refused: never cut.
+TEST_F(SettingsWritten, ATextBeyondTheStoredLimitIsRefusedWhole)
+{
+    const CString longest(u'x', 499999);
+    EXPECT_TRUE(doc.SetStringProperty(8, longest));
+    EXPECT_EQ(doc.GetStringProperty(8), longest);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(doc.SetStringProperty(8, longest + u"y"));
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"The text is too long to be saved: a text can hold at most 499,999 characters."});
+    EXPECT_EQ(doc.GetStringProperty(8), longest);
+}
+
 TEST_F(SettingsWritten, FlagNumberingsReachTheSameFieldsAndTheCopiesHoldWhatIsStored)
 {
     EXPECT_TRUE(doc.SetFlagProperty(19, 1));

@@ -109,8 +109,6 @@ TEST(RecordsetValuesWritten, ValuesAreTypedAsTheEngineStoresThem)
     EXPECT_EQ(YesNo(5).vt, VT_BOOL);
     EXPECT_EQ(YesNo(5).boolVal, VARIANT_TRUE);
     EXPECT_EQ(YesNo(FALSE).boolVal, VARIANT_FALSE);
-    EXPECT_EQ(StoredText(CString(u'x', MaxStoredText + 10)).bstrVal.GetLength(), MaxStoredText);
-    EXPECT_EQ(StoredText(u"short").bstrVal, CString(u"short"));
 }
 
 TEST(TextPieces, PartsAreTakenOffTheFront)

@@ -7,6 +7,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -224,6 +225,41 @@ TEST_F(RuleGroups, RenamingOntoAnotherGroupsNameIsRefused)
     // A change of letter case alone is a rename.
     EXPECT_TRUE(doc.RenameRuleGroup(10, 1, u"Verb Transfer", u"verb transfer", TRUE));
     EXPECT_EQ(Column(u"Rules_Transfer", u"GroupName")[1], CString(u"verb transfer"));
+}
+
+// A group keeps its rules: a name that cannot be a group's is refused before
+// anything is written, and rules that refuse the new name keep the group's
+// row under its old name too.
+TEST_F(RuleGroups, ARenameThatCannotBeWholeRenamesNothing)
+{
+    const struct {
+        CString name;
+        LPCTSTR message;  // nullptr: the engine's refusal
+    } refused[] = {
+        {u"", u"A group name may not be empty or blank.  Please specify a name."},
+        {u" \t", u"A group name may not be empty or blank.  Please specify a name."},
+        {CString(u'g', 256), u"A group name may hold at most 255 characters.  Please specify a shorter name."},
+        {u"Verbal", nullptr},
+    };
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"Rules_Transfer");
+    for (const auto& r : refused) {
+        script.ClearMessages();
+        script.AnswerMessageBox(IDOK);
+        EXPECT_FALSE(doc.RenameRuleGroup(10, 1, u"Verb Transfer", r.name, TRUE)) << r.name.Left(10).ToUtf8();
+        ASSERT_EQ(script.MessageTexts().size(), 1u);
+        if (r.message)
+            EXPECT_EQ(script.MessageTexts()[0], r.message);
+        else
+            EXPECT_EQ(script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+        EXPECT_EQ(GroupNames(10, 1)[0], CString(u"Verb Transfer"));
+        EXPECT_EQ(Column(u"Rules_Transfer", u"GroupName")[0], CString(u"Verb Transfer"));
+    }
+    script.ClearMessages();
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(doc.AddRuleGroup(6, 2, u"   ", TRUE));
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"A group name may not be empty or blank.  Please specify a name."});
 }
 
 TEST_F(RuleGroups, MovingAGroupMovesItsNameAndComment)

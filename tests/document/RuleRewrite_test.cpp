@@ -7,6 +7,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -268,6 +269,10 @@ TEST_F(RuleRewrite, AddingATargetFeatureChecksItsNameFirst)
         {u"A^B", 0, u"The character ^ is not allowed in feature names.  Please enter another name that does not use "
                     u"this character."},
         {u"Number", 0, u"This syntactic category already has a feature named Number."},
+        {u"", 0, u"A feature name may not be empty or blank.  Please specify a name."},
+        {u" \t ", 0, u"A feature name may not be empty or blank.  Please specify a name."},
+        {u"Case\xD800", 0, u"A feature name may not contain a character that is not valid Unicode.  Please specify a "
+                           u"different name."},
         // Names are exact: another letter case is another feature.
         {u"number", 1, nullptr},
     };
@@ -284,6 +289,51 @@ TEST_F(RuleRewrite, AddingATargetFeatureChecksItsNameFirst)
     EXPECT_EQ(Take(doc).spellout[0], CString(u"1,2,3,4,5,6,7,8,,9,10,^p1,p2,^"));
     // A verb may have a feature of the same name.
     EXPECT_EQ(doc.AddTargetFeature(2, u"Number"), 1);
+    // A name longer than the field is refused, not cut.
+    script.ClearMessages();
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.AddTargetFeature(2, CString(u'x', 256)), 0);
+    EXPECT_EQ(script.MessageTexts(),
+        std::vector<CString>{u"A feature name may hold at most 255 characters.  Please specify a shorter name."});
+}
+
+// A feature and the rules that address features by position change together:
+// when a rule table refuses its rewrite after the spellout rules were
+// rewritten, every rule, the feature list and the rule cache stay as they were.
+TEST_F(RuleRewrite, ARewriteThatFailsHalfWayLeavesTheFeaturesAndEveryRule)
+{
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"Rules_PhraseStructure");
+    const std::vector<CString> features = Column(doc, u"Features_Target", u"FeatureName");
+    const std::vector<CString> copying = Column(doc, u"Rules_FeatureCopying", u"RulesName");
+    auto expectUnchanged = [&](const char* step) {
+        const Snapshot after = Take(doc);
+        EXPECT_EQ(after.spellout, before.spellout) << step;
+        EXPECT_EQ(after.morphophonemic, before.morphophonemic) << step;
+        EXPECT_EQ(after.movementIn, before.movementIn) << step;
+        EXPECT_EQ(after.movementOut, before.movementOut) << step;
+        EXPECT_EQ(after.pronouns, before.pronouns) << step;
+        EXPECT_EQ(after.psRule, before.psRule) << step;
+        EXPECT_EQ(after.psInput, before.psInput) << step;
+        EXPECT_EQ(Column(doc, u"Features_Target", u"FeatureName"), features) << step;
+        EXPECT_EQ(Column(doc, u"Rules_FeatureCopying", u"RulesName"), copying) << step;
+        EXPECT_EQ(doc.LoadedRuleType, 4) << step;
+        ASSERT_EQ(script.MessageTexts().size(), 1u) << step;
+        EXPECT_EQ(script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0) << step;
+        script.ClearMessages();
+    };
+    doc.LoadedRuleType = 4;
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.AddTargetFeature(1, u"Mood"), 0);
+    expectUnchanged("add");
+    script.AnswerMessageBox(IDOK);
+    doc.DeleteTargetFeature(1, u"Gender");
+    expectUnchanged("delete");
+    // Deleting feature-copying rule A (on, copying two features) moves the
+    // fields behind its features: the rule stays with them.
+    script.AnswerMessageBox(IDOK);
+    doc.DeleteRule(1, 1, u"First", 2, TRUE);
+    expectUnchanged("delete copying rule");
 }
 
 // The features a feature-copying rule copies sit after the source and target

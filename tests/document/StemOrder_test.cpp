@@ -133,4 +133,14 @@ TEST_F(StemOrder, ACharacterTheAlphabetLacksIsPutToThePersonOnce)
     EXPECT_EQ(asked[1].character, u"z");
 }
 
+// A stored sequence may carry a primary of two letters; a variant replaced by
+// it is not met again, so the comparison ends.
+TEST_F(StemOrder, APrimaryLongerThanOneCharacterEndsTheScan)
+{
+    UseAlphabet(u"a/A|b/B|ch/Ch|d/D|", u"", 0);
+    CTestScript script;
+    EXPECT_EQ(doc.NormalizeTargetString(u"chair", TRUE), CString(u"cchair"));
+    EXPECT_EQ(doc.CompareStems(u"chair", u"a", TRUE), -1);
+}
+
 }  // namespace

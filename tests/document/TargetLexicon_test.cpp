@@ -8,6 +8,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -245,6 +246,29 @@ TEST_F(TargetLexicon, AWriteWithoutItsRowOrSlotChangesNoOtherRow)
                                     u"There is no entry 0 among the particles: the lexicon holds 100 of them.  Nothing "
                                     u"was written."}));
     EXPECT_EQ(Field(u"Particles", 0, u"Glosses"), u"null");
+}
+
+// The row first, then memory: a write the engine refuses, or a text beyond
+// the stored limit, leaves the entry in memory as the table holds it.
+TEST_F(TargetLexicon, AFieldTheRowDoesNotTakeStaysAsItWasInMemoryToo)
+{
+    for (LPCTSTR stem : {u"a", u"b"})
+        AddRow(u"Adjectives", {{u"Roots", COleVariant(stem)}, {u"Glosses", COleVariant(u"old")}});
+    doc.TargetLexicon.Get(3)->Count = doc.LoadTargetCategory(3);
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    doc.SetTargetEntryField(3, 1, 1, CString(u'g', 500000));
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"The text is too long to be saved: a text can hold at most 499,999 characters."});
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"Adjectives");
+    script.ClearMessages();
+    script.AnswerMessageBox(IDOK);
+    doc.SetTargetEntryField(3, 1, 1, u"new");
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(doc.GetTargetEntryField(3, 1, 1), u"old");
+    EXPECT_EQ(Field(u"Adjectives", 1, u"Glosses"), u"old");
 }
 
 TEST_F(TargetLexicon, AVerseIsRecordedOnceInTheSlotOfItsForm)

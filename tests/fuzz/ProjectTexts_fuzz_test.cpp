@@ -56,14 +56,6 @@ TEST_F(ProjectTextsFuzz, SortingSequencesReadAndWriteBackTheSameUnits)
         });
         if (HasFatalFailure())
             return;
-        // Letters wider than the alphabet's letter width make CompareStems
-        // grow the word for ever; such alphabets are not compared for now.
-        const int width = fontType > 0 ? 2 : 1;
-        bool wide = false;
-        for (int u = 0; u < doc.SortingUnitCount; ++u)
-            wide = wide || doc.SortingPrimaryCharacters.GetAt(u).GetLength() > width;
-        if (wide)
-            continue;
         for (int n = 0; n < 4; ++n) {
             const CString a = words.Next(), b = words.Next();
             watchdog.Run("CompareStems", input + u" / " + a + u" / " + b, [&] {

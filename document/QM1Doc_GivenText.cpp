@@ -1,0 +1,102 @@
+// What a person types is checked before anything is written: names against
+// their field and the separators of the stored formats that keep them, and
+// every long text against the one limit of stored text. A change of many
+// rows is then made in one transaction.
+#include "document/QM1Doc.h"
+
+#include "platform/ui.h"
+
+namespace {
+
+// A lone half of a surrogate pair is no character at all: the engine would
+// store it as a replacement character and the name would change unseen.
+BOOL IsValidUnicode(const CString& text)
+{
+    const std::u16string& units = text.str();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t c = units[i];
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 >= units.size() || units[i + 1] < 0xDC00 || units[i + 1] > 0xDFFF)
+                return FALSE;
+            ++i;
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+// The characters a Text field holds, or 0 when the field is not a Text
+// field or cannot be looked up (the engine then judges the length).
+long TextFieldSize(CDaoDatabase* database, LPCTSTR table, LPCTSTR field)
+{
+    if (!database || !database->IsOpen() || !table || !field)
+        return 0;
+    try {
+        CDaoTableDef tableDef(database);
+        tableDef.Open(table);
+        CDaoFieldInfo info;
+        tableDef.GetFieldInfo(field, info);
+        return info.m_nType == dbText ? info.m_lSize : 0;
+    } catch (const CDaoException&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+BOOL CQM1Doc::CheckStoredTextLength(const CString& text)
+{
+    if (text.GetLength() <= MaxStoredText)
+        return TRUE;
+    // Cutting the text would lose its end unseen, and a stored list or rule
+    // cut anywhere is no longer read as it was written.
+    AfxMessageBox(u"The text is too long to be saved: a text can hold at most 499,999 characters.");
+    return FALSE;
+}
+
+BOOL CQM1Doc::CheckStoredTextsLength(std::initializer_list<const CString*> texts)
+{
+    for (const CString* text : texts)
+        if (!CheckStoredTextLength(*text))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL CQM1Doc::CheckGivenName(const CString& name, LPCTSTR what, LPCTSTR separators, LPCTSTR table, LPCTSTR field)
+{
+    CString message;
+    CString trimmed = name;
+    trimmed.Trim();
+    if (trimmed.IsEmpty()) {
+        message.Format(u"A %s may not be empty or blank.  Please specify a name.", what);
+    } else if (!IsValidUnicode(name)) {
+        message.Format(u"A %s may not contain a character that is not valid Unicode.  Please specify a different "
+                       u"name.",
+            what);
+    } else {
+        const int at = separators ? name.FindOneOf(separators) : -1;
+        if (at >= 0)
+            message.Format(u"A %s may not contain \"%c\".  Please specify a different name.", what, name[at]);
+        if (message.IsEmpty()) {
+            const long size = TextFieldSize(CurrentDatabase.get(), table, field);
+            if ((size > 0 && name.GetLength() > size) || name.GetLength() > MaxStoredText)
+                message.Format(u"A %s may hold at most %d characters.  Please specify a shorter name.", what,
+                    static_cast<int>(size > 0 ? size : MaxStoredText));
+        }
+    }
+    if (message.IsEmpty())
+        return TRUE;
+    AfxMessageBox(message);
+    return FALSE;
+}
+
+std::unique_ptr<CDaoTransaction> CQM1Doc::BeginChange(LPCTSTR failureLeadIn)
+{
+    try {
+        return std::make_unique<CDaoTransaction>(*CurrentDatabase);
+    } catch (const CDaoException& e) {
+        ShowEngineError(failureLeadIn, e);
+        return nullptr;
+    }
+}

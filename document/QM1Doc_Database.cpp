@@ -106,7 +106,8 @@ BOOL CQM1Doc::OpenRecordset(int type, const CString& source, const std::vector<C
 
 BOOL CQM1Doc::TableExists(CString table)
 {
-    if (CurrentTableDef && CurrentTableDef->IsOpen() && CurrentTableDef->GetName() == table)
+    // The open definition carries the stored (normalised) name.
+    if (CurrentTableDef && CurrentTableDef->IsOpen() && CurrentTableDef->GetName() == NormaliseTableName(table))
         return TRUE;
     CloseTableDef();
     CString message;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/TextPieces.h"
+#include "shared/TextPieces.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // entry with the items the options choose.
 #include "document/QM1Doc.h"
 
-#include "document/TextPieces.h"
+#include "shared/TextPieces.h"
 #include "platform/ui.h"
 #include "shared/Utilities.h"
 

@@ -7,7 +7,7 @@
 
 #include "document/QM1Doc.h"
 #include "document/RecordsetValues.h"
-#include "document/TextPieces.h"
+#include "shared/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // alphabet's characters (tables PhoneticFeatures and CharacterFeatureValues).
 #include "document/QM1Doc.h"
 
+#include <algorithm>
+
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
@@ -211,8 +213,17 @@ std::vector<CString> CQM1Doc::CutAlphabetCharacters(const CString& text, int uni
 {
     const int unit = unicodeFontType > 0 ? 2 : 1;
     std::vector<CString> pieces;
-    for (int i = 0; i < text.GetLength(); i += unit)
-        pieces.push_back(text.Mid(i, unit));
+    for (int i = 0; i < text.GetLength();) {
+        int length = std::min(unit, text.GetLength() - i);
+        // A character beyond the basic plane is two units; its halves are
+        // no characters, and the engine refuses to store one alone.
+        const int last = i + length - 1;
+        if (last + 1 < text.GetLength() && text[last] >= 0xD800 && text[last] < 0xDC00 &&
+            text[last + 1] >= 0xDC00 && text[last + 1] < 0xE000)
+            ++length;
+        pieces.push_back(text.Mid(i, length));
+        i += length;
+    }
     return pieces;
 }
 

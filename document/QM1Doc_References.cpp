@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "document/SettingsRow.h"
-#include "document/TextPieces.h"
+#include "shared/TextPieces.h"
 #include "platform/ui.h"
 #include "shared/ReferenceUtils.h"
 

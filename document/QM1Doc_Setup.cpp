@@ -2,7 +2,7 @@
 #include "document/QM1Doc.h"
 
 #include "document/SettingsRow.h"
-#include "document/TextPieces.h"
+#include "shared/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {

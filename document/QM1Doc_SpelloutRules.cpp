@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "document/RecordsetValues.h"
-#include "document/TextPieces.h"
+#include "shared/TextPieces.h"
 #include "platform/ui.h"
 
 namespace {

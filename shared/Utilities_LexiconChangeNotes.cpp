@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "document/QM1Doc.h"
-#include "document/TextPieces.h"
+#include "shared/TextPieces.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {

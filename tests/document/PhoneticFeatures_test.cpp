@@ -325,6 +325,9 @@ TEST_F(CharacterValues, CapitalsAndTwoUnitCharacters)
     EXPECT_EQ(doc.GetCharacterFeatureValues(u"a"), CString(u"VY^AB"));
     EXPECT_EQ(CQM1Doc::CutAlphabetCharacters(u"xyz", 1), (std::vector<CString>{u"xy", u"z"}));
     EXPECT_EQ(CQM1Doc::CutAlphabetCharacters(u"xyz", 0), (std::vector<CString>{u"x", u"y", u"z"}));
+    // A character beyond the basic plane is never cut between its two units.
+    EXPECT_EQ(CQM1Doc::CutAlphabetCharacters(u"x\U0001F600y", 0), (std::vector<CString>{u"x", u"\U0001F600", u"y"}));
+    EXPECT_EQ(CQM1Doc::CutAlphabetCharacters(u"A\U0001F600-", 1), (std::vector<CString>{u"A\U0001F600", u"-"}));
     doc.DeleteCharacterFeatureValues(u"q");
     EXPECT_EQ(Rows(), (std::vector<CString>{u"b=", u"a=VY"}));
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "document/TextPieces.h"
+#include "shared/TextPieces.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "document/TextPieces.h"
+#include "shared/TextPieces.h"
 
 #include <utility>
 

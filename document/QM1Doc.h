@@ -64,6 +64,7 @@
 //     maintenance                        QM1Doc_GrammarIssues.cpp
 //                                        QM1Doc_RecentRules.cpp
 //                                        QM1Doc_TableMaintenance.cpp
+//   Checks before writing                QM1Doc_GivenText.cpp
 //   Spellout and lexical rules           QM1Doc_SpelloutRules.cpp
 //                                        QM1Doc_LexicalRules.cpp
 //   Rule rewrites, renames and project   QM1Doc_RuleRewrite.cpp
@@ -1406,6 +1407,8 @@ public:
     // and kind ended with OK. Unset, each counts as cancelled.
     std::function<int(CQM1Doc&)> SelectWordCategoryDialog;
     std::function<BOOL(CQM1Doc&, int category, int kind)> LexicalRulesDialog;
+
+    // ---- Checks before writing ----------------------------------------------
     // A stored text holds at most 499,999 characters; a longer one is refused
     // with a message (FALSE) rather than cut. Every writer of a long text
     // checks with these before it writes anything.

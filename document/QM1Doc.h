@@ -1063,8 +1063,9 @@ private:
     // (the project when empty), only those of one name when it is given.
     BOOL OpenCategoryRows(LPCTSTR table, int category, const CString& database,
                           LPCTSTR nameField = nullptr, const CString& name = CString());
-    // Removes the form's lexical rules and its column width in the lexicon view.
-    void DeleteLexicalFormDependents(int category, const CString& formName);
+    // Removes the form's lexical rules and its column width in the lexicon
+    // view; FALSE (the engine's refusal shown) when a row could not go.
+    BOOL DeleteLexicalFormDependents(int category, const CString& formName);
     // Renames a semantic domain (or removes it, newName unused) in the
     // category's list and in every entry that has it.
     void ChangeSemanticDomain(int category, const CString& name, const CString& newName, bool rename);
@@ -1534,8 +1535,9 @@ public:
                                     int book, int chapter, int verse);
     // The Suppletive Forms rules (RuleType 5) of the category in
     // Rules_Lexical and Rules_Spellout lose the layers named by the EntryID;
-    // a rule left without layers is deleted.
-    void RemoveSuppletiveLayers(int category, CString entryId);
+    // a rule left without layers is deleted. FALSE (the engine's refusal
+    // shown, neither table changed) when a row could not be changed.
+    BOOL RemoveSuppletiveLayers(int category, CString entryId);
 
     // ---- Rule rewrites, renames and project copies --------------------------
     // Rules keep feature constraints by position (source, target, then copied

@@ -3,6 +3,8 @@
 // Sorting_Sequence), and the copy of another project's alphabet tables.
 #include "document/QM1Doc.h"
 
+#include <memory>
+
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
@@ -154,6 +156,12 @@ void CQM1Doc::CopyAlphabetTables(CString otherProject)
         tables[0].rows.push_back({COleVariant(u""), COleVariant(u""), COleVariant(u""), COleVariant()});
     CloseRecordset();
 
+    // The three tables are replaced together, or ours stay as they were.
+    if (!OpenDatabase(CurrentLanguage))
+        return;
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't add a new record--Exception: ");
+    if (!transaction)
+        return;
     for (Table& table : tables) {
         if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(table.name))
             return;
@@ -176,6 +184,11 @@ void CQM1Doc::CopyAlphabetTables(CString otherProject)
         }
     }
     CloseRecordset();
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+    }
 }
 
 CString CQM1Doc::GetCharacterTablesFromDatabase(CString database, CString table)

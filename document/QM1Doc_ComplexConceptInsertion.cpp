@@ -9,6 +9,7 @@
 #include <new>
 
 #include "document/ComplexConceptRows.h"
+#include "platform/dao/DaoTransaction.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
@@ -131,15 +132,20 @@ void CQM1Doc::SwitchOffComplexConceptRules(const CString& groupName, int keep)
         return;
     bool changed = false;
     try {
+        // The rules past those kept are all switched off, or none is.
+        CDaoTransaction transaction(*CurrentDatabase);
         CDaoRecordset& rs = *CurrentRecordset;
+        bool switched = false;
         for (int n = 1; !rs.IsEOF(); ++n, rs.MoveNext()) {
             if (n <= keep)
                 continue;
             rs.Edit();
             rs.SetFieldValue(u"Status", COleVariant(static_cast<short>(0), VT_BOOL));
             rs.Update();
-            changed = true;
+            switched = true;
         }
+        transaction.Commit();
+        changed = switched;
     } catch (const CDaoException& e) {
         if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
             CurrentRecordset->CancelUpdate();
@@ -357,6 +363,8 @@ void CQM1Doc::ClearComplexConceptReferences()
     if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(ComplexConceptsTable))
         return;
     try {
+        // Every rule loses its references, or none does.
+        CDaoTransaction transaction(*CurrentDatabase);
         CDaoRecordset& rs = *CurrentRecordset;
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const CString text = RuleText(u"References");
@@ -367,6 +375,7 @@ void CQM1Doc::ClearComplexConceptReferences()
             rs.SetFieldValue(u"References", COleVariant(text.Left(bar)));
             rs.Update();
         }
+        transaction.Commit();
     } catch (const CDaoException& e) {
         if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
             CurrentRecordset->CancelUpdate();

@@ -3,6 +3,7 @@
 // name it.
 #include "document/QM1Doc.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,14 @@ void CQM1Doc::DeleteTargetEntry(int category, int index)
     }
     const CString entryId = lists->EntryID.GetAt(index);
 
-    // The row goes first: when it cannot, memory keeps the entry too.
+    // The row and the layers that name it go first, together: when they
+    // cannot, memory keeps the entry too.
     if (!OpenTargetTable(category)) {
+        ShowArrowCursor();
+        return;
+    }
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't delete the record--Exception: ");
+    if (!transaction || !OpenTargetTable(category)) {
         ShowArrowCursor();
         return;
     }
@@ -34,6 +41,11 @@ void CQM1Doc::DeleteTargetEntry(int category, int index)
                 rs.Delete();
             }
         }
+        if (!RemoveSuppletiveLayers(category, entryId)) {
+            ShowArrowCursor();
+            return;
+        }
+        transaction->Commit();
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't delete the record--Exception: ", e);
         ShowArrowCursor();
@@ -49,6 +61,5 @@ void CQM1Doc::DeleteTargetEntry(int category, int index)
     lists->Count = count - 1;
 
     ShiftTargetEntryReferences(category, index, MappingEntryRemoved);
-    RemoveSuppletiveLayers(category, entryId);
     ShowArrowCursor();
 }

@@ -5,6 +5,8 @@
 // database; every name that selects rows is a bound value.
 #include "document/QM1Doc.h"
 
+#include <memory>
+
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
@@ -112,10 +114,10 @@ int CQM1Doc::AddLexicalFormName(int category, CString formName)
     return 0;
 }
 
-void CQM1Doc::DeleteLexicalFormDependents(int category, const CString& formName)
+BOOL CQM1Doc::DeleteLexicalFormDependents(int category, const CString& formName)
 {
     if (!OpenDatabase(CurrentLanguage))
-        return;
+        return TRUE;
     struct Dependent {
         LPCTSTR table;
         CString sql;
@@ -135,8 +137,10 @@ void CQM1Doc::DeleteLexicalFormDependents(int category, const CString& formName)
                 rs.Delete();
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+            return FALSE;
         }
     }
+    return TRUE;
 }
 
 void CQM1Doc::DeleteLexicalForm(int category, CString formName)
@@ -154,14 +158,18 @@ void CQM1Doc::DeleteLexicalForm(int category, CString formName)
     const CString table = GetTargetTableName(category);
     if (table.IsEmpty() || !OpenDatabase(CurrentLanguage) || !TableExists(table))
         return;
-    DeleteLexicalFormDependents(category, formName);
-    if (!OpenCategoryRows(u"LexicalFormNames", category, CString(), u"FormName", formName))
+    // The form goes with its rules and its column width, or not at all.
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't delete the record--Exception: ");
+    if (!transaction || !DeleteLexicalFormDependents(category, formName) ||
+        !OpenCategoryRows(u"LexicalFormNames", category, CString(), u"FormName", formName))
         return;
     try {
         for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext())
             rs.Delete();
+        transaction->Commit();
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+        return;
     }
     // The entries keep their number; their stem strings lose the form.
     LoadTargetCategory(category);

@@ -171,20 +171,29 @@ CString CQM1Doc::GetDefaultPhoneticFeatureCodes()
 
 void CQM1Doc::SetCharacterFeatureValues(TCHAR code)
 {
-    for (int i = 0; i < CharacterValueCount && i < CharacterValueValues.GetSize(); ++i)
-        CharacterValueValues[i] += code;
-    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues"))
+    auto addToMemory = [this, code] {
+        for (int i = 0; i < CharacterValueCount && i < CharacterValueValues.GetSize(); ++i)
+            CharacterValueValues[i] += code;
+    };
+    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues")) {
+        addToMemory();
         return;
+    }
     try {
+        // Every character gets the new column, or none does.
+        CDaoTransaction transaction(*CurrentDatabase);
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
             const CString values = ReadText(*CurrentRecordset, u"Values") + code;
             CurrentRecordset->Edit();
             CurrentRecordset->SetFieldValue(u"Values", values);
             CurrentRecordset->Update();
         }
+        transaction.Commit();
     } catch (const CDaoException&) {
         CloseRecordset();
+        return;
     }
+    addToMemory();
 }
 
 void CQM1Doc::RemoveCharacterFeatureColumn(int position)
@@ -193,6 +202,8 @@ void CQM1Doc::RemoveCharacterFeatureColumn(int position)
         CurrentRecordset->IsEOF())
         return;
     try {
+        // Every character loses the column, or none does.
+        CDaoTransaction transaction(*CurrentDatabase);
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
             const CString values = ReadText(*CurrentRecordset, u"Values");
             if (values.GetLength() < position)
@@ -201,6 +212,7 @@ void CQM1Doc::RemoveCharacterFeatureColumn(int position)
             CurrentRecordset->SetFieldValue(u"Values", WithoutPosition(values, position));
             CurrentRecordset->Update();
         }
+        transaction.Commit();
     } catch (const CDaoException&) {
         CloseRecordset();
         return;

@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 
 #include "document/RecordsetValues.h"
+#include "platform/dao/DaoTransaction.h"
 #include "platform/ui.h"
 
 namespace {
@@ -116,11 +117,14 @@ void CQM1Doc::ClearPhraseStructureCooccurrences()
     if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"Rules_PhraseStructure"))
         return;
     try {
+        // Every rule loses its co-occurrences, or none does.
+        CDaoTransaction transaction(*CurrentDatabase);
         for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
             rs.Edit();
             rs.SetFieldValue(u"Cooccurrences", CString());
             rs.Update();
         }
+        transaction.Commit();
     } catch (const CDaoException& e) {
         if (CurrentRecordset->GetEditMode() != dbEditNone)
             CurrentRecordset->CancelUpdate();

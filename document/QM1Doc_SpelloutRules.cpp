@@ -3,6 +3,7 @@
 // applied, and removing the suppletive layers of a deleted lexicon entry.
 #include "document/QM1Doc.h"
 
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -514,11 +515,17 @@ void CQM1Doc::SetSpelloutGroupReferences(int ruleType, int category, CString gro
     }
 }
 
-void CQM1Doc::RemoveSuppletiveLayers(int category, CString entryId)
+BOOL CQM1Doc::RemoveSuppletiveLayers(int category, CString entryId)
 {
     if (entryId.IsEmpty())
-        return;
+        return TRUE;
     const CString named = LayerSeparator + entryId + CellSeparator;
+    // Both tables lose the layers, or neither does.
+    if (!OpenDatabase(CurrentLanguage))
+        return TRUE;
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!transaction)
+        return FALSE;
     for (LPCTSTR table : {u"Rules_Lexical", u"Rules_Spellout"}) {
         if (!OpenDatabase(CurrentLanguage) || !HasTable(*CurrentDatabase, table))
             continue;
@@ -554,6 +561,14 @@ void CQM1Doc::RemoveSuppletiveLayers(int category, CString entryId)
             if (rs.GetEditMode() != dbEditNone)
                 rs.CancelUpdate();
             ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            return FALSE;
         }
     }
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
+    return TRUE;
 }

@@ -39,6 +39,8 @@ void CQM1Doc::ResetRuleCountTable()
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
+        // Every count is blanked, or none.
+        CDaoTransaction transaction(*CurrentDatabase);
         for (int row = 0; row < RuleCountRowsReset && !rs.IsEOF(); ++row, rs.MoveNext()) {
             rs.Edit();
             rs.SetFieldValue(u"Chapter", CString());
@@ -46,6 +48,7 @@ void CQM1Doc::ResetRuleCountTable()
             rs.SetFieldValue(u"DescriptiveRules", CString());
             rs.Update();
         }
+        transaction.Commit();
     } catch (const CDaoException& e) {
         CancelEdit(rs);
         ShowEngineError(u"Couldn't update the record--Exception: ", e);

@@ -7,6 +7,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -69,6 +70,16 @@ protected:
         return stems;
     }
 
+    void AddRule(LPCTSTR table, short category, short type, LPCTSTR parsing, LPCTSTR comments)
+    {
+        ASSERT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(table));
+        doc.CurrentRecordset->AddNew();
+        doc.CurrentRecordset->SetFieldValue(u"SyntacticCategory", COleVariant(category));
+        doc.CurrentRecordset->SetFieldValue(u"RuleType", COleVariant(type));
+        doc.CurrentRecordset->SetFieldValue(u"RulesParsing", COleVariant(parsing));
+        doc.CurrentRecordset->SetFieldValue(u"TableComments", COleVariant(comments));
+        doc.CurrentRecordset->Update();
+    }
     CTestProgramFolder folder;
     CQM1Doc doc;
 };
@@ -141,15 +152,8 @@ TEST_F(DeleteTargetEntry, SuppletiveLayersOfTheEntryAreRemoved)
         {u"Rules_Spellout", 1, 5, u"33>|<x~!!~", u"c~!!~"},                         // another entry
         {u"Rules_Spellout", 1, 5, u"3>|<x~!!~", u""},
     };
-    for (const auto& r : rows) {
-        ASSERT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(r.table));
-        doc.CurrentRecordset->AddNew();
-        doc.CurrentRecordset->SetFieldValue(u"SyntacticCategory", COleVariant(r.category));
-        doc.CurrentRecordset->SetFieldValue(u"RuleType", COleVariant(r.type));
-        doc.CurrentRecordset->SetFieldValue(u"RulesParsing", COleVariant(r.parsing));
-        doc.CurrentRecordset->SetFieldValue(u"TableComments", COleVariant(r.comments));
-        doc.CurrentRecordset->Update();
-    }
+    for (const auto& r : rows)
+        AddRule(r.table, r.category, r.type, r.parsing, r.comments);
     // "ma" has the EntryID 3.
     ASSERT_EQ(doc.TargetLexicon.Get(1)->EntryID.GetAt(2), u"3");
     CTestScript script;
@@ -162,6 +166,24 @@ TEST_F(DeleteTargetEntry, SuppletiveLayersOfTheEntryAreRemoved)
     EXPECT_EQ(Text(u"Rules_Lexical", 2, u"RulesParsing"), u"3>|<x~!!~");
     ASSERT_EQ(Rows(u"Rules_Spellout"), 1);
     EXPECT_EQ(Text(u"Rules_Spellout", 0, u"RulesParsing"), u"33>|<x~!!~");
+}
+
+TEST_F(DeleteTargetEntry, ARefusedLayerLeavesTheEntryAndEveryEarlierRow)
+{
+    AddRule(u"Rules_Lexical", 1, 5, u"1>|<a~!!~3>|<b~!!~", u"c1~!!~c3~!!~");
+    AddRule(u"Rules_Spellout", 1, 5, u"3>|<x~!!~", u"c~!!~");
+    const Stems before = TableStems();
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"Rules_Spellout");
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    doc.DeleteTargetEntry(1, 2);
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(TableStems(), before);
+    EXPECT_EQ(MemoryStems(1), before);
+    EXPECT_EQ(Text(u"Rules_Lexical", 0, u"RulesParsing"), u"1>|<a~!!~3>|<b~!!~");
+    EXPECT_EQ(Text(u"Rules_Spellout", 0, u"RulesParsing"), u"3>|<x~!!~");
 }
 
 }  // namespace

@@ -205,6 +205,27 @@ TEST_F(LexicalForms, DeletingAFormTakesItsRulesAndWidthAndReloadsTheCategory)
     EXPECT_EQ(Rows(u"Rules_Lexical", {u"FormName"}).size(), 2u);
 }
 
+TEST_F(LexicalForms, AFormThatCannotGoKeepsItsRulesAndWidth)
+{
+    AddRow(u"English", u"Rules_Lexical", {{u"SyntacticCategory", COleVariant(short(2))}, {u"FormName", COleVariant(u"Past")}});
+    AddForm(2, u"Past", u"Form 1");
+    AddRow(u"English", u"Verbs", {{u"Roots", COleVariant(u"go")}});
+    ASSERT_TRUE(doc.SetColumnWidth(2, 2, u"Past", 90));
+    doc.TargetLexicon.Get(2)->Count = doc.LoadTargetCategory(2);
+    const CString roots = doc.TargetLexicon.Get(2)->Roots.GetAt(0);
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"LexicalFormNames");
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    doc.DeleteLexicalForm(2, u"Past");
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0].Find(u"Couldn't delete the record--Exception: "), 0);
+    EXPECT_EQ(Rows(u"LexicalFormNames", {u"FormName"}), std::vector<CString>{u"Past,"});
+    EXPECT_EQ(Rows(u"Rules_Lexical", {u"FormName"}), std::vector<CString>{u"Past,"});
+    EXPECT_EQ(Rows(u"Column_Widths", {u"View", u"ColumnName"}), std::vector<CString>{u"2,Past,"});
+    EXPECT_EQ(doc.TargetLexicon.Get(2)->Roots.GetAt(0), roots);
+}
+
 TEST_F(LexicalForms, SemanticDomainListsAndEntriesChangeByWholeName)
 {
     const struct {

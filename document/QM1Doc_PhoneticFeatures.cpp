@@ -345,8 +345,11 @@ void CQM1Doc::UpdateCharacterFeatureValues()
     LoadAlphabet(TRUE);
     // A project without an alphabet keeps its character rows: the setting
     // may come back on, and the rows hold the person's values.
+    // The rows are marked, re-marked and swept as one change: stopped half
+    // way, the sweep would otherwise find the person's rows still unmarked.
+    std::unique_ptr<CDaoTransaction> change;
     if (HasAlphabet && OpenDatabase(CurrentLanguage) && OpenTableRecordset(u"CharacterFeatureValues") &&
-        !CurrentRecordset->IsEOF()) {
+        !CurrentRecordset->IsEOF() && (change = BeginChange(u"Couldn't update the record--Exception: "))) {
         try {
             for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
                 CurrentRecordset->Edit();
@@ -383,6 +386,11 @@ void CQM1Doc::UpdateCharacterFeatureValues()
             } catch (const CDaoException&) {
                 CloseRecordset();
             }
+        }
+        try {
+            change->Commit();
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
         }
     }
     LoadCharacterValueTable();

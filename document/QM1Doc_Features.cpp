@@ -397,7 +397,8 @@ void CQM1Doc::SaveFeature(int category, CString featureName, CString values, CSt
                           CString commentFonts, BOOL target)
 {
     const CString table = target ? u"Features_Target" : u"Features_Source";
-    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(table))
+    if (!OpenDatabase(CurrentLanguage) || !CheckGivenName(featureName, u"feature name", u"", table, u"FeatureName") ||
+        !OpenTableRecordset(table))
         return;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {

@@ -55,7 +55,9 @@ int CQM1Doc::IsNewPhoneticFeatureName(CString name)
 
 void CQM1Doc::SavePhoneticFeature(CString name, CString featureValues, CString comment, CString commentFonts)
 {
-    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"PhoneticFeatures"))
+    if (!OpenDatabase(CurrentLanguage) ||
+        !CheckGivenName(name, u"phonetic feature name", u"", u"PhoneticFeatures", u"FeatureName") ||
+        !OpenTableRecordset(u"PhoneticFeatures"))
         return;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {

@@ -50,7 +50,7 @@ int CQM1Doc::AddTargetTextBook(CString name)
         AfxMessageBox(u"A book name may not contain the character \"^\".");
         return -1;
     }
-    if (!OpenTargetBookList())
+    if (!CheckGivenName(name, u"book name") || !OpenTargetBookList())
         return -1;
     CString list = ReadCurrentText(u"BookNames");
     const CStringArray names = SplitBookNames(list);

@@ -332,6 +332,12 @@ TEST_F(Features, SavingReplacesTheExactRowOrAddsOne)
     doc.SaveFeature(3, u"Aspect", u"Done/D|", u"", u"", FALSE);
     EXPECT_EQ(doc.GetFeatureName(3, 1, FALSE, u""), CString(u"Aspect"));
     EXPECT_TRUE(script.Messages().empty());
+    // No name: refused, no row.
+    script.AnswerMessageBox(IDOK);
+    doc.SaveFeature(1, u"", u"Empty/E|", u"", u"", TRUE);
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"A feature name may not be empty or blank.  Please specify a name."});
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u""), 4);
 }
 
 TEST_F(Features, RestoringASourceFeatureBringsBackWhatWasDelivered)

@@ -121,6 +121,12 @@ TEST_F(PhoneticFeatures, SavingANewFeatureAppendsItsDefaultCode)
               (std::vector<CString>{u"Manner", u"Voice", u"Place", u"voice"}));
     EXPECT_EQ(Column(u"CharacterFeatureValues", u"Values"), (std::vector<CString>{u"CNBY", u"VYFY", u"CY"}));
     EXPECT_EQ(Loaded(), (std::vector<CString>{u"VYFY", u"CNBY", u"CY"}));
+    // A blank name would be a feature nobody can pick: refused, nothing added.
+    script.AnswerMessageBox(IDOK);
+    doc.SavePhoneticFeature(u" ", u"A/a|", u"", u"");
+    EXPECT_EQ(script.MessageTexts().back(),
+              CString(u"A phonetic feature name may not be empty or blank.  Please specify a name."));
+    EXPECT_EQ(Column(u"PhoneticFeatures", u"FeatureName").size(), 4u);
 }
 
 TEST_F(PhoneticFeatures, DeletingRemovesThatPositionFromEveryCharacter)

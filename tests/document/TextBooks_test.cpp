@@ -121,6 +121,9 @@ TEST_F(TextBooks, NamesThatWouldBreakTheListAreRefused)
     EXPECT_EQ(doc.AddTargetTextBook(u"Part^Two"), -1);
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"A book name may not contain the character \"^\"."});
     EXPECT_EQ(doc.AddTargetTextBook(u""), -1);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.AddTargetTextBook(u"   "), -1);
+    EXPECT_EQ(script.MessageTexts().back(), CString(u"A book name may not be empty or blank.  Please specify a name."));
     EXPECT_EQ(BookList(), CString());
     EXPECT_FALSE(HasTable(u"Target_TLText_PartTwo"));
     EXPECT_FALSE(HasTable(u"Target_TLText_Part^Two"));

@@ -3,7 +3,7 @@
 #include "document/QM1Doc.h"
 
 #include "document/RecordsetValues.h"
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 #include <memory>
 
 #include "platform/ui.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // entry with the items the options choose.
 #include "document/QM1Doc.h"
 
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 #include "platform/ui.h"
 #include "shared/Utilities.h"
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "document/RecordsetValues.h"
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 

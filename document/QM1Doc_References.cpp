@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "document/SettingsRow.h"
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 #include "platform/ui.h"
 #include "shared/ReferenceUtils.h"
 

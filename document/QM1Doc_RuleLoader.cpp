@@ -4,7 +4,7 @@
 // or another type or category is asked for.
 #include "document/QM1Doc.h"
 
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 #include "platform/dao/DaoTransaction.h"
 #include "platform/ui.h"
 

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "document/RecordsetValues.h"
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 

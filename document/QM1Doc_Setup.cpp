@@ -2,7 +2,7 @@
 #include "document/QM1Doc.h"
 
 #include "document/SettingsRow.h"
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 #include "platform/ui.h"
 
 namespace {

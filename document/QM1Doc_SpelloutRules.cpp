@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/RecordsetValues.h"
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 #include "platform/ui.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "document/QM1Doc.h"
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {

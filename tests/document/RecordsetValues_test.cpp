@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -111,7 +111,7 @@ TEST(RecordsetValuesWritten, ValuesAreTypedAsTheEngineStoresThem)
     EXPECT_EQ(YesNo(FALSE).boolVal, VARIANT_FALSE);
 }
 
-TEST(TextPieces, PartsAreTakenOffTheFront)
+TEST(TextParts, PartsAreTakenOffTheFront)
 {
     CString text = u"a>|<b>|<";
     EXPECT_EQ(TakePart(text, CellSeparator), CString(u"a"));
@@ -127,7 +127,7 @@ TEST(TextPieces, PartsAreTakenOffTheFront)
     EXPECT_EQ(BeforeFirst(u"N-Noun", u"~"), CString(u"N-Noun"));
 }
 
-TEST(TextPieces, ListsAndNumbersAreRead)
+TEST(TextParts, ListsAndNumbersAreRead)
 {
     const struct {
         const char16_t* list;

@@ -1,4 +1,4 @@
-#include "shared/TextPieces.h"
+#include "shared/TextParts.h"
 
 #include <utility>
 

@@ -85,6 +85,15 @@
 //     structure rules                    QM1Doc_CliticRules.cpp
 //                                        QM1Doc_PhraseStructureRules.cpp
 //                                        QM1Doc_DeleteRule.cpp
+//   Start-up, launch loop and title      QM1Doc.cpp
+//                                        QM1Doc_Launch.cpp
+//   Category names and word labels       QM1Doc_CategoryNames.cpp
+//   Notes topics, differences and verse  QM1Doc_NotesTopics.cpp
+//     side fields                        QM1Doc_Differences.cpp
+//   Concept marks, text operations, rule QM1Doc_ConceptMarks.cpp
+//     moves and target entries           QM1Doc_TextOperations.cpp
+//                                        QM1Doc_RuleMoves.cpp
+//                                        QM1Doc_TargetEntries.cpp
 //   References and display               (none yet)
 //
 // A new role gets its own QM1Doc_<role>.cpp and its line here.
@@ -1932,6 +1941,14 @@ private:
     BOOL StoreRuleRow(const CString& table, int position, const std::function<void(CDaoRecordset&)>& setFields);
 
 public:
+    // ---- Start-up, launch loop and title ------------------------------------
+
+    // ---- Category names and word labels -------------------------------------
+
+    // ---- Notes topics, differences and verse side fields --------------------
+
+    // ---- Concept marks, text operations, rule moves and target entries ------
+
     // ---- References and display ---------------------------------------------
 };
 

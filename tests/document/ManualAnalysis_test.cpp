@@ -76,4 +76,19 @@ TEST_F(ManualAnalysis, MyExamplesAreReadFromTheProject)
     EXPECT_EQ(doc.GetManualAnalysis(11, 1, 1, 6), u"");
 }
 
+TEST_F(ManualAnalysis, TheDeliveredEnglishBibleHoldsThemInItsVerseRows)
+{
+    folder.CopyBuilt("Bible.mdb");
+    CTestScript script;
+    const int ruth = CReferenceUtils::GetBookNumber(4, u"Ruth");
+    EXPECT_EQ(doc.GetManualAnalysis(ruth, 1, 3, 4), CString());
+    ASSERT_TRUE(doc.OpenDatabase(u"Bible") && doc.OpenTableRecordset(u"Ruth"));
+    doc.CurrentRecordset->SetAbsolutePosition(2);
+    doc.CurrentRecordset->Edit();
+    doc.CurrentRecordset->SetFieldValue(u"Manual Analysis", CString(u"Elimelech died"));
+    doc.CurrentRecordset->Update();
+    EXPECT_EQ(doc.GetManualAnalysis(ruth, 1, 3, 4), CString(u"Elimelech died"));
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 }  // namespace

@@ -161,6 +161,17 @@ TEST_F(StoredSettings, TheOntologyKeepsItsOwnPassageList)
     EXPECT_EQ(doc.GetPassageList(1), u"project|");
 }
 
+TEST_F(StoredSettings, TheDeliveredOntologyHasAPassageListOfItsOwn)
+{
+    Project(kListFields, "MultiTexts=\"project|\"");
+    folder.CopyBuilt("Ontology.mdb");
+    EXPECT_EQ(doc.GetPassageList(4), u"");
+    EXPECT_TRUE(doc.SetPassageList(u"4^8^1^1^8^1^22^1^1|", 4));
+    EXPECT_EQ(doc.GetPassageList(4), u"4^8^1^1^8^1^22^1^1|");
+    EXPECT_EQ(doc.GetPassageList(1), u"project|");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 TEST_F(StoredSettings, ALongListIsCutBetweenPassages)
 {
     Project(kListFields, "");

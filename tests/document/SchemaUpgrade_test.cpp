@@ -175,6 +175,48 @@ TEST_F(SchemaUpgrade, AnOlderProjectGainsWhatItLacksAndKeepsWhatItHas)
         EXPECT_EQ(again.at(name).rows, shape.rows) << name.ToUtf8();
 }
 
+TEST_F(SchemaUpgrade, AProjectFromBeforeTheEnglishGrammarSideOfMyExamplesGainsIt)
+{
+    // A project made from an older reference database: everything but the
+    // table that holds the notes, best and manual analyses of My Examples.
+    const CString table = u"Target_EnglishGrammar_My_Examples";
+    folder.CopyBuilt("Sample.mdb");
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    {
+        CDaoDatabase db;
+        db.Open(folder.Path() + u"/English.mdb");
+        db.DeleteTableDef(table);
+    }
+    doc.SetDatabaseVersion(3.5f);
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    doc.UpgradeDatabase();
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{Warning, Completed}));
+    const auto project = Shapes(folder, u"English.mdb");
+    ASSERT_TRUE(project.count(table));
+    EXPECT_EQ(project.at(table).rows, 500);
+    EXPECT_EQ(project.at(table).fields, Shapes(folder, u"Sample.mdb").at(table).fields);
+
+    // Example 2 of My Examples, read and written through the document.
+    script.ClearMessages();
+    doc.CurrentSourceTextType = 6;
+    doc.SaveVerseNote(11, 1, 2, TRUE, u"my note", u"my fonts");
+    CString notes, fonts;
+    doc.GetVerseNotes(11, 1, 2, FALSE, notes, fonts);
+    EXPECT_EQ(notes, CString(u"my note"));
+    EXPECT_EQ(fonts, CString(u"my fonts"));
+    doc.SetAnalyzersBestAnalysis(11, 1, 2, 6, u"~\\wd best");
+    EXPECT_EQ(Column(doc, table, u"AnalyzersBestAnalysis")[1], CString(u"~\\wd best"));
+    ASSERT_TRUE(doc.OpenTableRecordset(table));
+    doc.CurrentRecordset->SetAbsolutePosition(1);
+    doc.CurrentRecordset->Edit();
+    doc.CurrentRecordset->SetFieldValue(u"Manual Analysis", CString(u"by hand"));
+    doc.CurrentRecordset->Update();
+    EXPECT_EQ(doc.GetManualAnalysis(11, 1, 2, 6), CString(u"by hand"));
+    EXPECT_EQ(doc.GetManualAnalysis(11, 1, 3, 6), CString());
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 TEST_F(SchemaUpgrade, AFailureKeepsTheOldStampAndTheNextRunAddsOnlyWhatIsStillMissing)
 {
     folder.CopyBuilt("Sample.mdb");

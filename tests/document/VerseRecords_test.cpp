@@ -18,7 +18,7 @@ const char* const VerseFields = R"(  ID Counter
   Notes Memo
   NoteFonts Memo
   Comments Memo
-  Status Text(50)
+  Status Integer default 0
 )";
 
 class VerseCopy : public ::testing::Test {
@@ -28,29 +28,38 @@ protected:
         // Ruth 1:1-3 in the delivered database, 1:1-4 in ours.
         folder.Write(std::string("database \"Phase2.mdb\"\ntable Ruth\n") + VerseFields +
                      "  rows Verse, AnalyzedVerse, KJV, Notes, NoteFonts, Comments, Status\n"
-                     "    \"v1\", \"~\\\\wd a~\\\\tg N-1A1~\\\\lu a~|Aa|\", \"k1\", \"n1\", \"f1\", \"c1\", \"theirs\"\n"
-                     "    \"v2\", null, \"k2\", null, null, null, \"theirs\"\n"
-                     "    \"v3\", \"a3\", \"k3\", \"n3\", \"f3\", \"c3\", \"theirs\"\n"
+                     "    \"v1\", \"~\\\\wd a~\\\\tg N-1A1~\\\\lu a~|Aa|\", \"k1\", \"n1\", \"f1\", \"c1\", 9\n"
+                     "    \"v2\", null, \"k2\", null, null, null, 9\n"
+                     "    \"v3\", \"a3\", \"k3\", \"n3\", \"f3\", \"c3\", 9\n"
                      "database \"Bible.mdb\"\ntable Ruth\n" + VerseFields +
                      "  rows Verse, AnalyzedVerse, KJV, Notes, NoteFonts, Comments, Status\n"
-                     "    \"old1\", \"oa1\", \"ok1\", \"on1\", \"of1\", \"oc1\", \"ours\"\n"
-                     "    \"old2\", \"oa2\", \"ok2\", \"on2\", \"of2\", \"oc2\", \"ours\"\n"
-                     "    \"old3\", \"oa3\", \"ok3\", \"on3\", \"of3\", \"oc3\", \"ours\"\n"
-                     "    \"old4\", \"oa4\", \"ok4\", \"on4\", \"of4\", \"oc4\", \"ours\"\n"
+                     "    \"old1\", \"oa1\", \"ok1\", \"on1\", \"of1\", \"oc1\", 1\n"
+                     "    \"old2\", \"oa2\", \"ok2\", \"on2\", \"of2\", \"oc2\", 2\n"
+                     "    \"old3\", \"oa3\", \"ok3\", \"on3\", \"of3\", \"oc3\", 3\n"
+                     "    \"old4\", \"oa4\", \"ok4\", \"on4\", \"of4\", \"oc4\", 4\n"
                      "database \"NoRuth.mdb\"\ntable Genesis\n" + VerseFields + "  row times 3\n");
         doc.CurrentSourceTextType = EnglishBible;
     }
-    // Verse, AnalyzedVerse, KJV, Notes, NoteFonts, Comments and Status of a
-    // row of our Ruth, joined by "/".
+    // Verse, AnalyzedVerse, KJV, Notes, NoteFonts and Comments of a row of
+    // our Ruth, then its ID and Status, joined by "/".
     CString Row(int row)
     {
         if (!doc.OpenDatabase(u"Bible") || !doc.OpenTableRecordset(u"Ruth"))
             return u"<missing>";
         doc.CurrentRecordset->SetAbsolutePosition(row);
         CString text;
-        for (LPCTSTR field : {u"Verse", u"AnalyzedVerse", u"KJV", u"Notes", u"NoteFonts", u"Comments", u"Status"}) {
+        for (LPCTSTR field : {u"Verse", u"AnalyzedVerse", u"KJV", u"Notes", u"NoteFonts", u"Comments"}) {
             const COleVariant value = doc.CurrentRecordset->GetFieldValue(field);
             text += (value.IsText() ? value.bstrVal : CString(u"<null>")) + u"/";
+        }
+        for (LPCTSTR field : {u"ID", u"Status"}) {
+            const COleVariant value = doc.CurrentRecordset->GetFieldValue(field);
+            CString number(u"<null>");
+            if (value.vt == VT_I4)
+                number.Format(u"%ld", static_cast<long>(value.lVal));
+            else if (value.vt == VT_I2)
+                number.Format(u"%d", static_cast<int>(value.iVal));
+            text += number + u"/";
         }
         return text;
     }
@@ -63,13 +72,13 @@ protected:
 TEST_F(VerseCopy, AVerseRowIsCopiedOverOursWithOrWithoutItsAnalysis)
 {
     EXPECT_TRUE(doc.CopyVerseRecordWithAnalysis(ruth, 1, 1, u"Phase2"));
-    EXPECT_EQ(Row(0), CString(u"v1/~\\wd a~\\tg N-1A1~\\lu a~|Aa|/k1/n1/f1/c1/ours/"));
+    EXPECT_EQ(Row(0), CString(u"v1/~\\wd a~\\tg N-1A1~\\lu a~|Aa|/k1/n1/f1/c1/1/1/"));
     // Null values arrive as empty texts.
     EXPECT_TRUE(doc.CopyVerseRecordWithAnalysis(ruth, 1, 2, u"Phase2"));
-    EXPECT_EQ(Row(1), CString(u"v2//k2////ours/"));
-    // Without the analysis, ours stays.
+    EXPECT_EQ(Row(1), CString(u"v2//k2////2/2/"));
+    // Without the analysis, ours stays. Neither copy touches our ID or Status.
     doc.CopyVerseRecord(ruth, 1, 3, u"Phase2");
-    EXPECT_EQ(Row(2), CString(u"v3/oa3/k3/n3/f3/c3/ours/"));
+    EXPECT_EQ(Row(2), CString(u"v3/oa3/k3/n3/f3/c3/3/3/"));
     EXPECT_TRUE(doc.CurrentDatabase) << "the English Bible stays open";
     EXPECT_TRUE(script.Messages().empty());
 }
@@ -107,7 +116,7 @@ TEST_F(VerseCopy, AFailedCopyWritesNothing)
     CDaoDatabase::ReleaseAllConnections();
     folder.Write(std::string("database \"Bible.mdb\"\ntable Ruth\n") + VerseFields + "  row times 1\n");
     EXPECT_FALSE(doc.CopyVerseRecordWithAnalysis(ruth, 1, 2, u"Phase2"));
-    EXPECT_EQ(Row(0), CString(u"<null>/<null>/<null>/<null>/<null>/<null>/<null>/"));
+    EXPECT_EQ(Row(0), CString(u"<null>/<null>/<null>/<null>/<null>/<null>/1/0/"));
 }
 
 TEST_F(VerseCopy, TheEnglishBibleBooksPlaceTheRowWhateverTextIsCurrent)
@@ -116,7 +125,7 @@ TEST_F(VerseCopy, TheEnglishBibleBooksPlaceTheRowWhateverTextIsCurrent)
     // texts current, rather than naming some other table.
     doc.CurrentSourceTextType = CommunityDevelopmentTexts;
     EXPECT_TRUE(doc.CopyVerseRecordWithAnalysis(ruth, 1, 3, u"Phase2"));
-    EXPECT_EQ(Row(2), CString(u"v3/a3/k3/n3/f3/c3/ours/"));
+    EXPECT_EQ(Row(2), CString(u"v3/a3/k3/n3/f3/c3/3/3/"));
 }
 
 class TargetTextBooks : public ::testing::Test {
@@ -165,3 +174,26 @@ TEST_F(TargetTextBooks, AProjectWithoutTheListHasNone)
 }
 
 }  // namespace
+
+TEST_F(VerseCopy, EveryDeliveredBookRowKeepsItsStatusThroughACopy)
+{
+    doc.CloseDatabase();
+    CDaoDatabase::ReleaseAllConnections();
+    folder.CopyBuilt("Bible.mdb");
+    // Both delivered book tables carry the verse status, 0 until set.
+    for (LPCTSTR table : {u"Ruth", u"The_Bible_Miniseries"}) {
+        ASSERT_TRUE(doc.OpenDatabase(u"Bible") && doc.OpenTableRecordset(table));
+        CDaoFieldInfo info;
+        doc.CurrentRecordset->GetFieldInfo(u"Status", info);
+        EXPECT_EQ(info.m_nType, dbInteger) << CString(table).ToUtf8();
+    }
+    EXPECT_EQ(Row(0).Right(4), CString(u"1/0/"));
+    ASSERT_TRUE(doc.OpenDatabase(u"Bible") && doc.OpenTableRecordset(u"Ruth"));
+    doc.CurrentRecordset->Edit();
+    doc.CurrentRecordset->SetFieldValue(u"Status", COleVariant(static_cast<short>(4)));
+    doc.CurrentRecordset->Update();
+
+    EXPECT_TRUE(doc.CopyVerseRecordWithAnalysis(ruth, 1, 1, u"Phase2"));
+    EXPECT_EQ(Row(0), CString(u"v1/~\\wd a~\\tg N-1A1~\\lu a~|Aa|/k1/n1/f1/c1/1/4/"));
+    EXPECT_TRUE(script.Messages().empty());
+}

@@ -205,6 +205,9 @@ TEST_F(SchemaUpgrade, AProjectFromBeforeTheEnglishGrammarSideOfMyExamplesGainsIt
     doc.GetVerseNotes(11, 1, 2, FALSE, notes, fonts);
     EXPECT_EQ(notes, CString(u"my note"));
     EXPECT_EQ(fonts, CString(u"my fonts"));
+    doc.SaveTargetVerse(6, 11, 1, 2, 2, u"second audience", TRUE);
+    CString residue;
+    EXPECT_EQ(doc.GetSavedTargetVerse(residue, 11, 1, 2, 6, TRUE, TRUE), CString(u"\r\nsecond audience\r\n"));
     doc.SetAnalyzersBestAnalysis(11, 1, 2, 6, u"~\\wd best");
     EXPECT_EQ(Column(doc, table, u"AnalyzersBestAnalysis")[1], CString(u"~\\wd best"));
     ASSERT_TRUE(doc.OpenTableRecordset(table));

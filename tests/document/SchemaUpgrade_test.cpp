@@ -271,7 +271,7 @@ table Properties
 TEST_F(SchemaUpgrade, AnEqualOrNewerStampLeavesTheProjectAlone)
 {
     folder.CopyBuilt("Sample.mdb");
-    for (const char* version : {"3.9", "9.25"}) {
+    for (const char* version : {"3.91", "9.25"}) {
         folder.Write(std::string(R"(database "English.mdb"
 table Database_Version
   ID Counter

@@ -25,7 +25,7 @@ TEST(DatabaseVersions, TheBuiltSampleDatabaseIsRecentEnough)
     CTestScript script;
     CQM1Doc doc;
     EXPECT_EQ(doc.CheckSampleDatabaseVersion(), 1);
-    EXPECT_EQ(doc.GetSampleDatabaseVersion(), CString(u"3.90"));
+    EXPECT_EQ(doc.GetSampleDatabaseVersion(), CString(u"3.91"));
     EXPECT_TRUE(script.Messages().empty());
 }
 

@@ -362,4 +362,27 @@ TEST_F(MainFrameTest, PictureFromTheCornerIsCutAtTheRightAndSqueezedToTheHeight)
     EXPECT_GT(qRed(shown.pixel(900, 320)), 180);
 }
 
+TEST_F(MainFrameTest, ScreenshotOfTheFrameOnTheStartViewWithTheDefaultPicture)
+{
+    // The default picture lies in the current folder, as in the program folder.
+    m_folder.CopyBuilt("worldmap Isaiah 40-8.jpg");
+    const CString before = AfxGetCurrentDirectory();
+    ASSERT_TRUE(SetCurrentDirectory(m_folder.Path()));
+    Open(true, 1);
+    SetCurrentDirectory(before);
+    CStaticPicCtrl& picture = StartView()->Picture;
+    ASSERT_NE(picture.Picture, nullptr);
+    EXPECT_EQ(picture.PicturePath, u"worldmap Isaiah 40-8.jpg");
+    m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    Pump();
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/app/main-frame-start-view.png"));
+    // The Utilities menu as it opens: only Book Analysis can be chosen.
+    QMenu* utilities = MenuOf(*m_frame, u"&Utilities");
+    emit utilities->aboutToShow();
+    utilities->popup(QPoint(200, 30));
+    Pump();
+    EXPECT_TRUE(utilities->grab().save(ToQString(CTestEnvironment::OutputFolder() + u"/app/main-frame-utilities-menu.png")));
+    utilities->hide();
+}
+
 }  // namespace

@@ -63,6 +63,59 @@ std::vector<CString> Texts(QMenu* menu)
     return texts;
 }
 
+std::vector<CString>& Log()
+{
+    static std::vector<CString> log;
+    return log;
+}
+
+// Stand-ins for views that later issues build: one of the general switch,
+// Proposition Analysis with its unsaved verse, and the source-and-target
+// lexicon.
+class CFakeDevelopmentView : public CFormView {
+    DECLARE_DYNCREATE(CFakeDevelopmentView)
+protected:
+    CFakeDevelopmentView() : CFormView(IDD_QM1_FORM) {}
+};
+IMPLEMENT_DYNCREATE(CFakeDevelopmentView, CFormView)
+
+class CFakePropositionView : public CFormView, public CPropositionAnalysisLeaving {
+    DECLARE_DYNCREATE(CFakePropositionView)
+public:
+    static inline BOOL s_unsaved = FALSE;
+    BOOL HasUnsavedEdits() override { return s_unsaved; }
+    void SaveOnLeave() override { Log().push_back(u"save"); }
+    void ReloadProject() override { Log().push_back(u"reload"); }
+
+protected:
+    CFakePropositionView() : CFormView(IDD_QM1_FORM) {}
+};
+IMPLEMENT_DYNCREATE(CFakePropositionView, CFormView)
+
+class CFakeOntologyView : public CFormView {
+    DECLARE_DYNCREATE(CFakeOntologyView)
+protected:
+    CFakeOntologyView() : CFormView(IDD_QM1_FORM) {}
+};
+IMPLEMENT_DYNCREATE(CFakeOntologyView, CFormView)
+
+// The frame once views 2, 11 and 13 are built.
+class CLaterMainFrame : public CMainFrame {
+    DECLARE_DYNCREATE(CLaterMainFrame)
+protected:
+    CLaterMainFrame() = default;
+    CRuntimeClass* GetViewClass(int viewId) const override
+    {
+        switch (viewId) {
+        case 2: return RUNTIME_CLASS(CFakeOntologyView);
+        case 11: return RUNTIME_CLASS(CFakeDevelopmentView);
+        case 13: return RUNTIME_CLASS(CFakePropositionView);
+        default: return CMainFrame::GetViewClass(viewId);
+        }
+    }
+};
+IMPLEMENT_DYNCREATE(CLaterMainFrame, CMainFrame)
+
 class MainFrameTest : public ::testing::Test {
 protected:
     // The frame as the single-document template makes it: the document
@@ -83,7 +136,7 @@ protected:
         CCreateContext context;
         context.m_pCurrentDoc = m_doc.get();
         context.m_pNewViewClass = RUNTIME_CLASS(CQM1View);
-        m_frame = dynamic_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
+        m_frame = dynamic_cast<CMainFrame*>(m_frameClass->CreateObject());
         ASSERT_NE(m_frame, nullptr);
         ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context));
         m_frame->InitialUpdateFrame(m_doc.get(), TRUE);
@@ -106,6 +159,7 @@ protected:
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); }
 
     CTestProgramFolder m_folder;
+    CRuntimeClass* m_frameClass = RUNTIME_CLASS(CMainFrame);
     CString m_picture;
     std::unique_ptr<CQM1Doc> m_doc;
     CMainFrame* m_frame = nullptr;
@@ -383,6 +437,67 @@ TEST_F(MainFrameTest, ScreenshotOfTheFrameOnTheStartViewWithTheDefaultPicture)
     Pump();
     EXPECT_TRUE(utilities->grab().save(ToQString(CTestEnvironment::OutputFolder() + u"/app/main-frame-utilities-menu.png")));
     utilities->hide();
+}
+
+TEST_F(MainFrameTest, ABuiltViewGetsItsCommandAndTheSwitchRecordsIt)
+{
+    m_frameClass = RUNTIME_CLASS(CLaterMainFrame);
+    Open();
+    QMenu* generator = MenuOf(*m_frame, u"&Generator");
+    emit generator->aboutToShow();
+    EXPECT_TRUE(MenuOf(*m_frame, u"&Generator")->actions()[0]->isEnabled());
+    EXPECT_FALSE(MenuOf(*m_frame, u"&Generator")->actions()[1]->isEnabled());
+
+    Command(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
+    Pump();
+    EXPECT_NE(dynamic_cast<CFakeDevelopmentView*>(m_frame->GetActiveView()), nullptr);
+    EXPECT_EQ(m_frame->ViewId, 11);
+    EXPECT_EQ(m_doc->CurrentViewId, 11);
+    Command(ID_ONTOLOGY_ADJECTIVES);
+    EXPECT_NE(dynamic_cast<CFakeOntologyView*>(m_frame->GetActiveView()), nullptr);
+    EXPECT_EQ(m_doc->CurrentViewId, 2);
+    Command(ID_CLOSE_VIEW);
+    EXPECT_NE(StartView(), nullptr);
+    EXPECT_EQ(m_doc->CurrentViewId, 1);
+}
+
+TEST_F(MainFrameTest, LeavingPropositionAnalysisAsksAboutUnsavedEditsAndReloadsTheProject)
+{
+    m_frameClass = RUNTIME_CLASS(CLaterMainFrame);
+    Open();
+    const struct {
+        BOOL unsaved;
+        int answer;  // 0: no question
+        std::vector<CString> done;
+    } cases[] = {
+        {TRUE, IDNO, {u"reload"}},
+        {TRUE, IDYES, {u"save", u"reload"}},
+        {FALSE, 0, {u"reload"}},
+    };
+    for (const auto& c : cases) {
+        Command(ID_PROPOSITION_ANALYSIS);
+        ASSERT_EQ(m_frame->ViewId, 13);
+        CFakePropositionView::s_unsaved = c.unsaved;
+        Log().clear();
+        CTestScript script;
+        if (c.answer)
+            script.AnswerMessageBox(c.answer);
+        Command(ID_CLOSE_VIEW);
+        EXPECT_EQ(Log(), c.done) << c.answer;
+        EXPECT_EQ(script.MessageTexts().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(script.MessageTexts()[0], u"You edited this verse.  Do you want to save it?");
+        }
+        EXPECT_NE(StartView(), nullptr);
+    }
+    // The switch to the source-and-target lexicon neither asks nor reloads.
+    Command(ID_PROPOSITION_ANALYSIS);
+    CFakePropositionView::s_unsaved = TRUE;
+    Log().clear();
+    Command(ID_ONTOLOGY_NOUNS);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(m_doc->CurrentViewId, 2);
+    CFakePropositionView::s_unsaved = FALSE;
 }
 
 }  // namespace

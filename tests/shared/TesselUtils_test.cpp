@@ -641,3 +641,42 @@ TEST_F(Tessel, MissingFeaturesWarnOncePerVerseAndAreCollectedInABatch)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Tessel, ExamplesTargetEntriesAndTheWordsOfAVerse)
+{
+    // The person's own example 3 of the project, loaded as the grammar
+    // introduction's "My Examples".
+    const CString example = CString::FromUtf8(Sentence("son", "die") + "~|Ason|");
+    ASSERT_TRUE(doc.SaveMyExample(u"English", 3, example, FALSE));
+    ASSERT_TRUE(doc.SaveMyExample(u"English", 3, u"The son died.", TRUE));
+    EXPECT_EQ(Tokens(utils.LoadVerseFromDocumentText(u"English", 3, &doc, FALSE, FALSE, FALSE)),
+              (Words{u"{", u"(", u"son", u")", u"(", u"die", u")", u".", u"}"}));
+    EXPECT_EQ(doc.TranslationNounBuffer[1], CString(u"Ason"));
+    EXPECT_EQ(utils.LoadVerseFromDocumentText(u"English", 4, &doc, FALSE, FALSE, FALSE), 0);
+    EXPECT_EQ(utils.GetVerseText(u"English", 3, &doc), CString(u"The son died."));
+
+    // The English text's words are its stored plain text.
+    CString plain;
+    doc.GetSourceVerse(plain, RuthBook, 1, 3, BibleText, TRUE);
+    EXPECT_EQ(utils.GetVerseWords(RuthBook, 1, 3, BibleText, &doc), plain);
+
+    // Target entries by position: glosses lose two leading blanks, a missing
+    // entry has a "-" per target feature, stems are found with constituents.
+    CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+    nouns.Glosses.SetAt(0, u"  first noun");
+    EXPECT_EQ(utils.GetTargetGloss(1, 0, &doc), CString(u"first noun"));
+    EXPECT_EQ(utils.GetTargetGloss(1, -1, &doc), CString());
+    EXPECT_EQ(utils.GetTargetGloss(101, 0, &doc), CString());
+    EXPECT_EQ(utils.GetTargetFeatureLetters(1, -1, &doc), CString(u'-', doc.GetFeatureCount(1, TRUE, CString())));
+    EXPECT_EQ(utils.GetTargetFeatureLetters(1, 0, &doc), nouns.Features[0]);
+    const CString stem = CTargetLexicon::StemOf(nouns.Roots[0]);
+    nouns.Constituents.SetAt(0, u"of[Of]");
+    EXPECT_EQ(utils.FindTargetStem(stem + u" of[Of]", 1, &doc), 0);
+    EXPECT_EQ(utils.FindTargetStem(stem, 1, &doc), -1);
+    EXPECT_EQ(utils.FindTargetStem(u"", 1, &doc), -1);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // the token moves that every rewrite shares.
 #include "shared/TesselUtils.h"
 
+#include <initializer_list>
+
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
 
@@ -39,6 +41,13 @@ int MinimumFeatureLength(int code)
     case 105: return 31;
     default: return 0;
     }
+}
+
+// Empties every entry of a working array, keeping its size.
+void EmptyEntries(CStringArray& list)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+        list.SetAt(i, CString());
 }
 
 // "Expansion Rule" of a concept: "2" an adjective that an audience may drop,
@@ -141,16 +150,10 @@ void CTesselUtils::ResolveComplexConcept(int category, CString& word, CString& r
 int CTesselUtils::LoadVerse(int book, int chapter, int verse, int sourceTextType, CQM1Doc* doc, BOOL keepAnalysis,
                             BOOL plainText, BOOL surfaceForms)
 {
-    for (int i = 0; i < doc->TranslationNounBuffer.GetSize(); ++i)
-        doc->TranslationNounBuffer.SetAt(i, CString());
-    for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
-        doc->TranslationBriefGlosses.SetAt(i, CString());
-        doc->TranslationTargetGlosses.SetAt(i, CString());
-    }
-    for (int i = 0; i < doc->PreviousVerseSourceWords.GetSize(); ++i)
-        doc->PreviousVerseSourceWords.SetAt(i, CString());
-    for (int i = 0; i < doc->UnactivatedComplexConcepts.GetSize(); ++i)
-        doc->UnactivatedComplexConcepts.SetAt(i, CString());
+    for (CStringArray* list : {&doc->TranslationNounBuffer, &doc->TranslationBriefGlosses,
+                               &doc->TranslationTargetGlosses, &doc->PreviousVerseSourceWords,
+                               &doc->UnactivatedComplexConcepts})
+        EmptyEntries(*list);
     UnactivatedCount = 0;
     m_warnedCapacity = FALSE;
 
@@ -164,12 +167,9 @@ int CTesselUtils::LoadVerse(int book, int chapter, int verse, int sourceTextType
 int CTesselUtils::LoadVerseFromDocumentText(CString project, int example, CQM1Doc* doc, BOOL keepAnalysis,
                                             BOOL plainText, BOOL surfaceForms)
 {
-    for (int i = 0; i < doc->TranslationNounBuffer.GetSize(); ++i)
-        doc->TranslationNounBuffer.SetAt(i, CString());
-    for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i)
-        doc->TranslationBriefGlosses.SetAt(i, CString());
-    for (int i = 0; i < doc->PreviousVerseSourceWords.GetSize(); ++i)
-        doc->PreviousVerseSourceWords.SetAt(i, CString());
+    for (CStringArray* list :
+         {&doc->TranslationNounBuffer, &doc->TranslationBriefGlosses, &doc->PreviousVerseSourceWords})
+        EmptyEntries(*list);
     m_warnedCapacity = FALSE;
     const CString text = doc->GetMyExample(project, example, FALSE);
     if (text.IsEmpty())

@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ LPCTSTR CategoryWord(int category)
 BOOL IsWordCategory(int category)
 {
     return category >= 1 && category <= 8;
-}
-
-// The leading decimal digits of a text as a number (0 when there are none).
-int LeadingNumber(const CString& text)
-{
-    int value = 0;
-    for (int i = 0; i < text.GetLength() && text[i] >= u'0' && text[i] <= u'9' && value < 1000000; ++i)
-        value = value * 10 + (text[i] - u'0');
-    return value;
 }
 
 // The end of the scans: never past the loaded tokens' capacity.

@@ -75,7 +75,10 @@ int CTesselUtils::LoadPreviousSentence(int book, int chapter, int verse, int par
         else if (previous.Right(1) == u"~")
             previous = previous.Left(previous.GetLength() - 1);  // the close of the last record, not a record
         // Propositions from the end, until one that is a sentence of the text.
+        // Records after a proposition's "}" that open none (a sentence's
+        // period stored after its clause) belong to the proposition before.
         CString rest = Reversed(previous);
+        CString trailing;
         while (!rest.IsEmpty()) {
             const int close = rest.Find(u'}', 1);
             CString piece;
@@ -86,7 +89,12 @@ int CTesselUtils::LoadPreviousSentence(int book, int chapter, int verse, int par
                 piece = rest.Left(close - 1);
                 rest = rest.Mid(close);
             }
-            sentence = Reversed(piece);
+            sentence = Reversed(piece) + trailing;
+            trailing.Empty();
+            if (!rest.IsEmpty() && sentence.Find(u"~\\lu {") < 0) {
+                trailing = u"~" + sentence;
+                continue;
+            }
             const int dash = sentence.Find(u'-');
             const TCHAR mark = dash >= 0 && dash + 14 < sentence.GetLength() ? sentence[dash + 14] : u'\0';
             if (!IsSideProposition(mark))

@@ -238,6 +238,13 @@ TEST_F(Tessel, TheDemoVersesLoadWithLabelsAndTargetWords)
         EXPECT_EQ(total, 13 + 12 + 9 + 12 + 9) << audience;
     }
     EXPECT_EQ(Load(6), 0);  // no such row
+
+    // The demo stores a sentence's period after its clause: the previous
+    // sentence takes it with the clause.
+    Load(2);
+    EXPECT_EQ(Previous(utils.LoadPreviousSentence(RuthBook, 1, 2, 0, BibleText, &doc)),
+              (Words{u"", u"{", u"(", u"famine", u")", u"(", u"happen", u")", u"(", u"in", u"land", u")", u"}",
+                     u"."}));
     EXPECT_TRUE(script.Messages().empty());
 }
 

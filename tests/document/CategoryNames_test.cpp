@@ -155,6 +155,31 @@ TEST_F(CategoryNames, AShortTableLoadsWhatItHasAndIsNeverSaved)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(CategoryNames, AnUpgradedProjectGainsTheNames)
+{
+    folder.CopyBuilt("Sample.mdb");
+    folder.Write(R"(database "Old.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=3.5
+table Properties
+  ID Counter
+  AlwaysUseSyntacticNames YesNo
+  row AlwaysUseSyntacticNames=false
+)");
+    doc.CurrentLanguage = u"Old";
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    doc.UpgradeDatabase();
+    doc.LoadSyntacticNames(FALSE);
+    EXPECT_FALSE(doc.AlwaysUseSyntacticNames);
+    EXPECT_EQ(doc.FormatCategoryLabel(105), CString(u"Prop-"));
+    EXPECT_EQ(doc.GetCategoryName(120), CString(u"Episode Title"));
+    doc.LoadSyntacticNames(TRUE);
+    EXPECT_EQ(doc.GetCategoryAbbreviation(2), CString(u"V-"));
+}
+
 TEST_F(CategoryNames, TargetGlossesFollowTheEighthSetupDigit)
 {
     struct Case {

@@ -253,3 +253,34 @@ TEST_F(InsertionLabels, SpelloutEntriesCountedForTheUserDefinedGroups)
 }
 
 }  // namespace
+
+TEST_F(InsertionLabels, TransferInsertionLabelsCountFromOne)
+{
+    EXPECT_EQ(doc.GetTransferInsertionLabel(1, CString()), CString(u"Transfer Rules - Relativizer"));
+    EXPECT_EQ(doc.GetTransferInsertionLabel(7, CString()), CString(u"Transfer Rules - Of"));
+    for (int n : {0, -1, 8})
+        EXPECT_EQ(doc.GetTransferInsertionLabel(n, CString()), CString()) << n;
+    EXPECT_EQ(doc.GetTransferInsertionLabel(1, u"Other"), CString());
+}
+
+TEST_F(InsertionLabels, WordLabelsCountAcrossTheSectionsInOrder)
+{
+    // Spellout, then pronoun spellout parsings per category, the transfer
+    // insertion labels, then the phrase clitic tags; the counting operations
+    // add up to the last label.
+    struct Case {
+        int n;
+        const char16_t* label;
+    } cases[] = {
+        {1, u"Noun - Det"},           {3, u"Noun - Pro"},
+        {5, u"Clause - Comp"},        {8, u"Transfer Rules - Relativizer"},
+        {14, u"Transfer Rules - Of"}, {15, u"Noun Phrase Clitic - Case"},
+        {17, u"Verb Phrase Clitic - Case"}, {18, u""}, {0, u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(doc.GetUserDefinedWordLabel(c.n, CString()), CString(c.label)) << c.n;
+    EXPECT_EQ(doc.CountAllSpelloutRuleEntries(CString()) + doc.CountUserDefinedInsertionLabels(CString()) +
+                  doc.CountPhraseCliticTags(CString()),
+              17);
+    EXPECT_TRUE(script.Messages().empty());
+}

@@ -182,7 +182,7 @@ CString CQM1Doc::GetChildGroups(CString table, CString parentId)
 {
     CString list;
     if (!OpenDatabase(OntologyDatabaseName) || !TableExists(table) ||
-        !OpenQueryRecordset(table, u"SELECT * FROM " + QuotedTableName(table) + u" WHERE ParentID=?",
+        !OpenQueryRecordset(table, u"SELECT * FROM " + QuotedTableName(NormaliseTableName(table)) + u" WHERE ParentID=?",
             {COleVariant(parentId)}))
         return list;
     CDaoRecordset& rs = *CurrentRecordset;

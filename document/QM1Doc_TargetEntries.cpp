@@ -139,7 +139,7 @@ CString CQM1Doc::LoadPackedRows(CString database, const CString& table,
     if (database.Right(4) != u".mdb")
         database += u".mdb";
     if (!OpenDatabase(database) || !TableExists(table) ||
-        !OpenQueryRecordset(table, u"SELECT * FROM " + QuotedTableName(table)))
+        !OpenQueryRecordset(table, u"SELECT * FROM " + QuotedTableName(NormaliseTableName(table))))
         return CString();
     CString packed;
     CDaoRecordset& rs = *CurrentRecordset;

@@ -617,6 +617,8 @@ private:
     // Opens the category's rows of one side (only the named feature's when
     // a name is given, matched exactly) with the first match current.
     BOOL OpenFeatureRows(int category, const CString& featureName, BOOL target, const CString& database);
+    // The current Features_Source row back to its delivered definition.
+    void ResetCurrentSourceFeature();
 
 public:
     // ---- Source lexicon -----------------------------------------------------
@@ -1988,6 +1990,9 @@ private:
     // while the grammar introduction is the current source text).
     CString AnalysisDatabase(int book, int sourceType);
     CString AnalysisTable(int book, int sourceType);
+    // Opens a verse's row of its analysis table; FALSE when the reference is
+    // outside its source text or the database, table or row is missing.
+    BOOL OpenAnalysisRow(int book, int chapter, int verse, int sourceType);
     // The differences list open on its first row; FALSE when it is missing
     // or empty.
     BOOL OpenDifferenceRows(int kind, int sourceType);
@@ -2064,6 +2069,10 @@ public:
     void RemoveFormReference(int category, int position, int book, int chapter, int verse);
 
 private:
+    // Edits the rows of the current recordset from its current row on, at
+    // most maxRows of them, in one transaction: TRUE when every row was
+    // written, FALSE (the engine's failure shown, nothing kept) otherwise.
+    BOOL EditRowsInOneChange(int maxRows, const std::function<void(CDaoRecordset&, int row)>& setFields);
     void ClearEntryTableField(LPCTSTR field);
     CString LoadPackedRows(CString database, const CString& table,
                            std::initializer_list<std::pair<LPCTSTR, bool>> fields);

@@ -103,53 +103,16 @@ void CQM1Doc::SaveSourceRoots()
         if (!OpenDatabase(GetSourceConceptDatabaseName()) || !OpenTableRecordset(table))
             continue;
         // A category's roots are written whole or not at all.
-        const auto change = BeginChange(u"Couldn't update the record--Exception: ");
-        if (!change)
-            continue;
-        CDaoRecordset& rs = *CurrentRecordset;
-        try {
-            for (int r = 0; r < count && !rs.IsEOF(); ++r, rs.MoveNext()) {
-                rs.Edit();
-                rs.SetFieldValue(u"Roots", SourceConceptNames[category].GetAt(r));
-                rs.Update();
-            }
-            change->Commit();
-        } catch (const CDaoException& e) {
-            CancelEdit(rs);
-            ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        }
+        const CStringArray& names = SourceConceptNames[category];
+        EditRowsInOneChange(count, [&names](CDaoRecordset& rs, int r) { rs.SetFieldValue(u"Roots", names.GetAt(r)); });
     }
 }
 
 void CQM1Doc::ResetSourceFeature(int category, CString featureName)
 {
-    const CString table = u"Features_Source";
-    if (!OpenDatabase(CurrentLanguage) ||
-        !OpenQueryRecordset(table, u"SELECT * FROM Features_Source WHERE SyntacticCategory=? AND FeatureName=?",
-            {Int16(category), COleVariant(featureName)}))
-        return;
-    CDaoRecordset& rs = *CurrentRecordset;
-    try {
-        // Names compare exactly, whatever the engine's collation.
-        for (; !rs.IsEOF(); rs.MoveNext())
-            if (TextOf(rs.GetFieldValue(u"FeatureName")) == featureName)
-                break;
-        if (rs.IsEOF())
-            return;
-        const CString original = TextOf(rs.GetFieldValue(u"OriginalName"));
-        rs.Edit();
-        rs.SetFieldValue(u"FeatureName", original);
-        if (original.Left(5) == u"Spare") {
-            rs.SetFieldValue(u"ColumnWidth", COleVariant(long(0)));
-            rs.SetFieldValue(u"HideFeature", YesNo(TRUE));
-        }
-        rs.SetFieldValue(u"FeatureValues", rs.GetFieldValue(u"OriginalValues"));
-        rs.SetFieldValue(u"FeatureExamples", TextOf(rs.GetFieldValue(u"OriginalExamples")));
-        rs.Update();
-    } catch (const CDaoException& e) {
-        CancelEdit(rs);
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-    }
+    // The name is a bound value and compared exactly; no match changes nothing.
+    if (!featureName.IsEmpty() && OpenFeatureRows(category, featureName, FALSE, CString()))
+        ResetCurrentSourceFeature();
 }
 
 void CQM1Doc::AddResidueTopicName(CString name)

@@ -4,6 +4,7 @@
 #include "document/QM1Doc.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -206,24 +207,12 @@ void CQM1Doc::ClearDifferences(int kind, int sourceType)
         return;
     const BOOL withSourceText = kind >= 1 && kind <= 4;
     // All rows are emptied or none: a half-cleared list would mix old and new.
-    const auto change = BeginChange(u"Couldn't update the record--Exception: ");
-    if (!change)
-        return;
-    CDaoRecordset& rs = *CurrentRecordset;
-    try {
-        for (int row = 0; row < DifferenceRows && !rs.IsEOF(); ++row, rs.MoveNext()) {
-            rs.Edit();
-            rs.SetFieldValue(u"Reference", CString());
-            rs.SetFieldValue(u"Verse", CString());
-            if (withSourceText)
-                rs.SetFieldValue(u"SourceText", Int16(-1));
-            rs.Update();
-        }
-        change->Commit();
-    } catch (const CDaoException& e) {
-        CancelEdit(rs);
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-    }
+    EditRowsInOneChange(DifferenceRows, [withSourceText](CDaoRecordset& rs, int) {
+        rs.SetFieldValue(u"Reference", CString());
+        rs.SetFieldValue(u"Verse", CString());
+        if (withSourceText)
+            rs.SetFieldValue(u"SourceText", Int16(-1));
+    });
 }
 
 void CQM1Doc::SaveDifference2(int position, CString reference, CString verse, int sourceType, int kind)
@@ -317,22 +306,22 @@ CString CQM1Doc::AnalysisTable(int book, int sourceType)
     return table;
 }
 
-CString CQM1Doc::GetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceType)
+BOOL CQM1Doc::OpenAnalysisRow(int book, int chapter, int verse, int sourceType)
 {
     const CString database = AnalysisDatabase(book, sourceType);
-    if (database.IsEmpty() || !InCounts(book, chapter, verse, sourceType, this) ||
-        !OpenVerseRow(database, AnalysisTable(book, sourceType), GetVerseRow(book, chapter, verse, sourceType)))
-        return CString();
-    return ReadCurrentText(u"AnalyzersBestAnalysis");
+    return !database.IsEmpty() && InCounts(book, chapter, verse, sourceType, this) &&
+        OpenVerseRow(database, AnalysisTable(book, sourceType), GetVerseRow(book, chapter, verse, sourceType));
+}
+
+CString CQM1Doc::GetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceType)
+{
+    return OpenAnalysisRow(book, chapter, verse, sourceType) ? ReadCurrentText(u"AnalyzersBestAnalysis") : CString();
 }
 
 void CQM1Doc::SetManualAnalysis(int book, int chapter, int verse, int sourceType, CString text)
 {
-    const CString database = AnalysisDatabase(book, sourceType);
-    if (database.IsEmpty() || !InCounts(book, chapter, verse, sourceType, this) ||
-        !OpenVerseRow(database, AnalysisTable(book, sourceType), GetVerseRow(book, chapter, verse, sourceType)))
-        return;
-    WriteCurrentTexts({{u"Manual Analysis", text}});
+    if (OpenAnalysisRow(book, chapter, verse, sourceType))
+        WriteCurrentTexts({{u"Manual Analysis", text}});
 }
 
 void CQM1Doc::ClearAlternativeAnalyses()
@@ -340,21 +329,7 @@ void CQM1Doc::ClearAlternativeAnalyses()
     if (!OpenDatabase(CurrentLanguage) ||
         !OpenQueryRecordset(AlternativeAnalysesTable, u"SELECT * FROM " + AlternativeAnalysesTable))
         return;
-    CDaoRecordset& rs = *CurrentRecordset;
-    const auto change = BeginChange(u"Couldn't update the record--Exception: ");
-    if (!change)
-        return;
-    try {
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            rs.Edit();
-            rs.SetFieldValue(u"AlternativeAnalyses", CString());
-            rs.Update();
-        }
-        change->Commit();
-    } catch (const CDaoException& e) {
-        CancelEdit(rs);
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-    }
+    EditRowsInOneChange(INT_MAX, [](CDaoRecordset& rs, int) { rs.SetFieldValue(u"AlternativeAnalyses", CString()); });
 }
 
 CString CQM1Doc::ReadSavedTargetVerse(int sourceType, int book, int chapter, int verse, int audience, BOOL residue)

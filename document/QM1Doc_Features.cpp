@@ -514,6 +514,15 @@ void CQM1Doc::ResetSourceFeatureAt(int category, int position)
         if (position >= CurrentRecordset->GetRecordCount())
             return;
         CurrentRecordset->SetAbsolutePosition(position);
+    } catch (const CDaoException&) {
+        return;
+    }
+    ResetCurrentSourceFeature();
+}
+
+void CQM1Doc::ResetCurrentSourceFeature()
+{
+    try {
         const CString original = ReadText(*CurrentRecordset, u"OriginalName");
         const CString values = ReadText(*CurrentRecordset, u"OriginalValues");
         const CString examples = ReadText(*CurrentRecordset, u"OriginalExamples");

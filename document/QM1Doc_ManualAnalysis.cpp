@@ -3,17 +3,9 @@
 // introduction's "My Examples").
 #include "document/QM1Doc.h"
 
-#include "document/VerseBooks.h"
-
 CString CQM1Doc::GetManualAnalysis(int book, int chapter, int verse, int sourceTextType)
 {
-    const CString database = AnalysisDatabase(book, sourceTextType);
-    if (database.IsEmpty() || !InCounts(book, chapter, verse, sourceTextType, this))
-        return CString();
     // The verse's row: the verses of the earlier chapters, then the verse; a
     // table without that row has no analysis of it.
-    if (!OpenVerseRow(database, AnalysisTable(book, sourceTextType),
-            GetVerseRow(book, chapter, verse, sourceTextType)))
-        return CString();
-    return ReadCurrentText(u"Manual Analysis");
+    return OpenAnalysisRow(book, chapter, verse, sourceTextType) ? ReadCurrentText(u"Manual Analysis") : CString();
 }

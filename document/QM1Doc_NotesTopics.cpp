@@ -55,21 +55,7 @@ CString CQM1Doc::GetNotesTopics(BOOL projectDb)
 
 void CQM1Doc::SetLastNotesTopic(BOOL projectDb, CString topic)
 {
-    if (!OpenDatabase(projectDb ? CurrentLanguage : OntologyDatabaseName) || !TableExists(NotesTable) ||
-        !OpenTableRecordset(NotesTable))
-        return;
-    CDaoRecordset& rs = *CurrentRecordset;
-    try {
-        if (rs.IsEOF())
-            return;
-        rs.MoveFirst();
-        rs.Edit();
-        rs.SetFieldValue(u"LastTopic", topic);
-        rs.Update();
-    } catch (const CDaoException& e) {
-        CancelEdit(rs);
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-    }
+    WriteFirstRowField(projectDb ? CurrentLanguage : OntologyDatabaseName, NotesTable, u"LastTopic", COleVariant(topic));
 }
 
 BOOL CQM1Doc::RemoveNotesTopicColumns(int position)

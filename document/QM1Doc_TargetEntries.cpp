@@ -56,29 +56,35 @@ int CQM1Doc::AddTargetEntryWithFields(int category, CString stem, CString gloss,
     return added;
 }
 
+BOOL CQM1Doc::EditRowsInOneChange(int maxRows, const std::function<void(CDaoRecordset&, int row)>& setFields)
+{
+    const auto change = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!change)
+        return FALSE;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        for (int row = 0; row < maxRows && !rs.IsEOF(); ++row, rs.MoveNext()) {
+            rs.Edit();
+            setFields(rs, row);
+            rs.Update();
+        }
+        change->Commit();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        CancelEdit(rs);
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
+}
+
 void CQM1Doc::ClearEntryTableField(LPCTSTR field)
 {
+    // A category's entries are cleared together or not at all.
     for (int category = 1; category <= CTargetLexicon::CategoryCount; ++category) {
         const int count = TargetLexicon.Get(category)->Count;
-        if (count <= 0 || !OpenTargetTable(category))
-            continue;
-        // A category's entries are cleared together or not at all.
-        const auto change = BeginChange(u"Couldn't update the record--Exception: ");
-        if (!change)
+        if (count > 0 && OpenTargetTable(category) &&
+            !EditRowsInOneChange(count, [field](CDaoRecordset& rs, int) { rs.SetFieldValue(field, CString()); }))
             return;
-        CDaoRecordset& rs = *CurrentRecordset;
-        try {
-            for (int k = 0; k < count && !rs.IsEOF(); ++k, rs.MoveNext()) {
-                rs.Edit();
-                rs.SetFieldValue(field, CString());
-                rs.Update();
-            }
-            change->Commit();
-        } catch (const CDaoException& e) {
-            CancelEdit(rs);
-            ShowEngineError(u"Couldn't update the record--Exception: ", e);
-            return;
-        }
     }
 }
 

@@ -617,8 +617,6 @@ private:
     // Opens the category's rows of one side (only the named feature's when
     // a name is given, matched exactly) with the first match current.
     BOOL OpenFeatureRows(int category, const CString& featureName, BOOL target, const CString& database);
-    // The current Features_Source row back to its delivered definition.
-    void ResetCurrentSourceFeature();
 
 public:
     // ---- Source lexicon -----------------------------------------------------
@@ -2069,6 +2067,8 @@ public:
     void RemoveFormReference(int category, int position, int book, int chapter, int verse);
 
 private:
+    // The current Features_Source row back to its delivered definition.
+    void ResetCurrentSourceFeature();
     // Edits the rows of the current recordset from its current row on, at
     // most maxRows of them, in one transaction: TRUE when every row was
     // written, FALSE (the engine's failure shown, nothing kept) otherwise.

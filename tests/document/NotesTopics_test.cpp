@@ -135,6 +135,7 @@ TEST_F(NotesTopicList, ARefusedNewNameLeavesTheOldTopicWithItsText)
         {u"   ", u"A topic name may not be empty or blank.  Please specify a name."},
         {u"v1.2", u"A topic name may not contain \".\".  Please specify a different name."},
         {u"x]", u"A topic name may not contain \"]\".  Please specify a different name."},
+        {u"a|b", u"A topic name may not contain \"|\".  Please specify a different name."},
         {CString(std::u16string(60, u't')), u"A topic name may hold at most 59 characters and may not begin with a "
                                              u"blank.  Please specify a different name."},
         {u" lead", u"A topic name may hold at most 59 characters and may not begin with a blank.  Please specify a "
@@ -151,6 +152,18 @@ TEST_F(NotesTopicList, ARefusedNewNameLeavesTheOldTopicWithItsText)
         EXPECT_EQ(script.MessageTexts(), Texts{r.message}) << r.name.ToUtf8();
         EXPECT_EQ(Columns(u"English"), before) << r.name.ToUtf8();
     }
+    EXPECT_EQ(Note(u"A"), u"text of A/1,4");
+}
+
+TEST_F(NotesTopicList, ARenameTheEngineRefusesHalfWayLosesNothing)
+{
+    // A tab passes the checks, but no column may be named with it: the old
+    // columns are gone by then and come back with their text.
+    script.AnswerMessageBox(IDOK);
+    doc.RenameNotesTopic(u"A", u"tab\there", TRUE);
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0].Left(34), CString(u"Couldn't create field--Exception: "));
+    EXPECT_EQ(Columns(u"English"), (Texts{u"ID", u"LastTopic", u"A", u"AFonts", u"B", u"BFonts"}));
     EXPECT_EQ(Note(u"A"), u"text of A/1,4");
 }
 

@@ -1130,7 +1130,8 @@ public:
     // A noun concept's thing-thing relationships (by concept index).
     CString GetThingThingRelationships(int nounConceptIndex);
     void SetThingThingRelationships(int nounConceptIndex, CString value);
-    // Empties the generic thing-thing relationships of "Sample.mdb".
+    // Empties the thing-thing relationships of the project's English noun
+    // mappings, all rows or none ("Sample.mdb" is not written).
     void UpdateThingThingRelationships();
 
 private:
@@ -1222,7 +1223,7 @@ public:
     // Quiz-mark texts of a category's rows into ExpressionTexts (index k for
     // row k): six "1"/"0" for difficult target, target, audio, difficult
     // audio, gloss, difficult gloss.
-    void GetQuizSelectionString(int category);
+    void FillQuizSelectionFlags(int category);
     // Writes the marks of every row of the category from ExpressionTexts
     // (as many of the six as a text has); a difficulty already set keeps its
     // degree.
@@ -1757,8 +1758,9 @@ public:
     // group's, or for families whose rules have no group field.
     BOOL RenameRuleGroup(int ruleType, int category, CString oldName, CString newName, BOOL targetSide);
     // Moves the group at one position (from 0; for type 0 a lexical form)
-    // to another; each group keeps its rules, which follow it by name.
-    void ReorderRuleGroups(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide);
+    // to another; each group keeps its rules, which follow it by name. TRUE
+    // when the groups moved.
+    BOOL ReorderRuleGroups(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide);
     // Deletes the first group row of that type, category and name; its
     // rules stay.
     void DeleteRuleGroup(int ruleType, int category, CString groupName, BOOL targetSide);
@@ -1801,8 +1803,8 @@ public:
     void CheckMovementRuleCategories();
 
     // Rule order is row order: moving a rule (positions from 0 in group
-    // groupNumber, from 1) rewrites the group's rows.
-    void ReorderRules(int ruleType, int category, int groupNumber, int fromPosition, int toPosition,
+    // groupNumber, from 1) rewrites the group's rows; TRUE when it moved.
+    BOOL ReorderRules(int ruleType, int category, int groupNumber, int fromPosition, int toPosition,
                       BOOL targetSide);
     // References: "type,book,chapter,verse^" entries, per input structure a
     // "|"-ended list for the multi-structure families. referenceCode has
@@ -1979,8 +1981,136 @@ public:
     static std::vector<CString> SplitLabelList(CString list);
 
     // ---- Notes topics, differences and verse side fields --------------------
+    // Notes topics of General_Notes in the project (projectDb) or in the
+    // ontology: "name|" per topic in column order. A rename checks the new
+    // name before any column changes and makes the whole change in one
+    // transaction; a delete takes both columns or neither.
+    CString GetNotesTopics(BOOL projectDb);
+    void SetLastNotesTopic(BOOL projectDb, CString topic);
+    void DeleteNotesTopicField(CString topic, BOOL projectDb);
+    void RenameNotesTopic(CString oldTopic, CString newTopic, BOOL projectDb);
+
+    // Differences lists of 1000 rows (kinds as GetDifferenceVerse takes
+    // them): emptied, written one row at a time, and read back as
+    // "reference," per difference up to the first empty row.
+    static constexpr int DifferenceRows = 1000;
+    void ClearDifferences(int kind, int sourceType);
+    void SaveDifference2(int position, CString reference, CString verse, int sourceType, int kind);
+    CString GetDifferenceReferences(int kind, int sourceType);
+    // Single fields of one verse of other databases; empty for a reference
+    // outside its source text, or when the database, table or row is missing.
+    CString GetVideoSubtitleVerse(int book, int chapter, int verse);
+    CString GetDuvuZuzodivVerse(int book, int chapter, int verse);
+    CString GetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceType);
+    void SetManualAnalysis(int book, int chapter, int verse, int sourceType, CString text);
+    void ClearAlternativeAnalyses();
+    // The audience's line (from 1) of a saved target verse or its residue.
+    CString ReadSavedTargetVerse(int sourceType, int book, int chapter, int verse, int audience, BOOL residue);
+    // 1 when a clause of the verse's analysis carries one of the marked tag
+    // letters "GoMCSD" as its fourteenth feature letter, else 0.
+    int HasMarkedClause(int book, int chapter, int verse, int sourceType);
+    // The clause test over an analysis text.
+    static int HasMarkedClauseIn(const CString& analysis);
+
+private:
+    BOOL OpenNotesTopics(BOOL projectDb, std::vector<CString>& topics);
+    BOOL RemoveNotesTopicColumns(int position);
+    BOOL CheckNotesTopicName(const CString& newTopic, const CString& oldTopic);
+    // Where a verse's analysis fields are kept: the database (empty when the
+    // source text has none) and the book's table (the project's own examples
+    // while the grammar introduction is the current source text).
+    CString AnalysisDatabase(int book, int sourceType);
+    CString AnalysisTable(int book, int sourceType);
+    // Opens a verse's row of its analysis table; FALSE when the reference is
+    // outside its source text or the database, table or row is missing.
+    BOOL OpenAnalysisRow(int book, int chapter, int verse, int sourceType);
+    // The differences list open on its first row; FALSE when it is missing
+    // or empty.
+    BOOL OpenDifferenceRows(int kind, int sourceType);
+
+public:
 
     // ---- Concept marks, text operations, rule moves and target entries ------
+    // Text operations. The reversal turns the letters of a right-to-left word
+    // around and keeps each mark after the letter it followed; the trim
+    // leaves at least one character; FindFrom takes a start below 0 as 0.
+    static CString ReverseTextKeepingMarks(CString text);
+    static CString TrimBlanks(CString text);
+    static int FindFrom(CString text, CString what, int start);
+    // 1 when every character of a new target word is in the alphabet, the
+    // person having defined the ones that were not; 0 when the word was
+    // refused or the person cancelled.
+    int CheckWordCharacters(CString word);
+    // The unspecified-character dialog (word, character, source-text type;
+    // both its options on): TRUE on OK. Unset, nothing is asked and the word
+    // is not accepted.
+    std::function<BOOL(CQM1Doc&, const CString& word, const CString& character, int sourceTextType)>
+        UnspecifiedCharacterPrompt;
+    // The phonetic features dialog for a new character (mode 1).
+    std::function<void(CQM1Doc&, const CString& character, int mode)> PhoneticFeaturesPrompt;
+
+    // Source concepts. FindConceptIndex gives the concept's row (names
+    // compared exactly) plus offset, -1 (with a message, but for pronouns)
+    // when it is missing. New concepts for AddSourceRoot are prepared in the
+    // three Pending lists (root, LN gloss, level as decimal text).
+    int FindConceptIndex(int category, CString conceptName, int offset);
+    CStringArray PendingConceptRoots;
+    CStringArray PendingConceptGlosses;
+    CStringArray PendingConceptLevels;
+    void AddSourceRoot(CString database, int count, CString table);
+    // Writes every category's names in memory into Roots of the concept
+    // tables of the current source text, a category at a time.
+    void SaveSourceRoots();
+    void ResetSourceFeature(int category, CString featureName);
+    void AddResidueTopicName(CString name);
+    // "ID,GroupName|" for every group of an ontology hierarchy table whose
+    // ParentID is parentId.
+    CString GetChildGroups(CString table, CString parentId);
+    // A noun's thing-thing relationships (row: its in-memory row) in the
+    // project's Noun_Mappings_English; the reference database is not written.
+    void UpdateThingThingRelationships2(int row, CString relationships);
+    short GetQuizDifficultyMark(int table, int row, int kind);
+
+    // Rule moves in a grammar tree (tree positions: group number + 1, rule
+    // number from 1, rule 0 the group's own item): 1 moved, 0 nothing moved.
+    int MoveRuleToGroup(int ruleType, int category, int fromGroup, int fromRule, int toGroup, int toRule,
+                        BOOL projectSide);
+    // Rule ruleIndex (from 0) of group fromGroup into group toGroup (groups
+    // from 1); TRUE when it moved.
+    BOOL MoveRuleToOtherGroup(int ruleType, int category, int fromGroup, int ruleIndex, int toGroup,
+                              BOOL projectSide);
+
+    // Target entries. AddTargetEntryWithFields gives the new entry's
+    // position, -1 when nothing was added, or the position of the existing
+    // entry the person kept (whose fields are left alone). The scratch list
+    // FillQuizSelectionFlags fills is ExpressionTexts.
+    int AddTargetEntryWithFields(int category, CString stem, CString gloss, CString sampleSentences,
+                                 CString features, CString comment);
+    void ClearRelatedLanguageStems();
+    void ClearTargetFormReferences();
+    // Columns 1 AudioFile, 2 AudioFileTargetText, 3 AudioFileEnglishText,
+    // 4 SampleSentences, 5 RelatedLanguageStems, 6 FormReferences,
+    // 7 UserDefinedFields, 8 DeepForms of an entry's row.
+    CString GetTargetEntryTableField(int category, int position, int column);
+    // A table of another project database as "field|...^!^" per row.
+    CString LoadColumnWidths(CString database, CString table);
+    CString LoadFieldNames(CString database, CString table);
+    // Takes a reference of the current source text out of the stem's slot of
+    // an entry's FormReferences.
+    void RemoveFormReference(int category, int position, int book, int chapter, int verse);
+
+private:
+    // The current Features_Source row back to its delivered definition.
+    void ResetCurrentSourceFeature();
+    // Edits the rows of the current recordset from its current row on, at
+    // most maxRows of them, in one transaction: TRUE when every row was
+    // written, FALSE (the engine's failure shown, nothing kept) otherwise.
+    BOOL EditRowsInOneChange(int maxRows, const std::function<void(CDaoRecordset&, int row)>& setFields);
+    void ClearEntryTableField(LPCTSTR field);
+    CString LoadPackedRows(CString database, const CString& table,
+                           std::initializer_list<std::pair<LPCTSTR, bool>> fields);
+
+public:
 
     // ---- References and display ---------------------------------------------
 

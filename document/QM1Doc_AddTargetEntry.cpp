@@ -358,7 +358,7 @@ BOOL CQM1Doc::AddLexiconRecord(int category)
     return FALSE;
 }
 
-void CQM1Doc::GetQuizSelectionString(int category)
+void CQM1Doc::FillQuizSelectionFlags(int category)
 {
     const CTargetLexicon::Category* lists = TargetLexicon.Get(category);
     if (!lists)

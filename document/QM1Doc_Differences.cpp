@@ -4,9 +4,12 @@
 #include "document/QM1Doc.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
+#include "document/RecordsetValues.h"
+#include "document/VerseBooks.h"
 #include "platform/ui.h"
 #include "shared/ReferenceUtils.h"
 
@@ -182,4 +185,205 @@ void CQM1Doc::SaveDuvuZuzodivVerses(int book, int chapter, int verse, CString te
     if (OpenVerseRow(u"Bible - DuvuZuzodiv.mdb", CReferenceUtils::GetBookName(book, EnglishBible, this),
             GetVerseRow(book, chapter, verse, EnglishBible)))
         WriteCurrentTexts({{u"Verse", text}});
+}
+
+BOOL CQM1Doc::OpenDifferenceRows(int kind, int sourceType)
+{
+    if (!OpenDifferenceList(kind, sourceType))
+        return FALSE;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return FALSE;
+        CurrentRecordset->MoveFirst();
+        return TRUE;
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+void CQM1Doc::ClearDifferences(int kind, int sourceType)
+{
+    if (!OpenDifferenceRows(kind, sourceType))
+        return;
+    const BOOL withSourceText = kind >= 1 && kind <= 4;
+    // All rows are emptied or none: a half-cleared list would mix old and new.
+    EditRowsInOneChange(DifferenceRows, [withSourceText](CDaoRecordset& rs, int) {
+        rs.SetFieldValue(u"Reference", CString());
+        rs.SetFieldValue(u"Verse", CString());
+        if (withSourceText)
+            rs.SetFieldValue(u"SourceText", Int16(-1));
+    });
+}
+
+void CQM1Doc::SaveDifference2(int position, CString reference, CString verse, int sourceType, int kind)
+{
+    if (position < 0 || position >= DifferenceRows || !OpenDifferenceList(kind, sourceType))
+        return;
+    try {
+        if (position >= CurrentRecordset->GetRecordCount())
+            return;
+        CurrentRecordset->SetAbsolutePosition(position);
+    } catch (const CDaoException&) {
+        return;
+    }
+    if (!CheckStoredTextsLength({&reference, &verse}))
+        return;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        rs.Edit();
+        rs.SetFieldValue(u"Reference", reference);
+        rs.SetFieldValue(u"Verse", verse);
+        if (kind >= 1 && kind <= 4)
+            rs.SetFieldValue(u"SourceText", Int16(sourceType));
+        rs.Update();
+    } catch (const CDaoException& e) {
+        CancelEdit(rs);
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+CString CQM1Doc::GetDifferenceReferences(int kind, int sourceType)
+{
+    CString list;
+    if (!OpenDifferenceRows(kind, sourceType))
+        return list;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        for (int row = 0; row < DifferenceRows && !rs.IsEOF(); ++row, rs.MoveNext()) {
+            const CString reference = TextOf(rs.GetFieldValue(u"Reference"));
+            if (reference.IsEmpty())
+                break;
+            list += reference + u",";
+        }
+    } catch (const CDaoException&) {
+    }
+    return list;
+}
+
+CString CQM1Doc::GetVideoSubtitleVerse(int book, int chapter, int verse)
+{
+    if (!InCounts(book, chapter, verse, VideoSubtitles, this) ||
+        !OpenVerseRow(u"VideoSubtitles.mdb", CReferenceUtils::GetBookName(book, VideoSubtitles, this),
+            GetVerseRow(book, chapter, verse, VideoSubtitles)))
+        return CString();
+    const CString text = ReadCurrentText(u"KJV");
+    CloseDatabase();
+    return text;
+}
+
+CString CQM1Doc::GetDuvuZuzodivVerse(int book, int chapter, int verse)
+{
+    // The Bible's counts, whatever the current source text is.
+    if (!InCounts(book, chapter, verse, EnglishBible, this) ||
+        !OpenVerseRow(u"Bible - DuvuZuzodiv.mdb", CReferenceUtils::GetBookName(book, EnglishBible, this),
+            GetVerseRow(book, chapter, verse, EnglishBible)))
+        return CString();
+    const CString text = ReadCurrentText(u"Verse");
+    CloseDatabase();
+    return text;
+}
+
+CString CQM1Doc::AnalysisDatabase(int book, int sourceType)
+{
+    switch (sourceType) {
+    case HebrewOldTestament:
+    case GreekNewTestament:
+    case EnglishBible:
+    case CommunityDevelopmentTexts:
+        return SourceTextDatabase(sourceType, book);
+    case GrammarIntroduction:
+        return book <= MyExamplesBook ? SourceTextDatabase(sourceType, book) : CString();
+    default:
+        return CString();
+    }
+}
+
+CString CQM1Doc::AnalysisTable(int book, int sourceType)
+{
+    const CString table = CReferenceUtils::GetBookName(book, sourceType, this);
+    if (CurrentSourceTextType == GrammarIntroduction && table == u"My Examples")
+        return u"Target_EnglishGrammar_My_Examples";
+    return table;
+}
+
+BOOL CQM1Doc::OpenAnalysisRow(int book, int chapter, int verse, int sourceType)
+{
+    const CString database = AnalysisDatabase(book, sourceType);
+    return !database.IsEmpty() && InCounts(book, chapter, verse, sourceType, this) &&
+        OpenVerseRow(database, AnalysisTable(book, sourceType), GetVerseRow(book, chapter, verse, sourceType));
+}
+
+CString CQM1Doc::GetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceType)
+{
+    return OpenAnalysisRow(book, chapter, verse, sourceType) ? ReadCurrentText(u"AnalyzersBestAnalysis") : CString();
+}
+
+void CQM1Doc::SetManualAnalysis(int book, int chapter, int verse, int sourceType, CString text)
+{
+    if (OpenAnalysisRow(book, chapter, verse, sourceType))
+        WriteCurrentTexts({{u"Manual Analysis", text}});
+}
+
+void CQM1Doc::ClearAlternativeAnalyses()
+{
+    if (!OpenDatabase(CurrentLanguage) ||
+        !OpenQueryRecordset(AlternativeAnalysesTable, u"SELECT * FROM " + AlternativeAnalysesTable))
+        return;
+    EditRowsInOneChange(INT_MAX, [](CDaoRecordset& rs, int) { rs.SetFieldValue(u"AlternativeAnalyses", CString()); });
+}
+
+CString CQM1Doc::ReadSavedTargetVerse(int sourceType, int book, int chapter, int verse, int audience, BOOL residue)
+{
+    const CString prefix = GetTextTypePrefix(sourceType);
+    if (audience < 1 || prefix.IsEmpty())
+        return CString();
+    const CString table = u"Target_" + prefix + CReferenceUtils::GetBookName(book, sourceType, this);
+    if (!OpenVerseRow(CurrentLanguage, table, GetVerseRow(book, chapter, verse, sourceType)))
+        return CString();
+    const CString text = ReadCurrentText(residue ? u"Residue" : u"Verse");
+    // Line n is the text between the (n-1)-th and the n-th CR LF; the text
+    // after the last CR LF is a line too.
+    int start = 0;
+    for (int line = 1; line < audience; ++line) {
+        const int end = text.Find(u"\r\n", start);
+        if (end < 0)
+            return CString();
+        start = end + 2;
+    }
+    const int end = text.Find(u"\r\n", start);
+    return end < 0 ? text.Mid(start) : text.Mid(start, end - start);
+}
+
+int CQM1Doc::HasMarkedClauseIn(const CString& analysis)
+{
+    static const CString ClauseOpening = u"~\\lu {";
+    static const CString TagRecord = u"~\\tg ";
+    // The tag record: "~\tg ", a two-character category prefix, then the
+    // feature letters; the clause's fourteenth letter stands at 20.
+    constexpr int MarkPosition = 20;
+    int start = 0;
+    for (;;) {
+        const int at = analysis.Find(ClauseOpening, start);
+        if (at < 0)
+            return 0;
+        const CString head = analysis.Mid(start, at - start);
+        start = at + ClauseOpening.GetLength();
+        int tag = -1;
+        for (int next = head.Find(TagRecord); next >= 0; next = head.Find(TagRecord, next + 1))
+            tag = next;
+        // A clause without a tag record of its own before it, or one too short
+        // to hold the letter, is not marked.
+        if (tag < 0)
+            continue;
+        const CString part = head.Mid(tag);
+        if (part.GetLength() > MarkPosition && CString(u"GoMCSD").Find(part[MarkPosition]) >= 0)
+            return 1;
+    }
+}
+
+int CQM1Doc::HasMarkedClause(int book, int chapter, int verse, int sourceType)
+{
+    CString analysis;
+    GetSourceVerse(analysis, book, chapter, verse, sourceType, FALSE);
+    return HasMarkedClauseIn(analysis);
 }

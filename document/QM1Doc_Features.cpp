@@ -514,22 +514,8 @@ void CQM1Doc::ResetSourceFeatureAt(int category, int position)
         if (position >= CurrentRecordset->GetRecordCount())
             return;
         CurrentRecordset->SetAbsolutePosition(position);
-        const CString original = ReadText(*CurrentRecordset, u"OriginalName");
-        const CString values = ReadText(*CurrentRecordset, u"OriginalValues");
-        const CString examples = ReadText(*CurrentRecordset, u"OriginalExamples");
-        CurrentRecordset->Edit();
-        CurrentRecordset->SetFieldValue(u"FeatureName", original);
-        if (original.Left(5) == u"Spare") {
-            CurrentRecordset->SetFieldValue(u"ColumnWidth", COleVariant(static_cast<short>(0)));
-            CurrentRecordset->SetFieldValue(u"HideFeature", COleVariant(1L, VT_BOOL));
-        }
-        CurrentRecordset->SetFieldValue(u"FeatureValues", values);
-        CurrentRecordset->SetFieldValue(u"FeatureExamples", examples);
-        CurrentRecordset->Update();
-    } catch (const CDaoException& e) {
-        if (CurrentRecordset->GetEditMode() != dbEditNone)
-            CurrentRecordset->CancelUpdate();
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        CloseRecordset();
+    } catch (const CDaoException&) {
+        return;
     }
+    ResetCurrentSourceFeature();
 }

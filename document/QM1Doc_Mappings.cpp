@@ -589,16 +589,20 @@ void CQM1Doc::SetThingThingRelationships(int nounConceptIndex, CString value)
 
 void CQM1Doc::UpdateThingThingRelationships()
 {
-    // The generic lists are the reference database's own: this is the one
-    // place that writes them.
-    if (!OpenDatabase(u"Sample") || !TableExists(u"Noun_Mappings_English") ||
+    // The lists are the project's: "Sample.mdb" is the template of new
+    // projects and is never written here. All rows are emptied or none.
+    if (!OpenDatabase(CurrentLanguage) || !TableExists(u"Noun_Mappings_English") ||
         !OpenQueryRecordset(u"Noun_Mappings_English", u"SELECT * FROM Noun_Mappings_English") || !CurrentRecordset)
+        return;
+    const auto change = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!change)
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
         for (; !rs.IsEOF(); rs.MoveNext())
-            WriteField(rs, u"Thing-Thing Relationships", COleVariant(CString()));
+            WriteFieldOrThrow(rs, u"Thing-Thing Relationships", COleVariant(CString()));
+        change->Commit();
     } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
 }

@@ -238,7 +238,7 @@ BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CStri
     return TRUE;
 }
 
-void CQM1Doc::ReorderRuleGroups(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide)
+BOOL CQM1Doc::ReorderRuleGroups(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide)
 {
     // A group is the whole of its row but the counter and the rule type: its
     // name, comment and parent move together (and its category, where the
@@ -250,10 +250,10 @@ void CQM1Doc::ReorderRuleGroups(int ruleType, int category, int fromPosition, in
         groups.reserve(100);
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Memory exception for Group Name array.  Won't be able to reorder the groups.");
-        return;
+        return FALSE;
     }
     if (!OpenRuleDatabase(targetSide))
-        return;
+        return FALSE;
     const bool forms = ruleType == 0;
     const CString table = forms ? CString(u"LexicalFormNames") : CString(u"Rules_Groups");
     BOOL opened;
@@ -266,7 +266,7 @@ void CQM1Doc::ReorderRuleGroups(int ruleType, int category, int fromPosition, in
         opened = OpenQueryRecordset(table, u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=?",
                                     {COleVariant(ruleType), COleVariant(category)});
     if (!opened)
-        return;
+        return FALSE;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
         const short count = rs.GetFieldCount();
@@ -293,16 +293,17 @@ void CQM1Doc::ReorderRuleGroups(int ruleType, int category, int fromPosition, in
         }
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-        return;
+        return FALSE;
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Memory exception for Group Name array.  Won't be able to reorder the groups.");
-        return;
+        return FALSE;
     }
     // Every row is rewritten, or none: a move that stopped half way would
     // leave one group's name on two rows.
     if (!RewriteRowsWithOneMoved(groups, fields, fromPosition, toPosition))
-        return;
+        return FALSE;
     MarkRulesStale(ruleType);
+    return TRUE;
 }
 
 void CQM1Doc::DeleteRuleGroup(int ruleType, int category, CString groupName, BOOL targetSide)

@@ -29,7 +29,7 @@ bool RulesIgnoreCategory(int ruleType)
 
 }  // namespace
 
-void CQM1Doc::ReorderRules(int ruleType, int category, int groupNumber, int fromPosition, int toPosition,
+BOOL CQM1Doc::ReorderRules(int ruleType, int category, int groupNumber, int fromPosition, int toPosition,
                            BOOL targetSide)
 {
     std::vector<std::vector<COleVariant>> rules;
@@ -38,14 +38,14 @@ void CQM1Doc::ReorderRules(int ruleType, int category, int groupNumber, int from
         rules.reserve(100);
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Memory exception for rule array.  Won't be able to reorder the rules.");
-        return;
+        return FALSE;
     }
     if (!(ruleType >= 0 && ruleType <= 20 && ruleType != 3 && ruleType != 16))
-        return;
+        return FALSE;
     const CString groupName = GetRuleGroupName(ruleType, category, groupNumber, targetSide, CString());
     // No such group: its empty name would select the rules without a group.
     if (groupName.IsEmpty() || !OpenRuleDatabase(targetSide))
-        return;
+        return FALSE;
     const CString table = RuleTableName(ruleType);
     const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";
     const bool anyCategory = RulesIgnoreCategory(ruleType);
@@ -58,7 +58,7 @@ void CQM1Doc::ReorderRules(int ruleType, int category, int groupNumber, int from
             table, u"SELECT * FROM " + QuotedName(table) + u" WHERE SyntacticCategory=? AND " + groupField + u"=?",
             {COleVariant(category), COleVariant(groupName)});
     if (!opened)
-        return;
+        return FALSE;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
         // A rule is every field of its row but the counter and the group's
@@ -84,16 +84,17 @@ void CQM1Doc::ReorderRules(int ruleType, int category, int groupNumber, int from
         }
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-        return;
+        return FALSE;
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Memory exception for rule array.  Won't be able to reorder the rules.");
-        return;
+        return FALSE;
     }
     // All rows of the group are rewritten or none: a move stopped half way
     // would hold one rule twice and lose another.
     if (!RewriteRowsWithOneMoved(rules, fields, fromPosition, toPosition))
-        return;
+        return FALSE;
     MarkRulesStale(ruleType);
+    return TRUE;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "shared/ReferenceUtils.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "document/QM1Doc.h"
@@ -351,15 +352,22 @@ CString CReferenceUtils::GetBookName(int book, int sourceTextType, CQM1Doc* doc,
 
 CString CReferenceUtils::GetTargetBookName(const CString& bibleBookName, CQM1Doc* doc)
 {
-    // The document does not hold the lexicons in memory yet; until it does,
-    // no Bible book has a target-language name.
-    (void)doc;
-    return LookUpTargetBookName(bibleBookName, CStringArray(), CStringArray(), CStringArray());
+    if (!doc)
+        return u"???";
+    // The lexicons in memory: the source nouns with their mappings, and the
+    // target nouns; only the loaded entries count.
+    const CTargetLexicon::Category* nouns = doc->TargetLexicon.Get(1);
+    return LookUpTargetBookName(bibleBookName, doc->SourceConceptNames[1], doc->SourceConceptMappings[1],
+        nouns->Roots, doc->GetSourceConceptCount(1), nouns->Count);
 }
 
 CString CReferenceUtils::LookUpTargetBookName(const CString& bibleBookName, const CStringArray& nounConcepts,
-    const CStringArray& nounMappings, const CStringArray& targetNouns)
+    const CStringArray& nounMappings, const CStringArray& targetNouns, int conceptCount, int targetNounCount)
 {
+    const int concepts = conceptCount < 0 ? static_cast<int>(nounConcepts.GetSize())
+                                          : std::min<int>(conceptCount, nounConcepts.GetSize());
+    const int targets = targetNounCount < 0 ? static_cast<int>(targetNouns.GetSize())
+                                            : std::min<int>(targetNounCount, targetNouns.GetSize());
     // Books that are also names of persons: the lexicon lists the person
     // first and the book right after it.
     static constexpr const char16_t* PersonNames[] = {u"Joshua", u"Ruth", u"Ezra", u"Nehemiah", u"Esther", u"Job",
@@ -368,7 +376,7 @@ CString CReferenceUtils::LookUpTargetBookName(const CString& bibleBookName, cons
     CString conceptName = bibleBookName;
     conceptName.Replace(u' ', u'-');
     int found = -1;
-    for (int i = 0; i < nounConcepts.GetSize(); ++i) {
+    for (int i = 0; i < concepts; ++i) {
         if (nounConcepts.GetAt(i) == conceptName) {
             found = i;
             break;
@@ -382,7 +390,7 @@ CString CReferenceUtils::LookUpTargetBookName(const CString& bibleBookName, cons
             break;
         }
     }
-    if (found >= nounMappings.GetSize())
+    if (found >= concepts || found >= nounMappings.GetSize())
         return u"???";
     CString mapping = nounMappings.GetAt(found);
     if (mapping.IsEmpty())
@@ -393,7 +401,7 @@ CString CReferenceUtils::LookUpTargetBookName(const CString& bibleBookName, cons
     int entry = 0;
     for (int i = 0; i < mapping.GetLength() && mapping[i] >= u'0' && mapping[i] <= u'9' && entry < 100000000; ++i)
         entry = entry * 10 + (mapping[i] - u'0');
-    if (entry < 1 || entry > targetNouns.GetSize())
+    if (entry < 1 || entry > targets)
         return u"???";
     CString stem = targetNouns.GetAt(entry - 1);
     const int bar = stem.Find(u'|');

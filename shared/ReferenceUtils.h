@@ -34,9 +34,11 @@ public:
     // the lexicon does not have it.
     static CString GetTargetBookName(const CString& bibleBookName, CQM1Doc* doc);
     // The lookup itself, over the noun concepts of the source lexicon (names
-    // and mappings, parallel lists) and the target noun entries.
+    // and mappings, parallel lists) and the target noun entries; a count
+    // below 0 takes the whole list.
     static CString LookUpTargetBookName(const CString& bibleBookName, const CStringArray& nounConcepts,
-        const CStringArray& nounMappings, const CStringArray& targetNouns);
+        const CStringArray& nounMappings, const CStringArray& targetNouns, int conceptCount = -1,
+        int targetNounCount = -1);
     // The book number of a name (exact, case-sensitive), -1 when unknown.
     // Type 3 names of the introduction, questions and commentary sections
     // give the Bible book's number 1-66.

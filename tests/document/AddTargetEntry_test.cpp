@@ -159,7 +159,7 @@ TEST_F(AddTargetEntry, EveryColumnMovesWithItsEntry)
     EXPECT_NE(Value(u"Nouns", 1, u"VocabularyQuizzerGloss").boolVal, 0);
     EXPECT_EQ(Value(u"Nouns", 1, u"VocabularyQuizzerDifficultTarget").iVal, 0);
     // The quiz-mark texts read back the moved marks.
-    doc.GetQuizSelectionString(1);
+    doc.FillQuizSelectionFlags(1);
     EXPECT_EQ(doc.ExpressionTexts.GetAt(1), u"011010");
     EXPECT_EQ(doc.ExpressionTexts.GetAt(2), u"101000");
     EXPECT_EQ(doc.ExpressionTexts.GetAt(3), u"011011");
@@ -415,7 +415,7 @@ TEST_F(AddTargetEntry, QuizMarksWrittenFromTheirTextsKeepADifficultyDegree)
     doc.UpdateQuizMarks(1, FALSE);
     EXPECT_TRUE(script.MessageTexts().empty());
     EXPECT_EQ(Value(u"Nouns", 0, u"VocabularyQuizzerDifficultTarget").iVal, 4);
-    doc.GetQuizSelectionString(1);
+    doc.FillQuizSelectionFlags(1);
     EXPECT_EQ(doc.ExpressionTexts.GetAt(0), u"100000");
     EXPECT_EQ(doc.ExpressionTexts.GetAt(1), u"001101");
     EXPECT_EQ(doc.ExpressionTexts.GetAt(2), u"010010");

@@ -328,12 +328,13 @@ TEST_F(Mappings, FieldsOfAMappingRow)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
-TEST_F(Mappings, TheGenericRelationshipsOfTheReferenceDatabaseAreReset)
+TEST_F(Mappings, TheRelationshipsAreResetInTheProjectNotInTheReferenceDatabase)
 {
+    const std::vector<CString> reference = Column(u"Sample", u"Noun_Mappings_English", u"Thing-Thing Relationships");
     doc.UpdateThingThingRelationships();
-    EXPECT_EQ(Column(u"Sample", u"Noun_Mappings_English", u"Thing-Thing Relationships"),
-              (std::vector<CString>{u"", u""}));
-    EXPECT_EQ(Column(u"English", u"Noun_Mappings_English", u"Thing-Thing Relationships")[0], u"OWN^1|");
+    EXPECT_EQ(Column(u"Sample", u"Noun_Mappings_English", u"Thing-Thing Relationships"), reference);
+    for (const CString& list : Column(u"English", u"Noun_Mappings_English", u"Thing-Thing Relationships"))
+        EXPECT_EQ(list, u"");
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 

@@ -1,0 +1,91 @@
+// Text operations many screens share: a right-to-left word turned around for
+// a left-to-right control, blanks trimmed, a search from a position, and the
+// check that a new word's characters belong to the project's alphabet.
+#include "document/QM1Doc.h"
+
+#include <QChar>
+
+namespace {
+
+// Letters are turned around; every other character is a mark that stays
+// after the letter before it. Within Latin-1 only the ASCII letters are
+// letters; beyond it the character's own class decides, so Hebrew consonants
+// are letters and their points and accents marks. The second half of a
+// surrogate pair counts as a mark, which keeps the pair together.
+bool IsReversedLetter(char16_t c)
+{
+    if (c <= 0xFF)
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    if (c >= 0xDC00 && c <= 0xDFFF)
+        return false;
+    if (c >= 0xD800 && c <= 0xDBFF)
+        return true;
+    return QChar(c).isLetter();
+}
+
+// Removes the leading blanks of a text, but never its last character.
+void DropLeadingBlanks(CString& text)
+{
+    int blanks = 0;
+    while (blanks < text.GetLength() - 1 && text[blanks] == u' ')
+        ++blanks;
+    text = text.Mid(blanks);
+}
+
+}  // namespace
+
+CString CQM1Doc::ReverseTextKeepingMarks(CString text)
+{
+    CString turned;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char16_t c = text[i];
+        if (IsReversedLetter(c) || turned.IsEmpty())
+            turned += CString(c);
+        else
+            turned.Insert(turned.GetLength() - 1, c);
+    }
+    turned.MakeReverse();
+    return turned;
+}
+
+CString CQM1Doc::TrimBlanks(CString text)
+{
+    DropLeadingBlanks(text);
+    text.MakeReverse();
+    DropLeadingBlanks(text);
+    text.MakeReverse();
+    return text;
+}
+
+int CQM1Doc::FindFrom(CString text, CString what, int start)
+{
+    if (start < 0)
+        start = 0;
+    if (start > text.GetLength())
+        return -1;
+    return text.Find(what, start);
+}
+
+int CQM1Doc::CheckWordCharacters(CString word)
+{
+    CString plain = word;
+    for (char16_t c : {u' ', u',', u'-', u'#'})
+        plain.Remove(c);
+    // Each accepted dialog should add a character to the alphabet; a word
+    // that still fails after as many passes as it has characters ends here.
+    for (int pass = 0; pass <= plain.GetLength(); ++pass) {
+        const int position = ValidateAlphabetCharacter(word);
+        if (position == -2)
+            return 0;
+        if (position < 0)
+            return 1;
+        const CString character = plain.Mid(position, SortingUnicodeFontType > 0 ? 2 : 1);
+        if (!UnspecifiedCharacterPrompt ||
+            !UnspecifiedCharacterPrompt(*this, word, character, CurrentSourceTextType))
+            return 0;
+        LoadAlphabet(TRUE);
+        if (GetPhoneticFeatureCount(CString()) >= 1 && PhoneticFeaturesPrompt)
+            PhoneticFeaturesPrompt(*this, character, 1);
+    }
+    return 0;
+}

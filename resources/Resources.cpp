@@ -2,8 +2,10 @@
 
 // One registration function per resource file.
 void RegisterSharedTemplates();
+void RegisterPickerTemplates();
 
 void RegisterResources()
 {
     RegisterSharedTemplates();
+    RegisterPickerTemplates();
 }

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <cstdio>
 #include <optional>
 
 void AfxEndModalLoops(int result);
@@ -34,17 +35,20 @@ int AfxWinMain(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
-    // A host that made the Qt application already (a test) keeps its own.
-    std::optional<AfxApplication> qtApp;
-    if (!QCoreApplication::instance())
-        qtApp.emplace(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app)
         return -1;
+    app->SetCommandLine(argc, argv);
+    // A host that made the Qt application already (a test) keeps its own.
+    std::optional<AfxApplication> qtApp;
+    if (!QCoreApplication::instance()) {
+        if (!app->ChooseWindowSystem())
+            return 1;
+        qtApp.emplace(argc, argv);
+    }
     // The program's boxes and progress windows reach the person at the screen.
     CWindowMessageSink screen;
     CMessageSinkInstaller installed(screen);
-    app->SetCommandLine(argc, argv);
     if (!app->InitInstance()) {
         if (app->m_pMainWnd)
             app->m_pMainWnd->DestroyWindow();
@@ -91,6 +95,17 @@ CWinApp::~CWinApp()
     delete m_pRecentFileList;
     if (g_app == this)
         g_app = m_pPrevApp;
+}
+
+BOOL CWinApp::ChooseWindowSystem()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return TRUE;
+    const CString name = m_strAppName.IsEmpty() ? CString(u"zarn") : m_strAppName;
+    std::fprintf(stderr, "%s: no display to show its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
+        name.ToUtf8().c_str());
+    return FALSE;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }

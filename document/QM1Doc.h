@@ -95,6 +95,7 @@
 //                                        QM1Doc_RuleMoves.cpp
 //                                        QM1Doc_TargetEntries.cpp
 //   References and display               (none yet)
+//   Views of the main frame              (data members, set by the frame)
 //
 // A new role gets its own QM1Doc_<role>.cpp and its line here.
 #include <array>
@@ -2003,6 +2004,15 @@ public:
     // ---- Concept marks, text operations, rule moves and target entries ------
 
     // ---- References and display ---------------------------------------------
+
+    // ---- Views of the main frame --------------------------------------------
+    // The main view now shown (a view id: 1 the start view, 2 the source and
+    // target lexicon, 3 the target lexicon, 11 ... 23 the others); -1 until
+    // the frame records its first view. The frame copies its own after every
+    // switch.
+    int CurrentViewId = -1;
+    // The help topic of the active screen; 0 for the start view.
+    int CurrentHelpTopic = 0;
 };
 
 // The program folder with its closing "/", where every database lies.

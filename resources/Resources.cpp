@@ -2,10 +2,12 @@
 
 // One registration function per resource file.
 void RegisterSharedTemplates();
+void RegisterFrameTemplates();
 void RegisterPickerTemplates();
 
 void RegisterResources()
 {
     RegisterSharedTemplates();
+    RegisterFrameTemplates();
     RegisterPickerTemplates();
 }

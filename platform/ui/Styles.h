@@ -85,6 +85,7 @@ inline constexpr DWORD SS_BLACKRECT = 0x4;
 inline constexpr DWORD SS_GRAYRECT = 0x5;
 inline constexpr DWORD SS_WHITERECT = 0x6;
 inline constexpr DWORD SS_BLACKFRAME = 0x7;
+inline constexpr DWORD SS_WHITEFRAME = 0x9;
 inline constexpr DWORD SS_LEFTNOWORDWRAP = 0xC;
 inline constexpr DWORD SS_OWNERDRAW = 0xD;
 inline constexpr DWORD SS_BITMAP = 0xE;

@@ -126,14 +126,20 @@ QWidget* MakeStatic(QWidget* parent, const DialogTemplate&, const DialogControl&
     case SS_GRAYRECT:
     case SS_WHITERECT:
     case SS_BLACKFRAME:
+    case SS_WHITEFRAME:
     case SS_ETCHEDFRAME: {
         auto* f = new QFrame(parent);
         if (type == SS_ETCHEDFRAME) {
             f->setFrameShape(QFrame::Box);
             f->setFrameShadow(QFrame::Sunken);
-        } else if (type == SS_BLACKFRAME) {
+        } else if (type == SS_BLACKFRAME || type == SS_WHITEFRAME) {
             f->setFrameShape(QFrame::Box);
             f->setFrameShadow(QFrame::Plain);
+            if (type == SS_WHITEFRAME) {
+                QPalette p = f->palette();
+                p.setColor(QPalette::WindowText, Qt::white);
+                f->setPalette(p);
+            }
         } else {
             f->setAutoFillBackground(true);
             QPalette p = f->palette();

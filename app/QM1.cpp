@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/MainFrm.h"
+#include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 #include "lexicon/NewWordDlg.h"

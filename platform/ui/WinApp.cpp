@@ -14,6 +14,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QWidget>
 
@@ -191,7 +192,12 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
     const int count = m_args.GetSize();
     for (int i = 1; i < count; ++i) {
         const CString& arg = m_args[i];
-        const bool flag = !arg.IsEmpty() && (arg[0] == u'-' || arg[0] == u'/');
+        // "/" starts a flag as it did on the original platform, except where
+        // it starts an absolute path: one with a further "/", or one that
+        // names what exists.
+        const bool path = !arg.IsEmpty() && arg[0] == u'/' &&
+            (arg.Find(u'/', 1) >= 0 || QFileInfo::exists(ToQString(arg)));
+        const bool flag = !arg.IsEmpty() && !path && (arg[0] == u'-' || arg[0] == u'/');
         const CString param = flag ? arg.Mid(1) : arg;
         rCmdInfo.ParseParam(param.GetString(), flag ? TRUE : FALSE, i == count - 1 ? TRUE : FALSE);
     }

@@ -37,7 +37,8 @@ public:
 
     // The command line: SetCommandLine(argc, argv) stores it; ParseCommandLine
     // hands each parameter to the info object, a "-" or "/" prefix removed and
-    // the flag TRUE.
+    // the flag TRUE (an absolute path, "/" and a further "/" or an existing
+    // file or folder, is no flag).
     void SetCommandLine(int argc, const char* const* argv);
     void SetCommandLine(const CStringArray& args);
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);

@@ -41,13 +41,13 @@ void CSelectTargetLanguage::ActivateProject()
     doc.ThetaGridRulesChanged = TRUE;
     doc.ShowCitationForms = doc.GetStringProperty(21);
     doc.LoadTargetLexicon();
-    // MERGE-VERSE doc.LoadSyntacticNames(FALSE);
+    doc.LoadSyntacticNames(FALSE);
     doc.LoadSentenceFinalCharacters();
     doc.LoadCCTableForScript();
     doc.LoadPreviousVerseTransferRules();
     doc.LoadFlagProperties();
     doc.CharactersForMarkingImplicitInfo = doc.GetStringProperty(22);
-    // MERGE-VERSE doc.LoadShowTargetGlosses();
+    doc.LoadShowTargetGlosses();
     doc.ShowAudienceSetup();
     CenterPicture = doc.MainImageFillsFrame;
     EnableOntologyMenu(TRUE);

@@ -527,6 +527,7 @@ public:
     CStringArray PreviousVerseTargetWords;
     CStringArray PreviousVerseBriefGlosses;
     CStringArray PreviousVerseTargetGlosses;
+    int PreviousVerseEntryIndexes[MaxPreviousVerseTokens] = {};
     // Constituents moved out by phrase structure rules.
     CStringArray PhraseStructureSourceWords;
     CStringArray PhraseStructureFeatures;
@@ -548,7 +549,6 @@ public:
     CStringArray RulesArray;
     CStringArray RestructuringRulesArray;
     CStringArray ThetaGridAdjustmentRulesArray;
-    CStringArray SyntacticNames;
     CStringArray PronominalReferents;
     CStringArray UnactivatedComplexConcepts;
     // A feature label: a two-character category prefix, then one code per
@@ -948,11 +948,6 @@ public:
     // does not hold yet, each followed by "|"; reads the current database.
     CString GetEntriesWithConstituents(CString& text, int category, CString list);
 
-    // A category's name for the person: its syntactic name when
-    // AlwaysUseSyntacticNames is on, else its semantic name (SyntacticNames
-    // entries "code;semantic;abbreviation;syntactic;abbreviation;").
-    CString GetCategoryLabel(int category);
-    CString GetCategoryName(int category);
     // The distinct extra morphemes of the category's lexical rules of one
     // modification kind, each followed by "|".
     CString GetExtraMorphemeForms(int category, int modification, CString language);
@@ -1998,6 +1993,43 @@ protected:
 public:
 
     // ---- Category names and word labels -------------------------------------
+    // Entries 0-14 of SyntacticNameTable (20 entries) name the categories
+    // 1-8, 101-105, 110 and 120, one row of SyntacticCategories each, as five
+    // ";"-ended fields: deep-structure code, semantic name, semantic
+    // abbreviation, syntactic name, syntactic abbreviation. An entry never
+    // loaded is empty.
+    static constexpr int SyntacticNameCapacity = 20;
+    CStringArray SyntacticNameTable;
+    // Shows target glosses in the analysis and grammar-rule displays.
+    BOOL ShowTargetGlosses = FALSE;
+    // Reads AlwaysUseSyntacticNames and the entries (their "Original..."
+    // copies when defaults is TRUE); a failure leaves everything as it was.
+    void LoadSyntacticNames(BOOL defaults);
+    // Writes entries 0-14 back as one change; nothing when the table has
+    // fewer than 15 rows.
+    void SaveSyntacticCategoryNames();
+    // The syntactic abbreviation and "-"; "period" for 100; empty for a code
+    // without an entry.
+    CString GetCategoryAbbreviation(int code);
+    // The code whose syntactic abbreviation (without "-") is exactly the
+    // text, the first such entry; 0 when none is.
+    int GetCategoryCode(CString abbreviation);
+    // The syntactic name; "word" for 107; empty below 1.
+    CString GetCategoryName(int code);
+    // The label prefix: the syntactic abbreviation and "-" when
+    // AlwaysUseSyntacticNames is on, else the semantic one.
+    CString FormatCategoryLabel(int code);
+    // A category's name for the person: its syntactic name when
+    // AlwaysUseSyntacticNames is on, else its semantic name.
+    CString GetCategoryLabel(int code);
+    // ShowTargetGlosses from the eighth digit of the DevelopmentSetup setting.
+    void LoadShowTargetGlosses();
+    // "Transfer Rules - " and insertion label n (from 1) of a project (empty:
+    // the current one); empty when there is no n-th.
+    CString GetTransferInsertionLabel(int n, CString language);
+    // The labels of a "|"-separated list in order: a "|" at the end gives no
+    // empty label, two in a row give one.
+    static std::vector<CString> SplitLabelList(CString list);
 
     // ---- Notes topics, differences and verse side fields --------------------
 

@@ -22,60 +22,6 @@ int CQM1Doc::CountTableRows(CString database, CString table)
     }
 }
 
-namespace {
-
-// The SyntacticNames entry of a category code; -1 for codes that are none.
-int SyntacticNameEntry(int category)
-{
-    if (category >= 1 && category <= 8)
-        return category - 1;
-    if (category >= 101 && category <= 105)
-        return category - 93;
-    if (category == 110)
-        return 13;
-    if (category > 105)
-        return 14;
-    return -1;
-}
-
-// Field n (from 1) of a ";"-ended entry; empty when the entry is shorter.
-CString EntryField(const CString& entry, int n)
-{
-    int start = 0;
-    for (int i = 1; i < n; ++i) {
-        const int semicolon = entry.Find(u';', start);
-        if (semicolon < 0)
-            return CString();
-        start = semicolon + 1;
-    }
-    const int end = entry.Find(u';', start);
-    return end < 0 ? CString() : entry.Mid(start, end - start);
-}
-
-}  // namespace
-
-CString CQM1Doc::GetCategoryName(int category)
-{
-    if (category < 1)
-        return CString();
-    if (category == 107)
-        return u"word";
-    const int entry = SyntacticNameEntry(category);
-    if (entry < 0 || entry >= SyntacticNames.GetSize())
-        return CString();
-    return EntryField(SyntacticNames[entry], 4);
-}
-
-CString CQM1Doc::GetCategoryLabel(int category)
-{
-    if (AlwaysUseSyntacticNames)
-        return GetCategoryName(category);
-    const int entry = SyntacticNameEntry(category);
-    if (entry < 0 || entry >= SyntacticNames.GetSize())
-        return CString();
-    return EntryField(SyntacticNames[entry], 2);
-}
-
 CString CQM1Doc::GetExtraMorphemeForms(int category, int modification, CString language)
 {
     CString list;

@@ -109,13 +109,13 @@ void CQM1Doc::LoadProject()
         ShowCitationForms = GetStringProperty(21);
         LoadTargetLexicon();
         LoadTargetFontNames();
-        // MERGE-VERSE LoadSyntacticNames(FALSE);
+        LoadSyntacticNames(FALSE);
         LoadSentenceFinalCharacters();
         LoadCCTableForScript();
         LoadFlagProperties();
         CharactersForMarkingImplicitInfo = GetStringProperty(22);
         LoadPreviousVerseTransferRules();
-        // MERGE-VERSE LoadShowTargetGlosses();
+        LoadShowTargetGlosses();
         CheckMovementRuleCategories();
         ShowAudienceSetup();
         if (ExportLexicalForms)

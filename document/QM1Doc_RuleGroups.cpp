@@ -25,23 +25,6 @@ bool GroupRulesIgnoreCategory(int ruleType)
     return CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17});
 }
 
-// "a|b|" or "a|b": the labels in order; a "|" at the end gives no empty
-// label, two in a row give one.
-std::vector<CString> SplitLabels(CString list)
-{
-    std::vector<CString> labels;
-    while (!list.IsEmpty()) {
-        const int bar = list.Find(u'|');
-        if (bar < 0) {
-            labels.push_back(list);
-            break;
-        }
-        labels.push_back(list.Left(bar));
-        list = list.Mid(bar + 1);
-    }
-    return labels;
-}
-
 const int WordAndPhraseCategories[] = {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105};
 
 CString FixedCategoryName(int category)
@@ -355,13 +338,13 @@ int CQM1Doc::NextUserCategoryGroup(int ruleType, int start)
         UserCategoryGroups.SetAt(++last, name);
     };
     for (int category : WordAndPhraseCategories)
-        for (const CString& label : SplitLabels(CollectSpelloutParsings(category, 4, 1, CString())))
+        for (const CString& label : SplitLabelList(CollectSpelloutParsings(category, 4, 1, CString())))
             add(FixedCategoryName(category) + u" - " + label);
-    for (const CString& label : SplitLabels(GetUserDefinedInsertionLabels(CString())))
+    for (const CString& label : SplitLabelList(GetUserDefinedInsertionLabels(CString())))
         add(u"Transfer Rules - " + label);
     if (ruleType == 5)
         for (int category : {101, 102, 103, 104})
-            for (const CString& label : SplitLabels(GetCliticTags(category, CString())))
+            for (const CString& label : SplitLabelList(GetCliticTags(category, CString())))
                 add(FixedCategoryName(category) + u" Clitic - " + label);
     if (full)
         AfxMessageBox(u"There are too many user-defined category groups: only the first 4999 are used.");
@@ -378,7 +361,7 @@ CString CQM1Doc::GetUserDefinedWordLabel(int n, CString language)
     int count = 0;
     CString found;
     auto section = [&](const CString& lead, const CString& list) {
-        for (const CString& label : SplitLabels(list))
+        for (const CString& label : SplitLabelList(list))
             if (++count == n) {
                 found = lead + label;
                 return true;

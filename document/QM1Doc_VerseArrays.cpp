@@ -78,7 +78,7 @@ void CQM1Doc::AllocateWorkingArrays()
               u"Memory exception for phrase structure brief glosses array.");
     SizeArray(PhraseStructureTargetGlosses, MaxVerseTokens,
               u"Memory exception for phrase structure target glosses array.");
-    SizeArray(SyntacticNames, 20, u"Memory exception for syntactic names array.");
+    SizeArray(SyntacticNameTable, SyntacticNameCapacity, u"Memory exception for syntactic names array.");
     SizeArray(PronominalReferents, 8, u"Memory exception for the Pronominal Referent array.");
     SizeArray(UnactivatedComplexConcepts, 25, u"Memory exception for the Unactivated Complex Concepts array.");
 }

@@ -97,10 +97,10 @@ TEST_F(Counts, TabFieldsCountNothingAfterAFinalTab)
 
 TEST_F(Counts, CategoryLabelsBySettingSemanticOrSyntactic)
 {
-    doc.SyntacticNames.SetAt(2, u"3;Thing Attribute;TA;Adjective;Adj;");
-    doc.SyntacticNames.SetAt(8, u"101;Object Phrase;OP;Noun Phrase;NP;");
-    doc.SyntacticNames.SetAt(14, u"106;Other;O;Sentence;S;");
-    doc.SyntacticNames.SetAt(5, u"6;no closing semicolon");
+    doc.SyntacticNameTable.SetAt(2, u"3;Thing Attribute;TA;Adjective;Adj;");
+    doc.SyntacticNameTable.SetAt(8, u"101;Object Phrase;OP;Noun Phrase;NP;");
+    doc.SyntacticNameTable.SetAt(14, u"106;Other;O;Sentence;S;");
+    doc.SyntacticNameTable.SetAt(5, u"6;no closing semicolon");
     doc.AlwaysUseSyntacticNames = FALSE;
     EXPECT_EQ(doc.GetCategoryLabel(3), CString(u"Thing Attribute"));
     EXPECT_EQ(doc.GetCategoryLabel(101), CString(u"Object Phrase"));

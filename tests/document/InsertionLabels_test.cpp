@@ -253,3 +253,12 @@ TEST_F(InsertionLabels, SpelloutEntriesCountedForTheUserDefinedGroups)
 }
 
 }  // namespace
+
+TEST_F(InsertionLabels, TransferInsertionLabelsCountFromOne)
+{
+    EXPECT_EQ(doc.GetTransferInsertionLabel(1, CString()), CString(u"Transfer Rules - Relativizer"));
+    EXPECT_EQ(doc.GetTransferInsertionLabel(7, CString()), CString(u"Transfer Rules - Of"));
+    for (int n : {0, -1, 8})
+        EXPECT_EQ(doc.GetTransferInsertionLabel(n, CString()), CString()) << n;
+    EXPECT_EQ(doc.GetTransferInsertionLabel(1, u"Other"), CString());
+}

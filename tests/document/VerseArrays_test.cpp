@@ -48,7 +48,7 @@ TEST(VerseArrays, SizingGivesEveryArrayItsCapacityOfEmptyTexts)
         {"phrase structure histories", doc.PhraseStructureHistories, 500},
         {"phrase structure brief glosses", doc.PhraseStructureBriefGlosses, 500},
         {"phrase structure target glosses", doc.PhraseStructureTargetGlosses, 500},
-        {"syntactic names", doc.SyntacticNames, 20},
+        {"syntactic names", doc.SyntacticNameTable, 20},
         {"pronominal referents", doc.PronominalReferents, 8},
         {"unactivated complex concepts", doc.UnactivatedComplexConcepts, 25},
     };

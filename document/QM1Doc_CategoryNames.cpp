@@ -1,0 +1,247 @@
+// Category names and abbreviations, the target-gloss display setting and the
+// labels of the words the grammar can insert.
+#include "document/QM1Doc.h"
+
+#include <memory>
+
+#include "document/RecordsetValues.h"
+
+namespace {
+
+// The SyntacticNameTable entry of a category code for the abbreviation and
+// code lookups; -1 for codes that have none.
+int AbbreviationEntry(int code)
+{
+    if (code >= 1 && code <= 8)
+        return code - 1;
+    if (code >= 101 && code <= 105)
+        return code - 93;
+    if (code == 110)
+        return 13;
+    if (code == 120)
+        return 14;
+    return -1;
+}
+
+// The entry of a code for the names: every code above 105 that is not 110
+// shares entry 14; -1 below 1 and for 9-100.
+int NameEntry(int code)
+{
+    if (code > 105 && code != 110)
+        return 14;
+    return AbbreviationEntry(code);
+}
+
+// The code of an entry 0-14.
+int EntryCode(int entry)
+{
+    if (entry <= 7)
+        return entry + 1;
+    if (entry <= 12)
+        return entry + 93;
+    return entry == 13 ? 110 : 120;
+}
+
+// Field n (from 1) of a ";"-ended entry; empty when the entry is shorter.
+CString NameField(const CString& entry, int n)
+{
+    int start = 0;
+    for (int i = 1; i < n; ++i) {
+        const int semicolon = entry.Find(u';', start);
+        if (semicolon < 0)
+            return CString();
+        start = semicolon + 1;
+    }
+    const int end = entry.Find(u';', start);
+    return end < 0 ? CString() : entry.Mid(start, end - start);
+}
+
+// The entry's last field: the text between its last two ";" (the entry
+// without its closing ";", after the last ";" left).
+CString LastNameField(const CString& entry)
+{
+    const CString body = entry.Left(entry.GetLength() - 1);
+    return body.Mid(body.ReverseFind(u';') + 1);
+}
+
+// An entry's field from a SyntacticCategories value: Null reads "0".
+CString CategoryFieldText(const COleVariant& value)
+{
+    if (value.IsNull() || value.IsEmpty())
+        return u"0";
+    return value.ToString();
+}
+
+const LPCTSTR CategoryNameFields[] = {u"SemanticName", u"SemanticAbbreviation", u"SyntacticName",
+                                      u"SyntacticAbbreviation"};
+
+}  // namespace
+
+void CQM1Doc::LoadSyntacticNames(BOOL defaults)
+{
+    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"Properties"))
+        return;
+    try {
+        if (CurrentRecordset->IsEOF())
+            return;
+        BOOL always = TRUE;
+        try {
+            const COleVariant value = CurrentRecordset->GetFieldValue(u"AlwaysUseSyntacticNames");
+            if (value.vt == VT_BOOL)
+                always = value.boolVal != 0 ? TRUE : FALSE;
+        } catch (const CDaoException&) {
+            // A project without the field uses the syntactic names.
+        }
+        AlwaysUseSyntacticNames = always;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return;
+    }
+    if (!OpenTableRecordset(u"SyntacticCategories"))
+        return;
+    if (SyntacticNameTable.GetSize() < SyntacticNameCapacity)
+        SyntacticNameTable.SetSize(SyntacticNameCapacity);
+    // The entries are built first and replace the old ones only when every
+    // row could be read.
+    CStringArray entries;
+    try {
+        for (; !CurrentRecordset->IsEOF() && entries.GetSize() < SyntacticNameCapacity; CurrentRecordset->MoveNext()) {
+            CString entry = CategoryFieldText(CurrentRecordset->GetFieldValue(u"DeepStructureCode")) + u";";
+            for (LPCTSTR field : CategoryNameFields) {
+                const CString name = defaults ? CString(u"Original") + field : CString(field);
+                entry += CategoryFieldText(CurrentRecordset->GetFieldValue(name)) + u";";
+            }
+            entries.Add(entry);
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return;
+    }
+    for (int i = 0; i < entries.GetSize(); ++i)
+        SyntacticNameTable.SetAt(i, entries[i]);
+}
+
+void CQM1Doc::SaveSyntacticCategoryNames()
+{
+    constexpr int SavedEntries = 15;
+    if (SyntacticNameTable.GetSize() < SavedEntries || !OpenDatabase(CurrentLanguage) ||
+        !OpenTableRecordset(u"SyntacticCategories"))
+        return;
+    long rows = 0;
+    try {
+        rows = RowCount(*CurrentRecordset);
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return;
+    }
+    if (rows < SavedEntries)
+        return;
+    // All fifteen rows change, or none does.
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!transaction || !OpenTableRecordset(u"SyntacticCategories"))
+        return;
+    try {
+        for (int i = 0; i < SavedEntries; ++i) {
+            const CString& entry = SyntacticNameTable[i];
+            CurrentRecordset->Edit();
+            for (int f = 0; f < 4; ++f)
+                CurrentRecordset->SetFieldValue(CategoryNameFields[f], COleVariant(NameField(entry, f + 2)));
+            CurrentRecordset->Update();
+            if (i < SavedEntries - 1)
+                CurrentRecordset->MoveNext();
+        }
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        CancelEdit(*CurrentRecordset);
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+    CloseRecordset();
+}
+
+CString CQM1Doc::GetCategoryAbbreviation(int code)
+{
+    if (code == 100)
+        return u"period";
+    const int entry = AbbreviationEntry(code);
+    if (entry < 0)
+        return CString();
+    return LastNameField(SyntacticNameTable.GetSize() > entry ? SyntacticNameTable[entry] : CString()) + u"-";
+}
+
+int CQM1Doc::GetCategoryCode(CString abbreviation)
+{
+    for (int entry = 0; entry < 15; ++entry) {
+        const CString text = SyntacticNameTable.GetSize() > entry ? SyntacticNameTable[entry] : CString();
+        if (LastNameField(text) == abbreviation)
+            return EntryCode(entry);
+    }
+    return 0;
+}
+
+CString CQM1Doc::GetCategoryName(int code)
+{
+    if (code == 107)
+        return u"word";
+    const int entry = NameEntry(code);
+    if (entry < 0 || entry >= SyntacticNameTable.GetSize())
+        return CString();
+    return NameField(SyntacticNameTable[entry], 4);
+}
+
+CString CQM1Doc::FormatCategoryLabel(int code)
+{
+    if (AlwaysUseSyntacticNames)
+        return GetCategoryAbbreviation(code);
+    if (code == 100)
+        return u"period";
+    const int entry = NameEntry(code);
+    if (entry < 0)
+        return CString();
+    return NameField(SyntacticNameTable.GetSize() > entry ? SyntacticNameTable[entry] : CString(), 3) + u"-";
+}
+
+CString CQM1Doc::GetCategoryLabel(int code)
+{
+    if (AlwaysUseSyntacticNames)
+        return GetCategoryName(code);
+    const int entry = NameEntry(code);
+    if (entry < 0 || entry >= SyntacticNameTable.GetSize())
+        return CString();
+    return NameField(SyntacticNameTable[entry], 2);
+}
+
+void CQM1Doc::LoadShowTargetGlosses()
+{
+    CString setup = GetDevelopmentSetup();
+    const int hash = setup.Find(u'#');
+    if (hash >= 0)
+        setup = setup.Left(hash);
+    if (setup.IsEmpty())
+        setup = u"000000100";
+    ShowTargetGlosses = setup.GetLength() >= 8 && setup[7] == u'1' ? TRUE : FALSE;
+}
+
+std::vector<CString> CQM1Doc::SplitLabelList(CString list)
+{
+    std::vector<CString> labels;
+    while (!list.IsEmpty()) {
+        const int bar = list.Find(u'|');
+        if (bar < 0) {
+            labels.push_back(list);
+            break;
+        }
+        labels.push_back(list.Left(bar));
+        list = list.Mid(bar + 1);
+    }
+    return labels;
+}
+
+CString CQM1Doc::GetTransferInsertionLabel(int n, CString language)
+{
+    if (n < 1)
+        return CString();
+    const std::vector<CString> labels = SplitLabelList(GetUserDefinedInsertionLabels(language));
+    if (n > static_cast<int>(labels.size()))
+        return CString();
+    return u"Transfer Rules - " + labels[n - 1];
+}

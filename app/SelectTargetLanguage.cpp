@@ -44,7 +44,7 @@ void CSelectTargetLanguage::ActivateProject()
     doc.LoadSyntacticNames(FALSE);
     doc.LoadSentenceFinalCharacters();
     doc.LoadCCTableForScript();
-    doc.LoadPreviousVerseTransferRules();
+    doc.CheckPreviousVerseTransferRules();
     doc.LoadFlagProperties();
     doc.CharactersForMarkingImplicitInfo = doc.GetStringProperty(22);
     doc.LoadShowTargetGlosses();

@@ -1978,10 +1978,6 @@ public:
     BOOL LexicalRulesRequested = FALSE;
     // The current verse part of the development view's reference (-1 none).
     int CurrentVersePart = -1;
-    // Set when an active Transfer rule includes the previous verse: only
-    // then is the previous sentence loaded for a verse.
-    BOOL HasPreviousVerseTransferRules = FALSE;
-    void LoadPreviousVerseTransferRules();
     // The phonetic features and the characters' feature values, in memory.
     void UpdatePhoneticFeatures();
     // Builds the Audience Setup sheet for the project (not yet built: none).

@@ -13,6 +13,16 @@ namespace {
 const char16_t* const LexicalFormFiles[] = {u"lexical_forms_nouns.win.txt", u"lexical_forms_verbs.win.txt",
     u"lexical_forms_adjectives.win.txt", u"lexical_forms_adverbs.win.txt"};
 
+// The database file a language names: its path when it is one, else its
+// file in the program folder.
+CString ProjectDatabaseFile(const CString& language)
+{
+    CString file = language;
+    if (file.Right(4) != u".mdb")
+        file += u".mdb";
+    return file.Find(u'/') >= 0 ? file : GetProgramFolder() + file;
+}
+
 }  // namespace
 
 CCmdTarget* CQM1Doc::CreateObject() { return CreateDocument(); }
@@ -114,7 +124,7 @@ void CQM1Doc::LoadProject()
         LoadCCTableForScript();
         LoadFlagProperties();
         CharactersForMarkingImplicitInfo = GetStringProperty(22);
-        LoadPreviousVerseTransferRules();
+        CheckPreviousVerseTransferRules();
         LoadShowTargetGlosses();
         CheckMovementRuleCategories();
         ShowAudienceSetup();
@@ -160,8 +170,12 @@ void CQM1Doc::RunLaunchLoop()
             LexicalRulesRequested = TRUE;
         }
 
+        // A project whose database is gone has no settings and no ontology
+        // version to compare: the load falls back to "English" and says so.
+        if (QuitRequested || !AfxFileExists(ProjectDatabaseFile(CurrentLanguage)))
+            return;
         LoadSourceDatabaseNames();
-        if (QuitRequested || CompareOntologyVersions() == 0)
+        if (CompareOntologyVersions() == 0)
             return;
         CString warning;
         warning.Format(u"WARNING! This target language database is associated with a different ontology.  Your "
@@ -201,6 +215,9 @@ BOOL CQM1Doc::WriteLexicalFormFiles()
 CString CQM1Doc::MakeTitle()
 {
     CString title = CurrentLanguage;
+    // A language without its database has nothing more to show.
+    if (CurrentLanguage.IsEmpty() || !AfxFileExists(ProjectDatabaseFile(CurrentLanguage)))
+        return title;
     const CString audience = GetAudienceName(CurrentAudience, u"");
     if (!audience.IsEmpty())
         title += u" - " + audience;
@@ -254,20 +271,6 @@ BOOL CQM1Doc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
         break;
     }
     return TRUE;
-}
-
-void CQM1Doc::LoadPreviousVerseTransferRules()
-{
-    HasPreviousVerseTransferRules = FALSE;
-    if (!OpenDatabase(CurrentLanguage) ||
-        !OpenQueryRecordset(u"Rules_Transfer",
-            u"SELECT * FROM Rules_Transfer WHERE Status <> 0 AND IncludePreviousVerse <> 0"))
-        return;
-    try {
-        HasPreviousVerseTransferRules = !CurrentRecordset->IsEOF();
-    } catch (const CDaoException&) {
-    }
-    CloseRecordset();
 }
 
 void CQM1Doc::UpdatePhoneticFeatures() { LoadCharacterValueTable(); }

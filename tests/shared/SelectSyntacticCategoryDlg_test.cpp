@@ -127,14 +127,17 @@ TEST_F(SelectSyntacticCategoryDlgTest, CategoryModesListTheirEntriesAndReturnThe
                            u"Conjunctions", u"Pronouns", u"Particles", u"Noun Phrases", u"Verb Phrases",
                            u"Adjective Phrases", u"Adverb Phrases", u"Clauses"}));
     // The project's own labels, each with an "s".
+    doc.LoadSyntacticNames(FALSE);
     Dlg own;
     Run(own, 1, [&](Dlg& d) {
         entries = Entries(d, IDC_CATEGORY_LIST);
         CTestScript::Click(d, IDCANCEL);
     });
     ASSERT_EQ(entries.size(), 8u);
-    for (int category = 1; category <= 8; ++category)
+    for (int category = 1; category <= 8; ++category) {
+        EXPECT_FALSE(doc.GetCategoryLabel(category).IsEmpty());
         EXPECT_EQ(entries[category - 1], doc.GetCategoryLabel(category) + u"s");
+    }
 }
 
 TEST_F(SelectSyntacticCategoryDlgTest, AffixModeListsOnlyTheNonEmptyItemsAndTakesTypedText)
@@ -500,6 +503,7 @@ TEST_F(SelectSyntacticCategoryDlgTest, Screenshots)
     folder.CopyBuilt("English.mdb", "Ελληνικά.mdb");
     folder.CopyBuilt("English.mdb", "עברית.mdb");
     const CString out = CTestEnvironment::OutputFolder() + u"/shared/";
+    doc.LoadSyntacticNames(FALSE);
     for (int mode = 1; mode <= 9; ++mode) {
         Dlg dlg;
         dlg.Text = u"un-|-ness|re-";

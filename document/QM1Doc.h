@@ -1953,6 +1953,9 @@ public:
     // The title: language, " - " audience name, " - " title-bar name.
     BOOL OnNewDocument() override;
     CString MakeTitle();
+    // The database file a language names: its path when it is one (chosen
+    // with Browse), else its file in the program folder.
+    static CString ProjectDatabaseFile(const CString& language);
     // The Audience Setup sheet's notifications (id 1072; code 5 OK, 6 Cancel,
     // 7 Apply), then the document's command map.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

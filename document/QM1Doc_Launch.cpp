@@ -13,17 +13,15 @@ namespace {
 const char16_t* const LexicalFormFiles[] = {u"lexical_forms_nouns.win.txt", u"lexical_forms_verbs.win.txt",
     u"lexical_forms_adjectives.win.txt", u"lexical_forms_adverbs.win.txt"};
 
-// The database file a language names: its path when it is one, else its
-// file in the program folder.
-CString ProjectDatabaseFile(const CString& language)
+}  // namespace
+
+CString CQM1Doc::ProjectDatabaseFile(const CString& language)
 {
     CString file = language;
     if (file.Right(4) != u".mdb")
         file += u".mdb";
     return file.Find(u'/') >= 0 ? file : GetProgramFolder() + file;
 }
-
-}  // namespace
 
 CCmdTarget* CQM1Doc::CreateObject() { return CreateDocument(); }
 AFX_IMPLEMENT_RUNTIMECLASS(CQM1Doc, CDocument, &CQM1Doc::CreateObject)

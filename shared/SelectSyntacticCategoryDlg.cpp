@@ -29,16 +29,6 @@ CString BareProjectName(CString name)
     return name;
 }
 
-// The file a language names: its path when it is one, else its file in the
-// program folder.
-CString LanguageFile(const CString& language)
-{
-    CString file = language;
-    if (file.Right(4) != u".mdb")
-        file += u".mdb";
-    return file.Find(u'/') >= 0 ? file : GetProgramFolder() + file;
-}
-
 }  // namespace
 
 CSelectSyntacticCategoryDlg::CSelectSyntacticCategoryDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
@@ -371,7 +361,7 @@ void CSelectSyntacticCategoryDlg::OnMakeBackupCopy()
     // language list finds it. The copy goes through the database layer's
     // release of the file, so every write made so far is in it.
     Document->CloseDatabase();
-    if (!CopyFile(LanguageFile(Document->CurrentLanguage), GetProgramFolder() + name + u".mdb", FALSE)) {
+    if (!CopyFile(CQM1Doc::ProjectDatabaseFile(Document->CurrentLanguage), GetProgramFolder() + name + u".mdb", FALSE)) {
         AfxMessageBox(u"A copy of the current language database was not made.");
         return;
     }

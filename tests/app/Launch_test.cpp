@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 
 #include "document/QM1Doc.h"
+#include "lexicon/NewWordDlg.h"
 #include "platform/testing.h"
 #include "shared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
@@ -468,6 +469,51 @@ TEST_F(LaunchTest, TheProgramExportsWithoutADisplay)
     run = RunProgram(folder.Path(), "--export-lexical-forms '" + out.ToUtf8() + "/missing'");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.errors.find("were not written"), std::string::npos) << run.errors;
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// What the launch dialog reaches through the hooks of start-up.
+
+TEST_F(LaunchTest, TheBackupNameIsAskedForWithTheOneLinePrompt)
+{
+    CQM1App::SetStartUpHooks();
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    CString caption, prompt, shown;
+    script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& dlg) {
+        dlg.GetWindowText(caption);
+        dlg.GetDlgItemText(IDC_NEW_WORD_PROMPT, prompt);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/app/backup-name.png"));
+        CTestScript::SetText(dlg, IDC_NEW_WORD_ENTRY, u"  Ruth backup ");
+        CTestScript::Click(dlg, IDOK);
+    });
+    CString name = u"English Backup on 8-5-2024";
+    EXPECT_TRUE(Dlg::EditBackupName(doc, name));
+    EXPECT_EQ(caption, u"Backup File Name");
+    EXPECT_EQ(prompt, u"Edit the File Name: ");
+    EXPECT_EQ(name, u"Ruth backup");
+
+    script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    EXPECT_FALSE(Dlg::EditBackupName(doc, name));
+    EXPECT_EQ(name, u"Ruth backup");
+    Dlg::EditBackupName = nullptr;
+}
+
+TEST_F(LaunchTest, ActivatingAProjectLoadsItIntoTheDocument)
+{
+    CQM1App::SetStartUpHooks();
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    ASSERT_EQ(doc.TargetLexicon.Get(1)->Count, 0);
+    Dlg::ActivateProject(doc);
+    EXPECT_GT(doc.TargetLexicon.Get(1)->Count, 0);
+    EXPECT_GT(doc.SortingUnitCount, 0);
+    EXPECT_FALSE(doc.GetCategoryLabel(1).IsEmpty());
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 }  // namespace

@@ -143,6 +143,8 @@ CMainFrame::~CMainFrame() = default;
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CFrameWnd::PreCreateWindow(cs); }
 
+CRuntimeClass* CMainFrame::GetViewClass(int viewId) const { return MainViewClass(viewId); }
+
 CQM1Doc* CMainFrame::GetQM1Document() { return dynamic_cast<CQM1Doc*>(GetActiveDocument()); }
 
 int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
@@ -178,7 +180,7 @@ void CMainFrame::NoteViewInDocument()
 
 CView* CMainFrame::ReplaceView(int viewId)
 {
-    CRuntimeClass* viewClass = MainViewClass(viewId);
+    CRuntimeClass* viewClass = GetViewClass(viewId);
     if (!viewClass)
         return nullptr;
     // The view shown always carries the id of the first pane, so no child
@@ -209,7 +211,7 @@ CView* CMainFrame::ReplaceView(int viewId)
 
 void CMainFrame::SwitchToView(int viewId)
 {
-    if (!MainViewClass(viewId))
+    if (!GetViewClass(viewId))
         return;
     NoteViewInDocument();
     if (ViewId == kPropositionAnalysisView) {
@@ -312,7 +314,7 @@ LRESULT CMainFrame::OnHelpVideosClosed(WPARAM, LPARAM)
 void CMainFrame::OnUpdateViewCommand(CCmdUI* pCmdUI)
 {
     if (const int viewId = ViewOfCommand(pCmdUI->m_nID))
-        pCmdUI->Enable(MainViewClass(viewId) != nullptr);
+        pCmdUI->Enable(GetViewClass(viewId) != nullptr);
 }
 
 void CMainFrame::OnUpdateNotBuilt(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }

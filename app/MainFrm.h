@@ -54,6 +54,8 @@ public:
 protected:
     CMainFrame();
     CQM1Doc* GetQM1Document();
+    // The class this frame builds for a view id: MainViewClass.
+    virtual CRuntimeClass* GetViewClass(int viewId) const;
     // Steps shared by every switch: a fresh view of the class of viewId in
     // place of the active one. nullptr (nothing changed) when that view is
     // not built or cannot be made.

@@ -21,23 +21,10 @@ constexpr int kUtilitiesMenu = 2;
 constexpr int kHelpMenu = 3;
 constexpr UINT kAboutPosition = 2;
 
-}  // namespace
-
-CQM1View::CQM1View() : CFormView(IDD_QM1_FORM) {}
-
-CQM1View::~CQM1View() = default;
-
-CQM1Doc* CQM1View::GetDocument() const { return dynamic_cast<CQM1Doc*>(m_pDocument); }
-
-BOOL CQM1View::PreCreateWindow(CREATESTRUCT& cs) { return CFormView::PreCreateWindow(cs); }
-
-void CQM1View::DoDataExchange(CDataExchange* pDX)
-{
-    CFormView::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_MAIN_PICTURE, Picture);
-}
-
-void CQM1View::TrimMenuForKavel(CMenu* menu)
+// The Kavel edition's menu: the "&Utilities" menu keeps only its
+// "&Select / Add a Target Language" and "&Related Language Adaptation" items,
+// and the About item reads "About KV...". A trimmed menu stays as it is.
+void TrimMenuForKavel(CMenu* menu)
 {
     if (!menu)
         return;
@@ -54,6 +41,22 @@ void CQM1View::TrimMenuForKavel(CMenu* menu)
             help->ModifyMenu(kAboutPosition, MF_BYPOSITION | MF_STRING | (state & (MF_GRAYED | MF_DISABLED)),
                 ID_APP_ABOUT, u"About KV...");
     }
+}
+
+}  // namespace
+
+CQM1View::CQM1View() : CFormView(IDD_QM1_FORM) {}
+
+CQM1View::~CQM1View() = default;
+
+CQM1Doc* CQM1View::GetDocument() const { return dynamic_cast<CQM1Doc*>(m_pDocument); }
+
+BOOL CQM1View::PreCreateWindow(CREATESTRUCT& cs) { return CFormView::PreCreateWindow(cs); }
+
+void CQM1View::DoDataExchange(CDataExchange* pDX)
+{
+    CFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_MAIN_PICTURE, Picture);
 }
 
 void CQM1View::OnInitialUpdate()

@@ -20,12 +20,6 @@ public:
     // The white of the view's background, made by the initial update.
     CBrush BackgroundBrush;
 
-    // The Kavel edition's menu: the "&Utilities" menu keeps only its
-    // "&Select / Add a Target Language" and "&Related Language Adaptation"
-    // items, and the About item reads "About KV...". A trimmed menu stays
-    // as it is.
-    static void TrimMenuForKavel(CMenu* menu);
-
 protected:
     CQM1View();
     void DoDataExchange(CDataExchange* pDX) override;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 BEGIN_MESSAGE_MAP(CStaticPicCtrl, CStatic)
@@ -30,12 +31,20 @@ CStaticPicCtrl::~CStaticPicCtrl() = default;
 BOOL CStaticPicCtrl::LoadPicture(LPCTSTR path, BOOL redraw)
 {
     PicturePath = path ? CString(path) : CString();
-    std::ifstream file(PicturePath.ToUtf8(), std::ios::binary);
+    const std::string name = PicturePath.ToUtf8();
+    std::error_code error;
+    if (name.empty() || !std::filesystem::is_regular_file(name, error))
+        return FALSE;  // a folder or special file is no picture file either
+    std::FILE* file = std::fopen(name.c_str(), "rb");
     if (!file)
         return FALSE;
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const bool readWhole = !file.bad();
-    file.close();
+    std::vector<char> bytes;
+    char block[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
+        bytes.insert(bytes.end(), block, block + got);
+    const bool readWhole = std::ferror(file) == 0;
+    std::fclose(file);
     // The previous picture goes before the new one is decoded; a file that
     // holds no picture leaves the control without one.
     Picture.reset();

@@ -36,10 +36,13 @@ CRect AfxGetMonitorRect()
     if (g_monitorWidth > 0 && g_monitorHeight > 0)
         return CRect(0, 0, g_monitorWidth, g_monitorHeight);
     QScreen* screen = nullptr;
-    if (QWidget* active = QApplication::activeWindow())
-        screen = active->screen();
-    if (!screen && qGuiApp)
-        screen = QGuiApplication::primaryScreen();
+    // a negative size stands for a monitor that reports none
+    if (g_monitorWidth >= 0 && g_monitorHeight >= 0) {
+        if (QWidget* active = QApplication::activeWindow())
+            screen = active->screen();
+        if (!screen && qGuiApp)
+            screen = QGuiApplication::primaryScreen();
+    }
     QRect r = screen ? screen->geometry() : QRect();
     const int w = r.width() > 0 ? r.width() : 1024;
     const int h = r.height() > 0 ? r.height() : 768;

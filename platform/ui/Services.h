@@ -16,7 +16,8 @@ class CWnd;
 // and whenever the system reports no usable size.
 CRect AfxGetMonitorRect();
 void AfxGetMonitorSize(int& width, int& height);
-// Fixes the monitor size (0 x 0 returns to asking the system).
+// Fixes the monitor size (0 x 0 returns to asking the system; a negative
+// size stands for a monitor whose size cannot be read).
 void AfxSetMonitorSize(int width, int height);
 // GetSystemMetrics for the few indices the code uses.
 inline constexpr int SM_CXSCREEN = 0;

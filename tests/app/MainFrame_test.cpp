@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,7 +25,7 @@
 namespace {
 
 // A picture file of one colour, or two halves (left, right).
-[[maybe_unused]] CString WritePicture(const CString& path, int w, int h, QColor left, QColor right)
+CString WritePicture(const CString& path, int w, int h, QColor left, QColor right)
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(left);
@@ -33,6 +34,13 @@ namespace {
             image.setPixelColor(x, y, right);
     EXPECT_TRUE(image.save(ToQString(path), "JPG", 95));
     return path;
+}
+
+// Runs what is pending, the deletion of windows that went included.
+void Pump()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QMenu* MenuOf(CWnd& frame, const char16_t* title)
@@ -55,11 +63,64 @@ std::vector<CString> Texts(QMenu* menu)
     return texts;
 }
 
+std::vector<CString>& Log()
+{
+    static std::vector<CString> log;
+    return log;
+}
+
+// Stand-ins for views that later issues build: one of the general switch,
+// Proposition Analysis with its unsaved verse, and the source-and-target
+// lexicon.
+class CFakeDevelopmentView : public CFormView {
+    DECLARE_DYNCREATE(CFakeDevelopmentView)
+protected:
+    CFakeDevelopmentView() : CFormView(IDD_QM1_FORM) {}
+};
+IMPLEMENT_DYNCREATE(CFakeDevelopmentView, CFormView)
+
+class CFakePropositionView : public CFormView, public CPropositionAnalysisLeaving {
+    DECLARE_DYNCREATE(CFakePropositionView)
+public:
+    static inline BOOL s_unsaved = FALSE;
+    BOOL HasUnsavedEdits() override { return s_unsaved; }
+    void SaveOnLeave() override { Log().push_back(u"save"); }
+    void ReloadProject() override { Log().push_back(u"reload"); }
+
+protected:
+    CFakePropositionView() : CFormView(IDD_QM1_FORM) {}
+};
+IMPLEMENT_DYNCREATE(CFakePropositionView, CFormView)
+
+class CFakeOntologyView : public CFormView {
+    DECLARE_DYNCREATE(CFakeOntologyView)
+protected:
+    CFakeOntologyView() : CFormView(IDD_QM1_FORM) {}
+};
+IMPLEMENT_DYNCREATE(CFakeOntologyView, CFormView)
+
+// The frame once views 2, 11 and 13 are built.
+class CLaterMainFrame : public CMainFrame {
+    DECLARE_DYNCREATE(CLaterMainFrame)
+protected:
+    CLaterMainFrame() = default;
+    CRuntimeClass* GetViewClass(int viewId) const override
+    {
+        switch (viewId) {
+        case 2: return RUNTIME_CLASS(CFakeOntologyView);
+        case 11: return RUNTIME_CLASS(CFakeDevelopmentView);
+        case 13: return RUNTIME_CLASS(CFakePropositionView);
+        default: return CMainFrame::GetViewClass(viewId);
+        }
+    }
+};
+IMPLEMENT_DYNCREATE(CLaterMainFrame, CMainFrame)
+
 class MainFrameTest : public ::testing::Test {
 protected:
     // The frame as the single-document template makes it: the document
     // first, then the frame with the start view, then its initial update.
-    void Open(bool withBible = true)
+    void Open(bool withBible = true, int fillsFrame = 0)
     {
         m_folder.CopyBuilt("Sample.mdb");
         m_folder.CopyBuilt("English.mdb");
@@ -68,13 +129,14 @@ protected:
         m_doc = std::make_unique<CQM1Doc>();
         m_doc->m_bAutoDelete = FALSE;
         m_doc->CurrentLanguage = u"English";
+        m_doc->MainImageFillsFrame = fillsFrame;
         if (!m_picture.IsEmpty()) {
             ASSERT_TRUE(m_doc->SetMainImagePath(m_picture));
         }
         CCreateContext context;
         context.m_pCurrentDoc = m_doc.get();
         context.m_pNewViewClass = RUNTIME_CLASS(CQM1View);
-        m_frame = dynamic_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
+        m_frame = dynamic_cast<CMainFrame*>(m_frameClass->CreateObject());
         ASSERT_NE(m_frame, nullptr);
         ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context));
         m_frame->InitialUpdateFrame(m_doc.get(), TRUE);
@@ -87,10 +149,17 @@ protected:
         m_doc.reset();
         AfxSetMonitorSize(1024, 768);
     }
+    CString PicturePath(const char16_t* name) const { return m_folder.Path() + u"/" + name; }
+    QImage Shown()
+    {
+        Pump();
+        return StartView()->Picture.GetWidget()->grab().toImage();
+    }
     CQM1View* StartView() { return dynamic_cast<CQM1View*>(m_frame->GetActiveView()); }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); }
 
     CTestProgramFolder m_folder;
+    CRuntimeClass* m_frameClass = RUNTIME_CLASS(CMainFrame);
     CString m_picture;
     std::unique_ptr<CQM1Doc> m_doc;
     CMainFrame* m_frame = nullptr;
@@ -123,6 +192,312 @@ TEST_F(MainFrameTest, FrameHasTheMenuToolBarAndStatusBarAroundTheStartView)
         (std::vector<CString>{u"&Lexicon and Grammar Development", u"&Generate Text",
             u"&Export / Edit / Search Target Text"}));
     EXPECT_EQ(view->SendMessage(WM_HELPHITTEST, 0, 0), 131173);
+}
+
+TEST_F(MainFrameTest, TheCommandOfTheViewShownBuildsAFreshOneAndTheDocumentFollows)
+{
+    Open();
+    m_doc->CurrentHelpTopic = 50;
+    for (int round = 0; round < 2; ++round) {
+        QPointer<QWidget> old = StartView()->GetWidget();
+        Command(ID_CLOSE_VIEW);
+        Pump();
+        EXPECT_TRUE(old.isNull()) << round;  // the old view went with its window
+        CQM1View* view = StartView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->IsWindowVisible());
+        EXPECT_EQ(view->GetDlgCtrlID(), static_cast<int>(AFX_IDW_PANE_FIRST));
+        EXPECT_EQ(view->GetDocument(), m_doc.get());
+        POSITION pos = m_doc->GetFirstViewPosition();
+        EXPECT_EQ(m_doc->GetNextView(pos), view);
+        EXPECT_EQ(pos, nullptr);  // the one view of the document
+        EXPECT_EQ(m_frame->ViewId, 1);
+        EXPECT_EQ(m_doc->CurrentViewId, 1);
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 0);
+    }
+}
+
+TEST_F(MainFrameTest, DisabledSectionsSayWhyAndGoBackToTheStartView)
+{
+    Open();
+    for (UINT command : {ID_PARAGRAPH_STRUCTURE, ID_BOOK_ANALYSIS}) {
+        m_doc->CurrentHelpTopic = 321;
+        QPointer<QWidget> old = StartView()->GetWidget();
+        CTestScript script;
+        script.AnswerMessageBox(IDOK);
+        Command(command);
+        Pump();
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"This section is temporarily disabled."}) << command;
+        EXPECT_TRUE(old.isNull());
+        EXPECT_NE(StartView(), nullptr);
+        EXPECT_EQ(m_doc->CurrentViewId, 1);
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 0);
+    }
+}
+
+TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
+{
+    Open();
+    m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    CToolBar& bar = m_frame->ToolBar;
+    EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(ID_CLOSE_VIEW)));
+    for (UINT id : {ID_AUDIENCE_SETUP, ID_HELP_VIDEO_TOPIC, ID_SOURCE_NOTES, ID_TARGET_NOTES, ID_CONTEXT_HELP})
+        EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(id))) << id;
+
+    // Opening each menu brings its items up to date.
+    struct Expected {
+        const char16_t* menu;
+        std::vector<bool> enabled;  // by position, pop-ups and separators included
+    };
+    const Expected menus[] = {
+        {u"&Generator", {false, false, false}},
+        // Book Analysis goes to its "disabled" message, the rest are greyed
+        {u"&Utilities", {false, false, false, false, false, true, false, false}},
+        {u"&Help", {true, false, false}},
+    };
+    for (const Expected& e : menus) {
+        QMenu* menu = MenuOf(*m_frame, e.menu);
+        ASSERT_NE(menu, nullptr);
+        emit menu->aboutToShow();
+        menu = MenuOf(*m_frame, e.menu);
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(e.enabled.size())) << FromQString(menu->title()).ToUtf8();
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            if (!actions[i]->isSeparator()) {
+                EXPECT_EQ(actions[i]->isEnabled(), e.enabled[static_cast<std::size_t>(i)])
+                    << FromQString(actions[i]->text()).ToUtf8();
+            }
+        }
+    }
+    for (const char16_t* title : {u"&Lexicon", u"&Ontology"}) {
+        QMenu* lexicon = nullptr;
+        for (QAction* a : MenuOf(*m_frame, u"&Ontology and Lexicon")->actions())
+            if (a->text() == QString::fromUtf16(title))
+                lexicon = a->menu();
+        ASSERT_NE(lexicon, nullptr);
+        emit lexicon->aboutToShow();
+        for (QAction* a : lexicon->actions())
+            EXPECT_FALSE(a->isEnabled()) << FromQString(a->text()).ToUtf8();
+    }
+
+    // Sent anyway, such a command leaves the start view in place.
+    CQM1View* view = StartView();
+    for (UINT id : {ID_GENERATE_TEXT, ID_PROPOSITION_ANALYSIS, ID_SELECT_TARGET_LANGUAGE, ID_ONTOLOGY_VERBS,
+             ID_LEXICON_PARTICLES, ID_RELATED_LANGUAGE_ADAPTATION}) {
+        Command(id);
+        EXPECT_EQ(StartView(), view) << id;
+        EXPECT_EQ(m_frame->ViewId, -1) << id;
+        EXPECT_EQ(m_doc->CurrentViewId, -1) << id;
+    }
+}
+
+TEST_F(MainFrameTest, WithoutTheBibleTheUtilitiesMenuIsTrimmedOnceAndStaysSo)
+{
+    Open(false);
+    const std::vector<CString> trimmed{u"&Select / Add a Target Language", u"&Related Language Adaptation"};
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(Texts(MenuOf(*m_frame, u"&Utilities")), trimmed) << round;
+        CString about;
+        m_frame->GetMenu()->GetMenuString(ID_APP_ABOUT, about, MF_BYCOMMAND);
+        EXPECT_EQ(about, u"About KV...");
+        EXPECT_EQ(Texts(MenuOf(*m_frame, u"&Help")), (std::vector<CString>{u"", u"&Help Videos", u"About KV..."}));
+        Command(ID_CLOSE_VIEW);
+    }
+}
+
+TEST_F(MainFrameTest, WithTheBibleTheMenuStaysWhole)
+{
+    Open(true);
+    Command(ID_CLOSE_VIEW);
+    EXPECT_EQ(Texts(MenuOf(*m_frame, u"&Utilities")),
+        (std::vector<CString>{u"&Select / Add a Target Language", u"&Proposition Analysis",
+            u"&Related Language Adaptation", u"&Vocabulary Quiz", u"Edit Duvu Zuzodiv &Texts", u"&Book Analysis",
+            u"&Lexical Lists", u"&Edit Bible and Lists of Concepts"}));
+    EXPECT_EQ(Texts(MenuOf(*m_frame, u"&Help")), (std::vector<CString>{u"", u"&Help Videos", u"&About ZARN..."}));
+}
+
+TEST_F(MainFrameTest, PictureControlTakesTheMonitorSizeLessTheFrame)
+{
+    const struct {
+        int width, height;  // as the monitor reports it (negative: it cannot be read)
+        int cx, cy;
+    } cases[] = {
+        {-1, -1, 1019, 641},
+        {1280, 1024, 1275, 897},
+    };
+    for (const auto& c : cases) {
+        AfxSetMonitorSize(c.width, c.height);
+        if (!m_frame)
+            Open();
+        else
+            Command(ID_CLOSE_VIEW);
+        CRect rect;
+        StartView()->Picture.GetWindowRect(&rect);
+        StartView()->ScreenToClient(&rect);
+        EXPECT_EQ(rect, CRect(1, 1, 1 + c.cx, 1 + c.cy)) << c.width;
+    }
+}
+
+TEST_F(MainFrameTest, WithoutAPictureTheControlStaysEmptyAndCannotBeCentred)
+{
+    Open();  // the default picture is not in the current folder
+    CStaticPicCtrl& picture = StartView()->Picture;
+    EXPECT_EQ(picture.PicturePath, u"worldmap Isaiah 40-8.jpg");
+    EXPECT_EQ(picture.Picture, nullptr);
+    EXPECT_FALSE(picture.SetCentred(TRUE));
+    EXPECT_FALSE(picture.Centred);
+    const QImage shown = Shown();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::white));
+}
+
+TEST_F(MainFrameTest, ASecondPictureReplacesTheFirstAndAFailedLoadSaysSo)
+{
+    m_picture = WritePicture(PicturePath(u"red.jpg"), 60, 40, QColor(220, 0, 0), QColor(220, 0, 0));
+    Open();
+    CStaticPicCtrl& picture = StartView()->Picture;
+    ASSERT_NE(picture.Picture, nullptr);
+    EXPECT_EQ(picture.PicturePath, m_picture);
+    EXPECT_EQ(picture.Picture->GetSizePixels(), CSize(60, 40));
+    EXPECT_GT(qRed(Shown().pixel(10, 10)), 180);
+
+    const CString blue = WritePicture(PicturePath(u"blue.jpg"), 30, 20, QColor(0, 0, 220), QColor(0, 0, 220));
+    EXPECT_TRUE(picture.LoadPicture(blue, TRUE));
+    EXPECT_EQ(picture.Picture->GetSizePixels(), CSize(30, 20));
+    QImage shown = Shown();
+    EXPECT_GT(qBlue(shown.pixel(10, 10)), 180);
+    EXPECT_EQ(shown.pixelColor(45, 30), QColor(Qt::white));  // where the first one was
+
+    // A file that cannot be opened changes nothing but the path asked for.
+    EXPECT_FALSE(picture.LoadPicture(PicturePath(u"missing.jpg"), TRUE));
+    EXPECT_EQ(picture.PicturePath, PicturePath(u"missing.jpg"));
+    ASSERT_NE(picture.Picture, nullptr);
+    EXPECT_EQ(picture.Picture->GetSizePixels(), CSize(30, 20));
+    // A file that holds no picture leaves the control without one.
+    QFile text(ToQString(PicturePath(u"notes.jpg")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture here");
+    text.close();
+    EXPECT_FALSE(picture.LoadPicture(PicturePath(u"notes.jpg"), TRUE));
+    EXPECT_EQ(picture.Picture, nullptr);
+    EXPECT_TRUE(picture.LoadPicture(blue, FALSE));
+    EXPECT_FALSE(picture.LoadPicture(m_folder.Path(), TRUE));  // a folder is not read
+    EXPECT_NE(picture.Picture, nullptr);
+}
+
+TEST_F(MainFrameTest, CentredPictureWiderThanTheScreenStartsAtTheLeftEdge)
+{
+    // 2000 x 100: red left half, blue right half; the screen is 1024 x 768
+    m_picture = WritePicture(PicturePath(u"wide.jpg"), 2000, 100, QColor(220, 0, 0), QColor(0, 0, 220));
+    Open(true, 1);
+    CStaticPicCtrl& picture = StartView()->Picture;
+    EXPECT_TRUE(picture.Centred);
+    const int top = (768 - 100 - 100) / 2;
+    const QImage shown = Shown();
+    EXPECT_GT(qRed(shown.pixel(5, top + 50)), 180);
+    EXPECT_GT(qRed(shown.pixel(990, top + 50)), 180);
+    EXPECT_EQ(shown.pixelColor(5, top - 5), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(5, top + 105), QColor(Qt::white));
+}
+
+TEST_F(MainFrameTest, PictureFromTheCornerIsCutAtTheRightAndSqueezedToTheHeight)
+{
+    // 3000 x 1300: red left half, blue right half; the control is 1019 x 641
+    m_picture = WritePicture(PicturePath(u"large.jpg"), 3000, 1300, QColor(220, 0, 0), QColor(0, 0, 220));
+    Open();
+    CStaticPicCtrl& picture = StartView()->Picture;
+    EXPECT_FALSE(picture.Centred);
+    QImage shown = Shown();
+    EXPECT_GT(qRed(shown.pixel(900, 320)), 180);  // cut, not squeezed: still the red half
+    EXPECT_GT(qRed(shown.pixel(900, 636)), 180);  // the whole height fits
+
+    // The same picture centred is drawn at its size from the top-left corner.
+    EXPECT_TRUE(picture.SetCentred(TRUE));
+    shown = Shown();
+    EXPECT_GT(qRed(shown.pixel(900, 320)), 180);
+}
+
+TEST_F(MainFrameTest, ScreenshotOfTheFrameOnTheStartViewWithTheDefaultPicture)
+{
+    // The default picture lies in the current folder, as in the program folder.
+    m_folder.CopyBuilt("worldmap Isaiah 40-8.jpg");
+    const CString before = AfxGetCurrentDirectory();
+    ASSERT_TRUE(SetCurrentDirectory(m_folder.Path()));
+    Open(true, 1);
+    SetCurrentDirectory(before);
+    CStaticPicCtrl& picture = StartView()->Picture;
+    ASSERT_NE(picture.Picture, nullptr);
+    EXPECT_EQ(picture.PicturePath, u"worldmap Isaiah 40-8.jpg");
+    m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    Pump();
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/app/main-frame-start-view.png"));
+    // The Utilities menu as it opens: only Book Analysis can be chosen.
+    QMenu* utilities = MenuOf(*m_frame, u"&Utilities");
+    emit utilities->aboutToShow();
+    utilities->popup(QPoint(200, 30));
+    Pump();
+    EXPECT_TRUE(utilities->grab().save(ToQString(CTestEnvironment::OutputFolder() + u"/app/main-frame-utilities-menu.png")));
+    utilities->hide();
+}
+
+TEST_F(MainFrameTest, ABuiltViewGetsItsCommandAndTheSwitchRecordsIt)
+{
+    m_frameClass = RUNTIME_CLASS(CLaterMainFrame);
+    Open();
+    QMenu* generator = MenuOf(*m_frame, u"&Generator");
+    emit generator->aboutToShow();
+    EXPECT_TRUE(MenuOf(*m_frame, u"&Generator")->actions()[0]->isEnabled());
+    EXPECT_FALSE(MenuOf(*m_frame, u"&Generator")->actions()[1]->isEnabled());
+
+    Command(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
+    Pump();
+    EXPECT_NE(dynamic_cast<CFakeDevelopmentView*>(m_frame->GetActiveView()), nullptr);
+    EXPECT_EQ(m_frame->ViewId, 11);
+    EXPECT_EQ(m_doc->CurrentViewId, 11);
+    Command(ID_ONTOLOGY_ADJECTIVES);
+    EXPECT_NE(dynamic_cast<CFakeOntologyView*>(m_frame->GetActiveView()), nullptr);
+    EXPECT_EQ(m_doc->CurrentViewId, 2);
+    Command(ID_CLOSE_VIEW);
+    EXPECT_NE(StartView(), nullptr);
+    EXPECT_EQ(m_doc->CurrentViewId, 1);
+}
+
+TEST_F(MainFrameTest, LeavingPropositionAnalysisAsksAboutUnsavedEditsAndReloadsTheProject)
+{
+    m_frameClass = RUNTIME_CLASS(CLaterMainFrame);
+    Open();
+    const struct {
+        BOOL unsaved;
+        int answer;  // 0: no question
+        std::vector<CString> done;
+    } cases[] = {
+        {TRUE, IDNO, {u"reload"}},
+        {TRUE, IDYES, {u"save", u"reload"}},
+        {FALSE, 0, {u"reload"}},
+    };
+    for (const auto& c : cases) {
+        Command(ID_PROPOSITION_ANALYSIS);
+        ASSERT_EQ(m_frame->ViewId, 13);
+        CFakePropositionView::s_unsaved = c.unsaved;
+        Log().clear();
+        CTestScript script;
+        if (c.answer)
+            script.AnswerMessageBox(c.answer);
+        Command(ID_CLOSE_VIEW);
+        EXPECT_EQ(Log(), c.done) << c.answer;
+        EXPECT_EQ(script.MessageTexts().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(script.MessageTexts()[0], u"You edited this verse.  Do you want to save it?");
+        }
+        EXPECT_NE(StartView(), nullptr);
+    }
+    // The switch to the source-and-target lexicon neither asks nor reloads.
+    Command(ID_PROPOSITION_ANALYSIS);
+    CFakePropositionView::s_unsaved = TRUE;
+    Log().clear();
+    Command(ID_ONTOLOGY_NOUNS);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(m_doc->CurrentViewId, 2);
+    CFakePropositionView::s_unsaved = FALSE;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/MainFrm.h"
 
+#include "app/QM1.h"
 #include "app/QM1View.h"
 #include "document/QM1Doc.h"
 #include "resources/FrameIds.h"
@@ -165,6 +166,9 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&ToolBar);
     ViewId = -1;
+    // Export mode: the document has written its files; the program ends.
+    if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()); app && app->CommandLine.IsExportLexicalForms())
+        PostMessage(WM_CLOSE);
     return 0;
 }
 

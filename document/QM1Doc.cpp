@@ -1,5 +1,7 @@
 #include "document/QM1Doc.h"
 
+#include "platform/ui.h"
+
 CQM1Doc::CQM1Doc()
 {
     // The lexicon and the verse working arrays have fixed capacities, set once here.
@@ -8,4 +10,9 @@ CQM1Doc::CQM1Doc()
     AllocateWorkingArrays();
 }
 
-CQM1Doc::~CQM1Doc() { CloseDatabase(); }
+CQM1Doc::~CQM1Doc()
+{
+    CloseDatabase();
+    if (AudienceSheet && AudienceSheet->m_hWnd)
+        AudienceSheet->DestroyWindow();
+}

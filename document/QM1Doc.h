@@ -112,6 +112,9 @@
 #include "shared/DatatblFont.h"
 #include "document/TargetLexicon.h"
 
+class CPropertySheet;
+class CView;
+
 class CQM1Doc : public CDocument {
 public:
     // ---- Construction and life ----------------------------------------------
@@ -1057,7 +1060,8 @@ public:
     // chosen by one digit each: stem, gloss, comment, sample sentences, audio
     // texts, features, semantic domains, then each lexical form. The working
     // folder becomes current again.
-    void ExportCategoryText(CString path, LPCTSTR workingFolder, int category, CString options,
+    // FALSE when the file could not be written (said so).
+    BOOL ExportCategoryText(CString path, LPCTSTR workingFolder, int category, CString options,
                             BOOL blankLine);
 
 private:
@@ -1404,15 +1408,12 @@ public:
     int CountAllSpelloutRuleEntries(CString language);
 
     // ---- Grammar topics, issues and table maintenance -----------------------
-    // Set by the launch loop when the person leaves its dialog through "Edit
-    // Lexical Rules": after loading, a word category is asked for and the
-    // Lexical Rules dialog shown on it. 0 makes the loading start again.
-    BOOL EditLexicalRulesAtLaunch = FALSE;
+    // When the launch loop's LexicalRulesRequested is set: a word category is
+    // asked for (the category picker) and the Lexical Rules dialog shown on
+    // it. 0 makes the loading start again.
     int ShowLexicalRulesForCategory();
-    // The dialogs it shows, until they are built: the word category chosen
-    // (0 when cancelled), and whether the Lexical Rules dialog of a category
-    // and kind ended with OK. Unset, each counts as cancelled.
-    std::function<int(CQM1Doc&)> SelectWordCategoryDialog;
+    // The Lexical Rules dialog, until it is built: whether it ended with OK
+    // on a category and kind. Unset, it counts as cancelled.
     std::function<BOOL(CQM1Doc&, int category, int kind)> LexicalRulesDialog;
 
     // ---- Checks before writing ----------------------------------------------
@@ -1940,6 +1941,57 @@ private:
 
 public:
     // ---- Start-up, launch loop and title ------------------------------------
+    // The framework makes the document through CreateDocument, which
+    // constructs it and then runs LoadProject: the whole project is loaded in
+    // one pass after the launch dialog has chosen the language. (The plain
+    // constructor only sizes the stores, so a document made elsewhere loads
+    // nothing and shows nothing.)
+    DECLARE_DYNCREATE(CQM1Doc)
+    static CQM1Doc* CreateDocument();
+    void LoadProject();
+    // Chooses the language with the launch dialog (mode 6 of the category
+    // picker); sets QuitRequested or LexicalRulesRequested as the person asks.
+    void RunLaunchLoop();
+    // The title: language, " - " audience name, " - " title-bar name.
+    BOOL OnNewDocument() override;
+    CString MakeTitle();
+    // The database file a language names: its path when it is one (chosen
+    // with Browse), else its file in the program folder.
+    static CString ProjectDatabaseFile(const CString& language);
+    // The Audience Setup sheet's notifications (id 1072; code 5 OK, 6 Cancel,
+    // 7 Apply), then the document's command map.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    static constexpr UINT AudienceSheetNotification = 1072;
+
+    // Export mode, asked for on the command line and set by the application
+    // before the document is made: "English" is loaded without the launch
+    // dialog and the four lexical-form files are written into ExportFolder.
+    static inline BOOL ExportLexicalForms = FALSE;
+    static inline CString ExportFolder;
+    // Whether every file of export mode was written.
+    static inline BOOL LexicalFormsExported = FALSE;
+    BOOL WriteLexicalFormFiles();
+
+    CString WorkingFolder;
+    // The main view of the kinds 11, 12, 13 and 19, which records itself.
+    CView* CurrentView = nullptr;
+    // The modeless Audience Setup sheet: none until that sheet is built (its
+    // menu and toolbar command stay greyed until then). With OK and Apply it
+    // hands the audience chosen in it as OnCmdMsg's pExtra (an int).
+    std::unique_ptr<CPropertySheet> AudienceSheet;
+    BOOL QuitRequested = FALSE;
+    BOOL LexicalRulesRequested = FALSE;
+    // The current verse part of the development view's reference (-1 none).
+    int CurrentVersePart = -1;
+    // The phonetic features and the characters' feature values, in memory.
+    void UpdatePhoneticFeatures();
+    // Builds the Audience Setup sheet for the project (not yet built: none).
+    void ShowAudienceSetup();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+public:
 
     // ---- Category names and word labels -------------------------------------
     // Entries 0-14 of SyntacticNameTable (20 entries) name the categories

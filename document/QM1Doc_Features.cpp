@@ -1,6 +1,7 @@
 // Feature definitions: the source and target features of every category and
 // the value lists that give each value its one-character code.
 #include "document/QM1Doc.h"
+#include "document/ProgramConstants.h"
 
 #include "document/RecordsetValues.h"
 #include "shared/TextParts.h"
@@ -39,7 +40,7 @@ BOOL CQM1Doc::OpenFeatureRows(int category, const CString& featureName, BOOL tar
     const CString name = DatabaseOrProject(database, CurrentLanguage);
     if (!IsPlainDatabaseName(name) || !OpenDatabase(name))
         return FALSE;
-    const CString table = target ? u"Features_Target" : u"Features_Source";
+    const CString table = FeatureTableNames[target ? 1 : 0].second;
     CString sql = u"SELECT * FROM " + table + u" WHERE SyntacticCategory=?";
     std::vector<COleVariant> params{COleVariant(static_cast<long>(category))};
     if (!featureName.IsEmpty()) {
@@ -396,7 +397,7 @@ CString CQM1Doc::AdjustFeatureString(int category, CString features, int positio
 void CQM1Doc::SaveFeature(int category, CString featureName, CString values, CString comment,
                           CString commentFonts, BOOL target)
 {
-    const CString table = target ? u"Features_Target" : u"Features_Source";
+    const CString table = FeatureTableNames[target ? 1 : 0].second;
     if (!OpenDatabase(CurrentLanguage) || !CheckGivenName(featureName, u"feature name", u"", table, u"FeatureName") ||
         !OpenTableRecordset(table))
         return;

@@ -157,13 +157,5 @@ void CQM1Doc::WriteCurrentLanguage(CString language)
             language + u" by itself.");
     }
     CurrentLanguage = language;
-
-    CString title = language;
-    const CString audience = GetAudienceName(CurrentAudience, u"");
-    if (!audience.IsEmpty())
-        title += u" - " + audience;
-    const CString nameInTitleBar = GetNameInTitleBar();
-    if (!nameInTitleBar.IsEmpty())
-        title += u" - " + nameInTitleBar;
-    SetTitle(title);
+    SetTitle(MakeTitle());
 }

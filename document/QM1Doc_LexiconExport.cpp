@@ -12,7 +12,7 @@ bool Chosen(const CString& options, int item) { return item < options.GetLength(
 
 }  // namespace
 
-void CQM1Doc::ExportCategoryText(CString path, LPCTSTR workingFolder, int category, CString options,
+BOOL CQM1Doc::ExportCategoryText(CString path, LPCTSTR workingFolder, int category, CString options,
                                  BOOL blankLine)
 {
     const CTargetLexicon::Category* lists = TargetLexicon.Get(category);
@@ -94,8 +94,10 @@ void CQM1Doc::ExportCategoryText(CString path, LPCTSTR workingFolder, int catego
         }
     }
     // A file that cannot be written is said, not left half written.
-    if (!AfxWriteTextFile(path, text, CTextFile::encodingUtf16))
+    const BOOL written = AfxWriteTextFile(path, text, CTextFile::encodingUtf16);
+    if (!written)
         AfxMessageBox(u"The lexicon could not be written to \"" + path + u"\".");
     if (workingFolder && *workingFolder)
         SetCurrentDirectory(workingFolder);
+    return written;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "shared/SelectSyntacticCategoryDlg.h"
 
 #include "document/RecordsetValues.h"
 #include "platform/dao/DaoTransaction.h"
@@ -136,9 +137,14 @@ void CQM1Doc::ClearVerbEntryColumn()
 
 int CQM1Doc::ShowLexicalRulesForCategory()
 {
-    if (!EditLexicalRulesAtLaunch)
+    if (!LexicalRulesRequested)
         return 1;
-    const int category = SelectWordCategoryDialog ? SelectWordCategoryDialog(*this) : 0;
+    CSelectSyntacticCategoryDlg picker;
+    picker.Mode = CSelectSyntacticCategoryDlg::WordCategoryMode;
+    picker.Document = this;
+    if (picker.DoModal() != IDOK)
+        return 0;
+    const int category = picker.Result;
     if (category <= 0)
         return 0;
     return LexicalRulesDialog && LexicalRulesDialog(*this, category, 1) ? 1 : 0;

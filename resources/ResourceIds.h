@@ -59,3 +59,24 @@ inline constexpr int IDC_DATATBL_1919 = 1919;
 inline constexpr int IDC_DATATBL_1965 = 1965;
 inline constexpr int IDC_DATATBL_2063 = 2063;
 inline constexpr int IDC_DATATBL_2095 = 2095;
+
+// The category picker and launch dialog.
+inline constexpr unsigned IDD_SELECT_SYNTACTIC_CATEGORY = 215;
+inline constexpr int IDC_CATEGORY_LIST = 1293;
+inline constexpr int IDC_CATEGORY_UNUSED_EDIT = 1857;
+inline constexpr int IDC_BROWSE_DATABASE = 1848;
+inline constexpr int IDC_MAKE_BACKUP_COPY = 1849;
+inline constexpr int IDC_EXIT_PROGRAM = 2058;
+inline constexpr int IDC_UPDATE_ONTOLOGY = 2059;
+inline constexpr int IDC_AFFIX_LIST = 1003;
+
+// The one-line prompt.
+inline constexpr unsigned IDD_NEW_WORD = 134;
+inline constexpr int IDC_NEW_WORD_PROMPT = 1029;
+inline constexpr int IDC_ADD_MODIFIER = 1272;
+inline constexpr int IDC_ADD_STRUCTURE = 1312;
+inline constexpr int IDC_NEW_WORD_UNUSED_EDIT = 1629;
+inline constexpr int IDC_NEW_WORD_SECOND_FIELD = 1630;
+inline constexpr int IDC_IGNORE_CASE = 2016;
+inline constexpr int IDC_WHOLE_WORDS_ONLY = 2017;
+inline constexpr int IDC_NEW_WORD_ENTRY = 1630 + 1000;  // the entry field, made at run time

@@ -3,9 +3,11 @@
 // One registration function per resource file.
 void RegisterSharedTemplates();
 void RegisterFrameTemplates();
+void RegisterPickerTemplates();
 
 void RegisterResources()
 {
     RegisterSharedTemplates();
     RegisterFrameTemplates();
+    RegisterPickerTemplates();
 }

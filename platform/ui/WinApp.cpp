@@ -14,9 +14,11 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QWidget>
 
+#include <cstdio>
 #include <optional>
 
 void AfxEndModalLoops(int result);
@@ -34,17 +36,20 @@ int AfxWinMain(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
-    // A host that made the Qt application already (a test) keeps its own.
-    std::optional<AfxApplication> qtApp;
-    if (!QCoreApplication::instance())
-        qtApp.emplace(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app)
         return -1;
+    app->SetCommandLine(argc, argv);
+    // A host that made the Qt application already (a test) keeps its own.
+    std::optional<AfxApplication> qtApp;
+    if (!QCoreApplication::instance()) {
+        if (!app->ChooseWindowSystem())
+            return 1;
+        qtApp.emplace(argc, argv);
+    }
     // The program's boxes and progress windows reach the person at the screen.
     CWindowMessageSink screen;
     CMessageSinkInstaller installed(screen);
-    app->SetCommandLine(argc, argv);
     if (!app->InitInstance()) {
         if (app->m_pMainWnd)
             app->m_pMainWnd->DestroyWindow();
@@ -91,6 +96,17 @@ CWinApp::~CWinApp()
     delete m_pRecentFileList;
     if (g_app == this)
         g_app = m_pPrevApp;
+}
+
+BOOL CWinApp::ChooseWindowSystem()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return TRUE;
+    const CString name = m_strAppName.IsEmpty() ? CString(u"zarn") : m_strAppName;
+    std::fprintf(stderr, "%s: no display to show its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
+        name.ToUtf8().c_str());
+    return FALSE;
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
@@ -176,7 +192,12 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
     const int count = m_args.GetSize();
     for (int i = 1; i < count; ++i) {
         const CString& arg = m_args[i];
-        const bool flag = !arg.IsEmpty() && (arg[0] == u'-' || arg[0] == u'/');
+        // "/" starts a flag as it did on the original platform, except where
+        // it starts an absolute path: one with a further "/", or one that
+        // names what exists.
+        const bool path = !arg.IsEmpty() && arg[0] == u'/' &&
+            (arg.Find(u'/', 1) >= 0 || QFileInfo::exists(ToQString(arg)));
+        const bool flag = !arg.IsEmpty() && !path && (arg[0] == u'-' || arg[0] == u'/');
         const CString param = flag ? arg.Mid(1) : arg;
         rCmdInfo.ParseParam(param.GetString(), flag ? TRUE : FALSE, i == count - 1 ? TRUE : FALSE);
     }

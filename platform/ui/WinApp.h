@@ -23,6 +23,11 @@ public:
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
     ~CWinApp() override;
 
+    // Called by AfxWinMain before the window system starts, with the command
+    // line already set: FALSE ends the program at once with exit code 1. By
+    // default it refuses (one line on the error output) when there is no
+    // display to show windows on and no Qt platform was chosen.
+    virtual BOOL ChooseWindowSystem();
     virtual BOOL InitInstance();
     virtual int ExitInstance();
     virtual int Run();
@@ -32,7 +37,8 @@ public:
 
     // The command line: SetCommandLine(argc, argv) stores it; ParseCommandLine
     // hands each parameter to the info object, a "-" or "/" prefix removed and
-    // the flag TRUE.
+    // the flag TRUE (an absolute path, "/" and a further "/" or an existing
+    // file or folder, is no flag).
     void SetCommandLine(int argc, const char* const* argv);
     void SetCommandLine(const CStringArray& args);
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);

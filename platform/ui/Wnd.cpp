@@ -610,6 +610,12 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
     QWidget* w = GetWidget();
     if (!w)
         return;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // As in a template, a drop-down box's height is its dropped list's;
+        // the box itself stays one line high.
+        combo->setMaxVisibleItems(std::max(1, nHeight / 16));
+        nHeight = combo->sizeHint().height();
+    }
     w->setGeometry(x, y, std::max(0, nWidth), std::max(0, nHeight));
     if (bRepaint)
         w->update();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "shared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -150,19 +151,23 @@ table Nouns
 TEST_F(TableMaintenance, LexicalRulesAtLaunchOnlyWhenAskedFor)
 {
     std::vector<std::pair<int, int>> shown;
-    int chosen = 0;
     BOOL ok = TRUE;
-    doc.SelectWordCategoryDialog = [&](CQM1Doc&) { return chosen; };
     doc.LexicalRulesDialog = [&](CQM1Doc&, int category, int kind) {
         shown.emplace_back(category, kind);
         return ok;
     };
     EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 1);
+    EXPECT_TRUE(script.DialogsShown().empty());
+    doc.LexicalRulesRequested = TRUE;
+    // The word category comes from the category picker in its first mode.
+    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 0);
     EXPECT_TRUE(shown.empty());
-    doc.EditLexicalRulesAtLaunch = TRUE;
-    EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 0);  // no category chosen
-    EXPECT_TRUE(shown.empty());
-    chosen = 2;
+    script.OnDialog(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) {
+        EXPECT_EQ(static_cast<CSelectSyntacticCategoryDlg&>(dlg).Mode, 1);
+        CTestScript::Select(dlg, IDC_CATEGORY_LIST, 1);
+        CTestScript::Click(dlg, IDOK);
+    });
     EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 1);
     ok = FALSE;
     EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 0);

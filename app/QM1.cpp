@@ -1,0 +1,136 @@
+#include "app/QM1.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/MainFrm.h"
+#include "app/QM1View.h"
+#include "app/SelectTargetLanguage.h"
+#include "document/QM1Doc.h"
+#include "lexicon/NewWordDlg.h"
+#include "resources/Resources.h"
+#include "shared/SelectSyntacticCategoryDlg.h"
+
+void CQM1CommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast)
+{
+    const CString param = pszParam ? CString(pszParam) : CString();
+    if (ParseState == 0 && bFlag && param == u"-export-lexical-forms") {
+        ExportLexicalForms = TRUE;
+        ParseState = 1;
+        return;
+    }
+    if (ParseState == 1 && !bFlag) {
+        ExportFolder = param;
+        ParseState = 0;
+        return;
+    }
+    CCommandLineInfo::ParseParam(pszParam, bFlag, bLast);
+}
+
+CQM1App::CQM1App() : CWinApp(u"zarn") {}
+
+BOOL CQM1App::ChooseWindowSystem()
+{
+    // Export mode shows no window: it runs without a display.
+    CQM1CommandLineInfo info;
+    ParseCommandLine(info);
+    if (info.IsExportLexicalForms()) {
+        if (!std::getenv("QT_QPA_PLATFORM"))
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return TRUE;
+    }
+    return CWinApp::ChooseWindowSystem();
+}
+
+void CQM1App::SetStartUpHooks()
+{
+    CSelectSyntacticCategoryDlg::ActivateProject = [](CQM1Doc& doc) {
+        CSelectTargetLanguage view;
+        view.Document = &doc;
+        view.ActivateProject();
+    };
+    CSelectSyntacticCategoryDlg::EditBackupName = [](CQM1Doc& doc, CString& name) -> BOOL {
+        CNewWordDlg prompt;
+        prompt.Mode = 58;
+        prompt.Document = &doc;
+        prompt.FontName = u"Arial";
+        prompt.Text = name;
+        if (prompt.DoModal() != IDOK)
+            return FALSE;
+        name = prompt.Text;
+        return TRUE;
+    };
+}
+
+BOOL CQM1App::InitInstance()
+{
+    CWinApp::InitInstance();
+    m_nCmdShow = SW_SHOWMAXIMIZED;
+    LoadStdProfileSettings(4);
+    RegisterResources();
+    SetStartUpHooks();
+
+    AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQM1Doc), RUNTIME_CLASS(CMainFrame),
+        RUNTIME_CLASS(CQM1View)));
+
+    ParseCommandLine(CommandLine);
+    CQM1Doc::ExportLexicalForms = CommandLine.IsExportLexicalForms();
+    CQM1Doc::ExportFolder = CommandLine.GetExportFolder();
+    if (CQM1Doc::ExportLexicalForms) {
+        // Nobody is at the screen: each box's text goes to the error output
+        // and the box takes its default answer.
+        AfxSetMessageSink(nullptr);
+    }
+    if (!ProcessShellCommand(CommandLine))
+        return FALSE;
+    PendingJob = nullptr;
+    return TRUE;
+}
+
+int CQM1App::ExitInstance()
+{
+    int code = CWinApp::ExitInstance();
+    if (CQM1Doc::ExportLexicalForms && !CQM1Doc::LexicalFormsExported) {
+        std::fprintf(stderr, "zarn: the lexical forms were not written to \"%s\".\n",
+            CommandLine.GetExportFolder().ToUtf8().c_str());
+        code = code ? code : 1;
+    }
+    return code;
+}
+
+void CQM1App::SetPendingJob(CQM1PendingJob* job) { PendingJob = job; }
+
+BOOL CQM1App::OnIdle(LONG lCount)
+{
+    // The framework's own idle work (tool bar and status bar states) runs too.
+    CWinApp::OnIdle(lCount);
+    if (!PendingJob)
+        return FALSE;
+    CString caption = PendingJob->GetSavedTitle();
+    const CString savedTitle = caption;
+    CWnd* mainWnd = m_pMainWnd;
+    if (mainWnd && mainWnd->m_hWnd && mainWnd->IsIconic())
+        caption = u"ZARN - " + PendingJob->GetProgressText();
+    if (mainWnd && mainWnd->m_hWnd)
+        mainWnd->SetWindowText(caption);
+    {
+        // A passage is generated without a box per verse: what its steps
+        // would have shown is kept and shown once at its end.
+        CCollectedMessages step;
+        PendingJob->GeneratePassage();
+        for (const CString& text : step.Texts())
+            m_jobMessages.push_back(text);
+    }
+    if (!PendingJob) {
+        if (mainWnd && mainWnd->m_hWnd)
+            mainWnd->SetWindowText(savedTitle);
+        if (!m_jobMessages.empty()) {
+            CString all;
+            for (const CString& text : m_jobMessages)
+                all += (all.IsEmpty() ? CString() : CString(u"\n\n")) + text;
+            m_jobMessages.clear();
+            AfxMessageBox(all);
+        }
+    }
+    return TRUE;
+}

@@ -1,0 +1,279 @@
+// Start-up: the project load of the framework's new document, the launch loop
+// that chooses the language, export mode, the title and the Audience Setup
+// sheet's notifications.
+#include "document/QM1Doc.h"
+
+#include "document/RecordsetValues.h"
+#include "platform/ui.h"
+#include "shared/SelectSyntacticCategoryDlg.h"
+
+namespace {
+
+// Export mode's files, one per category 1-4.
+const char16_t* const LexicalFormFiles[] = {u"lexical_forms_nouns.win.txt", u"lexical_forms_verbs.win.txt",
+    u"lexical_forms_adjectives.win.txt", u"lexical_forms_adverbs.win.txt"};
+
+}  // namespace
+
+CString CQM1Doc::ProjectDatabaseFile(const CString& language)
+{
+    CString file = language;
+    if (file.Right(4) != u".mdb")
+        file += u".mdb";
+    return file.Find(u'/') >= 0 ? file : GetProgramFolder() + file;
+}
+
+CCmdTarget* CQM1Doc::CreateObject() { return CreateDocument(); }
+AFX_IMPLEMENT_RUNTIMECLASS(CQM1Doc, CDocument, &CQM1Doc::CreateObject)
+
+BEGIN_MESSAGE_MAP(CQM1Doc, CDocument)
+    // The notes, Audience Setup and help-video commands come with their
+    // dialogs; until then the frame shows them greyed.
+END_MESSAGE_MAP()
+
+CQM1Doc* CQM1Doc::CreateDocument()
+{
+    auto* doc = new CQM1Doc;
+    doc->LoadProject();
+    return doc;
+}
+
+void CQM1Doc::LoadProject()
+{
+    for (BOOL firstPass = TRUE;; firstPass = FALSE) {
+        ShowWaitCursor();
+        WorkingFolder = AfxGetCurrentDirectory();
+        CloseDatabase();
+        // The constructor sized the stores; a pass that starts again
+        // empties them.
+        if (!firstPass) {
+            AllocateSourceLexiconArrays();
+            AllocateTargetLexicon();
+            AllocateWorkingArrays();
+        }
+        if (!CheckSampleDatabaseVersion()) {
+            CloseDatabase();
+            AfxPostQuitMessage(0);
+            return;
+        }
+        // Installing a new ontology changes every project: in export mode
+        // nobody is there to agree to it, so it waits for the next start.
+        if (!ExportLexicalForms)
+            CheckForNewOntology(TRUE);
+
+        SortingUnicodeFontType = 0;
+        CurrentVersePart = -1;
+        ShowColumnForAudioFiles = 0;
+        ShowColumnForVocabQuizDifficultyDegree = 0;
+        MainImageFillsFrame = 0;
+        PromptForGrammarRulesTopics = 1;
+        CCTableForScript = 0;
+        AlwaysUseSyntacticNames = TRUE;
+        RestructuringRulesChanged = TRUE;
+        ThetaGridRulesChanged = TRUE;
+        LoadedRuleType = 0;
+        LoadedRuleCategory = 0;
+        LexicalRulesRequested = FALSE;
+        QuitRequested = FALSE;
+        CurrentViewId = -1;
+        CurrentHelpTopic = 0;
+        ShowCitationForms = u"00000000";
+
+        RunLaunchLoop();
+        if (QuitRequested) {
+            CloseDatabase();
+            AfxPostQuitMessage(0);
+            return;
+        }
+
+        if (!OpenDatabase(CurrentLanguage)) {
+            CString message;
+            message.Format(u"The last language that you worked in was %s.  However, that database is no longer "
+                           u"present in the current directory so we'll switch to the English database.",
+                CurrentLanguage.GetString());
+            AfxMessageBox(message);
+            WriteCurrentLanguage(u"English");
+            if (!OpenDatabase(u"English")) {
+                AfxMessageBox(u"The English database isn't present either.  Please go to Utilities, Select / Add a "
+                              u"Target Language, and either choose a target language or begin a new language "
+                              u"project.");
+                CurrentLanguage.Empty();
+                ShowArrowCursor();
+                return;
+            }
+        }
+
+        LoadSourceDatabaseNames();
+        UpgradeDatabase();
+        CurrentAudience = GetIntProperty(5);
+        LoadSourceTextSettings();
+        LoadSourceLexicons();
+        RightToLeft = GetFlagProperty(11);
+        HasAlphabet = GetFlagProperty(6);
+        LoadAlphabet(TRUE);
+        UpdatePhoneticFeatures();
+        if (!ShowLexicalRulesForCategory())
+            continue;
+        ShowCitationForms = GetStringProperty(21);
+        LoadTargetLexicon();
+        LoadTargetFontNames();
+        LoadSyntacticNames(FALSE);
+        LoadSentenceFinalCharacters();
+        LoadCCTableForScript();
+        LoadFlagProperties();
+        CharactersForMarkingImplicitInfo = GetStringProperty(22);
+        CheckPreviousVerseTransferRules();
+        LoadShowTargetGlosses();
+        CheckMovementRuleCategories();
+        ShowAudienceSetup();
+        if (ExportLexicalForms)
+            LexicalFormsExported = WriteLexicalFormFiles();
+        return;
+    }
+}
+
+void CQM1Doc::RunLaunchLoop()
+{
+    for (;;) {
+        ReadCurrentLanguage();
+        CSelectSyntacticCategoryDlg dialog;
+        dialog.Mode = CSelectSyntacticCategoryDlg::LanguageMode;
+        dialog.Document = this;
+        dialog.ActivateChosenProject = FALSE;
+        dialog.ShowEditLexicalRules = TRUE;
+        dialog.ShowExitButton = TRUE;
+        dialog.ShowUpdateOntology = TRUE;
+        if (ExportLexicalForms)
+            WriteCurrentLanguage(u"English");
+        else
+            dialog.DoModal();
+
+        if (dialog.ExitRequested) {
+            QuitRequested = TRUE;
+        } else if (dialog.NewOntologyChosen) {
+            // The chosen file is copied, never moved: it stays where the
+            // person keeps it. Installing "Ontology.new" replaces
+            // "Ontology.mdb" by one rename that keeps the old file when it
+            // fails, so nothing is put in its place a second time.
+            CloseDatabase();
+            if (!CopyFile(dialog.NewOntologyPath, GetProgramFolder() + u"Ontology.new", FALSE)) {
+                AfxMessageBox(u"ZARN was not able to copy the ontology that you selected.  Therefore your system "
+                              u"will continue using your original (old) ontology.  You may try the update process "
+                              u"again at another time.");
+            } else {
+                CheckForNewOntology(FALSE);
+            }
+            continue;
+        } else if (dialog.LexicalRulesRequested) {
+            LexicalRulesRequested = TRUE;
+        }
+
+        // A project whose database is gone has no settings and no ontology
+        // version to compare: the load falls back to "English" and says so.
+        if (QuitRequested || !AfxFileExists(ProjectDatabaseFile(CurrentLanguage)))
+            return;
+        LoadSourceDatabaseNames();
+        if (CompareOntologyVersions() == 0)
+            return;
+        CString warning;
+        warning.Format(u"WARNING! This target language database is associated with a different ontology.  Your "
+                       u"Ontology version is %s, but this lexicon is linked to Ontology versions %s. Do you still "
+                       u"want to load this language project?",
+            ReadOntologyVersion(OntologyDatabaseName).GetString(), GetProjectOntologyVersion().GetString());
+        if (AfxMessageBox(warning, MB_YESNO) != IDYES) {
+            // Export mode cannot ask again: it stops without loading.
+            if (ExportLexicalForms) {
+                QuitRequested = TRUE;
+                return;
+            }
+            continue;
+        }
+        AfxMessageBox(u"Your language project will be loaded now, but you should not make any changes until you "
+                      u"correct the problem with the ontology. This is urgent! If you need help, ask the person "
+                      u"who gave you ZARN, or write to the ZARN support team.");
+        return;
+    }
+}
+
+BOOL CQM1Doc::WriteLexicalFormFiles()
+{
+    BOOL written = TRUE;
+    for (int category = 1; category <= 4; ++category) {
+        const CString path = AfxPathJoin(ExportFolder, LexicalFormFiles[category - 1]);
+        const int forms = GetLexicalFormCount(category, CString());
+        CString pattern = u"1000000";
+        for (int n = 0; n < forms; ++n)
+            pattern += u"1";
+        const CString folder = AfxGetCurrentDirectory();
+        written = ExportCategoryText(path, folder.GetString(), category, pattern, TRUE) && written;
+    }
+    return written;
+}
+
+CString CQM1Doc::MakeTitle()
+{
+    CString title = CurrentLanguage;
+    // A language without its database has nothing more to show.
+    if (CurrentLanguage.IsEmpty() || !AfxFileExists(ProjectDatabaseFile(CurrentLanguage)))
+        return title;
+    const CString audience = GetAudienceName(CurrentAudience, u"");
+    if (!audience.IsEmpty())
+        title += u" - " + audience;
+    const CString nameInTitleBar = GetNameInTitleBar();
+    if (!nameInTitleBar.IsEmpty())
+        title += u" - " + nameInTitleBar;
+    return title;
+}
+
+BOOL CQM1Doc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    SetTitle(MakeTitle());
+    return TRUE;
+}
+
+BOOL CQM1Doc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (nID != AudienceSheetNotification || nCode < 5 || nCode > 7)
+        return CDocument::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    // The sheet hands the audience chosen in it along with OK and Apply.
+    if ((nCode == 5 || nCode == 6) && AudienceSheet && AudienceSheet->m_hWnd)
+        AudienceSheet->DestroyWindow();
+    if (nCode == 5 || nCode == 7) {
+        const int chosen = pExtra ? *static_cast<const int*>(pExtra) : CurrentAudience;
+        if (chosen != CurrentAudience) {
+            SetCurrentAudience(chosen);
+            UpdateComplexConceptRules();
+        }
+        LoadSourceTextSettings();
+    }
+    switch (CurrentViewId) {
+    case -1:
+        CurrentHelpTopic = 0;
+        break;
+    case 2:
+        CurrentHelpTopic = 50;
+        break;
+    case 3:
+        CurrentHelpTopic = 10;
+        break;
+    case 11:
+    case 12:
+    case 13:
+    case 19:
+        if (CurrentView)
+            CurrentView->OnInitialUpdate();
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+void CQM1Doc::UpdatePhoneticFeatures() { LoadCharacterValueTable(); }
+
+void CQM1Doc::ShowAudienceSetup()
+{
+    // The Audience Setup sheet is not built yet: there is nothing to make.
+}

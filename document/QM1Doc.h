@@ -1005,9 +1005,11 @@ public:
     int CompareStems(CString first, CString second, BOOL targetStem);
     CString NormalizeTargetString(CString word, BOOL targetStem);
     // The dialog for a character the alphabet lacks (document, source-text
-    // type, target-stem flag, word, character); it may change the alphabet.
-    // Until that dialog is built nothing is asked.
-    std::function<void(CQM1Doc&, int, BOOL, const CString&, const CString&)> UnspecifiedCharacterDialog;
+    // type, target side, cancel allowed, word, character); it may change the
+    // alphabet; TRUE on OK. Until that dialog is built nothing is asked.
+    std::function<BOOL(CQM1Doc&, int sourceTextType, BOOL targetSide, BOOL cancelAllowed, const CString& word,
+        const CString& character)>
+        UnspecifiedCharacterDialog;
 
     // Lexical forms of a category (LexicalFormNames, form n the n-th row in
     // ID order, 0 the stem) and their groups (LexicalFormGroupNames). An
@@ -2093,11 +2095,8 @@ public:
     // person having defined the ones that were not; 0 when the word was
     // refused or the person cancelled.
     int CheckWordCharacters(CString word);
-    // The unspecified-character dialog (word, character, source-text type;
-    // both its options on): TRUE on OK. Unset, nothing is asked and the word
-    // is not accepted.
-    std::function<BOOL(CQM1Doc&, const CString& word, const CString& character, int sourceTextType)>
-        UnspecifiedCharacterPrompt;
+    // A character missing from the alphabet goes to UnspecifiedCharacterDialog
+    // (both its options on); unset, the word is not accepted.
     // The phonetic features dialog for a new character (mode 1).
     std::function<void(CQM1Doc&, const CString& character, int mode)> PhoneticFeaturesPrompt;
 

@@ -219,13 +219,8 @@ void CQM1Doc::SaveDifference2(int position, CString reference, CString verse, in
 {
     if (position < 0 || position >= DifferenceRows || !OpenDifferenceList(kind, sourceType))
         return;
-    try {
-        if (position >= CurrentRecordset->GetRecordCount())
-            return;
-        CurrentRecordset->SetAbsolutePosition(position);
-    } catch (const CDaoException&) {
+    if (!MoveToRow(*CurrentRecordset, position))
         return;
-    }
     if (!CheckStoredTextsLength({&reference, &verse}))
         return;
     CDaoRecordset& rs = *CurrentRecordset;

@@ -511,12 +511,7 @@ void CQM1Doc::ResetSourceFeatureAt(int category, int position)
 {
     if (position < 0 || !OpenFeatureRows(category, CString(), FALSE, CString()))
         return;
-    try {
-        if (position >= CurrentRecordset->GetRecordCount())
-            return;
-        CurrentRecordset->SetAbsolutePosition(position);
-    } catch (const CDaoException&) {
+    if (!MoveToRow(*CurrentRecordset, position))
         return;
-    }
     ResetCurrentSourceFeature();
 }

@@ -78,7 +78,7 @@ CString CQM1Doc::NormalizeTargetString(CString word, BOOL targetStem)
                 continue;
             }
             asked.push_back(character);
-            UnspecifiedCharacterDialog(*this, CurrentSourceTextType, targetStem, incoming, character);
+            UnspecifiedCharacterDialog(*this, CurrentSourceTextType, targetStem, TRUE, incoming, character);
             again = true;
             break;
         }

@@ -103,12 +103,10 @@ CString CQM1Doc::GetTargetEntryTableField(int category, int position, int column
     if (table.IsEmpty() || column < 1 || column > 8 || position < 0 || !OpenDatabase(CurrentLanguage) ||
         !OpenQueryRecordset(table, u"SELECT * FROM " + QuotedTableName(table)))
         return CString();
+    if (!MoveToRow(*CurrentRecordset, position))
+        return CString();
     try {
-        CDaoRecordset& rs = *CurrentRecordset;
-        if (position >= RowCount(rs))
-            return CString();
-        rs.SetAbsolutePosition(position);
-        return TextOf(rs.GetFieldValue(EntryTableColumns[column - 1]));
+        return TextOf(CurrentRecordset->GetFieldValue(EntryTableColumns[column - 1]));
     } catch (const CDaoException&) {
         return CString();
     }

@@ -80,8 +80,8 @@ int CQM1Doc::CheckWordCharacters(CString word)
         if (position < 0)
             return 1;
         const CString character = plain.Mid(position, SortingUnicodeFontType > 0 ? 2 : 1);
-        if (!UnspecifiedCharacterPrompt ||
-            !UnspecifiedCharacterPrompt(*this, word, character, CurrentSourceTextType))
+        if (!UnspecifiedCharacterDialog ||
+            !UnspecifiedCharacterDialog(*this, CurrentSourceTextType, TRUE, TRUE, word, character))
             return 0;
         LoadAlphabet(TRUE);
         if (GetPhoneticFeatureCount(CString()) >= 1 && PhoneticFeaturesPrompt)

@@ -41,6 +41,18 @@ long RowCount(CDaoRecordset& rs)
     return rows;
 }
 
+BOOL MoveToRow(CDaoRecordset& rs, long position)
+{
+    try {
+        if (position < 0 || position >= RowCount(rs))
+            return FALSE;
+        rs.SetAbsolutePosition(position);
+        return TRUE;
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
 void CancelEdit(CDaoRecordset& rs)
 {
     try {

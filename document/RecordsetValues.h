@@ -21,6 +21,9 @@ CString IntegerTextOf(const COleVariant& value);
 // The rows of the open recordset, which is left on its first row; 0 when it
 // is empty.
 long RowCount(CDaoRecordset& rs);
+// Goes to the row at a 0-based position of the open recordset; FALSE, with
+// nothing said, when there is no such row or the engine failed.
+BOOL MoveToRow(CDaoRecordset& rs, long position);
 // Drops a pending AddNew or Edit; an engine error doing so is not reported,
 // as the caller is already reporting the error that brought it here.
 void CancelEdit(CDaoRecordset& rs);

@@ -104,11 +104,12 @@ TEST_F(StemOrder, ACharacterTheAlphabetLacksIsPutToThePersonOnce)
     };
     std::vector<Asked> asked;
     // The person makes the character a letter after "a".
-    doc.UnspecifiedCharacterDialog = [&](CQM1Doc& d, int type, BOOL target, const CString& word,
+    doc.UnspecifiedCharacterDialog = [&](CQM1Doc& d, int type, BOOL target, BOOL, const CString& word,
                                          const CString& character) {
         asked.push_back({type, target, word, character});
         d.WriteSortingSequence(u"a/|" + character + u"/|b/|", u"", 0, TRUE);
         d.LoadAlphabet(TRUE);
+        return TRUE;
     };
     UseAlphabet(u"a/|b/|", u"", 0);
     doc.CurrentSourceTextType = 4;
@@ -124,8 +125,10 @@ TEST_F(StemOrder, ACharacterTheAlphabetLacksIsPutToThePersonOnce)
     // A person who cancels is asked once per character, and the word is
     // compared with the character where it stands.
     asked.clear();
-    doc.UnspecifiedCharacterDialog = [&](CQM1Doc&, int type, BOOL target, const CString& word, const CString& c) {
+    doc.UnspecifiedCharacterDialog = [&](CQM1Doc&, int type, BOOL target, BOOL, const CString& word,
+                                         const CString& c) {
         asked.push_back({type, target, word, c});
+        return FALSE;
     };
     EXPECT_EQ(doc.NormalizeTargetString(u"q\u00e5qz", FALSE), u"q\u00e5qz");
     ASSERT_EQ(asked.size(), 2u);

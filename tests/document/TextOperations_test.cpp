@@ -54,7 +54,7 @@ protected:
         doc.HasAlphabet = 1;
         doc.WriteSortingSequence(u"a/A|b/B|c/C|", u"", 0, TRUE);
         doc.LoadAlphabet(TRUE);
-        doc.UnspecifiedCharacterPrompt = [this](CQM1Doc& d, const CString& word, const CString& character, int) {
+        doc.UnspecifiedCharacterDialog = [this](CQM1Doc& d, int, BOOL, BOOL, const CString& word, const CString& character) {
             asked.push_back(word + u":" + character);
             if (!accept)
                 return FALSE;
@@ -93,7 +93,7 @@ TEST_F(WordCharacters, CancelOrARefusedWordGivesZero)
     EXPECT_EQ(doc.CheckWordCharacters(u"a|b"), 0);
     EXPECT_EQ(script.MessageTexts().size(), 1u);
     // without the dialog nothing unknown is accepted
-    doc.UnspecifiedCharacterPrompt = nullptr;
+    doc.UnspecifiedCharacterDialog = nullptr;
     EXPECT_EQ(doc.CheckWordCharacters(u"abz"), 0);
     // a project without an alphabet takes every word
     doc.HasAlphabet = 0;
@@ -102,7 +102,7 @@ TEST_F(WordCharacters, CancelOrARefusedWordGivesZero)
 
 TEST_F(WordCharacters, ADialogThatDefinesNothingDoesNotAskForever)
 {
-    doc.UnspecifiedCharacterPrompt = [this](CQM1Doc&, const CString&, const CString&, int) {
+    doc.UnspecifiedCharacterDialog = [this](CQM1Doc&, int, BOOL, BOOL, const CString&, const CString&) {
         asked.push_back(u"asked");
         return TRUE;
     };

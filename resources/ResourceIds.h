@@ -80,3 +80,36 @@ inline constexpr int IDC_NEW_WORD_SECOND_FIELD = 1630;
 inline constexpr int IDC_IGNORE_CASE = 2016;
 inline constexpr int IDC_WHOLE_WORDS_ONLY = 2017;
 inline constexpr int IDC_NEW_WORD_ENTRY = 1630 + 1000;  // the entry field, made at run time
+
+// The start and end reference dialog.
+inline constexpr unsigned IDD_START_END_BOOK = 155;
+inline constexpr int IDC_RANGE_SOURCE_TEXT = 1205;
+inline constexpr int IDC_RANGE_ENTIRE = 1120;
+inline constexpr int IDC_RANGE_START_HEADING = 1958;
+inline constexpr int IDC_RANGE_END_HEADING = 1959;
+inline constexpr int IDC_RANGE_START_BOOK = 1121;
+inline constexpr int IDC_RANGE_START_CHAPTER = 1122;
+inline constexpr int IDC_RANGE_START_CHAPTER_SPIN = 1123;
+inline constexpr int IDC_RANGE_START_VERSE_LABEL = 1960;
+inline constexpr int IDC_RANGE_START_VERSE = 1014;
+inline constexpr int IDC_RANGE_START_VERSE_SPIN = 1015;
+inline constexpr int IDC_RANGE_END_BOOK = 1016;
+inline constexpr int IDC_RANGE_END_CHAPTER = 1017;
+inline constexpr int IDC_RANGE_END_CHAPTER_SPIN = 1018;
+inline constexpr int IDC_RANGE_END_VERSE_LABEL = 1961;
+inline constexpr int IDC_RANGE_END_VERSE = 1019;
+inline constexpr int IDC_RANGE_END_VERSE_SPIN = 1020;
+
+// The start and end verse dialog.
+inline constexpr unsigned IDD_START_END_VERSE = 132;
+inline constexpr int IDC_VERSES_CURRENT = 1257;
+inline constexpr int IDC_VERSES_BOOK = 1011;
+inline constexpr int IDC_VERSES_CHAPTER = 1012;
+inline constexpr int IDC_VERSES_CHAPTER_SPIN = 1013;
+inline constexpr int IDC_VERSES_START_LABEL = 1958;
+inline constexpr int IDC_VERSES_START = 1014;
+inline constexpr int IDC_VERSES_START_SPIN = 1015;
+inline constexpr int IDC_VERSES_END_LABEL = 1959;
+inline constexpr int IDC_VERSES_END = 1016;
+inline constexpr int IDC_VERSES_END_SPIN = 1017;
+inline constexpr int IDC_VERSES_ENTIRE = 1018;

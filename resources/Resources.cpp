@@ -4,10 +4,12 @@
 void RegisterSharedTemplates();
 void RegisterFrameTemplates();
 void RegisterPickerTemplates();
+void RegisterRangeTemplates();
 
 void RegisterResources()
 {
     RegisterSharedTemplates();
     RegisterFrameTemplates();
     RegisterPickerTemplates();
+    RegisterRangeTemplates();
 }

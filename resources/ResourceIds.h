@@ -80,3 +80,14 @@ inline constexpr int IDC_NEW_WORD_SECOND_FIELD = 1630;
 inline constexpr int IDC_IGNORE_CASE = 2016;
 inline constexpr int IDC_WHOLE_WORDS_ONLY = 2017;
 inline constexpr int IDC_NEW_WORD_ENTRY = 1630 + 1000;  // the entry field, made at run time
+
+// "Enter a Reference" and "Specify a Book".
+inline constexpr unsigned IDD_REFERENCE = 169;
+inline constexpr unsigned IDD_REFERENCE_BOOK = 351;
+inline constexpr int IDC_REFERENCE_CHAPTER = 1012;
+inline constexpr int IDC_REFERENCE_CHAPTER_SPIN = 1013;
+inline constexpr int IDC_REFERENCE_BOOK = 1202;
+inline constexpr int IDC_REFERENCE_VERSE = 1203;
+inline constexpr int IDC_REFERENCE_VERSE_SPIN = 1204;
+inline constexpr int IDC_REFERENCE_SOURCE_TEXT = 1205;
+inline constexpr int IDC_REFERENCE_VERSE_LABEL = 1962;

@@ -4,10 +4,12 @@
 void RegisterSharedTemplates();
 void RegisterFrameTemplates();
 void RegisterPickerTemplates();
+void RegisterReferenceTemplates();
 
 void RegisterResources()
 {
     RegisterSharedTemplates();
     RegisterFrameTemplates();
     RegisterPickerTemplates();
+    RegisterReferenceTemplates();
 }

@@ -1,13 +1,8 @@
 #include "shared/ReferenceDlg.h"
 
-#include "document/QM1Doc.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
-
-// The source-text databases of types 3-7, as the project stores its choice.
-const char16_t* const ReferenceSourceDatabases[] = {
-    u"MissionsDocuments", u"Bible", u"VideoSubtitles", u"GrammarIntroduction", u"CommunityDocuments"};
 
 // Texts that share a source lexicon: Hebrew, Greek, the English ontology.
 int SourceLanguageOfType(int type)
@@ -119,10 +114,9 @@ void CReferenceDlg::OnSelchangeSourceText()
 {
     UpdateData(TRUE);
     SourceTextType = TypeOfListPosition(SourceIndex);
-    if (Document)
-        Document->GetDevelopmentReference(&Book, &Chapter, &Verse, SourceTextType);
-    else
-        Book = Chapter = Verse = 1;
+    Book = Chapter = Verse = 1;
+    if (Document && ReadDevelopmentReference)
+        ReadDevelopmentReference(*Document, SourceTextType, Book, Chapter, Verse);
     FillForReference();
 }
 
@@ -204,10 +198,9 @@ void CReferenceDlg::OnOK()
 
 void CReferenceDlg::SwitchSourceText(int type)
 {
-    if (Document) {
-        Document->ShowWaitCursor();
-        Document->SetSourceText(ReferenceSourceDatabases[type - 3]);
-    }
+    if (Document && SwitchProjectSourceText)
+        SwitchProjectSourceText(
+            *Document, type, SourceLanguageOfType(type) != SourceLanguageOfType(OpeningSourceTextType));
     // The ontology cannot be browsed from the video subtitles.
     if (CWnd* main = AfxGetMainWnd()) {
         if (CMenu* menu = main->GetMenu()) {
@@ -215,14 +208,5 @@ void CReferenceDlg::SwitchSourceText(int type)
                 first->EnableMenuItem(1, MF_BYPOSITION | (type == 5 ? MF_GRAYED : MF_ENABLED));
             main->DrawMenuBar();
         }
-    }
-    if (Document) {
-        if (SourceLanguageOfType(type) != SourceLanguageOfType(OpeningSourceTextType)) {
-            Document->LoadSourceLexicons();
-            Document->LoadAlphabet(FALSE);
-            for (int category = 1; category <= 8; ++category)
-                Document->LoadTargetMappings(category);
-        }
-        Document->ShowArrowCursor();
     }
 }

@@ -4,6 +4,8 @@
 // reference, the document and whether the source text may change, runs
 // DoModal and, on IDOK, reads the reference back. OK with another source text
 // than the opening one makes it the project's current source text.
+#include <functional>
+
 #include "platform/ui.h"
 #include "resources/ResourceIds.h"
 
@@ -35,6 +37,16 @@ public:
     // The Hebrew and Greek texts (types 0-2) are never offered.
     BOOL OfferHebrewAndGreek = FALSE;
     BOOL HasBible = FALSE;
+
+    // What the dialog asks of the project, set at start-up (tests set them
+    // too). ReadDevelopmentReference gives the saved development verse of a
+    // source-text type; SwitchProjectSourceText makes a type the project's
+    // source text, reloading the source lexicons, the alphabet and the
+    // concept-to-stem mappings when the source language changes. Unset, a
+    // new source text starts at 1:1:1 and the project is left as it is.
+    static inline std::function<void(CQM1Doc&, int type, int& book, int& chapter, int& verse)>
+        ReadDevelopmentReference;
+    static inline std::function<void(CQM1Doc&, int type, BOOL sourceLanguageChanged)> SwitchProjectSourceText;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

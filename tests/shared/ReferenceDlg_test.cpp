@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -65,7 +66,12 @@ protected:
         doc.CurrentLanguage = u"English";
         ASSERT_TRUE(doc.OpenDatabase(u"English"));
     }
-    void TearDown() override { SetCurrentDirectory(m_oldFolder); }
+    void TearDown() override
+    {
+        CReferenceDlg::ReadDevelopmentReference = nullptr;
+        CReferenceDlg::SwitchProjectSourceText = nullptr;
+        SetCurrentDirectory(m_oldFolder);
+    }
     // Opens the dialog on a reference; the handler looks at it and ends it.
     INT_PTR Run(CReferenceDlg& dlg, int type, int book, int chapter, int verse, std::function<void(CReferenceDlg&)> handler,
         BOOL mayChange = TRUE)
@@ -202,6 +208,14 @@ TEST_F(ReferenceDlgTest, OkOnAnotherSourceTextMakesItCurrentAndGreysTheOntology)
 {
     ASSERT_TRUE(doc.SetSourceText(u"Bible"));
     ASSERT_TRUE(doc.SetDevelopmentReference(1, 3, 4, 5));
+    CReferenceDlg::ReadDevelopmentReference = [](CQM1Doc& d, int type, int& book, int& chapter, int& verse) {
+        d.GetDevelopmentReference(&book, &chapter, &verse, type);
+    };
+    std::vector<std::pair<int, BOOL>> switches;  // type, whether the source language changed
+    CReferenceDlg::SwitchProjectSourceText = [&](CQM1Doc& d, int type, BOOL languageChanged) {
+        d.SelectSourceText(type);
+        switches.emplace_back(type, languageChanged);
+    };
     CMenuApp app;
     CWnd main;
     ASSERT_TRUE(main.CreateEx(0, nullptr, u"ZARN", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
@@ -247,6 +261,15 @@ TEST_F(ReferenceDlgTest, OkOnAnotherSourceTextMakesItCurrentAndGreysTheOntology)
     });
     EXPECT_EQ(doc.CurrentSourceTextType, 7);
     EXPECT_EQ(ontologyState(), 0u);
+
+    // From the Greek text to an English one the source language changes.
+    CReferenceDlg greek;
+    Run(greek, 1, 1, 1, 1, [&](CReferenceDlg& d) {
+        CTestScript::Select(d, IDC_REFERENCE_SOURCE_TEXT, 3);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(greek.SourceTextType, 6);
+    EXPECT_EQ(switches, (std::vector<std::pair<int, BOOL>>{{5, FALSE}, {7, FALSE}, {6, TRUE}}));
     app.m_pMainWnd = nullptr;
     main.SetMenu(nullptr);
     main.DestroyWindow();

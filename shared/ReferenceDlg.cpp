@@ -177,7 +177,8 @@ void CReferenceDlg::OnKillfocusVerse()
 
 void CReferenceDlg::OnOK()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE))
+        return;
     const int chapterCount = CReferenceUtils::GetChapterCount(Book, SourceTextType);
     const int typedChapter = _ttoi(ChapterText);
     if (typedChapter > chapterCount) {

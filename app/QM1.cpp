@@ -9,6 +9,7 @@
 #include "document/QM1Doc.h"
 #include "lexicon/NewWordDlg.h"
 #include "resources/Resources.h"
+#include "shared/ReferenceDlg.h"
 #include "shared/SelectSyntacticCategoryDlg.h"
 
 void CQM1CommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast)
@@ -59,6 +60,20 @@ void CQM1App::SetStartUpHooks()
             return FALSE;
         name = prompt.Text;
         return TRUE;
+    };
+    CReferenceDlg::ReadDevelopmentReference = [](CQM1Doc& doc, int type, int& book, int& chapter, int& verse) {
+        doc.GetDevelopmentReference(&book, &chapter, &verse, type);
+    };
+    CReferenceDlg::SwitchProjectSourceText = [](CQM1Doc& doc, int type, BOOL sourceLanguageChanged) {
+        doc.ShowWaitCursor();
+        doc.SelectSourceText(type);
+        if (sourceLanguageChanged) {
+            doc.LoadSourceLexicons();
+            doc.LoadAlphabet(FALSE);
+            for (int category = 1; category <= 8; ++category)
+                doc.LoadTargetMappings(category);
+        }
+        doc.ShowArrowCursor();
     };
 }
 

@@ -113,3 +113,14 @@ inline constexpr int IDC_VERSES_END_LABEL = 1959;
 inline constexpr int IDC_VERSES_END = 1016;
 inline constexpr int IDC_VERSES_END_SPIN = 1017;
 inline constexpr int IDC_VERSES_ENTIRE = 1018;
+
+// "Enter a Reference" and "Specify a Book".
+inline constexpr unsigned IDD_REFERENCE = 169;
+inline constexpr unsigned IDD_REFERENCE_BOOK = 351;
+inline constexpr int IDC_REFERENCE_CHAPTER = 1012;
+inline constexpr int IDC_REFERENCE_CHAPTER_SPIN = 1013;
+inline constexpr int IDC_REFERENCE_BOOK = 1202;
+inline constexpr int IDC_REFERENCE_VERSE = 1203;
+inline constexpr int IDC_REFERENCE_VERSE_SPIN = 1204;
+inline constexpr int IDC_REFERENCE_SOURCE_TEXT = 1205;
+inline constexpr int IDC_REFERENCE_VERSE_LABEL = 1962;

@@ -5,6 +5,7 @@ void RegisterSharedTemplates();
 void RegisterFrameTemplates();
 void RegisterPickerTemplates();
 void RegisterRangeTemplates();
+void RegisterReferenceTemplates();
 
 void RegisterResources()
 {
@@ -12,4 +13,5 @@ void RegisterResources()
     RegisterFrameTemplates();
     RegisterPickerTemplates();
     RegisterRangeTemplates();
+    RegisterReferenceTemplates();
 }

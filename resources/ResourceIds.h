@@ -80,3 +80,22 @@ inline constexpr int IDC_NEW_WORD_SECOND_FIELD = 1630;
 inline constexpr int IDC_IGNORE_CASE = 2016;
 inline constexpr int IDC_WHOLE_WORDS_ONLY = 2017;
 inline constexpr int IDC_NEW_WORD_ENTRY = 1630 + 1000;  // the entry field, made at run time
+
+// Select Entries: items moved between an available and a chosen list.
+inline constexpr unsigned IDD_SELECT_ENTRIES = 277;
+inline constexpr int IDC_ENTRIES_CATEGORY = 1002;
+inline constexpr int IDC_AVAILABLE_ENTRIES = 1576;
+inline constexpr int IDC_CHOSEN_ENTRIES = 1577;
+inline constexpr int IDC_ADD_ENTRIES = 1578;
+inline constexpr int IDC_REMOVE_ENTRIES = 1579;
+inline constexpr int IDC_ENTRIES_PROMPT = 1580;
+inline constexpr int IDC_ENTRIES_CATEGORY_LABEL = 1582;
+
+// Implicit Information: six check boxes and their example lines.
+inline constexpr unsigned IDD_IMPLICIT_INFO = 349;
+inline constexpr int IDC_CULTURAL_INFO = 1863;
+inline constexpr int IDC_SITUATIONAL_INFO = 1864;
+inline constexpr int IDC_HISTORICAL_INFO = 1865;
+inline constexpr int IDC_GEOGRAPHICAL_NAMES = 1866;
+inline constexpr int IDC_BACKGROUND_INFO = 1867;
+inline constexpr int IDC_SUBACTIONS = 1551;

@@ -4,10 +4,12 @@
 void RegisterSharedTemplates();
 void RegisterFrameTemplates();
 void RegisterPickerTemplates();
+void RegisterEntriesTemplates();
 
 void RegisterResources()
 {
     RegisterSharedTemplates();
     RegisterFrameTemplates();
     RegisterPickerTemplates();
+    RegisterEntriesTemplates();
 }

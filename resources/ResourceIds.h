@@ -124,3 +124,22 @@ inline constexpr int IDC_REFERENCE_VERSE = 1203;
 inline constexpr int IDC_REFERENCE_VERSE_SPIN = 1204;
 inline constexpr int IDC_REFERENCE_SOURCE_TEXT = 1205;
 inline constexpr int IDC_REFERENCE_VERSE_LABEL = 1962;
+
+// Select Entries: items moved between an available and a chosen list.
+inline constexpr unsigned IDD_SELECT_ENTRIES = 277;
+inline constexpr int IDC_ENTRIES_CATEGORY = 1002;
+inline constexpr int IDC_AVAILABLE_ENTRIES = 1576;
+inline constexpr int IDC_CHOSEN_ENTRIES = 1577;
+inline constexpr int IDC_ADD_ENTRIES = 1578;
+inline constexpr int IDC_REMOVE_ENTRIES = 1579;
+inline constexpr int IDC_ENTRIES_PROMPT = 1580;
+inline constexpr int IDC_ENTRIES_CATEGORY_LABEL = 1582;
+
+// Implicit Information: six check boxes and their example lines.
+inline constexpr unsigned IDD_IMPLICIT_INFO = 349;
+inline constexpr int IDC_CULTURAL_INFO = 1863;
+inline constexpr int IDC_SITUATIONAL_INFO = 1864;
+inline constexpr int IDC_HISTORICAL_INFO = 1865;
+inline constexpr int IDC_GEOGRAPHICAL_NAMES = 1866;
+inline constexpr int IDC_BACKGROUND_INFO = 1867;
+inline constexpr int IDC_SUBACTIONS = 1551;

@@ -6,6 +6,7 @@ void RegisterFrameTemplates();
 void RegisterPickerTemplates();
 void RegisterRangeTemplates();
 void RegisterReferenceTemplates();
+void RegisterEntriesTemplates();
 
 void RegisterResources()
 {
@@ -14,4 +15,5 @@ void RegisterResources()
     RegisterPickerTemplates();
     RegisterRangeTemplates();
     RegisterReferenceTemplates();
+    RegisterEntriesTemplates();
 }

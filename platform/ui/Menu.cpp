@@ -617,7 +617,7 @@ BOOL CWnd::SetMenu(CMenu* pMenu)
     if (!w)
         return FALSE;
     const HWND h = GetSafeHwnd();
-    const HMENU hMenu = pMenu->GetSafeHmenu();
+    const HMENU hMenu = pMenu ? pMenu->GetSafeHmenu() : nullptr;  // no menu takes the menu away
     if (!WindowMenus().count(h))
         QObject::connect(w, &QObject::destroyed, [h]() { WindowMenus().erase(h); });
     if (hMenu)

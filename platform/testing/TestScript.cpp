@@ -389,6 +389,18 @@ void CTestScript::SetCheck(CWnd& dlg, int id, bool checked)
     Click(dlg, id);
 }
 
+std::vector<CString> CTestScript::ComboEntries(CWnd& dlg, int id)
+{
+    auto* box = static_cast<CComboBox*>(dlg.GetDlgItem(id));
+    std::vector<CString> entries;
+    for (int i = 0; i < box->GetCount(); ++i) {
+        CString text;
+        box->GetLBText(i, text);
+        entries.push_back(text);
+    }
+    return entries;
+}
+
 void CTestScript::Select(CWnd& dlg, int id, int index)
 {
     QWidget* w = ControlOf(dlg, id);

@@ -103,6 +103,8 @@ public:
     static void SetCheck(CWnd& dlg, int id, bool checked);
     // Chooses an item of a combo box (CBN_SELCHANGE follows) or list box.
     static void Select(CWnd& dlg, int id, int index);
+    // What a person reads: the entries of a combo box, in their order.
+    static std::vector<CString> ComboEntries(CWnd& dlg, int id);
     // Presses and releases a key on the window that has the focus in `wnd`
     // (or `wnd` itself), through the whole input path.
     static void PressKey(CWnd& wnd, UINT nVirtKey, bool ctrl = false, bool alt = false);

@@ -18,17 +18,7 @@
 
 namespace {
 
-std::vector<CString> ListEntries(CDialog& dlg, int id)
-{
-    auto* box = static_cast<CComboBox*>(dlg.GetDlgItem(id));
-    std::vector<CString> entries;
-    for (int i = 0; i < box->GetCount(); ++i) {
-        CString text;
-        box->GetLBText(i, text);
-        entries.push_back(text);
-    }
-    return entries;
-}
+std::vector<CString> ListEntries(CDialog& dlg, int id) { return CTestScript::ComboEntries(dlg, id); }
 
 CString ItemText(CWnd& dlg, int id)
 {

@@ -20,17 +20,7 @@ namespace {
 using Dlg = CSelectSyntacticCategoryDlg;
 
 // The entries of a combo box of the dialog.
-std::vector<CString> Entries(CDialog& dlg, int id)
-{
-    auto* box = static_cast<CComboBox*>(dlg.GetDlgItem(id));
-    std::vector<CString> entries;
-    for (int i = 0; i < box->GetCount(); ++i) {
-        CString text;
-        box->GetLBText(i, text);
-        entries.push_back(text);
-    }
-    return entries;
-}
+std::vector<CString> Entries(CDialog& dlg, int id) { return CTestScript::ComboEntries(dlg, id); }
 
 CString Caption(CWnd& wnd)
 {

@@ -16,7 +16,7 @@ plant() {  # plant TREE FILE TEXT...: writes the lines of TEXT into TREE/FILE
 }
 
 # The clean tree: SQL where it may stand, prose that only looks like SQL,
-# the includes of document/ that shared/ keeps, a generator that reaches the
+# shared/ and document/ reaching each other, a generator that reaches the
 # document only.
 clean=$work/clean
 plant "$clean" document/QM1Doc_Tables.cpp '#include "document/QM1Doc.h"' \
@@ -25,7 +25,8 @@ plant "$clean" platform/dao/DaoDatabase.cpp 'auto s = "CREATE TABLE [x] (ID INTE
 plant "$clean" import/Importer.cpp 'auto s = u"INSERT INTO Lexicon (Roots) VALUES (?)";'
 plant "$clean" tests/shared/T_test.cpp 'auto s = u"DELETE FROM T";'
 plant "$clean" shared/PromptDlg.cpp '#include "document/QM1Doc.h"' 'auto s = u"Please select a phrase type.";'
-plant "$clean" shared/Utilities.cpp '#include "document/QM1Doc.h"'
+plant "$clean" shared/Utilities.cpp '#include "document/QM1Doc.h"' '#include "document/SettingsRow.h"'
+plant "$clean" document/QM1Doc_Notes.cpp '#include "shared/TextParts.h"'
 plant "$clean" shared/PhraseTypeDlg.h '// The "Select a Phrase Type" dialog: SELECT * FROM nothing.' \
   'auto caption = u"Select a Phrase Type";'
 plant "$clean" generator/ExecuteRules.cpp '#include "document/QM1Doc.h"' '#include "generator/GeneratorCallbacks.h"' \
@@ -75,10 +76,10 @@ expect_breach "generator includes a grid header" generator/Spellout.h generator/
   '#pragma once' '' '  #  include "../platform/grid/DataGrid.h"'
 expect_breach "generator includes a Qt widget" generator/Matching.cpp generator/Matching.cpp:2 \
   '#include <QString>' '#include <QMessageBox>'
-expect_breach "new include of document/ from shared/" shared/Datatbl.cpp shared/Datatbl.cpp:2 \
-  '#include "shared/Datatbl.h"' '#include "document/TargetLexicon.h"'
-expect_breach "a kept shared/ file includes another document/ header" shared/Utilities.cpp shared/Utilities.cpp:2 \
-  '#include "document/QM1Doc.h"' '#include "document/SettingsRow.h"'
+expect_breach "shared/ includes a module above it" shared/Datatbl.cpp shared/Datatbl.cpp:2 \
+  '#include "shared/Datatbl.h"' '#include "app/MainFrm.h"'
+expect_breach "document/ includes the generator" document/QM1Doc_Run.cpp document/QM1Doc_Run.cpp:1 \
+  '#include "generator/ExecuteRules.h"'
 
 if [ $failures -ne 0 ]; then
   echo "$failures of the layer check's cases failed"

@@ -232,6 +232,9 @@ CString CNewWordDlg::RefusalOf(const CString& text) const
     if ((Mode == 1 || Mode == 14) && text.IsEmpty())
         return u"You must enter something for the stem.  If you don't want the stem to have any visible content, "
                u"please enter a space for the stem.";
+    // Mode 20 renames a concept: an empty name would leave a concept nobody can find.
+    if (Mode == 20 && TrimBlanks(text).Trim().IsEmpty())
+        return u"You must enter a name for the concept.";
     for (const NewWordCheck& check : NewWordChecks) {
         if (std::find(check.modes.begin(), check.modes.end(), Mode) != check.modes.end()
             && text.Find(check.forbidden) >= 0)
@@ -250,6 +253,9 @@ void CNewWordDlg::OnOK()
     }
     if (!KeepsBlanks(Mode))
         Text = TrimBlanks(Text);
+    // The second field of mode 59 is edited too: what was typed there is returned.
+    if (Mode == 59)
+        GetDlgItem(IDC_NEW_WORD_SECOND_FIELD)->GetWindowText(Modifier);
     if (!Modifier.IsEmpty() && Modifier != u"[]")
         Text += u"^" + TrimBlanks(Modifier);
     CDialog::OnOK();

@@ -111,6 +111,7 @@ TEST_F(NewWordDlgTest, OkChecksTheTextAndHandsItBackTrimmed)
         {72, u"Tom's", u"You can't use an apostrophe in a grammar issue's name.", u""},
         {15, u"\"First\"-Book", u"You can't use quotation marks in book names.", u""},
         {15, u"Book~2", u"You can't use the character ~ in book names.", u""},
+        {20, u"  ", u"You must enter a name for the concept.", u""},
         {17, u"  in the house ", u"", u"in the house"},
         {21, u"  in the house ", u"", u"  in the house "},
         {63, u" a ", u"", u" a "},
@@ -154,6 +155,23 @@ TEST_F(NewWordDlgTest, AnEditedStemKeepsItsModifier)
     dlg.Text = u"kuta^very big[Adj](large)";
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.Text, u"kutu^very big[Adj](large)");
+}
+
+TEST_F(NewWordDlgTest, TheSecondFieldOfTheComplexityPromptIsReturnedAsEdited)
+{
+    script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& dlg) {
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_NEW_WORD_SECOND_FIELD)->IsWindowVisible());
+        EXPECT_EQ(ItemText(dlg, IDC_NEW_WORD_SECOND_FIELD), u"2");
+        CTestScript::SetText(dlg, IDC_NEW_WORD_ENTRY, u"3");
+        CTestScript::SetText(dlg, IDC_NEW_WORD_SECOND_FIELD, u"4");
+        CTestScript::Click(dlg, IDOK);
+    });
+    CNewWordDlg dlg;
+    dlg.Mode = 59;
+    dlg.Modifier = u"2";
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.Modifier, u"4");
+    EXPECT_EQ(dlg.Text, u"3^4");
 }
 
 }  // namespace

@@ -1641,7 +1641,7 @@ public:
     int ComplexConceptRulesVersionDiffers();
     // The version prompt ("Edit the Complex Concept Insertion Rules' Version
     // Number"): gets the offered text, TRUE on OK with the text as entered.
-    // Until that dialog is built nothing is asked (as Cancel).
+    // The one-line prompt by default; unset, nothing is asked (as Cancel).
     std::function<BOOL(CQM1Doc&, CString& version)> ComplexConceptVersionDialog;
 
 private:

@@ -143,3 +143,9 @@ inline constexpr int IDC_HISTORICAL_INFO = 1865;
 inline constexpr int IDC_GEOGRAPHICAL_NAMES = 1866;
 inline constexpr int IDC_BACKGROUND_INFO = 1867;
 inline constexpr int IDC_SUBACTIONS = 1551;
+
+// "Select a rule to edit": the rules of a word's history or a caller's list,
+// or the recently edited rules.
+inline constexpr unsigned IDD_SELECT_RULE_TO_EDIT = 250;
+inline constexpr int IDC_RULE_LIST = 1451;
+inline constexpr int IDC_RULE_COMMENT_HINT = 2020;

@@ -67,7 +67,8 @@ void CImportZARNComponentsDlg::OnBrowse()
     }
     const CString path = dialog.GetPathName();
     SetCurrentDirectory(folder);
-    if (path == CurrentLanguage) {
+    // The open project, by its name or by its full path.
+    if (path == CurrentLanguage || CQM1Doc::ProjectDatabaseFile(path) == CQM1Doc::ProjectDatabaseFile(CurrentLanguage)) {
         AfxMessageBox(u"You cannot import data from the same database that is currently selected.  Please select a "
                       u"different database.");
         return;

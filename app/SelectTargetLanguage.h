@@ -84,8 +84,10 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // Makes `language` the current one: the settings file, the document,
-    // then the whole project is loaded.
+    // then the whole project is loaded. A name that leads to no project
+    // database is refused with a message and changes nothing.
     void OpenLanguage(const CString& language);
+    static BOOL IsOpenableProject(const CString& language);
     DECLARE_MESSAGE_MAP()
 
 public:

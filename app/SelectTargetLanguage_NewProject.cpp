@@ -96,6 +96,9 @@ void CSelectTargetLanguage::OnAddNewLanguage()
     // until now keeps its own.
     doc.WriteFirstRowField(name, u"Properties", u"CurrentAudience", COleVariant(static_cast<short>(1)));
     OpenLanguage(name);
+    // What follows sets up the new project, never the one open before.
+    if (CurrentLanguage != name || doc.CurrentLanguage != name)
+        return;
 
     if (BuildThetaGridRules)
         BuildThetaGridRules(doc);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ protected:
             m_frame->DestroyWindow();
         m_doc.reset();
         SetCurrentDirectory(m_oldFolder);
+        AfxSetMonitorSize(1024, 768);
+        CSelectTargetLanguage::EditTargetAlphabet = nullptr;
     }
     // The frame on the start view with `language` open, then view 14 chosen
     // from the menu.
@@ -213,6 +216,88 @@ TEST_F(SelectTargetLanguageTest, ANameThatIsNoPlainNewFileIsRefusedAndNothingIsC
     EXPECT_EQ(after.GetSize(), before.GetSize());
     EXPECT_EQ(Setting(u"English", u"NameInTitleBar"), u"kept");
     EXPECT_FALSE(AfxFileExists(m_folder.Path() + u"/../Kala.mdb"));
+}
+
+TEST_F(SelectTargetLanguageTest, OnAWideMonitorTheChosenFontAlphabetAndWideSetupGoIntoTheNewProject)
+{
+    AfxSetMonitorSize(1366, 768);  // 1 remainder 598
+    int alphabetDialogs = 0;
+    CSelectTargetLanguage::EditTargetAlphabet = [&](CQM1Doc& doc) {
+        ++alphabetDialogs;
+        EXPECT_EQ(doc.CurrentLanguage, u"Kala");
+    };
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    TypeNewName(u"Kala");
+    LOGFONT font;
+    font.lfHeight = -21;
+    const CString face = u"Doulos SIL";
+    for (int i = 0; i < face.GetLength(); ++i)
+        font.lfFaceName[i] = face[i];
+    m_script.AnswerFontDialog(font);
+    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDYES);
+    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+
+    ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
+    EXPECT_EQ(m_doc->GetTargetFontName(FALSE, u""), u"Doulos SIL");
+    EXPECT_EQ(m_doc->GetTargetFontSize(FALSE, u""), 16);
+    EXPECT_EQ(alphabetDialogs, 1);
+    EXPECT_EQ(m_doc->GetFlagProperty(6), 1);  // HasAlphabet
+    EXPECT_EQ(m_doc->GetDevelopmentSetup().Mid(5, 1), u"1");
+    // The project open before keeps its own setup.
+    EXPECT_EQ(Setting(u"English", u"DevelopmentSetup"), Setting(u"Sample", u"DevelopmentSetup"));
+}
+
+TEST_F(SelectTargetLanguageTest, BrowseOpensAProjectElsewhereButNeverOneOfTheSystemsOwnDatabases)
+{
+    std::filesystem::create_directories(m_folder.Path().ToUtf8() + "/elsewhere");
+    const CString elsewhere = m_folder.Path() + u"/elsewhere/Elsewhere.mdb";
+    ASSERT_TRUE(CopyFile(m_folder.Path() + u"/English.mdb", elsewhere, TRUE));
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+
+    const std::filesystem::path ontology = m_folder.Path().ToUtf8() + "/Ontology.mdb";
+    const auto ontologyWritten = std::filesystem::last_write_time(ontology);
+    m_script.AnswerFileDialog(m_folder.Path() + u"/Ontology.mdb");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_BROWSE);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"\"" + m_folder.Path() + u"/Ontology.mdb\" is not "
+                                                             u"the database of a language project.  Please choose "
+                                                             u"another one."});
+    EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+    EXPECT_EQ(std::filesystem::last_write_time(ontology), ontologyWritten);
+
+    m_script.AnswerFileDialog(elsewhere);
+    CTestScript::Click(*view, IDC_TL_BROWSE);
+    EXPECT_EQ(m_doc->CurrentLanguage, elsewhere);
+    EXPECT_EQ(SettingsFileLanguage(), elsewhere);
+    EXPECT_EQ(AfxGetCurrentDirectory(), m_folder.Path());
+    // No entry is the browsed project: choosing the listed one opens it.
+    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
+    EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+
+    // The start picture: by its name from the working folder, else by its path.
+    m_script.AnswerFileDialog(m_folder.Path() + u"/map.jpg");
+    CTestScript::Click(*view, IDC_TL_MAIN_SCREEN_PICTURE);
+    EXPECT_EQ(m_doc->GetMainImagePath(), u"map.jpg");
+    m_script.AnswerFileDialog(m_folder.Path() + u"/elsewhere/map.jpg");
+    CTestScript::Click(*view, IDC_TL_MAIN_SCREEN_PICTURE);
+    EXPECT_EQ(m_doc->GetMainImagePath(), m_folder.Path() + u"/elsewhere/map.jpg");
+    EXPECT_EQ(view->MainImagePath, m_doc->GetMainImagePath());
+    CTestScript::SetCheck(*view, IDC_TL_CENTER_PICTURE, true);
+    EXPECT_EQ(m_doc->MainImageFillsFrame, 1);
+    CQM1Doc reader;
+    reader.CurrentLanguage = u"English";
+    reader.LoadFlagProperties();
+    EXPECT_EQ(reader.MainImageFillsFrame, 1);
+
+    // Leaving the view while the title-bar name has the focus stores it.
+    CTestScript::Focus(*view, IDC_TL_NAME_IN_TITLE_BAR);
+    CTestScript::SetText(*view, IDC_TL_NAME_IN_TITLE_BAR, u"English Scriptures");
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_CLOSE_VIEW), 0), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame->ViewId, 1);
+    EXPECT_EQ(Setting(u"English", u"NameInTitleBar"), u"English Scriptures");
 }
 
 // The current project is a fresh copy of Sample.mdb; "Other" is the demo

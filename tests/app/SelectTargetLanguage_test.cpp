@@ -300,6 +300,33 @@ TEST_F(SelectTargetLanguageTest, BrowseOpensAProjectElsewhereButNeverOneOfTheSys
     EXPECT_EQ(Setting(u"English", u"NameInTitleBar"), u"English Scriptures");
 }
 
+TEST_F(SelectTargetLanguageTest, WithoutTheBibleImportIsKavelsAndWithoutProjectsTheListHoldsNone)
+{
+    ASSERT_TRUE(DeleteFile(m_folder.Path() + u"/Bible.mdb"));
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    CString caption;
+    view->GetDlgItemText(IDC_TL_IMPORT_COMPONENTS, caption);
+    EXPECT_EQ(caption, u"Import KV Lexicon");
+    // The reference databases and a project named after the Bible are no
+    // projects to list.
+    m_folder.CopyBuilt("English.mdb", "MyBible.mdb");
+    ASSERT_TRUE(DeleteFile(m_folder.Path() + u"/English.mdb"));
+    view->FillProjectList();
+    view->UpdateData(FALSE);
+    EXPECT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), std::vector<CString>{u"none"});
+    EXPECT_EQ(view->LanguageIndex, 0);
+    // "none" names no project: choosing it opens nothing.
+    view->CurrentLanguage = u"";
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"\"" + m_folder.Path() + u"/none.mdb\" is not the "
+                                                             u"database of a language project.  Please choose another "
+                                                             u"one."});
+    EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+    EXPECT_FALSE(ProjectExists(u"none.mdb"));
+}
+
 // The current project is a fresh copy of Sample.mdb; "Other" is the demo
 // project without its phonetic features, so its alphabet cannot be copied.
 class ImportComponentsTest : public SelectTargetLanguageTest {

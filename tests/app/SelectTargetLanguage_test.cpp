@@ -418,3 +418,49 @@ TEST_F(ImportComponentsTest, NoSourceOrNothingChosenKeepsTheDialogOpenAndImports
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportComponentsTest, AnotherOntologyVersionIsAskedAboutOnlyWhenMappingsWouldComeOver)
+{
+    m_doc = std::make_unique<CQM1Doc>();
+    m_doc->SetOntologyVersion(u"0.1", u"Other");
+    ASSERT_NE(m_doc->ReadOntologyVersion(u"Other"), m_doc->ReadOntologyVersion(u"Kala"));
+    const CString question = u"Attention: The database you've selected is associated with a different version of the "
+                             u"ontology than is the current target language database.  Therefore the mappings that "
+                             u"link concepts to target words will not be imported.  Do you want to proceed?";
+    const struct {
+        int radio;
+        int answer;  // 0: not asked
+        INT_PTR result;
+        BOOL mappings;
+    } cases[] = {
+        {IDC_IMPORT_ENTIRE_LEXICON, IDNO, IDCANCEL, TRUE},
+        {IDC_IMPORT_WORDS_MAPPINGS_FEATURES, IDYES, IDOK, FALSE},
+        {IDC_IMPORT_WORDS_FEATURES_FORMS, 0, IDOK, TRUE},
+    };
+    for (const auto& c : cases) {
+        m_script.ClearMessages();
+        if (c.answer)
+            m_script.AnswerMessageBox(question, c.answer);
+        CImportZARNComponentsDlg dialog;
+        dialog.Document = m_doc.get();
+        dialog.CurrentLanguage = u"Kala";
+        m_script.OnDialogOnce<CImportZARNComponentsDlg>([&](CImportZARNComponentsDlg& dlg) {
+            CTestScript::Select(dlg, IDC_TL_LANGUAGE_LIST, 1);
+            CTestScript::SetCheck(dlg, c.radio, true);
+            CTestScript::Click(dlg, IDOK);
+            // Answered No, the dialog is still open.
+            if (c.answer == IDNO)
+                CTestScript::Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.radio;
+        EXPECT_EQ(dialog.SourceLanguage, u"Other");
+        EXPECT_EQ(m_script.MessageTexts().size(), c.answer ? 1u : 0u) << c.radio;
+        if (c.result == IDOK) {
+            EXPECT_EQ(dialog.ImportMappings, c.mappings) << c.radio;
+        }
+    }
+}
+
+}  // namespace

@@ -143,3 +143,11 @@ inline constexpr int IDC_HISTORICAL_INFO = 1865;
 inline constexpr int IDC_GEOGRAPHICAL_NAMES = 1866;
 inline constexpr int IDC_BACKGROUND_INFO = 1867;
 inline constexpr int IDC_SUBACTIONS = 1551;
+
+// Multiple passages: a one-row entry grid, the list of passages and the quick
+// entry of typed references.
+inline constexpr unsigned IDD_MULTIPLE_TEXTS = 248;
+inline constexpr int IDC_INSERT_IN_LIST = 1393;
+inline constexpr int IDC_PASSAGE_LIST = 1447;
+inline constexpr int IDC_DELETE_ALL_PASSAGES = 1497;
+inline constexpr int IDC_QUICK_ENTRY = 2023;

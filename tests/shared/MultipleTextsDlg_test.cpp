@@ -523,24 +523,24 @@ TEST_F(MultipleTextsTest, TheModelessFormTellsItsViewAndStaysForTheViewToClose)
     AfxRegisterTemplate({.id = IDD_PASSAGES_HOST, .caption = u"Host", .cx = 120, .cy = 60});
     CDialog host(IDD_PASSAGES_HOST);
     ASSERT_TRUE(host.Create(IDD_PASSAGES_HOST));
-    CPassagesView view;
-    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &host, 1, nullptr));
-    Dlg dlg(&view);
+    auto* view = new CPassagesView;  // a view deletes itself with its window
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &host, 1, nullptr));
+    Dlg dlg(view);
     dlg.Mode = 2;
     dlg.Document = &doc;
     ASSERT_TRUE(dlg.Create());
     EXPECT_TRUE(dlg.IsWindowVisible());
     Type(dlg, u"John 3:16\r\n");
     CTestScript::Click(dlg, IDOK);
-    QApplication::processEvents();
-    EXPECT_EQ(view.heard, std::vector<WPARAM>{1});
+    AfxPumpMessages();
+    EXPECT_EQ(view->heard, std::vector<WPARAM>{1});
     EXPECT_TRUE(IsWindow(dlg.m_hWnd)) << "the view destroys the window";
     EXPECT_EQ(doc.GetPassageList(2), u"4^43^3^16^43^3^16^1^1^1|");
     CTestScript::Click(dlg, IDCANCEL);
-    QApplication::processEvents();
-    EXPECT_EQ(view.heard, (std::vector<WPARAM>{1, 2}));
+    AfxPumpMessages();
+    EXPECT_EQ(view->heard, (std::vector<WPARAM>{1, 2}));
     dlg.DestroyWindow();
-    view.DestroyWindow();
+    view->DestroyWindow();
     host.DestroyWindow();
 }
 

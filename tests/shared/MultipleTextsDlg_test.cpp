@@ -280,8 +280,11 @@ TEST_F(MultipleTextsTest, TypedPassagesAreStoredAndReadBackInEveryListKind)
 TEST_F(MultipleTextsTest, ABadEntryShowsItsMessageAndLeavesListAndTextForCorrection)
 {
     Run(1, [&](Dlg& d) {
-        Type(d, u"John 3:16\r\n");  // Enter at the end inserts at once
+        // Enter at the end of the typed text inserts at once
+        Type(d, u"John 3:16");
+        CTestScript::PressKey(d, VK_RETURN);
         ASSERT_EQ(ListRows(d).size(), 1u);
+        EXPECT_FALSE(d.IsEnded());
         script.AnswerMessageBox(IDOK);
         Type(d, u"John 3:37\r\n");
         EXPECT_EQ(LastMessage(),

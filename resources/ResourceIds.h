@@ -182,3 +182,10 @@ inline constexpr int IDC_IMPORT_NO_LEXICON = 1994;
 inline constexpr int IDC_IMPORT_ALPHABET = 1995;
 inline constexpr int IDC_IMPORT_NOTES = 1996;
 inline constexpr int IDC_IMPORT_WORDS_FEATURES_FORMS = 1997;
+// Multiple passages: a one-row entry grid, the list of passages and the quick
+// entry of typed references.
+inline constexpr unsigned IDD_MULTIPLE_TEXTS = 248;
+inline constexpr int IDC_INSERT_IN_LIST = 1393;
+inline constexpr int IDC_PASSAGE_LIST = 1447;
+inline constexpr int IDC_DELETE_ALL_PASSAGES = 1497;
+inline constexpr int IDC_QUICK_ENTRY = 2023;

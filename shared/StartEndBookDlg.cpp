@@ -1,6 +1,7 @@
 #include "shared/StartEndBookDlg.h"
 
 #include "document/QM1Doc.h"
+#include "shared/MultipleTextsDlg.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
@@ -19,22 +20,6 @@ const RangeSourceEntry CommonEntries[] = {{VideoSubtitles, u"Video Subtitles"},
 const char16_t* const EntireCaptions[] = {u"Entire Hebrew Old Testament", u"Entire Greek New Testament",
     u"Entire Greek Grammar Introduction", u"All Missions Documents", u"Entire Bible", u"All Video Subtitles",
     u"Entire Grammar Introduction", u"All Community Development Texts"};
-
-// The setting that names a source text; the original-language texts have none.
-CString SourceTextSettingName(int type)
-{
-    switch (type) {
-    case MissionsDocuments: return u"MissionsDocuments";
-    case EnglishBible: return u"Bible";
-    case VideoSubtitles: return u"VideoSubtitles";
-    case GrammarIntroduction: return u"GrammarIntroduction";
-    case CommunityDevelopmentTexts: return u"CommunityDocuments";
-    default: return CString();
-    }
-}
-
-// Source texts that share a source lexicon.
-int SourceFamily(int type) { return type == 0 ? 0 : type <= 2 ? 1 : 2; }
 
 CString NumberText(int n)
 {
@@ -313,23 +298,7 @@ void CStartEndBookDlg::OnKillFocusEndVerse()
 
 void CStartEndBookDlg::ChangeSourceText()
 {
-    CWaitCursor wait;
-    if (Document)
-        Document->SetSourceText(SourceTextSettingName(SourceText));
-    // A project that had no source text chosen kept the ontology command off.
-    if (CWnd* main = AfxGetMainWnd()) {
-        if (CMenu* menu = main->GetMenu()) {
-            if (CMenu* first = menu->GetSubMenu(0))
-                first->EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
-            main->DrawMenuBar();
-        }
-    }
-    if (Document && SourceFamily(SourceTextAtOpening) != SourceFamily(SourceText)) {
-        Document->LoadSourceLexicons();
-        Document->LoadAlphabet(TRUE);
-        for (int category = 1; category <= 8; ++category)
-            Document->LoadTargetMappings(category);
-    }
+    CMultipleTextsDlg::ChangeSourceText(Document, SourceTextAtOpening, SourceText);
 }
 
 void CStartEndBookDlg::OnOK()

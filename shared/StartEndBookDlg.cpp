@@ -1,6 +1,7 @@
 #include "shared/StartEndBookDlg.h"
 
 #include "document/QM1Doc.h"
+#include "shared/TextParts.h"
 #include "shared/MultipleTextsDlg.h"
 #include "shared/ReferenceUtils.h"
 
@@ -20,13 +21,6 @@ const RangeSourceEntry CommonEntries[] = {{VideoSubtitles, u"Video Subtitles"},
 const char16_t* const EntireCaptions[] = {u"Entire Hebrew Old Testament", u"Entire Greek New Testament",
     u"Entire Greek Grammar Introduction", u"All Missions Documents", u"Entire Bible", u"All Video Subtitles",
     u"Entire Grammar Introduction", u"All Community Development Texts"};
-
-CString NumberText(int n)
-{
-    CString text;
-    text.Format(u"%d", n);
-    return text;
-}
 
 }  // namespace
 
@@ -136,13 +130,13 @@ void CStartEndBookDlg::ShowRange()
     StartBookIndex = StartBook - 1;
     EndBookIndex = EndBook - 1;
     SetSpin(IDC_RANGE_START_CHAPTER_SPIN, ChapterCount(StartBook), StartChapter);
-    StartChapterText = NumberText(StartChapter);
+    StartChapterText = Decimal(StartChapter);
     SetSpin(IDC_RANGE_END_CHAPTER_SPIN, ChapterCount(EndBook), EndChapter);
-    EndChapterText = NumberText(EndChapter);
+    EndChapterText = Decimal(EndChapter);
     SetSpin(IDC_RANGE_START_VERSE_SPIN, VerseCount(StartBook, StartChapter), StartVerse);
-    StartVerseText = NumberText(StartVerse);
+    StartVerseText = Decimal(StartVerse);
     SetSpin(IDC_RANGE_END_VERSE_SPIN, VerseCount(EndBook, EndChapter), EndVerse);
-    EndVerseText = NumberText(EndVerse);
+    EndVerseText = Decimal(EndVerse);
     UpdateData(FALSE);
 }
 
@@ -198,9 +192,9 @@ void CStartEndBookDlg::OnSelChangeEndBook()
     const int chapters = ChapterCount(EndBook);
     const int verses = VerseCount(EndBook, chapters);
     SetSpin(IDC_RANGE_END_CHAPTER_SPIN, chapters, chapters);
-    EndChapterText = NumberText(chapters);
+    EndChapterText = Decimal(chapters);
     SetSpin(IDC_RANGE_END_VERSE_SPIN, verses, verses);
-    EndVerseText = NumberText(verses);
+    EndVerseText = Decimal(verses);
     UpdateData(FALSE);
     EndChapter = chapters;
     EndVerse = verses;
@@ -214,27 +208,27 @@ void CStartEndBookDlg::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* pScrol
     switch (pScrollBar->GetDlgCtrlID()) {
     case IDC_RANGE_START_CHAPTER_SPIN:
         StartChapter = Spin(IDC_RANGE_START_CHAPTER_SPIN)->GetPos32();
-        StartChapterText = NumberText(StartChapter);
+        StartChapterText = Decimal(StartChapter);
         SetSpin(IDC_RANGE_START_VERSE_SPIN, VerseCount(StartBook, StartChapter), 1);
         StartVerse = 1;
         StartVerseText = u"1";
         break;
     case IDC_RANGE_START_VERSE_SPIN:
         StartVerse = Spin(IDC_RANGE_START_VERSE_SPIN)->GetPos32();
-        StartVerseText = NumberText(StartVerse);
+        StartVerseText = Decimal(StartVerse);
         break;
     case IDC_RANGE_END_CHAPTER_SPIN: {
         EndChapter = Spin(IDC_RANGE_END_CHAPTER_SPIN)->GetPos32();
-        EndChapterText = NumberText(EndChapter);
+        EndChapterText = Decimal(EndChapter);
         const int verses = VerseCount(EndBook, EndChapter);
         SetSpin(IDC_RANGE_END_VERSE_SPIN, verses, verses);
         EndVerse = verses;
-        EndVerseText = NumberText(verses);
+        EndVerseText = Decimal(verses);
         break;
     }
     case IDC_RANGE_END_VERSE_SPIN:
         EndVerse = Spin(IDC_RANGE_END_VERSE_SPIN)->GetPos32();
-        EndVerseText = NumberText(EndVerse);
+        EndVerseText = Decimal(EndVerse);
         break;
     default:
         return;
@@ -265,7 +259,7 @@ int CStartEndBookDlg::TypedNumber(CString& text, int spinId, int count)
 {
     const int n = BoundedNumber(text, count);
     if (_ttoi(text) != n) {
-        text = NumberText(n);
+        text = Decimal(n);
         Spin(spinId)->SetPos32(n);
         UpdateData(FALSE);
     }

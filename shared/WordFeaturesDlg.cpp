@@ -202,7 +202,9 @@ void CWordFeaturesDlg::LayOutByMode()
     case 14:
     case 15: {
         showName(true);
-        const int percent = CommentText.Find(u'%');
+        // Runs are digits and commas: the last "%" ends the comment, so a
+        // comment may hold "%" itself.
+        const int percent = CommentText.ReverseFind(u'%');
         CString text = percent < 0 ? CommentText : CommentText.Left(percent);
         CommentRuns = percent < 0 ? CString() : CommentText.Mid(percent + 1);
         if (CommentText.IsEmpty())

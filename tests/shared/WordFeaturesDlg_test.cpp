@@ -46,7 +46,8 @@ protected:
         Source(101, u"Definiteness", u"Definite/D|Indefinite/I|", u"Definite/D|Indefinite/I|", u"the house|a house|");
         Source(105, u"Illocutionary Force", u"Declarative/d|Interrogative/i|", u"Declarative/d|Interrogative/i|", u"");
         for (const char16_t* name : {u"Topic", u"Salience", u"Direct Speech Style", u"Speaker", u"Listener", u"Register", u"Mood"})
-            Source(105, name, u"Yes/y|No/n|", u"Yes/y|No/n|", u"");
+            Source(105, name, u"Yes/y|No/n|", u"Yes/y|No/n|",
+                   CString(name) == u"Direct Speech Style" ? u"he said|" : u"");
         Source(2, u"Time", u"Past/p|Present/r|Future/f|", u"Past/p|Present/r|Future/f|", u"");
         Source(102, u"Polarity", u"Affirmative/a|Negative/n|", u"Affirmative/a|Negative/n|", u"");
         Source(5, u"Kind", u"Spatial/s|Temporal/t|", u"Spatial/s|Temporal/t|", u"");
@@ -153,6 +154,23 @@ void Hover(Dlg& d, long row, long column)
     QApplication::sendEvent(client, &move);
 }
 
+// The person drags the right edge of a column's heading by dx pixels.
+void DragColumnEdge(Dlg& d, long column, int dx)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(d.Grid.GetCells().GetItem(CDataGrid::HeadingRow, column).GetRect(0, &l, &t, &r, &b));
+    QWidget* client = DataGridClient(*d.Grid.GetGrid());
+    auto send = [client](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    };
+    const QPointF from(r - 1, (t + b) / 2);
+    const QPointF to(r - 1 + dx, (t + b) / 2);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
 CString PopupText(Dlg& d)
 {
     CString text;
@@ -172,29 +190,40 @@ TEST_F(WordFeaturesDlgTest, EachModeShowsItsColumnsAndLevelsAndShapesTheReturned
         const char16_t* title;
         Texts headings;
         bool levelButtons;
+        const char16_t* word;  // the Word button's caption; nullptr: hidden
         bool nameBox;
         const char16_t* returned;  // after OK without a click
     };
     const Case cases[] = {
-        {1, 1, u"a,", u"Noun Features", {u"Case"}, false, false, u"a,"},
-        {3, 1, u"P,,n,,^D,^d,", u"Noun Features", {u"Number", u"Person", u"Case", u"Verb Time"}, true, false,
+        {1, 1, u"a,", u"Noun Features", {u"Case"}, false, nullptr, false, u"a,"},
+        {3, 1, u"P,,n,,^D,^d,", u"Noun Features", {u"Number", u"Person", u"Case", u"Verb Time"}, true, u"Word", false,
          u"P,,n,,^D,^d,"},
-        {5, 1, u"S,", u"Noun Features", {u"Number", u"Person", u"Case", u"Verb Time"}, false, false, u"^S,,,,^"},
+        {5, 1, u"S,", u"Noun Features", {u"Number", u"Person", u"Case", u"Verb Time"}, false, nullptr, false,
+         u"^S,,,,^"},
         {6, 105, u"d,", u"Clause Features",
          {u"Illocutionary Force", u"Topic", u"Salience", u"Direct Speech Style", u"Speaker", u"Listener", u"Register",
           u"Mood"},
-         false, false, u"^^d,,,,,,,,"},
-        {7, 101, u"S,,^D,^i,", u"Noun Phrase Features", {u"Definiteness"}, true, false, u"^D,^i,"},
-        {9, 1, u"S,1,", u"Noun Features", {u"Number", u"Person"}, false, false, u"S,1,"},
-        {18, 1, u"", u"Noun Features", {u"Number", u"Person", u"Case", u"Verb Time"}, false, true, u"^^,,,,"},
-        {19, 1, u"D,", u"Noun Features", {u"Number", u"Person", u"Case"}, false, false, u"D,,,"},
-        {22, 0, u"l,", u"Phonetic Features", {u"Voicing"}, false, false, u"l,"},
-        {23, 1, u"", u"Noun Features", {u"Number", u"Person", u"Case", u"Verb Time"}, false, false, u",,,,^^"},
-        {25, 1, u"", u"Noun Features", {u"Case"}, false, true, u","},
-        {26, 101, u"S,^I,^", u"Noun Phrase Features", {u"Definiteness"}, true, false, u"S,^I,^"},
-        {27, 1, u"", u"Noun Features", {u"Number", u"Person", u"Case"}, false, false, u",,,"},
+         false, nullptr, false, u"^^d,,,,,,,,"},
+        {7, 101, u"S,,^D,^i,", u"Noun Phrase Features", {u"Definiteness"}, true, nullptr, false, u"^D,^i,"},
+        {9, 1, u"S,1,", u"Noun Features", {u"Number", u"Person"}, false, nullptr, false, u"S,1,"},
+        {16, 1, u"", u"Noun Features", {u"Number", u"Person", u"Case", u"Verb Time"}, true, u"Word", true,
+         u",,,,^^"},
+        {17, 101, u"S,^D,^d,", u"Noun Phrase Features", {u"Definiteness"}, true, u"Head Word", true, u"S,^D,^d,"},
+        {18, 1, u"", u"Noun Features", {u"Number", u"Person", u"Case", u"Verb Time"}, false, nullptr, true,
+         u"^^,,,,"},
+        {19, 1, u"D,", u"Noun Features", {u"Number", u"Person", u"Case"}, false, nullptr, false, u"D,,,"},
+        {20, 101, u"I,", u"Noun Phrase Features", {u"Definiteness"}, false, nullptr, false, u"I,"},
+        {22, 0, u"l,", u"Phonetic Features", {u"Voicing"}, false, nullptr, false, u"l,"},
+        {23, 1, u"", u"Noun Features", {u"Number", u"Person", u"Case", u"Verb Time"}, false, nullptr, false,
+         u",,,,^^"},
+        {24, 1, u"", u"Noun Features", {u"Number", u"Person", u"Case"}, true, u"Word", false, u",,,^^"},
+        {25, 1, u"", u"Noun Features", {u"Case"}, false, nullptr, true, u","},
+        {26, 101, u"S,^I,^", u"Noun Phrase Features", {u"Definiteness"}, true, u"Head Word", false, u"S,^I,^"},
+        {27, 1, u"", u"Noun Features", {u"Number", u"Person", u"Case"}, false, nullptr, false, u",,,"},
+        {28, 2, u"f,", u"Verb Features", {u"Time"}, false, nullptr, false, u"f,"},
         {31, 105, u",y,", u"Clause Features", {u"Direct Speech Style", u"Speaker", u"Listener", u"Register", u"Mood"},
-         false, false, u",y,,,,"},
+         false, nullptr, false, u",y,,,,"},
+        {32, 2, u"p,", u"Verb Features", {u"Time"}, true, u"Word", true, u"p,^^"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode);
@@ -208,6 +237,11 @@ TEST_F(WordFeaturesDlgTest, EachModeShowsItsColumnsAndLevelsAndShapesTheReturned
                           EXPECT_EQ(Title(d), CString(c.title));
                           EXPECT_EQ(Headings(d), c.headings);
                           EXPECT_EQ(Visible(d, IDC_FEATURES_CLAUSE), c.levelButtons);
+                          EXPECT_EQ(Visible(d, IDC_FEATURES_WORD), c.word != nullptr);
+                          CString word;
+                          d.GetDlgItemText(IDC_FEATURES_WORD, word);
+                          if (c.word)
+                              EXPECT_EQ(word, CString(c.word));
                           EXPECT_EQ(Visible(d, IDC_FEATURES_NAME), c.nameBox);
                           EXPECT_FALSE(Visible(d, IDC_FEATURES_COMMENT));
                           EXPECT_FALSE(Visible(d, IDC_FEATURES_FEATURE_SET));
@@ -254,6 +288,60 @@ TEST_F(WordFeaturesDlgTest, CellsShowWhichValuesAreChosenAndWhereTheyCameFrom)
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.FeatureText, CString(u"^D,!1!3,a,-,^"));
+}
+
+TEST_F(WordFeaturesDlgTest, HiddenFeaturesAndColumnWidthsComeFromTheProject)
+{
+    doc.SetSourceFeatureHidden(1, u"Person", TRUE);
+    for (int mode : {9, 28}) {
+        Dlg dlg;
+        Run(dlg, mode, 1, u"S,2,", [&](Dlg& d) {
+            const bool hidden = mode == 9;
+            EXPECT_EQ(d.Grid.GetColumns().GetItem(2).GetWidth(), hidden ? 0.0f : 20.0f);
+            EXPECT_EQ(d.Grid.GetColumns().GetItem(3).GetWidth(), hidden ? 0.0f : 120.0f);
+            EXPECT_EQ(Cell(d, 0, 3), hidden ? CString() : CString(u"First"));
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(dlg.FeatureText, CString(mode == 9 ? u"S,," : u"S,2,")) << mode;
+    }
+
+    // A value column the person widens keeps its width in the project; a
+    // mark column goes back to its own.
+    Dlg dlg;
+    Run(dlg, 19, 1, u"", [&](Dlg& d) {
+        DragColumnEdge(d, 1, 40);
+        DragColumnEdge(d, 5, -30);
+        DragColumnEdge(d, 0, 25);
+        EXPECT_EQ(d.Grid.GetColumns().GetItem(0).GetWidth(), 20.0f);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(doc.GetFeatureColumnWidth(1, u"Number", u""), 160);
+    EXPECT_EQ(doc.GetColumnWidth(1, 3, u"Case"), 120);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(WordFeaturesDlgTest, TheFeatureSetButtonOpensTheEditorAndShowsItsChanges)
+{
+    struct HookReset {
+        ~HookReset() { Dlg::EditFeatureSet = nullptr; }
+    } reset;
+    int opened = 0;
+    Dlg::EditFeatureSet = [&](CQM1Doc& d) {
+        ++opened;
+        d.SetFeatureValues(1, u"Number", u"Singular/S|Plural/P|Dual/D|Trial/T|", FALSE);
+        return TRUE;
+    };
+    Dlg dlg;
+    dlg.ShowFeatureSet = TRUE;
+    Run(dlg, 9, 1, u"T,", [&](Dlg& d) {
+        EXPECT_EQ(Cell(d, 3, 1), CString());
+        CTestScript::Click(d, IDC_FEATURES_FEATURE_SET);
+        EXPECT_EQ(Cell(d, 3, 1), CString(u"Trial"));
+        EXPECT_EQ(Cell(d, 3, 0), CString(u"1"));
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(dlg.FeatureText, CString(u"T,,"));
 }
 
 // ---------------------------------------------------------------------------
@@ -395,6 +483,19 @@ TEST_F(WordFeaturesDlgTest, HeadWordAndPhraseOfAPhraseConstituent)
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.FeatureText, CString(u"S,,,,*D,"));
+
+    // Mode 17: the Word button is the phrase's head word.
+    Dlg clitic;
+    clitic.ItemName = u"column";
+    Run(clitic, 17, 101, u"^D,^", [&](Dlg& d) {
+        CTestScript::Click(d, IDC_FEATURES_WORD);
+        EXPECT_EQ(Title(d), CString(u"Noun Features"));
+        Click(d, 1, 0);
+        CTestScript::Click(d, IDC_FEATURES_PHRASE);
+        EXPECT_EQ(Cell(d, 0, 0), CString(u"1"));
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(clitic.FeatureText, CString(u"P,,,,^D,^"));
 }
 
 // ---------------------------------------------------------------------------
@@ -582,6 +683,13 @@ TEST_F(WordFeaturesDlgTest, HoverShowsValueExamplesAndHeadingComments)
         EXPECT_EQ(PopupText(d), CString(u" a house"));
         CTestScript::Click(d, IDCANCEL);
     });
+    // Mode 31 starts at the clause's fourth feature, and so do its examples.
+    Dlg speech;
+    Run(speech, 31, 105, u"", [&](Dlg& d) {
+        Hover(d, 0, 1);
+        EXPECT_EQ(PopupText(d), CString(u" he said"));
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 TEST_F(WordFeaturesDlgTest, LongCommentsWrapAndTheirRunsFollowTheirCharacters)
@@ -656,6 +764,17 @@ TEST_F(WordFeaturesDlgTest, TheCommentKeepsItsTargetFontRunsAndAltSwitchesTheTyp
     });
     EXPECT_EQ(dlg.CommentText, CString(u"  the λόγος wordἀγάπη!%7,11,17,21"));
     EXPECT_EQ(dlg.FeatureText, CString(u",,,,"));
+
+    // A "%" of the comment's own stays in the comment.
+    Dlg percent;
+    percent.ItemName = u"subject";
+    percent.CommentText = u"  50% λόγος%7,11";
+    Run(percent, 14, 101, u"", [&](Dlg& d) {
+        d.ApplyCommentRuns();
+        EXPECT_EQ(FaceAt(d, 8), CString(u"SIL Ulysses"));
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(percent.CommentText, CString(u"  50% λόγος%7,11"));
 }
 
 TEST_F(WordFeaturesDlgTest, AnEmptiedCommentGetsItsLeadBackAndUnicodeFontTypeTwoHasNoRuns)

@@ -2,7 +2,6 @@
 
 #include "document/QM1Doc.h"
 
-#include <new>
 
 CWordFeaturesDlg::CWordFeaturesDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
 
@@ -58,12 +57,12 @@ BOOL CWordFeaturesDlg::OnInitDialog()
 
     try {
         ValueLists.SetSize(MaxFeatureColumns);
-    } catch (const std::bad_alloc&) {
+    } catch (const CMemoryException&) {
         AfxMessageBox(u"Memory exception for feature values array.");
     }
     try {
         BaseLetters.SetSize(MaxFeatureColumns);
-    } catch (const std::bad_alloc&) {
+    } catch (const CMemoryException&) {
         AfxMessageBox(u"Memory exception for original feature values array.");
     }
 
@@ -191,6 +190,7 @@ void CWordFeaturesDlg::LayOutByMode()
         Comment.SetTextEx(u"  ", CP_UNICODE, ST_DEFAULT);
         CommentRuns.Empty();
         ResetCommentLead();
+        ShowComment(true);
         FillConstituentList();
         Category = 0;
         ShownCategory = 0;

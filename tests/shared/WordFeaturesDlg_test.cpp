@@ -42,7 +42,7 @@ protected:
         Source(1, u"Number", u"Singular/S|Plural/P|Dual/D|", u"Singular/S|Plural/P|",
                u"one <BLD>dog<>|two dogs|");
         Source(1, u"Person", u"First/1|Second/2|Third/3|", u"First/1|Second/2|Third/3|", u"");
-        Target(1, u"Case", u"Nominative/n|Accusative/a|", u"  Case marks the noun's role", u"");
+        Target(1, u"Case", u"Nominative/n|Accusative/a|", u"  Case of λόγος", u"11,15");
         Source(101, u"Definiteness", u"Definite/D|Indefinite/I|", u"Definite/D|Indefinite/I|", u"the house|a house|");
         Source(105, u"Illocutionary Force", u"Declarative/d|Interrogative/i|", u"Declarative/d|Interrogative/i|", u"");
         for (const char16_t* name : {u"Topic", u"Salience", u"Direct Speech Style", u"Speaker", u"Listener", u"Register", u"Mood"})
@@ -674,7 +674,14 @@ TEST_F(WordFeaturesDlgTest, HoverShowsValueExamplesAndHeadingComments)
         Hover(d, CDataGrid::HeadingRow, 3);
         EXPECT_FALSE(d.IsPopupShown());
         Hover(d, CDataGrid::HeadingRow, 5);
-        EXPECT_EQ(PopupText(d), CString(u"  Case marks the noun's role"));
+        EXPECT_EQ(PopupText(d), CString(u"  Case of λόγος"));
+        d.HelpPopup.SetSel(12, 12);
+        d.HelpPopup.GetSelectionCharFormat(cf);
+        EXPECT_EQ(CString(cf.szFaceName), CString(u"SIL Ulysses"));
+        EXPECT_EQ(cf.yHeight, 180);
+        d.HelpPopup.SetSel(5, 5);
+        d.HelpPopup.GetSelectionCharFormat(cf);
+        EXPECT_EQ(CString(cf.szFaceName), CString(u"Arial"));
         Hover(d, CDataGrid::HeadingRow, 7);
         EXPECT_EQ(PopupText(d), CString(u"  Copied from the verb"));
         // At the phrase level the first feature's examples are the phrase's.

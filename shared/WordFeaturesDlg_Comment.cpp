@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr COLORREF kCommentTargetBack = RGB(243, 156, 243);
-constexpr COLORREF kCommentPlainBack = RGB(255, 255, 255);
+constexpr COLORREF kWfdTargetBack = RGB(243, 156, 243);
+constexpr COLORREF kWfdPlainBack = RGB(255, 255, 255);
 
 }  // namespace
 
@@ -126,16 +126,16 @@ void CWordFeaturesDlg::OnCommentFilter(NMHDR* pNMHDR, LRESULT* pResult)
         return;
     if (!TypingTarget) {
         SetTypingFontTarget();
-        Comment.SetBackgroundColor(FALSE, kCommentTargetBack);
+        Comment.SetBackgroundColor(FALSE, kWfdTargetBack);
     } else {
         SetTypingFontArial();
-        Comment.SetBackgroundColor(FALSE, kCommentPlainBack);
+        Comment.SetBackgroundColor(FALSE, kWfdPlainBack);
     }
 }
 
 void CWordFeaturesDlg::OnCommentKillFocus()
 {
-    Comment.SetBackgroundColor(FALSE, kCommentPlainBack);
+    Comment.SetBackgroundColor(FALSE, kWfdPlainBack);
     SetTypingFontArial();
 }
 
@@ -147,7 +147,7 @@ void CWordFeaturesDlg::OnCommentChange()
     ResettingComment = true;
     Comment.SetTextEx(u"  ", CP_UNICODE, ST_DEFAULT);
     ResetCommentLead();
-    Comment.SetBackgroundColor(FALSE, kCommentPlainBack);
+    Comment.SetBackgroundColor(FALSE, kWfdPlainBack);
     TypingTarget = false;
     ResettingComment = false;
 }

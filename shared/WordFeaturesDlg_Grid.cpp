@@ -8,23 +8,23 @@
 
 namespace {
 
-constexpr COLORREF kPickerWhite = RGB(255, 255, 255);
-constexpr COLORREF kPickerTargetColour = RGB(254, 254, 224);
-constexpr COLORREF kPickerCopiedColour = RGB(217, 253, 255);
-constexpr COLORREF kPickerExcluded = RGB(255, 0, 0);
-constexpr COLORREF kPickerClicked = RGB(192, 192, 192);
+constexpr COLORREF kWfdWhite = RGB(255, 255, 255);
+constexpr COLORREF kWfdTargetColour = RGB(254, 254, 224);
+constexpr COLORREF kWfdCopiedColour = RGB(217, 253, 255);
+constexpr COLORREF kWfdExcluded = RGB(255, 0, 0);
+constexpr COLORREF kWfdClicked = RGB(192, 192, 192);
 
-struct PickerSourceText {
+struct WfdSourceText {
     const char16_t* name;
     TCHAR letter;
 };
-constexpr PickerSourceText kPickerSourceTexts[] = {
+constexpr WfdSourceText kWfdSourceTexts[] = {
     {u"Hebrew OT", u'0'}, {u"Greek NT", u'1'}, {u"Greek Grammar Introduction", u'2'}, {u"Missions Documents", u'3'},
     {u"Bible", u'4'}, {u"Video Subtitles", u'5'}, {u"Grammar Introduction", u'6'},
     {u"Community Development Texts", u'7'},
 };
 
-CString PickerTitle(int category, int mode)
+CString WfdTitle(int category, int mode)
 {
     switch (category) {
     case 0: return mode == 22 ? CString(u"Phonetic Features") : CString();
@@ -45,7 +45,7 @@ CString PickerTitle(int category, int mode)
     }
 }
 
-int PickerCountBars(const CString& list)
+int WfdCountBars(const CString& list)
 {
     int count = 0;
     for (int i = 0; i < list.GetLength(); ++i)
@@ -55,18 +55,18 @@ int PickerCountBars(const CString& list)
 }
 
 // The entries of a value list: each name, "/", letter, "|".
-struct PickerValue {
+struct WfdValue {
     CString name;
     TCHAR letter = 0;
 };
-std::vector<PickerValue> PickerValues(const CString& list)
+std::vector<WfdValue> WfdValues(const CString& list)
 {
-    std::vector<PickerValue> values;
+    std::vector<WfdValue> values;
     int start = 0;
     for (int bar = list.Find(u'|'); bar >= 0; start = bar + 1, bar = list.Find(u'|', start)) {
         const CString entry = list.Mid(start, bar - start);
         const int slash = entry.Find(u'/');
-        PickerValue v;
+        WfdValue v;
         v.name = slash < 0 ? entry : entry.Left(slash);
         v.letter = slash >= 0 && slash + 1 < entry.GetLength() ? entry[slash + 1] : TCHAR(0);
         values.push_back(v);
@@ -130,7 +130,7 @@ void CWordFeaturesDlg::FillGrid(int category)
     if (Document)
         Document->ShowWaitCursor();
     Grid.SetAutoRedraw(FALSE);
-    SetDlgItemText(IDC_FEATURES_TITLE, PickerTitle(category, Mode));
+    SetDlgItemText(IDC_FEATURES_TITLE, WfdTitle(category, Mode));
     Grid.GetRows().SetCount(0);
     Grid.GetColumns().SetCount(0);
     Pairs.clear();
@@ -257,7 +257,7 @@ void CWordFeaturesDlg::FillGrid(int category)
         value.SetProp13(2);
         value.SetWidth(static_cast<float>(width));
         value.SetHeading(pair.heading);
-        rows = std::max(rows, PickerCountBars(list));
+        rows = std::max(rows, WfdCountBars(list));
     }
     Grid.GetRows().SetCount(rows);
 
@@ -267,18 +267,18 @@ void CWordFeaturesDlg::FillGrid(int category)
         const CString field = GetFeatureField(k);
         const CString letters = BaseLetters.GetAt(k);
         long row = 0;
-        for (const PickerValue& v : PickerValues(ValueLists.GetAt(k))) {
-            COLORREF colour = kPickerWhite;
+        for (const WfdValue& v : WfdValues(ValueLists.GetAt(k))) {
+            COLORREF colour = kWfdWhite;
             switch (pair.kind) {
             case ColumnKind::Source:
-                colour = letters.Find(v.letter) >= 0 ? kPickerWhite : usersColour;
+                colour = letters.Find(v.letter) >= 0 ? kWfdWhite : usersColour;
                 break;
             case ColumnKind::Target:
             case ColumnKind::Phonetic:
-                colour = kPickerTargetColour;
+                colour = kWfdTargetColour;
                 break;
             case ColumnKind::Copied:
-                colour = kPickerCopiedColour;
+                colour = kWfdCopiedColour;
                 break;
             case ColumnKind::SourceText:
                 break;
@@ -288,15 +288,15 @@ void CWordFeaturesDlg::FillGrid(int category)
             cell.SetBackColor(static_cast<long>(colour));
             const int at = v.letter && v.letter != u'!' ? field.Find(v.letter) : -1;
             if (at < 0)
-                SetMark(row, 2 * k, u"0", kPickerWhite);
+                SetMark(row, 2 * k, u"0", kWfdWhite);
             else if (at > 0 && field[at - 1] == u'!')
-                SetMark(row, 2 * k, u"1", kPickerExcluded);
+                SetMark(row, 2 * k, u"1", kWfdExcluded);
             else
-                SetMark(row, 2 * k, u"1", kPickerWhite);
+                SetMark(row, 2 * k, u"1", kWfdWhite);
             ++row;
         }
         for (; row < rows; ++row)
-            SetMark(row, 2 * k, u"0", kPickerWhite);
+            SetMark(row, 2 * k, u"0", kWfdWhite);
     }
 
     ScrollHome();
@@ -356,7 +356,7 @@ CString CWordFeaturesDlg::ReadChoices()
                 letter = u'-';
             else if (name == u"Alpha")
                 letter = u'?';
-            for (const PickerSourceText& text : kPickerSourceTexts)
+            for (const WfdSourceText& text : kWfdSourceTexts)
                 if (!letter && name == text.name)
                     letter = text.letter;
             if (!letter && Document) {
@@ -378,7 +378,7 @@ CString CWordFeaturesDlg::ReadChoices()
             }
             if (!letter)
                 continue;
-            if (static_cast<COLORREF>(Grid.GetCells().GetItem(row, 2 * k).GetBackColor()) == kPickerExcluded)
+            if (static_cast<COLORREF>(Grid.GetCells().GetItem(row, 2 * k).GetBackColor()) == kWfdExcluded)
                 result += u"!";
             result += letter;
         }
@@ -397,7 +397,7 @@ void CWordFeaturesDlg::ClearPlainChoices(long column)
     const long rows = Grid.GetRows().GetCount();
     for (long row = 0; row < rows; ++row)
         if (CellText(row, column) == u"1" &&
-            static_cast<COLORREF>(Grid.GetCells().GetItem(row, column).GetBackColor()) != kPickerExcluded)
+            static_cast<COLORREF>(Grid.GetCells().GetItem(row, column).GetBackColor()) != kWfdExcluded)
             Grid.GetCells().GetItem(row, column).SetValue(CDatatblValue(CString(u"0")));
 }
 
@@ -405,8 +405,8 @@ void CWordFeaturesDlg::ClearExclusions(long column)
 {
     const long rows = Grid.GetRows().GetCount();
     for (long row = 0; row < rows; ++row)
-        if (static_cast<COLORREF>(Grid.GetCells().GetItem(row, column).GetBackColor()) == kPickerExcluded)
-            SetMark(row, column, u"0", kPickerClicked);
+        if (static_cast<COLORREF>(Grid.GetCells().GetItem(row, column).GetBackColor()) == kWfdExcluded)
+            SetMark(row, column, u"0", kWfdClicked);
 }
 
 void CWordFeaturesDlg::OnGridClick(short, long row, long column, long, long* cancel)
@@ -427,7 +427,7 @@ void CWordFeaturesDlg::OnGridClick(short, long row, long column, long, long* can
         return;
     }
     ClearExclusions(column);
-    Grid.GetCells().GetItem(row, column).SetBackColor(static_cast<long>(kPickerClicked));
+    Grid.GetCells().GetItem(row, column).SetBackColor(static_cast<long>(kWfdClicked));
     if (!AllowSeveralValues) {
         const long rows = Grid.GetRows().GetCount();
         for (long other = 0; other < rows; ++other)
@@ -448,9 +448,9 @@ void CWordFeaturesDlg::OnGridRightClick(short, long row, long column, long, long
     }
     ClearPlainChoices(column);
     if (CellText(row, column) == u"1")
-        SetMark(row, column, u"0", kPickerClicked);
+        SetMark(row, column, u"0", kWfdClicked);
     else
-        SetMark(row, column, u"1", kPickerExcluded);
+        SetMark(row, column, u"1", kWfdExcluded);
 }
 
 void CWordFeaturesDlg::OnGridBeforeEdit(long, long, long* cancel)

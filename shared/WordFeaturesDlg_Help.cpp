@@ -11,7 +11,7 @@
 namespace {
 
 // The lines of a text broken at CR LF.
-std::vector<CString> PopupLines(const CString& text)
+std::vector<CString> WfdLines(const CString& text)
 {
     std::vector<CString> lines;
     int start = 0;
@@ -237,7 +237,7 @@ void CWordFeaturesDlg::ShowHelpAt(long x, long y)
         TEXTMETRIC metrics;
         dc.GetTextMetrics(&metrics);
         int width = 0;
-        const std::vector<CString> lines = PopupLines(plain);
+        const std::vector<CString> lines = WfdLines(plain);
         for (const CString& line : lines)
             width = std::max(width, static_cast<int>(dc.GetTextExtent(line).cx));
         dc.SelectObject(old);

@@ -9,24 +9,24 @@
 
 namespace {
 
-const char16_t* const kStandardConstituents[] = {
+const char16_t* const kWfdConstituents[] = {
     u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions", u"Conjunctions", u"Phrasals", u"Particles",
     u"Noun Phrases", u"Verb Phrases", u"Adjective Phrases", u"Adverb Phrases", u"Clauses",
 };
 
 // The category a constituent list entry stands for; 0 for the special
 // entries, the labels of inserted words and typed text.
-int CategoryOfConstituent(const CString& entry)
+int WfdConstituentCategory(const CString& entry)
 {
     static const int categories[] = {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105};
-    for (std::size_t i = 0; i < std::size(kStandardConstituents); ++i)
-        if (entry == kStandardConstituents[i])
+    for (std::size_t i = 0; i < std::size(kWfdConstituents); ++i)
+        if (entry == kWfdConstituents[i])
             return categories[i];
     return 0;
 }
 
 // Labels that name a category rather than an inserted word.
-bool IsReservedInsertionLabel(const CString& label)
+bool WfdReservedLabel(const CString& label)
 {
     static const char16_t* const reserved[] = {
         u"", u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions", u"Conjunctions", u"Pronouns",
@@ -159,7 +159,7 @@ void CWordFeaturesDlg::FillConstituentList()
     const int c = Category;
     if ((c >= 101 && c <= 105) || c == 107) {
         ConstituentList.AddString(u" ");
-        for (const char16_t* name : kStandardConstituents)
+        for (const char16_t* name : kWfdConstituents)
             ConstituentList.AddString(name);
     }
     switch (c) {
@@ -203,7 +203,7 @@ void CWordFeaturesDlg::AddInsertedWordLabels(int category)
             label = label.Left(hat);
         if (label.Left(1) == u"&")
             label = label.Mid(1);
-        if (!IsReservedInsertionLabel(label))
+        if (!WfdReservedLabel(label))
             ConstituentList.AddString(label);
     }
 }
@@ -221,7 +221,7 @@ void CWordFeaturesDlg::OnSelchangeConstituent()
     ShowControl(IDC_FEATURES_PHRASE_TOP, false);
     CString entry;
     ConstituentList.GetLBText(SelectedEntry, entry);
-    Category = CategoryOfConstituent(entry);
+    Category = WfdConstituentCategory(entry);
     if (Category >= 101 && Category <= 104) {
         ShowControl(IDC_FEATURES_HEAD_WORD_TOP, true);
         ShowControl(IDC_FEATURES_PHRASE_TOP, true);

@@ -189,3 +189,24 @@ inline constexpr int IDC_INSERT_IN_LIST = 1393;
 inline constexpr int IDC_PASSAGE_LIST = 1447;
 inline constexpr int IDC_DELETE_ALL_PASSAGES = 1497;
 inline constexpr int IDC_QUICK_ENTRY = 2023;
+// "Features": the feature-value picker.
+inline constexpr unsigned IDD_WORD_FEATURES = 143;
+inline constexpr int IDC_FEATURES_GRID = 1032;
+inline constexpr int IDC_FEATURES_LEVEL_LABEL = 1142;
+inline constexpr int IDC_FEATURES_WORD = 1139;
+inline constexpr int IDC_FEATURES_PHRASE = 1140;
+inline constexpr int IDC_FEATURES_CLAUSE = 1141;
+inline constexpr int IDC_FEATURES_CONSTITUENT_LABEL = 1161;
+inline constexpr int IDC_FEATURES_CONSTITUENT = 1160;
+inline constexpr int IDC_FEATURES_COMMENT_LABEL = 1135;
+inline constexpr int IDC_FEATURES_COMMENT = 1575;
+inline constexpr int IDC_FEATURES_NAME_LABEL = 1306;
+inline constexpr int IDC_FEATURES_NAME = 1307;
+inline constexpr int IDC_FEATURES_FEATURE_SET = 1010;
+inline constexpr int IDC_FEATURES_HEAD_WORD_TOP = 1143;
+inline constexpr int IDC_FEATURES_PHRASE_TOP = 1144;
+inline constexpr int IDC_FEATURES_TITLE = 1643;
+inline constexpr int IDC_FEATURES_DELETE_CHARACTER = 1724;
+inline constexpr int IDC_FEATURES_WORD_BOUNDARY = 1725;
+// The hover help box, made at run time.
+inline constexpr int IDC_FEATURES_HELP = 1999;

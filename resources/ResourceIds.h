@@ -143,3 +143,13 @@ inline constexpr int IDC_HISTORICAL_INFO = 1865;
 inline constexpr int IDC_GEOGRAPHICAL_NAMES = 1866;
 inline constexpr int IDC_BACKGROUND_INFO = 1867;
 inline constexpr int IDC_SUBACTIONS = 1551;
+
+// The generic list picker (the template's caption "Semantic Domain Names").
+inline constexpr unsigned IDD_SEMANTIC_DOMAIN_NAMES = 299;
+inline constexpr int IDC_PICKER_ADD = 1726;
+inline constexpr int IDC_PICKER_BLANK_LINE = 1864;
+inline constexpr int IDC_PICKER_CATEGORY = 1293;
+inline constexpr int IDC_PICKER_CATEGORY_LABEL = 1907;
+inline constexpr int IDC_PICKER_COMMENT = 1557;
+inline constexpr int IDC_PICKER_COMMENT_LABEL = 1135;
+inline constexpr int IDC_PICKER_UPDATE_RULES = 2099;

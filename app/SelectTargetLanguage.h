@@ -25,4 +25,9 @@ public:
 
     // Where the ontology warning sends the person for help.
     static inline CString SupportContact = u"the ZARN support team";
+
+    // ---- Initialize Common Features ----
+    void OnInitializeCommonFeatures();
+    CString AddFeatureValueWithUniqueCharacter(int category, CString featureName, CString valueName, BOOL targetSide);
+    CString CheckImportedFeatureValue(int category, CString word, CString values);
 };

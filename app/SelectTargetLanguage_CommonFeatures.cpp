@@ -320,6 +320,8 @@ void AddSentenceFinalCharacter(CQM1Doc& doc, const CString& character)
 CString CSelectTargetLanguage::AddFeatureValueWithUniqueCharacter(int category, CString featureName,
                                                                   CString valueName, BOOL targetSide)
 {
+    if (!Document)
+        return CString();
     CQM1Doc& doc = *Document;
     CString list = doc.LookupFeatureValues(category, featureName, targetSide, CString());
     const int found = (u"|" + list).Find(u"|" + valueName + u"/");
@@ -345,11 +347,12 @@ CString CSelectTargetLanguage::CheckImportedFeatureValue(int category, CString w
 {
     static const LPCTSTR categoryNames[] = {u"Noun",       u"Verb",        u"Adjective", u"Adverb",
                                             u"Adposition", u"Conjunction", u"Pronoun",   u"Particle"};
-    if (category < 1 || category > 8)
+    if (category < 1 || category > 8 || !Document)
         return CString();
     CQM1Doc& doc = *Document;
     const CString categoryName = categoryNames[category - 1];
-    const int count = doc.GetFeatureCount(category, TRUE, CString());
+    // Counted again after every picker: the person may add a feature there.
+    int count = doc.GetFeatureCount(category, TRUE, CString());
     auto featureValues = [&](int position) {
         return doc.LookupFeatureValues(category, doc.GetFeatureName(category, position, TRUE, CString()), TRUE,
                                        CString());
@@ -393,7 +396,9 @@ CString CSelectTargetLanguage::CheckImportedFeatureValue(int category, CString w
         picker.Mode = 18;
         picker.Document = &doc;
         picker.Category = category;
-        if (picker.DoModal() == IDOK && !picker.Selection.IsEmpty()) {
+        const BOOL chosen = picker.DoModal() == IDOK && !picker.Selection.IsEmpty();
+        count = doc.GetFeatureCount(category, TRUE, CString());
+        if (chosen) {
             AddFeatureValueWithUniqueCharacter(category, picker.Selection, v, TRUE);
             ++i;
         } else {

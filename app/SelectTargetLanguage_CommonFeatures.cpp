@@ -8,7 +8,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
-#include "lexicon/NewWordDlg.h"
+#include "shared/NewWordDlg.h"
 #include "shared/SemanticDomainNamesDlg.h"
 
 namespace {
@@ -90,7 +90,7 @@ const CommonReservedFeature CommonReservedFeatures[] = {
 
 // One quotation mark that option 4 asks for.
 struct CommonQuotationMark {
-    int mode;
+    int mode;  // of the one-line prompt
     LPCTSTR initialText;
     BOOL sentenceFinal;
     BOOL single;
@@ -99,7 +99,6 @@ struct CommonQuotationMark {
     LPCTSTR conceptName;
 };
 
-// Modes of the one-line prompt.
 const CommonQuotationMark CommonQuotationMarks[] = {
     {52, u"\u201C", TRUE, FALSE, u"  Opening Quotation Mark", u"Opening Quotation Mark", u"-QuoteBegin"},
     {53, u"\u201D", TRUE, FALSE, u"  Closing Quotation Mark", u"Closing Quotation Mark", u"-QuoteEnd"},
@@ -338,6 +337,13 @@ CString CSelectTargetLanguage::AddFeatureValueWithUniqueCharacter(int category, 
             letter = CString(allowed[i]);
     if (letter.IsEmpty())
         return letter;
+    // "|" ends a value in the stored list: a name holding one would split
+    // into two values.
+    if (valueName.IsEmpty() || valueName.Find(u'|') >= 0) {
+        AfxMessageBox(u"The feature value '" + valueName + u"' cannot be added to '" + featureName +
+                      u"': a value needs a name, and the name may not contain '|'.");
+        return CString();
+    }
     list += valueName + u"/" + letter + u"|";
     doc.SetFeatureValues(category, featureName, list, targetSide);
     return letter;

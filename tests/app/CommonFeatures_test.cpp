@@ -14,7 +14,7 @@
 
 #include "document/QM1Doc.h"
 #include "document/RecordsetValues.h"
-#include "lexicon/NewWordDlg.h"
+#include "shared/NewWordDlg.h"
 #include "platform/testing.h"
 #include "shared/SemanticDomainNamesDlg.h"
 #include "tests/shared/GridDriver.h"
@@ -360,12 +360,20 @@ TEST_F(CommonFeatures, FeatureValueLetters)
         EXPECT_EQ(view.AddFeatureValueWithUniqueCharacter(2, u"Voice", c.value, TRUE), c.letter) << c.value.ToUtf8();
         EXPECT_EQ(doc.LookupFeatureValues(2, u"Voice", TRUE, CString()), c.list);
     }
+    // A name that would break the stored list is refused with a message.
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(view.AddFeatureValueWithUniqueCharacter(2, u"Voice", u"Middle|Reflexive", TRUE), u"");
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The feature value 'Middle|Reflexive' cannot be added to "
+                                                          u"'Voice': a value needs a name, and the name may not "
+                                                          u"contain '|'."});
+    EXPECT_EQ(doc.LookupFeatureValues(2, u"Voice", TRUE, CString()), cases[4].list);
     // Every letter in use: nothing is added.
     CString full;
     const CString letters = u"aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ1234567890";
     for (int i = 0; i < letters.GetLength(); ++i)
         full += u"v" + CString::FromUtf8(std::to_string(i)) + u"/" + letters.Mid(i, 1) + u"|";
     doc.SetFeatureValues(2, u"Voice", full, TRUE);
+    script.ClearMessages();
     EXPECT_EQ(view.AddFeatureValueWithUniqueCharacter(2, u"Voice", u"New", TRUE), u"");
     EXPECT_EQ(doc.LookupFeatureValues(2, u"Voice", TRUE, CString()), full);
 }

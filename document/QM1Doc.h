@@ -850,7 +850,8 @@ public:
     void WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target);
     // Replaces the project's alphabet tables by another project's; the
     // project's tables change only once the other project has been read.
-    void CopyAlphabetTables(CString otherProject);
+    // FALSE when nothing was copied (a failure to write has been shown).
+    BOOL CopyAlphabetTables(CString otherProject);
 
 
     // Phonetic features (PhoneticFeatures): one row per feature in ID order;

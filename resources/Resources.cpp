@@ -8,6 +8,7 @@ void RegisterRangeTemplates();
 void RegisterReferenceTemplates();
 void RegisterEntriesTemplates();
 void RegisterListPickerTemplates();
+void RegisterTargetLanguageTemplates();
 
 void RegisterResources()
 {
@@ -18,4 +19,5 @@ void RegisterResources()
     RegisterReferenceTemplates();
     RegisterEntriesTemplates();
     RegisterListPickerTemplates();
+    RegisterTargetLanguageTemplates();
 }

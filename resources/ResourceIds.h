@@ -149,6 +149,15 @@ inline constexpr int IDC_SUBACTIONS = 1551;
 inline constexpr unsigned IDD_SELECT_RULE_TO_EDIT = 250;
 inline constexpr int IDC_RULE_LIST = 1451;
 inline constexpr int IDC_RULE_COMMENT_HINT = 2020;
+// The generic list picker (the template's caption "Semantic Domain Names").
+inline constexpr unsigned IDD_SEMANTIC_DOMAIN_NAMES = 299;
+inline constexpr int IDC_PICKER_ADD = 1726;
+inline constexpr int IDC_PICKER_BLANK_LINE = 1864;
+inline constexpr int IDC_PICKER_CATEGORY = 1293;
+inline constexpr int IDC_PICKER_CATEGORY_LABEL = 1907;
+inline constexpr int IDC_PICKER_COMMENT = 1557;
+inline constexpr int IDC_PICKER_COMMENT_LABEL = 1135;
+inline constexpr int IDC_PICKER_UPDATE_RULES = 2099;
 // Select a Target Language (a form view), the name of a new language, and
 // Import Components from another project.
 inline constexpr unsigned IDD_SELECT_TARGET_LANGUAGE = 109;

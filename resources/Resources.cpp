@@ -8,6 +8,7 @@ void RegisterRangeTemplates();
 void RegisterReferenceTemplates();
 void RegisterEntriesTemplates();
 void RegisterRulePickTemplates();
+void RegisterListPickerTemplates();
 void RegisterTargetLanguageTemplates();
 void RegisterPassageTemplates();
 void RegisterFeaturePickerTemplates();
@@ -21,6 +22,7 @@ void RegisterResources()
     RegisterReferenceTemplates();
     RegisterEntriesTemplates();
     RegisterRulePickTemplates();
+    RegisterListPickerTemplates();
     RegisterTargetLanguageTemplates();
     RegisterPassageTemplates();
     RegisterFeaturePickerTemplates();

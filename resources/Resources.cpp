@@ -7,6 +7,7 @@ void RegisterPickerTemplates();
 void RegisterRangeTemplates();
 void RegisterReferenceTemplates();
 void RegisterEntriesTemplates();
+void RegisterSelectConceptsTemplates();
 
 void RegisterResources()
 {
@@ -16,4 +17,5 @@ void RegisterResources()
     RegisterRangeTemplates();
     RegisterReferenceTemplates();
     RegisterEntriesTemplates();
+    RegisterSelectConceptsTemplates();
 }

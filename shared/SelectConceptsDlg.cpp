@@ -112,6 +112,11 @@ BOOL CSelectConceptsDlg::OnInitDialog()
         columns.GetItem(1).SetFont(ArialGridFont());
         columns.GetItem(2).SetFont(ArialGridFont());
         columns.GetItem(3).SetProp7(210);
+        // The template stores no widths: stems and mappings get room, the
+        // glosses the rest.
+        const float widths[] = {170, 50, 170, 290};
+        for (int c = 0; c < 4; ++c)
+            columns.GetItem(c).SetWidth(widths[c]);
         if (Document) {
             grid->SetBackColor(static_cast<long>(Document->GetColorProperty(1)));
             grid->GetRows().SetHeight(static_cast<float>(Document->GetSourceTableRowHeight(SourceTextType)));

@@ -329,6 +329,8 @@ void CSelectConceptsDlg::OnSelChange1947()
     int fontType = 0;
     if (Document)
         Document->GetSortingSequence(sequence, ignored, fontType, FALSE);
+    if (sequence.Left(1) != u"|")
+        sequence = u"|" + sequence;
     const long rows = ConceptGrid.GetRows().GetCount();
     for (int entry = std::max(0, LetterComboIndex); entry < LetterCombo.GetCount(); ++entry) {
         CString letter;

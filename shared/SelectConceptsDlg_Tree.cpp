@@ -160,6 +160,9 @@ void CSelectConceptsDlg::OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
 void CSelectConceptsDlg::OnHierarchyCheck()
 {
     UpdateData(TRUE);
+    // The tree shows the marks as they are now.
+    if (ShowHierarchy)
+        FillHierarchyTree();
     ConceptTree.ShowWindow(ShowHierarchy ? SW_SHOW : SW_HIDE);
     ConceptGrid.ShowWindow(ShowHierarchy ? SW_HIDE : SW_SHOW);
     LetterCombo.EnableWindow(!ShowHierarchy);
@@ -172,6 +175,10 @@ void CSelectConceptsDlg::LoadSortingSequence()
     int fontType = 0;
     if (Document)
         Document->GetSortingSequence(sequence, ignored, fontType, FALSE);
+    // A sequence stored without the "|" before its first entry still
+    // offers that entry.
+    if (sequence.Left(1) != u"|")
+        sequence = u"|" + sequence;
     const int start = sequence.Find(Category == 3 ? u"|0/" : u"|a/");
     if (start > 0)
         sequence = sequence.Mid(start);

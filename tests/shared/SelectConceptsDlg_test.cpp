@@ -356,6 +356,97 @@ TEST_F(SelectConceptsTest, StructureTextAndColumnsOfAnEmptyClause)
     });
 }
 
+TEST_F(SelectConceptsTest, InformationWindowDropsTagsAndFormatsTheirRuns)
+{
+    CSelectConceptsDlg dlg;
+    Run(dlg, 1, u"", [&](CSelectConceptsDlg& d) {
+        d.ShowConceptInfo(u" <GKB> Label: <>value\r\n <GKO>word<> and <GKX tail", 1, 900, 40, 1);
+        EXPECT_TRUE(d.InfoWindowShown);
+        EXPECT_TRUE(d.InfoWindow.IsWindowVisible());
+        CString shown;
+        d.InfoWindow.GetText(shown, 1200);
+        // A tag with no "<>" after it stays as typed.
+        EXPECT_EQ(shown, u"  Label: value\r\n word and <GKX tail");
+        const auto formatAt = [&](long at) {
+            CHARFORMAT2 cf;
+            d.InfoWindow.SetSel(at, at + 1);
+            d.InfoWindow.GetSelectionCharFormat(cf);
+            return cf;
+        };
+        EXPECT_TRUE(formatAt(3).dwEffects & CFE_BOLD);               // Label
+        EXPECT_FALSE(formatAt(10).dwEffects & CFE_BOLD);             // value
+        const CHARFORMAT2 word = formatAt(17);                       // word (a line break counts one)
+        EXPECT_FALSE(word.dwEffects & CFE_BOLD);
+        EXPECT_EQ(CString(word.szFaceName), doc.GetSourceFontName(EnglishBible));
+        // Kept inside the dialog's right edge, never left of 10.
+        CRect r;
+        d.InfoWindow.GetWindowRect(&r);
+        d.ScreenToClient(&r);
+        EXPECT_LE(r.right, 760);
+        EXPECT_GE(r.left, 10);
+        d.HideConceptInfo();
+        EXPECT_FALSE(d.InfoWindowShown);
+        EXPECT_FALSE(d.InfoWindow.IsWindowVisible());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(SelectConceptsTest, PixelWrapKeepsLinesWithin750)
+{
+    CSelectConceptsDlg dlg;
+    Run(dlg, 1, u"", [&](CSelectConceptsDlg& d) {
+        d.MeasureInfoText = [](const CString& line) { return line.GetLength() * 10; };
+        int width = 0, height = 0;
+        EXPECT_EQ(d.WrapTextToWidth(u"short\r\nline", width, height), u"short\r\nline\r\n");
+        EXPECT_EQ(width, 50);
+        // 80 characters of words: the first character goes, words fill 75.
+        const CString words = CString(u"xaaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg hhhhhhhhh");
+        const CString wrapped = d.WrapTextToWidth(words, width, height);
+        for (const CString& line : {CString(u" aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg\r\n"),
+                 CString(u" hhhhhhhhh\r\n")})
+            EXPECT_NE(wrapped.Find(line), -1) << wrapped.ToUtf8();
+        EXPECT_LE(width, 750);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(SelectConceptsTest, RangeTextFromTheTickedPassage)
+{
+    doc.SetPassageList(CString(u"4^") + Number(ruth) + u"^1^1^" + Number(ruth) + u"^1^3^0|4^" + Number(ruth) +
+                           u"^1^2^" + Number(ruth) + u"^1^5^1|",
+        3);
+    CSelectConceptsDlg dlg;
+    Run(dlg, 1, u"", [&](CSelectConceptsDlg& d) {
+        CTestScript::Click(d, IDC_SC_SEARCH_TEXTS);
+        CTestScript::Click(d, IDC_SC_MULTIPLE_TEXTS);
+        EXPECT_TRUE(d.PassageShown);
+        EXPECT_EQ(d.RangeText, u"Ruth 1:2 - Ruth 1:5");
+        EXPECT_EQ(d.CurrentVerse, 2);
+        // Nothing ticked: the text stays empty, the range as it was.
+        doc.SetPassageList(CString(u"4^") + Number(ruth) + u"^1^1^" + Number(ruth) + u"^1^3^0|", 3);
+        d.UpdateSearchRangeText();
+        EXPECT_EQ(d.RangeText, u"");
+        EXPECT_EQ(d.EndVerse, 5);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(SelectConceptsTest, RightClickShowsTheConceptsOccurrences)
+{
+    CString asked;
+    CSelectConceptsDlg::ShowConceptOccurrences = [&](CQM1Doc*, int category, const CString& text) {
+        asked = Number(category) + u":" + text;
+    };
+    doc.SetSourceConceptField(1, Row(1, u"land"), 12, u"4,8,1,1|x");
+    CSelectConceptsDlg dlg;
+    Run(dlg, 1, u"", [&](CSelectConceptsDlg& d) {
+        CGridDriver(d.ConceptGrid).Click(1, 0, Qt::RightButton);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CSelectConceptsDlg::ShowConceptOccurrences = nullptr;
+    EXPECT_EQ(asked, u"1:8^4,8,1,1|x");
+}
+
 TEST_F(SelectConceptsTest, Screenshots)
 {
     const CString out = CTestEnvironment::OutputFolder() + u"/shared/";

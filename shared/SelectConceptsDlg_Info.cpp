@@ -85,8 +85,14 @@ int CSelectConceptsDlg::FindConceptByKey(int category, CString key)
     const int count = std::min<int>(Document->GetSourceConceptCount(category),
         static_cast<int>(Document->SourceConceptNames[category].GetSize()));
     for (int i = 0; i < count; ++i) {
-        if (Document->SourceConceptNames[category].GetAt(i) == name)
-            return i + sense;
+        if (Document->SourceConceptNames[category].GetAt(i) != name)
+            continue;
+        // A sense letter past the name's last sense names no concept (not
+        // the next name's first).
+        const int at = i + sense;
+        if (sense < 0 || at >= count || Document->SourceConceptNames[category].GetAt(at) != name)
+            return -1;
+        return at;
     }
     return -1;
 }

@@ -87,6 +87,11 @@ TEST_F(SelectConceptsTest, OkHandsBackTheSelectedKeysEachWithAComma)
         EXPECT_EQ(Column(d.SelectedGrid, 0), (Texts{u"land", u"man", u"woman"}));
         EXPECT_EQ(Column(d.SelectedGrid, 1), (Texts{u"B", u"A", u"A"}));
         EXPECT_EQ(Headings(d.SelectedGrid), (Texts{u"10.", u"12.", u"20."}));
+        // For the Hebrew text the stems show reversed; OK still gives them as stored.
+        d.SourceTextType = HebrewOldTestament;
+        d.FillConceptList();
+        EXPECT_EQ(Column(d.SelectedGrid, 0), (Texts{u"dnal", u"nam", u"namow"}));
+        d.SourceTextType = EnglishBible;
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(result, IDOK);
@@ -253,6 +258,17 @@ TEST_F(SelectConceptsTest, TreeHangsConceptsUnderTheirGroupsAndLeavesSelectedOne
         EXPECT_EQ(doc.GetOccurrenceMark(1, Row(1, u"woman")), 1);
         CTestScript::Click(d, IDC_SC_SELECT);
         EXPECT_EQ(Column(d.SelectedGrid, 0), (Texts{u"man", u"woman"}));
+
+        // A concept with no parent hangs under the root and can be ticked too.
+        const int day = Row(1, u"day");
+        doc.SourceConceptParentIDs[1].SetAt(day, u"");
+        d.FillHierarchyTree();
+        HTREEITEM last = tree.GetChildItem(tree.GetRootItem());
+        while (tree.GetNextSiblingItem(last))
+            last = tree.GetNextSiblingItem(last);
+        EXPECT_EQ(tree.GetItemData(last), static_cast<DWORD_PTR>(1000 + day));
+        tree.SelectItem(last);
+        EXPECT_EQ(doc.GetOccurrenceMark(1, day), 1);
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.SelectedConcepts, u"Aman,Awoman,");
@@ -304,6 +320,31 @@ TEST_F(SelectConceptsTest, InformationTextLines)
     dlg.Category = 1;
     doc.SetSourceConceptField(1, man, 11, u"4,8,1,1|man");
     EXPECT_EQ(dlg.GetConceptInfoText(man, 1).Find(u"Argument"), -1);
+}
+
+TEST_F(SelectConceptsTest, KeysNameOneSenseOfOneName)
+{
+    CSelectConceptsDlg dlg;
+    dlg.Document = &doc;
+    struct Case {
+        int category;
+        LPCTSTR key;
+        int index;
+    } cases[] = {
+        {1, u"Aland", Row(1, u"land")},
+        {1, u"Bland", Row(1, u"land") + 1},
+        {1, u"Cland", -1},  // not Mahlon, the next name
+        {1, u"Aday", Row(1, u"day")},
+        {1, u"Aox", -1},
+        {1, u"", -1},
+        {9, u"Aland", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dlg.FindConceptByKey(c.category, c.key), c.index) << CString(c.key).ToUtf8();
+    EXPECT_EQ(dlg.GetConceptSenseLetter(1, Row(1, u"land") + 1), u"B");
+    EXPECT_EQ(dlg.GetConceptSenseLetter(9, 0), u"");
+    EXPECT_EQ(dlg.GetConceptText(1, Row(1, u"day"), 1), u"period of daylight; a time");
+    EXPECT_EQ(dlg.GetConceptText(1, 0, 2), u"");
 }
 
 TEST_F(SelectConceptsTest, ArgumentStructureTokens)

@@ -12,6 +12,7 @@ void RegisterListPickerTemplates();
 void RegisterTargetLanguageTemplates();
 void RegisterPassageTemplates();
 void RegisterFeaturePickerTemplates();
+void RegisterSelectConceptsTemplates();
 
 void RegisterResources()
 {
@@ -26,4 +27,5 @@ void RegisterResources()
     RegisterTargetLanguageTemplates();
     RegisterPassageTemplates();
     RegisterFeaturePickerTemplates();
+    RegisterSelectConceptsTemplates();
 }

@@ -1,6 +1,7 @@
 // The two concept lists, the concept marks behind them, the scopes and the
 // search buttons.
 #include "shared/SelectConceptsDlg.h"
+#include "shared/MultipleTextsDlg.h"
 
 #include "document/QM1Doc.h"
 #include "shared/ReferenceUtils.h"
@@ -397,8 +398,10 @@ void CSelectConceptsDlg::OnTextButton()
     UpdateData(TRUE);
     BOOL ok = FALSE;
     if (MultipleTexts) {
-        if (Document && CStartEndBookDlg::OpenMultiplePassages)
-            ok = CStartEndBookDlg::OpenMultiplePassages(*Document, 3) == IDOK;
+        CMultipleTextsDlg passages(this);
+        passages.Mode = 3;
+        passages.Document = Document;
+        ok = passages.DoModal() == IDOK;
     } else {
         CStartEndBookDlg dlg;
         dlg.Document = Document;

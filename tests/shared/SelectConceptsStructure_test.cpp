@@ -607,4 +607,34 @@ TEST_F(SelectConceptsSearchTest, TheStructureGridDrawsBracketsWordsLabelsAndMark
     });
 }
 
+
+TEST_F(SelectConceptsSearchTest, PointingAtALabelShowsWhatItsFeaturesMean)
+{
+    WithDialog([&](Dlg& d) {
+        d.StructureText = StructureOf({{u"{", u"c-"}, {u"Aman", u"N-S"}, {u"}", u""}});
+        d.LoadStructureGrid();
+        d.RedrawStructureGrid();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.StructureGrid.GetGrid()->GetCellRect(0, 1, 0, &l, &t, &r, &b));
+        const long labelY = long(t) + d.SourceTextHeight + 2;
+        d.OnGrid1325MouseMove(0, 0, long(l) + 2, labelY);
+        EXPECT_EQ(d.HotColumn, 1);
+        EXPECT_TRUE(d.PointerInLeftHalf);
+        ASSERT_TRUE(d.InfoWindowShown);
+        CString text;
+        d.InfoWindow.GetText(text, 1200);
+        EXPECT_NE(text.Find(u" Noun Gender = "), -1) << text.ToUtf8();
+        // Along the same label the tip stays; the half follows the pointer.
+        d.OnGrid1325MouseMove(0, 0, long(r) - 2, labelY);
+        EXPECT_TRUE(d.InfoWindowShown);
+        EXPECT_FALSE(d.PointerInLeftHalf);
+        // Over the word: no tip.
+        d.OnGrid1325MouseMove(0, 0, long(l) + 2, long(t) + 2);
+        EXPECT_FALSE(d.InfoWindowShown);
+        EXPECT_EQ(d.HotColumn, 1);
+        d.OnGrid1325MouseMove(0, 0, long(r) + 400, long(b) + 400);
+        EXPECT_EQ(d.HotColumn, -1);
+    });
+}
+
 }  // namespace

@@ -44,6 +44,8 @@ const std::map<std::pair<unsigned, int>, DatatblDesign>& Designs()
         {{266, 1514}, Headings({u"Source Stem", u"Sense", u"Number", u"Target Stem"})},
         {{279, 1587}, Headings({u"Stems", u"Senses", u"Mappings", u"Glosses"})},
         {{279, 1022}, Headings({u"Stems", u"Senses", u"Mappings", u"Glosses"})},
+        // The structure of the Select Concepts search: one row, a column per structure word.
+        {{279, 1325}, DatatblDesign{.rows = 1}},
         {{282, 1600}, Headings({u"Difficult/New", u"Quiz", u"Target Expressions", u"Difficult/New", u"Quiz",
                            u"Glosses", u"Quiz", u"Difficult/New"})},
         {{299, 1661}, Headings({u"", u"Domain Names"})},

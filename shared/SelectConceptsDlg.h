@@ -225,4 +225,47 @@ private:
     void RangeTextFrom(int type);
     // The information window follows the pointer over a concept list.
     void TrackConceptPointer(CDatatbl& grid, float* rect, int list, long x, long y);
+
+    // ---- structure editor and search ----
+public:
+    // The pickers the structure editor opens, set by the layers that own
+    // them. PickSourceConcept runs the word picker for a source concept
+    // (kind 4: of `category`; kind 0: of any category) and gives TRUE after
+    // OK with the chosen category, its 1-based concept number and the state
+    // of "Example Only". PickFeatures runs the feature picker for a label's
+    // category in the given kind (9 word, 20 phrase, 21 clause) with the
+    // label's letters and gives TRUE after OK with the letters chosen.
+    // Unset, Add Word, Insert Word and Features change nothing.
+    static inline std::function<BOOL(CQM1Doc* doc, int category, int kind, int& chosenCategory, int& number,
+                                     BOOL& exampleOnly)>
+        PickSourceConcept;
+    static inline std::function<BOOL(CQM1Doc* doc, int category, int kind, CString& letters)> PickFeatures;
+    // The generator's structure matcher (set by the generator): from token
+    // `startPosition` of the loaded verse of `wordCount` tokens, the first
+    // position of a `category` token where the structure matches, or -1;
+    // it writes the token positions each structure word covered into the
+    // document's TranslationTargetWords. Unset, the search finds nothing
+    // and says so.
+    static inline std::function<int(CQM1Doc& doc, int wordCount, int startPosition, int category,
+                                    CString triggerWords, CString inputStructure, CString nounIndexes,
+                                    int displayMode, CWnd* window)>
+        FindStructureInVerse;
+    // Moves the slots from `position` on one place up; FALSE, with a
+    // message and nothing moved, when the structure holds 250 words.
+    BOOL OpenStructureGapAt(int position);
+
+private:
+    void EnsureStructureArrays();
+    void InsertStructureBracket(int position, LPCTSTR word, LPCTSTR label);
+    void EditStructureFeatures(int pos);
+    void AddConceptToWord(int pos);
+    void InsertWordFromPicker();
+    void ToggleNotPresent(int pos);
+    void SetNominalIndex(int pos);
+    void ShowStructureButtonPushed(int button);
+    void ArmStructureTool(int button);
+    // Marks the concepts a match found at the picked structure word.
+    void MarkFoundConcepts(int tokenCount);
+    // The range start again, the search controls enabled.
+    void EndConceptSearch();
 };

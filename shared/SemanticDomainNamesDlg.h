@@ -203,6 +203,7 @@ private:
     void FinishPicking(int result);
 
     std::unique_ptr<CDatatblFont> m_conceptFont;
+    bool m_settingComment = false;  // the program, not the person, sets the comment's text
     COLORREF m_colour1 = 0xFFFFFF;
     COLORREF m_colour3 = 0xFFFFFF;
 };

@@ -7,7 +7,7 @@
 #include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
-#include "lexicon/NewWordDlg.h"
+#include "shared/NewWordDlg.h"
 #include "resources/Resources.h"
 #include "shared/ReferenceDlg.h"
 #include "shared/SelectSyntacticCategoryDlg.h"

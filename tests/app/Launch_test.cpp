@@ -16,7 +16,7 @@
 #include <sys/wait.h>
 
 #include "document/QM1Doc.h"
-#include "lexicon/NewWordDlg.h"
+#include "shared/NewWordDlg.h"
 #include "platform/testing.h"
 #include "shared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"

@@ -5,6 +5,7 @@
 #include "shared/SemanticDomainNamesDlg.h"
 
 #include "document/QM1Doc.h"
+#include "shared/NewWordDlg.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -375,4 +376,16 @@ void CSemanticDomainNamesDlg::OnRowDeletedGrid1661(long row)
     Changed = TRUE;
 }
 
-BOOL CSemanticDomainNamesDlg::PromptForText(int, CString&) { return FALSE; }
+BOOL CSemanticDomainNamesDlg::PromptForText(int promptMode, CString& text)
+{
+    CNewWordDlg prompt(this);
+    prompt.Mode = promptMode;
+    prompt.FontName = u"Arial";
+    prompt.Document = Document;
+    prompt.Category = Category;
+    prompt.Text = text;
+    if (prompt.DoModal() != IDOK)
+        return FALSE;
+    text = prompt.Text;
+    return TRUE;
+}

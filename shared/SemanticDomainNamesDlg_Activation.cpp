@@ -52,9 +52,7 @@ void CSemanticDomainNamesDlg::SetUpActivationMode()
     m_comment.SetEventMask(m_comment.GetEventMask() | ENM_KEYEVENTS | ENM_MOUSEEVENTS | ENM_CHANGE);
     CommentText = u"  ";
     CommentFontRuns.Empty();
-    m_settingComment = true;
-    m_comment.SetWindowText(CommentText);
-    m_settingComment = false;
+    ShowCommentText(CommentText);
     ShrinkCommentLead(m_comment);
     TargetFontName = Document ? Document->GetTargetFontName(FALSE, Document->CurrentLanguage) : CString();
 
@@ -188,9 +186,7 @@ void CSemanticDomainNamesDlg::LoadActivationCategory()
         CommentText = u"  ";
     else if (CommentText.Left(2) != u"  ")
         CommentText = u"  " + CommentText;
-    m_settingComment = true;
-    m_comment.SetWindowText(CommentText);
-    m_settingComment = false;
+    ShowCommentText(CommentText);
     ShrinkCommentLead(m_comment);
     FontRunsPending = TRUE;
     ApplyCommentFontRuns();
@@ -242,6 +238,18 @@ BOOL CSemanticDomainNamesDlg::SaveCategoryComment()
 }
 
 // ---- Fonts in the comment ------------------------------------------------------
+
+void CSemanticDomainNamesDlg::ShowCommentText(const CString& text)
+{
+    m_settingComment = true;
+    m_comment.SetWindowText(text);
+    // New text is all Arial until its runs are applied, whatever the caret
+    // stood on before.
+    m_comment.SetSel(0, -1);
+    CHARFORMAT2 cf = FaceFormat(u"Arial", 200);
+    m_comment.SetSelectionCharFormat(cf);
+    m_settingComment = false;
+}
 
 CString CSemanticDomainNamesDlg::FontRunsOfFaces(const std::vector<CString>& faces)
 {
@@ -356,9 +364,7 @@ void CSemanticDomainNamesDlg::OnChangeComment()
         text = u"  ";
     }
     CommentText = text;
-    m_settingComment = true;
-    m_comment.SetWindowText(CommentText);
-    m_settingComment = false;
+    ShowCommentText(CommentText);
     ShrinkCommentLead(m_comment);
     m_comment.SetBackgroundColor(FALSE, CommentWhite);
     TargetFontTyping = FALSE;

@@ -41,6 +41,7 @@ protected:
         doc.CurrentLanguage = u"English";
         doc.CurrentSourceTextType = 5;
         doc.LoadSourceLexicons();
+        doc.LoadSyntacticNames(FALSE);
         // Audiences 1, 3 and 5 are not in use.
         ASSERT_TRUE(doc.SetStringProperty(16, u"0^First;1^Second;0^Third;1^Fourth;0^Fifth;"));
     }
@@ -195,6 +196,56 @@ TEST_F(ActivationMode, FontRunsOfFaces)
     EXPECT_EQ(Activation::FontRunsOfFaces(Faces{}), u"");
     EXPECT_EQ(Activation::FontRunsOfFaces(Faces{u"Arial", u"Arial", u"Arial", u"T", u"Arial"}), u"4,4");
     EXPECT_EQ(Activation::FontRunsOfFaces(Faces{u"T", u"T", u"Arial", u"T"}), u"1,2,4,4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivationMode, Screenshots)
+{
+    const CString out = CTestEnvironment::OutputFolder() + u"/shared/";
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        CTestScript::SetText(d, IDC_PICKER_COMMENT, u"  Famine and judge expand into their explanations.");
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, out + u"list-picker-activation.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CSemanticDomainNamesDlg picker;
+    picker.Mode = 6;
+    picker.Document = &doc;
+    picker.Category = 1;
+    script.OnDialogOnce<Activation>([&](Activation& d) {
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, out + u"list-picker-export-fields.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    picker.DoModal();
+    doc.SetSemanticDomainNames(1, u"Kin|Body|Animals|Places|Tools");
+    doc.LoadAlphabet(TRUE);
+    doc.HasAlphabet = 1;
+    CSemanticDomainNamesDlg domains;
+    domains.Mode = 2;
+    domains.Document = &doc;
+    domains.Category = 1;
+    script.OnDialogOnce<Activation>([&](Activation& d) {
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, out + u"list-picker-domains.png"));
+        CTestScript::PressKey(d, VK_ESCAPE);
+    });
+    domains.DoModal();
+    CSemanticDomainNamesDlg tables;
+    tables.Mode = 17;
+    tables.Document = &doc;
+    tables.Selection = u"Nouns|Verbs|Adjectives";
+    tables.BlankLineBetweenEntries = TRUE;
+    script.OnDialogOnce<Activation>([&](Activation& d) {
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, out + u"list-picker-tables.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    tables.DoModal();
 }
 
 }  // namespace

@@ -190,6 +190,44 @@ TEST_F(ActivationMode, TargetFontStretchesOfTheCommentAreStoredAsRuns)
     EXPECT_EQ(doc.GetComplexConceptActivationComment(2), u"  ^");
 }
 
+TEST_F(ActivationMode, HoveringOverAConceptShowsItsGlossAndComment)
+{
+    doc.SetMappingField(1, Row(1, u"judge"), 4, u"Leaders in the time before kings.");
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.m_grid.GetCells().GetItem(1, 5).GetRect(0, &l, &t, &r, &b));
+        d.OnMouseMoveGrid1661(0, 0, static_cast<long>((l + r) / 2), static_cast<long>((t + b) / 2));
+        EXPECT_TRUE(d.HoverShown);
+        EXPECT_TRUE(d.HoverBox.IsWindowVisible());
+        CString shown;
+        d.HoverBox.GetText(shown, 1200);
+        EXPECT_NE(shown.Find(u"Leaders in the time before kings."), -1) << shown.ToUtf8();
+        const CString gloss = doc.SourceConceptGlosses[1][_ttoi(GridText(d, 1, 7))];
+        ASSERT_FALSE(gloss.IsEmpty());
+        EXPECT_NE(shown.Find(gloss), -1) << shown.ToUtf8();
+        d.HideHoverText();
+        EXPECT_FALSE(d.HoverBox.IsWindowVisible());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(ActivationMode, TheModelessToolCanBeDestroyedAndCreatedAgainWithAFreshLoad)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.Create(nullptr, u"owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 100), nullptr, 0));
+    Activation tool(&owner, TRUE);
+    tool.Document = &doc;
+    tool.Mode = 10;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(tool.Create());
+        EXPECT_EQ(GridColumn(tool, 5), (Cells{u"famine - A", u"judge - A"}));
+        EXPECT_EQ(tool.Category, 1);
+        tool.DestroyWindow();
+    }
+    owner.DestroyWindow();
+}
+
 TEST_F(ActivationMode, FontRunsOfFaces)
 {
     using Faces = std::vector<CString>;

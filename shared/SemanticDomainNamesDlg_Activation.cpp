@@ -12,17 +12,17 @@
 namespace {
 
 // The grid cell the hover box last looked at, kept for the whole run.
-struct HoverCell {
+struct ActivationHoverRect {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
-HoverCell ActivationHoverCell;
+ActivationHoverRect ActivationHoverCell;
 
 const char16_t* const ActivationPlurals[] = {
     u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Prepositions", u"Conjunctions", u"Phrasals", u"Particles"};
 
-constexpr COLORREF CommentWhite = 0xFFFFFF;
-constexpr COLORREF TargetTypingColour = 0xF39CF3;
-constexpr int HoverWidthLimit = 320;
+constexpr COLORREF ActivationCommentWhite = 0xFFFFFF;
+constexpr COLORREF ActivationTypingColour = 0xF39CF3;
+constexpr int ActivationHoverWidth = 320;
 
 CString ActivationDecimal(long value)
 {
@@ -311,7 +311,7 @@ void CSemanticDomainNamesDlg::ApplyCommentFontRuns()
             ApplyTargetFontToRange(start - 1, end, m_comment);
     }
     UseArialForTyping(m_comment);
-    m_comment.SetBackgroundColor(FALSE, CommentWhite);
+    m_comment.SetBackgroundColor(FALSE, ActivationCommentWhite);
     m_comment.SetRedraw(TRUE);
     m_comment.Invalidate();
 }
@@ -366,7 +366,7 @@ void CSemanticDomainNamesDlg::OnChangeComment()
     CommentText = text;
     ShowCommentText(CommentText);
     ShrinkCommentLead(m_comment);
-    m_comment.SetBackgroundColor(FALSE, CommentWhite);
+    m_comment.SetBackgroundColor(FALSE, ActivationCommentWhite);
     TargetFontTyping = FALSE;
 }
 
@@ -377,10 +377,10 @@ void CSemanticDomainNamesDlg::OnMsgFilterComment(NMHDR* pNMHDR, LRESULT* pResult
         TargetFontTyping = !TargetFontTyping;
         if (TargetFontTyping) {
             UseTargetFontForTyping(m_comment);
-            m_comment.SetBackgroundColor(FALSE, TargetTypingColour);
+            m_comment.SetBackgroundColor(FALSE, ActivationTypingColour);
         } else {
             UseArialForTyping(m_comment);
-            m_comment.SetBackgroundColor(FALSE, CommentWhite);
+            m_comment.SetBackgroundColor(FALSE, ActivationCommentWhite);
         }
     }
     if (pResult)
@@ -426,7 +426,7 @@ CString CSemanticDomainNamesDlg::WrapHoverText(const CString& text, int& width, 
         CString line;
         for (const CString& word : SplitAt(paragraph, u" ")) {
             const CString candidate = line.IsEmpty() ? word : line + u" " + word;
-            if (!line.IsEmpty() && measure(candidate) >= HoverWidthLimit) {
+            if (!line.IsEmpty() && measure(candidate) >= ActivationHoverWidth) {
                 lines.push_back(line);
                 line = word;
             } else {
@@ -444,7 +444,7 @@ CString CSemanticDomainNamesDlg::WrapHoverText(const CString& text, int& width, 
             wrapped += u"\r\n";
         wrapped += shown;
     }
-    width = std::min(width, HoverWidthLimit);
+    width = std::min(width, ActivationHoverWidth);
     height = static_cast<int>(lines.size()) * (static_cast<int>(dc.GetTextExtent(u"Ag").cy) + 2);
     return wrapped;
 }
@@ -454,7 +454,7 @@ void CSemanticDomainNamesDlg::OnMouseMoveGrid1661(short /*button*/, short /*shif
     if (Mode != 10 || !Document)
         return;
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    HoverCell& kept = ActivationHoverCell;
+    ActivationHoverRect& kept = ActivationHoverCell;
     if (fx > kept.left && fx < kept.right && fy > kept.top && fy < kept.bottom)
         return;
     HideHoverText();

@@ -10,17 +10,17 @@
 
 namespace {
 
-const char16_t* const TopicBarMessage =
+const char16_t* const PickerTopicBarMessage =
     u"A vertical bar ('|') is not allowed in Grammar Topic names.  Please enter another name.";
-const char16_t* const TopicSlashMessage =
+const char16_t* const PickerTopicSlashMessage =
     u"A forward slash ('/') is not allowed in Grammar Topic names.  Please enter another name.";
-const char16_t* const TopicExistsMessage = u"This topic is already in the list.";
+const char16_t* const PickerTopicExistsMessage = u"This topic is already in the list.";
 
-bool IsDomainMode(int mode) { return mode >= 1 && mode <= 3; }
+bool IsPickerDomainMode(int mode) { return mode >= 1 && mode <= 3; }
 
 // Replaces the name of the first "|name/" item (the list seen with a "|" in
 // front, so that a longer name ending in the same text is not matched).
-bool RenameTopicItem(CString& topics, const CString& oldName, const CString& newName)
+bool RenamePickerTopicItem(CString& topics, const CString& oldName, const CString& newName)
 {
     const CString barred = u"|" + topics;
     const int at = barred.Find(u"|" + oldName + u"/");
@@ -90,11 +90,11 @@ BOOL CSemanticDomainNamesDlg::CheckGrammarTopicName(const CString& name)
 {
     BOOL ok = TRUE;
     if (name.Find(u'|') >= 0) {
-        AfxMessageBox(TopicBarMessage);
+        AfxMessageBox(PickerTopicBarMessage);
         ok = FALSE;
     }
     if (name.Find(u'/') >= 0) {
-        AfxMessageBox(TopicSlashMessage);
+        AfxMessageBox(PickerTopicSlashMessage);
         ok = FALSE;
     }
     return ok;
@@ -107,10 +107,10 @@ BOOL CSemanticDomainNamesDlg::RenameGrammarTopic(const CString& oldName, const C
     CString topics = Document->GetRuleTopics();
     // Two topics of one name could no longer be told apart by their rules.
     if (newName != oldName && (u"|" + topics).Find(u"|" + newName + u"/") >= 0) {
-        AfxMessageBox(TopicExistsMessage);
+        AfxMessageBox(PickerTopicExistsMessage);
         return FALSE;
     }
-    if (RenameTopicItem(topics, oldName, newName))
+    if (RenamePickerTopicItem(topics, oldName, newName))
         StoreTopics(topics);
     return TRUE;
 }
@@ -136,16 +136,16 @@ void CSemanticDomainNamesDlg::AddListEntry()
 
     if (Mode == 4) {
         if (name.Find(u'|') >= 0) {
-            AfxMessageBox(TopicBarMessage);
+            AfxMessageBox(PickerTopicBarMessage);
             return;
         }
         if (name.Find(u'/') >= 0) {
-            AfxMessageBox(TopicSlashMessage);
+            AfxMessageBox(PickerTopicSlashMessage);
             return;
         }
         CString topics = Document->GetRuleTopics();
         if ((u"|" + topics).Find(u"|" + name + u"/") >= 0) {
-            AfxMessageBox(TopicExistsMessage);
+            AfxMessageBox(PickerTopicExistsMessage);
             return;
         }
         const CString number = NextGrammarTopicNumber(topics);
@@ -178,7 +178,7 @@ void CSemanticDomainNamesDlg::AddListEntry()
         FillFormGroupList();
         return;
     }
-    if (!IsDomainMode(Mode))
+    if (!IsPickerDomainMode(Mode))
         return;
     if (name.Find(u'|') >= 0) {
         AfxMessageBox(u"A vertical bar ('|') is not allowed in Semantic Domain names.  Please enter another name.");
@@ -224,7 +224,7 @@ void CSemanticDomainNamesDlg::OnCellMouseDownGrid1661(short /*button*/, long row
 
 void CSemanticDomainNamesDlg::RenameListEntry(long row)
 {
-    if (!Document || !(IsDomainMode(Mode) || Mode == 4 || Mode == 22 || Mode == 23))
+    if (!Document || !(IsPickerDomainMode(Mode) || Mode == 4 || Mode == 22 || Mode == 23))
         return;
     if (row < 0 || row >= RowCount())
         return;

@@ -181,12 +181,17 @@ TEST_F(PickerEditing, RenamingATopicChangesOnlyThatTopicByPromptAndInPlace)
         d.m_grid.GetCells().GetItem(0, 1).SetValue(CDatatblValue(u"Asking"));
         d.OnCellChangedGrid1661(0, 1);
         EXPECT_EQ(doc.GetRuleTopics(), u"Yes-No Questions/1|Asking/2|");
-        // A refused name goes back to the old one.
-        d.OnBeforeCellEditGrid1661(0, 1, &cancel);
-        d.m_grid.GetCells().GetItem(0, 1).SetValue(CDatatblValue(u"Ask|ing"));
-        script.AnswerMessageBox(IDOK);
-        d.OnCellChangedGrid1661(0, 1);
-        EXPECT_EQ(ListColumn(d, 1)[0], u"Asking");
+        // A refused name goes back to the old one; so does the name of
+        // another topic, which the rules could no longer tell apart.
+        for (const char16_t* refused : {u"Ask|ing", u"Yes-No Questions"}) {
+            d.OnBeforeCellEditGrid1661(0, 1, &cancel);
+            d.m_grid.GetCells().GetItem(0, 1).SetValue(CDatatblValue(refused));
+            script.AnswerMessageBox(IDOK);
+            d.OnCellChangedGrid1661(0, 1);
+            EXPECT_EQ(ListColumn(d, 1)[0], u"Asking");
+        }
+        ASSERT_EQ(script.Messages().size(), 2u);
+        EXPECT_EQ(script.Messages()[1].text, u"This topic is already in the list.");
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(doc.GetRuleTopics(), u"Yes-No Questions/1|Asking/2|");

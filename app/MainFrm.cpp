@@ -2,6 +2,7 @@
 
 #include "app/QM1.h"
 #include "app/QM1View.h"
+#include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 #include "resources/FrameIds.h"
 
@@ -85,12 +86,13 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
     switch (viewId) {
     case kStartView:
         return RUNTIME_CLASS(CQM1View);
+    case 14:
+        return RUNTIME_CLASS(CSelectTargetLanguage);
     case kOntologyView:               // CSourceAndTargetView
     case kLexiconView:                // CTargetView
     case 11:                          // CSystemDevelopmentView
     case 12:                          // CTranslationView
     case kPropositionAnalysisView:    // CUtilitiesView
-    case 14:                          // CSelectTargetLanguage
     case 15:                          // CDiagnosticsView
     case 16:                          // CEditTesselView
     case 18:                          // CTesselFilesToMDB

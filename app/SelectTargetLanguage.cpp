@@ -1,8 +1,175 @@
 #include "app/SelectTargetLanguage.h"
 
 #include "document/QM1Doc.h"
-#include "platform/ui.h"
+#include "resources/ResourceIds.h"
 #include "shared/ReferenceUtils.h"
+#include "shared/SelectSyntacticCategoryDlg.h"
+
+IMPLEMENT_DYNCREATE(CSelectTargetLanguage, CFormView)
+
+BEGIN_MESSAGE_MAP(CSelectTargetLanguage, CFormView)
+    ON_BN_CLICKED(IDC_TL_ADD_NEW_LANGUAGE, &CSelectTargetLanguage::OnAddNewLanguage)
+    ON_BN_CLICKED(IDC_TL_INITIALIZE_COMMON_FEATURES, &CSelectTargetLanguage::OnInitializeCommonFeatures)
+    ON_CBN_SELCHANGE(IDC_TL_LANGUAGE_LIST, &CSelectTargetLanguage::OnSelectLanguage)
+    ON_BN_CLICKED(IDC_TL_BROWSE, &CSelectTargetLanguage::OnBrowse)
+    ON_BN_CLICKED(IDC_TL_MAIN_SCREEN_PICTURE, &CSelectTargetLanguage::OnMainScreenPicture)
+    ON_BN_CLICKED(IDC_TL_CENTER_PICTURE, &CSelectTargetLanguage::OnCenterPicture)
+    ON_EN_KILLFOCUS(IDC_TL_NAME_IN_TITLE_BAR, &CSelectTargetLanguage::OnKillFocusNameInTitleBar)
+    ON_BN_CLICKED(IDC_TL_IMPORT_COMPONENTS, &CSelectTargetLanguage::OnImportComponents)
+    ON_BN_CLICKED(IDC_TL_FEATURE_SET, &CSelectTargetLanguage::OnFeatureSet)
+    ON_MESSAGE(WM_HELPHITTEST, &CSelectTargetLanguage::OnHelpHitTest)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The framework's help base for resources plus the form's template id.
+constexpr LRESULT kSelectTargetLanguageHelpContext = 0x20000 + IDD_SELECT_TARGET_LANGUAGE;
+constexpr int kSelectTargetLanguageHelpTopic = 350;
+
+}  // namespace
+
+CSelectTargetLanguage::CSelectTargetLanguage() : CFormView(IDD_SELECT_TARGET_LANGUAGE) {}
+
+CSelectTargetLanguage::~CSelectTargetLanguage() = default;
+
+void CSelectTargetLanguage::DoDataExchange(CDataExchange* pDX)
+{
+    CFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TL_LANGUAGE_LIST, LanguageList);
+    DDX_CBIndex(pDX, IDC_TL_LANGUAGE_LIST, LanguageIndex);
+    DDX_Text(pDX, IDC_TL_NAME_IN_TITLE_BAR, TitleBarName);
+    DDV_MaxChars(pDX, TitleBarName, 200);
+    DDX_Text(pDX, IDC_TL_MAIN_IMAGE_PATH, MainImagePath);
+    DDX_Check(pDX, IDC_TL_CENTER_PICTURE, CenterPicture);
+    DDX_Control(pDX, IDC_TL_GRID, Grid);
+}
+
+BOOL CSelectTargetLanguage::ListProjects(CStringArray& names)
+{
+    names.RemoveAll();
+    CStringArray files;
+    AfxFindFiles(AfxGetProgramFolder(), u"*.mdb", files);
+    if (files.GetSize() == 0) {
+        AfxMessageBox(u"No mdb files found.");
+        return FALSE;
+    }
+    // The launch dialog offers the same projects: a file that holds no
+    // project (no settings table) is left out as well.
+    for (int i = 0; i < files.GetSize(); ++i) {
+        const CString& file = files[i];
+        if (CSelectSyntacticCategoryDlg::IsLanguageFileName(file) && CQM1Doc::IsProjectDatabaseFile(file))
+            names.Add(file.Left(file.GetLength() - 4));
+    }
+    return TRUE;
+}
+
+void CSelectTargetLanguage::FillProjectList()
+{
+    if (!LanguageList.GetSafeHwnd())
+        return;
+    LanguageList.ResetContent();
+    CStringArray names;
+    if (!ListProjects(names))
+        return;
+    for (int i = 0; i < names.GetSize(); ++i)
+        LanguageList.AddString(names[i]);
+    if (names.GetSize() == 0) {
+        LanguageList.AddString(u"none");
+        LanguageIndex = 0;
+        return;
+    }
+    for (int i = 0; i < LanguageList.GetCount(); ++i) {
+        CString entry;
+        LanguageList.GetLBText(i, entry);
+        if (entry == CurrentLanguage)
+            LanguageIndex = i;
+    }
+}
+
+void CSelectTargetLanguage::OnInitialUpdate()
+{
+    CFormView::OnInitialUpdate();
+    Document = dynamic_cast<CQM1Doc*>(GetDocument());
+    if (!Document || Document->CurrentLanguage.IsEmpty()) {
+        FillProjectList();
+        UpdateData(FALSE);
+        return;
+    }
+    SourceTextKind = Document->CurrentSourceTextType;
+    TitleBarName = Document->GetNameInTitleBar();
+    CurrentLanguage = Document->CurrentLanguage;
+    MainImagePath = Document->GetMainImagePath();
+    CenterPicture = Document->MainImageFillsFrame;
+    FillProjectList();
+    if (!CReferenceUtils::HasBibleDatabase(Document))
+        SetDlgItemText(IDC_TL_IMPORT_COMPONENTS, u"Import KV Lexicon");
+    UpdateData(FALSE);
+    Document->CurrentHelpTopic = kSelectTargetLanguageHelpTopic;
+}
+
+BOOL CSelectTargetLanguage::IsOpenableProject(const CString& language)
+{
+    // Activation upgrades the database it opens: the system's own databases
+    // and files that hold no project are never opened as one.
+    const CString file = CQM1Doc::ProjectDatabaseFile(language);
+    const CString name = file.Mid(file.ReverseFind(u'/') + 1);
+    if (AfxFileExists(file) && !CSelectSyntacticCategoryDlg::IsSystemDatabaseName(name) &&
+        CQM1Doc::IsProjectDatabaseFile(file))
+        return TRUE;
+    AfxMessageBox(u"\"" + file + u"\" is not the database of a language project.  Please choose another one.");
+    return FALSE;
+}
+
+void CSelectTargetLanguage::OpenLanguage(const CString& language)
+{
+    if (!IsOpenableProject(language)) {
+        // The list goes back to the project that stays open.
+        if (GetSafeHwnd()) {
+            LanguageIndex = -1;
+            FillProjectList();
+            UpdateData(FALSE);
+        }
+        return;
+    }
+    CurrentLanguage = language;
+    if (!Document)
+        return;
+    Document->WriteCurrentLanguage(language);
+    ActivateProject();
+    UpdateData(FALSE);
+    if (CWnd* name = GetDlgItem(IDC_TL_NAME_IN_TITLE_BAR))
+        name->UpdateWindow();
+    UpdateData(FALSE);
+}
+
+void CSelectTargetLanguage::OnSelectLanguage()
+{
+    UpdateData(TRUE);
+    if (LanguageIndex < 0 || LanguageIndex >= LanguageList.GetCount())
+        return;
+    CString chosen;
+    LanguageList.GetLBText(LanguageIndex, chosen);
+    if (chosen == CurrentLanguage)
+        return;
+    OpenLanguage(chosen);
+}
+
+void CSelectTargetLanguage::OnBrowse()
+{
+    const CString folder = AfxGetCurrentDirectory();
+    CFileDialog dialog(TRUE, u"mdb", nullptr, OFN_HIDEREADONLY,
+        u"Access databases (*.mdb)|*.mdb|All Files (*.*)|*.*||");
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    SetCurrentDirectory(folder);
+    if (path != CurrentLanguage)
+        OpenLanguage(path);
+}
+
+void CSelectTargetLanguage::OnFeatureSet() {}
+
+LRESULT CSelectTargetLanguage::OnHelpHitTest(WPARAM, LPARAM) { return kSelectTargetLanguageHelpContext; }
 
 void CSelectTargetLanguage::ActivateProject()
 {

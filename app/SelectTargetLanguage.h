@@ -1,21 +1,55 @@
 #pragma once
-// CSelectTargetLanguage: the Select a Target Language view (view 14). What
-// stands here is what a windowless instance needs to load a newly chosen
-// project into the document (the launch dialog and the development view run
-// it so); the view's window and commands come later.
+// CSelectTargetLanguage: the Select a Target Language view (view 14). The
+// person chooses the project that is open, adds a new one as a copy of
+// "Sample.mdb", names the title bar and the start picture, and imports
+// components of another project. ActivateProject, which loads a newly chosen
+// project into the document, also runs on a windowless instance (the launch
+// dialog does so): it needs only Document.
+//
+// Members are defined by role:
+//   SelectTargetLanguage.cpp             the view, the project list, activation
+//   SelectTargetLanguage_NewProject.cpp  a new project, its font and alphabet
+//   SelectTargetLanguage_Settings.cpp    title-bar name and start picture
+//   SelectTargetLanguage_Import.cpp      Import Components
+//   SelectTargetLanguage_CommonFeatures.cpp  Initialize Common Features
+#include <functional>
+
 #include "platform/afx.h"
+#include "platform/ui.h"
+#include "shared/Datatbl.h"
 
 class CQM1Doc;
 
-class CSelectTargetLanguage {
+class CSelectTargetLanguage : public CFormView {
+    DECLARE_DYNCREATE(CSelectTargetLanguage)
 public:
-    CQM1Doc* Document = nullptr;
+    CSelectTargetLanguage();
+    ~CSelectTargetLanguage() override;
 
-    // Fields that the activation fills.
-    CString TitleBarName;
+    CComboBox LanguageList;       // control 1003, sorted
+    int LanguageIndex = -1;
+    CString TitleBarName;         // at most 200 characters
     CString MainImagePath;
-    int SourceTextKind = 0;
     BOOL CenterPicture = FALSE;
+    CDatatbl Grid;                // control 1305, hidden
+    CQM1Doc* Document = nullptr;
+    int SourceTextKind = 0;
+    CString CurrentLanguage;      // the project the view considers open
+    CString SavedFolder;          // while the picture's file dialog is open
+    // Working lists of the import commands of Word documents and SFM files.
+    CStringArray ImportList1, ImportList2, ImportList3, ImportList4, ImportList5;
+
+    void OnInitialUpdate() override;
+    // Rebuilds LanguageList and LanguageIndex; the controls are not updated.
+    void FillProjectList();
+    // The project names of the program folder: its databases less the
+    // system's own and files that hold no project, without ".mdb", in the
+    // folder's order. FALSE (after "No mdb files found.") when the folder
+    // holds no database at all.
+    static BOOL ListProjects(CStringArray& names);
+    // Whether a name typed for a new project can name its database; says
+    // why not.
+    static BOOL CheckNewLanguageName(const CString& name);
 
     // Loads the project that the document's current language names (its
     // settings file is already written) into the document.
@@ -23,6 +57,42 @@ public:
     // Enables or greys the "&Ontology" submenu of the main window's menu.
     void EnableOntologyMenu(BOOL enable);
 
+    // Steps of a new project that other parts of the program bring; each is
+    // skipped while unset. The Grammar page builds the theta-grid adjustment
+    // rules; the project's complex concept insertion rules are built from
+    // the source concepts; the alphabet dialog lets the person enter the
+    // alphabet.
+    static inline std::function<void(CQM1Doc&)> BuildThetaGridRules;
+    static inline std::function<void(CQM1Doc&)> CopyComplexConceptRulesFromProject;
+    static inline std::function<void(CQM1Doc&)> EditTargetAlphabet;
+
     // Where the ontology warning sends the person for help.
     static inline CString SupportContact = u"the ZARN support team";
+
+    afx_msg void OnSelectLanguage();
+    afx_msg void OnBrowse();
+    afx_msg void OnAddNewLanguage();
+    void ChooseTargetFont();
+    void AskForAlphabet();
+    afx_msg void OnMainScreenPicture();
+    afx_msg void OnKillFocusNameInTitleBar();
+    afx_msg void OnCenterPicture();
+    afx_msg void OnFeatureSet();
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnImportComponents();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Makes `language` the current one: the settings file, the document,
+    // then the whole project is loaded. A name that leads to no project
+    // database is refused with a message and changes nothing.
+    void OpenLanguage(const CString& language);
+    static BOOL IsOpenableProject(const CString& language);
+    DECLARE_MESSAGE_MAP()
+
+public:
+    // ---- Initialize Common Features ----
+    void OnInitializeCommonFeatures();
+    CString AddFeatureValueWithUniqueCharacter(int category, CString featureName, CString valueName, BOOL targetSide);
+    CString CheckImportedFeatureValue(int category, CString word, CString values);
 };

@@ -1,6 +1,7 @@
 #include "document/QM1Doc.h"
 
 #include "platform/ui.h"
+#include "shared/NewWordDlg.h"
 
 CQM1Doc::CQM1Doc()
 {
@@ -8,6 +9,18 @@ CQM1Doc::CQM1Doc()
     AllocateSourceLexiconArrays();
     AllocateTargetLexicon();
     AllocateWorkingArrays();
+
+    ComplexConceptVersionDialog = [](CQM1Doc& doc, CString& version) {
+        CNewWordDlg prompt;
+        prompt.Mode = 70;
+        prompt.Document = &doc;
+        prompt.FontName = u"Arial";
+        prompt.Text = version;
+        if (prompt.DoModal() != IDOK)
+            return FALSE;
+        version = prompt.Text;
+        return TRUE;
+    };
 }
 
 CQM1Doc::~CQM1Doc()

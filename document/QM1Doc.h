@@ -850,7 +850,8 @@ public:
     void WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target);
     // Replaces the project's alphabet tables by another project's; the
     // project's tables change only once the other project has been read.
-    void CopyAlphabetTables(CString otherProject);
+    // FALSE when nothing was copied (a failure to write has been shown).
+    BOOL CopyAlphabetTables(CString otherProject);
 
 
     // Phonetic features (PhoneticFeatures): one row per feature in ID order;
@@ -1641,7 +1642,7 @@ public:
     int ComplexConceptRulesVersionDiffers();
     // The version prompt ("Edit the Complex Concept Insertion Rules' Version
     // Number"): gets the offered text, TRUE on OK with the text as entered.
-    // Until that dialog is built nothing is asked (as Cancel).
+    // The one-line prompt by default; unset, nothing is asked (as Cancel).
     std::function<BOOL(CQM1Doc&, CString& version)> ComplexConceptVersionDialog;
 
 private:

@@ -116,7 +116,7 @@ void CQM1Doc::WriteSortingSequence(CString sequence, CString ignoredCharacters, 
         LoadAlphabet(FALSE);
 }
 
-void CQM1Doc::CopyAlphabetTables(CString otherProject)
+BOOL CQM1Doc::CopyAlphabetTables(CString otherProject)
 {
     struct Table {
         LPCTSTR name;
@@ -132,10 +132,10 @@ void CQM1Doc::CopyAlphabetTables(CString otherProject)
     };
     // Read everything first: a project that cannot be read leaves ours as it was.
     if (!OpenDatabase(otherProject))
-        return;
+        return FALSE;
     for (Table& table : tables) {
         if (!OpenTableRecordset(table.name))
-            return;
+            return FALSE;
         try {
             while (!CurrentRecordset->IsEOF()) {
                 std::vector<COleVariant> row;
@@ -149,7 +149,7 @@ void CQM1Doc::CopyAlphabetTables(CString otherProject)
             }
         } catch (const CDaoException&) {
             CloseRecordset();
-            return;
+            return FALSE;
         }
     }
     if (tables[0].rows.empty())
@@ -158,13 +158,13 @@ void CQM1Doc::CopyAlphabetTables(CString otherProject)
 
     // The three tables are replaced together, or ours stay as they were.
     if (!OpenDatabase(CurrentLanguage))
-        return;
+        return FALSE;
     const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't add a new record--Exception: ");
     if (!transaction)
-        return;
+        return FALSE;
     for (Table& table : tables) {
         if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(table.name))
-            return;
+            return FALSE;
         try {
             while (!CurrentRecordset->IsEOF()) {
                 CurrentRecordset->Delete();
@@ -180,7 +180,7 @@ void CQM1Doc::CopyAlphabetTables(CString otherProject)
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't add a new record--Exception: ", e);
             CloseRecordset();
-            return;
+            return FALSE;
         }
     }
     CloseRecordset();
@@ -188,7 +188,9 @@ void CQM1Doc::CopyAlphabetTables(CString otherProject)
         transaction->Commit();
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+        return FALSE;
     }
+    return TRUE;
 }
 
 CString CQM1Doc::GetCharacterTablesFromDatabase(CString database, CString table)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/RecordsetValues.h"
+#include "shared/CategoryNames.h"
 #include "shared/TextParts.h"
 #include "platform/ui.h"
 
@@ -34,26 +35,6 @@ SourceFeatureRow ReadRow(CDaoRecordset& rs)
     const COleVariant width = rs.GetFieldValue(u"ColumnWidth");
     row.width = width.vt == VT_I2 ? width.iVal : 0;
     return row;
-}
-
-CString CategoryPluralName(int category)
-{
-    switch (category) {
-    case 1: return u"Nouns";
-    case 2: return u"Verbs";
-    case 3: return u"Adjectives";
-    case 4: return u"Adverbs";
-    case 5: return u"Adpositions";
-    case 6: return u"Conjunctions";
-    case 7: return u"Pronouns";
-    case 8: return u"Particles";
-    case 101: return u"Noun Phrases";
-    case 102: return u"Verb Phrases";
-    case 103: return u"Adjective Phrases";
-    case 104: return u"Adverb Phrases";
-    case 105: return u"Clauses";
-    default: return CString();
-    }
 }
 
 BOOL HasCode(const CString& values, TCHAR code)

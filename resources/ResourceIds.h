@@ -144,6 +144,45 @@ inline constexpr int IDC_GEOGRAPHICAL_NAMES = 1866;
 inline constexpr int IDC_BACKGROUND_INFO = 1867;
 inline constexpr int IDC_SUBACTIONS = 1551;
 
+// "Select a rule to edit": the rules of a word's history or a caller's list,
+// or the recently edited rules.
+inline constexpr unsigned IDD_SELECT_RULE_TO_EDIT = 250;
+inline constexpr int IDC_RULE_LIST = 1451;
+inline constexpr int IDC_RULE_COMMENT_HINT = 2020;
+// Select a Target Language (a form view), the name of a new language, and
+// Import Components from another project.
+inline constexpr unsigned IDD_SELECT_TARGET_LANGUAGE = 109;
+inline constexpr unsigned IDD_NEW_TL_NAME = 131;
+inline constexpr unsigned IDD_IMPORT_ZARN_COMPONENTS = 377;
+inline constexpr int IDC_TL_LANGUAGE_LIST = 1003;
+inline constexpr int IDC_TL_ADD_NEW_LANGUAGE = 1007;
+inline constexpr int IDC_TL_FEATURE_SET = 1010;
+inline constexpr int IDC_TL_NEW_VERSION = 1011;
+inline constexpr int IDC_TL_IMPORT_LINGUALINKS = 1014;
+inline constexpr int IDC_TL_IMPORT_COMPONENTS = 1015;
+inline constexpr int IDC_TL_IMPORT_WORD_DOCUMENTS = 1016;
+inline constexpr int IDC_TL_IMPORT_GRAMMAR_DOCUMENT = 1017;
+inline constexpr int IDC_TL_INITIALIZE_COMMON_FEATURES = 1018;
+inline constexpr int IDC_TL_IMPORT_SFM = 1019;
+inline constexpr int IDC_TL_ARCHIVE_LIST = 1297;
+inline constexpr int IDC_TL_ARCHIVE = 1298;
+inline constexpr int IDC_TL_GRID = 1305;
+inline constexpr int IDC_TL_NAME_IN_TITLE_BAR = 1519;
+inline constexpr int IDC_TL_MAIN_IMAGE_PATH = 1520;
+inline constexpr int IDC_TL_MAIN_SCREEN_PICTURE = 1847;
+inline constexpr int IDC_TL_BROWSE = 1848;
+inline constexpr int IDC_TL_CENTER_PICTURE = 1889;
+inline constexpr int IDC_NEW_TL_NAME = 1008;
+inline constexpr int IDC_IMPORT_LEXICON_GROUP = 1131;
+inline constexpr int IDC_IMPORT_ENTIRE_LEXICON = 1990;
+inline constexpr int IDC_IMPORT_WORDS_AND_MAPPINGS = 1991;
+inline constexpr int IDC_IMPORT_WORDS_MAPPINGS_FEATURES = 1992;
+inline constexpr int IDC_IMPORT_SAVED_TEXTS = 1993;
+inline constexpr int IDC_IMPORT_NO_LEXICON = 1994;
+inline constexpr int IDC_IMPORT_ALPHABET = 1995;
+inline constexpr int IDC_IMPORT_NOTES = 1996;
+inline constexpr int IDC_IMPORT_WORDS_FEATURES_FORMS = 1997;
+
 // The generic list picker (the template's caption "Semantic Domain Names").
 inline constexpr unsigned IDD_SEMANTIC_DOMAIN_NAMES = 299;
 inline constexpr int IDC_PICKER_ADD = 1726;

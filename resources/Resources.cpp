@@ -7,6 +7,8 @@ void RegisterPickerTemplates();
 void RegisterRangeTemplates();
 void RegisterReferenceTemplates();
 void RegisterEntriesTemplates();
+void RegisterRulePickTemplates();
+void RegisterTargetLanguageTemplates();
 void RegisterListPickerTemplates();
 
 void RegisterResources()
@@ -17,5 +19,7 @@ void RegisterResources()
     RegisterRangeTemplates();
     RegisterReferenceTemplates();
     RegisterEntriesTemplates();
+    RegisterRulePickTemplates();
+    RegisterTargetLanguageTemplates();
     RegisterListPickerTemplates();
 }

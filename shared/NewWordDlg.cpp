@@ -243,6 +243,32 @@ CString CNewWordDlg::RefusalOf(const CString& text) const
     return CString();
 }
 
+// New target words must be spelt with the alphabet; the document asks about
+// any character it lacks and says why a word is refused.
+BOOL CNewWordDlg::CharactersAccepted()
+{
+    if (!Document)
+        return TRUE;
+    switch (Mode) {
+    case 1: case 14: case 25: case 26: case 49: case 50: {
+        if (!Document->CheckWordCharacters(Text))
+            return FALSE;
+        const int bracket = Modifier.Find(u'[');
+        const CString words = bracket >= 0 ? Modifier.Left(bracket) : CString();
+        return words.IsEmpty() || Document->CheckWordCharacters(words);
+    }
+    case 45: {
+        // A new concept is a source word: checked against the source alphabet.
+        Document->LoadAlphabet(FALSE);
+        const int accepted = Document->CheckWordCharacters(Text);
+        Document->LoadAlphabet(TRUE);
+        return accepted != 0;
+    }
+    default:
+        return TRUE;
+    }
+}
+
 void CNewWordDlg::OnOK()
 {
     m_entry.GetText(Text, 1200);
@@ -251,6 +277,8 @@ void CNewWordDlg::OnOK()
         AfxMessageBox(refusal);
         return;
     }
+    if (!CharactersAccepted())
+        return;
     if (!KeepsBlanks(Mode))
         Text = TrimBlanks(Text);
     // The second field of mode 59 is edited too: what was typed there is returned.

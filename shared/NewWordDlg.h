@@ -45,6 +45,7 @@ protected:
 private:
     // The refusal message for the typed text, or "" when it passes.
     CString RefusalOf(const CString& text) const;
+    BOOL CharactersAccepted();
 
     CRichEdit3Ctrl m_entry;
 };

@@ -53,6 +53,22 @@ BOOL CSelectSyntacticCategoryDlg::IsLanguageFileName(const CString& fileName)
     return TRUE;
 }
 
+BOOL CSelectSyntacticCategoryDlg::IsSystemDatabaseName(const CString& fileName)
+{
+    // Files are found ignoring letter case: "sample" would be "Sample.mdb".
+    BOOL systemFile = !IsLanguageFileName(fileName);
+    for (const char16_t* reserved : NonProjectNames)
+        systemFile = systemFile || fileName.CompareNoCase(reserved) == 0;
+    CString upper = fileName;
+    upper.MakeUpper();
+    for (const char16_t* part : NonProjectNameParts) {
+        CString partUpper = part;
+        partUpper.MakeUpper();
+        systemFile = systemFile || upper.Find(partUpper) >= 0;
+    }
+    return systemFile;
+}
+
 void CSelectSyntacticCategoryDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -306,19 +322,8 @@ BOOL CSelectSyntacticCategoryDlg::IsAcceptableBackupName(const CString& name, co
         AfxMessageBox(u"The name of the backup file may not contain \"/\" or \"..\".");
         return FALSE;
     }
-    // Files are found ignoring letter case: "sample" would be "Sample.mdb".
     const CString file = name + u".mdb";
-    BOOL systemFile = !IsLanguageFileName(file);
-    for (const char16_t* reserved : NonProjectNames)
-        systemFile = systemFile || file.CompareNoCase(reserved) == 0;
-    CString upper = file;
-    upper.MakeUpper();
-    for (const char16_t* part : NonProjectNameParts) {
-        CString partUpper = part;
-        partUpper.MakeUpper();
-        systemFile = systemFile || upper.Find(partUpper) >= 0;
-    }
-    if (systemFile) {
+    if (IsSystemDatabaseName(file)) {
         AfxMessageBox(u"\"" + file + u"\" is one of ZARN's own databases.  Please choose another name for the "
                       u"backup file.");
         return FALSE;

@@ -56,6 +56,9 @@ public:
     // Whether a database file of the program folder may be offered as a
     // project: not a source text, lexicon, ontology or "Sample.mdb".
     static BOOL IsLanguageFileName(const CString& fileName);
+    // Whether a file name, in any letter case, names one of the system's
+    // own databases (a source text, lexicon, ontology or "Sample.mdb").
+    static BOOL IsSystemDatabaseName(const CString& fileName);
 
     // What the dialog reaches above its own layer, set at start-up (tests set
     // them too). ActivateProject loads the document's current language into

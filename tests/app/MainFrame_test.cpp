@@ -251,8 +251,9 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
     };
     const Expected menus[] = {
         {u"&Generator", {false, false, false}},
-        // Book Analysis goes to its "disabled" message, the rest are greyed
-        {u"&Utilities", {false, false, false, false, false, true, false, false}},
+        // Select / Add a Target Language is built; Book Analysis goes to its
+        // "disabled" message; the rest are greyed
+        {u"&Utilities", {true, false, false, false, false, true, false, false}},
         {u"&Help", {true, false, false}},
     };
     for (const Expected& e : menus) {
@@ -282,7 +283,7 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
 
     // Sent anyway, such a command leaves the start view in place.
     CQM1View* view = StartView();
-    for (UINT id : {ID_GENERATE_TEXT, ID_PROPOSITION_ANALYSIS, ID_SELECT_TARGET_LANGUAGE, ID_ONTOLOGY_VERBS,
+    for (UINT id : {ID_GENERATE_TEXT, ID_PROPOSITION_ANALYSIS, ID_ONTOLOGY_VERBS,
              ID_LEXICON_PARTICLES, ID_RELATED_LANGUAGE_ADAPTATION}) {
         Command(id);
         EXPECT_EQ(StartView(), view) << id;

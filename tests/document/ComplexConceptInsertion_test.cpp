@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "shared/NewWordDlg.h"
 #include "tests/document/ComplexConceptTables.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -143,6 +144,23 @@ TEST_F(ComplexConceptInsertion, PublishingReplacesTheOntologysRulesAndAsksForThe
         EXPECT_EQ(rows[i].references, CString()) << i;
     }
     EXPECT_EQ(rows[2].group, CString(u"Complexity"));
+}
+
+TEST_F(ComplexConceptInsertion, TheVersionIsAskedForWithTheOneLinePrompt)
+{
+    folder.Write(PublishFixture);
+    CString caption, shown;
+    script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& dlg) {
+        dlg.GetWindowText(caption);
+        dlg.GetDlgItemText(IDC_NEW_WORD_ENTRY, shown);
+        CTestScript::SetText(dlg, IDC_NEW_WORD_ENTRY, u" 1.50 ");
+        CTestScript::Click(dlg, IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    doc.CopyComplexConceptRulesToOntology();
+    EXPECT_EQ(caption, u"Edit the Complex Concept Insertion Rules' Version Number");
+    EXPECT_EQ(shown, u"1.00");
+    EXPECT_FLOAT_EQ(doc.GetComplexConceptInsertionRulesVersion(u"Ontology"), 1.5f);
 }
 
 TEST_F(ComplexConceptInsertion, TheVersionTextIsReadAsALeadingNumberAndOnlyOnOK)

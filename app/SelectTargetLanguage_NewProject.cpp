@@ -1,0 +1,156 @@
+// A new project: its name, the copy of "Sample.mdb", its activation and
+// the first settings the person gives it.
+#include "app/NewTLName.h"
+#include "app/SelectTargetLanguage.h"
+#include "document/QM1Doc.h"
+#include "shared/SelectSyntacticCategoryDlg.h"
+
+namespace {
+
+// Setter keys of the project's flags and numbers.
+constexpr int kHasAlphabetFlag = 19;
+// The digit of the DevelopmentSetup text that stands for a wide monitor.
+constexpr int kWideMonitorDigit = 5;
+
+BOOL HasControlCharacter(const CString& name)
+{
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (name[i] < 0x20 || name[i] == 0x7F)
+            return TRUE;
+    return FALSE;
+}
+
+}  // namespace
+
+BOOL CSelectTargetLanguage::CheckNewLanguageName(const CString& name)
+{
+    CString trimmed = name;
+    trimmed.Trim();
+    if (trimmed.IsEmpty()) {
+        AfxMessageBox(u"Please enter the name of the new language.");
+        return FALSE;
+    }
+    // Files are found ignoring letter case: "sample" would be "Sample.mdb".
+    if (name.CompareNoCase(u"Sample") == 0) {
+        AfxMessageBox(u"You cannot use 'Sample' as the name of a language.  Please enter another name.");
+        return FALSE;
+    }
+    // The name becomes a file of the program folder and nothing else.
+    if (name.Find(u'/') >= 0 || name.Find(u"..") >= 0 || name.Find(u':') >= 0 || name[0] == u'.' ||
+        HasControlCharacter(name)) {
+        AfxMessageBox(u"The name of a language may not contain \"/\", \":\", \"..\" or control characters, and may "
+                      u"not begin with \".\".  Please enter another name.");
+        return FALSE;
+    }
+    const CString file = name + u".mdb";
+    if (CSelectSyntacticCategoryDlg::IsSystemDatabaseName(file)) {
+        AfxMessageBox(u"\"" + file + u"\" is one of ZARN's own databases.  Please enter another name.");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CSelectTargetLanguage::OnAddNewLanguage()
+{
+    if (!Document)
+        return;
+    CQM1Doc& doc = *Document;
+    CNewTLName dialog;
+    CString name;
+    for (;;) {
+        if (dialog.DoModal() != IDOK)
+            return;
+        if (GetSafeHwnd())
+            UpdateData(TRUE);
+        name = dialog.LanguageName;
+        if (CheckNewLanguageName(name))
+            break;
+    }
+
+    // A copy never replaces a file: an existing project keeps its data.
+    const CString file = GetProgramFolder() + name + u".mdb";
+    const CString exists = u"A database with that name already exists.  Please select a different name for your "
+                           u"language.";
+    if (AfxFileExists(file)) {
+        AfxMessageBox(exists);
+        return;
+    }
+    if (!CopyFile(GetProgramFolder() + u"Sample.mdb", file, TRUE)) {
+        AfxMessageBox(AfxFileExists(file) ? exists
+                                          : u"The database of the new language could not be made: \"Sample.mdb\" "
+                                            u"could not be copied to \"" + name + u".mdb\".");
+        return;
+    }
+
+    FillProjectList();
+    for (int i = 0; i < LanguageList.GetCount(); ++i) {
+        CString entry;
+        LanguageList.GetLBText(i, entry);
+        if (entry == name)
+            LanguageIndex = i;
+    }
+    if (GetSafeHwnd())
+        UpdateData(FALSE);
+    doc.SetOntologyVersion(doc.ReadOntologyVersion(u"Ontology.mdb"), name);
+    // The new project starts with the first audience; the project open
+    // until now keeps its own.
+    doc.WriteFirstRowField(name, u"Properties", u"CurrentAudience", COleVariant(static_cast<short>(1)));
+    OpenLanguage(name);
+    // What follows sets up the new project, never the one open before.
+    if (CurrentLanguage != name || doc.CurrentLanguage != name)
+        return;
+
+    if (BuildThetaGridRules)
+        BuildThetaGridRules(doc);
+    if (CopyComplexConceptRulesFromProject)
+        CopyComplexConceptRulesFromProject(doc);
+    doc.CopyComplexConceptRulesFromOntology();
+    ChooseTargetFont();
+    AskForAlphabet();
+
+    int width = 0;
+    int height = 0;
+    doc.GetMonitorSize(width, height);
+    if (height > 0 && (width / height > 1 || (width / height == 1 && width % height > 300))) {
+        CString setup = doc.GetDevelopmentSetup();
+        while (setup.GetLength() < kWideMonitorDigit)
+            setup += u"0";
+        doc.SetDevelopmentSetup(setup.Left(kWideMonitorDigit) + u"1" + setup.Mid(kWideMonitorDigit + 1));
+    }
+}
+
+void CSelectTargetLanguage::ChooseTargetFont()
+{
+    if (!Document)
+        return;
+    // Comic Sans MS, 12 points.
+    LOGFONT font;
+    font.lfHeight = static_cast<LONG>(-(12 * 1.333) - 0.49);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = 0;
+    const CString face = u"Comic Sans MS";
+    for (int i = 0; i < face.GetLength() && i < LF_FACESIZE - 1; ++i)
+        font.lfFaceName[i] = face[i];
+    CFontDialog dialog(&font, CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT);
+    if (dialog.DoModal() != IDOK)
+        return;
+    LOGFONT chosen;
+    dialog.GetCurrentFont(&chosen);
+    const int points = static_cast<int>(-chosen.lfHeight * 0.75 + 0.49);
+    Document->SetTargetFontName(dialog.GetFaceName(), FALSE);
+    Document->SetTargetFontSize(points, FALSE);
+}
+
+void CSelectTargetLanguage::AskForAlphabet()
+{
+    if (!Document)
+        return;
+    if (AfxMessageBox(u"Does your language have an alphabet?", MB_YESNO) != IDYES) {
+        Document->SetFlagProperty(kHasAlphabetFlag, FALSE);
+        return;
+    }
+    Document->SetFlagProperty(kHasAlphabetFlag, TRUE);
+    if (EditTargetAlphabet)
+        EditTargetAlphabet(*Document);
+    Document->LoadAlphabet(TRUE);
+}

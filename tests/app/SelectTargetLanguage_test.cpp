@@ -1,0 +1,466 @@
+// The Select a Target Language view in the main frame: a new project made,
+// activated and left again, the names a new project may not have, and
+// components imported from another project.
+#include "app/SelectTargetLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/ImportZARNComponentsDlg.h"
+#include "app/MainFrm.h"
+#include "app/NewTLName.h"
+#include "app/QM1View.h"
+#include "document/QM1Doc.h"
+#include "document/RecordsetValues.h"
+#include "platform/testing.h"
+#include "resources/FrameIds.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+class SelectTargetLanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
+                 "Sample.mdb"})
+            m_folder.CopyBuilt(name);
+        m_oldFolder = AfxGetCurrentDirectory();
+        SetCurrentDirectory(m_folder.Path());
+    }
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->DestroyWindow();
+        m_doc.reset();
+        SetCurrentDirectory(m_oldFolder);
+        AfxSetMonitorSize(1024, 768);
+        CSelectTargetLanguage::EditTargetAlphabet = nullptr;
+    }
+    // The frame on the start view with `language` open, then view 14 chosen
+    // from the menu.
+    CSelectTargetLanguage* Open(const CString& language = u"English")
+    {
+        m_doc = std::make_unique<CQM1Doc>();
+        m_doc->m_bAutoDelete = FALSE;
+        m_doc->WriteCurrentLanguage(language);
+        CSelectTargetLanguage loader;
+        loader.Document = m_doc.get();
+        loader.ActivateProject();
+        CCreateContext context;
+        context.m_pCurrentDoc = m_doc.get();
+        context.m_pNewViewClass = RUNTIME_CLASS(CQM1View);
+        m_frame = dynamic_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
+        EXPECT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context));
+        m_frame->InitialUpdateFrame(m_doc.get(), TRUE);
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_SELECT_TARGET_LANGUAGE), 0), 0);
+        QApplication::processEvents();
+        return View();
+    }
+    CSelectTargetLanguage* View() { return dynamic_cast<CSelectTargetLanguage*>(m_frame->GetActiveView()); }
+    // A setting of a project, as its database holds it.
+    static CString Setting(const CString& project, LPCTSTR field)
+    {
+        CQM1Doc reader;
+        const COleVariant value = reader.ReadFirstRowField(project, u"Properties", field);
+        return value.vt == VT_BSTR ? TextOf(value) : IntegerTextOf(value);
+    }
+    static void WriteSetting(const CString& project, LPCTSTR field, const COleVariant& value)
+    {
+        CQM1Doc writer;
+        ASSERT_TRUE(writer.WriteFirstRowField(project, u"Properties", field, value));
+    }
+    static CString SettingsFileLanguage()
+    {
+        CQM1Doc reader;
+        reader.ReadCurrentLanguage();
+        return reader.CurrentLanguage;
+    }
+    // The next New Target Language prompt gets `name` and OK.
+    void TypeNewName(const CString& name)
+    {
+        m_script.OnDialogOnce<CNewTLName>([name](CNewTLName& dlg) {
+            CTestScript::SetText(dlg, IDC_NEW_TL_NAME, name);
+            CTestScript::Click(dlg, IDOK);
+        });
+    }
+    BOOL ProjectExists(const char16_t* name) { return AfxFileExists(m_folder.Path() + u"/" + name); }
+
+    CTestProgramFolder m_folder;
+    CTestScript m_script;
+    CString m_oldFolder;
+    std::unique_ptr<CQM1Doc> m_doc;
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(SelectTargetLanguageTest, ANewProjectIsMadeActivatedAndLeftForTheOldOneAgain)
+{
+    // Audiences that tell the projects apart: the new one starts with the first.
+    WriteSetting(u"Sample", u"CurrentAudience", Int16(2));
+    WriteSetting(u"English", u"CurrentAudience", Int16(3));
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_frame->ViewId, 14);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 350);
+    EXPECT_EQ(view->SendMessage(WM_HELPHITTEST, 0, 0), 0x2006D);
+    EXPECT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), std::vector<CString>{u"English"});
+    EXPECT_EQ(view->LanguageIndex, 0);
+    const int englishNouns = m_doc->TargetLexicon.Get(1)->Count;
+    ASSERT_GT(englishNouns, 0);
+    EXPECT_EQ(m_doc->CurrentAudience, 3);
+
+    TypeNewName(u"Kala");
+    m_script.CancelFontDialog();
+    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
+    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+    QApplication::processEvents();
+    view = View();
+
+    EXPECT_TRUE(ProjectExists(u"Kala.mdb"));
+    EXPECT_EQ(m_doc->CurrentLanguage, u"Kala");
+    EXPECT_EQ(view->CurrentLanguage, u"Kala");
+    EXPECT_EQ(SettingsFileLanguage(), u"Kala");
+    EXPECT_NE(m_doc->GetTitle().Find(u"Kala"), -1) << m_doc->GetTitle().ToUtf8();
+    EXPECT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), (std::vector<CString>{u"English", u"Kala"}));
+    EXPECT_EQ(view->LanguageIndex, 1);
+    // The audience went into the new project; the old one keeps its own.
+    EXPECT_EQ(Setting(u"Kala", u"CurrentAudience"), u"1");
+    EXPECT_EQ(Setting(u"English", u"CurrentAudience"), u"3");
+    EXPECT_EQ(m_doc->CurrentAudience, 1);
+    EXPECT_EQ(m_doc->ReadOntologyVersion(u"Kala"), m_doc->ReadOntologyVersion(u"Ontology"));
+    EXPECT_EQ(m_doc->GetFlagProperty(6), 0);  // HasAlphabet
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 0);
+    // 1024 x 768 is no wide monitor.
+    EXPECT_EQ(m_doc->GetDevelopmentSetup().Mid(5, 1), Setting(u"Sample", u"DevelopmentSetup").Mid(5, 1));
+
+    // The title-bar name is the new project's own.
+    CTestScript::SetText(*view, IDC_TL_NAME_IN_TITLE_BAR, u"Kala Scriptures");
+    CTestScript::Focus(*view, IDC_TL_MAIN_IMAGE_PATH);
+    EXPECT_EQ(Setting(u"Kala", u"NameInTitleBar"), u"Kala Scriptures");
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame,
+        CTestEnvironment::OutputFolder() + u"/app/select-target-language-view.png"));
+
+    // Back to English: its stores come back with it.
+    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
+    EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+    EXPECT_EQ(SettingsFileLanguage(), u"English");
+    EXPECT_NE(m_doc->GetTitle().Find(u"English"), -1);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, englishNouns);
+    EXPECT_EQ(m_doc->CurrentAudience, 3);
+    EXPECT_EQ(view->TitleBarName, m_doc->GetNameInTitleBar());
+    EXPECT_NE(view->TitleBarName, u"Kala Scriptures");
+    // Choosing the project that is open changes nothing.
+    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
+    EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+    EXPECT_TRUE(m_script.MessageTexts().size() == 1) << m_script.MessageTexts().size();
+}
+
+TEST_F(SelectTargetLanguageTest, ANameThatIsNoPlainNewFileIsRefusedAndNothingIsCopied)
+{
+    const CString badCharacters = u"The name of a language may not contain \"/\", \":\", \"..\" or control characters, "
+                                  u"and may not begin with \".\".  Please enter another name.";
+    const CString sample = u"You cannot use 'Sample' as the name of a language.  Please enter another name.";
+    const CString exists = u"A database with that name already exists.  Please select a different name for your "
+                           u"language.";
+    const struct {
+        const char16_t* name;
+        CString message;
+        bool askedAgain;
+    } cases[] = {
+        {u"../Kala", badCharacters, true},
+        {u"sub/Kala", badCharacters, true},
+        {u".Kala", badCharacters, true},
+        {u"C:Kala", badCharacters, true},
+        {u"Ka\tla", badCharacters, true},
+        {u"Sample", sample, true},
+        {u"sAMPLE", sample, true},
+        {u"ontology", u"\"ontology.mdb\" is one of ZARN's own databases.  Please enter another name.", true},
+        {u"MyBible", u"\"MyBible.mdb\" is one of ZARN's own databases.  Please enter another name.", true},
+        {u"   ", u"Please enter the name of the new language.", true},
+        // an existing project, in any letter case, is never replaced
+        {u"English", exists, false},
+        {u"english", exists, false},
+    };
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    WriteSetting(u"English", u"NameInTitleBar", COleVariant(CString(u"kept")));
+    CStringArray before;
+    AfxFindFiles(m_folder.Path(), u"*", before);
+    for (const auto& c : cases) {
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        int prompts = 0;
+        m_script.OnDialogOnce<CNewTLName>([&](CNewTLName& dlg) {
+            ++prompts;
+            CTestScript::SetText(dlg, IDC_NEW_TL_NAME, c.name);
+            CTestScript::Click(dlg, IDOK);
+        });
+        // Asked again, the person gives up.
+        m_script.OnDialog<CNewTLName>([&](CNewTLName& dlg) {
+            ++prompts;
+            EXPECT_EQ(dlg.LanguageName, c.name);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{c.message}) << CString(c.name).ToUtf8();
+        EXPECT_EQ(prompts, c.askedAgain ? 2 : 1) << CString(c.name).ToUtf8();
+        EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+        EXPECT_EQ(view->CurrentLanguage, u"English");
+    }
+    CStringArray after;
+    AfxFindFiles(m_folder.Path(), u"*", after);
+    EXPECT_EQ(after.GetSize(), before.GetSize());
+    EXPECT_EQ(Setting(u"English", u"NameInTitleBar"), u"kept");
+    EXPECT_FALSE(AfxFileExists(m_folder.Path() + u"/../Kala.mdb"));
+}
+
+TEST_F(SelectTargetLanguageTest, OnAWideMonitorTheChosenFontAlphabetAndWideSetupGoIntoTheNewProject)
+{
+    AfxSetMonitorSize(1366, 768);  // 1 remainder 598
+    int alphabetDialogs = 0;
+    CSelectTargetLanguage::EditTargetAlphabet = [&](CQM1Doc& doc) {
+        ++alphabetDialogs;
+        EXPECT_EQ(doc.CurrentLanguage, u"Kala");
+    };
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    TypeNewName(u"Kala");
+    LOGFONT font;
+    font.lfHeight = -21;
+    const CString face = u"Doulos SIL";
+    for (int i = 0; i < face.GetLength(); ++i)
+        font.lfFaceName[i] = face[i];
+    m_script.AnswerFontDialog(font);
+    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDYES);
+    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+
+    ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
+    EXPECT_EQ(m_doc->GetTargetFontName(FALSE, u""), u"Doulos SIL");
+    EXPECT_EQ(m_doc->GetTargetFontSize(FALSE, u""), 16);
+    EXPECT_EQ(alphabetDialogs, 1);
+    EXPECT_EQ(m_doc->GetFlagProperty(6), 1);  // HasAlphabet
+    EXPECT_EQ(m_doc->GetDevelopmentSetup().Mid(5, 1), u"1");
+    // The project open before keeps its own setup.
+    EXPECT_EQ(Setting(u"English", u"DevelopmentSetup"), Setting(u"Sample", u"DevelopmentSetup"));
+}
+
+TEST_F(SelectTargetLanguageTest, BrowseOpensAProjectElsewhereButNeverOneOfTheSystemsOwnDatabases)
+{
+    std::filesystem::create_directories(m_folder.Path().ToUtf8() + "/elsewhere");
+    const CString elsewhere = m_folder.Path() + u"/elsewhere/Elsewhere.mdb";
+    ASSERT_TRUE(CopyFile(m_folder.Path() + u"/English.mdb", elsewhere, TRUE));
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+
+    const std::filesystem::path ontology = m_folder.Path().ToUtf8() + "/Ontology.mdb";
+    const auto ontologyWritten = std::filesystem::last_write_time(ontology);
+    m_script.AnswerFileDialog(m_folder.Path() + u"/Ontology.mdb");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_BROWSE);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"\"" + m_folder.Path() + u"/Ontology.mdb\" is not "
+                                                             u"the database of a language project.  Please choose "
+                                                             u"another one."});
+    EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+    EXPECT_EQ(std::filesystem::last_write_time(ontology), ontologyWritten);
+
+    m_script.AnswerFileDialog(elsewhere);
+    CTestScript::Click(*view, IDC_TL_BROWSE);
+    EXPECT_EQ(m_doc->CurrentLanguage, elsewhere);
+    EXPECT_EQ(SettingsFileLanguage(), elsewhere);
+    EXPECT_EQ(AfxGetCurrentDirectory(), m_folder.Path());
+    // No entry is the browsed project: choosing the listed one opens it.
+    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
+    EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+
+    // The start picture: by its name from the working folder, else by its path.
+    m_script.AnswerFileDialog(m_folder.Path() + u"/map.jpg");
+    CTestScript::Click(*view, IDC_TL_MAIN_SCREEN_PICTURE);
+    EXPECT_EQ(m_doc->GetMainImagePath(), u"map.jpg");
+    m_script.AnswerFileDialog(m_folder.Path() + u"/elsewhere/map.jpg");
+    CTestScript::Click(*view, IDC_TL_MAIN_SCREEN_PICTURE);
+    EXPECT_EQ(m_doc->GetMainImagePath(), m_folder.Path() + u"/elsewhere/map.jpg");
+    EXPECT_EQ(view->MainImagePath, m_doc->GetMainImagePath());
+    CTestScript::SetCheck(*view, IDC_TL_CENTER_PICTURE, true);
+    EXPECT_EQ(m_doc->MainImageFillsFrame, 1);
+    CQM1Doc reader;
+    reader.CurrentLanguage = u"English";
+    reader.LoadFlagProperties();
+    EXPECT_EQ(reader.MainImageFillsFrame, 1);
+
+    // Leaving the view while the title-bar name has the focus stores it.
+    CTestScript::Focus(*view, IDC_TL_NAME_IN_TITLE_BAR);
+    CTestScript::SetText(*view, IDC_TL_NAME_IN_TITLE_BAR, u"English Scriptures");
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_CLOSE_VIEW), 0), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame->ViewId, 1);
+    EXPECT_EQ(Setting(u"English", u"NameInTitleBar"), u"English Scriptures");
+}
+
+TEST_F(SelectTargetLanguageTest, WithoutTheBibleImportIsKavelsAndWithoutProjectsTheListHoldsNone)
+{
+    ASSERT_TRUE(DeleteFile(m_folder.Path() + u"/Bible.mdb"));
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    CString caption;
+    view->GetDlgItemText(IDC_TL_IMPORT_COMPONENTS, caption);
+    EXPECT_EQ(caption, u"Import KV Lexicon");
+    // The reference databases and a project named after the Bible are no
+    // projects to list.
+    m_folder.CopyBuilt("English.mdb", "MyBible.mdb");
+    ASSERT_TRUE(DeleteFile(m_folder.Path() + u"/English.mdb"));
+    view->FillProjectList();
+    view->UpdateData(FALSE);
+    EXPECT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), std::vector<CString>{u"none"});
+    EXPECT_EQ(view->LanguageIndex, 0);
+    // "none" names no project: choosing it opens nothing.
+    view->CurrentLanguage = u"";
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"\"" + m_folder.Path() + u"/none.mdb\" is not the "
+                                                             u"database of a language project.  Please choose another "
+                                                             u"one."});
+    EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+    EXPECT_FALSE(ProjectExists(u"none.mdb"));
+}
+
+// The current project is a fresh copy of Sample.mdb; "Other" is the demo
+// project without its phonetic features, so its alphabet cannot be copied.
+class ImportComponentsTest : public SelectTargetLanguageTest {
+protected:
+    void SetUp() override
+    {
+        SelectTargetLanguageTest::SetUp();
+        m_folder.CopyBuilt("Sample.mdb", "Kala.mdb");
+        m_folder.CopyBuilt("English.mdb", "Other.mdb");
+        CDaoDatabase other;
+        other.Open(m_folder.Path() + u"/Other.mdb", TRUE, FALSE, u"");
+        other.DeleteTableDef(u"PhoneticFeatures");
+        other.Close();
+    }
+    CString Sequence(const CString& project)
+    {
+        return m_doc->GetCharacterTablesFromDatabase(project, u"Sorting_Sequence");
+    }
+};
+
+TEST_F(ImportComponentsTest, ChosenComponentsAreCopiedAndAFailedOneIsNamedNotReportedAsImported)
+{
+    CSelectTargetLanguage* view = Open(u"Kala");
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->TargetLexicon.Get(1)->Count, 0);
+    const CString alphabetBefore = Sequence(u"Kala");
+    ASSERT_NE(alphabetBefore, Sequence(u"English"));
+
+    m_script.OnDialogOnce<CImportZARNComponentsDlg>([](CImportZARNComponentsDlg& dlg) {
+        EXPECT_EQ(CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST),
+            (std::vector<CString>{u"English", u"Other"}));
+        EXPECT_EQ(dlg.LexiconChoice, 0);
+        CTestScript::Select(dlg, IDC_TL_LANGUAGE_LIST, 1);
+        CTestScript::SetCheck(dlg, IDC_IMPORT_ALPHABET, true);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(dlg,
+            CTestEnvironment::OutputFolder() + u"/app/import-components-dialog.png"));
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+
+    // The lexicon came over and is loaded; the alphabet stayed as it was.
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, [&] {
+        CQM1Doc english;
+        english.CurrentLanguage = u"English";
+        english.LoadTargetLexicon();
+        return english.TargetLexicon.Get(1)->Count;
+    }());
+    EXPECT_GT(m_doc->TargetLexicon.Get(1)->Count, 0);
+    EXPECT_EQ(Sequence(u"Kala"), alphabetBefore);
+    EXPECT_EQ(m_script.MessageTexts(),
+        (std::vector<CString>{u"Couldn't open recordset--Exception: no such table: PhoneticFeatures (Other.mdb)",
+            u"These items could not be imported from Other: the alphabet, phonetic features and sentence final "
+            u"characters.  The other items you selected have been imported."}));
+}
+
+TEST_F(ImportComponentsTest, NoSourceOrNothingChosenKeepsTheDialogOpenAndImportsNothing)
+{
+    // Only the open project: the list holds "none", which is no source.
+    for (const char* name : {"English.mdb", "Other.mdb"})
+        ASSERT_TRUE(DeleteFile(m_folder.Path() + u"/" + CString::FromUtf8(name)));
+    CSelectTargetLanguage* view = Open(u"Kala");
+    ASSERT_NE(view, nullptr);
+    m_script.OnDialogOnce<CImportZARNComponentsDlg>([](CImportZARNComponentsDlg& dlg) {
+        EXPECT_EQ(CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST), std::vector<CString>{u"none"});
+        CTestScript::Select(dlg, IDC_TL_LANGUAGE_LIST, 0);
+        CTestScript::Click(dlg, IDOK);
+        // Browsing to the open project is refused too.
+        CTestScript::Click(dlg, IDC_TL_BROWSE);
+        EXPECT_EQ(dlg.SourceLanguage, u"");
+        // A project chosen, but nothing to take from it.
+        CTestScript::Click(dlg, IDC_TL_BROWSE);
+        CTestScript::SetCheck(dlg, IDC_IMPORT_NO_LEXICON, true);
+        CTestScript::Click(dlg, IDOK);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    for (int i = 0; i < 3; ++i)
+        m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerFileDialog(m_folder.Path() + u"/Kala.mdb");
+    m_script.AnswerFileDialog(m_folder.Path() + u"/Sample.mdb");
+    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+        (std::vector<CString>{u"Please select the language that you want to import the data from.",
+            u"You cannot import data from the same database that is currently selected.  Please select a "
+            u"different database.",
+            u"Please select what you want to import from that language."}));
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportComponentsTest, AnotherOntologyVersionIsAskedAboutOnlyWhenMappingsWouldComeOver)
+{
+    m_doc = std::make_unique<CQM1Doc>();
+    m_doc->SetOntologyVersion(u"0.1", u"Other");
+    ASSERT_NE(m_doc->ReadOntologyVersion(u"Other"), m_doc->ReadOntologyVersion(u"Kala"));
+    const CString question = u"Attention: The database you've selected is associated with a different version of the "
+                             u"ontology than is the current target language database.  Therefore the mappings that "
+                             u"link concepts to target words will not be imported.  Do you want to proceed?";
+    const struct {
+        int radio;
+        int answer;  // 0: not asked
+        INT_PTR result;
+        BOOL mappings;
+    } cases[] = {
+        {IDC_IMPORT_ENTIRE_LEXICON, IDNO, IDCANCEL, TRUE},
+        {IDC_IMPORT_WORDS_MAPPINGS_FEATURES, IDYES, IDOK, FALSE},
+        {IDC_IMPORT_WORDS_FEATURES_FORMS, 0, IDOK, TRUE},
+    };
+    for (const auto& c : cases) {
+        m_script.ClearMessages();
+        if (c.answer)
+            m_script.AnswerMessageBox(question, c.answer);
+        CImportZARNComponentsDlg dialog;
+        dialog.Document = m_doc.get();
+        dialog.CurrentLanguage = u"Kala";
+        m_script.OnDialogOnce<CImportZARNComponentsDlg>([&](CImportZARNComponentsDlg& dlg) {
+            CTestScript::Select(dlg, IDC_TL_LANGUAGE_LIST, 1);
+            CTestScript::SetCheck(dlg, c.radio, true);
+            CTestScript::Click(dlg, IDOK);
+            // Answered No, the dialog is still open.
+            if (c.answer == IDNO)
+                CTestScript::Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.radio;
+        EXPECT_EQ(dialog.SourceLanguage, u"Other");
+        EXPECT_EQ(m_script.MessageTexts().size(), c.answer ? 1u : 0u) << c.radio;
+        if (c.result == IDOK) {
+            EXPECT_EQ(dialog.ImportMappings, c.mappings) << c.radio;
+        }
+    }
+}
+
+}  // namespace

@@ -13,6 +13,7 @@ void RegisterTargetLanguageTemplates();
 void RegisterPassageTemplates();
 void RegisterFeaturePickerTemplates();
 void RegisterSelectConceptsTemplates();
+void RegisterListPickerTemplates();
 
 void RegisterResources()
 {
@@ -28,4 +29,5 @@ void RegisterResources()
     RegisterPassageTemplates();
     RegisterFeaturePickerTemplates();
     RegisterSelectConceptsTemplates();
+    RegisterListPickerTemplates();
 }

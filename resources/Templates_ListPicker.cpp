@@ -16,9 +16,9 @@ void RegisterListPickerTemplates()
             rc::PushButton(u"Cancel", IDCANCEL, 191, 295, 41, 14).Hidden(),
             rc::Grid(IDC_DATATBL_1661, DatatblDesignFor(IDD_SEMANTIC_DOMAIN_NAMES, IDC_DATATBL_1661), 6, 6, 226, 284),
             rc::PushButton(u"Add a Domain", IDC_PICKER_ADD, 6, 295, 72, 14),
-            rc::CheckBox(u"Blank line between entries", IDC_PICKER_BLANK_LINE, 7, 297, 96, 8).Hidden(),
+            rc::CheckBox(u"Blank line between entries", IDC_PICKER_BLANK_LINE, 7, 297, 112, 8).Hidden(),
             rc::ComboBox(IDC_PICKER_CATEGORY, 98, 4, 89, 155, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP).Hidden(),
-            rc::RText(u"Semantic Category:", IDC_PICKER_CATEGORY_LABEL, 33, 6, 62, 8).Hidden(),
+            rc::RText(u"Semantic Category:", IDC_PICKER_CATEGORY_LABEL, 6, 6, 89, 8).Hidden(),
             rc::Control(u"", IDC_PICKER_COMMENT, CtlClass::RichEdit, ES_MULTILINE | WS_BORDER | WS_VSCROLL | WS_TABSTOP,
                 5, 241, 226, 50)
                 .Hidden(),

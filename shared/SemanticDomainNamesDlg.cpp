@@ -54,13 +54,13 @@ const PickerModeSetup* FindPickerMode(int mode)
     return nullptr;
 }
 
-CString GroupCaption(int category)
+CString PickerGroupCaption(int category)
 {
     const char16_t* word = category == 1 ? u"Noun" : category == 2 ? u"Verb" : category == 3 ? u"Adjective" : u"Adverb";
     return CString(u"Group Names for ") + word + u" Lexical Forms";
 }
 
-CString PartsOfSpeechCaption(int category)
+CString PickerPartsOfSpeechCaption(int category)
 {
     static const char16_t* const plurals[] = {
         u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions", u"Conjunctions", u"Phrasals"};
@@ -69,7 +69,7 @@ CString PartsOfSpeechCaption(int category)
 }
 
 // The single-choice modes: a click leaves only the clicked row ticked.
-bool IsSingleChoiceMode(int mode)
+bool IsPickerSingleChoiceMode(int mode)
 {
     return mode == 3 || mode == 14 || mode == 18 || mode == 20 || mode == 24;
 }
@@ -158,9 +158,9 @@ void CSemanticDomainNamesDlg::SetUpMode()
     else if (setup->caption)
         caption = setup->caption;
     else if (Mode == 25)
-        caption = PartsOfSpeechCaption(Category);
+        caption = PickerPartsOfSpeechCaption(Category);
     else
-        caption = GroupCaption(Category);
+        caption = PickerGroupCaption(Category);
     SetWindowText(caption);
     if (setup) {
         m_grid.GetColumns().GetItem(1).SetHeading(setup->heading);
@@ -321,7 +321,7 @@ void CSemanticDomainNamesDlg::OnCellEditedGrid1661(short /*button*/, long row, l
         RenameListEntry(row);
         return;
     }
-    if (column == 0 && row >= 0 && IsSingleChoiceMode(Mode))
+    if (column == 0 && row >= 0 && IsPickerSingleChoiceMode(Mode))
         for (long r = 0; r < RowCount(); ++r)
             if (CellText(r, 0) == u"1")
                 SetCellText(r, 0, u"0");

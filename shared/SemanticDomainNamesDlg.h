@@ -201,8 +201,11 @@ private:
     void SetUpActivationMode();
     void LoadActivationCategory();
     void FinishPicking(int result);
+    // Shows a text in the comment box, all of it in Arial.
+    void ShowCommentText(const CString& text);
 
     std::unique_ptr<CDatatblFont> m_conceptFont;
+    bool m_settingComment = false;  // the program, not the person, sets the comment's text
     COLORREF m_colour1 = 0xFFFFFF;
     COLORREF m_colour3 = 0xFFFFFF;
 };

@@ -33,7 +33,7 @@ std::vector<CString> PickerValueNames(const CString& values)
     return names;
 }
 
-PickerRows UntickedRows(const std::vector<CString>& texts)
+PickerRows PickerUntickedRows(const std::vector<CString>& texts)
 {
     PickerRows rows;
     for (const CString& text : texts)
@@ -93,7 +93,7 @@ void CSemanticDomainNamesDlg::FillDomainOrTopicList()
 
 void CSemanticDomainNamesDlg::FillExportFieldList()
 {
-    PickerRows rows = UntickedRows({u"Stem", u"Gloss", u"Comment", u"Sample Sentences", u"Audio File Text",
+    PickerRows rows = PickerUntickedRows({u"Stem", u"Gloss", u"Comment", u"Sample Sentences", u"Audio File Text",
         u"Features", u"Semantic Domains"});
     for (int i = 0; i < 3; ++i)
         rows[i].first = u"1";
@@ -144,20 +144,20 @@ void CSemanticDomainNamesDlg::FillVerbFeatureList()
 void CSemanticDomainNamesDlg::FillCollapsingValueList()
 {
     const CString feature = Document->GetFeatureName(Category, FeatureIndex, FALSE, CString());
-    FillRows(UntickedRows(PickerValueNames(Document->LookupFeatureValues(Category, feature, FALSE, CString()))));
+    FillRows(PickerUntickedRows(PickerValueNames(Document->LookupFeatureValues(Category, feature, FALSE, CString()))));
 }
 
 void CSemanticDomainNamesDlg::FillSourceFeatureValueList()
 {
-    FillRows(UntickedRows(PickerValueNames(Document->GetSourceFeatureValues(Category))));
+    FillRows(PickerUntickedRows(PickerValueNames(Document->GetSourceFeatureValues(Category))));
 }
 
 void CSemanticDomainNamesDlg::FillNamedFeatureValueList(int category, const CString& featureName)
 {
-    FillRows(UntickedRows(PickerValueNames(Document->LookupFeatureValues(category, featureName, FALSE, CString()))));
+    FillRows(PickerUntickedRows(PickerValueNames(Document->LookupFeatureValues(category, featureName, FALSE, CString()))));
 }
 
-void CSemanticDomainNamesDlg::FillTableList(const CString& names) { FillRows(UntickedRows(PickerBarItems(names))); }
+void CSemanticDomainNamesDlg::FillTableList(const CString& names) { FillRows(PickerUntickedRows(PickerBarItems(names))); }
 
 void CSemanticDomainNamesDlg::FillTargetFeatureList()
 {
@@ -165,12 +165,12 @@ void CSemanticDomainNamesDlg::FillTargetFeatureList()
     const int count = Document->GetFeatureCount(Category, TRUE, CString());
     for (int f = 1; f <= count; ++f)
         names.push_back(Document->GetFeatureName(Category, f, TRUE, CString()));
-    FillRows(UntickedRows(names));
+    FillRows(PickerUntickedRows(names));
 }
 
 void CSemanticDomainNamesDlg::FillGrammarOptionList()
 {
-    FillRows(UntickedRows({u"Coordinate NPs are separated by commas", u"Questions are marked with a '?'",
+    FillRows(PickerUntickedRows({u"Coordinate NPs are separated by commas", u"Questions are marked with a '?'",
         u"Subjects of Imperatives are marked as PRO", u"Descriptive Relative Clauses begin and end with commas",
         u"Quotation Marks are used for direct quotes"}));
 }
@@ -184,10 +184,10 @@ void CSemanticDomainNamesDlg::FillLexicalFormList()
         if (!name.IsEmpty())
             names.push_back(name);
     }
-    FillRows(UntickedRows(names));
+    FillRows(PickerUntickedRows(names));
 }
 
-void CSemanticDomainNamesDlg::FillVerbFormList() { FillRows(UntickedRows(PickerBarItems(Selection))); }
+void CSemanticDomainNamesDlg::FillVerbFormList() { FillRows(PickerUntickedRows(PickerBarItems(Selection))); }
 
 void CSemanticDomainNamesDlg::FillResidueTopicList()
 {
@@ -220,5 +220,5 @@ void CSemanticDomainNamesDlg::FillImportCategoryList()
     for (const CString& entry : SplitAt(ItemList, u"\r\n"))
         if (!entry.IsEmpty())
             entries.push_back(entry);
-    FillRows(UntickedRows(entries));
+    FillRows(PickerUntickedRows(entries));
 }

@@ -8,6 +8,7 @@ void RegisterRangeTemplates();
 void RegisterReferenceTemplates();
 void RegisterEntriesTemplates();
 void RegisterRulePickTemplates();
+void RegisterLexiconEntryTemplates();
 
 void RegisterResources()
 {
@@ -18,4 +19,5 @@ void RegisterResources()
     RegisterReferenceTemplates();
     RegisterEntriesTemplates();
     RegisterRulePickTemplates();
+    RegisterLexiconEntryTemplates();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui.h"
 #include "shared/NewWordDlg.h"
+#include "shared/NewWordGlossDlg.h"
 
 CQM1Doc::CQM1Doc()
 {
@@ -20,6 +21,10 @@ CQM1Doc::CQM1Doc()
             return FALSE;
         version = prompt.Text;
         return TRUE;
+    };
+    NewStemGlossDialog = [](CQM1Doc& doc, NewStemTexts& texts) {
+        return AskNewStemGloss(
+            doc, texts.gloss, texts.glossFonts, texts.comment, texts.commentFonts, texts.sampleSentence);
     };
 }
 

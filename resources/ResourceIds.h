@@ -3,17 +3,12 @@
 
 // Dialog templates.
 inline constexpr unsigned IDD_PROGRESS = 153;
-inline constexpr unsigned IDD_CONCEPT_GLOSS = 156;
 inline constexpr unsigned IDD_PHRASE_TYPE = 203;
 inline constexpr unsigned IDD_PROMPT = 364;
 inline constexpr unsigned IDD_RADIO_OPTIONS = 425;
 
 // The progress window.
 inline constexpr int IDC_PROGRESS_BAR = 1106;
-
-// The gloss of a new concept.
-inline constexpr int IDC_CONCEPT_GLOSS = 1001;
-inline constexpr int IDC_CONCEPT_COMMENT = 1002;
 
 // The attention prompt.
 inline constexpr int IDC_PROMPT_TEXT = 1676;
@@ -258,3 +253,32 @@ inline constexpr int IDC_PICKER_CATEGORY_LABEL = 1907;
 inline constexpr int IDC_PICKER_COMMENT = 1557;
 inline constexpr int IDC_PICKER_COMMENT_LABEL = 1135;
 inline constexpr int IDC_PICKER_UPDATE_RULES = 2099;
+
+// The modifier of a stem: its words, tag and gloss.
+inline constexpr unsigned IDD_INSERT_CONSTITUENT = 199;
+inline constexpr int IDC_MODIFIER_LABEL = 1983;
+inline constexpr int IDC_MODIFIER_WORDS = 1738;
+inline constexpr int IDC_MODIFIER_TAG_LABEL = 1982;
+inline constexpr int IDC_MODIFIER_TAG = 1310;
+inline constexpr int IDC_MODIFIER_GLOSS_LABEL = 1981;
+inline constexpr int IDC_MODIFIER_GLOSS = 1560;
+
+// The gloss and comment dialog, and its context menu.
+inline constexpr unsigned IDD_NEW_WORD_GLOSS = 156;
+inline constexpr int IDC_GLOSS_LABEL = 1994;
+inline constexpr int IDC_GLOSS_TEXT = 1558;
+inline constexpr int IDC_COMMENT_LABEL = 1135;
+inline constexpr int IDC_COMMENT_TEXT = 1557;
+inline constexpr int IDC_THIRD_LABEL = 1968;
+inline constexpr int IDC_THIRD_TEXT = 1560;
+inline constexpr int IDC_AUDIO_GROUP = 1852;
+inline constexpr int IDC_SPECIFY_AUDIO_FILE = 1847;
+inline constexpr int IDC_AUDIO_FILE = 1559;
+inline constexpr int IDC_PLAY_AUDIO_FILE = 1848;
+inline constexpr int IDC_AUDIO_TARGET_LABEL = 1850;
+inline constexpr int IDC_AUDIO_TARGET_TEXT = 1561;
+inline constexpr int IDC_AUDIO_ENGLISH_LABEL = 1851;
+inline constexpr int IDC_AUDIO_ENGLISH_TEXT = 1562;
+inline constexpr unsigned IDR_GLOSS_CONTEXT_MENU = 370;
+inline constexpr unsigned ID_INSERT_WORD_DOCUMENT_COMMENT = 32991;
+inline constexpr unsigned ID_INSERT_CURRENT_REFERENCE = 32996;

@@ -244,15 +244,6 @@ inline constexpr int IDC_SC_FEATURES = 1023;
 inline constexpr int IDC_SC_NOT_PRESENT = 1324;
 inline constexpr int IDC_SC_DELETE = 1026;
 
-// The generic list picker (the template's caption "Semantic Domain Names").
-inline constexpr unsigned IDD_SEMANTIC_DOMAIN_NAMES = 299;
-inline constexpr int IDC_PICKER_ADD = 1726;
-inline constexpr int IDC_PICKER_BLANK_LINE = 1864;
-inline constexpr int IDC_PICKER_CATEGORY = 1293;
-inline constexpr int IDC_PICKER_CATEGORY_LABEL = 1907;
-inline constexpr int IDC_PICKER_COMMENT = 1557;
-inline constexpr int IDC_PICKER_COMMENT_LABEL = 1135;
-inline constexpr int IDC_PICKER_UPDATE_RULES = 2099;
 
 // The modifier of a stem: its words, tag and gloss.
 inline constexpr unsigned IDD_INSERT_CONSTITUENT = 199;

@@ -13,7 +13,6 @@ void RegisterTargetLanguageTemplates();
 void RegisterPassageTemplates();
 void RegisterFeaturePickerTemplates();
 void RegisterSelectConceptsTemplates();
-void RegisterListPickerTemplates();
 void RegisterLexiconEntryTemplates();
 
 void RegisterResources()
@@ -30,6 +29,5 @@ void RegisterResources()
     RegisterPassageTemplates();
     RegisterFeaturePickerTemplates();
     RegisterSelectConceptsTemplates();
-    RegisterListPickerTemplates();
     RegisterLexiconEntryTemplates();
 }

@@ -6,8 +6,38 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "shared/NewWordGlossDlg.h"
 
-std::function<BOOL(CWnd*, CQM1Doc*, CString&, CString&)> CSemanticDomainNamesDlg::EditConceptComment;
+namespace {
+
+// A complex concept's comment goes into a stored list whose separators it may
+// not hold: the dialog comes back, with what was typed, until it has none.
+BOOL EditComplexConceptComment(CWnd* parent, CQM1Doc* document, CString& comment, CString& commentFonts)
+{
+    CString text = comment, fonts = commentFonts;
+    for (;;) {
+        CNewWordGlossDlg dlg(parent);
+        dlg.Mode = 6;
+        dlg.Document = document;
+        dlg.Comment = text;
+        dlg.CommentFonts = fonts;
+        if (dlg.DoModal() != IDOK)
+            return FALSE;
+        text = dlg.Comment;
+        fonts = dlg.CommentFonts;
+        if (!CSemanticDomainNamesDlg::CommentHasSeparator(text))
+            break;
+        AfxMessageBox(u"A comment may not contain a vertical bar ('|') or a caret ('^').  Please remove them.");
+    }
+    comment = text;
+    commentFonts = fonts;
+    return TRUE;
+}
+
+}  // namespace
+
+std::function<BOOL(CWnd*, CQM1Doc*, CString&, CString&)> CSemanticDomainNamesDlg::EditConceptComment =
+    EditComplexConceptComment;
 
 namespace {
 

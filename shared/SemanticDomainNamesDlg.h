@@ -73,7 +73,8 @@ public:
     // ---- Hooks the upper layers set ------------------------------------------
     // The gloss-and-comment dialog of a concept (mode 10, a click on a
     // concept): shows the comment and its fonts, TRUE after OK with both
-    // updated. Unset: a click on a concept opens nothing.
+    // updated (the gloss-and-comment dialog by default). Unset: a click on a
+    // concept opens nothing.
     static std::function<BOOL(CWnd* parent, CQM1Doc* document, CString& comment, CString& commentFonts)>
         EditConceptComment;
 

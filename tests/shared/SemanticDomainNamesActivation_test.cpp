@@ -9,6 +9,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
+#include "shared/NewWordGlossDlg.h"
 #include "shared/SemanticDomainNamesDlg.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -188,6 +189,47 @@ TEST_F(ActivationMode, TargetFontStretchesOfTheCommentAreStoredAsRuns)
     });
     EXPECT_EQ(doc.GetComplexConceptActivationComment(1), u"  abc^4,4");
     EXPECT_EQ(doc.GetComplexConceptActivationComment(2), u"  ^");
+}
+
+// A click on a concept opens its comment in the gloss-and-comment dialog; a
+// comment with a separator brings the dialog back with what was typed.
+TEST_F(ActivationMode, AConceptsCommentIsEditedInTheGlossDialogWithoutSeparators)
+{
+    doc.SetMappingField(1, Row(1, u"judge"), 4, u"  Leaders.");
+    std::vector<CString> offered;
+    script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& g) {
+        CString text;
+        g.GetDlgItemText(IDC_COMMENT_TEXT, text);
+        offered.push_back(text);
+        CTestScript::SetText(g, IDC_COMMENT_TEXT, u"  Leaders | kings");
+        CTestScript::Click(g, IDOK);
+    });
+    script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& g) {
+        CString text;
+        g.GetDlgItemText(IDC_COMMENT_TEXT, text);
+        offered.push_back(text);
+        CTestScript::SetText(g, IDC_COMMENT_TEXT, u"  Leaders before the kings.");
+        CTestScript::Click(g, IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    const int visible = Row(1, u"judge");
+    bool clicked = false;
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        for (long row = 0; row < d.m_grid.GetRows().GetCount() && !clicked; ++row)
+            if (_ttoi(GridText(d, row, 6)) == visible) {
+                clicked = true;
+                long cancel = 0;
+                d.OnCellMouseDownGrid1661(1, row, 1, 0, &cancel);
+            }
+        CTestScript::Click(d, IDCANCEL);
+    });
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"A comment may not contain a vertical bar ('|') or a caret ('^').  Please remove them."});
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[1], u"  Leaders | kings");
+    EXPECT_EQ(doc.GetMappingField(1, visible, 4), u"  Leaders before the kings.");
 }
 
 TEST_F(ActivationMode, HoveringOverAConceptShowsItsGlossAndComment)

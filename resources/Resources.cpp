@@ -10,6 +10,7 @@ void RegisterEntriesTemplates();
 void RegisterRulePickTemplates();
 void RegisterTargetLanguageTemplates();
 void RegisterPassageTemplates();
+void RegisterWordSelectionTemplates();
 
 void RegisterResources()
 {
@@ -22,4 +23,5 @@ void RegisterResources()
     RegisterRulePickTemplates();
     RegisterTargetLanguageTemplates();
     RegisterPassageTemplates();
+    RegisterWordSelectionTemplates();
 }

@@ -72,7 +72,13 @@ CLexiconSetupDlg::CLexiconSetupDlg(CFormView* ownerView) : CDialog(IDD, nullptr)
 
 CLexiconSetupDlg::CLexiconSetupDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
 
-BOOL CLexiconSetupDlg::Create() { return CDialog::Create(IDD, nullptr); }
+BOOL CLexiconSetupDlg::Create()
+{
+    if (!CDialog::Create(IDD, nullptr))
+        return FALSE;
+    ShowWindow(SW_SHOW);
+    return TRUE;
+}
 
 BEGIN_MESSAGE_MAP(CLexiconSetupDlg, CDialog)
     ON_BN_CLICKED(IDC_SETUP_TARGET_FONT, &CLexiconSetupDlg::OnTargetFont)

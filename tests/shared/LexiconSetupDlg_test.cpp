@@ -18,6 +18,33 @@ namespace {
 
 using PropertiesRow = std::map<CString, CString>;
 
+enum : UINT { IDD_SETUP_OWNER_VIEW = 9411, IDD_SETUP_OWNER_HOST = 9412 };
+
+// A lexicon view owning the setup dialog: it hears Apply and Close.
+class CSetupOwnerView : public CFormView {
+public:
+    CSetupOwnerView() : CFormView(IDD_SETUP_OWNER_VIEW) {}
+    std::vector<std::pair<UINT, WPARAM>> heard;
+
+protected:
+    LRESULT OnApply(WPARAM wParam, LPARAM)
+    {
+        heard.emplace_back(CLexiconSetupDlg::ApplyMessage, wParam);
+        return 0;
+    }
+    LRESULT OnClosed(WPARAM wParam, LPARAM)
+    {
+        heard.emplace_back(CLexiconSetupDlg::CloseMessage, wParam);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSetupOwnerView, CFormView)
+    ON_MESSAGE(CLexiconSetupDlg::ApplyMessage, &CSetupOwnerView::OnApply)
+    ON_MESSAGE(CLexiconSetupDlg::CloseMessage, &CSetupOwnerView::OnClosed)
+END_MESSAGE_MAP()
+
 class LexiconSetupDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -219,6 +246,44 @@ TEST_F(LexiconSetupDlgTest, AdaptationReadsAndWritesTheAdaptationSettings)
     EXPECT_TRUE(navigationShown);
     EXPECT_EQ(Changed(before, Properties()), (PropertiesRow{{u"AdaptationTargetTableRowHeight", u"41"}}));
     EXPECT_EQ(doc.CurrentHelpTopic, 11);
+}
+
+TEST_F(LexiconSetupDlgTest, ApplyFollowsTheChangesAndApplyAndCloseTellTheOwnerView)
+{
+    WithHebrewLexicon();
+    AfxRegisterTemplate({.id = IDD_SETUP_OWNER_VIEW, .caption = u"", .cx = 100, .cy = 50, .style = WS_CHILD});
+    AfxRegisterTemplate({.id = IDD_SETUP_OWNER_HOST, .caption = u"Host", .cx = 120, .cy = 60});
+    CDialog host(IDD_SETUP_OWNER_HOST);
+    ASSERT_TRUE(host.Create(IDD_SETUP_OWNER_HOST));
+    auto* view = new CSetupOwnerView;  // a view deletes itself with its window
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &host, 1, nullptr));
+    LOGFONT font;
+    font.lfHeight = -16;
+    font.lfFaceName[0] = u'X';
+
+    CLexiconSetupDlg dlg(view);
+    dlg.Document = &doc;
+    dlg.CallerKind = 2;
+    ASSERT_TRUE(dlg.Create());
+    CWnd* apply = dlg.GetDlgItem(IDC_SETUP_APPLY);
+    EXPECT_TRUE(apply->IsWindowVisible());
+    EXPECT_FALSE(apply->IsWindowEnabled());
+    script.AnswerFontDialog(font);
+    CTestScript::Click(dlg, IDC_SETUP_GREEK_FONT);  // a Greek font leaves Apply as it was
+    EXPECT_TRUE(dlg.SourceChanged);
+    EXPECT_FALSE(apply->IsWindowEnabled());
+    SpinUp(dlg, IDC_SETUP_GREEK_ROW_HEIGHT);
+    EXPECT_TRUE(apply->IsWindowEnabled());
+    CTestScript::Click(dlg, IDC_SETUP_APPLY);
+    EXPECT_FALSE(apply->IsWindowEnabled());
+    CTestScript::Click(dlg, IDCANCEL);
+    AfxPumpMessages();
+    EXPECT_EQ(view->heard, (std::vector<std::pair<UINT, WPARAM>>{{CLexiconSetupDlg::ApplyMessage, 0},
+                                                                  {CLexiconSetupDlg::CloseMessage, 2}}));
+    EXPECT_EQ(doc.GetSourceFontName(1), u"X");
+    EXPECT_EQ(doc.GetSourceFontSize(1), 12);
+    dlg.DestroyWindow();
+    host.DestroyWindow();
 }
 
 TEST(LexiconSetupFormsLayout, StoredTextsReadAndWriteAlike)

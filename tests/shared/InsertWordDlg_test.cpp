@@ -221,6 +221,8 @@ TEST_F(InsertWordDlgTest, GlossSearchFindsCaseSensitiveGlossesAndMappedConcepts)
         CTestScript::Click(d, IDC_SEARCH_CONCEPT_GLOSSES);
         mapped = Entries(d, IDC_INSERT_WORD_MAPPED);
         mappedShown = Shown(d, IDC_INSERT_WORD_MAPPED);
+        QApplication::processEvents();
+        CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/shared/insert-word-gloss.png");
         // The blank first entry chooses nothing.
         CTestScript::Select(d, IDC_INSERT_WORD_MAPPED, 0);
         CTestScript::Click(d, IDOK);

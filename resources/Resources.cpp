@@ -14,6 +14,7 @@ void RegisterPassageTemplates();
 void RegisterFeaturePickerTemplates();
 void RegisterSelectConceptsTemplates();
 void RegisterLexiconEntryTemplates();
+void RegisterWordSelectionTemplates();
 
 void RegisterResources()
 {
@@ -30,4 +31,5 @@ void RegisterResources()
     RegisterFeaturePickerTemplates();
     RegisterSelectConceptsTemplates();
     RegisterLexiconEntryTemplates();
+    RegisterWordSelectionTemplates();
 }

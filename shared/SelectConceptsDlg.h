@@ -234,12 +234,15 @@ public:
     // OK with the chosen category, its 1-based concept number and the state
     // of "Example Only". PickFeatures runs the feature picker for a label's
     // category in the given kind (9 word, 20 phrase, 21 clause) with the
-    // label's letters and gives TRUE after OK with the letters chosen.
-    // Unset, Add Word, Insert Word and Features change nothing.
+    // label's letters and gives TRUE after OK with the letters chosen (the
+    // feature picker by default). Unset, Add Word, Insert Word and Features
+    // change nothing.
     static inline std::function<BOOL(CQM1Doc* doc, int category, int kind, int& chosenCategory, int& number,
                                      BOOL& exampleOnly)>
         PickSourceConcept;
-    static inline std::function<BOOL(CQM1Doc* doc, int category, int kind, CString& letters)> PickFeatures;
+    static BOOL PickFeaturesWithPicker(CQM1Doc* doc, int category, int kind, CString& letters);
+    static inline std::function<BOOL(CQM1Doc* doc, int category, int kind, CString& letters)> PickFeatures =
+        PickFeaturesWithPicker;
     // The generator's structure matcher (set by the generator): from token
     // `startPosition` of the loaded verse of `wordCount` tokens, the first
     // position of a `category` token where the structure matches, or -1;

@@ -2,6 +2,7 @@
 // labels; loading it from StructureText, inserting slots and the operations
 // the structure editor's buttons arm for the next click on the grid.
 #include "shared/SelectConceptsDlg.h"
+#include "shared/WordFeaturesDlg.h"
 
 #include "document/QM1Doc.h"
 #include "shared/SelectSyntacticCategoryDlg.h"
@@ -236,6 +237,21 @@ void CSelectConceptsDlg::ApplyStructureOperation()
     default:
         break;
     }
+}
+
+// The feature picker, modal, over the word's letters; TRUE after OK with the
+// letters chosen.
+BOOL CSelectConceptsDlg::PickFeaturesWithPicker(CQM1Doc* doc, int category, int kind, CString& letters)
+{
+    CWordFeaturesDlg picker;
+    picker.Document = doc;
+    picker.Category = category;
+    picker.Mode = kind;
+    picker.FeatureText = letters;
+    if (picker.DoModal() != IDOK)
+        return FALSE;
+    letters = picker.FeatureText;
+    return TRUE;
 }
 
 void CSelectConceptsDlg::EditStructureFeatures(int pos)

@@ -4,6 +4,7 @@
 // click and Delete key, the text search with a scripted structure matcher,
 // and a picture of the structure grid.
 #include "shared/SelectConceptsDlg.h"
+#include "shared/WordFeaturesDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
     void TearDown() override
     {
         Dlg::PickSourceConcept = nullptr;
-        Dlg::PickFeatures = nullptr;
+        Dlg::PickFeatures = Dlg::PickFeaturesWithPicker;
         Dlg::FindStructureInVerse = nullptr;
     }
     void SetConcepts(int category, std::vector<CString> names)
@@ -224,6 +225,27 @@ TEST_F(SelectConceptsStructureTest, InsertWordAndFeaturesGoThroughTheirPickers)
     Apply(13, 4);  // "}" has no label: no picker
     EXPECT_EQ(askedKind, 21);
     EXPECT_EQ(dlg.StructureLabels.GetAt(4), u"");
+}
+
+TEST_F(SelectConceptsStructureTest, FeaturesOpenTheFeaturePickerOverTheWordsLetters)
+{
+    for (const char* db : {"English.mdb", "Ontology.mdb"})
+        folder.CopyBuilt(db);
+    doc.CurrentLanguage = u"English";
+    Load(StructureOf({{u"{", u"c-"}, {u"Aman", u"N-x"}, {u"}", u""}}));
+    int category = 0, mode = 0;
+    CString given;
+    script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+        category = picker.Category;
+        mode = picker.Mode;
+        given = picker.FeatureText;
+        CTestScript::Click(picker, IDCANCEL);
+    });
+    Apply(13, 1);
+    EXPECT_EQ(category, 1);
+    EXPECT_EQ(mode, 9);
+    EXPECT_EQ(given, u"x");
+    EXPECT_EQ(dlg.StructureLabels.GetAt(1), u"N-x");  // Cancel changes nothing
 }
 
 TEST_F(SelectConceptsStructureTest, NotPresentMarksAWholeBracketAndClearsItAgain)

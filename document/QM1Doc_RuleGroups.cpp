@@ -1,6 +1,7 @@
 // Rule groups: the rows of Rules_Groups that name the groups of each rule
 // family, and the list of groups of the user-defined category.
 #include "document/QM1Doc.h"
+#include "shared/CategoryNames.h"
 
 #include <new>
 #include <vector>
@@ -26,26 +27,6 @@ bool GroupRulesIgnoreCategory(int ruleType)
 }
 
 const int WordAndPhraseCategories[] = {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105};
-
-CString FixedCategoryName(int category)
-{
-    switch (category) {
-    case 1: return u"Noun";
-    case 2: return u"Verb";
-    case 3: return u"Adjective";
-    case 4: return u"Adverb";
-    case 5: return u"Adposition";
-    case 6: return u"Conjunction";
-    case 7: return u"Pronoun";
-    case 8: return u"Particle";
-    case 101: return u"Noun Phrase";
-    case 102: return u"Verb Phrase";
-    case 103: return u"Adjective Phrase";
-    case 104: return u"Adverb Phrase";
-    case 105: return u"Clause";
-    default: return CString();
-    }
-}
 
 }  // namespace
 
@@ -340,13 +321,13 @@ int CQM1Doc::NextUserCategoryGroup(int ruleType, int start)
     };
     for (int category : WordAndPhraseCategories)
         for (const CString& label : SplitLabelList(CollectSpelloutParsings(category, 4, 1, CString())))
-            add(FixedCategoryName(category) + u" - " + label);
+            add(CategoryName(category) + u" - " + label);
     for (const CString& label : SplitLabelList(GetUserDefinedInsertionLabels(CString())))
         add(u"Transfer Rules - " + label);
     if (ruleType == 5)
         for (int category : {101, 102, 103, 104})
             for (const CString& label : SplitLabelList(GetCliticTags(category, CString())))
-                add(FixedCategoryName(category) + u" Clitic - " + label);
+                add(CategoryName(category) + u" Clitic - " + label);
     if (full)
         AfxMessageBox(u"There are too many user-defined category groups: only the first 4999 are used.");
     for (int position = start < 1 ? 1 : start; position <= last; ++position)
@@ -370,7 +351,7 @@ CString CQM1Doc::GetUserDefinedWordLabel(int n, CString language)
         return false;
     };
     for (int category : WordAndPhraseCategories) {
-        const CString lead = FixedCategoryName(category) + u" - ";
+        const CString lead = CategoryName(category) + u" - ";
         if (section(lead, CollectSpelloutParsings(category, 4, 1, language)) ||
             section(lead, CollectSpelloutParsings(category, 4, 2, language)))
             return found;
@@ -378,7 +359,7 @@ CString CQM1Doc::GetUserDefinedWordLabel(int n, CString language)
     if (section(u"Transfer Rules - ", GetUserDefinedInsertionLabels(language)))
         return found;
     for (int category : {101, 102, 103, 104})
-        if (section(FixedCategoryName(category) + u" Clitic - ", GetCliticTags(category, language)))
+        if (section(CategoryName(category) + u" Clitic - ", GetCliticTags(category, language)))
             return found;
     if (section(u"Lexicon - ", FindKeysByConcept(language)))
         return found;

@@ -19,3 +19,23 @@ CString CategoryPluralName(int category)
     default: return CString();
     }
 }
+
+CString CategoryName(int category)
+{
+    switch (category) {
+    case 1: return u"Noun";
+    case 2: return u"Verb";
+    case 3: return u"Adjective";
+    case 4: return u"Adverb";
+    case 5: return u"Adposition";
+    case 6: return u"Conjunction";
+    case 7: return u"Pronoun";
+    case 8: return u"Particle";
+    case 101: return u"Noun Phrase";
+    case 102: return u"Verb Phrase";
+    case 103: return u"Adjective Phrase";
+    case 104: return u"Adverb Phrase";
+    case 105: return u"Clause";
+    default: return CString();
+    }
+}

@@ -1,6 +1,7 @@
 // The two concept lists, the concept marks behind them, the scopes and the
 // search buttons.
 #include "shared/SelectConceptsDlg.h"
+#include "shared/TextParts.h"
 #include "shared/MultipleTextsDlg.h"
 
 #include "document/QM1Doc.h"
@@ -450,13 +451,7 @@ void CSelectConceptsDlg::OnStartSearch()
         PassageList = bar < 0 ? CString() : PassageList.Mid(bar + 1);
         if (item.Right(1) != u"1")
             continue;
-        int fields[7] = {};
-        CString rest = item;
-        for (int& f : fields) {
-            const int caret = rest.Find(u'^');
-            f = _wtoi(caret < 0 ? rest : rest.Left(caret));
-            rest = caret < 0 ? CString() : rest.Mid(caret + 1);
-        }
+        const std::vector<int> fields = CaretNumbers(item, 7);
         if (fields[0] != SourceTextType && Document) {
             Document->SelectSourceText(fields[0]);
             SourceTextType = Document->CurrentSourceTextType;

@@ -3,6 +3,7 @@
 // over a label, the check before a search, the display form of a label and
 // the drawing of a column.
 #include "shared/SelectConceptsDlg.h"
+#include "shared/CategoryNames.h"
 
 #include "document/QM1Doc.h"
 
@@ -12,26 +13,6 @@ namespace {
 // of StructureButtons.
 const int StructureToolOperations[CSelectConceptsDlg::StructureButtonCount] = {3, 29, 5, 7, 9, 11, 15, 14, 13, 16, 26};
 // The name of a category in the messages of the search check.
-CString StructureCategoryName(int category)
-{
-    switch (category) {
-    case 1: return u"Noun";
-    case 2: return u"Verb";
-    case 3: return u"Adjective";
-    case 4: return u"Adverb";
-    case 5: return u"Adposition";
-    case 6: return u"Conjunction";
-    case 7: return u"Pronoun";
-    case 8: return u"Particle";
-    case 101: return u"Noun Phrase";
-    case 102: return u"Verb Phrase";
-    case 103: return u"Adjective Phrase";
-    case 104: return u"Adverb Phrase";
-    case 105: return u"Clause";
-    default: return CString();
-    }
-}
-
 // The prefix of a label's display form, by its first character.
 CString StructureLabelPrefix(TCHAR first)
 {
@@ -231,7 +212,7 @@ void CSelectConceptsDlg::OnGrid1325MouseMove(short /*button*/, short /*shift*/, 
 
 BOOL CSelectConceptsDlg::ValidateSearchStructure()
 {
-    const CString name = StructureCategoryName(Category);
+    const CString name = CategoryName(Category);
     int first = -1;
     for (int i = 0; i < StructureWordCount && first < 0; ++i)
         if (CategoryFromTag(StructureLabels.GetAt(i)) == Category)

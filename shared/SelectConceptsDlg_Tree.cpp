@@ -1,6 +1,7 @@
 // The hierarchy tree of the category, the first letters of the letter jump
 // and the text of the search range.
 #include "shared/SelectConceptsDlg.h"
+#include "shared/TextParts.h"
 
 #include "document/QM1Doc.h"
 #include "shared/ReferenceUtils.h"
@@ -212,13 +213,7 @@ void CSelectConceptsDlg::UpdateSearchRangeText()
             list = bar < 0 ? CString() : list.Mid(bar + 1);
             if (entry.Right(1) != u"1")
                 continue;
-            int fields[7] = {};
-            CString rest = entry;
-            for (int& f : fields) {
-                const int caret = rest.Find(u'^');
-                f = _wtoi(caret < 0 ? rest : rest.Left(caret));
-                rest = caret < 0 ? CString() : rest.Mid(caret + 1);
-            }
+            const std::vector<int> fields = CaretNumbers(entry, 7);
             StartBook = fields[1];
             StartChapter = fields[2];
             StartVerse = fields[3];

@@ -46,6 +46,18 @@ int CountItems(const CString& list)
     return list[list.GetLength() - 1] == u'^' ? count : count + 1;
 }
 
+std::vector<int> CaretNumbers(const CString& text, int count)
+{
+    std::vector<int> numbers(static_cast<std::size_t>(count), 0);
+    CString rest = text;
+    for (int& n : numbers) {
+        const int caret = rest.Find(u'^');
+        n = _wtoi(caret < 0 ? rest : rest.Left(caret));
+        rest = caret < 0 ? CString() : rest.Mid(caret + 1);
+    }
+    return numbers;
+}
+
 CString Decimal(int value)
 {
     CString text;

@@ -22,6 +22,9 @@ CString BeforeFirst(const CString& text, LPCTSTR mark);
 int CountItems(const CString& list);
 // The number in decimal.
 CString Decimal(int value);
+// The first `count` "^"-separated numbers of a text (a passage entry's
+// fields), each read as its leading number, 0 for a missing one.
+std::vector<int> CaretNumbers(const CString& text, int count);
 // The leading number of a text as the C runtime reads it (blanks, a sign,
 // digits up to the first other character), 0 when there is none.
 int LeadingNumber(const CString& text);

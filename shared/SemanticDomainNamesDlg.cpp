@@ -227,6 +227,12 @@ void CSemanticDomainNamesDlg::SetUpMode()
     }
     // Column 0 holds the ticks.
     m_grid.GetColumns().GetItem(0).SetProp20(1);
+    // The stored lists are edited in the grid too: a row inserted becomes a
+    // new entry once named, a row deleted deletes its entry.
+    if (CDataGrid* grid = m_grid.GetGrid()) {
+        const bool editable = Mode >= 1 && Mode <= 4;
+        grid->SetUserRowChanges(editable, editable || Mode == 23);
+    }
     FillList();
 
     const long n = RowCount();

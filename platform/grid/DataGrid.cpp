@@ -355,6 +355,12 @@ void CDataGrid::RemoveRow(long row)
     g.Changed();
 }
 
+void CDataGrid::SetUserRowChanges(bool insertAllowed, bool deleteAllowed)
+{
+    m_impl->userInserts = insertAllowed;
+    m_impl->userDeletes = deleteAllowed;
+}
+
 void CDataGrid::RemoveAllRows()
 {
     auto keep = m_impl;

@@ -36,9 +36,14 @@
 //      4 visible area changed ()  first visible row changed, or a resize
 //      3 columns scrolled  ()  the user scrolled the first visible column
 //  41-46 scroll buttons    (long* cancel)    only in program-scrolled mode
-// 18, 19 and 20 (rows deleted, added, about to be deleted) are never raised:
-// the user cannot add or delete rows in this grid; the program's own Add and
-// Remove raise nothing.
+//     20 row about to be deleted (long row, long* cancel)
+//     18 row deleted       (long row)
+//     19 row inserted      (long row)
+// 18-20 come only from the user's Delete and Insert keys, and only where the
+// owner allows them (SetUserRowChanges): Delete raises 20 (cancel keeps the
+// row), takes the current row away and raises 18; Insert puts an empty row
+// before the current one, makes it current and raises 19. The program's own
+// Add and Remove raise nothing.
 //
 // Order of a user's gestures:
 // - Left button press on a cell or heading: 50 (cancel: the click is refused;
@@ -172,6 +177,9 @@ public:
     void MoveRow(long from, long to);  // before the row that had index to; -2 to the end
     void RemoveRow(long row);
     void RemoveAllRows();
+    // Whether the user may insert and delete rows with the Insert and Delete
+    // keys (both off at first).
+    void SetUserRowChanges(bool insertAllowed, bool deleteAllowed);
     void SetAllRowHeights(float height);
     float GetRowHeight(long row) const;  // HeadingRow: the heading row
     void SetRowHeight(long row, float height);

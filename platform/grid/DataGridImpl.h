@@ -84,6 +84,8 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     enum class Edit { None, Starting, Open, Ending };
     Edit edit = Edit::None;
     bool escapePending = false;
+    bool userInserts = false;
+    bool userDeletes = false;
     CString original;
     long editRow = -1;
     long editCol = -1;

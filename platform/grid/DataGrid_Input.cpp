@@ -193,6 +193,40 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
             MoveCurrent(r, c + 1, true);
         }
         return true;
+    case 46:  // Delete: the current row, when the owner allows it
+        if (!userDeletes)
+            break;
+        {
+            GridEventArgs before;
+            before.row = r;
+            Raise(20, before);
+            if (before.cancel || r >= static_cast<long>(rows.size()))
+                return true;
+            rows.erase(rows.begin() + r);
+            RowHeadingsShrank();
+            ClampView();
+            Changed();
+            GridEventArgs deleted;
+            deleted.row = r;
+            Raise(18, deleted);
+        }
+        return true;
+    case 45:  // Insert: an empty row before the current one
+        if (!userInserts)
+            break;
+        {
+            GridRow row;
+            row.height = defaultRowHeight;
+            FitColumns(row);
+            row.supplied = true;
+            rows.insert(rows.begin() + r, std::move(row));
+            Changed();
+            MoveCurrent(r, c, true);
+            GridEventArgs inserted;
+            inserted.row = r;
+            Raise(19, inserted);
+        }
+        return true;
     case 113:  // F2
         MoveCurrent(r, c, true);
         BeginEdit(nullptr);

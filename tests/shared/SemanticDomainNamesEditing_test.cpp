@@ -209,16 +209,16 @@ TEST_F(PickerEditing, DeletingATopicUsedByRulesAsksFirstAndNoKeepsIt)
     }
     Picker dlg;
     Run(dlg, 4, [&](Picker& d) {
-        long cancel = 0;
+        // The person deletes rows with the Delete key.
+        CGridDriver grid(d.m_grid);
         script.AnswerMessageBox(IDNO);
-        d.OnBeforeRowDeleteGrid1661(1, &cancel);  // Questions
-        EXPECT_EQ(cancel, 1);
+        grid.Click(1, 1);  // Questions
+        grid.Key(Qt::Key_Delete);
+        EXPECT_EQ(d.m_grid.GetRows().GetCount(), 2);
         EXPECT_EQ(doc.GetRuleTopics(), u"Clauses/1|Questions/2|");
-        cancel = 0;
-        d.OnBeforeRowDeleteGrid1661(0, &cancel);  // Clauses: no rule, no question
-        EXPECT_EQ(cancel, 0);
-        d.m_grid.GetRows().Remove(0);
-        d.OnRowDeletedGrid1661(0);
+        grid.Click(0, 1);  // Clauses: no rule, no question
+        grid.Key(Qt::Key_Delete);
+        EXPECT_EQ(ListColumn(d, 1), Names{u"Questions"});
         CTestScript::Click(d, IDCANCEL);
     });
     ASSERT_EQ(script.Messages().size(), 1u);

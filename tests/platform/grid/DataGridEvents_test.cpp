@@ -50,6 +50,40 @@ TEST_F(EditEvents, StoredEntryRaisesItsEventsInOrder)
     EXPECT_EQ(Ids(), (Seq{25}));
 }
 
+// Rows change by key only where the owner allows it; 20 may keep the row.
+TEST_F(EditEvents, DeleteAndInsertKeysChangeRowsWhereAllowed)
+{
+    Key(Qt::Key_Delete, QString(), DataGridWidget(grid));
+    EXPECT_EQ(Ids(), (Seq{-602}));
+    EXPECT_EQ(grid.GetRowCount(), 3);
+
+    grid.SetUserRowChanges(true, true);
+    grid.SetCurrentRow(1);
+    grid.SetCurrentColumn(0);
+    events.clear();
+    handlers[20] = [](GridEventArgs& a) { a.cancel = 1; };
+    Key(Qt::Key_Delete, QString(), DataGridWidget(grid));
+    EXPECT_EQ(Ids(), (Seq{-602, 20}));
+    EXPECT_EQ(grid.GetRowCount(), 3);
+
+    handlers.erase(20);
+    events.clear();
+    Key(Qt::Key_Delete, QString(), DataGridWidget(grid));
+    EXPECT_EQ(Ids(), (Seq{-602, 20, 18}));
+    EXPECT_EQ(events[2].args.row, 1);
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.GetCellValue(1, 0), u"2,0");
+
+    events.clear();
+    Key(Qt::Key_Insert, QString(), DataGridWidget(grid));
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(events.back().dispid, 19);
+    EXPECT_EQ(events.back().args.row, 1);
+    EXPECT_EQ(grid.GetCellValue(1, 0), u"");
+    EXPECT_EQ(grid.GetCellValue(2, 0), u"2,0");
+    EXPECT_EQ(grid.GetCurrentRow(), 1);
+}
+
 TEST_F(EditEvents, TypingOnTheGridStartsAnEntryWithThatCharacter)
 {
     Click(0, 0);

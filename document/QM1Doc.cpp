@@ -1,6 +1,7 @@
 #include "document/QM1Doc.h"
 
 #include "platform/ui.h"
+#include "shared/NewRootFeaturesDlg.h"
 #include "shared/NewWordDlg.h"
 
 CQM1Doc::CQM1Doc()
@@ -20,6 +21,17 @@ CQM1Doc::CQM1Doc()
             return FALSE;
         version = prompt.Text;
         return TRUE;
+    };
+    NewRootFeaturesDialog = [](CQM1Doc& doc, int category, int index, int mode, const CString& stem,
+                                const CString& fontName) {
+        CNewRootFeaturesDlg features;
+        features.Document = &doc;
+        features.Category = category;
+        features.Entry = index;
+        features.Mode = mode;
+        features.Stem = stem;
+        features.FontName = fontName;
+        features.DoModal();
     };
 }
 

@@ -9,6 +9,7 @@ void RegisterReferenceTemplates();
 void RegisterEntriesTemplates();
 void RegisterRulePickTemplates();
 void RegisterTargetLanguageTemplates();
+void RegisterStemFeaturesTemplates();
 
 void RegisterResources()
 {
@@ -20,4 +21,5 @@ void RegisterResources()
     RegisterEntriesTemplates();
     RegisterRulePickTemplates();
     RegisterTargetLanguageTemplates();
+    RegisterStemFeaturesTemplates();
 }

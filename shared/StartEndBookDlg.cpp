@@ -36,7 +36,7 @@ CString SourceTextSettingName(int type)
 // Source texts that share a source lexicon.
 int SourceFamily(int type) { return type == 0 ? 0 : type <= 2 ? 1 : 2; }
 
-CString NumberText(int n)
+CString RangeNumberText(int n)
 {
     CString text;
     text.Format(u"%d", n);
@@ -151,13 +151,13 @@ void CStartEndBookDlg::ShowRange()
     StartBookIndex = StartBook - 1;
     EndBookIndex = EndBook - 1;
     SetSpin(IDC_RANGE_START_CHAPTER_SPIN, ChapterCount(StartBook), StartChapter);
-    StartChapterText = NumberText(StartChapter);
+    StartChapterText = RangeNumberText(StartChapter);
     SetSpin(IDC_RANGE_END_CHAPTER_SPIN, ChapterCount(EndBook), EndChapter);
-    EndChapterText = NumberText(EndChapter);
+    EndChapterText = RangeNumberText(EndChapter);
     SetSpin(IDC_RANGE_START_VERSE_SPIN, VerseCount(StartBook, StartChapter), StartVerse);
-    StartVerseText = NumberText(StartVerse);
+    StartVerseText = RangeNumberText(StartVerse);
     SetSpin(IDC_RANGE_END_VERSE_SPIN, VerseCount(EndBook, EndChapter), EndVerse);
-    EndVerseText = NumberText(EndVerse);
+    EndVerseText = RangeNumberText(EndVerse);
     UpdateData(FALSE);
 }
 
@@ -213,9 +213,9 @@ void CStartEndBookDlg::OnSelChangeEndBook()
     const int chapters = ChapterCount(EndBook);
     const int verses = VerseCount(EndBook, chapters);
     SetSpin(IDC_RANGE_END_CHAPTER_SPIN, chapters, chapters);
-    EndChapterText = NumberText(chapters);
+    EndChapterText = RangeNumberText(chapters);
     SetSpin(IDC_RANGE_END_VERSE_SPIN, verses, verses);
-    EndVerseText = NumberText(verses);
+    EndVerseText = RangeNumberText(verses);
     UpdateData(FALSE);
     EndChapter = chapters;
     EndVerse = verses;
@@ -229,27 +229,27 @@ void CStartEndBookDlg::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* pScrol
     switch (pScrollBar->GetDlgCtrlID()) {
     case IDC_RANGE_START_CHAPTER_SPIN:
         StartChapter = Spin(IDC_RANGE_START_CHAPTER_SPIN)->GetPos32();
-        StartChapterText = NumberText(StartChapter);
+        StartChapterText = RangeNumberText(StartChapter);
         SetSpin(IDC_RANGE_START_VERSE_SPIN, VerseCount(StartBook, StartChapter), 1);
         StartVerse = 1;
         StartVerseText = u"1";
         break;
     case IDC_RANGE_START_VERSE_SPIN:
         StartVerse = Spin(IDC_RANGE_START_VERSE_SPIN)->GetPos32();
-        StartVerseText = NumberText(StartVerse);
+        StartVerseText = RangeNumberText(StartVerse);
         break;
     case IDC_RANGE_END_CHAPTER_SPIN: {
         EndChapter = Spin(IDC_RANGE_END_CHAPTER_SPIN)->GetPos32();
-        EndChapterText = NumberText(EndChapter);
+        EndChapterText = RangeNumberText(EndChapter);
         const int verses = VerseCount(EndBook, EndChapter);
         SetSpin(IDC_RANGE_END_VERSE_SPIN, verses, verses);
         EndVerse = verses;
-        EndVerseText = NumberText(verses);
+        EndVerseText = RangeNumberText(verses);
         break;
     }
     case IDC_RANGE_END_VERSE_SPIN:
         EndVerse = Spin(IDC_RANGE_END_VERSE_SPIN)->GetPos32();
-        EndVerseText = NumberText(EndVerse);
+        EndVerseText = RangeNumberText(EndVerse);
         break;
     default:
         return;
@@ -280,7 +280,7 @@ int CStartEndBookDlg::TypedNumber(CString& text, int spinId, int count)
 {
     const int n = BoundedNumber(text, count);
     if (_ttoi(text) != n) {
-        text = NumberText(n);
+        text = RangeNumberText(n);
         Spin(spinId)->SetPos32(n);
         UpdateData(FALSE);
     }

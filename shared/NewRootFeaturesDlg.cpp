@@ -2,6 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "shared/NewWordDlg.h"
+#include "shared/Utilities.h"
 
 #include <algorithm>
 #include <memory>
@@ -603,6 +604,13 @@ void CNewRootFeaturesDlg::EditForm(long column)
 
 void CNewRootFeaturesDlg::ChangeForm(long column, CString answer)
 {
+    if (answer.IsEmpty())
+        answer = u" ";
+    // The lexical rules keep a typed form as a suppletive form of its entry.
+    CUtilities utilities;
+    utilities.m_pDoc = Document;
+    const int form = static_cast<int>(column) + 1;
+    utilities.SetSuppletiveForm(Category, Entry, form, utilities.GetLexiconField(Category, Entry, form), answer, TRUE);
     SetForm(static_cast<int>(column), answer);
     Grid.GetCells().GetItem(0, column).Method9();
 }

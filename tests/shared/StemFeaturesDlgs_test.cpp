@@ -92,6 +92,17 @@ protected:
         doc.CurrentRecordset->SetAbsolutePosition(row);
         return doc.CurrentRecordset->GetFieldValue(u"Features").ToString();
     }
+    // The rows of a form's Suppletive Forms rule (empty without one).
+    CString SuppletiveRows(LPCTSTR formName)
+    {
+        CString rows;
+        EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(u"Rules_Lexical"));
+        for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext())
+            if (doc.CurrentRecordset->GetFieldValue(u"FormName").ToString() == formName &&
+                doc.CurrentRecordset->GetFieldValue(u"RulesName").ToString() == u"  Suppletive Forms")
+                rows += doc.CurrentRecordset->GetFieldValue(u"RulesParsing").ToString();
+        return rows;
+    }
     CString Roots(int category, int entry) { return doc.TargetLexicon.Get(category)->Roots.GetAt(entry); }
 
     INT_PTR RunFeatures(CNewRootFeaturesDlg& dlg, std::function<void(CNewRootFeaturesDlg&)> person)
@@ -364,12 +375,14 @@ TEST_F(StemFeaturesTest, FormsPageStoresTypedFormsAndClearingOneGoesBackToTheGen
         CGridDriver(d.Grid).Click(0, 0);
         EXPECT_EQ(Roots(Verbs, Go), u"go||&went|&goes|");  // the later typed form is left alone
         EXPECT_EQ(GridCell(d.Grid, 0, 0), u"went");
+        EXPECT_EQ(SuppletiveRows(u"Past"), u"3>|<1|1|>|<2|200||went|~!!~");
 
         answer(u"");
         CGridDriver(d.Grid).Click(0, 1);
         EXPECT_EQ(prompts, (std::vector<CString>{u"", u"goes"}));
         EXPECT_EQ(Roots(Verbs, Go), u"go||&went||");
         EXPECT_EQ(d.Grid.GetCells().GetItem(0, 1).GetBackColor(), d.Grid.GetBackColor());
+        EXPECT_EQ(SuppletiveRows(u"Third Singular"), u"");  // a cleared form keeps no row
 
         QApplication::processEvents();
         CTestScript::SetCheck(d, IDC_STEM_SHOW_TAGS, true);

@@ -106,8 +106,11 @@ void CNewRootFeaturesDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CNewRootFeaturesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (Document)
-        Document->ShowWaitCursor();
+    if (!Document) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    Document->ShowWaitCursor();
 
     StemBox.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY, CRect(107, 7, 290, 37), this,
         IDC_STEM_BOX);

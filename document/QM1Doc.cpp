@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 #include "shared/NewRootFeaturesDlg.h"
 #include "shared/NewWordDlg.h"
+#include "shared/NewWordGlossDlg.h"
 
 CQM1Doc::CQM1Doc()
 {
@@ -21,6 +22,10 @@ CQM1Doc::CQM1Doc()
             return FALSE;
         version = prompt.Text;
         return TRUE;
+    };
+    NewStemGlossDialog = [](CQM1Doc& doc, NewStemTexts& texts) {
+        return AskNewStemGloss(
+            doc, texts.gloss, texts.glossFonts, texts.comment, texts.commentFonts, texts.sampleSentence);
     };
     NewRootFeaturesDialog = [](CQM1Doc& doc, int category, int index, int mode, const CString& stem,
                                 const CString& fontName) {

@@ -1237,7 +1237,7 @@ public:
     void UpdateQuizMarks(int category, BOOL showProgress);
 
     // The gloss and comment dialog of a new stem: TRUE on OK with the texts
-    // filled. Until that dialog is built nothing is asked (as Cancel).
+    // filled. The constructor sets it to the gloss and comment dialog.
     struct NewStemTexts {
         CString gloss, glossFonts, comment, commentFonts;
         CString sampleSentence;  // the sentence, "~!~" and its font runs

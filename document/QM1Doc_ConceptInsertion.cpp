@@ -6,7 +6,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
-#include "shared/ConceptGlossPrompt.h"
+#include "shared/NewWordGlossDlg.h"
 
 void CQM1Doc::InsertSourceConcept(int category, CString name)
 {
@@ -59,7 +59,8 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
     // Asked before anything is written, so that Cancel leaves everything as
     // it was.
     ShowArrowCursor();
-    CConceptGlossPrompt prompt;
+    CNewWordGlossDlg prompt;
+    prompt.Document = this;
     if (prompt.DoModal() != IDOK) {
         LoadAlphabet(TRUE);
         return;

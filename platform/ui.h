@@ -24,6 +24,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/TreeCtrl.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/Menu.h"

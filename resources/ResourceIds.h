@@ -3,17 +3,12 @@
 
 // Dialog templates.
 inline constexpr unsigned IDD_PROGRESS = 153;
-inline constexpr unsigned IDD_CONCEPT_GLOSS = 156;
 inline constexpr unsigned IDD_PHRASE_TYPE = 203;
 inline constexpr unsigned IDD_PROMPT = 364;
 inline constexpr unsigned IDD_RADIO_OPTIONS = 425;
 
 // The progress window.
 inline constexpr int IDC_PROGRESS_BAR = 1106;
-
-// The gloss of a new concept.
-inline constexpr int IDC_CONCEPT_GLOSS = 1001;
-inline constexpr int IDC_CONCEPT_COMMENT = 1002;
 
 // The attention prompt.
 inline constexpr int IDC_PROMPT_TEXT = 1676;
@@ -149,6 +144,15 @@ inline constexpr int IDC_SUBACTIONS = 1551;
 inline constexpr unsigned IDD_SELECT_RULE_TO_EDIT = 250;
 inline constexpr int IDC_RULE_LIST = 1451;
 inline constexpr int IDC_RULE_COMMENT_HINT = 2020;
+// The generic list picker (the template's caption "Semantic Domain Names").
+inline constexpr unsigned IDD_SEMANTIC_DOMAIN_NAMES = 299;
+inline constexpr int IDC_PICKER_ADD = 1726;
+inline constexpr int IDC_PICKER_BLANK_LINE = 1864;
+inline constexpr int IDC_PICKER_CATEGORY = 1293;
+inline constexpr int IDC_PICKER_CATEGORY_LABEL = 1907;
+inline constexpr int IDC_PICKER_COMMENT = 1557;
+inline constexpr int IDC_PICKER_COMMENT_LABEL = 1135;
+inline constexpr int IDC_PICKER_UPDATE_RULES = 2099;
 // Select a Target Language (a form view), the name of a new language, and
 // Import Components from another project.
 inline constexpr unsigned IDD_SELECT_TARGET_LANGUAGE = 109;
@@ -182,6 +186,183 @@ inline constexpr int IDC_IMPORT_NO_LEXICON = 1994;
 inline constexpr int IDC_IMPORT_ALPHABET = 1995;
 inline constexpr int IDC_IMPORT_NOTES = 1996;
 inline constexpr int IDC_IMPORT_WORDS_FEATURES_FORMS = 1997;
+// Multiple passages: a one-row entry grid, the list of passages and the quick
+// entry of typed references.
+inline constexpr unsigned IDD_MULTIPLE_TEXTS = 248;
+inline constexpr int IDC_INSERT_IN_LIST = 1393;
+inline constexpr int IDC_PASSAGE_LIST = 1447;
+inline constexpr int IDC_DELETE_ALL_PASSAGES = 1497;
+inline constexpr int IDC_QUICK_ENTRY = 2023;
+// "Features": the feature-value picker.
+inline constexpr unsigned IDD_WORD_FEATURES = 143;
+inline constexpr int IDC_FEATURES_GRID = 1032;
+inline constexpr int IDC_FEATURES_LEVEL_LABEL = 1142;
+inline constexpr int IDC_FEATURES_WORD = 1139;
+inline constexpr int IDC_FEATURES_PHRASE = 1140;
+inline constexpr int IDC_FEATURES_CLAUSE = 1141;
+inline constexpr int IDC_FEATURES_CONSTITUENT_LABEL = 1161;
+inline constexpr int IDC_FEATURES_CONSTITUENT = 1160;
+inline constexpr int IDC_FEATURES_COMMENT_LABEL = 1135;
+inline constexpr int IDC_FEATURES_COMMENT = 1575;
+inline constexpr int IDC_FEATURES_NAME_LABEL = 1306;
+inline constexpr int IDC_FEATURES_NAME = 1307;
+inline constexpr int IDC_FEATURES_FEATURE_SET = 1010;
+inline constexpr int IDC_FEATURES_HEAD_WORD_TOP = 1143;
+inline constexpr int IDC_FEATURES_PHRASE_TOP = 1144;
+inline constexpr int IDC_FEATURES_TITLE = 1643;
+inline constexpr int IDC_FEATURES_DELETE_CHARACTER = 1724;
+inline constexpr int IDC_FEATURES_WORD_BOUNDARY = 1725;
+// The hover help box, made at run time.
+inline constexpr int IDC_FEATURES_HELP = 1999;
+// Select Concepts (grids 1587, 1022 and 1325 are IDC_DATATBL_*).
+inline constexpr unsigned IDD_SELECT_CONCEPTS = 279;
+inline constexpr int IDC_DATATBL_1325 = 1325;
+inline constexpr int IDC_SC_TREE = 1968;
+inline constexpr int IDC_SC_LETTERS = 1947;
+inline constexpr int IDC_SC_ENTIRE_ONTOLOGY = 1902;
+inline constexpr int IDC_SC_SEARCH_TEXTS = 1903;
+inline constexpr int IDC_SC_CURRENT_VERSE = 1905;
+inline constexpr int IDC_SC_HIERARCHY = 1444;
+inline constexpr int IDC_SC_SELECT = 1578;
+inline constexpr int IDC_SC_DESELECT = 1579;
+inline constexpr int IDC_SC_DESELECT_ALL = 1739;
+inline constexpr int IDC_SC_TEXT = 1479;
+inline constexpr int IDC_SC_MULTIPLE_TEXTS = 1443;
+inline constexpr int IDC_SC_START_SEARCH = 1288;
+inline constexpr int IDC_SC_CANCEL_SEARCH = 1930;
+inline constexpr int IDC_SC_RANGE = 1216;
+inline constexpr int IDC_SC_SEARCH_REFERENCE = 1214;
+inline constexpr int IDC_SC_SUBORDINATE_PROPOSITION = 1318;
+inline constexpr int IDC_SC_NOMINAL_INDICES = 1618;
+inline constexpr int IDC_SC_OBJECT_PHRASE = 1284;
+inline constexpr int IDC_SC_EVENT_PHRASE = 1285;
+inline constexpr int IDC_SC_OBJECT_ATTRIBUTE_PHRASE = 1286;
+inline constexpr int IDC_SC_EVENT_ATTRIBUTE_PHRASE = 1287;
+inline constexpr int IDC_SC_INSERT_WORD = 1448;
+inline constexpr int IDC_SC_ADD_WORD = 1323;
+inline constexpr int IDC_SC_FEATURES = 1023;
+inline constexpr int IDC_SC_NOT_PRESENT = 1324;
+inline constexpr int IDC_SC_DELETE = 1026;
+
+
+// The modifier of a stem: its words, tag and gloss.
+inline constexpr unsigned IDD_INSERT_CONSTITUENT = 199;
+inline constexpr int IDC_MODIFIER_LABEL = 1983;
+inline constexpr int IDC_MODIFIER_WORDS = 1738;
+inline constexpr int IDC_MODIFIER_TAG_LABEL = 1982;
+inline constexpr int IDC_MODIFIER_TAG = 1310;
+inline constexpr int IDC_MODIFIER_GLOSS_LABEL = 1981;
+inline constexpr int IDC_MODIFIER_GLOSS = 1560;
+
+// The gloss and comment dialog, and its context menu.
+inline constexpr unsigned IDD_NEW_WORD_GLOSS = 156;
+inline constexpr int IDC_GLOSS_LABEL = 1994;
+inline constexpr int IDC_GLOSS_TEXT = 1558;
+inline constexpr int IDC_COMMENT_LABEL = 1135;
+inline constexpr int IDC_COMMENT_TEXT = 1557;
+inline constexpr int IDC_THIRD_LABEL = 1968;
+inline constexpr int IDC_THIRD_TEXT = 1560;
+inline constexpr int IDC_AUDIO_GROUP = 1852;
+inline constexpr int IDC_SPECIFY_AUDIO_FILE = 1847;
+inline constexpr int IDC_AUDIO_FILE = 1559;
+inline constexpr int IDC_PLAY_AUDIO_FILE = 1848;
+inline constexpr int IDC_AUDIO_TARGET_LABEL = 1850;
+inline constexpr int IDC_AUDIO_TARGET_TEXT = 1561;
+inline constexpr int IDC_AUDIO_ENGLISH_LABEL = 1851;
+inline constexpr int IDC_AUDIO_ENGLISH_TEXT = 1562;
+inline constexpr unsigned IDR_GLOSS_CONTEXT_MENU = 370;
+inline constexpr unsigned ID_INSERT_WORD_DOCUMENT_COMMENT = 32991;
+inline constexpr unsigned ID_INSERT_CURRENT_REFERENCE = 32996;
+// "Select a word.": one source concept by category, stem or gloss; and the
+// modeless "Lexicon and Ontology Setup".
+inline constexpr unsigned IDD_INSERT_WORD = 171;
+inline constexpr int IDC_INSERT_WORD_NOUN = 1229;
+inline constexpr int IDC_INSERT_WORD_VERB = 1230;
+inline constexpr int IDC_INSERT_WORD_PHRASAL = 1231;
+inline constexpr int IDC_INSERT_WORD_ADPOSITION = 1233;
+inline constexpr int IDC_INSERT_WORD_ADJECTIVE = 1399;
+inline constexpr int IDC_INSERT_WORD_ADVERB = 1400;
+inline constexpr int IDC_INSERT_WORD_CONJUNCTION = 1402;
+inline constexpr int IDC_INSERT_WORD_PARTICLE = 1404;
+inline constexpr int IDC_INSERT_WORD_LIST = 1232;
+inline constexpr int IDC_INSERT_WORD_MAPPED = 1182;
+inline constexpr int IDC_INSERT_WORD_LIST_2 = 1180;
+inline constexpr int IDC_INSERT_WORD_LIST_3 = 1181;
+inline constexpr int IDC_INSERT_WORD_SEARCH = 2028;
+inline constexpr int IDC_SEARCH_CONCEPT_GLOSSES = 1438;
+inline constexpr int IDC_ENTER_NEW_CONCEPT = 1439;
+inline constexpr unsigned IDD_LEXICON_SETUP = 339;
+inline constexpr int IDC_SETUP_TARGET_GROUP = 1242;
+inline constexpr int IDC_SETUP_SOURCE_GROUP = 1166;
+inline constexpr int IDC_SETUP_TARGET_FONT = 1006;
+inline constexpr int IDC_SETUP_TARGET_FONT_TEXT = 1035;
+inline constexpr int IDC_SETUP_GREEK_FONT = 1008;
+inline constexpr int IDC_SETUP_GREEK_FONT_TEXT = 1036;
+inline constexpr int IDC_SETUP_HEBREW_FONT = 1009;
+inline constexpr int IDC_SETUP_HEBREW_FONT_TEXT = 1037;
+inline constexpr int IDC_SETUP_ENGLISH_FONT = 1012;
+inline constexpr int IDC_SETUP_ENGLISH_FONT_TEXT = 1038;
+inline constexpr int IDC_SETUP_CC_FONT = 1013;
+inline constexpr int IDC_SETUP_CC_FONT_TEXT = 1040;
+inline constexpr int IDC_SETUP_CC_TABLE_FILE = 1039;
+inline constexpr int IDC_SETUP_CC_BROWSE = 1530;
+inline constexpr int IDC_SETUP_CC_TABLE = 1529;
+inline constexpr int IDC_SETUP_RIGHT_TO_LEFT = 1864;
+inline constexpr int IDC_SETUP_TARGET_COLOR = 1021;
+inline constexpr int IDC_SETUP_TARGET_ROW_HEIGHT = 1087;
+inline constexpr int IDC_SETUP_TARGET_ROW_SPIN = 1090;
+inline constexpr int IDC_SETUP_EDIT_HEIGHT = 1094;
+inline constexpr int IDC_SETUP_EDIT_HEIGHT_SPIN = 1096;
+inline constexpr int IDC_SETUP_EDIT_SAMPLE = 1752;
+inline constexpr int IDC_SETUP_SORTING = 2064;
+inline constexpr int IDC_SETUP_CITATION_GROUP = 1167;
+inline constexpr int IDC_SETUP_CITATION_NOUNS = 1859;
+inline constexpr int IDC_SETUP_CITATION_VERBS = 1860;
+inline constexpr int IDC_SETUP_CITATION_ADJECTIVES = 1861;
+inline constexpr int IDC_SETUP_CITATION_ADVERBS = 1862;
+inline constexpr int IDC_SETUP_CITATION_ADPOSITIONS = 1863;
+inline constexpr int IDC_SETUP_ADAPTATION_NAVIGATION = 1858;
+inline constexpr int IDC_SETUP_SOURCE_COLOR = 1081;
+inline constexpr int IDC_SETUP_PRIMITIVES_COLOR = 1098;
+inline constexpr int IDC_SETUP_COMPLEX_RULES_COLOR = 1100;
+inline constexpr int IDC_SETUP_COMPLEX_COLOR = 1095;
+inline constexpr int IDC_SETUP_INEXPLICABLE_COLOR = 1101;
+inline constexpr int IDC_SETUP_MY_WORDS_COLOR = 1099;
+inline constexpr int IDC_SETUP_ENGLISH_ROW_HEIGHT = 1088;
+inline constexpr int IDC_SETUP_ENGLISH_ROW_SPIN = 1092;
+inline constexpr int IDC_SETUP_ENGLISH_SAMPLE = 1093;
+inline constexpr int IDC_SETUP_GREEK_ROW_HEIGHT = 1085;
+inline constexpr int IDC_SETUP_GREEK_ROW_SPIN = 1089;
+inline constexpr int IDC_SETUP_GREEK_SAMPLE = 1083;
+inline constexpr int IDC_SETUP_HEBREW_ROW_HEIGHT = 1086;
+inline constexpr int IDC_SETUP_HEBREW_ROW_SPIN = 1091;
+inline constexpr int IDC_SETUP_HEBREW_SAMPLE = 1084;
+inline constexpr int IDC_SETUP_GREEK_ROW_LABEL = 1744;
+inline constexpr int IDC_SETUP_HEBREW_ROW_LABEL = 1745;
+inline constexpr int IDC_SETUP_APPLY = 1007;
+inline constexpr int IDC_SETUP_AUDIO_COLUMN = 1855;
+inline constexpr int IDC_SETUP_QUIZ_COLUMN = 1856;
+inline constexpr int IDC_SETUP_RELATED_COLUMN = 1857;
+inline constexpr int IDC_SETUP_RELATED_LABEL = 2031;
+inline constexpr int IDC_SETUP_RELATED_NAME = 2032;
+inline constexpr int IDC_SETUP_NOUN_FORMS_GROUP = 1137;
+inline constexpr int IDC_SETUP_NOUN_COLUMNS = 2001;
+inline constexpr int IDC_SETUP_NOUN_TABLE = 1303;
+inline constexpr int IDC_SETUP_NOUN_ROWS_LABEL = 2002;
+inline constexpr int IDC_SETUP_NOUN_ROWS = 1106;
+inline constexpr int IDC_SETUP_NOUN_ROWS_SPIN = 1107;
+inline constexpr int IDC_SETUP_NOUN_COLUMNS_LABEL = 2003;
+inline constexpr int IDC_SETUP_NOUN_COLUMN_COUNT = 1108;
+inline constexpr int IDC_SETUP_NOUN_COLUMNS_SPIN = 1109;
+inline constexpr int IDC_SETUP_VERB_FORMS_GROUP = 1136;
+inline constexpr int IDC_SETUP_VERB_COLUMNS = 1998;
+inline constexpr int IDC_SETUP_VERB_TABLE = 2004;
+inline constexpr int IDC_SETUP_VERB_ROWS_LABEL = 1999;
+inline constexpr int IDC_SETUP_VERB_ROWS = 1102;
+inline constexpr int IDC_SETUP_VERB_ROWS_SPIN = 1103;
+inline constexpr int IDC_SETUP_VERB_COLUMNS_LABEL = 2000;
+inline constexpr int IDC_SETUP_VERB_COLUMN_COUNT = 1104;
+inline constexpr int IDC_SETUP_VERB_COLUMNS_SPIN = 1105;
 
 // "Specify the stem's features" (a stem's feature values, or its forms) and
 // "Select a New Translation" (translations or features per concept).
@@ -192,8 +373,8 @@ inline constexpr int IDC_STEM_GLOSS = 1124;
 inline constexpr int IDC_STEM_EDIT_FEATURES = 1407;
 inline constexpr int IDC_STEM_LABEL = 1979;
 inline constexpr int IDC_STEM_GLOSS_LABEL = 1980;
-inline constexpr int IDC_STEM_BOX = 1981;
-inline constexpr int IDC_STEM_FEATURE_TIP = 1982;
+inline constexpr int IDC_STEM_BOX = 2991;
+inline constexpr int IDC_STEM_FEATURE_TIP = 2992;
 inline constexpr unsigned IDD_MULTIPLE_NEW_TRANSLATIONS = 268;
 inline constexpr int IDC_TRANSLATIONS_GRID = 1516;
 inline constexpr int IDC_TRANSLATIONS_ADD_ROW = 1061;

@@ -8,7 +8,13 @@ void RegisterRangeTemplates();
 void RegisterReferenceTemplates();
 void RegisterEntriesTemplates();
 void RegisterRulePickTemplates();
+void RegisterListPickerTemplates();
 void RegisterTargetLanguageTemplates();
+void RegisterPassageTemplates();
+void RegisterFeaturePickerTemplates();
+void RegisterSelectConceptsTemplates();
+void RegisterLexiconEntryTemplates();
+void RegisterWordSelectionTemplates();
 void RegisterStemFeaturesTemplates();
 
 void RegisterResources()
@@ -20,6 +26,12 @@ void RegisterResources()
     RegisterReferenceTemplates();
     RegisterEntriesTemplates();
     RegisterRulePickTemplates();
+    RegisterListPickerTemplates();
     RegisterTargetLanguageTemplates();
+    RegisterPassageTemplates();
+    RegisterFeaturePickerTemplates();
+    RegisterSelectConceptsTemplates();
+    RegisterLexiconEntryTemplates();
+    RegisterWordSelectionTemplates();
     RegisterStemFeaturesTemplates();
 }

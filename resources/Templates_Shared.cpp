@@ -16,19 +16,6 @@ void RegisterSharedTemplates()
             rc::Control(u"", IDC_PROGRESS_BAR, CtlClass::Progress, WS_BORDER, 10, 10, 200, 14),
         }});
 
-    AfxRegisterTemplate({.id = IDD_CONCEPT_GLOSS,
-        .caption = u"Enter a Gloss and Comment for this Stem",
-        .cx = 260,
-        .cy = 92,
-        .controls = {
-            rc::LText(u"Gloss:", IDC_STATIC, 8, 10, 40, 8),
-            rc::EditText(IDC_CONCEPT_GLOSS, 52, 8, 200, 14),
-            rc::LText(u"Comment:", IDC_STATIC, 8, 30, 40, 8),
-            rc::EditText(IDC_CONCEPT_COMMENT, 52, 28, 200, 36, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP),
-            rc::DefPushButton(u"OK", IDOK, 72, 72, 50, 14),
-            rc::PushButton(u"Cancel", IDCANCEL, 138, 72, 50, 14),
-        }});
-
     AfxRegisterTemplate({.id = IDD_PROMPT,
         .caption = u"Attention",
         .cx = 250,

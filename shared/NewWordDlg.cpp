@@ -1,6 +1,7 @@
 #include "shared/NewWordDlg.h"
 
 #include "document/QM1Doc.h"
+#include "shared/InsertConstituentDlg.h"
 
 #include <algorithm>
 
@@ -130,6 +131,7 @@ CNewWordDlg::CNewWordDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
 BEGIN_MESSAGE_MAP(CNewWordDlg, CDialog)
     ON_BN_CLICKED(IDC_IGNORE_CASE, &CNewWordDlg::OnIgnoreCaseCheck)
     ON_BN_CLICKED(IDC_WHOLE_WORDS_ONLY, &CNewWordDlg::OnFindWholeWordsOnlyCheck)
+    ON_BN_CLICKED(IDC_ADD_MODIFIER, &CNewWordDlg::OnAddModifier)
 END_MESSAGE_MAP()
 
 CString CNewWordDlg::CaptionOf(int mode)
@@ -199,6 +201,8 @@ BOOL CNewWordDlg::OnInitDialog()
     const bool deletion = mode && mode->entry == NewWordEntry::Deletion;
     DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
     style |= deletion ? (WS_DISABLED | ES_READONLY) : WS_TABSTOP;
+    if (Mode == 30)
+        style |= ES_PASSWORD;  // the password is not shown as it is typed
     m_entry.Create(style, area, this, IDC_NEW_WORD_ENTRY);
     if (mode && mode->entry != NewWordEntry::Blank)
         m_entry.SetText(Text, 1200);
@@ -292,3 +296,24 @@ void CNewWordDlg::OnOK()
 void CNewWordDlg::OnIgnoreCaseCheck() { UpdateData(TRUE); }
 
 void CNewWordDlg::OnFindWholeWordsOnlyCheck() { UpdateData(TRUE); }
+
+// The modifier travels behind the stem's "^" when the prompt closes; it is
+// never shown in the entry field itself.
+void CNewWordDlg::OnAddModifier()
+{
+    CInsertConstituentDlg modifier;
+    modifier.FontName = FontName;
+    modifier.Category = Category;
+    modifier.Document = Document;
+    modifier.Modifier = Modifier;
+    modifier.ShowGloss = Mode != 49;
+    if (modifier.DoModal() != IDOK)
+        return;
+    if (modifier.Modifier.IsEmpty()) {
+        Modifier.Empty();
+        return;
+    }
+    Modifier = modifier.Modifier + u"[" + modifier.Tag + u"]";
+    if (!modifier.Gloss.IsEmpty())
+        Modifier += u"(" + modifier.Gloss + u")";
+}

@@ -40,6 +40,7 @@ protected:
     void OnOK() override;
     afx_msg void OnIgnoreCaseCheck();
     afx_msg void OnFindWholeWordsOnlyCheck();
+    afx_msg void OnAddModifier();
     DECLARE_MESSAGE_MAP()
 
 private:

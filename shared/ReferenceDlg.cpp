@@ -1,6 +1,7 @@
 #include "shared/ReferenceDlg.h"
 
 #include "shared/ReferenceUtils.h"
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ int SourceLanguageOfType(int type)
 int WithinCount(int number, int count)
 {
     return number > count ? count : number < 1 ? 1 : number;
-}
-
-CString NumberText(int number)
-{
-    CString text;
-    text.Format(u"%d", number);
-    return text;
 }
 
 }  // namespace
@@ -90,7 +84,7 @@ void CReferenceDlg::SetSpin(int spinId, int editId, CString& text, int count, in
     spin->SetRange32(1, count);
     spin->SetPos(position);
     spin->EnableWindow(count > 1);
-    text = NumberText(position);
+    text = Decimal(position);
     GetDlgItem(editId)->SetWindowText(text);
 }
 
@@ -138,14 +132,14 @@ void CReferenceDlg::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* pScrollBa
     const int id = pScrollBar->GetDlgCtrlID();
     if (id == IDC_REFERENCE_CHAPTER_SPIN) {
         Chapter = static_cast<CSpinButtonCtrl*>(GetDlgItem(id))->GetPos();
-        ChapterText = NumberText(Chapter);
+        ChapterText = Decimal(Chapter);
         GetDlgItem(IDC_REFERENCE_CHAPTER)->SetWindowText(ChapterText);
         Verse = 1;
         SetSpin(IDC_REFERENCE_VERSE_SPIN, IDC_REFERENCE_VERSE, VerseText,
             CReferenceUtils::GetVerseCount(Book, Chapter, SourceTextType, Document), 1);
     } else if (id == IDC_REFERENCE_VERSE_SPIN) {
         Verse = static_cast<CSpinButtonCtrl*>(GetDlgItem(id))->GetPos();
-        VerseText = NumberText(Verse);
+        VerseText = Decimal(Verse);
         GetDlgItem(IDC_REFERENCE_VERSE)->SetWindowText(VerseText);
     }
 }
@@ -155,9 +149,9 @@ void CReferenceDlg::OnKillfocusChapter()
     GetDlgItem(IDC_REFERENCE_CHAPTER)->GetWindowText(ChapterText);
     const int typed = _ttoi(ChapterText);
     const int chapter = WithinCount(typed, CReferenceUtils::GetChapterCount(Book, SourceTextType));
-    if (chapter == typed && ChapterText == NumberText(typed))
+    if (chapter == typed && ChapterText == Decimal(typed))
         return;  // the verse range stays as it was
-    ChapterText = NumberText(chapter);
+    ChapterText = Decimal(chapter);
     GetDlgItem(IDC_REFERENCE_CHAPTER)->SetWindowText(ChapterText);
     static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_REFERENCE_CHAPTER_SPIN))->SetPos(chapter);
 }
@@ -168,9 +162,9 @@ void CReferenceDlg::OnKillfocusVerse()
     const int typed = _ttoi(VerseText);
     const int chapter = WithinCount(_ttoi(ChapterText), CReferenceUtils::GetChapterCount(Book, SourceTextType));
     const int verse = WithinCount(typed, CReferenceUtils::GetVerseCount(Book, chapter, SourceTextType, Document));
-    if (verse == typed && VerseText == NumberText(typed))
+    if (verse == typed && VerseText == Decimal(typed))
         return;
-    VerseText = NumberText(verse);
+    VerseText = Decimal(verse);
     GetDlgItem(IDC_REFERENCE_VERSE)->SetWindowText(VerseText);
     static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_REFERENCE_VERSE_SPIN))->SetPos(verse);
 }

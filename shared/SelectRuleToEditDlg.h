@@ -18,6 +18,10 @@
 
 class CQM1Doc;
 
+// The gloss and comment dialog asking for a rule change's comment
+// (shared/NewWordGlossDlg.cpp).
+BOOL AskRuleComment(CWnd* parent, CQM1Doc& doc, CString& text);
+
 class CSelectRuleToEditDlg : public CDialog {
 public:
     enum { IDD = IDD_SELECT_RULE_TO_EDIT };
@@ -79,7 +83,7 @@ public:
     // The rule-change comment dialog: text holds the comment, "~!~" and its
     // font runs (or nothing) before, and what the person entered after; FALSE
     // when cancelled. Unset, no comment is asked.
-    static inline std::function<BOOL(CWnd* parent, CQM1Doc& doc, CString& text)> RuleCommentDialog;
+    static inline std::function<BOOL(CWnd* parent, CQM1Doc& doc, CString& text)> RuleCommentDialog = AskRuleComment;
 
     static CString RuleTypeLabel(int type, BOOL recentList);
     static CString CategoryLabel(int category, BOOL recentList);

@@ -1,6 +1,8 @@
 #include "shared/StartEndBookDlg.h"
 
 #include "document/QM1Doc.h"
+#include "shared/TextParts.h"
+#include "shared/MultipleTextsDlg.h"
 #include "shared/ReferenceUtils.h"
 
 namespace {
@@ -19,29 +21,6 @@ const RangeSourceEntry CommonEntries[] = {{VideoSubtitles, u"Video Subtitles"},
 const char16_t* const EntireCaptions[] = {u"Entire Hebrew Old Testament", u"Entire Greek New Testament",
     u"Entire Greek Grammar Introduction", u"All Missions Documents", u"Entire Bible", u"All Video Subtitles",
     u"Entire Grammar Introduction", u"All Community Development Texts"};
-
-// The setting that names a source text; the original-language texts have none.
-CString SourceTextSettingName(int type)
-{
-    switch (type) {
-    case MissionsDocuments: return u"MissionsDocuments";
-    case EnglishBible: return u"Bible";
-    case VideoSubtitles: return u"VideoSubtitles";
-    case GrammarIntroduction: return u"GrammarIntroduction";
-    case CommunityDevelopmentTexts: return u"CommunityDocuments";
-    default: return CString();
-    }
-}
-
-// Source texts that share a source lexicon.
-int SourceFamily(int type) { return type == 0 ? 0 : type <= 2 ? 1 : 2; }
-
-CString RangeNumberText(int n)
-{
-    CString text;
-    text.Format(u"%d", n);
-    return text;
-}
 
 }  // namespace
 
@@ -151,13 +130,13 @@ void CStartEndBookDlg::ShowRange()
     StartBookIndex = StartBook - 1;
     EndBookIndex = EndBook - 1;
     SetSpin(IDC_RANGE_START_CHAPTER_SPIN, ChapterCount(StartBook), StartChapter);
-    StartChapterText = RangeNumberText(StartChapter);
+    StartChapterText = Decimal(StartChapter);
     SetSpin(IDC_RANGE_END_CHAPTER_SPIN, ChapterCount(EndBook), EndChapter);
-    EndChapterText = RangeNumberText(EndChapter);
+    EndChapterText = Decimal(EndChapter);
     SetSpin(IDC_RANGE_START_VERSE_SPIN, VerseCount(StartBook, StartChapter), StartVerse);
-    StartVerseText = RangeNumberText(StartVerse);
+    StartVerseText = Decimal(StartVerse);
     SetSpin(IDC_RANGE_END_VERSE_SPIN, VerseCount(EndBook, EndChapter), EndVerse);
-    EndVerseText = RangeNumberText(EndVerse);
+    EndVerseText = Decimal(EndVerse);
     UpdateData(FALSE);
 }
 
@@ -213,9 +192,9 @@ void CStartEndBookDlg::OnSelChangeEndBook()
     const int chapters = ChapterCount(EndBook);
     const int verses = VerseCount(EndBook, chapters);
     SetSpin(IDC_RANGE_END_CHAPTER_SPIN, chapters, chapters);
-    EndChapterText = RangeNumberText(chapters);
+    EndChapterText = Decimal(chapters);
     SetSpin(IDC_RANGE_END_VERSE_SPIN, verses, verses);
-    EndVerseText = RangeNumberText(verses);
+    EndVerseText = Decimal(verses);
     UpdateData(FALSE);
     EndChapter = chapters;
     EndVerse = verses;
@@ -229,27 +208,27 @@ void CStartEndBookDlg::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* pScrol
     switch (pScrollBar->GetDlgCtrlID()) {
     case IDC_RANGE_START_CHAPTER_SPIN:
         StartChapter = Spin(IDC_RANGE_START_CHAPTER_SPIN)->GetPos32();
-        StartChapterText = RangeNumberText(StartChapter);
+        StartChapterText = Decimal(StartChapter);
         SetSpin(IDC_RANGE_START_VERSE_SPIN, VerseCount(StartBook, StartChapter), 1);
         StartVerse = 1;
         StartVerseText = u"1";
         break;
     case IDC_RANGE_START_VERSE_SPIN:
         StartVerse = Spin(IDC_RANGE_START_VERSE_SPIN)->GetPos32();
-        StartVerseText = RangeNumberText(StartVerse);
+        StartVerseText = Decimal(StartVerse);
         break;
     case IDC_RANGE_END_CHAPTER_SPIN: {
         EndChapter = Spin(IDC_RANGE_END_CHAPTER_SPIN)->GetPos32();
-        EndChapterText = RangeNumberText(EndChapter);
+        EndChapterText = Decimal(EndChapter);
         const int verses = VerseCount(EndBook, EndChapter);
         SetSpin(IDC_RANGE_END_VERSE_SPIN, verses, verses);
         EndVerse = verses;
-        EndVerseText = RangeNumberText(verses);
+        EndVerseText = Decimal(verses);
         break;
     }
     case IDC_RANGE_END_VERSE_SPIN:
         EndVerse = Spin(IDC_RANGE_END_VERSE_SPIN)->GetPos32();
-        EndVerseText = RangeNumberText(EndVerse);
+        EndVerseText = Decimal(EndVerse);
         break;
     default:
         return;
@@ -280,7 +259,7 @@ int CStartEndBookDlg::TypedNumber(CString& text, int spinId, int count)
 {
     const int n = BoundedNumber(text, count);
     if (_ttoi(text) != n) {
-        text = RangeNumberText(n);
+        text = Decimal(n);
         Spin(spinId)->SetPos32(n);
         UpdateData(FALSE);
     }
@@ -313,23 +292,7 @@ void CStartEndBookDlg::OnKillFocusEndVerse()
 
 void CStartEndBookDlg::ChangeSourceText()
 {
-    CWaitCursor wait;
-    if (Document)
-        Document->SetSourceText(SourceTextSettingName(SourceText));
-    // A project that had no source text chosen kept the ontology command off.
-    if (CWnd* main = AfxGetMainWnd()) {
-        if (CMenu* menu = main->GetMenu()) {
-            if (CMenu* first = menu->GetSubMenu(0))
-                first->EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
-            main->DrawMenuBar();
-        }
-    }
-    if (Document && SourceFamily(SourceTextAtOpening) != SourceFamily(SourceText)) {
-        Document->LoadSourceLexicons();
-        Document->LoadAlphabet(TRUE);
-        for (int category = 1; category <= 8; ++category)
-            Document->LoadTargetMappings(category);
-    }
+    CMultipleTextsDlg::ChangeSourceText(Document, SourceTextAtOpening, SourceText);
 }
 
 void CStartEndBookDlg::OnOK()

@@ -4,7 +4,6 @@
 // that source text. It opens on the remembered range of the document's
 // current source text; the caller sets the document and the options, runs
 // DoModal and, on IDOK, reads SourceText, the six range numbers and Entire.
-#include <functional>
 #include <vector>
 
 #include "platform/ui.h"
@@ -50,11 +49,6 @@ public:
     SourceTextType SourceTextAtOpening = VideoSubtitles;
     BOOL HasHebrewTexts = FALSE;
     BOOL HasBible = FALSE;
-
-    // Screens with "Multiple Texts" ticked open the multiple passages dialog
-    // through this instead of this dialog (kind: the passage list); unset,
-    // the option does nothing. Set by the layer that has that dialog.
-    static inline std::function<INT_PTR(CQM1Doc&, int kind)> OpenMultiplePassages;
 
     // A number typed into a chapter or verse field, read as _wtoi reads it
     // and held to 1..count (a count below 1 keeps only the lower bound).

@@ -16,6 +16,10 @@
 
 class CQM1Doc;
 
+// The gloss and comment dialog asking for a suppletive form's gloss
+// (shared/NewWordGlossDlg.cpp).
+BOOL AskSuppletiveGloss(CQM1Doc* doc, CString& glossAndComment);
+
 class CUtilities {
 public:
     CUtilities() = default;
@@ -78,9 +82,9 @@ public:
     // " (...)" note of the model's form.
     static CString MakeSuppletiveRow(CString entryId, CString newForm, CString modelRow);
     // The gloss and comment of a suppletive form ("gloss~!~comment"), asked of
-    // the person; FALSE when cancelled. Until that dialog is built nothing is
-    // asked.
-    static inline std::function<BOOL(CString& glossAndComment)> SuppletiveGlossDialog;
+    // the person through the gloss and comment dialog; FALSE when cancelled.
+    static inline std::function<BOOL(CQM1Doc* doc, CString& glossAndComment)> SuppletiveGlossDialog =
+        AskSuppletiveGloss;
 
 private:
     CString DescribeFeaturePart(int category, const CString& prefix, const CString& part, const CString& language);

@@ -16,12 +16,12 @@ const char16_t* const GlossSeparator = u"~!~";
 
 // Asks for a row's gloss and comment, starting from the given ones; the row
 // comment "gloss~$~comment", or nothing when the person cancels.
-BOOL AskRowComment(const CString& gloss, const CString& comment, CString& rowComment)
+BOOL AskRowComment(CQM1Doc* doc, const CString& gloss, const CString& comment, CString& rowComment)
 {
     if (!CUtilities::SuppletiveGlossDialog)
         return FALSE;
     CString text = gloss + GlossSeparator + comment;
-    if (!CUtilities::SuppletiveGlossDialog(text))
+    if (!CUtilities::SuppletiveGlossDialog(doc, text))
         return FALSE;
     const CString newGloss = TakePart(text, GlossSeparator);
     rowComment = newGloss + CommentSeparator + text;
@@ -150,7 +150,7 @@ void CUtilities::SetSuppletiveForm(int category, int entry, int formNumber, CStr
                 const CString gloss = split < 0 ? CString() : rowComment.Left(split);
                 const CString note = split < 0 ? CString() : rowComment.Mid(split + 3);
                 if (askGloss)
-                    AskRowComment(gloss, note, rowComment);
+                    AskRowComment(m_pDoc, gloss, note, rowComment);
             }
             newRows += row + RowSeparator;
             newComments += rowComment + RowSeparator;
@@ -167,7 +167,7 @@ void CUtilities::SetSuppletiveForm(int category, int entry, int formNumber, CStr
             ids += id + u",";
             CString rowComment = CommentSeparator;
             if (askGloss)
-                AskRowComment(CString(), CString(), rowComment);
+                AskRowComment(m_pDoc, CString(), CString(), rowComment);
             newComments += rowComment + RowSeparator;
         }
         if (newRows.IsEmpty()) {
@@ -191,7 +191,7 @@ void CUtilities::SetSuppletiveForm(int category, int entry, int formNumber, CStr
     // The group's first suppletive form: its rule is made. Its gloss is always
     // asked for.
     CString rowComment = CommentSeparator;
-    AskRowComment(CString(), CString(), rowComment);
+    AskRowComment(m_pDoc, CString(), CString(), rowComment);
     doc.SaveLexicalRule(-1, category, formName, 5, u"  Suppletive Forms", 3, freshRow + RowSeparator,
                         u"Current entry", CString(), id + u",", CString(), TRUE, CString(), CString(), CString(),
                         rowComment + RowSeparator, CString(), CString());

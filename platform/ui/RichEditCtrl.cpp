@@ -20,20 +20,15 @@ AfxRichEditWidget* EditOf(const CWnd* w)
     return dynamic_cast<AfxRichEditWidget*>(w->GetWidget());
 }
 
-// The document's text with "\n" for each line break (the document's own
-// separators, no-break spaces kept).
-QString RawText(const QTextDocument* doc)
-{
-    QString s = doc->toRawText();
-    for (QChar& ch : s) {
-        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
-            ch = u'\n';
-    }
-    return s;
-}
+// The control's text with "\n" for each line break (the document's own
+// separators, no-break spaces kept; a password's typed text, not its bullets).
+QString RawText(const AfxRichEditWidget* e) { return e->PlainText(); }
 
-QString SelectedText(const QTextCursor& c)
+QString SelectedText(const AfxRichEditWidget* e)
 {
+    const QTextCursor c = e->textCursor();
+    if (e->password)
+        return e->secret.mid(c.selectionStart(), c.selectionEnd() - c.selectionStart());
     QString s = c.selectedText();
     for (QChar& ch : s) {
         if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
@@ -223,7 +218,7 @@ int CRichEditCtrl::GetTextEx(GETTEXTEX* pGetTextEx, LPTSTR lpBuffer) const
     const int capacity = static_cast<int>(pGetTextEx->cb / sizeof(TCHAR));
     if (capacity <= 0)
         return 0;
-    const QString raw = (pGetTextEx->flags & GT_SELECTION) ? SelectedText(e->textCursor()) : RawText(e->document());
+    const QString raw = (pGetTextEx->flags & GT_SELECTION) ? SelectedText(e) : RawText(e);
     const QString text = WithBreaks(raw, (pGetTextEx->flags & GT_USECRLF) != 0);
     const int n = static_cast<int>(std::min<qsizetype>(text.size(), capacity - 1));
     std::copy_n(reinterpret_cast<const char16_t*>(text.utf16()), n, lpBuffer);
@@ -249,7 +244,7 @@ long CRichEditCtrl::GetTextLengthEx(DWORD dwFlags, UINT nCodePage) const
     const AfxRichEditWidget* e = EditOf(this);
     if (!e)
         return 0;
-    const QString raw = RawText(e->document());
+    const QString raw = RawText(e);
     long n = static_cast<long>(raw.size());
     if (dwFlags & GTL_USECRLF)
         n += static_cast<long>(raw.count(u'\n'));
@@ -270,7 +265,7 @@ int CRichEditCtrl::GetTextRange(int nFirst, int nLast, CString& refString) const
     refString.Empty();
     if (!e)
         return 0;
-    const QString raw = RawText(e->document());
+    const QString raw = RawText(e);
     const int first = std::clamp(nFirst, 0, static_cast<int>(raw.size()));
     const int last = nLast < 0 ? static_cast<int>(raw.size()) : std::clamp(nLast, first, static_cast<int>(raw.size()));
     refString = FromQString(WithBreaks(raw.mid(first, last - first), false));
@@ -280,7 +275,7 @@ int CRichEditCtrl::GetTextRange(int nFirst, int nLast, CString& refString) const
 CString CRichEditCtrl::GetSelText() const
 {
     const AfxRichEditWidget* e = EditOf(this);
-    return e ? FromQString(WithBreaks(SelectedText(e->textCursor()), false)) : CString();
+    return e ? FromQString(WithBreaks(SelectedText(e), false)) : CString();
 }
 
 // Selection --------------------------------------------------------------------
@@ -333,15 +328,16 @@ void CRichEditCtrl::ReplaceSel(LPCTSTR lpszNewText, BOOL)
 
 void CRichEditCtrl::Clear() { ReplaceSel(u""); }
 
+// A password's characters never reach the clipboard.
 void CRichEditCtrl::Copy()
 {
-    if (AfxRichEditWidget* e = EditOf(this))
+    if (AfxRichEditWidget* e = EditOf(this); e && !e->password)
         e->copy();
 }
 
 void CRichEditCtrl::Cut()
 {
-    if (AfxRichEditWidget* e = EditOf(this))
+    if (AfxRichEditWidget* e = EditOf(this); e && !e->password)
         e->cut();
 }
 

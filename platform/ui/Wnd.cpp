@@ -11,6 +11,7 @@
 #include "platform/ui/qt/CurrentMessage.h"
 #include "platform/ui/qt/MessageQueue.h"
 #include "platform/ui/qt/QtText.h"
+#include "platform/ui/qt/RichEditWidget.h"
 #include "platform/ui/qt/WindowData.h"
 #include "platform/ui/qt/WindowWidget.h"
 
@@ -130,6 +131,8 @@ CString GetWidgetText(const QWidget* w, const WindowData* d)
         return FromQString(e->text());
     if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
         return ToCrLf(p->toPlainText());
+    if (auto* r = dynamic_cast<const AfxRichEditWidget*>(w); r && r->password)
+        return ToCrLf(r->secret);
     if (auto* t = qobject_cast<const QTextEdit*>(w))
         return ToCrLf(t->document()->toRawText().replace(QChar(0x2028), u'\n'));  // keeps no-break spaces
     if (auto* c = qobject_cast<const QComboBox*>(w))

@@ -13,10 +13,11 @@ namespace {
 const char* const ConceptTables[] = {"Nouns", "Verbs", "Adjectives", "Adverbs", "Adpositions", "Conjunctions",
                                      "Pronouns", "Particles"};
 
-// The gloss dialog of a new concept and its "Gloss:" and "Comment:" boxes.
+// The gloss and comment dialog and its gloss and comment fields, whose texts
+// begin with two blanks (typing over them brings them back).
 constexpr UINT GlossDialog = 156;
-constexpr int GlossBox = 1001;
-constexpr int CommentBox = 1002;
+constexpr int GlossBox = 1558;
+constexpr int CommentBox = 1557;
 
 // An ontology with an English alphabet, the given nouns and verbs and no
 // other concepts.
@@ -137,7 +138,7 @@ TEST_F(AddSourceWord, TheWordTakesItsTableRowAndEveryLaterRowMovesWithAllItsColu
     EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(Nouns(), (std::vector<CString>{
                            u"day/daylight/~/~/Ruth 1:1/8/day/1",
-                           u"harvest/gathered crops/what is gathered/Added by Zarn/~/~/~/0",
+                           u"harvest/gathered crops/  what is gathered/Added by Zarn/~/~/~/0",
                            u"land/country/~/~/Ruth 1:1/5/country/0",
                            u"land/ground/~/~//5/ground/1",
                            u"man/adult male/~/~/Ruth 1:1/2/man/1",

@@ -13,10 +13,11 @@ namespace {
 const char* const ConceptTables[] = {"Nouns", "Verbs", "Adjectives", "Adverbs", "Adpositions", "Conjunctions",
                                      "Pronouns", "Particles"};
 
-// The gloss dialog of a new concept and its "Gloss:" and "Comment:" boxes.
+// The gloss and comment dialog and its gloss and comment fields, whose texts
+// begin with two blanks (typing over them brings them back).
 constexpr UINT GlossDialog = 156;
-constexpr int GlossBox = 1001;
-constexpr int CommentBox = 1002;
+constexpr int GlossBox = 1558;
+constexpr int CommentBox = 1557;
 
 const char* const ConceptColumns =
     "  ID Counter\n  Roots Text(255)\n  \"LN Gloss\" Text(255)\n  \"LN Definition\" Memo\n"
@@ -134,7 +135,7 @@ TEST_F(ConceptInsertion, TheConceptTakesItsTableRowAndEveryLaterRowMovesWhole)
     EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(Nouns(), (std::vector<CString>{
                            u"day/daylight/~/~/Ruth 1:1/1/8/day/1",
-                           u"hill/raised ground/a small mountain/Added by Zarn/~/~/~/~/0",
+                           u"hill/raised ground/  a small mountain/Added by Zarn/~/~/~/~/0",
                            u"land/country/~/~/Ruth 1:1/2/5/country/0",
                            u"land/ground/~/~//1/5/ground/1",
                            u"man/adult male/~/~/Ruth 1:1/3/2/man/1",
@@ -160,7 +161,7 @@ TEST_F(ConceptInsertion, PlacesByTheAlphabetAndGlossesKeepAllButTwoLeadingBlanks
         std::size_t row;
         const char16_t* stored;
     } cases[] = {
-        {u"zebra", u" striped horse", 4, u" striped horse"},  // after every noun; one blank stays
+        {u"zebra", u"   striped horse", 4, u" striped horse"},  // after every noun; one blank stays
         {u"Land", u"   region", 3, u" region"},               // behind both senses: capitals sort alike
         {u"aardvark", u"anteater", 0, u"anteater"},           // before every noun
     };

@@ -6,6 +6,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
+#include "shared/NewWordGlossDlg.h"
 #include "shared/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -71,7 +72,7 @@ protected:
             verbs.EntryID.SetAt(k, CString(u"7") + CString(static_cast<char16_t>(u'0' + k), 1));
         verbs.Count = 3;
         utilities.m_pDoc = &doc;
-        CUtilities::SuppletiveGlossDialog = [this](CString& text) {
+        CUtilities::SuppletiveGlossDialog = [this](CQM1Doc*, CString& text) {
             asked.push_back(text);
             if (answers.empty())
                 return FALSE;
@@ -80,7 +81,7 @@ protected:
             return TRUE;
         };
     }
-    void TearDown() override { CUtilities::SuppletiveGlossDialog = nullptr; }
+    void TearDown() override { CUtilities::SuppletiveGlossDialog = AskSuppletiveGloss; }
 
     void AddRow(LPCTSTR table, const std::vector<std::pair<LPCTSTR, COleVariant>>& fields)
     {
@@ -175,6 +176,34 @@ TEST_F(SuppletiveForms, AFormIsChangedInItsOwnCellAndRemovedWithItsRow)
     EXPECT_TRUE(Rules(u"RulesParsing").empty());
     EXPECT_EQ(doc.LoadedRuleType, 0);
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(SuppletiveForms, ByDefaultTheGlossDialogAsksForTheFormsGlossAsASampleSentence)
+{
+    CUtilities::SuppletiveGlossDialog = AskSuppletiveGloss;
+    AddRow(u"Rules_Lexical", {{u"SyntacticCategory", COleVariant(short(2))},
+                              {u"FormName", COleVariant(u"Participle")},
+                              {u"RuleType", COleVariant(short(5))},
+                              {u"RulesParsing", COleVariant(u"70>|<1|1|>|<2|200||gone|~!!~")},
+                              {u"TableComments", COleVariant(u"  left~$~3,4~!!~")},
+                              {u"ExtraMorpheme", COleVariant(u"70,")}});
+    CString caption, shown;
+    script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& dlg) {
+        dlg.GetWindowText(caption);
+        dlg.GetDlgItemText(IDC_THIRD_TEXT, shown);
+        CTestScript::SetText(dlg, IDC_THIRD_TEXT, u"  departed");
+        CTestScript::Click(dlg, IDOK);
+    });
+    utilities.SetSuppletiveForm(2, 0, 2, u"gone", u"went", TRUE);
+    EXPECT_EQ(caption, u"Enter a Sample Sentence for this Word");
+    EXPECT_EQ(shown, u"  left");
+    EXPECT_EQ(Rules(u"TableComments")[0], u"  departed~$~~!!~");
+
+    // Cancel keeps the row's comment.
+    script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    utilities.SetSuppletiveForm(2, 0, 2, u"went", u"goed", TRUE);
+    EXPECT_EQ(Rules(u"RulesParsing")[0], u"70>|<1|1|>|<2|200||goed|~!!~");
+    EXPECT_EQ(Rules(u"TableComments")[0], u"  departed~$~~!!~");
 }
 
 TEST(SuppletiveRow, IsBuiltFromAModelRow)

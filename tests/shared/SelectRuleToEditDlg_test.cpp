@@ -16,6 +16,7 @@
 #include "document/QM1Doc.h"
 #include "platform/dao.h"
 #include "platform/testing.h"
+#include "shared/NewWordGlossDlg.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -161,7 +162,7 @@ protected:
     {
         for (Dlg::RuleEditorHook* hook : AllEditors())
             *hook = nullptr;
-        Dlg::RuleCommentDialog = nullptr;
+        Dlg::RuleCommentDialog = AskRuleComment;
         AfxSetMonitorSize(1024, 768);
     }
     void Sql(const CString& sql)
@@ -440,6 +441,37 @@ TEST_F(SelectRuleToEdit, TheRecentlyEditedListShowsNewestFirstAndEditsTheComment
     EXPECT_EQ(RecentRule(4), (Recent{6, 2, 1, 1, u"  clitic moved", u"0,3"}));
     EXPECT_EQ(RecentRule(3).comment, u"broken");
     EXPECT_EQ(RecentRule(0), (Recent{6, 2, 1, 1, u"", u""}));
+}
+
+TEST_F(SelectRuleToEdit, ByDefaultTheCommentsAreAskedInTheGlossDialogsRuleCommentMode)
+{
+    Sql(u"INSERT INTO Rules_RecentlyEdited (RuleType, SyntacticCategory, GroupNumber, RuleNumber, TimeStamp, Comment, "
+        u"CommentFonts) VALUES (4, 1, 2, 1, '1/2/2026 9:00', '  plural first', '3,4')");
+    CString caption, shown;
+    script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& d) {
+        d.GetWindowText(caption);
+        d.GetDlgItemText(IDC_THIRD_TEXT, shown);
+        CTestScript::SetText(d, IDC_THIRD_TEXT, u"  plural last");
+        CTestScript::Click(d, IDOK);
+    });
+    Show(2, CString(), [&](Dlg& d) { RightClickRow(d, 0); });
+    EXPECT_EQ(caption, u"Enter a Comment for the changes you made to this rule");
+    EXPECT_EQ(shown, u"  plural first");
+    EXPECT_EQ(RecentRule(0), (Recent{4, 1, 2, 1, u"  plural last", u""}));
+
+    // After an edit the setup's ninth digit asks for the comment of the change.
+    doc.SetDevelopmentSetup(u"000000111#");
+    result.RuleName = u"Object first";
+    result.Status = 1;
+    script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& d) {
+        d.GetDlgItemText(IDC_THIRD_TEXT, shown);
+        CTestScript::SetText(d, IDC_THIRD_TEXT, u"  order");
+        CTestScript::Click(d, IDOK);
+    });
+    Show(1, u"@@10@1@Verb Transfer@1\r\n", [&](Dlg& d) { DoubleClickRow(d, 0); });
+    EXPECT_EQ(shown, u"  ");
+    EXPECT_EQ(RecentRule(0), (Recent{10, 1, 1, 1, u"  order", u""}));
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(SelectRuleToEdit, TheDialogFitsTheMonitor)

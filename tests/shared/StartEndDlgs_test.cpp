@@ -83,7 +83,6 @@ TEST_F(StartEndDlgTest, OptionsStartUnsetSoAPlainCallerChangesNothing)
     EXPECT_FALSE(dlg.SaveRange);
     EXPECT_FALSE(dlg.ChooseSourceText);
     EXPECT_FALSE(dlg.Ontology);
-    EXPECT_FALSE(BookDlg::OpenMultiplePassages) << "no multiple passages dialog yet";
     doc.SetRangeReferences(8, 2, 3, 8, 3, 4, EnglishBible);
     BOOL enabled = TRUE;
     CString caption;

@@ -6,6 +6,7 @@
 
 #include "document/QM1Doc.h"
 #include "shared/NewWordDlg.h"
+#include "shared/NewWordGlossDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,8 @@ TEST_F(StemFeaturesTest, FormsPageStoresTypedFormsAndClearingOneGoesBackToTheGen
         EXPECT_EQ(d.Grid.GetCells().GetItem(0, 1).GetBackColor(), 0xFFFFFF);
 
         answer(u"went");
+        // The new suppletive row asks for its gloss; the person gives none.
+        script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& g) { g.EndDialog(IDCANCEL); });
         CGridDriver(d.Grid).Click(0, 0);
         EXPECT_EQ(Roots(Verbs, Go), u"go||&went|&goes|");  // the later typed form is left alone
         EXPECT_EQ(GridCell(d.Grid, 0, 0), u"went");

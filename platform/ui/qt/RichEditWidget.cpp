@@ -14,6 +14,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 AfxRichEditWidget::AfxRichEditWidget(QWidget* parent, DWORD style) : QTextEdit(parent)
 {
     multiLine = (style & ES_MULTILINE) != 0;
@@ -31,8 +33,51 @@ AfxRichEditWidget::AfxRichEditWidget(QWidget* parent, DWORD style) : QTextEdit(p
         if (eventMask & ENM_CHANGE)
             AfxNotifyParent(AfxHandle(this), EN_CHANGE);
     });
+    if (style & ES_PASSWORD) {
+        password = true;
+        QObject::connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) { PasswordChanged(position, removed, added); });
+    }
     QObject::connect(this, &QTextEdit::cursorPositionChanged, this, [this]() { AfxRichEditSelectionMoved(this); });
     QObject::connect(this, &QTextEdit::selectionChanged, this, [this]() { AfxRichEditSelectionMoved(this); });
+}
+
+QString AfxRichEditWidget::PlainText() const
+{
+    if (password)
+        return secret;
+    QString s = document()->toRawText();
+    for (QChar& ch : s) {
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
+            ch = u'\n';
+    }
+    return s;
+}
+
+void AfxRichEditWidget::PasswordChanged(int position, int removed, int added)
+{
+    if (m_masking)
+        return;
+    // The counts may take in the document's closing paragraph mark.
+    const QString shown = document()->toRawText();
+    position = std::clamp(position, 0, static_cast<int>(secret.size()));
+    removed = std::clamp(removed, 0, static_cast<int>(secret.size()) - position);
+    added = std::clamp(added, 0, static_cast<int>(shown.size()) - position);
+    secret.replace(position, removed, shown.mid(position, added));
+    if (added == 0)
+        return;
+    const int caret = textCursor().position();
+    const int anchor = textCursor().anchor();
+    m_masking = true;
+    QTextCursor mask(document());
+    mask.setPosition(position);
+    mask.setPosition(position + added, QTextCursor::KeepAnchor);
+    mask.insertText(QString(added, QChar(0x25CF)), mask.charFormat());
+    m_masking = false;
+    QTextCursor c = textCursor();
+    c.setPosition(anchor);
+    c.setPosition(caret, QTextCursor::KeepAnchor);
+    setTextCursor(c);
 }
 
 void AfxRichEditSelectionMoved(AfxRichEditWidget* w)

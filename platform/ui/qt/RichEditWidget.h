@@ -15,6 +15,12 @@ public:
     DWORD eventMask = 0;
     long limit = 32767;
     bool multiLine = true;
+    // ES_PASSWORD: the control shows one bullet per character and keeps the
+    // typed text here; every reader of the text reads this.
+    bool password = false;
+    QString secret;
+    // The text as the program reads it ("\n" for each line break).
+    QString PlainText() const;
     // The default format, face as named (never the face shown for it).
     CHARFORMAT2 defaultFormat;
 
@@ -37,6 +43,9 @@ protected:
 private:
     // TRUE when the parent keeps the message from the control.
     bool Filter(QWidget* target, QEvent* e);
+    // Keeps `secret` in step with a change of the shown text and masks it.
+    void PasswordChanged(int position, int removed, int added);
+    bool m_masking = false;
     long m_selStart = -1;
     long m_selEnd = -1;
     friend void AfxRichEditSelectionMoved(AfxRichEditWidget* w);

@@ -348,6 +348,46 @@ TEST_F(RichEditTest, MadeAtRunTimeHiddenAtOnePixelThenShownBesideThePointer)
     hover.DestroyWindow();
 }
 
+TEST_F(RichEditTest, APasswordShowsBulletsAndGivesBackWhatWasTyped)
+{
+    CRichEditCtrl password;
+    ASSERT_TRUE(password.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_PASSWORD, CRect(10, 10, 150, 34),
+        &m_dlg, IDC_HOVER));
+    auto* shown = qobject_cast<QTextEdit*>(password.GetWidget());
+    ASSERT_NE(shown, nullptr);
+    auto type = [&](int key, const QString& text) {
+        shown->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(shown, &press);
+    };
+    for (const QChar ch : QStringLiteral("s3cr"))
+        type(Qt::Key_unknown, ch);
+    type(Qt::Key_Backspace, QString());
+    type(Qt::Key_unknown, QStringLiteral("\u00E9t"));
+    const QString bullets(5, QChar(0x25CF));
+    EXPECT_EQ(shown->toPlainText(), bullets);
+    CString text;
+    password.GetWindowText(text);
+    EXPECT_EQ(text, u"s3c\u00E9t");
+    GETTEXTEX gt;
+    TCHAR buffer[32] = {};
+    gt.cb = sizeof(buffer);
+    password.GetTextEx(&gt, buffer);
+    EXPECT_EQ(CString(buffer), u"s3c\u00E9t");
+    EXPECT_EQ(password.GetTextLengthEx(GTL_DEFAULT), 5);
+
+    // Text the program sets is hidden the same way; a selection reads its characters.
+    SETTEXTEX st;
+    password.SetTextEx(&st, u"abc");
+    EXPECT_EQ(shown->toPlainText(), QString(3, QChar(0x25CF)));
+    password.SetSel(1, 3);
+    EXPECT_EQ(password.GetSelText(), u"bc");
+    password.ReplaceSel(u"Z");
+    password.GetWindowText(text);
+    EXPECT_EQ(text, u"aZ");
+    password.DestroyWindow();
+}
+
 // --- A screenshot ------------------------------------------------------------
 
 namespace {

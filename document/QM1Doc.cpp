@@ -1,6 +1,7 @@
 #include "document/QM1Doc.h"
 
 #include "platform/ui.h"
+#include "shared/NewRootFeaturesDlg.h"
 #include "shared/NewWordDlg.h"
 #include "shared/NewWordGlossDlg.h"
 
@@ -25,6 +26,17 @@ CQM1Doc::CQM1Doc()
     NewStemGlossDialog = [](CQM1Doc& doc, NewStemTexts& texts) {
         return AskNewStemGloss(
             doc, texts.gloss, texts.glossFonts, texts.comment, texts.commentFonts, texts.sampleSentence);
+    };
+    NewRootFeaturesDialog = [](CQM1Doc& doc, int category, int index, int mode, const CString& stem,
+                                const CString& fontName) {
+        CNewRootFeaturesDlg features;
+        features.Document = &doc;
+        features.Category = category;
+        features.Entry = index;
+        features.Mode = mode;
+        features.Stem = stem;
+        features.FontName = fontName;
+        features.DoModal();
     };
 }
 

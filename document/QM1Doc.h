@@ -1279,8 +1279,8 @@ public:
     int GetVocabularyQuizzerWords(int table, int row, int kind);
     // The "Specify the stem's features" dialog, run modally for an entry
     // (category, index, mode 1) showing its stem in the target font; it
-    // writes the features the person gives. Until that dialog is built
-    // nothing is asked and the entry keeps its category's default features.
+    // writes the features the person gives (on OK; Cancel keeps what the
+    // entry had). Set to that dialog by the constructor.
     std::function<void(CQM1Doc&, int category, int index, int mode, const CString& stem, const CString& fontName)>
         NewRootFeaturesDialog;
 

@@ -363,3 +363,18 @@ inline constexpr int IDC_SETUP_VERB_ROWS_SPIN = 1103;
 inline constexpr int IDC_SETUP_VERB_COLUMNS_LABEL = 2000;
 inline constexpr int IDC_SETUP_VERB_COLUMN_COUNT = 1104;
 inline constexpr int IDC_SETUP_VERB_COLUMNS_SPIN = 1105;
+
+// "Specify the stem's features" (a stem's feature values, or its forms) and
+// "Select a New Translation" (translations or features per concept).
+inline constexpr unsigned IDD_NEW_ROOT_FEATURES = 145;
+inline constexpr int IDC_STEM_FEATURES_GRID = 1076;
+inline constexpr int IDC_STEM_SHOW_TAGS = 1073;
+inline constexpr int IDC_STEM_GLOSS = 1124;
+inline constexpr int IDC_STEM_EDIT_FEATURES = 1407;
+inline constexpr int IDC_STEM_LABEL = 1979;
+inline constexpr int IDC_STEM_GLOSS_LABEL = 1980;
+inline constexpr int IDC_STEM_BOX = 2991;
+inline constexpr int IDC_STEM_FEATURE_TIP = 2992;
+inline constexpr unsigned IDD_MULTIPLE_NEW_TRANSLATIONS = 268;
+inline constexpr int IDC_TRANSLATIONS_GRID = 1516;
+inline constexpr int IDC_TRANSLATIONS_ADD_ROW = 1061;

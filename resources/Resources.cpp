@@ -15,6 +15,7 @@ void RegisterFeaturePickerTemplates();
 void RegisterSelectConceptsTemplates();
 void RegisterLexiconEntryTemplates();
 void RegisterWordSelectionTemplates();
+void RegisterStemFeaturesTemplates();
 
 void RegisterResources()
 {
@@ -32,4 +33,5 @@ void RegisterResources()
     RegisterSelectConceptsTemplates();
     RegisterLexiconEntryTemplates();
     RegisterWordSelectionTemplates();
+    RegisterStemFeaturesTemplates();
 }

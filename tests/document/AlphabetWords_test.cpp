@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "shared/NewRootFeaturesDlg.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -234,6 +236,40 @@ TEST_F(AlphabetWords, InOtherProjectsThePersonGivesTheNumeralsFeatures)
     ASSERT_GE(index, 0);
     EXPECT_EQ(Adjective(index, 1), u"  3");
     EXPECT_EQ(Adjective(index, 3), u"cQ");
+}
+
+// Without a hook of the test's own, the document asks with the stem
+// features dialog, whose OK stores the chosen value.
+TEST_F(AlphabetWords, TheStemFeaturesDialogGivesANewNumeralItsFeatures)
+{
+    UseProject(u"Kope");
+    doc.SaveFeature(3, u"Degree", u"Positive/P|Comparative/C|", CString(), CString(), TRUE);
+    CTestScript script;
+    script.OnDialogOnce<CNewRootFeaturesDlg>([&](CNewRootFeaturesDlg& d) {
+        EXPECT_EQ(d.Category, 3);
+        EXPECT_EQ(d.Mode, 1);
+        CString shown;
+        d.StemBox.GetText(shown, 1200);
+        EXPECT_EQ(shown, u"4");
+        EXPECT_EQ(d.Features, u"P");
+        d.Grid.GetCurrentCell().SetRow(0);
+        d.Grid.GetCurrentCell().SetColumn(0);
+        CGridDriver person(d.Grid);
+        person.Key(Qt::Key_F2);
+        d.Grid.GetCurrentCell().SetEditValue(CDatatblValue(u"Comparative"));
+        person.Key(Qt::Key_Return);
+        CTestScript::Click(d, IDOK);
+    });
+    doc.AddNumberToLexicon(u"4", -1);
+    int index = -1;
+    for (int k = 0; k < doc.TargetLexicon.Get(3)->Count; ++k)
+        if (Adjective(k, 0) == u"4")
+            index = k;
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(Adjective(index, 3), u"C");
+    EXPECT_TRUE(doc.OpenDatabase(u"Kope") && doc.OpenTableRecordset(u"Adjectives"));
+    doc.CurrentRecordset->SetAbsolutePosition(index);
+    EXPECT_EQ(doc.CurrentRecordset->GetFieldValue(u"Features").ToString(), u"C");
 }
 
 TEST_F(AlphabetWords, QuizMarksTellWhetherARowIsAskedInADirection)

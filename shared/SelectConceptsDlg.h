@@ -145,6 +145,7 @@ public:
     void FillConceptList();
     void CancelOtherGridHighlights(int which);
     void ClearFoundMarks();
+    void ToggleListRow(CDatatbl& grid, int which, long row);
     void EnableSearchButtons(BOOL enable);
     int GetMark(int index) const;
     void SetMark(int index, int mark);

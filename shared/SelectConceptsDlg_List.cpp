@@ -105,41 +105,28 @@ void CSelectConceptsDlg::ClearFoundMarks()
     }
 }
 
-void CSelectConceptsDlg::OnGrid1587Event50(short, long row, long, long, long*)
+// A click on a row of either list highlights it (the concept is marked 2,
+// going to the selected list at OK) or takes the highlight away again.
+void CSelectConceptsDlg::ToggleListRow(CDatatbl& grid, int which, long row)
 {
-    if (row < 0 || row >= ConceptGrid.GetRows().GetCount())
+    if (row < 0 || row >= grid.GetRows().GetCount())
         return;
-    CancelOtherGridHighlights(0);
-    GetDlgItem(IDC_SC_SELECT)->EnableWindow(TRUE);
-    GetDlgItem(IDC_SC_DESELECT)->EnableWindow(FALSE);
-    const int p = ConceptOfRow(ConceptGrid, row);
+    CancelOtherGridHighlights(which);
+    GetDlgItem(IDC_SC_SELECT)->EnableWindow(which == 0);
+    GetDlgItem(IDC_SC_DESELECT)->EnableWindow(which == 1);
+    const int p = ConceptOfRow(grid, row);
     const COLORREF normal = Document ? Document->GetColorProperty(1) : RGB(255, 255, 255);
-    if (IsHighlighted(ConceptGrid, row)) {
-        ShowRowState(ConceptGrid, row, FALSE, normal);
-        SetMark(p, MarkedConceptsOnly ? 1 : 0);
-    } else {
-        ShowRowState(ConceptGrid, row, TRUE, normal);
-        SetMark(p, 2);
-    }
+    const int unmarked = MarkedConceptsOnly ? 1 : 0;
+    const bool highlighted = IsHighlighted(grid, row);
+    ShowRowState(grid, row, !highlighted, normal);
+    // In the concept list a highlight marks 2; in the selected list it unmarks.
+    const bool selected = (which == 0) != highlighted;
+    SetMark(p, selected ? 2 : unmarked);
 }
 
-void CSelectConceptsDlg::OnGrid1022Event50(short, long row, long, long, long*)
-{
-    if (row < 0 || row >= SelectedGrid.GetRows().GetCount())
-        return;
-    CancelOtherGridHighlights(1);
-    GetDlgItem(IDC_SC_SELECT)->EnableWindow(FALSE);
-    GetDlgItem(IDC_SC_DESELECT)->EnableWindow(TRUE);
-    const int p = ConceptOfRow(SelectedGrid, row);
-    const COLORREF normal = Document ? Document->GetColorProperty(1) : RGB(255, 255, 255);
-    if (IsHighlighted(SelectedGrid, row)) {
-        ShowRowState(SelectedGrid, row, FALSE, normal);
-        SetMark(p, 2);
-    } else {
-        ShowRowState(SelectedGrid, row, TRUE, normal);
-        SetMark(p, MarkedConceptsOnly ? 1 : 0);
-    }
-}
+void CSelectConceptsDlg::OnGrid1587Event50(short, long row, long, long, long*) { ToggleListRow(ConceptGrid, 0, row); }
+
+void CSelectConceptsDlg::OnGrid1022Event50(short, long row, long, long, long*) { ToggleListRow(SelectedGrid, 1, row); }
 
 void CSelectConceptsDlg::OnGrid1587Event53(short, long row, long, long, long*)
 {

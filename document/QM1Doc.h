@@ -115,6 +115,11 @@
 class CPropertySheet;
 class CView;
 
+// Generator runs in progress in the program: the verse driver raises the
+// count when a run starts (after loading the feature cache) and lowers it on
+// every way out of the run.
+inline int GeneratorBusyCount = 0;
+
 class CQM1Doc : public CDocument {
 public:
     // ---- Construction and life ----------------------------------------------
@@ -510,6 +515,9 @@ public:
     static constexpr int MaxPassageVerses = 1000;
     static constexpr int NounBufferSlots = 36;
     void AllocateWorkingArrays();
+    // Sizes one array; running out of memory says which array (failure) and
+    // leaves it empty so that work goes on.
+    static void SizeWorkArray(CStringArray& array, int entries, LPCTSTR failure);
     CStringArray TranslationSourceWords;
     CStringArray TranslationFeatures;  // the token's feature label
     CStringArray TranslationTargetWords;
@@ -612,9 +620,7 @@ public:
     // it alone; it changes only when LoadFeatureCache reloads a language.
     std::map<std::u16string, std::map<int, std::map<int, std::vector<CString>>>> FeatureCache;
     void LoadFeatureCache(CString language);
-    // Generator runs in progress in the program: the generator raises the
-    // count when a run starts (after loading the cache) and lowers it after.
-    static inline int GeneratorRunCount = 0;
+    // TRUE while GeneratorBusyCount is above 0.
     static BOOL IsGeneratorRunning();
 
 private:

@@ -1,7 +1,7 @@
 // The cache of feature names that the generator reads while it runs.
 #include "document/QM1Doc.h"
 
-BOOL CQM1Doc::IsGeneratorRunning() { return GeneratorRunCount > 0; }
+BOOL CQM1Doc::IsGeneratorRunning() { return GeneratorBusyCount > 0; }
 
 void CQM1Doc::LoadFeatureCache(CString language)
 {

@@ -7,22 +7,6 @@
 
 namespace {
 
-// Sizes one array; running out of memory says which array and leaves it empty
-// so that the document is still created.
-void SizeArray(CStringArray& array, int entries, LPCTSTR failure)
-{
-    try {
-        array.RemoveAll();
-        array.SetSize(entries);
-    } catch (const CMemoryException&) {
-        array.RemoveAll();
-        AfxMessageBox(failure, MB_OK);
-    } catch (const std::bad_alloc&) {
-        array.RemoveAll();
-        AfxMessageBox(failure, MB_OK);
-    }
-}
-
 struct LabelPrefix {
     const char16_t* prefix;
     int category;
@@ -36,51 +20,67 @@ constexpr LabelPrefix LabelPrefixes[] = {
 
 }  // namespace
 
+// Sizes one array; running out of memory says which array and leaves it empty
+// so that the document is still created.
+void CQM1Doc::SizeWorkArray(CStringArray& array, int entries, LPCTSTR failure)
+{
+    try {
+        array.RemoveAll();
+        array.SetSize(entries);
+    } catch (const CMemoryException&) {
+        array.RemoveAll();
+        AfxMessageBox(failure, MB_OK);
+    } catch (const std::bad_alloc&) {
+        array.RemoveAll();
+        AfxMessageBox(failure, MB_OK);
+    }
+}
+
 void CQM1Doc::AllocateWorkingArrays()
 {
     RuleArrayCapacity = 5000;
-    SizeArray(RulesArray, RuleArrayCapacity, u"Memory exception for the rules array.");
-    SizeArray(RestructuringRulesArray, RuleArrayCapacity, u"Memory exception for the restructuring rules array.");
-    SizeArray(ThetaGridAdjustmentRulesArray, RuleArrayCapacity,
+    SizeWorkArray(RulesArray, RuleArrayCapacity, u"Memory exception for the rules array.");
+    SizeWorkArray(RestructuringRulesArray, RuleArrayCapacity, u"Memory exception for the restructuring rules array.");
+    SizeWorkArray(ThetaGridAdjustmentRulesArray, RuleArrayCapacity,
               u"Memory exception for the theta grid adjustment rules array.");
-    SizeArray(TranslationSourceWords, MaxVerseTokens, u"Memory exception for translation source words array.");
-    SizeArray(TranslationFeatures, MaxVerseTokens, u"Memory exception for translation features array.");
-    SizeArray(TranslationTargetWords, MaxVerseTokens, u"Memory exception for translation target words array.");
-    SizeArray(TranslationTargetGlosses, MaxVerseTokens, u"Memory exception for translation target glosses array.");
-    SizeArray(TranslationAnalysis, MaxVerseTokens, u"Memory exception for translation analysis array.");
-    SizeArray(TranslationSurfaceForms, MaxVerseTokens, u"Memory exception for translation surface forms array.");
-    SizeArray(TranslationHistory, MaxVerseTokens, u"Memory exception for translation history array.");
-    SizeArray(TranslationNounBuffer, NounBufferSlots, u"Memory exception for translation noun buffer array.");
-    SizeArray(TranslationBriefGlosses, MaxVerseTokens, u"Memory exception for translation brief glosses array.");
-    SizeArray(PreviousVerseSourceWords, MaxPreviousVerseTokens,
+    SizeWorkArray(TranslationSourceWords, MaxVerseTokens, u"Memory exception for translation source words array.");
+    SizeWorkArray(TranslationFeatures, MaxVerseTokens, u"Memory exception for translation features array.");
+    SizeWorkArray(TranslationTargetWords, MaxVerseTokens, u"Memory exception for translation target words array.");
+    SizeWorkArray(TranslationTargetGlosses, MaxVerseTokens, u"Memory exception for translation target glosses array.");
+    SizeWorkArray(TranslationAnalysis, MaxVerseTokens, u"Memory exception for translation analysis array.");
+    SizeWorkArray(TranslationSurfaceForms, MaxVerseTokens, u"Memory exception for translation surface forms array.");
+    SizeWorkArray(TranslationHistory, MaxVerseTokens, u"Memory exception for translation history array.");
+    SizeWorkArray(TranslationNounBuffer, NounBufferSlots, u"Memory exception for translation noun buffer array.");
+    SizeWorkArray(TranslationBriefGlosses, MaxVerseTokens, u"Memory exception for translation brief glosses array.");
+    SizeWorkArray(PreviousVerseSourceWords, MaxPreviousVerseTokens,
               u"Memory exception for previous verse's source word array.");
-    SizeArray(PreviousVerseFeatures, MaxPreviousVerseTokens, u"Memory exception for previous verse's feature array.");
-    SizeArray(PreviousVerseTargetWords, MaxPreviousVerseTokens,
+    SizeWorkArray(PreviousVerseFeatures, MaxPreviousVerseTokens, u"Memory exception for previous verse's feature array.");
+    SizeWorkArray(PreviousVerseTargetWords, MaxPreviousVerseTokens,
               u"Memory exception for previous verse's target word array.");
-    SizeArray(PreviousVerseBriefGlosses, MaxPreviousVerseTokens,
+    SizeWorkArray(PreviousVerseBriefGlosses, MaxPreviousVerseTokens,
               u"Memory exception for previous verse's brief glosses array.");
-    SizeArray(PreviousVerseTargetGlosses, MaxPreviousVerseTokens,
+    SizeWorkArray(PreviousVerseTargetGlosses, MaxPreviousVerseTokens,
               u"Memory exception for previous verse's target glosses array.");
-    SizeArray(TranslationVerses, MaxPassageVerses, u"Memory exception for translation verses array.");
-    SizeArray(TranslationSourceVerses, MaxPassageVerses, u"Memory exception for translation source verses array.");
-    SizeArray(TranslationOldTargetVerses, MaxPassageVerses,
+    SizeWorkArray(TranslationVerses, MaxPassageVerses, u"Memory exception for translation verses array.");
+    SizeWorkArray(TranslationSourceVerses, MaxPassageVerses, u"Memory exception for translation source verses array.");
+    SizeWorkArray(TranslationOldTargetVerses, MaxPassageVerses,
               u"Memory exception for translation old target verses array.");
-    SizeArray(TranslationKJVVerses, MaxPassageVerses, u"Memory exception for translation KJV verses array.");
-    SizeArray(TranslationEnglishVerses, MaxPassageVerses, u"Memory exception for translation English verses array.");
-    SizeArray(TranslationDifferentTargetVerses, MaxPassageVerses,
+    SizeWorkArray(TranslationKJVVerses, MaxPassageVerses, u"Memory exception for translation KJV verses array.");
+    SizeWorkArray(TranslationEnglishVerses, MaxPassageVerses, u"Memory exception for translation English verses array.");
+    SizeWorkArray(TranslationDifferentTargetVerses, MaxPassageVerses,
               u"Memory exception for translation different target verses array.");
-    SizeArray(TranslationResidueVerses, MaxPassageVerses, u"Memory exception for translation residue verses array.");
-    SizeArray(PhraseStructureSourceWords, MaxVerseTokens, u"Memory exception for phrase structure source words array.");
-    SizeArray(PhraseStructureFeatures, MaxVerseTokens, u"Memory exception for phrase structure features array.");
-    SizeArray(PhraseStructureTargetWords, MaxVerseTokens, u"Memory exception for phrase structure target words array.");
-    SizeArray(PhraseStructureHistories, MaxVerseTokens, u"Memory exception for phrase structure histories array.");
-    SizeArray(PhraseStructureBriefGlosses, MaxVerseTokens,
+    SizeWorkArray(TranslationResidueVerses, MaxPassageVerses, u"Memory exception for translation residue verses array.");
+    SizeWorkArray(PhraseStructureSourceWords, MaxVerseTokens, u"Memory exception for phrase structure source words array.");
+    SizeWorkArray(PhraseStructureFeatures, MaxVerseTokens, u"Memory exception for phrase structure features array.");
+    SizeWorkArray(PhraseStructureTargetWords, MaxVerseTokens, u"Memory exception for phrase structure target words array.");
+    SizeWorkArray(PhraseStructureHistories, MaxVerseTokens, u"Memory exception for phrase structure histories array.");
+    SizeWorkArray(PhraseStructureBriefGlosses, MaxVerseTokens,
               u"Memory exception for phrase structure brief glosses array.");
-    SizeArray(PhraseStructureTargetGlosses, MaxVerseTokens,
+    SizeWorkArray(PhraseStructureTargetGlosses, MaxVerseTokens,
               u"Memory exception for phrase structure target glosses array.");
-    SizeArray(SyntacticNameTable, SyntacticNameCapacity, u"Memory exception for syntactic names array.");
-    SizeArray(PronominalReferents, 8, u"Memory exception for the Pronominal Referent array.");
-    SizeArray(UnactivatedComplexConcepts, 25, u"Memory exception for the Unactivated Complex Concepts array.");
+    SizeWorkArray(SyntacticNameTable, SyntacticNameCapacity, u"Memory exception for syntactic names array.");
+    SizeWorkArray(PronominalReferents, 8, u"Memory exception for the Pronominal Referent array.");
+    SizeWorkArray(UnactivatedComplexConcepts, 25, u"Memory exception for the Unactivated Complex Concepts array.");
 }
 
 int CQM1Doc::GetFeatureLabelCategory(const CString& label)

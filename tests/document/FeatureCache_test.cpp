@@ -35,8 +35,8 @@ table Features_Target
 
 // A generator run in progress for as long as the object lives.
 struct GeneratorRun {
-    GeneratorRun() { ++CQM1Doc::GeneratorRunCount; }
-    ~GeneratorRun() { --CQM1Doc::GeneratorRunCount; }
+    GeneratorRun() { ++GeneratorBusyCount; }
+    ~GeneratorRun() { --GeneratorBusyCount; }
 };
 
 class FeatureCache : public ::testing::Test {

@@ -1,0 +1,191 @@
+// Construction of the generator, its step trace and the token shifting that
+// every insertion and removal goes through.
+#include "generator/ExecuteRules.h"
+
+#include "platform/ui/MessageBox.h"
+
+CExecuteRules::CExecuteRules()
+{
+    // Sized in this order; a failure names its array and work goes on.
+    CQM1Doc::SizeWorkArray(PhraseStructureFeatures, FoundCapacity,
+                           u"Memory exception for phrase structure features array.");
+    CQM1Doc::SizeWorkArray(PhraseStructureConstituentNames, FoundCapacity,
+                           u"Memory exception for phrase structure constituent names array.");
+    CQM1Doc::SizeWorkArray(SpelloutTableRowFeatures, TableLabelCapacity,
+                           u"Memory exception for spellout table row features array.");
+    CQM1Doc::SizeWorkArray(SpelloutTableColumnFeatures, TableLabelCapacity,
+                           u"Memory exception for spellout table column features array.");
+    CQM1Doc::SizeWorkArray(InputSourceWords, StructureCapacity, u"Memory exception for input source words array.");
+    CQM1Doc::SizeWorkArray(OutputSourceWords, StructureCapacity,
+                           u"Memory exception for output source words array.");
+    CQM1Doc::SizeWorkArray(InputFeatures, StructureCapacity, u"Memory exception for input features array.");
+    CQM1Doc::SizeWorkArray(OutputFeatures, StructureCapacity, u"Memory exception for output features array.");
+    CQM1Doc::SizeWorkArray(CopiedFeatures, StructureCapacity, u"Memory exception for copied features array.");
+    CQM1Doc::SizeWorkArray(InputTargetWords, StructureCapacity, u"Memory exception for input target words array.");
+    CQM1Doc::SizeWorkArray(OutputTargetWords, StructureCapacity,
+                           u"Memory exception for output target words array.");
+    CQM1Doc::SizeWorkArray(FoundInputConstituents, FoundCapacity,
+                           u"Memory exception for found input constituents array.");
+    CQM1Doc::SizeWorkArray(TemporaryFoundInputConstituents, FoundCapacity,
+                           u"Memory exception for temporary found input constituents array.");
+    CQM1Doc::SizeWorkArray(OutputInsertedLocations, FoundCapacity,
+                           u"Memory exception for output inserted location array.");
+}
+
+CExecuteRules::~CExecuteRules() = default;
+
+void CExecuteRules::ShowGrammarSpyStep(CString message, int word, int structureFlag, int extra)
+{
+    GrammarSpyStep step;
+    step.Message = message;
+    step.Word = word;
+    step.StructureFlag = structureFlag;
+    step.Extra = extra;
+    step.RuleType = CurrentRuleType;
+    step.StructureNumber = CurrentStructure;
+    for (int i = 0; i < 3; ++i)
+        step.GrammarSpyTexts[i] = GrammarSpyTexts[i];
+    step.InputStructure = CurrentInputStructure;
+    step.OutputStructure = CurrentOutputStructure;
+    step.TableKind = StepTableKind;
+    step.Document = Document;
+    GrammarSpyChoice choice;
+    if (Window)
+        choice = Window->ShowGrammarSpyStep(step);
+    if (choice.NextStep)
+        return;
+    // "Finish Generation" leaves all four clear: the run goes on unstopped.
+    StepMode = FALSE;
+    TerminateRequested = choice.Terminate;
+    GoUntilInputStructureFound = choice.GoUntilInputStructureFound;
+    GoToNextWord = choice.GoToNextWord;
+    GoToNextStructure = choice.GoToNextStructure;
+}
+
+void CExecuteRules::TraceRedisplay()
+{
+    if (!Window)
+        return;
+    Window->RedisplayStructure(WordCount);
+    Window->SetTracedRuleType(CurrentRuleType);
+    Window->ClearStructureGrid();
+}
+
+void CExecuteRules::TraceHighlight(int token, int colour, BOOL scroll)
+{
+    if (Window && token >= 0)
+        Window->HighlightWord(token, colour, scroll);
+}
+
+void CExecuteRules::TraceClearHighlights()
+{
+    if (Window)
+        Window->ClearWordHighlights();
+}
+
+void CExecuteRules::TraceScrollTo(int token)
+{
+    if (Window && token >= 0)
+        Window->ScrollToWord(token);
+}
+
+CString CExecuteRules::VerseOverflowMessage() const
+{
+    CString text;
+    text.Format(u"The verse %i:%i could not be generated completely: its rules would need more than %i "
+                u"words, and a verse can hold no more than that.  The generation of this verse was stopped.",
+                Chapter, Verse, CQM1Doc::MaxVerseTokens);
+    return text;
+}
+
+BOOL CExecuteRules::HasRoomFor(int count)
+{
+    if (count <= 0)
+        return TRUE;
+    if (!VerseOverflow && WordCount + count <= CQM1Doc::MaxVerseTokens &&
+        Document->TranslationSourceWords.GetSize() >= CQM1Doc::MaxVerseTokens)
+        return TRUE;
+    if (!VerseOverflow) {
+        VerseOverflow = TRUE;
+        AfxMessageBox(VerseOverflowMessage(), MB_OK);
+    }
+    return FALSE;
+}
+
+namespace {
+
+// The arrays whose entries travel with their token.
+template <typename F>
+void ForEachShiftedArray(CQM1Doc& doc, F&& f)
+{
+    f(doc.TranslationSourceWords);
+    f(doc.TranslationFeatures);
+    f(doc.TranslationTargetWords);
+    f(doc.TranslationTargetGlosses);
+    f(doc.TranslationHistory);
+    f(doc.TranslationBriefGlosses);
+}
+
+}  // namespace
+
+BOOL CExecuteRules::InsertTokens(int position, int count)
+{
+    if (position < 0 || position > WordCount || !HasRoomFor(count))
+        return FALSE;
+    if (count <= 0)
+        return TRUE;
+    CQM1Doc& doc = *Document;
+    ForEachShiftedArray(doc, [&](CStringArray& a) {
+        for (int i = WordCount - 1; i >= position; --i)
+            a[i + count] = a[i];
+        for (int i = position; i < position + count; ++i)
+            a[i].Empty();
+    });
+    for (int i = WordCount - 1; i >= position; --i) {
+        doc.TranslationEntryIndexes[i + count] = doc.TranslationEntryIndexes[i];
+        doc.TraceWordColors[i + count] = doc.TraceWordColors[i];
+    }
+    for (int i = position; i < position + count; ++i) {
+        doc.TranslationEntryIndexes[i] = 0;
+        doc.TraceWordColors[i] = 0;
+    }
+    WordCount += count;
+    if (CurrentPosition >= position)
+        CurrentPosition += count;
+    if (Breakpoint.Position >= position)
+        Breakpoint.Position += count;
+    return TRUE;
+}
+
+void CExecuteRules::RemoveTokens(int position, int count)
+{
+    if (position < 0 || position >= WordCount || count <= 0)
+        return;
+    if (position + count > WordCount)
+        count = WordCount - position;
+    CQM1Doc& doc = *Document;
+    ForEachShiftedArray(doc, [&](CStringArray& a) {
+        for (int i = position; i + count < WordCount; ++i)
+            a[i] = a[i + count];
+        for (int i = WordCount - count; i < WordCount; ++i)
+            a[i].Empty();
+    });
+    for (int i = position; i + count < WordCount; ++i) {
+        doc.TranslationEntryIndexes[i] = doc.TranslationEntryIndexes[i + count];
+        doc.TraceWordColors[i] = doc.TraceWordColors[i + count];
+    }
+    for (int i = WordCount - count; i < WordCount; ++i) {
+        doc.TranslationEntryIndexes[i] = 0;
+        doc.TraceWordColors[i] = 0;
+    }
+    WordCount -= count;
+    // A position inside the removed run goes to the token that follows it.
+    auto keep = [&](int& p) {
+        if (p >= position + count)
+            p -= count;
+        else if (p >= position)
+            p = position;
+    };
+    keep(CurrentPosition);
+    keep(Breakpoint.Position);
+}

@@ -27,6 +27,7 @@ public:
     }
     BOOL ChooseFile(BOOL, const CString&, const CString&, const CString&, CString&) override { return FALSE; }
     BOOL ChooseFont(LOGFONT&) override { return FALSE; }
+    BOOL ChooseColor(COLORREF&) override { return FALSE; }
     BOOL ChoosePrinter(AfxPrintChoice&) override { return FALSE; }
     UINT TrackPopupMenu(const std::vector<AfxMenuChoice>&) override { return 0; }
     void OnPump(CWnd*) override {}

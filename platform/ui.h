@@ -36,6 +36,7 @@
 #include "platform/ui/CollectedMessages.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FontDialog.h"
+#include "platform/ui/ColorDialog.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/ScriptedPerson.h"
 #include "platform/ui/Services.h"

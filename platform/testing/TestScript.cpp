@@ -88,6 +88,8 @@ CTestScript::~CTestScript()
         ADD_FAILURE() << m_fileAnswers.size() << " file dialog answer(s) were never asked for.";
     if (!m_fontAnswers.empty())
         ADD_FAILURE() << m_fontAnswers.size() << " font dialog answer(s) were never asked for.";
+    if (!m_colourAnswers.empty())
+        ADD_FAILURE() << m_colourAnswers.size() << " colour dialog answer(s) were never asked for.";
     if (!m_printAnswers.empty())
         ADD_FAILURE() << m_printAnswers.size() << " print dialog answer(s) were never asked for.";
     if (!m_menuAnswers.empty())
@@ -189,6 +191,8 @@ void CTestScript::AnswerFileDialog(const CString& path) { m_fileAnswers.emplace_
 void CTestScript::CancelFileDialog() { m_fileAnswers.emplace_back(std::nullopt); }
 void CTestScript::AnswerFontDialog(const LOGFONT& font) { m_fontAnswers.emplace_back(font); }
 void CTestScript::CancelFontDialog() { m_fontAnswers.emplace_back(std::nullopt); }
+void CTestScript::AnswerColorDialog(COLORREF colour) { m_colourAnswers.emplace_back(colour); }
+void CTestScript::CancelColorDialog() { m_colourAnswers.emplace_back(std::nullopt); }
 void CTestScript::AnswerPrintDialog(const AfxPrintChoice& choice) { m_printAnswers.emplace_back(choice); }
 void CTestScript::CancelPrintDialog() { m_printAnswers.emplace_back(std::nullopt); }
 void CTestScript::AnswerContextMenu(UINT commandId) { m_menuAnswers.push_back(commandId); }
@@ -220,6 +224,20 @@ BOOL CTestScript::ChooseFont(LOGFONT& font)
     if (!answer)
         return FALSE;
     font = *answer;
+    return TRUE;
+}
+
+BOOL CTestScript::ChooseColor(COLORREF& colour)
+{
+    if (m_colourAnswers.empty()) {
+        ADD_FAILURE() << "Unscripted colour dialog";
+        return FALSE;
+    }
+    std::optional<COLORREF> answer = m_colourAnswers.front();
+    m_colourAnswers.pop_front();
+    if (!answer)
+        return FALSE;
+    colour = *answer;
     return TRUE;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scripted person of a test. While a CTestScript lives it answers every
-// message box, modal dialog, file/font/print dialog and context menu, fixes
+// message box, modal dialog, file/font/colour/print dialog and context menu, fixes
 // the key state, presses Cancel during long loops when told to, and records
 // processes, links and sounds instead of starting them. Whatever shows up
 // that the test did not script fails the test at once and is cancelled, so
@@ -78,6 +78,8 @@ public:
     const std::vector<FileRequest>& FileRequests() const { return m_fileRequests; }
     void AnswerFontDialog(const LOGFONT& font);
     void CancelFontDialog();
+    void AnswerColorDialog(COLORREF colour);
+    void CancelColorDialog();
     void AnswerPrintDialog(const AfxPrintChoice& choice);
     void CancelPrintDialog();
     // The command chosen from the next context menu (0: dismissed).
@@ -122,6 +124,7 @@ public:
     BOOL ChooseFile(BOOL bOpen, const CString& filter, const CString& defExt, const CString& initialName,
         CString& path) override;
     BOOL ChooseFont(LOGFONT& font) override;
+    BOOL ChooseColor(COLORREF& colour) override;
     BOOL ChoosePrinter(AfxPrintChoice& choice) override;
     UINT TrackPopupMenu(const std::vector<AfxMenuChoice>& items) override;
     void OnPump(CWnd* pCancelButton) override;
@@ -149,6 +152,7 @@ private:
     std::deque<std::optional<CString>> m_fileAnswers;
     std::vector<FileRequest> m_fileRequests;
     std::deque<std::optional<LOGFONT>> m_fontAnswers;
+    std::deque<std::optional<COLORREF>> m_colourAnswers;
     std::deque<std::optional<AfxPrintChoice>> m_printAnswers;
     std::deque<UINT> m_menuAnswers;
     std::vector<std::vector<AfxMenuChoice>> m_menus;

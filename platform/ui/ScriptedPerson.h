@@ -1,10 +1,11 @@
 #pragma once
 // The person at the keyboard, as the layer asks them: modal dialogs,
-// file/font/print dialogs, context menus, the key state, the Cancel
+// file/font/colour/print dialogs, context menus, the key state, the Cancel
 // button of a long loop; and the outside world: starting processes, opening
 // documents and links, playing sounds. By default the layer asks Qt and the
 // desktop; a test installs a script (platform/testing) in their place.
 // Message boxes go to the message sink (MessageSink.h), which a script is too.
+#include "platform/afx/Colour.h"
 #include "platform/afx/String.h"
 #include "platform/ui/LogFont.h"
 
@@ -38,6 +39,8 @@ public:
     virtual BOOL ChooseFile(BOOL bOpen, const CString& filter, const CString& defExt,
         const CString& initialName, CString& path) = 0;
     virtual BOOL ChooseFont(LOGFONT& font) = 0;
+    // The colour dialog: `colour` comes in as the one shown at first.
+    virtual BOOL ChooseColor(COLORREF& colour) = 0;
     virtual BOOL ChoosePrinter(AfxPrintChoice& choice) = 0;
     // The chosen command id of a context menu, 0 when dismissed.
     virtual UINT TrackPopupMenu(const std::vector<AfxMenuChoice>& items) = 0;

@@ -1,4 +1,4 @@
-// File and font dialogs answered by the script.
+// File, font and colour dialogs answered by the script.
 #include "platform/testing.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +60,23 @@ TEST(CommonDialogsTest, ScriptedFontDialogGivesTheLogFontBack)
     LOGFONT out;
     dlg.GetCurrentFont(&out);
     EXPECT_EQ(out.lfHeight, -16);
+}
+
+TEST(CommonDialogsTest, ScriptedColourDialogGivesTheColourOrLeavesTheInitialOne)
+{
+    CTestScript script;
+    script.AnswerColorDialog(RGB(10, 200, 30));
+    script.CancelColorDialog();
+
+    CColorDialog plain;
+    EXPECT_EQ(plain.m_cc.Flags & CC_RGBINIT, 0u);
+    ASSERT_EQ(plain.DoModal(), IDOK);
+    EXPECT_EQ(plain.GetColor(), RGB(10, 200, 30));
+
+    CColorDialog initial(RGB(1, 2, 3), CC_FULLOPEN);
+    EXPECT_EQ(initial.m_cc.Flags, CC_FULLOPEN | CC_RGBINIT);
+    EXPECT_EQ(initial.DoModal(), IDCANCEL);
+    EXPECT_EQ(initial.GetColor(), RGB(1, 2, 3));
 }
 
 }  // namespace

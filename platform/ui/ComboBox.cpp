@@ -1,21 +1,77 @@
 #include "platform/ui/ComboBox.h"
 
+#include "platform/ui/Messages.h"
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/ui/qt/ControlWidgets.h"
+#include "platform/ui/qt/DcQt.h"
 #include "platform/ui/qt/ItemText.h"
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/WindowData.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QValidator>
 
 namespace {
 
-// Tells the parent when the list drops down and when it closes.
+// Asks the parent of an owner-drawn combo to draw one item (WM_DRAWITEM),
+// with a context on the painter in hand.
+void SendDrawItem(QWidget* combo, QPainter* painter, int item, UINT state, const QRect& r, DWORD_PTR data)
+{
+    WindowData* d = AfxWindowData(combo);
+    CWnd* control = d ? CWnd::FromHandle(AfxHandle(combo)) : nullptr;
+    CWnd* parent = control ? control->GetParent() : nullptr;
+    if (!parent)
+        return;
+    std::unique_ptr<CDC> dc = AfxPainterDC(painter, combo);
+    DRAWITEMSTRUCT dis;
+    dis.CtlType = ODT_COMBOBOX;
+    dis.CtlID = static_cast<UINT>(d->id);
+    dis.itemID = static_cast<UINT>(item);
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = state;
+    dis.hwndItem = AfxHandle(combo);
+    dis.hDC = dc->GetSafeHdc();
+    dis.rcItem = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    dis.itemData = data;
+    parent->SendMessage(WM_DRAWITEM, static_cast<WPARAM>(d->id), reinterpret_cast<LPARAM>(&dis));
+}
+
+DWORD_PTR ItemDataOf(const QComboBox* b, int i)
+{
+    return i >= 0 && i < b->count() ? static_cast<DWORD_PTR>(b->itemData(i).toULongLong()) : 0;
+}
+
+// Tells the parent when the list drops down and when it closes; an
+// owner-drawn one (CBS_OWNERDRAWFIXED/VARIABLE) leaves the drawing of its
+// items and of its closed field to the parent.
 class ComboWidget : public QComboBox {
 public:
     using QComboBox::QComboBox;
+
+    void SetOwnerDrawn();
+    bool OwnerDrawn() const { return m_ownerDrawn; }
+    int ItemHeight() const { return m_itemHeight > 0 ? m_itemHeight : fontMetrics().height() + 2; }
+    void SetItemHeight(int height)
+    {
+        m_itemHeight = height;
+        view()->doItemsLayout();
+    }
+    int FieldHeight() const { return m_fieldHeight > 0 ? m_fieldHeight : ItemHeight(); }
+    void SetFieldHeight(int height)
+    {
+        m_fieldHeight = height;
+        // The field plus the style's frame around it.
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        setFixedHeight(height + std::max(0, opt.rect.height() - field.height()));
+    }
     // The focus stays with the combo while its list shows: the list taking
     // and giving back Qt's focus is no CBN_KILLFOCUS or CBN_SETFOCUS.
     void showPopup() override
@@ -34,9 +90,65 @@ public:
     }
     bool Dropped() const { return m_dropped; }
 
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!m_ownerDrawn) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.currentText.clear();
+        opt.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        painter.setClipRect(field);
+        UINT state = ODS_COMBOBOXEDIT;
+        if (hasFocus() && !m_dropped)
+            state |= ODS_SELECTED | ODS_FOCUS;
+        if (!isEnabled())
+            state |= ODS_DISABLED;
+        SendDrawItem(this, &painter, currentIndex(), state, field, ItemDataOf(this, currentIndex()));
+    }
+
 private:
     bool m_dropped = false;
+    bool m_ownerDrawn = false;
+    int m_itemHeight = 0;  // 0: from the font
+    int m_fieldHeight = 0;
 };
+
+// The items of an owner-drawn combo's list, drawn by the parent.
+class OwnerDrawDelegate : public QAbstractItemDelegate {
+public:
+    explicit OwnerDrawDelegate(ComboWidget* combo) : QAbstractItemDelegate(combo), m_combo(combo) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        UINT state = 0;
+        if (option.state & QStyle::State_Selected)
+            state |= ODS_SELECTED;
+        if (option.state & QStyle::State_HasFocus)
+            state |= ODS_FOCUS;
+        if (!(option.state & QStyle::State_Enabled))
+            state |= ODS_DISABLED;
+        SendDrawItem(m_combo, painter, index.row(), state, option.rect, ItemDataOf(m_combo, index.row()));
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return QSize(option.rect.width(), m_combo->ItemHeight());
+    }
+
+private:
+    ComboWidget* m_combo;
+};
+
+void ComboWidget::SetOwnerDrawn()
+{
+    m_ownerDrawn = true;
+    setItemDelegate(new OwnerDrawDelegate(this));
+}
 
 QComboBox* ComboOf(const CWnd* w) { return qobject_cast<QComboBox*>(w->GetWidget()); }
 
@@ -101,6 +213,8 @@ QWidget* AfxMakeComboBoxWidget(QWidget* parent, const DialogTemplate&, const Dia
     const DWORD kind = c.style & 0x3;
     b->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
     b->setInsertPolicy(QComboBox::NoInsert);
+    if (c.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE))
+        b->SetOwnerDrawn();
     // The template's height is that of the dropped list.
     b->setMaxVisibleItems(std::max(1, (c.cy * 13 / 8) / 16));
     // The edit field takes what is typed as typed: no completion.
@@ -324,4 +438,24 @@ BOOL CComboBox::GetDroppedState() const
 {
     auto* b = dynamic_cast<ComboWidget*>(GetWidget());
     return b && b->Dropped();
+}
+
+int CComboBox::SetItemHeight(int nIndex, UINT cyItemHeight)
+{
+    auto* b = dynamic_cast<ComboWidget*>(GetWidget());
+    if (!b || cyItemHeight == 0 || cyItemHeight > 255 || nIndex < -1)
+        return CB_ERR;
+    if (nIndex == -1)
+        b->SetFieldHeight(static_cast<int>(cyItemHeight));
+    else
+        b->SetItemHeight(static_cast<int>(cyItemHeight));
+    return CB_OKAY;
+}
+
+int CComboBox::GetItemHeight(int nIndex) const
+{
+    auto* b = dynamic_cast<ComboWidget*>(GetWidget());
+    if (!b || nIndex < -1)
+        return CB_ERR;
+    return nIndex == -1 ? b->FieldHeight() : b->ItemHeight();
 }

@@ -5,7 +5,11 @@
 // (item data). The parent hears CBN_SELCHANGE when the person chooses an
 // item (never when the program selects one), CBN_EDITCHANGE when they type
 // in the edit field, CBN_DROPDOWN and CBN_CLOSEUP around the list showing,
-// and CBN_SETFOCUS/CBN_KILLFOCUS.
+// and CBN_SETFOCUS/CBN_KILLFOCUS. An owner-drawn one (CBS_OWNERDRAWFIXED)
+// asks its parent to draw each item of its list and its closed field with
+// WM_DRAWITEM (OwnerDraw.h): the field's item carries ODS_COMBOBOXEDIT and is
+// -1 while nothing is selected.
+#include "platform/ui/OwnerDraw.h"
 #include "platform/ui/Wnd.h"
 
 #include <cstdint>
@@ -61,6 +65,11 @@ public:
     BOOL LimitText(int nMaxChars);
     DWORD GetEditSel() const;
     BOOL SetEditSel(int nStartChar, int nEndChar);
+
+    // The height in pixels of the items of the list (any nIndex from 0), or
+    // of the closed field (nIndex -1); CB_ERR for a height of 0 or above 255.
+    int SetItemHeight(int nIndex, UINT cyItemHeight);
+    int GetItemHeight(int nIndex) const;
 
     // The drop-down list.
     void ShowDropDown(BOOL bShowIt = TRUE);

@@ -722,6 +722,20 @@ void CDC::DrawFocusRect(LPCRECT lpRect)
     p->drawPoints(dots);
 }
 
+void CDC::InvertRect(LPCRECT lpRect)
+{
+    if (!lpRect)
+        return;
+    Use p(*m_state);
+    if (!p)
+        return;
+    const QRect r = ToQRect(*lpRect);
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p->fillRect(r, Qt::white);
+}
+
 void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight)
 {
     if (lpRect)

@@ -98,6 +98,8 @@ public:
     void FrameRect(LPCRECT lpRect, CBrush* pBrush);
     // A dotted frame that a second call with the same rectangle takes away.
     void DrawFocusRect(LPCRECT lpRect);
+    // Inverts every pixel of the rectangle (a second call takes it back).
+    void InvertRect(LPCRECT lpRect);
     void Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight);
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight);
     CPoint MoveTo(int x, int y);

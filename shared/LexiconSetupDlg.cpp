@@ -439,9 +439,10 @@ void CLexiconSetupDlg::OnCCFont()
 void CLexiconSetupDlg::OnColourGridClick(int id, short /*button*/, long /*row*/, long /*column*/, long /*shift*/,
                                          long* /*cancel*/)
 {
-    COLORREF colour = 0;
-    if (!ChooseColour || !ChooseColour(colour))
+    CColorDialog chooser;
+    if (chooser.DoModal() != IDOK)
         return;
+    const COLORREF colour = chooser.GetColor();
     for (const SetupColourGrid& g : kSetupColourGrids) {
         if (g.id != id)
             continue;

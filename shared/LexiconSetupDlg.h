@@ -57,9 +57,6 @@ public:
     // From the sorting dialog: wParam 1 after its OK, 2 after its Cancel.
     static constexpr UINT SortingDoneMessage = WM_USER + 20;
 
-    // The standard colour dialog (no initial colour): TRUE and the colour
-    // after OK. The application sets it; unset, no colour is chosen.
-    static inline std::function<BOOL(COLORREF& colour)> ChooseColour;
     // The modeless sorting dialog of the target alphabet (mode 1), owned by
     // this dialog, which it answers with SortingDoneMessage; the layer that
     // has it sets this. Unset, the button does nothing.

@@ -136,11 +136,6 @@ TEST_F(LexiconSetupDlgTest, OpeningAndClosingWritesNothing)
 TEST_F(LexiconSetupDlgTest, EachControlWritesItsOwnSettingAtOnce)
 {
     WithHebrewLexicon();
-    COLORREF chosenColour = RGB(10, 20, 30);
-    CLexiconSetupDlg::ChooseColour = [&](COLORREF& colour) {
-        colour = chosenColour;
-        return TRUE;
-    };
     LOGFONT font;
     font.lfHeight = -19;
     const CString face = u"Liberation Serif";
@@ -169,7 +164,11 @@ TEST_F(LexiconSetupDlgTest, EachControlWritesItsOwnSettingAtOnce)
              CTestScript::Click(d, IDC_SETUP_TARGET_FONT);
          },
          {{u"FontName", u"Liberation Serif"}, {u"FontSize", u"14"}}},
-        {"source colour", [](CLexiconSetupDlg& d) { CGridDriver(d.SourceColourGrid).Click(0, 0); },
+        {"source colour",
+         [&](CLexiconSetupDlg& d) {
+             script.AnswerColorDialog(RGB(10, 20, 30));
+             CGridDriver(d.SourceColourGrid).Click(0, 0);
+         },
          {{u"SourceTableBackgroundColor", u"1971210"}}},
         {"noun forms",
          [](CLexiconSetupDlg& d) {
@@ -190,7 +189,6 @@ TEST_F(LexiconSetupDlgTest, EachControlWritesItsOwnSettingAtOnce)
         d.GetDlgItemText(IDC_SETUP_TARGET_FONT_TEXT, targetFontText);
         CTestScript::Click(d, IDCANCEL);
     });
-    CLexiconSetupDlg::ChooseColour = nullptr;
     ASSERT_EQ(changes.size(), steps.size());
     for (size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(changes[i], steps[i].expected) << steps[i].what;
@@ -282,6 +280,69 @@ TEST_F(LexiconSetupDlgTest, ApplyFollowsTheChangesAndApplyAndCloseTellTheOwnerVi
                                                                   {CLexiconSetupDlg::CloseMessage, 2}}));
     EXPECT_EQ(doc.GetSourceFontName(1), u"X");
     EXPECT_EQ(doc.GetSourceFontSize(1), 12);
+    dlg.DestroyWindow();
+    host.DestroyWindow();
+}
+
+TEST_F(LexiconSetupDlgTest, AColourChosenForAGridPaintsItStoresItAndEnablesApply)
+{
+    WithHebrewLexicon();
+    AfxRegisterTemplate({.id = IDD_SETUP_OWNER_VIEW, .caption = u"", .cx = 100, .cy = 50, .style = WS_CHILD});
+    AfxRegisterTemplate({.id = IDD_SETUP_OWNER_HOST, .caption = u"Host", .cx = 120, .cy = 60});
+    CDialog host(IDD_SETUP_OWNER_HOST);
+    ASSERT_TRUE(host.Create(IDD_SETUP_OWNER_HOST));
+    auto* view = new CSetupOwnerView;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &host, 1, nullptr));
+    CLexiconSetupDlg dlg(view);
+    dlg.Document = &doc;
+    dlg.CallerKind = 2;
+    ASSERT_TRUE(dlg.Create());
+    CWnd* apply = dlg.GetDlgItem(IDC_SETUP_APPLY);
+
+    // Dismissing the colour dialog changes nothing.
+    const PropertiesRow before = Properties();
+    const long sourceBefore = dlg.SourceColourGrid.GetBackColor();
+    script.CancelColorDialog();
+    CGridDriver(dlg.SourceColourGrid).Click(0, 0);
+    EXPECT_EQ(Changed(before, Properties()), PropertiesRow{});
+    EXPECT_EQ(dlg.SourceColourGrid.GetBackColor(), sourceBefore);
+    EXPECT_FALSE(apply->IsWindowEnabled());
+    EXPECT_FALSE(dlg.SourceChanged);
+    EXPECT_FALSE(dlg.TargetChanged);
+
+    const struct {
+        CDatatbl* grid;
+        const char16_t* field;
+        bool target;
+    } grids[] = {{&dlg.TargetColourGrid, u"TargetTableBackgroundColor", true},
+                 {&dlg.SourceColourGrid, u"SourceTableBackgroundColor", false},
+                 {&dlg.PrimitivesColourGrid, u"SemanticPrimitivesBackgroundColor", false},
+                 {&dlg.ComplexRulesColourGrid, u"SemanticComplexWithRulesColor", false},
+                 {&dlg.ComplexColourGrid, u"SemanticComplexBackgroundColor", false},
+                 {&dlg.InexplicableColourGrid, u"SemanticInexplicableBackgroundColor", false},
+                 {&dlg.MyWordsColourGrid, u"MySourceWordsColor", false}};
+    BYTE shade = 10;
+    for (const auto& g : grids) {
+        const CString field(g.field);
+        SCOPED_TRACE(field.ToUtf8());
+        dlg.SourceChanged = dlg.TargetChanged = FALSE;
+        const COLORREF colour = RGB(shade, 100, 200);
+        shade += 20;
+        const PropertiesRow old = Properties();
+        script.AnswerColorDialog(colour);
+        CGridDriver(*g.grid).Click(0, 0);
+        EXPECT_EQ(g.grid->GetBackColor(), static_cast<long>(colour));
+        CString stored;
+        stored.Format(u"%ld", static_cast<long>(colour));
+        EXPECT_EQ(Changed(old, Properties()), (PropertiesRow{{field, stored}}));
+        EXPECT_EQ(dlg.TargetChanged, g.target ? TRUE : FALSE);
+        EXPECT_EQ(dlg.SourceChanged, g.target ? FALSE : TRUE);
+        EXPECT_TRUE(apply->IsWindowEnabled());
+        CTestScript::Click(dlg, IDC_SETUP_APPLY);
+    }
+    // The source colour also paints the three source samples.
+    for (CDatatbl* sample : {&dlg.GreekSample, &dlg.HebrewSample, &dlg.EnglishSample})
+        EXPECT_EQ(sample->GetBackColor(), static_cast<long>(RGB(30, 100, 200)));
     dlg.DestroyWindow();
     host.DestroyWindow();
 }

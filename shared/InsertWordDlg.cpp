@@ -3,6 +3,10 @@
 #include "document/QM1Doc.h"
 #include "shared/NewWordDlg.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 namespace {
 
 // The category buttons: id, category, the entry each selects when chosen.
@@ -63,6 +67,11 @@ int ComplexityLevelOf(const CString& text)
 
 constexpr int kNoConcept = -1;
 
+// The owner-drawn lists and the height of their items and closed fields.
+constexpr int kWordLists[] = {IDC_INSERT_WORD_LIST, IDC_INSERT_WORD_LIST_2, IDC_INSERT_WORD_LIST_3,
+                              IDC_INSERT_WORD_MAPPED};
+constexpr int kWordItemHeight = 20;
+
 }  // namespace
 
 CInsertWordDlg::CInsertWordDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
@@ -81,6 +90,7 @@ BEGIN_MESSAGE_MAP(CInsertWordDlg, CDialog)
     ON_CBN_SELCHANGE(IDC_INSERT_WORD_LIST, &CInsertWordDlg::OnSelChangeConceptList)
     ON_CBN_SELCHANGE(IDC_INSERT_WORD_MAPPED, &CInsertWordDlg::OnSelChangeMappedList)
     ON_EN_CHANGE(IDC_INSERT_WORD_SEARCH, &CInsertWordDlg::OnChangeSearch)
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 void CInsertWordDlg::DoDataExchange(CDataExchange* pDX)
@@ -147,8 +157,11 @@ BOOL CInsertWordDlg::OnInitDialog()
     }
     if (!ArialFont.CreatePointFont(100, u"Arial"))
         AfxMessageBox(u"Unable to create Arial font.");
-    ConceptList.SetFont(&ArialFont);
-    MappedList.SetFont(&ArialFont);
+    for (int id : kWordLists) {
+        auto* list = static_cast<CComboBox*>(GetDlgItem(id));
+        list->SetItemHeight(0, kWordItemHeight);
+        list->SetItemHeight(-1, kWordItemHeight);
+    }
 
     SearchBox.SetEventMask(SearchBox.GetEventMask() | ENM_CHANGE | ENM_KEYEVENTS);
     if (Mode == 1 || Mode == 4) {
@@ -225,8 +238,10 @@ void CInsertWordDlg::FindConceptsByStem(const CString& text)
     if (ConceptList.GetCount() > 0) {
         LookupCurrent = TRUE;
     } else {
+        // A number below 10000 names no category, so the line chooses
+        // nothing; it is not negative, so that it is drawn.
         const int position = ConceptList.AddString(u"No matches found");
-        ConceptList.SetItemData(position, static_cast<DWORD_PTR>(kNoConcept));
+        ConceptList.SetItemData(position, 0);
     }
     ConceptList.SetCurSel(0);
 }
@@ -410,4 +425,68 @@ void CInsertWordDlg::OnEnterNewConcept()
     FillConceptList();
     ConceptList.SetCurSel(found);
     ConceptIndex = found;
+}
+
+void CInsertWordDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (std::find(std::begin(kWordLists), std::end(kWordLists), nIDCtl) == std::end(kWordLists)) {
+        CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
+        return;
+    }
+    CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
+    CRect rect(lpDrawItemStruct->rcItem);
+    CFont* previous = dc->SelectObject(&ArialFont);
+    if (lpDrawItemStruct->itemAction & ODA_DRAWENTIRE)
+        DrawEntry(*dc, *static_cast<CComboBox*>(GetDlgItem(nIDCtl)), *lpDrawItemStruct);
+    else if (lpDrawItemStruct->itemAction & ODA_SELECT)
+        dc->InvertRect(&rect);
+    else if (lpDrawItemStruct->itemAction & ODA_FOCUS)
+        dc->DrawFocusRect(&rect);
+    dc->SelectObject(previous);
+}
+
+void CInsertWordDlg::DrawEntry(CDC& dc, CComboBox& list, const DRAWITEMSTRUCT& item)
+{
+    const int position = static_cast<int>(item.itemID);
+    // No entry (the empty field) reads as CB_ERR, which is negative too.
+    const int number = static_cast<int>(static_cast<std::intptr_t>(list.GetItemData(position)));
+    if (position < 0 || number < 0)
+        return;
+    CRect rect(item.rcItem);
+    dc.FillSolidRect(&rect, RGB(255, 255, 255));
+    CString text;
+    list.GetLBText(position, text);
+    if (!text.IsEmpty()) {
+        const int x = rect.left + 2;
+        const int prefixEnd = text.Find(u". ");
+        const int stemEnd = prefixEnd < 0 ? -1 : text.Find(u" - ", prefixEnd + 2);
+        if (stemEnd < 0) {
+            dc.TextOut(x, rect.top, text);
+        } else {
+            const CString prefix = text.Left(prefixEnd + 2);
+            CString stem = text.Mid(prefixEnd + 2, stemEnd - prefixEnd - 2);
+            const CString tail = text.Mid(stemEnd);
+            int at = x;
+            dc.TextOut(at, rect.top, prefix);
+            at += dc.GetTextExtent(prefix).cx;
+            if (stem.Left(1) == u"-") {
+                // An affix stays in the list's own font.
+                stem = stem.Mid(1);
+            } else {
+                dc.SelectObject(&SourceFont);
+                // Turned around and held left to right, so that drawing does
+                // not turn it back: the Hebrew stem reads right to left.
+                if (SourceText == HebrewOldTestament)
+                    stem = u"\u202D" + CQM1Doc::ReverseTextKeepingMarks(stem) + u"\u202C";
+            }
+            dc.TextOut(at, rect.top, stem);
+            at += dc.GetTextExtent(stem).cx;
+            dc.SelectObject(&ArialFont);
+            dc.TextOut(at, rect.top, tail);
+        }
+    }
+    if (item.itemState & ODS_SELECTED)
+        dc.InvertRect(&rect);
+    if (item.itemState & ODS_FOCUS)
+        dc.DrawFocusRect(&rect);
 }

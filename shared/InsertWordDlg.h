@@ -76,6 +76,9 @@ protected:
     afx_msg void OnSelChangeConceptList();
     afx_msg void OnSelChangeMappedList();
     afx_msg void OnChangeSearch();
+    // The lists are owner-drawn: number and gloss in Arial, the stem in the
+    // source text's font (right to left for Hebrew).
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -85,4 +88,5 @@ private:
     BOOL AskText(int mode, CString& text);
     // The complexity level typed, asked again until it is 0-4; FALSE on Cancel.
     BOOL AskLevel(CString& level);
+    void DrawEntry(CDC& dc, CComboBox& list, const DRAWITEMSTRUCT& item);
 };

@@ -1,12 +1,17 @@
 // "Select a word.": the category list, the stem lookup, the gloss search with
-// its mapped-concepts list, ranges, OK's checks and what it hands back, and a
-// new concept entered in the project "Analyzer"; a screenshot.
+// its mapped-concepts list, ranges, OK's checks and what it hands back, a
+// new concept entered in the project "Analyzer", how the owner-drawn lists
+// draw an entry; screenshots.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
+#include "platform/ui/qt/DcQt.h"
 #include "shared/InsertWordDlg.h"
 #include "shared/NewWordDlg.h"
 #include "tests/support/ProgramFolder.h"
@@ -306,6 +311,179 @@ TEST_F(InsertWordDlgTest, ANewConceptIsStoredWithACheckedLevelAndSelected)
     ASSERT_FALSE(rs.IsEOF());
     EXPECT_EQ(rs.GetFieldValue(u"Roots").ToString(), u"zzyzx");
     EXPECT_EQ(rs.GetFieldValue(u"Level").ToString(), u"2");
+}
+
+// One piece of an entry as drawn: its text and whether in the source font.
+struct DrawnPiece {
+    CString text;
+    bool sourceFont = false;
+};
+
+class InsertWordDrawingTest : public InsertWordDlgTest {
+protected:
+    static constexpr int kWidth = 420, kHeight = 20;
+    static constexpr QRgb kUntouched = qRgb(128, 128, 128);
+
+    // What the dialog draws for entry `position` of list `id` in the state.
+    static QImage Drawn(CInsertWordDlg& d, int id, int position, UINT state)
+    {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(kUntouched);
+        std::unique_ptr<CDC> dc = AfxImageDC(image, nullptr);
+        auto* list = static_cast<CComboBox*>(d.GetDlgItem(id));
+        DRAWITEMSTRUCT item;
+        item.CtlType = ODT_COMBOBOX;
+        item.CtlID = static_cast<UINT>(id);
+        item.itemID = static_cast<UINT>(position);
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = state;
+        item.hwndItem = list->m_hWnd;
+        item.hDC = dc->GetSafeHdc();
+        item.rcItem = CRect(0, 0, kWidth, kHeight);
+        item.itemData = list->GetItemData(position);
+        d.SendMessage(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
+        dc.reset();
+        return image;
+    }
+    // The pieces drawn plainly one after another on white, 2 pixels in.
+    QImage Expected(const std::vector<DrawnPiece>& pieces, int sourceTextType, bool inverted)
+    {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(kUntouched);
+        std::unique_ptr<CDC> dc = AfxImageDC(image, nullptr);
+        CFont arial, source;
+        arial.CreatePointFont(100, u"Arial");
+        source.CreatePointFont(110, doc.GetSourceFontName(sourceTextType));
+        CRect rect(0, 0, kWidth, kHeight);
+        dc->FillSolidRect(&rect, RGB(255, 255, 255));
+        int x = 2;
+        for (const DrawnPiece& piece : pieces) {
+            CFont* previous = dc->SelectObject(piece.sourceFont ? &source : &arial);
+            dc->TextOut(x, 0, piece.text);
+            x += dc->GetTextExtent(piece.text).cx;
+            dc->SelectObject(previous);
+        }
+        if (inverted)
+            dc->InvertRect(&rect);
+        dc.reset();
+        return image;
+    }
+};
+
+TEST_F(InsertWordDrawingTest, AnEntryDrawsItsStemInTheSourceFontAndHebrewRightToLeft)
+{
+    const struct {
+        int sourceTextType;
+        const char16_t* stem;
+        std::vector<DrawnPiece> pieces;
+    } cases[] = {
+        // Hebrew as it reads, right to left.
+        {0, u"\u05D3\u05D1\u05E8", {{u"1. "}, {u"\u05D3\u05D1\u05E8", true}, {u" - A - a try"}}},
+        {1, u"\u03BB\u03CC\u03B3\u03BF\u03C2", {{u"1. "}, {u"\u03BB\u03CC\u03B3\u03BF\u03C2", true}, {u" - A - a try"}}},
+        // An affix loses its "-" and stays in Arial.
+        {1, u"-ing", {{u"1. "}, {u"ing"}, {u" - A - a try"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.stem).ToUtf8());
+        doc.CurrentSourceTextType = c.sourceTextType;
+        doc.SourceConceptNames[1].SetAt(0, c.stem);
+        CInsertWordDlg dlg;
+        QImage plain, selected;
+        Run(dlg, [&](CInsertWordDlg& d) {
+            plain = Drawn(d, IDC_INSERT_WORD_LIST, 0, 0);
+            selected = Drawn(d, IDC_INSERT_WORD_LIST, 0, ODS_SELECTED);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        EXPECT_TRUE(plain == Expected(c.pieces, c.sourceTextType, false));
+        EXPECT_TRUE(selected == Expected(c.pieces, c.sourceTextType, true));
+    }
+}
+
+TEST_F(InsertWordDrawingTest, ALineWithoutSeparatorsIsDrawnWholeAndANegativeNumberDrawsNothing)
+{
+    CInsertWordDlg dlg;
+    QImage noMatches, blank, none;
+    Run(dlg, [&](CInsertWordDlg& d) {
+        CTestScript::SetText(d, IDC_INSERT_WORD_SEARCH, u"nothing");
+        CTestScript::Click(d, IDOK);
+        noMatches = Drawn(d, IDC_INSERT_WORD_LIST, 0, 0);
+        // The mapped concepts of "kaya": the blank first entry, then one.
+        AnswerPrompt(17, u"kaya");
+        CTestScript::Click(d, IDC_SEARCH_CONCEPT_GLOSSES);
+        EXPECT_EQ(d.MappedList.GetCount(), 2);
+        blank = Drawn(d, IDC_INSERT_WORD_MAPPED, 0, ODS_SELECTED | ODS_FOCUS);
+        // The closed field with nothing selected.
+        none = Drawn(d, IDC_INSERT_WORD_LIST, -1, ODS_COMBOBOXEDIT);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_TRUE(noMatches == Expected({{u"No matches found"}}, doc.CurrentSourceTextType, false));
+    QImage untouched(kWidth, kHeight, QImage::Format_RGB32);
+    untouched.fill(kUntouched);
+    EXPECT_TRUE(blank == untouched);
+    EXPECT_TRUE(none == untouched);
+}
+
+TEST_F(InsertWordDlgTest, TheListsAreDrawnByTheDialogAtTwentyPixelsAnItem)
+{
+    CInsertWordDlg dlg;
+    Run(dlg, [&](CInsertWordDlg& d) {
+        for (int id : {IDC_INSERT_WORD_LIST, IDC_INSERT_WORD_LIST_2, IDC_INSERT_WORD_LIST_3, IDC_INSERT_WORD_MAPPED}) {
+            auto* list = static_cast<CComboBox*>(d.GetDlgItem(id));
+            EXPECT_EQ(list->GetItemHeight(0), 20);
+            EXPECT_EQ(list->GetItemHeight(-1), 20);
+        }
+        // An entry of the dropped list shows its text in black on white.
+        d.ConceptList.SetCurSel(3);
+        d.ConceptList.ShowDropDown(TRUE);
+        QComboBox* combo = qobject_cast<QComboBox*>(d.ConceptList.GetWidget());
+        const QImage list = combo->view()->viewport()->grab().toImage();
+        d.ConceptList.ShowDropDown(FALSE);
+        const QRect first = combo->view()->visualRect(combo->model()->index(0, 0));
+        EXPECT_EQ(first.height(), 20);
+        bool dark = false;
+        for (int x = first.left(); x < first.left() + 100 && !dark; ++x)
+            for (int y = first.top(); y <= first.bottom(); ++y)
+                dark = dark || qGray(list.pixel(x, y)) < 100;
+        EXPECT_TRUE(dark);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// The word list with a Hebrew and a Greek source text, closed and dropped.
+TEST_F(InsertWordDlgTest, ScreenshotsWithHebrewAndGreekStems)
+{
+    const struct {
+        int sourceTextType;
+        const char16_t* name;
+        std::initializer_list<Concept> concepts;
+    } texts[] = {
+        {0, u"hebrew",
+         {{u"\u05D3\u05BC\u05B8\u05D1\u05B8\u05E8", u"word, matter", u""},
+          {u"\u05D3\u05BC\u05B8\u05D1\u05B8\u05E8", u"thing", u""},
+          {u"\u05D0\u05B8\u05D4\u05B7\u05D1", u"love", u""},
+          {u"\u05DE\u05B6\u05DC\u05B6\u05DA\u05B0", u"king", u""}}},
+        {1, u"greek",
+         {{u"\u03BB\u03CC\u03B3\u03BF\u03C2", u"word", u""},
+          {u"\u03BB\u03CC\u03B3\u03BF\u03C2", u"message", u""},
+          {u"\u1F00\u03B3\u03AC\u03C0\u03B7", u"love", u""},
+          {u"\u03B2\u03B1\u03C3\u03B9\u03BB\u03B5\u03CD\u03C2", u"king", u""}}},
+    };
+    for (const auto& t : texts) {
+        doc.CurrentSourceTextType = t.sourceTextType;
+        Fill(1, t.concepts);
+        CInsertWordDlg dlg;
+        Run(dlg, [&](CInsertWordDlg& d) {
+            d.ConceptList.SetCurSel(1);
+            QApplication::processEvents();
+            const CString base = CTestEnvironment::OutputFolder() + u"/shared/insert-word-" + CString(t.name);
+            EXPECT_TRUE(CTestScript::SaveScreenshot(d, base + u".png"));
+            d.ConceptList.ShowDropDown(TRUE);
+            QComboBox* combo = qobject_cast<QComboBox*>(d.ConceptList.GetWidget());
+            EXPECT_TRUE(combo->view()->grab().save(QString::fromUtf16((base + u"-list.png").GetString())));
+            d.ConceptList.ShowDropDown(FALSE);
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
 }
 
 TEST_F(InsertWordDlgTest, Screenshot)

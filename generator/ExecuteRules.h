@@ -170,6 +170,55 @@ public:
 
     // ==== gapply: rule application, structural, feature copying, clitic and phrase structure application, single-rule runs ====
     // (members of the rule application group)
+    // Applies the current rule (CurrentRuleType, CurrentCategory,
+    // CurrentGroupName, CurrentRule) at CurrentPosition and gives the word
+    // count after it; RuleApplied tells whether it applied.
+    int ApplyRuleAtPosition(CString ruleText);
+    // Transfer, movement, theta-grid, pronoun identification, complex
+    // concept, preprocessing, source-analysis and speech-style rules: pairs of
+    // input and output structures tried from the last to the first.
+    BOOL ApplyStructuralRule(CString ruleText);
+    BOOL ApplyFeatureCopyingRule(CString ruleText);
+    // The one-letter value of a named feature in the token's label; "-" when
+    // the category has no feature of that name.
+    CString GetFeatureValueByName(int category, int token, CString featureName);
+    BOOL ApplyCliticRuleAtPosition(CString ruleText);
+    BOOL ApplyPhraseStructureRuleAtPosition(CString ruleText);
+    // TRUE when one of the ","-separated trigger words (sense letter and
+    // source word) is the word at `position`; an empty list matches nothing.
+    BOOL TriggerWordMatchesPosition(const CString& triggerWords, int position);
+
+    // Services run on a generator built for them.
+    int RunSourceAnalysisRules(int breakpointRuleType, int breakpointCategory, int breakpointGroup, int breakpointRule,
+                               int breakpointPosition, int wordCount, int book, int chapter, int verse,
+                               BOOL recordReferences);
+    // Positions first to end - 1.
+    void RunSourcePhraseStructureRules(int first, int end);
+    // -1 when the structure lacks a verb or a verb phrase.
+    int RunVerbPhraseTest(int wordCount);
+    // -1 when the rule applied nowhere.
+    int RunFeatureAdjustmentRule(int category, CString ruleText, int wordCount);
+    // Display mode 1 highlights the found words on the development view, 2 on
+    // the analysis view; 0 shows nothing and leaves the found-token lists in
+    // FoundInputConstituents (the verse's target words stay as they are).
+    int FindStructureInVerse(int wordCount, int startPosition, int category, CString triggerWords,
+                             CString inputStructure, CString nounIndexes, int displayMode);
+
+    // Built by ApplyRuleAtPosition for the rule kinds it dispatches to.
+    CString CategoryName;
+    // Length of the category prefix of a label ("N-" plus the word's
+    // sense letter and so on); 0 for user-defined categories.
+    int LabelPrefixLength = 0;
+    int PositionCategory = 0;
+    // Word, phrase and clause features of the position, "^"-separated.
+    CString PositionFeatures;
+    // "@type@category@group@rule" CR LF: ends every history line the rule
+    // writes.
+    CString HistorySignature;
+    // The table cell that a table clitic rule attached (its reference).
+    BOOL AppliedTableClitic = FALSE;
+    int AppliedTableRow = -1;
+    int AppliedTableColumn = -1;
 
     // ==== gspell: spellout application ====
     // (members of the spellout application group)

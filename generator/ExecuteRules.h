@@ -174,6 +174,72 @@ public:
     // ==== gspell: spellout application ====
     // (members of the spellout application group)
 
+    // Rule types 4 and 14 at CurrentPosition: TRUE when the rule applied.
+    // The verse is changed only when it applied.
+    BOOL ApplySpelloutRule(CString ruleText);
+    // What the dispatcher records as the references of an applied spellout
+    // rule: the kind (0 Simple, 1 Morphophonemic, 2 Lexical Form Selection,
+    // 3 Table, 4 Phrase Builder, 5 Suppletive Forms), and the layer, row and
+    // column that applied (-1 none; a Suppletive Forms rule's trigger layer
+    // is the layer). Set by every ApplySpelloutRule call.
+    int AppliedSpelloutKind = -1;
+    int AppliedSpelloutLayer = -1;
+    int AppliedSpelloutRow = -1;
+    int AppliedSpelloutColumn = -1;
+
+    // One spellout rule tried at one token: the rule text's parts and what
+    // the steps select and pass on.
+    struct SpelloutRun {
+        CString Status, KindText, ModificationText, RulesParsing, BaseFormName, Morpheme, Parsing,
+            InfixPlaceHolder, TargetWords, InputStructures, OutputStructures, TableComments;
+        int Kind = 0;
+        int Modification = 0;
+        CString PositionFeatures;
+        CString HistorySignature;
+        // Selected table position.
+        int Layer = -1, Row = -1, Column = -1, RowCount = -1, ColumnCount = -1;
+        CString LayerName, RowLabel, ColumnLabel, ColumnLabels, Cells;
+        // Phrase Builder.
+        CString RowOutputStructure;
+        int FeatureNumber = -1;
+        BOOL BaseFormFlag = TRUE;
+        // Suppletive Forms.
+        CString EntryId;
+        // Output structure of the matched input structure.
+        CString OutputStructure;
+        int ConstituentCount = 0;
+        // Words inserted after the current one, and where it stood at the start.
+        int InsertedWords = 0;
+        int StartPosition = -1;
+        // Morphophonemic specification and what its checks leave for forming.
+        BOOL StemReduplication = FALSE, Epenthesis = FALSE, AffixReduplication = FALSE;
+        int AffixChange = 0, StemChange = 0, StemByCharacters = 0, AffixByCharacters = 0;
+        CString AffixCurrent, AffixNew, StemCurrent, StemNew, MorphemeTag;
+        int StemAlternativesTried = 0, AffixAlternativesTried = 0;
+        // Forming.
+        CString OldWord, BaseForm, NewWord;
+    };
+    // A step of the spellout branch (shown only in step mode).
+    void SpelloutStep(const CString& message, int structureFlag = 1);
+    void SpelloutRefresh();
+    // Selection by kind and the input structures: FALSE when the rule fails.
+    BOOL SelectSpelloutByKind(SpelloutRun& run);
+    BOOL CheckSpelloutStem(SpelloutRun& run, const CString& code);
+    BOOL MatchSpelloutInputStructures(SpelloutRun& run);
+    // Morphophonemic rules: the checks, then the new word from a base form.
+    BOOL CheckMorphophonemicSpellout(SpelloutRun& run);
+    CString FormMorphophonemicWord(SpelloutRun& run, const CString& baseForm);
+    // Forming the new word: 0 not applied, 1 applied and ended, 2 applied,
+    // the output structures follow.
+    int FormSpelloutWord(SpelloutRun& run);
+    CString ChooseSpelloutBaseForm(SpelloutRun& run, BOOL& chosen);
+    CString SpelloutWordChange(const CString& oldWord, const CString& newWord, const CString& signature) const;
+    BOOL InsertSpelloutBaseFormToken(SpelloutRun& run, const CString& text);
+    BOOL InsertSpelloutAddedWords(SpelloutRun& run, const CString& text);
+    // Phrase Builder output and the output structures of the other kinds.
+    void ApplyPhraseBuilderOutput(SpelloutRun& run);
+    void ApplySpelloutOutputStructure(SpelloutRun& run);
+
     // ==== gmorph: word morphophonemic and find/replace ====
     // (members of the word morphophonemic group)
 

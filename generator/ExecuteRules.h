@@ -185,6 +185,37 @@ public:
 
     // ==== moutput: output structures ====
     // (members of the output group)
+    // Target words and features of found words; the preprocessor's direct
+    // replacement of a word's target entry.
+    int SetTargetWord(int entry, int position, CString historyLabel);
+    void SetWordFeatures(int entry, int position, CString historyLabel);
+    void SetWordTargetEntry(int category, int index, int position);
+    // Moves the constituent starting at `from` in front of the token at `to`
+    // (0: out of the verse); the number of tokens moved.
+    int MoveConstituent(int from, int to, int wordCount, CString historyLabel);
+    // Keep the found lists and inserted locations on their tokens after a
+    // move of `count` tokens from `source` to `destination`.
+    void RenumberFoundPositions(int destination, int source, int count);
+    void RenumberInsertedLocations(int destination, int source, int count);
+    // The two move steps of an output structure, after its entry walk.
+    void MoveIntoInsertedConstituents(CString historyLabel);
+    void ApplyMoveEntries(CString historyLabel);
+    // One "Copy" entry with its "CopyPhrase" entries, copied in front of
+    // `position`.
+    void CopyPhrase(int entry, int position, CString historyLabel);
+    // The feature-copy specification of an output entry.
+    void CopyFeatureValues(int entry, int sourcePosition, CString targetList, CString historyLabel);
+    // Inserts output entry `entry` at `position`: the number of tokens
+    // inserted, 0 when declined (or the verse is full).
+    int InsertOutputWord(int entry, int position, CString historyLabel);
+    CString BuildFeatureLabel(CString spec);
+    // The output structure of a matched input structure.
+    void ApplyOutputStructure(int entryCount, CString historyLabel);
+    int SkipWordsInsertedByRule(int position);
+    // A phrase builder row's output structure.
+    void ApplyOutputDeletions(CString outputStructure, CString historyLabel);
+    // Removes every token carrying the deleted mark (-99).
+    void SweepDeletedTokens(BOOL showSteps);
 
     // ==== mclitic: clitics, phrase structure rules, source conversion ====
     // (members of the clitic and phrase structure group)

@@ -191,6 +191,65 @@ public:
 
     // ==== sstr: affixes, phonetic specifications, tables, phrase builder ====
     // (members of the spellout strings group)
+    // -- Hyphen and joint marks (ExecuteRules_Marks.cpp). Marked word forms:
+    // morphemes joined by "+", each attached one followed by "[tag]".
+    // The tag (brackets included) of the first "+-[" of the form; empty when none.
+    CString GetHyphenMorphemeTag(CString form);
+    // The form without its final "[tag]", a trailing "-" kept.
+    CString StripFinalTag(CString form);
+    // The plain letters: no "+", no "[...]"; an unclosed "[" keeps the rest.
+    CString StripPlusMarks(CString form);
+
+    // -- Affixes (ExecuteRules_Affixes.cpp).
+    // The stem with a Simple (kind 0) or Table (kind 3) rule's morpheme
+    // attached: modification 0 prefix, 1 suffix, 2 infix, 3 new translation,
+    // 4 add word, 5 circumfix.
+    CString AttachAffix(CString stem, int ruleKind, int modification, CString morpheme, CString tag,
+                        CString placeHolder);
+    // A morphophonemic rule's change of the affix tagged `tag` and of the
+    // stem next to it.
+    CString ApplyAffixAndStemChange(CString word, int morphemeType, int affixChangeKind, CString tag,
+                                    CString affixIn, CString affixOut, CString stemIn, CString stemOut);
+    // 1 when the word's first (fromStart) or last character units satisfy
+    // the five-cell phonetic specification.
+    int MatchPhoneticCells(CString specification, CString word, int fromStart);
+
+    // -- Phonetic specifications (ExecuteRules_Phonetic.cpp).
+    // The character table's codes of the character at position (from 1),
+    // then "^^"; empty when there is none.
+    CString GetCharacterFeatureValues(CString word, int position);
+    // The first character of the table whose codes satisfy the condition.
+    CString FindCharacterByFeatureValues(CString codes);
+    int MatchPhoneticSpecification(CString specification, CString word, int fromEnd);
+    CString ApplyMorphophonemicChanges(int fromStart, CString word, CString changes);
+    CString ApplyCharacterPattern(int fromStart, CString word, CString pattern);
+    int MatchFeatureList(CString patterns, CString codes);
+
+    // -- Feature tables and layers (ExecuteRules_Tables.cpp). row and
+    // column are -1 unless a cell was chosen (the last match wins).
+    void FindTableCell(CString table, CString wordFeatures, CString& cells, int& row, int& column, int& rowCount,
+                       int& columnCount, CString& rowName, CString& columnName);
+    void FindLayerCell(CString layer, CString wordFeatures, CString& cells, int& row, int& column, int& rowCount,
+                       int& columnCount, CString& rowName, CString& columnName);
+    // The "|"-ended cell at (row, column); empty outside the table.
+    CString GetTableCell(CString cells, int row, int column, int rowCount, int columnCount);
+
+    // -- Phrase builder (ExecuteRules_PhraseBuilder.cpp).
+    // The layer and row of a phrase builder rule that apply at the current
+    // word (row -1 when none); leaves the found constituents of that row.
+    void FindPhraseBuilderRow(CString layers, CString& firstCell, CString& cells, int& row, int& rowCount,
+                              int& columnCount, int& layer, CString& rowName, CString& columnNames,
+                              CString& layerName, CString& outputStructure);
+    // TRUE when a structure of the "-*-" list (tried from the last) is found
+    // in the clause and is not a negative one; index counts from the end.
+    bool MatchStructureInClause(CString structures, int& index);
+    // Carries out the chosen row's cells around the head word.
+    void ApplyPhraseBuilderRow(CString cells, CString columnNames, int row, int columnCount, CString historyLabel);
+
+    // -- Speech situations and references (ExecuteRules_SpeechSituations.cpp).
+    void CheckSpeechSituations(int sourceTextType);
+    // 0 when an item of the references names the verse being generated.
+    int IsVerseOutsideReferences(int sourceTextType, CString references);
 
     // ==== preproc: source preprocessing and lexical forms ====
     // (members of the preprocessing group)

@@ -323,6 +323,27 @@ public:
 
     // ==== mmatch: input-structure matcher and its searches ====
     // (members of the matcher group)
+    // Whether the current input structure is present in the verse at
+    // CurrentPosition: 1 present (the found records say which tokens fill
+    // which elements), 0 not. With collectAll every match of each element
+    // before and after the trigger is recorded, not only the first.
+    int MatchInputStructure(BOOL collectAll);
+    // Whether the verse phrase phraseStart..phraseEnd satisfies the rule
+    // phrase openElement..closeElement: 1 yes (records moved to the found
+    // record), 0 no, -1 the rule does not apply at all.
+    int MatchPhraseConstituents(int phraseStart, int phraseEnd, int openElement, int closeElement,
+                                int triggerElement, BOOL orderSignificant, BOOL collectAll);
+    // The same for a verse clause between its bracket tokens and a rule
+    // clause "[" ... "]".
+    int MatchClauseConstituents(int clauseStart, int clauseEnd, int openElement, int closeElement,
+                                int triggerElement, BOOL orderSignificant, BOOL collectAll);
+    // Looks strictly between rangeStart and rangeEnd for an unembedded word
+    // (never the trigger word) that satisfies the element: 1 found and
+    // recorded, 0 none, -1 a disallowed word was found.
+    int FindClauseWord(int rangeStart, int rangeEnd, int element);
+    // The phrase depth of the token within its clause: "(" less ")" strictly
+    // between the clause's opening token and the position; 0 for position 0.
+    int IsEmbeddedClauseStart(int position);
 
     // ==== moutput: output structures ====
     // (members of the output group)

@@ -95,7 +95,7 @@ TEST(AttachAffix, APlaceHolderInsideTheMorphemeOrTagIsReplacedOnceAndEnds)
     EXPECT_EQ(engine.AttachAffix(u"k*ta", 0, 2, u"u*", u"*", u"*"), CString(u"k+u*[*]+ta"));
 }
 
-TEST(AttachAffix, DISABLED_AddWordLooksUpTheEntryAndBuildsItsLabel)
+TEST(AttachAffix, AddWordLooksUpTheEntryAndBuildsItsLabel)
 {
     CQM1Doc doc;
     doc.AllocateTargetLexicon();

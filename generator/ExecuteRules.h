@@ -381,6 +381,22 @@ public:
     int FeaturesMatch(int category, CString actualFeatures, CString specification);
     // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
     int GetElementMark(int element);
+    // Cuts a grouped text into its word, phrase and clause groups: at the
+    // first "^" and the next; a text without "^" is a clause group alone.
+    static void SplitFeatureGroups(const CString& text, CString& word, CString& phrase, CString& clause);
+    // The three-digit phrase category code that may begin a phrase group
+    // (0 when it is not a number).
+    static int ReadPhraseCode(const CString& text);
+    // Where a walk of one group's positions failed.
+    struct FeatureWalkFailure {
+        int Position = 0;        // from 1
+        char16_t VerseLetter = 0;  // 0 when the letters are shorter
+        BOOL Negated = FALSE;    // a negated letter equalled the verse's
+    };
+    // Walks one group's FeatureSpec against its letters; FALSE on the first
+    // failing position (described in `failure` when given).
+    BOOL WalkFeaturePositions(const CString& spec, const CString& letters, BOOL clauseGroup,
+                              FeatureWalkFailure* failure);
 
     // Target entry lookups. FindTargetEntryByID: "" -1, "Delete Target Word"
     // -2, "Insert" -3, "Delete" -10, else the first entry of the category
@@ -400,6 +416,10 @@ public:
     int LoadInputStructure(CString structure);
     void SetNominalIndices(CString digits);
     int LoadOutputStructure(CString structure);
+    // A structure the loaders refused (too many entries, an entry without
+    // its fields) is reported once, not at every position it is tried.
+    CString LastRefusedStructure;
+    void RefuseStructure(const CString& structure, const CString& problem);
 
     // Locators over the structure (inputSide FALSE walks the output entries).
     int FindEnclosingPhraseOpen(int element, BOOL inputSide);
@@ -477,6 +497,41 @@ public:
     // The phrase depth of the token within its clause: "(" less ")" strictly
     // between the clause's opening token and the position; 0 for position 0.
     int IsEmbeddedClauseStart(int position);
+
+    // -- Shared by the matcher's searches --
+    // The phrase and the clause search are one algorithm with their own step
+    // texts (ExecuteRules_MatchSearch.h).
+    struct ConstituentSearchTexts;
+    int SearchConstituents(const ConstituentSearchTexts& texts, int start, int end, int openElement,
+                           int closeElement, int triggerElement, BOOL orderSignificant, BOOL collectAll);
+    // One inner element of the group start..end; may move `element` on to
+    // the close element of a nested group it matched. Answers one of the
+    // outcomes of ExecuteRules_MatchSearch.h.
+    int SearchConstituentElement(const ConstituentSearchTexts& texts, int& element, int start, int end,
+                                 int openElement, int groupMark, int triggerElement, BOOL orderSignificant,
+                                 BOOL collectAll);
+    // With collect-all: every further phrase of the group start..end that
+    // matches the rule phrase element..close is gathered into its records.
+    void CollectEmbeddedPhrases(const ConstituentSearchTexts& texts, int element, int close, int first,
+                                int groupEnd, int openElement, int triggerElement);
+    // A step of the input structure in Grammar Spy.
+    void MatchStep(const CString& text, int element, int value = 1);
+    // The found record shown, then the trace refreshed.
+    void MatchShowFound();
+    // The found record shown, the trace refreshed, then the word coloured.
+    void MatchShowWord(int position, int kind);
+    // start and end coloured, and the tokens between them that are neither
+    // the trigger word nor inside an embedded clause; the found record first
+    // when asked, the trace refreshed after.
+    void MatchColourSpan(int start, int end, int kind, BOOL showFound);
+    // The verse token and its label; empty outside the verse.
+    const CString& MatchToken(int position) const;
+    const CString& MatchLabel(int position) const;
+    // Reused for the verse side of each feature comparison.
+    CString MatchVerseFeatures;
+    // The positions gathered per element by the collect-all search, one
+    // entry for each element a structure can hold.
+    CStringArray EmbeddedPhrases;
 
     // ==== moutput: output structures ====
     // (members of the output group)

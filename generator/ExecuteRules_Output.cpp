@@ -93,7 +93,7 @@ int CExecuteRules::FirstListedPosition(const CString& list)
 void CExecuteRules::ShiftPositionLists(int position, int count)
 {
     auto shift = [&](CStringArray& lists, int entries) {
-        entries = std::min(entries, lists.GetSize());
+        entries = std::min(entries, static_cast<int>(lists.GetSize()));
         for (int i = 0; i < entries; ++i) {
             if (lists[i].IsEmpty())
                 continue;

@@ -2,7 +2,7 @@
 // reading the fields of a target lexicon entry.
 #include "generator/ExecuteRules.h"
 
-#include <vector>
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -16,21 +16,6 @@ const CTargetLexicon::Category* EntryLists(const CQM1Doc* doc, int category, int
     if (!lists || index >= lists->Count || !lists->HasSlot(index))
         return nullptr;
     return lists;
-}
-
-std::vector<CString> SplitChoiceText(const CString& text, char16_t separator)
-{
-    std::vector<CString> parts;
-    int start = 0;
-    for (;;) {
-        const int next = text.Find(separator, start);
-        if (next < 0) {
-            parts.push_back(text.Mid(start));
-            return parts;
-        }
-        parts.push_back(text.Mid(start, next - start));
-        start = next + 1;
-    }
 }
 
 }  // namespace
@@ -59,7 +44,7 @@ int CExecuteRules::FindTargetEntryByID(int category, CString text)
 // found has that concept as its source token and that sense letter.
 static BOOL ConditionalChoiceHolds(CExecuteRules& engine, const CString& conditions, BOOL shift, int shiftPosition)
 {
-    for (const CString& condition : SplitChoiceText(conditions, u';')) {
+    for (const CString& condition : SplitAt(conditions, u";")) {
         const int comma = condition.Find(u',');
         if (comma < 0)
             continue;
@@ -87,7 +72,7 @@ CString CExecuteRules::ChooseConditionalFeatures(CString text)
 {
     if (text.IsEmpty())
         return CString();
-    for (const CString& alternative : SplitChoiceText(text, u'$')) {
+    for (const CString& alternative : SplitAt(text, u"$")) {
         const int hash = alternative.ReverseFind(u'#');
         if (ConditionalChoiceHolds(*this, alternative.Left(std::max(hash, 0)), FALSE, 0))
             return alternative.Mid(hash + 1);
@@ -99,7 +84,7 @@ CString CExecuteRules::ChooseConditionalTarget(CString text, BOOL shift, int shi
 {
     if (text.IsEmpty())
         return u"-1";
-    for (const CString& alternative : SplitChoiceText(text, u'^')) {
+    for (const CString& alternative : SplitAt(text, u"^")) {
         const int semicolon = alternative.ReverseFind(u';');
         if (ConditionalChoiceHolds(*this, alternative.Left(std::max(semicolon, 0)), shift, shiftPosition))
             return alternative.Mid(semicolon + 1);

@@ -4,6 +4,7 @@
 
 #include "platform/ui/MessageBox.h"
 #include "shared/TesselUtils.h"
+#include "shared/TextParts.h"
 
 #include <vector>
 
@@ -11,21 +12,16 @@ namespace {
 
 const char16_t kLoaderFieldSeparator[] = u"~|";
 
-// The entries of a structure: cut at each CR LF while text remains.
+// The entries of a structure: cut at each CR LF while text remains (a
+// final line end adds no entry).
 std::vector<CString> LoaderEntries(const CString& structure)
 {
     std::vector<CString> entries;
-    int start = 0;
-    const int length = structure.GetLength();
-    while (start < length) {
-        const int end = structure.Find(u"\r\n", start);
-        if (end < 0) {
-            entries.push_back(structure.Mid(start));
-            break;
-        }
-        entries.push_back(structure.Mid(start, end - start));
-        start = end + 2;
-    }
+    if (structure.IsEmpty())
+        return entries;
+    entries = SplitAt(structure, kLineEnd);
+    if (entries.back().IsEmpty())
+        entries.pop_back();
     return entries;
 }
 

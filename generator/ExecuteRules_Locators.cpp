@@ -2,6 +2,8 @@
 // stage share, and the trace display of the found record. They only read.
 #include "generator/ExecuteRules.h"
 
+#include "shared/TextParts.h"
+
 // ---- Structure side ---------------------------------------------------------
 
 // Element count and texts of the input elements or of the output entries.
@@ -413,14 +415,7 @@ void CExecuteRules::ShowFoundConstituents()
     const int count = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     for (const CStringArray* record : {&FoundInputConstituents, &TemporaryFoundInputConstituents}) {
         for (int k = 0; k < count; ++k) {
-            const CString& list = (*record)[k];
-            int start = 0;
-            while (start < list.GetLength()) {
-                int comma = list.Find(u',', start);
-                if (comma < 0)
-                    comma = list.GetLength();
-                const CString piece = list.Mid(start, comma - start);
-                start = comma + 1;
+            for (const CString& piece : SplitAt((*record)[k], u",")) {
                 // An empty piece or a negative entry stands for no token.
                 const int position = piece.IsEmpty() ? -1 : _ttoi(piece);
                 if (position >= 0 && position < WordCount)

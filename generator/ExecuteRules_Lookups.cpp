@@ -4,7 +4,7 @@
 
 #include "platform/ui/MessageBox.h"
 
-#include <vector>
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -20,21 +20,6 @@ void ReportLookupProblem(LPCTSTR format, int position)
 bool IsClauseBracket(const CString& t)
 {
     return t == u"{" || t == u"}" || t == u"[" || t == u"]";
-}
-
-std::vector<CString> LookupItems(const CString& text)
-{
-    std::vector<CString> items;
-    int start = 0;
-    for (;;) {
-        const int comma = text.Find(u',', start);
-        if (comma < 0) {
-            items.push_back(text.Mid(start));
-            return items;
-        }
-        items.push_back(text.Mid(start, comma - start));
-        start = comma + 1;
-    }
 }
 
 }  // namespace
@@ -170,10 +155,10 @@ int CExecuteRules::MatchSpecifiedWords(int /*element*/, CString condition, int w
         if (entryIndex == -4 || entryIndex == -1)
             return targetList == target ? 1 : 0;
     }
-    for (const CString& item : LookupItems(condition)) {
+    for (const CString& item : SplitAt(condition, u",")) {
         if (item == u"0---") {
             const int category = GetLabelCategory(label);
-            for (const CString& wanted : LookupItems(targetList)) {
+            for (const CString& wanted : SplitAt(targetList, u",")) {
                 if (wanted.IsEmpty())
                     continue;
                 if (category != 0 ? FindTargetEntryByID(category, wanted) == entryIndex : wanted == target)
@@ -206,7 +191,7 @@ int CExecuteRules::IsSpecificTargetWord(CString list, int word)
             if (target.Right(1) == u"-")
                 text += u"-";
         }
-        for (CString item : LookupItems(list)) {
+        for (CString item : SplitAt(list, u",")) {
             const int comment = item.Find(u" (");
             if (comment >= 0)
                 item = item.Left(comment);
@@ -223,7 +208,7 @@ int CExecuteRules::IsSpecificTargetWord(CString list, int word)
     const CString& id = lists->EntryID[entryIndex];
     if (id.IsEmpty())
         return 0;
-    for (const CString& item : LookupItems(list))
+    for (const CString& item : SplitAt(list, u","))
         if (item == id)
             return 1;
     return 0;

@@ -2,19 +2,15 @@
 // the structure count of a rule field.
 #include "generator/ExecuteRules.h"
 
+#include "shared/TextParts.h"
+
 // The letters of the named feature gathered from the tokens of a comma list,
 // each token shown in step mode as it is added.
 static CString GatherReferentLetters(CExecuteRules& engine, const CString& list, const CString& featureName)
 {
     CQM1Doc& doc = *engine.Document;
     CString gathered;
-    int start = 0;
-    while (start < list.GetLength()) {
-        int comma = list.Find(u',', start);
-        if (comma < 0)
-            comma = list.GetLength();
-        const CString item = list.Mid(start, comma - start);
-        start = comma + 1;
+    for (const CString& item : SplitAt(list, u",")) {
         // An empty piece (after a final ",") names no token.
         if (item.IsEmpty())
             continue;

@@ -46,8 +46,9 @@ TEST_F(Lookups, TargetEntriesAndTheirFields)
                  {u"12", 0},  {u"15", 1},                {u"99", -1},    {u"1", -1}};
     for (const auto& c : codes) {
         EXPECT_EQ(engine.FindTargetEntryByID(1, c.text), c.expected) << CString(c.text).ToUtf8();
-        if (c.expected < -1)
+        if (c.expected < -1) {
             EXPECT_EQ(engine.FindTargetEntryByID(0, c.text), c.expected);
+        }
     }
     EXPECT_EQ(engine.FindTargetEntryByID(9, u"12"), -1);
 

@@ -4,6 +4,7 @@
 #include "generator/ExecuteRules.h"
 
 #include "platform/ui/MessageBox.h"
+#include "shared/CategoryNames.h"
 
 namespace {
 
@@ -30,24 +31,11 @@ CString StageCaption(int ruleType)
 
 CString SequencerCategoryName(int category)
 {
-    switch (category) {
-    case 1: return u"Noun";
-    case 2: return u"Verb";
-    case 3: return u"Adjective";
-    case 4: return u"Adverb";
-    case 5: return u"Adposition";
-    case 6: return u"Conjunction";
-    case 7: return u"Pronoun";
-    case 8: return u"Particle";
-    case 101: return u"Noun Phrase";
-    case 102: return u"Verb Phrase";
-    case 103: return u"Adjective Phrase";
-    case 104: return u"Adverb Phrase";
-    case 105: return u"Clause";
-    case 106: return u"User Defined";
-    case 107: return u"All Categories";
-    default: return CString();
-    }
+    if (category == 106)
+        return u"User Defined";
+    if (category == 107)
+        return u"All Categories";
+    return CategoryName(category);
 }
 
 // The last category of a rule type's stage; 0 for the types whose groups do

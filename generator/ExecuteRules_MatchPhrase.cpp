@@ -665,7 +665,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                 if (category >= 101 && category <= 104) {
                     record.Empty();
                     const int close = FindInputPhraseEnd(k, TRUE);
-                    if (close < 0)
+                    if (close <= k)
                         return ConstituentFailed;
                     const int r = MatchPhraseConstituents(i, FindEmbeddingEnd(i, WordCount), k, close,
                                                           triggerElement, FALSE, FALSE);
@@ -688,7 +688,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                 } else if (category == 105) {
                     record.Empty();
                     const int close = FindInputClauseEnd(k, TRUE);
-                    if (close < 0)
+                    if (close <= k)
                         return ConstituentFailed;
                     const int r = MatchClauseConstituents(i, FindPhraseOrClauseEnd(i, WordCount), k, close,
                                                           triggerElement, orderSignificant, collectAll);

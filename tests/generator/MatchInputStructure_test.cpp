@@ -169,6 +169,28 @@ TEST_F(InputStructure, AClauseRuleSeeksEveryElementAfterTheClauseElement)
     EXPECT_EQ(Found(8), (std::vector<CString>{u"0", u"1,", u"2,", u"3,", u"4,", u"5,", u"6,", u"7"}));
 }
 
+TEST_F(InputStructure, ATriggerInAnEmbeddedClauseNeedsOneInTheVerse)
+{
+    auto structure = [&] {
+        Structure(10, 2, {{u"{", u"c-"}, {u".", u"N-"}, {u"[", u"c-"}, {u"Arun", u"V-"}, {u"]"}, {u"}"}});
+    };
+    EXPECT_EQ(MatchBothWays([&] {
+                  Verse({{u"{", u"C-D"}, {u"dog", u"N-1AbS"}, {u"[", u"C-D"}, {u"run", u"V-1AP"}, {u"]"}, {u"}"}});
+                  engine.CurrentPosition = 3;
+                  structure();
+              }),
+              1);
+    EXPECT_EQ(Found(6), (std::vector<CString>{u"0", u"1,", u"2,", u"3,", u"4,", u"5"}));
+    EXPECT_EQ(MatchBothWays([&] {
+                  Verse({{u"{", u"C-D"}, {u"dog", u"N-1AbS"}, {u"run", u"V-1AP"}, {u"}"}});
+                  engine.CurrentPosition = 2;
+                  structure();
+              }),
+              0);
+    EXPECT_TRUE(Shown(u"This word that is highlighted in red is not in a sufficient number of embedded clauses.  "
+                      u"Therefore this rule doesn't apply here."));
+}
+
 // A clause structure must close its clause: without "}" there is no element
 // to take the clause's end, and nothing is written for it.
 TEST_F(InputStructure, AClauseStructureWithoutItsCloseDoesNotMatch)

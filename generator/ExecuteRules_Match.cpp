@@ -580,7 +580,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         if (text == u"(") {
             left = e;
             right = FindInputPhraseEnd(e, TRUE);
-            if (right < 0)
+            if (right <= e)
                 return 0;
             int pos = clauseStart;
             int end = adjacent ? GetFoundRegionEdge(FALSE) : clauseStart;
@@ -612,7 +612,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         } else if (text == u"[") {
             const int clauseOpen = e;
             const int clauseClose = FindInputClauseEnd(e, TRUE);
-            if (clauseClose < 0)
+            if (clauseClose <= e)
                 return 0;
             int pos = adjacent ? GetFoundRegionEdge(FALSE) : clauseStart;
             int end = pos;
@@ -649,7 +649,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         } else if (text == u"{") {
             const int clauseOpen = e;
             const int clauseClose = FindClauseCloseElement(e, TRUE);
-            if (clauseClose < 0)
+            if (clauseClose <= e)
                 return 0;
             const int nextStart = FindNextClauseOpen(clauseEnd + 1);
             if (nextStart < 0)

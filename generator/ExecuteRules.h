@@ -183,6 +183,14 @@ public:
     // The first line of a Feature Copying rule text appended to the label of
     // every token of the current category.
     void AppendDefaultFeatureCharacters(CString ruleText);
+    // VerseWordList of the verse as the run starts.
+    void BuildVerseWordList();
+    // All five breakpoint values are the current rule's and position's
+    // (Transfer, Movement and Word Morphophonemic rules in any category).
+    BOOL IsBreakpointPosition() const;
+    void ShowPreviousSentenceStep(const char16_t* message);
+    // Empties every item of a token slot.
+    void ClearTokenSlot(int position);
     // Spare positions between the copied previous sentence and the verse.
     static constexpr int PreviousSentenceGap = 20;
     // The request to report a problem that ends the generator's warnings;
@@ -204,6 +212,16 @@ public:
     BOOL PhraseStructureSecondPass = FALSE;
     // The candidate rule is the one the breakpoint names.
     BOOL CandidateAtBreakpoint = FALSE;
+    // Moves on to the next stage (running the passes at its boundary);
+    // FALSE when the last stage has ended.
+    BOOL EnterNextStage();
+    // The checks of the rule just taken; FALSE when it is skipped.
+    BOOL IsCandidateReady();
+    // TRUE when the list is empty or one of its ","-separated words stands
+    // in VerseWordList between two commas.
+    BOOL HasTriggerWordInVerse(const CString& triggerWords) const;
+    // The step "Ready to begin executing the following rule:".
+    void ShowReadyStep();
 
     // -- Between-stage passes --
     void DeleteWordsModifyingPro();
@@ -479,6 +497,41 @@ public:
     // The phrase depth of the token within its clause: "(" less ")" strictly
     // between the clause's opening token and the position; 0 for position 0.
     int IsEmbeddedClauseStart(int position);
+
+    // -- Shared by the matcher's searches --
+    // The phrase and the clause search are one algorithm with their own step
+    // texts (ExecuteRules_MatchSearch.h).
+    struct ConstituentSearchTexts;
+    int SearchConstituents(const ConstituentSearchTexts& texts, int start, int end, int openElement,
+                           int closeElement, int triggerElement, BOOL orderSignificant, BOOL collectAll);
+    // One inner element of the group start..end; may move `element` on to
+    // the close element of a nested group it matched. Answers one of the
+    // outcomes of ExecuteRules_MatchSearch.h.
+    int SearchConstituentElement(const ConstituentSearchTexts& texts, int& element, int start, int end,
+                                 int openElement, int groupMark, int triggerElement, BOOL orderSignificant,
+                                 BOOL collectAll);
+    // With collect-all: every further phrase of the group start..end that
+    // matches the rule phrase element..close is gathered into its records.
+    void CollectEmbeddedPhrases(const ConstituentSearchTexts& texts, int element, int close, int first,
+                                int groupEnd, int openElement, int triggerElement);
+    // A step of the input structure in Grammar Spy.
+    void MatchStep(const CString& text, int element, int value = 1);
+    // The found record shown, then the trace refreshed.
+    void MatchShowFound();
+    // The found record shown, the trace refreshed, then the word coloured.
+    void MatchShowWord(int position, int kind);
+    // start and end coloured, and the tokens between them that are neither
+    // the trigger word nor inside an embedded clause; the found record first
+    // when asked, the trace refreshed after.
+    void MatchColourSpan(int start, int end, int kind, BOOL showFound);
+    // The verse token and its label; empty outside the verse.
+    const CString& MatchToken(int position) const;
+    const CString& MatchLabel(int position) const;
+    // Reused for the verse side of each feature comparison.
+    CString MatchVerseFeatures;
+    // The positions gathered per element by the collect-all search, one
+    // entry for each element a structure can hold.
+    CStringArray EmbeddedPhrases;
 
     // ==== moutput: output structures ====
     // (members of the output group)

@@ -199,14 +199,7 @@ void CExecuteRules::CopyFeatureValues(int entry, int sourcePosition, CString tar
             OutputStep(u"Now ready to copy the specified feature values from this word in blue.", entry, 1);
         }
         int start = 0;
-        while (start <= names.GetLength()) {
-            int comma = names.Find(u',', start);
-            if (comma < 0)
-                comma = names.GetLength();
-            const CString item = names.Mid(start, comma - start);
-            start = comma + 1;
-            if (item.IsEmpty())
-                continue;
+        for (CString item = names.Tokenize(u",", start); start >= 0; item = names.Tokenize(u",", start)) {
             const int arrow = item.Find(u"->");
             const CString name = arrow >= 0 ? item.Left(arrow) : item;
             const CString targetName = arrow >= 0 ? item.Mid(arrow + 2) : CString();
@@ -229,9 +222,11 @@ void CExecuteRules::CopyFeatureValues(int entry, int sourcePosition, CString tar
                     OutputStep(message, entry, 1);
                 }
                 const CString old = doc.TranslationFeatures[t];
-                int target = at;
+                // The same feature place in the target word's own layout
+                // (its abbreviation may be longer or shorter).
+                const int targetCategory = GetLabelCategory(old);
+                int target = CopiedLetterPosition(old, targetCategory, index);
                 if (!targetName.IsEmpty()) {
-                    const int targetCategory = GetLabelCategory(old);
                     const int j = CopiedFeatureIndex(doc, targetCategory, targetName);
                     if (j < 0) {
                         // Never into whatever feature happens to sit there.

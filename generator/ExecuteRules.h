@@ -183,6 +183,23 @@ public:
     // The first line of a Feature Copying rule text appended to the label of
     // every token of the current category.
     void AppendDefaultFeatureCharacters(CString ruleText);
+    // VerseWordList of the verse as the run starts.
+    void BuildVerseWordList();
+    // All five breakpoint values are the current rule's and position's
+    // (Transfer, Movement and Word Morphophonemic rules in any category).
+    BOOL IsBreakpointPosition() const;
+    void ShowPreviousSentenceStep(const char16_t* message);
+    // Empties every item of a token slot.
+    void ClearTokenSlot(int position);
+    // The text of rule n of a group, as CQM1Doc::LoadRules gives it, found
+    // through an index by group of the document's loaded rules instead of a
+    // scan per rule. The index lives for one run (rules do not change while
+    // a verse is generated) and is rebuilt whenever the document loads its
+    // rules again, for another family as well.
+    CString LoadRuleOfRun(int ruleType, int category, const CString& groupName, int n);
+    int IndexedRuleType = -1000;
+    int IndexedRuleCategory = -1000;
+    std::map<std::u16string, std::vector<int>> IndexedRuleGroups;
     // Spare positions between the copied previous sentence and the verse.
     static constexpr int PreviousSentenceGap = 20;
     // The request to report a problem that ends the generator's warnings;
@@ -204,6 +221,16 @@ public:
     BOOL PhraseStructureSecondPass = FALSE;
     // The candidate rule is the one the breakpoint names.
     BOOL CandidateAtBreakpoint = FALSE;
+    // Moves on to the next stage (running the passes at its boundary);
+    // FALSE when the last stage has ended.
+    BOOL EnterNextStage();
+    // The checks of the rule just taken; FALSE when it is skipped.
+    BOOL IsCandidateReady();
+    // TRUE when the list is empty or one of its ","-separated words stands
+    // in VerseWordList between two commas.
+    BOOL HasTriggerWordInVerse(const CString& triggerWords) const;
+    // The step "Ready to begin executing the following rule:".
+    void ShowReadyStep();
 
     // -- Between-stage passes --
     void DeleteWordsModifyingPro();
@@ -548,6 +575,26 @@ public:
     void ApplyOutputDeletions(CString outputStructure, CString historyLabel);
     // Removes every token carrying the deleted mark (-99).
     void SweepDeletedTokens(BOOL showSteps);
+    // Display sequences and position lists shared by the output steps.
+    void OutputShowWord(int position, int kind);             // show, then highlight
+    void OutputMarkWords(int first, int count, int kind);    // highlight, then show
+    void OutputStep(CString message, int element, int structureFlag);
+    int OutputEntryFlag(int entry) const;
+    // The input element that a "Copy" or "CopyPhrase" entry names.
+    static int CopyEntryElement(const CString& word);
+    // An output entry's target code read as a number (the empty text is -1).
+    static int OutputTargetCode(const CString& text);
+    // The first position of a found or inserted-locations list; -1 when empty.
+    static int FirstListedPosition(const CString& list);
+    // The positions of such a list, in order (empty items skipped).
+    static std::vector<int> ListedPositions(const CString& list);
+    static CString JoinPositions(const std::vector<int>& positions);
+    // Where a token at `position` stands after `count` tokens moved from
+    // `source` in front of the token at `destination`.
+    static int MovedPosition(int position, int destination, int source, int count);
+    // Positions at or after `position` in the found lists and inserted
+    // locations grow by `count`.
+    void ShiftPositionLists(int position, int count);
 
     // ==== mclitic: clitics, phrase structure rules, source conversion ====
     // (members of the clitic and phrase structure group)

@@ -53,9 +53,10 @@ int LoaderFieldSeparators(const CString& entry)
 
 void CExecuteRules::RefuseStructure(const CString& structure, const CString& problem)
 {
-    if (structure == LastRefusedStructure)
+    const CString key = problem + structure;
+    if (key == LastRefusedStructure)
         return;
-    LastRefusedStructure = structure;
+    LastRefusedStructure = key;
     CString text;
     text.Format(u"Structure %i of rule %i in the group '%s' (rule type %i, category %i) cannot be used: %s  "
                 u"The rule was not applied with this structure in verse %i:%i.",

@@ -183,6 +183,14 @@ public:
     // The first line of a Feature Copying rule text appended to the label of
     // every token of the current category.
     void AppendDefaultFeatureCharacters(CString ruleText);
+    // VerseWordList of the verse as the run starts.
+    void BuildVerseWordList();
+    // All five breakpoint values are the current rule's and position's
+    // (Transfer, Movement and Word Morphophonemic rules in any category).
+    BOOL IsBreakpointPosition() const;
+    void ShowPreviousSentenceStep(const char16_t* message);
+    // Empties every item of a token slot.
+    void ClearTokenSlot(int position);
     // Spare positions between the copied previous sentence and the verse.
     static constexpr int PreviousSentenceGap = 20;
     // The request to report a problem that ends the generator's warnings;
@@ -204,6 +212,16 @@ public:
     BOOL PhraseStructureSecondPass = FALSE;
     // The candidate rule is the one the breakpoint names.
     BOOL CandidateAtBreakpoint = FALSE;
+    // Moves on to the next stage (running the passes at its boundary);
+    // FALSE when the last stage has ended.
+    BOOL EnterNextStage();
+    // The checks of the rule just taken; FALSE when it is skipped.
+    BOOL IsCandidateReady();
+    // TRUE when the list is empty or one of its ","-separated words stands
+    // in VerseWordList between two commas.
+    BOOL HasTriggerWordInVerse(const CString& triggerWords) const;
+    // The step "Ready to begin executing the following rule:".
+    void ShowReadyStep();
 
     // -- Between-stage passes --
     void DeleteWordsModifyingPro();
@@ -387,6 +405,22 @@ public:
     int FeaturesMatch(int category, CString actualFeatures, CString specification);
     // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
     int GetElementMark(int element);
+    // Cuts a grouped text into its word, phrase and clause groups: at the
+    // first "^" and the next; a text without "^" is a clause group alone.
+    static void SplitFeatureGroups(const CString& text, CString& word, CString& phrase, CString& clause);
+    // The three-digit phrase category code that may begin a phrase group
+    // (0 when it is not a number).
+    static int ReadPhraseCode(const CString& text);
+    // Where a walk of one group's positions failed.
+    struct FeatureWalkFailure {
+        int Position = 0;        // from 1
+        char16_t VerseLetter = 0;  // 0 when the letters are shorter
+        BOOL Negated = FALSE;    // a negated letter equalled the verse's
+    };
+    // Walks one group's FeatureSpec against its letters; FALSE on the first
+    // failing position (described in `failure` when given).
+    BOOL WalkFeaturePositions(const CString& spec, const CString& letters, BOOL clauseGroup,
+                              FeatureWalkFailure* failure);
 
     // Target entry lookups. FindTargetEntryByID: "" -1, "Delete Target Word"
     // -2, "Insert" -3, "Delete" -10, else the first entry of the category
@@ -406,6 +440,10 @@ public:
     int LoadInputStructure(CString structure);
     void SetNominalIndices(CString digits);
     int LoadOutputStructure(CString structure);
+    // A structure the loaders refused (too many entries, an entry without
+    // its fields) is reported once, not at every position it is tried.
+    CString LastRefusedStructure;
+    void RefuseStructure(const CString& structure, const CString& problem);
 
     // Locators over the structure (inputSide FALSE walks the output entries).
     int FindEnclosingPhraseOpen(int element, BOOL inputSide);
@@ -484,6 +522,41 @@ public:
     // between the clause's opening token and the position; 0 for position 0.
     int IsEmbeddedClauseStart(int position);
 
+    // -- Shared by the matcher's searches --
+    // The phrase and the clause search are one algorithm with their own step
+    // texts (ExecuteRules_MatchSearch.h).
+    struct ConstituentSearchTexts;
+    int SearchConstituents(const ConstituentSearchTexts& texts, int start, int end, int openElement,
+                           int closeElement, int triggerElement, BOOL orderSignificant, BOOL collectAll);
+    // One inner element of the group start..end; may move `element` on to
+    // the close element of a nested group it matched. Answers one of the
+    // outcomes of ExecuteRules_MatchSearch.h.
+    int SearchConstituentElement(const ConstituentSearchTexts& texts, int& element, int start, int end,
+                                 int openElement, int groupMark, int triggerElement, BOOL orderSignificant,
+                                 BOOL collectAll);
+    // With collect-all: every further phrase of the group start..end that
+    // matches the rule phrase element..close is gathered into its records.
+    void CollectEmbeddedPhrases(const ConstituentSearchTexts& texts, int element, int close, int first,
+                                int groupEnd, int openElement, int triggerElement);
+    // A step of the input structure in Grammar Spy.
+    void MatchStep(const CString& text, int element, int value = 1);
+    // The found record shown, then the trace refreshed.
+    void MatchShowFound();
+    // The found record shown, the trace refreshed, then the word coloured.
+    void MatchShowWord(int position, int kind);
+    // start and end coloured, and the tokens between them that are neither
+    // the trigger word nor inside an embedded clause; the found record first
+    // when asked, the trace refreshed after.
+    void MatchColourSpan(int start, int end, int kind, BOOL showFound);
+    // The verse token and its label; empty outside the verse.
+    const CString& MatchToken(int position) const;
+    const CString& MatchLabel(int position) const;
+    // Reused for the verse side of each feature comparison.
+    CString MatchVerseFeatures;
+    // The positions gathered per element by the collect-all search, one
+    // entry for each element a structure can hold.
+    CStringArray EmbeddedPhrases;
+
     // ==== moutput: output structures ====
     // (members of the output group)
     // Target words and features of found words; the preprocessor's direct
@@ -517,6 +590,26 @@ public:
     void ApplyOutputDeletions(CString outputStructure, CString historyLabel);
     // Removes every token carrying the deleted mark (-99).
     void SweepDeletedTokens(BOOL showSteps);
+    // Display sequences and position lists shared by the output steps.
+    void OutputShowWord(int position, int kind);             // show, then highlight
+    void OutputMarkWords(int first, int count, int kind);    // highlight, then show
+    void OutputStep(CString message, int element, int structureFlag);
+    int OutputEntryFlag(int entry) const;
+    // The input element that a "Copy" or "CopyPhrase" entry names.
+    static int CopyEntryElement(const CString& word);
+    // An output entry's target code read as a number (the empty text is -1).
+    static int OutputTargetCode(const CString& text);
+    // The first position of a found or inserted-locations list; -1 when empty.
+    static int FirstListedPosition(const CString& list);
+    // The positions of such a list, in order (empty items skipped).
+    static std::vector<int> ListedPositions(const CString& list);
+    static CString JoinPositions(const std::vector<int>& positions);
+    // Where a token at `position` stands after `count` tokens moved from
+    // `source` in front of the token at `destination`.
+    static int MovedPosition(int position, int destination, int source, int count);
+    // Positions at or after `position` in the found lists and inserted
+    // locations grow by `count`.
+    void ShiftPositionLists(int position, int count);
 
     // ==== mclitic: clitics, phrase structure rules, source conversion ====
     // (members of the clitic and phrase structure group)

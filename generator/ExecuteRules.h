@@ -168,6 +168,69 @@ public:
     // ==== gdrive: driver, sequencer, passes, token navigation ====
     // (members of the driver group)
 
+    // -- Verse driver --
+    // Runs every stage over the verse (wordCount tokens) and returns the word
+    // count afterwards; 0 for an empty verse, -1 when the Generate Text view
+    // (mode 2) asked to stop. The five breakpoint values are -1 for none.
+    int ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCategory, int breakpointGroup, int breakpointRule,
+                            int breakpointPosition, int wordCount, int sourceTextType, int book, int chapter,
+                            int verse, BOOL recordRuleReferences, BOOL recordCooccurrences,
+                            BOOL recordVerbFormReferences, BOOL recordLexicalFormReferences, int mode);
+    // The last sentence of the previous verse in front of the verse, and out
+    // again; both return the new word count.
+    int CopyPreviousSentence(int wordCount);
+    int RemovePreviousSentence(int wordCount);
+    // The first line of a Feature Copying rule text appended to the label of
+    // every token of the current category.
+    void AppendDefaultFeatureCharacters(CString ruleText);
+    // Spare positions between the copied previous sentence and the verse.
+    static constexpr int PreviousSentenceGap = 20;
+    // The request to report a problem that ends the generator's warnings;
+    // %s is the document's support address.
+    static constexpr const char16_t* SupportContactText = u"  Please report this problem to %s.";
+
+    // -- Stage sequencer --
+    // 1 when the next rule is ready (CurrentRuleType, CurrentCategory,
+    // CurrentGroup, CurrentGroupName and CurrentRule name it), 0 when the run
+    // is over.
+    int GetNextRule();
+    // Two-word lexicon entries split into two tokens; the new word count.
+    int ExpandConstituentEntries(int wordCount);
+    void SetVerbSequenceFeature();
+    // The target words (and glosses) as the document's GeneratedText.
+    void BuildGeneratedText(int wordCount, BOOL withGlosses);
+    void CapitalizeSentenceStarts();
+    // Tells the two Phrase Structure passes apart; cleared when a run starts.
+    BOOL PhraseStructureSecondPass = FALSE;
+    // The candidate rule is the one the breakpoint names.
+    BOOL CandidateAtBreakpoint = FALSE;
+
+    // -- Between-stage passes --
+    void DeleteWordsModifyingPro();
+    void AttachHyphenatedWords();
+
+    // -- Verse token navigation --
+    // Bracket walks over the verse; -1 when nothing is found.
+    int FindPhraseOrClauseStart(int index);
+    int FindPhraseOrClauseEnd(int index, int count);
+    int FindPhraseHead(int index);
+    int FindEmbeddingStart(int index);
+    int FindEmbeddingEnd(int index, int count);
+    // 1-based number of the main clause holding the token; 0 none.
+    int GetClauseNumber(int index);
+    // The category of a rule-side two-character prefix ("N-" ... "c-"); 0.
+    static int CategoryFromFeaturePrefix(CString text);
+    // The category of a verse label, by the project's abbreviations; 0.
+    int GetLabelCategory(CString label);
+    // The feature letters of a word token's label; empty for other tokens.
+    CString GetWordFeatures(int index);
+    void ClearFoundConstituents();
+    // The form without "+" joints and bracketed parts.
+    static CString StripMorphemeMarks(CString form);
+    // Depths in the input source words of the rule (element 0 never counts).
+    int GetInputBracketDepth(int n);
+    int GetEmbeddingDepthBefore(int n);
+
     // ==== gapply: rule application, structural, feature copying, clitic and phrase structure application, single-rule runs ====
     // (members of the rule application group)
 

@@ -233,6 +233,55 @@ public:
 
     // ==== gapply: rule application, structural, feature copying, clitic and phrase structure application, single-rule runs ====
     // (members of the rule application group)
+    // Applies the current rule (CurrentRuleType, CurrentCategory,
+    // CurrentGroupName, CurrentRule) at CurrentPosition and gives the word
+    // count after it; RuleApplied tells whether it applied.
+    int ApplyRuleAtPosition(CString ruleText);
+    // Transfer, movement, theta-grid, pronoun identification, complex
+    // concept, preprocessing, source-analysis and speech-style rules: pairs of
+    // input and output structures tried from the last to the first.
+    BOOL ApplyStructuralRule(CString ruleText);
+    BOOL ApplyFeatureCopyingRule(CString ruleText);
+    // The one-letter value of a named feature in the token's label; "-" when
+    // the category has no feature of that name.
+    CString GetFeatureValueByName(int category, int token, CString featureName);
+    BOOL ApplyCliticRuleAtPosition(CString ruleText);
+    BOOL ApplyPhraseStructureRuleAtPosition(CString ruleText);
+    // TRUE when one of the ","-separated trigger words (sense letter and
+    // source word) is the word at `position`; an empty list matches nothing.
+    BOOL TriggerWordMatchesPosition(const CString& triggerWords, int position);
+
+    // Services run on a generator built for them.
+    int RunSourceAnalysisRules(int breakpointRuleType, int breakpointCategory, int breakpointGroup, int breakpointRule,
+                               int breakpointPosition, int wordCount, int book, int chapter, int verse,
+                               BOOL recordReferences);
+    // Positions first to end - 1.
+    void RunSourcePhraseStructureRules(int first, int end);
+    // -1 when the structure lacks a verb or a verb phrase.
+    int RunVerbPhraseTest(int wordCount);
+    // -1 when the rule applied nowhere.
+    int RunFeatureAdjustmentRule(int category, CString ruleText, int wordCount);
+    // Display mode 1 highlights the found words on the development view, 2 on
+    // the analysis view; 0 shows nothing and leaves the found-token lists in
+    // FoundInputConstituents (the verse's target words stay as they are).
+    int FindStructureInVerse(int wordCount, int startPosition, int category, CString triggerWords,
+                             CString inputStructure, CString nounIndexes, int displayMode);
+
+    // Built by ApplyRuleAtPosition for the rule kinds it dispatches to.
+    CString CategoryName;
+    // Length of the category prefix of a label ("N-" plus the word's
+    // sense letter and so on); 0 for user-defined categories.
+    int LabelPrefixLength = 0;
+    int PositionCategory = 0;
+    // Word, phrase and clause features of the position, "^"-separated.
+    CString PositionFeatures;
+    // "@type@category@group@rule" CR LF: ends every history line the rule
+    // writes.
+    CString HistorySignature;
+    // The table cell that a table clitic rule attached (its reference).
+    BOOL AppliedTableClitic = FALSE;
+    int AppliedTableRow = -1;
+    int AppliedTableColumn = -1;
 
     // ==== gspell: spellout application ====
     // (members of the spellout application group)
@@ -311,15 +360,126 @@ public:
 
     // ==== mmatch: input-structure matcher and its searches ====
     // (members of the matcher group)
+    // Whether the current input structure is present in the verse at
+    // CurrentPosition: 1 present (the found records say which tokens fill
+    // which elements), 0 not. With collectAll every match of each element
+    // before and after the trigger is recorded, not only the first.
+    int MatchInputStructure(BOOL collectAll);
+    // Whether the verse phrase phraseStart..phraseEnd satisfies the rule
+    // phrase openElement..closeElement: 1 yes (records moved to the found
+    // record), 0 no, -1 the rule does not apply at all.
+    int MatchPhraseConstituents(int phraseStart, int phraseEnd, int openElement, int closeElement,
+                                int triggerElement, BOOL orderSignificant, BOOL collectAll);
+    // The same for a verse clause between its bracket tokens and a rule
+    // clause "[" ... "]".
+    int MatchClauseConstituents(int clauseStart, int clauseEnd, int openElement, int closeElement,
+                                int triggerElement, BOOL orderSignificant, BOOL collectAll);
+    // Looks strictly between rangeStart and rangeEnd for an unembedded word
+    // (never the trigger word) that satisfies the element: 1 found and
+    // recorded, 0 none, -1 a disallowed word was found.
+    int FindClauseWord(int rangeStart, int rangeEnd, int element);
+    // The phrase depth of the token within its clause: "(" less ")" strictly
+    // between the clause's opening token and the position; 0 for position 0.
+    int IsEmbeddedClauseStart(int position);
 
     // ==== moutput: output structures ====
     // (members of the output group)
+    // Target words and features of found words; the preprocessor's direct
+    // replacement of a word's target entry.
+    int SetTargetWord(int entry, int position, CString historyLabel);
+    void SetWordFeatures(int entry, int position, CString historyLabel);
+    void SetWordTargetEntry(int category, int index, int position);
+    // Moves the constituent starting at `from` in front of the token at `to`
+    // (0: out of the verse); the number of tokens moved.
+    int MoveConstituent(int from, int to, int wordCount, CString historyLabel);
+    // Keep the found lists and inserted locations on their tokens after a
+    // move of `count` tokens from `source` to `destination`.
+    void RenumberFoundPositions(int destination, int source, int count);
+    void RenumberInsertedLocations(int destination, int source, int count);
+    // The two move steps of an output structure, after its entry walk.
+    void MoveIntoInsertedConstituents(CString historyLabel);
+    void ApplyMoveEntries(CString historyLabel);
+    // One "Copy" entry with its "CopyPhrase" entries, copied in front of
+    // `position`.
+    void CopyPhrase(int entry, int position, CString historyLabel);
+    // The feature-copy specification of an output entry.
+    void CopyFeatureValues(int entry, int sourcePosition, CString targetList, CString historyLabel);
+    // Inserts output entry `entry` at `position`: the number of tokens
+    // inserted, 0 when declined (or the verse is full).
+    int InsertOutputWord(int entry, int position, CString historyLabel);
+    CString BuildFeatureLabel(CString spec);
+    // The output structure of a matched input structure.
+    void ApplyOutputStructure(int entryCount, CString historyLabel);
+    int SkipWordsInsertedByRule(int position);
+    // A phrase builder row's output structure.
+    void ApplyOutputDeletions(CString outputStructure, CString historyLabel);
+    // Removes every token carrying the deleted mark (-99).
+    void SweepDeletedTokens(BOOL showSteps);
 
     // ==== mclitic: clitics, phrase structure rules, source conversion ====
     // (members of the clitic and phrase structure group)
 
     // ==== sstr: affixes, phonetic specifications, tables, phrase builder ====
     // (members of the spellout strings group)
+    // -- Hyphen and joint marks (ExecuteRules_Marks.cpp). Marked word forms:
+    // morphemes joined by "+", each attached one followed by "[tag]".
+    // The tag (brackets included) of the first "+-[" of the form; empty when none.
+    CString GetHyphenMorphemeTag(CString form);
+    // The form without its final "[tag]", a trailing "-" kept.
+    CString StripFinalTag(CString form);
+    // The plain letters: no "+", no "[...]"; an unclosed "[" keeps the rest.
+    CString StripPlusMarks(CString form);
+
+    // -- Affixes (ExecuteRules_Affixes.cpp).
+    // The stem with a Simple (kind 0) or Table (kind 3) rule's morpheme
+    // attached: modification 0 prefix, 1 suffix, 2 infix, 3 new translation,
+    // 4 add word, 5 circumfix.
+    CString AttachAffix(CString stem, int ruleKind, int modification, CString morpheme, CString tag,
+                        CString placeHolder);
+    // A morphophonemic rule's change of the affix tagged `tag` and of the
+    // stem next to it.
+    CString ApplyAffixAndStemChange(CString word, int morphemeType, int affixChangeKind, CString tag,
+                                    CString affixIn, CString affixOut, CString stemIn, CString stemOut);
+    // 1 when the word's first (fromStart) or last character units satisfy
+    // the five-cell phonetic specification.
+    int MatchPhoneticCells(CString specification, CString word, int fromStart);
+
+    // -- Phonetic specifications (ExecuteRules_Phonetic.cpp).
+    // The character table's codes of the character at position (from 1),
+    // then "^^"; empty when there is none.
+    CString GetCharacterFeatureValues(CString word, int position);
+    // The first character of the table whose codes satisfy the condition.
+    CString FindCharacterByFeatureValues(CString codes);
+    int MatchPhoneticSpecification(CString specification, CString word, int fromEnd);
+    CString ApplyMorphophonemicChanges(int fromStart, CString word, CString changes);
+    CString ApplyCharacterPattern(int fromStart, CString word, CString pattern);
+    int MatchFeatureList(CString patterns, CString codes);
+
+    // -- Feature tables and layers (ExecuteRules_Tables.cpp). row and
+    // column are -1 unless a cell was chosen (the last match wins).
+    void FindTableCell(CString table, CString wordFeatures, CString& cells, int& row, int& column, int& rowCount,
+                       int& columnCount, CString& rowName, CString& columnName);
+    void FindLayerCell(CString layer, CString wordFeatures, CString& cells, int& row, int& column, int& rowCount,
+                       int& columnCount, CString& rowName, CString& columnName);
+    // The "|"-ended cell at (row, column); empty outside the table.
+    CString GetTableCell(CString cells, int row, int column, int rowCount, int columnCount);
+
+    // -- Phrase builder (ExecuteRules_PhraseBuilder.cpp).
+    // The layer and row of a phrase builder rule that apply at the current
+    // word (row -1 when none); leaves the found constituents of that row.
+    void FindPhraseBuilderRow(CString layers, CString& firstCell, CString& cells, int& row, int& rowCount,
+                              int& columnCount, int& layer, CString& rowName, CString& columnNames,
+                              CString& layerName, CString& outputStructure);
+    // TRUE when a structure of the "-*-" list (tried from the last) is found
+    // in the clause and is not a negative one; index counts from the end.
+    bool MatchStructureInClause(CString structures, int& index);
+    // Carries out the chosen row's cells around the head word.
+    void ApplyPhraseBuilderRow(CString cells, CString columnNames, int row, int columnCount, CString historyLabel);
+
+    // -- Speech situations and references (ExecuteRules_SpeechSituations.cpp).
+    void CheckSpeechSituations(int sourceTextType);
+    // 0 when an item of the references names the verse being generated.
+    int IsVerseOutsideReferences(int sourceTextType, CString references);
 
     // ==== preproc: source preprocessing and lexical forms ====
     // (members of the preprocessing group)

@@ -357,6 +357,84 @@ public:
 
     // ==== mfound: structure strings, loading, locators and lookups ====
     // (members of the structure foundation group)
+    // Grouped feature strings (word "^" phrase "^" clause) against a grouped
+    // specification; 1 when it holds. Reads VerseSourceTextType, binds and
+    // unbinds AgreementValue.
+    int FeaturesMatch(int category, CString actualFeatures, CString specification);
+    // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
+    int GetElementMark(int element);
+
+    // Target entry lookups. FindTargetEntryByID: "" -1, "Delete Target Word"
+    // -2, "Insert" -3, "Delete" -10, else the first entry of the category
+    // with that EntryID, -1 when none.
+    int FindTargetEntryByID(int category, CString text);
+    CString ChooseConditionalFeatures(CString text);
+    CString ChooseConditionalTarget(CString text, BOOL shift, int shiftPosition);
+    CString GetWordTargetPart(int category, int index);
+    CString GetWordTargetPartByLabel(CString label, int index);
+    CString GetWordGlossPart(int category, int index);
+    CString GetWordGlossPartByLabel(CString label, int index);
+    CString GetWordFeaturePart(int category, int index);
+    CString GetFeatureValueByCategory2(CString label, int index);
+    CString GetTargetEntryIDByLabel(CString label, int index);
+
+    // Structure loading into the input and output work arrays.
+    int LoadInputStructure(CString structure);
+    void SetNominalIndices(CString digits);
+    int LoadOutputStructure(CString structure);
+
+    // Locators over the structure (inputSide FALSE walks the output entries).
+    int FindEnclosingPhraseOpen(int element, BOOL inputSide);
+    int FindEnclosingClauseOpen(int element, BOOL inputSide);
+    int FindInputPhraseEnd(int element, BOOL inputSide);
+    int FindInputClauseEnd(int element, BOOL inputSide);
+    int FindClauseCloseElement(int element, BOOL inputSide);
+    void GetOutermostEnclosingPhrase(int element, int& first, int& last, CString& path);
+    void GetOutermostEnclosingClause(int element, int& first, int& last, CString& path);
+    // Locators over the verse (never beyond WordCount).
+    int FindNextClauseOpen(int position);
+    int FindNextPhraseStart(int position);
+    int FindNextEmbeddedClauseStart(int position);
+    int FindNextUnembeddedWord(int position);
+    int FindEmbeddedClauseEnd(int position, int count);
+    BOOL IsWordAlreadyFound(int position);
+    int GetFoundRegionEdge(BOOL leftwards);
+    // kind 0 an embedded clause, 1 a phrase, 2 a word.
+    int FindAdjacentCandidate(int start, BOOL leftwards, int kind);
+    CString GetTargetEntryID(int index, CString label);
+    void ShowFoundConstituents();
+
+    // Clause, phrase and word feature lookups of a verse token.
+    CString GetClauseFeatures(int position);
+    CString GetPhraseFeatures(int position);
+    CString GetWordFeatureLetter(int position);
+
+    // Word conditions of a constituent and specific target words of a rule.
+    int MatchSpecifiedWords(int element, CString condition, int word);
+    int IsSpecificTargetWord(CString list, int word);
+
+    // Why a word, phrase or clause fails a constituent's features (step mode).
+    CString MatchWordAgainstConstituent(int category, CString verseFeatures, CString ruleSpec);
+
+    // Participant identity of a noun or pronoun filling an element.
+    int CheckNominalIndex(int position, int element);
+    // The bindings of the nominal indexes i..q. A search saves them before it
+    // tries a candidate and restores them when the candidate's search fails,
+    // so that a failed search leaves no binding behind.
+    struct NominalIndexBindings {
+        CString Pointers[9];
+    };
+    NominalIndexBindings SaveNominalIndexBindings() const;
+    void RestoreNominalIndexBindings(const NominalIndexBindings& saved);
+
+    // 1 when every token of the phrase opened at `phrase` has lost its target.
+    int AreAllPhraseWordsDeleted(int phrase);
+
+    // Pronoun number and person of the tokens of a comma list.
+    CString AccumulatePronounNumber(CString list);
+    CString AccumulatePronounPerson(CString list);
+    // Structures of a "-*-" separated rule field.
+    int CountRuleStructures(CString text);
 
     // ==== mmatch: input-structure matcher and its searches ====
     // (members of the matcher group)

@@ -183,6 +183,14 @@ public:
     // The first line of a Feature Copying rule text appended to the label of
     // every token of the current category.
     void AppendDefaultFeatureCharacters(CString ruleText);
+    // VerseWordList of the verse as the run starts.
+    void BuildVerseWordList();
+    // All five breakpoint values are the current rule's and position's
+    // (Transfer, Movement and Word Morphophonemic rules in any category).
+    BOOL IsBreakpointPosition() const;
+    void ShowPreviousSentenceStep(const char16_t* message);
+    // Empties every item of a token slot.
+    void ClearTokenSlot(int position);
     // Spare positions between the copied previous sentence and the verse.
     static constexpr int PreviousSentenceGap = 20;
     // The request to report a problem that ends the generator's warnings;
@@ -204,6 +212,16 @@ public:
     BOOL PhraseStructureSecondPass = FALSE;
     // The candidate rule is the one the breakpoint names.
     BOOL CandidateAtBreakpoint = FALSE;
+    // Moves on to the next stage (running the passes at its boundary);
+    // FALSE when the last stage has ended.
+    BOOL EnterNextStage();
+    // The checks of the rule just taken; FALSE when it is skipped.
+    BOOL IsCandidateReady();
+    // TRUE when the list is empty or one of its ","-separated words stands
+    // in VerseWordList between two commas.
+    BOOL HasTriggerWordInVerse(const CString& triggerWords) const;
+    // The step "Ready to begin executing the following rule:".
+    void ShowReadyStep();
 
     // -- Between-stage passes --
     void DeleteWordsModifyingPro();

@@ -1,14 +1,298 @@
 // The verse driver: asks the sequencer for one rule after another, loads its
-// text and tries it at every token position of the verse.
+// text and tries it at every token position of the verse; the Transfer rules
+// that need the previous sentence get it in front of the verse meanwhile.
 #include "generator/ExecuteRules.h"
 
-int CExecuteRules::ExecuteRulesOnVerse(int, int, int, int, int, int, int, int, int, int, BOOL, BOOL, BOOL, BOOL, int)
+#include <vector>
+
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// Lowers the busy count and restores the cursor on every way out of a run.
+class RunInProgress {
+public:
+    explicit RunInProgress(CQM1Doc& doc) : m_doc(doc) { ++GeneratorBusyCount; }
+    ~RunInProgress()
+    {
+        m_doc.ShowArrowCursor();
+        --GeneratorBusyCount;
+    }
+    RunInProgress(const RunInProgress&) = delete;
+    RunInProgress& operator=(const RunInProgress&) = delete;
+
+private:
+    CQM1Doc& m_doc;
+};
+
+bool IsVerseListBracket(const CString& word)
 {
-    return 0;
+    return word == u"{" || word == u"[" || word == u"(" || word == u"}" || word == u"]" || word == u")" ||
+        word == u".";
 }
 
-int CExecuteRules::CopyPreviousSentence(int wordCount) { return wordCount; }
+}  // namespace
 
-int CExecuteRules::RemovePreviousSentence(int wordCount) { return wordCount; }
+int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCategory, int breakpointGroup,
+                                       int breakpointRule, int breakpointPosition, int wordCount,
+                                       int sourceTextType, int book, int chapter, int verse,
+                                       BOOL recordRuleReferences, BOOL recordCooccurrences,
+                                       BOOL recordVerbFormReferences, BOOL recordLexicalFormReferences, int mode)
+{
+    if (wordCount == 0)
+        return 0;
+    CQM1Doc& doc = *Document;
+    if (mode != 2)
+        doc.LoadFeatureCache(CString());
+    RunInProgress run(doc);
 
-void CExecuteRules::AppendDefaultFeatureCharacters(CString) {}
+    StepMode = FALSE;
+    TerminateRequested = FALSE;
+    GoUntilInputStructureFound = FALSE;
+    GoToNextStructure = FALSE;
+    GoToNextWord = FALSE;
+    VerseOverflow = FALSE;
+    doc.ShowWaitCursor();
+
+    WordCount = wordCount;
+    CurrentPosition = -1;
+    CurrentRule = -1;
+    CurrentGroup = -1;
+    CurrentCategory = -1;
+    CurrentRuleType = -1;
+    Breakpoint = {breakpointRuleType, breakpointCategory, breakpointGroup, breakpointRule, breakpointPosition};
+    VerseSourceTextType = sourceTextType;
+    Book = book;
+    Chapter = chapter;
+    Verse = verse;
+    RecordRuleReferences = recordRuleReferences;
+    RecordCooccurrences = recordCooccurrences;
+    RecordVerbFormReferences = recordVerbFormReferences;
+    RecordLexicalFormReferences = recordLexicalFormReferences;
+    BuildVerseWordList();
+
+    // A verse that outgrew its arrays stops here; what the rules wrote so
+    // far stays.
+    while (!VerseOverflow) {
+        if (mode == 2 && Window && Window->CheckStopRequest())
+            return -1;
+        CurrentPosition = -1;
+        if (!GetNextRule())
+            break;
+        const CString ruleText = doc.LoadRules(CurrentRuleType, CurrentCategory, CurrentGroupName, CurrentRule);
+        if (ruleText.IsEmpty())
+            continue;
+        if (CurrentRuleType == 1)
+            AppendDefaultFeatureCharacters(ruleText);
+        BOOL copied = FALSE;
+        if (CurrentRuleType == 10 && ruleText.Right(1) == u"1") {
+            const int before = WordCount;
+            WordCount = CopyPreviousSentence(WordCount);
+            copied = WordCount > before;
+            if (StepMode)
+                ShowPreviousSentenceStep(copied
+                    ? u"The transfer rule that will be executed now requires the previous sentence to be "
+                      u"available.  Therefore that sentence has now been copied into this verse."
+                    : u"The transfer rule that will be executed now requires the previous sentence to be "
+                      u"available.  However, that sentence was not available, so no sentence has been copied "
+                      u"into this verse.  There are two possible reasons why the previous sentence was not "
+                      u"copied into this verse: 1) This sentence begins with an episode or paragraph boundary.  "
+                      u"2) This sentence is the first sentence in the current chapter.");
+        }
+        for (CurrentPosition = 0; CurrentPosition < WordCount && !VerseOverflow; ++CurrentPosition) {
+            if (IsBreakpointPosition()) {
+                StepMode = TRUE;
+                if (Window)
+                    Window->SetSelectedWord(-1);
+            }
+            WordCount = ApplyRuleAtPosition(ruleText);
+            if (GoToNextWord) {
+                StepMode = TRUE;
+                GoToNextWord = FALSE;
+            }
+        }
+        if (copied) {
+            WordCount = RemovePreviousSentence(WordCount);
+            if (StepMode)
+                ShowPreviousSentenceStep(
+                    u"The transfer rule that was just executed required the last sentence from the previous verse "
+                    u"to be available; that transfer rule has now been completed so the last sentence from the "
+                    u"previous verse has now been removed.");
+        }
+    }
+    return WordCount;
+}
+
+BOOL CExecuteRules::IsBreakpointPosition() const
+{
+    if (CurrentRuleType != Breakpoint.RuleType || CurrentGroup != Breakpoint.Group ||
+        CurrentRule != Breakpoint.Rule || CurrentPosition != Breakpoint.Position)
+        return FALSE;
+    // Transfer, movement and word morphophonemic rules have no category of
+    // their own: any category reaches them.
+    return CurrentCategory == Breakpoint.Category || CurrentRuleType == 10 || CurrentRuleType == 7 ||
+        CurrentRuleType == 5;
+}
+
+void CExecuteRules::ShowPreviousSentenceStep(const char16_t* message)
+{
+    TraceRedisplay();
+    TraceScrollTo(0);
+    StepMessage = message;
+    ShowGrammarSpyStep(StepMessage, -1, 0, 0);
+}
+
+void CExecuteRules::BuildVerseWordList()
+{
+    const CQM1Doc& doc = *Document;
+    VerseWordList = u",";
+    for (int i = 0; i < WordCount && i < CQM1Doc::MaxVerseTokens; ++i) {
+        const CString& word = doc.TranslationSourceWords[i];
+        if (IsVerseListBracket(word))
+            continue;
+        const CString& label = doc.TranslationFeatures[i];
+        // The sense letter follows the "-" and the sense digit.
+        VerseWordList += label.Mid(label.Find(u'-') + 2, 1) + word + u",";
+    }
+}
+
+int CExecuteRules::CopyPreviousSentence(int wordCount)
+{
+    CQM1Doc& doc = *Document;
+    WordCount = wordCount;
+    int n = 0;
+    for (int i = 0; i < CQM1Doc::MaxPreviousVerseTokens && i < doc.PreviousVerseSourceWords.GetSize(); ++i)
+        if (doc.PreviousVerseSourceWords[i] == u"}") {
+            n = i + 1;
+            break;
+        }
+    if (n == 0)
+        return wordCount;
+    // The sentence and the spare gap behind it must fit in front of the verse.
+    if (!HasRoomFor(n + PreviousSentenceGap))
+        return wordCount;
+
+    // The verse waits aside while the sentence is preprocessed in front, so
+    // that nothing the preprocessing adds can overwrite it.
+    struct SavedToken {
+        CString source, label, target, history, brief, gloss;
+        int entry = 0, colour = 0;
+    };
+    std::vector<SavedToken> saved(wordCount);
+    for (int i = 0; i < wordCount; ++i)
+        saved[i] = {doc.TranslationSourceWords[i], doc.TranslationFeatures[i],     doc.TranslationTargetWords[i],
+                    doc.TranslationHistory[i],     doc.TranslationBriefGlosses[i], doc.TranslationTargetGlosses[i],
+                    doc.TranslationEntryIndexes[i], doc.TraceWordColors[i]};
+    auto putVerseAt = [&](int start) {
+        for (int i = 0; i < wordCount; ++i) {
+            const SavedToken& t = saved[i];
+            const int p = start + i;
+            doc.TranslationSourceWords[p] = t.source;
+            doc.TranslationFeatures[p] = t.label;
+            doc.TranslationTargetWords[p] = t.target;
+            doc.TranslationHistory[p] = t.history;
+            doc.TranslationBriefGlosses[p] = t.brief;
+            doc.TranslationTargetGlosses[p] = t.gloss;
+            doc.TranslationEntryIndexes[p] = t.entry;
+            doc.TraceWordColors[p] = t.colour;
+        }
+    };
+    for (int i = 0; i < n; ++i) {
+        doc.TranslationSourceWords[i] = doc.PreviousVerseSourceWords[i];
+        doc.TranslationFeatures[i] = doc.PreviousVerseFeatures[i];
+        doc.TranslationTargetWords[i] = doc.PreviousVerseTargetWords[i];
+        doc.TranslationBriefGlosses[i] = doc.PreviousVerseBriefGlosses[i];
+        doc.TranslationTargetGlosses[i] = doc.PreviousVerseTargetGlosses[i];
+        doc.TranslationEntryIndexes[i] = doc.PreviousVerseEntryIndexes[i];
+        doc.TranslationHistory[i].Empty();
+        doc.TraceWordColors[i] = 0;
+    }
+
+    // The preprocessing of the sentence runs with the run's place saved.
+    const int rule = CurrentRule, ruleType = CurrentRuleType, groups = GroupCount, rules = RuleCountInGroup;
+    const int category = CurrentCategory, position = CurrentPosition, group = CurrentGroup;
+    const RuleBreakpoint breakpoint = Breakpoint;
+    const BOOL stepMode = StepMode, untilFound = GoUntilInputStructureFound, nextStructure = GoToNextStructure;
+    const CString groupName = CurrentGroupName;
+    WordCount = n;
+    int m = n;
+    // pending: m = PreprocessVerse(VerseSourceTextType, Book, Chapter, Verse, n, no window, 0, 0, 0)
+    CurrentRule = rule;
+    CurrentRuleType = ruleType;
+    GroupCount = groups;
+    RuleCountInGroup = rules;
+    CurrentCategory = category;
+    CurrentPosition = position;
+    CurrentGroup = group;
+    Breakpoint = breakpoint;
+    StepMode = stepMode;
+    GoUntilInputStructureFound = untilFound;
+    GoToNextStructure = nextStructure;
+    CurrentGroupName = groupName;
+
+    if (m > n + PreviousSentenceGap || m + wordCount > CQM1Doc::MaxVerseTokens) {
+        // The verse goes back as it was, without the sentence.
+        CString message;
+        message.Format(u"Attention: The current rule requires the last sentence of the previous verse to be copied "
+                       u"in.  However, when that sentence was processed, the grammar rules added more than %i "
+                       u"words to the text.  Zarn has a design limitation of %i words.  Therefore, the previous "
+                       u"sentence was not copied in, and the current verse's words were kept as they were.",
+                       PreviousSentenceGap, PreviousSentenceGap);
+        CString contact;
+        contact.Format(SupportContactText, doc.SupportEmailAddress.GetString());
+        AfxMessageBox(message + contact, MB_OK);
+        putVerseAt(0);
+        for (int i = wordCount; i < m && i < CQM1Doc::MaxVerseTokens; ++i)
+            ClearTokenSlot(i);
+        WordCount = wordCount;
+        return wordCount;
+    }
+    putVerseAt(m);
+    WordCount = wordCount + m;
+    return WordCount;
+}
+
+void CExecuteRules::ClearTokenSlot(int i)
+{
+    CQM1Doc& doc = *Document;
+    doc.TranslationSourceWords[i].Empty();
+    doc.TranslationFeatures[i].Empty();
+    doc.TranslationTargetWords[i].Empty();
+    doc.TranslationHistory[i].Empty();
+    doc.TranslationBriefGlosses[i].Empty();
+    doc.TranslationTargetGlosses[i].Empty();
+    doc.TranslationEntryIndexes[i] = 0;
+    doc.TraceWordColors[i] = 0;
+}
+
+int CExecuteRules::RemovePreviousSentence(int wordCount)
+{
+    const CStringArray& words = Document->TranslationSourceWords;
+    int k = 0;
+    for (int i = 0; i < wordCount && i < words.GetSize(); ++i)
+        if (words[i] == u"}") {
+            k = i + 1;
+            break;
+        }
+    WordCount = wordCount;
+    // The positions stay where they are: they were restored to the verse's
+    // own when the sentence was copied in.
+    const int position = CurrentPosition;
+    const int breakpointPosition = Breakpoint.Position;
+    RemoveTokens(0, k);
+    CurrentPosition = position;
+    Breakpoint.Position = breakpointPosition;
+    return WordCount;
+}
+
+void CExecuteRules::AppendDefaultFeatureCharacters(CString ruleText)
+{
+    const int end = ruleText.Find(u"\r\n");
+    if (end <= 0)
+        return;
+    const CString letters = ruleText.Left(end);
+    CQM1Doc& doc = *Document;
+    for (int i = 0; i < WordCount && i < CQM1Doc::MaxVerseTokens; ++i)
+        if (GetLabelCategory(doc.TranslationFeatures[i]) == CurrentCategory)
+            doc.TranslationFeatures[i] += letters;
+}

@@ -1,13 +1,470 @@
 // The stage sequencer: which rule the driver runs next, in the fixed order of
-// stages, and the passes that belong between stages.
+// stages (by category, group and rule within a stage), and the passes that
+// belong between stages.
 #include "generator/ExecuteRules.h"
 
-int CExecuteRules::GetNextRule() { return 0; }
+#include "platform/ui/MessageBox.h"
 
-int CExecuteRules::ExpandConstituentEntries(int wordCount) { return wordCount; }
+namespace {
 
-void CExecuteRules::SetVerbSequenceFeature() {}
+const CString SequencerLineEnd = u"\r\n";
 
-void CExecuteRules::BuildGeneratedText(int, BOOL) {}
+// The stage caption of a rule type in the "Ready to begin" step.
+CString StageCaption(int ruleType)
+{
+    switch (ruleType) {
+    case 12: return u"Theta Grid Adjustment";
+    case 10: return u"Transfer";
+    case 1: return u"Feature Copying";
+    case 4: return u"Spellout";
+    case 6: return u"Clitic";
+    case 7: return u"Movement";
+    case 8: return u"Phrase Structure";
+    case 13: return u"Pronoun and Switch Reference Identification";
+    case 14: return u"Pronoun and Switch Reference Spellout";
+    case 5: return u"Word Morphophonemic";
+    case 9: return u"Find/Replace";
+    default: return CString();
+    }
+}
 
-void CExecuteRules::CapitalizeSentenceStarts() {}
+CString SequencerCategoryName(int category)
+{
+    switch (category) {
+    case 1: return u"Noun";
+    case 2: return u"Verb";
+    case 3: return u"Adjective";
+    case 4: return u"Adverb";
+    case 5: return u"Adposition";
+    case 6: return u"Conjunction";
+    case 7: return u"Pronoun";
+    case 8: return u"Particle";
+    case 101: return u"Noun Phrase";
+    case 102: return u"Verb Phrase";
+    case 103: return u"Adjective Phrase";
+    case 104: return u"Adverb Phrase";
+    case 105: return u"Clause";
+    case 106: return u"User Defined";
+    case 107: return u"All Categories";
+    default: return CString();
+    }
+}
+
+// The last category of a rule type's stage; 0 for the types whose groups do
+// not depend on the category.
+int LastStageCategory(int ruleType)
+{
+    switch (ruleType) {
+    case 1: case 6: case 8: return 105;
+    case 4: return 107;
+    case 9: return 1;
+    case 14: return 2;
+    case 11: return 8;
+    default: return 0;
+    }
+}
+
+bool IsCategoryFreeStage(int ruleType)
+{
+    return ruleType == 5 || ruleType == 7 || ruleType == 10 || ruleType == 12 || ruleType == 13;
+}
+
+// The table code of GetRuleInputCategory for the structural stages.
+int InputCategoryTable(int ruleType)
+{
+    switch (ruleType) {
+    case 13: return 4;
+    case 12: return 3;
+    case 7: return 6;
+    default: return 1;
+    }
+}
+
+}  // namespace
+
+int CExecuteRules::GetNextRule()
+{
+    if (TerminateRequested)
+        return 0;
+    CQM1Doc& doc = *Document;
+    ReferencesRecorded = FALSE;
+    GrammarSpyTexts[0].Empty();
+    GrammarSpyTexts[1].Empty();
+    if (CurrentRuleType == -1 && CurrentCategory == -1 && CurrentGroup == -1 && CurrentRule == -1) {
+        CurrentRuleType = 12;
+        CurrentCategory = 1;
+        CurrentGroup = 1;
+        CurrentRule = 0;
+        GroupCount = -1;
+        CurrentGroupName.Empty();
+        RuleCountInGroup = -1;
+        PhraseStructureSecondPass = FALSE;
+    }
+    for (;;) {
+        CandidateAtBreakpoint = FALSE;
+        if (CurrentGroupName.IsEmpty())
+            CurrentGroupName = doc.GetRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup, TRUE);
+        if (RuleCountInGroup == -1)
+            RuleCountInGroup = doc.CountRulesInGroup(CurrentRuleType, CurrentCategory, CurrentGroupName, TRUE, CString());
+        if (CurrentRule < RuleCountInGroup) {
+            ++CurrentRule;
+            if (IsCandidateReady())
+                return 1;
+            continue;
+        }
+        // The group is used up.
+        if (GroupCount == -1)
+            GroupCount = doc.GetRuleGroupCount(CurrentRuleType, CurrentCategory, TRUE);
+        if (CurrentGroup < GroupCount) {
+            ++CurrentGroup;
+            CurrentGroupName.Empty();
+            RuleCountInGroup = -1;
+            CurrentRule = 0;
+            if (CurrentCategory != 106 || CurrentRuleType == 5 || CurrentRuleType == 7 || CurrentRuleType == 10 ||
+                CurrentRuleType == 12)
+                continue;
+            CurrentGroup = doc.NextUserCategoryGroup(CurrentRuleType, CurrentGroup);
+            if (CurrentGroup > 0)
+                continue;
+        }
+        // The category is used up.
+        GroupCount = -1;
+        CurrentGroupName.Empty();
+        RuleCountInGroup = -1;
+        if (IsCategoryFreeStage(CurrentRuleType))
+            CurrentCategory = 0;
+        const int last = LastStageCategory(CurrentRuleType);
+        if (CurrentCategory < last) {
+            CurrentCategory = CurrentCategory + 1 == 9 ? 101 : CurrentCategory + 1;
+            CurrentGroup = 1;
+            CurrentRule = 0;
+            if (CurrentCategory != 106)
+                continue;
+            const int group = doc.NextUserCategoryGroup(CurrentRuleType, 1);
+            if (group > 0) {
+                CurrentGroup = group;
+                continue;
+            }
+            if (last == 107) {
+                CurrentCategory = 107;
+                continue;
+            }
+        }
+        // The stage is used up.
+        if (!EnterNextStage()) {
+            if (Window && (CallbacksToDevelopmentView || CallbacksToRegenerationDialog))
+                Window->ShowRuleProgress(0, 0, 0, 0);
+            return 0;
+        }
+    }
+}
+
+BOOL CExecuteRules::EnterNextStage()
+{
+    switch (CurrentRuleType) {
+    case 12:
+        CurrentRuleType = 10;
+        break;
+    case 10:
+        WordCount = ExpandConstituentEntries(WordCount);
+        CurrentRuleType = 1;
+        break;
+    case 1:
+        CurrentRuleType = 4;
+        break;
+    case 4:
+        CurrentRuleType = 6;
+        break;
+    case 6:
+        CurrentRuleType = 7;
+        break;
+    case 7:
+        CurrentRuleType = 8;
+        break;
+    case 8:
+        if (!PhraseStructureSecondPass) {
+            SetVerbSequenceFeature();
+            CurrentRuleType = 13;
+        } else {
+            // pending: WordCount = InsertClitics(WordCount) once the clitic insertion pass exists.
+            CurrentRuleType = 5;
+        }
+        break;
+    case 13:
+        CurrentRuleType = 14;
+        break;
+    case 14:
+        PhraseStructureSecondPass = TRUE;
+        CurrentRuleType = 8;
+        break;
+    case 5:
+        CurrentRuleType = 9;
+        AttachHyphenatedWords();
+        break;
+    case 9:
+        CapitalizeSentenceStarts();
+        return FALSE;
+    default:
+        return FALSE;
+    }
+    CurrentCategory = CurrentRuleType == 6 || CurrentRuleType == 8 ? 101 : 1;
+    CurrentGroup = 1;
+    CurrentRule = 0;
+    GroupCount = -1;
+    CurrentGroupName.Empty();
+    RuleCountInGroup = -1;
+    if (CurrentRuleType == 14 && Document->DeletePROModifiers)
+        DeleteWordsModifyingPro();
+    if (CurrentRuleType == 9) {
+        Breakpoint.Position = 0;
+        BuildGeneratedText(WordCount, CallbacksToDevelopmentView);
+    }
+    return TRUE;
+}
+
+BOOL CExecuteRules::IsCandidateReady()
+{
+    CQM1Doc& doc = *Document;
+    const int type = CurrentRuleType;
+    if (type == 12 || type == 10 || type == 5 || type == 7 || type == 13)
+        CurrentCategory = Breakpoint.Category;
+    if (type == Breakpoint.RuleType && CurrentCategory == Breakpoint.Category && CurrentGroup == Breakpoint.Group &&
+        CurrentRule == Breakpoint.Rule) {
+        CandidateAtBreakpoint = TRUE;
+        if (Breakpoint.Position == 0 && CurrentPosition <= 0) {
+            StepMode = TRUE;
+            if (Window)
+                Window->SetSelectedWord(-1);
+        }
+    }
+    if (StepMode)
+        ShowReadyStep();
+    // The analysis view shows the rule without its category.
+    if (Window && (CallbacksToDevelopmentView || CallbacksToRegenerationDialog || CallbacksToAnalysisView))
+        Window->ShowRuleProgress(type, CurrentCategory, CurrentGroup, CurrentRule);
+
+    // A skipped rule explains itself when steps are shown or the breakpoint
+    // names it.
+    auto skip = [&](const char16_t* message) {
+        if (StepMode || CandidateAtBreakpoint) {
+            StepMessage = message;
+            StepMode = TRUE;
+            ShowGrammarSpyStep(StepMessage, -1, 1, 0);
+        }
+        return FALSE;
+    };
+    if (type == 7 || type == 10 || type == 12 || type == 13) {
+        if (doc.GetRuleStatus(type, CurrentCategory, CurrentGroupName, CurrentRule, TRUE) == 0)
+            return skip(u"This rule is turned off so it won't be executed now.");
+        const CString language = doc.GetRuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, TRUE);
+        if (!language.IsEmpty()) {
+            const int t = doc.CurrentSourceTextType;
+            if (language.Left(6) == u"Hebrew" && t != 0)
+                return skip(u"This rule only applies to Hebrew text so it will not be executed now.");
+            if (language.Left(5) == u"Greek" && (t == 0 || t > 2))
+                return skip(u"This rule only applies to Greek text so it will not be executed now.");
+            // The label reader answers only "Hebrew" or "Greek" today; an
+            // English label would mean the English texts.
+            if (language.Left(7) == u"English" && t < 3)
+                return skip(u"This rule only applies to English text so it will not be executed now.");
+        }
+        if (!HasTriggerWordInVerse(doc.GetRuleTriggerWord(type, CurrentGroupName, CurrentRule)))
+            return skip(u"This rule has trigger words but none of them were found in this verse.  So this rule "
+                        u"will not be executed now.");
+        CurrentCategory = doc.GetRuleInputCategory(CurrentGroupName, CurrentRule, InputCategoryTable(type), TRUE);
+    }
+    UserDefinedCategory.Empty();
+    if (type == 5) {
+        CurrentCategory = doc.GetRuleInputCategory(CurrentGroupName, CurrentRule, 7, TRUE);
+        if (CurrentCategory == 106)
+            UserDefinedCategory = doc.GetRuleUserDefinedCategory(CurrentGroupName, CurrentRule);
+    }
+    if (type == 7 && (CurrentCategory < 1 || CurrentCategory > 105)) {
+        // A movement rule without a valid category cannot be matched: it is
+        // skipped, and the box says so.
+        CString contact;
+        contact.Format(SupportContactText, doc.SupportEmailAddress.GetString());
+        AfxMessageBox(CString(u"Attention: The Movement rule that is to be executed now has an invalid Syntactic "
+                              u"Category.  So this rule will not be executed now.") +
+                          contact +
+                          u"  To correct this problem, you will need to go to your Movement rules and specify the "
+                          u"syntactic category (upper left corner of the rule dialog) for each movement rule.",
+                      MB_OK);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CExecuteRules::HasTriggerWordInVerse(const CString& triggerWords) const
+{
+    if (triggerWords.IsEmpty())
+        return TRUE;
+    int start = 0;
+    const int n = triggerWords.GetLength();
+    while (start <= n) {
+        int comma = triggerWords.Find(u',', start);
+        if (comma < 0)
+            comma = n;
+        const CString word = triggerWords.Mid(start, comma - start);
+        // An empty piece (a trailing ",") names no word.
+        if (!word.IsEmpty() && VerseWordList.Find(u"," + word + u",") >= 0)
+            return TRUE;
+        start = comma + 1;
+    }
+    return FALSE;
+}
+
+void CExecuteRules::ShowReadyStep()
+{
+    CQM1Doc& doc = *Document;
+    const int type = CurrentRuleType;
+    CString message = CString(u"Ready to begin executing the following rule:") + SequencerLineEnd + u"Rule Type - " +
+        StageCaption(type);
+    if (type == 1 || type == 4 || type == 6 || type == 8 || type == 14)
+        message += SequencerLineEnd + u"Syntactic Category - " + SequencerCategoryName(CurrentCategory);
+    CString name = doc.GetRuleName(type, CurrentCategory, CurrentGroupName, CurrentRule, TRUE, CString());
+    const int caret = name.Find(u'^');
+    if (caret >= 0)
+        name = name.Left(caret);
+    message += SequencerLineEnd + u"Group Name - " + CurrentGroupName + SequencerLineEnd + u"Rule's Name - " + name;
+    StepMessage = message;
+    if (Window) {
+        Window->ClearWordHighlights();
+        Window->RedisplayStructure(WordCount);
+        Window->HighlightWord(0, TraceNone, TRUE);
+        Window->SetTracedRuleType(type);
+        Window->ClearStructureGrid();
+    }
+    ShowGrammarSpyStep(StepMessage, -1, 1, 0);
+}
+
+int CExecuteRules::ExpandConstituentEntries(int wordCount)
+{
+    CQM1Doc& doc = *Document;
+    WordCount = wordCount;
+    for (int i = 0; i < WordCount; ++i) {
+        if (doc.TranslationTargetWords[i].Find(u'[') < 0)
+            continue;
+        const int entry = doc.TranslationEntryIndexes[i];
+        const int category = GetLabelCategory(doc.TranslationFeatures[i]);
+        CString stem, constituents;
+        if (const CTargetLexicon::Category* lexicon = doc.TargetLexicon.Get(category)) {
+            if (entry >= 0 && entry < lexicon->Roots.GetSize() && entry < lexicon->Constituents.GetSize()) {
+                stem = lexicon->Roots[entry];
+                constituents = lexicon->Constituents[entry];
+            }
+        }
+        // The second word needs a token of its own: a full verse keeps the
+        // entry whole and the overflow ends the verse.
+        if (!HasRoomFor(1))
+            break;
+        doc.TranslationTargetWords[i] = CTargetLexicon::StemOf(stem);
+        InsertTokens(i + 1, 1);
+        const int open = constituents.Find(u'[');
+        const int close = open < 0 ? -1 : constituents.Find(u']', open);
+        const int paren = open < 0 ? -1 : constituents.Find(u'(', open);
+        const int next = i + 1;
+        doc.TranslationTargetWords[next] = open < 0 ? constituents : constituents.Left(open);
+        doc.TranslationFeatures[next] = close < 0 ? CString() : constituents.Mid(open + 1, close - open - 1);
+        doc.TranslationTargetGlosses[next] =
+            paren < 0 ? CString() : constituents.Mid(paren + 1, constituents.GetLength() - paren - 2);
+        doc.TranslationSourceWords[next] = u"---";
+        doc.TranslationEntryIndexes[next] = entry;
+    }
+    return WordCount;
+}
+
+void CExecuteRules::SetVerbSequenceFeature()
+{
+    CQM1Doc& doc = *Document;
+    const int features = doc.GetFeatureCount(2, FALSE, CString());
+    int sequence = 0;
+    for (int n = 1; n <= features && sequence == 0; ++n)
+        if (doc.GetFeatureName(2, n, FALSE, CString()) == u"Sequence")
+            sequence = n;
+    if (sequence == 0)
+        return;
+    auto setLetter = [&](int token, TCHAR letter) {
+        CString& label = doc.TranslationFeatures[token];
+        const int position = label.Find(u'-') + 3 + (sequence - 1);
+        // A label too short for the feature gets empty positions up to it.
+        while (label.GetLength() <= position)
+            label += u'.';
+        label.SetAt(position, letter);
+    };
+    for (int j = 0; j < WordCount; ++j) {
+        if (GetLabelCategory(doc.TranslationFeatures[j]) != 102)
+            continue;
+        const int end = FindEmbeddingEnd(j, WordCount);
+        std::vector<int> verbs;
+        for (int k = j; k < end; ++k)
+            if (GetLabelCategory(doc.TranslationFeatures[k]) == 2)
+                verbs.push_back(k);
+        if (verbs.size() == 1) {
+            setLetter(verbs[0], u'N');
+            continue;
+        }
+        for (size_t v = 0; v < verbs.size(); ++v)
+            setLetter(verbs[v], v == 0 ? u'F' : v + 1 == verbs.size() ? u'L' : u'C');
+    }
+}
+
+void CExecuteRules::BuildGeneratedText(int wordCount, BOOL withGlosses)
+{
+    CQM1Doc& doc = *Document;
+    CString text;
+    for (int i = 0; i < wordCount && i < CQM1Doc::MaxVerseTokens; ++i) {
+        const CString& target = doc.TranslationTargetWords[i];
+        if (target.IsEmpty() || target == u" ")
+            continue;
+        const CString word = StripMorphemeMarks(target);
+        if (!word.IsEmpty())
+            text += word + u" ";
+        const CString& gloss = doc.TranslationTargetGlosses[i];
+        if (withGlosses && !gloss.IsEmpty() && gloss != u"{" && gloss != u"}" && gloss != u"[" && gloss != u"]" &&
+            gloss != u"(" && gloss != u")" && gloss != u".")
+            text += u"<ARI>(" + (gloss[0] == u'-' ? gloss.Mid(1) : gloss) + u")<> ";
+    }
+    text.TrimRight(u' ');
+    doc.GeneratedText = text;
+}
+
+void CExecuteRules::CapitalizeSentenceStarts()
+{
+    CQM1Doc& doc = *Document;
+    CString text = doc.GeneratedText;
+    const CString& implicit = doc.CharactersForMarkingImplicitInfo;
+    const CString& finals = doc.SortingSentenceFinalCharacters;
+    BOOL capitalize = TRUE;
+    for (int i = 0; i < text.GetLength();) {
+        if (text.Mid(i, 5) == u"<ARI>") {
+            const int end = text.Find(u"<>", i + 5);
+            if (end < 0)
+                break;
+            i = end + 2;
+            continue;
+        }
+        const TCHAR c = text[i];
+        int length = 1;
+        if (capitalize && c != u' ' && implicit.Find(c) < 0) {
+            for (int k = 0; k < doc.CharacterValueCount && k < doc.CharacterValueCharacters.GetSize(); ++k) {
+                const CString& character = doc.CharacterValueCharacters[k];
+                if (character.IsEmpty() || text.Mid(i, character.GetLength()) != character)
+                    continue;
+                const CString capital = k < doc.CharacterValueCapitals.GetSize() ? doc.CharacterValueCapitals[k]
+                                                                                  : CString();
+                length = character.GetLength();
+                if (!capital.IsEmpty()) {
+                    text = text.Left(i) + capital + text.Mid(i + length);
+                    length = capital.GetLength();
+                }
+                break;
+            }
+            capitalize = FALSE;
+        }
+        if (finals.Find(c) >= 0)
+            capitalize = TRUE;
+        i += length;
+    }
+    doc.GeneratedText = text;
+}

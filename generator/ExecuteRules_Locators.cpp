@@ -1,71 +1,431 @@
 // Locators over the structure and the verse that the matcher and the output
-// stage share, and the trace display of the found record.
+// stage share, and the trace display of the found record. They only read.
 #include "generator/ExecuteRules.h"
 
-int CExecuteRules::FindEnclosingPhraseOpen(int, BOOL)
+// ---- Structure side ---------------------------------------------------------
+
+// Element count and texts of the input elements or of the output entries.
+static int LocatorElementCount(const CExecuteRules& engine, BOOL inputSide)
 {
+    const int count = inputSide ? engine.InputElementCount : engine.OutputEntryCount;
+    return std::min(count, static_cast<int>(CExecuteRules::StructureCapacity));
+}
+
+static const CString& LocatorElementText(const CExecuteRules& engine, int element, BOOL inputSide)
+{
+    return inputSide ? engine.InputSourceWords[element] : engine.OutputSourceWords[element];
+}
+
+int CExecuteRules::FindEnclosingPhraseOpen(int element, BOOL inputSide)
+{
+    int parentheses = 0;
+    int brackets = 0;
+    for (int k = std::min(element, StructureCapacity - 1); k >= 0; --k) {
+        CString text = LocatorElementText(*this, k, inputSide);
+        // A copied entry stands for the input element it copies.
+        if (!inputSide && text.Left(4) == u"Copy") {
+            const int n = _ttoi(text.Mid(text.Left(10) == u"CopyPhrase" ? 10 : 4));
+            if (n >= 0 && n < StructureCapacity)
+                text = InputSourceWords[n];
+        }
+        if (text == u")")
+            ++parentheses;
+        else if (text == u"(")
+            --parentheses;
+        else if (text == u"]")
+            ++brackets;
+        else if (text == u"[")
+            --brackets;
+        if (parentheses == -1 && brackets == 0)
+            return k;
+    }
     return -1;
 }
-int CExecuteRules::FindEnclosingClauseOpen(int, BOOL)
+
+int CExecuteRules::FindEnclosingClauseOpen(int element, BOOL inputSide)
 {
+    int count = 0;
+    for (int k = std::min(element, StructureCapacity - 1); k >= 0; --k) {
+        const CString& text = LocatorElementText(*this, k, inputSide);
+        if (text == u"]")
+            ++count;
+        else if (text == u"[" || (text == u"{" && k > 0))
+            --count;
+        if (count == -1)
+            return k;
+    }
     return -1;
 }
-int CExecuteRules::FindInputPhraseEnd(int, BOOL)
+
+// The element at which a forward count of closers less openers reaches 1.
+static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL inputSide, LPCTSTR opener,
+                               LPCTSTR closer)
 {
+    const int count = LocatorElementCount(engine, inputSide);
+    int depth = 0;
+    for (int k = std::max(element + 1, 0); k < count; ++k) {
+        const CString& text = LocatorElementText(engine, k, inputSide);
+        if (text == opener)
+            --depth;
+        else if (text == closer && ++depth == 1)
+            return k;
+    }
     return -1;
 }
-int CExecuteRules::FindInputClauseEnd(int, BOOL)
+
+int CExecuteRules::FindInputPhraseEnd(int element, BOOL inputSide)
 {
+    return FindStructureCloser(*this, element, inputSide, u"(", u")");
+}
+
+int CExecuteRules::FindInputClauseEnd(int element, BOOL inputSide)
+{
+    return FindStructureCloser(*this, element, inputSide, u"[", u"]");
+}
+
+int CExecuteRules::FindClauseCloseElement(int element, BOOL inputSide)
+{
+    const int count = LocatorElementCount(*this, inputSide);
+    for (int k = std::max(element + 1, 0); k < count; ++k)
+        if (LocatorElementText(*this, k, inputSide) == u"}")
+            return k;
     return -1;
 }
-int CExecuteRules::FindClauseCloseElement(int, BOOL)
-{
-    return -1;
-}
-void CExecuteRules::GetOutermostEnclosingPhrase(int, int& first, int& last, CString& path)
+
+// The brackets that enclose the element, innermost first, and the outermost
+// of the wanted kind with its closing element.
+static void FindOutermostEnclosing(CExecuteRules& engine, int element, bool phrase, int& first, int& last,
+                                   CString& path)
 {
     first = last = -1;
     path.Empty();
+    for (int k = std::min(element - 1, CExecuteRules::StructureCapacity - 1); k >= 1; --k) {
+        const CString& text = engine.InputSourceWords[k];
+        if (text == u"(") {
+            const int end = engine.FindInputPhraseEnd(k, TRUE);
+            if (end > element) {
+                path += u"(";
+                if (phrase) {
+                    first = k;
+                    last = end;
+                }
+            }
+        } else if (text == u"[") {
+            const int end = engine.FindInputClauseEnd(k, TRUE);
+            if (end > element) {
+                path += u"[";
+                if (!phrase) {
+                    first = k;
+                    last = end;
+                }
+            }
+        }
+    }
 }
-void CExecuteRules::GetOutermostEnclosingClause(int, int& first, int& last, CString& path)
+
+void CExecuteRules::GetOutermostEnclosingPhrase(int element, int& first, int& last, CString& path)
 {
-    first = last = -1;
-    path.Empty();
+    FindOutermostEnclosing(*this, element, true, first, last, path);
 }
-int CExecuteRules::FindNextClauseOpen(int)
+
+void CExecuteRules::GetOutermostEnclosingClause(int element, int& first, int& last, CString& path)
 {
+    FindOutermostEnclosing(*this, element, false, first, last, path);
+}
+
+// ---- Verse side -------------------------------------------------------------
+
+int CExecuteRules::FindNextClauseOpen(int position)
+{
+    const CStringArray& words = Document->TranslationSourceWords;
+    for (int p = std::max(position, 0); p < WordCount; ++p)
+        if (words[p] == u"{")
+            return p;
     return -1;
 }
-int CExecuteRules::FindNextPhraseStart(int)
+
+int CExecuteRules::FindNextPhraseStart(int position)
 {
+    const CStringArray& words = Document->TranslationSourceWords;
+    int clauses = 0;
+    for (int p = std::max(position, 0); p < WordCount; ++p) {
+        const CString& t = words[p];
+        if (t == u"}")
+            return -1;
+        if (!IgnoreClausalEmbedding) {
+            if (t == u"[")
+                ++clauses;
+            else if (t == u"]")
+                --clauses;
+        }
+        if (t == u"(" && clauses == 0)
+            return p;
+    }
     return -1;
 }
-int CExecuteRules::FindNextEmbeddedClauseStart(int)
+
+int CExecuteRules::FindNextEmbeddedClauseStart(int position)
 {
+    const CStringArray& words = Document->TranslationSourceWords;
+    int phrases = 0;
+    int clauses = 0;
+    for (int p = std::max(position, 0); p < WordCount; ++p) {
+        const CString& t = words[p];
+        if (t == u"}")
+            return -1;
+        if (!IgnorePhrasalEmbedding) {
+            if (t == u"(")
+                ++phrases;
+            else if (t == u")")
+                --phrases;
+        }
+        if (t == u"[")
+            ++clauses;
+        else if (t == u"]")
+            --clauses;
+        if (t == u"[" && clauses == 1 && phrases == 0)
+            return p;
+    }
     return -1;
 }
-int CExecuteRules::FindNextUnembeddedWord(int)
+
+int CExecuteRules::FindNextUnembeddedWord(int position)
 {
+    const CStringArray& words = Document->TranslationSourceWords;
+    int phrases = 0;
+    int clauses = 0;
+    for (int p = std::max(position, 0); p < WordCount; ++p) {
+        const CString& t = words[p];
+        if (t == u"}")
+            return -1;
+        if (!IgnorePhrasalEmbedding && t == u"(")
+            ++phrases;
+        if (!IgnoreClausalEmbedding && t == u"[")
+            ++clauses;
+        if (phrases == 0 && clauses == 0 && t != u")" && t != u"]")
+            return p;
+        if (!IgnorePhrasalEmbedding && t == u")")
+            --phrases;
+        if (!IgnoreClausalEmbedding && t == u"]")
+            --clauses;
+    }
     return -1;
 }
-int CExecuteRules::FindEmbeddedClauseEnd(int, int)
+
+int CExecuteRules::FindEmbeddedClauseEnd(int position, int count)
 {
+    const CStringArray& words = Document->TranslationSourceWords;
+    count = std::min(count, WordCount);
+    int depth = 0;
+    for (int p = std::max(position + 1, 0); p < count; ++p) {
+        if (words[p] == u"[") {
+            ++depth;
+        } else if (words[p] == u"]") {
+            if (depth == 0)
+                return p;
+            --depth;
+        }
+    }
     return -1;
 }
-BOOL CExecuteRules::IsWordAlreadyFound(int)
+
+BOOL CExecuteRules::IsWordAlreadyFound(int position)
 {
+    CString needle;
+    needle.Format(u",%i,", position);
+    const int count = std::min(InputElementCount, static_cast<int>(StructureCapacity));
+    for (int k = 0; k < count; ++k) {
+        if ((u"," + TemporaryFoundInputConstituents[k]).Find(needle) >= 0 ||
+            (u"," + FoundInputConstituents[k]).Find(needle) >= 0)
+            return TRUE;
+    }
     return FALSE;
 }
-int CExecuteRules::GetFoundRegionEdge(BOOL)
+
+// A found token; a "]" counts only while clausal embedding is not ignored,
+// a ")" only while phrasal embedding is not ignored.
+static bool LocatorCountsAsFound(CExecuteRules& engine, int position)
 {
-    return CurrentPosition;
+    const CString& t = engine.Document->TranslationSourceWords[position];
+    if (t == u"]" && engine.IgnoreClausalEmbedding)
+        return false;
+    if (t == u")" && engine.IgnorePhrasalEmbedding)
+        return false;
+    return engine.IsWordAlreadyFound(position);
 }
-int CExecuteRules::FindAdjacentCandidate(int, BOOL, int)
+
+int CExecuteRules::GetFoundRegionEdge(BOOL leftwards)
 {
-    return -1;
+    const CStringArray& words = Document->TranslationSourceWords;
+    int edge = CurrentPosition;
+    if (leftwards) {
+        for (int p = std::min(CurrentPosition - 1, WordCount - 1); p >= 1; --p) {
+            if (words[p] == u"{")
+                break;
+            if (LocatorCountsAsFound(*this, p))
+                edge = p;
+        }
+    } else {
+        for (int p = std::max(CurrentPosition + 1, 0); p < WordCount; ++p) {
+            if (words[p] == u"}")
+                break;
+            if (LocatorCountsAsFound(*this, p))
+                edge = p;
+        }
+    }
+    return edge;
 }
-CString CExecuteRules::GetTargetEntryID(int, CString)
+
+// Depth bookkeeping of FindAdjacentCandidate: openers raise their depth
+// before a token is tested, closers lower it after (walking backwards the
+// roles swap). Each kind of bracket is counted only while its embedding is
+// not ignored.
+namespace {
+
+struct AdjacentWalk {
+    CExecuteRules& engine;
+    bool backwards;
+    int clauses = 0;
+    int phrases = 0;
+
+    bool Qualifies(const CString& t, int kind)
+    {
+        const CString phraseOpen = backwards ? u")" : u"(";
+        const CString phraseClose = backwards ? u"(" : u")";
+        const CString clauseOpen = backwards ? u"]" : u"[";
+        const CString clauseClose = backwards ? u"[" : u"]";
+        const bool countClauses = !engine.IgnoreClausalEmbedding;
+        const bool countPhrases = !engine.IgnorePhrasalEmbedding;
+        if (countClauses && t == clauseOpen)
+            ++clauses;
+        if (countPhrases && t == phraseOpen)
+            ++phrases;
+        bool ok = false;
+        if (kind == 0)
+            ok = t == u"[" && clauses == (countClauses ? 1 : 0);
+        else if (kind == 1)
+            ok = t == u"(" && clauses == 0 && phrases == (countPhrases ? 1 : 0);
+        else
+            ok = t != u"[" && t != u"]" && t != u"(" && t != u")" && clauses == 0 && phrases == 0;
+        if (countClauses && t == clauseClose)
+            --clauses;
+        if (countPhrases && t == phraseClose)
+            --phrases;
+        return ok;
+    }
+};
+
+}  // namespace
+
+int CExecuteRules::FindAdjacentCandidate(int start, BOOL leftwards, int kind)
 {
-    return CString();
+    const CStringArray& words = Document->TranslationSourceWords;
+    if (start < 0 || start >= WordCount)
+        return -1;
+    if (leftwards) {
+        int edge = start;
+        int opening = 0;
+        int depth = 0;
+        for (int p = start; p > 0; --p) {
+            const CString& t = words[p];
+            if (t == u"{") {
+                opening = p;
+                break;
+            }
+            if (t == u"]") {
+                ++depth;
+            } else if (t == u"[" && --depth == -1) {
+                opening = p;
+                break;
+            }
+            if (LocatorCountsAsFound(*this, p))
+                edge = p;
+        }
+        AdjacentWalk walk{*this, false};
+        int candidate = -1;
+        for (int p = opening + 1; p < start && p < edge; ++p)
+            if (walk.Qualifies(words[p], kind))
+                candidate = p;
+        return candidate;
+    }
+
+    int edge = -1;
+    int closing = WordCount;
+    int depth = 0;
+    for (int p = start; p < WordCount; ++p) {
+        const CString& t = words[p];
+        if (t == u"}") {
+            closing = p;
+            break;
+        }
+        if (t == u"[") {
+            ++depth;
+        } else if (t == u"]" && --depth == -1) {
+            closing = p;
+            break;
+        }
+        if (CurrentRuleType == 13 && t.Left(11) == u"-QuoteBegin") {
+            if (StepMode) {
+                TraceHighlight(p, TraceViolet, FALSE);
+                TraceRedisplay();
+                StepMessage = u"The word highlighted in violet is a quotation boundary.  The current rule is a "
+                              u"Pronoun Identification rule, and these rules don't cross quotation boundaries, so "
+                              u"we won't search for a matching consituent beyond this quotation boundary.";
+                ShowGrammarSpyStep(StepMessage, -1, 1, 0);
+            }
+            closing = p;
+            for (int q = p - 1; q > start; --q) {
+                if (words[q] == u"[") {
+                    closing = q;
+                    break;
+                }
+            }
+            break;
+        }
+        if (LocatorCountsAsFound(*this, p))
+            edge = p;
+    }
+    AdjacentWalk walk{*this, true};
+    int candidate = -1;
+    for (int p = closing - 1; p >= start && p > edge; --p)
+        if (walk.Qualifies(words[p], kind))
+            candidate = p;
+    return candidate;
 }
-void CExecuteRules::ShowFoundConstituents() {}
+
+CString CExecuteRules::GetTargetEntryID(int index, CString label)
+{
+    if (index < 0 || !Document)
+        return CString();
+    const CTargetLexicon::Category* lists = Document->TargetLexicon.Get(CategoryFromFeaturePrefix(label));
+    if (!lists || index >= lists->Count || index >= lists->EntryID.GetSize())
+        return CString();
+    return lists->EntryID[index];
+}
+
+void CExecuteRules::ShowFoundConstituents()
+{
+    if (!Window)
+        return;
+    for (int p = 0; p < WordCount; ++p)
+        TraceHighlight(p, TraceNone, FALSE);
+    TraceHighlight(CurrentPosition, TraceRed, TRUE);
+    const int count = std::min(InputElementCount, static_cast<int>(StructureCapacity));
+    for (const CStringArray* record : {&FoundInputConstituents, &TemporaryFoundInputConstituents}) {
+        for (int k = 0; k < count; ++k) {
+            const CString& list = (*record)[k];
+            int start = 0;
+            while (start < list.GetLength()) {
+                int comma = list.Find(u',', start);
+                if (comma < 0)
+                    comma = list.GetLength();
+                const CString piece = list.Mid(start, comma - start);
+                start = comma + 1;
+                // An empty piece or a negative entry stands for no token.
+                const int position = piece.IsEmpty() ? -1 : _ttoi(piece);
+                if (position >= 0 && position < WordCount)
+                    TraceHighlight(position, TraceRed, TRUE);
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+#include "generator/ExecuteRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MatchCase {
+    int category;
+    const char16_t* actual;
+    const char16_t* spec;
+    int expected;
+    int verseType = 0;
+};
+
+TEST(FeatureSpecifications, GroupedSpecificationsAgainstVerseLetters)
+{
+    const MatchCase cases[] = {
+        {1, u"AXB^^", u"A,,B,^^", 1},
+        {1, u"CXB^^", u"A,,B,^^", 0},
+        {1, u"AXC^^", u"A,,B,^^", 0},
+        // A negated letter decides its position alone.
+        {1, u"B^^", u"!A,^^", 1},
+        {1, u"A^^", u"!A,^^", 0},
+        {1, u"C^^", u"A!B,^^", 1},
+        {1, u"B^^", u"A!B,^^", 0},
+        // Plain letters of a last position without its comma are never required.
+        {1, u"B^^", u"A^^", 1},
+        {1, u"ZBZZ^^", u",A,,,,^^", 0},
+        {1, u"ZAZZ^^", u",A,,,,^^", 1},
+        // A word condition against a text without "^": the word group is empty.
+        {1, u"A", u"A,^^", 0},
+        // Phrase and clause groups.
+        {2, u"^D^", u"^D,^", 1},
+        {2, u"^E^", u"^D,^", 0},
+        {2, u"^^Q", u"^^Q,", 1},
+        {2, u"^^R", u"^^Q,", 0},
+        // In the clause group "@" and a doubled "!" are passed over.
+        {2, u"^^R", u"^^@Q,", 0},
+        {2, u"^^Q", u"^^@Q,", 1},
+        // Phrase category codes of adpositions and conjunctions.
+        {5, u"^100^", u"^100,^", 1},
+        {5, u"^^", u"^100,^", 1},
+        {5, u"^101X^", u"^100,^", 0},
+        {6, u"^102X^", u"^102X,^", 1},
+        {5, u"^101X^", u"^101Y,^", 0},
+        // Other categories drop a code from the verse's phrase letters.
+        {1, u"^101X^", u"^X,^", 1},
+        // Source-text lists: "," before the "^" and at the list's end.
+        {1, u"^^", u"^^,^!1,", 1, 0},
+        {1, u"^^", u"^^,^!1,", 0, 1},
+        {1, u"^^", u"^^,^01,", 1, 0},
+        {1, u"^^", u"^^,^01,", 1, 1},
+        {1, u"^^", u"^^,^01,", 0, 2},
+        {1, u"^^", u"^^,^,", 1, 5},
+        // Malformed texts: nothing is read past their end.
+        {1, u"A^^", u"!", 1},
+        {1, u"^^A", u"A,!", 1},
+        {5, u"^1", u"^1^", 0},
+        {1, u"^^", u"^^^!", 1, 3},
+        {1, u"", u"", 1},
+        {1, u"^^^^", u"^^^^^", 1},
+    };
+    for (const MatchCase& c : cases) {
+        CExecuteRules engine;
+        engine.VerseSourceTextType = c.verseType;
+        EXPECT_EQ(engine.FeaturesMatch(c.category, c.actual, c.spec), c.expected)
+            << "category " << c.category << " actual " << CString(c.actual).ToUtf8() << " spec "
+            << CString(c.spec).ToUtf8() << " type " << c.verseType;
+    }
+}
+
+TEST(FeatureSpecifications, AgreementValueIsBoundByTheFirstQuestionMarkAndReleasedOnFailure)
+{
+    CExecuteRules engine;
+    EXPECT_EQ(engine.FeaturesMatch(1, u"AA^^", u"?,?,^^"), 1);
+    EXPECT_EQ(engine.AgreementValue, CString(u"A"));
+
+    engine.AgreementValue.Empty();
+    EXPECT_EQ(engine.FeaturesMatch(1, u"AB^^", u"?,?,^^"), 0);
+    EXPECT_TRUE(engine.AgreementValue.IsEmpty());
+    // A later try can bind a new value.
+    EXPECT_EQ(engine.FeaturesMatch(1, u"BB^^", u"?,?,^^"), 1);
+    EXPECT_EQ(engine.AgreementValue, CString(u"B"));
+
+    // A binding made by an earlier call stays when this call fails.
+    EXPECT_EQ(engine.FeaturesMatch(1, u"C^^", u"?,^^"), 0);
+    EXPECT_EQ(engine.AgreementValue, CString(u"B"));
+
+    // A refusal by a negated letter leaves the binding.
+    engine.AgreementValue.Empty();
+    EXPECT_EQ(engine.FeaturesMatch(1, u"A^^", u"!?,^^"), 0);
+    EXPECT_EQ(engine.AgreementValue, CString(u"A"));
+}
+
+TEST(FeatureSpecifications, ElementMarks)
+{
+    CExecuteRules engine;
+    struct {
+        const char16_t* word;
+        const char16_t* features;
+        int mark;
+        int expected;
+    } cases[] = {
+        {u"Aman", u"N-,,", 1, 0},   // a concept list on a word element
+        {u".", u"N-,,", 1, 1},
+        {u"0----", u"N-,,", 1, 1},
+        {u"(", u"n-,,", 1, 1},      // a phrase element
+        {u"Aman", u"N-,,", 3, 3},
+        {u"Aman", u"N-,,", 2, 2},
+        {u"Aman", u"&name", 1, 1},  // a named constituent has no category
+    };
+    for (const auto& c : cases) {
+        engine.InputSourceWords[4] = c.word;
+        engine.InputFeatures[4] = c.features;
+        engine.WorkInts[4] = c.mark;
+        EXPECT_EQ(engine.GetElementMark(4), c.expected) << CString(c.word).ToUtf8() << " " << c.mark;
+    }
+    EXPECT_EQ(engine.GetElementMark(-1), 0);
+    EXPECT_EQ(engine.GetElementMark(250), 0);
+}
+
+}  // namespace

@@ -505,6 +505,41 @@ public:
     // between the clause's opening token and the position; 0 for position 0.
     int IsEmbeddedClauseStart(int position);
 
+    // -- Shared by the matcher's searches --
+    // The phrase and the clause search are one algorithm with their own step
+    // texts (ExecuteRules_MatchSearch.h).
+    struct ConstituentSearchTexts;
+    int SearchConstituents(const ConstituentSearchTexts& texts, int start, int end, int openElement,
+                           int closeElement, int triggerElement, BOOL orderSignificant, BOOL collectAll);
+    // One inner element of the group start..end; may move `element` on to
+    // the close element of a nested group it matched. Answers one of the
+    // outcomes of ExecuteRules_MatchSearch.h.
+    int SearchConstituentElement(const ConstituentSearchTexts& texts, int& element, int start, int end,
+                                 int openElement, int groupMark, int triggerElement, BOOL orderSignificant,
+                                 BOOL collectAll);
+    // With collect-all: every further phrase of the group start..end that
+    // matches the rule phrase element..close is gathered into its records.
+    void CollectEmbeddedPhrases(const ConstituentSearchTexts& texts, int element, int close, int first,
+                                int groupEnd, int openElement, int triggerElement);
+    // A step of the input structure in Grammar Spy.
+    void MatchStep(const CString& text, int element, int value = 1);
+    // The found record shown, then the trace refreshed.
+    void MatchShowFound();
+    // The found record shown, the trace refreshed, then the word coloured.
+    void MatchShowWord(int position, int kind);
+    // start and end coloured, and the tokens between them that are neither
+    // the trigger word nor inside an embedded clause; the found record first
+    // when asked, the trace refreshed after.
+    void MatchColourSpan(int start, int end, int kind, BOOL showFound);
+    // The verse token and its label; empty outside the verse.
+    const CString& MatchToken(int position) const;
+    const CString& MatchLabel(int position) const;
+    // Reused for the verse side of each feature comparison.
+    CString MatchVerseFeatures;
+    // The positions gathered per element by the collect-all search, one
+    // entry for each element a structure can hold.
+    CStringArray EmbeddedPhrases;
+
     // ==== moutput: output structures ====
     // (members of the output group)
     // Target words and features of found words; the preprocessor's direct

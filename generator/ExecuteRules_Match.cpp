@@ -1,13 +1,729 @@
 // The input-structure matcher: is the current input structure present in the
-// verse at the current word, and which tokens fill which elements.
-#include "generator/ExecuteRules.h"
+// verse at the current word, and which tokens fill which elements. The match
+// grows outward from the trigger word: its element, its clause's features,
+// the phrases and clauses that hold it, then every element before and after
+// it, each sought by the search that fits its kind.
+#include <algorithm>
 
-int CExecuteRules::MatchInputStructure(BOOL /*collectAll*/)
+#include "generator/ExecuteRules_MatchSearch.h"
+
+namespace {
+
+constexpr const char16_t* MatchTexts[] = {
+    nullptr,
+    // 1
+    u"The features of the word in this verse that is highlighted in red DON'T MATCH the features of this rule's "
+    u"trigger word which is highlighted in red.  So this rule doesn't apply here.",
+    u"The features of the phrase in this verse that is highlighted in red DON'T MATCH the features of this rule's "
+    u"trigger phrase which is highlighted in red.  So this rule doesn't apply here.",
+    u"The word in this verse MATCHES a disallowed concept in this input structure.  Therefore this rule does not "
+    u"apply here.",
+    u"This rule's input structure doesn't contain a word that matches this word so this rule doesn't apply here.",
+    u"The features of the phrase in this verse that is highlighted in red DON'T MATCH the features of the phrase in "
+    u"the rule's input structure.  So this rule doesn't apply here.",
+    // 6
+    u"This word that is highlighted in red is not in a sufficient number of embedded clauses.  Therefore this rule "
+    u"doesn't apply here.",
+    u"The word in the verse that is highlighted in red is in a phrase but the word in the input structure is not in "
+    u"a phrase.  So this rule doesn't apply here.",
+    u"This word is not in an embedded phrase so it doesn't satisfy the input structure.",
+    u"This word is not at the same level of phrasal embedding as the trigger word in the rule so it doesn't satisfy "
+    u"the input structure.",
+    u"This clause that is highlighted in violet begins at %i and ends at %i.  The word that triggered this rule is "
+    u"still highlighted in red.  Now checking if this clause's features match the rule's clause features that are "
+    u"highlighted in red.",
+    // 11
+    u"This clause's features that are highlighted in blue MATCH the input structure's clause features that are "
+    u"highlighted in red.  So now ready to look for the rest of the input structure.",
+    u"This clause's features that are highlighted in blue DON'T MATCH the input structure's clause features that "
+    u"are highlighted in red.  So this rule doesn't apply here.",
+    u"This Noun was inserted by a rule so its Thing List pointer is 0.  Therefore it does not participate in Same "
+    u"Participant or Different Participant rules.",
+    u"The first step is to find a phrase in this clause that matches the trigger word's phrase in this rule's input "
+    u"structure.  The trigger word's phrase in this rule is highlighted in red.",
+    u"This rule requires the trigger phrase to be embedded in another phrase and this phrase isn't.  Therefore this "
+    u"rule doesn't apply here.",
+    // 16
+    u"This rule requires the trigger phrase to be embedded in another clause and this phrase isn't.  Therefore this "
+    u"rule doesn't apply here.",
+    u"The next step is to find a word, a phrase or a clause in this clause that matches each of the words, phrases "
+    u"and clauses that occur before the trigger phrase in the input structure.",
+    u"There aren't any phrases in this clause to check, so now moving to the next constituent in the input "
+    u"structure.",
+    u"Now searching the remaining phrases in this clause to determine if any of them match this phrase in the input "
+    u"structure that is highlighted in red.",
+    u"This rule specifies that this phrase is optional.  So even though this phrase wasn't found, this rule may "
+    u"still apply here.",
+    // 21
+    u"This rule specifies that this phrase was NOT to be found.  Since this phrase was found, this rule doesn't "
+    u"apply here.",
+    u"There aren't any subordinate clauses in this clause to compare with the rule's subordinate clause highlighted "
+    u"in red.",
+    u"Now searching the remaining subordinate clauses in this clause to determine if any of them match this "
+    u"subordinate clause in the input structure that is highlighted in red.",
+    u"This rule specifies that this subordinate clause is optional.  So even though this subordinate clause wasn't "
+    u"found, this rule may still apply here.",
+    u"This rule specifies that this subordinate clause was NOT to be found.  Since this subordinate clause was "
+    u"found, this rule doesn't apply here.",
+    // 26
+    u"There aren't any non-embedded words in this clause to check, so now moving to the next constituent in the "
+    u"input structure.",
+    u"Now searching the remaining words in this clause to determine if any of them match this word in the input "
+    u"structure that is highlighted in red.",
+    u"This rule specifies that this word is optional.  So even though this word wasn't found, this rule may still "
+    u"apply here.",
+    u"This rule specifies that this word was optional but certain concepts were NOT to be found.  Since one of these "
+    u"concepts was found, this rule doesn't apply here.",
+    u"This rule specifies that this word was NOT to be found.  Since this word was found, this rule doesn't apply "
+    u"here.",
+    // 31
+    u"The last step is to find a word, phrase or clause in this clause that matches each of the words, phrases and "
+    u"clauses that occur after the trigger phrase in the input structure.",
+    u"This rule now specifies that we examine the next clause which begins at %i and ends at %i.  This clause is "
+    u"highlighted in violet.",
+    u"This rule specifies that this clause is optional.  So even though this clause wasn't found, this rule may "
+    u"still apply here.",
+    u"This rule specifies that this clause was NOT to be found.  Since this clause was found, this rule doesn't "
+    u"apply here.",
+    u"This rule's input structure was found in this clause.  The output structure will now be generated.",
+};
+
+// The feature letters of a verse label or rule specification in the grouped
+// form of FeaturesMatch for the category.
+CString MatchGrouped(int category, const CString& letters)
 {
-    return 0;
+    if (category < 9)
+        return letters + u"^^";
+    if (category <= 104)
+        return u"^" + letters + u"^";
+    return u"^^" + letters;
 }
 
-int CExecuteRules::IsEmbeddedClauseStart(int /*position*/)
+// Whether the items of a comma-separated list include the text.
+BOOL MatchListHolds(const CString& list, const CString& item)
 {
-    return 0;
+    int from = 0;
+    const int length = list.GetLength();
+    while (from <= length) {
+        int comma = list.Find(u',', from);
+        if (comma < 0)
+            comma = length;
+        if (list.view().substr(from, comma - from) == item.view())
+            return TRUE;
+        from = comma + 1;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+int CExecuteRules::IsEmbeddedClauseStart(int position)
+{
+    if (position <= 0)
+        return 0;
+    const int open = FindPhraseOrClauseStart(position);
+    int depth = 0;
+    for (int p = open + 1; p < position && p < WordCount; ++p) {
+        const CString& token = MatchToken(p);
+        if (token == u"(")
+            ++depth;
+        else if (token == u")")
+            --depth;
+    }
+    return depth;
+}
+
+int CExecuteRules::MatchInputStructure(BOOL collectAll)
+{
+    auto step = [&](int number, int element, int value) {
+        if (StepMode)
+            MatchStep(MatchTexts[number], element, value);
+    };
+    // 1. Modes and reset.
+    const BOOL adjacent = CurrentRuleType == 2 || CurrentRuleType == 11 || CurrentRuleType == 13;
+    if (adjacent)
+        collectAll = FALSE;
+    for (int e = 0; e < FoundCapacity; ++e) {
+        FoundInputConstituents[e].Empty();
+        TemporaryFoundInputConstituents[e].Empty();
+    }
+    TriggerElement = -1;
+    const int current = CurrentPosition;
+    if (!Document || current < 0 || current >= WordCount)
+        return 0;
+    const int elementCount = std::min(InputElementCount, static_cast<int>(StructureCapacity));
+    if (elementCount <= 0)
+        return 0;
+    const int category = CurrentCategory;
+    const CString& label = MatchLabel(current);
+    const CString& word = MatchToken(current);
+
+    // 2. The verse word's grouped features.
+    int skip = Document->GetCategoryAbbreviation(category).GetLength();
+    if (category >= 1 && category <= 8)
+        skip += 2;
+    if (category == 1 || category == 7)
+        skip += 1;
+    const CString verseText = MatchGrouped(category, label.Mid(skip));
+    int clauseStart = FindPhraseOrClauseStart(current);
+    int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
+
+    // 3. Trigger by concept.
+    int trigger = -1;
+    auto compare = [&](int e) -> int {
+        const int elementCategory = CategoryFromFeaturePrefix(InputFeatures[e]);
+        const CString ruleText = MatchGrouped(elementCategory, InputFeatures[e].Mid(2));
+        if (FeaturesMatch(elementCategory, verseText, ruleText) == 1)
+            return 1;
+        if (StepMode && elementCategory <= 104)
+            MatchStep(CString(MatchTexts[elementCategory < 9 ? 1 : 2]) +
+                          MatchWordAgainstConstituent(elementCategory, verseText, ruleText),
+                      e, 0);
+        return 0;
+    };
+    for (int e = 0; e < elementCount && trigger < 0; ++e) {
+        const CString& list = InputSourceWords[e];
+        int from = 0;
+        const int length = list.GetLength();
+        while (from <= length && trigger < 0) {
+            int comma = list.Find(u',', from);
+            if (comma < 0)
+                comma = length;
+            const std::u16string_view item = list.view().substr(from, comma - from);
+            from = comma + 1;
+            const std::u16string_view conceptName = item.empty() ? item : item.substr(1);
+            if (!conceptName.empty() && conceptName != word.view())
+                continue;
+            if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
+                continue;
+            if (compare(e) == 1)
+                trigger = e;
+            else if (category <= 104)
+                return 0;
+        }
+    }
+    // 4. Trigger by category.
+    if (category < 9 && trigger < 0) {
+        for (int e = 0; e < elementCount && trigger < 0; ++e) {
+            if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
+                continue;
+            if (compare(e) != 1)
+                return 0;
+            trigger = e;
+        }
+    }
+    // 5. Concept check of a word trigger.
+    if (category < 9 && trigger >= 0) {
+        const int dash = label.Find(u'-');
+        const CString verseItem = label.Mid(dash + 2, 1) + word;
+        const int mark = WorkInts[trigger];
+        const BOOL excluded = mark == 1 || mark == 3;
+        const CString& list = InputSourceWords[trigger];
+        if (list.IsEmpty() || list == u".") {
+        } else if (list == u"0----") {
+            const CString& targets = InputTargetWords[trigger];
+            if (!targets.IsEmpty()) {
+                const int entry = MatchFirstNumber(
+                    GetTargetEntryID(Document->TranslationEntryIndexes[current], InputFeatures[trigger]));
+                BOOL accepted = FALSE;
+                int from = 0;
+                while (!accepted && from <= targets.GetLength()) {
+                    int comma = targets.Find(u',', from);
+                    if (comma < 0)
+                        comma = targets.GetLength();
+                    accepted = comma > from && MatchFirstNumber(targets.Mid(from, comma - from)) == entry;
+                    from = comma + 1;
+                }
+                if (!accepted)
+                    trigger = -1;
+            }
+        } else if (MatchListHolds(list, verseItem)) {
+            if (excluded) {
+                step(3, trigger, 0);
+                return 0;
+            }
+        } else if (!excluded) {
+            trigger = -1;
+        }
+    }
+    // 6. No trigger.
+    if (category < 9 && trigger < 0) {
+        step(4, -1, 0);
+        return 0;
+    }
+    if (category == 105)
+        trigger = -1;
+    if (category >= 101 && category <= 104 && trigger < 0) {
+        step(5, -1, 0);
+        return 0;
+    }
+    // 7. Embedded clause level.
+    for (int n = GetInputBracketDepth(trigger); n > 0; --n) {
+        clauseStart = FindPhraseOrClauseStart(clauseStart - 1);
+        if (clauseStart < 0) {
+            step(6, trigger, 0);
+            return 0;
+        }
+        clauseEnd = FindPhraseOrClauseEnd(clauseStart, WordCount);
+    }
+    // 8. Phrase level.
+    const int ruleDepth = GetEmbeddingDepthBefore(trigger);
+    const int verseDepth = IsEmbeddedClauseStart(current);
+    if (category < 9 && ruleDepth == 0 && verseDepth >= 1) {
+        step(7, trigger, 0);
+        return 0;
+    }
+    if (!(category < 9 && ruleDepth == 0 && verseDepth >= 1) && !IgnorePhrasalEmbedding) {
+        BOOL hasClause = FALSE;
+        int topPhrases = 0;
+        int depth = 0;
+        for (int e = 0; e < elementCount; ++e) {
+            const CString& text = InputSourceWords[e];
+            if (text == u"[")
+                hasClause = TRUE;
+            if (text == u"(") {
+                if (depth == 0)
+                    ++topPhrases;
+                ++depth;
+            } else if (text == u")") {
+                --depth;
+            }
+        }
+        if (hasClause && verseDepth < ruleDepth) {
+            step(8, trigger, 0);
+            return 0;
+        }
+        if (topPhrases >= 2 && verseDepth != ruleDepth) {
+            step(9, trigger, 0);
+            return 0;
+        }
+    }
+    // 9. Clause element.
+    int firstElement = 0;
+    int lastBound = elementCount;
+    if (InputFeatures[0].Left(2) == u"c-") {
+        if (StepMode) {
+            TraceHighlight(current, TraceRed, TRUE);
+            MatchColourSpan(clauseStart, clauseEnd, TraceViolet, FALSE);
+            CString s;
+            s.Format(MatchTexts[10], clauseStart + 1, clauseEnd + 1);
+            MatchStep(s, 0, 1);
+        }
+        const CString clauseFeatures = GetClauseFeatures(clauseStart);
+        const CString ruleFeatures = InputFeatures[0].Mid(2);
+        const BOOL ok = FeaturesMatch(105, clauseFeatures, ruleFeatures) == 1;
+        if (StepMode) {
+            ShowFoundConstituents();
+            TraceHighlight(clauseStart, TraceBlue, TRUE);
+            TraceRedisplay();
+            if (ok)
+                MatchStep(MatchTexts[11], 0, 1);
+            else
+                MatchStep(CString(MatchTexts[12]) + MatchWordAgainstConstituent(105, clauseFeatures, ruleFeatures),
+                          0, 1);
+            TraceHighlight(clauseStart, TraceRed, TRUE);
+            TraceHighlight(clauseEnd, TraceRed, TRUE);
+            if (Window) {
+                Window->SetTracedRuleType(CurrentRuleType);
+                Window->ClearStructureGrid();
+            }
+        }
+        if (!ok)
+            return 0;
+        // A clause structure without its "}" has no element to take the
+        // clause end: it cannot match.
+        const int close = FindClauseCloseElement(0, TRUE);
+        if (close <= 0 || close >= elementCount || clauseStart < 0 || clauseEnd < 0)
+            return 0;
+        FoundInputConstituents[0].Format(u"%i", clauseStart);
+        FoundInputConstituents[close].Format(u"%i", clauseEnd);
+        firstElement = 1;
+        lastBound = elementCount - 1;
+    }
+    // 10. Participant.
+    if ((category == 1 || category == 7) && trigger >= 0 && WorkInts[250 + trigger] != 0) {
+        if (label.Mid(label.Find(u'-') + 3, 1) == u"0") {
+            step(13, -1, 0);
+            return 0;
+        }
+        CheckNominalIndex(current, trigger);
+    }
+    // 11.
+    TriggerElement = trigger;
+    int left = firstElement;
+    int right = firstElement - 1;
+    int rightEdge = right;
+    if (trigger >= 0) {
+        // 12. The trigger's constituent.
+        if (category < 9)
+            FoundInputConstituents[trigger].Format(u"%i", current);
+        if (lastBound == 1)
+            return 1;
+        left = FindEnclosingPhraseOpen(trigger, TRUE);
+        if (left < 0)
+            left = trigger;
+        right = trigger;
+        if (left < firstElement || (left == trigger && category < 10)) {
+            int clauseOpen = FindEnclosingClauseOpen(trigger, TRUE);
+            if (clauseOpen < 0)
+                clauseOpen = trigger;
+            if (clauseOpen < firstElement || clauseOpen == trigger) {
+                left = right = trigger;
+            } else {
+                const int clauseClose = FindInputClauseEnd(trigger, TRUE);
+                if (MatchClauseConstituents(FindPhraseOrClauseStart(current), FindPhraseOrClauseEnd(current, WordCount),
+                                            clauseOpen, clauseClose, trigger, adjacent, collectAll) != 1)
+                    return 0;
+                left = clauseOpen;
+                right = clauseClose;
+            }
+        } else {
+            FoundInputConstituents[trigger].Empty();
+            const int verseOpen = FindEmbeddingStart(current);
+            right = FindInputPhraseEnd(trigger, TRUE);
+            if (right < 0)
+                return 0;
+            step(14, left, 1);
+            if (MatchPhraseConstituents(verseOpen, FindEmbeddingEnd(current, WordCount), left, right, trigger,
+                                        adjacent, collectAll) != 1)
+                return 0;
+            if (left > 1) {
+                const int keptLeft = left;
+                const int keptRight = right;
+                int phraseOpen = -1;
+                int phraseClose = -1;
+                int clauseOpen = -1;
+                int clauseClose = -1;
+                CString path;
+                GetOutermostEnclosingPhrase(trigger, phraseOpen, phraseClose, path);
+                GetOutermostEnclosingClause(trigger, clauseOpen, clauseClose, path);
+                if (category < 9 && path.Left(1) == u"(")
+                    path = path.Mid(1);
+                int pos = verseOpen;
+                for (int c = 0; c < path.GetLength(); ++c) {
+                    if (path[c] == u'(') {
+                        pos = FindEmbeddingStart(pos - 1);
+                        if (pos < 0) {
+                            step(15, phraseOpen, 0);
+                            return 0;
+                        }
+                    } else if (path[c] == u'[') {
+                        pos = FindPhraseOrClauseStart(pos - 1);
+                        if (pos < 0) {
+                            step(16, phraseOpen, 0);
+                            return 0;
+                        }
+                    }
+                }
+                int outermost = -1;
+                if (phraseOpen >= 0)
+                    outermost = phraseOpen;
+                if (clauseOpen >= 0 && (outermost < 0 || clauseOpen < outermost))
+                    outermost = clauseOpen;
+                auto emptyKept = [&]() {
+                    for (int e = keptLeft; e <= keptRight && e < FoundCapacity; ++e)
+                        FoundInputConstituents[e].Empty();
+                };
+                if (phraseOpen < 0 || phraseClose < 0 || phraseOpen != outermost) {
+                    if (clauseOpen >= 0 && clauseClose >= 0 && clauseOpen == outermost) {
+                        emptyKept();
+                        if (MatchClauseConstituents(pos, FindPhraseOrClauseEnd(pos, WordCount), clauseOpen,
+                                                    clauseClose, trigger, adjacent, collectAll) != 1)
+                            return 0;
+                        left = clauseOpen;
+                        right = clauseClose;
+                    }
+                } else {
+                    emptyKept();
+                    if (MatchPhraseConstituents(pos, FindEmbeddingEnd(pos, WordCount), phraseOpen, phraseClose,
+                                                trigger, adjacent, collectAll) != 1)
+                        return 0;
+                    left = phraseOpen;
+                    right = phraseClose;
+                }
+            }
+        }
+
+        // 13. Elements before the trigger's constituent.
+        if (StepMode && firstElement < left) {
+            MatchShowFound();
+            step(17, -1, 1);
+        }
+        rightEdge = right;
+        while (firstElement < left) {
+            for (int e = 0; e < FoundCapacity; ++e)
+                TemporaryFoundInputConstituents[e].Empty();
+            const int e = left - 1;
+            const CString& text = InputSourceWords[e];
+            int count = 0;
+            if (text == u")") {
+                left = FindEnclosingPhraseOpen(e - 1, TRUE);
+                if (left < 0)
+                    return 0;
+                int pos = adjacent ? GetFoundRegionEdge(TRUE) : clauseStart;
+                int end = clauseStart;
+                while (pos >= 0 && pos < clauseEnd) {
+                    pos = adjacent ? FindAdjacentCandidate(pos - 1, TRUE, 1) : FindNextPhraseStart(end + 1);
+                    if (pos < 0 || pos >= clauseEnd) {
+                        step(18, left, 1);
+                        break;
+                    }
+                    end = FindEmbeddingEnd(pos, WordCount);
+                    const int r = MatchPhraseConstituents(pos, end, left, e, trigger, adjacent, collectAll);
+                    if (r == -1)
+                        return 0;
+                    if (r == 1 && (++count, !collectAll))
+                        break;
+                    if (!adjacent && end <= pos)
+                        break;  // an unclosed phrase: nothing follows it
+                    if (StepMode) {
+                        MatchShowFound();
+                        step(19, left, 1);
+                    }
+                }
+                const int mark = GetElementMark(left);
+                if (mark == 2 && count == 0)
+                    step(20, left, 1);
+                else if ((mark == 1 || mark == 3) && count > 0) {
+                    step(21, left, 0);
+                    return 0;
+                } else if (mark == 0 && count == 0)
+                    return 0;
+            } else if (text == u"]") {
+                const int clauseClose = e;
+                const int clauseOpen = FindEnclosingClauseOpen(e - 1, TRUE);
+                if (clauseOpen < 0)
+                    return 0;
+                int pos = clauseStart;
+                int end = clauseStart;
+                while (pos >= 0 && pos < clauseEnd) {
+                    pos = FindNextEmbeddedClauseStart(end + 1);
+                    if (pos < 0 || pos >= clauseEnd) {
+                        step(22, clauseOpen, 1);
+                        break;
+                    }
+                    end = FindEmbeddedClauseEnd(pos, WordCount);
+                    const int r = MatchClauseConstituents(pos, end, clauseOpen, clauseClose, trigger, adjacent,
+                                                          collectAll);
+                    if (r == -1)
+                        return 0;
+                    if (r == 1 && (++count, !collectAll))
+                        break;
+                    if (end <= pos)
+                        break;
+                    pos = end;
+                    if (StepMode) {
+                        MatchShowFound();
+                        step(23, clauseOpen, 1);
+                    }
+                }
+                const int mark = WorkInts[clauseOpen];
+                if (mark == 2 && count == 0)
+                    step(24, clauseOpen, 1);
+                else if ((mark == 1 || mark == 3) && count > 0) {
+                    step(25, clauseOpen, 0);
+                    return 0;
+                } else if (mark == 0 && count == 0)
+                    return 0;
+                left = clauseOpen;
+            } else {
+                left = e;
+                int pos = adjacent ? GetFoundRegionEdge(TRUE) + 1 : clauseStart;
+                while (pos >= 0 && pos < clauseEnd) {
+                    pos = adjacent ? FindAdjacentCandidate(pos - 1, TRUE, 2) : FindNextUnembeddedWord(pos + 1);
+                    if (pos < 0 || pos >= clauseEnd) {
+                        step(26, e, 1);
+                        break;
+                    }
+                    const int r = adjacent ? FindClauseWord(pos - 1, pos + 1, e)
+                                           : FindClauseWord(clauseStart, clauseEnd, e);
+                    if (r == -1)
+                        return 0;
+                    if (r == 1 && (++count, !collectAll))
+                        break;
+                    // Over the whole clause a search that found nothing
+                    // finds nothing again; only the trace repeats it.
+                    if (r == 0 && !adjacent && !StepMode)
+                        break;
+                    if (StepMode) {
+                        MatchShowFound();
+                        step(27, e, 1);
+                    }
+                }
+                const int mark = WorkInts[e];
+                if (mark == 2 && count == 0)
+                    step(28, e, 1);
+                else if (mark == 3 && count > 0) {
+                    step(29, e, 0);
+                    return 0;
+                } else if (mark == 1 && count > 0) {
+                    step(30, e, 0);
+                    return 0;
+                } else if (mark == 0 && count == 0)
+                    return 0;
+            }
+        }
+    }
+
+    // 14. Elements after the trigger's constituent.
+    if (StepMode && rightEdge < lastBound - 1) {
+        MatchShowFound();
+        step(31, -1, 1);
+    }
+    right = rightEdge;
+    while (right < lastBound - 1) {
+        for (int e = 0; e < FoundCapacity; ++e)
+            TemporaryFoundInputConstituents[e].Empty();
+        const int e = right + 1;
+        const CString& text = InputSourceWords[e];
+        int count = 0;
+        if (text == u"(") {
+            left = e;
+            right = FindInputPhraseEnd(e, TRUE);
+            if (right < 0)
+                return 0;
+            int pos = clauseStart;
+            int end = adjacent ? GetFoundRegionEdge(FALSE) : clauseStart;
+            while (pos >= 0 && pos < clauseEnd) {
+                pos = adjacent ? FindAdjacentCandidate(end + 1, FALSE, 1) : FindNextPhraseStart(end + 1);
+                if (pos < 0 || pos >= clauseEnd) {
+                    step(18, left, 1);
+                    break;
+                }
+                end = FindEmbeddingEnd(pos, WordCount);
+                const int r = MatchPhraseConstituents(pos, end, left, right, trigger, adjacent, collectAll);
+                if (r == -1)
+                    return 0;
+                if (r == 1 && (++count, !collectAll))
+                    break;
+                if (end <= pos)
+                    break;  // an unclosed phrase: nothing follows it
+                if (StepMode)
+                    step(19, left, 1);
+            }
+            const int mark = GetElementMark(left);
+            if (mark == 2 && count == 0)
+                step(20, left, 1);
+            else if ((mark == 1 || mark == 3) && count > 0) {
+                step(21, left, 0);
+                return 0;
+            } else if (mark == 0 && count == 0)
+                return 0;
+        } else if (text == u"[") {
+            const int clauseOpen = e;
+            const int clauseClose = FindInputClauseEnd(e, TRUE);
+            if (clauseClose < 0)
+                return 0;
+            int pos = adjacent ? GetFoundRegionEdge(FALSE) : clauseStart;
+            int end = pos;
+            while (pos >= 0 && pos < clauseEnd) {
+                pos = adjacent ? FindAdjacentCandidate(end + 1, FALSE, 0) : FindNextEmbeddedClauseStart(end + 1);
+                if (pos < 0 || pos >= clauseEnd) {
+                    step(22, clauseOpen, 1);
+                    break;
+                }
+                end = FindEmbeddedClauseEnd(pos, WordCount);
+                const int r =
+                    MatchClauseConstituents(pos, end, clauseOpen, clauseClose, trigger, adjacent, collectAll);
+                if (r == -1)
+                    return 0;
+                if (r == 1 && (++count, !collectAll))
+                    break;
+                if (end <= pos)
+                    break;
+                pos = end;
+                if (StepMode)
+                    step(23, clauseOpen, 1);
+            }
+            const int mark = WorkInts[clauseOpen];
+            if (mark == 2 && count == 0)
+                step(24, clauseOpen, 1);
+            else if ((mark == 1 || mark == 3) && count > 0) {
+                step(25, clauseOpen, 0);
+                return 0;
+            } else if (mark == 0 && count == 0)
+                return 0;
+            right = clauseClose;
+        } else if (text == u"}") {
+            right = e;
+        } else if (text == u"{") {
+            const int clauseOpen = e;
+            const int clauseClose = FindClauseCloseElement(e, TRUE);
+            if (clauseClose < 0)
+                return 0;
+            const int nextStart = FindNextClauseOpen(clauseEnd + 1);
+            if (nextStart < 0)
+                return 0;
+            clauseEnd = FindPhraseOrClauseEnd(nextStart, WordCount);
+            if (clauseEnd < 0)
+                return 0;
+            if (StepMode) {
+                ShowFoundConstituents();
+                MatchColourSpan(nextStart, clauseEnd, TraceViolet, FALSE);
+                CString s;
+                s.Format(MatchTexts[32], nextStart + 1, clauseEnd + 1);
+                MatchStep(s, clauseOpen, 1);
+            }
+            const int r =
+                MatchClauseConstituents(nextStart, clauseEnd, clauseOpen, clauseClose, trigger, adjacent, collectAll);
+            if (r == -1)
+                return 0;
+            const int mark = WorkInts[clauseOpen];
+            if (mark == 2 && r == 0)
+                step(33, clauseOpen, 1);
+            else if ((mark == 1 || mark == 3) && r > 0) {
+                step(34, clauseOpen, 0);
+                return 0;
+            } else if (mark == 0 && r == 0)
+                return 0;
+            right = clauseClose;
+        } else {
+            left = right = e;
+            int pos = adjacent ? GetFoundRegionEdge(FALSE) : clauseStart;
+            int rangeStart = clauseStart;
+            while (pos >= 0 && pos < clauseEnd) {
+                pos = adjacent ? FindAdjacentCandidate(pos + 1, FALSE, 2) : FindNextUnembeddedWord(pos + 1);
+                // The nearest word on the right starts the range of the later
+                // elements too; without one the clause start stays.
+                if (adjacent && pos >= 0)
+                    rangeStart = clauseStart = pos - 1;
+                if (pos < 0 || pos >= clauseEnd) {
+                    step(26, e, 1);
+                    break;
+                }
+                const int r = FindClauseWord(rangeStart, clauseEnd, e);
+                if (r == -1)
+                    return 0;
+                if (r == 1 && (++count, !collectAll))
+                    break;
+                if (adjacent || (r == 0 && !StepMode))
+                    break;
+                if (StepMode) {
+                    MatchShowFound();
+                    step(27, e, 1);
+                }
+            }
+            const int mark = WorkInts[e];
+            if (mark == 2 && count == 0)
+                step(28, e, 1);
+            else if (mark == 3 && count > 0) {
+                step(29, e, 0);
+                return 0;
+            } else if (mark == 1 && count > 0) {
+                step(30, e, 0);
+                return 0;
+            } else if (mark == 0 && count == 0)
+                return 0;
+        }
+    }
+    // 15. Found.
+    if (StepMode) {
+        MatchShowFound();
+        step(35, -1, 0);
+    }
+    if (GoUntilInputStructureFound) {
+        StepMode = TRUE;
+        GoUntilInputStructureFound = FALSE;
+    }
+    return 1;
 }

@@ -1,7 +1,798 @@
-// The phrase constituent search of the matcher.
-#include "generator/ExecuteRules.h"
+// The phrase constituent search of the matcher, and the search algorithm it
+// shares with the subordinate clause search: does a phrase (or clause) of the
+// verse satisfy a phrase (or clause) of the rule's input structure, element by
+// element, descending into nested phrases and clauses.
+#include <new>
 
-int CExecuteRules::MatchPhraseConstituents(int, int, int, int, int, BOOL, BOOL)
+#include "generator/ExecuteRules_MatchSearch.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+const CExecuteRules::ConstituentSearchTexts PhraseSearchTexts = {
+    FALSE,
+    u"This word, phrase or clause is not embedded in a phrase so this word, phrase or clause does not satisfy the "
+    u"input structure.",
+    u"This phrase highlighted in green does not contain the word that triggered this rule so it will not be "
+    u"checked.",
+    u"This phrase highlighted in green begins at %i and ends at %i.  Now checking this phrase to see if it matches "
+    u"the phrase in the input structure that is highlighted in red.",
+    u"Skipping over this phrase highlighted in blue because it has already been found in the input structure.",
+    u"The features of this phrase that is highlighted in blue MATCH the features of the phrase in the input "
+    u"structure that is highlighted in red.  Now ready to check if the rest of this phrase matches the phrase "
+    u"specified in the rule's input structure.",
+    u"The features of this phrase that is highlighted in blue DON'T MATCH the features of the phrase in the input "
+    u"structure that is highlighted in red.  So this rule does not apply here.",
+    u"Now looking for a %s in this phrase that matches the input structure's %s that is highlighted in red.",
+    u"Skipping over this word in blue because it has already been found in the input structure.",
+    u"Skipping over this word highlighted in blue because it's in an embedded clause or phrase.",
+    u"This word highlighted in blue is not a %s so it doesn't satisfy the input structure.",
+    u"This word highlighted in blue is a %s so it may satisfy the input structure.  Now ready to check if it matches "
+    u"the concepts specified in this rule.",
+    u"This word highlighted in blue is a %s so it may satisfy the input structure.  Now ready to check its features.",
+    u"This word highlighted in blue is not a %s so it does not satisfy the input structure.",
+    u"This word highlighted in blue is not the word that triggered this rule so it is not the word we're looking "
+    u"for.",
+    u"This word DOESN'T MATCH any of the words that were disallowed in the input structure's constituent.  "
+    u"Therefore this word may still satisfy this constituent of the input structure.",
+    u"This word highlighted in blue DOESN'T MATCH the word specified in the input structure's constituent.",
+    u"This word MATCHES one of the words that was disallowed in the input structure's constituent.  Therefore this "
+    u"rule does not apply here.",
+    u"This word highlighted in blue matches the word specified in the input structure that is highlighted in red.  "
+    u"Now ready to check its features.",
+    u"This rule specifies that this word was NOT to be found.  Since this word was found, this rule doesn't apply "
+    u"here.",
+    u"Constituent order is significant in this type of rule, but this word highlighted in blue precedes a word that "
+    u"was found earlier.  Therefore this word does not satisfy this rule.",
+    u"This noun has an index specified, so now ready to check the index.",
+    u"Now ready to check the next phrase in this phrase.",
+    u"There aren't any more embedded phrases in this phrase to check, so now moving to the next constituent in the "
+    u"input structure.",
+    u"Now ready to check the rest of this phrase to see if it satisfies the input structure.",
+    u"This entire phrase was searched and a matching consituent was not found.  This rule specifies that this "
+    u"constituent was NOT to be found so this phrase may still satisfy this rule.",
+    u"This entire phrase was searched but a matching constituent was not found.  Since this constituent was "
+    u"optional, this phrase might still satisfy the input structure.",
+    u"This entire phrase was searched but a matching constituent was not found.  Therefore this phrase doesn't "
+    u"satisfy the input structure so this rule doesn't apply here.",
+    u"This phrase in green matches the phrase specified in the input structure that is highlighted in red.",
+    u"This phrase in green DOESN'T MATCH the phrase specified in the input structure that is highlighted in red.",
+    u"This rule says to ignore phrasal embedding.  The phrase highlighted in green has been found embedded in the "
+    u"phrase highlighted in blue, so now searching this phrase highlighted in green.",
+    nullptr,
+    nullptr,
+    nullptr,
+    TraceGreen,
+};
+
+// Steps only the phrase search shows.
+constexpr const char16_t* PhraseHoldsTriggerPhrase =
+    u"This phrase highlighted in green contains an embedded phrase that contains the word that triggered this rule "
+    u"so it will not be checked.";
+constexpr const char16_t* PhraseWrongType =
+    u"This phrase that is highlighted in blue is not the right type of phrase so this rule doesn't apply here.";
+constexpr const char16_t* PhraseClitic[4] = {
+    u"Just checked the opening phrase boundary and this clitic was found.",
+    u"Just checked the opening phrase boundary but this clitic was not found",
+    u"Just checked the closing phrase boundary and this clitic was found.",
+    u"Just checked the closing phrase boundary but this clitic was not found",
+};
+constexpr const char16_t* PhraseCliticNotToBeFound =
+    u"Since this clitic was not to be found, this rule doesn't apply to this phrase.";
+constexpr const char16_t* PhraseAffixHop =
+    u"An affix is not allowed to hop past a word in the specified destination syntactic category.  Therefore this "
+    u"rule doesn't apply here.";
+constexpr const char16_t* PhraseReadyForFeatures = u"Now ready to check the features of this word highlighted in blue.";
+constexpr const char16_t* PhraseWordFeaturesAgree =
+    u"The features on this word MATCH the features specified in this rule.  So this rule might apply here.";
+constexpr const char16_t* PhraseWordFeaturesDiffer =
+    u"The features on this word DON'T MATCH the features specified in this rule.";
+constexpr const char16_t* PhraseAbsentAsRequired =
+    u"This word DOESN'T MATCH the word that is specified in the input structure.  Since this word was NOT to be "
+    u"found, this rule may still apply here.";
+constexpr const char16_t* PhraseWordMatches =
+    u"This word highlighted in blue MATCHES the word specified in the input structure that is highlighted in red.";
+constexpr const char16_t* PhraseWordDiffers =
+    u"This word highlighted in blue does NOT MATCH the word specified in the input structure.";
+constexpr const char16_t* PhraseFoundNotToBeFound =
+    u"This word matches the word specified in the input structure.  Since this word was NOT to be found, this rule "
+    u"doesn't apply here.";
+constexpr const char16_t* PhraseOptionalWithConcepts =
+    u"This entire phrase was searched but a matching constituent was not found.  Although this constituent was "
+    u"optional, it has one or more specific concepts that must be found.  Since none of these concepts were found, "
+    u"this rule doesn't apply here.";
+
+const char16_t* const MatchElementNames[] = {u"noun",        u"verb",    u"adjective", u"adverb",
+                                             u"adposition",  u"conjunction", u"pronoun", u"particle"};
+const char16_t* const MatchGroupNames[] = {u"noun phrase", u"verb phrase", u"adjective phrase", u"adverb phrase",
+                                           u"clause"};
+
+const CString MatchEmptyText;
+
+void MatchAppendPosition(CString& record, int position)
 {
-    return 0;
+    CString n;
+    n.Format(u"%i,", position);
+    record += n;
+}
+
+BOOL MatchIsBracketElement(const CString& text)
+{
+    return text == u"." || text == u"(" || text == u"[";
+}
+
+}  // namespace
+
+int MatchFirstNumber(const CString& record)
+{
+    const std::u16string& s = record.str();
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
+        negative = s[i++] == u'-';
+    long long value = 0;
+    for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9' && value < 100000000; ++i)
+        value = value * 10 + (s[i] - u'0');
+    return static_cast<int>(negative ? -value : value);
+}
+
+const CString& CExecuteRules::MatchToken(int position) const
+{
+    if (!Document || position < 0 || position >= WordCount || position >= Document->TranslationSourceWords.GetSize())
+        return MatchEmptyText;
+    return Document->TranslationSourceWords[position];
+}
+
+const CString& CExecuteRules::MatchLabel(int position) const
+{
+    if (!Document || position < 0 || position >= WordCount || position >= Document->TranslationFeatures.GetSize())
+        return MatchEmptyText;
+    return Document->TranslationFeatures[position];
+}
+
+void CExecuteRules::MatchStep(const CString& text, int element, int value)
+{
+    StepMessage = text;
+    ShowGrammarSpyStep(StepMessage, element, 1, value);
+}
+
+void CExecuteRules::MatchShowFound()
+{
+    ShowFoundConstituents();
+    TraceRedisplay();
+}
+
+void CExecuteRules::MatchShowWord(int position, int kind)
+{
+    ShowFoundConstituents();
+    TraceRedisplay();
+    TraceHighlight(position, kind, TRUE);
+}
+
+void CExecuteRules::MatchColourSpan(int start, int end, int kind, BOOL showFound)
+{
+    if (showFound)
+        ShowFoundConstituents();
+    TraceHighlight(start, kind, TRUE);
+    int depth = 0;
+    for (int p = start + 1; p < end && p < WordCount; ++p) {
+        const CString& token = MatchToken(p);
+        if (token == u"[")
+            ++depth;
+        if (depth == 0 && p != CurrentPosition)
+            TraceHighlight(p, kind, TRUE);
+        if (token == u"]")
+            --depth;
+    }
+    if (end > start)
+        TraceHighlight(end, kind, TRUE);
+    TraceRedisplay();
+}
+
+int CExecuteRules::MatchPhraseConstituents(int phraseStart, int phraseEnd, int openElement, int closeElement,
+                                           int triggerElement, BOOL orderSignificant, BOOL collectAll)
+{
+    return SearchConstituents(PhraseSearchTexts, phraseStart, phraseEnd, openElement, closeElement, triggerElement,
+                              orderSignificant, collectAll);
+}
+
+int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start, int end, int openElement,
+                                      int closeElement, int triggerElement, BOOL orderSignificant, BOOL collectAll)
+{
+    const BOOL clause = t.Clause;
+    if (clause && closeElement < 0)
+        return 0;
+    if (start < 0) {
+        if (StepMode)
+            MatchStep(t.NotEmbedded, openElement);
+        return 0;
+    }
+    // A structure or verse whose group is not closed cannot match: nothing is
+    // recorded for it.
+    if (end <= start || end >= WordCount || openElement < 0 || closeElement <= openElement ||
+        closeElement >= StructureCapacity)
+        return 0;
+    if (openElement < triggerElement && triggerElement < closeElement) {
+        if (CurrentPosition < start || CurrentPosition > end) {
+            if (StepMode) {
+                MatchColourSpan(start, end, t.WithoutTriggerColour, TRUE);
+                MatchStep(t.WithoutTrigger, openElement);
+            }
+            return 0;
+        }
+        if (!clause && IgnorePhrasalEmbedding) {
+            // A phrase found from p is found from every position up to it.
+            for (int p = start + 1; p < end;) {
+                const int s = FindNextPhraseStart(p);
+                if (s < 0 || s >= end)
+                    break;
+                if (s < CurrentPosition && CurrentPosition < FindEmbeddingEnd(s, WordCount)) {
+                    if (StepMode) {
+                        MatchColourSpan(start, end, TraceGreen, TRUE);
+                        MatchStep(PhraseHoldsTriggerPhrase, openElement);
+                    }
+                    return 0;
+                }
+                p = s + 1;
+            }
+        }
+    }
+    if (StepMode) {
+        MatchColourSpan(start, end, TraceGreen, TRUE);
+        CString text;
+        text.Format(t.Begins, start + 1, end + 1);
+        MatchStep(text, openElement);
+    }
+    if (!clause && IsWordAlreadyFound(start)) {
+        if (StepMode) {
+            MatchColourSpan(start, end, TraceBlue, TRUE);
+            MatchStep(t.AlreadyFound, openElement);
+        }
+        return 0;
+    }
+    const int firstStart = start;
+    const int firstEnd = end;
+    const CString& openFeatures = InputFeatures[openElement];
+    const int category = CategoryFromFeaturePrefix(openFeatures);
+    CString condition;
+    if (clause) {
+        condition = u"^^";
+        condition += openFeatures.Mid(2);
+    } else {
+        condition = u"^";
+        condition += openFeatures.Left(1) == u"&" ? openFeatures.Mid(1) : openFeatures.Mid(2);
+        condition += u"^";
+    }
+    for (;;) {
+        int outcome = ConstituentFailed;
+        // Participants bound while this group is tried are let go if it fails.
+        const NominalIndexBindings bindings = SaveNominalIndexBindings();
+        if (clause && IsWordAlreadyFound(start)) {
+            if (StepMode) {
+                MatchColourSpan(start, end, TraceBlue, TRUE);
+                MatchStep(t.AlreadyFound, openElement);
+            }
+            return 0;
+        }
+        const CString& label = MatchLabel(start);
+        BOOL agrees = FALSE;
+        if (!clause && GetLabelCategory(label) != category) {
+            if (StepMode) {
+                MatchShowFound();
+                TraceHighlight(start, TraceBlue, TRUE);
+                TraceHighlight(end, TraceBlue, TRUE);
+                MatchStep(PhraseWrongType, openElement);
+            }
+        } else {
+            CString verse;
+            if (clause) {
+                verse = u"^^";
+                verse += label.Mid(2);
+            } else {
+                verse = u"^";
+                verse += label.Mid(label.Find(u'-') + 1);
+                verse += u"^";
+            }
+            const int groupCategory = clause ? 105 : category;
+            agrees = FeaturesMatch(groupCategory, verse, condition) == 1;
+            if (StepMode) {
+                MatchShowFound();
+                TraceHighlight(start, TraceBlue, TRUE);
+                if (!clause)
+                    TraceHighlight(end, TraceBlue, TRUE);
+                if (agrees)
+                    MatchStep(t.FeaturesAgree, openElement);
+                else
+                    MatchStep(CString(t.FeaturesDiffer) + MatchWordAgainstConstituent(groupCategory, verse, condition),
+                              openElement);
+            }
+        }
+        if (agrees) {
+            MatchAppendPosition(TemporaryFoundInputConstituents[openElement], start);
+            MatchAppendPosition(TemporaryFoundInputConstituents[closeElement], end);
+            const int groupMark = GetElementMark(openElement);
+            outcome = ConstituentFound;
+            for (int k = openElement + 1; k < closeElement && outcome == ConstituentFound; ++k)
+                outcome = SearchConstituentElement(t, k, start, end, openElement, groupMark, triggerElement,
+                                                   orderSignificant, collectAll);
+            if (outcome == ConstituentFound) {
+                if (StepMode) {
+                    MatchColourSpan(start, end, TraceGreen, TRUE);
+                    MatchStep(t.GroupMatches, openElement);
+                }
+                for (int e = openElement; e <= closeElement; ++e) {
+                    FoundInputConstituents[e] += TemporaryFoundInputConstituents[e];
+                    TemporaryFoundInputConstituents[e].Empty();
+                }
+                return 1;
+            }
+            if (outcome == ConstituentForbidden)
+                return -1;
+            if (outcome == ConstituentStopped) {
+                RestoreNominalIndexBindings(bindings);
+                return 0;
+            }
+        }
+        // The group fails here.
+        RestoreNominalIndexBindings(bindings);
+        if (StepMode) {
+            MatchColourSpan(start, end, TraceGreen, TRUE);
+            MatchStep(t.GroupDiffers, openElement);
+        }
+        for (int e = openElement; e <= closeElement; ++e)
+            TemporaryFoundInputConstituents[e].Empty();
+        // Where embedding is ignored, a group nested in the first one given
+        // is tried in its place.
+        int s = -1;
+        int se = -1;
+        if (clause) {
+            if (!IgnoreClausalEmbedding)
+                return 0;
+            s = FindNextEmbeddedClauseStart(start + 1);
+            if (s < 0 || s >= firstEnd)
+                return 0;
+            se = FindPhraseOrClauseEnd(s, WordCount);
+            if (se <= s)
+                return 0;
+        } else {
+            if (!IgnorePhrasalEmbedding)
+                return 0;
+            for (int p = start + 1;; p = s + 1) {
+                s = FindNextPhraseStart(p);
+                if (s < 0 || s >= firstEnd)
+                    return 0;
+                se = FindEmbeddingEnd(s, WordCount);
+                if (se > s && se < firstEnd)
+                    break;
+            }
+        }
+        start = s;
+        end = se;
+        if (StepMode) {
+            if (clause) {
+                MatchColourSpan(start, end, TraceGreen, FALSE);
+            } else {
+                ShowFoundConstituents();
+                TraceHighlight(firstStart, TraceBlue, TRUE);
+                TraceHighlight(firstEnd, TraceBlue, TRUE);
+                TraceHighlight(start, TraceGreen, TRUE);
+                TraceHighlight(end, TraceGreen, TRUE);
+                TraceRedisplay();
+            }
+            MatchStep(t.Retry, openElement);
+        }
+    }
+}
+
+int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int& k, int start, int end,
+                                            int openElement, int groupMark, int triggerElement,
+                                            BOOL orderSignificant, BOOL collectAll)
+{
+    const BOOL clause = t.Clause;
+    if (!(clause ? FoundInputConstituents[k] : TemporaryFoundInputConstituents[k]).IsEmpty())
+        return ConstituentFound;
+    const CString& features = InputFeatures[k];
+    const CString& text = InputSourceWords[k];
+    const int category = CategoryFromFeaturePrefix(features);
+    CString condition = features.Left(1) == u"&" ? features.Mid(1) : features.Mid(2);
+    if (category < 9) {
+        condition += u"^^";
+    } else if (category <= 104) {
+        condition.Insert(0, u'^');
+        condition += u"^";
+    } else {
+        condition.Insert(0, u"^^");
+    }
+    const int offset = (category == 1 || category == 7) ? 3 : (category >= 2 && category <= 8) ? 2 : 0;
+    CString name;
+    BOOL clitic = FALSE;
+    if (category >= 1 && category <= 8) {
+        name = MatchElementNames[category - 1];
+    } else if (category >= 101 && category <= 105) {
+        name = MatchGroupNames[category - 101];
+    } else if (category == 0) {
+        name = condition.Left(condition.GetLength() - 2);
+        if (!clause) {
+            if (name.Left(1) == u"&")
+                name = name.Mid(1);
+            const int at = name.Find(u" (clitic)");
+            if (at >= 0) {
+                clitic = TRUE;
+                name = name.Left(at);
+            }
+        }
+    } else {
+        return ConstituentFound;
+    }
+    const int mark = WorkInts[k];
+    const BOOL negative = mark == 1 || mark == 3;
+    if (StepMode) {
+        if (!clause)
+            MatchShowFound();
+        CString s;
+        s.Format(t.LookingFor, name, name);
+        MatchStep(s, k);
+    }
+    CString& record = TemporaryFoundInputConstituents[k];
+    BOOL found = FALSE;
+    BOOL candidateSeen = FALSE;
+    if (clitic) {
+        const CString tag = u"[" + name + u"]";
+        int where = -1;
+        const BOOL atStart = Document->TranslationTargetWords[start].Find(tag) >= 0;
+        if (StepMode) {
+            MatchShowFound();
+            MatchStep(PhraseClitic[atStart ? 0 : 1], k);
+        }
+        if (atStart) {
+            where = start;
+        } else {
+            const BOOL atEnd = Document->TranslationTargetWords[end].Find(tag) >= 0;
+            if (StepMode) {
+                MatchShowFound();
+                MatchStep(PhraseClitic[atEnd ? 2 : 3], k);
+            }
+            if (atEnd)
+                where = end;
+        }
+        if (where >= 0) {
+            if (mark == 1) {
+                if (StepMode)
+                    MatchStep(PhraseCliticNotToBeFound, k);
+                return ConstituentForbidden;
+            }
+            found = TRUE;
+            MatchAppendPosition(record, where);
+        }
+    } else {
+        int i = start + 1;
+        if (orderSignificant && k > openElement + 1) {
+            const CString& previous = (clause && TemporaryFoundInputConstituents[k - 1].IsEmpty())
+                                          ? FoundInputConstituents[k - 1]
+                                          : TemporaryFoundInputConstituents[k - 1];
+            if (!previous.IsEmpty()) {
+                const int j = MatchFirstNumber(previous) + 1;
+                if (j < end && j > i)
+                    i = j;
+            }
+        }
+        int clauseDepth = 0;
+        int phraseDepth = 0;
+        for (; i < end && !found; ++i) {
+            const CString& token = MatchToken(i);
+            // Depths follow the brackets whatever the tests below decide.
+            const BOOL wordCategory = !clause && category < 9;
+            if (token == u"[" && (wordCategory || !IgnoreClausalEmbedding))
+                ++clauseDepth;
+            if (token == u"(" && (wordCategory || !IgnorePhrasalEmbedding))
+                ++phraseDepth;
+            const int outcome = [&]() -> int {
+                if (IsWordAlreadyFound(i)) {
+                    if (StepMode) {
+                        MatchShowWord(i, TraceBlue);
+                        MatchStep(t.SkipFound, k);
+                    }
+                    return -1;
+                }
+                if ((clauseDepth > 0 && category < 105) || (clauseDepth > 1 && category == 105) ||
+                    (phraseDepth > 0 && (category < 9 || category > 104)) ||
+                    (phraseDepth > 1 && category >= 101 && category <= 104)) {
+                    if (StepMode) {
+                        MatchShowWord(i, TraceBlue);
+                        MatchStep(t.SkipEmbedded, k);
+                    }
+                    return -1;
+                }
+                const CString& label = MatchLabel(i);
+                const int labelCategory = GetLabelCategory(label);
+                const BOOL same = labelCategory == category;
+                if (StepMode) {
+                    const char16_t* format = !same                          ? t.NotCategory
+                                             : (category == 0 && label != name) ? t.NotNamed
+                                             : category < 9                 ? t.IsWord
+                                                                            : t.IsCategory;
+                    CString s;
+                    s.Format(format, name);
+                    MatchShowWord(i, TraceBlue);
+                    MatchStep(s, k);
+                }
+                if (same && k == TriggerElement && i != CurrentPosition) {
+                    if (StepMode) {
+                        MatchShowWord(i, TraceBlue);
+                        MatchStep(t.NotTrigger, k);
+                    }
+                    if (!clause && CurrentRuleType == 11) {
+                        if (StepMode)
+                            MatchStep(PhraseAffixHop, openElement);
+                        return ConstituentFailed;
+                    }
+                    return -1;
+                }
+                if (!same) {
+                    if (clause && labelCategory == 8 && CurrentRuleType == 13 && token.Left(11) == u"-QuoteBegin") {
+                        if (StepMode) {
+                            TraceHighlight(i, TraceViolet, FALSE);
+                            TraceRedisplay();
+                            MatchStep(t.QuotationBoundary, i);
+                        }
+                        return ConstituentStopped;
+                    }
+                    return -1;
+                }
+                candidateSeen = TRUE;
+                if (category == 0 && label != name)
+                    return -1;
+                if (category < 9) {
+                    CString words = text;
+                    if (text == u"0----")
+                        words += InputTargetWords[k];
+                    found = MatchSpecifiedWords(k, words, i) == 1;
+                    if (StepMode) {
+                        if (!found)
+                            MatchStep(negative ? t.NotDisallowedWord : t.NotSpecifiedWord, k);
+                        else
+                            MatchStep(negative && text != u"." ? t.DisallowedWord : t.SpecifiedWord, k);
+                    }
+                    if (!found && !negative)
+                        return -1;
+                    if (found && negative && text != u".")
+                        return ConstituentForbidden;
+                }
+                const BOOL anyOrGroup = mark == 1 && MatchIsBracketElement(text);
+                if (category > 0) {
+                    const CString& l = label;
+                    std::u16string& buffer = MatchVerseFeatures.str();
+                    const int from = l.Find(u'-') + 1 + offset;
+                    buffer.clear();
+                    if (category > 104)
+                        buffer.append(u"^^");
+                    else if (category >= 9)
+                        buffer.push_back(u'^');
+                    if (from < l.GetLength())
+                        buffer.append(l.view().substr(static_cast<std::size_t>(from)));
+                    if (category < 9)
+                        buffer.append(u"^^");
+                    else if (category <= 104)
+                        buffer.push_back(u'^');
+                    if (!clause && StepMode)
+                        MatchStep(PhraseReadyForFeatures, k);
+                    found = FeaturesMatch(category, MatchVerseFeatures, condition) == 1;
+                    if (StepMode) {
+                        if (clause) {
+                            if (!found) {
+                                const CString verse = MatchVerseFeatures;
+                                MatchStep(CString(t.WordFeaturesDiffer) +
+                                              MatchWordAgainstConstituent(category, verse, condition),
+                                          k);
+                            }
+                        } else {
+                            MatchStep(found ? PhraseWordFeaturesAgree : PhraseWordFeaturesDiffer, k);
+                        }
+                    }
+                }
+                if (clause) {
+                    if (!found)
+                        return -1;
+                    if (StepMode)
+                        MatchStep(t.WordSatisfies, k);
+                    if (GetElementMark(k) == 1 && groupMark == 0) {
+                        if (StepMode)
+                            MatchStep(t.FoundNotToBeFound, k);
+                        return ConstituentFailed;
+                    }
+                    if (orderSignificant && i < MatchFirstNumber(TemporaryFoundInputConstituents[k - 1])) {
+                        if (StepMode)
+                            MatchStep(t.OrderViolated, k);
+                        found = FALSE;
+                        return -1;
+                    }
+                    if ((category == 1 || category == 7) && WorkInts[250 + k] != 0) {
+                        if (StepMode)
+                            MatchStep(t.NounIndex, k);
+                        found = CheckNominalIndex(i, k) == 1;
+                        if (!found)
+                            return -1;
+                    }
+                    MatchAppendPosition(record, i);
+                } else {
+                    if (!found && CurrentRuleType == 8 && mark == 3) {
+                        found = TRUE;
+                        if (StepMode)
+                            MatchStep(PhraseWordMatches, k);
+                    } else if (StepMode) {
+                        if (found)
+                            MatchStep(anyOrGroup ? PhraseFoundNotToBeFound : PhraseWordMatches, k);
+                        else
+                            MatchStep(anyOrGroup ? PhraseAbsentAsRequired : PhraseWordDiffers, k);
+                    }
+                    if (!found) {
+                        if (!anyOrGroup)
+                            return -1;
+                        // A group or any word not to be found is still tried
+                        // as a nested group below.
+                    } else {
+                        if (anyOrGroup)
+                            return ConstituentForbidden;
+                        if ((category == 1 || category == 7) && WorkInts[250 + k] != 0) {
+                            if (StepMode)
+                                MatchStep(t.NounIndex, k);
+                            found = CheckNominalIndex(i, k) == 1;
+                            if (!found)
+                                return -1;
+                        }
+                        if (GetElementMark(k) == 1 && groupMark == 0) {
+                            if (StepMode)
+                                MatchStep(t.FoundNotToBeFound, k);
+                            return ConstituentForbidden;
+                        }
+                        if (orderSignificant && i < MatchFirstNumber(TemporaryFoundInputConstituents[k - 1])) {
+                            if (StepMode)
+                                MatchStep(t.OrderViolated, k);
+                            found = FALSE;
+                            return -1;
+                        }
+                        MatchAppendPosition(record, i);
+                    }
+                }
+                // Nested phrases and clauses.
+                if (category >= 101 && category <= 104) {
+                    record.Empty();
+                    const int close = FindInputPhraseEnd(k, TRUE);
+                    if (close < 0)
+                        return ConstituentFailed;
+                    const int r = MatchPhraseConstituents(i, FindEmbeddingEnd(i, WordCount), k, close,
+                                                          triggerElement, FALSE, FALSE);
+                    if (r == -1)
+                        return ConstituentForbidden;
+                    found = r == 1;
+                    if (found) {
+                        if (collectAll)
+                            CollectEmbeddedPhrases(t, k, close, i, end, openElement, triggerElement);
+                        if (clause && orderSignificant) {
+                            for (int e = k; e <= close; ++e) {
+                                TemporaryFoundInputConstituents[e] += FoundInputConstituents[e];
+                                FoundInputConstituents[e].Empty();
+                            }
+                        }
+                        k = close;
+                        if (StepMode)
+                            MatchStep(t.RestOfGroup, close);
+                    }
+                } else if (category == 105) {
+                    record.Empty();
+                    const int close = FindInputClauseEnd(k, TRUE);
+                    if (close < 0)
+                        return ConstituentFailed;
+                    const int r = MatchClauseConstituents(i, FindPhraseOrClauseEnd(i, WordCount), k, close,
+                                                          triggerElement, orderSignificant, collectAll);
+                    if (r == -1)
+                        return ConstituentForbidden;
+                    found = r == 1;
+                    if (found) {
+                        k = close;
+                        if (StepMode)
+                            MatchStep(t.RestOfGroup, close);
+                    }
+                }
+                return -1;
+            }();
+            if (token == u"]" && (wordCategory || !IgnoreClausalEmbedding))
+                --clauseDepth;
+            if (token == u")" && (wordCategory || !IgnorePhrasalEmbedding))
+                --phraseDepth;
+            if (outcome >= 0)
+                return outcome;
+        }
+    }
+    if (found)
+        return ConstituentFound;
+    // Not found anywhere in the group.
+    const int m = GetElementMark(k);
+    if (clause) {
+        if (m == 1) {
+            if (StepMode)
+                MatchStep(t.AbsentAsRequired, k);
+            return ConstituentFound;
+        }
+        if (m == 2 || m == 3) {
+            if (StepMode)
+                MatchStep(t.AbsentOptional, k);
+            // The inner elements of a missing optional phrase are not sought.
+            if (category >= 101 && category <= 104) {
+                const int close = FindInputPhraseEnd(k, TRUE);
+                if (close > k)
+                    k = close;
+            }
+            return ConstituentFound;
+        }
+    } else {
+        const BOOL groupAllows = groupMark == 0 || groupMark == 2;
+        if (m == 1 && groupAllows) {
+            if (StepMode)
+                MatchStep(t.AbsentAsRequired, k);
+            return ConstituentFound;
+        }
+        if (m == 2 && groupAllows) {
+            if (text.GetLength() > 1 && text != u"0----" && candidateSeen) {
+                if (StepMode)
+                    MatchStep(PhraseOptionalWithConcepts, k);
+                return ConstituentFailed;
+            }
+            if (StepMode)
+                MatchStep(t.AbsentOptional, k);
+            return ConstituentFound;
+        }
+        if (m == 3 && groupAllows && CurrentRuleType != 8) {
+            if (StepMode)
+                MatchStep(t.AbsentOptional, k);
+            return ConstituentFound;
+        }
+    }
+    if (StepMode)
+        MatchStep(t.AbsentRequired, k);
+    return ConstituentFailed;
+}
+
+void CExecuteRules::CollectEmbeddedPhrases(const ConstituentSearchTexts& t, int k, int close, int first,
+                                           int groupEnd, int openElement, int triggerElement)
+{
+    // One entry for every element a structure can hold (not only the first
+    // hundred), sized once.
+    if (EmbeddedPhrases.GetSize() < StructureCapacity) {
+        try {
+            EmbeddedPhrases.SetSize(StructureCapacity);
+        } catch (const std::bad_alloc&) {
+            AfxMessageBox(u"Memory exception for embedded phrases array.", MB_OK);
+            return;
+        }
+    }
+    for (int e = k; e <= close; ++e) {
+        EmbeddedPhrases[e] = FoundInputConstituents[e];
+        FoundInputConstituents[e].Empty();
+    }
+    for (int tried = first;;) {
+        const int triedEnd = FindEmbeddingEnd(tried, WordCount);
+        if (triedEnd <= tried)
+            break;
+        const int s = FindNextPhraseStart(triedEnd + 1);
+        if (s < 0 || s >= groupEnd)
+            break;
+        if (StepMode)
+            MatchStep(t.NextPhrase, openElement);
+        const int r = MatchPhraseConstituents(s, FindEmbeddingEnd(s, WordCount), k, close, triggerElement, FALSE,
+                                              FALSE);
+        if (r == 1) {
+            for (int e = k; e <= close; ++e) {
+                EmbeddedPhrases[e] += FoundInputConstituents[e];
+                FoundInputConstituents[e].Empty();
+            }
+        }
+        tried = s;
+    }
+    for (int e = k; e <= close; ++e) {
+        TemporaryFoundInputConstituents[e] = EmbeddedPhrases[e];
+        EmbeddedPhrases[e].Empty();
+    }
+    if (StepMode)
+        MatchStep(t.NoMorePhrases, openElement);
 }

@@ -573,6 +573,26 @@ public:
     void ApplyOutputDeletions(CString outputStructure, CString historyLabel);
     // Removes every token carrying the deleted mark (-99).
     void SweepDeletedTokens(BOOL showSteps);
+    // Display sequences and position lists shared by the output steps.
+    void OutputShowWord(int position, int kind);             // show, then highlight
+    void OutputMarkWords(int first, int count, int kind);    // highlight, then show
+    void OutputStep(CString message, int element, int structureFlag);
+    int OutputEntryFlag(int entry) const;
+    // The input element that a "Copy" or "CopyPhrase" entry names.
+    static int CopyEntryElement(const CString& word);
+    // An output entry's target code read as a number (the empty text is -1).
+    static int OutputTargetCode(const CString& text);
+    // The first position of a found or inserted-locations list; -1 when empty.
+    static int FirstListedPosition(const CString& list);
+    // The positions of such a list, in order (empty items skipped).
+    static std::vector<int> ListedPositions(const CString& list);
+    static CString JoinPositions(const std::vector<int>& positions);
+    // Where a token at `position` stands after `count` tokens moved from
+    // `source` in front of the token at `destination`.
+    static int MovedPosition(int position, int destination, int source, int count);
+    // Positions at or after `position` in the found lists and inserted
+    // locations grow by `count`.
+    void ShiftPositionLists(int position, int count);
 
     // ==== mclitic: clitics, phrase structure rules, source conversion ====
     // (members of the clitic and phrase structure group)

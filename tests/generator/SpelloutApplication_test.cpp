@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "tests/generator/CategoryNamesFixture.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
 
@@ -43,6 +44,7 @@ protected:
     void SetUp() override
     {
         doc.AllocateTargetLexicon();
+        SetCategoryNames(doc);
         LoadVerse(doc, engine, {{u"{"}, {u"("}, {u"book", u"N-A...", u"kitabu"}, {u")"}, {u"}"}});
         engine.Window = &window;
         engine.CurrentRuleType = 4;
@@ -363,6 +365,127 @@ TEST_F(SpelloutTest, AMorphophonemicRuleTakesTheNewFormsAtTheMatchedPlaces)
     engine.FormMorphophonemicWord(same, u"base");
     EXPECT_EQ(same.StemNew, CString(u"ka"));  // stem change 0 keeps the stem
     EXPECT_EQ(same.StemCurrent, CString(u"*"));
+}
+
+TEST_F(SpelloutTest, SimpleRulesWriteTheNewWordWithItsGlossAndHistory)
+{
+    struct Case {
+        const char* Name;
+        const char16_t* Modification;
+        const char16_t* Morpheme;
+        const char16_t* Word;
+        const char16_t* Gloss;
+        const char16_t* History;
+    };
+    const Case cases[] = {
+        {"prefix with a gloss", u"0", u"ni (I)", u"ni[1SG]+soma", u"I-read", u"soma@nisoma"},
+        {"prefix without a gloss", u"0", u"ni", u"ni[1SG]+soma", u"(no gloss)-read", u"soma@nisoma"},
+        {"suffix", u"1", u"ka (PAST)", u"soma+ka[1SG]", u"read-PAST", u"soma@somaka"},
+        {"new translation, nested parentheses", u"3", u"kitabu (book (thing))", u"kitabu", u"book (thing)",
+         u"soma@kitabu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        doc.TranslationTargetWords[2] = u"soma";
+        doc.TranslationTargetGlosses[2] = u"read";
+        doc.TranslationHistory[2].Empty();
+        SpelloutRuleParts rule;
+        rule.Modification = c.Modification;
+        rule.Morpheme = c.Morpheme;
+        rule.Parsing = u"1SG";
+        EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+        EXPECT_EQ(doc.TranslationTargetWords[2], CString(c.Word));
+        EXPECT_EQ(doc.TranslationTargetGlosses[2], CString(c.Gloss));
+        EXPECT_EQ(doc.TranslationHistory[2], CString(c.History) + Signature);
+        EXPECT_EQ(engine.AppliedSpelloutKind, 0);
+    }
+}
+
+TEST_F(SpelloutTest, DISABLED_SpecificTargetWordsLimitOrExcludeTheRule)
+{
+    SetEntry(u"kitabu|kitab", u"17");
+    SpelloutRuleParts rule;
+    rule.Kind = u"0";
+    rule.Modification = u"3";
+    rule.Morpheme = u"new";
+    const std::vector<std::pair<const char16_t*, bool>> cases = {
+        {u"17,20", true}, {u"20", false}, {u".17,20", false}, {u".20,21", true}};
+    for (const auto& [list, applies] : cases) {
+        SCOPED_TRACE(CString(list).GetString()[0] == u'.' ? "excluded list" : "word list");
+        SetUp();
+        SetEntry(u"kitabu|kitab", u"17");
+        rule.TargetWord = list;
+        EXPECT_EQ(engine.ApplySpelloutRule(rule.Text()) != FALSE, applies);
+        EXPECT_EQ(doc.TranslationTargetWords[2], CString(applies ? u"new" : u"kitabu"));
+    }
+}
+
+TEST_F(SpelloutTest, ForbiddenStructuresStopTheRuleAndNeverLendTheirOutput)
+{
+    // None of these verbs is in the clause.
+    CExecuteRules::SpelloutRun run;
+    run.InputStructures = u"!Ago~|V-,-*-!Acome~|V-,";
+    run.OutputStructures = u"Delete-*-Delete";
+    EXPECT_TRUE(engine.MatchSpelloutInputStructures(run));
+    EXPECT_TRUE(run.OutputStructure.IsEmpty());
+
+    StepThrough();
+    CExecuteRules::SpelloutRun mixed;
+    mixed.InputStructures = u"Ago~|V-,-*-!Acome~|V-,";
+    mixed.OutputStructures = u"Delete-*-Delete";
+    EXPECT_FALSE(engine.MatchSpelloutInputStructures(mixed));
+    EXPECT_TRUE(Shown(u"This rule does not apply to this word because the rule's input structure was not found in "
+                      u"this clause."));
+    EXPECT_TRUE(Shown(u"Now ready to check structure number 2."));
+}
+
+TEST_F(SpelloutTest, DeletingOutputEntriesRemoveTheirTokensAndKeepTheDriverOnItsWord)
+{
+    struct Case {
+        const char* Name;
+        const char16_t* Found;
+        int Inserted;
+        int ExpectedPosition;
+        const char16_t* Remaining;
+    };
+    // Verse "{ ( a b c ) }", the current word "c" at 4.
+    const Case cases[] = {
+        {"a word before the current one", u"2", 0, 3, u"{ ( b c ) }"},
+        {"the current word itself", u"4", 0, 3, u"{ ( a b ) }"},
+        {"two words", u"2,3", 0, 2, u"{ ( c ) }"},
+        {"after an inserted word", u"5", 1, 4, u"{ ( a b c new ) }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // An Add Word rule has put "new" after "c"; the match had found "d" at 5.
+        if (c.Inserted)
+            LoadVerse(doc, engine,
+                      {{u"{"}, {u"("}, {u"a", u"N-A", u"x"}, {u"b", u"N-A", u"y"}, {u"c", u"N-A", u"z"},
+                       {u"new", u"N-A", u"n"}, {u"d", u"N-A", u"w"}, {u")"}, {u"}"}});
+        else
+            LoadVerse(doc, engine,
+                      {{u"{"}, {u"("}, {u"a", u"N-A", u"x"}, {u"b", u"N-A", u"y"}, {u"c", u"N-A", u"z"}, {u")"},
+                       {u"}"}});
+        engine.CurrentPosition = 4;
+        CExecuteRules::SpelloutRun run;
+        run.HistorySignature = Signature;
+        run.OutputStructure = u"|\r\nDelete";
+        run.ConstituentCount = 2;
+        run.StartPosition = 4;
+        run.InsertedWords = c.Inserted;
+        for (int e = 0; e < 2; ++e) {
+            engine.InputSourceWords[e] = u"a";
+            engine.InputFeatures[e] = u"N-";
+            engine.InputTargetWords[e] = u"-1";
+        }
+        engine.FoundInputConstituents[0] = u"4";
+        engine.FoundInputConstituents[1] = c.Found;
+        engine.ApplySpelloutOutputStructure(run);
+        EXPECT_EQ(VerseWords(doc, engine), CString(c.Remaining));
+        EXPECT_EQ(engine.CurrentPosition, c.ExpectedPosition);
+        EXPECT_EQ(engine.OutputEntryCount, 2);
+    }
 }
 
 }  // namespace

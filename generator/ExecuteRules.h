@@ -357,8 +357,9 @@ public:
         CString RowOutputStructure;
         int FeatureNumber = -1;
         BOOL BaseFormFlag = TRUE;
-        // Suppletive Forms.
+        // Suppletive Forms: the word's entry id and the layer it triggers.
         CString EntryId;
+        int TriggerLayer = -1;
         // Output structure of the matched input structure.
         CString OutputStructure;
         int ConstituentCount = 0;
@@ -373,6 +374,12 @@ public:
         // Forming.
         CString OldWord, BaseForm, NewWord;
     };
+    // A phonetic specification as stored ("|"-ended cells) in the "^" form
+    // the phonetic matchers read: its first five "|" become "^".
+    static CString SpelloutPhoneticCells(CString cells);
+    // The items of a list joined by a separator; an empty text has none and
+    // a separator at the very end adds none.
+    static void SplitSpelloutList(const CString& list, const CString& separator, CStringArray& items);
     // A step of the spellout branch (shown only in step mode).
     void SpelloutStep(const CString& message, int structureFlag = 1);
     void SpelloutRefresh();
@@ -386,8 +393,8 @@ public:
     // Forming the new word: 0 not applied, 1 applied and ended, 2 applied,
     // the output structures follow.
     int FormSpelloutWord(SpelloutRun& run);
-    CString ChooseSpelloutBaseForm(SpelloutRun& run, BOOL& chosen);
-    CString SpelloutWordChange(const CString& oldWord, const CString& newWord, const CString& signature) const;
+    CString ChooseSpelloutBaseForm(SpelloutRun& run);
+    CString SpelloutWordChange(const CString& oldWord, const CString& newWord, const CString& signature);
     BOOL InsertSpelloutBaseFormToken(SpelloutRun& run, const CString& text);
     BOOL InsertSpelloutAddedWords(SpelloutRun& run, const CString& text);
     // Phrase Builder output and the output structures of the other kinds.

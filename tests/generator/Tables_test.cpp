@@ -5,26 +5,11 @@
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "platform/testing.h"
+#include "tests/generator/CategoryNamesFixture.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
 
 namespace {
-
-// Category names as the demo project has them (abbreviations N, V, Adj,
-// Adv, Adp, Con, Phr, Par; NP, VP, AdjP, AdvP, C).
-void SetCategoryNames(CQM1Doc& doc)
-{
-    const char16_t* entries[] = {
-        u"1;Object;O;Noun;N;",          u"2;Event;E;Verb;V;",           u"3;Attribute;A;Adjective;Adj;",
-        u"4;Attribute;A;Adverb;Adv;",   u"5;Relation;R;Adposition;Adp;", u"6;Relation;R;Conjunction;Con;",
-        u"7;Phrasal;P;Pronoun;Phr;",    u"8;Particle;P;Particle;Par;",   u"101;Object Phrase;OP;Noun Phrase;NP;",
-        u"102;Event Phrase;EP;Verb Phrase;VP;", u"103;Attribute Phrase;AP;Adjective Phrase;AdjP;",
-        u"104;Attribute Phrase;AP;Adverb Phrase;AdvP;", u"105;Proposition;Pr;Clause;C;",
-    };
-    doc.SyntacticNameTable.SetSize(CQM1Doc::SyntacticNameCapacity);
-    for (int i = 0; i < 13; ++i)
-        doc.SyntacticNameTable[i] = entries[i];
-}
 
 bool Shown(const CRecordingCallbacks& window, const CString& text)
 {

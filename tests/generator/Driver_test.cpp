@@ -1,0 +1,218 @@
+#include "generator/ExecuteRules.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/generator/SmallGrammarFixture.h"
+#include "tests/generator/VerseFixture.h"
+
+namespace {
+
+// The callback window that also notes whether a run was in progress when
+// the rule progress was shown.
+class BusyWatchingCallbacks : public CRecordingCallbacks {
+public:
+    std::vector<int> BusyCounts;
+    void ShowRuleProgress(int t, int c, int g, int r) override
+    {
+        BusyCounts.push_back(GeneratorBusyCount);
+        CRecordingCallbacks::ShowRuleProgress(t, c, g, r);
+    }
+};
+
+class Driver : public SmallGrammar {
+protected:
+    // A transfer rule and a spellout rule after it.
+    void TwoRules(int includePreviousVerse = 0)
+    {
+        Group(10, 1, u"T1");
+        StructureRule(0, u"T1", 1, u"first", TRUE, u"", includePreviousVerse);
+        Group(4, 1, u"S1");
+        SpelloutRule(1, u"S1", u"one");
+    }
+    int Run(int mode, RuleBreakpoint bp = {})
+    {
+        return engine.ExecuteRulesOnVerse(bp.RuleType, bp.Category, bp.Group, bp.Rule, bp.Position,
+                                          engine.WordCount, 5, 8, 1, 1, FALSE, FALSE, FALSE, FALSE, mode);
+    }
+    BusyWatchingCallbacks busyWindow;
+};
+
+TEST_F(Driver, AnEmptyVerseDoesNothing)
+{
+    TwoRules();
+    engine.Window = &busyWindow;
+    engine.CallbacksToDevelopmentView = TRUE;
+    EXPECT_EQ(engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, 0, 5, 8, 1, 1, FALSE, FALSE, FALSE, FALSE, 0), 0);
+    EXPECT_TRUE(busyWindow.Calls.empty());
+    EXPECT_EQ(GeneratorBusyCount, 0);
+}
+
+TEST_F(Driver, ARunIsBusyWhileItRunsAndNotAfterwardsWhicheverWayItEnds)
+{
+    TwoRules();
+    engine.Window = &busyWindow;
+    engine.CallbacksToDevelopmentView = TRUE;
+    LoadVerse(doc, engine, {{u"{"}, {u"dog", u"N-1A", u"dog"}, {u"}"}});
+    engine.Window = &busyWindow;
+    EXPECT_EQ(Run(0), 3);
+    EXPECT_EQ(GeneratorBusyCount, 0);
+    ASSERT_EQ(busyWindow.BusyCounts.size(), 3u) << "two rules and the end of the run";
+    for (int busy : busyWindow.BusyCounts)
+        EXPECT_EQ(busy, 1);
+    EXPECT_FALSE(doc.GeneratedText.IsEmpty()) << "the run went to its end";
+
+    // Mode 2 asks before every rule whether to stop; the verse is untouched.
+    busyWindow.BusyCounts.clear();
+    busyWindow.StopAtPoll = 1;
+    LoadVerse(doc, engine, {{u"{"}, {u"dog", u"N-1A", u"dog"}, {u"}"}});
+    doc.GeneratedText.Empty();
+    EXPECT_EQ(Run(2), -1);
+    EXPECT_EQ(busyWindow.Polls, 1);
+    EXPECT_TRUE(busyWindow.BusyCounts.empty());
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ dog }"));
+    EXPECT_EQ(GeneratorBusyCount, 0);
+
+    // A stop after the first rule.
+    busyWindow.Polls = 0;
+    busyWindow.StopAtPoll = 2;
+    EXPECT_EQ(Run(2), -1);
+    EXPECT_EQ(busyWindow.BusyCounts.size(), 1u);
+    EXPECT_EQ(GeneratorBusyCount, 0);
+}
+
+TEST_F(Driver, AVerseThatOutgrowsItsArraysStopsThere)
+{
+    TwoRules();
+    engine.CallbacksToDevelopmentView = TRUE;
+    // A full verse whose two-word entry cannot be split after Transfer.
+    LoadVerse(doc, engine, {{u"{"}, {u"grandfather", u"N-1A", u"grand[x]"}});
+    for (int i = 2; i < CQM1Doc::MaxVerseTokens; ++i)
+        doc.TranslationSourceWords[i] = u"x";
+    engine.WordCount = CQM1Doc::MaxVerseTokens;
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(Run(0), CQM1Doc::MaxVerseTokens);
+    EXPECT_EQ(script.Messages().size(), 1u);
+    EXPECT_TRUE(doc.GeneratedText.IsEmpty()) << "later stages did not run";
+    EXPECT_EQ(GeneratorBusyCount, 0);
+}
+
+TEST_F(Driver, BreakpointsAreReachedAtTheirPositionTransferRulesInAnyCategory)
+{
+    TwoRules();
+    struct Case {
+        RuleBreakpoint bp;
+        bool reached;
+    };
+    const Case cases[] = {
+        {{10, 3, 1, 1, 2}, true},    // the transfer rule's category does not count
+        {{4, 1, 1, 1, 1}, true},     // spellout rule 1 of group 1, category 1
+        {{4, 2, 1, 1, 1}, false},    // ... but not in another category
+        {{10, 1, 1, 1, 3}, false},   // positions at the word count are never reached
+        {{10, 1, 1, 2, 0}, false},   // no such rule
+    };
+    for (const Case& c : cases) {
+        window.Calls.clear();
+        window.Steps.clear();
+        LoadVerse(doc, engine, {{u"{"}, {u"dog", u"N-1A", u"dog"}, {u"}"}});
+        Run(1, c.bp);
+        const bool reached =
+            std::find(window.Calls.begin(), window.Calls.end(), "SetSelectedWord -1") != window.Calls.end();
+        EXPECT_EQ(reached, c.reached) << c.bp.RuleType << " " << c.bp.Category << " " << c.bp.Position;
+    }
+}
+
+TEST_F(Driver, GoToNextWordTurnsStepModeBackOnAfterThePosition)
+{
+    // The breakpoint names a switched-off rule: its skip is the one step
+    // shown, and the choice made there decides what follows.
+    Group(10, 1, u"T1");
+    StructureRule(0, u"T1", 1, u"off", FALSE);
+    StructureRule(0, u"T1", 1, u"on", TRUE);
+    Group(4, 1, u"S1");
+    SpelloutRule(1, u"S1", u"one");
+    for (bool nextWord : {false, true}) {
+        window.Steps.clear();
+        window.Choices = {nextWord ? CRecordingCallbacks::NextWord() : CRecordingCallbacks::Finish()};
+        window.AlwaysStep = true;
+        LoadVerse(doc, engine, {{u"{"}, {u"dog", u"N-1A", u"dog"}, {u"}"}});
+        Run(1, {10, 1, 1, 1, 5});
+        ASSERT_FALSE(window.Steps.empty());
+        EXPECT_EQ(window.Steps[0].Message, CString(u"This rule is turned off so it won't be executed now."));
+        if (!nextWord) {
+            EXPECT_EQ(window.Steps.size(), 1u) << "Finish Generation shows no more steps";
+            continue;
+        }
+        // Step mode came back after position 0 of the next rule, so the
+        // spellout rule announces itself.
+        ASSERT_GE(window.Steps.size(), 2u);
+        EXPECT_EQ(window.Steps[1].Message.Find(u"Ready to begin executing the following rule:\r\nRule Type - Spellout"),
+                  0);
+        EXPECT_FALSE(engine.GoToNextWord);
+    }
+}
+
+TEST_F(Driver, ThePreviousSentenceIsCopiedInFrontAndRemovedAgain)
+{
+    LoadVerse(doc, engine, {{u"{"}, {u"a", u"N-1A", u"a"}, {u"}"}});
+    doc.TranslationHistory[1] = u"kept";
+    const char16_t* previous[] = {u"{", u"he", u"went", u"}", u"{"};
+    for (int i = 0; i < 5; ++i) {
+        doc.PreviousVerseSourceWords[i] = previous[i];
+        doc.PreviousVerseTargetWords[i] = previous[i];
+        doc.PreviousVerseEntryIndexes[i] = 10 + i;
+    }
+    EXPECT_EQ(engine.CopyPreviousSentence(3), 7);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ he went } { a }"));
+    EXPECT_EQ(doc.TranslationEntryIndexes[2], 12);
+    EXPECT_EQ(doc.TranslationHistory[5], CString(u"kept"));
+    EXPECT_TRUE(doc.TranslationHistory[1].IsEmpty());
+    EXPECT_EQ(engine.RemovePreviousSentence(7), 3);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ a }"));
+    EXPECT_EQ(doc.TranslationHistory[1], CString(u"kept"));
+}
+
+TEST_F(Driver, APreviousSentenceThatDoesNotFitLeavesTheVerseAlone)
+{
+    // 480 tokens: the four of the sentence and the spare 20 do not fit.
+    LoadVerse(doc, engine, {{u"{"}});
+    for (int i = 1; i < 480; ++i)
+        doc.TranslationSourceWords[i] = u"w";
+    engine.WordCount = 480;
+    const char16_t* previous[] = {u"{", u"he", u"went", u"}"};
+    for (int i = 0; i < 4; ++i)
+        doc.PreviousVerseSourceWords[i] = previous[i];
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(engine.CopyPreviousSentence(480), 480);
+    EXPECT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(doc.TranslationSourceWords[0], CString(u"{"));
+    EXPECT_EQ(doc.TranslationSourceWords[1], CString(u"w"));
+    EXPECT_TRUE(engine.VerseOverflow);
+}
+
+TEST_F(Driver, ATransferRuleNeedingAMissingPreviousSentenceSaysSo)
+{
+    TwoRules(-1);
+    LoadVerse(doc, engine, {{u"{"}, {u"a", u"N-1A", u"a"}, {u"}"}});
+    window.AlwaysStep = true;
+    EXPECT_EQ(Run(1, {10, 1, 1, 1, 0}), 3);
+    ASSERT_GE(window.Steps.size(), 2u);
+    EXPECT_EQ(window.Steps[1].Message.Find(u"The transfer rule that will be executed now requires the previous "
+                                           u"sentence to be available.  However, that sentence was not available"),
+              0);
+    for (const GrammarSpyStep& step : window.Steps)
+        EXPECT_LT(step.Message.Find(u"has now been removed"), 0);
+}
+
+TEST_F(Driver, DefaultFeatureCharactersGoToEveryWordOfTheRulesCategory)
+{
+    LoadVerse(doc, engine, {{u"{"}, {u"go", u"V-1A"}, {u"dog", u"N-1A"}, {u"see", u"V-1A"}, {u"}"}});
+    engine.CurrentCategory = 2;
+    engine.AppendDefaultFeatureCharacters(u"S3\r\n1\r\n");
+    EXPECT_EQ(doc.TranslationFeatures[1], CString(u"V-1AS3"));
+    EXPECT_EQ(doc.TranslationFeatures[2], CString(u"N-1A"));
+    EXPECT_EQ(doc.TranslationFeatures[3], CString(u"V-1AS3"));
+    engine.AppendDefaultFeatureCharacters(u"S3");
+    EXPECT_EQ(doc.TranslationFeatures[1], CString(u"V-1AS3")) << "no line end, nothing appended";
+}
+
+}  // namespace

@@ -2,15 +2,103 @@
 // the structure count of a rule field.
 #include "generator/ExecuteRules.h"
 
-CString CExecuteRules::AccumulatePronounNumber(CString)
+// The letters of the named feature gathered from the tokens of a comma list,
+// each token shown in step mode as it is added.
+static CString GatherReferentLetters(CExecuteRules& engine, const CString& list, const CString& featureName)
 {
-    return u"-";
+    CQM1Doc& doc = *engine.Document;
+    CString gathered;
+    int start = 0;
+    while (start < list.GetLength()) {
+        int comma = list.Find(u',', start);
+        if (comma < 0)
+            comma = list.GetLength();
+        const CString item = list.Mid(start, comma - start);
+        start = comma + 1;
+        // An empty piece (after a final ",") names no token.
+        if (item.IsEmpty())
+            continue;
+        const int token = _ttoi(item);
+        if (token < 0 || token >= engine.WordCount)
+            continue;
+        const CString& label = doc.TranslationFeatures[token];
+        const int category = engine.GetLabelCategory(label);
+        // A word's letters follow its sense digit and letter, and for nouns
+        // and pronouns the List pointer, whatever the abbreviation's length;
+        // they are the letters of the word's own category.
+        const int dash = label.Find(u'-');
+        const int first = dash < 0 ? label.GetLength() : dash + (category == 1 || category == 7 ? 4 : 3);
+        const CString letters = label.Mid(first);
+        const int featureCategory = category >= 1 && category <= 8 ? category : 1;
+
+        if (engine.StepMode) {
+            engine.TraceHighlight(token, TraceBlue, TRUE);
+            engine.TraceRedisplay();
+            engine.StepMessage = u"The " + featureName +
+                                 (category == 7 ? CString(u" value from this pronoun will be added to the accumulator.")
+                                                : CString(u" value from this noun highlighted in blue will be added "
+                                                          u"to the accumulator."));
+            engine.ShowGrammarSpyStep(engine.StepMessage, -1, 1, 0);
+            engine.TraceHighlight(token, TraceNone, FALSE);
+        }
+        const int count = doc.GetFeatureCount(featureCategory, FALSE, CString());
+        for (int i = 0; i < count && i < letters.GetLength(); ++i)
+            if (doc.GetFeatureName(featureCategory, i + 1, FALSE, CString()) == featureName)
+                gathered += CString(letters[i]);
+    }
+    return gathered;
 }
-CString CExecuteRules::AccumulatePronounPerson(CString)
+
+CString CExecuteRules::AccumulatePronounNumber(CString list)
 {
-    return CString();
+    const CString letters = GatherReferentLetters(*this, list, u"Number");
+    int sum = 0;
+    for (int i = 0; i < letters.GetLength(); ++i) {
+        switch (letters[i]) {
+        case u'S': sum += 1; break;
+        case u'D': sum += 2; break;
+        case u'T': sum += 3; break;
+        case u'Q': sum += 4; break;
+        case u'p':
+        case u'P': return u"P";
+        default: break;
+        }
+    }
+    static const char16_t* const results[] = {u"-", u"S", u"D", u"T", u"Q"};
+    return sum >= 5 ? CString(u"P") : CString(results[sum]);
 }
-int CExecuteRules::CountRuleStructures(CString)
+
+CString CExecuteRules::AccumulatePronounPerson(CString list)
 {
-    return 0;
+    const CString letters = GatherReferentLetters(*this, list, u"Person");
+    if (letters.IsEmpty())
+        return CString();
+    // Rows: the accumulated value; columns: the next letter, both in the
+    // order 1 2 3 A B. Not symmetric: "2" then "B" gives "B", "B" then "2"
+    // gives "A".
+    static const char16_t values[] = u"123AB";
+    static const char16_t* const table[5] = {u"1ABAB", u"A22AB", u"B23AB", u"AAAAA", u"BABAB"};
+    char16_t accumulated = letters[0];
+    for (int i = 1; i < letters.GetLength(); ++i) {
+        const char16_t* row = std::char_traits<char16_t>::find(values, 5, accumulated);
+        const char16_t* column = std::char_traits<char16_t>::find(values, 5, letters[i]);
+        if (row && column)
+            accumulated = table[row - values][column - values];
+    }
+    return CString(accumulated);
+}
+
+int CExecuteRules::CountRuleStructures(CString text)
+{
+    if (text.IsEmpty())
+        return 0;
+    int count = 0;
+    int start = 0;
+    for (;;) {
+        const int separator = text.Find(u"-*-", start);
+        if (separator < 0)
+            return start < text.GetLength() ? count + 1 : count;
+        ++count;
+        start = separator + 3;
+    }
 }

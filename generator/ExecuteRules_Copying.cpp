@@ -229,9 +229,11 @@ void CExecuteRules::CopyFeatureValues(int entry, int sourcePosition, CString tar
                     OutputStep(message, entry, 1);
                 }
                 const CString old = doc.TranslationFeatures[t];
-                int target = at;
+                // The same feature place in the target word's own layout
+                // (its abbreviation may be longer or shorter).
+                const int targetCategory = GetLabelCategory(old);
+                int target = CopiedLetterPosition(old, targetCategory, index);
                 if (!targetName.IsEmpty()) {
-                    const int targetCategory = GetLabelCategory(old);
                     const int j = CopiedFeatureIndex(doc, targetCategory, targetName);
                     if (j < 0) {
                         // Never into whatever feature happens to sit there.

@@ -35,6 +35,35 @@ struct OutputEntry {
     const char16_t* Copied = u"";
 };
 
+// A project with a few features, for the tests that build or copy labels.
+// Verbs: Tense, Aspect (source), Form (target); adjectives: Degree, Aspect;
+// nouns: Number (source), Gender (target); noun phrases: Sequence.
+inline const char* OutputFeaturesProject()
+{
+    return R"(database "English.mdb"
+table Features_Source
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  rows SyntacticCategory, FeatureName, FeatureValues
+    1, "Number", "Singular/S|Plural/P|"
+    2, "Tense", "Past/P|Present/R|"
+    2, "Aspect", "Simple/S|Done/D|"
+    3, "Degree", "Plain/X|More/M|"
+    3, "Aspect", "Simple/S|Done/D|"
+    101, "Sequence", "First/F|Last/L|"
+table Features_Target
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  rows SyntacticCategory, FeatureName, FeatureValues
+    1, "Gender", "Masculine/M|Feminine/F|"
+    2, "Form", "Regular/R|Irregular/I|"
+)";
+}
+
 class OutputTest : public ::testing::Test {
 protected:
     void SetUp() override

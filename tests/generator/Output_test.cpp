@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "tests/generator/OutputFixture.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+class Output : public OutputTest {};
+
+TEST_F(Output, InPlaceEntriesChangeTheFoundWordsAndTheSweepRemovesDeletedOnes)
+{
+    Verse({{u"{"}, {u"a", u"V-1Ax", u"ay"}, {u"b", u"N-1A0x", u"bee"}, {u"c", u"N-1A0x", u"see"}, {u"}"}});
+    Entries({{u"{"}, {u"a", u"V-y,"}, {u"b", u"N-", u"-10"}, {u"}"}});
+    Found({u"0", u"1,", u"2,3,", u"4"});
+    engine.CurrentPosition = 1;
+    engine.Breakpoint.Position = 4;
+    engine.CurrentStructure = 0;
+    engine.ApplyOutputStructure(4, label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ a }"));
+    EXPECT_EQ(engine.WordCount, 3);
+    const CString withStructure = u"@10@105@Order@2@0\r\n";
+    EXPECT_EQ(History(1), u"features changed from@V-1Ax to V-1Ay by " + withStructure);
+    EXPECT_EQ(History(0), u"bee@" + withStructure + u"see@" + withStructure);
+    EXPECT_EQ(engine.CurrentPosition, 1);
+    EXPECT_EQ(engine.Breakpoint.Position, 2);
+    // The walk gives every found list back.
+    EXPECT_EQ(engine.FoundInputConstituents[2], CString(u"2,3,"));
+}
+
+TEST_F(Output, TheSweepOfAFullVerseStaysInsideIt)
+{
+    Verse({});
+    for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i)
+        doc.TranslationSourceWords[i] = i == CQM1Doc::MaxVerseTokens - 1 ? u"last" : u"w";
+    engine.WordCount = CQM1Doc::MaxVerseTokens;
+    doc.TranslationEntryIndexes[0] = -99;
+    doc.TranslationEntryIndexes[CQM1Doc::MaxVerseTokens - 1] = -99;
+    engine.SweepDeletedTokens(TRUE);
+    EXPECT_EQ(engine.WordCount, CQM1Doc::MaxVerseTokens - 2);
+    EXPECT_EQ(doc.TranslationSourceWords[CQM1Doc::MaxVerseTokens - 3], CString(u"w"));
+    EXPECT_EQ(doc.TranslationSourceWords[CQM1Doc::MaxVerseTokens - 2], CString());
+}
+
+TEST_F(Output, AnOptionalSourceThatFoundNothingCopiesNoFeatures)
+{
+    Verse({{u"{"}, {u"a", u"V-1Ax", u"ay"}, {u"}"}});
+    Entries({{u"{"}, {u"a", u"V-", u"-1", 0, -1, u"2|Number"}, {u"b", u"N-"}, {u"}"}});
+    Found({u"0", u"1,", u"", u"2"});
+    engine.WorkInts[2] = 2;  // optional
+    engine.StepMode = TRUE;
+    window.AlwaysStep = true;
+    engine.ApplyOutputStructure(4, label);
+    EXPECT_EQ(doc.TranslationFeatures[0], CString());
+    EXPECT_EQ(doc.TranslationFeatures[1], CString(u"V-1Ax"));
+    const std::vector<CString> messages = window.Messages();
+    const CString notCopied = u"The word that these features were to be copied from was tagged as Optional and it was "
+                              u"not found.  Therefore these features won't be copied.";
+    const CString optional = u"This constituent in the output structure was optional and it was not found.";
+    EXPECT_NE(std::find(messages.begin(), messages.end(), notCopied), messages.end());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), optional), messages.end());
+}
+
+TEST_F(Output, AnInsertedWordGoesAfterTheClauseStartBehindWhatTheRuleInsertedThere)
+{
+    CTestProgramFolder folder;
+    folder.Write(OutputFeaturesProject());
+    Verse({{u"{"}, {u"a", u"V-1Ax", u"ay"}, {u"}"}});
+    Entries({{u"{"}, {u"x", u"V-", u"-2", 1}, {u"y", u"V-", u"-2", 1}, {u"a", u"V-"}, {u"}"}});
+    Found({u"0", u"1,", u"2"});
+    engine.CurrentPosition = 1;
+    engine.ApplyOutputStructure(5, label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ --- --- a }"));
+    EXPECT_EQ(engine.OutputInsertedLocations[1], CString(u"1,"));
+    EXPECT_EQ(engine.OutputInsertedLocations[2], CString(u"2,"));
+    EXPECT_EQ(engine.CurrentPosition, 3);
+    EXPECT_EQ(engine.FoundInputConstituents[1], CString(u"3,"));
+}
+
+TEST_F(Output, ARowsOutputStructureDeletesAndSetsFeaturesPerElement)
+{
+    Verse({{u"{"}, {u"a", u"V-1Ax", u"ay"}, {u"b", u"V-1Ax", u"bee"}, {u"c", u"V-1Ax", u"see"}, {u"}"}});
+    engine.InputElementCount = 3;
+    engine.InputSourceWords[0] = u"a";
+    engine.InputFeatures[0] = u"&V-";
+    engine.InputSourceWords[1] = u"b";
+    engine.InputFeatures[1] = u"V-";
+    engine.FoundInputConstituents[0] = u"1,";
+    engine.FoundInputConstituents[1] = u"2,3,";
+    engine.FoundInputConstituents[2] = u"4,";
+    engine.ApplyOutputDeletions(u"Delete\r\nx|V-z,\r\n", label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ b c }"));
+    EXPECT_EQ(doc.TranslationFeatures[1], CString(u"V-1Az"));
+    EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1Az"));
+    EXPECT_EQ(engine.OutputFeatures[0], CString(u"V-"));
+    EXPECT_EQ(engine.OutputEntryCount, 2);
+
+    // Without "Delete" nothing leaves the verse.
+    Verse({{u"{"}, {u"a", u"V-1Ax", u"ay"}, {u"}"}});
+    engine.FoundInputConstituents[0] = u"1,";
+    engine.ApplyOutputDeletions(u"\r\nx|\r\n", label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ a }"));
+}
+
+}  // namespace

@@ -301,6 +301,30 @@ public:
     int AppliedTableRow = -1;
     int AppliedTableColumn = -1;
 
+    // Steps and pieces shared by the rule kinds above.
+    void ShowApplyStep(const CString& message, int structureFlag = 1, int extra = 0);
+    void TraceRedisplayHighlighting(int token, int colour);
+    BOOL PassesCategoryCheck();
+    CString BuildPositionFeatures(int position);
+    void FinishAppliedRule();
+    void HighlightTokenList(const CString& tokens, int colour);
+    void RunClausePhraseStructureRules();
+    void LoadPhraseStructureOrder(const CString& orderList);
+    // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
+    // where the next line begins.
+    static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);
+    // Splits off the last item of a list (a trailing separator ends none).
+    static CString TakeLastListItem(CString& list, const CString& separator);
+    // The input and output lists of "inputs~~~outputs~~~...".
+    static void SplitStructureLists(const CString& rest, CString& inputs, CString& outputs);
+    // The token indexes of a found-token list, negative entries left out.
+    std::vector<int> FoundTokenIndexes(const CString& list) const;
+    // The single-rule runs: the rule at positions first to end - 1 (Go to
+    // Next Word resumes tracing; Terminate Generation sets *stopped).
+    void ApplyRuleAtEveryPosition(const CString& ruleText, int first, int end, BOOL* stopped);
+    BOOL AtRuleBreakpoint(BOOL compareCategory) const;
+    void BuildSourceVerseWordList();
+
     // ==== gspell: spellout application ====
     // (members of the spellout application group)
 

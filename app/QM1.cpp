@@ -11,6 +11,7 @@
 #include "resources/Resources.h"
 #include "shared/ReferenceDlg.h"
 #include "shared/SelectSyntacticCategoryDlg.h"
+#include "generator/GeneratorHooks.h"
 
 void CQM1CommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast)
 {
@@ -45,6 +46,7 @@ BOOL CQM1App::ChooseWindowSystem()
 
 void CQM1App::SetStartUpHooks()
 {
+    SetGeneratorHooks();
     CSelectSyntacticCategoryDlg::ActivateProject = [](CQM1Doc& doc) {
         CSelectTargetLanguage view;
         view.Document = &doc;

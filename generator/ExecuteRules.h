@@ -310,6 +310,30 @@ public:
     int AppliedTableRow = -1;
     int AppliedTableColumn = -1;
 
+    // Steps and pieces shared by the rule kinds above.
+    void ShowApplyStep(const CString& message, int structureFlag = 1, int extra = 0);
+    void TraceRedisplayHighlighting(int token, int colour);
+    BOOL PassesCategoryCheck();
+    CString BuildPositionFeatures(int position);
+    void FinishAppliedRule();
+    void HighlightTokenList(const CString& tokens, int colour);
+    void RunClausePhraseStructureRules();
+    void LoadPhraseStructureOrder(const CString& orderList);
+    // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
+    // where the next line begins.
+    static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);
+    // Splits off the last item of a list (a trailing separator ends none).
+    static CString TakeLastListItem(CString& list, const CString& separator);
+    // The input and output lists of "inputs~~~outputs~~~...".
+    static void SplitStructureLists(const CString& rest, CString& inputs, CString& outputs);
+    // The token indexes of a found-token list, negative entries left out.
+    std::vector<int> FoundTokenIndexes(const CString& list) const;
+    // The single-rule runs: the rule at positions first to end - 1 (Go to
+    // Next Word resumes tracing; Terminate Generation sets *stopped).
+    void ApplyRuleAtEveryPosition(const CString& ruleText, int first, int end, BOOL* stopped);
+    BOOL AtRuleBreakpoint(BOOL compareCategory) const;
+    void BuildSourceVerseWordList();
+
     // ==== gspell: spellout application ====
     // (members of the spellout application group)
 
@@ -342,8 +366,9 @@ public:
         CString RowOutputStructure;
         int FeatureNumber = -1;
         BOOL BaseFormFlag = TRUE;
-        // Suppletive Forms.
+        // Suppletive Forms: the word's entry id and the layer it triggers.
         CString EntryId;
+        int TriggerLayer = -1;
         // Output structure of the matched input structure.
         CString OutputStructure;
         int ConstituentCount = 0;
@@ -358,6 +383,12 @@ public:
         // Forming.
         CString OldWord, BaseForm, NewWord;
     };
+    // A phonetic specification as stored ("|"-ended cells) in the "^" form
+    // the phonetic matchers read: its first five "|" become "^".
+    static CString SpelloutPhoneticCells(CString cells);
+    // The items of a list joined by a separator; an empty text has none and
+    // a separator at the very end adds none.
+    static void SplitSpelloutList(const CString& list, const CString& separator, CStringArray& items);
     // A step of the spellout branch (shown only in step mode).
     void SpelloutStep(const CString& message, int structureFlag = 1);
     void SpelloutRefresh();
@@ -371,8 +402,8 @@ public:
     // Forming the new word: 0 not applied, 1 applied and ended, 2 applied,
     // the output structures follow.
     int FormSpelloutWord(SpelloutRun& run);
-    CString ChooseSpelloutBaseForm(SpelloutRun& run, BOOL& chosen);
-    CString SpelloutWordChange(const CString& oldWord, const CString& newWord, const CString& signature) const;
+    CString ChooseSpelloutBaseForm(SpelloutRun& run);
+    CString SpelloutWordChange(const CString& oldWord, const CString& newWord, const CString& signature);
     BOOL InsertSpelloutBaseFormToken(SpelloutRun& run, const CString& text);
     BOOL InsertSpelloutAddedWords(SpelloutRun& run, const CString& text);
     // Phrase Builder output and the output structures of the other kinds.
@@ -660,6 +691,9 @@ public:
     void CheckSpeechSituations(int sourceTextType);
     // 0 when an item of the references names the verse being generated.
     int IsVerseOutsideReferences(int sourceTextType, CString references);
+    // Takes the text up to the next separator off the front of text (all of
+    // it when there is none) and gives it.
+    static CString CutField(CString& text, const CString& separator);
 
     // ==== preproc: source preprocessing and lexical forms ====
     // (members of the preprocessing group)

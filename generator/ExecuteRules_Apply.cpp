@@ -3,18 +3,437 @@
 // rule, and the structural rule kinds.
 #include "generator/ExecuteRules.h"
 
-int CExecuteRules::ApplyRuleAtPosition(CString /*ruleText*/)
+namespace {
+
+bool IsCloserToken(const CString& token)
+{
+    return token == u"}" || token == u")" || token == u"]";
+}
+
+// The per-structure option character of structure `number` (from 1): a
+// string too short for it counts as "0".
+bool StructureOptionSet(const CString& options, int number)
+{
+    return number >= 1 && number <= options.GetLength() && options[number - 1] == u'1';
+}
+
+}  // namespace
+
+CString CExecuteRules::RuleTextLine(const CString& text, int index, int* restStart)
+{
+    int start = 0;
+    for (int i = 0; i < index; ++i) {
+        const int next = text.Find(u"\r\n", start);
+        if (next < 0) {
+            if (restStart)
+                *restStart = text.GetLength();
+            return CString();
+        }
+        start = next + 2;
+    }
+    const int end = text.Find(u"\r\n", start);
+    if (restStart)
+        *restStart = end < 0 ? text.GetLength() : end + 2;
+    return end < 0 ? text.Mid(start) : text.Mid(start, end - start);
+}
+
+CString CExecuteRules::TakeLastListItem(CString& list, const CString& separator)
+{
+    const int width = separator.GetLength();
+    if (list.Right(width) == separator)
+        list = list.Left(list.GetLength() - width);
+    int at = -1;
+    for (int next = list.Find(separator); next >= 0; next = list.Find(separator, next + 1))
+        at = next;
+    CString item;
+    if (at < 0) {
+        item = list;
+        list.Empty();
+    } else {
+        item = list.Mid(at + width);
+        list = list.Left(at);
+    }
+    return item;
+}
+
+void CExecuteRules::SplitStructureLists(const CString& rest, CString& inputs, CString& outputs)
+{
+    const int firstBreak = rest.Find(u"~~~");
+    inputs = firstBreak < 0 ? rest : rest.Left(firstBreak);
+    outputs.Empty();
+    if (firstBreak >= 0) {
+        outputs = rest.Mid(firstBreak + 3);
+        const int secondBreak = outputs.Find(u"~~~");
+        if (secondBreak >= 0)
+            outputs = outputs.Left(secondBreak);
+    }
+}
+
+std::vector<int> CExecuteRules::FoundTokenIndexes(const CString& list) const
+{
+    std::vector<int> tokens;
+    int start = 0;
+    while (start < list.GetLength()) {
+        int end = list.Find(u',', start);
+        if (end < 0)
+            end = list.GetLength();
+        const CString item = list.Mid(start, end - start);
+        start = end + 1;
+        if (item.IsEmpty() || item[0] == u'-')
+            continue;
+        const int token = _wtoi(item);
+        if (token >= 0 && token < WordCount)
+            tokens.push_back(token);
+    }
+    return tokens;
+}
+
+void CExecuteRules::HighlightTokenList(const CString& tokens, int colour)
+{
+    for (int token : FoundTokenIndexes(tokens))
+        TraceHighlight(token, colour, TRUE);
+}
+
+void CExecuteRules::ShowApplyStep(const CString& message, int structureFlag, int extra)
+{
+    if (!StepMode)
+        return;
+    StepMessage = message;
+    ShowGrammarSpyStep(message, -1, structureFlag, extra);
+}
+
+void CExecuteRules::TraceRedisplayHighlighting(int token, int colour)
+{
+    if (!Window)
+        return;
+    Window->RedisplayStructure(WordCount);
+    TraceHighlight(token, colour, TRUE);
+    Window->SetTracedRuleType(CurrentRuleType);
+    Window->ClearStructureGrid();
+}
+
+CString CExecuteRules::BuildPositionFeatures(int position)
+{
+    const CString token = Document->TranslationSourceWords[position];
+    const CString label = Document->TranslationFeatures[position];
+    const CString own = label.Mid(LabelPrefixLength);
+    if (token == u"{" || token == u"[")
+        return u"^^" + own;
+    if (token == u"(")
+        return u"^" + own + u"^" + GetClauseFeatures(position);
+    return own + u"^" + GetPhraseFeatures(position) + u"^" + GetClauseFeatures(position);
+}
+
+BOOL CExecuteRules::PassesCategoryCheck()
+{
+    CQM1Doc& doc = *Document;
+    const int position = CurrentPosition;
+    if (CurrentCategory == 106) {
+        // A user-defined category is named after " - " in its group name.
+        const CString& source = CurrentRuleType == 5 ? UserDefinedCategory : CurrentGroupName;
+        const int dash = source.Find(u" - ");
+        CategoryName = dash < 0 ? source : source.Mid(dash + 3);
+        LabelPrefixLength = 0;
+    } else {
+        CategoryName = doc.GetCategoryName(CurrentCategory);
+        LabelPrefixLength = doc.GetCategoryAbbreviation(CurrentCategory).GetLength();
+        if (CurrentCategory > 0 && CurrentCategory < 9)
+            LabelPrefixLength += (CurrentCategory == 1 || CurrentCategory == 7) ? 3 : 2;
+    }
+    const CString label = doc.TranslationFeatures[position];
+    PositionCategory = GetLabelCategory(label);
+    if (PositionCategory == 0 && CurrentCategory == 106 && label == CategoryName)
+        PositionCategory = 106;
+
+    const bool anyWord = CurrentCategory == 107 && PositionCategory >= 1 && PositionCategory <= 8;
+    if (StepMode) {
+        TraceRedisplayHighlighting(position, TraceRed);
+        CString message;
+        if (anyWord)
+            message = u"This rule may appy to this word highlighted in red because this rule applies to all word "
+                      u"syntactic categories.";
+        else if (PositionCategory != CurrentCategory)
+            message.Format(u"This constituent highlighted in red is not a %s so this rule doesn't apply here.",
+                           CategoryName);
+        else
+            message.Format(u"This constituent highlighted in red is a %s so this rule may apply here.",
+                           CategoryName);
+        ShowApplyStep(message, 1, CurrentRuleType == 4 || CurrentRuleType == 5 ? 0 : 1);
+    }
+    return PositionCategory == CurrentCategory || anyWord;
+}
+
+int CExecuteRules::ApplyRuleAtPosition(CString ruleText)
 {
     RuleApplied = FALSE;
+    CQM1Doc& doc = *Document;
+    const int position = CurrentPosition;
+    if (position < 0 || position >= WordCount || position >= doc.TranslationSourceWords.GetSize())
+        return WordCount;
+    if (IsCloserToken(doc.TranslationSourceWords[position]))
+        return WordCount;
+    if (StepMode)
+        TraceClearHighlights();
+    else
+        doc.ShowWaitCursor();
+
+    // Find/Replace rules work on the target text and have no category.
+    PositionFeatures.Empty();
+    if (CurrentRuleType != 9) {
+        if (!PassesCategoryCheck())
+            return WordCount;
+        PositionFeatures = BuildPositionFeatures(position);
+    }
+
+    HistorySignature.Format(u"@%i@%i@%s@%i\r\n", CurrentRuleType, CurrentCategory, CurrentGroupName,
+                            CurrentRule);
+    GrammarSpyTexts[2].Empty();
+    AgreementValue.Empty();
+    IgnorePhrasalEmbedding = FALSE;
+    IgnoreClausalEmbedding = FALSE;
+    CurrentStructure = 0;
+    AppliedTableClitic = FALSE;
+
+    BOOL applied = FALSE;
+    switch (CurrentRuleType) {
+    case 1:
+        applied = ApplyFeatureCopyingRule(ruleText);
+        break;
+    case 2:
+    case 3:
+    case 7:
+    case 10:
+    case 12:
+    case 13:
+    case 15:
+    case 16:
+    case 17:
+        applied = ApplyStructuralRule(ruleText);
+        break;
+    case 4:
+    case 14:
+        applied = ApplySpelloutRule(ruleText);
+        break;
+    case 5:
+        // pending: ApplyWordMorphophonemicRule
+        break;
+    case 6:
+        applied = ApplyCliticRuleAtPosition(ruleText);
+        break;
+    case 8:
+    case 20:
+        applied = ApplyPhraseStructureRuleAtPosition(ruleText);
+        break;
+    case 9:
+        // pending: ApplyFindReplaceRule
+        break;
+    default:
+        // Affix hopping, feature setting and ambiguous-tag rules run in
+        // passes of their own and change nothing at a position: they never
+        // count as applied here, nor does a code no stage knows.
+        break;
+    }
+    if (!applied)
+        return WordCount;
+    FinishAppliedRule();
     return WordCount;
 }
 
-BOOL CExecuteRules::ApplyStructuralRule(CString /*ruleText*/)
+void CExecuteRules::FinishAppliedRule()
 {
+    CQM1Doc& doc = *Document;
+    const int type = CurrentRuleType;
+    RuleApplied = TRUE;
+    if (RecordRuleReferences && !ReferencesRecorded && type != 15) {
+        // Cell references are recorded at every application, as are the
+        // per-structure references of the multi-structure families.
+        BOOL everyApplication = type == 7 || type == 10 || type == 12 || type == 13 || type == 16 || type == 17;
+        if ((type == 4 || type == 14) && AppliedSpelloutKind == 3) {
+            doc.SetTableReferences(type, CurrentCategory, CurrentGroupName, CurrentRule, AppliedSpelloutLayer,
+                                   AppliedSpelloutRow, AppliedSpelloutColumn, Book, Chapter, Verse);
+            everyApplication = TRUE;
+        } else if ((type == 4 || type == 14) && AppliedSpelloutKind == 4) {
+            doc.SetPhraseBuilderReferences(type, CurrentCategory, CurrentGroupName, CurrentRule, AppliedSpelloutLayer,
+                                           AppliedSpelloutRow, Book, Chapter, Verse);
+            everyApplication = TRUE;
+        } else if ((type == 4 || type == 14) && AppliedSpelloutKind == 5) {
+            doc.SetSpelloutGroupReferences(type, CurrentCategory, CurrentGroupName, CurrentRule,
+                                           AppliedSpelloutLayer, Book, Chapter, Verse);
+            everyApplication = TRUE;
+        } else if (type == 6 && AppliedTableClitic) {
+            doc.SetTableReferences(type, CurrentCategory, CurrentGroupName, CurrentRule, 0, AppliedTableRow,
+                                   AppliedTableColumn, Book, Chapter, Verse);
+            everyApplication = TRUE;
+        } else {
+            doc.SetRuleReferences(type, CurrentCategory, CurrentGroupName, CurrentRule, Book, Chapter, Verse,
+                                  CurrentStructure, type != 2 && type != 20);
+        }
+        if (!everyApplication)
+            ReferencesRecorded = TRUE;
+    }
+    if (RecordComplexConceptReferences && type == 15)
+        doc.AddComplexConceptRuleReference(CurrentGroupName, CurrentRule, Book, Chapter, Verse);
+}
+
+BOOL CExecuteRules::TriggerWordMatchesPosition(const CString& triggerWords, int position)
+{
+    if (position < 0 || position >= WordCount)
+        return FALSE;
+    const CString word = Document->TranslationSourceWords[position];
+    const CString sense = GetWordFeatureLetter(position);
+    int start = 0;
+    while (start <= triggerWords.GetLength()) {
+        int end = triggerWords.Find(u',', start);
+        if (end < 0)
+            end = triggerWords.GetLength();
+        const CString item = triggerWords.Mid(start, end - start);
+        if (!item.IsEmpty() && item.Mid(1) == word && item.Left(1) == sense)
+            return TRUE;
+        start = end + 1;
+    }
     return FALSE;
 }
 
-BOOL CExecuteRules::TriggerWordMatchesPosition(const CString& /*triggerWords*/, int /*position*/)
+BOOL CExecuteRules::ApplyStructuralRule(CString ruleText)
 {
-    return FALSE;
+    CQM1Doc& doc = *Document;
+    const int type = CurrentRuleType;
+    const BOOL project = type != 2;
+
+    const CString language = doc.GetRuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, project);
+    const bool hebrew = language == u"Hebrew:  ";
+    const bool greek = language == u"Greek:  ";
+    if ((hebrew && VerseSourceTextType != 0) ||
+        (greek && VerseSourceTextType != 1 && VerseSourceTextType != 2)) {
+        if (StepMode) {
+            TraceRedisplay();
+            ShowApplyStep(hebrew ? u"This rule will not be executed because the Hebrew lexicon is not loaded."
+                                 : u"This rule will not be executed because the Greek lexicon is not loaded.");
+        }
+        return FALSE;
+    }
+
+    if (RuleTextLine(ruleText, 0).Left(1) == u"0") {
+        ShowApplyStep(u"This rule is turned off so it won't be executed.");
+        return FALSE;
+    }
+
+    const CString triggerWords = RuleTextLine(ruleText, 1);
+    CString nounIndexList = RuleTextLine(ruleText, 2);
+    const CString continueExecution = RuleTextLine(ruleText, 3);
+    int line = 4;
+    CString executePsrs;
+    if (type == 2)
+        executePsrs = RuleTextLine(ruleText, line++);
+    const CString ignorePhrasal = RuleTextLine(ruleText, line++);
+    int restStart = 0;
+    const CString ignoreClausal = RuleTextLine(ruleText, line++, &restStart);
+    const CString rest = ruleText.Mid(restStart);
+    GrammarSpyTexts[2] = nounIndexList;
+
+    if (!triggerWords.IsEmpty() && !TriggerWordMatchesPosition(triggerWords, CurrentPosition)) {
+        ShowApplyStep(u"None of the trigger words in this rule match this source word so this rule doesn't apply "
+                      u"here.");
+        return FALSE;
+    }
+
+    CString inputs, outputs;
+    SplitStructureLists(rest, inputs, outputs);
+    BOOL anyApplied = FALSE;
+    int lastApplied = 0;
+    for (;;) {
+        CurrentStructure = CountRuleStructures(inputs);
+        BOOL found = FALSE;
+        while (!inputs.IsEmpty() && !found) {
+            const CString input = TakeLastListItem(inputs, u"-*-");
+            const CString output = TakeLastListItem(outputs, u"-*-");
+            const CString nounIndexes = TakeLastListItem(nounIndexList, u"-*-");
+            IgnorePhrasalEmbedding = StructureOptionSet(ignorePhrasal, CurrentStructure);
+            IgnoreClausalEmbedding = StructureOptionSet(ignoreClausal, CurrentStructure);
+            InputElementCount = LoadInputStructure(input);
+            SetNominalIndices(nounIndexes);
+            OutputEntryCount = LoadOutputStructure(output);
+            found = MatchInputStructure(TRUE) != 0;
+            if (!found) {
+                ShowApplyStep(u"This input structure of this rule was not found in this clause.  Now checking the "
+                              u"next input structure of this rule.");
+                --CurrentStructure;
+            }
+        }
+        if (!found) {
+            // Structures applied before a Continue Execution step still count:
+            // the rule applied, and its reference names the last of them.
+            if (anyApplied) {
+                CurrentStructure = lastApplied;
+                return TRUE;
+            }
+            ShowApplyStep(u"None of the input structures of this rule were found in this clause so this rule "
+                          u"doesn't apply here.");
+            return FALSE;
+        }
+
+        const int structure = CurrentStructure;
+        if (StepMode) {
+            TraceClearHighlights();
+            for (int i = 0; i < InputElementCount && i < FoundInputConstituents.GetSize(); ++i)
+                HighlightTokenList(FoundInputConstituents[i], TraceRed);
+            TraceRedisplay();
+            ShowApplyStep(u"The input structure of this rule was found in this clause so now the output structure "
+                          u"will be applied.  Every word that is highlighted in red was specified in the input "
+                          u"structure.  These words will now be modified according to the specifications in the "
+                          u"output structure and words/phrases/clauses that are inserted, moved or deleted by the "
+                          u"output structure will be inserted, moved or deleted from this clause.");
+        }
+        ApplyOutputStructure(OutputEntryCount, HistorySignature);
+        if (StepMode) {
+            TraceClearHighlights();
+            TraceRedisplay();
+            ShowApplyStep(u"Finished applying the output structure of this rule to this clause.", 0);
+        }
+        anyApplied = TRUE;
+        lastApplied = structure;
+
+        if (type == 2 && StructureOptionSet(executePsrs, structure))
+            RunClausePhraseStructureRules();
+
+        if (!StructureOptionSet(continueExecution, structure))
+            return TRUE;
+        ShowApplyStep(u"The Continue Execution option has been checked for this structue, so now searching for the "
+                      u"previous input structure.",
+                      0);
+        if (RecordRuleReferences)
+            doc.SetRuleReferences(type, CurrentCategory, CurrentGroupName, CurrentRule, Book, Chapter, Verse,
+                                  structure, project);
+    }
+}
+
+void CExecuteRules::RunClausePhraseStructureRules()
+{
+    ShowApplyStep(u"The Execute PSRs option has been checked for this structure, so now the Source Analysis Phrase "
+                  u"Structure Rules will be executed.",
+                  0);
+    const int group = CurrentGroup;
+    const int rule = CurrentRule;
+    const int category = CurrentCategory;
+    const int position = CurrentPosition;
+    const CString groupName = CurrentGroupName;
+    // The clause that holds the position; a position before any clause has
+    // no clause to order.
+    int start = -1;
+    for (int i = position < WordCount ? position : WordCount - 1; i >= 0; --i)
+        if (Document->TranslationSourceWords[i] == u"{") {
+            start = i;
+            break;
+        }
+    if (start >= 0) {
+        const int end = FindPhraseOrClauseEnd(start, WordCount);
+        if (end >= 0)
+            RunSourcePhraseStructureRules(start, end);
+    }
+    CurrentRuleType = 2;
+    CurrentGroup = group;
+    CurrentRule = rule;
+    CurrentCategory = category;
+    CurrentPosition = position;
+    CurrentGroupName = groupName;
 }

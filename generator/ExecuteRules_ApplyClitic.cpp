@@ -2,7 +2,96 @@
 // the cell of a clitic table that matches).
 #include "generator/ExecuteRules.h"
 
-BOOL CExecuteRules::ApplyCliticRuleAtPosition(CString /*ruleText*/)
+BOOL CExecuteRules::ApplyCliticRuleAtPosition(CString ruleText)
 {
-    return FALSE;
+    if (RuleTextLine(ruleText, 0).Left(1) == u"0") {
+        ShowApplyStep(u"This rule is turned off so it won't be executed.");
+        return FALSE;
+    }
+    CString clitic = RuleTextLine(ruleText, 1);
+    const CString tag = RuleTextLine(ruleText, 2);
+    int structureStart = 0;
+    const CString features = RuleTextLine(ruleText, 3, &structureStart);
+    // The last line holds the clitic type digit and the attaches flag; the
+    // input structure is everything between the features and it.
+    const CString tail = ruleText.Mid(structureStart);
+    int lastBreak = -1;
+    for (int at = tail.Find(u"\r\n"); at >= 0; at = tail.Find(u"\r\n", at + 2))
+        lastBreak = at;
+    const CString input = lastBreak < 0 ? CString() : tail.Left(lastBreak);
+    const CString last = lastBreak < 0 ? tail : tail.Mid(lastBreak + 2);
+    const BOOL attaches = last.Right(1) == u"1";
+    const CString typeDigit = last.GetLength() >= 2 ? last.Mid(last.GetLength() - 2, 1) : CString();
+    const int cliticType = _wtoi(typeDigit);
+    GrammarSpyTexts[2].Format(u"%i^%s^%s>^<%s^%s", CurrentCategory, features, clitic, typeDigit, tag);
+
+    const bool clause = CurrentCategory == 105;
+    CurrentInputStructure = u"X";
+    ShowApplyStep(clause ? u"Now checking the features of this clause to see if they match the features in the rule."
+                         : u"Now checking the features of this phrase and clause to see if they match the features in "
+                           u"the rule.");
+    if (!FeaturesMatch(CurrentCategory, PositionFeatures, features)) {
+        if (StepMode) {
+            CurrentInputStructure = u"X";
+            ShowApplyStep(CString(clause ? u"This rule does not apply to this clause because the rule's features "
+                                           u"DON'T MATCH the clause's features."
+                                         : u"This rule does not apply to this phrase because the rule's features "
+                                           u"DON'T MATCH the phrase's features.") +
+                          MatchWordAgainstConstituent(CurrentCategory, PositionFeatures, features));
+        }
+        return FALSE;
+    }
+    CurrentInputStructure = u"X";
+    ShowApplyStep(clause ? u"This clause satisfies the clitic's clause structure so now ready to check the rule's "
+                           u"input structure."
+                         : u"This phrase satisfies the clitic's phrase structure so now ready to check the rule's "
+                           u"input structure.");
+
+    InputElementCount = LoadInputStructure(input);
+    ClearFoundConstituents();
+    IgnorePhrasalEmbedding = FALSE;
+    IgnoreClausalEmbedding = FALSE;
+    CurrentInputStructure = input;
+    if (!MatchInputStructure(FALSE)) {
+        CurrentInputStructure = u"X";
+        ShowApplyStep(u"This rule does not apply to this clause because the rule's input structure was not found in "
+                      u"this clause.");
+        return FALSE;
+    }
+    if (GoUntilInputStructureFound) {
+        StepMode = TRUE;
+        GoUntilInputStructureFound = FALSE;
+    }
+
+    const BOOL table = clitic.Find(u">|<") >= 0;
+    int row = -1;
+    int column = -1;
+    if (table) {
+        CurrentInputStructure = clitic;
+        ShowApplyStep(u"This is a table clitic rule, so now ready to check the features in the table.");
+        CString cells, rowName, columnName;
+        int rowCount = -1;
+        int columnCount = -1;
+        FindTableCell(clitic, PositionFeatures, cells, row, column, rowCount, columnCount, rowName, columnName);
+        if (row == -1 || column == -1) {
+            CurrentInputStructure = clitic;
+            ShowApplyStep(u"This rule doesn't apply to this phrase because none of the cells in this table match this "
+                          u"phrase.");
+            return FALSE;
+        }
+        clitic = GetTableCell(cells, row, column, rowCount, columnCount);
+    }
+    if (AreAllPhraseWordsDeleted(CurrentPosition)) {
+        CurrentInputStructure = u"X";
+        ShowApplyStep(u"This rule doesn't apply to this phrase because all of the words in this phrase have been "
+                      u"deleted.");
+        return FALSE;
+    }
+    AppliedTableClitic = table;
+    AppliedTableRow = row;
+    AppliedTableColumn = column;
+    // pending: AttachClitic(CurrentPosition, clitic, tag, cliticType, attaches, HistorySignature)
+    (void)cliticType;
+    (void)attaches;
+    return TRUE;
 }

@@ -2,12 +2,191 @@
 // another, or set the features of the found words.
 #include "generator/ExecuteRules.h"
 
-BOOL CExecuteRules::ApplyFeatureCopyingRule(CString /*ruleText*/)
+namespace {
+
+const CString CopyingSeparator = u">|<";
+
+// A trailing separator closes the list and starts no structure.
+void DropTrailingSeparator(CString& list)
 {
-    return FALSE;
+    if (list.Right(3) == CopyingSeparator)
+        list = list.Left(list.GetLength() - 3);
 }
 
-CString CExecuteRules::GetFeatureValueByName(int /*category*/, int /*token*/, CString /*featureName*/)
+int CountCopyingStructures(CString list)
 {
+    DropTrailingSeparator(list);
+    if (list.IsEmpty())
+        return 0;
+    int count = 1;
+    for (int at = list.Find(CopyingSeparator); at >= 0; at = list.Find(CopyingSeparator, at + 3))
+        ++count;
+    return count;
+}
+
+// The leading decimal number of `text` and the "**" after it; -1 when the
+// text does not start so (a negative number reads as it stands).
+int TakeConstituentNumber(CString& text)
+{
+    const int stars = text.Find(u"**");
+    if (stars < 0)
+        return -1;
+    const int number = _wtoi(text.Left(stars));
+    text = text.Mid(stars + 2);
+    return number;
+}
+
+// The first pair of the ","-separated collapsing rules whose second letter is
+// the value gives its first letter instead.
+CString CollapseValue(const CString& value, const CString& rules)
+{
+    int start = 0;
+    while (start < rules.GetLength()) {
+        int end = rules.Find(u',', start);
+        if (end < 0)
+            end = rules.GetLength();
+        const CString pair = rules.Mid(start, end - start);
+        start = end + 1;
+        if (pair.GetLength() >= 2 && pair.Mid(1, 1) == value)
+            return pair.Left(1);
+    }
+    return value;
+}
+
+}  // namespace
+
+BOOL CExecuteRules::ApplyFeatureCopyingRule(CString ruleText)
+{
+    CQM1Doc& doc = *Document;
+    if (RuleTextLine(ruleText, 1).Left(1) == u"0") {
+        ShowApplyStep(u"This rule is turned off so it won't be executed.");
+        return FALSE;
+    }
+    const int sourceCategory = _wtoi(RuleTextLine(ruleText, 2));
+    const int typeOfRule = _wtoi(RuleTextLine(ruleText, 3));
+    int restStart = 0;
+    const CString sourceFeature = RuleTextLine(ruleText, 4, &restStart);
+    const CString rest = ruleText.Mid(restStart);
+    CString structures, outputs;
+    SplitStructureLists(rest, structures, outputs);
+    const bool copyRule = typeOfRule == 0;
+    const bool setRule = typeOfRule == 1;
+
+    // Structures are numbered from 1, as everywhere else in the history.
+    CurrentStructure = CountCopyingStructures(structures);
+    int source = -1;
+    int destination = -1;
+    BOOL found = FALSE;
+    while (!structures.IsEmpty() && !found) {
+        CString input = TakeLastListItem(structures, CopyingSeparator);
+        const CString output = TakeLastListItem(outputs, CopyingSeparator);
+        if (copyRule) {
+            source = TakeConstituentNumber(input);
+            destination = TakeConstituentNumber(input);
+            GrammarSpyTexts[2].Format(u"%i;%i", source, destination);
+        }
+        if (!(setRule || (copyRule && source >= 0 && destination >= 0)))
+            continue;
+        InputElementCount = LoadInputStructure(input);
+        ClearFoundConstituents();
+        found = MatchInputStructure(TRUE) != 0;
+        if (found) {
+            OutputEntryCount = LoadOutputStructure(output);
+        } else {
+            ShowApplyStep(u"This particular input structure was not found in this clause.  Now checking if there are "
+                          u"additional input structures in this rule.");
+            --CurrentStructure;
+        }
+    }
+    if (!found) {
+        ShowApplyStep(u"This rule does not apply to this word because none of the rule's input structures were "
+                      u"found.  Therefore the default value has been copied to this word's features.");
+        return FALSE;
+    }
+
+    ShowApplyStep(copyRule ? u"This rule applies to this word so now ready to copy the specified features from the "
+                             u"source."
+                           : u"This rule applies to this word so now ready to set the specified features.");
+    CString signature = HistorySignature;
+    if (signature.Right(2) == u"\r\n")
+        signature = signature.Left(signature.GetLength() - 2);
+    CString structureText;
+    structureText.Format(u", Structure %i\r\n", CurrentStructure);
+    signature += structureText;
+
+    if (setRule) {
+        for (int i = 0; i < InputElementCount && i < FoundInputConstituents.GetSize(); ++i)
+            for (int token : FoundTokenIndexes(FoundInputConstituents[i]))
+                SetWordFeatures(i, token, signature);
+        return TRUE;
+    }
+
+    const CString sourceList =
+        source < FoundInputConstituents.GetSize() ? FoundInputConstituents[source] : CString();
+    const std::vector<int> sourceTokens = FoundTokenIndexes(sourceList);
+    // A source that covers no word has no values to give: the defaults stay.
+    if (sourceTokens.empty())
+        return FALSE;
+    CString values;
+    int start = 0;
+    while (start < sourceFeature.GetLength()) {
+        int end = sourceFeature.Find(u'^', start);
+        if (end < 0)
+            end = sourceFeature.GetLength();
+        const CString item = sourceFeature.Mid(start, end - start);
+        start = end + 1;
+        if (item.Left(6) == u"Number")
+            values += CollapseValue(AccumulatePronounNumber(sourceList),
+                                    doc.GetFeatureCollapsingRules(1, u"Number", CString()));
+        else if (item.Left(6) == u"Person")
+            values += CollapseValue(AccumulatePronounPerson(sourceList),
+                                    doc.GetFeatureCollapsingRules(1, u"Person", CString()));
+        else
+            values += GetFeatureValueByName(sourceCategory, sourceTokens.front(), item);
+    }
+
+    const CString destinationList =
+        destination < FoundInputConstituents.GetSize() ? FoundInputConstituents[destination] : CString();
+    for (int token : FoundTokenIndexes(destinationList)) {
+        const CString before = doc.TranslationFeatures[token];
+        const int keep = before.GetLength() - values.GetLength();
+        const CString after = (keep > 0 ? before.Left(keep) : CString()) + values;
+        doc.TranslationFeatures[token] = after;
+        doc.TranslationHistory[token] += u"features changed from@" + before + u" to " + after + u" by " + signature;
+        if (StepMode) {
+            TraceClearHighlights();
+            TraceHighlight(token, TraceBlue, TRUE);
+            TraceRedisplay();
+            CString message;
+            message.Format(u"The %s feature value has been copied.", sourceFeature);
+            ShowApplyStep(message);
+        }
+    }
+    return TRUE;
+}
+
+CString CExecuteRules::GetFeatureValueByName(int category, int token, CString featureName)
+{
+    CQM1Doc& doc = *Document;
+    if (token < 0 || token >= doc.TranslationFeatures.GetSize())
+        return u"-";
+    CString letters;
+    if (category < 9) {
+        letters = GetWordFeatures(token);
+    } else {
+        const CString label = doc.TranslationFeatures[token];
+        const int dash = label.Find(u'-');
+        letters = dash < 0 ? CString() : label.Mid(dash + 1);
+    }
+    const int sourceCount = doc.GetFeatureCount(category, FALSE, CString());
+    for (int i = 1; i <= sourceCount; ++i)
+        if (doc.GetFeatureName(category, i, FALSE, CString()) == featureName)
+            return letters.Mid(i - 1, 1);
+    const int targetCount = doc.GetFeatureCount(category, TRUE, CString());
+    for (int j = 1; j <= targetCount; ++j)
+        if (doc.GetFeatureName(category, j, TRUE, CString()) == featureName) {
+            const int at = sourceCount + j - 1;
+            return at < letters.GetLength() ? letters.Mid(at, 1) : CString(u"-");
+        }
     return u"-";
 }

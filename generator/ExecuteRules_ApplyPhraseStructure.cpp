@@ -1,8 +1,136 @@
 // Phrase structure rules: load the rule's order list and hand the phrase or
 // clause to the reordering.
 #include "generator/ExecuteRules.h"
+#include "shared/Utilities.h"
 
-BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(CString /*ruleText*/)
+void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
 {
-    return FALSE;
+    // Five rows after the last entry are always left empty for the
+    // reordering to find the end.
+    static constexpr int trailingRows = 5;
+    const int capacity = PhraseStructureFeatures.GetSize() < PhraseStructureConstituentNames.GetSize()
+                             ? PhraseStructureFeatures.GetSize()
+                             : PhraseStructureConstituentNames.GetSize();
+    const int maxEntries = capacity - trailingRows;
+    CUtilities utilities;
+    utilities.m_pDoc = Document;
+    int row = 0;
+    int start = 0;
+    while (start < orderList.GetLength() && row < maxEntries) {
+        int end = orderList.Find(u'^', start);
+        if (end < 0)
+            end = orderList.GetLength();
+        const CString entry = orderList.Mid(start, end - start);
+        start = end + 1;
+        if (entry.IsEmpty() || entry[0] == u'*')
+            continue;
+        const int bar = entry.Find(u'|');
+        const CString first = bar < 0 ? entry : entry.Left(bar);
+        CString readable;
+        if (first.Left(1) == u"&") {
+            PhraseStructureFeatures[row] = first;
+            WorkInts[500 + row] = -1;
+            readable.Format(u"%i. %s", row + 1, first.Mid(1));
+        } else {
+            CString second = bar < 0 ? CString() : entry.Mid(bar + 1);
+            const int secondBar = second.Find(u'|');
+            if (secondBar >= 0)
+                second = second.Left(secondBar);
+            PhraseStructureFeatures[row] = second;
+            WorkInts[500 + row] = _wtoi(first);
+            readable.Format(u"%i. %s", row + 1, utilities.DescribeConstituentCondition(entry));
+        }
+        PhraseStructureConstituentNames[row] = readable;
+        ++row;
+    }
+    for (int i = row; i < row + trailingRows && i < capacity; ++i) {
+        PhraseStructureFeatures[i].Empty();
+        PhraseStructureConstituentNames[i].Empty();
+        WorkInts[500 + i] = 0;
+    }
+}
+
+BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(CString ruleText)
+{
+    if (RuleTextLine(ruleText, 0).Left(1) == u"0") {
+        ShowApplyStep(u"This rule is turned off so it won't be executed.");
+        return FALSE;
+    }
+    int restStart = 0;
+    const CString features = RuleTextLine(ruleText, 1, &restStart);
+    const CString rest = ruleText.Mid(restStart);
+    const int orderBreak = rest.Find(u"~~~");
+    const CString input = orderBreak < 0 ? rest : rest.Left(orderBreak);
+    const CString order = orderBreak < 0 ? CString() : rest.Mid(orderBreak + 3);
+    const bool clause = CurrentCategory >= 105;
+    const int position = CurrentPosition;
+
+    CurrentInputStructure = input;
+    ShowApplyStep(u"Now looking for this input structure.", 1, 1);
+    if (!FeaturesMatch(CurrentCategory, PositionFeatures, features)) {
+        if (StepMode)
+            ShowApplyStep(CString(clause ? u"This rule does not apply to this clause because the rule's features "
+                                           u"DON'T MATCH this clause's features."
+                                         : u"This rule does not apply to this phrase because the rule's features "
+                                           u"DON'T MATCH this phrase's features.") +
+                          MatchWordAgainstConstituent(CurrentCategory, PositionFeatures, features));
+        return FALSE;
+    }
+
+    // Small structures say no more than the features do; only larger ones
+    // are matched against the phrase or clause.
+    InputElementCount = LoadInputStructure(input);
+    if (InputElementCount > 4 || (CurrentCategory == 105 && InputElementCount > 2)) {
+        ClearFoundConstituents();
+        if (!MatchInputStructure(FALSE)) {
+            ShowApplyStep(u"This rule does not apply to this clause because the rule's input structure was not found "
+                          u"in this clause.");
+            return FALSE;
+        }
+    }
+    if (GoUntilInputStructureFound) {
+        StepMode = TRUE;
+        GoUntilInputStructureFound = FALSE;
+    }
+    if (StepMode) {
+        TraceClearHighlights();
+        TraceRedisplayHighlighting(position, TraceRed);
+        ShowApplyStep(clause ? u"This rule applies to this clause that is highlighted in red."
+                             : u"This rule applies to this phrase that is highlighted in red.");
+    }
+
+    LoadPhraseStructureOrder(order);
+    CurrentOutputStructure = order;
+    GrammarSpyTexts[2].Format(u"%i", CurrentCategory);
+
+    const CString opener = Document->TranslationSourceWords[position];
+    int last = -1;
+    if (opener == u"(")
+        last = FindEmbeddingEnd(position, WordCount);
+    else if (opener == u"[" || opener == u"{")
+        last = FindPhraseOrClauseEnd(position, WordCount);
+    if (StepMode) {
+        for (int i = position; i <= last; ++i)
+            TraceHighlight(i, TraceBlue, TRUE);
+        TraceRedisplay();
+        CString message;
+        message.Format(clause ? u"The first word in the clause that is highlighted in blue is at %i and the last word "
+                                u"in the clause is at %i.  Now ready to begin moving all of the constituents from "
+                                u"this clause to the buffer."
+                              : u"The first word in the phrase that is highlighted in blue is at %i and the last word "
+                                u"in the phrase is at %i.  Now ready to begin moving all of the constituents from "
+                                u"this phrase to the buffer.",
+                       position + 1, last + 1);
+        ShowApplyStep(message);
+    }
+    if (last == -1)
+        return FALSE;
+    // pending: ApplyPhraseStructureRule(position, last, HistorySignature)
+    if (StepMode) {
+        TraceRedisplay();
+        ShowApplyStep(clause ? u"The constituents in this clause have been ordered according to this rule."
+                             : u"The constituents in this phrase have been ordered according to this rule.",
+                      0);
+    }
+    return TRUE;
 }

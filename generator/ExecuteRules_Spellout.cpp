@@ -1,14 +1,180 @@
 // Spellout rules (rule types 4 and 14): the rule text, the gating checks and
-// the order of the whole branch.
+// the order of the whole branch. Both rule types run the same branch; they
+// differ only in the table their text was read from.
 #include "generator/ExecuteRules.h"
 
-BOOL CExecuteRules::ApplySpelloutRule(CString /*ruleText*/)
+namespace {
+
+// The text before the next CR LF (the rest when there is none); the rest
+// goes on after it.
+CString TakeSpelloutLine(CString& rest)
+{
+    const int end = rest.Find(u"\r\n");
+    CString line;
+    if (end < 0) {
+        line = rest;
+        rest.Empty();
+    } else {
+        line = rest.Left(end);
+        rest = rest.Mid(end + 2);
+    }
+    return line;
+}
+
+}  // namespace
+
+void CExecuteRules::SpelloutStep(const CString& message, int structureFlag)
+{
+    if (!StepMode)
+        return;
+    StepMessage = message;
+    ShowGrammarSpyStep(StepMessage, -1, structureFlag, 0);
+}
+
+void CExecuteRules::SpelloutRefresh()
+{
+    if (StepMode)
+        TraceRedisplay();
+}
+
+BOOL CExecuteRules::ApplySpelloutRule(CString ruleText)
 {
     AppliedSpelloutKind = -1;
     AppliedSpelloutLayer = AppliedSpelloutRow = AppliedSpelloutColumn = -1;
-    return FALSE;
+    CQM1Doc& doc = *Document;
+    const int p = CurrentPosition;
+    if (p < 0 || p >= WordCount)
+        return FALSE;
+
+    // 1. The nine lines and the three parts of the structure lists.
+    SpelloutRun run;
+    CString rest = ruleText;
+    CString* lines[9] = {&run.Status,         &run.KindText,  &run.ModificationText,
+                         &run.RulesParsing,   &run.BaseFormName, &run.Morpheme,
+                         &run.Parsing,        &run.InfixPlaceHolder, &run.TargetWords};
+    for (CString* line : lines)
+        *line = TakeSpelloutLine(rest);
+    const int first = rest.Find(u"~~~");
+    if (first < 0) {
+        run.InputStructures = rest;
+    } else {
+        run.InputStructures = rest.Left(first);
+        const CString after = rest.Mid(first + 3);
+        const int second = after.Find(u"~~~");
+        run.OutputStructures = second < 0 ? after : after.Left(second);
+        if (second >= 0)
+            run.TableComments = after.Mid(second + 3);
+    }
+    run.Kind = _wtoi(run.KindText);
+    run.Modification = _wtoi(run.ModificationText);
+    run.PositionFeatures = PositionFeatures;
+    run.HistorySignature = HistorySignature;
+    run.StartPosition = p;
+    const int category = CurrentCategory;
+    CString categoryText;
+    categoryText.Format(u"%i", category);
+    GrammarSpyTexts[2] = run.KindText + categoryText + run.ModificationText + run.Parsing;
+    StepTableKind = run.KindText + categoryText;
+
+    // 2. Status.
+    if (!run.Status.IsEmpty() && run.Status[0] == u'0') {
+        SpelloutStep(u"This rule is turned off so it won't be executed.");
+        return FALSE;
+    }
+
+    // 3. What kind of rule this is.
+    if (StepMode) {
+        switch (run.Kind) {
+        case 3:
+            CurrentInputStructure = run.RulesParsing + u">^<" + run.TableComments;
+            SpelloutStep(u"This is a table rule.  The first layer is shown below.");
+            break;
+        case 4:
+            CurrentInputStructure = run.InputStructures + u">^<" + run.TableComments;
+            SpelloutStep(u"This is a phrase builder rule.  The first layer is shown below.");
+            break;
+        case 5:
+            CurrentInputStructure = run.RulesParsing + u">^<" + run.TableComments;
+            SpelloutStep(u"This is a suppletive forms rule.  The first layer is shown below.");
+            break;
+        case 1:
+            SpelloutStep(u"Rule's features are: \r\n" +
+                         doc.DescribeFeatureCodes(category, run.InfixPlaceHolder, CString()));
+            break;
+        default:
+            // pending: GetPhraseTypeForEntry (the phrase category of a category-106 rule)
+            SpelloutStep(u"Rule's features are: \r\n" +
+                         doc.DescribeFeatureCodes(category, run.RulesParsing, CString()));
+            break;
+        }
+    }
+
+    // 4. A deleted target word takes only New Translation rules and the
+    // kinds that choose a whole form.
+    if (doc.TranslationTargetWords[p].IsEmpty() && category < 9) {
+        const BOOL needsWord = (run.Kind == 0 && run.Modification != 3) || run.Kind == 1 ||
+                               (run.Kind == 3 && run.Modification != 3) || run.Kind == 4;
+        if (needsWord) {
+            SpelloutStep(u"This target word has been deleted so this spellout rule won't be applied here.  The "
+                         u"only spellout rules that apply to deleted target words are 'New Translation' spellout "
+                         u"rules.");
+            return FALSE;
+        }
+    }
+
+    // 5. Specific target words: a list the word must be in, or after "." a
+    // list it must not be in.
+    if (!run.TargetWords.IsEmpty()) {
+        CString list = run.TargetWords;
+        const BOOL excluded = list[0] == u'.';
+        if (excluded)
+            list = list.Mid(1);
+        const BOOL listed = IsSpecificTargetWord(list, p) != 0;
+        if (!excluded && !listed) {
+            SpelloutStep(u"This rule only applies to specific target words and this word is not one of them.  So "
+                         u"this rule doesn't apply here.");
+            return FALSE;
+        }
+        if (excluded && listed) {
+            SpelloutStep(u"This rule doesn't apply to specific target words and this word is one of them.  So "
+                         u"this rule doesn't apply here.");
+            return FALSE;
+        }
+    }
+
+    // 6-8. Does the rule fit the word and the clause?
+    if (!SelectSpelloutByKind(run))
+        return FALSE;
+    if (run.Kind == 1 && !CheckMorphophonemicSpellout(run))
+        return FALSE;
+    if (!run.InputStructures.IsEmpty()) {
+        if (!MatchSpelloutInputStructures(run))
+            return FALSE;
+        // 9. "Go until Input Structure Found" ends here.
+        if (GoUntilInputStructureFound) {
+            StepMode = TRUE;
+            GoUntilInputStructureFound = FALSE;
+        }
+    }
+
+    // 10-12. The new word, then the output structure.
+    SpelloutStep(u"This rule applies to this word.");
+    const int formed = FormSpelloutWord(run);
+    if (formed == 0)
+        return FALSE;
+    if (formed == 2)
+        ApplySpelloutOutputStructure(run);
+
+    AppliedSpelloutKind = run.Kind;
+    if (run.Kind == 3) {
+        AppliedSpelloutLayer = run.Layer;
+        AppliedSpelloutRow = run.Row;
+        AppliedSpelloutColumn = run.Column;
+    } else if (run.Kind == 4) {
+        AppliedSpelloutLayer = run.Layer;
+        AppliedSpelloutRow = run.Row;
+    } else if (run.Kind == 5) {
+        AppliedSpelloutLayer = run.TriggerLayer;
+    }
+    return TRUE;
 }
-
-void CExecuteRules::SpelloutStep(const CString& /*message*/, int /*structureFlag*/) {}
-
-void CExecuteRules::SpelloutRefresh() {}

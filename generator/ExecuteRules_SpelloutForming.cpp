@@ -2,20 +2,390 @@
 // histories of the changed tokens.
 #include "generator/ExecuteRules.h"
 
-int CExecuteRules::FormSpelloutWord(SpelloutRun& /*run*/) { return 0; }
+namespace {
 
-CString CExecuteRules::ChooseSpelloutBaseForm(SpelloutRun& /*run*/, BOOL& chosen)
+// Field n (from 0) of a "|"-separated form string; empty past its end.
+CString SpelloutFormField(const CString& forms, int n)
 {
-    chosen = FALSE;
+    CString field;
+    if (!AfxExtractSubString(field, forms, n, u'|'))
+        return CString();
+    return field;
+}
+
+// The history signature with an extension in front of its final CR LF.
+CString ExtendSpelloutSignature(const CString& signature, const CString& extension)
+{
+    CString base = signature;
+    if (base.Right(2) == u"\r\n")
+        base = base.Left(base.GetLength() - 2);
+    return base + extension + u"\r\n";
+}
+
+// What the verse held at the current token before the rule wrote to it.
+struct SpelloutTokenSnapshot {
+    CString Target, Gloss, History;
+    int Entry = 0;
+};
+
+}  // namespace
+
+CString CExecuteRules::SpelloutWordChange(const CString& oldWord, const CString& newWord,
+                                          const CString& signature)
+{
+    CString shown = newWord;
+    const int dollar = shown.Find(u'$');
+    if (dollar >= 0)
+        shown.SetAt(dollar, u' ');
+    return oldWord + u"@" + StripMorphemeMarks(shown) + signature;
+}
+
+CString CExecuteRules::ChooseSpelloutBaseForm(SpelloutRun& run)
+{
+    CQM1Doc& doc = *Document;
+    const int p = CurrentPosition;
+    const int category = CurrentCategory;
+    const int entry = doc.TranslationEntryIndexes[p];
+    CString forms;
+    if (category == 106) {
+        forms = doc.TranslationTargetWords[p];
+        run.BaseFormName = u"Stem";
+    } else {
+        const CTargetLexicon::Category* words = doc.TargetLexicon.Get(category);
+        if (words && entry >= 0 && entry < words->Count && words->HasSlot(entry))
+            forms = words->Roots[entry];
+    }
+    const CString& name = run.BaseFormName;
+    const BOOL wordCategory = category >= 1 && category <= 8;
+
+    if (name == u"Citation Form") {
+        const int bar = forms.Find(u'|');
+        return bar < 0 ? CString() : forms.Left(bar);
+    }
+    if (name == u"Stem") {
+        const BOOL showsCitation = wordCategory && category - 1 < doc.ShowCitationForms.GetLength() &&
+                                   doc.ShowCitationForms[category - 1] == u'1';
+        if (!showsCitation)
+            return SpelloutFormField(forms, 0);
+        if (RecordLexicalFormReferences && wordCategory)
+            doc.AddReferenceToForm(category, entry, u"Stem", Book, Chapter, Verse);
+        return forms.Find(u'|') < 0 ? forms : SpelloutFormField(forms, 1);
+    }
+    if (name == u"Current entry")
+        return doc.TranslationTargetWords[p];
+    if (name == u"New Translation") {
+        // The cell of the matched row under the column named after the
+        // rule's category (the last cell walked when none is).
+        CStringArray cells, labels;
+        SplitSpelloutList(run.Cells, u"|", cells);
+        SplitSpelloutList(run.ColumnLabels, u"|", labels);
+        const CString categoryName = doc.GetCategoryName(category);
+        CString base;
+        const int rowStart = run.Row * run.ColumnCount;
+        for (int i = 0; i < labels.GetSize(); ++i) {
+            const int cell = rowStart + 1 + i;
+            if (run.Row < 0 || i + 1 >= run.ColumnCount || cell >= cells.GetSize())
+                break;
+            base = cells[cell];
+            if (labels[i] == categoryName)
+                break;
+        }
+        return base;
+    }
+    if (name == u"Delete Word")
+        return CString();
+
+    // A lexical form of the category.
+    const int n = doc.GetLexicalFormIndex(category, name);
+    for (int q = 1; q <= n; ++q) {
+        if (doc.GetLexicalFormName(category, q, CString()) != name)
+            continue;
+        CString form = SpelloutFormField(forms, q + 1);
+        if (form.Left(1) == u"&")
+            form = form.Mid(1);
+        if ((category == 2 && RecordVerbFormReferences) || (wordCategory && RecordLexicalFormReferences))
+            doc.AddReferenceToForm(category, entry, name, Book, Chapter, Verse);
+        return form;
+    }
     return CString();
 }
 
-CString CExecuteRules::SpelloutWordChange(const CString& /*oldWord*/, const CString& /*newWord*/,
-                                          const CString& /*signature*/) const
+int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 {
-    return CString();
+    CQM1Doc& doc = *Document;
+    const int p = CurrentPosition;
+    const int category = CurrentCategory;
+    const int kind = run.Kind;
+
+    // The branch changes the verse only when the rule applies: what step 3
+    // writes is undone when the rule ends not applied.
+    SpelloutTokenSnapshot before;
+    before.Target = doc.TranslationTargetWords[p];
+    before.Gloss = doc.TranslationTargetGlosses[p];
+    before.History = doc.TranslationHistory[p];
+    before.Entry = doc.TranslationEntryIndexes[p];
+    BOOL insertedFromBase = FALSE;
+    auto notApplied = [&]() {
+        if (insertedFromBase)
+            RemoveTokens(p + 1, 1);
+        doc.TranslationTargetWords[p] = before.Target;
+        doc.TranslationTargetGlosses[p] = before.Gloss;
+        doc.TranslationHistory[p] = before.History;
+        doc.TranslationEntryIndexes[p] = before.Entry;
+        return 0;
+    };
+
+    // 1-3. The base form, written to the token.
+    run.OldWord = StripMorphemeMarks(doc.TranslationTargetWords[p]);
+    if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
+        CString base = ChooseSpelloutBaseForm(run);
+        if (run.BaseFormName == u"Current entry") {
+            run.BaseForm = base;
+        } else {
+            const int open = base.Find(u" (");
+            if (open >= 0) {
+                const int close = base.Find(u')', open + 2);
+                doc.TranslationTargetGlosses[p] = close < 0 ? base.Mid(open + 2) : base.Mid(open + 2, close - open - 2);
+                base = base.Left(open);
+            }
+            const int dollar = base.Find(u'$');
+            if (dollar >= 0 && !HasRoomFor(1))
+                return notApplied();
+            doc.TranslationTargetWords[p] = base;
+            if (kind == 4 && run.BaseFormName == u"New Translation") {
+                doc.TranslationEntryIndexes[p] = -1;
+                doc.TranslationTargetGlosses[p].Empty();
+            }
+            CString shown = base;
+            if (dollar >= 0)
+                shown.SetAt(dollar, u' ');
+            if (StripMorphemeMarks(shown) != run.OldWord || kind == 4)
+                doc.TranslationHistory[p] += SpelloutWordChange(run.OldWord, base, run.HistorySignature);
+            if (dollar >= 0) {
+                doc.TranslationTargetWords[p] = base.Left(dollar);
+                insertedFromBase = InsertSpelloutBaseFormToken(run, base.Mid(dollar + 1));
+            }
+            run.BaseForm = doc.TranslationTargetWords[p];
+        }
+    } else {
+        run.BaseForm = kind == 1 || run.Morpheme.Left(1) == u"*" ? doc.TranslationTargetWords[p] : CString();
+    }
+
+    // 4. Lexical Form Selection ends with its base form.
+    if (kind == 2)
+        return 1;
+
+    // 5. A Table rule whose cells name lexical forms.
+    if (kind == 3 && run.Modification == 6) {
+        // pending: GetCitationFormOrStem (the form the selected cell names)
+        run.NewWord.Empty();
+        doc.TranslationTargetWords[p] = run.NewWord;
+        doc.TranslationTargetGlosses[p] = GetWordGlossPart(category, doc.TranslationEntryIndexes[p]);
+        CString extension;
+        extension.Format(u"@%i@%s@%i@%s@%i@%s", run.Layer + 1, run.LayerName.GetString(), run.Row + 1,
+                         run.RowLabel.GetString(), run.Column + 1, run.ColumnLabel.GetString());
+        run.HistorySignature = ExtendSpelloutSignature(run.HistorySignature, extension);
+        if (StripMorphemeMarks(run.NewWord) != run.OldWord)
+            doc.TranslationHistory[p] += SpelloutWordChange(run.OldWord, run.NewWord, run.HistorySignature);
+        SpelloutRefresh();
+        SpelloutStep(u"The lexical form specified by this rule has been selected from the lexicon for the word "
+                     u"highlighted in red.",
+                     0);
+        return 1;
+    }
+
+    // 6. A Table rule's morpheme is its selected cell.
+    const BOOL cellSelected = run.Row >= 0 && run.Column >= 0;
+    const CString cell =
+        cellSelected ? GetTableCell(run.Cells, run.Row, run.Column, run.RowCount, run.ColumnCount) : CString();
+    if (kind == 3)
+        run.Morpheme = cell;
+
+    // 7. Phrase Builder rules go on to their row.
+    if (kind == 4) {
+        ApplyPhraseBuilderOutput(run);
+        return 1;
+    }
+
+    // 8-10. The new word by kind.
+    if (kind == 5) {
+        run.NewWord = cell;
+        if (run.NewWord == run.BaseForm)
+            return notApplied();
+    } else if (kind == 1) {
+        run.NewWord = FormMorphophonemicWord(run, run.BaseForm);
+        if (run.NewWord == run.BaseForm)
+            return notApplied();
+    } else {
+        run.NewWord = AttachAffix(run.BaseForm, kind, run.Modification, run.Morpheme, run.Parsing,
+                                  run.InfixPlaceHolder);
+    }
+
+    // 11. Table and Suppletive Forms histories name the cell.
+    if (kind == 3 || kind == 5) {
+        if (kind == 5)
+            run.RowLabel = u"-";
+        CString extension;
+        extension.Format(u"@%i@%s@%i@%s@%i@%s", (kind == 3 ? run.Layer : run.TriggerLayer) + 1,
+                         (kind == 3 ? run.LayerName : run.EntryId).GetString(), run.Row + 1,
+                         run.RowLabel.GetString(), run.Column + 1, run.ColumnLabel.GetString());
+        run.HistorySignature = ExtendSpelloutSignature(run.HistorySignature, extension);
+    }
+
+    // 12. Add Word: the word, then the inserted words after it.
+    if (run.Modification == 4 && (kind == 0 || kind == 3)) {
+        const int dollar = run.NewWord.Find(u'$');
+        if (dollar >= 0) {
+            const CString added = run.NewWord.Mid(dollar + 1);
+            const int label = added.ReverseFind(u'[');
+            const CString words = label < 0 ? added : added.Left(label);
+            if (!HasRoomFor(words.Find(u'[') >= 0 ? 2 : 1))
+                return notApplied();
+        }
+        const CString change = SpelloutWordChange(run.OldWord, run.NewWord, run.HistorySignature);
+        CString shown = run.NewWord;
+        if (dollar >= 0)
+            shown.SetAt(dollar, u' ');
+        if (StripMorphemeMarks(shown) != run.OldWord)
+            doc.TranslationHistory[p] += change;
+        if (dollar >= 0) {
+            doc.TranslationTargetWords[p] = run.NewWord.Left(dollar);
+            InsertSpelloutAddedWords(run, run.NewWord.Mid(dollar + 1));
+        } else {
+            doc.TranslationTargetWords[p] = run.NewWord;
+        }
+        return 2;
+    }
+
+    // Glosses in parentheses come out of the word.
+    CString gloss;
+    for (;;) {
+        const int open = run.NewWord.Find(u" (");
+        if (open < 0)
+            break;
+        int depth = 0;
+        int close = -1;
+        for (int i = open + 2; i < run.NewWord.GetLength(); ++i) {
+            if (run.NewWord[i] == u'(') {
+                ++depth;
+            } else if (run.NewWord[i] == u')') {
+                if (depth == 0) {
+                    close = i;
+                    break;
+                }
+                --depth;
+            }
+        }
+        if (close < 0)
+            break;
+        if (!gloss.IsEmpty())
+            gloss += u"-";
+        gloss += run.NewWord.Mid(open + 2, close - open - 2);
+        run.NewWord = run.NewWord.Left(open) + run.NewWord.Mid(close + 1);
+        if (run.NewWord.Right(1) == u" ")
+            run.NewWord = run.NewWord.Left(run.NewWord.GetLength() - 1);
+    }
+    doc.TranslationTargetWords[p] = run.NewWord;
+    doc.TranslationHistory[p] += SpelloutWordChange(run.OldWord, run.NewWord, run.HistorySignature);
+    if (kind == 0 || kind == 3) {
+        if (gloss.IsEmpty())
+            gloss = u"(no gloss)";
+        CString& target = doc.TranslationTargetGlosses[p];
+        switch (run.Modification) {
+        case 0:
+            target = gloss + u"-" + target;
+            break;
+        case 1:
+        case 2:
+            target = target + u"-" + gloss;
+            break;
+        case 3:
+            target = gloss;
+            break;
+        case 5:
+            target = gloss + u"-" + target + u"-" + gloss;
+            break;
+        default:
+            break;
+        }
+    }
+    return 2;
 }
 
-BOOL CExecuteRules::InsertSpelloutBaseFormToken(SpelloutRun& /*run*/, const CString& /*text*/) { return FALSE; }
+// A base form "word$inserted[label]": the inserted word follows the current
+// one, and the rule is tried at it next.
+BOOL CExecuteRules::InsertSpelloutBaseFormToken(SpelloutRun& run, const CString& text)
+{
+    CQM1Doc& doc = *Document;
+    const int p = CurrentPosition;
+    if (!InsertTokens(p + 1, 1))
+        return FALSE;
+    const int bracket = text.Find(u'[');
+    doc.TranslationSourceWords[p + 1] = u"---";
+    doc.TranslationTargetWords[p + 1] = bracket < 0 ? text : text.Left(bracket);
+    const CString label = bracket < 0 ? CString() : text.Mid(bracket + 1);
+    doc.TranslationFeatures[p + 1] = label.Left(label.GetLength() - 1);
+    doc.TranslationHistory[p + 1] = u"inserted by" + run.HistorySignature;
+    doc.TranslationEntryIndexes[p + 1] = -1;
+    doc.TranslationBriefGlosses[p + 1].Empty();
+    doc.TranslationTargetGlosses[p + 1].Empty();
+    return TRUE;
+}
 
-BOOL CExecuteRules::InsertSpelloutAddedWords(SpelloutRun& /*run*/, const CString& /*text*/) { return FALSE; }
+// The words an Add Word rule adds: "word (gloss)[label]", or for two words
+// "word1 word2[label2] (gloss)[label1]". The driver goes on after them.
+BOOL CExecuteRules::InsertSpelloutAddedWords(SpelloutRun& run, const CString& text)
+{
+    CQM1Doc& doc = *Document;
+    const int p = CurrentPosition;
+    const int last = text.ReverseFind(u'[');
+    const CString label1 = last < 0 ? CString() : text.Mid(last + 1, text.GetLength() - last - 2);
+    const CString front = last < 0 ? text : text.Left(last);
+    const int open = front.Find(u'(');
+    CString gloss, words = front;
+    if (open >= 0) {
+        gloss = front.Mid(open + 1);
+        if (gloss.Right(1) == u")")
+            gloss = gloss.Left(gloss.GetLength() - 1);
+        words = front.Left(open);
+        if (words.Right(1) == u" ")
+            words = words.Left(words.GetLength() - 1);
+    }
+    const int second = words.ReverseFind(u'[');
+    const int count = second >= 0 ? 2 : 1;
+    const int breakpointBefore = Breakpoint.Position;
+    if (!InsertTokens(p + 1, count))
+        return FALSE;
+    CString word1 = words, word2, label2;
+    if (second >= 0) {
+        label2 = words.Mid(second + 1, words.GetLength() - second - 2);
+        const CString both = words.Left(second);
+        const int blank = both.ReverseFind(u' ');
+        word1 = blank < 0 ? both : both.Left(blank);
+        word2 = blank < 0 ? CString() : both.Mid(blank + 1);
+    }
+    for (int i = 1; i <= count; ++i) {
+        doc.TranslationSourceWords[p + i] = u"---";
+        doc.TranslationHistory[p + i] = u"inserted by" + run.HistorySignature;
+        doc.TranslationEntryIndexes[p + i] = -1;
+        doc.TranslationBriefGlosses[p + i].Empty();
+    }
+    doc.TranslationTargetWords[p + 1] = word1;
+    doc.TranslationTargetGlosses[p + 1] = gloss;
+    doc.TranslationFeatures[p + 1] = label1;
+    if (count == 2) {
+        doc.TranslationTargetWords[p + 2] = word2;
+        doc.TranslationTargetGlosses[p + 2].Empty();
+        doc.TranslationFeatures[p + 2] = label2;
+    }
+    const int labelCategory = GetLabelCategory(label1);
+    if (labelCategory >= 1 && labelCategory <= 8)
+        doc.TranslationEntryIndexes[p + 1] = FindTargetEntryByID(labelCategory, run.Morpheme);
+    // The driver goes on after the inserted words; a breakpoint on the
+    // current word moves with it.
+    if (breakpointBefore == p)
+        Breakpoint.Position += count;
+    CurrentPosition += count;
+    run.InsertedWords = count;
+    return TRUE;
+}

@@ -1,9 +1,249 @@
 // Spellout rules: does the rule fit the word? Selection by rule kind, the
 // phonetic stem check of reduplicating rules, and the input structures.
+// Every failure leaves the verse as it was.
 #include "generator/ExecuteRules.h"
 
-BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& /*run*/) { return FALSE; }
+CString CExecuteRules::SpelloutPhoneticCells(CString cells)
+{
+    int replaced = 0;
+    for (int i = 0; i < cells.GetLength() && replaced < 5; ++i) {
+        if (cells[i] == u'|') {
+            cells.SetAt(i, u'^');
+            ++replaced;
+        }
+    }
+    return cells;
+}
 
-BOOL CExecuteRules::CheckSpelloutStem(SpelloutRun& /*run*/, const CString& /*code*/) { return FALSE; }
+void CExecuteRules::SplitSpelloutList(const CString& list, const CString& separator, CStringArray& items)
+{
+    items.RemoveAll();
+    int start = 0;
+    while (start < list.GetLength()) {
+        const int at = list.Find(separator, start);
+        if (at < 0) {
+            items.Add(list.Mid(start));
+            break;
+        }
+        items.Add(list.Mid(start, at - start));
+        start = at + separator.GetLength();
+    }
+}
 
-BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& /*run*/) { return FALSE; }
+BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run)
+{
+    CQM1Doc& doc = *Document;
+    const int p = CurrentPosition;
+    const int category = CurrentCategory;
+
+    switch (run.Kind) {
+    case 3: {  // Table
+        // pending: SelectSpelloutTableLayer (the layer, row and column that fit the word)
+        if (run.Layer < 0 || run.Row < 0 || run.Column < 0)
+            return FALSE;
+        if (run.Morpheme.Left(1) == u"*")
+            return CheckSpelloutStem(
+                run, GetTableCell(run.Cells, run.Row, run.Column, run.RowCount, run.ColumnCount).Mid(1));
+        return TRUE;
+    }
+    case 4: {  // Phrase Builder
+        CString firstCell;
+        FindPhraseBuilderRow(run.InputStructures, firstCell, run.Cells, run.Row, run.RowCount, run.ColumnCount,
+                             run.Layer, run.RowLabel, run.ColumnLabels, run.LayerName, run.RowOutputStructure);
+        if (run.Row == -1)
+            return FALSE;
+        run.BaseFormName = firstCell;
+        run.InputStructures.Empty();
+        run.Modification = 0;
+        CString signature = run.HistorySignature;
+        if (signature.Right(2) == u"\r\n")
+            signature = signature.Left(signature.GetLength() - 2);
+        CString extension;
+        extension.Format(u"@%i@%s@%i@%s@\r\n", run.Layer + 1, run.LayerName.GetString(), run.Row + 1,
+                         run.RowLabel.GetString());
+        run.HistorySignature = signature + extension;
+        if (run.Morpheme != u"0") {
+            run.FeatureNumber = _wtoi(run.Morpheme.Mid(1));
+            run.BaseFormFlag = FALSE;
+        }
+        return TRUE;
+    }
+    case 5: {  // Suppletive Forms
+        if (!run.Parsing.IsEmpty()) {
+            if (StepMode) {
+                CurrentInputStructure.Empty();
+                SpelloutStep(u"This rule has general features specified, so this word's features will be "
+                             u"checked.\r\nRule's features are: \r\n" +
+                             doc.DescribeFeatureCodes(category, run.Parsing, CString()));
+            }
+            if (!FeaturesMatch(category, run.PositionFeatures, run.Parsing)) {
+                if (StepMode)
+                    SpelloutStep(u"The general features for this rule DON'T MATCH this word's features so this "
+                                 u"rule doesn't apply to this word." +
+                                 MatchWordAgainstConstituent(category, run.PositionFeatures, run.Parsing));
+                return FALSE;
+            }
+            SpelloutStep(u"The general features for this rule MATCH this word's features so this rule might "
+                         u"apply to this word.");
+        }
+        if (category >= 1 && category <= 8) {
+            const int entry = doc.TranslationEntryIndexes[p];
+            const CTargetLexicon::Category* words = doc.TargetLexicon.Get(category);
+            if (entry < 0 || !words || entry >= words->Count || !words->HasSlot(entry))
+                return FALSE;
+            run.EntryId = words->EntryID[entry];
+        }
+        CStringArray layers;
+        SplitSpelloutList(run.RulesParsing, u"~!!~", layers);
+        for (int i = 0; i < layers.GetSize(); ++i) {
+            const int header = layers[i].Find(u">|<");
+            const CString trigger = header < 0 ? layers[i] : layers[i].Left(header);
+            if (trigger == run.EntryId) {
+                run.TriggerLayer = i;
+                break;
+            }
+        }
+        if (run.TriggerLayer < 0)
+            return FALSE;
+        // pending: SelectSpelloutTableLayer (the trigger layer's row and column that fit the word)
+        return run.Layer >= 0 && run.Row >= 0 && run.Column >= 0;
+    }
+    case 1:  // Morphophonemic
+        if (doc.TranslationTargetWords[p].Find(u"???") >= 0)
+            return FALSE;
+        if (!FeaturesMatch(category, run.PositionFeatures, run.InfixPlaceHolder)) {
+            if (StepMode)
+                SpelloutStep(u"This rule does not apply to this word because the rule's features DON'T MATCH the "
+                             u"word's features." +
+                             MatchWordAgainstConstituent(category, run.PositionFeatures, run.InfixPlaceHolder));
+            return FALSE;
+        }
+        return TRUE;
+    default:
+        break;
+    }
+
+    // Simple, Lexical Form Selection and any other kind number. A phrase
+    // rule may give its head word's features in front of the phrase's.
+    CString headFeatures;
+    if (category >= 101 && category <= 104) {
+        const int caret = run.RulesParsing.Find(u'^', 1);
+        if (caret > 0) {
+            headFeatures = run.RulesParsing.Left(caret) + u"^^";
+            run.RulesParsing = run.RulesParsing.Mid(caret);
+        }
+    }
+    if (!FeaturesMatch(category, run.PositionFeatures, run.RulesParsing)) {
+        if (StepMode)
+            SpelloutStep(u"This rule does not apply to this word because the rule's features DON'T MATCH the "
+                         u"word's features." +
+                         MatchWordAgainstConstituent(category, run.PositionFeatures, run.RulesParsing));
+        return FALSE;
+    }
+    if (!headFeatures.IsEmpty()) {
+        const int head = FindPhraseHead(p);
+        if (head >= 0 && head < WordCount) {
+            const int from = category == 101 ? 5 : category == 102 ? 4 : 6;
+            if (!FeaturesMatch(category - 100, doc.TranslationFeatures[head].Mid(from) + u"^^", headFeatures)) {
+                SpelloutStep(u"This rule does not apply to this phrase because the rule's head word features "
+                             u"DON'T MATCH the head word's features in this phrase.");
+                return FALSE;
+            }
+        }
+    }
+    if (run.Morpheme.Left(1) == u"*")
+        return CheckSpelloutStem(run, run.Morpheme.Mid(1, 2));
+    return TRUE;
+}
+
+// A reduplicating rule may demand that the stem has given phonetic
+// features: at its start (prefix), its end, or next to an infix's place.
+BOOL CExecuteRules::CheckSpelloutStem(SpelloutRun& run, const CString& code)
+{
+    const CString cells = SpelloutPhoneticCells(run.Morpheme.Mid(3));
+    const CString word = StripMorphemeMarks(Document->TranslationTargetWords[CurrentPosition]);
+    CString tested;
+    int fromEnd = run.Modification;
+    if (run.Modification == 2) {
+        const int at = run.InfixPlaceHolder.IsEmpty() ? -1 : word.Find(run.InfixPlaceHolder);
+        if (at >= 0 && _wtoi(code) < 11) {
+            tested = word.Left(at);
+            fromEnd = 1;
+        } else if (at >= 0) {
+            tested = word.Mid(at + 1);
+            // pending: ReversePhoneticSpecification (the five cells turned end for end)
+            fromEnd = 0;
+        }
+    } else {
+        tested = word;
+    }
+    if (tested.IsEmpty() || !MatchPhoneticSpecification(cells, tested, fromEnd)) {
+        SpelloutStep(u"This rule does not apply to this word because the stem DOESN'T MATCH the rule's phonetic "
+                     u"specifications.");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The structures are tried from the last to the first; a forbidden ("!")
+// structure that is found stops the rule.
+BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
+{
+    if (StepMode)
+        CurrentInputStructure.Empty();
+    SpelloutStep(u"This word satisfies this rule's features so now ready to check the rule's input structure.");
+    GrammarSpyTexts[2].Empty();
+    CStringArray inputs, outputs;
+    SplitSpelloutList(run.InputStructures, u"-*-", inputs);
+    SplitSpelloutList(run.OutputStructures, u"-*-", outputs);
+    BOOL anyAllowed = FALSE;
+    for (int i = 0; i < inputs.GetSize(); ++i)
+        if (inputs[i].Left(1) != u"!")
+            anyAllowed = TRUE;
+
+    int matched = -1;
+    for (int i = static_cast<int>(inputs.GetSize()) - 1; i >= 0; --i) {
+        CString structure = inputs[i];
+        const int comment = structure.Find(u"@!@");
+        if (comment >= 0)
+            structure = structure.Left(comment);
+        const BOOL forbidden = structure.Left(1) == u"!";
+        if (forbidden)
+            structure = structure.Mid(1);
+        run.ConstituentCount = LoadInputStructure(structure);
+        ClearFoundConstituents();
+        IgnorePhrasalEmbedding = FALSE;
+        IgnoreClausalEmbedding = FALSE;
+        CurrentInputStructure = structure;
+        if (StepMode) {
+            CString message;
+            message.Format(u"Now ready to check structure number %i.", i + 1);
+            SpelloutStep(message);
+        }
+        if (MatchInputStructure(FALSE)) {
+            if (forbidden) {
+                SpelloutStep(u"This structure in the rule MATCHES this clause.  Since this structure is not "
+                             u"allowed, this rule will not be applied.");
+                return FALSE;
+            }
+            SpelloutStep(u"This structure in the rule MATCHES this clause so now this rule will be applied.");
+            matched = i;
+            break;
+        }
+        SpelloutStep(u"This rule structure DOESN'T MATCH this clause.  Now ready to check the next structure in "
+                     u"this rule.");
+    }
+    if (matched < 0) {
+        if (anyAllowed) {
+            SpelloutStep(u"This rule does not apply to this word because the rule's input structure was not found "
+                         u"in this clause.");
+            return FALSE;
+        }
+        // Every structure is forbidden and none was found: the rule applies,
+        // but no forbidden structure's output may be carried out.
+        run.OutputStructure.Empty();
+        return TRUE;
+    }
+    run.OutputStructure = matched < outputs.GetSize() ? outputs[matched] : CString();
+    return TRUE;
+}

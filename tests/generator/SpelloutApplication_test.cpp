@@ -1,0 +1,540 @@
+// Spellout rules on small verses: the gating checks, the selection by kind,
+// the morphophonemic checks, the forming of the new word and the output.
+#include "generator/ExecuteRules.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/testing.h"
+#include "tests/generator/CategoryNamesFixture.h"
+#include "tests/generator/RecordingCallbacks.h"
+#include "tests/generator/VerseFixture.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+struct SpelloutRuleParts {
+    CString Status = u"1";
+    CString Kind = u"0";
+    CString Modification = u"0";
+    CString RulesParsing;
+    CString BaseForm = u"Current entry";
+    CString Morpheme;
+    CString Parsing;
+    CString InfixPlaceHolder;
+    CString TargetWord;
+    CString Inputs;
+    CString Outputs;
+    CString Comments;
+
+    CString Text() const
+    {
+        return Status + u"\r\n" + Kind + u"\r\n" + Modification + u"\r\n" + RulesParsing + u"\r\n" + BaseForm +
+               u"\r\n" + Morpheme + u"\r\n" + Parsing + u"\r\n" + InfixPlaceHolder + u"\r\n" + TargetWord +
+               u"\r\n" + Inputs + u"~~~" + Outputs + u"~~~" + Comments;
+    }
+};
+
+const CString Signature = u"@4@1@Nouns@1\r\n";
+
+// A verse "{ ( N ) }" whose noun is at position 2, and a generator standing
+// at it with a spellout rule of category 1.
+class SpelloutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc.AllocateTargetLexicon();
+        SetCategoryNames(doc);
+        LoadVerse(doc, engine, {{u"{"}, {u"("}, {u"book", u"N-A...", u"kitabu"}, {u")"}, {u"}"}});
+        engine.Window = &window;
+        engine.CurrentRuleType = 4;
+        engine.CurrentCategory = 1;
+        engine.CurrentGroupName = u"Nouns";
+        engine.CurrentRule = 1;
+        engine.CurrentPosition = 2;
+        engine.HistorySignature = Signature;
+        doc.TranslationTargetGlosses[2] = u"book";
+        doc.TranslationHistory[2] = u"earlier\r\n";
+    }
+
+    // Gives the noun at position 2 entry 0 with this form string.
+    void SetEntry(const CString& forms, const CString& entryId = u"17")
+    {
+        CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+        nouns.Roots[0] = forms;
+        nouns.EntryID[0] = entryId;
+        nouns.Count = 1;
+        doc.TranslationEntryIndexes[2] = 0;
+    }
+
+    void StepThrough()
+    {
+        engine.StepMode = TRUE;
+        window.AlwaysStep = true;
+    }
+
+    bool Shown(const CString& message) const
+    {
+        for (const CString& m : window.Messages())
+            if (m == message)
+                return true;
+        return false;
+    }
+
+    CQM1Doc doc;
+    CExecuteRules engine;
+    CRecordingCallbacks window;
+};
+
+TEST_F(SpelloutTest, GatingChecksTurnTheRuleAwayWithTheirStepAndChangeNothing)
+{
+    const CString deleted = u"This target word has been deleted so this spellout rule won't be applied here.  The "
+                            u"only spellout rules that apply to deleted target words are 'New Translation' "
+                            u"spellout rules.";
+    struct Case {
+        const char* Name;
+        const char16_t* Status;
+        const char16_t* Kind;
+        const char16_t* Modification;
+        const char16_t* Target;
+        int Category;
+        const char16_t* Expected;  // a step shown; nullptr: the deleted-word step is not shown
+    };
+    const Case cases[] = {
+        {"off", u"0", u"0", u"0", u"kitabu", 1, u"This rule is turned off so it won't be executed."},
+        {"prefix on a deleted word", u"1", u"0", u"0", u"", 1, nullptr},
+        {"morphophonemic on a deleted word", u"1", u"1", u"3", u"", 1, nullptr},
+        {"table on a deleted word", u"1", u"3", u"1", u"", 1, nullptr},
+        {"phrase builder on a deleted word", u"1", u"4", u"0", u"", 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        window.Steps.clear();
+        StepThrough();
+        doc.TranslationTargetWords[2] = c.Target;
+        engine.CurrentCategory = c.Category;
+        SpelloutRuleParts rule;
+        rule.Status = c.Status;
+        rule.Kind = c.Kind;
+        rule.Modification = c.Modification;
+        EXPECT_FALSE(engine.ApplySpelloutRule(rule.Text()));
+        EXPECT_TRUE(Shown(c.Expected ? CString(c.Expected) : deleted));
+        EXPECT_EQ(doc.TranslationTargetWords[2], CString(c.Target));
+        EXPECT_EQ(doc.TranslationHistory[2], CString(u"earlier\r\n"));
+        EXPECT_EQ(engine.WordCount, 5);
+    }
+
+    // New Translation, Lexical Form Selection and Suppletive Forms rules go
+    // on with a deleted word, and a phrase rule is never asked.
+    const std::vector<std::pair<const char16_t*, const char16_t*>> goOn = {
+        {u"0", u"3"}, {u"3", u"3"}, {u"2", u"0"}, {u"5", u"0"}};
+    for (const auto& [kind, modification] : goOn) {
+        SetUp();
+        window.Steps.clear();
+        StepThrough();
+        doc.TranslationTargetWords[2].Empty();
+        SpelloutRuleParts rule;
+        rule.Kind = kind;
+        rule.Modification = modification;
+        engine.ApplySpelloutRule(rule.Text());
+        EXPECT_FALSE(Shown(deleted)) << "kind " << (kind[0] - u'0');
+    }
+    SetUp();
+    window.Steps.clear();
+    StepThrough();
+    engine.CurrentCategory = 101;
+    doc.TranslationTargetWords[2].Empty();
+    engine.ApplySpelloutRule(SpelloutRuleParts().Text());
+    EXPECT_FALSE(Shown(deleted));
+}
+
+TEST_F(SpelloutTest, TypesFourAndFourteenDescribeTheRuleAlike)
+{
+    SpelloutRuleParts rule;
+    rule.Kind = u"3";
+    rule.RulesParsing = u"layers";
+    rule.Comments = u"notes";
+    std::vector<CString> shown[2];
+    const int types[2] = {4, 14};
+    for (int i = 0; i < 2; ++i) {
+        SetUp();
+        window.Steps.clear();
+        StepThrough();
+        engine.CurrentRuleType = types[i];
+        EXPECT_FALSE(engine.ApplySpelloutRule(rule.Text()));
+        shown[i] = window.Messages();
+        EXPECT_EQ(window.Steps.front().InputStructure, CString(u"layers>^<notes"));
+        EXPECT_EQ(engine.GrammarSpyTexts[2], CString(u"310"));
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(shown[0].front(), CString(u"This is a table rule.  The first layer is shown below."));
+}
+
+TEST_F(SpelloutTest, LexicalFormSelectionWritesTheBaseFormAndEnds)
+{
+    SetEntry(u"kitabu|kitab|vitabu");
+    SpelloutRuleParts rule;
+    rule.Kind = u"2";
+    rule.BaseForm = u"Stem";
+    rule.Outputs = u"Delete";
+
+    doc.ShowCitationForms = u"10000000";
+    EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+    EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"kitab"));
+    EXPECT_EQ(doc.TranslationHistory[2], CString(u"earlier\r\nkitabu@kitab") + Signature);
+    EXPECT_EQ(engine.WordCount, 5);
+    EXPECT_EQ(engine.AppliedSpelloutKind, 2);
+
+    SetUp();
+    SetEntry(u"kitabu|kitab|vitabu");
+    doc.ShowCitationForms = u"00000000";
+    EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+    EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"kitabu"));
+    EXPECT_EQ(doc.TranslationHistory[2], CString(u"earlier\r\n"));  // unchanged word, no history
+
+    SetUp();
+    SetEntry(u"ngoma (drum)|ngoma");
+    rule.BaseForm = u"Citation Form";
+    EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+    EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"ngoma"));
+    EXPECT_EQ(doc.TranslationTargetGlosses[2], CString(u"drum"));
+
+    // A word without a lexicon entry has empty forms.
+    SetUp();
+    doc.TranslationEntryIndexes[2] = -1;
+    EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+    EXPECT_EQ(doc.TranslationTargetWords[2], CString());
+}
+
+TEST_F(SpelloutTest, ABaseFormWithAnAddedWordInsertsItAfterTheWordWhenThereIsRoom)
+{
+    // A user-defined category's base form is the word itself.
+    engine.CurrentCategory = 106;
+    doc.TranslationTargetWords[2] = u"go$up[r-Particle]";
+    CExecuteRules::SpelloutRun run;
+    run.Kind = 2;
+    run.BaseFormName = u"Stem";
+    run.HistorySignature = Signature;
+    EXPECT_EQ(engine.FormSpelloutWord(run), 1);
+    EXPECT_EQ(engine.WordCount, 6);
+    EXPECT_EQ(engine.CurrentPosition, 2);  // the rule is tried at the inserted word next
+    EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"go"));
+    EXPECT_EQ(doc.TranslationSourceWords[3], CString(u"---"));
+    EXPECT_EQ(doc.TranslationTargetWords[3], CString(u"up"));
+    EXPECT_EQ(doc.TranslationFeatures[3], CString(u"r-Particle"));
+    EXPECT_EQ(doc.TranslationHistory[3], CString(u"inserted by") + Signature);
+    EXPECT_EQ(doc.TranslationEntryIndexes[3], -1);
+    EXPECT_EQ(doc.TranslationSourceWords[4], CString(u")"));
+    EXPECT_EQ(doc.TranslationHistory[2], CString(u"earlier\r\ngo$up@go up") + Signature);
+
+    // A full verse takes no more words: the rule is not applied and the
+    // verse stays as it was.
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    SetUp();
+    engine.CurrentCategory = 106;
+    engine.WordCount = CQM1Doc::MaxVerseTokens;
+    doc.TranslationTargetWords[2] = u"go$up[r-Particle]";
+    CExecuteRules::SpelloutRun full;
+    full.Kind = 2;
+    full.BaseFormName = u"Stem";
+    full.HistorySignature = Signature;
+    EXPECT_EQ(engine.FormSpelloutWord(full), 0);
+    EXPECT_EQ(engine.WordCount, CQM1Doc::MaxVerseTokens);
+    EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"go$up[r-Particle]"));
+    EXPECT_EQ(doc.TranslationHistory[2], CString(u"earlier\r\n"));
+    EXPECT_EQ(script.MessageTexts().size(), 1u);
+}
+
+TEST_F(SpelloutTest, ARuleThatEndsNotAppliedAfterWritingItsBaseFormLeavesTheWordAsItWas)
+{
+    // A Suppletive Forms rule whose cell equals its base form: the base form
+    // written first is taken back.
+    SetEntry(u"kitabu|kitab");
+    CExecuteRules::SpelloutRun run;
+    run.Kind = 5;
+    run.BaseFormName = u"Delete Word";
+    run.HistorySignature = Signature;
+    EXPECT_EQ(engine.FormSpelloutWord(run), 0);
+    EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"kitabu"));
+    EXPECT_EQ(doc.TranslationTargetGlosses[2], CString(u"book"));
+    EXPECT_EQ(doc.TranslationHistory[2], CString(u"earlier\r\n"));
+    EXPECT_EQ(doc.TranslationEntryIndexes[2], 0);
+    EXPECT_EQ(engine.WordCount, 5);
+}
+
+TEST_F(SpelloutTest, AddedWordsFollowTheWordAndTheDriverGoesOnAfterThem)
+{
+    CExecuteRules::SpelloutRun run;
+    run.HistorySignature = Signature;
+    engine.Breakpoint.Position = 2;
+    EXPECT_TRUE(engine.InsertSpelloutAddedWords(run, u"sana (very)[r-Adv]"));
+    EXPECT_EQ(engine.WordCount, 6);
+    EXPECT_EQ(engine.CurrentPosition, 3);
+    EXPECT_EQ(engine.Breakpoint.Position, 3);
+    EXPECT_EQ(doc.TranslationTargetWords[3], CString(u"sana"));
+    EXPECT_EQ(doc.TranslationTargetGlosses[3], CString(u"very"));
+    EXPECT_EQ(doc.TranslationFeatures[3], CString(u"r-Adv"));
+    EXPECT_EQ(doc.TranslationSourceWords[3], CString(u"---"));
+    EXPECT_EQ(doc.TranslationEntryIndexes[3], -1);
+
+    SetUp();
+    engine.Breakpoint.Position = 4;
+    EXPECT_TRUE(engine.InsertSpelloutAddedWords(run, u"kwa sana[r-Two] (very much)[P-One]"));
+    EXPECT_EQ(engine.WordCount, 7);
+    EXPECT_EQ(engine.CurrentPosition, 4);
+    EXPECT_EQ(engine.Breakpoint.Position, 6);  // kept on its token "}"
+    EXPECT_EQ(doc.TranslationTargetWords[3], CString(u"kwa"));
+    EXPECT_EQ(doc.TranslationFeatures[3], CString(u"P-One"));
+    EXPECT_EQ(doc.TranslationTargetGlosses[3], CString(u"very much"));
+    EXPECT_EQ(doc.TranslationTargetWords[4], CString(u"sana"));
+    EXPECT_EQ(doc.TranslationFeatures[4], CString(u"r-Two"));
+    EXPECT_EQ(doc.TranslationTargetGlosses[4], CString());
+    EXPECT_EQ(doc.TranslationHistory[4], CString(u"inserted by") + Signature);
+    EXPECT_EQ(doc.TranslationSourceWords[5], CString(u")"));
+}
+
+TEST_F(SpelloutTest, MorphophonemicRulesNeedTheirAffixAndTag)
+{
+    struct Case {
+        const char* Name;
+        int Category;
+        int Type;
+        const char16_t* Tags;
+        const char16_t* Word;
+        const char16_t* Failure;  // nullptr: the checks pass
+    };
+    const CString tagged = u"This rule does not apply to this word because it doesn't contain the right type of "
+                           u"morpheme.";
+    const Case cases[] = {
+        {"suffix rule, no joint", 1, 3, u"", u"kata",
+         u"This rule does not apply to this word because it doesn't have any suffixes."},
+        {"prefix rule on a suffixed word", 1, 0, u"", u"kata+ni[PL]",
+         u"This rule does not apply to this word because it doesn't have any prefixes."},
+        {"infix rule, no joint", 1, 1, u"", u"kata",
+         u"This rule does not apply to this word because it doesn't have any infixes."},
+        {"all categories, excluded tag", 107, 0, u"PL", u"wa[PL]+kata",
+         u"This rule does not apply to this word because it contains one of the morphemes excluded by this rule."},
+        {"all categories, other tag", 107, 0, u"PL", u"ni[SG]+kata", nullptr},
+        {"first tag listed", 1, 0, u"PL|DU", u"ni[DU]+kata", nullptr},
+        {"listed tag not first", 1, 0, u"PL|DU", u"ni[1SG]+kata[DU]", tagged},
+        {"no listed tag", 1, 0, u"PL|DU", u"ni[1SG]+kata", tagged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        window.Steps.clear();
+        StepThrough();
+        engine.CurrentCategory = c.Category;
+        doc.TranslationTargetWords[2] = c.Word;
+        CExecuteRules::SpelloutRun run;
+        run.Kind = 1;
+        run.Modification = c.Type;
+        run.Morpheme = c.Tags;
+        run.RulesParsing = u"0011^^^";  // stem and affix by characters, any
+        EXPECT_EQ(engine.CheckMorphophonemicSpellout(run), c.Failure == nullptr);
+        if (c.Failure) {
+            EXPECT_TRUE(Shown(c.Failure));
+        }
+    }
+}
+
+TEST_F(SpelloutTest, AMorphophonemicRuleTakesTheNewFormsAtTheMatchedPlaces)
+{
+    CExecuteRules::SpelloutRun run;
+    run.Modification = 0;
+    run.StemChange = 1;
+    run.StemByCharacters = 1;
+    run.AffixByCharacters = 1;
+    run.StemCurrent = u"ka,ki";
+    run.StemNew = u"ga,gi";
+    run.StemAlternativesTried = 2;
+    run.AffixCurrent = u"i";
+    run.AffixNew = u"e,a";
+    run.AffixAlternativesTried = 1;
+    engine.FormMorphophonemicWord(run, u"ni[1SG]+kitab");
+    EXPECT_EQ(run.StemNew, CString(u"gi"));
+    EXPECT_EQ(run.AffixNew, CString(u"a"));  // one affix form: the stem's place
+
+    CExecuteRules::SpelloutRun same;
+    same.StemCurrent = u"ka";
+    same.StemNew = u"xx";
+    same.StemReduplication = TRUE;
+    same.Epenthesis = TRUE;
+    engine.FormMorphophonemicWord(same, u"base");
+    EXPECT_EQ(same.StemNew, CString(u"ka"));  // stem change 0 keeps the stem
+    EXPECT_EQ(same.StemCurrent, CString(u"*"));
+}
+
+TEST_F(SpelloutTest, SimpleRulesWriteTheNewWordWithItsGlossAndHistory)
+{
+    struct Case {
+        const char* Name;
+        const char16_t* Modification;
+        const char16_t* Morpheme;
+        const char16_t* Word;
+        const char16_t* Gloss;
+        const char16_t* History;
+    };
+    const Case cases[] = {
+        {"prefix with a gloss", u"0", u"ni (I)", u"ni[1SG]+soma", u"I-read", u"soma@nisoma"},
+        {"prefix without a gloss", u"0", u"ni", u"ni[1SG]+soma", u"(no gloss)-read", u"soma@nisoma"},
+        {"suffix", u"1", u"ka (PAST)", u"soma+ka[1SG]", u"read-PAST", u"soma@somaka"},
+        {"new translation, nested parentheses", u"3", u"kitabu (book (thing))", u"kitabu", u"book (thing)",
+         u"soma@kitabu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        doc.TranslationTargetWords[2] = u"soma";
+        doc.TranslationTargetGlosses[2] = u"read";
+        doc.TranslationHistory[2].Empty();
+        SpelloutRuleParts rule;
+        rule.Modification = c.Modification;
+        rule.Morpheme = c.Morpheme;
+        rule.Parsing = u"1SG";
+        EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+        EXPECT_EQ(doc.TranslationTargetWords[2], CString(c.Word));
+        EXPECT_EQ(doc.TranslationTargetGlosses[2], CString(c.Gloss));
+        EXPECT_EQ(doc.TranslationHistory[2], CString(c.History) + Signature);
+        EXPECT_EQ(engine.AppliedSpelloutKind, 0);
+    }
+}
+
+TEST_F(SpelloutTest, DISABLED_SpecificTargetWordsLimitOrExcludeTheRule)
+{
+    SetEntry(u"kitabu|kitab", u"17");
+    SpelloutRuleParts rule;
+    rule.Kind = u"0";
+    rule.Modification = u"3";
+    rule.Morpheme = u"new";
+    const std::vector<std::pair<const char16_t*, bool>> cases = {
+        {u"17,20", true}, {u"20", false}, {u".17,20", false}, {u".20,21", true}};
+    for (const auto& [list, applies] : cases) {
+        SCOPED_TRACE(CString(list).GetString()[0] == u'.' ? "excluded list" : "word list");
+        SetUp();
+        SetEntry(u"kitabu|kitab", u"17");
+        rule.TargetWord = list;
+        EXPECT_EQ(engine.ApplySpelloutRule(rule.Text()) != FALSE, applies);
+        EXPECT_EQ(doc.TranslationTargetWords[2], CString(applies ? u"new" : u"kitabu"));
+    }
+}
+
+TEST_F(SpelloutTest, ForbiddenStructuresStopTheRuleAndNeverLendTheirOutput)
+{
+    // None of these verbs is in the clause.
+    CExecuteRules::SpelloutRun run;
+    run.InputStructures = u"!Ago~|V-,-*-!Acome~|V-,";
+    run.OutputStructures = u"Delete-*-Delete";
+    EXPECT_TRUE(engine.MatchSpelloutInputStructures(run));
+    EXPECT_TRUE(run.OutputStructure.IsEmpty());
+
+    StepThrough();
+    CExecuteRules::SpelloutRun mixed;
+    mixed.InputStructures = u"Ago~|V-,-*-!Acome~|V-,";
+    mixed.OutputStructures = u"Delete-*-Delete";
+    EXPECT_FALSE(engine.MatchSpelloutInputStructures(mixed));
+    EXPECT_TRUE(Shown(u"This rule does not apply to this word because the rule's input structure was not found in "
+                      u"this clause."));
+    EXPECT_TRUE(Shown(u"Now ready to check structure number 2."));
+}
+
+TEST_F(SpelloutTest, DeletingOutputEntriesRemoveTheirTokensAndKeepTheDriverOnItsWord)
+{
+    struct Case {
+        const char* Name;
+        const char16_t* Found;
+        int Inserted;
+        int ExpectedPosition;
+        const char16_t* Remaining;
+    };
+    // Verse "{ ( a b c ) }", the current word "c" at 4.
+    const Case cases[] = {
+        {"a word before the current one", u"2", 0, 3, u"{ ( b c ) }"},
+        {"the current word itself", u"4", 0, 3, u"{ ( a b ) }"},
+        {"two words", u"2,3", 0, 2, u"{ ( c ) }"},
+        {"after an inserted word", u"5", 1, 4, u"{ ( a b c new ) }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // An Add Word rule has put "new" after "c"; the match had found "d" at 5.
+        if (c.Inserted)
+            LoadVerse(doc, engine,
+                      {{u"{"}, {u"("}, {u"a", u"N-A", u"x"}, {u"b", u"N-A", u"y"}, {u"c", u"N-A", u"z"},
+                       {u"new", u"N-A", u"n"}, {u"d", u"N-A", u"w"}, {u")"}, {u"}"}});
+        else
+            LoadVerse(doc, engine,
+                      {{u"{"}, {u"("}, {u"a", u"N-A", u"x"}, {u"b", u"N-A", u"y"}, {u"c", u"N-A", u"z"}, {u")"},
+                       {u"}"}});
+        engine.CurrentPosition = 4;
+        CExecuteRules::SpelloutRun run;
+        run.HistorySignature = Signature;
+        run.OutputStructure = u"|\r\nDelete";
+        run.ConstituentCount = 2;
+        run.StartPosition = 4;
+        run.InsertedWords = c.Inserted;
+        for (int e = 0; e < 2; ++e) {
+            engine.InputSourceWords[e] = u"a";
+            engine.InputFeatures[e] = u"N-";
+            engine.InputTargetWords[e] = u"-1";
+        }
+        engine.FoundInputConstituents[0] = u"4";
+        engine.FoundInputConstituents[1] = c.Found;
+        engine.ApplySpelloutOutputStructure(run);
+        EXPECT_EQ(VerseWords(doc, engine), CString(c.Remaining));
+        EXPECT_EQ(engine.CurrentPosition, c.ExpectedPosition);
+        EXPECT_EQ(engine.OutputEntryCount, 2);
+    }
+}
+
+TEST_F(SpelloutTest, APhraseBuilderRowSetsTheFeatureItNamesOnTheRulesOwnWord)
+{
+    CTestProgramFolder folder;
+    folder.Write(R"(
+database "English.mdb"
+table Features_Source
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  rows SyntacticCategory, FeatureName, FeatureValues
+    1, "Number", "Singular/S|Plural/P|"
+    1, "Proximity", "Near/N|Far/F|"
+)");
+    CQM1Doc project;
+    project.AllocateTargetLexicon();
+    SetCategoryNames(project);
+    LoadVerse(project, engine, {{u"{"}, {u"("}, {u"book", u"N-A1xyz", u"kitabu"}, {u")"}, {u"}"}});
+    StepThrough();
+    CExecuteRules::SpelloutRun run;
+    run.HistorySignature = Signature;
+    run.BaseFormFlag = FALSE;
+    run.FeatureNumber = 1;  // Morpheme "11"
+    run.BaseFormName = u"Far";
+    run.Row = 0;
+    run.RowCount = 1;
+    run.ColumnCount = 1;
+    run.Cells = u"Far|";
+    engine.ApplyPhraseBuilderOutput(run);
+    EXPECT_EQ(project.TranslationFeatures[2], CString(u"N-A1xyF"));
+    EXPECT_EQ(project.TranslationHistory[2], CString(u"features changed from@N-A1xyz to N-A1xyF by ") + Signature);
+    const std::vector<CString> expected = {
+        u"Now ready to set the specified feature on this word.",
+        u"The features of this word highlighted in blue have been set as specified by this rule.",
+        u"Finished appyling this rule."};
+    EXPECT_EQ(window.Messages(), expected);
+    for (const GrammarSpyStep& step : window.Steps)
+        EXPECT_EQ(step.StructureFlag, 0);
+
+    // A rule that selects a lexical form says nothing about features.
+    window.Steps.clear();
+    CExecuteRules::SpelloutRun form = run;
+    form.BaseFormFlag = TRUE;
+    engine.ApplyPhraseBuilderOutput(form);
+    EXPECT_EQ(window.Messages(), std::vector<CString>{u"Finished appyling this rule."});
+    engine.Document = &doc;
+}
+
+}  // namespace

@@ -80,6 +80,8 @@ void CExecuteRules::ApplySpelloutOutputStructure(SpelloutRun& run)
         CStringArray found;
         SplitSpelloutList(FoundInputConstituents[e], u",", found);
         for (int i = 0; i < found.GetSize(); ++i) {
+            if (found[i].IsEmpty())
+                continue;
             int t = _wtoi(found[i]);
             if (run.InsertedWords > 0 && t > run.StartPosition)
                 t += run.InsertedWords;

@@ -403,7 +403,7 @@ TEST_F(SpelloutTest, SimpleRulesWriteTheNewWordWithItsGlossAndHistory)
     }
 }
 
-TEST_F(SpelloutTest, DISABLED_SpecificTargetWordsLimitOrExcludeTheRule)
+TEST_F(SpelloutTest, SpecificTargetWordsLimitOrExcludeTheRule)
 {
     SetEntry(u"kitabu|kitab", u"17");
     SpelloutRuleParts rule;

@@ -191,6 +191,15 @@ public:
     void ShowPreviousSentenceStep(const char16_t* message);
     // Empties every item of a token slot.
     void ClearTokenSlot(int position);
+    // The text of rule n of a group, as CQM1Doc::LoadRules gives it, found
+    // through an index by group of the document's loaded rules instead of a
+    // scan per rule. The index lives for one run (rules do not change while
+    // a verse is generated) and is rebuilt whenever the document loads its
+    // rules again, for another family as well.
+    CString LoadRuleOfRun(int ruleType, int category, const CString& groupName, int n);
+    int IndexedRuleType = -1000;
+    int IndexedRuleCategory = -1000;
+    std::map<std::u16string, std::vector<int>> IndexedRuleGroups;
     // Spare positions between the copied previous sentence and the verse.
     static constexpr int PreviousSentenceGap = 20;
     // The request to report a problem that ends the generator's warnings;

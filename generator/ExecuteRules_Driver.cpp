@@ -69,6 +69,9 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     RecordCooccurrences = recordCooccurrences;
     RecordVerbFormReferences = recordVerbFormReferences;
     RecordLexicalFormReferences = recordLexicalFormReferences;
+    // Rules may have changed since the last run.
+    IndexedRuleType = IndexedRuleCategory = -1000;
+    IndexedRuleGroups.clear();
     BuildVerseWordList();
 
     // A verse that outgrew its arrays stops here; what the rules wrote so
@@ -79,7 +82,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
         CurrentPosition = -1;
         if (!GetNextRule())
             break;
-        const CString ruleText = doc.LoadRules(CurrentRuleType, CurrentCategory, CurrentGroupName, CurrentRule);
+        const CString ruleText = LoadRuleOfRun(CurrentRuleType, CurrentCategory, CurrentGroupName, CurrentRule);
         if (ruleText.IsEmpty())
             continue;
         if (CurrentRuleType == 1)
@@ -295,4 +298,59 @@ void CExecuteRules::AppendDefaultFeatureCharacters(CString ruleText)
     for (int i = 0; i < WordCount && i < CQM1Doc::MaxVerseTokens; ++i)
         if (GetLabelCategory(doc.TranslationFeatures[i]) == CurrentCategory)
             doc.TranslationFeatures[i] += letters;
+}
+
+namespace {
+
+// The families whose loaded rules do not depend on the category asked for.
+bool LoadedWithoutCategory(int ruleType)
+{
+    return ruleType == 2 || ruleType == 3 || ruleType == 5 || ruleType == 7 || ruleType == 10 || ruleType == 12 ||
+        ruleType == 13 || ruleType == 15;
+}
+
+// TRUE when CQM1Doc::LoadRules would answer this family from the rules it
+// holds now, without reading them again.
+bool RulesStillLoaded(const CQM1Doc& doc, int ruleType, int category, const CStringArray& rules)
+{
+    if (rules.GetSize() != CQM1Doc::LoadedRulesCapacity)
+        return false;
+    if (ruleType == 2 || ruleType == 10)
+        return !doc.RestructuringRulesChanged && doc.LoadedRestructuringType == ruleType;
+    if (ruleType == 12)
+        return !doc.ThetaGridRulesChanged;
+    return doc.LoadedRuleType == ruleType && (LoadedWithoutCategory(ruleType) || doc.LoadedRuleCategory == category);
+}
+
+std::u16string GroupKey(const CString& name) { return std::u16string(name.GetString(), name.GetLength()); }
+
+}  // namespace
+
+CString CExecuteRules::LoadRuleOfRun(int ruleType, int category, const CString& groupName, int n)
+{
+    CQM1Doc& doc = *Document;
+    const CStringArray& rules = ruleType == 2 || ruleType == 10 ? doc.LoadedRestructuringRules
+        : ruleType == 12                                        ? doc.LoadedThetaGridRules
+                                                                : doc.LoadedRules;
+    const int indexCategory = LoadedWithoutCategory(ruleType) ? 0 : category;
+    if (ruleType != IndexedRuleType || indexCategory != IndexedRuleCategory ||
+        !RulesStillLoaded(doc, ruleType, category, rules)) {
+        // The document answers (reading the rules again when it must), and
+        // the index is built from what it holds now.
+        const CString text = doc.LoadRules(ruleType, category, groupName, n);
+        IndexedRuleGroups.clear();
+        for (int i = 0; i < rules.GetSize(); ++i) {
+            const CString& entry = rules[i];
+            const int end = entry.Find(u"\r\n");
+            if (end > 0)
+                IndexedRuleGroups[GroupKey(entry.Left(end))].push_back(i);
+        }
+        IndexedRuleType = ruleType;
+        IndexedRuleCategory = indexCategory;
+        return text;
+    }
+    const auto group = IndexedRuleGroups.find(GroupKey(groupName));
+    if (group == IndexedRuleGroups.end() || n < 1 || n > static_cast<int>(group->second.size()))
+        return CString();
+    return rules[group->second[n - 1]].Mid(groupName.GetLength() + 2);
 }

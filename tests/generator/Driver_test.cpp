@@ -216,3 +216,49 @@ TEST_F(Driver, DefaultFeatureCharactersGoToEveryWordOfTheRulesCategory)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Driver, RulesFoundThroughTheGroupIndexAreTheDocumentsOwn)
+{
+    Group(10, 1, u"T1");
+    StructureRule(0, u"T1", 1, u"first", TRUE);
+    StructureRule(0, u"T1", 3, u"second", TRUE, u"", -1);
+    Group(10, 1, u"T2");
+    StructureRule(0, u"T2", 1, u"third", FALSE);
+    Group(4, 1, u"S1");
+    SpelloutRule(1, u"S1", u"one");
+    SpelloutRule(1, u"S1", u"two");
+    Group(4, 1, u"S0");
+    SpelloutRule(1, u"S0", u"zero");
+    Group(4, 2, u"S2");
+    SpelloutRule(2, u"S2", u"verb");
+    struct Query {
+        int type, category;
+        const char16_t* group;
+        int n;
+    };
+    // Families and categories in turn, with the document's loaded rules
+    // replaced in between by a family the run does not ask for.
+    const Query queries[] = {{10, 1, u"T1", 1}, {10, 3, u"T1", 2}, {10, 1, u"T2", 1}, {4, 1, u"S1", 1},
+                             {4, 1, u"S1", 2},  {4, 2, u"S2", 1},  {4, 1, u"S1", 2},  {-1, 2, u"Past", 1},
+                             {10, 1, u"T1", 2}, {4, 1, u"S0", 1},  {4, 1, u"S1", 3},  {10, 1, u"none", 1},
+                             {4, 1, u"S1", 0}};
+    int nonEmpty = 0;
+    for (const Query& q : queries) {
+        if (q.type == -1) {
+            doc.LoadRules(q.type, q.category, q.group, q.n);
+            continue;
+        }
+        const CString indexed = engine.LoadRuleOfRun(q.type, q.category, q.group, q.n);
+        EXPECT_EQ(indexed, doc.LoadRules(q.type, q.category, q.group, q.n))
+            << q.type << " " << q.category << " " << CString(q.group).ToUtf8() << " " << q.n;
+        nonEmpty += !indexed.IsEmpty();
+    }
+    EXPECT_EQ(nonEmpty, 9);
+    // A rule written meanwhile is seen.
+    SpelloutRule(1, u"S1", u"three");
+    EXPECT_FALSE(engine.LoadRuleOfRun(4, 1, u"S1", 3).IsEmpty());
+}
+
+}  // namespace

@@ -83,6 +83,13 @@ int CExecuteRules::FindClauseWord(int rangeStart, int rangeEnd, int element)
                 }
                 return -2;
             }
+            const CString& label = MatchLabel(i);
+            const int labelCategory = GetLabelCategory(label);
+            // Without a trace only the outcome counts: the cheap tests that
+            // pass a word over go first.
+            if (!StepMode &&
+                (clauseDepth > 0 || phraseDepth > 0 || (named ? label != name : labelCategory != category)))
+                return -2;
             if (IsWordAlreadyFound(i)) {
                 if (StepMode) {
                     MatchShowWord(i, TraceBlue);
@@ -100,8 +107,6 @@ int CExecuteRules::FindClauseWord(int rangeStart, int rangeEnd, int element)
                 }
                 return -2;
             }
-            const CString& label = MatchLabel(i);
-            const int labelCategory = GetLabelCategory(label);
             const BOOL same = labelCategory == category;
             if (StepMode) {
                 const char16_t* format =

@@ -487,6 +487,18 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
             if (token == u"(" && (wordCategory || !IgnorePhrasalEmbedding))
                 ++phraseDepth;
             const int outcome = [&]() -> int {
+                const BOOL embedded = (clauseDepth > 0 && category < 105) || (clauseDepth > 1 && category == 105) ||
+                                      (phraseDepth > 0 && (category < 9 || category > 104)) ||
+                                      (phraseDepth > 1 && category >= 101 && category <= 104);
+                const CString& label = MatchLabel(i);
+                const int labelCategory = GetLabelCategory(label);
+                const BOOL same = labelCategory == category;
+                const BOOL quotation =
+                    clause && labelCategory == 8 && CurrentRuleType == 13 && token.Left(11) == u"-QuoteBegin";
+                // Without a trace only the outcome counts: the cheap tests
+                // that pass a word over go first.
+                if (!StepMode && (embedded || (!same && !quotation)))
+                    return -1;
                 if (IsWordAlreadyFound(i)) {
                     if (StepMode) {
                         MatchShowWord(i, TraceBlue);
@@ -494,18 +506,13 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                     }
                     return -1;
                 }
-                if ((clauseDepth > 0 && category < 105) || (clauseDepth > 1 && category == 105) ||
-                    (phraseDepth > 0 && (category < 9 || category > 104)) ||
-                    (phraseDepth > 1 && category >= 101 && category <= 104)) {
+                if (embedded) {
                     if (StepMode) {
                         MatchShowWord(i, TraceBlue);
                         MatchStep(t.SkipEmbedded, k);
                     }
                     return -1;
                 }
-                const CString& label = MatchLabel(i);
-                const int labelCategory = GetLabelCategory(label);
-                const BOOL same = labelCategory == category;
                 if (StepMode) {
                     const char16_t* format = !same                          ? t.NotCategory
                                              : (category == 0 && label != name) ? t.NotNamed
@@ -529,7 +536,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                     return -1;
                 }
                 if (!same) {
-                    if (clause && labelCategory == 8 && CurrentRuleType == 13 && token.Left(11) == u"-QuoteBegin") {
+                    if (quotation) {
                         if (StepMode) {
                             TraceHighlight(i, TraceViolet, FALSE);
                             TraceRedisplay();

@@ -34,7 +34,8 @@ protected:
 
     void Verse(std::initializer_list<VerseToken> tokens) { LoadVerse(doc, engine, tokens); }
 
-    // Loads the structure for a rule of the type and category.
+    // Loads the structure for a rule of the type and category, with empty
+    // found records (as the matcher starts).
     void Structure(int ruleType, int category, std::initializer_list<MatchElement> elements)
     {
         engine.CurrentRuleType = ruleType;
@@ -49,6 +50,10 @@ protected:
         }
         engine.InputElementCount = engine.LoadInputStructure(text);
         engine.SetNominalIndices(u"");
+        for (int e = 0; e < CExecuteRules::FoundCapacity; ++e) {
+            engine.FoundInputConstituents[e].Empty();
+            engine.TemporaryFoundInputConstituents[e].Empty();
+        }
     }
 
     // Step mode with every step answered "Execute Next Step".

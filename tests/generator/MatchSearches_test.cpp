@@ -185,6 +185,7 @@ TEST_F(PhraseSearch, ABoundaryCliticIsSoughtOnlyOnThePhraseBrackets)
     EXPECT_EQ(engine.FoundInputConstituents[2], CString(u"3,"));
 
     Verse({{u"{"}, {u"(", u"NP-S"}, {u"dog", u"N-1AbS", u"dog['s]"}, {u")"}, {u"}"}});
+    Structure(10, 2, {{u"(", u"n-"}, {u".", u"N-"}, {u".", u"&'s (clitic)"}, {u")"}});
     Stepping();
     EXPECT_EQ(engine.MatchPhraseConstituents(1, 3, 0, 3, -1, FALSE, FALSE), 0);
     EXPECT_TRUE(Shown(u"Just checked the opening phrase boundary but this clitic was not found"));

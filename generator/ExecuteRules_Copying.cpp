@@ -199,14 +199,7 @@ void CExecuteRules::CopyFeatureValues(int entry, int sourcePosition, CString tar
             OutputStep(u"Now ready to copy the specified feature values from this word in blue.", entry, 1);
         }
         int start = 0;
-        while (start <= names.GetLength()) {
-            int comma = names.Find(u',', start);
-            if (comma < 0)
-                comma = names.GetLength();
-            const CString item = names.Mid(start, comma - start);
-            start = comma + 1;
-            if (item.IsEmpty())
-                continue;
+        for (CString item = names.Tokenize(u",", start); start >= 0; item = names.Tokenize(u",", start)) {
             const int arrow = item.Find(u"->");
             const CString name = arrow >= 0 ? item.Left(arrow) : item;
             const CString targetName = arrow >= 0 ? item.Mid(arrow + 2) : CString();

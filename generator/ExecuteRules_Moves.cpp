@@ -20,6 +20,17 @@ int MoveAndRenumber(CExecuteRules& engine, int source, int destination, const CS
     return n;
 }
 
+// Every list rebuilt with the positions where the moved tokens now stand.
+void RenumberMovedLists(CStringArray& lists, int entries, int destination, int source, int count)
+{
+    for (int i = 0; i < entries && i < lists.GetSize(); ++i) {
+        std::vector<int> positions = CExecuteRules::ListedPositions(lists[i]);
+        for (int& p : positions)
+            p = CExecuteRules::MovedPosition(p, destination, source, count);
+        lists[i] = CExecuteRules::JoinPositions(positions);
+    }
+}
+
 const char16_t* MovedKind(const CString& token)
 {
     if (token == u"(")
@@ -130,22 +141,12 @@ int CExecuteRules::MoveConstituent(int from, int to, int wordCount, CString hist
 
 void CExecuteRules::RenumberFoundPositions(int destination, int source, int count)
 {
-    for (int i = 0; i < InputElementCount && i < FoundCapacity; ++i) {
-        std::vector<int> positions = ListedPositions(FoundInputConstituents[i]);
-        for (int& p : positions)
-            p = MovedPosition(p, destination, source, count);
-        FoundInputConstituents[i] = JoinPositions(positions);
-    }
+    RenumberMovedLists(FoundInputConstituents, InputElementCount, destination, source, count);
 }
 
 void CExecuteRules::RenumberInsertedLocations(int destination, int source, int count)
 {
-    for (int i = 0; i < OutputEntryCount && i < FoundCapacity; ++i) {
-        std::vector<int> positions = ListedPositions(OutputInsertedLocations[i]);
-        for (int& p : positions)
-            p = MovedPosition(p, destination, source, count);
-        OutputInsertedLocations[i] = JoinPositions(positions);
-    }
+    RenumberMovedLists(OutputInsertedLocations, OutputEntryCount, destination, source, count);
 }
 
 void CExecuteRules::MoveIntoInsertedConstituents(CString historyLabel)

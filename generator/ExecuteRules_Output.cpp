@@ -249,7 +249,8 @@ void CExecuteRules::ApplyOutputStructure(int entryCount, CString historyLabel)
                         TraceHighlight(p, TraceNone, TRUE);
                 }
             }
-            FoundInputConstituents[s] = kept;
+            if (s >= 0 && s < StructureCapacity)
+                FoundInputConstituents[s] = kept;
         } else {
             if (w == u"}" || w == u"]" || w == u")") {
                 ++skip;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/generator/OutputFixture.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -117,6 +119,44 @@ TEST_F(Insertion, AFullVerseTakesNoPartOfAnEntry)
     EXPECT_EQ(doc.TranslationSourceWords[3], CString(u"w"));
     ASSERT_EQ(script.MessageTexts().size(), 1u);
     EXPECT_EQ(script.MessageTexts()[0], engine.VerseOverflowMessage());
+}
+
+TEST_F(Insertion, AdpositionsOfThetaGridAdjustmentsFollowTheGrammarSetting)
+{
+    folder.Write(std::string(OutputFeaturesProject()) + R"(table Properties
+  ID                           Counter
+  ThetaGridAdpositionInsertion Integer default 2
+  rows ThetaGridAdpositionInsertion
+    2
+)");
+    struct Case {
+        int setting, ruleType;
+        const char16_t* phrase;  // the rule's phrase entry
+        int inserted;
+    };
+    const Case cases[] = {
+        {1, 12, u"n-", 0},    // "F" is not the last noun phrase of a sequence
+        {1, 12, u"n-F,", 1},  // unless the rule names it
+        {2, 12, u"n-", 1},    // every noun phrase
+        {1, 10, u"n-", 1},    // other rules are not limited
+    };
+    const CString refusal = u"In the Grammar tab of the Setup dialog, you specified that adpositions are to be inserted "
+                            u"into only the last NP in a sequence.  This NP with the word highlighted in violet is not "
+                            u"the last of a sequence, so the adposition that is highlighted in red in the rule will "
+                            u"not be inserted here.";
+    for (const Case& c : cases) {
+        ASSERT_TRUE(doc.SetIntProperty(2, c.setting));
+        Verse({{u"{"}, {u"(", u"NP-F"}, {u"man", u"N-100S"}, {u")"}, {u"}"}});
+        Entries({{u"{"}, {u"(", c.phrase}, {u"to", u"P-", u"-2", 1}, {u"man", u"N-"}, {u")"}, {u"}"}});
+        engine.CurrentRuleType = c.ruleType;
+        engine.StepMode = TRUE;
+        window.AlwaysStep = true;
+        window.Steps.clear();
+        EXPECT_EQ(engine.InsertOutputWord(2, 2, label), c.inserted) << c.setting << " " << c.ruleType;
+        const std::vector<CString> shown = window.Messages();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), refusal), c.inserted ? 0 : 1);
+        EXPECT_EQ(engine.WordCount, 5 + c.inserted);
+    }
 }
 
 }  // namespace

@@ -125,3 +125,22 @@ TEST_F(OutputTargets, StepModeExplainsADeletion)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OutputTargets, APhraseGoesWholeOnlyWhenAllItsEntriesDeleteTheirWords)
+{
+    const char16_t* codes[] = {u"-10", u"-1"};  // the code of b's entry
+    for (const char16_t* code : codes) {
+        Verse({{u"{"}, {u"(", u"NP-"}, {u"a", u"N-1A0x", u"ay"}, {u"b", u"N-1A0x", u"bee"}, {u")"}, {u"c"}, {u"}"}});
+        Entries({{u"(", u"n-", u"-10"}, {u"a", u"N-", u"-10"}, {u"b", u"N-", code}, {u")"}});
+        engine.SetTargetWord(0, 1, label);
+        const bool whole = CString(code) == u"-10";
+        for (int t = 1; t <= 4; ++t)
+            EXPECT_EQ(doc.TranslationEntryIndexes[t], t == 1 || whole ? -99 : -1) << t;
+        EXPECT_EQ(doc.TranslationEntryIndexes[5], -1);
+        EXPECT_EQ(History(0), whole ? u"ay@" + label + u"bee@" + label : CString());
+    }
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/generator/OutputFixture.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -74,6 +76,32 @@ TEST_F(Output, AnInsertedWordGoesAfterTheClauseStartBehindWhatTheRuleInsertedThe
     EXPECT_EQ(engine.OutputInsertedLocations[2], CString(u"2,"));
     EXPECT_EQ(engine.CurrentPosition, 3);
     EXPECT_EQ(engine.FoundInputConstituents[1], CString(u"3,"));
+}
+
+TEST_F(Output, ALoadedMoveEntryCarriesItsWordBehindItsDestination)
+{
+    CTestProgramFolder folder;
+    folder.Write(OutputFeaturesProject());
+    Verse({{u"{"}, {u"a", u"V-1APS", u"ay"}, {u"b", u"N-1A0S", u"bee"}, {u"}"}});
+    engine.InputElementCount = 4;
+    engine.InputSourceWords[1] = u"a";
+    engine.InputSourceWords[2] = u"b";
+    Found({u"0", u"1,", u"2,", u"3"});
+    const int entries = engine.LoadOutputStructure(u"{~|~|~|\r\nMove2!a~|V-,D,~|~|\r\nb~|N-~|~|\r\n}~|~|~|");
+    ASSERT_EQ(entries, 4);
+    engine.OutputEntryCount = entries;
+    engine.CurrentPosition = 1;
+    engine.StepMode = TRUE;
+    window.AlwaysStep = true;
+    engine.ApplyOutputStructure(entries, label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ b a }"));
+    EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1APD"));
+    EXPECT_EQ(engine.CurrentPosition, 2);  // the trigger went with its word
+    const std::vector<CString> shown = window.Messages();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(),
+                         CString(u"Just moved this word that is highlighted in violet as specified by the output "
+                                 u"structure.")),
+              1);
 }
 
 TEST_F(Output, ARowsOutputStructureDeletesAndSetsFeaturesPerElement)

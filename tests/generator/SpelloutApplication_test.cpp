@@ -10,6 +10,7 @@
 #include "tests/generator/CategoryNamesFixture.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
+#include "tests/support/ProgramFolder.h"
 
 namespace {
 
@@ -402,7 +403,7 @@ TEST_F(SpelloutTest, SimpleRulesWriteTheNewWordWithItsGlossAndHistory)
     }
 }
 
-TEST_F(SpelloutTest, DISABLED_SpecificTargetWordsLimitOrExcludeTheRule)
+TEST_F(SpelloutTest, SpecificTargetWordsLimitOrExcludeTheRule)
 {
     SetEntry(u"kitabu|kitab", u"17");
     SpelloutRuleParts rule;
@@ -486,6 +487,54 @@ TEST_F(SpelloutTest, DeletingOutputEntriesRemoveTheirTokensAndKeepTheDriverOnIts
         EXPECT_EQ(engine.CurrentPosition, c.ExpectedPosition);
         EXPECT_EQ(engine.OutputEntryCount, 2);
     }
+}
+
+TEST_F(SpelloutTest, APhraseBuilderRowSetsTheFeatureItNamesOnTheRulesOwnWord)
+{
+    CTestProgramFolder folder;
+    folder.Write(R"(
+database "English.mdb"
+table Features_Source
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  rows SyntacticCategory, FeatureName, FeatureValues
+    1, "Number", "Singular/S|Plural/P|"
+    1, "Proximity", "Near/N|Far/F|"
+)");
+    CQM1Doc project;
+    project.AllocateTargetLexicon();
+    SetCategoryNames(project);
+    LoadVerse(project, engine, {{u"{"}, {u"("}, {u"book", u"N-A1xyz", u"kitabu"}, {u")"}, {u"}"}});
+    StepThrough();
+    CExecuteRules::SpelloutRun run;
+    run.HistorySignature = Signature;
+    run.BaseFormFlag = FALSE;
+    run.FeatureNumber = 1;  // Morpheme "11"
+    run.BaseFormName = u"Far";
+    run.Row = 0;
+    run.RowCount = 1;
+    run.ColumnCount = 1;
+    run.Cells = u"Far|";
+    engine.ApplyPhraseBuilderOutput(run);
+    EXPECT_EQ(project.TranslationFeatures[2], CString(u"N-A1xyF"));
+    EXPECT_EQ(project.TranslationHistory[2], CString(u"features changed from@N-A1xyz to N-A1xyF by ") + Signature);
+    const std::vector<CString> expected = {
+        u"Now ready to set the specified feature on this word.",
+        u"The features of this word highlighted in blue have been set as specified by this rule.",
+        u"Finished appyling this rule."};
+    EXPECT_EQ(window.Messages(), expected);
+    for (const GrammarSpyStep& step : window.Steps)
+        EXPECT_EQ(step.StructureFlag, 0);
+
+    // A rule that selects a lexical form says nothing about features.
+    window.Steps.clear();
+    CExecuteRules::SpelloutRun form = run;
+    form.BaseFormFlag = TRUE;
+    engine.ApplyPhraseBuilderOutput(form);
+    EXPECT_EQ(window.Messages(), std::vector<CString>{u"Finished appyling this rule."});
+    engine.Document = &doc;
 }
 
 }  // namespace

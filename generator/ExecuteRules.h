@@ -691,6 +691,9 @@ public:
     void CheckSpeechSituations(int sourceTextType);
     // 0 when an item of the references names the verse being generated.
     int IsVerseOutsideReferences(int sourceTextType, CString references);
+    // Takes the text up to the next separator off the front of text (all of
+    // it when there is none) and gives it.
+    static CString CutField(CString& text, const CString& separator);
 
     // ==== preproc: source preprocessing and lexical forms ====
     // (members of the preprocessing group)

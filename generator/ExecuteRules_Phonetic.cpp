@@ -4,42 +4,26 @@
 
 namespace {
 
+// Cells 1-4 between the first four "^"; cell 5 the rest.
+void SplitFiveCells(CString specification, CString (&cells)[5])
+{
+    for (int k = 0; k < 4; ++k)
+        cells[k] = CExecuteRules::CutField(specification, u"^");
+    cells[4] = specification;
+}
+
 // Five "^"-separated cells end for end, each followed by "^", with any text
 // after the fifth in front.
 // pending: ReversePhoneticSpecification (the small spellout services) replaces this.
-CString ReverseCellBlock(CString cells)
+CString ReverseCellBlock(const CString& cells)
 {
     CString field[5];
-    for (int k = 0; k < 5; ++k) {
-        const int caret = cells.Find(u'^');
-        if (caret < 0) {
-            field[k] = cells;
-            cells.Empty();
-        } else {
-            field[k] = cells.Left(caret);
-            cells = cells.Mid(caret + 1);
-        }
-    }
-    CString result = cells;
+    SplitFiveCells(cells, field);
+    CString rest = field[4];
+    field[4] = CExecuteRules::CutField(rest, u"^");
     for (int k = 4; k >= 0; --k)
-        result += field[k] + u"^";
-    return result;
-}
-
-// Cells 1-4 between the first four "^", cell 5 the rest.
-void SplitFiveCells(CString specification, CString (&cells)[5])
-{
-    for (int k = 0; k < 4; ++k) {
-        const int caret = specification.Find(u'^');
-        if (caret < 0) {
-            cells[k] = specification;
-            specification.Empty();
-        } else {
-            cells[k] = specification.Left(caret);
-            specification = specification.Mid(caret + 1);
-        }
-    }
-    cells[4] = specification;
+        rest += field[k] + u"^";
+    return rest;
 }
 
 }  // namespace
@@ -137,9 +121,7 @@ CString CExecuteRules::ApplyMorphophonemicChanges(int fromStart, CString word, C
                 continue;
             }
         }
-        const int caret = changes.Find(u'^');
-        const CString cell = caret < 0 ? changes : changes.Left(caret);
-        changes = caret < 0 ? CString() : changes.Mid(caret + 1);
+        const CString cell = CutField(changes, u"^");
         if (cell == u"*")
             continue;
         const CString own = ch.IsEmpty() ? CString() : GetCharacterFeatureValues(ch, 1);
@@ -214,4 +196,40 @@ int CExecuteRules::MatchFeatureList(CString patterns, CString codes)
         from = comma + 1;
     }
     return 0;
+}
+
+int CExecuteRules::MatchPhoneticCells(CString specification, CString word, int fromStart)
+{
+    if (word.IsEmpty())
+        return 0;
+    CString cells[5];
+    SplitFiveCells(specification, cells);
+    // Turned end for end, the fifth cell ends at its "^".
+    if (!fromStart)
+        cells[4] = CutField(cells[4], u"^");
+    const int units = Document && Document->SortingUnicodeFontType > 0 ? word.GetLength() / 2 : word.GetLength();
+    for (int k = 0; k < 5; ++k) {
+        const CString& cell = cells[k];
+        int position;
+        if (fromStart) {
+            if (k > 0 && cell.IsEmpty())
+                continue;
+            // A "#" cell is met by a word as long as the cells before it.
+            if (k > 0 && cell.Left(1) == u"#") {
+                if (units != k)
+                    return 0;
+                continue;
+            }
+            position = k + 1;
+        } else {
+            // The last cell goes with the last unit, the one before it with
+            // the unit before that.
+            if (cell.IsEmpty())
+                continue;
+            position = units - 4 + k;
+        }
+        if (!FeaturesMatch(0, GetCharacterFeatureValues(word, position), cell + u"^^"))
+            return 0;
+    }
+    return 1;
 }

@@ -31,15 +31,6 @@ std::vector<CString> SplitAt(CString text, const char16_t* separator)
     }
 }
 
-CString TakeUpTo(CString& text, const char16_t* separator)
-{
-    const CString sep(separator);
-    const int at = text.Find(sep);
-    CString field = at < 0 ? text : text.Left(at);
-    text = at < 0 ? CString() : text.Mid(at + sep.GetLength());
-    return field;
-}
-
 BOOL IsBracketToken(const CString& token)
 {
     return token == u"(" || token == u")" || token == u"[" || token == u"]" || token == u"{" || token == u"}";
@@ -138,13 +129,13 @@ void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CSt
     for (int l = static_cast<int>(list.size()) - 1; l >= 0 && chosenRow < 0; --l) {
         const CString& text = list[l];
         CString rest = text;
-        const CString name = TakeUpTo(rest, u"|");
+        const CString name = CutField(rest, u"|");
         layerStep(text, u"Now ready to check the '" + name + u"' layer of this phrase builder rule.");
         if (rest.Find(u">|<") >= 0) {
             layerStep(text, u"Now ready to check the general structures (cell in upper left corner of table) for "
                             u"layer '" +
                                 name + u"' in this phrase builder rule.");
-            const CString general = TakeUpTo(rest, u">|<");
+            const CString general = CutField(rest, u">|<");
             int index = -1;
             if (!MatchStructureInClause(general, index)) {
                 layerStep(text, u"The general structures for this layer of the phrase builder rule (upper left "
@@ -153,8 +144,8 @@ void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CSt
                 continue;
             }
         }
-        const int rows = std::max(0, _wtoi(TakeUpTo(rest, u"|")));
-        const int columns = std::max(0, _wtoi(TakeUpTo(rest, u"|")));
+        const int rows = std::max(0, _wtoi(CutField(rest, u"|")));
+        const int columns = std::max(0, _wtoi(CutField(rest, u"|")));
         if (rows > TableLabelCapacity || columns > TableLabelCapacity ||
             SpelloutTableRowFeatures.GetSize() < TableLabelCapacity ||
             SpelloutTableColumnFeatures.GetSize() < TableLabelCapacity) {
@@ -166,11 +157,11 @@ void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CSt
             continue;
         }
         for (int r = 0; r < rows; ++r)
-            SpelloutTableRowFeatures[r] = TakeUpTo(rest, u">|<");
-        TakeUpTo(rest, u"|");  // first column width
+            SpelloutTableRowFeatures[r] = CutField(rest, u">|<");
+        CutField(rest, u"|");  // first column width
         for (int c = 0; c < columns; ++c) {
-            TakeUpTo(rest, u"|");  // width
-            SpelloutTableColumnFeatures[c] = TakeUpTo(rest, u"|");
+            CutField(rest, u"|");  // width
+            SpelloutTableColumnFeatures[c] = CutField(rest, u"|");
         }
         const CString layerCells = rest;
         layerStep(text, u"Now ready to begin checking the structures associated with each of the rows in this layer "

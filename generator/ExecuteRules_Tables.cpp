@@ -43,16 +43,6 @@ constexpr TableTexts LayerTexts = {
     u"The rule's features for column %i, %s, DON'T MATCH this word's features.",
 };
 
-// Takes the next "|"-ended field off the front of the text (the rest when
-// there is no "|").
-CString TakeField(CString& text)
-{
-    const int bar = text.Find(u'|');
-    CString field = bar < 0 ? text : text.Left(bar);
-    text = bar < 0 ? CString() : text.Mid(bar + 1);
-    return field;
-}
-
 // A phrase condition's head-word part: the text before its first "^" (not
 // at position 0), followed by "^^"; the condition keeps the rest.
 CString SplitHeadCondition(CString& condition)
@@ -132,8 +122,8 @@ public:
     // arrays cannot hold.
     BOOL ReadBody(CString body, BOOL readRowLabels)
     {
-        RowCount = std::max(0, _wtoi(TakeField(body)));
-        ColumnCount = std::max(0, _wtoi(TakeField(body)));
+        RowCount = std::max(0, _wtoi(CExecuteRules::CutField(body, u"|")));
+        ColumnCount = std::max(0, _wtoi(CExecuteRules::CutField(body, u"|")));
         const int capacity = CExecuteRules::TableLabelCapacity;
         if (RowCount > capacity || ColumnCount > capacity || E.SpelloutTableRowFeatures.GetSize() < capacity ||
             E.SpelloutTableColumnFeatures.GetSize() < capacity) {
@@ -145,13 +135,13 @@ public:
             return FALSE;
         }
         for (int r = 0; r < RowCount; ++r) {
-            const CString label = TakeField(body);
+            const CString label = CExecuteRules::CutField(body, u"|");
             E.SpelloutTableRowFeatures[r] = readRowLabels ? label : CString();
         }
-        TakeField(body);  // first column width
+        CExecuteRules::CutField(body, u"|");  // first column width
         for (int c = 0; c < ColumnCount; ++c) {
-            TakeField(body);  // width
-            E.SpelloutTableColumnFeatures[c] = TakeField(body);
+            CExecuteRules::CutField(body, u"|");  // width
+            E.SpelloutTableColumnFeatures[c] = CExecuteRules::CutField(body, u"|");
         }
         Cells = body;
         return TRUE;
@@ -339,4 +329,12 @@ CString CExecuteRules::GetTableCell(CString cells, int row, int column, int rowC
     }
     const int bar = cells.Find(u'|', from);
     return bar < 0 ? CString() : cells.Mid(from, bar - from);
+}
+
+CString CExecuteRules::CutField(CString& text, const CString& separator)
+{
+    const int at = text.Find(separator);
+    CString field = at < 0 ? text : text.Left(at);
+    text = at < 0 ? CString() : text.Mid(at + separator.GetLength());
+    return field;
 }

@@ -11,10 +11,11 @@
 
 namespace {
 
+// A step message that begins with the text (explanations may follow).
 bool Shown(const CRecordingCallbacks& window, const CString& text)
 {
     const std::vector<CString> m = window.Messages();
-    return std::find(m.begin(), m.end(), text) != m.end();
+    return std::any_of(m.begin(), m.end(), [&](const CString& shown) { return shown.Find(text) == 0; });
 }
 
 struct TableResult {

@@ -1,0 +1,179 @@
+// Feature Copying rules: copying named values from a source constituent to a
+// destination, setting features, and reading a feature by name.
+#include "tests/generator/MatchFixture.h"
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+// Nouns: Number (source), Gender (target); verbs: Tense (source). Number
+// values D and T collapse to P.
+const char* CopyingProject()
+{
+    return R"(database "English.mdb"
+table Features_Source
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  rows SyntacticCategory, FeatureName, FeatureValues
+    1, "Number", "Singular/S|Dual/D|Trial/T|Plural/P|"
+    2, "Tense", "Past/P|Present/R|"
+    101, "Definiteness", "Definite/D|Indefinite/I|"
+table Features_Target
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  rows SyntacticCategory, FeatureName, FeatureValues
+    1, "Gender", "Masculine/M|Feminine/F|"
+    101, "Focus", "Yes/Y|No/N|"
+table Rules_FeatureCollapsing
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  Rules             Memo
+  rows SyntacticCategory, FeatureName, Rules
+    1, "Number", "PD,PT"
+)";
+}
+
+class FeatureCopying : public MatchTest {
+protected:
+    void SetUp() override
+    {
+        MatchTest::SetUp();
+        folder.Write(CopyingProject());
+    }
+    CTestProgramFolder folder;
+    CTestScript script;
+
+    // { dog run }, the rule tried at the verb.
+    void DogRuns(const char16_t* dogLabel = u"N-1AbDM")
+    {
+        Verse({{u"{", u"C-D"}, {u"dog", dogLabel}, {u"run", u"V-1APx"}, {u"}"}});
+        engine.CurrentPosition = 2;
+        engine.CurrentRuleType = 1;
+        engine.CurrentCategory = 2;
+        engine.CurrentGroupName = u"Agreement";
+        engine.CurrentRule = 1;
+    }
+
+    // Defaults, status, source category, type of rule, source features and
+    // the ">|<"-separated structures.
+    static CString Rule(const CString& structures, const CString& features = u"Number^Gender",
+                        const CString& typeOfRule = u"0", const CString& outputs = CString())
+    {
+        return u"xx\r\n1\r\n1\r\n" + typeOfRule + u"\r\n" + features + u"\r\n" + structures + u"~~~" + outputs +
+               u"~~~";
+    }
+};
+
+// The clause with the noun as source (1) and the verb as destination (2).
+const CString NounToVerb = u"1**2**{~|c-\r\n.~|N-\r\nArun~|V-\r\n}~|";
+const CString NoMatch = u"1**2**{~|c-\r\n.~|N-\r\nAwalk~|V-\r\n}~|";
+
+TEST_F(FeatureCopying, CopiedValuesReplaceTheEndOfEachDestinationLabel)
+{
+    DogRuns();
+    engine.ApplyRuleAtPosition(Rule(NounToVerb));
+    ASSERT_TRUE(engine.RuleApplied);
+    // Number D collapses to P; Gender is the noun's first target feature.
+    EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1APM"));
+    EXPECT_EQ(doc.TranslationHistory[2],
+              CString(u"features changed from@V-1APx to V-1APM by @1@2@Agreement@1, Structure 1\r\n"));
+    // A value that no pair names stays as it is.
+    DogRuns(u"N-1AbSF");
+    engine.ApplyRuleAtPosition(Rule(NounToVerb));
+    EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1ASF"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(FeatureCopying, StructuresAreTriedFromTheLastAndNumberedFromOne)
+{
+    for (const CString& trailing : {CString(), CString(u">|<")}) {
+        DogRuns();
+        Stepping();
+        window.Steps.clear();
+        engine.ApplyRuleAtPosition(Rule(NounToVerb + u">|<" + NoMatch + u">|<" + NoMatch + trailing, u"Gender"));
+        ASSERT_TRUE(engine.RuleApplied);
+        EXPECT_EQ(engine.CurrentStructure, 1);
+        EXPECT_GE(doc.TranslationHistory[2].Find(u", Structure 1\r\n"), 0);
+        int notFound = 0;
+        for (const CString& m : Messages())
+            notFound += m == u"This particular input structure was not found in this clause.  Now checking if there "
+                             u"are additional input structures in this rule.";
+        EXPECT_EQ(notFound, 2);
+        EXPECT_TRUE(Shown(u"The Gender feature value has been copied."));
+        EXPECT_TRUE(Shown(u"This rule applies to this word so now ready to copy the specified features from the "
+                          u"source."));
+    }
+}
+
+TEST_F(FeatureCopying, SkippedStructuresAndUnknownRuleTypesNeverApply)
+{
+    const CString none = u"This rule does not apply to this word because none of the rule's input structures were "
+                         u"found.  Therefore the default value has been copied to this word's features.";
+    struct Case {
+        CString Text;
+        int Structure;  // left as the skipped structures do not lower it
+    } cases[] = {
+        {Rule(u"1**-1**{~|c-\r\n.~|N-\r\nArun~|V-\r\n}~|>|<-1**2**" + NounToVerb.Mid(6)), 2},
+        {Rule(NounToVerb, u"Gender", u"2"), 1},
+    };
+    for (const Case& c : cases) {
+        DogRuns();
+        Stepping();
+        window.Steps.clear();
+        engine.ApplyRuleAtPosition(c.Text);
+        EXPECT_FALSE(engine.RuleApplied);
+        EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1APx"));
+        EXPECT_EQ(engine.CurrentStructure, c.Structure);
+        const std::vector<CString> m = Messages();
+        // The category step, then straight to the end.
+        ASSERT_EQ(m.size(), 2u);
+        EXPECT_EQ(m[1], none);
+    }
+}
+
+TEST_F(FeatureCopying, ASourceThatCoversNoWordLeavesTheDefaults)
+{
+    // The optional adjective is not in the verse: the rule matches but has
+    // nothing to copy from.
+    DogRuns();
+    engine.ApplyRuleAtPosition(Rule(u"1**2**{~|c-\r\n&.~|A-\r\nArun~|V-\r\n}~|", u"Gender"));
+    EXPECT_FALSE(engine.RuleApplied);
+    EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1APx"));
+    EXPECT_TRUE(doc.TranslationHistory[2].IsEmpty());
+}
+
+TEST_F(FeatureCopying, ASetRuleSetsTheFoundWordsAsItsOutputSays)
+{
+    DogRuns();
+    engine.ApplyRuleAtPosition(Rule(u"Arun~|V-", CString(), u"1", u"Arun~|V-R,~|~|"));
+    ASSERT_TRUE(engine.RuleApplied);
+    EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1ARx"));
+    EXPECT_GE(doc.TranslationHistory[2].Find(u"@1@2@Agreement@1, Structure 1\r\n"), 0);
+}
+
+TEST_F(FeatureCopying, AFeatureIsReadByItsNameFromTheSourceThenTheTargetFeatures)
+{
+    Verse({{u"(", u"NP-DY"}, {u"dog", u"N-1AbS"}, {u")"}});
+    struct Case {
+        int Category;
+        int Token;
+        const char16_t* Name;
+        const char16_t* Value;
+    } cases[] = {
+        {1, 1, u"Number", u"S"},
+        {1, 1, u"Gender", u"-"},  // the label holds the source features only
+        {1, 1, u"Colour", u"-"},
+        {101, 0, u"Definiteness", u"D"},
+        {101, 0, u"Focus", u"Y"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine.GetFeatureValueByName(c.Category, c.Token, c.Name), CString(c.Value)) << CString(c.Name).ToUtf8();
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Phrase structure and clitic rules up to the reordering and the attaching:
+// their checks, the order table and the clitic's table cell.
+#include "tests/generator/MatchFixture.h"
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+class PhraseRules : public MatchTest {
+protected:
+    void SetUp() override
+    {
+        MatchTest::SetUp();
+        folder.CopyBuilt("English.mdb");
+        folder.CopyBuilt("Ontology.mdb");
+    }
+    CTestProgramFolder folder;
+    CTestScript script;
+
+    // { (NP big dog) (VP run) } with the rule tried at `position`.
+    void Verse(int type, int category, int position)
+    {
+        MatchTest::Verse({{u"{", u"C-D"},
+                          {u"(", u"NP-S"},
+                          {u"big", u"Adj-1Ax", u"large"},
+                          {u"dog", u"N-1AbS", u"hound"},
+                          {u")"},
+                          {u"(", u"VP-"},
+                          {u"run", u"V-1AP", u"runs"},
+                          {u")"},
+                          {u"}"}});
+        engine.CurrentRuleType = type;
+        engine.CurrentCategory = category;
+        engine.CurrentGroupName = u"Order";
+        engine.CurrentRule = 1;
+        engine.CurrentPosition = position;
+        Stepping();
+        window.Steps.clear();
+    }
+};
+
+CString PhraseRule(const CString& input, const CString& order = u"3|,|^1|,|", const CString& status = u"1",
+                   const CString& features = CString())
+{
+    return status + u"\r\n" + features + u"\r\n" + input + u"~~~" + order;
+}
+
+const CString FourElements = u"(~|n-\r\nAcat~|N-\r\nAsmall~|Adj-\r\n)~|";
+const CString FiveElements = u"(~|n-\r\nAcat~|N-\r\nAsmall~|Adj-\r\nAred~|Adj-\r\n)~|";
+
+TEST_F(PhraseRules, OnlyLargerStructuresAreMatchedBeforeThePhraseIsOrdered)
+{
+    const CString notFound = u"This rule does not apply to this clause because the rule's input structure was not "
+                             u"found in this clause.";
+    struct Case {
+        int Category;
+        int Position;
+        CString Input;
+        bool Applies;
+    } cases[] = {
+        {101, 1, FourElements, true},
+        {101, 1, FiveElements, false},
+        {105, 0, u"{~|c-\r\nAcat~|N-\r\n}~|", false},
+        {105, 0, u"{~|c-\r\n}~|", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Category);
+        Verse(8, c.Category, c.Position);
+        engine.ApplyRuleAtPosition(PhraseRule(c.Input));
+        EXPECT_EQ(engine.RuleApplied != FALSE, c.Applies);
+        EXPECT_EQ(Shown(notFound), !c.Applies);
+    }
+    // The range of the phrase, counted from 1.
+    Verse(8, 101, 1);
+    engine.ApplyRuleAtPosition(PhraseRule(FourElements));
+    EXPECT_TRUE(Shown(u"This rule applies to this phrase that is highlighted in red."));
+    EXPECT_TRUE(Shown(u"The first word in the phrase that is highlighted in blue is at 2 and the last word in the "
+                      u"phrase is at 5.  Now ready to begin moving all of the constituents from this phrase to the "
+                      u"buffer."));
+    EXPECT_EQ(engine.GrammarSpyTexts[2], CString(u"101"));
+    EXPECT_EQ(engine.CurrentOutputStructure, CString(u"3|,|^1|,|"));
+    EXPECT_EQ(window.Steps[1].Message, CString(u"Now looking for this input structure."));
+    EXPECT_EQ(window.Steps[1].Extra, 1);
+}
+
+TEST_F(PhraseRules, PhraseStructureRulesThatAreOffOrWhoseFeaturesDifferStop)
+{
+    Verse(8, 101, 1);
+    engine.ApplyRuleAtPosition(PhraseRule(FourElements, u"3|,|", u"0"));
+    EXPECT_FALSE(engine.RuleApplied);
+    EXPECT_EQ(Messages().back(), CString(u"This rule is turned off so it won't be executed."));
+
+    Verse(8, 105, 0);
+    engine.ApplyRuleAtPosition(PhraseRule(u"{~|c-\r\n}~|", u"3|,|", u"1", u"^^Q,"));
+    EXPECT_FALSE(engine.RuleApplied);
+    EXPECT_EQ(Messages().back().Left(96), CString(u"This rule does not apply to this clause because the rule's "
+                                                  u"features DON'T MATCH this clause's features.")
+                                              .Left(96));
+}
+
+TEST_F(PhraseRules, TheOrderTableSkipsStarredEntriesAndEndsWithFiveEmptyRows)
+{
+    for (int i = 0; i < 12; ++i) {
+        engine.PhraseStructureFeatures[i] = u"left over";
+        engine.PhraseStructureConstituentNames[i] = u"left over";
+        engine.WorkInts[500 + i] = 9;
+    }
+    engine.LoadPhraseStructureOrder(u"101|S,|note^*5|,|^&the|x^2|,P|");
+    struct Row {
+        const char16_t* Features;
+        const char16_t* ReadableStart;
+        int Code;
+    } rows[] = {
+        {u"S,", u"1. ", 101},
+        {u"&the", u"2. the", -1},
+        {u",P", u"3. ", 2},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(engine.PhraseStructureFeatures[i], CString(rows[i].Features));
+        EXPECT_EQ(engine.PhraseStructureConstituentNames[i].Left(CString(rows[i].ReadableStart).GetLength()),
+                  CString(rows[i].ReadableStart));
+        EXPECT_EQ(engine.WorkInts[500 + i], rows[i].Code);
+    }
+    EXPECT_EQ(engine.PhraseStructureConstituentNames[1], CString(u"2. the"));
+    for (int i = 3; i < 8; ++i) {
+        EXPECT_TRUE(engine.PhraseStructureFeatures[i].IsEmpty()) << i;
+        EXPECT_TRUE(engine.PhraseStructureConstituentNames[i].IsEmpty()) << i;
+        EXPECT_EQ(engine.WorkInts[500 + i], 0) << i;
+    }
+}
+
+CString CliticRule(const CString& clitic, const CString& input, const CString& features = CString())
+{
+    return u"1\r\n" + clitic + u"\r\nPoss\r\n" + features + u"\r\n" + input + u"\r\n21";
+}
+
+TEST_F(PhraseRules, AClauseCliticSpeaksOfTheClauseUntilItsTable)
+{
+    // ">|<" anywhere in the clitic makes it a table; this one has no cell
+    // for the clause, and that step speaks of a phrase.
+    Verse(6, 105, 0);
+    engine.ApplyRuleAtPosition(CliticRule(u"x>|<y", u"{~|c-\r\n}~|"));
+    EXPECT_FALSE(engine.RuleApplied);
+    EXPECT_TRUE(Shown(u"Now checking the features of this clause to see if they match the features in the rule."));
+    EXPECT_TRUE(Shown(u"This clause satisfies the clitic's clause structure so now ready to check the rule's input "
+                      u"structure."));
+    EXPECT_TRUE(Shown(u"This is a table clitic rule, so now ready to check the features in the table."));
+    EXPECT_EQ(Messages().back(), CString(u"This rule doesn't apply to this phrase because none of the cells in this "
+                                         u"table match this phrase."));
+}
+
+TEST_F(PhraseRules, ASimpleCliticIsAttachedUnlessEveryWordOfThePhraseWasDeleted)
+{
+    const CString phrase = u"(~|n-\r\n)~|";
+    Verse(6, 101, 1);
+    engine.ApplyRuleAtPosition(CliticRule(u"'s", phrase));
+    EXPECT_TRUE(engine.RuleApplied);
+    EXPECT_FALSE(engine.AppliedTableClitic);
+    EXPECT_EQ(engine.GrammarSpyTexts[2], CString(u"101^^'s>^<2^Poss"));
+    EXPECT_TRUE(Shown(u"Now checking the features of this phrase and clause to see if they match the features in the "
+                      u"rule."));
+
+    Verse(6, 101, 1);
+    doc.TranslationTargetWords[2].Empty();
+    doc.TranslationTargetWords[3].Empty();
+    engine.ApplyRuleAtPosition(CliticRule(u"'s", phrase));
+    EXPECT_FALSE(engine.RuleApplied);
+    EXPECT_EQ(Messages().back(), CString(u"This rule doesn't apply to this phrase because all of the words in this "
+                                         u"phrase have been deleted."));
+    EXPECT_EQ(window.Steps.back().InputStructure, CString(u"X"));
+}
+
+TEST_F(PhraseRules, CliticChecksStopAtFeaturesOrStructureAndGoUntilFoundResumesTracing)
+{
+    Verse(6, 101, 1);
+    engine.ApplyRuleAtPosition(CliticRule(u"'s", FourElements, u"^Q,"));
+    EXPECT_FALSE(engine.RuleApplied);
+    EXPECT_EQ(Messages().back().Left(40), CString(u"This rule does not apply to this phrase because the rule's "
+                                                  u"features DON'T MATCH the phrase's features.")
+                                              .Left(40));
+
+    Verse(6, 101, 1);
+    engine.ApplyRuleAtPosition(CliticRule(u"'s", FourElements));
+    EXPECT_FALSE(engine.RuleApplied);
+    EXPECT_EQ(Messages().back(), CString(u"This rule does not apply to this clause because the rule's input "
+                                         u"structure was not found in this clause."));
+
+    Verse(6, 101, 1);
+    engine.StepMode = FALSE;
+    engine.GoUntilInputStructureFound = TRUE;
+    engine.ApplyRuleAtPosition(CliticRule(u"'s", u"(~|n-\r\n)~|"));
+    EXPECT_TRUE(engine.RuleApplied);
+    EXPECT_TRUE(engine.StepMode);
+    EXPECT_FALSE(engine.GoUntilInputStructureFound);
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+// Applying a rule at a position: the category check, the position values,
+// the dispatch, and the structural rules through the real matcher and output.
+#include "tests/generator/MatchFixture.h"
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+#define Z24 u"000000000000000000000000"
+
+class ApplyRule : public MatchTest {
+protected:
+    // The rules' own database answers the source-language and reference
+    // questions.
+    void SetUp() override
+    {
+        MatchTest::SetUp();
+        folder.CopyBuilt("English.mdb");
+        folder.CopyBuilt("Ontology.mdb");
+    }
+    CTestProgramFolder folder;
+    CTestScript script;
+
+    // { dog run }: words outside phrases, as the structures below give them.
+    void DogRunsPlain()
+    {
+        Verse({{u"{", u"C-D"}, {u"dog", u"N-1AbS"}, {u"run", u"V-1AP"}, {u"}"}});
+        engine.CurrentPosition = 2;
+    }
+
+    // { (NP dog) (VP run) }, the rule tried at `position`.
+    void DogRuns(int position)
+    {
+        Verse({{u"{", u"C-D"},
+               {u"(", u"NP-S"},
+               {u"dog", u"N-1AbS"},
+               {u")"},
+               {u"(", u"VP-"},
+               {u"run", u"V-1AP"},
+               {u")"},
+               {u"}"}});
+        engine.CurrentPosition = position;
+    }
+
+    void Rule(int type, int category, const char16_t* group = u"Group", int number = 1)
+    {
+        engine.CurrentRuleType = type;
+        engine.CurrentCategory = category;
+        engine.CurrentGroupName = group;
+        engine.CurrentRule = number;
+    }
+
+    // A structural rule text: status, trigger words, noun indexes, the
+    // per-structure options and the "-*-"-separated structure lists.
+    static CString Structural(const CString& inputs, const CString& outputs, const CString& continueExecution = Z24,
+                              const CString& triggerWords = CString(), const CString& status = u"1")
+    {
+        return status + u"\r\n" + triggerWords + u"\r\n\r\n" + continueExecution + u"\r\n" Z24 u"\r\n" Z24 u"\r\n" +
+               inputs + u"~~~" + outputs + u"~~~0";
+    }
+};
+
+TEST_F(ApplyRule, AClosingBracketEndsTheCallAtOnceForEveryRuleType)
+{
+    for (const char16_t* closer : {u"}", u")", u"]"}) {
+        for (int type : {1, 9, 10, 11}) {
+            Verse({{u"{", u"C-D"}, {closer}, {u"}"}});
+            engine.CurrentPosition = 1;
+            Rule(type, 105);
+            Stepping();
+            window.Calls.clear();
+            window.Steps.clear();
+            engine.RuleApplied = TRUE;
+            EXPECT_EQ(engine.ApplyRuleAtPosition(u"1\r\n"), 3);
+            EXPECT_FALSE(engine.RuleApplied);
+            EXPECT_TRUE(window.Steps.empty());
+            EXPECT_TRUE(window.Calls.empty());
+        }
+    }
+}
+
+TEST_F(ApplyRule, TheCategoryCheckSaysWhetherTheRuleMayApplyHere)
+{
+    struct Case {
+        int Type;
+        int Category;
+        const char16_t* Group;
+        int Position;
+        const char16_t* Message;  // null: no category step
+        int Extra;
+        bool GoesOn;
+    } cases[] = {
+        {10, 107, u"Any", 5,
+         u"This rule may appy to this word highlighted in red because this rule applies to all word syntactic "
+         u"categories.",
+         1, true},
+        {10, 107, u"Any", 1, u"This constituent highlighted in red is not a word so this rule doesn't apply here.", 1,
+         false},
+        {10, 2, u"Verbs", 5, u"This constituent highlighted in red is a Verb so this rule may apply here.", 1, true},
+        {4, 1, u"Nouns", 5, u"This constituent highlighted in red is not a Noun so this rule doesn't apply here.", 0,
+         false},
+        {10, 101, u"Phrases", 1, u"This constituent highlighted in red is a Noun Phrase so this rule may apply here.",
+         1, true},
+        // Find/Replace rules have no category.
+        {9, 1, u"Punctuation", 0, nullptr, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Position);
+        DogRuns(c.Position);
+        Rule(c.Type, c.Category, c.Group);
+        Stepping();
+        window.Steps.clear();
+        window.Calls.clear();
+        // A rule that is off shows that it goes on past the category check.
+        engine.ApplyRuleAtPosition(Structural(CString(), CString(), Z24, CString(), u"0"));
+        const std::vector<CString> m = Messages();
+        if (!c.Message) {
+            for (const CString& s : m)
+                EXPECT_LT(s.Find(u"highlighted in red"), 0);
+            continue;
+        }
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m[0], CString(c.Message));
+        EXPECT_EQ(window.Steps[0].Extra, c.Extra);
+        EXPECT_EQ(window.Steps[0].Word, -1);
+        const bool wentOn = m.size() > 1;
+        EXPECT_EQ(wentOn, c.GoesOn);
+        // The token is shown in red and scrolled to before the step.
+        EXPECT_NE(std::find(window.Calls.begin(), window.Calls.end(), "HighlightWord " + std::to_string(c.Position) +
+                                                                          " 1 1"),
+                  window.Calls.end());
+    }
+}
+
+TEST_F(ApplyRule, AUserDefinedCategoryIsNamedByItsGroupAndMatchesItsLabelExactly)
+{
+    Verse({{u"{", u"C-D"}, {u"(", u"Honorific"}, {u"sir", u"N-1AbS"}, {u")"}, {u"}"}});
+    Rule(10, 106, u"Politeness - Honorific");
+    Stepping();
+    for (int position : {1, 2}) {
+        window.Steps.clear();
+        engine.CurrentPosition = position;
+        engine.ApplyRuleAtPosition(Structural(CString(), CString(), Z24, CString(), u"0"));
+        ASSERT_FALSE(window.Steps.empty());
+        EXPECT_EQ(window.Steps[0].Message,
+                  CString(position == 1 ? u"This constituent highlighted in red is a Honorific so this rule may apply "
+                                          u"here."
+                                        : u"This constituent highlighted in red is not a Honorific so this rule "
+                                          u"doesn't apply here."));
+    }
+    EXPECT_EQ(engine.LabelPrefixLength, 0);
+}
+
+TEST_F(ApplyRule, PositionFeaturesAndHistorySignature)
+{
+    struct Case {
+        int Category;
+        int Position;
+        const char16_t* Label;
+        const char16_t* Expected;  // the part before the first "^" of the phrase and clause parts
+    } cases[] = {
+        {105, 0, u"C-IDp", u"^^IDp"},     // a clause: only the clause part
+        {101, 1, u"NP-SNN", u"^SNN^"},    // a phrase: its own part, then its clause's
+        {1, 2, u"N-1AbSD", u"SD^"},       // a noun: after the level, sense and index
+        {2, 5, u"V-1APx", u"Px^"},        // a verb: after the level and sense
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Position);
+        DogRuns(c.Position);
+        doc.TranslationFeatures[c.Position] = c.Label;
+        Rule(10, c.Category, u"Possession", 2);
+        engine.ApplyRuleAtPosition(Structural(CString(), CString(), Z24, CString(), u"0"));
+        EXPECT_EQ(engine.PositionFeatures.Left(CString(c.Expected).GetLength()), CString(c.Expected));
+        EXPECT_EQ(engine.PositionFeatures.Find(u'^') >= 0, true);
+        CString signature;
+        signature.Format(u"@10@%i@Possession@2\r\n", c.Category);
+        EXPECT_EQ(engine.HistorySignature, signature);
+    }
+}
+
+TEST_F(ApplyRule, RuleTypesWithNothingToDoAtAPositionNeverCountAsApplied)
+{
+    for (int type : {11, 18, 19, 42}) {
+        DogRuns(5);
+        Rule(type, 2);
+        engine.RecordRuleReferences = TRUE;
+        engine.ReferencesRecorded = FALSE;
+        EXPECT_EQ(engine.ApplyRuleAtPosition(u"1\r\n"), engine.WordCount);
+        EXPECT_FALSE(engine.RuleApplied) << type;
+        EXPECT_FALSE(engine.ReferencesRecorded) << type;
+    }
+}
+
+TEST_F(ApplyRule, StructuralRulesThatCannotApplySayWhy)
+{
+    struct Case {
+        CString Text;
+        const char16_t* Message;
+    } cases[] = {
+        {Structural(u"Arun~|V-", u"Arun~|V-Q,~|~|", Z24, CString(), u"0"),
+         u"This rule is turned off so it won't be executed."},
+        {Structural(u"Arun~|V-", u"Arun~|V-Q,~|~|", Z24, u"Bwalk,Arun,Brun"),
+         nullptr},  // "Arun" triggers
+        {Structural(u"Arun~|V-", u"Arun~|V-Q,~|~|", Z24, u"Bwalk,Brun"),
+         u"None of the trigger words in this rule match this source word so this rule doesn't apply here."},
+        {Structural(CString(), CString()),
+         u"None of the input structures of this rule were found in this clause so this rule doesn't apply here."},
+        {Structural(u"Awalk~|V-", u"Awalk~|V-Q,~|~|"),
+         u"None of the input structures of this rule were found in this clause so this rule doesn't apply here."},
+    };
+    for (const Case& c : cases) {
+        DogRunsPlain();
+        Rule(10, 2);
+        Stepping();
+        window.Steps.clear();
+        engine.ApplyRuleAtPosition(c.Text);
+        if (c.Message) {
+            EXPECT_FALSE(engine.RuleApplied);
+            EXPECT_EQ(Messages().back(), CString(c.Message));
+            EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1AP"));
+        } else {
+            EXPECT_TRUE(engine.RuleApplied);
+        }
+    }
+}
+
+TEST_F(ApplyRule, TheLastStructureThatMatchesIsAppliedAndContinueExecutionGoesOnToEarlierOnes)
+{
+    const CString inputs = u"Arun~|V--*-Awalk~|V--*-Arun~|V-";
+    const CString outputs = u"Arun~|V-Q,~|~|-*-Awalk~|V-Z,~|~|-*-Arun~|V-R,~|~|";
+    struct Case {
+        const char16_t* Continue;
+        const char16_t* Label;
+        int Structure;
+    } cases[] = {
+        {Z24, u"V-1AR", 3},
+        {u"001", u"V-1AQ", 1},
+    };
+    for (const Case& c : cases) {
+        DogRunsPlain();
+        Rule(10, 2, u"Aspect", 4);
+        engine.ApplyRuleAtPosition(Structural(inputs, outputs, c.Continue));
+        EXPECT_TRUE(engine.RuleApplied);
+        EXPECT_EQ(doc.TranslationFeatures[2], CString(c.Label));
+        EXPECT_EQ(engine.CurrentStructure, c.Structure);
+        EXPECT_GE(doc.TranslationHistory[2].Find(u"@10@2@Aspect@4"), 0);
+    }
+}
+
+TEST_F(ApplyRule, StructuresAppliedBeforeAFruitlessContinueExecutionStillCountAsApplied)
+{
+    DogRunsPlain();
+    Rule(10, 2);
+    Stepping();
+    engine.ApplyRuleAtPosition(Structural(u"Awalk~|V--*-Arun~|V-", u"Awalk~|V-Z,~|~|-*-Arun~|V-Q,~|~|", u"01"));
+    EXPECT_TRUE(engine.RuleApplied);
+    EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1AQ"));
+    EXPECT_EQ(engine.CurrentStructure, 2);
+    const std::vector<CString> m = Messages();
+    EXPECT_TRUE(Shown(u"The Continue Execution option has been checked for this structue, so now searching for the "
+                      u"previous input structure."));
+    EXPECT_FALSE(Shown(u"None of the input structures of this rule were found in this clause so this rule doesn't "
+                       u"apply here."));
+}
+
+// The demo project's own rules, whose references the applied ending records.
+class ApplyRuleReferences : public ApplyRule {
+protected:
+    void SetUp() override
+    {
+        ApplyRule::SetUp();
+        engine.Book = 8;
+        engine.Chapter = 1;
+        engine.Verse = 2;
+        engine.RecordRuleReferences = TRUE;
+    }
+};
+
+TEST_F(ApplyRuleReferences, TransferRulesRecordEveryApplicationAndOthersOncePerVerse)
+{
+    DogRunsPlain();
+    engine.CurrentPosition = 1;
+    Rule(10, 1, u"Possession", 1);
+    const CString before = doc.GetRuleReferences(10, 1, u"Possession", 1, TRUE);
+    engine.ApplyRuleAtPosition(Structural(u"Adog~|N-", u"Adog~|N-Q,~|~|"));
+    ASSERT_TRUE(engine.RuleApplied);
+    // Transfer rules stay open for the next application in the verse.
+    EXPECT_FALSE(engine.ReferencesRecorded);
+    const CString after = doc.GetRuleReferences(10, 1, u"Possession", 1, TRUE);
+    EXPECT_NE(after, before);
+    EXPECT_GE(after.Find(u",8,1,2^"), 0);
+
+    // An affix-hopping rule is never applied at a position, so it records
+    // nothing even though every check passed.
+    Rule(11, 1, u"Number", 1);
+    engine.ApplyRuleAtPosition(u"1\r\n");
+    EXPECT_FALSE(engine.RuleApplied);
+    EXPECT_TRUE(doc.GetRuleReferences(11, 1, u"Number", 1, TRUE).IsEmpty());
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+}  // namespace

@@ -96,6 +96,7 @@
 //                                        QM1Doc_TargetEntries.cpp
 //   References and display               (none yet)
 //   Views of the main frame              (data members, set by the frame)
+//   Generator support                    (data members, set by the generator)
 //
 // A new role gets its own QM1Doc_<role>.cpp and its line here.
 #include <array>
@@ -2181,6 +2182,11 @@ public:
     int CurrentViewId = -1;
     // The help topic of the active screen; 0 for the start view.
     int CurrentHelpTopic = 0;
+
+    // ---- Generator support --------------------------------------------------
+    // The generated target text of the current verse: built from the target
+    // words when the Find/Replace stage begins, rewritten by its rules.
+    CString GeneratedText;
 };
 
 // The program folder with its closing "/", where every database lies.

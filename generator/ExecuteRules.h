@@ -168,23 +168,331 @@ public:
     // ==== gdrive: driver, sequencer, passes, token navigation ====
     // (members of the driver group)
 
+    // -- Verse driver --
+    // Runs every stage over the verse (wordCount tokens) and returns the word
+    // count afterwards; 0 for an empty verse, -1 when the Generate Text view
+    // (mode 2) asked to stop. The five breakpoint values are -1 for none.
+    int ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCategory, int breakpointGroup, int breakpointRule,
+                            int breakpointPosition, int wordCount, int sourceTextType, int book, int chapter,
+                            int verse, BOOL recordRuleReferences, BOOL recordCooccurrences,
+                            BOOL recordVerbFormReferences, BOOL recordLexicalFormReferences, int mode);
+    // The last sentence of the previous verse in front of the verse, and out
+    // again; both return the new word count.
+    int CopyPreviousSentence(int wordCount);
+    int RemovePreviousSentence(int wordCount);
+    // The first line of a Feature Copying rule text appended to the label of
+    // every token of the current category.
+    void AppendDefaultFeatureCharacters(CString ruleText);
+    // Spare positions between the copied previous sentence and the verse.
+    static constexpr int PreviousSentenceGap = 20;
+    // The request to report a problem that ends the generator's warnings;
+    // %s is the document's support address.
+    static constexpr const char16_t* SupportContactText = u"  Please report this problem to %s.";
+
+    // -- Stage sequencer --
+    // 1 when the next rule is ready (CurrentRuleType, CurrentCategory,
+    // CurrentGroup, CurrentGroupName and CurrentRule name it), 0 when the run
+    // is over.
+    int GetNextRule();
+    // Two-word lexicon entries split into two tokens; the new word count.
+    int ExpandConstituentEntries(int wordCount);
+    void SetVerbSequenceFeature();
+    // The target words (and glosses) as the document's GeneratedText.
+    void BuildGeneratedText(int wordCount, BOOL withGlosses);
+    void CapitalizeSentenceStarts();
+    // Tells the two Phrase Structure passes apart; cleared when a run starts.
+    BOOL PhraseStructureSecondPass = FALSE;
+    // The candidate rule is the one the breakpoint names.
+    BOOL CandidateAtBreakpoint = FALSE;
+
+    // -- Between-stage passes --
+    void DeleteWordsModifyingPro();
+    void AttachHyphenatedWords();
+
+    // -- Verse token navigation --
+    // Bracket walks over the verse; -1 when nothing is found.
+    int FindPhraseOrClauseStart(int index);
+    int FindPhraseOrClauseEnd(int index, int count);
+    int FindPhraseHead(int index);
+    int FindEmbeddingStart(int index);
+    int FindEmbeddingEnd(int index, int count);
+    // 1-based number of the main clause holding the token; 0 none.
+    int GetClauseNumber(int index);
+    // The category of a rule-side two-character prefix ("N-" ... "c-"); 0.
+    static int CategoryFromFeaturePrefix(CString text);
+    // The category of a verse label, by the project's abbreviations; 0.
+    int GetLabelCategory(CString label);
+    // The feature letters of a word token's label; empty for other tokens.
+    CString GetWordFeatures(int index);
+    void ClearFoundConstituents();
+    // The form without "+" joints and bracketed parts.
+    static CString StripMorphemeMarks(CString form);
+    // Depths in the input source words of the rule (element 0 never counts).
+    int GetInputBracketDepth(int n);
+    int GetEmbeddingDepthBefore(int n);
+
     // ==== gapply: rule application, structural, feature copying, clitic and phrase structure application, single-rule runs ====
     // (members of the rule application group)
+    // Applies the current rule (CurrentRuleType, CurrentCategory,
+    // CurrentGroupName, CurrentRule) at CurrentPosition and gives the word
+    // count after it; RuleApplied tells whether it applied.
+    int ApplyRuleAtPosition(CString ruleText);
+    // Transfer, movement, theta-grid, pronoun identification, complex
+    // concept, preprocessing, source-analysis and speech-style rules: pairs of
+    // input and output structures tried from the last to the first.
+    BOOL ApplyStructuralRule(CString ruleText);
+    BOOL ApplyFeatureCopyingRule(CString ruleText);
+    // The one-letter value of a named feature in the token's label; "-" when
+    // the category has no feature of that name.
+    CString GetFeatureValueByName(int category, int token, CString featureName);
+    BOOL ApplyCliticRuleAtPosition(CString ruleText);
+    BOOL ApplyPhraseStructureRuleAtPosition(CString ruleText);
+    // TRUE when one of the ","-separated trigger words (sense letter and
+    // source word) is the word at `position`; an empty list matches nothing.
+    BOOL TriggerWordMatchesPosition(const CString& triggerWords, int position);
+
+    // Services run on a generator built for them.
+    int RunSourceAnalysisRules(int breakpointRuleType, int breakpointCategory, int breakpointGroup, int breakpointRule,
+                               int breakpointPosition, int wordCount, int book, int chapter, int verse,
+                               BOOL recordReferences);
+    // Positions first to end - 1.
+    void RunSourcePhraseStructureRules(int first, int end);
+    // -1 when the structure lacks a verb or a verb phrase.
+    int RunVerbPhraseTest(int wordCount);
+    // -1 when the rule applied nowhere.
+    int RunFeatureAdjustmentRule(int category, CString ruleText, int wordCount);
+    // Display mode 1 highlights the found words on the development view, 2 on
+    // the analysis view; 0 shows nothing and leaves the found-token lists in
+    // FoundInputConstituents (the verse's target words stay as they are).
+    int FindStructureInVerse(int wordCount, int startPosition, int category, CString triggerWords,
+                             CString inputStructure, CString nounIndexes, int displayMode);
+
+    // Built by ApplyRuleAtPosition for the rule kinds it dispatches to.
+    CString CategoryName;
+    // Length of the category prefix of a label ("N-" plus the word's
+    // sense letter and so on); 0 for user-defined categories.
+    int LabelPrefixLength = 0;
+    int PositionCategory = 0;
+    // Word, phrase and clause features of the position, "^"-separated.
+    CString PositionFeatures;
+    // "@type@category@group@rule" CR LF: ends every history line the rule
+    // writes.
+    CString HistorySignature;
+    // The table cell that a table clitic rule attached (its reference).
+    BOOL AppliedTableClitic = FALSE;
+    int AppliedTableRow = -1;
+    int AppliedTableColumn = -1;
 
     // ==== gspell: spellout application ====
     // (members of the spellout application group)
+
+    // Rule types 4 and 14 at CurrentPosition: TRUE when the rule applied.
+    // The verse is changed only when it applied.
+    BOOL ApplySpelloutRule(CString ruleText);
+    // What the dispatcher records as the references of an applied spellout
+    // rule: the kind (0 Simple, 1 Morphophonemic, 2 Lexical Form Selection,
+    // 3 Table, 4 Phrase Builder, 5 Suppletive Forms), and the layer, row and
+    // column that applied (-1 none; a Suppletive Forms rule's trigger layer
+    // is the layer). Set by every ApplySpelloutRule call.
+    int AppliedSpelloutKind = -1;
+    int AppliedSpelloutLayer = -1;
+    int AppliedSpelloutRow = -1;
+    int AppliedSpelloutColumn = -1;
+
+    // One spellout rule tried at one token: the rule text's parts and what
+    // the steps select and pass on.
+    struct SpelloutRun {
+        CString Status, KindText, ModificationText, RulesParsing, BaseFormName, Morpheme, Parsing,
+            InfixPlaceHolder, TargetWords, InputStructures, OutputStructures, TableComments;
+        int Kind = 0;
+        int Modification = 0;
+        CString PositionFeatures;
+        CString HistorySignature;
+        // Selected table position.
+        int Layer = -1, Row = -1, Column = -1, RowCount = -1, ColumnCount = -1;
+        CString LayerName, RowLabel, ColumnLabel, ColumnLabels, Cells;
+        // Phrase Builder.
+        CString RowOutputStructure;
+        int FeatureNumber = -1;
+        BOOL BaseFormFlag = TRUE;
+        // Suppletive Forms.
+        CString EntryId;
+        // Output structure of the matched input structure.
+        CString OutputStructure;
+        int ConstituentCount = 0;
+        // Words inserted after the current one, and where it stood at the start.
+        int InsertedWords = 0;
+        int StartPosition = -1;
+        // Morphophonemic specification and what its checks leave for forming.
+        BOOL StemReduplication = FALSE, Epenthesis = FALSE, AffixReduplication = FALSE;
+        int AffixChange = 0, StemChange = 0, StemByCharacters = 0, AffixByCharacters = 0;
+        CString AffixCurrent, AffixNew, StemCurrent, StemNew, MorphemeTag;
+        int StemAlternativesTried = 0, AffixAlternativesTried = 0;
+        // Forming.
+        CString OldWord, BaseForm, NewWord;
+    };
+    // A step of the spellout branch (shown only in step mode).
+    void SpelloutStep(const CString& message, int structureFlag = 1);
+    void SpelloutRefresh();
+    // Selection by kind and the input structures: FALSE when the rule fails.
+    BOOL SelectSpelloutByKind(SpelloutRun& run);
+    BOOL CheckSpelloutStem(SpelloutRun& run, const CString& code);
+    BOOL MatchSpelloutInputStructures(SpelloutRun& run);
+    // Morphophonemic rules: the checks, then the new word from a base form.
+    BOOL CheckMorphophonemicSpellout(SpelloutRun& run);
+    CString FormMorphophonemicWord(SpelloutRun& run, const CString& baseForm);
+    // Forming the new word: 0 not applied, 1 applied and ended, 2 applied,
+    // the output structures follow.
+    int FormSpelloutWord(SpelloutRun& run);
+    CString ChooseSpelloutBaseForm(SpelloutRun& run, BOOL& chosen);
+    CString SpelloutWordChange(const CString& oldWord, const CString& newWord, const CString& signature) const;
+    BOOL InsertSpelloutBaseFormToken(SpelloutRun& run, const CString& text);
+    BOOL InsertSpelloutAddedWords(SpelloutRun& run, const CString& text);
+    // Phrase Builder output and the output structures of the other kinds.
+    void ApplyPhraseBuilderOutput(SpelloutRun& run);
+    void ApplySpelloutOutputStructure(SpelloutRun& run);
 
     // ==== gmorph: word morphophonemic and find/replace ====
     // (members of the word morphophonemic group)
 
     // ==== mfound: structure strings, loading, locators and lookups ====
     // (members of the structure foundation group)
+    // Grouped feature strings (word "^" phrase "^" clause) against a grouped
+    // specification; 1 when it holds. Reads VerseSourceTextType, binds and
+    // unbinds AgreementValue.
+    int FeaturesMatch(int category, CString actualFeatures, CString specification);
+    // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
+    int GetElementMark(int element);
+
+    // Target entry lookups. FindTargetEntryByID: "" -1, "Delete Target Word"
+    // -2, "Insert" -3, "Delete" -10, else the first entry of the category
+    // with that EntryID, -1 when none.
+    int FindTargetEntryByID(int category, CString text);
+    CString ChooseConditionalFeatures(CString text);
+    CString ChooseConditionalTarget(CString text, BOOL shift, int shiftPosition);
+    CString GetWordTargetPart(int category, int index);
+    CString GetWordTargetPartByLabel(CString label, int index);
+    CString GetWordGlossPart(int category, int index);
+    CString GetWordGlossPartByLabel(CString label, int index);
+    CString GetWordFeaturePart(int category, int index);
+    CString GetFeatureValueByCategory2(CString label, int index);
+    CString GetTargetEntryIDByLabel(CString label, int index);
+
+    // Structure loading into the input and output work arrays.
+    int LoadInputStructure(CString structure);
+    void SetNominalIndices(CString digits);
+    int LoadOutputStructure(CString structure);
+
+    // Locators over the structure (inputSide FALSE walks the output entries).
+    int FindEnclosingPhraseOpen(int element, BOOL inputSide);
+    int FindEnclosingClauseOpen(int element, BOOL inputSide);
+    int FindInputPhraseEnd(int element, BOOL inputSide);
+    int FindInputClauseEnd(int element, BOOL inputSide);
+    int FindClauseCloseElement(int element, BOOL inputSide);
+    void GetOutermostEnclosingPhrase(int element, int& first, int& last, CString& path);
+    void GetOutermostEnclosingClause(int element, int& first, int& last, CString& path);
+    // Locators over the verse (never beyond WordCount).
+    int FindNextClauseOpen(int position);
+    int FindNextPhraseStart(int position);
+    int FindNextEmbeddedClauseStart(int position);
+    int FindNextUnembeddedWord(int position);
+    int FindEmbeddedClauseEnd(int position, int count);
+    BOOL IsWordAlreadyFound(int position);
+    int GetFoundRegionEdge(BOOL leftwards);
+    // kind 0 an embedded clause, 1 a phrase, 2 a word.
+    int FindAdjacentCandidate(int start, BOOL leftwards, int kind);
+    CString GetTargetEntryID(int index, CString label);
+    void ShowFoundConstituents();
+
+    // Clause, phrase and word feature lookups of a verse token.
+    CString GetClauseFeatures(int position);
+    CString GetPhraseFeatures(int position);
+    CString GetWordFeatureLetter(int position);
+
+    // Word conditions of a constituent and specific target words of a rule.
+    int MatchSpecifiedWords(int element, CString condition, int word);
+    int IsSpecificTargetWord(CString list, int word);
+
+    // Why a word, phrase or clause fails a constituent's features (step mode).
+    CString MatchWordAgainstConstituent(int category, CString verseFeatures, CString ruleSpec);
+
+    // Participant identity of a noun or pronoun filling an element.
+    int CheckNominalIndex(int position, int element);
+    // The bindings of the nominal indexes i..q. A search saves them before it
+    // tries a candidate and restores them when the candidate's search fails,
+    // so that a failed search leaves no binding behind.
+    struct NominalIndexBindings {
+        CString Pointers[9];
+    };
+    NominalIndexBindings SaveNominalIndexBindings() const;
+    void RestoreNominalIndexBindings(const NominalIndexBindings& saved);
+
+    // 1 when every token of the phrase opened at `phrase` has lost its target.
+    int AreAllPhraseWordsDeleted(int phrase);
+
+    // Pronoun number and person of the tokens of a comma list.
+    CString AccumulatePronounNumber(CString list);
+    CString AccumulatePronounPerson(CString list);
+    // Structures of a "-*-" separated rule field.
+    int CountRuleStructures(CString text);
 
     // ==== mmatch: input-structure matcher and its searches ====
     // (members of the matcher group)
+    // Whether the current input structure is present in the verse at
+    // CurrentPosition: 1 present (the found records say which tokens fill
+    // which elements), 0 not. With collectAll every match of each element
+    // before and after the trigger is recorded, not only the first.
+    int MatchInputStructure(BOOL collectAll);
+    // Whether the verse phrase phraseStart..phraseEnd satisfies the rule
+    // phrase openElement..closeElement: 1 yes (records moved to the found
+    // record), 0 no, -1 the rule does not apply at all.
+    int MatchPhraseConstituents(int phraseStart, int phraseEnd, int openElement, int closeElement,
+                                int triggerElement, BOOL orderSignificant, BOOL collectAll);
+    // The same for a verse clause between its bracket tokens and a rule
+    // clause "[" ... "]".
+    int MatchClauseConstituents(int clauseStart, int clauseEnd, int openElement, int closeElement,
+                                int triggerElement, BOOL orderSignificant, BOOL collectAll);
+    // Looks strictly between rangeStart and rangeEnd for an unembedded word
+    // (never the trigger word) that satisfies the element: 1 found and
+    // recorded, 0 none, -1 a disallowed word was found.
+    int FindClauseWord(int rangeStart, int rangeEnd, int element);
+    // The phrase depth of the token within its clause: "(" less ")" strictly
+    // between the clause's opening token and the position; 0 for position 0.
+    int IsEmbeddedClauseStart(int position);
 
     // ==== moutput: output structures ====
     // (members of the output group)
+    // Target words and features of found words; the preprocessor's direct
+    // replacement of a word's target entry.
+    int SetTargetWord(int entry, int position, CString historyLabel);
+    void SetWordFeatures(int entry, int position, CString historyLabel);
+    void SetWordTargetEntry(int category, int index, int position);
+    // Moves the constituent starting at `from` in front of the token at `to`
+    // (0: out of the verse); the number of tokens moved.
+    int MoveConstituent(int from, int to, int wordCount, CString historyLabel);
+    // Keep the found lists and inserted locations on their tokens after a
+    // move of `count` tokens from `source` to `destination`.
+    void RenumberFoundPositions(int destination, int source, int count);
+    void RenumberInsertedLocations(int destination, int source, int count);
+    // The two move steps of an output structure, after its entry walk.
+    void MoveIntoInsertedConstituents(CString historyLabel);
+    void ApplyMoveEntries(CString historyLabel);
+    // One "Copy" entry with its "CopyPhrase" entries, copied in front of
+    // `position`.
+    void CopyPhrase(int entry, int position, CString historyLabel);
+    // The feature-copy specification of an output entry.
+    void CopyFeatureValues(int entry, int sourcePosition, CString targetList, CString historyLabel);
+    // Inserts output entry `entry` at `position`: the number of tokens
+    // inserted, 0 when declined (or the verse is full).
+    int InsertOutputWord(int entry, int position, CString historyLabel);
+    CString BuildFeatureLabel(CString spec);
+    // The output structure of a matched input structure.
+    void ApplyOutputStructure(int entryCount, CString historyLabel);
+    int SkipWordsInsertedByRule(int position);
+    // A phrase builder row's output structure.
+    void ApplyOutputDeletions(CString outputStructure, CString historyLabel);
+    // Removes every token carrying the deleted mark (-99).
+    void SweepDeletedTokens(BOOL showSteps);
 
     // ==== mclitic: clitics, phrase structure rules, source conversion ====
     // (members of the clitic and phrase structure group)
@@ -219,6 +527,65 @@ public:
 
     // ==== sstr: affixes, phonetic specifications, tables, phrase builder ====
     // (members of the spellout strings group)
+    // -- Hyphen and joint marks (ExecuteRules_Marks.cpp). Marked word forms:
+    // morphemes joined by "+", each attached one followed by "[tag]".
+    // The tag (brackets included) of the first "+-[" of the form; empty when none.
+    CString GetHyphenMorphemeTag(CString form);
+    // The form without its final "[tag]", a trailing "-" kept.
+    CString StripFinalTag(CString form);
+    // The plain letters: no "+", no "[...]"; an unclosed "[" keeps the rest.
+    CString StripPlusMarks(CString form);
+
+    // -- Affixes (ExecuteRules_Affixes.cpp).
+    // The stem with a Simple (kind 0) or Table (kind 3) rule's morpheme
+    // attached: modification 0 prefix, 1 suffix, 2 infix, 3 new translation,
+    // 4 add word, 5 circumfix.
+    CString AttachAffix(CString stem, int ruleKind, int modification, CString morpheme, CString tag,
+                        CString placeHolder);
+    // A morphophonemic rule's change of the affix tagged `tag` and of the
+    // stem next to it.
+    CString ApplyAffixAndStemChange(CString word, int morphemeType, int affixChangeKind, CString tag,
+                                    CString affixIn, CString affixOut, CString stemIn, CString stemOut);
+    // 1 when the word's first (fromStart) or last character units satisfy
+    // the five-cell phonetic specification.
+    int MatchPhoneticCells(CString specification, CString word, int fromStart);
+
+    // -- Phonetic specifications (ExecuteRules_Phonetic.cpp).
+    // The character table's codes of the character at position (from 1),
+    // then "^^"; empty when there is none.
+    CString GetCharacterFeatureValues(CString word, int position);
+    // The first character of the table whose codes satisfy the condition.
+    CString FindCharacterByFeatureValues(CString codes);
+    int MatchPhoneticSpecification(CString specification, CString word, int fromEnd);
+    CString ApplyMorphophonemicChanges(int fromStart, CString word, CString changes);
+    CString ApplyCharacterPattern(int fromStart, CString word, CString pattern);
+    int MatchFeatureList(CString patterns, CString codes);
+
+    // -- Feature tables and layers (ExecuteRules_Tables.cpp). row and
+    // column are -1 unless a cell was chosen (the last match wins).
+    void FindTableCell(CString table, CString wordFeatures, CString& cells, int& row, int& column, int& rowCount,
+                       int& columnCount, CString& rowName, CString& columnName);
+    void FindLayerCell(CString layer, CString wordFeatures, CString& cells, int& row, int& column, int& rowCount,
+                       int& columnCount, CString& rowName, CString& columnName);
+    // The "|"-ended cell at (row, column); empty outside the table.
+    CString GetTableCell(CString cells, int row, int column, int rowCount, int columnCount);
+
+    // -- Phrase builder (ExecuteRules_PhraseBuilder.cpp).
+    // The layer and row of a phrase builder rule that apply at the current
+    // word (row -1 when none); leaves the found constituents of that row.
+    void FindPhraseBuilderRow(CString layers, CString& firstCell, CString& cells, int& row, int& rowCount,
+                              int& columnCount, int& layer, CString& rowName, CString& columnNames,
+                              CString& layerName, CString& outputStructure);
+    // TRUE when a structure of the "-*-" list (tried from the last) is found
+    // in the clause and is not a negative one; index counts from the end.
+    bool MatchStructureInClause(CString structures, int& index);
+    // Carries out the chosen row's cells around the head word.
+    void ApplyPhraseBuilderRow(CString cells, CString columnNames, int row, int columnCount, CString historyLabel);
+
+    // -- Speech situations and references (ExecuteRules_SpeechSituations.cpp).
+    void CheckSpeechSituations(int sourceTextType);
+    // 0 when an item of the references names the verse being generated.
+    int IsVerseOutsideReferences(int sourceTextType, CString references);
 
     // ==== preproc: source preprocessing and lexical forms ====
     // (members of the preprocessing group)

@@ -1,0 +1,248 @@
+// Finding one's way through the bracketed tokens of a verse: the opener or
+// closer of the clause or phrase that holds a token, a phrase's head word, the
+// number of a main clause, the category and feature letters of a label, and
+// the depths of an element in the rule's input structure. Everything here only
+// reads, except ClearFoundConstituents.
+#include "generator/ExecuteRules.h"
+
+int CExecuteRules::FindPhraseOrClauseStart(int index)
+{
+    const CStringArray& words = Document->TranslationSourceWords;
+    if (index >= words.GetSize())
+        index = words.GetSize() - 1;
+    int depth = 0;
+    for (int i = index; i >= 0; --i) {
+        const CString& t = words[i];
+        if (t == u"]")
+            ++depth;
+        else if (t == u"[")
+            --depth;
+        if (t == u"{")
+            return i;
+        if (t == u"[" && depth == -1)
+            return i;
+        if (t == u"}")
+            return -1;
+    }
+    return -1;
+}
+
+int CExecuteRules::FindPhraseOrClauseEnd(int index, int count)
+{
+    const CStringArray& words = Document->TranslationSourceWords;
+    if (count > words.GetSize())
+        count = words.GetSize();
+    int depth = 0;
+    for (int i = index + 1 < 0 ? 0 : index + 1; i < count; ++i) {
+        const CString& t = words[i];
+        if (t == u"[")
+            ++depth;
+        else if (t == u"]")
+            --depth;
+        if (t == u"}")
+            return i;
+        if (t == u"]" && depth == -1 && !IgnoreClausalEmbedding)
+            return i;
+    }
+    return -1;
+}
+
+int CExecuteRules::FindPhraseHead(int index)
+{
+    const CQM1Doc& doc = *Document;
+    if (index < 0 || index >= WordCount || index >= doc.TranslationFeatures.GetSize())
+        return -1;
+    const int target = GetLabelCategory(doc.TranslationFeatures[index]) - 100;
+    const int count = WordCount < doc.TranslationSourceWords.GetSize() ? WordCount : doc.TranslationSourceWords.GetSize();
+    int phrases = 0, clauses = 0;
+    for (int i = index + 1; i < count && phrases >= 0 && clauses >= 0; ++i) {
+        if (phrases == 0 && clauses == 0 && GetLabelCategory(doc.TranslationFeatures[i]) == target)
+            return i;
+        const CString& t = doc.TranslationSourceWords[i];
+        if (t == u"(")
+            ++phrases;
+        else if (t == u")")
+            --phrases;
+        else if (t == u"[")
+            ++clauses;
+        else if (t == u"]")
+            --clauses;
+        else if (t == u"}")
+            return -1;
+    }
+    return -1;
+}
+
+int CExecuteRules::FindEmbeddingStart(int index)
+{
+    const CStringArray& words = Document->TranslationSourceWords;
+    if (index >= words.GetSize())
+        index = words.GetSize() - 1;
+    int clauses = 0, phrases = 0;
+    for (int i = index; i >= 0; --i) {
+        const CString& t = words[i];
+        if (t == u"]" || t == u"}")
+            ++clauses;
+        else if (t == u"[" || t == u"{")
+            --clauses;
+        else if (t == u")")
+            ++phrases;
+        else if (t == u"(") {
+            if (clauses == 0 && phrases == 0)
+                return i;
+            --phrases;
+        }
+    }
+    return -1;
+}
+
+int CExecuteRules::FindEmbeddingEnd(int index, int count)
+{
+    if (index == -1)
+        return -1;
+    const CStringArray& words = Document->TranslationSourceWords;
+    if (count > words.GetSize())
+        count = words.GetSize();
+    int depth = 0;
+    for (int i = index + 1 < 0 ? 0 : index + 1; i < count; ++i) {
+        const CString& t = words[i];
+        if (t == u"(")
+            ++depth;
+        else if (t == u")") {
+            if (depth == 0)
+                return i;
+            --depth;
+        }
+    }
+    return -1;
+}
+
+int CExecuteRules::GetClauseNumber(int index)
+{
+    const CStringArray& words = Document->TranslationSourceWords;
+    int s = FindPhraseOrClauseStart(index);
+    // Out of each enclosing embedded clause; every step goes at least one
+    // token back, so the climb ends.
+    while (s >= 0 && words[s] == u"[")
+        s = FindPhraseOrClauseStart(s - 1);
+    if (s < 0 || words[s] != u"{")
+        return 0;
+    int number = 0;
+    for (int i = 0; i <= s; ++i)
+        if (words[i] == u"{")
+            ++number;
+    return number;
+}
+
+int CExecuteRules::CategoryFromFeaturePrefix(CString text)
+{
+    if (text.GetLength() < 2 || text[1] != u'-')
+        return 0;
+    switch (text[0]) {
+    case u'N': return 1;
+    case u'V': return 2;
+    case u'A': return 3;
+    case u'a': return 4;
+    case u'P': return 5;
+    case u'C': return 6;
+    case u'p': return 7;
+    case u'r': return 8;
+    case u'n': return 101;
+    case u'v': return 102;
+    case u'j': return 103;
+    case u'd': return 104;
+    case u'c': return 105;
+    default: return 0;
+    }
+}
+
+int CExecuteRules::GetLabelCategory(CString label)
+{
+    const int dash = label.Find(u'-');
+    // A label without "-" (a bracket, a word without features) names no
+    // category, even where the project has an empty abbreviation.
+    if (dash <= 0)
+        return 0;
+    return Document->GetCategoryCode(label.Left(dash));
+}
+
+CString CExecuteRules::GetWordFeatures(int index)
+{
+    const CStringArray& labels = Document->TranslationFeatures;
+    if (index < 0 || index >= labels.GetSize())
+        return CString();
+    const CString& label = labels[index];
+    const int c = GetLabelCategory(label);
+    if (c < 1 || c > 8)
+        return CString();
+    const int p = label.Find(u'-');
+    return label.Mid(p + (c == 1 || c == 7 ? 4 : 3));
+}
+
+void CExecuteRules::ClearFoundConstituents()
+{
+    for (int i = 250; i < 500; ++i)
+        WorkInts[i] = 0;
+    for (CString& pointer : NominalIndexPointers)
+        pointer.Empty();
+}
+
+CString CExecuteRules::StripMorphemeMarks(CString form)
+{
+    CString result;
+    const int n = form.GetLength();
+    for (int i = 0; i < n; ++i) {
+        const TCHAR c = form[i];
+        if (c == u'[') {
+            const int close = form.Find(u']', i + 1);
+            // An unclosed "[" drops the rest of the form.
+            if (close < 0)
+                break;
+            i = close;
+            continue;
+        }
+        if (c == u'+' || c == u']')
+            continue;
+        result += c;
+    }
+    return result;
+}
+
+int CExecuteRules::GetInputBracketDepth(int n)
+{
+    if (n < 1)
+        return 0;
+    if (n > InputSourceWords.GetSize())
+        n = InputSourceWords.GetSize();
+    int depth = 0;
+    for (int i = 1; i < n; ++i) {
+        if (InputSourceWords[i] == u"[")
+            ++depth;
+        else if (InputSourceWords[i] == u"]")
+            --depth;
+    }
+    return depth;
+}
+
+int CExecuteRules::GetEmbeddingDepthBefore(int n)
+{
+    if (n < 1)
+        return 0;
+    if (n > InputSourceWords.GetSize())
+        n = InputSourceWords.GetSize();
+    int phrases = 0, clauses = 0;
+    for (int i = n - 1; i >= 1; --i) {
+        const CString& t = InputSourceWords[i];
+        if (t == u"(")
+            ++phrases;
+        else if (t == u")")
+            --phrases;
+        else if (t == u"[")
+            ++clauses;
+        else if (t == u"]")
+            --clauses;
+        if (clauses == 1)
+            return phrases;
+    }
+    return phrases;
+}

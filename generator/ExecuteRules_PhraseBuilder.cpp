@@ -1,0 +1,380 @@
+// Phrase builder rules: choosing the layer and row by the clause structures
+// found around the current word, and carrying out the row's cells around the
+// head word (prefixes, suffixes and separate words of the phrase).
+#include <vector>
+
+#include "generator/ExecuteRules.h"
+
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// The texts between separators; a trailing separator gives no empty last
+// entry.
+std::vector<CString> SplitAt(CString text, const char16_t* separator)
+{
+    std::vector<CString> parts;
+    const CString sep(separator);
+    if (text.Right(sep.GetLength()) == sep)
+        text = text.Left(text.GetLength() - sep.GetLength());
+    if (text.IsEmpty())
+        return parts;
+    int from = 0;
+    for (;;) {
+        const int at = text.Find(sep, from);
+        if (at < 0) {
+            parts.push_back(text.Mid(from));
+            return parts;
+        }
+        parts.push_back(text.Mid(from, at - from));
+        from = at + sep.GetLength();
+    }
+}
+
+CString TakeUpTo(CString& text, const char16_t* separator)
+{
+    const CString sep(separator);
+    const int at = text.Find(sep);
+    CString field = at < 0 ? text : text.Left(at);
+    text = at < 0 ? CString() : text.Mid(at + sep.GetLength());
+    return field;
+}
+
+BOOL IsBracketToken(const CString& token)
+{
+    return token == u"(" || token == u")" || token == u"[" || token == u"]" || token == u"{" || token == u"}";
+}
+
+}  // namespace
+
+bool CExecuteRules::MatchStructureInClause(CString structures, int& index)
+{
+    index = -1;
+    if (structures.IsEmpty())
+        return true;
+    StepTableKind.Empty();
+    const std::vector<CString> list = SplitAt(structures, u"-*-");
+    auto step = [&](const char16_t* message) {
+        if (!StepMode)
+            return;
+        StepMessage = message;
+        ShowGrammarSpyStep(StepMessage, -1, 1, 0);
+    };
+    for (int k = 0; k < static_cast<int>(list.size()); ++k) {
+        CString structure = list[list.size() - 1 - k];
+        const int comment = structure.Find(u"@!@");
+        if (comment >= 0)
+            structure = structure.Left(comment);
+        const BOOL negative = structure.Left(1) == u"!";
+        if (negative)
+            structure = structure.Mid(1);
+        InputElementCount = LoadInputStructure(structure);
+        ClearFoundConstituents();
+        // Phrase builder structures never ignore embedding.
+        IgnorePhrasalEmbedding = FALSE;
+        IgnoreClausalEmbedding = FALSE;
+        CurrentInputStructure = structure;
+        const BOOL found = MatchInputStructure(FALSE) != 0;
+        if (found && !negative)
+            step(u"This structure in the rule MATCHES this clause.");
+        else if (found)
+            step(u"This structure in the rule MATCHES this clause.  Since this structure is not allowed, this rule "
+                 u"will not be applied.");
+        else
+            step(u"This structure was not found in this clause.  Now ready to check the next structure in this "
+                 u"rule.");
+        if (found) {
+            index = k;
+            return !negative;
+        }
+    }
+    index = -1;
+    return false;
+}
+
+void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CString& cells, int& row, int& rowCount,
+                                         int& columnCount, int& layer, CString& rowName, CString& columnNames,
+                                         CString& layerName, CString& outputStructure)
+{
+    row = rowCount = columnCount = layer = -1;
+    cells.Empty();
+    firstCell.Empty();
+    rowName.Empty();
+    columnNames.Empty();
+    layerName.Empty();
+    outputStructure.Empty();
+
+    const std::vector<CString> list = SplitAt(layers, u"~!!~");
+    constexpr int layerCapacity = 100;
+    if (static_cast<int>(list.size()) > layerCapacity) {
+        CString message;
+        message.Format(u"This phrase builder rule has %i layers, but a rule can have no more than %i.  It was not "
+                       u"applied.",
+                       static_cast<int>(list.size()), layerCapacity);
+        AfxMessageBox(message, MB_OK);
+        return;
+    }
+    const CString savedTableKind = StepTableKind;
+    // Layer steps show the whole layer with the rule kind restored.
+    auto layerStep = [&](const CString& layerText, const CString& message) {
+        if (!StepMode)
+            return;
+        StepTableKind = savedTableKind;
+        CurrentInputStructure = layerText + u">^<";
+        StepMessage = message;
+        ShowGrammarSpyStep(StepMessage, -1, 1, 0);
+    };
+    auto rowStep = [&](const char16_t* format, int r, const CString& name, const CString& layerNameText) {
+        if (!StepMode)
+            return;
+        CString message;
+        message.Format(format, r + 1, static_cast<LPCTSTR>(name), static_cast<LPCTSTR>(layerNameText));
+        StepMessage = message;
+        ShowGrammarSpyStep(StepMessage, -1, 1, 0);
+    };
+
+    int chosenRow = -1, chosenLayer = -1, chosenIndex = -1, chosenRowCount = 0, chosenColumnCount = 0;
+    CString chosenName, chosenInputs, chosenOutputs, chosenLayerName, chosenFirstCell, chosenCells, chosenColumns;
+    for (int l = static_cast<int>(list.size()) - 1; l >= 0 && chosenRow < 0; --l) {
+        const CString& text = list[l];
+        CString rest = text;
+        const CString name = TakeUpTo(rest, u"|");
+        layerStep(text, u"Now ready to check the '" + name + u"' layer of this phrase builder rule.");
+        if (rest.Find(u">|<") >= 0) {
+            layerStep(text, u"Now ready to check the general structures (cell in upper left corner of table) for "
+                            u"layer '" +
+                                name + u"' in this phrase builder rule.");
+            const CString general = TakeUpTo(rest, u">|<");
+            int index = -1;
+            if (!MatchStructureInClause(general, index)) {
+                layerStep(text, u"The general structures for this layer of the phrase builder rule (upper left "
+                                u"corner cell) DON'T MATCH this word's features so this layer of the rule doesn't "
+                                u"apply here.");
+                continue;
+            }
+        }
+        const int rows = std::max(0, _wtoi(TakeUpTo(rest, u"|")));
+        const int columns = std::max(0, _wtoi(TakeUpTo(rest, u"|")));
+        if (rows > TableLabelCapacity || columns > TableLabelCapacity ||
+            SpelloutTableRowFeatures.GetSize() < TableLabelCapacity ||
+            SpelloutTableColumnFeatures.GetSize() < TableLabelCapacity) {
+            CString message;
+            message.Format(u"The layer '%s' of this phrase builder rule has %i rows and %i columns, but a layer can "
+                           u"have no more than %i of each.  It was not used.",
+                           static_cast<LPCTSTR>(name), rows, columns, TableLabelCapacity);
+            AfxMessageBox(message, MB_OK);
+            continue;
+        }
+        for (int r = 0; r < rows; ++r)
+            SpelloutTableRowFeatures[r] = TakeUpTo(rest, u">|<");
+        TakeUpTo(rest, u"|");  // first column width
+        for (int c = 0; c < columns; ++c) {
+            TakeUpTo(rest, u"|");  // width
+            SpelloutTableColumnFeatures[c] = TakeUpTo(rest, u"|");
+        }
+        const CString layerCells = rest;
+        layerStep(text, u"Now ready to begin checking the structures associated with each of the rows in this layer "
+                        u"of the rule.");
+        for (int r = 0; r < rows; ++r) {
+            const CString& label = SpelloutTableRowFeatures[r];
+            const int at = label.Find(u'@');
+            const CString rowLabel = at < 0 ? label : label.Left(at);
+            CString inputs = at < 0 ? CString() : label.Mid(at + 1);
+            CString outputs;
+            const int split = inputs.Find(u"^~^");
+            if (split > 0) {
+                outputs = inputs.Mid(split + 3);
+                inputs = inputs.Left(split);
+            }
+            if (StepMode) {
+                StepTableKind.Empty();
+                CurrentInputStructure = inputs;
+            }
+            rowStep(u"The first structure for row %i, '%s', in layer '%s' is shown below.", r, rowLabel, name);
+            int index = -1;
+            if (MatchStructureInClause(inputs, index)) {
+                chosenRow = r;
+                chosenLayer = l;
+                chosenIndex = index;
+                chosenName = rowLabel;
+                chosenInputs = inputs;
+                chosenOutputs = outputs;
+                chosenLayerName = name;
+                chosenRowCount = rows;
+                chosenColumnCount = columns;
+                chosenCells = layerCells;
+                chosenFirstCell = GetTableCell(layerCells, r, 0, rows, columns);
+                chosenColumns.Empty();
+                for (int c = 1; c < columns; ++c) {
+                    const CString& columnLabel = SpelloutTableColumnFeatures[c];
+                    const int columnAt = columnLabel.Find(u'@');
+                    chosenColumns += (columnAt < 0 ? columnLabel : columnLabel.Left(columnAt)) + u"|";
+                }
+                rowStep(u"One of the structures for row %i, '%s', MATCHES this word's features.  Therefore, if this "
+                        u"is the last row in this layer where all of the features match, this row will be applied to "
+                        u"this word.",
+                        r, rowLabel, CString());
+            } else {
+                rowStep(u"None of the structures for row %i, '%s', match this word's features.", r, rowLabel,
+                        CString());
+            }
+        }
+    }
+    if (chosenRow < 0)
+        return;
+
+    row = chosenRow;
+    layer = chosenLayer;
+    rowCount = chosenRowCount;
+    columnCount = chosenColumnCount;
+    rowName = chosenName;
+    firstCell = chosenFirstCell;
+    cells = chosenCells;
+    layerName = chosenLayerName;
+    columnNames = chosenColumns;
+    const std::vector<CString> outputs = SplitAt(chosenOutputs, u"-*-");
+    if (!outputs.empty())
+        outputStructure = chosenIndex >= 0 && chosenIndex < static_cast<int>(outputs.size())
+                              ? outputs[outputs.size() - 1 - chosenIndex]
+                              : outputs.front();
+    // Later rows and layers may have replaced the found constituents: match
+    // the chosen row again, silently.
+    const BOOL savedStepMode = StepMode;
+    StepMode = FALSE;
+    int index = -1;
+    MatchStructureInClause(chosenInputs, index);
+    StepMode = savedStepMode;
+}
+
+void CExecuteRules::ApplyPhraseBuilderRow(CString cells, CString columnNames, int row, int columnCount,
+                                          CString historyLabel)
+{
+    if (!Document || CurrentPosition < 0 || CurrentPosition >= WordCount || row < 0 || columnCount <= 0)
+        return;
+    CQM1Doc& doc = *Document;
+    const CString label = historyLabel.Left(historyLabel.GetLength() - 2);
+    const CString categoryName = doc.GetCategoryName(CurrentCategory);
+    const CString originalTarget = doc.TranslationTargetWords[CurrentPosition];
+    // The head word is followed through every insertion and removal, so that
+    // a removal before it does not turn later columns to another token.
+    int head = CurrentPosition;
+
+    const std::vector<CString> fields = SplitAt(cells, u"|");
+    const std::vector<CString> names = SplitAt(columnNames, u"|");
+    auto field = [](const std::vector<CString>& list, int n) {
+        return n >= 0 && n < static_cast<int>(list.size()) ? list[n] : CString();
+    };
+
+    // The token of the current phrase, at its own level, that carries the
+    // column's label; -1 when none does.
+    auto findColumnWord = [&](const CString& name) {
+        const int start = FindEmbeddingStart(CurrentPosition);
+        int end = FindEmbeddingEnd(CurrentPosition, WordCount);
+        if (end < 0)
+            end = WordCount;
+        int phraseDepth = 0, clauseDepth = 0;
+        for (int i = start + 1; i < end; ++i) {
+            const CString& token = doc.TranslationSourceWords[i];
+            if (token == u"(")
+                ++phraseDepth;
+            else if (token == u")")
+                --phraseDepth;
+            else if (token == u"[")
+                ++clauseDepth;
+            else if (token == u"]")
+                --clauseDepth;
+            if (phraseDepth == 0 && clauseDepth == 0 && !IsBracketToken(token) && doc.TranslationFeatures[i] == name)
+                return i;
+        }
+        return -1;
+    };
+
+    for (int c = 1; c < columnCount; ++c) {
+        const CString cell = field(fields, row * columnCount + c);
+        const CString name = field(names, c - 1);
+        if (name == categoryName)
+            continue;
+        CString historyLine;
+        historyLine.Format(u"%s%i@%s\r\n", static_cast<LPCTSTR>(label), c + 1, static_cast<LPCTSTR>(name));
+        CString form = cell, gloss;
+        const int glossAt = cell.Find(u" (");
+        if (glossAt > 0) {
+            form = cell.Left(glossAt);
+            gloss = cell.Mid(glossAt + 2);
+            gloss = gloss.Left(gloss.GetLength() - 1);
+        }
+
+        if (form.IsEmpty()) {
+            const int word = findColumnWord(name);
+            if (word >= 0) {
+                RemoveTokens(word, 1);
+                if (word < head)
+                    --head;
+                else if (word == head)
+                    head = -1;
+            }
+            continue;
+        }
+        BOOL separate = TRUE;
+        int modification = -1;
+        if (form.Right(2) == u"--")
+            form = form.Left(form.GetLength() - 1);
+        else if (form.Left(2) == u"--")
+            form = form.Mid(1);
+        else if (form.Right(1) == u"-") {
+            separate = FALSE;
+            modification = 0;
+            form = form.Left(form.GetLength() - 1);
+        } else if (form.Left(1) == u"-") {
+            separate = FALSE;
+            modification = 1;
+            form = form.Mid(1);
+        }
+
+        if (!separate) {
+            if (head < 0)
+                continue;
+            CString word = doc.TranslationTargetWords[head];
+            CString attachedBefore;
+            if (modification == 0) {
+                // Prefixes of earlier columns stay in front: later ones go
+                // nearer the stem.
+                const int at = originalTarget.IsEmpty() ? -1 : word.Find(originalTarget);
+                if (at > 0) {
+                    attachedBefore = word.Left(at);
+                    word = word.Mid(at);
+                }
+            }
+            const CString before = StripMorphemeMarks(word);
+            word = attachedBefore + AttachAffix(word, 0, modification, form, name, CString());
+            doc.TranslationTargetWords[head] = word;
+            if (modification == 0)
+                doc.TranslationTargetGlosses[head] = gloss + u"-" + doc.TranslationTargetGlosses[head];
+            else
+                doc.TranslationTargetGlosses[head] += u"-" + gloss;
+            doc.TranslationHistory[head] += before + u"@" + StripMorphemeMarks(word) + historyLine;
+            continue;
+        }
+
+        const int word = findColumnWord(name);
+        if (word >= 0) {
+            doc.TranslationTargetWords[word] = form;
+            doc.TranslationTargetGlosses[word] = gloss;
+            doc.TranslationHistory[word] = u"inserted by" + historyLine;
+            continue;
+        }
+        // A new token right after the current one; the current position
+        // moves onto it so that the next one follows it.
+        const int position = CurrentPosition + 1;
+        if (!InsertTokens(position, 1))
+            return;
+        doc.TranslationSourceWords[position] = u"---";
+        doc.TranslationTargetWords[position] = form;
+        doc.TranslationTargetGlosses[position] = gloss;
+        doc.TranslationFeatures[position] = name;
+        doc.TranslationHistory[position] = u"inserted by" + historyLine;
+        doc.TranslationEntryIndexes[position] = -1;
+        doc.TranslationBriefGlosses[position].Empty();
+        CurrentPosition = position;
+    }
+}

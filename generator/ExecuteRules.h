@@ -363,6 +363,22 @@ public:
     int FeaturesMatch(int category, CString actualFeatures, CString specification);
     // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
     int GetElementMark(int element);
+    // Cuts a grouped text into its word, phrase and clause groups: at the
+    // first "^" and the next; a text without "^" is a clause group alone.
+    static void SplitFeatureGroups(const CString& text, CString& word, CString& phrase, CString& clause);
+    // The three-digit phrase category code that may begin a phrase group
+    // (0 when it is not a number).
+    static int ReadPhraseCode(const CString& text);
+    // Where a walk of one group's positions failed.
+    struct FeatureWalkFailure {
+        int Position = 0;        // from 1
+        char16_t VerseLetter = 0;  // 0 when the letters are shorter
+        BOOL Negated = FALSE;    // a negated letter equalled the verse's
+    };
+    // Walks one group's FeatureSpec against its letters; FALSE on the first
+    // failing position (described in `failure` when given).
+    BOOL WalkFeaturePositions(const CString& spec, const CString& letters, BOOL clauseGroup,
+                              FeatureWalkFailure* failure);
 
     // Target entry lookups. FindTargetEntryByID: "" -1, "Delete Target Word"
     // -2, "Insert" -3, "Delete" -10, else the first entry of the category
@@ -382,6 +398,10 @@ public:
     int LoadInputStructure(CString structure);
     void SetNominalIndices(CString digits);
     int LoadOutputStructure(CString structure);
+    // A structure the loaders refused (too many entries, an entry without
+    // its fields) is reported once, not at every position it is tried.
+    CString LastRefusedStructure;
+    void RefuseStructure(const CString& structure, const CString& problem);
 
     // Locators over the structure (inputSide FALSE walks the output entries).
     int FindEnclosingPhraseOpen(int element, BOOL inputSide);

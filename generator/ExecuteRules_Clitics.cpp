@@ -104,7 +104,7 @@ int CExecuteRules::InsertClitics(int wordCount)
         return gloss;
     };
     // Makes the clitic token at `at`; FALSE when the verse is full.
-    auto insert = [&](int at, const CString& marker, const CString& gloss, const CString& history) {
+    auto insert = [&](int at, const CString& marker, const CString& gloss, const CString& history) -> BOOL {
         if (!InsertTokens(at, 1))
             return FALSE;
         const int open = marker.Find(u'[');
@@ -130,6 +130,7 @@ int CExecuteRules::InsertClitics(int wordCount)
         const CString target = doc.TranslationTargetWords[w];
         if (target.IsEmpty())
             continue;
+
         if (IsOpeningBracket(source)) {
             CString prePart;
             CString secondPart = target;
@@ -188,6 +189,9 @@ int CExecuteRules::InsertClitics(int wordCount)
                         rest = bar < 0 ? CString() : rest.Mid(bar + 1);
                         if (marker.IsEmpty())
                             continue;
+                        // A full verse keeps its markers: the driver ends the verse.
+                        if (!HasRoomFor(1))
+                            return WordCount;
                         doc.TranslationTargetWords[w].Empty();
                         const CString gloss = takeFirstGloss(w, secondGlosses);
                         if (!insert(host, marker, gloss, takeHistory(w)))
@@ -206,6 +210,8 @@ int CExecuteRules::InsertClitics(int wordCount)
                     marker.MakeReverse();
                     if (marker.IsEmpty())
                         continue;
+                    if (!HasRoomFor(1))
+                        return WordCount;
                     doc.TranslationTargetWords[w].Empty();
                     // A pre-clitic's gloss is the last of its list.
                     CString gloss;
@@ -232,6 +238,8 @@ int CExecuteRules::InsertClitics(int wordCount)
                 rest = bar < 0 ? CString() : rest.Mid(bar + 1);
                 if (marker.IsEmpty())
                     continue;
+                if (!HasRoomFor(1))
+                    return WordCount;
                 doc.TranslationTargetWords[w].Empty();
                 const CString gloss = takeFirstGloss(w, list);
                 if (!insert(at, marker, gloss, takeHistory(w)))

@@ -151,7 +151,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
         return list;
     };
     // Does buffer entry b match ordinary entry i (category c, spec, word spec)?
-    auto matchesEntry = [&](int b, int c, const CString& spec, const CString& wordSpec) {
+    auto matchesEntry = [&](int b, int c, const CString& spec, const CString& wordSpec) -> BOOL {
         const CString& label = doc.PhraseStructureFeatures[b];
         if (GetLabelCategory(label) != c)
             return FALSE;

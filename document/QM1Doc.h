@@ -544,6 +544,7 @@ public:
     CStringArray PhraseStructureHistories;
     CStringArray PhraseStructureBriefGlosses;
     CStringArray PhraseStructureTargetGlosses;
+    int PhraseStructureEntryIndexes[MaxVerseTokens] = {};
     // One entry per verse of the passage being generated.
     CStringArray TranslationVerses;
     CStringArray TranslationSourceVerses;

@@ -629,6 +629,34 @@ public:
 
     // ==== mclitic: clitics, phrase structure rules, source conversion ====
     // (members of the clitic and phrase structure group)
+    // Clitic rules write a marker into a bracket token's target word
+    // ("|clitic[tag]joint-" in front of an opening bracket for a pre-clitic,
+    // "-joint clitic[tag]|" behind it for a second-position clitic, behind the
+    // closing bracket for a post-clitic) and its gloss into the bracket's
+    // "|"-list; InsertClitics turns the markers into tokens once the word
+    // order is final.
+    void AttachClitic(int start, CString cliticText, CString tag, int cliticType, BOOL attaches,
+                      CString historyLabel);
+    int InsertClitics(int wordCount);
+    // Reorders the unit between the brackets start and end by the phrase
+    // structure entries (PhraseStructureFeatures, PhraseStructureConstituentNames,
+    // WorkInts 500+), through the document's phrase-structure buffer.
+    void ApplyPhraseStructureRule(int start, int end, CString historyLabel);
+    int ReinsertConstituent(int position, int bufferIndex, int entryIndex, CString label, BOOL positioned);
+    // The closing bracket of the unit being reordered: nothing at or beyond
+    // it is read from or written to the buffer.
+    int PhraseStructureEnd = CQM1Doc::MaxVerseTokens;
+    BOOL IsClaimedByEntries(CString entryList, int bufferIndex);
+    BOOL HeadWordMatches(int wordCategory, int bufferIndex, CString wordSpec);
+    CString DescribePhraseStructureEntry(int entryIndex);
+    static CString NormalizeCooccurrences(CString cooccurrences);
+    // The feature letters of a verse label for phrase-structure matching: the
+    // label after its abbreviation's "-", the sense digit and letter (word
+    // categories) and the List pointer (nouns and pronouns).
+    CString PhraseStructureLetters(const CString& label, int category);
+    // The development view's basic constituent orders (0-5).
+    void ConvertSourceVerse(int order, int wordCount);
+    void SplitStructureConstituents(CString constituentList);
 
     // ==== sstr: affixes, phonetic specifications, tables, phrase builder ====
     // (members of the spellout strings group)

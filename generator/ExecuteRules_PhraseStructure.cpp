@@ -1,0 +1,561 @@
+// Phrase structure rules: a unit is emptied into the document's
+// phrase-structure buffer and its constituents are copied back one rule entry
+// after the other; the ones no entry names follow in their old order.
+#include "generator/ExecuteRules.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+constexpr int CooccurrenceCapacity = 499990;
+
+// Nesting of the buffer entries not yet placed: a scanned entry is at the
+// unit's top level while both counters are 0.
+struct Nesting {
+    int Phrases = 0;
+    int Clauses = 0;
+    BOOL TopLevel() const { return Phrases == 0 && Clauses == 0; }
+    void Pass(const CString& word)
+    {
+        if (word == u"(")
+            ++Phrases;
+        else if (word == u")")
+            --Phrases;
+        else if (word == u"[")
+            ++Clauses;
+        else if (word == u"]")
+            --Clauses;
+    }
+};
+
+CString BoundaryName(const CString& label, const CString& word)
+{
+    if (!label.IsEmpty())
+        return label;
+    if (word == u")")
+        return u"a phrase boundary";
+    if (word == u"]")
+        return u"a clause boundary";
+    return label;
+}
+
+// Buffer entries that still hold something to place. A token without a
+// feature label that is no bracket is placed at the end as well, so that
+// no word of the unit is lost.
+BOOL HoldsConstituent(const CQM1Doc& doc, int b)
+{
+    const CString& word = doc.PhraseStructureSourceWords[b];
+    if (!doc.PhraseStructureFeatures[b].IsEmpty())
+        return TRUE;
+    return !word.IsEmpty() && word != u"(" && word != u")" && word != u"[" && word != u"]" && word != u"{" &&
+           word != u"}";
+}
+
+}  // namespace
+
+CString CExecuteRules::PhraseStructureLetters(const CString& label, int category)
+{
+    const int dash = label.Find(u'-');
+    if (dash < 0)
+        return CString();
+    int skip = dash + 1;
+    if (category >= 1 && category <= 8)
+        skip += 2;
+    if (category == 1 || category == 7)
+        skip += 1;
+    return label.Mid(skip);
+}
+
+void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString historyLabel)
+{
+    CQM1Doc& doc = *Document;
+    if (start < 0 || end <= start || end > WordCount)
+        return;
+    PhraseStructureEnd = end;
+    // Trace colours travel with their tokens through the buffer.
+    std::vector<int> colours(end, 0);
+
+    auto refresh = [&](int token) {
+        if (CurrentRuleType == 8) {
+            TraceRedisplay();
+            TraceScrollTo(token);
+        } else if (Window) {
+            Window->RedisplayStructure(WordCount);
+            Window->ClearStructureGrid();
+            TraceHighlight(token, TraceBlue, TRUE);
+        }
+    };
+    auto step = [&](const CString& message, int word) {
+        StepMessage = message;
+        ShowGrammarSpyStep(StepMessage, word, 0, 0);
+    };
+
+    // 1. Empty the unit into the buffer.
+    for (int p = start + 1; p < end; ++p) {
+        doc.PhraseStructureSourceWords[p] = doc.TranslationSourceWords[p];
+        doc.PhraseStructureFeatures[p] = doc.TranslationFeatures[p];
+        doc.PhraseStructureTargetWords[p] = doc.TranslationTargetWords[p];
+        doc.PhraseStructureHistories[p] = doc.TranslationHistory[p];
+        doc.PhraseStructureEntryIndexes[p] = doc.TranslationEntryIndexes[p];
+        doc.PhraseStructureBriefGlosses[p] = doc.TranslationBriefGlosses[p];
+        doc.PhraseStructureTargetGlosses[p] = doc.TranslationTargetGlosses[p];
+        colours[p] = doc.TraceWordColors[p];
+        doc.TranslationSourceWords[p].Empty();
+        doc.TranslationFeatures[p].Empty();
+        doc.TranslationTargetWords[p].Empty();
+        doc.TranslationHistory[p].Empty();
+        doc.TranslationEntryIndexes[p] = -1;
+        doc.TranslationBriefGlosses[p].Empty();
+        doc.TranslationTargetGlosses[p].Empty();
+        doc.TraceWordColors[p] = 0;
+        if (StepMode) {
+            refresh(p);
+            CString message;
+            message.Format(u"Just moved %s from the verse out into the buffer.",
+                           (LPCTSTR)BoundaryName(doc.PhraseStructureFeatures[p], doc.PhraseStructureSourceWords[p]));
+            step(message, -1);
+        }
+    }
+
+    // 2. The entries, up to the first empty one.
+    int n = 0;
+    while (n < FoundCapacity &&
+           !(PhraseStructureFeatures[n].IsEmpty() && WorkInts[500 + n] == 0))
+        ++n;
+    int next = start + 1;
+    CString cooccurrences;
+    const CString labelBase = historyLabel.Left(std::max(0, historyLabel.GetLength() - 2));
+
+    // Places buffer entry b (and its phrase or clause) at the next free
+    // position; its trace colours go with it.
+    auto place = [&](int b, int entry, const CString& label, BOOL positioned) {
+        const int from = next;
+        next = ReinsertConstituent(next, b, entry, label, positioned);
+        for (int q = from, src = b; q < next && src < end; ++q, ++src)
+            doc.TraceWordColors[q] = colours[src];
+    };
+    auto entryHistory = [&](int i) { return labelBase + u"@" + PhraseStructureConstituentNames[i] + u"\r\n"; };
+    auto laterEntries = [&](int from, BOOL stopAtSpecial) {
+        CString list;
+        for (int j = from; j < n; ++j) {
+            if (stopAtSpecial && (PhraseStructureFeatures[j].Find(u"&All Previous Constituents") == 0 ||
+                                  PhraseStructureFeatures[j].Find(u"&All Unspecified Constituents") == 0))
+                break;
+            CString item;
+            item.Format(u"%i@%s|", WorkInts[500 + j], (LPCTSTR)PhraseStructureFeatures[j]);
+            list += item;
+        }
+        return list;
+    };
+    // Does buffer entry b match ordinary entry i (category c, spec, word spec)?
+    auto matchesEntry = [&](int b, int c, const CString& spec, const CString& wordSpec) -> BOOL {
+        const CString& label = doc.PhraseStructureFeatures[b];
+        if (GetLabelCategory(label) != c)
+            return FALSE;
+        if (!FeaturesMatch(c, PhraseStructureLetters(label, c), spec))
+            return FALSE;
+        return wordSpec.IsEmpty() || HeadWordMatches(c - 100, b + 1, wordSpec);
+    };
+
+    for (int i = 0; i < n; ++i) {
+        const CString& features = PhraseStructureFeatures[i];
+        const int category = WorkInts[500 + i];
+        if (features == u"&All Unspecified Constituents") {
+            if (StepMode)
+                step(u"Now all of the constituents that aren't specified in the remainder of this rule will be copied "
+                     u"back into the verse in their current order.",
+                     i);
+            const CString list = laterEntries(i + 1, FALSE);
+            BOOL placed = FALSE;
+            Nesting nesting;
+            for (int b = start + 1; b < end; ++b) {
+                if (!HoldsConstituent(doc, b)) {
+                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    continue;
+                }
+                if (nesting.TopLevel() && !IsClaimedByEntries(list, b)) {
+                    place(b, i, historyLabel, TRUE);
+                    placed = TRUE;
+                } else {
+                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                }
+            }
+            if (placed)
+                cooccurrences += features + u"|;";
+        } else if (features == u"&All Previous Constituents") {
+            if (StepMode)
+                step(u"This rule entry is 'All Previous Constituents' so now looking for the next entry listed in this "
+                     u"rule.",
+                     i);
+            if (i + 1 >= n)
+                continue;
+            const CString description = DescribePhraseStructureEntry(i + 1);
+            if (StepMode) {
+                CString message;
+                message.Format(u"Just found an 'All Previous Constituents' entry so now looking for a %s before this "
+                               u"'All Previous Constituents' will be executed.",
+                               (LPCTSTR)description);
+                step(message, i);
+            }
+            const CString& nextFeatures = PhraseStructureFeatures[i + 1];
+            const int nextCategory = WorkInts[500 + i + 1];
+            CString spec = nextFeatures;
+            CString wordSpec;
+            if (nextCategory >= 101 && nextCategory <= 104 && spec.Find(u'*') >= 0) {
+                wordSpec = spec.Left(spec.Find(u'*'));
+                spec = spec.Mid(spec.Find(u'*') + 1);
+            }
+            int found = -1;
+            Nesting nesting;
+            for (int b = start + 1; b < end && found < 0; ++b) {
+                if (!HoldsConstituent(doc, b)) {
+                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    continue;
+                }
+                if (nesting.TopLevel()) {
+                    const CString& label = doc.PhraseStructureFeatures[b];
+                    const BOOL match = nextFeatures.Left(1) == u"&"
+                                           ? GetLabelCategory(label) == 0 && label == nextFeatures.Mid(1)
+                                           : matchesEntry(b, nextCategory, spec, wordSpec);
+                    if (match) {
+                        found = b;
+                        break;
+                    }
+                }
+                nesting.Pass(doc.PhraseStructureSourceWords[b]);
+            }
+            if (found >= 0) {
+                if (StepMode) {
+                    CString message;
+                    message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
+                                   u"constituent was found in this phrase or clause.  So now all of the constituents "
+                                   u"that precede this %s and are not listed in this rule will be reinserted in their "
+                                   u"current order.",
+                                   (LPCTSTR)description, (LPCTSTR)description);
+                    step(message, i);
+                }
+                const CString list = laterEntries(i + 1, TRUE);
+                Nesting before;
+                for (int b = start + 1; b < found; ++b) {
+                    if (!HoldsConstituent(doc, b)) {
+                        before.Pass(doc.PhraseStructureSourceWords[b]);
+                        continue;
+                    }
+                    if (before.TopLevel() && !IsClaimedByEntries(list, b))
+                        place(b, i, historyLabel, TRUE);
+                    else
+                        before.Pass(doc.PhraseStructureSourceWords[b]);
+                }
+                continue;
+            }
+            int later = -1;
+            for (int j = i + 1; j < n && later < 0; ++j)
+                if (PhraseStructureFeatures[j].Find(u"&All Previous Constituents") == 0)
+                    later = j;
+            if (later >= 0) {
+                if (StepMode) {
+                    CString message;
+                    message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
+                                   u"constituent was not found in this phrase or clause.  So now moving on to the next "
+                                   u"'All Previous Constituents' entry in this rule.",
+                                   (LPCTSTR)description);
+                    step(message, i);
+                }
+                i = later - 1;
+                continue;
+            }
+            if (StepMode) {
+                CString message;
+                message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
+                               u"constituent was not found in this phrase or clause.  Since there are no more 'All "
+                               u"Previous Constituents' entries in this rule, this rules doesn't apply here.",
+                               (LPCTSTR)description);
+                step(message, i);
+            }
+            break;
+        } else if (features.Left(1) == u"&") {
+            const CString wanted = features.Mid(1);
+            if (StepMode) {
+                CString message;
+                message.Format(u"Now looking for a %s in the buffer to copy back into the verse.", (LPCTSTR)wanted);
+                step(message, i);
+            }
+            Nesting nesting;
+            for (int b = start + 1; b < end; ++b) {
+                if (!HoldsConstituent(doc, b)) {
+                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    continue;
+                }
+                if (nesting.TopLevel() && doc.PhraseStructureFeatures[b] == wanted) {
+                    const CString word = StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
+                    place(b, i, entryHistory(i), TRUE);
+                    cooccurrences += features + u"|" + word + u";";
+                } else {
+                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                }
+            }
+        } else {
+            if (StepMode) {
+                CString message;
+                message.Format(u"Now looking for a %s to copy back into the verse.",
+                               (LPCTSTR)DescribePhraseStructureEntry(i));
+                step(message, i);
+            }
+            CString spec = features;
+            CString wordSpec;
+            if (category >= 101 && category <= 104 && spec.Find(u'*') >= 0) {
+                wordSpec = spec.Left(spec.Find(u'*'));
+                spec = spec.Mid(spec.Find(u'*') + 1);
+            }
+            CString prefix;
+            prefix.Format(u"%i", category);
+            if (!features.IsEmpty())
+                prefix += u"|" + features;
+            CString words;
+            Nesting nesting;
+            for (int b = start + 1; b < end; ++b) {
+                if (!HoldsConstituent(doc, b)) {
+                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    continue;
+                }
+                if (nesting.TopLevel() && matchesEntry(b, category, spec, wordSpec)) {
+                    if (wordSpec.IsEmpty())
+                        words += u"|" + StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
+                    place(b, i, entryHistory(i), TRUE);
+                    cooccurrences += prefix + words + u";";
+                } else {
+                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                }
+            }
+        }
+    }
+
+    // 8. What no entry placed goes back at the end, in its old order.
+    BOOL atEnd = FALSE;
+    for (int b = start + 1; b < end; ++b) {
+        if (!HoldsConstituent(doc, b))
+            continue;
+        if (StepMode) {
+            CString message;
+            message.Format(u"The word %s was not specified in the rule so it will be inserted at the end.",
+                           (LPCTSTR)doc.PhraseStructureFeatures[b]);
+            step(message, -1);
+        }
+        place(b, -1, historyLabel, FALSE);
+        atEnd = TRUE;
+    }
+    if (atEnd)
+        cooccurrences += u"&Unspecified Constituents inserted at End|;";
+
+    // 9. The combination this verse used.
+    if (!RecordCooccurrences || CurrentCategory <= 100)
+        return;
+    CString record;
+    record.Format(u"%i,%i,%i,%i%%", doc.CurrentSourceTextType, Book, Chapter, Verse);
+    record += cooccurrences + u"^";
+    const CString pattern = NormalizeCooccurrences(cooccurrences);
+    CString stored = doc.GetPhraseStructureCooccurrences(CurrentCategory, CurrentGroupName, CurrentRule);
+    CString before;
+    CString rest = stored;
+    CString written;
+    BOOL decided = FALSE;
+    while (!rest.IsEmpty() && !decided) {
+        const int caret = rest.Find(u'^');
+        const CString one = caret < 0 ? rest + u"^" : rest.Left(caret + 1);
+        rest = caret < 0 ? CString() : rest.Mid(caret + 1);
+        const int percent = one.Find(u'%');
+        const CString text = percent < 0 ? CString() : one.Mid(percent + 1, one.GetLength() - percent - 2);
+        const CString r = NormalizeCooccurrences(text);
+        if (r == pattern || (u";" + r).Find(u";" + pattern) >= 0)
+            return;
+        if ((u";" + pattern).Find(u";" + r) >= 0) {
+            written = before + record + rest;
+            decided = TRUE;
+            break;
+        }
+        before += one;
+    }
+    if (!decided)
+        written = before + record;
+    // A full field keeps its records: a new one is refused, never cut in.
+    if (written.GetLength() > CooccurrenceCapacity) {
+        AfxMessageBox(u"The cooccurrences of this phrase structure rule have reached their limit, so the combination "
+                      u"of constituents of this verse was not recorded.",
+                      MB_OK);
+        return;
+    }
+    doc.SetPhraseStructureCooccurrences(CurrentCategory, CurrentGroupName, CurrentRule, written);
+}
+
+int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryIndex, CString label, BOOL positioned)
+{
+    CQM1Doc& doc = *Document;
+    int q = position;
+    int b = bufferIndex;
+    auto move = [&](BOOL first) {
+        if (q >= PhraseStructureEnd || b >= PhraseStructureEnd)
+            return FALSE;
+        doc.TranslationSourceWords[q] = doc.PhraseStructureSourceWords[b];
+        doc.TranslationFeatures[q] = doc.PhraseStructureFeatures[b];
+        doc.TranslationTargetWords[q] = doc.PhraseStructureTargetWords[b];
+        doc.TranslationHistory[q] = doc.PhraseStructureHistories[b];
+        doc.TranslationEntryIndexes[q] = doc.PhraseStructureEntryIndexes[b];
+        doc.TranslationBriefGlosses[q] = doc.PhraseStructureBriefGlosses[b];
+        doc.TranslationTargetGlosses[q] = doc.PhraseStructureTargetGlosses[b];
+        doc.PhraseStructureSourceWords[b].Empty();
+        doc.PhraseStructureFeatures[b].Empty();
+        doc.PhraseStructureTargetWords[b].Empty();
+        doc.PhraseStructureHistories[b].Empty();
+        doc.PhraseStructureEntryIndexes[b] = -1;
+        doc.PhraseStructureBriefGlosses[b].Empty();
+        doc.PhraseStructureTargetGlosses[b].Empty();
+        if (!label.IsEmpty())
+            doc.TranslationHistory[q] += (positioned || !first ? u"positioned by" : u"inserted at end by") + label;
+        if (StepMode) {
+            if (CurrentRuleType == 8) {
+                TraceRedisplay();
+                TraceScrollTo(b);
+            } else if (Window) {
+                Window->RedisplayStructure(WordCount);
+                Window->ClearStructureGrid();
+                TraceHighlight(b, TraceBlue, TRUE);
+            }
+            CString message;
+            message.Format(u"Just reinserted %s into the verse.",
+                           (LPCTSTR)BoundaryName(doc.TranslationFeatures[q], doc.TranslationSourceWords[q]));
+            StepMessage = message;
+            ShowGrammarSpyStep(StepMessage, entryIndex, 0, 0);
+        }
+        ++q;
+        return TRUE;
+    };
+    const CString word = doc.PhraseStructureSourceWords[bufferIndex];
+    if (!move(TRUE))
+        return q;
+    const BOOL phrase = word == u"(";
+    if (!phrase && word != u"[")
+        return q;
+    if (StepMode) {
+        StepMessage = phrase ? u"Ready to reinsert the rest of this phrase." : u"Ready to reinsert the rest of this clause.";
+        ShowGrammarSpyStep(StepMessage, entryIndex, 0, 0);
+    }
+    const CString open = phrase ? u"(" : u"[";
+    const CString close = phrase ? u")" : u"]";
+    // An unclosed phrase ends with the unit.
+    for (int depth = 1; depth > 0 && b + 1 < PhraseStructureEnd;) {
+        ++b;
+        const CString inner = doc.PhraseStructureSourceWords[b];
+        if (!move(FALSE))
+            break;
+        if (inner == open)
+            ++depth;
+        else if (inner == close)
+            --depth;
+    }
+    return q;
+}
+
+BOOL CExecuteRules::IsClaimedByEntries(CString entryList, int bufferIndex)
+{
+    const CString& label = Document->PhraseStructureFeatures[bufferIndex];
+    if (label.IsEmpty())
+        return FALSE;
+    const int category = GetLabelCategory(label);
+    if (category == 0)
+        return (u"|" + entryList).Find(u"|-1@&" + label + u"|") >= 0;
+    const CString letters = PhraseStructureLetters(label, category);
+    CString rest = entryList;
+    while (!rest.IsEmpty()) {
+        const int bar = rest.Find(u'|');
+        const CString item = bar < 0 ? rest : rest.Left(bar);
+        rest = bar < 0 ? CString() : rest.Mid(bar + 1);
+        const int at = item.Find(u'@');
+        if (at < 0 || _wtoi(item.Left(at)) != category)
+            continue;
+        CString spec = item.Mid(at + 1);
+        CString wordSpec;
+        if (category >= 101 && category <= 104 && spec.Find(u'*') >= 0) {
+            wordSpec = spec.Left(spec.Find(u'*'));
+            spec = spec.Mid(spec.Find(u'*') + 1);
+        }
+        if (FeaturesMatch(category, letters, spec) &&
+            (wordSpec.IsEmpty() || HeadWordMatches(category - 100, bufferIndex + 1, wordSpec)))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CExecuteRules::HeadWordMatches(int wordCategory, int bufferIndex, CString wordSpec)
+{
+    const CQM1Doc& doc = *Document;
+    Nesting nesting;
+    for (int b = bufferIndex; b < WordCount && b < CQM1Doc::MaxVerseTokens; ++b) {
+        const CString& label = doc.PhraseStructureFeatures[b];
+        if (nesting.TopLevel() && !label.IsEmpty() && GetLabelCategory(label) == wordCategory) {
+            if (FeaturesMatch(wordCategory, PhraseStructureLetters(label, wordCategory), wordSpec))
+                return TRUE;
+            continue;
+        }
+        nesting.Pass(doc.PhraseStructureSourceWords[b]);
+        if (nesting.Phrases < 0 || nesting.Clauses < 0)
+            break;
+    }
+    return FALSE;
+}
+
+CString CExecuteRules::DescribePhraseStructureEntry(int entryIndex)
+{
+    const int category = WorkInts[500 + entryIndex];
+    const CString& features = PhraseStructureFeatures[entryIndex];
+    CString text;
+    switch (category) {
+    case 1: text = u"Noun - "; break;
+    case 2: text = u"Verb - "; break;
+    case 3: text = u"Adjective - "; break;
+    case 4: text = u"Adverb - "; break;
+    case 5: text = u"Adposition - "; break;
+    case 6: text = u"Conjunction - "; break;
+    case 7: text = u"Phrasal - "; break;
+    case 8: text = u"Particle - "; break;
+    case 101: text = u"Noun Phrase - "; break;
+    case 102: text = u"Verb Phrase - "; break;
+    case 103: text = u"Adjective Phrase - "; break;
+    case 104: text = u"Adverb Phrase - "; break;
+    case 105: text = u"Clause - "; break;
+    default: break;
+    }
+    if (features.Left(1) == u"&")
+        return text + features.Mid(1);
+    const int star = features.Find(u'*');
+    if (category >= 101 && category <= 104 && star >= 0) {
+        CString readable =
+            Document->DescribeFeatureCodes(category - 100, features.Left(star) + u"^" + features.Mid(star + 1), CString());
+        const int lineEnd = readable.Find(u"\r\n");
+        if (lineEnd >= 0)
+            readable = readable.Left(lineEnd) + u" - " + readable.Mid(lineEnd + 2);
+        return text + readable;
+    }
+    return text + Document->DescribeFeatureCodes(category, features, CString());
+}
+
+CString CExecuteRules::NormalizeCooccurrences(CString cooccurrences)
+{
+    CString pattern;
+    CString rest = cooccurrences;
+    while (!rest.IsEmpty()) {
+        const int semicolon = rest.Find(u';');
+        CString item = semicolon < 0 ? rest : rest.Left(semicolon);
+        rest = semicolon < 0 ? CString() : rest.Mid(semicolon + 1);
+        // Words are dropped: category and spec remain.
+        int cut = item.Find(u'|');
+        if (item.Left(1) != u"&" && cut >= 0)
+            cut = item.Find(u'|', cut + 1);
+        if (cut >= 0)
+            item = item.Left(cut);
+        pattern += item + u";";
+    }
+    return pattern;
+}

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "generator/ExecuteRules.h"
+#include "platform/testing.h"
+#include "tests/generator/CategoryNamesFixture.h"
+#include "tests/generator/RecordingCallbacks.h"
+#include "tests/generator/VerseFixture.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+const CString Label = u"@8@105@Clause Order@1\r\n";
+
+class PhraseStructure : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("English.mdb");
+        doc.CurrentLanguage = u"English";
+        SetCategoryNames(doc);
+        engine.CurrentRuleType = 8;
+        engine.CurrentCategory = 105;
+        engine.CurrentGroupName = u"Clause Order";
+        engine.CurrentRule = 1;
+    }
+    // The rule's entries: category (-1 special) and features text.
+    void Entries(std::initializer_list<std::pair<int, const char16_t*>> entries)
+    {
+        int i = 0;
+        for (const auto& [category, features] : entries) {
+            engine.WorkInts[500 + i] = category;
+            engine.PhraseStructureFeatures[i] = features;
+            engine.PhraseStructureConstituentNames[i].Format(u"%i. entry", i + 1);
+            ++i;
+        }
+        for (int j = i; j < i + 5; ++j) {
+            engine.WorkInts[500 + j] = 0;
+            engine.PhraseStructureFeatures[j].Empty();
+        }
+    }
+    // { (john) see today (mary) }: two noun phrases, a verb and an adverb.
+    void LoadClause()
+    {
+        LoadVerse(doc, engine,
+                  {{u"{", u"C-"},
+                   {u"(", u"NP-xA"},
+                   {u"john", u"N-1AAs", u"John"},
+                   {u")"},
+                   {u"see", u"V-1Ap", u"saw"},
+                   {u"today", u"Adv-1Ax", u"today"},
+                   {u"(", u"NP-xP"},
+                   {u"mary", u"N-1ABs", u"Mary"},
+                   {u")"},
+                   {u"}"}});
+    }
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+    CExecuteRules engine;
+};
+
+TEST_F(PhraseStructure, EntriesPlaceTheirConstituentsAndTheRestFollows)
+{
+    LoadClause();
+    doc.TraceWordColors[7] = 3;
+    Entries({{2, u""}, {101, u""}});
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    // Both noun phrases go with the second entry, in their old order, whole.
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ see ( john ) ( mary ) today }"));
+    EXPECT_EQ(engine.WordCount, 10);
+    EXPECT_EQ(doc.TranslationHistory[1], CString(u"positioned by@8@105@Clause Order@1@1. entry\r\n"));
+    EXPECT_EQ(doc.TranslationHistory[2], CString(u"positioned by@8@105@Clause Order@1@2. entry\r\n"));
+    EXPECT_EQ(doc.TranslationHistory[8], CString(u"inserted at end by") + Label);
+    EXPECT_EQ(doc.TranslationTargetWords[6], CString(u"Mary"));
+    EXPECT_EQ(doc.TraceWordColors[6], 3);  // colours travel with their tokens
+}
+
+TEST_F(PhraseStructure, AllPreviousConstituentsPlacesWhatStandsBeforeTheNextEntry)
+{
+    LoadClause();
+    // The adverb first; then whatever precedes the verb; the verb; the rest.
+    Entries({{4, u""}, {-1, u"&All Previous Constituents"}, {2, u""}});
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ today ( john ) see ( mary ) }"));
+
+    // A verb that is not there: the rule does not apply and everything goes
+    // back at the end in its old order.
+    LoadVerse(doc, engine, {{u"{", u"C-"}, {u"(", u"NP-xA"}, {u"john", u"N-1AAs"}, {u")"}, {u"today", u"Adv-1Ax"}, {u"}"}});
+    Entries({{-1, u"&All Previous Constituents"}, {2, u""}, {4, u""}});
+    engine.ApplyPhraseStructureRule(0, 5, u"");
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( john ) today }"));
+}
+
+TEST_F(PhraseStructure, SpecsAndLiteralLabelsChooseTheirConstituents)
+{
+    // The P noun phrase before the A one; "&" names a label exactly.
+    LoadVerse(doc, engine,
+              {{u"{", u"C-"},
+               {u"(", u"NP-xA"},
+               {u"john", u"N-1AAs"},
+               {u")"},
+               {u"and", u"Con-1A"},
+               {u"Q", u"QuoteBegin"},
+               {u"(", u"NP-xP"},
+               {u"mary", u"N-1ABs"},
+               {u")"},
+               {u"}"}});
+    Entries({{-1, u"&QuoteBegin"}, {101, u",P,"}, {101, u",A,"}});
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ Q ( mary ) ( john ) and }"));
+}
+
+TEST_F(PhraseStructure, ABareWordWithoutLabelIsKeptAndAnUnclosedPhraseEndsWithItsUnit)
+{
+    LoadVerse(doc, engine,
+              {{u"{", u"C-"}, {u"xyz"}, {u"see", u"V-1Ap"}, {u"(", u"NP-xA"}, {u"john", u"N-1AAs"}, {u"}"}});
+    Entries({{2, u""}});
+    engine.ApplyPhraseStructureRule(0, 5, Label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ see xyz ( john }"));
+}
+
+TEST_F(PhraseStructure, CooccurrencesAreRecordedOnceAndNeverCutIn)
+{
+    engine.RecordCooccurrences = TRUE;
+    engine.Book = 1;
+    engine.Chapter = 2;
+    engine.Verse = 3;
+    LoadClause();
+    Entries({{2, u""}, {101, u""}});
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    const CString first =
+        u"5,1,2,3%2|saw;101|;101||;&Unspecified Constituents inserted at End|;^";
+    EXPECT_EQ(doc.GetPhraseStructureCooccurrences(105, u"Clause Order", 1), first);
+
+    // The same combination again changes nothing.
+    engine.Verse = 4;
+    LoadClause();
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    EXPECT_EQ(doc.GetPhraseStructureCooccurrences(105, u"Clause Order", 1), first);
+
+    // A combination that extends a stored one takes its place.
+    doc.SetPhraseStructureCooccurrences(105, u"Clause Order", 1, u"5,1,1,1%2|saw;^" + first);
+    engine.Verse = 5;
+    LoadClause();
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    EXPECT_EQ(doc.GetPhraseStructureCooccurrences(105, u"Clause Order", 1),
+              CString(u"5,1,2,5%2|saw;101|;101||;&Unspecified Constituents inserted at End|;^") + first);
+
+    // A field at its limit keeps its records and says so.
+    CString full;
+    while (full.GetLength() < 499980)
+        full += u"5,1,1,1%X;^";
+    doc.SetPhraseStructureCooccurrences(105, u"Clause Order", 1, full);
+    script.AnswerMessageBox(IDOK);
+    LoadClause();
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0].Find(u"The cooccurrences of this phrase structure rule have reached their limit"), 0);
+    EXPECT_EQ(doc.GetPhraseStructureCooccurrences(105, u"Clause Order", 1), full);
+}
+
+TEST_F(PhraseStructure, NormalizedCooccurrencesDropTheWords)
+{
+    EXPECT_EQ(CExecuteRules::NormalizeCooccurrences(u"2|,A,|saw;&QuoteBegin|Q;101|;&All Unspecified Constituents|;"),
+              CString(u"2|,A,;&QuoteBegin;101|;&All Unspecified Constituents;"));
+}
+
+TEST_F(PhraseStructure, StepModeNamesEachMoveAndTheEntries)
+{
+    CRecordingCallbacks window;
+    window.AlwaysStep = true;
+    engine.Window = &window;
+    engine.StepMode = TRUE;
+    LoadVerse(doc, engine, {{u"{", u"C-"}, {u"see", u"V-1Ap"}, {u"(", u"NP-xA"}, {u"john", u"N-1AAs"}, {u")"}, {u"}"}});
+    Entries({{-1, u"&QuoteBegin"}, {101, u""}});
+    engine.ApplyPhraseStructureRule(0, 5, Label);
+    const std::vector<CString> m = window.Messages();
+    ASSERT_GE(m.size(), 9u);
+    EXPECT_EQ(m[0], CString(u"Just moved V-1Ap from the verse out into the buffer."));
+    EXPECT_EQ(m[3], CString(u"Just moved a phrase boundary from the verse out into the buffer."));
+    EXPECT_EQ(m[4], CString(u"Now looking for a QuoteBegin in the buffer to copy back into the verse."));
+    EXPECT_EQ(m[5].Find(u"Now looking for a Noun Phrase - "), 0);
+    EXPECT_EQ(m[6], CString(u"Just reinserted NP-xA into the verse."));
+    EXPECT_EQ(m[7], CString(u"Ready to reinsert the rest of this phrase."));
+    EXPECT_EQ(m.back(), CString(u"Just reinserted V-1Ap into the verse."));
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( john ) see }"));
+}
+
+TEST_F(PhraseStructure, SourceConversionOrdersClausesAndMovesAdpositionsPurposesAndQuoteEnds)
+{
+    // Order 2: the verb phrase, then the A noun phrase, then the P one.
+    LoadVerse(doc, engine,
+              {{u"{", u"C-"},
+               {u"(", u"NP-xP"},
+               {u"house", u"N-1AAs"},
+               {u"in", u"Adp-1A"},
+               {u")"},
+               {u"(", u"NP-xA"},
+               {u"john", u"N-1AAs"},
+               {u")"},
+               {u"(", u"VP-"},
+               {u"see", u"V-1Ap"},
+               {u")"},
+               {u"-QuoteEnd"},
+               {u"(", u"NP-xD"},
+               {u"day", u"N-1ACs"},
+               {u")"},
+               {u"."},
+               {u"}"}});
+    engine.ConvertSourceVerse(2, engine.WordCount);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( day ) ( see ) ( john ) ( in house ) -QuoteEnd . }"));
+    EXPECT_FALSE(engine.StepMode);
+
+    // The purpose clause goes to the end of its clause.
+    LoadVerse(doc, engine,
+              {{u"{", u"C-"},
+               {u"see", u"V-1Ap"},
+               {u"[", u"C-"},
+               {u"in-order-to"},
+               {u"go", u"V-1Ap"},
+               {u"]"},
+               {u"today", u"Adv-1Ax"},
+               {u"}"}});
+    engine.ConvertSourceVerse(-1, engine.WordCount);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ see today [ in-order-to go ] }"));
+
+    // Without the clause's end nothing moves and the conversion ends.
+    LoadVerse(doc, engine, {{u"see", u"V-1Ap"}, {u"[", u"C-"}, {u"in-order-to"}, {u"go", u"V-1Ap"}, {u"]"}, {u"today"}});
+    engine.ConvertSourceVerse(-1, engine.WordCount);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"see [ in-order-to go ] today"));
+}
+
+TEST_F(PhraseStructure, ConstituentListsAreSplitWithTheirEnd)
+{
+    engine.SplitStructureConstituents(u"8|^101|,A,,^105|P");
+    EXPECT_EQ(engine.WorkInts[500], 8);
+    EXPECT_EQ(engine.WorkInts[501], 101);
+    EXPECT_EQ(engine.PhraseStructureFeatures[1], CString(u",A,,"));
+    // A last constituent without its "^" is taken as it stands.
+    EXPECT_EQ(engine.WorkInts[502], 105);
+    EXPECT_EQ(engine.PhraseStructureFeatures[2], CString(u"P"));
+    EXPECT_EQ(engine.WorkInts[503], 0);
+    EXPECT_TRUE(engine.PhraseStructureFeatures[3].IsEmpty());
+}
+
+}  // namespace

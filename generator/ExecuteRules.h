@@ -412,6 +412,45 @@ public:
 
     // ==== gmorph: word morphophonemic and find/replace ====
     // (members of the word morphophonemic group)
+    // Find/Replace rules (type 9) rewrite the document's GeneratedText, once
+    // per verse at position 0.
+    BOOL ApplyFindReplaceRule(CString ruleText);
+    // Word morphophonemic rules (type 5) at CurrentPosition; PositionFeatures
+    // and HistorySignature come from the dispatcher.
+    BOOL ApplyWordMorphophonemicRule(CString ruleText);
+    // What the environment test hands back to the rule.
+    struct WordMorphophonemicEnvironment {
+        BOOL Matched = FALSE;
+        int Token = -1;
+        BOOL ByPhonetic = FALSE;
+        BOOL Changes = FALSE;
+        CString NewCells;       // by phonetic features
+        CString Output;         // by characters
+        int ReplacedLength = 0;
+        int MatchedPlace = 0;
+        int JoinedTokens = 0;
+        // A string with an inner "#" matched: its near part is the whole
+        // environment word, which alone is changed.
+        BOOL InnerBoundary = FALSE;
+    };
+    BOOL MatchWordMorphophonemicEnvironment(int location, CString phonetic, CString words, CString morphemes,
+                                            CString features, int position, WordMorphophonemicEnvironment& result);
+    // The nearest word token after (direction 0) or before (1) the position;
+    // -1 at a clause boundary or "???", 0 at the verse's edge.
+    int FindAdjacentWord(int position, int direction);
+    // The first five "^"-ended cells in reverse order, any text after the
+    // fifth in front.
+    static CString ReverseFiveCells(CString cells);
+    // Whether the token is one of the ","-separated words (EntryIDs for a
+    // token with a category and entry, target words otherwise).
+    BOOL MatchEnvironmentWord(CString words, int position);
+    // The word with `count` characters of its end (or beginning) replaced by
+    // output; bracketed parts and "+" of the replaced edge are kept.
+    static CString ReplaceWordEdge(CString word, int count, CString output, BOOL atEnd);
+    // Takes `characters` matched characters off the tokens joined to a
+    // changed word (direction -1: the tokens before it, from their end).
+    void TrimJoinedTokens(int from, int tokens, int direction, int characters);
+    void ShowMorphophonemicPair(int affected, int token);
 
     // ==== mfound: structure strings, loading, locators and lookups ====
     // (members of the structure foundation group)

@@ -1,0 +1,231 @@
+// Find/Replace rules: the last rules of a run, rewriting the verse's
+// generated text once per verse (at position 0).
+#include "generator/ExecuteRules.h"
+
+#include <vector>
+
+namespace {
+
+// The next CR LF-ended line of the text (the rest when none).
+CString CutRuleLine(CString& text)
+{
+    const int end = text.Find(u"\r\n");
+    if (end < 0) {
+        CString line = text;
+        text.Empty();
+        return line;
+    }
+    CString line = text.Left(end);
+    text = text.Mid(end + 2);
+    return line;
+}
+
+// The searched text of a verse text: a blank in front, no "|" after a blank,
+// no " <ARI>...<>" gloss segment. Map gives each searched character's
+// position in the extended text (" " + verse text).
+struct SearchedText {
+    CString Extended;
+    CString Text;
+    std::vector<int> Map;
+
+    explicit SearchedText(const CString& verseText)
+    {
+        Extended = u" " + verseText;
+        // "|" after a blank goes first, then the gloss segments.
+        CString first;
+        std::vector<int> firstMap;
+        for (int i = 0; i < Extended.GetLength(); ++i) {
+            if (Extended[i] == u'|' && i > 0 && Extended[i - 1] == u' ')
+                continue;
+            first += CString(Extended[i]);
+            firstMap.push_back(i);
+        }
+        for (int i = 0; i < first.GetLength(); ++i) {
+            if (first[i] == u' ' && first.Mid(i + 1, 5) == u"<ARI>") {
+                const int close = first.Find(u"<>", i + 6);
+                if (close >= 0) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+            Text += CString(first[i]);
+            Map.push_back(firstMap[static_cast<std::size_t>(i)]);
+        }
+    }
+
+    // The verse text with the match at searched position p (length n)
+    // replaced by output. A match that takes the blank put in front gives
+    // the output its place at the start of the text, nothing of it lost.
+    CString Replace(int p, int n, const CString& output) const
+    {
+        const int start = Map[static_cast<std::size_t>(p)];
+        const int end = Map[static_cast<std::size_t>(p + n - 1)];
+        CString text;
+        if (start == 0) {
+            text = output + Extended.Mid(end + 1);
+            if (text.Left(1) == u" ")
+                text = text.Mid(1);
+        } else {
+            text = (Extended.Left(start) + output + Extended.Mid(end + 1)).Mid(1);
+        }
+        while (text.Find(u"||") >= 0)
+            text.Replace(u"||", u"|");
+        return text;
+    }
+};
+
+// Strings of a Standard list from the last to the first; a "||" before a
+// string marks it final.
+struct ListEntry {
+    CString Text;
+    BOOL Final = FALSE;
+};
+
+std::vector<ListEntry> ReadListFromEnd(CString list)
+{
+    std::vector<ListEntry> entries;
+    CString rest = list;
+    rest.MakeReverse();
+    while (!rest.IsEmpty()) {
+        const int bar = rest.Find(u'|');
+        ListEntry entry;
+        entry.Text = bar < 0 ? rest : rest.Left(bar);
+        entry.Text.MakeReverse();
+        rest = bar < 0 ? CString() : rest.Mid(bar + 1);
+        if (rest.Left(1) == u"|") {
+            rest = rest.Mid(1);
+            entry.Final = TRUE;
+        }
+        entries.push_back(entry);
+        // A list ending in "|" still has its empty last string.
+        if (bar >= 0 && rest.IsEmpty())
+            entries.push_back({});
+    }
+    return entries;
+}
+
+}  // namespace
+
+BOOL CExecuteRules::ApplyFindReplaceRule(CString ruleText)
+{
+    if (CurrentPosition != 0)
+        return FALSE;
+    CQM1Doc& doc = *Document;
+    CString rest = ruleText;
+    const CString status = CutRuleLine(rest);
+    const CString kind = CutRuleLine(rest);
+    const CString input = CutRuleLine(rest);
+    const CString output = CutRuleLine(rest);
+    const CString table = rest;
+
+    auto step = [&](const CString& message, BOOL withText) {
+        if (!StepMode)
+            return;
+        if (withText && Window)
+            Window->ShowTargetText();
+        StepMessage = message;
+        ShowGrammarSpyStep(StepMessage, -1, 1, 0);
+    };
+    if (status.Left(1) == u"0") {
+        step(u"This rule is turned off so it won't be executed.", FALSE);
+        return FALSE;
+    }
+    // A rule whose output keeps re-forming its input would never end: each
+    // string gets at most this many replacements.
+    const int replacementCap = 1000 + 10 * doc.GeneratedText.GetLength();
+    BOOL replaced = FALSE;
+
+    // Replaces every match of find; from the start again (Punctuation) or
+    // one position on (Standard). An output that holds its input resumes
+    // behind the output, so that the run ends.
+    auto replaceAll = [&](const CString& find, const CString& with, BOOL restart, auto&& applied) {
+        if (find.IsEmpty())
+            return FALSE;
+        BOOL any = FALSE;
+        int from = 0;
+        const BOOL holdsInput = with.Find(find) >= 0;
+        for (int count = 0; count < replacementCap; ++count) {
+            SearchedText searched(doc.GeneratedText);
+            const int p = searched.Text.Find(find, from);
+            if (p < 0)
+                break;
+            doc.GeneratedText = searched.Replace(p, find.GetLength(), with);
+            any = TRUE;
+            replaced = TRUE;
+            applied();
+            if (holdsInput)
+                from = p + with.GetLength();
+            else
+                from = restart ? 0 : p + 1;
+        }
+        return any;
+    };
+
+    if (kind == u"0") {
+        const std::vector<ListEntry> inputs = ReadListFromEnd(input);
+        const std::vector<ListEntry> outputs = ReadListFromEnd(output);
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            const CString& s = inputs[i].Text;
+            const CString o = i < outputs.size() ? outputs[i].Text : CString();
+            step(u"Rule's input string is: " + s + u"\r\nRule's output string is: " + o, TRUE);
+            const BOOL found = replaceAll(s, o, FALSE, [&] {
+                CString message;
+                message.Format(u"This rule applied to this verse and the new translation is shown above. The input "
+                               u"string was '%s' and the output string was '%s'.",
+                               (LPCTSTR)s, (LPCTSTR)o);
+                step(message, TRUE);
+            });
+            if (found && inputs[i].Final)
+                break;
+        }
+    } else {
+        for (int i = 0; i < input.GetLength(); ++i) {
+            const CString c(input[i]);
+            replaceAll(u" " + c, c, TRUE, [&] {
+                CString message;
+                message.Format(u"This rule applied to this verse and the new translation is shown above. This rule "
+                               u"deletes the space before the character '%s'.  The input string was '%s', and the "
+                               u"output string was '%s'.",
+                               (LPCTSTR)c, (LPCTSTR)(u" " + c), (LPCTSTR)c);
+                step(message, TRUE);
+            });
+        }
+        for (int i = 0; i < output.GetLength(); ++i) {
+            const CString c(output[i]);
+            replaceAll(c + u" ", c, TRUE, [&] {
+                CString message;
+                message.Format(u"This rule applied to this verse and the new translation is shown above. This rule "
+                               u"deletes the space after the character '%s'.  The input string was '%s' and the output "
+                               u"string was '%s'.",
+                               (LPCTSTR)c, (LPCTSTR)(c + u" "), (LPCTSTR)c);
+                step(message, TRUE);
+            });
+        }
+        CString rows = table;
+        for (int row = 1; !rows.IsEmpty(); ++row) {
+            const CString line = CutRuleLine(rows);
+            const int first = line.Find(u"~!~");
+            const CString in = first < 0 ? line : line.Left(first);
+            CString out = first < 0 ? CString() : line.Mid(first + 3);
+            const int second = out.Find(u"~!~");
+            if (second >= 0)
+                out = out.Left(second);
+            CString message;
+            message.Format(u"Now checking row %i in the table.  The input string is '%s' and the output string is '%s'.",
+                           row, (LPCTSTR)in, (LPCTSTR)out);
+            step(message, TRUE);
+            replaceAll(in, out, TRUE, [&] {
+                CString applied;
+                applied.Format(u"This row in the table applied to this verse and the new translation is shown above. "
+                               u"The row number is %i, the input string was '%s' and the output string was '%s'.",
+                               row, (LPCTSTR)in, (LPCTSTR)out);
+                step(applied, TRUE);
+            });
+        }
+    }
+    if (!replaced) {
+        step(u"This rule doesn't apply to this verse.", FALSE);
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -215,7 +215,7 @@ int CExecuteRules::ApplyRuleAtPosition(CString ruleText)
         applied = ApplySpelloutRule(ruleText);
         break;
     case 5:
-        // pending: ApplyWordMorphophonemicRule
+        applied = ApplyWordMorphophonemicRule(ruleText);
         break;
     case 6:
         applied = ApplyCliticRuleAtPosition(ruleText);
@@ -225,7 +225,7 @@ int CExecuteRules::ApplyRuleAtPosition(CString ruleText)
         applied = ApplyPhraseStructureRuleAtPosition(ruleText);
         break;
     case 9:
-        // pending: ApplyFindReplaceRule
+        applied = ApplyFindReplaceRule(ruleText);
         break;
     default:
         // Affix hopping, feature setting and ambiguous-tag rules run in

@@ -90,8 +90,6 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(CString ruleText)
     AppliedTableClitic = table;
     AppliedTableRow = row;
     AppliedTableColumn = column;
-    // pending: AttachClitic(CurrentPosition, clitic, tag, cliticType, attaches, HistorySignature)
-    (void)cliticType;
-    (void)attaches;
+    AttachClitic(CurrentPosition, clitic, tag, cliticType, attaches, HistorySignature);
     return TRUE;
 }

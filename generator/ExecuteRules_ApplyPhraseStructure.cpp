@@ -125,7 +125,7 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(CString ruleText)
     }
     if (last == -1)
         return FALSE;
-    // pending: ApplyPhraseStructureRule(position, last, HistorySignature)
+    ApplyPhraseStructureRule(position, last, HistorySignature);
     if (StepMode) {
         TraceRedisplay();
         ShowApplyStep(clause ? u"The constituents in this clause have been ordered according to this rule."

@@ -12,20 +12,6 @@ void SplitFiveCells(CString specification, CString (&cells)[5])
     cells[4] = specification;
 }
 
-// Five "^"-separated cells end for end, each followed by "^", with any text
-// after the fifth in front.
-// pending: ReversePhoneticSpecification (the small spellout services) replaces this.
-CString ReverseCellBlock(const CString& cells)
-{
-    CString field[5];
-    SplitFiveCells(cells, field);
-    CString rest = field[4];
-    field[4] = CExecuteRules::CutField(rest, u"^");
-    for (int k = 4; k >= 0; --k)
-        rest += field[k] + u"^";
-    return rest;
-}
-
 }  // namespace
 
 CString CExecuteRules::GetCharacterFeatureValues(CString word, int position)
@@ -99,7 +85,7 @@ CString CExecuteRules::ApplyMorphophonemicChanges(int fromStart, CString word, C
     CString text = word;
     if (!fromStart) {
         text.MakeReverse();
-        changes = ReverseCellBlock(changes);
+        changes = ReverseFiveCells(changes);
     }
     while (changes.Right(2) == u"^^")
         changes = changes.Left(changes.GetLength() - 1);

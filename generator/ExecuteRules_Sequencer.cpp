@@ -174,7 +174,7 @@ BOOL CExecuteRules::EnterNextStage()
             SetVerbSequenceFeature();
             CurrentRuleType = 13;
         } else {
-            // pending: WordCount = InsertClitics(WordCount) once the clitic insertion pass exists.
+            WordCount = InsertClitics(WordCount);
             CurrentRuleType = 5;
         }
         break;

@@ -180,7 +180,8 @@ TEST_F(InputStructure, ATriggerInAnEmbeddedClauseNeedsOneInTheVerse)
                   structure();
               }),
               1);
-    EXPECT_EQ(Found(6), (std::vector<CString>{u"0", u"1,", u"2,", u"3,", u"4,", u"5"}));
+    // The trigger keeps its own bare entry; the clause search passes over it.
+    EXPECT_EQ(Found(6), (std::vector<CString>{u"0", u"1,", u"2,", u"3", u"4,", u"5"}));
     EXPECT_EQ(MatchBothWays([&] {
                   Verse({{u"{", u"C-D"}, {u"dog", u"N-1AbS"}, {u"run", u"V-1AP"}, {u"}"}});
                   engine.CurrentPosition = 2;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/generator/SmallGrammarFixture.h"
 #include "tests/generator/VerseFixture.h"
 
@@ -142,11 +144,18 @@ TEST_F(Driver, GoToNextWordTurnsStepModeBackOnAfterThePosition)
             EXPECT_EQ(window.Steps.size(), 1u) << "Finish Generation shows no more steps";
             continue;
         }
-        // Step mode came back after position 0 of the next rule, so the
-        // spellout rule announces itself.
-        ASSERT_GE(window.Steps.size(), 2u);
-        EXPECT_EQ(window.Steps[1].Message.Find(u"Ready to begin executing the following rule:\r\nRule Type - Spellout"),
-                  0);
+        // Step mode came back after the skipped rule: the next Transfer
+        // rule shows its steps at the noun, then the spellout rule
+        // announces itself.
+        const std::vector<CString> m = window.Messages();
+        ASSERT_GE(m.size(), 3u);
+        EXPECT_EQ(m[1], CString(u"This constituent highlighted in red is a Noun so this rule may apply here."));
+        EXPECT_NE(std::find_if(m.begin(), m.end(),
+                               [](const CString& s) {
+                                   return s.Find(u"Ready to begin executing the following rule:\r\nRule Type - "
+                                                 u"Spellout") == 0;
+                               }),
+                  m.end());
         EXPECT_FALSE(engine.GoToNextWord);
     }
 }

@@ -40,16 +40,17 @@ protected:
         ASSERT_TRUE(doc.AddRuleGroup(ruleType, category, name, TRUE));
     }
     // A structural rule: kind 0 transfer, 9 movement, 6 theta grid, 7
-    // pronoun identification.
+    // pronoun identification. Its one structure names a concept no test
+    // verse holds: the rule is tried at every position and never applies.
     void StructureRule(int kind, const char16_t* group, int category, const char16_t* name, BOOL on,
                        const char16_t* triggerWord = u"", int includePreviousVerse = 0)
     {
-        doc.SaveStructureRule(-1, group, category, name, triggerWord, u"101|,,,^-*-", u"Move^-*-", 2, u"", u"", u"",
+        doc.SaveStructureRule(-1, group, category, name, triggerWord, u"Aunmatched~|N--*-", u"Aunmatched~|N-~|~|-*-", 2, u"", u"", u"",
                               on ? -1 : 0, u"", u"", u"", u"", includePreviousVerse, u"", u"", u"", kind, FALSE);
     }
     void SpelloutRule(int category, const char16_t* group, const char16_t* name)
     {
-        doc.SaveSpelloutRule(-1, category, group, 0, name, 1, u",,,", u"", u"s", u"", u"", TRUE, u"", u"", u"", u"",
+        doc.SaveSpelloutRule(-1, category, group, 0, name, 1, u",,,", u"Current entry", u"s", u"", u"", TRUE, u"", u"", u"", u"",
                              u"", u"", u"", u"", 1, FALSE);
     }
 

@@ -357,29 +357,28 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
     record.Format(u"%i,%i,%i,%i%%", doc.CurrentSourceTextType, Book, Chapter, Verse);
     record += cooccurrences + u"^";
     const CString pattern = NormalizeCooccurrences(cooccurrences);
-    CString stored = doc.GetPhraseStructureCooccurrences(CurrentCategory, CurrentGroupName, CurrentRule);
-    CString before;
-    CString rest = stored;
+    const CString stored = doc.GetPhraseStructureCooccurrences(CurrentCategory, CurrentGroupName, CurrentRule);
+    // The stored records are walked in place: a full field holds tens of
+    // thousands of them.
     CString written;
     BOOL decided = FALSE;
-    while (!rest.IsEmpty() && !decided) {
-        const int caret = rest.Find(u'^');
-        const CString one = caret < 0 ? rest + u"^" : rest.Left(caret + 1);
-        rest = caret < 0 ? CString() : rest.Mid(caret + 1);
-        const int percent = one.Find(u'%');
-        const CString text = percent < 0 ? CString() : one.Mid(percent + 1, one.GetLength() - percent - 2);
+    for (int at = 0; at < stored.GetLength() && !decided;) {
+        const int caret = stored.Find(u'^', at);
+        const int next = caret < 0 ? stored.GetLength() : caret + 1;
+        const int percent = stored.Find(u'%', at);
+        const int textEnd = caret < 0 ? stored.GetLength() : caret;
+        const CString text = percent < 0 || percent >= textEnd ? CString() : stored.Mid(percent + 1, textEnd - percent - 1);
         const CString r = NormalizeCooccurrences(text);
         if (r == pattern || (u";" + r).Find(u";" + pattern) >= 0)
             return;
         if ((u";" + pattern).Find(u";" + r) >= 0) {
-            written = before + record + rest;
+            written = stored.Left(at) + record + stored.Mid(next);
             decided = TRUE;
-            break;
         }
-        before += one;
+        at = next;
     }
     if (!decided)
-        written = before + record;
+        written = stored + (stored.IsEmpty() || stored.Right(1) == u"^" ? CString() : CString(u"^")) + record;
     // A full field keeps its records: a new one is refused, never cut in.
     if (written.GetLength() > CooccurrenceCapacity) {
         AfxMessageBox(u"The cooccurrences of this phrase structure rule have reached their limit, so the combination "
@@ -544,11 +543,12 @@ CString CExecuteRules::DescribePhraseStructureEntry(int entryIndex)
 CString CExecuteRules::NormalizeCooccurrences(CString cooccurrences)
 {
     CString pattern;
-    CString rest = cooccurrences;
-    while (!rest.IsEmpty()) {
-        const int semicolon = rest.Find(u';');
-        CString item = semicolon < 0 ? rest : rest.Left(semicolon);
-        rest = semicolon < 0 ? CString() : rest.Mid(semicolon + 1);
+    const int length = cooccurrences.GetLength();
+    for (int at = 0; at < length;) {
+        const int semicolon = cooccurrences.Find(u';', at);
+        const int end = semicolon < 0 ? length : semicolon;
+        CString item = cooccurrences.Mid(at, end - at);
+        at = end + 1;
         // Words are dropped: category and spec remain.
         int cut = item.Find(u'|');
         if (item.Left(1) != u"&" && cut >= 0)

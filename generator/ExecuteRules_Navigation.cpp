@@ -136,24 +136,8 @@ int CExecuteRules::GetClauseNumber(int index)
 
 int CExecuteRules::CategoryFromFeaturePrefix(CString text)
 {
-    if (text.GetLength() < 2 || text[1] != u'-')
-        return 0;
-    switch (text[0]) {
-    case u'N': return 1;
-    case u'V': return 2;
-    case u'A': return 3;
-    case u'a': return 4;
-    case u'P': return 5;
-    case u'C': return 6;
-    case u'p': return 7;
-    case u'r': return 8;
-    case u'n': return 101;
-    case u'v': return 102;
-    case u'j': return 103;
-    case u'd': return 104;
-    case u'c': return 105;
-    default: return 0;
-    }
+    // The rule side's fixed two-letter prefixes, the same as the document's.
+    return CQM1Doc::GetFeatureLabelCategory(text);
 }
 
 int CExecuteRules::GetLabelCategory(CString label)

@@ -98,6 +98,11 @@ CString CExecuteRules::VerseOverflowMessage() const
     return text;
 }
 
+BOOL CExecuteRules::IsBracketToken(const CString& token)
+{
+    return token == u"{" || token == u"}" || token == u"[" || token == u"]" || token == u"(" || token == u")";
+}
+
 BOOL CExecuteRules::HasRoomFor(int count)
 {
     if (count <= 0)

@@ -164,6 +164,8 @@ public:
     void RemoveTokens(int position, int count);
     // The overflow message for this verse.
     CString VerseOverflowMessage() const;
+    // "{", "}", "[", "]", "(" or ")".
+    static BOOL IsBracketToken(const CString& token);
 
     // ==== gdrive: driver, sequencer, passes, token navigation ====
     // (members of the driver group)

@@ -4,9 +4,6 @@
 
 namespace {
 
-BOOL IsOpeningBracket(const CString& word) { return word == u"{" || word == u"[" || word == u"("; }
-BOOL IsClosingBracket(const CString& word) { return word == u"}" || word == u"]" || word == u")"; }
-
 // A word of its own: neither empty, nor a suffix ("-..."), nor a prefix ("...-").
 BOOL IsFreeWord(const CString& target)
 {
@@ -131,7 +128,7 @@ int CExecuteRules::InsertClitics(int wordCount)
         if (target.IsEmpty())
             continue;
 
-        if (IsOpeningBracket(source)) {
+        if ((source == u"{" || source == u"[" || source == u"(")) {
             CString prePart;
             CString secondPart = target;
             CString preGlosses = doc.TranslationTargetGlosses[w];
@@ -228,7 +225,7 @@ int CExecuteRules::InsertClitics(int wordCount)
                         return WordCount;
                 }
             }
-        } else if (IsClosingBracket(source)) {
+        } else if (IsBracketToken(source)) {
             CString list = doc.TranslationTargetGlosses[w];
             CString rest = target;
             int at = w;

@@ -6,20 +6,6 @@
 
 namespace {
 
-// The next CR LF-ended line of the text (the rest when none).
-CString CutRuleLine(CString& text)
-{
-    const int end = text.Find(u"\r\n");
-    if (end < 0) {
-        CString line = text;
-        text.Empty();
-        return line;
-    }
-    CString line = text.Left(end);
-    text = text.Mid(end + 2);
-    return line;
-}
-
 // The searched text of a verse text: a blank in front, no "|" after a blank,
 // no " <ARI>...<>" gloss segment. Map gives each searched character's
 // position in the extended text (" " + verse text).
@@ -112,10 +98,10 @@ BOOL CExecuteRules::ApplyFindReplaceRule(CString ruleText)
         return FALSE;
     CQM1Doc& doc = *Document;
     CString rest = ruleText;
-    const CString status = CutRuleLine(rest);
-    const CString kind = CutRuleLine(rest);
-    const CString input = CutRuleLine(rest);
-    const CString output = CutRuleLine(rest);
+    const CString status = CutField(rest, u"\r\n");
+    const CString kind = CutField(rest, u"\r\n");
+    const CString input = CutField(rest, u"\r\n");
+    const CString output = CutField(rest, u"\r\n");
     const CString table = rest;
 
     auto step = [&](const CString& message, BOOL withText) {
@@ -203,7 +189,7 @@ BOOL CExecuteRules::ApplyFindReplaceRule(CString ruleText)
         }
         CString rows = table;
         for (int row = 1; !rows.IsEmpty(); ++row) {
-            const CString line = CutRuleLine(rows);
+            const CString line = CutField(rows, u"\r\n");
             const int first = line.Find(u"~!~");
             const CString in = first < 0 ? line : line.Left(first);
             CString out = first < 0 ? CString() : line.Mid(first + 3);

@@ -7,19 +7,6 @@
 
 namespace {
 
-CString CutLine(CString& text)
-{
-    const int end = text.Find(u"\r\n");
-    if (end < 0) {
-        CString line = text;
-        text.Empty();
-        return line;
-    }
-    CString line = text.Left(end);
-    text = text.Mid(end + 2);
-    return line;
-}
-
 // Item `place` (from 1) of a "|"-separated list.
 CString ListItem(const CString& list, int place)
 {
@@ -104,7 +91,7 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(CString ruleText)
     CString rest = ruleText;
     CString line[12];
     for (int k = 1; k <= 10; ++k)
-        line[k] = CutLine(rest);
+        line[k] = CutField(rest, u"\r\n");
     line[11] = rest;
     CString triggerWords = line[2];
     const BOOL excludedWords = triggerWords.Left(1) == u".";

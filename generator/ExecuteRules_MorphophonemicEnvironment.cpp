@@ -2,15 +2,6 @@
 // affected word and tested against the environment half of the rule.
 #include "generator/ExecuteRules.h"
 
-namespace {
-
-BOOL IsBracketToken(const CString& word)
-{
-    return word == u"{" || word == u"}" || word == u"[" || word == u"]" || word == u"(" || word == u")";
-}
-
-}  // namespace
-
 CString CExecuteRules::ReverseFiveCells(CString cells)
 {
     CString field[5];

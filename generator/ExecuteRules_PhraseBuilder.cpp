@@ -31,11 +31,6 @@ std::vector<CString> SplitAt(CString text, const char16_t* separator)
     }
 }
 
-BOOL IsBracketToken(const CString& token)
-{
-    return token == u"(" || token == u")" || token == u"[" || token == u"]" || token == u"{" || token == u"}";
-}
-
 }  // namespace
 
 bool CExecuteRules::MatchStructureInClause(CString structures, int& index)

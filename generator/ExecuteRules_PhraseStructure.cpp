@@ -50,8 +50,7 @@ BOOL HoldsConstituent(const CQM1Doc& doc, int b)
     const CString& word = doc.PhraseStructureSourceWords[b];
     if (!doc.PhraseStructureFeatures[b].IsEmpty())
         return TRUE;
-    return !word.IsEmpty() && word != u"(" && word != u")" && word != u"[" && word != u"]" && word != u"{" &&
-           word != u"}";
+    return !word.IsEmpty() && !CExecuteRules::IsBracketToken(word);
 }
 
 }  // namespace

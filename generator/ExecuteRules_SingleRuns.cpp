@@ -7,11 +7,6 @@
 
 namespace {
 
-bool IsBracketToken(const CString& token)
-{
-    return token == u"{" || token == u"}" || token == u"[" || token == u"]" || token == u"(" || token == u")";
-}
-
 bool BeginsWith(const CString& text, const CString& prefix)
 {
     return text.Left(prefix.GetLength()) == prefix;

@@ -94,6 +94,9 @@
 //     moves and target entries           QM1Doc_TextOperations.cpp
 //                                        QM1Doc_RuleMoves.cpp
 //                                        QM1Doc_TargetEntries.cpp
+//   Rule group listing                   QM1Doc_GroupListing.cpp
+//   Lexical form generation              QM1Doc_LexicalFormGeneration.cpp
+//   Generator read caches                QM1Doc_GeneratorCaches.cpp
 //   References and display               (none yet)
 //   Views of the main frame              (data members, set by the frame)
 //   Generator support                    (data members, set by the generator)
@@ -2171,6 +2174,15 @@ private:
                            std::initializer_list<std::pair<LPCTSTR, bool>> fields);
 
 public:
+
+    // ---- Rule group listing -------------------------------------------------
+    // (members of QM1Doc_GroupListing.cpp)
+
+    // ---- Lexical form generation ----------------------------------------------
+    // (members of QM1Doc_LexicalFormGeneration.cpp)
+
+    // ---- Generator read caches ------------------------------------------------
+    // (members of QM1Doc_GeneratorCaches.cpp)
 
     // ---- References and display ---------------------------------------------
 

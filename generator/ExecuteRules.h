@@ -764,6 +764,21 @@ public:
     // it when there is none) and gives it.
     static CString CutField(CString& text, const CString& separator);
 
-    // ==== preproc: source preprocessing and lexical forms ====
-    // (members of the preprocessing group)
+    // ==== prep: source preprocessing, speech styles, tense/aspect/mood ====
+    // (members of the preprocessing driver)
+
+    // ==== relcl: relative clause strategies ====
+    // (members of the relative clause step)
+
+    // ==== colloc: collocation correction and noun-noun relationships ====
+    // (members of the collocation and noun-noun steps)
+
+    // ==== spellsvc: spellout table layers and small spellout services ====
+    // (members of the spellout services)
+
+    // ==== lexforms: the lexical forms of a lexicon entry ====
+    // (members of lexical form generation)
+
+    // ==== perf: reused buffers of the hot paths ====
+    // (members kept for speed)
 };

@@ -769,6 +769,10 @@ public:
 
     // ==== relcl: relative clause strategies ====
     // (members of the relative clause step)
+    // Realises the verse's relative clauses by the grammar's relativization
+    // settings (structure code, hierarchy rows, relativizers, the "Generic"
+    // restructuring rule). The argument is not used.
+    void ApplyRelativeClauseStrategies(int unused);
 
     // ==== colloc: collocation correction and noun-noun relationships ====
     // (members of the collocation and noun-noun steps)

@@ -783,8 +783,9 @@ public:
     // by "^"); verb -1 for a clause without one. A missing phrase or clause
     // gives an empty part.
     CString BuildSituationText(int verb, int clause);
-    // Whether a Styles of Direct Speech rule that is on takes part for the
-    // source text type; cuts the text-type part off its input features.
+    // Whether a Styles of Direct Speech rule takes part for the source text
+    // type (its Status is tested apart); cuts the text-type part off its
+    // input features, leaving the situation specification.
     static BOOL SpeechStyleRuleFits(CString& inputFeatures, int sourceTextType);
     // The category of text preprocessor rule 1-6.
     static int TextPreprocessorCategory(int rule);

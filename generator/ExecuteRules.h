@@ -797,9 +797,56 @@ public:
 
     // ==== relcl: relative clause strategies ====
     // (members of the relative clause step)
+    // Realises the verse's relative clauses by the grammar's relativization
+    // settings (structure code, hierarchy rows, relativizers, the "Generic"
+    // restructuring rule). The argument is not used.
+    void ApplyRelativeClauseStrategies(int unused);
 
     // ==== colloc: collocation correction and noun-noun relationships ====
     // (members of the collocation and noun-noun steps)
+    // -- Collocation correction (ExecuteRules_Collocation.cpp) --
+    // The preprocessing step: every noun, verb, adjective, adverb and
+    // adposition of the verse (wordCount tokens) whose concept has a
+    // collocation correction rule gets the target entry of each rule line
+    // whose conditions hold (the last such line decides).
+    void ApplyCollocationCorrectionRules(int wordCount);
+    // The concept reference ("concept-S") of the head of the constituent
+    // related to the word by the kind (1-7 the noun phrase of role Agent,
+    // Patient, State, Source, Destination, Instrument, Beneficiary in the
+    // word's clause; 8 its verb phrase; 9 the first noun phrase in the word's
+    // phrase; 10 and 11 the first noun and adjective of the phrase around
+    // the word's phrase; 12 the first noun of the word's phrase); empty when
+    // there is none.
+    CString FindRelatedConcept(int word, int kind);
+    // 1 when the first embedded clause directly in the word's clause (kinds
+    // 1 agent "A", 2 patient "P") or phrase (kind 3 propositional "p") with
+    // that argument letter has the expected verb ("[-]", "-" or empty: any
+    // verb); 0 otherwise.
+    int MatchPropositionalArgument(int word, int kind, CString expected);
+    // The concept reference of a word token: its text, "-" and its sense
+    // letter; empty outside the verse.
+    CString ConceptReference(int position);
+    // The name of the value that a label holds for source feature k of the
+    // category; empty when the label has no such position (a failed
+    // condition for the callers).
+    CString SourceFeatureValueName(int category, const CString& label, int feature);
+    // One rule line of a category tested against the word; TRUE when every
+    // condition holds. target gets the line's last field.
+    BOOL CollocationLineHolds(int category, int word, CString line, CString& target);
+
+    // -- Noun-noun relationships (ExecuteRules_NounNoun.cpp) --
+    // Marks the relationship letter of noun phrases by their generic
+    // genitive or specific adposition, then runs the group "Generic" of the
+    // noun-noun restructuring rules over the verse. WordCount becomes
+    // wordCount.
+    void ApplyNounNounRelationships(int wordCount);
+    // The position of the concept in the source lexicon of its category
+    // (1-8) plus the distance of the sense letter from "A"; -1 when the
+    // concept is not there.
+    int FindConceptCode(CString conceptName, CString sense, int category);
+    // The first noun after `open` and before `close` standing at the level
+    // of the phrase that `open` opens; -1 when there is none.
+    int FindPhraseLevelNoun(int open, int close);
 
     // ==== spellsvc: spellout table layers and small spellout services ====
     // (members of the spellout services)

@@ -801,6 +801,35 @@ public:
     // settings (structure code, hierarchy rows, relativizers, the "Generic"
     // restructuring rule). The argument is not used.
     void ApplyRelativeClauseStrategies(int unused);
+    // The hierarchy rows of Rules_RelativeClauses as the step read them
+    // (1-6 restrictive, 7-12 descriptive; rows 5, 6, 11 and 12 are left
+    // empty since no relative clause consults them).
+    struct RelativeClauseRow {
+        CString Strategies;   // strategy digit, relativizer flag
+        CString Relativizer;
+        CString Features;     // empty never matches
+    };
+    static constexpr int RelativeClauseRowCount = 12;
+    RelativeClauseRow RelativeClauseRows[RelativeClauseRowCount];
+    // The Structure field of the first row: one letter per position.
+    CString RelativeClauseStructure;
+    BOOL RelativeClauseSettingsRead = FALSE;
+    // Reads the structure code and the rows, once per verse.
+    void LoadRelativeClauseHierarchy();
+    // The row (1-12) whose Features the relativized noun phrase opened at
+    // `phrase` satisfies, from the oblique row down to the subject row of
+    // the clause's kind; 0 when none does.
+    int MatchRelativeClauseRow(int phrase, BOOL descriptive);
+    // A noun phrase's "(" whose label marks it relativized.
+    BOOL IsRelativizedNounPhrase(int position);
+    // The Surface Realization letter of a word label set, with its history
+    // record ending in `signature`.
+    void SetSurfaceRealization(int token, char16_t value, const CString& signature);
+    // The relativizer token at `position`, through the output insertion.
+    void InsertRelativizer(int position, const CString& relativizer, const CString& signature);
+    // The first rule of the group "Generic" of the relativization
+    // restructuring rules, run over the whole verse.
+    void ApplyGenericRelativizationRule();
 
     // ==== colloc: collocation correction and noun-noun relationships ====
     // (members of the collocation and noun-noun steps)

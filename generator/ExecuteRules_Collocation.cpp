@@ -54,6 +54,24 @@ std::vector<CString> SplitCollocationLine(CString line, int fieldCount)
     return fields;
 }
 
+// The phrase and embedded-clause depths of a walk over a stretch, each
+// token counted before it is tested.
+struct CollocationDepths {
+    int Phrases = 0;
+    int Clauses = 0;
+    void Step(const CString& token)
+    {
+        if (token == u"(")
+            ++Phrases;
+        else if (token == u")")
+            --Phrases;
+        else if (token == u"[")
+            ++Clauses;
+        else if (token == u"]")
+            --Clauses;
+    }
+};
+
 }  // namespace
 
 CString CExecuteRules::ConceptReference(int position)
@@ -104,25 +122,18 @@ CString CExecuteRules::FindRelatedConcept(int word, int kind)
         return CString();
 
     static const TCHAR roleLetters[] = {u'A', u'P', u'S', u's', u'd', u'I', u'B'};
-    int phrases = 0, clauses = 0;
+    CollocationDepths depths;
     for (int i = start + 1; i < end; ++i) {
         const CString& token = doc.TranslationSourceWords[i];
-        if (token == u"(")
-            ++phrases;
-        else if (token == u")")
-            --phrases;
-        else if (token == u"[")
-            ++clauses;
-        else if (token == u"]")
-            --clauses;
+        depths.Step(token);
         const CString& label = doc.TranslationFeatures[i];
         if (kind >= 10) {
             const int wanted = kind == 11 ? 3 : 1;
-            if (phrases == 0 && clauses == 0 && GetLabelCategory(label) == wanted)
+            if (depths.Phrases == 0 && depths.Clauses == 0 && GetLabelCategory(label) == wanted)
                 return ConceptReference(i);
             continue;
         }
-        if (token != u"(" || clauses != 0 || phrases != 1)
+        if (token != u"(" || depths.Clauses != 0 || depths.Phrases != 1)
             continue;
         const int category = GetLabelCategory(label);
         bool qualifies;
@@ -154,18 +165,11 @@ int CExecuteRules::MatchPropositionalArgument(int word, int kind, CString expect
     if (start < 0 || end < 0)
         return 0;
     const TCHAR letter = kind == 1 ? u'A' : kind == 2 ? u'P' : u'p';
-    int phrases = 0, clauses = 0;
+    CollocationDepths depths;
     for (int i = start + 1; i < end; ++i) {
         const CString& token = doc.TranslationSourceWords[i];
-        if (token == u"(")
-            ++phrases;
-        else if (token == u")")
-            --phrases;
-        else if (token == u"[")
-            ++clauses;
-        else if (token == u"]")
-            --clauses;
-        if (token != u"[" || clauses != 1 || phrases != 0 ||
+        depths.Step(token);
+        if (token != u"[" || depths.Clauses != 1 || depths.Phrases != 0 ||
             CollocationLabelLetter(doc.TranslationFeatures[i], 1) != letter)
             continue;
         if (expected.Left(1) == u"[")

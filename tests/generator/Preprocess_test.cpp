@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/CollectedMessages.h"
+#include "shared/TextParts.h"
 #include "tests/generator/SmallGrammarFixture.h"
 #include "tests/generator/VerseFixture.h"
 
@@ -211,6 +212,39 @@ TEST_F(Preprocess, TheSpeechSituationCheckRunsWhenTheProjectAsksForIt)
         Run(3);
         EXPECT_EQ(collected.Texts().size(), prompt ? 1u : 0u);
     }
+}
+
+TEST_F(Preprocess, EachStepSeesWhatTheStepsBeforeItWrote)
+{
+    // Feature adjustment turns the verb's D into P; the speech style and
+    // tense/aspect/mood rules ask for P; the collocation correction of the
+    // verb's concept then gives it its second target entry.
+    folder.CopyBuilt("Sample.mdb");
+    doc.CurrentSourceTextType = 5;
+    doc.SourceConceptNames[2][0] = u"see";
+    doc.SetSourceConceptCount(2, 1);
+    doc.AllocateTargetLexicon();
+    CTargetLexicon::Category& verbs = *doc.TargetLexicon.Get(2);
+    for (const char16_t* word : {u"see", u"behold"}) {
+        const int i = verbs.Count++;
+        verbs.EntryID[i] = Decimal(i + 1);
+        verbs.Roots[i] = CString(word) + u"|";
+        verbs.Glosses[i] = word;
+    }
+    const int code = engine.FindConceptCode(u"see", u"A", 2);
+    ASSERT_GE(code, 0);
+    doc.SetCollocationCorrectionRule(2, doc.ToVisibleConceptIndex(2, code), u"2", u"", u"");
+    Feature(2, u"Time", u"PD,");
+    doc.SaveSpeechStyleRule(0, u"P,^^", u"Y", u"", u"", 1);
+    doc.WriteTenseAspectMoodRule(0, u"P,^^", u"S", u"", u"", 1);
+    LoadVerse(doc, engine, {{u"{", u"C-abcSLmxy123"}, {u"see", u"V-1AD......", u"see"}, {u"}"}});
+    EXPECT_EQ(Run(3), 3);
+    EXPECT_EQ(doc.TranslationFeatures[0], CString(u"C-abcSLmxyY23"));
+    EXPECT_EQ(doc.TranslationFeatures[1], CString(u"V-1AP.....S"));
+    EXPECT_EQ(doc.TranslationTargetWords[1], CString(u"behold"));
+    EXPECT_EQ(History(1), u"features changed from@V-1AD...... to V-1AP......" + Adjusted +
+                              u"features changed from@V-1AP...... to V-1AP.....S by @3@2@Tense, Aspect, Mood "
+                              u"Rules@1\r\nsee@behold@2@2@see-A@-10\r\n");
 }
 
 TEST_F(Preprocess, ACopiedPreviousSentenceIsPreprocessed)

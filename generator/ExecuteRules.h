@@ -766,6 +766,34 @@ public:
 
     // ==== prep: source preprocessing, speech styles, tense/aspect/mood ====
     // (members of the preprocessing driver)
+    // Prepares a loaded source verse for the stages, in a fixed order:
+    // Complex Concept rules, feature adjustment, the six text preprocessor
+    // rules, speech styles, tense/aspect/mood, relative clauses, collocation
+    // correction, noun-noun relationships, then (when asked) form occurrences
+    // and the speech situation check. Gives the word count afterwards; 0 at
+    // once for an empty verse.
+    int PreprocessVerse(int sourceTextType, int book, int chapter, int verse, int wordCount,
+                        BOOL recordComplexConceptReferences, BOOL recordRuleReferences,
+                        BOOL recordFormOccurrences);
+    // Styles of Direct Speech rules set clause features; tense, aspect and
+    // mood rules set the features of verbs not yet set.
+    void ApplySpeechStyleRules(int wordCount, int sourceTextType);
+    void ApplyTenseAspectMoodRules(int wordCount);
+    // The speech situation of a verb (verb, phrase and clause letters joined
+    // by "^"); verb -1 for a clause without one. A missing phrase or clause
+    // gives an empty part.
+    CString BuildSituationText(int verb, int clause);
+    // Whether a Styles of Direct Speech rule takes part for the source text
+    // type (its Status is tested apart); cuts the text-type part off its
+    // input features, leaving the situation specification.
+    static BOOL SpeechStyleRuleFits(CString& inputFeatures, int sourceTextType);
+    // The category of text preprocessor rule 1-6.
+    static int TextPreprocessorCategory(int rule);
+    // Applies a loaded rule at every token position, the word count read
+    // anew after each one.
+    void ApplyRuleToVerse(const CString& ruleText);
+    // Feature adjustment of one category and source feature by its Rules text.
+    void CollapseFeatureValues(int category, int feature, const CString& rules);
 
     // ==== relcl: relative clause strategies ====
     // (members of the relative clause step)

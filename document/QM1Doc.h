@@ -2173,6 +2173,11 @@ public:
 
     // ---- Rule group listing -------------------------------------------------
     // (members of QM1Doc_GroupListing.cpp)
+    // One line per rule of the group, in ID order, for the rule trees:
+    // kind or source-language label, name, "  OFF" for a rule that is off,
+    // "^", name fonts, CR LF. Empty for a type without a rule table here,
+    // an empty group, or a database that cannot be read.
+    CString ListGroupRules(int ruleType, int category, CString groupName, BOOL projectSide, CString databaseName);
 
     // ---- Lexical form generation ----------------------------------------------
     // (members of QM1Doc_LexicalFormGeneration.cpp)

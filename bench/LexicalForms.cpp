@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/support/BenchFolder.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
+#include "platform/dao/DaoTransaction.h"
 
 namespace {
 
@@ -21,6 +23,15 @@ void Exec(sqlite3* db, const std::string& sql)
         std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "");
         std::abort();
     }
+}
+
+// A text as an SQL literal.
+std::string Quoted(const char* text)
+{
+    std::string quoted = "'";
+    for (const char* c = text; *c; ++c)
+        quoted += *c == '\'' ? std::string("''") : std::string(1, *c);
+    return quoted + "'";
 }
 
 const char* const FormNames[] = {"Plural", "Possessive", "Plural Possessive"};
@@ -73,8 +84,9 @@ void MakeProject()
                                  "RuleType, Modification, RulesParsing, BaseForm, Morpheme, ExtraMorpheme, "
                                  "TriggerWords) VALUES (1, '") +
                          r.form + "', 'rule', -1, " + std::to_string(r.kind) + ", " +
-                         std::to_string(r.modification) + ", '" + r.parsing + "', '" + r.baseForm + "', '" +
-                         r.morpheme + "', '" + r.extraMorpheme + "', '" + r.triggerWords + "')");
+                         std::to_string(r.modification) + ", " + Quoted(r.parsing) + ", " + Quoted(r.baseForm) +
+                         ", " + Quoted(r.morpheme) + ", " + Quoted(r.extraMorpheme) + ", " +
+                         Quoted(r.triggerWords) + ")");
         Exec(db, "COMMIT");
         sqlite3_close(db);
         return true;
@@ -109,20 +121,31 @@ void BM_GenerateAllWordForms(benchmark::State& state)
     const int forms = doc.GetLexicalFormCount(1, CString());
     if (forms != 3)
         state.SkipWithError("the forms are not there");
+    // As the loader does: names and rule counts read once, one read
+    // transaction over the whole category.
+    std::vector<CString> names;
+    std::vector<int> counts;
+    for (int n = 1; n <= forms; ++n) {
+        names.push_back(doc.GetLexicalFormName(1, n, CString()));
+        counts.push_back(doc.GetLexicalRuleCount(1, names.back(), CString()));
+    }
     int made = 0;
     for (auto _ : state) {
         made = 0;
+        doc.OpenDatabase(u"Forms");
+        CDaoTransaction reading(*doc.CurrentDatabase);
         for (int i = 0; i < nouns.Count; ++i) {
             CString& stems = nouns.Roots.ElementAt(i);
             stems = CTargetLexicon::StemOf(stems) + u"||";
             for (int n = 1; n <= forms; ++n) {
                 CExecuteRules engine;
                 engine.Document = &doc;
-                const CString form = engine.GenerateAllWordForms(1, n, i, CString(), 0);
+                const CString form = engine.GenerateAllWordForms(1, n, i, names[n - 1], counts[n - 1]);
                 made += form.IsEmpty() ? 0 : 1;
                 stems += form + u"|";
             }
         }
+        reading.Commit();
         benchmark::DoNotOptimize(made);
     }
     if (made < nouns.Count * forms / 2)

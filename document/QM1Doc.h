@@ -2184,10 +2184,12 @@ public:
     // Lexical form n (from 1) of an entry, as the generator builds it from
     // the entry's stem string (citation form, stem and the forms before n)
     // with the form's lexical rules; empty while no generator is connected.
-    CString GenerateLexicalForm(int category, int n, int entryIndex, CString formName);
+    // A ruleCount of 0 has the generator count the form's rules itself.
+    CString GenerateLexicalForm(int category, int n, int entryIndex, CString formName, int ruleCount = 0);
     // Set by the generator at start-up (SetGeneratorHooks): the document
     // cannot reach the generator itself.
-    static std::function<CString(CQM1Doc& doc, int category, int n, int entryIndex, CString formName)>
+    static std::function<CString(CQM1Doc& doc, int category, int n, int entryIndex, CString formName,
+                                 int ruleCount)>
         LexicalFormGenerator;
 
     // ---- Generator read caches ------------------------------------------------

@@ -2,12 +2,12 @@
 // hook it sets at start-up.
 #include "document/QM1Doc.h"
 
-std::function<CString(CQM1Doc& doc, int category, int n, int entryIndex, CString formName)>
+std::function<CString(CQM1Doc& doc, int category, int n, int entryIndex, CString formName, int ruleCount)>
     CQM1Doc::LexicalFormGenerator;
 
-CString CQM1Doc::GenerateLexicalForm(int category, int n, int entryIndex, CString formName)
+CString CQM1Doc::GenerateLexicalForm(int category, int n, int entryIndex, CString formName, int ruleCount)
 {
     if (!LexicalFormGenerator)
         return CString();
-    return LexicalFormGenerator(*this, category, n, entryIndex, formName);
+    return LexicalFormGenerator(*this, category, n, entryIndex, formName, ruleCount);
 }

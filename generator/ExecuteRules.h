@@ -437,12 +437,6 @@ public:
     };
     BOOL MatchWordMorphophonemicEnvironment(int location, CString phonetic, CString words, CString morphemes,
                                             CString features, int position, WordMorphophonemicEnvironment& result);
-    // The nearest word token after (direction 0) or before (1) the position;
-    // -1 at a clause boundary or "???", 0 at the verse's edge.
-    int FindAdjacentWord(int position, int direction);
-    // The first five "^"-ended cells in reverse order, any text after the
-    // fifth in front.
-    static CString ReverseFiveCells(CString cells);
     // Whether the token is one of the ","-separated words (EntryIDs for a
     // token with a category and entry, target words otherwise).
     BOOL MatchEnvironmentWord(CString words, int position);
@@ -575,9 +569,6 @@ public:
     // (never the trigger word) that satisfies the element: 1 found and
     // recorded, 0 none, -1 a disallowed word was found.
     int FindClauseWord(int rangeStart, int rangeEnd, int element);
-    // The phrase depth of the token within its clause: "(" less ")" strictly
-    // between the clause's opening token and the position; 0 for position 0.
-    int IsEmbeddedClauseStart(int position);
 
     // -- Shared by the matcher's searches --
     // The phrase and the clause search are one algorithm with their own step

@@ -117,22 +117,6 @@ BOOL MatchListHolds(const CString& list, const CString& item)
 
 }  // namespace
 
-int CExecuteRules::IsEmbeddedClauseStart(int position)
-{
-    if (position <= 0)
-        return 0;
-    const int open = FindPhraseOrClauseStart(position);
-    int depth = 0;
-    for (int p = open + 1; p < position && p < WordCount; ++p) {
-        const CString& token = MatchToken(p);
-        if (token == u"(")
-            ++depth;
-        else if (token == u")")
-            --depth;
-    }
-    return depth;
-}
-
 int CExecuteRules::MatchInputStructure(BOOL collectAll)
 {
     auto step = [&](int number, int element, int value) {
@@ -268,7 +252,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     // 8. Phrase level.
     const int ruleDepth = GetEmbeddingDepthBefore(trigger);
-    const int verseDepth = IsEmbeddedClauseStart(current);
+    const int verseDepth = GetPhraseDepth(current);
     if (category < 9 && ruleDepth == 0 && verseDepth >= 1) {
         step(7, trigger, 0);
         return 0;

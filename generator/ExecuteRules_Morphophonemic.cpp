@@ -120,9 +120,10 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(CString ruleText)
              MatchWordAgainstConstituent(CurrentCategory, PositionFeatures, line[3]));
         return FALSE;
     }
-    // pending: GetPhraseTypeForEntry names the phrase category of a user-defined (106) rule here.
-    if (StepMode)
-        step(u"Rule's features are: \r\n" + doc.DescribeFeatureCodes(CurrentCategory, line[3], CString()));
+    if (StepMode) {
+        const int described = CurrentCategory == 106 ? GetPhraseTypeForEntry() : CurrentCategory;
+        step(u"Rule's features are: \r\n" + doc.DescribeFeatureCodes(described, line[3], CString()));
+    }
 
     // 6-7.
     const CString affected = StripMorphemeMarks(doc.TranslationTargetWords[position]);
@@ -161,8 +162,8 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(CString ruleText)
     int joinedTokens = 0;
     if (byPhonetic) {
         // 8.
-        const CString reversedInput = ReverseFiveCells(input);
-        reversedOutput = ReverseFiveCells(output);
+        const CString reversedInput = ReversePhoneticSpecification(input);
+        reversedOutput = ReversePhoneticSpecification(output);
         if (!MatchPhoneticSpecification(reversedInput, affected, follows ? 1 : 0)) {
             step(u"The phonetic features of the characters in this word do not match the phonetic features of the "
                  u"characters in the rule's affected word so this rule does not apply to this word.");
@@ -236,7 +237,7 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(CString ruleText)
     const CString oldForm = StripMorphemeMarks(target);
     CString newForm;
     if (byPhonetic) {
-        newForm = follows ? ApplyMorphophonemicChanges(0, target, ReverseFiveCells(reversedOutput))
+        newForm = follows ? ApplyMorphophonemicChanges(0, target, ReversePhoneticSpecification(reversedOutput))
                           : ApplyMorphophonemicChanges(1, target, reversedOutput);
     } else {
         CString o = chosenOutput;

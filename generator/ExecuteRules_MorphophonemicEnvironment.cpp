@@ -2,39 +2,6 @@
 // affected word and tested against the environment half of the rule.
 #include "generator/ExecuteRules.h"
 
-CString CExecuteRules::ReverseFiveCells(CString cells)
-{
-    CString field[5];
-    CString rest = cells;
-    for (int k = 0; k < 5; ++k) {
-        const int caret = rest.Find(u'^');
-        field[k] = caret < 0 ? rest : rest.Left(caret);
-        rest = caret < 0 ? CString() : rest.Mid(caret + 1);
-    }
-    CString reversed = rest;
-    for (int k = 4; k >= 0; --k)
-        reversed += field[k] + u"^";
-    return reversed;
-}
-
-int CExecuteRules::FindAdjacentWord(int position, int direction)
-{
-    const CQM1Doc& doc = *Document;
-    const int step = direction == 0 ? 1 : -1;
-    for (int t = position + step; t >= 0 && t < WordCount; t += step) {
-        const CString& source = doc.TranslationSourceWords[t];
-        if ((direction == 0 && source == u"}") || (direction != 0 && source == u"{"))
-            return -1;
-        const CString& target = doc.TranslationTargetWords[t];
-        if (target == u"???")
-            return -1;
-        if (IsBracketToken(source) || target.IsEmpty() || target == u" ")
-            continue;
-        return t;
-    }
-    return 0;
-}
-
 BOOL CExecuteRules::MatchEnvironmentWord(CString words, int position)
 {
     const CQM1Doc& doc = *Document;
@@ -99,7 +66,7 @@ BOOL CExecuteRules::MatchWordMorphophonemicEnvironment(int location, CString pho
     };
 
     // 1. The nearest word.
-    int env = FindAdjacentWord(position, location);
+    int env = FindNeighbouringWord(position, location != 0);
     // -1 is a clause boundary; 0, the verse's edge, counts the same.
     if (env <= 0) {
         step(follows ? u"This rule does NOT apply to this word highlighted in red because the next word is a clause "
@@ -255,7 +222,7 @@ BOOL CExecuteRules::MatchWordMorphophonemicEnvironment(int location, CString pho
         CString word = StripMorphemeMarks(doc.TranslationTargetWords[env]);
         auto farHyphen = [&] { return follows ? word.Right(1) == u"-" : word.Left(1) == u"-"; };
         while (farHyphen() && lastCell > word.GetLength() - 1) {
-            const int next = FindAdjacentWord(env, location);
+            const int next = FindNeighbouringWord(env, location != 0);
             if (next <= 0) {
                 step(u"This rule doesn't apply to this word highlighted in red because the rule specifies more "
                      u"characters than are in this word that's highlighted in blue.");

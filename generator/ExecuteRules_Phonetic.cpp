@@ -85,7 +85,7 @@ CString CExecuteRules::ApplyMorphophonemicChanges(int fromStart, CString word, C
     CString text = word;
     if (!fromStart) {
         text.MakeReverse();
-        changes = ReverseFiveCells(changes);
+        changes = ReversePhoneticSpecification(changes);
     }
     while (changes.Right(2) == u"^^")
         changes = changes.Left(changes.GetLength() - 1);

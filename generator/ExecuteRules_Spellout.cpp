@@ -102,9 +102,9 @@ BOOL CExecuteRules::ApplySpelloutRule(CString ruleText)
                          doc.DescribeFeatureCodes(category, run.InfixPlaceHolder, CString()));
             break;
         default:
-            // pending: GetPhraseTypeForEntry (the phrase category of a category-106 rule)
             SpelloutStep(u"Rule's features are: \r\n" +
-                         doc.DescribeFeatureCodes(category, run.RulesParsing, CString()));
+                         doc.DescribeFeatureCodes(category == 106 ? GetPhraseTypeForEntry() : category,
+                                                  run.RulesParsing, CString()));
             break;
         }
     }

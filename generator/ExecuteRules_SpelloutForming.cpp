@@ -177,8 +177,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 
     // 5. A Table rule whose cells name lexical forms.
     if (kind == 3 && run.Modification == 6) {
-        // pending: GetCitationFormOrStem (the form the selected cell names)
-        run.NewWord.Empty();
+        run.NewWord = GetCitationFormOrStem(run.RulesParsing, run.Layer, run.Row, run.Column);
         doc.TranslationTargetWords[p] = run.NewWord;
         doc.TranslationTargetGlosses[p] = GetWordGlossPart(category, doc.TranslationEntryIndexes[p]);
         CString extension;

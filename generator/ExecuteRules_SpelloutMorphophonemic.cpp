@@ -103,7 +103,11 @@ BOOL CExecuteRules::CheckMorphophonemicSpellout(SpelloutRun& run)
         run.StemCurrent = SpelloutPhoneticCells(run.StemCurrent);
         if (!run.StemReduplication)
             run.StemNew = SpelloutPhoneticCells(run.StemNew);
-        // pending: ReversePhoneticSpecification (an infix-as-prefix rule's stem cells turned end for end)
+        if (type == 1) {
+            run.StemCurrent = ReversePhoneticSpecification(run.StemCurrent);
+            if (!run.StemReduplication)
+                run.StemNew = ReversePhoneticSpecification(run.StemNew);
+        }
         const CString tested = stemFromEnd ? ReversedSpelloutText(stem) : stem;
         if (!MatchPhoneticCells(run.StemCurrent, tested, 1)) {
             SpelloutStep(u"This rule does not apply to this word because the stem DOESN'T MATCH the rule's "
@@ -184,7 +188,11 @@ BOOL CExecuteRules::CheckMorphophonemicSpellout(SpelloutRun& run)
         run.AffixCurrent = SpelloutPhoneticCells(run.AffixCurrent);
         if (!run.Epenthesis && !run.AffixReduplication)
             run.AffixNew = SpelloutPhoneticCells(run.AffixNew);
-        // pending: ReversePhoneticSpecification (the affix cells of infix and suffix rules turned end for end)
+        if (type == 1 || type == 2 || type == 3 || type == 5) {
+            run.AffixCurrent = ReversePhoneticSpecification(run.AffixCurrent);
+            if (!run.Epenthesis && !run.AffixReduplication)
+                run.AffixNew = ReversePhoneticSpecification(run.AffixNew);
+        }
         const int fromStart = type == 2 || type == 3 || type == 5 ? 1 : 0;
         if (!MatchPhoneticCells(run.AffixCurrent, affix, fromStart)) {
             SpelloutStep(u"This rule does not apply to this word because the morpheme DOESN'T MATCH the rule's "

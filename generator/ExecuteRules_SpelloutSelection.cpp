@@ -38,7 +38,8 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run)
 
     switch (run.Kind) {
     case 3: {  // Table
-        // pending: SelectSpelloutTableLayer (the layer, row and column that fit the word)
+        SelectSpelloutTableLayer(run.RulesParsing, run.PositionFeatures, run.Cells, run.Layer, run.Row, run.Column,
+                                 run.RowCount, run.ColumnCount, run.LayerName, run.RowLabel, run.ColumnLabel);
         if (run.Layer < 0 || run.Row < 0 || run.Column < 0)
             return FALSE;
         if (run.Morpheme.Left(1) == u"*")
@@ -105,7 +106,9 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run)
         }
         if (run.TriggerLayer < 0)
             return FALSE;
-        // pending: SelectSpelloutTableLayer (the trigger layer's row and column that fit the word)
+        SelectSpelloutTableLayer(layers[run.TriggerLayer], run.PositionFeatures, run.Cells, run.Layer, run.Row,
+                                 run.Column, run.RowCount, run.ColumnCount, run.LayerName, run.RowLabel,
+                                 run.ColumnLabel);
         return run.Layer >= 0 && run.Row >= 0 && run.Column >= 0;
     }
     case 1:  // Morphophonemic
@@ -160,7 +163,7 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run)
 // features: at its start (prefix), its end, or next to an infix's place.
 BOOL CExecuteRules::CheckSpelloutStem(SpelloutRun& run, const CString& code)
 {
-    const CString cells = SpelloutPhoneticCells(run.Morpheme.Mid(3));
+    CString cells = SpelloutPhoneticCells(run.Morpheme.Mid(3));
     const CString word = StripMorphemeMarks(Document->TranslationTargetWords[CurrentPosition]);
     CString tested;
     int fromEnd = run.Modification;
@@ -171,7 +174,7 @@ BOOL CExecuteRules::CheckSpelloutStem(SpelloutRun& run, const CString& code)
             fromEnd = 1;
         } else if (at >= 0) {
             tested = word.Mid(at + 1);
-            // pending: ReversePhoneticSpecification (the five cells turned end for end)
+            cells = ReversePhoneticSpecification(cells);
             fromEnd = 0;
         }
     } else {

@@ -166,7 +166,8 @@ int CExecuteRules::FindNeighbouringWord(int index, BOOL backwards)
 {
     const CQM1Doc& doc = *Document;
     const int step = backwards ? -1 : 1;
-    const int end = std::min(WordCount, CQM1Doc::MaxVerseTokens);
+    const int end = std::min({WordCount, static_cast<int>(doc.TranslationSourceWords.GetSize()),
+                              static_cast<int>(doc.TranslationTargetWords.GetSize())});
     for (int t = index + step; t >= 0 && t < end; t += step) {
         const CString& source = doc.TranslationSourceWords[t];
         if ((!backwards && source == u"}") || (backwards && source == u"{"))
@@ -211,11 +212,10 @@ int CExecuteRules::GetPhraseDepth(int index)
 {
     if (index <= 0)
         return 0;
-    const CQM1Doc& doc = *Document;
     const int start = FindPhraseOrClauseStart(index);
     int depth = 0;
-    for (int p = start + 1; p < index && p < WordCount && p < CQM1Doc::MaxVerseTokens; ++p) {
-        const CString& token = doc.TranslationSourceWords[p];
+    for (int p = start + 1; p < index && p < WordCount; ++p) {
+        const CString& token = MatchToken(p);
         if (token == u"(")
             ++depth;
         else if (token == u")")

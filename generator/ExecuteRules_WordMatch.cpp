@@ -80,8 +80,7 @@ CString CExecuteRules::MatchWordAgainstConstituent(int category, CString verseFe
     int phraseCategory = names.phraseCategory;
     CString phraseName = names.phrase;
     if (category == 106) {
-        // pending: GetPhraseTypeForEntry (the phrase category of a user-defined group)
-        phraseCategory = 0;
+        phraseCategory = GetPhraseTypeForEntry();
         phraseName = PhraseNameOf(phraseCategory);
     }
 

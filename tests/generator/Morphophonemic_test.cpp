@@ -66,7 +66,7 @@ TEST_F(Morphophonemic, EdgesAreReplacedKeepingMarksAndBrackets)
     EXPECT_EQ(CExecuteRules::ReplaceWordEdge(u"ab+c[x]d", 2, u"Q", TRUE), CString(u"ab+Q[x]"));
     EXPECT_EQ(CExecuteRules::ReplaceWordEdge(u"[x]ab+c", 2, u"Q", FALSE), CString(u"Q[x]+c"));
     EXPECT_EQ(CExecuteRules::ReplaceWordEdge(u"ka", 3, u"eka", TRUE), CString(u"eka"));
-    EXPECT_EQ(CExecuteRules::ReverseFiveCells(u"1^2^3^^5^tail"), CString(u"tail5^^3^2^1^"));
+    EXPECT_EQ(CExecuteRules::ReversePhoneticSpecification(u"1^2^3^^5^tail"), CString(u"tail5^^3^2^1^"));
 }
 
 TEST_F(Morphophonemic, AShortWordReachesIntoItsHyphenedNeighbourWhoseOtherCharactersStay)

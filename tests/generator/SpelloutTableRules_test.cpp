@@ -1,0 +1,124 @@
+// Table and Suppletive Forms spellout rules in a whole run: the layer that
+// fits each word gives its cell. User Defined rules described by the phrase
+// their group stands for.
+#include "generator/ExecuteRules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/generator/SmallGrammarFixture.h"
+#include "tests/generator/VerseFixture.h"
+
+namespace {
+
+class LayeredSpellout : public SmallGrammar {
+protected:
+    void SetUp() override
+    {
+        SmallGrammar::SetUp();
+        doc.AllocateTargetLexicon();
+        Group(4, 1, u"Nouns");
+    }
+    void Rule(int kind, const CString& layers, const CString& parsing = CString())
+    {
+        doc.SaveSpelloutRule(-1, 1, u"Nouns", kind, u"number", 1, layers, u"Current entry", u"", parsing, u"", TRUE,
+                             u"", u"", u"", u"", u"", u"", u"", u"", 1, FALSE);
+    }
+    void Entry(int index, const CString& forms, const CString& entryId)
+    {
+        CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+        nouns.Roots[index] = forms;
+        nouns.EntryID[index] = entryId;
+        nouns.Count = std::max(nouns.Count, index + 1);
+    }
+    void Run()
+    {
+        engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, engine.WordCount, 5, 8, 1, 1, FALSE, FALSE, FALSE, FALSE, 0);
+    }
+};
+
+TEST_F(LayeredSpellout, ATableRuleTakesTheCellOfTheLastLayerThatFits)
+{
+    // The first layer fits every noun, the second only plural ones.
+    Rule(3,
+         u"Any|^^>|<1|1|All@^^|60|40|Form@^^|en|~!!~"
+         u"Plural|P,^^>|<1|1|All@^^|60|40|Form@^^|s|~!!~",
+         u"Pl");
+    LoadVerse(doc, engine, {{u"{"}, {u"dog", u"N-1AaP", u"dog"}, {u"ox", u"N-1AaS", u"ox"}, {u"}"}});
+    doc.TranslationEntryIndexes[1] = doc.TranslationEntryIndexes[2] = -1;
+    Run();
+    EXPECT_EQ(engine.StripMorphemeMarks(doc.TranslationTargetWords[1]), CString(u"dogs"));
+    EXPECT_EQ(engine.StripMorphemeMarks(doc.TranslationTargetWords[2]), CString(u"oxen"));
+    // The histories name the layer, row and column that applied.
+    EXPECT_GE(doc.TranslationHistory[1].Find(u"@2@Plural@1@All@1@Form"), 0) << doc.TranslationHistory[1].ToUtf8();
+    EXPECT_GE(doc.TranslationHistory[2].Find(u"@1@Any@1@All@1@Form"), 0) << doc.TranslationHistory[2].ToUtf8();
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(LayeredSpellout, ASuppletiveRuleGivesTheFormOfTheWordsOwnLayer)
+{
+    Rule(5, u"17>|<1|2|Number@^^|60|40|Singular@S,^^|40|Plural@P,^^|man|men|~!!~"
+            u"18>|<1|2|Number@^^|60|40|Singular@S,^^|40|Plural@P,^^|child|children|~!!~");
+    Entry(0, u"man|", u"17");
+    Entry(1, u"child|", u"18");
+    Entry(2, u"dog|", u"19");
+    LoadVerse(doc, engine,
+              {{u"{"}, {u"man", u"N-1AaP", u"man"}, {u"child", u"N-1AaP", u"child"}, {u"man", u"N-1AaS", u"man"},
+               {u"dog", u"N-1AaP", u"dog"}, {u"}"}});
+    const int entries[] = {0, 0, 1, 0, 2, 0};
+    for (int i = 0; i < 6; ++i)
+        doc.TranslationEntryIndexes[i] = entries[i];
+    Run();
+    EXPECT_EQ(doc.TranslationTargetWords[1], CString(u"men"));
+    EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"children"));
+    EXPECT_GE(doc.TranslationHistory[2].Find(u"child@children@"), 0) << doc.TranslationHistory[2].ToUtf8();
+    // The singular's cell is its own form, and an entry without a layer of
+    // its own keeps its word.
+    EXPECT_EQ(doc.TranslationTargetWords[3], CString(u"man"));
+    EXPECT_EQ(doc.TranslationTargetWords[4], CString(u"dog"));
+    EXPECT_TRUE(doc.TranslationHistory[4].IsEmpty()) << doc.TranslationHistory[4].ToUtf8();
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// The verbs' Add Word rule gives inserted-word entry 1, so the User Defined
+// group 1 stands for verb phrases.
+class UserDefinedSpellout : public SmallGrammar {
+protected:
+    void SetUp() override
+    {
+        SmallGrammar::SetUp();
+        Group(4, 2, u"Verbs");
+        doc.SaveSpelloutRule(-1, 2, u"Verbs", 0, u"future", 4, u"", u"Current entry", u"will", u"Aux", u"", TRUE, u"",
+                             u"", u"", u"", u"", u"", u"", u"", 1, FALSE);
+        LoadVerse(doc, engine, {{u"{"}, {u"will", u"Aux", u"will"}, {u"}"}});
+        engine.CurrentRuleType = 4;
+        engine.CurrentCategory = 106;
+        engine.CurrentGroup = 1;
+        engine.CurrentGroupName = u"Verb - Aux";
+        engine.CurrentRule = 1;
+        engine.CurrentPosition = 1;
+    }
+};
+
+TEST_F(UserDefinedSpellout, ARuleIsDescribedByThePhraseItsGroupStandsFor)
+{
+    ASSERT_EQ(engine.GetPhraseTypeForEntry(), 102);
+    const CString spec = u"^A,^";
+    const CString asVerbPhrase = doc.DescribeFeatureCodes(102, spec, CString());
+    ASSERT_NE(asVerbPhrase, doc.DescribeFeatureCodes(106, spec, CString()));
+
+    engine.StepMode = TRUE;
+    window.AlwaysStep = true;
+    const CString rule = u"1\r\n0\r\n0\r\n" + spec + u"\r\nCurrent entry\r\n\r\n\r\n\r\n\r\n~~~~~~";
+    engine.ApplySpelloutRule(rule);
+    const std::vector<CString> shown = window.Messages();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), u"Rule's features are: \r\n" + asVerbPhrase), shown.end());
+
+    // Why the word fails is told of its verb phrase.
+    const CString explained = engine.MatchWordAgainstConstituent(106, u"^B^", spec);
+    EXPECT_EQ(explained.Find(u"  Specifically, the VP in this verse has a "), 0) << explained.ToUtf8();
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+}  // namespace

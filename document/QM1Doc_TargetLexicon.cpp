@@ -5,6 +5,7 @@
 #include <new>
 
 #include "document/RecordsetValues.h"
+#include "platform/dao/DaoTransaction.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
@@ -143,11 +144,6 @@ void CQM1Doc::LoadTargetLexicon()
     }
 }
 
-CString CQM1Doc::GenerateLexicalForm(int /*category*/, int /*n*/, int /*entryIndex*/, CString /*formName*/)
-{
-    return CString();
-}
-
 int CQM1Doc::LoadTargetCategory(int category)
 {
     CTargetLexicon::Category* lists = TargetLexicon.Get(category);
@@ -236,8 +232,16 @@ int CQM1Doc::LoadTargetCategory(int category)
     // and each form, each form seeing the forms before it.
     const int forms = GetLexicalFormCount(category, CString());
     std::vector<CString> formNames;
-    for (int n = 1; n <= forms; ++n)
+    std::vector<int> ruleCounts;
+    for (int n = 1; n <= forms; ++n) {
         formNames.push_back(GetLexicalFormName(category, n, CString()));
+        ruleCounts.push_back(GetLexicalRuleCount(category, formNames.back(), CString()));
+    }
+    // Making the forms reads rules and form names again and again: one read
+    // transaction lets those small reads share one look at the database.
+    std::unique_ptr<CDaoTransaction> reading;
+    if (forms > 0 && OpenDatabase(CurrentLanguage))
+        reading = std::make_unique<CDaoTransaction>(*CurrentDatabase);
     CProgressDlg progress;
     progress.Create();
     progress.SetTitle(u"Loading " + CurrentLanguage + texts.progress);
@@ -248,10 +252,20 @@ int CQM1Doc::LoadTargetCategory(int category)
             progress.SetPos(shown = percent);
         CString& stem = lists->Roots.ElementAt(r);
         stem += lists->DeepForms.GetAt(r) + u"|";
+        // A form without rules is empty.
         for (int n = 1; n <= forms; ++n)
-            stem += GenerateLexicalForm(category, n, r, formNames[n - 1]) + u"|";
+            stem += (ruleCounts[n - 1] > 0 ? GenerateLexicalForm(category, n, r, formNames[n - 1], ruleCounts[n - 1])
+                                           : CString()) +
+                u"|";
     }
     progress.DestroyWindow();
+    if (reading) {
+        try {
+            reading->Commit();
+        } catch (const CDaoException&) {
+            // Nothing was written: ending the reading cannot lose anything.
+        }
+    }
     return count;
 }
 

@@ -896,6 +896,13 @@ public:
 
     // ==== lexforms: the lexical forms of a lexicon entry ====
     // (members of lexical form generation)
+    // Lexical form formNumber (from 1, in the category's form order) of entry
+    // entryIndex of a word category (1-8), built by that form's lexical rules
+    // from the entry's stem string as it stands in the target lexicon: the
+    // citation form, the stem and the forms before it. Empty when no rule
+    // produced a form. An empty formName and a ruleCount of 0 are looked up
+    // in the current project. Reads the lexicon, never writes it.
+    CString GenerateAllWordForms(int category, int formNumber, int entryIndex, CString formName, int ruleCount);
 
     // ==== perf: reused buffers of the hot paths ====
     // (members kept for speed)

@@ -988,10 +988,6 @@ public:
     // stores). Each stem string gets the deep form and every lexical form.
     void LoadTargetLexicon();
     int LoadTargetCategory(int category);
-    // Lexical form n (from 1) of an entry, as the generator spells it out
-    // from the entry's stem, deep form and earlier forms. The spellout of
-    // forms is not built yet: every form is empty until it is.
-    CString GenerateLexicalForm(int category, int n, int entryIndex, CString formName);
     // Field 0 the stem, 1 Glosses, 2 Comments, 3 Features, 4 Constituents,
     // 5 EntryID, 6 GlossFonts, 7 CommentFonts, 8 SemanticDomains, 9 DeepForms,
     // 10 the deep form in the stem string, 10 + n lexical form n. Outside
@@ -2177,9 +2173,22 @@ public:
 
     // ---- Rule group listing -------------------------------------------------
     // (members of QM1Doc_GroupListing.cpp)
+    // One line per rule of the group, in ID order, for the rule trees:
+    // kind or source-language label, name, "  OFF" for a rule that is off,
+    // "^", name fonts, CR LF. Empty for a type without a rule table here,
+    // an empty group, or a database that cannot be read.
+    CString ListGroupRules(int ruleType, int category, CString groupName, BOOL projectSide, CString databaseName);
 
     // ---- Lexical form generation ----------------------------------------------
     // (members of QM1Doc_LexicalFormGeneration.cpp)
+    // Lexical form n (from 1) of an entry, as the generator builds it from
+    // the entry's stem string (citation form, stem and the forms before n)
+    // with the form's lexical rules; empty while no generator is connected.
+    CString GenerateLexicalForm(int category, int n, int entryIndex, CString formName);
+    // Set by the generator at start-up (SetGeneratorHooks): the document
+    // cannot reach the generator itself.
+    static std::function<CString(CQM1Doc& doc, int category, int n, int entryIndex, CString formName)>
+        LexicalFormGenerator;
 
     // ---- Generator read caches ------------------------------------------------
     // (members of QM1Doc_GeneratorCaches.cpp)

@@ -143,11 +143,6 @@ void CQM1Doc::LoadTargetLexicon()
     }
 }
 
-CString CQM1Doc::GenerateLexicalForm(int /*category*/, int /*n*/, int /*entryIndex*/, CString /*formName*/)
-{
-    return CString();
-}
-
 int CQM1Doc::LoadTargetCategory(int category)
 {
     CTargetLexicon::Category* lists = TargetLexicon.Get(category);

@@ -850,9 +850,39 @@ public:
 
     // ==== spellsvc: spellout table layers and small spellout services ====
     // (members of the spellout services)
+    // The layered table of a Table or Suppletive Forms rule: the layers
+    // ("~!!~"-ended) are tried from the last to the first, and the first one
+    // in which FindLayerCell finds a row and a column fills the outputs
+    // (layer from 0). Nothing found: every int -1, every text empty.
+    void SelectSpelloutTableLayer(CString layers, CString wordFeatures, CString& cells, int& layer, int& row,
+                                  int& column, int& rowCount, int& columnCount, CString& layerName,
+                                  CString& rowName, CString& columnName);
+    // The form of the current token's entry that the cell (layer, row,
+    // column) names: "Citation Form", "Stem" or a lexical form name.
+    CString GetCitationFormOrStem(CString layers, int layer, int row, int column);
+    // p1^p2^p3^p4^p5[^rest] turned end for end: rest p5^p4^p3^p2^p1^.
+    static CString ReversePhoneticSpecification(CString specification);
+    // The nearest word token before (backwards) or after the token; -1 at
+    // a clause boundary or a "???" target, 0 when the verse ends first.
+    int FindNeighbouringWord(int index, BOOL backwards);
+    // The phrase category (101-105; 0 none) that the current User Defined
+    // group stands for: the group number is the inserted-word index, over
+    // the spellout inserted-word entries of the categories 1-8 and 101-105
+    // and then the user-defined insertion labels.
+    int GetPhraseTypeForEntry();
+    // "(" less ")" among the tokens between the token's clause opening and
+    // the token; 0 for the first token.
+    int GetPhraseDepth(int index);
 
     // ==== lexforms: the lexical forms of a lexicon entry ====
     // (members of lexical form generation)
+    // Lexical form formNumber (from 1, in the category's form order) of entry
+    // entryIndex of a word category (1-8), built by that form's lexical rules
+    // from the entry's stem string as it stands in the target lexicon: the
+    // citation form, the stem and the forms before it. Empty when no rule
+    // produced a form. An empty formName and a ruleCount of 0 are looked up
+    // in the current project. Reads the lexicon, never writes it.
+    CString GenerateAllWordForms(int category, int formNumber, int entryIndex, CString formName, int ruleCount);
 
     // ==== perf: reused buffers of the hot paths ====
     // (members kept for speed)

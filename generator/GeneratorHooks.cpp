@@ -24,4 +24,12 @@ void SetGeneratorHooks()
             doc.TranslationTargetWords[i] = engine.FoundInputConstituents[i];
         return position;
     };
+
+    // Every lexical form of every entry the document builds (the lexicon
+    // load, entry edits, imports) comes from a generator made for that form.
+    CQM1Doc::LexicalFormGenerator = [](CQM1Doc& doc, int category, int n, int entryIndex, CString formName) {
+        CExecuteRules engine;
+        engine.Document = &doc;
+        return engine.GenerateAllWordForms(category, n, entryIndex, formName, 0);
+    };
 }

@@ -1,4 +1,5 @@
 #pragma once
-// Connects the shared dialogs that run the generator (the structure search of
-// Select Concepts) to it. The application calls this once at start-up.
+// Connects the lower layers that run the generator (the structure search of
+// Select Concepts, the document's lexical forms) to it. The application calls
+// this once at start-up.
 void SetGeneratorHooks();

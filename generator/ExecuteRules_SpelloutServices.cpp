@@ -1,0 +1,225 @@
+// Small services of the spellout machinery and the matcher: the layer of a
+// layered table that fits a word, the form a table cell names, phonetic
+// specifications turned end for end, neighbouring words, the phrase type of
+// a User Defined group and the phrase depth of a token.
+#include "generator/ExecuteRules.h"
+
+#include <algorithm>
+#include <new>
+
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// The editor stores at most 99 layers in a rule; one more is room enough.
+constexpr int SpelloutLayerCapacity = 100;
+
+// The name of a layer: its header (the text before ">|<") up to the first
+// "|"; empty without either.
+CString SpelloutLayerName(const CString& layer)
+{
+    const int separator = layer.Find(u">|<");
+    if (separator < 0)
+        return CString();
+    const int bar = layer.Left(separator).Find(u'|');
+    return bar < 0 ? CString() : layer.Left(bar);
+}
+
+// The phrase category a word category's inserted words stand in.
+int PhraseOfInsertionCategory(int category)
+{
+    switch (category) {
+    case 1: case 5: case 6: return 101;
+    case 2: return 102;
+    case 3: return 103;
+    case 4: return 104;
+    case 101: case 102: case 103: case 104: case 105: return category;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void CExecuteRules::SelectSpelloutTableLayer(CString layers, CString wordFeatures, CString& cells, int& layer,
+                                             int& row, int& column, int& rowCount, int& columnCount,
+                                             CString& layerName, CString& rowName, CString& columnName)
+{
+    layer = row = column = rowCount = columnCount = -1;
+    cells.Empty();
+    layerName.Empty();
+    rowName.Empty();
+    columnName.Empty();
+
+    CStringArray list;
+    try {
+        list.SetSize(0, SpelloutLayerCapacity);
+        SplitSpelloutList(layers, u"~!!~", list);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Memory exception for spellout table array.");
+        return;
+    }
+    const int count = std::min(static_cast<int>(list.GetSize()), SpelloutLayerCapacity);
+
+    for (int i = count - 1; i >= 0; --i) {
+        const CString& text = list[i];
+        const CString name = SpelloutLayerName(text);
+        if (StepMode) {
+            StepMessage = name.IsEmpty() ? CString(u"The layer shown below applies to this target word, so it will be "
+                                                   u"checked for a matching column.")
+                                         : u"Now ready to check the layer called '" + name + u"'.";
+            CurrentInputStructure = text + u">^<";
+            ShowGrammarSpyStep(StepMessage, -1, 1, 0);
+        }
+        // A layer that yields nothing must leave the outputs as they were.
+        CString foundCells, foundRow, foundColumn;
+        int r = -1, c = -1, rows = -1, columns = -1;
+        FindLayerCell(text, wordFeatures, foundCells, r, c, rows, columns, foundRow, foundColumn);
+        if (r >= 0 && c >= 0) {
+            cells = foundCells;
+            layer = i;
+            row = r;
+            column = c;
+            rowCount = rows;
+            columnCount = columns;
+            layerName = name;
+            rowName = foundRow;
+            columnName = foundColumn;
+            return;
+        }
+    }
+}
+
+CString CExecuteRules::GetCitationFormOrStem(CString layers, int layer, int row, int column)
+{
+    CQM1Doc& doc = *Document;
+    const int category = CurrentCategory;
+    CString forms;
+    if (CurrentPosition >= 0 && CurrentPosition < CQM1Doc::MaxVerseTokens) {
+        const int entry = doc.TranslationEntryIndexes[CurrentPosition];
+        const CTargetLexicon::Category* words = doc.TargetLexicon.Get(category);
+        if (words && entry >= 0 && entry < words->Count && words->HasSlot(entry))
+            forms = words->Roots[entry];
+    }
+
+    // The cell's text: layer number `layer`, past its header and labels.
+    CStringArray list;
+    SplitSpelloutList(layers, u"~!!~", list);
+    if (layer < 0 || layer >= list.GetSize() || row < 0 || column < 0)
+        return CString();
+    CString body = list[layer];
+    const int separator = body.Find(u">|<");
+    if (separator >= 0)
+        body = body.Mid(separator + 3);
+    const int rows = _wtoi(CutField(body, u"|"));
+    const int columns = _wtoi(CutField(body, u"|"));
+    if (rows < 0 || columns <= 0)
+        return CString();
+    for (int r = 0; r < rows && !body.IsEmpty(); ++r)
+        CutField(body, u"|");
+    CutField(body, u"|");  // first column width
+    for (int c = 0; c < 2 * columns && !body.IsEmpty(); ++c)
+        CutField(body, u"|");
+    CString cell;
+    for (int n = 0; n <= row * columns + column; ++n) {
+        if (body.IsEmpty())
+            return CString();
+        cell = CutField(body, u"|");
+    }
+
+    if (cell == u"Citation Form")
+        return CTargetLexicon::SegmentOf(forms, 0);
+    if (cell == u"Stem") {
+        const BOOL showsCitation = category >= 1 && category <= doc.ShowCitationForms.GetLength() &&
+                                   doc.ShowCitationForms[category - 1] == u'1';
+        return CTargetLexicon::SegmentOf(forms, showsCitation ? 1 : 0);
+    }
+    // A lexical form by name; a name that is none of the category's gives
+    // the last form read.
+    CString form;
+    const int formCount = doc.GetLexicalFormCount(category, CString());
+    for (int n = 1; n <= formCount; ++n) {
+        form = CTargetLexicon::SegmentOf(forms, n + 1);
+        if (form.Left(1) == u"&")
+            form = form.Mid(1);
+        if (doc.GetLexicalFormName(category, n, CString()) == cell)
+            break;
+    }
+    return form;
+}
+
+CString CExecuteRules::ReversePhoneticSpecification(CString specification)
+{
+    CString field[5];
+    CString rest = specification;
+    for (int k = 0; k < 5; ++k) {
+        const int caret = rest.Find(u'^');
+        field[k] = caret < 0 ? rest : rest.Left(caret);
+        rest = caret < 0 ? CString() : rest.Mid(caret + 1);
+    }
+    CString reversed = rest;
+    for (int k = 4; k >= 0; --k)
+        reversed += field[k] + u"^";
+    return reversed;
+}
+
+int CExecuteRules::FindNeighbouringWord(int index, BOOL backwards)
+{
+    const CQM1Doc& doc = *Document;
+    const int step = backwards ? -1 : 1;
+    const int end = std::min(WordCount, CQM1Doc::MaxVerseTokens);
+    for (int t = index + step; t >= 0 && t < end; t += step) {
+        const CString& source = doc.TranslationSourceWords[t];
+        if ((!backwards && source == u"}") || (backwards && source == u"{"))
+            return -1;
+        const CString& target = doc.TranslationTargetWords[t];
+        if (target == u"???")
+            return -1;
+        if (IsBracketToken(source) || target.IsEmpty() || target == u" ")
+            continue;
+        return t;
+    }
+    return 0;
+}
+
+int CExecuteRules::GetPhraseTypeForEntry()
+{
+    // The inserted-word index of a User Defined rule is its group number.
+    const int index = CurrentGroup;
+    if (index <= 0)
+        return 0;
+    CQM1Doc& doc = *Document;
+    int total = 0;
+    int last = 0;
+    for (int category : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105}) {
+        if (total >= index)
+            break;
+        total += doc.CountSpelloutRuleEntries(category, CString());
+        last = category;
+    }
+    if (total >= index)
+        return PhraseOfInsertionCategory(last);
+    for (const CString& label : CQM1Doc::SplitLabelList(doc.GetUserDefinedInsertionLabels(CString()))) {
+        if (++total >= index) {
+            const int category = doc.GetTransferInsertionCategory(label);
+            return category == 105 ? 0 : category;
+        }
+    }
+    return PhraseOfInsertionCategory(last);
+}
+
+int CExecuteRules::GetPhraseDepth(int index)
+{
+    if (index <= 0)
+        return 0;
+    const CQM1Doc& doc = *Document;
+    const int start = FindPhraseOrClauseStart(index);
+    int depth = 0;
+    for (int p = start + 1; p < index && p < WordCount && p < CQM1Doc::MaxVerseTokens; ++p) {
+        const CString& token = doc.TranslationSourceWords[p];
+        if (token == u"(")
+            ++depth;
+        else if (token == u")")
+            --depth;
+    }
+    return depth;
+}

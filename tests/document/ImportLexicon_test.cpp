@@ -144,7 +144,7 @@ TEST_F(ImportLexicon, WhatTheOptionsLeaveOutKeepsItsRows)
         EXPECT_EQ(Column(u"Tok", u"Nouns", u"Roots"), Column(u"Other", u"Nouns", u"Roots"));
         EXPECT_EQ(HasField(u"Tok", u"Nouns", u"Form 1"), c.forms);
         EXPECT_EQ(Column(u"Tok", u"LexicalFormNames", u"FormName")[0], c.forms ? u"Plural" : u"Old Form");
-        EXPECT_EQ(Column(u"Tok", u"Nouns", u"Features")[0], c.features ? u"N" : u"");
+        EXPECT_EQ(Column(u"Tok", u"Nouns", u"Features")[0], c.features ? u"NPR" : u"");
         EXPECT_EQ(Column(u"Tok", u"Features_Target", u"FeatureName"),
                   c.features ? Column(u"Other", u"Features_Target", u"FeatureName") : oldFeatures);
         EXPECT_EQ(Column(u"Tok", u"Noun_Mappings_English", u"Mappings")[0], c.mappings ? u"1,2" : u"9");

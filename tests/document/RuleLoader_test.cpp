@@ -18,6 +18,34 @@ protected:
         for (const char* name : {"English.mdb", "Ontology.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb"})
             folder.CopyBuilt(name);
     }
+    // The structure rule families, written as their editors save them: a
+    // transfer rule, one that includes the previous verse and is off, a
+    // movement rule with a trigger word and a text preprocessor rule.
+    void WriteStructureRules()
+    {
+        ASSERT_TRUE(doc.OpenDatabase(u"English"));
+        ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Possession", TRUE));
+        ASSERT_TRUE(doc.AddRuleGroup(7, 1, u"Time Phrases", TRUE));
+        const struct {
+            const char16_t* group;
+            const char16_t* name;
+            const char16_t* trigger;
+            int status, previousVerse, kind;
+        } rules[] = {
+            {u"Possession", u"Possessor first", u"", -1, 0, 0},
+            {u"Possession", u"Possessor of the previous verse", u"", 0, -1, 0},
+            {u"Time Phrases", u"Time phrase first", u"days", -1, 0, 9},
+            {u"Text Preprocessors", u"Two sons", u"sons", -1, 0, 1},
+        };
+        for (const auto& r : rules)
+            doc.SaveStructureRule(-1, r.group, 1, r.name, r.trigger, StructureIn, StructureOut, 2, u"", u"", u"",
+                                  r.status, u"", u"", Z25, Z25, r.previousVerse, Z25, u"", u"", r.kind, FALSE);
+        doc.RestructuringRulesChanged = TRUE;
+        doc.MarkRulesStale(3);
+        doc.MarkRulesStale(7);
+    }
+    static constexpr const char16_t* StructureIn = u"Ason~|N--*-";
+    static constexpr const char16_t* StructureOut = u"Ason~|N-~|~|-*-";
     CTestProgramFolder folder;
     CTestScript script;
     CQM1Doc doc;
@@ -35,39 +63,55 @@ TEST_F(RuleLoader, EveryFamilyOfTheDemoGrammarComesBackInItsGroupAndOrder)
     const Case cases[] = {
         // Spellout: status, kind, modification, parsing (none for phrase
         // builders), base form, morpheme, parsing, infix, target word, structures.
-        {4, 1, u"Number", 1, u"1\r\n2\r\n0\r\n,,P,,,\r\nPlural\r\n\r\n\r\n\r\n\r\n~~~~~~"},
-        {4, 1, u"Number", 2, u"1\r\n0\r\n1\r\n,,P,,,\r\n\r\ns\r\nPlural\r\n\r\n\r\n~~~~~~"},
+        {4, 1, u"Number", 1, u"1\r\n2\r\n0\r\nP,,,,,,,,,,,,,,,,,,I,^^\r\nPlural\r\n\r\n\r\n\r\n\r\n~~~~~~"},
+        {4, 1, u"Number", 2,
+         u"1\r\n0\r\n1\r\nP,,,,,,,,,,,,,,,,,,R,^^\r\nCurrent entry\r\ns\r\nPlural\r\n\r\n\r\n~~~~~~"},
         {4, 1, u"Number", 3, u""},
-        {4, 2, u"Tense", 2, u"0\r\n0\r\n1\r\n,R,,S3\r\n\r\ns\r\nThird Singular\r\n\r\n\r\n~~~~~~"},
+        {4, 2, u"Tense", 2,
+         u"1\r\n0\r\n3\r\nr,,,,,,,,,,,,,,,,,I,P,^^\r\nCurrent entry\r\nwere\r\nPast\r\n\r\n1,\r\n~~~~~~"},
         {4, 2, u"Number", 1, u""},
-        // Lexical rules have no status line: the rule that is off is left out.
-        {-1, 2, u"Past", 1, u"0\r\n1\r\nR\r\nStem\r\ned\r\n\r\n\r\n\r\nAdd -ed"},
-        {-1, 2, u"Past", 2, u""},
+        // Lexical rules: kind, modification, features, base form, morpheme,
+        // extra morpheme, infix place holder, trigger words and name.
+        {-1, 2, u"Past", 1, u"0\r\n1\r\nR,\r\nStem\r\ned\r\n\r\n\r\n\r\nAdd -ed"},
+        {-1, 2, u"Past", 3, u"0\r\n2\r\nY,\r\nStem\r\nied\r\n\r\ny\r\n\r\nFinal y becomes -ied"},
+        {-1, 2, u"Past", 4, u"0\r\n3\r\n\r\nStem\r\nwas\r\n\r\n\r\n1,\r\nSuppletive past: was"},
+        {-1, 2, u"Past", 7, u""},
         {-1, 2, u"Third Singular", 1, u"0\r\n1\r\n\r\nStem\r\ns\r\n\r\n\r\n\r\nAdd -s"},
         {1, 2, u"Subject Agreement", 1,
-         u"S3\r\n1\r\n1\r\n0\r\nNumber^Person^\r\n1**2**105|,,,^1|,,,^2|,,,^~~~~~~"},
-        {8, 101, u"Noun Phrase Order", 1, u"1\r\n\r\n~~~8|^3|^5|^1|^"},
-        {8, 105, u"Clause Order", 1, u"1\r\n\r\n~~~101|^2|^101|^"},
+         u"S3\r\n1\r\n1\r\n0\r\nNumber^Person^\r\n1**2**{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|~~~~~~"},
+        {8, 101, u"Noun Phrase Order", 1, u"1\r\n\r\n~~~5|^8|^3|^1|^"},
+        {8, 105, u"Clause Order", 1, u"1\r\n\r\n~~~6|^"},
         {6, 101, u"Possessive", 1, u"1\r\n's\r\nPossessive\r\n,,,G\r\n\r\n21"},
-        {5, 1, u"Articles", 1, u"1\r\na\r\n\r\n1\r\nVowel\r\na\r\nan\r\n\r\n\r\n\r\n"},
+        {5, 1, u"Indefinite Article", 1, u"1\r\na\r\n\r\n1\r\nVowel\r\na\r\nan\r\n\r\n\r\n\r\n"},
         {9, 1, u"Punctuation", 2, u"1\r\n0\r\n .\r\n.\r\n"},
         // Structure rules: status, trigger word, SSDS, continue-execution and
         // embedding flags, structures, and the previous-verse flag at the end.
-        {10, 1, u"Possession", 1, u"1\r\n\r\n\r\n" Z25 u"\r\n" Z25 u"\r\n" Z25 u"\r\n101|,,,^-*-~~~Move^-*-~~~0"},
-        {10, 1, u"Possession", 2, u"0\r\n\r\n\r\n" Z25 u"\r\n" Z25 u"\r\n" Z25 u"\r\n101|,,,^-*-~~~Copy^-*-~~~1"},
-        {7, 1, u"Time Phrases", 1, u"1\r\ndays\r\n\r\n" Z25 u"\r\n" Z25 u"\r\n" Z25 u"\r\n103|,,T,^-*-~~~Move^-*-~~~0"},
-        {3, 1, u"Text Preprocessors", 1, u"1\r\nsons\r\n\r\n" Z25 u"\r\n" Z25 u"\r\n" Z25 u"\r\n1|,,,^-*-~~~Phrase^-*-~~~"},
+        {10, 1, u"Possession", 1, u"1\r\n\r\n\r\n" Z25 u"\r\n" Z25 u"\r\n" Z25 u"\r\nAson~|N--*-~~~Ason~|N-~|~|-*-~~~0"},
+        {10, 1, u"Possession", 2, u"0\r\n\r\n\r\n" Z25 u"\r\n" Z25 u"\r\n" Z25 u"\r\nAson~|N--*-~~~Ason~|N-~|~|-*-~~~1"},
+        {7, 1, u"Time Phrases", 1, u"1\r\ndays\r\n\r\n" Z25 u"\r\n" Z25 u"\r\n" Z25 u"\r\nAson~|N--*-~~~Ason~|N-~|~|-*-~~~0"},
+        {3, 1, u"Text Preprocessors", 1, u"1\r\nsons\r\n\r\n" Z25 u"\r\n" Z25 u"\r\n" Z25 u"\r\nAson~|N--*-~~~Ason~|N-~|~|-*-~~~"},
         // Affix-hopping rules have no rule text for the generator.
         {11, 1, u"Number", 1, u""},
     };
+    WriteStructureRules();
     for (const Case& c : cases)
         EXPECT_EQ(doc.LoadRules(c.ruleType, c.category, c.group, c.n), CString(c.text))
             << c.ruleType << " " << c.category << " " << CString(c.group).ToUtf8() << " " << c.n;
     EXPECT_TRUE(script.Messages().empty());
+
+    // Lexical rules have no status line: a rule that is off is left out,
+    // and the rules after it move up.
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CurrentDatabase->Connection().Execute(
+        u"UPDATE Rules_Lexical SET Status=0 WHERE RulesName='Add -d after a final e'");
+    doc.MarkRulesStale(-1);
+    EXPECT_EQ(doc.LoadRules(-1, 2, u"Past", 2).Right(20), CString(u"Final y becomes -ied"));
+    EXPECT_EQ(doc.LoadRules(-1, 2, u"Past", 6), CString(u""));
 }
 
 TEST_F(RuleLoader, TransferAndSourceAnalyzingRulesNeverAnswerForEachOther)
 {
+    WriteStructureRules();
     EXPECT_FALSE(doc.LoadRules(10, 1, u"Possession", 1).IsEmpty());
     EXPECT_FALSE(doc.RestructuringRulesChanged);
     // One array holds either family: asking for the other reads it again

@@ -300,7 +300,7 @@ TEST(TargetLexiconDemo, TheEnglishProjectLoadsItsLexicon)
     CTestScript script;
     doc.LoadTargetLexicon();
     EXPECT_TRUE(script.MessageTexts().empty());
-    const int counts[] = {20, 11, 6, 4, 5, 4, 5, 2};
+    const int counts[] = {20, 11, 6, 4, 5, 4, 5, 4};
     for (int c = 1; c <= 8; ++c)
         EXPECT_EQ(doc.TargetLexicon.Get(c)->Count, counts[c - 1]) << c;
     EXPECT_EQ(doc.TargetLexicon.Get(1)->HighestEntryID, 20);

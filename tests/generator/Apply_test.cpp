@@ -279,6 +279,10 @@ protected:
 
 TEST_F(ApplyRuleReferences, TransferRulesRecordEveryApplicationAndOthersOncePerVerse)
 {
+    // A transfer rule of the project, saved as its editor saves it.
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.SaveStructureRule(-1, u"Possession", 1, u"Possessor first", u"", u"Adog~|N--*-", u"Adog~|N-~|~|-*-", 2, u"",
+                          u"", u"", -1, u"", u"", u"", u"", 0, u"", u"", u"", 0, FALSE);
     DogRunsPlain();
     engine.CurrentPosition = 1;
     Rule(10, 1, u"Possession", 1);

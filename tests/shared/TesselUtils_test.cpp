@@ -208,7 +208,7 @@ TEST_F(Tessel, TheDemoVersesLoadWithLabelsAndTargetWords)
     const int famine = doc.TranslationEntryIndexes[2];
     ASSERT_GE(famine, 0);
     EXPECT_EQ(doc.TranslationFeatures[2],
-              CString(u"N-1A1SDAnK3NN........") + doc.TargetLexicon.Get(1)->Features[famine]);
+              CString(u"N-1A1SIAnK3NN........") + doc.TargetLexicon.Get(1)->Features[famine]);
     EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"famine"));
     EXPECT_EQ(doc.TranslationBriefGlosses[2], CString(u"famine"));
     EXPECT_EQ(doc.TranslationTargetGlosses[2], CString(u"severe shortage of food"));

@@ -781,4 +781,7 @@ public:
 
     // ==== perf: reused buffers of the hot paths ====
     // (members kept for speed)
+    // Whether a ","-separated position list (the found records) holds the
+    // position as an item followed by its ",".
+    static BOOL ListHoldsPosition(const CString& list, int position);
 };

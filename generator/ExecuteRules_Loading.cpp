@@ -37,6 +37,16 @@ BOOL LoaderCutField(CString& rest, CString& field)
     return TRUE;
 }
 
+// The "-1" of an entry whose target is not resolved.
+const char16_t kUnresolvedEntry[] = u"-1";
+
+// Puts an entry back to its empty value, writing only when it differs.
+void ResetEntry(CString& entry, const char16_t* value = u"")
+{
+    if (entry.view() != value)
+        entry = value;
+}
+
 int LoaderFieldSeparators(const CString& entry)
 {
     int count = 0;
@@ -67,10 +77,12 @@ int CExecuteRules::LoadInputStructure(CString structure)
         StepMode = TRUE;
         GoToNextStructure = FALSE;
     }
+    // Loaded at every position a rule is tried: entries that already hold
+    // their empty value are not written again.
     for (int i = 0; i < StructureCapacity; ++i) {
-        InputSourceWords[i].Empty();
-        InputFeatures[i].Empty();
-        InputTargetWords[i] = u"-1";
+        ResetEntry(InputSourceWords[i]);
+        ResetEntry(InputFeatures[i]);
+        ResetEntry(InputTargetWords[i], kUnresolvedEntry);
         WorkInts[i] = 0;
     }
     CurrentInputStructure = structure;
@@ -165,15 +177,15 @@ static int DefaultTranslationEntry(CQM1Doc* doc, const CString& senseAndConcept,
 int CExecuteRules::LoadOutputStructure(CString structure)
 {
     for (int i = 0; i < StructureCapacity; ++i) {
-        OutputSourceWords[i].Empty();
-        OutputFeatures[i].Empty();
-        CopiedFeatures[i].Empty();
-        OutputTargetWords[i] = u"-1";
+        ResetEntry(OutputSourceWords[i]);
+        ResetEntry(OutputFeatures[i]);
+        ResetEntry(CopiedFeatures[i]);
+        ResetEntry(OutputTargetWords[i], kUnresolvedEntry);
     }
     for (int i = 0; i < FoundCapacity; ++i) {
         WorkInts[1000 + i] = 0;
         WorkInts[1500 + i] = -1;
-        OutputInsertedLocations[i].Empty();
+        ResetEntry(OutputInsertedLocations[i]);
     }
     CurrentOutputStructure = structure;
 

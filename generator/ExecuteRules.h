@@ -811,4 +811,12 @@ public:
         CString Label;
         const CQM1Doc* Document = nullptr;
     } RuleLanguage;
+    // HistorySignature as last written, kept while the same rule is tried.
+    struct RuleSignatureMemo {
+        int RuleType = -1000;
+        int Category = -1000;
+        int Rule = -1000;
+        CString Group;
+        CString Text;
+    } RuleSignature;
 };

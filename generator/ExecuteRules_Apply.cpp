@@ -194,8 +194,14 @@ int CExecuteRules::ApplyRuleAtPosition(CString ruleText)
         PositionFeatures = BuildPositionFeatures(position);
     }
 
-    HistorySignature.Format(u"@%i@%i@%s@%i\r\n", CurrentRuleType, CurrentCategory, CurrentGroupName,
-                            CurrentRule);
+    // The same rule at the next position keeps its signature.
+    RuleSignatureMemo& memo = RuleSignature;
+    if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
+        memo.Group != CurrentGroupName || HistorySignature != memo.Text) {
+        HistorySignature.Format(u"@%i@%i@%s@%i\r\n", CurrentRuleType, CurrentCategory, CurrentGroupName,
+                                CurrentRule);
+        memo = {CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName, HistorySignature};
+    }
     GrammarSpyTexts[2].Empty();
     AgreementValue.Empty();
     IgnorePhrasalEmbedding = FALSE;

@@ -37,14 +37,19 @@ BOOL LoaderCutField(CString& rest, CString& field)
     return TRUE;
 }
 
-// The "-1" of an entry whose target is not resolved.
-const char16_t kUnresolvedEntry[] = u"-1";
-
-// Puts an entry back to its empty value, writing only when it differs.
-void ResetEntry(CString& entry, const char16_t* value = u"")
+// Put an entry back to its empty value ("" or the "-1" of a target not
+// resolved), writing only when it differs.
+inline void ResetEntry(CString& entry)
 {
-    if (entry.view() != value)
-        entry = value;
+    if (!entry.IsEmpty())
+        entry.Empty();
+}
+
+inline void ResetUnresolvedEntry(CString& entry)
+{
+    const std::u16string_view v = entry.view();
+    if (v.size() != 2 || v[0] != u'-' || v[1] != u'1')
+        entry = u"-1";
 }
 
 int LoaderFieldSeparators(const CString& entry)
@@ -82,7 +87,7 @@ int CExecuteRules::LoadInputStructure(CString structure)
     for (int i = 0; i < StructureCapacity; ++i) {
         ResetEntry(InputSourceWords[i]);
         ResetEntry(InputFeatures[i]);
-        ResetEntry(InputTargetWords[i], kUnresolvedEntry);
+        ResetUnresolvedEntry(InputTargetWords[i]);
         WorkInts[i] = 0;
     }
     CurrentInputStructure = structure;
@@ -180,7 +185,7 @@ int CExecuteRules::LoadOutputStructure(CString structure)
         ResetEntry(OutputSourceWords[i]);
         ResetEntry(OutputFeatures[i]);
         ResetEntry(CopiedFeatures[i]);
-        ResetEntry(OutputTargetWords[i], kUnresolvedEntry);
+        ResetUnresolvedEntry(OutputTargetWords[i]);
     }
     for (int i = 0; i < FoundCapacity; ++i) {
         WorkInts[1000 + i] = 0;

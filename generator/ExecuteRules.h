@@ -766,12 +766,116 @@ public:
 
     // ==== prep: source preprocessing, speech styles, tense/aspect/mood ====
     // (members of the preprocessing driver)
+    // Prepares a loaded source verse for the stages, in a fixed order:
+    // Complex Concept rules, feature adjustment, the six text preprocessor
+    // rules, speech styles, tense/aspect/mood, relative clauses, collocation
+    // correction, noun-noun relationships, then (when asked) form occurrences
+    // and the speech situation check. Gives the word count afterwards; 0 at
+    // once for an empty verse.
+    int PreprocessVerse(int sourceTextType, int book, int chapter, int verse, int wordCount,
+                        BOOL recordComplexConceptReferences, BOOL recordRuleReferences,
+                        BOOL recordFormOccurrences);
+    // Styles of Direct Speech rules set clause features; tense, aspect and
+    // mood rules set the features of verbs not yet set.
+    void ApplySpeechStyleRules(int wordCount, int sourceTextType);
+    void ApplyTenseAspectMoodRules(int wordCount);
+    // The speech situation of a verb (verb, phrase and clause letters joined
+    // by "^"); verb -1 for a clause without one. A missing phrase or clause
+    // gives an empty part.
+    CString BuildSituationText(int verb, int clause);
+    // Whether a Styles of Direct Speech rule takes part for the source text
+    // type (its Status is tested apart); cuts the text-type part off its
+    // input features, leaving the situation specification.
+    static BOOL SpeechStyleRuleFits(CString& inputFeatures, int sourceTextType);
+    // The category of text preprocessor rule 1-6.
+    static int TextPreprocessorCategory(int rule);
+    // Applies a loaded rule at every token position, the word count read
+    // anew after each one.
+    void ApplyRuleToVerse(const CString& ruleText);
+    // Feature adjustment of one category and source feature by its Rules text.
+    void CollapseFeatureValues(int category, int feature, const CString& rules);
 
     // ==== relcl: relative clause strategies ====
     // (members of the relative clause step)
+    // Realises the verse's relative clauses by the grammar's relativization
+    // settings (structure code, hierarchy rows, relativizers, the "Generic"
+    // restructuring rule). The argument is not used.
+    void ApplyRelativeClauseStrategies(int unused);
+    // The hierarchy rows of Rules_RelativeClauses as the step read them
+    // (1-6 restrictive, 7-12 descriptive; rows 5, 6, 11 and 12 are left
+    // empty since no relative clause consults them).
+    struct RelativeClauseRow {
+        CString Strategies;   // strategy digit, relativizer flag
+        CString Relativizer;
+        CString Features;     // empty never matches
+    };
+    static constexpr int RelativeClauseRowCount = 12;
+    RelativeClauseRow RelativeClauseRows[RelativeClauseRowCount];
+    // The Structure field of the first row: one letter per position.
+    CString RelativeClauseStructure;
+    BOOL RelativeClauseSettingsRead = FALSE;
+    // Reads the structure code and the rows, once per verse.
+    void LoadRelativeClauseHierarchy();
+    // The row (1-12) whose Features the relativized noun phrase opened at
+    // `phrase` satisfies, from the oblique row down to the subject row of
+    // the clause's kind; 0 when none does.
+    int MatchRelativeClauseRow(int phrase, BOOL descriptive);
+    // A noun phrase's "(" whose label marks it relativized.
+    BOOL IsRelativizedNounPhrase(int position);
+    // The Surface Realization letter of a word label set, with its history
+    // record ending in `signature`.
+    void SetSurfaceRealization(int token, char16_t value, const CString& signature);
+    // The relativizer token at `position`, through the output insertion.
+    void InsertRelativizer(int position, const CString& relativizer, const CString& signature);
+    // The first rule of the group "Generic" of the relativization
+    // restructuring rules, run over the whole verse.
+    void ApplyGenericRelativizationRule();
 
     // ==== colloc: collocation correction and noun-noun relationships ====
     // (members of the collocation and noun-noun steps)
+    // -- Collocation correction (ExecuteRules_Collocation.cpp) --
+    // The preprocessing step: every noun, verb, adjective, adverb and
+    // adposition of the verse (wordCount tokens) whose concept has a
+    // collocation correction rule gets the target entry of each rule line
+    // whose conditions hold (the last such line decides).
+    void ApplyCollocationCorrectionRules(int wordCount);
+    // The concept reference ("concept-S") of the head of the constituent
+    // related to the word by the kind (1-7 the noun phrase of role Agent,
+    // Patient, State, Source, Destination, Instrument, Beneficiary in the
+    // word's clause; 8 its verb phrase; 9 the first noun phrase in the word's
+    // phrase; 10 and 11 the first noun and adjective of the phrase around
+    // the word's phrase; 12 the first noun of the word's phrase); empty when
+    // there is none.
+    CString FindRelatedConcept(int word, int kind);
+    // 1 when the first embedded clause directly in the word's clause (kinds
+    // 1 agent "A", 2 patient "P") or phrase (kind 3 propositional "p") with
+    // that argument letter has the expected verb ("[-]", "-" or empty: any
+    // verb); 0 otherwise.
+    int MatchPropositionalArgument(int word, int kind, CString expected);
+    // The concept reference of a word token: its text, "-" and its sense
+    // letter; empty outside the verse.
+    CString ConceptReference(int position);
+    // The name of the value that a label holds for source feature k of the
+    // category; empty when the label has no such position (a failed
+    // condition for the callers).
+    CString SourceFeatureValueName(int category, const CString& label, int feature);
+    // One rule line of a category tested against the word; TRUE when every
+    // condition holds. target gets the line's last field.
+    BOOL CollocationLineHolds(int category, int word, CString line, CString& target);
+
+    // -- Noun-noun relationships (ExecuteRules_NounNoun.cpp) --
+    // Marks the relationship letter of noun phrases by their generic
+    // genitive or specific adposition, then runs the group "Generic" of the
+    // noun-noun restructuring rules over the verse. WordCount becomes
+    // wordCount.
+    void ApplyNounNounRelationships(int wordCount);
+    // The position of the concept in the source lexicon of its category
+    // (1-8) plus the distance of the sense letter from "A"; -1 when the
+    // concept is not there.
+    int FindConceptCode(CString conceptName, CString sense, int category);
+    // The first noun after `open` and before `close` standing at the level
+    // of the phrase that `open` opens; -1 when there is none.
+    int FindPhraseLevelNoun(int open, int close);
 
     // ==== spellsvc: spellout table layers and small spellout services ====
     // (members of the spellout services)

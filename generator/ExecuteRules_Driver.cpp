@@ -218,9 +218,15 @@ int CExecuteRules::CopyPreviousSentence(int wordCount)
     const RuleBreakpoint breakpoint = Breakpoint;
     const BOOL stepMode = StepMode, untilFound = GoUntilInputStructureFound, nextStructure = GoToNextStructure;
     const CString groupName = CurrentGroupName;
+    // The run's recording options and its current rule's recorded mark
+    // outlast the sentence's preprocessing, which records nothing.
+    const BOOL recordRules = RecordRuleReferences, recordComplexConcepts = RecordComplexConceptReferences;
+    const BOOL recorded = ReferencesRecorded;
     WordCount = n;
-    int m = n;
-    // pending: m = PreprocessVerse(VerseSourceTextType, Book, Chapter, Verse, n, no window, 0, 0, 0)
+    const int m = PreprocessVerse(VerseSourceTextType, Book, Chapter, Verse, n, FALSE, FALSE, FALSE);
+    RecordRuleReferences = recordRules;
+    RecordComplexConceptReferences = recordComplexConcepts;
+    ReferencesRecorded = recorded;
     CurrentRule = rule;
     CurrentRuleType = ruleType;
     GroupCount = groups;

@@ -4,15 +4,6 @@
 
 #include "platform/ui/MessageBox.h"
 
-namespace {
-
-CString TextAfterDash(const CString& label)
-{
-    return label.Mid(label.Find(u'-') + 1);
-}
-
-}  // namespace
-
 void CExecuteRules::CheckSpeechSituations(int sourceTextType)
 {
     if (!Document)
@@ -24,16 +15,13 @@ void CExecuteRules::CheckSpeechSituations(int sourceTextType)
         const CString& label = doc.TranslationFeatures[i];
         if (GetLabelCategory(label) != 2)
             continue;
-        // A missing phrase or clause opening gives an empty part.
-        const int phrase = FindEmbeddingStart(i);
         const int clause = FindPhraseOrClauseStart(i);
-        const CString clauseText = clause < 0 ? CString() : TextAfterDash(doc.TranslationFeatures[clause]);
+        const CString clauseLabel = clause < 0 ? CString() : doc.TranslationFeatures[clause];
+        const CString clauseText = clauseLabel.Mid(clauseLabel.Find(u'-') + 1);
         // Speaker and Listener; a clause without them has no speech situation.
         if (clauseText.GetLength() < 5 || clauseText.Mid(3, 2) == u"00")
             continue;
-        const CString features = label.Mid(label.Find(u'-') + 3) + u"^" +
-                                 (phrase < 0 ? CString() : TextAfterDash(doc.TranslationFeatures[phrase])) + u"^" +
-                                 clauseText;
+        const CString features = BuildSituationText(i, clause);
         if (ruleCount < 0)
             ruleCount = doc.CountRulesInGroup(16, 1, CString(), TRUE, CString());
         BOOL covered = FALSE;
@@ -41,21 +29,7 @@ void CExecuteRules::CheckSpeechSituations(int sourceTextType)
             CString input, output, comment, commentFonts;
             int status = 0;
             doc.GetSpeechStyleRule(j, &input, &output, &comment, &commentFonts, &status, CString());
-            if (!status)
-                continue;
-            // A final "^" and one or two characters restrict the rule to one
-            // source text type (a negative number to none).
-            const int caret = input.ReverseFind(u'^');
-            if (caret >= 0) {
-                const CString type = input.Mid(caret + 1);
-                if (type.GetLength() == 1 || type.GetLength() == 2) {
-                    input = input.Left(caret);
-                    const int number = _wtoi(type);
-                    if (number >= 0 && number != sourceTextType)
-                        continue;
-                }
-            }
-            covered = FeaturesMatch(2, features, input) == 1;
+            covered = status && SpeechStyleRuleFits(input, sourceTextType) && FeaturesMatch(2, features, input) == 1;
         }
         if (covered)
             continue;

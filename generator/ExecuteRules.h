@@ -906,4 +906,42 @@ public:
 
     // ==== perf: reused buffers of the hot paths ====
     // (members kept for speed)
+    // Whether a ","-separated position list (the found records) holds the
+    // position as an item followed by its ",".
+    static BOOL ListHoldsPosition(const CString& list, int position);
+    // GetLabelCategory without copying the label: each label prefix is asked
+    // of the document once in a generator's life (the project's category
+    // abbreviations do not change while a generator runs).
+    int LabelCategory(const CString& label);
+    struct LabelCategoryMemo {
+        CString Prefix;
+        int Category = 0;
+    };
+    std::vector<LabelCategoryMemo> LabelCategories;
+    const CQM1Doc* LabelCategoriesDocument = nullptr;
+    // The category check's name and prefix length of the rule's category,
+    // asked of the document once per category rather than per token.
+    int CheckedCategory = -1000;
+    CString CheckedCategoryName;
+    int CheckedPrefixLength = 0;
+    const CQM1Doc* CheckedCategoryDocument = nullptr;
+    // The source-language label of the rule being run, read once per rule
+    // rather than at every position it is tried; forgotten when a run starts.
+    CString RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule, BOOL project);
+    struct RuleLanguageMemo {
+        int RuleType = -1000;
+        int Rule = -1;
+        BOOL Project = FALSE;
+        CString Group;
+        CString Label;
+        const CQM1Doc* Document = nullptr;
+    } RuleLanguage;
+    // HistorySignature as last written, kept while the same rule is tried.
+    struct RuleSignatureMemo {
+        int RuleType = -1000;
+        int Category = -1000;
+        int Rule = -1000;
+        CString Group;
+        CString Text;
+    } RuleSignature;
 };

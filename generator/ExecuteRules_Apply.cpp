@@ -135,13 +135,22 @@ BOOL CExecuteRules::PassesCategoryCheck()
         CategoryName = dash < 0 ? source : source.Mid(dash + 3);
         LabelPrefixLength = 0;
     } else {
-        CategoryName = doc.GetCategoryName(CurrentCategory);
-        LabelPrefixLength = doc.GetCategoryAbbreviation(CurrentCategory).GetLength();
-        if (CurrentCategory > 0 && CurrentCategory < 9)
-            LabelPrefixLength += (CurrentCategory == 1 || CurrentCategory == 7) ? 3 : 2;
+        // Asked at every token for every rule: the document is asked once
+        // per category.
+        if (CheckedCategory != CurrentCategory || CheckedCategoryDocument != Document) {
+            CheckedCategoryName = doc.GetCategoryName(CurrentCategory);
+            CheckedPrefixLength = doc.GetCategoryAbbreviation(CurrentCategory).GetLength();
+            if (CurrentCategory > 0 && CurrentCategory < 9)
+                CheckedPrefixLength += (CurrentCategory == 1 || CurrentCategory == 7) ? 3 : 2;
+            CheckedCategory = CurrentCategory;
+            CheckedCategoryDocument = Document;
+        }
+        if (CategoryName != CheckedCategoryName)
+            CategoryName = CheckedCategoryName;
+        LabelPrefixLength = CheckedPrefixLength;
     }
-    const CString label = doc.TranslationFeatures[position];
-    PositionCategory = GetLabelCategory(label);
+    const CString& label = doc.TranslationFeatures[position];
+    PositionCategory = LabelCategory(label);
     if (PositionCategory == 0 && CurrentCategory == 106 && label == CategoryName)
         PositionCategory = 106;
 
@@ -185,8 +194,14 @@ int CExecuteRules::ApplyRuleAtPosition(CString ruleText)
         PositionFeatures = BuildPositionFeatures(position);
     }
 
-    HistorySignature.Format(u"@%i@%i@%s@%i\r\n", CurrentRuleType, CurrentCategory, CurrentGroupName,
-                            CurrentRule);
+    // The same rule at the next position keeps its signature.
+    RuleSignatureMemo& memo = RuleSignature;
+    if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
+        memo.Group != CurrentGroupName || HistorySignature != memo.Text) {
+        HistorySignature.Format(u"@%i@%i@%s@%i\r\n", CurrentRuleType, CurrentCategory, CurrentGroupName,
+                                CurrentRule);
+        memo = {CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName, HistorySignature};
+    }
     GrammarSpyTexts[2].Empty();
     AgreementValue.Empty();
     IgnorePhrasalEmbedding = FALSE;
@@ -300,7 +315,7 @@ BOOL CExecuteRules::ApplyStructuralRule(CString ruleText)
     const int type = CurrentRuleType;
     const BOOL project = type != 2;
 
-    const CString language = doc.GetRuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, project);
+    const CString language = RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, project);
     const bool hebrew = language == u"Hebrew:  ";
     const bool greek = language == u"Greek:  ";
     if ((hebrew && VerseSourceTextType != 0) ||
@@ -436,4 +451,19 @@ void CExecuteRules::RunClausePhraseStructureRules()
     CurrentCategory = category;
     CurrentPosition = position;
     CurrentGroupName = groupName;
+}
+
+CString CExecuteRules::RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule, BOOL project)
+{
+    RuleLanguageMemo& memo = RuleLanguage;
+    if (memo.Document != Document || memo.RuleType != ruleType || memo.Rule != rule || memo.Project != project ||
+        memo.Group != groupName) {
+        memo.Label = Document->GetRuleSourceLanguageLabel(ruleType, groupName, rule, project);
+        memo.RuleType = ruleType;
+        memo.Rule = rule;
+        memo.Project = project;
+        memo.Group = groupName;
+        memo.Document = Document;
+    }
+    return memo.Label;
 }

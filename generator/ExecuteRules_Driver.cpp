@@ -72,6 +72,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     // Rules may have changed since the last run.
     IndexedRuleType = IndexedRuleCategory = -1000;
     IndexedRuleGroups.clear();
+    RuleLanguage = RuleLanguageMemo();
     BuildVerseWordList();
 
     // A verse that outgrew its arrays stops here; what the rules wrote so

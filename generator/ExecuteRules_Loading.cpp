@@ -37,6 +37,21 @@ BOOL LoaderCutField(CString& rest, CString& field)
     return TRUE;
 }
 
+// Put an entry back to its empty value ("" or the "-1" of a target not
+// resolved), writing only when it differs.
+inline void ResetEntry(CString& entry)
+{
+    if (!entry.IsEmpty())
+        entry.Empty();
+}
+
+inline void ResetUnresolvedEntry(CString& entry)
+{
+    const std::u16string_view v = entry.view();
+    if (v.size() != 2 || v[0] != u'-' || v[1] != u'1')
+        entry = u"-1";
+}
+
 int LoaderFieldSeparators(const CString& entry)
 {
     int count = 0;
@@ -67,10 +82,12 @@ int CExecuteRules::LoadInputStructure(CString structure)
         StepMode = TRUE;
         GoToNextStructure = FALSE;
     }
+    // Loaded at every position a rule is tried: entries that already hold
+    // their empty value are not written again.
     for (int i = 0; i < StructureCapacity; ++i) {
-        InputSourceWords[i].Empty();
-        InputFeatures[i].Empty();
-        InputTargetWords[i] = u"-1";
+        ResetEntry(InputSourceWords[i]);
+        ResetEntry(InputFeatures[i]);
+        ResetUnresolvedEntry(InputTargetWords[i]);
         WorkInts[i] = 0;
     }
     CurrentInputStructure = structure;
@@ -165,15 +182,15 @@ static int DefaultTranslationEntry(CQM1Doc* doc, const CString& senseAndConcept,
 int CExecuteRules::LoadOutputStructure(CString structure)
 {
     for (int i = 0; i < StructureCapacity; ++i) {
-        OutputSourceWords[i].Empty();
-        OutputFeatures[i].Empty();
-        CopiedFeatures[i].Empty();
-        OutputTargetWords[i] = u"-1";
+        ResetEntry(OutputSourceWords[i]);
+        ResetEntry(OutputFeatures[i]);
+        ResetEntry(CopiedFeatures[i]);
+        ResetUnresolvedEntry(OutputTargetWords[i]);
     }
     for (int i = 0; i < FoundCapacity; ++i) {
         WorkInts[1000 + i] = 0;
         WorkInts[1500 + i] = -1;
-        OutputInsertedLocations[i].Empty();
+        ResetEntry(OutputInsertedLocations[i]);
     }
     CurrentOutputStructure = structure;
 

@@ -233,13 +233,42 @@ int CExecuteRules::FindEmbeddedClauseEnd(int position, int count)
 
 BOOL CExecuteRules::IsWordAlreadyFound(int position)
 {
-    CString needle;
-    needle.Format(u",%i,", position);
+    // The matcher asks this at every token it tries: the lists are read in
+    // place, nothing is built per call.
     const int count = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     for (int k = 0; k < count; ++k) {
-        if ((u"," + TemporaryFoundInputConstituents[k]).Find(needle) >= 0 ||
-            (u"," + FoundInputConstituents[k]).Find(needle) >= 0)
+        if (ListHoldsPosition(TemporaryFoundInputConstituents[k], position) ||
+            ListHoldsPosition(FoundInputConstituents[k], position))
             return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CExecuteRules::ListHoldsPosition(const CString& list, int position)
+{
+    char16_t digits[16];
+    int length = 0;
+    unsigned magnitude = position < 0 ? 0u - static_cast<unsigned>(position) : static_cast<unsigned>(position);
+    do {
+        digits[length++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (position < 0)
+        digits[length++] = u'-';
+    const std::u16string_view text = list.view();
+    const size_t size = text.size();
+    for (size_t start = 0; start < size;) {
+        size_t comma = text.find(u',', start);
+        if (comma == std::u16string_view::npos)
+            return FALSE;  // an item without its "," never counts
+        if (comma - start == static_cast<size_t>(length)) {
+            int k = 0;
+            while (k < length && text[start + k] == digits[length - 1 - k])
+                ++k;
+            if (k == length)
+                return TRUE;
+        }
+        start = comma + 1;
     }
     return FALSE;
 }

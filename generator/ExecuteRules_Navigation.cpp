@@ -142,12 +142,30 @@ int CExecuteRules::CategoryFromFeaturePrefix(CString text)
 
 int CExecuteRules::GetLabelCategory(CString label)
 {
+    return LabelCategory(label);
+}
+
+int CExecuteRules::LabelCategory(const CString& label)
+{
     const int dash = label.Find(u'-');
     // A label without "-" (a bracket, a word without features) names no
     // category, even where the project has an empty abbreviation.
     if (dash <= 0)
         return 0;
-    return Document->GetCategoryCode(label.Left(dash));
+    if (LabelCategoriesDocument != Document) {
+        LabelCategories.clear();
+        LabelCategoriesDocument = Document;
+    }
+    const std::u16string_view prefix = label.view().substr(0, dash);
+    for (const LabelCategoryMemo& memo : LabelCategories)
+        if (memo.Prefix.view() == prefix)
+            return memo.Category;
+    const CString abbreviation = label.Left(dash);
+    const int category = Document->GetCategoryCode(abbreviation);
+    // A verse holds a handful of prefixes; odd labels are not kept.
+    if (LabelCategories.size() < 32)
+        LabelCategories.push_back({abbreviation, category});
+    return category;
 }
 
 CString CExecuteRules::GetWordFeatures(int index)

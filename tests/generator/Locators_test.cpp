@@ -84,6 +84,23 @@ TEST(Locators, VerseLocatorsKeepToTheClauseAndItsEmbedding)
     EXPECT_EQ(engine.FindNextUnembeddedWord(4), 4);
 }
 
+TEST(Locators, APositionListHoldsOnlyWholeItemsEndedByTheirComma)
+{
+    struct Case {
+        const char16_t* List;
+        int Position;
+        bool Holds;
+    } cases[] = {
+        {u"3,12,", 12, true},  {u"3,12,", 3, true},   {u"3,12,", 2, false}, {u"112,", 12, false},
+        {u"12", 12, false},    {u"4,12", 12, false},  {u"", 0, false},      {u",0,", 0, true},
+        {u"-1,5,", -1, true},  {u"-1,5,", 1, false},  {u"1,", -1, false},   {u"0,", 0, true},
+        {u"499,", 499, true},  {u"49,", 499, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CExecuteRules::ListHoldsPosition(c.List, c.Position) != FALSE, c.Holds)
+            << CString(c.List).ToUtf8() << " " << c.Position;
+}
+
 TEST(Locators, FoundWordsAndTheFoundRegion)
 {
     CQM1Doc doc;

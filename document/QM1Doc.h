@@ -2194,6 +2194,70 @@ public:
 
     // ---- Generator read caches ------------------------------------------------
     // (members of QM1Doc_GeneratorCaches.cpp)
+    // The generator reads the same rule attributes, group lists and settings
+    // for every rule of every verse. The readers answer them from memory,
+    // kept per database and query. Any write to any database (counted by
+    // the database layer) empties the caches before the next read, and so do
+    // the rule and settings writers and a change of project, so that a read
+    // never gives a stale value.
+
+    // One row of a rule query as kept: the few fields the per-rule readers
+    // answer (never References or Cooccurrences, which runs write).
+    static constexpr int CachedRuleFieldCount = 8;
+    struct CachedRuleRow {
+        std::array<COleVariant, CachedRuleFieldCount> Values;
+        unsigned Present = 0;  // bit i: the table has field i
+    };
+    struct GeneratorReadCaches;
+    std::shared_ptr<GeneratorReadCaches> ReadCaches;
+
+    void ClearGeneratorCaches();
+    // The rows of "SELECT * FROM table WHERE where" (no WHERE when empty) in
+    // the open database, in the order a query recordset gives them, read at
+    // once and kept. nullptr when the query failed (shown as the engine's
+    // error, nothing kept), or, with read FALSE, when nothing is kept yet.
+    const std::vector<CachedRuleRow>* CachedRuleRows(const CString& table, const CString& where,
+                                                     const std::vector<COleVariant>& params, BOOL read = TRUE);
+    // Rule n (from 1) of those rows; nullptr when missing or unread.
+    const CachedRuleRow* CachedRule(const CString& table, const CString& where, const std::vector<COleVariant>& params,
+                                    int n);
+    // A field of a kept row; nullptr when its table has no such field or the
+    // field is not one that is kept.
+    static const COleVariant* CachedRuleField(const CachedRuleRow& row, LPCTSTR field);
+    // Values of a rule field as the recordset readers give them (RuleText,
+    // RuleInt, RuleStatus).
+    static CString RuleTextOf(const COleVariant& value);
+    static int RuleIntOf(const COleVariant& value, int nullValue);
+    static BOOL RuleStatusOf(const COleVariant& value);
+
+    // A list of names the document built from the project's rules (the
+    // user-defined category groups), kept under a key; nullptr when not kept.
+    struct CachedNameList {
+        std::vector<CString> Names;
+        BOOL Full = FALSE;  // the list reached its capacity
+    };
+    const CachedNameList* CachedNames(const CString& key);
+    void KeepNames(const CString& key, CachedNameList list);
+
+    // A field of the open database's settings row as CSettingsRow::Read
+    // gave it; FALSE when not kept.
+    BOOL CachedSetting(LPCTSTR field, COleVariant& value);
+    void KeepSetting(LPCTSTR field, const COleVariant& value);
+
+    // Held across a write of fields that no cache keeps (the references and
+    // cooccurrences a run records): the caches that were current before it
+    // stay current after it.
+    class CGeneratorCachesKept {
+    public:
+        explicit CGeneratorCachesKept(CQM1Doc& doc);
+        ~CGeneratorCachesKept();
+        CGeneratorCachesKept(const CGeneratorCachesKept&) = delete;
+        CGeneratorCachesKept& operator=(const CGeneratorCachesKept&) = delete;
+
+    private:
+        CQM1Doc& m_doc;
+        bool m_current;
+    };
 
     // ---- References and display ---------------------------------------------
 

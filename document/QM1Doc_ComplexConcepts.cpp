@@ -324,6 +324,7 @@ void CQM1Doc::AddComplexConceptRuleReference(CString groupName, int n, int book,
 {
     if (!OpenDatabase(CurrentLanguage))
         return;
+    const CGeneratorCachesKept kept(*this);
     if (FindRuleRow(ComplexConceptsTable, u"GroupName=?", {COleVariant(groupName)}, n) < 0)
         return;
     try {

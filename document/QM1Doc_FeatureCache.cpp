@@ -9,6 +9,11 @@ void CQM1Doc::LoadFeatureCache(CString language)
         language = CurrentLanguage;
     if (language.Right(4) == u".mdb")
         language = language.Left(language.GetLength() - 4);
+    // Every run loads the names: they are read again only when anything was
+    // written since this language was last read in full.
+    const CString loadedKey = u"Feature names of|" + language;
+    if (FeatureCache.count(language.str()) && CachedNames(loadedKey))
+        return;
     auto& sides = FeatureCache[language.str()];
     sides.clear();
     if (!IsPlainDatabaseName(language) || !OpenDatabase(language))
@@ -33,4 +38,5 @@ void CQM1Doc::LoadFeatureCache(CString language)
             return;
         }
     }
+    KeepNames(loadedKey, CachedNameList());
 }

@@ -139,6 +139,7 @@ void CQM1Doc::ReadCurrentLanguage()
         WriteCurrentLanguage(name);
     }
     CurrentLanguage = name;
+    ClearGeneratorCaches();
 }
 
 void CQM1Doc::WriteCurrentLanguage(CString language)
@@ -157,5 +158,6 @@ void CQM1Doc::WriteCurrentLanguage(CString language)
             language + u" by itself.");
     }
     CurrentLanguage = language;
+    ClearGeneratorCaches();
     SetTitle(MakeTitle());
 }

@@ -254,10 +254,47 @@ void CQM1Doc::SetLexicalFormComment(int category, CString formName, CString comm
     }
 }
 
+// The form names of a category in the current project, kept until anything
+// is written (spellout reads them for every form it builds); nullptr when
+// they cannot be read.
+namespace {
+
+const CQM1Doc::CachedNameList* KeptLexicalFormNames(CQM1Doc& doc, int category)
+{
+    if (!doc.OpenDatabase(doc.CurrentLanguage))
+        return nullptr;
+    CString key;
+    key.Format(u"Lexical form names|%d|", category);
+    key += doc.CurrentDatabase->GetName();
+    if (const CQM1Doc::CachedNameList* kept = doc.CachedNames(key))
+        return kept;
+    // The rows as OpenCategoryRows selects them.
+    if (!doc.OpenQueryRecordset(u"LexicalFormNames", u"SELECT * FROM LexicalFormNames WHERE SyntacticCategory=?",
+                                {COleVariant(category)}) ||
+        !doc.CurrentRecordset)
+        return nullptr;
+    CQM1Doc::CachedNameList names;
+    try {
+        CDaoRecordset& rs = *doc.CurrentRecordset;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names.Names.push_back(TextOf(rs, u"FormName"));
+    } catch (const CDaoException&) {
+        return nullptr;
+    }
+    doc.KeepNames(key, std::move(names));
+    return doc.CachedNames(key);
+}
+
+}  // namespace
+
 CString CQM1Doc::GetLexicalFormName(int category, int n, CString database)
 {
     if (n < 1)
         return u"Stems";
+    if (database.IsEmpty()) {
+        const CachedNameList* names = KeptLexicalFormNames(*this, category);
+        return names && n <= static_cast<int>(names->Names.size()) ? names->Names[n - 1] : CString();
+    }
     if (!OpenCategoryRows(u"LexicalFormNames", category, database))
         return CString();
     try {
@@ -294,15 +331,12 @@ int CQM1Doc::GetLexicalFormIndex(int category, CString formName)
 {
     if (formName == u"Stem")
         return 0;
-    if (!OpenCategoryRows(u"LexicalFormNames", category, CString()))
+    const CachedNameList* names = KeptLexicalFormNames(*this, category);
+    if (!names)
         return 0;
-    try {
-        CDaoRecordset& rs = *CurrentRecordset;
-        for (int n = 1; !rs.IsEOF(); rs.MoveNext(), ++n)
-            if (TextOf(rs, u"FormName") == formName)
-                return n;
-    } catch (const CDaoException&) {
-    }
+    for (std::size_t n = 0; n < names->Names.size(); ++n)
+        if (names->Names[n] == formName)
+            return static_cast<int>(n) + 1;
     return 0;
 }
 

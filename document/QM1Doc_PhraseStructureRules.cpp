@@ -96,6 +96,7 @@ void CQM1Doc::SetPhraseStructureCooccurrences(int category, CString groupName, i
     }
     if (!OpenDatabase(CurrentLanguage))
         return;
+    const CGeneratorCachesKept kept(*this);
     // The rule is found as its reader finds it, so that what the generator
     // read from one rule goes back to that rule.
     const int position = FindExactGroupRule(u"Rules_PhraseStructure", u"GroupName", groupName, category, n);

@@ -95,6 +95,38 @@ CString ReadRuleText(CQM1Doc& doc, const RuleLookup& l, int category, const CStr
     return CString();
 }
 
+// Rule n as the readers' cache keeps it, found as FindRule finds it;
+// nullptr when missing.
+const CQM1Doc::CachedRuleRow* FindKeptRule(CQM1Doc& doc, const RuleLookup& l, int category,
+                                           const CString& groupName, int n)
+{
+    if (l.table.IsEmpty() || n < 1)
+        return nullptr;
+    if (l.byCategory)
+        return doc.CachedRule(l.table, u"SyntacticCategory=? AND " + l.groupField + u"=?",
+                              {COleVariant(category), COleVariant(groupName)}, n);
+    return doc.CachedRule(l.table, l.groupField + u"=?", {COleVariant(groupName)}, n);
+}
+
+// A kept field of rule n read as ReadRuleText reads it.
+CString ReadKeptRuleText(CQM1Doc& doc, const RuleLookup& l, int category, const CString& groupName, int n,
+                         LPCTSTR field)
+{
+    const CQM1Doc::CachedRuleRow* rule = FindKeptRule(doc, l, category, groupName, n);
+    const COleVariant* value = rule ? CQM1Doc::CachedRuleField(*rule, field) : nullptr;
+    return value ? CQM1Doc::RuleTextOf(*value) : CString();
+}
+
+// A kept field of rule n read as RuleInt reads it; `missing` when the rule
+// or the field is.
+int ReadKeptRuleInt(CQM1Doc& doc, const RuleLookup& l, int category, const CString& groupName, int n,
+                    LPCTSTR field, int nullValue, int missing)
+{
+    const CQM1Doc::CachedRuleRow* rule = FindKeptRule(doc, l, category, groupName, n);
+    const COleVariant* value = rule ? CQM1Doc::CachedRuleField(*rule, field) : nullptr;
+    return value ? CQM1Doc::RuleIntOf(*value, nullValue) : missing;
+}
+
 }  // namespace
 
 int CQM1Doc::GetRuleStatus(int ruleType, int category, CString groupName, int n, BOOL targetSide,
@@ -108,12 +140,9 @@ int CQM1Doc::GetRuleStatus(int ruleType, int category, CString groupName, int n,
     // These two lists are shown as groups but are not rules of the table.
     if (groupName == u"Tense, Aspect, Mood Rules" || groupName == u"Speech Style Rules")
         return 1;
-    try {
-        if (FindRule(*this, l, category, groupName, n))
-            return RuleStatus() ? 1 : 0;
-    } catch (const CDaoException&) {
-    }
-    return 0;
+    const CachedRuleRow* rule = FindKeptRule(*this, l, category, groupName, n);
+    const COleVariant* status = rule ? CachedRuleField(*rule, u"Status") : nullptr;
+    return status && RuleStatusOf(*status) ? 1 : 0;
 }
 
 void CQM1Doc::SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide)
@@ -122,6 +151,7 @@ void CQM1Doc::SetRuleStatus(int ruleType, int category, CString groupName, int n
         return;
     if (!FindRule(*this, SetStatusLookup(ruleType), category, groupName, n))
         return;
+    ClearGeneratorCaches();
     try {
         CurrentRecordset->Edit();
         CurrentRecordset->SetFieldValue(u"Status", COleVariant(static_cast<short>(status != 0), VT_BOOL));
@@ -165,17 +195,11 @@ CString CQM1Doc::GetRuleSourceLanguageLabel(int ruleType, CString groupName, int
     case 2: case 3: case 12: case 13: case 15: l.table = RuleTableName(ruleType); break;
     default: l.table = u"Rules_Transfer"; break;
     }
-    try {
-        if (!FindRule(*this, l, 0, groupName, n))
-            return CString();
-        switch (RuleInt(u"SourceLanguage", -1)) {
-        case 0: return u"Hebrew:  ";
-        case 1: return u"Greek:  ";
-        default: return CString();
-        }
-    } catch (const CDaoException&) {
+    switch (ReadKeptRuleInt(*this, l, 0, groupName, n, u"SourceLanguage", -1, -1)) {
+    case 0: return u"Hebrew:  ";
+    case 1: return u"Greek:  ";
+    default: return CString();
     }
-    return CString();
 }
 
 int CQM1Doc::GetRuleInputCategory(CString groupName, int n, int tableCode, BOOL targetSide)
@@ -189,12 +213,7 @@ int CQM1Doc::GetRuleInputCategory(CString groupName, int n, int tableCode, BOOL 
     RuleLookup l;
     l.table = tables[tableCode - 1];
     l.byCategory = false;
-    try {
-        if (FindRule(*this, l, 0, groupName, n))
-            return RuleInt(u"SyntacticCategory", 0);
-    } catch (const CDaoException&) {
-    }
-    return 0;
+    return ReadKeptRuleInt(*this, l, 0, groupName, n, u"SyntacticCategory", 0, 0);
 }
 
 CString CQM1Doc::GetSpelloutRuleKindLabel(int ruleType, int category, CString groupName, int n,
@@ -244,7 +263,7 @@ CString CQM1Doc::GetRuleTriggerWord(int ruleType, CString groupName, int n)
     }
     if (!OpenDatabase(database))
         return CString();
-    return ReadRuleText(*this, l, 0, groupName, n, u"TriggerWord");
+    return ReadKeptRuleText(*this, l, 0, groupName, n, u"TriggerWord");
 }
 
 CString CQM1Doc::GetRuleUserDefinedCategory(CString groupName, int n)
@@ -254,7 +273,7 @@ CString CQM1Doc::GetRuleUserDefinedCategory(CString groupName, int n)
     RuleLookup l;
     l.table = u"Rules_WordMorphophonemic";
     l.byCategory = false;
-    return ReadRuleText(*this, l, 0, groupName, n, u"UserDefinedSyntacticCategory");
+    return ReadKeptRuleText(*this, l, 0, groupName, n, u"UserDefinedSyntacticCategory");
 }
 
 void CQM1Doc::CheckMovementRuleCategories()

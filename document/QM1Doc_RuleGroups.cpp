@@ -28,30 +28,33 @@ bool GroupRulesIgnoreCategory(int ruleType)
 
 const int WordAndPhraseCategories[] = {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105};
 
+// The rows of Rules_Groups that list the groups of a family, as kept by the
+// readers' cache; nullptr when unread (or, with read, when the query failed).
+const std::vector<CQM1Doc::CachedRuleRow>* KeptGroupRows(CQM1Doc& doc, int ruleType, int category, BOOL read)
+{
+    if (GroupsIgnoreCategory(ruleType))
+        return doc.CachedRuleRows(u"Rules_Groups", u"RuleType=?", {COleVariant(ruleType)}, read);
+    return doc.CachedRuleRows(u"Rules_Groups", u"RuleType=? AND SyntacticCategory=?",
+                              {COleVariant(ruleType), COleVariant(category)}, read);
+}
+
 }  // namespace
 
 int CQM1Doc::GetRuleGroupCount(int ruleType, int category, BOOL targetSide, CString databaseName)
 {
     if (ruleType == 4 && category == 106)
         return CountAllSpelloutRuleEntries(databaseName) + CountUserDefinedInsertionLabels(databaseName);
-    if (!OpenRuleDatabase(targetSide, databaseName) || !TableExists(u"Rules_Groups"))
+    if (!OpenRuleDatabase(targetSide, databaseName))
         return 0;
-    BOOL opened;
-    if (GroupsIgnoreCategory(ruleType))
-        opened = OpenQueryRecordset(u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=?",
-                                    {COleVariant(ruleType)});
-    else
-        opened = OpenQueryRecordset(u"Rules_Groups",
-                                    u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=?",
-                                    {COleVariant(ruleType), COleVariant(category)});
-    if (!opened)
-        return 0;
-    try {
-        return static_cast<int>(CurrentRecordset->GetRecordCount());
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    // Kept rows mean the table was there when they were read, and nothing
+    // was written since.
+    const std::vector<CachedRuleRow>* rows = KeptGroupRows(*this, ruleType, category, FALSE);
+    if (!rows) {
+        if (!TableExists(u"Rules_Groups"))
+            return 0;
+        rows = KeptGroupRows(*this, ruleType, category, TRUE);
     }
-    return 0;
+    return rows ? static_cast<int>(rows->size()) : 0;
 }
 
 CString CQM1Doc::GetRuleGroupName(int ruleType, int category, int n, BOOL targetSide, CString databaseName)
@@ -64,25 +67,11 @@ CString CQM1Doc::GetRuleGroupName(int ruleType, int category, int n, BOOL target
         return GetUserDefinedWordLabel(n, databaseName);
     if (n == 0 || !OpenRuleDatabase(targetSide, databaseName))
         return CString();
-    BOOL opened;
-    if (GroupsIgnoreCategory(ruleType))
-        opened = OpenQueryRecordset(u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=?",
-                                    {COleVariant(ruleType)});
-    else
-        opened = OpenQueryRecordset(u"Rules_Groups",
-                                    u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=?",
-                                    {COleVariant(ruleType), COleVariant(category)});
-    if (!opened)
+    const std::vector<CachedRuleRow>* rows = KeptGroupRows(*this, ruleType, category, TRUE);
+    if (!rows || n > static_cast<int>(rows->size()))
         return CString();
-    try {
-        if (n > CurrentRecordset->GetRecordCount())
-            return CString();
-        CurrentRecordset->SetAbsolutePosition(n - 1);
-        return RuleText(u"GroupName");
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-    }
-    return CString();
+    const COleVariant* name = CachedRuleField((*rows)[n - 1], u"GroupName");
+    return name ? RuleTextOf(*name) : CString();
 }
 
 BOOL CQM1Doc::RuleGroupExists(int ruleType, int category, CString groupName, BOOL targetSide)
@@ -310,24 +299,35 @@ int CQM1Doc::NextUserCategoryGroup(int ruleType, int start)
 {
     if (UserCategoryGroups.GetSize() < UserCategoryGroupCapacity)
         UserCategoryGroups.SetSize(UserCategoryGroupCapacity);
+    // The names are the same for every group of a walk: they are built once
+    // and kept until anything is written.
+    const CString key = (ruleType == 5 ? u"UserCategoryGroups with clitics|" : u"UserCategoryGroups|") + CurrentLanguage;
+    CachedNameList built;
+    const CachedNameList* kept = CachedNames(key);
+    if (!kept) {
+        auto add = [&](const CString& name) {
+            if (static_cast<int>(built.Names.size()) + 1 >= UserCategoryGroupCapacity) {
+                built.Full = TRUE;
+                return;
+            }
+            built.Names.push_back(name);
+        };
+        for (int category : WordAndPhraseCategories)
+            for (const CString& label : SplitLabelList(CollectSpelloutParsings(category, 4, 1, CString())))
+                add(CategoryName(category) + u" - " + label);
+        for (const CString& label : SplitLabelList(GetUserDefinedInsertionLabels(CString())))
+            add(u"Transfer Rules - " + label);
+        if (ruleType == 5)
+            for (int category : {101, 102, 103, 104})
+                for (const CString& label : SplitLabelList(GetCliticTags(category, CString())))
+                    add(CategoryName(category) + u" Clitic - " + label);
+        KeepNames(key, built);
+        kept = &built;
+    }
     int last = 0;
-    bool full = false;
-    auto add = [&](const CString& name) {
-        if (last + 1 >= UserCategoryGroupCapacity) {
-            full = true;
-            return;
-        }
+    for (const CString& name : kept->Names)
         UserCategoryGroups.SetAt(++last, name);
-    };
-    for (int category : WordAndPhraseCategories)
-        for (const CString& label : SplitLabelList(CollectSpelloutParsings(category, 4, 1, CString())))
-            add(CategoryName(category) + u" - " + label);
-    for (const CString& label : SplitLabelList(GetUserDefinedInsertionLabels(CString())))
-        add(u"Transfer Rules - " + label);
-    if (ruleType == 5)
-        for (int category : {101, 102, 103, 104})
-            for (const CString& label : SplitLabelList(GetCliticTags(category, CString())))
-                add(CategoryName(category) + u" Clitic - " + label);
+    const bool full = kept->Full;
     if (full)
         AfxMessageBox(u"There are too many user-defined category groups: only the first 4999 are used.");
     for (int position = start < 1 ? 1 : start; position <= last; ++position)

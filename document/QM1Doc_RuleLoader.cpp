@@ -150,10 +150,43 @@ bool UnderCategoryOne(int ruleType)
 
 }  // namespace
 
+namespace {
+
+// Where the loader keeps a family it read: gone once anything is written.
+CString LoadedFamilyKey(CQM1Doc& doc, int ruleType, int category)
+{
+    CString key;
+    key.Format(u"Loaded rules|%d|%d|", ruleType, category);
+    return key + doc.CurrentLanguage + u"|" + doc.SourceRuleDatabaseName();
+}
+
+}  // namespace
+
 void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
 {
     if (rules.GetSize() != LoadedRulesCapacity)
         rules.SetSize(LoadedRulesCapacity);
+    // A run loads the families again at every verse: what was read is kept
+    // until anything is written.
+    const CString key = LoadedFamilyKey(*this, ruleType, category);
+    auto tooMany = [] {
+        CString message;
+        message.Format(u"The rules of this kind are too many to be held at once: at most %d rules are used, "
+                       u"so the rules after them are not applied.",
+                       LoadedRulesCapacity);
+        AfxMessageBox(message);
+    };
+    if (const CachedNameList* kept = CachedNames(key)) {
+        const int count = static_cast<int>(kept->Names.size());
+        for (int i = 0; i < count; ++i)
+            rules.SetAt(i, kept->Names[i]);
+        for (int i = count; i < LoadedRulesCapacity; ++i)
+            if (!rules[i].IsEmpty())
+                rules.SetAt(i, CString());
+        if (kept->Full)
+            tooMany();
+        return;
+    }
     // The project's rules are read in one read transaction: the readers'
     // many small queries then share one look at the database.
     std::unique_ptr<CDaoTransaction> reading;
@@ -220,13 +253,14 @@ void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
     }
     for (int i = index; i < LoadedRulesCapacity; ++i)
         rules.SetAt(i, CString());
-    if (full) {
-        CString message;
-        message.Format(u"The rules of this kind are too many to be held at once: at most %d rules are used, "
-                       u"so the rules after them are not applied.",
-                       LoadedRulesCapacity);
-        AfxMessageBox(message);
-    }
+    CachedNameList loaded;
+    loaded.Names.reserve(index);
+    for (int i = 0; i < index; ++i)
+        loaded.Names.push_back(rules[i]);
+    loaded.Full = full ? TRUE : FALSE;
+    KeepNames(key, std::move(loaded));
+    if (full)
+        tooMany();
 }
 
 CString CQM1Doc::LoadRules(int ruleType, int category, CString groupName, int n)

@@ -124,6 +124,8 @@ bool ListHolds(const CString& list, const CString& entry)
 void CQM1Doc::SetRuleReferences(int referenceCode, int category, CString groupName, int ruleNumber, int book,
                                 int chapter, int verse, int structureNumber, BOOL targetSide)
 {
+    // Only the rule's references change: what the readers keep stays.
+    const CGeneratorCachesKept kept(*this);
     if (!OpenRuleDatabase(targetSide))
         return;
     const CString table = ReferenceTable(referenceCode);

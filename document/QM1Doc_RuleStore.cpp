@@ -9,6 +9,7 @@
 void CQM1Doc::MarkRulesStale(int ruleType)
 {
     LoadedRuleType = 0;
+    ClearGeneratorCaches();
     if (ruleType == 2 || ruleType == 10)
         RestructuringRulesChanged = TRUE;
     if (ruleType == 12)
@@ -135,34 +136,17 @@ BOOL CQM1Doc::OpenRuleRowAt(const CString& table, int position)
 
 CString CQM1Doc::RuleText(LPCTSTR field)
 {
-    const COleVariant value = CurrentRecordset->GetFieldValue(field);
-    return value.IsText() ? value.bstrVal : CString();
+    return RuleTextOf(CurrentRecordset->GetFieldValue(field));
 }
 
 int CQM1Doc::RuleInt(LPCTSTR field, int nullValue)
 {
-    const COleVariant value = CurrentRecordset->GetFieldValue(field);
-    switch (value.vt) {
-    case VT_I2:
-        return value.iVal;
-    case VT_I4:
-        return value.lVal;
-    case VT_UI1:
-        return value.bVal;
-    case VT_BOOL:
-        return value.boolVal ? -1 : 0;
-    default:
-        return nullValue;
-    }
+    return RuleIntOf(CurrentRecordset->GetFieldValue(field), nullValue);
 }
 
 BOOL CQM1Doc::RuleStatus()
 {
-    const COleVariant value = CurrentRecordset->GetFieldValue(u"Status");
-    if (value.vt == VT_BOOL)
-        return value.boolVal ? TRUE : FALSE;
-    // A rule whose status was never stored counts as on.
-    return TRUE;
+    return RuleStatusOf(CurrentRecordset->GetFieldValue(u"Status"));
 }
 
 namespace {
@@ -188,26 +172,17 @@ int CQM1Doc::CountRulesInGroup(int ruleType, int category, CString groupName, BO
         key = RuleKey::WholeTable;
     const CString table = RuleTableName(ruleType);
     const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";
-    CString sql = u"SELECT * FROM " + QuotedTable(table);
+    CString where;
     std::vector<COleVariant> params;
     if (key == RuleKey::CategoryAndGroup) {
-        sql += u" WHERE SyntacticCategory=? AND " + groupField + u"=?";
+        where = u"SyntacticCategory=? AND " + groupField + u"=?";
         params = {COleVariant(category), COleVariant(groupName)};
     } else if (key == RuleKey::GroupAlone) {
-        sql += u" WHERE " + groupField + u"=?";
+        where = groupField + u"=?";
         params = {COleVariant(groupName)};
     }
-    if (!OpenQueryRecordset(table, sql, params))
-        return 0;
-    try {
-        if (CurrentRecordset->IsEOF())
-            return 0;
-        CurrentRecordset->MoveLast();
-        return static_cast<int>(CurrentRecordset->GetAbsolutePosition()) + 1;
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-    }
-    return 0;
+    const std::vector<CachedRuleRow>* rows = CachedRuleRows(table, where, params);
+    return rows ? static_cast<int>(rows->size()) : 0;
 }
 
 CString CQM1Doc::GetRuleName(int ruleType, int category, CString groupName, int n, BOOL targetSide,
@@ -233,13 +208,25 @@ CString CQM1Doc::GetRuleName(int ruleType, int category, CString groupName, int 
         return u"^";
     const CString table = RuleTableName(ruleType);
     const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";
-    int position;
-    if (CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17, 18, 19, 22, 23}))
-        position = FindRuleRow(table, groupField + u"=?", {COleVariant(groupName)}, n);
-    else
-        position = FindRuleRow(table, u"SyntacticCategory=? AND " + groupField + u"=?",
-                               {COleVariant(category), COleVariant(groupName)}, n);
-    if (position < 0)
+    CString where;
+    std::vector<COleVariant> params;
+    if (CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17, 18, 19, 22, 23})) {
+        where = groupField + u"=?";
+        params = {COleVariant(groupName)};
+    } else {
+        where = u"SyntacticCategory=? AND " + groupField + u"=?";
+        params = {COleVariant(category), COleVariant(groupName)};
+    }
+    const std::vector<CachedRuleRow>* rows = CachedRuleRows(table, where, params);
+    if (!rows || n > static_cast<int>(rows->size()))
+        return u"^";
+    const CachedRuleRow& rule = (*rows)[n - 1];
+    const COleVariant* name = CachedRuleField(rule, u"RulesName");
+    const COleVariant* fonts = CachedRuleField(rule, u"NameFonts");
+    if (name && fonts)
+        return RuleTextOf(*name) + u"^" + RuleTextOf(*fonts);
+    // A table without the name fields: read as ever (the engine's error).
+    if (FindRuleRow(table, where, params, n) < 0)
         return u"^";
     return RuleText(u"RulesName") + u"^" + RuleText(u"NameFonts");
 }

@@ -461,6 +461,7 @@ void CQM1Doc::SetPhraseBuilderReferences(int ruleType, int category, CString gro
 {
     if (ruleType != 4 && ruleType != 14)
         return;
+    const CGeneratorCachesKept kept(*this);
     RecordCellReference(*this, RuleTableName(ruleType), category, groupName, n, {section, row, 0, 2}, book, chapter,
                         verse);
 }
@@ -470,6 +471,7 @@ void CQM1Doc::SetTableReferences(int ruleType, int category, CString groupName, 
 {
     if (ruleType != 4 && ruleType != 6 && ruleType != 14)
         return;
+    const CGeneratorCachesKept kept(*this);
     RecordCellReference(*this, RuleTableName(ruleType), category, groupName, n, {section, row, column, 3}, book,
                         chapter, verse);
 }
@@ -485,6 +487,7 @@ void CQM1Doc::SetSpelloutGroupReferences(int ruleType, int category, CString gro
         return;
     if (!OpenDatabase(CurrentLanguage))
         return;
+    const CGeneratorCachesKept kept(*this);
     if (FindRuleRow(RuleTableName(ruleType), u"SyntacticCategory=? AND GroupName=?",
                     {COleVariant(static_cast<long>(category)), COleVariant(groupName)}, ruleNumber) < 0)
         return;

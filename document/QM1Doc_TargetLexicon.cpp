@@ -433,5 +433,7 @@ void CQM1Doc::AddReferenceToForm(int category, int index, CString formName, int 
     reference.Format(u"%d,%d,%d,%d^", CurrentSourceTextType, book, chapter, verse);
     if ((u"^" + slot).Find(u"^" + reference) >= 0)
         return;
+    // A lexicon field that no read cache keeps.
+    const CGeneratorCachesKept kept(*this);
     SetTargetEntryField(category, index, 14, leading + slot + reference + u"|" + rest);
 }

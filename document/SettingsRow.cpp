@@ -40,14 +40,26 @@ COleVariant CSettingsRow::Default(LPCTSTR field)
 COleVariant CSettingsRow::Read(CQM1Doc& doc, LPCTSTR field, const CString& language, bool testTable,
                                bool& readable)
 {
+    // The generator reads some settings for every verse: what the row gave
+    // is kept until anything is written.
+    COleVariant value;
+    if (!doc.OpenDatabase(language.IsEmpty() ? doc.CurrentLanguage : language)) {
+        readable = false;
+        return value;
+    }
+    if (doc.CachedSetting(field, value)) {
+        readable = true;
+        return value;
+    }
     readable = Open(doc, language, testTable);
     if (!readable)
         return COleVariant();
-    COleVariant value = Value(doc, field);
+    value = Value(doc, field);
     const PropertyField* f = CPropertyCatalogue::Find(field);
-    if (f && CPropertyCatalogue::HasType(value, f->type))
-        return value;
-    return f ? f->defaultValue : COleVariant();
+    if (!f || !CPropertyCatalogue::HasType(value, f->type))
+        value = f ? f->defaultValue : COleVariant();
+    doc.KeepSetting(field, value);
+    return value;
 }
 
 int CSettingsRow::AsInt(const COleVariant& value)
@@ -108,6 +120,7 @@ bool CSettingsRow::Write(CQM1Doc& doc, const std::vector<std::pair<LPCTSTR, COle
     for (const auto& [name, value] : fields)
         if (value.IsText() && !CQM1Doc::CheckStoredTextLength(value.bstrVal))
             return false;
+    doc.ClearGeneratorCaches();
     if (!Open(doc, database, testTable))
         return false;
     CDaoRecordset& rs = *doc.CurrentRecordset;

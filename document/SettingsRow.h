@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing fields of the settings row (the first row of the
 // `Properties` table) through the document's one current database and
-// recordset. Each call opens the row afresh: nothing is cached.
+// recordset. A field read is kept by the document until anything is written.
 #include <utility>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,10 @@
 #include "platform/dao/DaoValue.h"
 
 namespace {
+
+// Every statement that changed data or schema and every file closed, in any
+// database of the process.
+std::atomic<std::uint64_t> AllChanges{0};
 
 // Statements kept per connection; beyond this the idle ones are dropped (query
 // texts with literals in them are each a statement of their own).
@@ -181,8 +186,10 @@ CDaoConnection::Statement::~Statement()
 
 bool CDaoConnection::Statement::Step()
 {
-    if (!sqlite3_stmt_readonly(m_stmt))
+    if (!sqlite3_stmt_readonly(m_stmt)) {
         ++m_connection.m_changes;
+        AllChanges.fetch_add(1, std::memory_order_relaxed);
+    }
     int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -349,6 +356,7 @@ void CDaoConnection::CloseHandle()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     ++m_changes;
+    AllChanges.fetch_add(1, std::memory_order_relaxed);
     SchemaChanged();
 }
 
@@ -383,7 +391,7 @@ sqlite3_stmt* CDaoConnection::Prepare(std::u16string_view sql)
     return stmt;
 }
 
-void CDaoConnection::Execute(std::u16string_view sql)
+void CDaoConnection::Execute(std::u16string_view sql, bool changesData)
 {
     struct Flag {
         bool& on;
@@ -392,6 +400,8 @@ void CDaoConnection::Execute(std::u16string_view sql)
     } schemaChange(m_schemaChange);
     sqlite3_stmt* stmt = Prepare(sql);
     ++m_changes;
+    if (changesData)
+        AllChanges.fetch_add(1, std::memory_order_relaxed);
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         CString message(static_cast<const char16_t*>(sqlite3_errmsg16(m_db)));
@@ -476,4 +486,9 @@ void CDaoConnection::SchemaChanged()
 {
     m_tables.clear();
     ++m_generation;
+}
+
+std::uint64_t CDaoConnection::AllChangeCount()
+{
+    return AllChanges.load(std::memory_order_relaxed);
 }

@@ -82,8 +82,10 @@ public:
     // An engine error about this file: the message names it.
     [[noreturn]] void Throw(long code, const CString& message) const;
     // A statement of the layer's own without rows (schema changes,
-    // savepoints); it may touch the engine's own tables.
-    void Execute(std::u16string_view sql);
+    // savepoints); it may touch the engine's own tables. changesData: FALSE
+    // for a statement that only opens or releases a savepoint, which leaves
+    // every row as it was.
+    void Execute(std::u16string_view sql, bool changesData = true);
 
     // The schema of a table (name matched ignoring case); nullptr when absent.
     std::shared_ptr<const Table> FindTable(std::u16string_view name);
@@ -97,6 +99,8 @@ public:
     // Counts the statements that changed data, so that rows read ahead are
     // known to be current.
     std::uint64_t Changes() const { return m_changes; }
+    // The same count over every connection of the process.
+    static std::uint64_t AllChangeCount();
 
 private:
     explicit CDaoConnection(CString path);

@@ -104,3 +104,8 @@ void CDaoDatabase::ReleaseAllConnections()
 {
     CDaoConnection::ReleaseAll();
 }
+
+std::uint64_t CDaoDatabase::ChangeCount()
+{
+    return CDaoConnection::AllChangeCount();
+}

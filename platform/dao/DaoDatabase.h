@@ -4,6 +4,7 @@
 // every call costs nothing; closing keeps the connection for the next open.
 // Copying, moving or deleting the file through the file functions of the
 // platform first releases the connection.
+#include <cstdint>
 #include <memory>
 
 #include "platform/afx/String.h"
@@ -43,6 +44,10 @@ public:
     // Close every pooled connection (at the end of a test, or before the
     // program ends); the next open opens the file again.
     static void ReleaseAllConnections();
+    // Counts the statements that changed data or schema and the files
+    // closed, in every database of the process: a copy in memory of what was
+    // read stays current while this count stays the same.
+    static std::uint64_t ChangeCount();
 
     // The layer's own access to the open file.
     CDaoConnection& Connection() const;

@@ -12,7 +12,7 @@ constexpr std::u16string_view Undo = u"ROLLBACK TO zarn_transaction";
 
 CDaoTransaction::CDaoTransaction(CDaoDatabase& db) : m_connection(db.SharedConnection())
 {
-    m_connection->Execute(Begin);
+    m_connection->Execute(Begin, false);
 }
 
 CDaoTransaction::~CDaoTransaction()
@@ -29,7 +29,7 @@ void CDaoTransaction::Commit()
 {
     if (!m_open)
         return;
-    m_connection->Execute(Release);
+    m_connection->Execute(Release, false);
     m_open = false;
 }
 

@@ -1,0 +1,277 @@
+// What the generator reads per rule and per verse, kept in memory: the rows
+// of rule queries (status, names, trigger words, categories, counts of a
+// group, group lists) and the fields of the settings row. Every cache is
+// checked against the database layer's count of changes before it answers,
+// so that a write made by any path empties it.
+#include "document/QM1Doc.h"
+
+#include <unordered_map>
+
+#include "platform/ui.h"
+
+namespace {
+
+// The fields a kept rule row holds, in the order of CachedRuleRow::Values.
+const LPCTSTR KeptRuleFields[CQM1Doc::CachedRuleFieldCount] = {
+    u"Status",         u"RulesName",         u"NameFonts", u"TriggerWord",
+    u"SourceLanguage", u"SyntacticCategory", u"GroupName", u"UserDefinedSyntacticCategory",
+};
+
+int KeptRuleFieldIndex(LPCTSTR field)
+{
+    for (int i = 0; i < CQM1Doc::CachedRuleFieldCount; ++i)
+        if (CString(KeptRuleFields[i]).CompareNoCase(field) == 0)
+            return i;
+    return -1;
+}
+
+// A parameter as part of a cache key: its type and its value.
+void AppendKeyValue(std::u16string& key, const COleVariant& value)
+{
+    key += static_cast<char16_t>(u'A' + (value.vt & 0x3F));
+    switch (value.vt) {
+    case VT_BSTR:
+        key += value.bstrVal.str();
+        break;
+    case VT_I2:
+    case VT_I4:
+    case VT_BOOL:
+    case VT_UI1: {
+        long number = value.vt == VT_I2 ? value.iVal : value.vt == VT_BOOL ? value.boolVal
+                    : value.vt == VT_UI1 ? value.bVal : value.lVal;
+        if (number < 0) {
+            key += u'-';
+            number = -number;
+        }
+        char16_t digits[24];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char16_t>(u'0' + number % 10);
+            number /= 10;
+        } while (number > 0);
+        while (n > 0)
+            key += digits[--n];
+        break;
+    }
+    default:
+        key += value.ToString().str();
+        break;
+    }
+    key += u'\x1F';
+}
+
+}  // namespace
+
+struct CQM1Doc::GeneratorReadCaches {
+    std::uint64_t Stamp = 0;
+    std::unordered_map<std::u16string, std::vector<CachedRuleRow>> Rules;
+    std::unordered_map<std::u16string, COleVariant> Settings;
+    std::unordered_map<std::u16string, CachedNameList> Lists;
+    std::u16string Key;  // built here, so that a look-up allocates nothing
+    // The rows of the last look-up: the readers of one rule ask for the same
+    // query one after another.
+    std::u16string LastKey;
+    const std::vector<CachedRuleRow>* LastRows = nullptr;
+
+    void Clear()
+    {
+        Rules.clear();
+        Settings.clear();
+        Lists.clear();
+        LastRows = nullptr;
+    }
+
+    // Empty when anything was written since the last look-up.
+    void Check()
+    {
+        const std::uint64_t now = CDaoDatabase::ChangeCount();
+        if (Stamp == now)
+            return;
+        Clear();
+        Stamp = now;
+    }
+};
+
+namespace {
+
+CQM1Doc::GeneratorReadCaches& CachesOf(std::shared_ptr<CQM1Doc::GeneratorReadCaches>& caches)
+{
+    if (!caches)
+        caches = std::make_shared<CQM1Doc::GeneratorReadCaches>();
+    caches->Check();
+    return *caches;
+}
+
+}  // namespace
+
+void CQM1Doc::ClearGeneratorCaches()
+{
+    if (ReadCaches)
+        ReadCaches->Clear();
+}
+
+const std::vector<CQM1Doc::CachedRuleRow>* CQM1Doc::CachedRuleRows(const CString& table, const CString& where,
+                                                                   const std::vector<COleVariant>& params,
+                                                                   BOOL read)
+{
+    if (!CurrentDatabase || !CurrentDatabase->IsOpen())
+        return nullptr;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    std::u16string& key = caches.Key;
+    key.clear();
+    key += CurrentDatabase->GetName().str();
+    key += u'\x1E';
+    key += table.str();
+    key += u'\x1E';
+    key += where.str();
+    key += u'\x1E';
+    for (const COleVariant& param : params)
+        AppendKeyValue(key, param);
+    if (caches.LastRows && key == caches.LastKey)
+        return caches.LastRows;
+    if (auto found = caches.Rules.find(key); found != caches.Rules.end()) {
+        caches.LastKey = key;
+        caches.LastRows = &found->second;
+        return caches.LastRows;
+    }
+    if (!read)
+        return nullptr;
+
+    CString quoted = table;
+    quoted.Replace(u"\"", u"\"\"");
+    CString sql = u"SELECT * FROM \"" + quoted + u"\"";
+    if (!where.IsEmpty())
+        sql += u" WHERE " + where;
+    // The key is kept apart: the query below may look up again.
+    const std::u16string kept = key;
+    if (!OpenQueryRecordset(table, sql, params))
+        return nullptr;
+    std::vector<CachedRuleRow> rows;
+    try {
+        CDaoRecordset& rs = *CurrentRecordset;
+        int columns[CachedRuleFieldCount];
+        unsigned present = 0;
+        for (int i = 0; i < CachedRuleFieldCount; ++i)
+            columns[i] = -1;
+        const short count = rs.GetFieldCount();
+        for (short c = 0; c < count; ++c) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(c, info);
+            const int i = KeptRuleFieldIndex(info.m_strName);
+            if (i >= 0 && columns[i] < 0) {
+                columns[i] = c;
+                present |= 1u << i;
+            }
+        }
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            CachedRuleRow& row = rows.emplace_back();
+            row.Present = present;
+            for (int i = 0; i < CachedRuleFieldCount; ++i)
+                if (columns[i] >= 0)
+                    rs.GetFieldValue(columns[i], row.Values[i]);
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return nullptr;
+    }
+    // Reading changes nothing, so the stamp checked above still holds.
+    return &caches.Rules.insert_or_assign(kept, std::move(rows)).first->second;
+}
+
+const CQM1Doc::CachedRuleRow* CQM1Doc::CachedRule(const CString& table, const CString& where,
+                                                  const std::vector<COleVariant>& params, int n)
+{
+    if (n < 1)
+        return nullptr;
+    const std::vector<CachedRuleRow>* rows = CachedRuleRows(table, where, params);
+    if (!rows || n > static_cast<int>(rows->size()))
+        return nullptr;
+    return &(*rows)[n - 1];
+}
+
+const COleVariant* CQM1Doc::CachedRuleField(const CachedRuleRow& row, LPCTSTR field)
+{
+    const int i = KeptRuleFieldIndex(field);
+    if (i < 0 || !(row.Present & (1u << i)))
+        return nullptr;
+    return &row.Values[i];
+}
+
+CString CQM1Doc::RuleTextOf(const COleVariant& value)
+{
+    return value.IsText() ? value.bstrVal : CString();
+}
+
+int CQM1Doc::RuleIntOf(const COleVariant& value, int nullValue)
+{
+    switch (value.vt) {
+    case VT_I2:
+        return value.iVal;
+    case VT_I4:
+        return value.lVal;
+    case VT_UI1:
+        return value.bVal;
+    case VT_BOOL:
+        return value.boolVal ? -1 : 0;
+    default:
+        return nullValue;
+    }
+}
+
+BOOL CQM1Doc::RuleStatusOf(const COleVariant& value)
+{
+    if (value.vt == VT_BOOL)
+        return value.boolVal ? TRUE : FALSE;
+    // A rule whose status was never stored counts as on.
+    return TRUE;
+}
+
+BOOL CQM1Doc::CachedSetting(LPCTSTR field, COleVariant& value)
+{
+    if (!CurrentDatabase || !CurrentDatabase->IsOpen())
+        return FALSE;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    std::u16string& key = caches.Key;
+    key = CurrentDatabase->GetName().str();
+    key += u'\x1E';
+    key += field;
+    const auto found = caches.Settings.find(key);
+    if (found == caches.Settings.end())
+        return FALSE;
+    value = found->second;
+    return TRUE;
+}
+
+void CQM1Doc::KeepSetting(LPCTSTR field, const COleVariant& value)
+{
+    if (!CurrentDatabase || !CurrentDatabase->IsOpen())
+        return;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    std::u16string key = CurrentDatabase->GetName().str();
+    key += u'\x1E';
+    key += field;
+    caches.Settings.insert_or_assign(std::move(key), value);
+}
+
+const CQM1Doc::CachedNameList* CQM1Doc::CachedNames(const CString& key)
+{
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    const auto found = caches.Lists.find(key.str());
+    return found == caches.Lists.end() ? nullptr : &found->second;
+}
+
+void CQM1Doc::KeepNames(const CString& key, CachedNameList list)
+{
+    CachesOf(ReadCaches).Lists.insert_or_assign(key.str(), std::move(list));
+}
+
+CQM1Doc::CGeneratorCachesKept::CGeneratorCachesKept(CQM1Doc& doc)
+    : m_doc(doc), m_current(doc.ReadCaches && doc.ReadCaches->Stamp == CDaoDatabase::ChangeCount())
+{
+}
+
+CQM1Doc::CGeneratorCachesKept::~CGeneratorCachesKept()
+{
+    if (m_current && m_doc.ReadCaches)
+        m_doc.ReadCaches->Stamp = CDaoDatabase::ChangeCount();
+}

@@ -122,6 +122,10 @@ void CExecuteRules::ApplyRelativeClauseStrategies(int)
     // relativized noun phrase.
     RelativeClauseSettingsRead = FALSE;
     const CString& code = RelativeClauseStructure;
+    // A relative clause ends at its own "]": the flag that a structure
+    // matched by an earlier rule may have left on would stretch the clause
+    // (and what moves with it) to the end of the sentence.
+    IgnoreClausalEmbedding = FALSE;
 
     // Head nouns, adjoined clauses and the realisation of relativized nouns.
     for (int i = 0; i < WordCount; ++i) {

@@ -176,6 +176,9 @@ TEST_F(RelativeClauses, TheStructureCodePlacesTheClauseAndMarksTheHeadNoun)
         Row(2, u"10", u"", u",,,O,");
         Row(8, u"10", u"", u",,,O,");
         ManSeen(c.Clause);
+        // As a structure matched by an earlier rule may leave it; the
+        // clause still ends at its own "]".
+        engine.IgnoreClausalEmbedding = TRUE;
         engine.ApplyRelativeClauseStrategies(0);
         EXPECT_EQ(VerseWords(doc, engine), CString(c.Words));
         EXPECT_EQ(doc.TranslationFeatures[c.Head], CString(c.HeadLabel));

@@ -195,6 +195,17 @@ TEST_F(LexicalForms, TableRulesTakeTheLastMatchingCellOfTheLastLayerThatApplies)
     EXPECT_EQ(Plural(Noun(u"cat", u"", u"M", u"3")), u"");
 }
 
+TEST_F(LexicalForms, SuppletiveFormsComeFromTheEntrysOwnLayerMarkedAsSuppletive)
+{
+    // Entry 15 has a layer of its own; entry 1 has none and keeps the form
+    // the rule before made.
+    Rules(u"Plural", {{0, 1, u"", u"Citation Form", u"s", u"PL"},
+                      {5, 0, u"12>|<1|1||40|40||geese|~!!~15>|<1|1||40|40||mice|~!!~"}});
+    Rules(u"Plural Possessive", {{0, 1, u"", u"Plural", u"'", u"POS"}});
+    EXPECT_EQ(Forms(Noun(u"mouse", u"", u"M", u"15")), (FormList{u"&mice", u"mice+'[POS]"}));
+    EXPECT_EQ(Forms(Noun(u"cat", u"", u"M", u"1")), (FormList{u"cat+s[PL]", u"cat+s[PL]+'[POS]"}));
+}
+
 TEST_F(LexicalForms, TheLoadedLexiconGetsItsFormsThroughTheGeneratorsHook)
 {
     Rules(u"Plural", {{0, 1, u"", u"Citation Form", u"s", u"PL"}});

@@ -11,6 +11,7 @@
 #include "generator/ExecuteRules.h"
 #include "generator/GeneratorHooks.h"
 #include "platform/testing.h"
+#include "shared/SelectConceptsDlg.h"
 #include "shared/TesselUtils.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/support/ProgramFolder.h"
@@ -39,6 +40,12 @@ protected:
              {"English.mdb", "Ontology.mdb", "Sample.mdb", "Bible.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb"})
             folder.CopyBuilt(db);
         OpenProject();
+    }
+    // The hooks outlive the test: later tests start without a generator.
+    void TearDown() override
+    {
+        CQM1Doc::LexicalFormGenerator = nullptr;
+        CSelectConceptsDlg::FindStructureInVerse = nullptr;
     }
 
     // The project opened as the program opens the "English" project.

@@ -5,7 +5,8 @@
 // 1,500 analysed verses of 25-60 tokens built from the demo passage's
 // clauses (noun, verb and adposition phrases). Each verse is loaded into the
 // working arrays and goes through the preprocessing and every stage on a
-// generator built for it, with no window. Items per second are verses per
+// generator built for it (PreprocessVerse, then ExecuteRulesOnVerse), with
+// no window. Items per second are verses per
 // CPU-second on one core.
 //
 // The matcher cases isolate the inner loop: a 250-entry structure matched
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/LaunchAnswer.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "platform/ui.h"
@@ -366,26 +368,6 @@ void MakeGeneratorProject()
     (void)made;
 }
 
-// The person at the launch dialog: OK on the project of the settings file.
-class LaunchAnswer : public CScriptedPerson {
-public:
-    BOOL RunModalDialog(CDialog& dlg) override
-    {
-        dlg.EndDialog(IDOK);
-        return TRUE;
-    }
-    BOOL ChooseFile(BOOL, const CString&, const CString&, const CString&, CString&) override { return FALSE; }
-    BOOL ChooseFont(LOGFONT&) override { return FALSE; }
-    BOOL ChooseColor(COLORREF&) override { return FALSE; }
-    BOOL ChoosePrinter(AfxPrintChoice&) override { return FALSE; }
-    UINT TrackPopupMenu(const std::vector<AfxMenuChoice>&) override { return 0; }
-    void OnPump(CWnd*) override {}
-    BOOL GetKeyState(int, SHORT&) override { return FALSE; }
-    BOOL StartProcess(const CString&, const std::vector<CString>&) override { return FALSE; }
-    BOOL OpenDocument(const CString&) override { return FALSE; }
-    BOOL PlaySound(const CString&) override { return FALSE; }
-};
-
 // The project loaded as the program loads it, once for the run.
 CQM1Doc& GeneratorDocument()
 {
@@ -396,7 +378,7 @@ CQM1Doc& GeneratorDocument()
             CQM1Doc writer;
             writer.WriteCurrentLanguage(CString::FromUtf8(Project));
         }
-        LaunchAnswer person;
+        bench::LaunchAnswer person;
         AfxSetScriptedPerson(&person);
         CQM1Doc* d = CQM1Doc::CreateDocument();
         AfxSetScriptedPerson(nullptr);
@@ -549,6 +531,7 @@ int GenerateVerse(CQM1Doc& doc, int verseNumber, int wordCount)
 {
     CExecuteRules engine;
     engine.Document = &doc;
+    wordCount = engine.PreprocessVerse(BibleText, RuthBook, 1, verseNumber, wordCount, FALSE, FALSE, FALSE);
     return engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, wordCount, BibleText, RuthBook, 1, verseNumber, FALSE,
                                       FALSE, FALSE, FALSE, 2);
 }
@@ -563,20 +546,28 @@ struct PassageEffect {
 
 void CountChanges(const CQM1Doc& doc, int count, PassageEffect& effect)
 {
+    auto digits = [](const CString& text, int at) {
+        int end = at;
+        while (end < text.GetLength() && text[end] >= u'0' && text[end] <= u'9')
+            ++end;
+        return end;
+    };
     for (int i = 0; i < count; ++i) {
         const CString& history = doc.TranslationHistory[i];
         int lineStart = 0;
         for (int end = history.Find(u"\r\n"); end >= 0; lineStart = end + 2, end = history.Find(u"\r\n", lineStart)) {
-            // A line ends with the rule's "@type@category@group@rule" (and at
-            // times ", Structure n"): the type follows the fourth "@" from
-            // the end.
-            int ats[4] = {-1, -1, -1, -1};
-            int found = 0;
-            for (int k = end - 1; k >= lineStart && found < 4; --k)
-                if (history[k] == u'@')
-                    ats[found++] = k;
-            if (found == 4)
-                ++effect.ChangesByType[_ttoi(history.Mid(ats[3] + 1, ats[2] - ats[3] - 1))];
+            // The rule's signature "@type@category@group@rule" is the first
+            // "@" number "@" number "@" of the line.
+            for (int at = history.Find(u'@', lineStart); at >= 0 && at < end; at = history.Find(u'@', at + 1)) {
+                const int typeEnd = digits(history, at + 1);
+                if (typeEnd == at + 1 || typeEnd >= end || history[typeEnd] != u'@')
+                    continue;
+                const int categoryEnd = digits(history, typeEnd + 1);
+                if (categoryEnd == typeEnd + 1 || categoryEnd >= end || history[categoryEnd] != u'@')
+                    continue;
+                ++effect.ChangesByType[_ttoi(history.Mid(at + 1, typeEnd - at - 1))];
+                break;
+            }
         }
     }
 }

@@ -11,31 +11,11 @@
 #include <string>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/LaunchAnswer.h"
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
 
 namespace {
-
-// The person at the launch dialog: OK on what it offers (the project of the
-// settings file); nothing else is ever asked.
-class LaunchAnswer : public CScriptedPerson {
-public:
-    BOOL RunModalDialog(CDialog& dlg) override
-    {
-        dlg.EndDialog(IDOK);
-        return TRUE;
-    }
-    BOOL ChooseFile(BOOL, const CString&, const CString&, const CString&, CString&) override { return FALSE; }
-    BOOL ChooseFont(LOGFONT&) override { return FALSE; }
-    BOOL ChooseColor(COLORREF&) override { return FALSE; }
-    BOOL ChoosePrinter(AfxPrintChoice&) override { return FALSE; }
-    UINT TrackPopupMenu(const std::vector<AfxMenuChoice>&) override { return 0; }
-    void OnPump(CWnd*) override {}
-    BOOL GetKeyState(int, SHORT&) override { return FALSE; }
-    BOOL StartProcess(const CString&, const std::vector<CString>&) override { return FALSE; }
-    BOOL OpenDocument(const CString&) override { return FALSE; }
-    BOOL PlaySound(const CString&) override { return FALSE; }
-};
 
 void Exec(sqlite3* db, const std::string& sql)
 {
@@ -98,7 +78,7 @@ void LoadProject(benchmark::State& state, const char16_t* project, int nouns)
         CQM1Doc writer;
         writer.WriteCurrentLanguage(project);
     }
-    LaunchAnswer person;
+    bench::LaunchAnswer person;
     AfxSetScriptedPerson(&person);
     for (auto _ : state) {
         CQM1Doc* doc = CQM1Doc::CreateDocument();

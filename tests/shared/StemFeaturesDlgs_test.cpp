@@ -162,21 +162,22 @@ TEST_F(StemFeaturesTest, FeaturesPageShowsTheEntrysValuesAndStoresTheChosenOnes)
                       EXPECT_EQ(d.Constituents, u"Noami's house[NP]");
                       EXPECT_FALSE(d.GetDlgItem(IDC_STEM_SHOW_TAGS)->IsWindowVisible());
                       EXPECT_FALSE(d.GetDlgItem(IDC_STEM_GLOSS)->IsWindowVisible());
-                      EXPECT_EQ(Headings(d.Grid), (std::vector<CString>{u"Gender", u"Number"}));
+                      EXPECT_EQ(Headings(d.Grid), (std::vector<CString>{u"Gender", u"Noun Type", u"Plural Form", u"Number"}));
                       EXPECT_EQ(d.Grid.GetGrid()->GetColumnChoiceList(0), u"Masculine\tFeminine\tNeuter");
                       EXPECT_EQ(d.Grid.GetRows().GetCount(), 1);
                       EXPECT_EQ(GridCell(d.Grid, 0, 0), u"Feminine");
-                      EXPECT_EQ(GridCell(d.Grid, 0, 1), u"");
-                      EXPECT_EQ(d.Features, u"F ");
-                      Choose(d.Grid, 0, 1, u"Plural");
+                      EXPECT_EQ(GridCell(d.Grid, 0, 1), u"Proper");
+                      EXPECT_EQ(GridCell(d.Grid, 0, 3), u"");
+                      EXPECT_EQ(d.Features, u"FPR ");
+                      Choose(d.Grid, 0, 3, u"Plural");
                       EXPECT_FALSE(d.ValuePending);
                       Choose(d.Grid, 0, 0, u"Neuter");
-                      EXPECT_EQ(d.Features, u"NP");
+                      EXPECT_EQ(d.Features, u"NPRP");
                       CTestScript::Click(d, IDOK);
                   }),
         IDOK);
-    EXPECT_EQ(doc.GetTargetEntryField(Nouns, Naomi, 3), u"NP");
-    EXPECT_EQ(StoredFeatures(u"Nouns", Naomi), u"NP");
+    EXPECT_EQ(doc.GetTargetEntryField(Nouns, Naomi, 3), u"NPRP");
+    EXPECT_EQ(StoredFeatures(u"Nouns", Naomi), u"NPRP");
 
     // Cancel stores nothing; a word-list review shows the gloss and "Previous Word".
     CNewRootFeaturesDlg review;
@@ -197,7 +198,7 @@ TEST_F(StemFeaturesTest, FeaturesPageShowsTheEntrysValuesAndStoresTheChosenOnes)
                       CTestScript::Click(d, IDCANCEL);
                   }),
         IDCANCEL);
-    EXPECT_EQ(StoredFeatures(u"Nouns", Naomi), u"NP");
+    EXPECT_EQ(StoredFeatures(u"Nouns", Naomi), u"NPRP");
 }
 
 TEST_F(StemFeaturesTest, WithoutAnEntryTheFeaturesStartAtEachFirstValueAndNothingIsStored)
@@ -215,7 +216,7 @@ TEST_F(StemFeaturesTest, WithoutAnEntryTheFeaturesStartAtEachFirstValueAndNothin
                       CTestScript::Click(d, IDOK);
                   }),
         IDOK);
-    EXPECT_EQ(dlg.Features, u"F");
+    EXPECT_EQ(dlg.Features, u"FCR");
     EXPECT_EQ(StoredFeatures(u"Nouns", 0), before);
 }
 
@@ -413,7 +414,7 @@ TEST_F(StemFeaturesTest, NewTranslationTableStartsWithTheFirstConceptsAndTheCurr
                       EXPECT_EQ(d.Grid.GetRows().GetCount(), 2);
                       EXPECT_EQ(GridCell(d.Grid, 0, 0), u"go - A");
                       EXPECT_EQ(GridCell(d.Grid, 0, 1), u"man - A");  // marker dropped
-                      EXPECT_EQ(GridCell(d.Grid, 0, 2), u"18. wife - F");
+                      EXPECT_EQ(GridCell(d.Grid, 0, 2), u"18. wife - FCR");
                       EXPECT_EQ(GridCell(d.Grid, 1, 2), u"");
                       QApplication::processEvents();
                       EXPECT_TRUE(CTestScript::SaveScreenshot(d,
@@ -437,7 +438,7 @@ TEST_F(StemFeaturesTest, NewTranslationTableStartsWithTheFirstConceptsAndTheCurr
         EXPECT_EQ(GridCell(d.Grid, 1, 0), u"");
         d.Grid.GetCells().GetItem(1, 0).SetValue(u"go - B");
         CGridDriver(d.Grid).Click(1, 2);
-        EXPECT_EQ(GridCell(d.Grid, 1, 2), u"11. man - M");
+        EXPECT_EQ(GridCell(d.Grid, 1, 2), u"11. man - MCI");
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(again.Table, u"Ago,1;Aman,3;18^Bgo,1;,3;11^");
@@ -449,7 +450,7 @@ TEST_F(StemFeaturesTest, NewTranslationTableStartsWithTheFirstConceptsAndTheCurr
     EXPECT_EQ(RunTranslations(cancelled,
                   [&](CMultipleNewTranslationsDlg& d) {
                       CGridDriver(d.Grid).Click(0, 2);
-                      EXPECT_EQ(GridCell(d.Grid, 0, 2), u"18. wife - F");
+                      EXPECT_EQ(GridCell(d.Grid, 0, 2), u"18. wife - FCR");
                       EXPECT_EQ(d.TargetEntryIds.GetAt(0), u"18");
                       CTestScript::Click(d, IDCANCEL);
                   }),
@@ -541,7 +542,7 @@ TEST_F(StemFeaturesTest, FeaturesPerConceptAreCodedWithTheirOwnSidesValues)
                       d.GetWindowText(caption);
                       EXPECT_EQ(caption, u"Specify the relevent features");
                       EXPECT_EQ(Headings(d.Grid),
-                          (std::vector<CString>{u"Source", u"Source", u"Number", u"Gender"}));
+                          (std::vector<CString>{u"Source", u"Source", u"Number", u"Gender", u"Noun Type", u"Plural Form"}));
                       EXPECT_EQ(d.Grid.GetGrid()->GetColumnChoiceList(2), u"\tSingular\tPlural\tDual");
                       EXPECT_EQ(d.Grid.GetGrid()->GetColumnChoiceList(3), u"\tMasculine\tFeminine\tNeuter");
                       EXPECT_EQ(d.Grid.GetRows().GetCount(), 1);
@@ -558,10 +559,10 @@ TEST_F(StemFeaturesTest, FeaturesPerConceptAreCodedWithTheirOwnSidesValues)
                       CTestScript::Click(d, IDOK);
                   }),
         IDOK);
-    EXPECT_EQ(dlg.Table, u"Ago,1;Aman,3;#,F,$");
+    EXPECT_EQ(dlg.Table, u"Ago,1;Aman,3;#,F,,,$");
 
     CMultipleNewTranslationsDlg again;
-    Prepare(again, 2, u"Bgo,1;,3;#P,M,$Ago,1;Bwoman,3;#D,,$");
+    Prepare(again, 2, u"Bgo,1;,3;#P,M,,,$Ago,1;Bwoman,3;#D,,,,$");
     RunTranslations(again, [&](CMultipleNewTranslationsDlg& d) {
         EXPECT_EQ(d.Grid.GetRows().GetCount(), 2);
         EXPECT_EQ(GridCell(d.Grid, 0, 0), u"go - B");
@@ -572,7 +573,7 @@ TEST_F(StemFeaturesTest, FeaturesPerConceptAreCodedWithTheirOwnSidesValues)
         EXPECT_EQ(GridCell(d.Grid, 1, 3), u"");
         CTestScript::Click(d, IDOK);
     });
-    EXPECT_EQ(again.Table, u"Bgo,1;,3;#P,M,$Ago,1;Bwoman,3;#D,,$");
+    EXPECT_EQ(again.Table, u"Bgo,1;,3;#P,M,,,$Ago,1;Bwoman,3;#D,,,,$");
 }
 
 }  // namespace

@@ -235,7 +235,7 @@ TEST_F(Tessel, TheDemoVersesLoadWithLabelsAndTargetWords)
         int total = 0;
         for (int verse = 1; verse <= 5; ++verse)
             total += Load(verse);
-        EXPECT_EQ(total, 13 + 12 + 9 + 12 + 9) << audience;
+        EXPECT_EQ(total, 13 + 12 + 9 + 13 + 9) << audience;
     }
     EXPECT_EQ(Load(6), 0);  // no such row
 
@@ -628,9 +628,9 @@ TEST_F(Tessel, OversizedVersesStopAtTheArraysWithOneWarning)
 
 TEST_F(Tessel, MissingFeaturesWarnOncePerVerseAndAreCollectedInABatch)
 {
-    const std::string shortNoun = Rec("(", NounPhrase) + Rec("famine", "N-1A1SDAnK3NN......") + Rec(")");
+    const std::string shortNoun = Rec("(", NounPhrase) + Rec("famine", "N-1A1SDAnK3NN....") + Rec(")");
     UseVerses({Rec("{", ClauseTag()) + shortNoun + shortNoun + Rec(".", ".-", ".") + Rec("}")});
-    // 17 letters after "N-" and the entry's one target code: short of 19.
+    // 15 letters after "N-" and the entry's three target codes: short of 19.
     script.AnswerMessageBox(IDOK);
     Load(1);
     ASSERT_EQ(script.Messages().size(), 1u);

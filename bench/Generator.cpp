@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/Sql.h"
 #include "bench/support/LaunchAnswer.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
@@ -50,14 +51,7 @@ struct Database {
     }
     ~Database() { sqlite3_close(db); }
 
-    void Exec(const std::string& sql)
-    {
-        char* error = nullptr;
-        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-            std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "");
-            std::abort();
-        }
-    }
+    void Exec(const std::string& sql) { bench::Exec(db, sql); }
 
     // One row; every value is bound (numbers as numbers, so that the
     // columns' types keep them).

@@ -10,20 +10,14 @@
 #include <vector>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/Sql.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "platform/dao/DaoTransaction.h"
 
 namespace {
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "");
-        std::abort();
-    }
-}
+using bench::Exec;
 
 // A text as an SQL literal.
 std::string Quoted(const char* text)

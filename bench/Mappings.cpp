@@ -12,16 +12,13 @@
 
 #include "document/QM1Doc.h"
 #include "bench/support/BenchFolder.h"
+#include "bench/support/Sql.h"
 
 namespace {
 
-constexpr int Nouns = 5000;
+using bench::Exec;
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::abort();
-}
+constexpr int Nouns = 5000;
 
 void MakeProgramFolder()
 {

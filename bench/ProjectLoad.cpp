@@ -11,20 +11,14 @@
 #include <string>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/Sql.h"
 #include "bench/support/LaunchAnswer.h"
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
 
 namespace {
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "");
-        std::abort();
-    }
-}
+using bench::Exec;
 
 // The program folder with the demo databases and "Full.mdb": the demo
 // project filled to capacity.

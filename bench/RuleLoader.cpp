@@ -10,9 +10,12 @@
 #include <string>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/Sql.h"
 #include "document/QM1Doc.h"
 
 namespace {
+
+using bench::Exec;
 
 struct Family {
     int ruleType;       // for Rules_Groups
@@ -38,15 +41,6 @@ const Family Families[] = {
     {5, 1, "Rules_WordMorphophonemic", 5, 20, "TriggerWord, Input, Output", "'a', 'a', 'an'"},
     {7, 1, "Rules_Movement", 5, 20, "InputStructures, OutputStructures", "'103|,,T,^-*-', 'Move^-*-'"},
 };
-
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "");
-        std::abort();
-    }
-}
 
 // The demo project with its grammar replaced by the 2,000 rules.
 void MakeProject()

@@ -15,8 +15,11 @@
 
 #include "document/QM1Doc.h"
 #include "bench/support/BenchFolder.h"
+#include "bench/support/Sql.h"
 
 namespace {
+
+using bench::Exec;
 
 struct Category {
     const char* table;
@@ -30,12 +33,6 @@ const Category Categories[] = {
     {"Adpositions", "Adposition", 300, 10}, {"Conjunctions", "Conjunction", 150, 5},
     {"Pronouns", "Pronoun", 50, 2},   {"Particles", "Particle", 100, 3},
 };
-
-void Exec(sqlite3* db, const std::string& sql)
-{
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::abort();
-}
 
 // A program folder of its own, named by ZARN_HOME: the built ontology and
 // demo project, filled up.

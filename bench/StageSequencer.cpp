@@ -12,19 +12,13 @@
 #include <string>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/Sql.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 
 namespace {
 
-void Run(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error ? error : "");
-        std::abort();
-    }
-}
+using bench::Exec;
 
 // The demo project, as "Sequencer.mdb", with its grammar replaced.
 void MakeSequencerProject()
@@ -35,11 +29,11 @@ void MakeSequencerProject()
         sqlite3* db = nullptr;
         if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
             std::abort();
-        Run(db, "BEGIN");
+        Exec(db, "BEGIN");
         for (const char* table : {"Rules_Groups", "Rules_Spellout", "Rules_Transfer", "Rules_PhraseStructure",
                                   "Rules_FeatureCopying", "Rules_Clitic", "Rules_Movement", "Rules_FindReplace",
                                   "Rules_WordMorphophonemic"})
-            Run(db, std::string("DELETE FROM ") + table);
+            Exec(db, std::string("DELETE FROM ") + table);
         struct Family {
             int ruleType, category;
             const char* table;
@@ -55,14 +49,14 @@ void MakeSequencerProject()
         for (const Family& f : families)
             for (int g = 1; g <= f.groups; ++g) {
                 const std::string group = "'Group " + std::to_string(g) + "'";
-                Run(db, "INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES (" +
+                Exec(db, "INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES (" +
                             std::to_string(f.ruleType) + ", " + std::to_string(f.category) + ", " + group + ")");
                 for (int n = 1; n <= f.rules; ++n)
-                    Run(db, std::string("INSERT INTO ") + f.table + " (SyntacticCategory, GroupName, RulesName, " +
+                    Exec(db, std::string("INSERT INTO ") + f.table + " (SyntacticCategory, GroupName, RulesName, " +
                                 "Status, " + f.fields + ") VALUES (" + std::to_string(f.category) + ", " + group +
                                 ", 'rule', -1, " + f.values + ")");
             }
-        Run(db, "COMMIT");
+        Exec(db, "COMMIT");
         sqlite3_close(db);
         return true;
     }();

@@ -10,18 +10,15 @@
 #include <string>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/Sql.h"
 #include "document/QM1Doc.h"
 
 namespace {
 
+using bench::Exec;
+
 constexpr int Rules = 5000;
 constexpr int RulesPerGroup = 100;
-
-void Exec(sqlite3* db, const std::string& sql)
-{
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::abort();
-}
 
 void MakeProgramFolder()
 {

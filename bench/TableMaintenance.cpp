@@ -10,18 +10,15 @@
 
 #include "document/QM1Doc.h"
 #include "bench/support/BenchFolder.h"
+#include "bench/support/Sql.h"
 
 namespace {
+
+using bench::Exec;
 
 constexpr int Nouns = 5000;
 constexpr int Structures = 1000;
 constexpr int FeatureCodes = 40;
-
-void Exec(sqlite3* db, const std::string& sql)
-{
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::abort();
-}
 
 void MakeProgramFolder()
 {

@@ -14,21 +14,18 @@
 
 #include "document/QM1Doc.h"
 #include "bench/support/BenchFolder.h"
+#include "bench/support/Sql.h"
 #include "platform/ui.h"
 #include "shared/ReferenceUtils.h"
 #include "shared/TesselUtils.h"
 
 namespace {
 
+using bench::Exec;
+
 constexpr int PassageVerses = 1000;
 constexpr int BibleText = 4;
 constexpr int Genesis = 1;
-
-void Exec(sqlite3* db, const std::string& sql)
-{
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::abort();
-}
 
 void MakeProgramFolder()
 {

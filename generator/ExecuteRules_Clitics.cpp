@@ -181,9 +181,7 @@ int CExecuteRules::InsertClitics(int wordCount)
                         host = end;
                     CString rest = secondPart;
                     while (!rest.IsEmpty()) {
-                        const int bar = rest.Find(u'|');
-                        const CString marker = bar < 0 ? rest : rest.Left(bar);
-                        rest = bar < 0 ? CString() : rest.Mid(bar + 1);
+                        const CString marker = CutField(rest, u"|");
                         if (marker.IsEmpty())
                             continue;
                         // A full verse keeps its markers: the driver ends the verse.
@@ -201,9 +199,7 @@ int CExecuteRules::InsertClitics(int wordCount)
                 CString reversed = prePart;
                 reversed.MakeReverse();
                 while (!reversed.IsEmpty()) {
-                    const int bar = reversed.Find(u'|');
-                    CString marker = bar < 0 ? reversed : reversed.Left(bar);
-                    reversed = bar < 0 ? CString() : reversed.Mid(bar + 1);
+                    CString marker = CutField(reversed, u"|");
                     marker.MakeReverse();
                     if (marker.IsEmpty())
                         continue;
@@ -230,9 +226,7 @@ int CExecuteRules::InsertClitics(int wordCount)
             CString rest = target;
             int at = w;
             while (!rest.IsEmpty()) {
-                const int bar = rest.Find(u'|');
-                const CString marker = bar < 0 ? rest : rest.Left(bar);
-                rest = bar < 0 ? CString() : rest.Mid(bar + 1);
+                const CString marker = CutField(rest, u"|");
                 if (marker.IsEmpty())
                     continue;
                 if (!HasRoomFor(1))

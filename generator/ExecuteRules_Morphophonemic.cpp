@@ -180,9 +180,7 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(CString ruleText)
         CString lastEdge;
         CString list = input;
         for (int place = 1; !list.IsEmpty() || place == 1; ++place) {
-            const int bar = list.Find(u'|');
-            const CString s = bar < 0 ? list : list.Left(bar);
-            list = bar < 0 ? CString() : list.Mid(bar + 1);
+            const CString s = CutField(list, u"|");
             const int n = s.GetLength();
             CString word = affected;
             int joined = 0;

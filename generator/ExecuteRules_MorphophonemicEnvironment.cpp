@@ -131,9 +131,7 @@ BOOL CExecuteRules::MatchWordMorphophonemicEnvironment(int location, CString pho
         const CString& label = doc.TranslationFeatures[env];
         CString rest = morphemes;
         while (!rest.IsEmpty()) {
-            const int bar = rest.Find(u'|');
-            const CString item = bar < 0 ? rest : rest.Left(bar);
-            rest = bar < 0 ? CString() : rest.Mid(bar + 1);
+            const CString item = CutField(rest, u"|");
             if (item == label) {
                 step(u"This rule doesn't apply to the word highlighted in red because this environment word that's "
                      u"highlighted in blue MATCHES one of the rule's excluded morphemes.");
@@ -255,9 +253,7 @@ BOOL CExecuteRules::MatchWordMorphophonemicEnvironment(int location, CString pho
         }
         CString rest = inputs;
         for (int place = 1; !rest.IsEmpty() && !matched; ++place) {
-            const int bar = rest.Find(u'|');
-            const CString written = bar < 0 ? rest : rest.Left(bar);
-            rest = bar < 0 ? CString() : rest.Mid(bar + 1);
+            const CString written = CutField(rest, u"|");
             step(u"Now checking '" + written + u"' to see if it matches this environment word.");
             CString string = written;
             BOOL wholeWord = FALSE;

@@ -467,9 +467,7 @@ BOOL CExecuteRules::IsClaimedByEntries(CString entryList, int bufferIndex)
     const CString letters = PhraseStructureLetters(label, category);
     CString rest = entryList;
     while (!rest.IsEmpty()) {
-        const int bar = rest.Find(u'|');
-        const CString item = bar < 0 ? rest : rest.Left(bar);
-        rest = bar < 0 ? CString() : rest.Mid(bar + 1);
+        const CString item = CutField(rest, u"|");
         const int at = item.Find(u'@');
         if (at < 0 || _wtoi(item.Left(at)) != category)
             continue;

@@ -12,6 +12,7 @@
 #include "shared/ReferenceDlg.h"
 #include "shared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
+#include "views/GenerateText/GenerateTextResources.h"
 
 void CQM1CommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast)
 {
@@ -47,6 +48,10 @@ BOOL CQM1App::ChooseWindowSystem()
 void CQM1App::SetStartUpHooks()
 {
     SetGeneratorHooks();
+    CQM1PendingJob::Register = [](CQM1PendingJob* job) {
+        if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()))
+            app->SetPendingJob(job);
+    };
     CSelectSyntacticCategoryDlg::ActivateProject = [](CQM1Doc& doc) {
         CSelectTargetLanguage view;
         view.Document = &doc;
@@ -85,6 +90,7 @@ BOOL CQM1App::InitInstance()
     m_nCmdShow = SW_SHOWMAXIMIZED;
     LoadStdProfileSettings(4);
     RegisterResources();
+    RegisterGenerateTextResources();
     SetStartUpHooks();
 
     AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQM1Doc), RUNTIME_CLASS(CMainFrame),

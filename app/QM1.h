@@ -4,22 +4,9 @@
 // runs the one pending background job in idle time.
 #include <vector>
 
+#include "document/PendingJob.h"
 #include "document/ProgramConstants.h"
 #include "platform/ui.h"
-
-// A background job run in idle time, one step per idle call: the Generate
-// Text view while it generates a passage (one verse per step).
-class CQM1PendingJob {
-public:
-    virtual ~CQM1PendingJob() = default;
-    // Runs one step; the job clears itself (SetPendingJob(nullptr)) when it
-    // is finished or cancelled, and may then be gone.
-    virtual void GeneratePassage() = 0;
-    // The main window's caption as the job saved it when it was set up.
-    virtual CString GetSavedTitle() = 0;
-    // What is being done now (the reference of the verse being generated).
-    virtual CString GetProgressText() = 0;
-};
 
 class CQM1CommandLineInfo : public CCommandLineInfo {
 public:

@@ -250,7 +250,8 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
         std::vector<bool> enabled;  // by position, pop-ups and separators included
     };
     const Expected menus[] = {
-        {u"&Generator", {false, false, false}},
+        // Generate Text is built
+        {u"&Generator", {false, true, false}},
         // Select / Add a Target Language is built; Book Analysis goes to its
         // "disabled" message; the rest are greyed
         {u"&Utilities", {true, false, false, false, false, true, false, false}},
@@ -283,7 +284,7 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
 
     // Sent anyway, such a command leaves the start view in place.
     CQM1View* view = StartView();
-    for (UINT id : {ID_GENERATE_TEXT, ID_PROPOSITION_ANALYSIS, ID_ONTOLOGY_VERBS,
+    for (UINT id : {ID_PROPOSITION_ANALYSIS, ID_ONTOLOGY_VERBS,
              ID_LEXICON_PARTICLES, ID_RELATED_LANGUAGE_ADAPTATION}) {
         Command(id);
         EXPECT_EQ(StartView(), view) << id;
@@ -447,7 +448,8 @@ TEST_F(MainFrameTest, ABuiltViewGetsItsCommandAndTheSwitchRecordsIt)
     QMenu* generator = MenuOf(*m_frame, u"&Generator");
     emit generator->aboutToShow();
     EXPECT_TRUE(MenuOf(*m_frame, u"&Generator")->actions()[0]->isEnabled());
-    EXPECT_FALSE(MenuOf(*m_frame, u"&Generator")->actions()[1]->isEnabled());
+    EXPECT_TRUE(MenuOf(*m_frame, u"&Generator")->actions()[1]->isEnabled());
+    EXPECT_FALSE(MenuOf(*m_frame, u"&Generator")->actions()[2]->isEnabled());
 
     Command(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
     Pump();

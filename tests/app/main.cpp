@@ -1,6 +1,7 @@
 // The windows tests run with the application object and offscreen Qt set up first.
 #include "platform/testing.h"
 #include "resources/Resources.h"
+#include "views/GenerateText/GenerateTextResources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,9 @@
+#include "views/GenerateText/GenerateTextResources.h"
+
+void RegisterGenerateTextResources()
+{
+    RegisterTranslationViewTemplates();
+    RegisterTranslationSetupTemplates();
+    RegisterVerseDialogTemplates();
+    RegisterCharacterAndPrinterTemplates();
+}

@@ -1,0 +1,201 @@
+#pragma once
+// CTranslationView: the Generate Text view (view 12, form 107). It shows a
+// passage as grids (new target text, saved target text in compare mode, the
+// English project's text for one English audience), lets the translator
+// choose the passage and the generation settings, generates the passage one
+// verse per idle step, and works on the verses that came out differently.
+//
+// One class, its members defined by role (each section below names its file):
+//   TranslationView.cpp                 construction, fonts, passage choice, timer, maps
+//   TranslationView_Layout.cpp          grid arrangement, row measuring, passage text
+//   TranslationView_Shared.cpp          controls around a run, audiences, difference entries
+//   TranslationView_Drawing.cpp         owner drawing of the grids
+//   TranslationView_Scrolling.cpp       scrolling, hover notes, row clicks
+//   TranslationView_Generation.cpp      the passage loop (the idle job)
+//   TranslationView_Differences.cpp     the list of verses with differences
+//   TranslationView_VerseCommands.cpp   context menus and verse commands
+//   TranslationView_Scan.cpp            scanning a passage for unlinked concepts
+//   TranslationView_ProblemTexts.cpp    problem references, grammar issues, notes
+#include <memory>
+
+#include "document/PendingJob.h"
+#include "platform/afx.h"
+#include "platform/ui.h"
+#include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
+
+class CQM1Doc;
+class CMultipleTextsDlg;
+class CTranslationSetupDlg;
+
+class CTranslationView : public CFormView, public CQM1PendingJob {
+    DECLARE_DYNCREATE(CTranslationView)
+public:
+    CTranslationView();
+    ~CTranslationView() override;
+
+    // ==== core: state, construction, fonts, passage choice (TranslationView.cpp) ====
+    // Members in the order of the view's state table.
+    CButton SetupButton;            // 1235 "Setup"; its bitmap shows the setup state
+    CComboBox DifferencesCombo;     // 1290
+    CString PassageText;            // 1214, at most 100 characters
+    CDatatbl EnglishGrid;           // 1248
+    CDatatbl SourceGrid;            // 1247, never shown
+    CDatatbl KjvGrid;               // 1249, never shown
+    CDatatbl TargetGrid;            // 1246
+    CDatatbl SavedTargetGrid;       // 1251
+    int DifferenceIndex = -1;
+    BOOL MultipleTexts = FALSE;     // 1443
+    BOOL ProblemTexts = FALSE;      // 1444
+    CString ProgressText;
+    CString MainTitle;
+    BOOL PassageRunning = FALSE;
+    int StartBook = 1, StartChapter = 1, StartVerse = 1, EndBook = 1, EndChapter = 1, EndVerse = 1;
+    int DifferentVerseCount = 0;
+    int SelectedTargetRow = -1, SelectedSavedRow = -1;
+    int ScanOutputMode = 0;
+    int CurrentBook = 1, CurrentChapter = 1, CurrentVerse = 1;
+    int SourceTextType = 0;
+    int EntryAudience = 1;
+    int TextRightEdge = 0;
+    int CurrentRow = 0, TopRow = 0;
+    int GridCount = 1;
+    int OutputMode = 0;             // 0 save, 1 compare, 2 demonstration
+    int SelectedListRow = -1;
+    int MissingConceptCount = 0;
+    int SetupAudience = 0;
+    COLORREF TargetBackColor = 0xFFFFFF, SourceBackColor = 0xFFFFFF;
+    CString NewTargetText, SourceVerseText, EnglishVerseText, KjvVerseText, SavedTargetText;
+    CString IssuesFilePath;
+    CString PassageQueue;
+    CString DifferenceEntries;
+    CString ChapterSavedTexts, ChapterResidueMarks;
+    CString ResidueVerseText;
+    CString ConverterProgram, ConverterCommandLine;
+    CString IssueLineBuffer;        // growable: nothing is cut
+    CStringArray MissingConceptKeys;
+    BOOL ShowEnglishAudience = FALSE;
+    BOOL SingleRowRedraw = FALSE;
+    BOOL CountRulesPerChapter = FALSE;
+    BOOL HoverShown = FALSE;
+    BOOL VerseListLoaded = FALSE, ResidueListLoaded = FALSE;
+    BOOL RecordComplexConceptReferences = FALSE;
+    BOOL StopRequested = FALSE;
+    BOOL Measuring = FALSE;
+    BOOL RecordReferencesInRules = FALSE, RecordCooccurringConstituents = FALSE, RecordReferencesInVerbForms = FALSE,
+         PrepareAdaptation = FALSE;
+    BOOL HasCCFont = FALSE;
+    CFont TargetFont, CCTargetFont, ArialFont, SourceFont, KjvFont, ItalicTargetFont, UnderlinedArialFont;
+    CRichEdit3Ctrl HoverEdit;
+    CQM1Doc* Document = nullptr;
+    std::unique_ptr<CMultipleTextsDlg> MultipleTextsDialog;
+    std::unique_ptr<CTranslationSetupDlg> SetupDialog;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnInitialUpdate() override;
+    void DeleteFonts();
+    void ChangeSourceText();
+    afx_msg void OnText();
+    afx_msg void OnSetup();
+    afx_msg void OnEditGrammar();
+    afx_msg LRESULT OnMultipleTextsClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetupClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnAccessCode();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // core: add further members of this section here.
+
+    // ==== core: grid layout, row measuring, passage text (TranslationView_Layout.cpp) ====
+    afx_msg void OnMultipleTexts();
+    afx_msg void OnProblemTexts();
+    // layout: add further members of this section here.
+
+    // ==== core: shared operations, difference entries (TranslationView_Shared.cpp) ====
+    void EnableControls(BOOL enable);
+    void ResetAfterPassage();
+    void SwitchAudience(int audience);
+    void UpdateAudienceLabels(int audience);
+    void AppendDifferenceEntry();
+    CString PopNextReference(CString list);
+    int CountDifferenceEntries();
+    // shared: add further members of this section here.
+
+    // ==== draw: owner drawing of the grids (TranslationView_Drawing.cpp) ====
+    void OnDrawCellGrid1246(short kind, long row, long column, long* handled);
+    void OnDrawCellGrid1251(short kind, long row, long column, long* handled);
+    void OnDrawCellGrid1248(short kind, long row, long column, long* handled);
+    void OnEvent4Grid1246();
+    void OnEvent4Grid1251();
+    // draw: add further members of this section here.
+
+    // ==== draw: scrolling, hover notes, row clicks (TranslationView_Scrolling.cpp) ====
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    void OnMouseMoveGrid1246(short button, short shift, long x, long y);
+    void OnMouseDownGrid1246(short button, long row, long column, long value, long* cancel);
+    void OnMouseDownGrid1251(short button, long row, long column, long value, long* cancel);
+    void OnMouseDownGrid1248(short button, long row, long column, long value, long* cancel);
+    void OnCellEditedGrid1251(short button, long row, long column, long value, long* cancel);
+    // scroll: add further members of this section here.
+
+    // ==== loop: the passage loop, the idle job (TranslationView_Generation.cpp) ====
+    afx_msg void OnGenerate();
+    afx_msg void OnCancelGeneration();
+    void GeneratePassage() override;
+    CString GetSavedTitle() override;
+    CString GetProgressText() override;
+    // loop: add further members of this section here.
+
+    // ==== diffs: the list of verses with differences (TranslationView_Differences.cpp) ====
+    afx_msg void OnLoadVersesWithDifferences();
+    afx_msg void OnLoadResidueVerses();
+    afx_msg void OnReplaceSavedTextForAll();
+    afx_msg void OnReplaceSavedText();
+    afx_msg void OnRemoveAllReferences();
+    afx_msg void OnReplaceSavedTextAndRemove();
+    afx_msg void OnRemoveReference();
+    afx_msg void OnRemoveReferencesWithoutSavedText();
+    afx_msg void OnRemoveResidueReferences();
+    // diffs: add further members of this section here.
+
+    // ==== diffs: context menus and verse commands (TranslationView_VerseCommands.cpp) ====
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnAddAllToProblemTexts();
+    afx_msg void OnClearProblemTexts();
+    afx_msg void OnReplaceProblemTexts();
+    afx_msg void OnAddToProblemTexts();
+    afx_msg void OnEraseSavedText();
+    afx_msg void OnRegenerateVerse();
+    afx_msg void OnShowInDevelopmentView();
+    afx_msg void OnAppendVerseToTextFile();
+    afx_msg void OnEditSavedText();
+    afx_msg void OnAppendSavedTextToTextFile();
+    afx_msg void OnShowWordDocumentTranslation();
+    afx_msg void OnMarkAsResidue();
+    afx_msg void OnClearResidueMark();
+    afx_msg void OnAddComment();
+    afx_msg void OnClearComment();
+    afx_msg void OnEditNewText();
+    void OnDblClickGrid1246(short button, long row, long column, long value, long* cancel);
+    void OnCellEditedGrid1246(short button, long row, long column, long value, long* cancel);
+    void OnKeyDownGrid1246(short* keyCode, short shift);
+    // verbs: add further members of this section here.
+
+    // ==== scan: scanning for unlinked concepts (TranslationView_Scan.cpp) ====
+    afx_msg void OnScanForUnlinkedConcepts();
+    // scan: add further members of this section here.
+
+    // ==== scan: problem references, grammar issues, notes (TranslationView_ProblemTexts.cpp) ====
+    afx_msg void OnAnalysisNotes();
+    afx_msg void OnTranslationNotes();
+    afx_msg void OnCopyToGrammarIssue();
+    afx_msg void OnExportImport();
+    afx_msg void OnGrammarIssues();
+    // problems: add further members of this section here.
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+};

@@ -1,0 +1,15 @@
+// The Generate Text view: the list of verses with differences.
+#include "views/GenerateText/TranslationView.h"
+
+#include "document/QM1Doc.h"
+
+// Skeleton: each member is written with the rest of this file.
+void CTranslationView::OnLoadVersesWithDifferences() {}
+void CTranslationView::OnLoadResidueVerses() {}
+void CTranslationView::OnReplaceSavedTextForAll() {}
+void CTranslationView::OnReplaceSavedText() {}
+void CTranslationView::OnRemoveAllReferences() {}
+void CTranslationView::OnReplaceSavedTextAndRemove() {}
+void CTranslationView::OnRemoveReference() {}
+void CTranslationView::OnRemoveReferencesWithoutSavedText() {}
+void CTranslationView::OnRemoveResidueReferences() {}

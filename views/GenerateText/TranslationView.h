@@ -72,6 +72,9 @@ public:
     CString ChapterSavedTexts, ChapterResidueMarks;
     CString ResidueVerseText;
     CString ConverterProgram, ConverterCommandLine;
+    // The converter's arguments: it is started with an argument list, never
+    // through a shell, so a path holding quotes stays one argument.
+    CStringArray ConverterArguments;
     CString IssueLineBuffer;        // growable: nothing is cut
     CStringArray MissingConceptKeys;
     BOOL ShowEnglishAudience = FALSE;

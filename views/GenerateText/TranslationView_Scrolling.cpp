@@ -149,8 +149,10 @@ void CTranslationView::OnMouseMoveGrid1246(short, short, long x, long y)
     short part = 0;
     long row = -1, column = -1;
     TargetGrid.GetCells().HitTest(fx, fy, &part, &row, &column);
-    TargetGrid.GetCells().GetItem(row, column).GetRect(2, &HoverCellLeft, &HoverCellTop, &HoverCellRight,
-                                                       &HoverCellBottom);
+    // A point on no cell leaves no cell cached, so coming back shows the notes.
+    if (!TargetGrid.GetCells().GetItem(row, column).GetRect(2, &HoverCellLeft, &HoverCellTop, &HoverCellRight,
+                                                            &HoverCellBottom))
+        HoverCellLeft = HoverCellTop = HoverCellRight = HoverCellBottom = 0;
     if (HoverEdit.GetSafeHwnd())
         HoverEdit.DestroyWindow();
     HoverEdit.Create(ES_MULTILINE | ES_READONLY | WS_CHILD, CRect(1, 1, 2, 2), this, 1);

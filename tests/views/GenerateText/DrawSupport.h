@@ -60,6 +60,7 @@ protected:
     {
         grid.MoveWindow(10, top, 600, 200);
         grid.ShowWindow(SW_SHOW);
+        grid.SetAutoRedraw(TRUE);  // as a passage run switches it on
         CDataGrid* control = grid.GetGrid();
         if (control->GetColumnCount() == 0)
             control->SetColumnCount(1);

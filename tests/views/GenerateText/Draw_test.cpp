@@ -3,7 +3,6 @@
 // residue topics, right-to-left placement, and drawing that records nothing.
 #include "tests/views/GenerateText/DrawSupport.h"
 
-#include <QDir>
 
 namespace {
 
@@ -171,6 +170,112 @@ TEST_F(DrawTest, NothingIsDrawnWhileARowIsMeasured)
     view->Measuring = FALSE;
     view->RedrawTargetGrid();
     EXPECT_EQ(RowInks(view->TargetGrid, 0).size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Ruth 1:1-5 as the loop shows them: the new text, the saved text (some
+// verses saved before the grammar changed), the English text, and verse 3
+// marked as residue with topic 1.
+struct ShownVerse {
+    const char16_t* reference;
+    const char16_t* newText;
+    const char16_t* savedText;
+    const char16_t* englishText;
+    const char16_t* residue;
+};
+const ShownVerse RuthVerses[] = {
+    {u"Ruth 1:1", u"A famine happened in the land.", u"A famine happened in the land.",
+        u"A famine happened in the land.", u""},
+    {u"Ruth 1:2", u"The name was Elimelech.", u"His name was Elimelech.", u"The name was Elimelech.", u""},
+    {u"Ruth 1:3", u"Elimelech died.", u"Elimelech died there.", u"Elimelech died.", u"Elimelech died.~@~1"},
+    {u"Ruth 1:4", u"The sons married Moabite women.", u"The sons married women of Moab.",
+        u"The sons married Moabite women.", u""},
+    {u"Ruth 1:5", u"Mahlon died.", u"Mahlon died.", u"Mahlon died.", u""},
+};
+
+class DrawPictureTest : public DrawTest {
+protected:
+    // The verses shown as the passage loop shows them, row by row, in the
+    // grids the settings arranged (compare mode with an English audience:
+    // three stacked grids).
+    void ShowRuth()
+    {
+        m_doc->AddResidueTopicName(u"Verb tense");
+        for (CDatatbl* grid : {&view->EnglishGrid, &view->SavedTargetGrid, &view->TargetGrid}) {
+            grid->SetAutoRedraw(TRUE);
+            // one column across the grid
+            CDataGrid* control = grid->GetGrid();
+            if (control->GetColumnCount() == 0) {
+                CRect area;
+                grid->GetClientRect(&area);
+                control->SetColumnCount(1);
+                control->SetColumnWidth(0, static_cast<float>(area.Width() - 20));
+            }
+        }
+        view->ResetGrids(5);
+        for (int i = 0; i < 5; ++i) {
+            const ShownVerse& v = RuthVerses[i];
+            const CString reference = CString(v.reference) + u"~";
+            view->CurrentRow = i;
+            view->EnglishVerseText = reference + v.englishText;
+            view->SavedTargetText = reference + v.savedText;
+            view->NewTargetText = reference + v.newText + u"~!~structure";
+            m_doc->TranslationEnglishVerses.SetAt(i, view->EnglishVerseText);
+            m_doc->TranslationOldTargetVerses.SetAt(i, view->SavedTargetText);
+            m_doc->TranslationResidueVerses.SetAt(i, v.residue);
+            m_doc->TranslationVerses.SetAt(i, view->NewTargetText);
+            view->MeasureEnglishRow();
+            view->RedrawEnglishGrid();
+            view->MeasureSavedTargetRow();
+            view->RedrawSavedTargetGrid();
+            view->MeasureTargetRow();
+            view->RedrawTargetGrid();
+        }
+        // scrolled back to the first verse
+        for (CDatatbl* grid : {&view->EnglishGrid, &view->SavedTargetGrid, &view->TargetGrid})
+            grid->GetRows().SetProp19(2, 0);
+        QApplication::processEvents();
+    }
+    void Save(const char16_t* name)
+    {
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/" + name));
+    }
+};
+
+TEST_F(DrawPictureTest, APassageWithDifferences)
+{
+    OpenView();
+    ASSERT_EQ(view->GridCount, 3);
+    ShowRuth();
+    Save(u"generate-text-differences.png");
+    // Verse 2 differs in its first word, verse 3 is residue (blue), 1 agrees.
+    const auto agreeing = RowInks(view->TargetGrid, 0);
+    EXPECT_EQ(agreeing, std::vector<Ink>(agreeing.size(), K));
+    const auto differing = RowInks(view->TargetGrid, 1);
+    ASSERT_FALSE(differing.empty());
+    EXPECT_EQ(differing.front(), R);
+    EXPECT_EQ(differing.back(), K);
+    ASSERT_FALSE(RowInks(view->TargetGrid, 2).empty());
+    EXPECT_EQ(RowInks(view->TargetGrid, 2).front(), B);
+}
+
+TEST_F(DrawPictureTest, ARightToLeftPassage)
+{
+    OpenView();
+    ASSERT_TRUE(m_doc->SetFlagProperty(25, 1));  // the project's RightToLeft setting
+    ASSERT_EQ(m_doc->RightToLeft, 1);
+    ShowRuth();
+    Save(u"generate-text-right-to-left.png");
+    // The new text's references stand at the right edge of the text.
+    float l, t, r, b;
+    CellRect(view->TargetGrid, 0, &l, &t, &r, &b);
+    const auto runs = Runs(Shot(view->TargetGrid), static_cast<int>(l), static_cast<int>(r), static_cast<int>(t),
+                           static_cast<int>(t) + 16);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_NEAR(runs.back().right, view->TextRightEdge, 3);
 }
 
 }  // namespace

@@ -140,7 +140,9 @@ TEST_F(DrawScrollingTest, HoveringAReferenceShowsTheVersesNotesAndChangesNoCurre
     Place(view->TargetGrid, 300, 3);
     // Ruth 1:2 of the English Bible has notes; row 1 names no verse.
     m_doc->CurrentSourceTextType = 4;
-    m_doc->SaveVerseNote(8, 1, 2, TRUE, u"Elimelech's sons were named.\r\nSee 4:9.", u"");
+    // "Naomi" (characters 35 to 39, a line break counting two) is in the target font.
+    m_doc->SaveVerseNote(8, 1, 2, TRUE, u"Elimelech's sons were named.\r\nSee Naomi too.", u"35,39");
+    m_doc->FontName = u"Liberation Serif";
     m_doc->CurrentSourceTextType = 0;
     view->DifferenceEntries = u"4:8:1:2:3,-1:0:0:0,4:8:1:3:1,";
     view->SourceTextType = 2;
@@ -159,7 +161,17 @@ TEST_F(DrawScrollingTest, HoveringAReferenceShowsTheVersesNotesAndChangesNoCurre
     EXPECT_TRUE(view->HoverEdit.IsWindowVisible());
     CString shown;
     view->HoverEdit.GetText(shown, 1200);
-    EXPECT_EQ(shown, u"Elimelech's sons were named.\r\nSee 4:9.\r\n");
+    EXPECT_EQ(shown, u"Elimelech's sons were named.\r\nSee Naomi too.\r\n");
+    auto faceOf = [&](long from, long to) {
+        view->HoverEdit.SetSel(from, to);
+        CHARFORMAT2 format{};
+        format.cbSize = sizeof(format);
+        view->HoverEdit.GetSelectionCharFormat(format);
+        return CString(format.szFaceName);
+    };
+    EXPECT_EQ(faceOf(33, 38), u"Liberation Serif");
+    EXPECT_EQ(faceOf(29, 32), u"Arial");
+    EXPECT_EQ(faceOf(38, 42), u"Arial");
     unchanged();
 
     // Moving within the cell leaves the window as it is.

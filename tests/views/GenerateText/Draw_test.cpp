@@ -172,6 +172,21 @@ TEST_F(DrawTest, NothingIsDrawnWhileARowIsMeasured)
     EXPECT_EQ(RowInks(view->TargetGrid, 0).size(), 4u);
 }
 
+// While a passage runs the grid is repainted for each verse: the verses
+// generated before stay shown.
+TEST_F(DrawTest, EarlierRowsStayShownWhileAPassageRuns)
+{
+    OpenView();
+    Place(view->TargetGrid, 60, 3);
+    m_doc->TranslationVerses.SetAt(0, u"R~a b c");
+    m_doc->TranslationVerses.SetAt(1, u"S~d e");
+    view->SingleRowRedraw = TRUE;
+    view->CurrentRow = 1;
+    view->RedrawTargetGrid();
+    EXPECT_EQ(RowInks(view->TargetGrid, 0).size(), 4u);
+    EXPECT_EQ(RowInks(view->TargetGrid, 1).size(), 3u);
+}
+
 }  // namespace
 
 namespace {

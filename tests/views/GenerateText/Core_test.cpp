@@ -1,29 +1,15 @@
 // The Generate Text view's core: what a translator sees when the view opens,
 // the passage choice, the Setup and access-code controls, the converter timer,
 // and the view leaving the idle loop when the frame replaces it.
-#include <cstdio>
-
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "shared/NewWordDlg.h"
 #include "shared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
+#include "tests/views/GenerateText/ViewControls.h"
 
-namespace {
-CString ItemText(CWnd& view, int id)
-{
-    CString text;
-    view.GetDlgItemText(id, text);
-    return text;
-}
-
-bool Visible(CWnd& view, int id)
-{
-    CWnd* item = view.GetDlgItem(id);
-    return item && item->IsWindowVisible();
-}
-}  // namespace
 
 TEST_F(TranslationViewTest, OpensOnTheStoredRangeWithTheDefaultSettings)
 {

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "document/PendingJob.h"
+#include "generator/GeneratorCallbacks.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -184,6 +185,32 @@ public:
     void GeneratePassage() override;
     CString GetSavedTitle() override;
     CString GetProgressText() override;
+    BOOL TakeNextPassage();
+    void StartPassage();
+    // The generator's Cancel poll, asked before every rule.
+    BOOL CheckStopRequest();
+    void SaveDifferences();
+    void FinishPassage();
+    CString ReadSavedTargetText();
+    CString FormatGeneratedStructure(int wordCount);
+    static int CategoryFromLabel(CString label);
+    // The view as the generator's window: it offers only the Cancel poll.
+    class GenerationCallbacks : public GeneratorCallbacks {
+    public:
+        explicit GenerationCallbacks(CTranslationView* view) : View(view) {}
+        BOOL CheckStopRequest() override { return View->CheckStopRequest(); }
+        CTranslationView* View;
+    };
+    GenerationCallbacks StopSource{this};
+    // Set while a step generates its verse: Cancel then only asks the step
+    // to stop; between steps it ends the run itself.
+    BOOL InGenerationStep = FALSE;
+    // Puts `text` into entry `row` of one of the document's passage arrays;
+    // a row outside the array is left alone.
+    static void SetPassageEntry(CStringArray& array, int row, const CString& text);
+    // A grid row just filled: measured, then the grids aligned (two shown)
+    // or its grid repainted at once.
+    void ShowRow(void (CTranslationView::*measure)(), BOOL (CTranslationView::*redraw)(), BOOL currentRowDone);
     // loop: add further members of this section here.
 
     // ==== diffs: the list of verses with differences (TranslationView_Differences.cpp) ====

@@ -27,22 +27,7 @@ protected:
     {
         view = Open();
         ASSERT_NE(view, nullptr);
-        // The grids are bound and the fonts made by the view's start; a
-        // view that has not done so gets them here.
-        const std::pair<CDatatbl*, int> grids[] = {{&view->TargetGrid, IDC_TV_TARGET_GRID},
-            {&view->SavedTargetGrid, IDC_TV_SAVED_TARGET_GRID}, {&view->EnglishGrid, IDC_TV_ENGLISH_GRID}};
-        for (auto [grid, id] : grids) {
-            if (!grid->GetSafeHwnd())
-                ASSERT_TRUE(grid->SubclassDlgItem(id, view));
-        }
-        if (!view->DifferencesCombo.GetSafeHwnd())
-            ASSERT_TRUE(view->DifferencesCombo.SubclassDlgItem(IDC_TV_DIFFERENCES, view));
-        if (!view->ArialFont.GetSafeHandle())
-            view->ArialFont.CreatePointFont(100, u"Arial");
-        if (!view->TargetFont.GetSafeHandle())
-            view->TargetFont.CreatePointFont(120, u"Arial");
-        if (!view->KjvFont.GetSafeHandle())
-            view->KjvFont.CreatePointFont(120, u"Arial");
+        ASSERT_TRUE(view->TargetGrid.GetGrid() && view->SavedTargetGrid.GetGrid() && view->EnglishGrid.GetGrid());
         view->SingleRowRedraw = FALSE;
         view->Measuring = FALSE;
         view->ResidueListLoaded = FALSE;
@@ -61,10 +46,7 @@ protected:
         grid.MoveWindow(10, top, 600, 200);
         grid.ShowWindow(SW_SHOW);
         grid.SetAutoRedraw(TRUE);  // as a passage run switches it on
-        CDataGrid* control = grid.GetGrid();
-        if (control->GetColumnCount() == 0)
-            control->SetColumnCount(1);
-        control->SetColumnWidth(0, 570);
+        grid.GetGrid()->SetColumnWidth(0, 570);
         grid.GetRows().SetCount(rows + 1);
         grid.GetRows().SetHeight(30);
         grid.GetRows().SetProp19(2, 0);

@@ -219,17 +219,8 @@ protected:
     void ShowRuth()
     {
         m_doc->AddResidueTopicName(u"Verb tense");
-        for (CDatatbl* grid : {&view->EnglishGrid, &view->SavedTargetGrid, &view->TargetGrid}) {
-            grid->SetAutoRedraw(TRUE);
-            // one column across the grid
-            CDataGrid* control = grid->GetGrid();
-            if (control->GetColumnCount() == 0) {
-                CRect area;
-                grid->GetClientRect(&area);
-                control->SetColumnCount(1);
-                control->SetColumnWidth(0, static_cast<float>(area.Width() - 20));
-            }
-        }
+        for (CDatatbl* grid : {&view->EnglishGrid, &view->SavedTargetGrid, &view->TargetGrid})
+            grid->SetAutoRedraw(TRUE);  // as a passage run switches it on
         view->ResetGrids(5);
         for (int i = 0; i < 5; ++i) {
             const ShownVerse& v = RuthVerses[i];

@@ -91,7 +91,7 @@ TEST_F(SetupDialogTest, ClearingRuleReferencesClearsTheChapterCount)
     EXPECT_FALSE(Checked(dlg, IDC_TS_COUNT_NEW_RULES));
     EXPECT_FALSE(Enabled(dlg, IDC_TS_COUNT_NEW_RULES));
     // The rule counts per chapter open over the dialog.
-    m_script.OnDialogOnce<CRuleCountDlg>([](CRuleCountDlg& counts) { CTestScript::Click(counts, IDOK); });
+    m_script.OnDialogOnce<CRuleCountDlg>([](CRuleCountDlg& counts) { counts.EndDialog(IDOK); });
     CTestScript::Click(dlg, IDC_TS_RULE_COUNT);
     EXPECT_EQ(m_script.DialogsShown(), std::vector<UINT>{CRuleCountDlg::IDD});
     CTestScript::Click(dlg, IDCANCEL);

@@ -24,3 +24,8 @@ void CTranslationView::OnEditNewText() {}
 void CTranslationView::OnDblClickGrid1246(short, long, long, long, long*) {}
 void CTranslationView::OnCellEditedGrid1246(short, long, long, long, long*) {}
 void CTranslationView::OnKeyDownGrid1246(short*, short) {}
+void CTranslationView::AppendProblemTextPassage(CString&) {}
+CString CTranslationView::FormatVerseRecord(const CString&, const CString&) { return CString(); }
+BOOL CTranslationView::AppendRecordToTextFile(const CString&) { return FALSE; }
+void CTranslationView::AppendRowToTextFile(BOOL) {}
+void CTranslationView::RefreshEditedRow(int, BOOL) {}

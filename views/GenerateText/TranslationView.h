@@ -130,6 +130,11 @@ public:
     void OnDrawCellGrid1248(short kind, long row, long column, long* handled);
     void OnEvent4Grid1246();
     void OnEvent4Grid1251();
+    // Repaint one grid at once (invalidate, erase, update now): the grid
+    // raises its owner-draw events for the cells it paints.
+    BOOL RedrawTargetGrid();
+    BOOL RedrawSavedTargetGrid();
+    BOOL RedrawEnglishGrid();
     // draw: add further members of this section here.
 
     // ==== draw: scrolling, hover notes, row clicks (TranslationView_Scrolling.cpp) ====
@@ -141,6 +146,15 @@ public:
     void OnMouseDownGrid1251(short button, long row, long column, long value, long* cancel);
     void OnMouseDownGrid1248(short button, long row, long column, long value, long* cancel);
     void OnCellEditedGrid1251(short button, long row, long column, long value, long* cancel);
+    void HideHover();
+    // The notes re-broken for the hover window; `width` and `height` get the
+    // size of the window that shows them.
+    CString WrapHoverText(const CString& text, int* width, int* height);
+    int CountLineBreaksBefore(const CString& text, int position);
+    void TakeEntryAudience(int row);
+    // The target-grid cell the pointer last entered (one for the whole
+    // program): moves inside it change nothing.
+    static inline float HoverCellLeft = 0, HoverCellTop = 0, HoverCellRight = 0, HoverCellBottom = 0;
     // scroll: add further members of this section here.
 
     // ==== loop: the passage loop, the idle job (TranslationView_Generation.cpp) ====

@@ -36,7 +36,7 @@ public:
 
     // ==== core: state, construction, fonts, passage choice (TranslationView.cpp) ====
     // Members in the order of the view's state table.
-    CButton SetupButton;            // 1235 "Setup"; its bitmap shows the setup state
+    CBitmapButton SetupButton;      // 1235 "Setup"; its bitmap shows the setup state
     CComboBox DifferencesCombo;     // 1290
     CString PassageText;            // 1214, at most 100 characters
     CDatatbl EnglishGrid;           // 1248
@@ -107,11 +107,32 @@ public:
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnAccessCode();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // The tooltip of button 1215 "Export / Import" (created at initial update).
+    std::unique_ptr<CToolTipCtrl> ToolTip;
     // core: add further members of this section here.
 
     // ==== core: grid layout, row measuring, passage text (TranslationView_Layout.cpp) ====
     afx_msg void OnMultipleTexts();
     afx_msg void OnProblemTexts();
+    void ArrangeGrids(CString settings);
+    void PlaceGrid(int kind, int position, int count);
+    void ResetGrids(int rowCount);
+    void ClearPassage();
+    void MeasureTargetRow();
+    void MeasureSavedTargetRow();
+    void MeasureEnglishRow();
+    void AlignGrids(BOOL currentRowDone);
+    CString DescribeRange();
+    CString DescribeFirstPassage(CString passageList);
+    void RefreshPassageDescription();
+    // The one measuring procedure behind the three Measure...Row operations.
+    void MeasureRow(CDatatbl& grid, const CString& verseText, CFont& wordFont, COLORREF backColor, BOOL dropBars,
+        BOOL residueTopics, BOOL keepTopRow);
+    // Fills the column-0 rectangle of `row`, widened by 4 pixels up and down,
+    // with the grid's background; FALSE when the row's cell is not visible.
+    BOOL BlankGridRow(CDatatbl& grid, CDC& dc, long row, COLORREF backColor);
+    // The two check boxes' shared handling: kind 1 Multiple Texts, 2 Problem Texts.
+    void OnPassageModeBox(int kind);
     // layout: add further members of this section here.
 
     // ==== core: shared operations, difference entries (TranslationView_Shared.cpp) ====

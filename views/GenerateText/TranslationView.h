@@ -223,6 +223,14 @@ public:
     // Fills the rows of the shown list from `entries` (residue: the residue
     // list's texts); the common part of the two loading commands.
     void LoadDifferenceRows(CString entries, BOOL residue);
+    // Before the rows of a list are filled: grids reset for the entries, the
+    // passage arrays emptied (the new texts kept when asked), redraw on.
+    void PrepareListRows(BOOL keepNewTexts);
+    // Measures row CurrentRow of the grid and shows it (aligned with the
+    // other grid when two are shown).
+    void ShowMeasuredRow(CDatatbl& grid);
+    // The shown grids scrolled back to their first row.
+    void ScrollListToTop();
     // diffs: add further members of this section here.
 
     // ==== diffs: context menus and verse commands (TranslationView_VerseCommands.cpp) ====
@@ -258,8 +266,13 @@ public:
     BOOL AppendRecordToTextFile(const CString& record);
     // The commands 32984 and 32985: the row and the array they take.
     void AppendRowToTextFile(BOOL savedText);
-    // Refreshes the saved and new rows of `row` after its saved text changed.
-    void RefreshEditedRow(int row, BOOL translatedBookName);
+    // Shows SavedTargetText in the saved row of `row` and measures both rows
+    // again after the verse's saved text changed.
+    void RefreshEditedRow(int row);
+    // The saved row text of the current entry: its reference (book name
+    // translated or not, audience name) + "~" + the saved line of the entry's
+    // audience, or of the document's current audience.
+    CString SavedRowText(BOOL translatedBookName, BOOL entryAudienceLine);
     // verbs: add further members of this section here.
 
     // ==== scan: scanning for unlinked concepts (TranslationView_Scan.cpp) ====

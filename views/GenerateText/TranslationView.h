@@ -229,6 +229,10 @@ public:
     // Measures row CurrentRow of the grid and shows it (aligned with the
     // other grid when two are shown).
     void ShowMeasuredRow(CDatatbl& grid);
+    // Shows the new text of row CurrentRow; then parses the next entry of
+    // `rest` into the current entry and moves to the next row, FALSE at the
+    // end of the list or of the rows.
+    BOOL ShowRowAndTakeNext(CString& rest);
     // The shown grids scrolled back to their first row.
     void ScrollListToTop();
     // diffs: add further members of this section here.

@@ -145,6 +145,17 @@ void CTranslationView::ShowMeasuredRow(CDatatbl& grid)
         RedrawEnglishGrid();
 }
 
+BOOL CTranslationView::ShowRowAndTakeNext(CString& rest)
+{
+    ShowMeasuredRow(TargetGrid);
+    RedrawSavedTargetGrid();
+    if (rest.IsEmpty() || CurrentRow >= CQM1Doc::MaxPassageVerses - 1)
+        return FALSE;
+    rest = PopNextReference(rest);
+    ++CurrentRow;
+    return TRUE;
+}
+
 void CTranslationView::ScrollListToTop()
 {
     TopRow = 0;
@@ -237,12 +248,8 @@ void CTranslationView::LoadDifferenceRows(CString entries, BOOL residue)
                 NewTargetText = reference + doc.GetDifferenceVerse(text, r, kind, SourceTextType);
             }
             doc.TranslationVerses.SetAt(r, NewTargetText);
-            ShowMeasuredRow(TargetGrid);
-            RedrawSavedTargetGrid();
-            if (rest.IsEmpty() || r >= CQM1Doc::MaxPassageVerses - 1)
+            if (!ShowRowAndTakeNext(rest))
                 break;
-            rest = PopNextReference(rest);
-            ++CurrentRow;
         }
     }
 
@@ -385,12 +392,8 @@ void CTranslationView::OnReplaceSavedTextForAll()
             doc.TranslationOldTargetVerses.SetAt(r, SavedTargetText);
             ShowMeasuredRow(SavedTargetGrid);
         }
-        ShowMeasuredRow(TargetGrid);
-        RedrawSavedTargetGrid();
-        if (rest.IsEmpty() || r >= CQM1Doc::MaxPassageVerses - 1)
+        if (!ShowRowAndTakeNext(rest))
             break;
-        rest = PopNextReference(rest);
-        ++CurrentRow;
     }
     ResetAfterPassage();
     ScrollListToTop();

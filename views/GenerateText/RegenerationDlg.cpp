@@ -5,32 +5,25 @@
 #include "shared/ReferenceUtils.h"
 #include "shared/TesselUtils.h"
 #include "shared/Utilities.h"
+#include "views/GenerateText/VerseDialogText.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr UINT UnicodeCodePage = 1200;
+using namespace verse_dialogs;
+
 constexpr COLORREF DifferenceColour = RGB(255, 0, 0);
-const CString StructureMarker = u"~!~";
 
 // The sentence of a saved line, without the structure that may follow it.
-CString SentenceOf(CString line)
-{
-    const int marker = line.Find(StructureMarker);
-    return marker >= 0 ? line.Left(marker) : line;
-}
+CString SentenceOf(const CString& line) { return CutAt(line); }
 
-CHARFORMAT2 PlainFormat(const CString& face, int points)
+// A box's default format: regular, black, `points` in the face given.
+CHARFORMAT2 BoxFormat(const CString& face, int points)
 {
-    CHARFORMAT2 cf;
-    cf.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_COLOR;
-    cf.dwEffects = 0;
-    cf.yHeight = points * 20;
+    CHARFORMAT2 cf = PlainFormat(face, points * 20);
+    cf.dwMask |= CFM_COLOR;
     cf.crTextColor = RGB(0, 0, 0);
-    const int n = std::min(face.GetLength(), static_cast<int>(LF_FACESIZE) - 1);
-    for (int i = 0; i < n; ++i)
-        cf.szFaceName[i] = face[i];
     return cf;
 }
 
@@ -134,11 +127,11 @@ BOOL CRegenerationDlg::OnInitDialog()
     GetDlgItem(IDC_SAVE_VERSE)->EnableWindow(FALSE);
 
     if (Document) {
-        CHARFORMAT2 target = PlainFormat(
+        CHARFORMAT2 target = BoxFormat(
             Document->GetTargetFontName(FALSE, u""), Document->GetTargetFontSize(FALSE, u""));
         RegeneratedTextBox.SetDefaultCharFormat(target);
         SavedTargetBox.SetDefaultCharFormat(target);
-        CHARFORMAT2 english = PlainFormat(u"Arial", Document->GetSourceFontSize(EnglishBible));
+        CHARFORMAT2 english = BoxFormat(u"Arial", Document->GetSourceFontSize(EnglishBible));
         SavedEnglishBox.SetDefaultCharFormat(english);
     }
 
@@ -263,6 +256,6 @@ void CRegenerationDlg::ShowSavedTexts()
 
 void CRegenerationDlg::SetPlainSavedTextFormat()
 {
-    CHARFORMAT2 plain = PlainFormat(u"Arial", 10);
+    CHARFORMAT2 plain = BoxFormat(u"Arial", 10);
     SavedTargetBox.SetDefaultCharFormat(plain);
 }

@@ -2,6 +2,8 @@
 // Bible generated again, compared with the saved line of its audience (the
 // differing stretch in red) and saved on request.
 #include <functional>
+#include <type_traits>
+#include <vector>
 
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/RegenerationDlg.h"
@@ -22,13 +24,14 @@ protected:
 
     // Runs the dialog for Ruth 1:1 with `act` on the live dialog; the dialog
     // is ended with Close by the test.
-    BOOL Run(int audience, BOOL panel, std::function<void(CRegenerationDlg&)> act)
+    template <typename Dialog = CRegenerationDlg>
+    BOOL Run(int audience, BOOL panel, std::type_identity_t<std::function<void(Dialog&)>> act)
     {
-        m_script.OnDialogOnce<CRegenerationDlg>([&](CRegenerationDlg& dlg) {
+        m_script.OnDialogOnce<Dialog>([&](Dialog& dlg) {
             act(dlg);
             CTestScript::Click(dlg, IDOK);
         });
-        CRegenerationDlg dlg;
+        Dialog dlg;
         dlg.RegenerateSourceTextType = EnglishBible;
         dlg.RegenerateBook = Ruth;
         dlg.RegenerateChapter = 1;
@@ -157,6 +160,29 @@ TEST_F(RegenerateVerseDialog, MissingSavedTextsAreSaidSo)
     Run(1, TRUE, [&](CRegenerationDlg& dlg) {
         EXPECT_EQ(BoxText(dlg.SavedTargetBox), u"(no saved text for this verse)");
         EXPECT_EQ(BoxText(dlg.SavedEnglishBox), u"(no saved text for the first audience for this verse)");
+    });
+}
+
+// Keeps every rule the generator reports.
+class CRecordingRegenerationDlg : public CRegenerationDlg {
+public:
+    std::vector<std::vector<int>> Reported;
+    void ShowRuleProgress(int ruleType, int category, int group, int rule) override
+    {
+        Reported.push_back({ruleType, category, group, rule});
+        CRegenerationDlg::ShowRuleProgress(ruleType, category, group, rule);
+    }
+};
+
+TEST_F(RegenerateVerseDialog, TheGeneratorReportsEachRuleToTheDialog)
+{
+    Run<CRecordingRegenerationDlg>(1, FALSE, [&](CRecordingRegenerationDlg& dlg) {
+        CTestScript::Click(dlg, CRegenerationDlg::IDC_REGENERATE);
+        ASSERT_GT(dlg.Reported.size(), 1u);
+        EXPECT_GT(dlg.Reported.front()[0], 0);
+        // The end of the run empties the display.
+        EXPECT_EQ(dlg.Reported.back(), (std::vector<int>{0, 0, 0, 0}));
+        EXPECT_EQ(Item(dlg, CRegenerationDlg::IDC_REGEN_RULE_TYPE), u"");
     });
 }
 

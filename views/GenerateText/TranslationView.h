@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "document/PendingJob.h"
+#include "generator/GeneratorCallbacks.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -184,6 +185,23 @@ public:
     void GeneratePassage() override;
     CString GetSavedTitle() override;
     CString GetProgressText() override;
+    BOOL TakeNextPassage();
+    void StartPassage();
+    // The generator's Cancel poll, asked before every rule.
+    BOOL CheckStopRequest();
+    void SaveDifferences();
+    void FinishPassage();
+    CString ReadSavedTargetText();
+    CString FormatGeneratedStructure(int wordCount);
+    static int CategoryFromLabel(CString label);
+    // The view as the generator's window: it offers only the Cancel poll.
+    class GenerationCallbacks : public GeneratorCallbacks {
+    public:
+        explicit GenerationCallbacks(CTranslationView* view) : View(view) {}
+        BOOL CheckStopRequest() override { return View->CheckStopRequest(); }
+        CTranslationView* View;
+    };
+    GenerationCallbacks StopSource{this};
     // loop: add further members of this section here.
 
     // ==== diffs: the list of verses with differences (TranslationView_Differences.cpp) ====

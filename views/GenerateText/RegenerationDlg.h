@@ -62,4 +62,8 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnSaveVerse();
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The audience's saved line of the verse, without its structure.
+    CString SavedSentence();
 };

@@ -93,4 +93,22 @@ protected:
     afx_msg void OnShowAnnotatedTargetText();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The audience up-down control of mode 2.
+    CSpinButtonCtrl AudienceSpin;
+    // Audience names of this project and of the English project
+    // ("Unnamed Audience" when empty).
+    CString ProjectAudienceName();
+    CString EnglishAudienceName();
+    CString CurrentLanguageName() const;
+    // Every audience line of the verse's saved target text.
+    CString SavedText();
+    // The English project's text of the verse: the reference, a blank (or
+    // "~" with `tilde`) and its lines (all with `whole`, else the current
+    // audience's).
+    CString EnglishText(BOOL tilde, BOOL whole);
+    // The Word document's English and target texts of the verse.
+    int LookUpWordVerse(CString& english, CString& target);
+    static void ShowInBox(CRichEdit3Ctrl& box, const CString& text);
 };

@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 #include "shared/AccessCode.h"
 #include "views/GenerateText/GenerateTextIds.h"
+#include "views/GenerateText/RuleCountDlg.h"
 #include "views/GenerateText/TranslationSetupString.h"
 
 namespace {
@@ -274,7 +275,9 @@ void CTranslationSetupDlg::OnClearAdaptationData()
 
 void CTranslationSetupDlg::OnDisplayRuleCount()
 {
-    // The New Rule Count dialog comes with its own branch.
+    CRuleCountDlg counts(this);
+    counts.Document = Document;
+    counts.DoModal();
 }
 
 void CTranslationSetupDlg::OnAccessCode()

@@ -223,6 +223,45 @@ public:
     afx_msg void OnRemoveReference();
     afx_msg void OnRemoveReferencesWithoutSavedText();
     afx_msg void OnRemoveResidueReferences();
+    // The kind of the differences table of the current passage, from the two
+    // check boxes: 0 the source text's own table, 1 multiple texts, 2 problem texts.
+    int DifferenceListKind();
+    // Line `audience` of a saved text (CR LF between lines), cut before "~!~";
+    // empty when the text has fewer lines.
+    CString GetAudienceLine(CString text, int audience);
+    // Removes row SelectedListRow from the list, the differences table (only
+    // while the list of verses with differences is shown), the arrays and
+    // the grids; `referenceText` names the item of the combo to delete.
+    void RemoveDifferenceEntry(CString referenceText);
+    void SyncSpinWithTargetGrid();
+    // Parses entries 0 to `row` of DifferenceEntries into the current entry;
+    // FALSE when that entry names no verse (or there is no such row).
+    BOOL SelectDifferenceEntry(int row);
+    // The raw text of entry `row` (without its comma); empty when none.
+    CString GetDifferenceEntryText(int row);
+    // The new text of row `row` becomes the saved text of the current entry's
+    // audience; its residue line is emptied; the saved row shows it.
+    void ReplaceSavedTextOfRow(int row);
+    // The steps after the entry is selected of "Remove this Reference".
+    void RemoveSelectedReference(int row);
+    // Removes the entries of the shown list whose saved line (or residue
+    // line) of the entry's own audience is empty (or not empty).
+    void RemoveEntriesBySavedLine(BOOL residue);
+    // Fills the rows of the shown list from `entries` (residue: the residue
+    // list's texts); the common part of the two loading commands.
+    void LoadDifferenceRows(CString entries, BOOL residue);
+    // Before the rows of a list are filled: grids reset for the entries, the
+    // passage arrays emptied (the new texts kept when asked), redraw on.
+    void PrepareListRows(BOOL keepNewTexts);
+    // Measures row CurrentRow of the grid and shows it (aligned with the
+    // other grid when two are shown).
+    void ShowMeasuredRow(CDatatbl& grid);
+    // Shows the new text of row CurrentRow; then parses the next entry of
+    // `rest` into the current entry and moves to the next row, FALSE at the
+    // end of the list or of the rows.
+    BOOL ShowRowAndTakeNext(CString& rest);
+    // The shown grids scrolled back to their first row.
+    void ScrollListToTop();
     // diffs: add further members of this section here.
 
     // ==== diffs: context menus and verse commands (TranslationView_VerseCommands.cpp) ====
@@ -246,6 +285,25 @@ public:
     void OnDblClickGrid1246(short button, long row, long column, long value, long* cancel);
     void OnCellEditedGrid1246(short button, long row, long column, long value, long* cancel);
     void OnKeyDownGrid1246(short* keyCode, short shift);
+    // The main frame's switch to the Lexicon and Grammar Development view
+    // (the application sets it); unset, the command is greyed and does nothing.
+    static inline std::function<void(CTranslationView&)> ShowDevelopmentView;
+    // One passage of one verse (the current entry) appended to a passage list.
+    void AppendProblemTextPassage(CString& list);
+    // The record of a row text and comment as the append commands write it.
+    static CString FormatVerseRecord(const CString& rowText, const CString& comment);
+    // Asks for a file and appends the record (UTF-16LE, no byte-order mark),
+    // an empty line before it when the file exists; FALSE when nothing was written.
+    BOOL AppendRecordToTextFile(const CString& record);
+    // The commands 32984 and 32985: the row and the array they take.
+    void AppendRowToTextFile(BOOL savedText);
+    // Shows SavedTargetText in the saved row of `row` and measures both rows
+    // again after the verse's saved text changed.
+    void RefreshEditedRow(int row);
+    // The saved row text of the current entry: its reference (book name
+    // translated or not, audience name) + "~" + the saved line of the entry's
+    // audience, or of the document's current audience.
+    CString SavedRowText(BOOL translatedBookName, BOOL entryAudienceLine);
     // verbs: add further members of this section here.
 
     // ==== scan: scanning for unlinked concepts (TranslationView_Scan.cpp) ====

@@ -6,6 +6,7 @@
 #include "shared/AccessCode.h"
 #include "shared/NewWordDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
+#include "views/GenerateText/RuleCountDlg.h"
 #include "views/GenerateText/TranslationSetupDlg.h"
 #include "views/GenerateText/TranslationSetupString.h"
 
@@ -89,6 +90,10 @@ TEST_F(SetupDialogTest, ClearingRuleReferencesClearsTheChapterCount)
     CTestScript::Click(dlg, IDC_TS_RECORD_RULE_REFS);
     EXPECT_FALSE(Checked(dlg, IDC_TS_COUNT_NEW_RULES));
     EXPECT_FALSE(Enabled(dlg, IDC_TS_COUNT_NEW_RULES));
+    // The rule counts per chapter open over the dialog.
+    m_script.OnDialogOnce<CRuleCountDlg>([](CRuleCountDlg& counts) { counts.EndDialog(IDOK); });
+    CTestScript::Click(dlg, IDC_TS_RULE_COUNT);
+    EXPECT_EQ(m_script.DialogsShown(), std::vector<UINT>{CRuleCountDlg::IDD});
     CTestScript::Click(dlg, IDCANCEL);
     QApplication::processEvents();
     // Cancel writes nothing.

@@ -1,0 +1,198 @@
+// The Generate Text view's idle loop over a 1,000-verse passage, beside the
+// generator alone on the same verses, so that the view's own cost per verse
+// (reading and saving the texts, measuring and painting the grids, the
+// Cancel poll) shows as the difference of the two.
+//
+// A copy of the demo project, its English Bible given the book of Genesis
+// whose first 1,000 verses carry the demo passage's analyses in turn (Ruth
+// 1:1-5), with a saved-text table of its own. The view is the program's:
+// the main frame shows it from the menu, "Generate" starts a run in save
+// mode, and each iteration is one idle step of the application (one verse,
+// its messages collected). Items per second are verses per CPU-second; the
+// view's cost per verse is the loop's time less the generator's.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/MainFrm.h"
+#include "app/QM1.h"
+#include "app/QM1View.h"
+#include "app/SelectTargetLanguage.h"
+#include "bench/support/BenchFolder.h"
+#include "bench/support/LaunchAnswer.h"
+#include "bench/support/Sql.h"
+#include "document/PendingJob.h"
+#include "document/QM1Doc.h"
+#include "generator/ExecuteRules.h"
+#include "platform/ui.h"
+#include "platform/ui/CollectedMessages.h"
+#include "resources/FrameIds.h"
+#include "resources/Resources.h"
+#include "shared/ReferenceUtils.h"
+#include "shared/TesselUtils.h"
+#include "views/GenerateText/GenerateTextIds.h"
+#include "views/GenerateText/GenerateTextResources.h"
+#include "views/GenerateText/TranslationView.h"
+
+namespace {
+
+constexpr int BibleText = 4;
+constexpr int Genesis = 1;
+constexpr int PassageVerses = 1000;
+// Rows of the book tables: every verse of Genesis has one.
+constexpr int GenesisVerses = 1533;
+
+// The demo project with Genesis in its source text and its saved texts.
+void MakeProject()
+{
+    static bool made = [] {
+        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
+                 "Sample.mdb"})
+            bench::CopyBuilt(name);
+        auto fill = [](const char* file, const std::string& sql) {
+            sqlite3* db = nullptr;
+            if (sqlite3_open((bench::ProgramFolder() / file).string().c_str(), &db) != SQLITE_OK)
+                std::abort();
+            bench::Exec(db, "BEGIN");
+            bench::Exec(db, sql);
+            bench::Exec(db, "COMMIT");
+            sqlite3_close(db);
+        };
+        const std::string rows = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " +
+                                 std::to_string(GenesisVerses) + ") ";
+        fill("Bible.mdb",
+            "CREATE TABLE Genesis AS SELECT * FROM Ruth WHERE 0;"
+            "INSERT INTO Genesis (ID, Verse, AnalyzedVerse, KJV) " +
+                rows +
+                "SELECT i + 1, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = i % 5 + 1 ORDER BY i;");
+        fill("English.mdb",
+            "CREATE TABLE Target_EB_Genesis AS SELECT * FROM Target_EB_Ruth WHERE 0;"
+            "INSERT INTO Target_EB_Genesis (ID, Verse) " +
+                rows + "SELECT i + 1, '' FROM n;");
+        return true;
+    }();
+    (void)made;
+}
+
+// The program's start with the demo project: resources, the document, the
+// main frame on the Generate Text view.
+struct Program {
+    CQM1Doc* Document = nullptr;
+    CMainFrame* Frame = nullptr;
+    CTranslationView* View = nullptr;
+    CQM1PendingJob* Job = nullptr;
+
+    Program()
+    {
+        MakeProject();
+        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
+        RegisterResources();
+        RegisterGenerateTextResources();
+        CQM1App::SetStartUpHooks();
+        CQM1PendingJob::Register = [this](CQM1PendingJob* job) { Job = job; };
+        bench::LaunchAnswer person;
+        AfxSetScriptedPerson(&person);
+        Document = new CQM1Doc;
+        Document->m_bAutoDelete = FALSE;
+        Document->WriteCurrentLanguage(u"English");
+        CSelectTargetLanguage loader;
+        loader.Document = Document;
+        loader.ActivateProject();
+        CCreateContext context;
+        context.m_pCurrentDoc = Document;
+        context.m_pNewViewClass = RUNTIME_CLASS(CQM1View);
+        Frame = dynamic_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
+        if (!Frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
+            std::abort();
+        Frame->InitialUpdateFrame(Document, TRUE);
+        Frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_GENERATE_TEXT), 0), 0);
+        AfxPumpMessages();
+        AfxSetScriptedPerson(nullptr);
+        View = dynamic_cast<CTranslationView*>(Frame->GetActiveView());
+        if (!View) {
+            std::fprintf(stderr, "the Generate Text view did not open\n");
+            std::abort();
+        }
+        Document->CurrentSourceTextType = BibleText;
+        Document->SetCurrentAudience(1);
+        View->SourceTextType = BibleText;
+        View->OutputMode = 0;
+        View->StartBook = View->EndBook = Genesis;
+        View->StartChapter = View->StartVerse = 1;
+        int book = Genesis, chapter = 1, verse = 1;
+        for (int i = 1; i < PassageVerses; ++i)
+            CReferenceUtils::NextVerse(book, chapter, verse, BibleText, Document);
+        View->EndChapter = chapter;
+        View->EndVerse = verse;
+    }
+    // One step of the application's idle loop; a finished run starts again.
+    void Step()
+    {
+        if (!Job)
+            View->OnGenerate();
+        CCollectedMessages step;
+        if (Job)
+            Job->GeneratePassage();
+    }
+};
+
+Program* Running = nullptr;
+
+Program& TheProgram()
+{
+    if (!Running) {
+        Running = new Program;
+        // The windows go before the layer's registry of windows does.
+        std::atexit([] {
+            CQM1PendingJob::Register = nullptr;
+            Running->Frame->DestroyWindow();
+        });
+    }
+    return *Running;
+}
+
+// Argument: the output mode, 0 save (each verse written) or 2 demonstration
+// (nothing written), so that the cost of saving shows apart.
+void BM_GenerateTextViewLoop(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    if (program.Job)
+        program.View->OnCancelGeneration();
+    program.View->OutputMode = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        program.Step();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GenerateTextViewLoop)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(PassageVerses);
+
+// The same verses through the generator alone, as a step calls it.
+void BM_GenerateTextGeneratorAlone(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    CQM1Doc& doc = *program.Document;
+    CCollectedMessages messages;
+    doc.LoadFeatureCache(CString());
+    int book = Genesis, chapter = 1, verse = 1;
+    for (auto _ : state) {
+        CExecuteRules engine;
+        engine.Document = &doc;
+        CTesselUtils utils;
+        int count = utils.LoadVerse(book, chapter, verse, BibleText, &doc, FALSE, FALSE, FALSE);
+        count = engine.PreprocessVerse(BibleText, book, chapter, verse, count, FALSE, FALSE, FALSE);
+        benchmark::DoNotOptimize(
+            engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, BibleText, book, chapter, verse, FALSE, FALSE,
+                FALSE, FALSE, 2));
+        CReferenceUtils::NextVerse(book, chapter, verse, BibleText, &doc);
+        if (chapter > 38) {
+            chapter = 1;
+            verse = 1;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GenerateTextGeneratorAlone)->Unit(benchmark::kMicrosecond)->Iterations(PassageVerses);
+
+}  // namespace

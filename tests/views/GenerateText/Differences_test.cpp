@@ -1,0 +1,185 @@
+// The list of verses with differences of the Generate Text view: loading the
+// stored list and the residue list, replacing saved texts by new ones, and
+// taking entries off the list, driven through the view's commands on the
+// demo project (Ruth 1:1-5 of the English Bible, text type 4, book 8).
+#include "tests/views/GenerateText/DifferencesFixture.h"
+
+TEST_F(DifferencesTest, LoadsTheStoredListAndRemovesTheMiddleRowKeepingItsComment)
+{
+    Store({u"4:8:1:1:1", u"4:8:1:2:1", u"4:8:1:3:1"}, {u"One.~!~(NP One ) ", u"Two.", u"Three."});
+    m_doc->CurrentSourceTextType = 4;
+    m_doc->SaveVerseNote(8, 1, 2, TRUE, u"  Check the name.", u"3,7");
+    CTranslationView* view = OpenList();
+
+    EXPECT_EQ(view->DifferenceEntries, u"4:8:1:1:1,4:8:1:2:1,4:8:1:3:1,");
+    EXPECT_TRUE(view->VerseListLoaded);
+    EXPECT_FALSE(view->ResidueListLoaded);
+    EXPECT_EQ(m_doc->TranslationVerses[0], Row(1, u"One.~!~(NP One ) "));
+    EXPECT_EQ(m_doc->TranslationVerses[2], Row(3, u"Three."));
+    CString label;
+    view->GetDlgItemText(IDC_TV_TARGET_LABEL, label);
+    EXPECT_EQ(label, u"New English");
+
+    view->SelectedTargetRow = 1;
+    Command(ID_REMOVE_REFERENCE);
+    EXPECT_EQ(m_doc->GetDifferenceReferences(0, 4), u"4:8:1:1:1,4:8:1:3:1,");
+    CString verse;
+    EXPECT_EQ(m_doc->GetDifferenceVerse(verse, 1, 0, 4), u"Three.");
+    EXPECT_EQ(m_doc->GetDifferenceVerse(verse, 2, 0, 4), u"");
+    EXPECT_EQ(view->DifferenceEntries, u"4:8:1:1:1,4:8:1:3:1,");
+    EXPECT_EQ(m_doc->TranslationVerses[1], Row(3, u"Three."));
+    EXPECT_EQ(view->SelectedTargetRow, -1);
+    // Taking a verse off the list keeps what the translator wrote about it.
+    CString notes, fonts;
+    m_doc->GetVerseNotes(8, 1, 2, TRUE, notes, fonts);
+    EXPECT_EQ(notes, u"  Check the name.");
+    EXPECT_EQ(fonts, u"3,7");
+}
+
+TEST_F(DifferencesTest, EntriesWithoutAVerseAndShortEntriesAreSafe)
+{
+    Store({u"4:8:1:4", u"-1:0:0:0"}, {u"Four.", u"Nothing."});
+    CTranslationView* view = OpenList();
+    EXPECT_EQ(view->CountDifferenceEntries(), 2);
+    // A row without a verse: the commands do nothing.
+    view->SelectedTargetRow = 1;
+    Command(ID_REPLACE_SAVED_TEXT);
+    EXPECT_EQ(view->SelectedTargetRow, 1);
+    // Four fields: audience 1.
+    view->SelectedTargetRow = 0;
+    Command(ID_REPLACE_SAVED_TEXT);
+    EXPECT_EQ(view->EntryAudience, 1);
+    EXPECT_EQ(m_doc->ReadSavedTargetVerse(4, 8, 1, 4, 1, FALSE), u"Four.");
+}
+
+TEST_F(DifferencesTest, ReplacingOneVerseWritesOnlyTheEntrysAudienceAndClearsItsResidueLine)
+{
+    Store({u"4:8:1:2:2"}, {u"New two.~!~(NP two ) "});
+    SaveLines(2, FALSE, u"Old one.\r\nOld two.\r\n");
+    SaveLines(2, TRUE, u"Res one.\r\nRes two.\r\n");
+    CTranslationView* view = OpenList();
+    view->SelectedTargetRow = 0;
+    Command(ID_REPLACE_SAVED_TEXT);
+    EXPECT_EQ(SavedField(2, FALSE), u"Old one.\r\nNew two.~!~(NP two ) \r\n");
+    EXPECT_EQ(SavedField(2, TRUE), u"Res one.\r\n\r\n");
+    EXPECT_EQ(m_doc->TranslationOldTargetVerses[0], m_doc->TranslationVerses[0]);
+    EXPECT_EQ(view->SelectedTargetRow, -1);
+}
+
+TEST_F(DifferencesTest, ReplacingAllVersesAsksFirstAndLeavesTheResidueLines)
+{
+    Store({u"4:8:1:1:1", u"4:8:1:2:2"}, {u"New one.", u"New two."});
+    SaveLines(1, FALSE, u"Old one.\r\n");
+    SaveLines(2, FALSE, u"Old A.\r\nOld B.\r\n");
+    SaveLines(2, TRUE, u"\r\nRes B.\r\n");
+    CTranslationView* view = OpenList();
+
+    m_script.AnswerMessageBox(IDNO);
+    Command(ID_REPLACE_SAVED_TEXT_FOR_ALL);
+    EXPECT_EQ(m_script.MessageTexts(),
+        std::vector<CString>{u"Are you sure that you want to replace the saved text of all of these verses with the "
+                             u"new text?"});
+    EXPECT_EQ(SavedField(1, FALSE), u"Old one.\r\n");
+
+    m_script.AnswerMessageBox(IDYES);
+    Command(ID_REPLACE_SAVED_TEXT_FOR_ALL);
+    EXPECT_EQ(SavedField(1, FALSE), u"New one.\r\n");
+    EXPECT_EQ(SavedField(2, FALSE), u"Old A.\r\nNew two.\r\n");
+    EXPECT_EQ(SavedField(2, TRUE), u"\r\nRes B.\r\n");
+    EXPECT_EQ(m_doc->TranslationOldTargetVerses[1], u"Ruth 1:2~New two.");
+    EXPECT_EQ(view->SelectedTargetRow, -1);
+}
+
+TEST_F(DifferencesTest, RemovingByTheSavedLineTestsEachEntrysOwnAudience)
+{
+    // Verse 2 has a saved line for audience 1 only; its entry is for
+    // audience 2, so it has no saved text. Verse 3's residue line is set for
+    // its own audience 2, verse 1's for none.
+    const struct {
+        UINT command;
+        const char16_t* remaining;
+    } cases[] = {
+        {ID_REMOVE_REFERENCES_WITHOUT_SAVED_TEXT, u"4:8:1:1:1,4:8:1:3:2,"},
+        {ID_REMOVE_RESIDUE_REFERENCES, u"4:8:1:1:1,4:8:1:2:2,"},
+    };
+    for (const auto& c : cases) {
+        Store({u"4:8:1:1:1", u"4:8:1:2:2", u"4:8:1:3:2"}, {u"A.", u"B.", u"C."});
+        SaveLines(1, FALSE, u"Saved A.\r\n");
+        SaveLines(2, FALSE, u"Saved B.\r\n");
+        SaveLines(3, FALSE, u"\r\nSaved C.\r\n");
+        SaveLines(3, TRUE, u"\r\nC.\r\n");
+        SaveLines(1, TRUE, u"");
+        SaveLines(2, TRUE, u"B.\r\n");
+        CTranslationView* view = OpenList();
+        Command(c.command);
+        EXPECT_EQ(m_doc->GetDifferenceReferences(0, 4), c.remaining) << c.command;
+        EXPECT_EQ(view->DifferenceEntries, c.remaining) << c.command;
+    }
+}
+
+TEST_F(DifferencesTest, RemovingAllAsksAndEmptiesTheStoredList)
+{
+    Store({u"4:8:1:1:1", u"4:8:1:2:1"}, {u"A.", u"B."});
+    CTranslationView* view = OpenList();
+    m_script.AnswerMessageBox(IDNO);
+    Command(ID_REMOVE_ALL_REFERENCES);
+    EXPECT_EQ(m_doc->GetDifferenceReferences(0, 4), u"4:8:1:1:1,4:8:1:2:1,");
+    m_script.AnswerMessageBox(IDYES);
+    Command(ID_REMOVE_ALL_REFERENCES);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"Are you sure that you want to remove all of these verses from the list with differences?");
+    EXPECT_EQ(m_doc->GetDifferenceReferences(0, 4), u"");
+    EXPECT_EQ(view->DifferenceEntries, u"");
+}
+
+TEST_F(DifferencesTest, RemovalsOnTheResidueListLeaveTheDifferencesTable)
+{
+    Store({u"4:8:1:4:1", u"4:8:1:5:1"}, {u"Four.", u"Five."});
+    m_doc->SetPassageList(u"4^8^1^1^8^1^5^1^1^1|", 1);
+    SaveLines(2, TRUE, u"Res two.~@~3\r\n");
+    SaveLines(3, TRUE, u"Res three.\r\n");
+    SaveLines(3, FALSE, u"Saved three.\r\n");
+    CTranslationView* view = OpenList();
+    Click(IDC_TV_LOAD_RESIDUE);
+    EXPECT_TRUE(view->ResidueListLoaded);
+    EXPECT_EQ(view->DifferenceEntries, u"4:8:1:2,4:8:1:3,");
+    EXPECT_EQ(m_doc->TranslationVerses[0], Row(2, u"Res two.~@~3"));
+    EXPECT_EQ(m_doc->TranslationOldTargetVerses[1], Row(3, u"Saved three."));
+
+    view->SelectedTargetRow = 0;
+    Command(ID_REMOVE_REFERENCE);
+    EXPECT_EQ(view->DifferenceEntries, u"4:8:1:3,");
+    Command(ID_REMOVE_RESIDUE_REFERENCES);
+    EXPECT_EQ(view->DifferenceEntries, u"");
+    m_script.AnswerMessageBox(IDYES);
+    Command(ID_REMOVE_ALL_REFERENCES);
+    EXPECT_EQ(m_doc->GetDifferenceReferences(0, 4), u"4:8:1:4:1,4:8:1:5:1,");
+}
+
+TEST_F(DifferencesTest, AnEmptyResidueScanShowsNoRows)
+{
+    m_doc->SetPassageList(CString(), 1);
+    CTranslationView* view = OpenList();
+    Click(IDC_TV_LOAD_RESIDUE);
+    EXPECT_FALSE(view->ResidueListLoaded);
+    EXPECT_TRUE(view->VerseListLoaded);
+    EXPECT_EQ(view->DifferenceEntries, u"");
+}
+
+TEST_F(DifferencesTest, AudienceLines)
+{
+    CTranslationView* view = OpenList();
+    const struct {
+        const char16_t* text;
+        int audience;
+        const char16_t* line;
+    } cases[] = {
+        {u"One.~!~(NP one ) \r\nTwo.\r\n", 2, u"Two."},
+        {u"One.~!~(NP one ) \r\nTwo.\r\n", 1, u"One."},
+        {u"Only.", 1, u"Only."},
+        {u"Only.", 3, u""},
+        {u"One.\r\nTwo.", 2, u"Two."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(view->GetAudienceLine(c.text, c.audience), c.line) << CString(c.text).ToUtf8();
+}

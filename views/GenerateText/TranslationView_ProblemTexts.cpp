@@ -3,9 +3,12 @@
 
 #include "document/QM1Doc.h"
 
-// Skeleton: each member is written with the rest of this file.
 void CTranslationView::OnAnalysisNotes() {}
 void CTranslationView::OnTranslationNotes() {}
 void CTranslationView::OnCopyToGrammarIssue() {}
 void CTranslationView::OnExportImport() {}
 void CTranslationView::OnGrammarIssues() {}
+CString CTranslationView::GetShortCategoryPrefix(int) { return CString(); }
+int CTranslationView::GetShortCategoryWidth(int) { return 0; }
+BOOL CTranslationView::EnsureGrammarIssue() { return FALSE; }
+BOOL CTranslationView::BuildProblemTextsFromReferences(const CString&, CString&, CString&) { return FALSE; }

@@ -2274,6 +2274,14 @@ public:
     // The generated target text of the current verse: built from the target
     // words when the Find/Replace stage begins, rewritten by its rules.
     CString GeneratedText;
+
+    // ==== Generate Text (loop): the passage run ====
+    // Where the next step of a Generate Text run starts; written after every
+    // verse, so that it keeps the verse after the last one generated.
+    struct VerseReference {
+        int Book = 1, Chapter = 1, Verse = 1;
+    };
+    VerseReference GenerateTextReference;
 };
 
 // The program folder with its closing "/", where every database lies.

@@ -19,6 +19,8 @@
 #include "platform/ui/StringTable.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/BitmapButton.h"
+#include "platform/ui/ToolTipCtrl.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/ComboBox.h"

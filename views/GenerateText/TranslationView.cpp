@@ -1,7 +1,17 @@
 #include "views/GenerateText/TranslationView.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <new>
+#include <unistd.h>
+#include <vector>
+
 #include "document/QM1Doc.h"
+#include "shared/AccessCode.h"
 #include "shared/MultipleTextsDlg.h"
+#include "shared/ReferenceUtils.h"
+#include "shared/StartEndBookDlg.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationSetupDlg.h"
 
@@ -73,6 +83,53 @@ BEGIN_EVENTSINK_MAP(CTranslationView, CFormView)
     ON_EVENT(CTranslationView, IDC_TV_ENGLISH_GRID, 53, OnMouseDownGrid1248, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
+namespace {
+// The Generation Setup dialog's template.
+constexpr UINT kSetupTemplate = 173;
+// The help id of the form (HID_BASE_RESOURCE + 107).
+constexpr LRESULT kFormHelpId = 0x20000 + 107;
+// The help topic of this screen.
+constexpr int kHelpTopic = 320;
+// The timer the missing-concepts export sets to start its converter.
+constexpr UINT_PTR kConverterTimer = 1;
+
+// The passage range dialog of the Text button. A range whose end comes
+// before its start would run through the whole source text and round again,
+// so it is refused here and the translator corrects it in the dialog.
+class CPassageRangeDlg : public CStartEndBookDlg {
+public:
+    using CStartEndBookDlg::CStartEndBookDlg;
+
+protected:
+    void OnOK() override
+    {
+        const bool reversed = EndBook < StartBook || (EndBook == StartBook && EndChapter < StartChapter) ||
+                              (EndBook == StartBook && EndChapter == StartChapter && EndVerse < StartVerse);
+        if (reversed) {
+            AfxMessageBox(u"The end of the passage comes before its start. Please choose an end that comes after "
+                          u"the start.");
+            return;
+        }
+        CStartEndBookDlg::OnOK();
+    }
+};
+
+// Creates a font, first letting go of one left from an earlier initial update.
+void MakeFont(CFont& font, const std::function<BOOL()>& create, LPCTSTR failure)
+{
+    font.DeleteObject();
+    if (!create())
+        AfxMessageBox(failure);
+}
+
+LOGFONT DescriptionOf(const CFont& font)
+{
+    LOGFONT lf{};
+    font.GetLogFont(&lf);
+    return lf;
+}
+}  // namespace
+
 CTranslationView::CTranslationView()
     : CFormView(IDD_TRANSLATION_FORM),
       MultipleTextsDialog(std::make_unique<CMultipleTextsDlg>(this)),
@@ -80,26 +137,305 @@ CTranslationView::CTranslationView()
 {
 }
 
-CTranslationView::~CTranslationView() = default;
+CTranslationView::~CTranslationView()
+{
+    // The frame may replace this view in the middle of a run: the idle loop
+    // must never call a view that is gone.
+    if (PassageRunning)
+        CQM1PendingJob::SetPendingJob(nullptr);
+    if (Document) {
+        for (CStringArray* array : {&Document->TranslationVerses, &Document->TranslationSourceVerses,
+                 &Document->TranslationOldTargetVerses, &Document->TranslationKJVVerses,
+                 &Document->TranslationDifferentTargetVerses, &Document->TranslationResidueVerses}) {
+            const int count = std::min<int>(static_cast<int>(array->GetSize()), CQM1Doc::MaxPassageVerses);
+            for (int i = 0; i < count; ++i)
+                array->SetAt(i, CString());
+        }
+    }
+    if (MultipleTextsDialog && MultipleTextsDialog->GetSafeHwnd())
+        MultipleTextsDialog->DestroyWindow();
+    if (SetupDialog && SetupDialog->GetSafeHwnd())
+        SetupDialog->DestroyWindow();
+    ToolTip.reset();
+}
 
-void CTranslationView::DoDataExchange(CDataExchange* pDX) { CFormView::DoDataExchange(pDX); }
+void CTranslationView::DoDataExchange(CDataExchange* pDX)
+{
+    CFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TV_SETUP, SetupButton);
+    DDX_Control(pDX, IDC_TV_DIFFERENCES, DifferencesCombo);
+    DDX_Text(pDX, IDC_TV_PASSAGE_TEXT, PassageText);
+    DDV_MaxChars(pDX, PassageText, 100);
+    DDX_Control(pDX, IDC_TV_ENGLISH_GRID, EnglishGrid);
+    DDX_Control(pDX, IDC_TV_SOURCE_GRID, SourceGrid);
+    DDX_Control(pDX, IDC_TV_KJV_GRID, KjvGrid);
+    DDX_Control(pDX, IDC_TV_TARGET_GRID, TargetGrid);
+    DDX_Control(pDX, IDC_TV_SAVED_TARGET_GRID, SavedTargetGrid);
+    DDX_CBIndex(pDX, IDC_TV_DIFFERENCES, DifferenceIndex);
+    DDX_Check(pDX, IDC_TV_MULTIPLE_TEXTS, MultipleTexts);
+    DDX_Check(pDX, IDC_TV_PROBLEM_TEXTS, ProblemTexts);
+}
 
-BOOL CTranslationView::PreTranslateMessage(MSG* pMsg) { return CFormView::PreTranslateMessage(pMsg); }
+BOOL CTranslationView::PreTranslateMessage(MSG* pMsg)
+{
+    if (ToolTip && ToolTip->GetSafeHwnd())
+        ToolTip->RelayEvent(pMsg);
+    return CFormView::PreTranslateMessage(pMsg);
+}
 
 void CTranslationView::OnInitialUpdate()
 {
     CFormView::OnInitialUpdate();
     Document = dynamic_cast<CQM1Doc*>(GetDocument());
+    if (!Document)
+        return;
+    Document->CurrentViewId = 12;
+    Document->CurrentHelpTopic = kHelpTopic;
+
+    SourceTextType = Document->CurrentSourceTextType;
+    CurrentBook = CurrentChapter = CurrentVerse = 1;
+    // The generator rereads these rules at its next run.
+    Document->RestructuringRulesChanged = TRUE;
+    Document->ThetaGridRulesChanged = TRUE;
+    Document->ShowWaitCursor();
+
+    if (!CReferenceUtils::HasBibleDatabase(Document))
+        SetDlgItemText(IDC_TV_LOAD_DIFFERENCES, u"Load Texts that have Differences");
+
+    CDC* dc = TargetGrid.GetDC();
+    const CString targetName = Document->GetTargetFontName(FALSE, CString());
+    const int targetSize = Document->GetTargetFontSize(FALSE, CString());
+    MakeFont(TargetFont, [&] { return TargetFont.CreatePointFont(targetSize * 10, targetName, dc); },
+        u"Unable to create target font.");
+    HasCCFont = Document->CCTableForScript != 0;
+    if (HasCCFont) {
+        const CString ccName = Document->GetTargetFontName(TRUE, CString());
+        const int ccSize = Document->GetTargetFontSize(TRUE, CString());
+        MakeFont(CCTargetFont, [&] { return CCTargetFont.CreatePointFont(ccSize * 10, ccName, dc); },
+            u"Unable to create CC target font.");
+    }
+    MakeFont(ArialFont, [&] { return ArialFont.CreatePointFont(100, u"Arial", dc); }, u"Unable to create Arial font.");
+    MakeFont(UnderlinedArialFont,
+        [&] {
+            LOGFONT lf = DescriptionOf(ArialFont);
+            lf.lfUnderline = TRUE;
+            return UnderlinedArialFont.CreateFontIndirect(&lf);
+        },
+        u"Unable to create underlined Arial font.");
+    const int sourceSize = Document->GetSourceFontSize(SourceTextType);
+    MakeFont(KjvFont, [&] { return KjvFont.CreatePointFont(sourceSize * 10, u"Arial", dc); },
+        u"Unable to create KJV font.");
+    MakeFont(ItalicTargetFont,
+        [&] {
+            LOGFONT lf = DescriptionOf(TargetFont);
+            lf.lfItalic = TRUE;
+            return ItalicTargetFont.CreateFontIndirect(&lf);
+        },
+        u"Unable to create italicized target font.");
+    const CString sourceName = Document->GetSourceFontName(SourceTextType);
+    MakeFont(SourceFont, [&] { return SourceFont.CreatePointFont(sourceSize * 10, sourceName, dc); },
+        u"Unable to create source font.");
+    TargetGrid.ReleaseDC(dc);
+
+    const int passageKind = Document->GetTranslationText();
+    MultipleTexts = passageKind == 1;
+    ProblemTexts = passageKind == 2;
+    PassageText = (MultipleTexts || ProblemTexts) ? DescribeFirstPassage(Document->GetPassageList(passageKind))
+                                                  : DescribeRange();
+    UpdateData(FALSE);
+
+    SourceBackColor = Document->GetColorProperty(1);
+    TargetBackColor = Document->GetTargetTableBackgroundColor(CString());
+    ArrangeGrids(Document->GetTranslationSetup());
+
+    NewTargetText.Empty();
+    SourceVerseText.Empty();
+    EnglishVerseText.Empty();
+    KjvVerseText.Empty();
+    SavedTargetText.Empty();
+    for (CDatatbl* grid : {&TargetGrid, &SavedTargetGrid, &EnglishGrid, &SourceGrid, &KjvGrid}) {
+        grid->SetAutoRedraw(FALSE);
+        CDatatblCurrentCell cell = grid->GetCurrentCell();
+        cell.SetColor(0xFFFFFF);
+        const bool target = grid == &TargetGrid || grid == &SavedTargetGrid;
+        cell.SetProp2(target ? 1 : 0);
+        cell.SetProp3(target ? 0 : 5);
+    }
+
+    StopRequested = FALSE;
+    if (CWnd* cancel = GetDlgItem(IDC_TV_CANCEL))
+        cancel->EnableWindow(FALSE);
+
+    ToolTip = std::make_unique<CToolTipCtrl>();
+    if (ToolTip->Create(this)) {
+        ToolTip->AddTool(GetDlgItem(IDC_TV_EXPORT_IMPORT),
+            u"You can export the references of the verses that have differences to a text file, or you can import "
+            u"references from a text file to your list of Problem Texts.  You usually use this option when you use "
+            u"one computer to translate many passages, and you want to use another computer to retranslate just the "
+            u"verses that have differences.");
+        ToolTip->Activate(TRUE);
+    }
+
+    SelectedTargetRow = -1;
+    if (CWnd* main = AfxGetMainWnd())
+        main->GetWindowText(MainTitle);
+
+    if (HoverEdit.GetSafeHwnd())
+        HoverEdit.DestroyWindow();
+    HoverEdit.Create(ES_MULTILINE, CRect(1, 1, 2, 2), this, 1);
+    HoverEdit.ModifyStyle(0, WS_BORDER);
+    CHARFORMAT2 format;
+    format.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD;
+    format.dwEffects = 0;
+    format.yHeight = 200;
+    const CString arial = u"Arial";
+    std::copy_n(arial.GetString(), arial.GetLength(), format.szFaceName);
+    HoverEdit.SetDefaultCharFormat(format);
+    HoverShown = FALSE;
+
+    try {
+        MissingConceptKeys.SetSize(500);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Memory exception for scanned concepts array.");
+    }
+    Document->ShowArrowCursor();
 }
 
-// Skeleton: the members below are written with the rest of the view's core.
-void CTranslationView::DeleteFonts() {}
-void CTranslationView::ChangeSourceText() {}
-void CTranslationView::OnText() {}
-void CTranslationView::OnSetup() {}
-void CTranslationView::OnEditGrammar() {}
-LRESULT CTranslationView::OnMultipleTextsClosed(WPARAM, LPARAM) { return 0; }
-LRESULT CTranslationView::OnSetupClosed(WPARAM, LPARAM) { return 0; }
-LRESULT CTranslationView::OnHelpHitTest(WPARAM, LPARAM) { return 131179; }
-void CTranslationView::OnAccessCode() {}
-void CTranslationView::OnTimer(UINT_PTR) {}
+void CTranslationView::DeleteFonts()
+{
+    for (CFont* font : {&TargetFont, &CCTargetFont, &ArialFont, &SourceFont, &KjvFont, &ItalicTargetFont,
+             &UnderlinedArialFont})
+        font->DeleteObject();
+    if (HoverEdit.GetSafeHwnd())
+        HoverEdit.DestroyWindow();
+}
+
+void CTranslationView::OnText()
+{
+    UpdateData(TRUE);
+    if (MultipleTexts || ProblemTexts) {
+        // The dialog edits the passage list and posts WM_USER+18 when it closes.
+        MultipleTextsDialog->Mode = MultipleTexts ? 1 : 2;
+        MultipleTextsDialog->Document = Document;
+        if (!MultipleTextsDialog->GetSafeHwnd())
+            MultipleTextsDialog->Create();
+        return;
+    }
+    CPassageRangeDlg dlg(this);
+    dlg.Document = Document;
+    dlg.SourceText = static_cast<::SourceTextType>(SourceTextType);
+    dlg.SaveRange = TRUE;
+    dlg.ChooseSourceText = TRUE;
+    dlg.Ontology = FALSE;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const int oldType = SourceTextType;
+    SourceTextType = dlg.SourceText;
+    StartBook = CurrentBook = dlg.StartBook;
+    StartChapter = CurrentChapter = dlg.StartChapter;
+    StartVerse = CurrentVerse = dlg.StartVerse;
+    EndBook = dlg.EndBook;
+    EndChapter = dlg.EndChapter;
+    EndVerse = dlg.EndVerse;
+    PassageText = CReferenceUtils::FormatReference(StartBook, StartChapter, StartVerse, SourceTextType, Document) +
+                  u" - " + CReferenceUtils::FormatReference(EndBook, EndChapter, EndVerse, SourceTextType, Document);
+    UpdateData(FALSE);
+    if (SourceTextType != oldType)
+        ChangeSourceText();
+    if (CWnd* generate = GetDlgItem(IDC_TV_GENERATE))
+        generate->SetFocus();
+}
+
+void CTranslationView::ChangeSourceText()
+{
+    if (!Document)
+        return;
+    if (Document->CurrentSourceTextType != SourceTextType) {
+        // Reloads the source lexicons, mappings and alphabet when the
+        // language group changes.
+        CMultipleTextsDlg::ChangeSourceText(Document, Document->CurrentSourceTextType, SourceTextType);
+        CurrentBook = CurrentChapter = CurrentVerse = 1;
+    }
+    const CString name = Document->GetSourceFontName(SourceTextType);
+    const int size = Document->GetSourceFontSize(SourceTextType);
+    MakeFont(SourceFont, [&] { return SourceFont.CreatePointFont(size * 10, name); }, u"Unable to create source font.");
+    ClearPassage();
+}
+
+LRESULT CTranslationView::OnMultipleTextsClosed(WPARAM, LPARAM)
+{
+    // The object stays for the next use.
+    if (MultipleTextsDialog->GetSafeHwnd())
+        MultipleTextsDialog->DestroyWindow();
+    RefreshPassageDescription();
+    if (CWnd* generate = GetDlgItem(IDC_TV_GENERATE))
+        generate->SetFocus();
+    if (Document)
+        Document->CurrentHelpTopic = kHelpTopic;
+    return 0;
+}
+
+void CTranslationView::OnSetup()
+{
+    SetupDialog->Document = Document;
+    // A dialog already open stays as it is.
+    if (!SetupDialog->GetSafeHwnd())
+        SetupDialog->Create(kSetupTemplate, this);
+}
+
+LRESULT CTranslationView::OnSetupClosed(WPARAM wParam, LPARAM)
+{
+    if (SetupDialog->GetSafeHwnd())
+        SetupDialog->DestroyWindow();
+    if (wParam == 1 && Document) {
+        // The dialog has stored its new settings string before reporting OK;
+        // it also carries the complex-concept switch, which ArrangeGrids reads.
+        ArrangeGrids(Document->GetTranslationSetup());
+        for (CDatatbl* grid : {&TargetGrid, &SavedTargetGrid, &EnglishGrid, &SourceGrid, &KjvGrid})
+            grid->SetAutoRedraw(FALSE);
+    }
+    if (Document)
+        Document->CurrentHelpTopic = kHelpTopic;
+    return 0;
+}
+
+void CTranslationView::OnEditGrammar()
+{
+    // The grammar tree dialog, in its mode for this view; unset until built.
+    if (Document && Document->LexicalRulesDialog)
+        Document->LexicalRulesDialog(*Document, 0, 6);
+}
+
+LRESULT CTranslationView::OnHelpHitTest(WPARAM, LPARAM) { return kFormHelpId; }
+
+void CTranslationView::OnAccessCode()
+{
+    const int answer = AskForMaintainerAccessCode(Document);
+    if (answer == 1)
+        AfxMessageBox(u"That's the correct password. Now when you scan through a passage, if there's an unknown "
+                      u"concept, you'll be able to add it to the ontology as a user-defined word.");
+    else if (answer == 0)
+        AfxMessageBox(u"That's not the correct password.");
+}
+
+void CTranslationView::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kConverterTimer) {
+        CFormView::OnTimer(nIDEvent);
+        return;
+    }
+    // Once per export, whether the program starts or not.
+    KillTimer(kConverterTimer);
+    std::vector<CString> arguments;
+    for (int i = 0; i < ConverterArguments.GetSize(); ++i)
+        arguments.push_back(ConverterArguments.GetAt(i));
+    errno = 0;
+    if (AfxStartProcess(ConverterProgram, arguments))
+        return;
+    int error = errno;
+    if (error == 0)
+        error = access(ConverterProgram.ToUtf8().c_str(), X_OK) == 0 ? ENOEXEC : errno;
+    CString message;
+    message.Format(u"The exported text file was not converted to a Word doc because CreateProcess failed: (%d)", error);
+    AfxMessageBox(message);
+}

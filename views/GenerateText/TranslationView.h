@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "document/PendingJob.h"
+#include "generator/GeneratorCallbacks.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -36,7 +37,7 @@ public:
 
     // ==== core: state, construction, fonts, passage choice (TranslationView.cpp) ====
     // Members in the order of the view's state table.
-    CButton SetupButton;            // 1235 "Setup"; its bitmap shows the setup state
+    CBitmapButton SetupButton;      // 1235 "Setup"; its bitmap shows the setup state
     CComboBox DifferencesCombo;     // 1290
     CString PassageText;            // 1214, at most 100 characters
     CDatatbl EnglishGrid;           // 1248
@@ -107,11 +108,32 @@ public:
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnAccessCode();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // The tooltip of button 1215 "Export / Import" (created at initial update).
+    std::unique_ptr<CToolTipCtrl> ToolTip;
     // core: add further members of this section here.
 
     // ==== core: grid layout, row measuring, passage text (TranslationView_Layout.cpp) ====
     afx_msg void OnMultipleTexts();
     afx_msg void OnProblemTexts();
+    void ArrangeGrids(CString settings);
+    void PlaceGrid(int kind, int position, int count);
+    void ResetGrids(int rowCount);
+    void ClearPassage();
+    void MeasureTargetRow();
+    void MeasureSavedTargetRow();
+    void MeasureEnglishRow();
+    void AlignGrids(BOOL currentRowDone);
+    CString DescribeRange();
+    CString DescribeFirstPassage(CString passageList);
+    void RefreshPassageDescription();
+    // The one measuring procedure behind the three Measure...Row operations.
+    void MeasureRow(CDatatbl& grid, const CString& verseText, CFont& wordFont, COLORREF backColor, BOOL dropBars,
+        BOOL residueTopics, BOOL keepTopRow);
+    // Fills the column-0 rectangle of `row`, widened by 4 pixels up and down,
+    // with the grid's background; FALSE when the row's cell is not visible.
+    BOOL BlankGridRow(CDatatbl& grid, CDC& dc, long row, COLORREF backColor);
+    // The two check boxes' shared handling: kind 1 Multiple Texts, 2 Problem Texts.
+    void OnPassageModeBox(int kind);
     // layout: add further members of this section here.
 
     // ==== core: shared operations, difference entries (TranslationView_Shared.cpp) ====
@@ -130,6 +152,11 @@ public:
     void OnDrawCellGrid1248(short kind, long row, long column, long* handled);
     void OnEvent4Grid1246();
     void OnEvent4Grid1251();
+    // Repaint one grid at once (invalidate, erase, update now): the grid
+    // raises its owner-draw events for the cells it paints.
+    BOOL RedrawTargetGrid();
+    BOOL RedrawSavedTargetGrid();
+    BOOL RedrawEnglishGrid();
     // draw: add further members of this section here.
 
     // ==== draw: scrolling, hover notes, row clicks (TranslationView_Scrolling.cpp) ====
@@ -141,6 +168,15 @@ public:
     void OnMouseDownGrid1251(short button, long row, long column, long value, long* cancel);
     void OnMouseDownGrid1248(short button, long row, long column, long value, long* cancel);
     void OnCellEditedGrid1251(short button, long row, long column, long value, long* cancel);
+    void HideHover();
+    // The notes re-broken for the hover window; `width` and `height` get the
+    // size of the window that shows them.
+    CString WrapHoverText(const CString& text, int* width, int* height);
+    int CountLineBreaksBefore(const CString& text, int position);
+    void TakeEntryAudience(int row);
+    // The target-grid cell the pointer last entered (one for the whole
+    // program): moves inside it change nothing.
+    static inline float HoverCellLeft = 0, HoverCellTop = 0, HoverCellRight = 0, HoverCellBottom = 0;
     // scroll: add further members of this section here.
 
     // ==== loop: the passage loop, the idle job (TranslationView_Generation.cpp) ====
@@ -149,6 +185,23 @@ public:
     void GeneratePassage() override;
     CString GetSavedTitle() override;
     CString GetProgressText() override;
+    BOOL TakeNextPassage();
+    void StartPassage();
+    // The generator's Cancel poll, asked before every rule.
+    BOOL CheckStopRequest();
+    void SaveDifferences();
+    void FinishPassage();
+    CString ReadSavedTargetText();
+    CString FormatGeneratedStructure(int wordCount);
+    static int CategoryFromLabel(CString label);
+    // The view as the generator's window: it offers only the Cancel poll.
+    class GenerationCallbacks : public GeneratorCallbacks {
+    public:
+        explicit GenerationCallbacks(CTranslationView* view) : View(view) {}
+        BOOL CheckStopRequest() override { return View->CheckStopRequest(); }
+        CTranslationView* View;
+    };
+    GenerationCallbacks StopSource{this};
     // loop: add further members of this section here.
 
     // ==== diffs: the list of verses with differences (TranslationView_Differences.cpp) ====

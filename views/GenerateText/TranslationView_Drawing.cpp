@@ -9,3 +9,6 @@ void CTranslationView::OnDrawCellGrid1251(short, long, long, long*) {}
 void CTranslationView::OnDrawCellGrid1248(short, long, long, long*) {}
 void CTranslationView::OnEvent4Grid1246() {}
 void CTranslationView::OnEvent4Grid1251() {}
+BOOL CTranslationView::RedrawTargetGrid() { return TRUE; }
+BOOL CTranslationView::RedrawSavedTargetGrid() { return TRUE; }
+BOOL CTranslationView::RedrawEnglishGrid() { return TRUE; }

@@ -12,3 +12,12 @@ void CTranslationView::OnMouseDownGrid1246(short, long, long, long, long*) {}
 void CTranslationView::OnMouseDownGrid1251(short, long, long, long, long*) {}
 void CTranslationView::OnMouseDownGrid1248(short, long, long, long, long*) {}
 void CTranslationView::OnCellEditedGrid1251(short, long, long, long, long*) {}
+void CTranslationView::HideHover() {}
+CString CTranslationView::WrapHoverText(const CString& text, int* width, int* height)
+{
+    *width = 0;
+    *height = 0;
+    return text;
+}
+int CTranslationView::CountLineBreaksBefore(const CString&, int) { return 0; }
+void CTranslationView::TakeEntryAudience(int) {}

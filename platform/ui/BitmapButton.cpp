@@ -1,0 +1,133 @@
+#include "platform/ui/BitmapButton.h"
+
+#include "platform/ui/Dc.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <map>
+
+namespace {
+struct RegisteredBitmap {
+    int cx = 0, cy = 0;
+    AfxBitmapPainter paint;
+    QPixmap pixmap;  // drawn at first use
+};
+
+std::map<UINT, RegisteredBitmap>& Bitmaps()
+{
+    static std::map<UINT, RegisteredBitmap> bitmaps;
+    return bitmaps;
+}
+
+const QPixmap* BitmapPixmap(UINT id)
+{
+    auto it = Bitmaps().find(id);
+    if (it == Bitmaps().end())
+        return nullptr;
+    RegisteredBitmap& b = it->second;
+    if (b.pixmap.isNull()) {
+        QImage image(b.cx, b.cy, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            CDC dc;
+            dc.AttachPainter(&painter, nullptr);
+            if (b.paint)
+                b.paint(dc, b.cx, b.cy);
+            dc.ReleasePainter();
+        }
+        b.pixmap = QPixmap::fromImage(image);
+    }
+    return &b.pixmap;
+}
+
+// The bitmap a button shows now, from the ids kept on its widget (so that
+// the painter needs no C++ object, which may go before its widget).
+UINT ShownBitmapOf(const QAbstractButton* b)
+{
+    const UINT up = b->property("afxBitmapUp").toUInt();
+    const UINT sel = b->property("afxBitmapSel").toUInt();
+    const UINT focus = b->property("afxBitmapFocus").toUInt();
+    const UINT disabled = b->property("afxBitmapDisabled").toUInt();
+    if (!up)
+        return 0;
+    if (!b->isEnabled() && disabled && AfxHasBitmap(disabled))
+        return disabled;
+    if (b->isDown() && sel && AfxHasBitmap(sel))
+        return sel;
+    if (b->hasFocus() && focus && AfxHasBitmap(focus))
+        return focus;
+    return up;
+}
+
+// Paints the button's bitmap over the whole button in place of the style's
+// drawing, as an owner-drawn button does.
+class BitmapButtonPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        const QPixmap* pixmap = button ? BitmapPixmap(ShownBitmapOf(button)) : nullptr;
+        if (!pixmap)
+            return false;
+        QPainter painter(button);
+        const int shift = button->isDown() ? 1 : 0;
+        painter.drawPixmap(button->rect().translated(shift, shift), *pixmap);
+        if (button->hasFocus()) {
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.drawRect(button->rect().adjusted(2, 2, -3, -3));
+        }
+        return true;
+    }
+};
+}  // namespace
+
+void AfxRegisterBitmap(UINT id, int cx, int cy, AfxBitmapPainter paint)
+{
+    Bitmaps()[id] = RegisteredBitmap{cx, cy, std::move(paint), QPixmap()};
+}
+
+BOOL AfxHasBitmap(UINT id) { return Bitmaps().count(id) ? TRUE : FALSE; }
+
+BOOL CBitmapButton::LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel, UINT nIDBitmapResourceFocus,
+    UINT nIDBitmapResourceDisabled)
+{
+    if (!AfxHasBitmap(nIDBitmapResource))
+        return FALSE;
+    m_up = nIDBitmapResource;
+    QWidget* w = GetWidget();
+    if (!w)
+        return FALSE;
+    w->setProperty("afxBitmapUp", nIDBitmapResource);
+    w->setProperty("afxBitmapSel", nIDBitmapResourceSel);
+    w->setProperty("afxBitmapFocus", nIDBitmapResourceFocus);
+    w->setProperty("afxBitmapDisabled", nIDBitmapResourceDisabled);
+    if (!w->property("afxBitmapButton").toBool()) {
+        w->installEventFilter(new BitmapButtonPainter(w));
+        w->setProperty("afxBitmapButton", true);
+    }
+    w->update();
+    return TRUE;
+}
+
+void CBitmapButton::SizeToContent()
+{
+    auto it = Bitmaps().find(m_up);
+    if (it == Bitmaps().end() || !m_hWnd)
+        return;
+    SetWindowPos(nullptr, 0, 0, it->second.cx, it->second.cy, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+UINT CBitmapButton::GetShownBitmap() const
+{
+    auto* b = qobject_cast<QAbstractButton*>(GetWidget());
+    return b ? ShownBitmapOf(b) : 0;
+}

@@ -255,8 +255,9 @@ public:
     int FindSourceConceptRow(int category, CString dialogKey);
     void CheckThetaGridRule(int position, int category);
     CString GetThetaGridRuleRecord(int category, int conceptRow);
-    // The word category of a label for the scan: "N-" 1 ... "Par-" 8, else 0.
-    static int ScanCategoryOfLabel(const CString& label);
+    // The word category (1-8) of a token's label, read from the label's
+    // abbreviation as the project names its categories; 0 for anything else.
+    int ScanCategoryOfLabel(const CString& label);
     // The converter's file name in the program folder.
     static CString ConverterFileName();
     // Set when the issues file could not be written: the export stops.
@@ -276,6 +277,8 @@ public:
     // The restructuring rule dialog on a Theta Grid Adjustment rule (kind 6).
     static inline std::function<void(CQM1Doc&, int groupOrdinal, int ruleNumber, int kind)> RestructuringRuleDialog;
     BOOL ScanDialogMissingShown = FALSE;
+    // Says once per scan that a dialog the scan needs is not available.
+    void ReportScanDialogMissing(const CString& dialogName);
     // scan: add further members of this section here.
 
     // ==== scan: problem references, grammar issues, notes (TranslationView_ProblemTexts.cpp) ====
@@ -290,6 +293,8 @@ public:
     // Step 1 of the grammar-issue commands: FALSE when the person cancelled
     // the name of the first grammar issue.
     BOOL EnsureGrammarIssue();
+    // The notes commands: a reference, then the notes dialog of that kind.
+    void OpenNotes(int kind, int flag);
     // The Problem Texts list built from the text of a problem references
     // file; FALSE (with `badItem` the first item that is not a reference) when
     // the text holds anything else.

@@ -1,0 +1,207 @@
+// Scanning the demo passage (Ruth 1:1-5) for unlinked concepts: the export
+// to the issues file and its converter, and the scan through the dialogs.
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "shared/RadioOptionsDlg.h"
+#include "tests/views/GenerateText/TranslationViewFixture.h"
+
+namespace {
+
+constexpr int DemoBibleText = 4;
+constexpr int Ruth = 8;
+
+std::string FileBytes(const CString& path)
+{
+    std::ifstream in(path.ToUtf8(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ScanTest : public TranslationViewTest {
+protected:
+    // The view on Ruth 1:1-5 of the demo Bible text.
+    CTranslationView* OpenOnRuth()
+    {
+        CTranslationView* view = Open();
+        view->SourceTextType = DemoBibleText;
+        view->StartBook = view->EndBook = Ruth;
+        view->StartChapter = view->EndChapter = 1;
+        view->StartVerse = 1;
+        view->EndVerse = 5;
+        view->PassageText = u"Ruth 1:1 - Ruth 1:5";
+        view->MultipleTexts = view->ProblemTexts = FALSE;
+        return view;
+    }
+    // Takes the concept's target words away, as if it had never been linked.
+    void Unlink(int category, const CString& name)
+    {
+        CQM1Doc& doc = *m_doc;
+        for (int i = 0; i < doc.GetSourceConceptCount(category); ++i)
+            if (doc.SourceConceptNames[category][i] == name) {
+                doc.SourceConceptMappings[category][i].Empty();
+                return;
+            }
+        FAIL() << "no concept " << name.ToUtf8();
+    }
+    void ChooseOption(int option)
+    {
+        m_script.OnDialogOnce<CRadioOptionsDlg>([option](CRadioOptionsDlg& dlg) {
+            CTestScript::SetCheck(dlg, option == 0 ? IDC_OPTION_FIRST : IDC_OPTION_SECOND, true);
+            CTestScript::Click(dlg, IDOK);
+        });
+    }
+    void ClickScan(CTranslationView* view) { CTestScript::Click(*view, IDC_TV_SCAN); }
+    CString IssuesPath() { return m_folder.Path() + u"/out/English Issues.txt"; }
+    CString ConverterPath() { return m_folder.Path() + u"/zarn_missing_concepts_to_word"; }
+    void MakeOutputFolder() { std::filesystem::create_directories((m_folder.Path() + u"/out").ToUtf8()); }
+
+    void TearDown() override
+    {
+        CTranslationView::MappingsDialog = nullptr;
+        CTranslationView::ThingThingRelationshipsDialog = nullptr;
+        CTranslationView::RestructuringRuleDialog = nullptr;
+        TranslationViewTest::TearDown();
+    }
+};
+
+// Every unlinked concept is written once per export, with the second
+// audience line of the English project's verse; the converter gets the
+// issues file as one argument.
+TEST_F(ScanTest, ExportWritesEachUnlinkedConceptOnceAndPreparesTheConverter)
+{
+    CTranslationView* view = OpenOnRuth();
+    Unlink(1, u"famine");
+    Unlink(2, u"die");  // in 1:3 and again in 1:5
+    // Two audience lines: the second one is quoted, its structure dropped,
+    // its curly quotes straightened and what Latin-1 lacks replaced.
+    m_doc->SaveTargetVerse(DemoBibleText, Ruth, 1, 1, 1, u"A famine happened.", FALSE);
+    m_doc->SaveTargetVerse(DemoBibleText, Ruth, 1, 1, 2, u"\u201CHunger\u201D came caf\u00E9 \u014B.~!~(NP x )", FALSE);
+    std::ofstream(ConverterPath().ToUtf8()) << "#!/bin/sh\n";
+    MakeOutputFolder();
+    ChooseOption(1);
+    m_script.AnswerFileDialog(IssuesPath());
+
+    ClickScan(view);
+
+    ASSERT_EQ(m_script.FileRequests().size(), 1u);
+    EXPECT_EQ(m_script.FileRequests()[0].initialName, CString(u"English Issues.txt"));
+    EXPECT_EQ(m_script.FileRequests()[0].defExt, CString(u"txt"));
+    const CString famineGloss = m_doc->GetSourceConceptField(1, m_doc->FindConceptIndex(1, u"famine", 0), 1);
+    const CString dieGloss = m_doc->GetSourceConceptField(2, m_doc->FindConceptIndex(2, u"die", 0), 1);
+    auto withGloss = [](const CString& gloss) {
+        return gloss.IsEmpty() ? std::string() : "  '" + gloss.ToUtf8() + "'";
+    };
+    const std::string expected = "English Issues\r \rCurrent Passage: Ruth 1:1 - Ruth 1:5\r \r"
+                                 "Concept (Noun): famine-A" + withGloss(famineGloss) + "\r"
+                                 "Verse: Ruth 1:1 \"Hunger\" came caf\xE9 ?.\r \r"
+                                 "Concept (Verb): die-A" + withGloss(dieGloss) + "\r"
+                                 "Verse: Ruth 1:3 \r \r";
+    EXPECT_EQ(FileBytes(IssuesPath()), expected);
+    EXPECT_EQ(view->MissingConceptCount, 2);
+
+    EXPECT_EQ(view->ConverterProgram, ConverterPath());
+    ASSERT_EQ(view->ConverterArguments.GetSize(), 1);
+    EXPECT_EQ(view->ConverterArguments[0], IssuesPath());
+    EXPECT_EQ(view->PassageText, CString(u"Ruth 1:1 - Ruth 1:5"));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_TRUE(view->GetDlgItem(IDC_TV_SCAN)->IsWindowEnabled());
+}
+
+// Without the converter the issues file stays and the person is told where;
+// an issues file that cannot be created stops the export with a message.
+TEST_F(ScanTest, MissingConverterOrUnwritableIssuesFileIsReported)
+{
+    CTranslationView* view = OpenOnRuth();
+    Unlink(1, u"famine");
+    MakeOutputFolder();
+    ChooseOption(1);
+    m_script.AnswerFileDialog(IssuesPath());
+    m_script.AnswerMessageBox(IDOK);
+    ClickScan(view);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_NE(m_script.MessageTexts()[0].Find(u"was not converted to a Word doc"), -1);
+    EXPECT_NE(m_script.MessageTexts()[0].Find(IssuesPath()), -1);
+    EXPECT_NE(FileBytes(IssuesPath()).find("famine-A"), std::string::npos);
+
+    m_script.ClearMessages();
+    ChooseOption(1);
+    const CString unwritable = m_folder.Path() + u"/no such folder/Issues.txt";
+    m_script.AnswerFileDialog(unwritable);
+    m_script.AnswerMessageBox(IDOK);
+    ClickScan(view);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0],
+        u"The issues file \"" + unwritable + u"\" could not be written.  The export has stopped.");
+}
+
+// Cancel of the option dialog or of the file dialog scans nothing.
+TEST_F(ScanTest, CancelBeforeTheScanWritesNothing)
+{
+    CTranslationView* view = OpenOnRuth();
+    Unlink(1, u"famine");
+    int calls = 0;
+    CTranslationView::MappingsDialog = [&](CQM1Doc&, int, const CString&) { return ++calls, IDCANCEL; };
+    m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    ClickScan(view);
+    ChooseOption(1);
+    m_script.CancelFileDialog();
+    ClickScan(view);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(AfxFileExists(IssuesPath()));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+// In the dialogs: OK without linking shows the same concept again, "Skip
+// this Word" goes on after it, Cancel ends the whole scan.
+TEST_F(ScanTest, MappingsDialogAnswersSteerTheScan)
+{
+    CTranslationView* view = OpenOnRuth();
+    Unlink(1, u"famine");
+    Unlink(2, u"die");
+    Unlink(1, u"Mahlon");
+    std::vector<CString> shown;
+    std::vector<int> answers = {IDOK, CTranslationView::ScanSkipWord, IDCANCEL};
+    CTranslationView::MappingsDialog = [&](CQM1Doc&, int category, const CString& key) {
+        CString entry;
+        entry.Format(u"%d ", category);
+        shown.push_back(entry + key);
+        const int answer = answers[std::min(shown.size(), answers.size()) - 1];
+        return answer;
+    };
+    ChooseOption(0);
+    ClickScan(view);
+    EXPECT_EQ(shown, (std::vector<CString>{u"1 Afamine", u"1 Afamine", u"2 Adie"}));
+    // The dialog opened in 1:3 for "die": the development view shows that verse.
+    int book = 0, chapter = 0, verse = 0;
+    m_doc->GetDevelopmentReference(&book, &chapter, &verse, DemoBibleText);
+    EXPECT_EQ(std::vector<int>({book, chapter, verse}), std::vector<int>({Ruth, 1, 3}));
+    EXPECT_TRUE(view->GetDlgItem(IDC_TV_SCAN)->IsWindowEnabled());
+}
+
+// A token handled at position 0 is told from the end of the verse: the scan
+// goes on with the rest of the verse.
+TEST_F(ScanTest, TokenHandledAtTheStartIsNotTheEndOfTheVerse)
+{
+    CTranslationView* view = OpenOnRuth();
+    CQM1Doc& doc = *m_doc;
+    const CString words[] = {u"famine", u"die", u"."};
+    const CString labels[] = {u"N-1A1SIAnK3NN........NCR", u"V-1ArUINAN...........E", u"period"};
+    for (int i = 0; i < 3; ++i) {
+        doc.TranslationSourceWords.SetAt(i, words[i]);
+        doc.TranslationFeatures.SetAt(i, labels[i]);
+        doc.TranslationTargetWords.SetAt(i, i < 2 ? u"???" : u".");
+    }
+    std::vector<CString> shown;
+    CTranslationView::MappingsDialog = [&](CQM1Doc&, int, const CString& key) {
+        shown.push_back(key);
+        return CTranslationView::ScanSkipWord;
+    };
+    view->ScanOutputMode = 0;
+    EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(3, 0), 0);
+    EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(3, 1), 1);
+    EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(3, 2), CTranslationView::ScanEndOfVerse);
+    EXPECT_EQ(shown, (std::vector<CString>{u"Afamine", u"Adie"}));
+}
+
+}  // namespace

@@ -255,9 +255,8 @@ public:
     int FindSourceConceptRow(int category, CString dialogKey);
     void CheckThetaGridRule(int position, int category);
     CString GetThetaGridRuleRecord(int category, int conceptRow);
-    // The word category (1-8) of a token's label, read from the label's
-    // abbreviation as the project names its categories; 0 for anything else.
-    int ScanCategoryOfLabel(const CString& label);
+    // The word category (1-8) of a token's label; 0 for anything else.
+    static int ScanCategoryOfLabel(const CString& label);
     // The converter's file name in the program folder.
     static CString ConverterFileName();
     // Set when the issues file could not be written: the export stops.

@@ -175,8 +175,13 @@ void CTranslationView::OnExportImport()
         AfxMessageBox(message);
         return;
     }
-    if (!Document->SetPassageList(list, 2)) {
-        AfxMessageBox(u"The imported references could not be saved in your 'Problem Texts'.");
+    // The stored list has a limit of its own: a list it would cut is not
+    // imported at all, and the old one is put back.
+    const CString previous = Document->GetPassageList(2);
+    if (!Document->SetPassageList(list, 2) || Document->GetPassageList(2) != list) {
+        Document->SetPassageList(previous, 2);
+        AfxMessageBox(u"The imported references could not all be saved in your 'Problem Texts', so none were "
+                      u"imported.  Please import fewer references at a time.");
         return;
     }
     if (AfxMessageBox(u"The imported references have been saved in your 'Problem Texts'.  Do you want to generate "

@@ -58,12 +58,9 @@ int CompareVerses(int b1, int c1, int v1, int b2, int c2, int v2)
 
 int CTranslationView::ScanCategoryOfLabel(const CString& label)
 {
-    // The label starts with the project's abbreviation of the category
-    // ("N-1A...", "A-1A..." or "Adj-1A..." as the project writes it).
-    const int dash = label.Find(u'-');
-    if (dash <= 0)
-        return 0;
-    const int category = Document->GetCategoryCode(label.Left(dash));
+    // One table reads the labels for the generator and the view; the scan
+    // wants the word categories.
+    const int category = CExecuteRules::CategoryFromFeaturePrefix(label);
     return category >= 1 && category <= 8 ? category : 0;
 }
 

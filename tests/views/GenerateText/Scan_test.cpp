@@ -1,22 +1,16 @@
 // Scanning the demo passage (Ruth 1:1-5) for unlinked concepts: the export
 // to the issues file and its converter, and the scan through the dialogs.
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "shared/RadioOptionsDlg.h"
+#include "tests/views/GenerateText/ScanHelpers.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 
 namespace {
 
 constexpr int DemoBibleText = 4;
 constexpr int Ruth = 8;
-
-std::string FileBytes(const CString& path)
-{
-    std::ifstream in(path.ToUtf8(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class ScanTest : public TranslationViewTest {
 protected:
@@ -44,13 +38,7 @@ protected:
             }
         FAIL() << "no concept " << name.ToUtf8();
     }
-    void ChooseOption(int option)
-    {
-        m_script.OnDialogOnce<CRadioOptionsDlg>([option](CRadioOptionsDlg& dlg) {
-            CTestScript::SetCheck(dlg, option == 0 ? IDC_OPTION_FIRST : IDC_OPTION_SECOND, true);
-            CTestScript::Click(dlg, IDOK);
-        });
-    }
+    void ChooseOption(int option) { ChooseRadioOption(m_script, option); }
     void ClickScan(CTranslationView* view) { CTestScript::Click(*view, IDC_TV_SCAN); }
     CString IssuesPath() { return m_folder.Path() + u"/out/English Issues.txt"; }
     CString ConverterPath() { return m_folder.Path() + u"/zarn_missing_concepts_to_word"; }

@@ -192,4 +192,58 @@ TEST_F(ScanTest, TokenHandledAtTheStartIsNotTheEndOfTheVerse)
     EXPECT_EQ(shown, (std::vector<CString>{u"Afamine", u"Adie"}));
 }
 
+// A "-Generic Genitive" whose head noun does not yet say how it relates to
+// the modified noun gets an empty entry and the relationships dialog until
+// the relationship is given; "Skip" goes on after it.
+TEST_F(ScanTest, GenericGenitiveAsksForTheRelationshipUntilItIsGiven)
+{
+    CTranslationView* view = OpenOnRuth();
+    CQM1Doc& doc = *m_doc;
+    struct Token {
+        const char16_t* word;
+        const char16_t* label;
+    };
+    const Token tokens[] = {{u"{", u"c-IDp00NNNNNNNNNNNNN............."}, {u"(", u"n-SNN.N........"},
+        {u"name", u"N-1A2SDAnK3NN........NCR"}, {u"(", u"n-SNN.N........"}, {u"-Generic Genitive", u""},
+        {u"Elimelech", u"N-1A1SDAnK3NN........MPR"}, {u")", u""}, {u")", u""}, {u"}", u""}};
+    const int count = 9;
+    for (int i = 0; i < count; ++i) {
+        doc.TranslationSourceWords.SetAt(i, tokens[i].word);
+        doc.TranslationFeatures.SetAt(i, tokens[i].label);
+        doc.TranslationTargetWords.SetAt(i, u"");
+    }
+    const int head = view->FindSourceConceptRow(1, u"AElimelech");
+    ASSERT_GE(head, 0);
+    doc.SetSourceConceptField(1, head, 15, u"");
+
+    std::vector<int> answers = {IDOK, CTranslationView::ScanSkipWord, IDCANCEL};
+    std::vector<int> rows;
+    CTranslationView::ThingThingRelationshipsDialog = [&](CQM1Doc& d, int row, int type, int book, int chapter,
+                                                          int verse, int mode) {
+        EXPECT_EQ(std::vector<int>({type, book, chapter, verse, mode}), std::vector<int>({DemoBibleText, Ruth, 1, 1, 1}));
+        rows.push_back(row);
+        const int answer = answers[rows.size() - 1];
+        if (answer == IDCANCEL)
+            d.SetSourceConceptField(1, row, 15, u"Aname^owner|");
+        return answer;
+    };
+    view->CurrentBook = Ruth;
+    view->CurrentChapter = view->CurrentVerse = 1;
+    EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(count, 0), CTranslationView::ScanReloadVerse);
+    EXPECT_EQ(doc.GetSourceConceptField(1, head, 15), CString(u"Aname^|"));
+    EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(count, 0), 4);
+    EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(count, 0), CTranslationView::ScanReloadVerse);
+    EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(count, 0), CTranslationView::ScanEndOfVerse);
+    EXPECT_EQ(rows, std::vector<int>(3, head));
+
+    // A genitive without a head noun is reported and passed by.
+    doc.TranslationSourceWords.SetAt(5, u"die");
+    doc.TranslationFeatures.SetAt(5, u"V-1ArUINAN...........E");
+    doc.TranslationTargetWords.SetAt(5, u"die");
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(count, 0), CTranslationView::ScanEndOfVerse);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Something went wrong.  Couldn't find the head noun."});
+    EXPECT_EQ(rows.size(), 3u);
+}
+
 }  // namespace

@@ -246,4 +246,36 @@ TEST_F(ScanTest, GenericGenitiveAsksForTheRelationshipUntilItIsGiven)
     EXPECT_EQ(rows.size(), 3u);
 }
 
+// A verb whose Theta Grid Adjustment rule is off opens that rule; a rule
+// that is on, or marked unnecessary, opens nothing.
+TEST_F(ScanTest, VerbWithARuleSwitchedOffOpensTheRule)
+{
+    CTranslationView* view = OpenOnRuth();
+    CQM1Doc& doc = *m_doc;
+    ASSERT_TRUE(doc.AddRuleGroup(12, 2, u"Dying", TRUE));
+    struct Case {
+        int status;
+        BOOL unnecessary;
+        bool opens;
+    };
+    const Case cases[] = {{0, FALSE, true}, {-1, FALSE, false}, {0, TRUE, false}};
+    for (int k = 0; k < 3; ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(k);
+        doc.SaveStructureRule(k == 0 ? -1 : 0, u"Dying", 2, u"Die takes a patient", u"", u"Adie~|V-1A~|", u"", 0,
+            u"", u"", u"", c.status, u"", u"", u"", u"", 0, u"", u"", u"", 6, FALSE);
+        doc.SetThetaGridRuleUnnecessary(0, c.unnecessary);
+        std::vector<std::vector<int>> opened;
+        CTranslationView::RestructuringRuleDialog = [&](CQM1Doc&, int group, int rule, int kind) {
+            opened.push_back({group, rule, kind});
+        };
+        doc.TranslationSourceWords.SetAt(0, u"die");
+        doc.TranslationFeatures.SetAt(0, u"V-1ArUINAN...........E");
+        doc.TranslationTargetWords.SetAt(0, u"die");
+        EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(1, 0), CTranslationView::ScanEndOfVerse);
+        const std::vector<std::vector<int>> rule = {{1, 1, 6}};
+        EXPECT_EQ(opened, c.opens ? rule : std::vector<std::vector<int>>());
+    }
+}
+
 }  // namespace

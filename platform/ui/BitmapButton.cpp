@@ -6,14 +6,13 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <map>
 
 namespace {
 struct RegisteredBitmap {
     int cx = 0, cy = 0;
     AfxBitmapPainter paint;
-    QPixmap pixmap;  // drawn at first use
+    QImage image;  // drawn at first use (an image needs no running application)
 };
 
 std::map<UINT, RegisteredBitmap>& Bitmaps()
@@ -22,13 +21,13 @@ std::map<UINT, RegisteredBitmap>& Bitmaps()
     return bitmaps;
 }
 
-const QPixmap* BitmapPixmap(UINT id)
+const QImage* BitmapImage(UINT id)
 {
     auto it = Bitmaps().find(id);
     if (it == Bitmaps().end())
         return nullptr;
     RegisteredBitmap& b = it->second;
-    if (b.pixmap.isNull()) {
+    if (b.image.isNull()) {
         QImage image(b.cx, b.cy, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
@@ -39,9 +38,9 @@ const QPixmap* BitmapPixmap(UINT id)
                 b.paint(dc, b.cx, b.cy);
             dc.ReleasePainter();
         }
-        b.pixmap = QPixmap::fromImage(image);
+        b.image = image;
     }
-    return &b.pixmap;
+    return &b.image;
 }
 
 // The bitmap a button shows now, from the ids kept on its widget (so that
@@ -75,12 +74,12 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        const QPixmap* pixmap = button ? BitmapPixmap(ShownBitmapOf(button)) : nullptr;
-        if (!pixmap)
+        const QImage* image = button ? BitmapImage(ShownBitmapOf(button)) : nullptr;
+        if (!image)
             return false;
         QPainter painter(button);
         const int shift = button->isDown() ? 1 : 0;
-        painter.drawPixmap(button->rect().translated(shift, shift), *pixmap);
+        painter.drawImage(button->rect().translated(shift, shift), *image);
         if (button->hasFocus()) {
             painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
             painter.drawRect(button->rect().adjusted(2, 2, -3, -3));
@@ -92,7 +91,7 @@ protected:
 
 void AfxRegisterBitmap(UINT id, int cx, int cy, AfxBitmapPainter paint)
 {
-    Bitmaps()[id] = RegisteredBitmap{cx, cy, std::move(paint), QPixmap()};
+    Bitmaps()[id] = RegisteredBitmap{cx, cy, std::move(paint), QImage()};
 }
 
 BOOL AfxHasBitmap(UINT id) { return Bitmaps().count(id) ? TRUE : FALSE; }

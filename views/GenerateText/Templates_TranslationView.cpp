@@ -3,7 +3,6 @@
 // labels and the scan button are placed at run time from the monitor's size;
 // here they only get a starting place.
 #include "platform/ui.h"
-#include "resources/DatatblDesigns.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/GenerateTextResources.h"
 
@@ -33,6 +32,13 @@ AfxBitmapPainter SetupFace(COLORREF face, COLORREF ink, bool corners)
         dc.DrawText(u"Setup", &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         dc.SelectObject(oldFont);
     };
+}
+
+// The verse grids: one column, no headings; the view draws every cell.
+const DatatblDesign* VerseGrid()
+{
+    static const DatatblDesign design{.cols = 1};
+    return &design;
 }
 
 void RegisterSetupBitmaps()
@@ -83,11 +89,11 @@ void RegisterTranslationViewTemplates()
             rc::LText(u"Computer's English", IDC_TV_ENGLISH_LABEL, 7, 200, 200, 9),
             rc::LText(u"Greek", IDC_TV_GREEK_LABEL, 0, 0, 1, 1).Hidden(),
             rc::LText(u"KJV", IDC_TV_KJV_LABEL, 0, 0, 1, 1).Hidden(),
-            rc::Grid(IDC_TV_TARGET_GRID, DatatblDesignFor(form, IDC_TV_TARGET_GRID), 7, 50, 660, 66),
-            rc::Grid(IDC_TV_SAVED_TARGET_GRID, DatatblDesignFor(form, IDC_TV_SAVED_TARGET_GRID), 7, 130, 660, 66),
-            rc::Grid(IDC_TV_ENGLISH_GRID, DatatblDesignFor(form, IDC_TV_ENGLISH_GRID), 7, 210, 660, 66),
-            rc::Grid(IDC_TV_SOURCE_GRID, DatatblDesignFor(form, IDC_TV_SOURCE_GRID), 1, 1, 1, 1).Hidden(),
-            rc::Grid(IDC_TV_KJV_GRID, DatatblDesignFor(form, IDC_TV_KJV_GRID), 1, 1, 1, 1).Hidden(),
+            rc::Grid(IDC_TV_TARGET_GRID, VerseGrid(), 7, 50, 660, 66),
+            rc::Grid(IDC_TV_SAVED_TARGET_GRID, VerseGrid(), 7, 130, 660, 66),
+            rc::Grid(IDC_TV_ENGLISH_GRID, VerseGrid(), 7, 210, 660, 66),
+            rc::Grid(IDC_TV_SOURCE_GRID, VerseGrid(), 1, 1, 1, 1).Hidden(),
+            rc::Grid(IDC_TV_KJV_GRID, VerseGrid(), 1, 1, 1, 1).Hidden(),
             rc::EditText(IDC_TV_HIDDEN_EDIT, 0, 0, 1, 1).Hidden(),
             rc::Control(u"", IDC_TV_ACCESS_CODE, CtlClass::Static, SS_NOTIFY, 0, 283, 6, 6),
         }});

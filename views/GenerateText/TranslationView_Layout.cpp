@@ -14,6 +14,7 @@ namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
 // The rows' first-visible-row property is read and written at this index.
 constexpr long kFirstRowIndex = 2;
+constexpr int kScrollBarWidth = 20;
 
 void ShowItem(CWnd& view, int id, BOOL show)
 {
@@ -43,6 +44,13 @@ BOOL RowVisible(const CDatatbl& grid, long row)
 long FirstVisibleRow(const CDatatbl& grid) { return grid.GetRows().GetProp19(kFirstRowIndex); }
 
 void SetFirstVisibleRow(CDatatbl& grid, long row) { grid.GetRows().SetProp19(kFirstRowIndex, row); }
+
+// Places a verse grid; its one column spans it, beside the vertical scroll bar.
+void PlaceVerseGrid(CDatatbl& grid, int x, int y, int cx, int cy)
+{
+    grid.MoveWindow(x, y, cx, cy);
+    grid.GetColumns().GetItem(0).SetWidth(static_cast<float>(std::max(1, cx - kScrollBarWidth)));
+}
 
 void RepaintNow(CDatatbl& grid) { grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }
 
@@ -117,20 +125,20 @@ void CTranslationView::ArrangeGrids(CString settings)
     TextRightEdge = W - 48;
 
     if (GridCount == 1) {
-        TargetGrid.MoveWindow(10, 40, W - 20, H - 180);
+        PlaceVerseGrid(TargetGrid, 10, 40, W - 20, H - 180);
     } else if (GridCount == 2) {
         // Side by side, the target text always on the right.
         const int B = (W - 30) / 2;
         const int G = H - T - 140;
         if (ShowEnglishAudience) {
             PlaceLabel(*this, IDC_TV_ENGLISH_LABEL, 15, 35, B - 15, 15);
-            EnglishGrid.MoveWindow(10, 50, B, G);
+            PlaceVerseGrid(EnglishGrid, 10, 50, B, G);
         } else {
             PlaceLabel(*this, IDC_TV_SAVED_LABEL, 15, T - 15, B - 15, 15);
-            SavedTargetGrid.MoveWindow(10, T, B, G);
+            PlaceVerseGrid(SavedTargetGrid, 10, T, B, G);
         }
         PlaceLabel(*this, IDC_TV_TARGET_LABEL, B + 20, T - 15, B - 15, 15);
-        TargetGrid.MoveWindow(B + 20, T, B, G);
+        PlaceVerseGrid(TargetGrid, B + 20, T, B, G);
         TextRightEdge = B - 35;
     } else {
         PlaceGrid(4, 1, 3);
@@ -175,7 +183,7 @@ void CTranslationView::PlaceGrid(int kind, int position, int count)
     default: return;  // the source and KJV grids are never shown
     }
     const int top = (G + 18) * (position - 1) + Y0;
-    grid->MoveWindow(10, top, W - 20, G);
+    PlaceVerseGrid(*grid, 10, top, W - 20, G);
     PlaceLabel(*this, label, 15, top - 15, W - 35, 15);
 }
 

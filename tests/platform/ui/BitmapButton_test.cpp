@@ -1,0 +1,67 @@
+// The bitmap button shows the registered bitmap of its state in place of
+// its caption, which it keeps as its text.
+#include "platform/testing.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+namespace {
+enum : UINT { IDD_BITMAP_BUTTON = 9121, IDB_UP = 9122, IDB_DISABLED = 9123, IDB_UNKNOWN = 9124 };
+enum : int { IDC_FACE = 2101 };
+
+QRgb CentreOf(CWnd& wnd)
+{
+    const QImage image = wnd.GetWidget()->grab().toImage();
+    return image.pixel(image.width() / 2, image.height() / 2 + 8);
+}
+}  // namespace
+
+TEST(BitmapButton, ShowsTheBitmapOfItsState)
+{
+    AfxRegisterTemplate({.id = IDD_BITMAP_BUTTON,
+        .caption = u"Bitmaps",
+        .cx = 120,
+        .cy = 60,
+        .style = WS_POPUP | WS_CAPTION,
+        .controls = {rc::PushButton(u"Setup", IDC_FACE, 10, 10, 40, 14)}});
+    AfxRegisterBitmap(IDB_UP, 60, 23, [](CDC& dc, int cx, int cy) { dc.FillSolidRect(0, 0, cx, cy, RGB(255, 0, 0)); });
+    AfxRegisterBitmap(IDB_DISABLED, 60, 23,
+        [](CDC& dc, int cx, int cy) { dc.FillSolidRect(0, 0, cx, cy, RGB(0, 0, 255)); });
+    EXPECT_TRUE(AfxHasBitmap(IDB_UP));
+    EXPECT_FALSE(AfxHasBitmap(IDB_UNKNOWN));
+
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_BITMAP_BUTTON));
+    CBitmapButton button;
+    ASSERT_TRUE(button.SubclassDlgItem(IDC_FACE, &dlg));
+    EXPECT_FALSE(button.LoadBitmaps(IDB_UNKNOWN));
+    EXPECT_EQ(button.GetShownBitmap(), 0u);
+
+    ASSERT_TRUE(button.LoadBitmaps(IDB_UP, 0, 0, IDB_DISABLED));
+    dlg.ShowWindow(SW_SHOW);
+    QApplication::processEvents();
+    EXPECT_EQ(button.GetShownBitmap(), static_cast<UINT>(IDB_UP));
+    EXPECT_EQ(CentreOf(button), qRgb(255, 0, 0));
+    CString caption;
+    button.GetWindowText(caption);
+    EXPECT_EQ(caption, CString(u"Setup"));
+
+    button.EnableWindow(FALSE);
+    EXPECT_EQ(button.GetShownBitmap(), static_cast<UINT>(IDB_DISABLED));
+    EXPECT_EQ(CentreOf(button), qRgb(0, 0, 255));
+
+    // Loading another bitmap replaces the set; an unknown one keeps it.
+    button.EnableWindow(TRUE);
+    ASSERT_TRUE(button.LoadBitmaps(IDB_DISABLED));
+    EXPECT_FALSE(button.LoadBitmaps(IDB_UNKNOWN));
+    EXPECT_EQ(CentreOf(button), qRgb(0, 0, 255));
+    button.SizeToContent();
+    CRect rect;
+    button.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), 60);
+    EXPECT_EQ(rect.Height(), 23);
+    dlg.DestroyWindow();
+}

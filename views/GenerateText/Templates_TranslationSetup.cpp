@@ -9,15 +9,15 @@ void RegisterTranslationSetupTemplates()
         .caption = u"Generation Setup",
         .cx = 307,
         .cy = 203,
-        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
         .controls = {
             rc::GroupBox(u"Text Output Instructions", IDC_TS_OUTPUT_GROUP, 7, 7, 293, 62),
             rc::RadioButton(u"Save the Text", IDC_TS_SAVE_TEXT, 15, 20, 135, 10).Group().TabStop(),
             rc::RadioButton(u"Compare New Text with Saved Text", IDC_TS_COMPARE_TEXT, 15, 34, 135, 10),
             rc::RadioButton(u"Demo (Don't save the Text)", IDC_TS_DEMO, 15, 48, 135, 10),
-            rc::CheckBox(u"Display an English Audience", IDC_TS_DISPLAY_ENGLISH, 160, 20, 135, 10).Group(),
-            rc::ComboBox(IDC_TS_AUDIENCE, 160, 33, 130, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP),
-            rc::CheckBox(u"Display Morpheme Tags in the Generated Text", IDC_TS_MORPHEME_TAGS, 160, 52, 135, 10)
+            rc::CheckBox(u"Display an English Audience", IDC_TS_DISPLAY_ENGLISH, 150, 20, 145, 10).Group(),
+            rc::ComboBox(IDC_TS_AUDIENCE, 150, 33, 130, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP),
+            rc::CheckBox(u"Display Morpheme Tags in the Generated Text", IDC_TS_MORPHEME_TAGS, 150, 52, 145, 10)
                 .Hidden(),
 
             rc::GroupBox(u"Rule Application", IDC_TS_RULES_GROUP, 7, 74, 293, 106),
@@ -31,10 +31,10 @@ void RegisterTranslationSetupTemplates()
             rc::CheckBox(u"Record Refs in Complex Concept Insertion Rules", IDC_TS_RECORD_CC_REFS, 15, 165, 170, 10)
                 .Hidden(),
             rc::PushButton(u"Clear References from Rules", IDC_TS_CLEAR_CC_REFS, 190, 163, 105, 14).Hidden(),
-            rc::CheckBox(u"Record References in Verb Forms", IDC_TS_RECORD_VERB_REFS, 160, 86, 135, 10),
-            rc::PushButton(u"Clear References from Verbs", IDC_TS_CLEAR_VERB_REFS, 160, 97, 122, 14),
-            rc::CheckBox(u"Prepare for a Related Language Adaptation", IDC_TS_PREPARE_ADAPTATION, 160, 115, 138, 10),
-            rc::PushButton(u"Clear Adapation Data", IDC_TS_CLEAR_ADAPTATION, 160, 128, 122, 14),
+            rc::CheckBox(u"Record References in Verb Forms", IDC_TS_RECORD_VERB_REFS, 150, 86, 145, 10),
+            rc::PushButton(u"Clear References from Verbs", IDC_TS_CLEAR_VERB_REFS, 150, 97, 122, 14),
+            rc::CheckBox(u"Prepare for a Related Language Adaptation", IDC_TS_PREPARE_ADAPTATION, 150, 115, 148, 10),
+            rc::PushButton(u"Clear Adapation Data", IDC_TS_CLEAR_ADAPTATION, 150, 128, 122, 14),
 
             rc::DefPushButton(u"OK", IDOK, 190, 185, 50, 14),
             rc::PushButton(u"Cancel", IDCANCEL, 250, 185, 50, 14),

@@ -202,6 +202,15 @@ public:
         CTranslationView* View;
     };
     GenerationCallbacks StopSource{this};
+    // Set while a step generates its verse: Cancel then only asks the step
+    // to stop; between steps it ends the run itself.
+    BOOL InGenerationStep = FALSE;
+    // Puts `text` into entry `row` of one of the document's passage arrays;
+    // a row outside the array is left alone.
+    static void SetPassageEntry(CStringArray& array, int row, const CString& text);
+    // A grid row just filled: measured, then the grids aligned (two shown)
+    // or its grid repainted at once.
+    void ShowRow(void (CTranslationView::*measure)(), BOOL (CTranslationView::*redraw)(), BOOL currentRowDone);
     // loop: add further members of this section here.
 
     // ==== diffs: the list of verses with differences (TranslationView_Differences.cpp) ====

@@ -1,23 +1,535 @@
-// The Generate Text view: the passage loop.
-#include "views/GenerateText/TranslationView.h"
+// The Generate Text view: the passage loop. Generate prepares a run and hands
+// the view to the application's idle loop as its pending job; each idle call
+// then generates one verse (GeneratePassage), shows it, and saves or compares
+// it by the output mode, until the range (or the queue of passages) is done
+// or Cancel is pressed.
+#include <initializer_list>
+#include <tuple>
 
 #include "document/QM1Doc.h"
+#include "generator/ExecuteRules.h"
+#include "shared/RadioOptionsDlg.h"
+#include "shared/ReferenceUtils.h"
+#include "shared/TesselUtils.h"
+#include "views/GenerateText/GenerateTextIds.h"
+#include "views/GenerateText/TranslationView.h"
 
-// Contract stubs: the loop follows.
-void CTranslationView::OnGenerate() {}
-void CTranslationView::OnCancelGeneration() {}
-void CTranslationView::GeneratePassage() { CQM1PendingJob::SetPendingJob(nullptr); }
-CString CTranslationView::GetSavedTitle() { return MainTitle; }
-CString CTranslationView::GetProgressText() { return ProgressText; }
-BOOL CTranslationView::TakeNextPassage() { return FALSE; }
-void CTranslationView::StartPassage() {}
-BOOL CTranslationView::CheckStopRequest() { return StopRequested; }
-void CTranslationView::SaveDifferences() {}
+namespace {
+
+const CString LineEnd = u"\r\n";
+// Ends each saved text and residue mark of a chapter read ahead.
+const CString ChapterSeparator = u">!<";
+// Starts the structure that follows a sentence in a verse text.
+const CString StructureMark = u"~!~";
+
+// A reference as one comparable value, to tell which of two comes first.
+using VerseOrder = std::tuple<int, int, int>;
+
+// The language group of a source text type: the source lexicons, mappings
+// and alphabet change only between groups.
+int SourceLanguageGroup(int sourceTextType)
+{
+    if (sourceTextType == 0)
+        return 0;
+    if (sourceTextType == 1 || sourceTextType == 2)
+        return 1;
+    return 5;
+}
+
+// The part of a grid text that takes part in a comparison: before "~!~",
+// after the reference's "~".
+CString ComparedText(CString text)
+{
+    const int mark = text.Find(StructureMark);
+    if (mark >= 0)
+        text = text.Left(mark);
+    const int tilde = text.Find(u'~');
+    return tilde >= 0 ? text.Mid(tilde + 1) : text;
+}
+
+// Takes the text before the first `separator` off the front of `list`; the
+// whole list when it has none.
+CString TakeFront(CString& list, const CString& separator)
+{
+    const int at = list.Find(separator);
+    CString front;
+    if (at < 0) {
+        front = list;
+        list.Empty();
+    } else {
+        front = list.Left(at);
+        list = list.Mid(at + separator.GetLength());
+    }
+    return front;
+}
+
+// Empties every entry of the passage arrays given.
+void EmptyEntries(std::initializer_list<CStringArray*> arrays)
+{
+    for (CStringArray* array : arrays)
+        for (INT_PTR i = 0; i < array->GetSize(); ++i)
+            array->ElementAt(i).Empty();
+}
+
+}  // namespace
+
+void CTranslationView::ShowRow(void (CTranslationView::*measure)(), BOOL (CTranslationView::*redraw)(),
+    BOOL currentRowDone)
+{
+    (this->*measure)();
+    if (GridCount == 2)
+        AlignGrids(currentRowDone);
+    else
+        (this->*redraw)();
+}
+
+void CTranslationView::SetPassageEntry(CStringArray& array, int row, const CString& text)
+{
+    if (row >= 0 && row < array.GetSize())
+        array.SetAt(row, text);
+}
+
+void CTranslationView::OnGenerate()
+{
+    if (!Document || PassageRunning)
+        return;
+    CQM1Doc& doc = *Document;
+    VerseListLoaded = FALSE;
+    ResidueListLoaded = FALSE;
+    const int kind = MultipleTexts ? 1 : 2;
+    BOOL append = FALSE;
+    if (OutputMode == 1) {
+        CRadioOptionsDlg ask;
+        ask.m_nMode = 3;
+        if (ask.DoModal() != IDOK)
+            return;
+        append = ask.m_nResult == 1;
+    }
+    if (!MultipleTexts && !ProblemTexts) {
+        // A range that ends before it starts would run through the whole text.
+        if (VerseOrder(EndBook, EndChapter, EndVerse) < VerseOrder(StartBook, StartChapter, StartVerse)) {
+            AfxMessageBox(u"The end of the passage comes before its start.  Please choose the passage again with "
+                          u"the Text button.");
+            return;
+        }
+        PassageQueue.Empty();
+        ChapterSavedTexts.Empty();
+        ChapterResidueMarks.Empty();
+        if (OutputMode == 1 && !append)
+            doc.ClearDifferences(0, SourceTextType);
+        EntryAudience = doc.CurrentAudience;
+        StartPassage();
+        return;
+    }
+    PassageQueue = doc.GetPassageList(kind);
+    if (OutputMode == 1 && !append)
+        doc.ClearDifferences(kind, -1);
+    if (TakeNextPassage())
+        StartPassage();
+}
+
+BOOL CTranslationView::TakeNextPassage()
+{
+    if (!Document)
+        return FALSE;
+    CQM1Doc& doc = *Document;
+    CString entry;
+    CStringArray fields;
+    for (;;) {
+        if (PassageQueue.IsEmpty())
+            return FALSE;
+        ChapterSavedTexts.Empty();
+        ChapterResidueMarks.Empty();
+        entry = TakeFront(PassageQueue, u"|");
+        const int length = entry.GetLength();
+        if (length < 3 || entry[length - 3] != u'1')
+            continue;
+        fields.RemoveAll();
+        CString rest = entry;
+        while (!rest.IsEmpty())
+            fields.Add(TakeFront(rest, u"^"));
+        if (fields.GetSize() < 7)
+            continue;
+        const VerseOrder start(_wtoi(fields[1]), _wtoi(fields[2]), _wtoi(fields[3]));
+        const VerseOrder end(_wtoi(fields[4]), _wtoi(fields[5]), _wtoi(fields[6]));
+        if (end >= start)
+            break;
+        // One passage written backwards is left out; the others still run.
+        CString message;
+        message.Format(u"The passage %s:%s:%s - %s:%s:%s ends before it starts, so it was left out.", fields[1],
+            fields[2], fields[3], fields[4], fields[5], fields[6]);
+        AfxMessageBox(message);
+    }
+
+    const int type = _wtoi(fields[0]);
+    if (type != SourceTextType) {
+        const int oldGroup = SourceLanguageGroup(SourceTextType);
+        doc.SelectSourceText(type);
+        SourceTextType = doc.CurrentSourceTextType;
+        if (SourceLanguageGroup(SourceTextType) != oldGroup) {
+            doc.LoadSourceLexicons();
+            for (int category = 1; category <= 8; ++category)
+                doc.LoadTargetMappings(category);
+            doc.LoadAlphabet(TRUE);
+            SourceFont.DeleteObject();
+            if (!SourceFont.CreatePointFont(
+                    doc.GetSourceFontSize(SourceTextType) * 10, doc.GetSourceFontName(SourceTextType)))
+                AfxMessageBox(u"Unable to create source font.");
+        }
+        if (CWnd* main = AfxGetMainWnd())
+            main->GetWindowText(MainTitle);
+    }
+
+    StartBook = _wtoi(fields[1]);
+    StartChapter = _wtoi(fields[2]);
+    StartVerse = _wtoi(fields[3]);
+    EndBook = _wtoi(fields[4]);
+    EndChapter = _wtoi(fields[5]);
+    EndVerse = _wtoi(fields[6]);
+    PassageText.Format(u"%s %d:%d - %s %d:%d", CReferenceUtils::GetBookName(StartBook, SourceTextType, &doc),
+        StartChapter, StartVerse, CReferenceUtils::GetBookName(EndBook, SourceTextType, &doc), EndChapter,
+        EndVerse);
+
+    EntryAudience = entry[entry.GetLength() - 1] - u'0';
+    const CString audienceName = doc.GetAudienceName(EntryAudience, CString());
+    if (!audienceName.IsEmpty())
+        PassageText += u" (" + audienceName + u")";
+
+    UpdateData(FALSE);
+    if (CWnd* passage = GetDlgItem(IDC_TV_PASSAGE_TEXT))
+        passage->UpdateWindow();
+    if (EntryAudience != doc.CurrentAudience)
+        SwitchAudience(EntryAudience);
+    return TRUE;
+}
+
+void CTranslationView::StartPassage()
+{
+    if (!Document)
+        return;
+    CQM1Doc& doc = *Document;
+    DifferencesCombo.ResetContent();
+    CurrentRow = 0;
+    DifferentVerseCount = 0;
+    TopRow = 0;
+    SingleRowRedraw = TRUE;
+    DifferenceEntries.Empty();
+
+    CurrentBook = StartBook;
+    CurrentChapter = StartChapter;
+    CurrentVerse = StartVerse;
+    EmptyEntries({&doc.TranslationVerses, &doc.TranslationSourceVerses, &doc.TranslationOldTargetVerses,
+        &doc.TranslationKJVVerses, &doc.TranslationEnglishVerses, &doc.TranslationDifferentTargetVerses,
+        &doc.TranslationResidueVerses});
+
+    for (CDatatbl* grid : {&EnglishGrid, &SourceGrid, &KjvGrid, &TargetGrid, &SavedTargetGrid})
+        grid->SetAutoRedraw(TRUE);
+    ResetGrids(0);
+    EnableControls(FALSE);
+    StopRequested = FALSE;
+    if (CWnd* cancel = GetDlgItem(IDC_TV_CANCEL))
+        cancel->SetFocus();
+
+    ProgressText = CReferenceUtils::FormatReference(StartBook, StartChapter, StartVerse, SourceTextType, &doc);
+    doc.GenerateTextReference = {StartBook, StartChapter, StartVerse};
+
+    CQM1PendingJob::SetPendingJob(this);
+    doc.LoadFeatureCache(CString());
+    PassageRunning = TRUE;
+}
+
+void CTranslationView::GeneratePassage()
+{
+    if (!PassageRunning || !Document)
+        return;
+    CQM1Doc& doc = *Document;
+    const BOOL saveMode = OutputMode == 0;
+    const BOOL compareMode = OutputMode == 1;
+
+    CExecuteRules engine;
+    engine.Document = &doc;
+    engine.Window = &StopSource;
+    CTesselUtils utils;
+
+    const int book = doc.GenerateTextReference.Book;
+    const int chapter = doc.GenerateTextReference.Chapter;
+    const int verse = doc.GenerateTextReference.Verse;
+    CurrentBook = book;
+    CurrentChapter = chapter;
+    CurrentVerse = verse;
+    const CString reference = CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, &doc, TRUE) + u"~";
+
+    if (ShowEnglishAudience) {
+        CString english;
+        doc.GetVerseText(english, book, chapter, verse, SourceTextType, u"English", TRUE, TRUE);
+        const int tilde = english.Find(u'~');
+        const CString head = english.Left(tilde + 1);
+        english = english.Mid(tilde + 1);
+        if (english.Find(LineEnd) < 0)
+            english += LineEnd;
+        CString line;
+        for (int n = 0; n < SetupAudience; ++n) {
+            line.Empty();
+            if (english.Find(LineEnd) >= 0)
+                line = TakeFront(english, LineEnd);
+            else
+                english.Empty();
+        }
+        const int mark = line.Find(StructureMark);
+        if (mark > 0)
+            line = line.Left(mark);
+        EnglishVerseText = head + line;
+        SetPassageEntry(doc.TranslationEnglishVerses, CurrentRow, EnglishVerseText);
+        ShowRow(&CTranslationView::MeasureEnglishRow, &CTranslationView::RedrawEnglishGrid, FALSE);
+    }
+
+    if (compareMode) {
+        SavedTargetText = reference + ReadSavedTargetText();
+        SetPassageEntry(doc.TranslationOldTargetVerses, CurrentRow, SavedTargetText);
+        SetPassageEntry(doc.TranslationResidueVerses, CurrentRow, ResidueVerseText);
+        ShowRow(&CTranslationView::MeasureSavedTargetRow, &CTranslationView::RedrawSavedTargetGrid, FALSE);
+    }
+
+    InGenerationStep = TRUE;
+    int count = utils.LoadVerse(book, chapter, verse, SourceTextType, &doc, FALSE, FALSE, FALSE);
+    if (doc.PreviousVerseTransferRulesExist)
+        utils.LoadPreviousSentence(book, chapter, verse, 0, SourceTextType, &doc);
+    count = engine.PreprocessVerse(SourceTextType, book, chapter, verse, count, RecordComplexConceptReferences,
+        RecordReferencesInRules, PrepareAdaptation);
+    const int result = engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, SourceTextType, book, chapter, verse,
+        RecordReferencesInRules, RecordCooccurringConstituents, RecordReferencesInVerbForms, PrepareAdaptation, 2);
+    InGenerationStep = FALSE;
+    // The generator's calls must not move the verse in hand.
+    CurrentBook = book;
+    CurrentChapter = chapter;
+    CurrentVerse = verse;
+    // -1: Cancel stopped the verse half way.
+    const BOOL stopped = result == -1;
+
+    if (result <= 0)
+        doc.GeneratedText.Empty();
+    const CString generated = doc.GeneratedText + StructureMark + FormatGeneratedStructure(result);
+    // A verse cut short by Cancel has no text of its own: the saved line
+    // stays as it was.
+    if (saveMode && !stopped)
+        doc.SaveTargetVerse(SourceTextType, book, chapter, verse, EntryAudience, generated, FALSE);
+
+    NewTargetText = reference + generated;
+    SetPassageEntry(doc.TranslationVerses, CurrentRow, NewTargetText);
+    ShowRow(&CTranslationView::MeasureTargetRow, &CTranslationView::RedrawTargetGrid, TRUE);
+
+    if (compareMode) {
+        RedrawSavedTargetGrid();
+        // A stopped verse shows an empty text, which is no real difference.
+        if (!stopped && ComparedText(SavedTargetText) != ComparedText(NewTargetText)) {
+            CString listed = CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, &doc);
+            const CString audience = doc.GetAudienceName(EntryAudience, CString());
+            if (!audience.IsEmpty())
+                listed += u" (" + audience + u")";
+            BOOL known = FALSE;
+            for (int i = 0; i < DifferencesCombo.GetCount() && !known; ++i) {
+                CString shown;
+                DifferencesCombo.GetLBText(i, shown);
+                known = shown == listed;
+            }
+            if (!known) {
+                DifferenceIndex = DifferencesCombo.AddString(listed);
+                AppendDifferenceEntry();
+                SetPassageEntry(doc.TranslationDifferentTargetVerses, DifferentVerseCount, NewTargetText);
+                ++DifferentVerseCount;
+            }
+        }
+        if (DifferentVerseCount > 998) {
+            AfxMessageBox(u"The number of verses with a new translation that differs from the old translation has "
+                          u"exceeded 1,000.  Therefore the translation process will be terminated.");
+            SaveDifferences();
+            ResetAfterPassage();
+            FinishPassage();
+            return;
+        }
+    }
+
+    // A click on Cancel gets through between verses.
+    AfxPumpMouseMessagesFor(GetDlgItem(IDC_TV_CANCEL), [this] { return StopRequested != FALSE; });
+    if (StopRequested || !PassageRunning) {
+        ResetAfterPassage();
+        FinishPassage();
+        return;
+    }
+
+    int nextBook = book, nextChapter = chapter, nextVerse = verse;
+    CReferenceUtils::NextVerse(nextBook, nextChapter, nextVerse, SourceTextType, &doc);
+    const VerseOrder current(book, chapter, verse), next(nextBook, nextChapter, nextVerse),
+        end(EndBook, EndChapter, EndVerse);
+    const CString chapterText = reference.Left(reference.Find(u':'));
+    // The run ends at the end of the range, and also where the range's end
+    // is never met: past it, or at the end of the text (the next verse would
+    // wrap to its start).
+    if (current >= end || next > end || next <= current) {
+        if (CountRulesPerChapter)
+            doc.CountNewRulesPerChapter(chapterText);
+        if (compareMode)
+            SaveDifferences();
+        if (!PassageQueue.IsEmpty() && TakeNextPassage()) {
+            StartPassage();
+            return;
+        }
+        ResetAfterPassage();
+        FinishPassage();
+        return;
+    }
+
+    if (nextVerse == 1) {
+        if (CountRulesPerChapter)
+            doc.CountNewRulesPerChapter(chapterText);
+        CurrentRow = -1;
+        TopRow = 0;
+        // The English and differing verses stay: they belong to the run.
+        EmptyEntries({&doc.TranslationVerses, &doc.TranslationSourceVerses, &doc.TranslationOldTargetVerses,
+            &doc.TranslationKJVVerses, &doc.TranslationResidueVerses});
+        ResetGrids(0);
+    }
+    ++CurrentRow;
+    ProgressText = CReferenceUtils::FormatReference(nextBook, nextChapter, nextVerse, SourceTextType, &doc);
+    doc.GenerateTextReference = {nextBook, nextChapter, nextVerse};
+}
+
+CString CTranslationView::ReadSavedTargetText()
+{
+    if (!Document)
+        return CString();
+    CQM1Doc& doc = *Document;
+    if (CurrentVerse == 1) {
+        ChapterSavedTexts.Empty();
+        ChapterResidueMarks.Empty();
+        const int verses = CReferenceUtils::GetVerseCount(CurrentBook, CurrentChapter, SourceTextType, &doc);
+        CString text;
+        for (int v = 1; v <= verses; ++v) {
+            doc.GetSavedTargetVerse(text, CurrentBook, CurrentChapter, v, SourceTextType, FALSE, FALSE);
+            ChapterSavedTexts += text + ChapterSeparator;
+            doc.GetSavedTargetVerse(text, CurrentBook, CurrentChapter, v, SourceTextType, TRUE, FALSE);
+            ChapterResidueMarks += text + ChapterSeparator;
+        }
+    }
+    CString saved;
+    if (!ChapterSavedTexts.IsEmpty()) {
+        saved = TakeFront(ChapterSavedTexts, ChapterSeparator);
+        ResidueVerseText = TakeFront(ChapterResidueMarks, ChapterSeparator);
+    } else {
+        doc.GetSavedTargetVerse(saved, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, FALSE, FALSE);
+        doc.GetSavedTargetVerse(
+            ResidueVerseText, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, TRUE, FALSE);
+    }
+    return saved;
+}
+
+BOOL CTranslationView::CheckStopRequest()
+{
+    AfxPumpMouseMessagesFor(GetDlgItem(IDC_TV_CANCEL), [this] { return StopRequested != FALSE; });
+    return StopRequested;
+}
+
+void CTranslationView::OnCancelGeneration()
+{
+    StopRequested = TRUE;
+    if (OutputMode == 1 && PassageRunning)
+        SaveDifferences();
+    CQM1PendingJob::SetPendingJob(nullptr);
+    // Between verses no step is left to see the request: end the run here.
+    if (PassageRunning && !InGenerationStep) {
+        ResetAfterPassage();
+        FinishPassage();
+    }
+}
+
+void CTranslationView::SaveDifferences()
+{
+    if (!Document)
+        return;
+    CQM1Doc& doc = *Document;
+    CWaitCursor wait;
+    const int kind = MultipleTexts ? 1 : ProblemTexts ? 2 : 0;
+    const CString fresh = DifferenceEntries;
+    const CString saved = doc.GetDifferenceReferences(kind, SourceTextType);
+    DifferenceEntries = saved;
+    const int savedCount = CountDifferenceEntries();
+    DifferenceEntries = saved + fresh;
+
+    CString rest = DifferenceEntries;
+    for (int i = 0; !rest.IsEmpty(); ++i) {
+        const CString entry = TakeFront(rest, u",");
+        if (i < savedCount)
+            continue;
+        if (i >= CQM1Doc::DifferenceRows) {
+            AfxMessageBox(u"The number of verses with a new translation that differs from the old translation has "
+                          u"exceeded 1000.  Therefore the translation process will be terminated.");
+            ResetAfterPassage();
+            FinishPassage();
+            PassageQueue.Empty();
+            break;
+        }
+        const int row = i - savedCount;
+        CString text =
+            row < doc.TranslationDifferentTargetVerses.GetSize() ? doc.TranslationDifferentTargetVerses[row] : CString();
+        const int tilde = text.Find(u'~');
+        text = text.Mid(tilde + 1);
+        doc.SaveDifference2(i, entry, text, SourceTextType, kind);
+    }
+
+    DifferencesCombo.ResetContent();
+    OnLoadVersesWithDifferences();
+    VerseListLoaded = FALSE;
+}
+
 void CTranslationView::FinishPassage()
 {
     PassageRunning = FALSE;
     CQM1PendingJob::SetPendingJob(nullptr);
+    CWnd* main = AfxGetMainWnd();
+    if (main && main->IsIconic())
+        main->SetWindowText(u"ZARN - Finished");
 }
-CString CTranslationView::ReadSavedTargetText() { return CString(); }
-CString CTranslationView::FormatGeneratedStructure(int) { return CString(); }
-int CTranslationView::CategoryFromLabel(CString) { return 0; }
+
+CString CTranslationView::GetSavedTitle() { return MainTitle; }
+
+CString CTranslationView::GetProgressText() { return ProgressText; }
+
+CString CTranslationView::FormatGeneratedStructure(int wordCount)
+{
+    if (!Document)
+        return CString();
+    const CQM1Doc& doc = *Document;
+    const int count = std::min<int>(wordCount, static_cast<int>(doc.TranslationTargetWords.GetSize()));
+    CString structure;
+    for (int t = 0; t < count; ++t) {
+        const CString& word = doc.TranslationTargetWords[t];
+        const CString& label = doc.TranslationFeatures[t];
+        if (!word.IsEmpty()) {
+            CString shown = word;
+            shown.Replace(u" ", u"_");
+            structure += shown;
+            if (CategoryFromLabel(label) == 0 && word != u"." && word != u"," && word != u"?")
+                structure += u"[" + label + u"]";
+            structure += u" ";
+            continue;
+        }
+        const CString& token = doc.TranslationSourceWords[t];
+        if (token == u"(") {
+            static const char16_t* const phrases[] = {u"NP", u"VP", u"AdjP", u"AdvP"};
+            const int category = CategoryFromLabel(label);
+            if (category >= 101 && category <= 104)
+                structure += u"(" + CString(phrases[category - 101]) + u" ";
+        } else if (token == u"[" || token == u"]" || token == u")") {
+            structure += token + u" ";
+        }
+    }
+    return structure;
+}
+
+int CTranslationView::CategoryFromLabel(CString label)
+{
+    // The verse working arrays hold the generator's two-letter labels ("N-",
+    // "A-", "n-" for a noun phrase, "c-" for a clause): one table reads them
+    // for the generator and for this view.
+    return CExecuteRules::CategoryFromFeaturePrefix(label);
+}

@@ -1,0 +1,287 @@
+// The passage loop of the Generate Text view, driven as a translator drives
+// it: the range chosen with "Text", the output mode with "Setup", then
+// "Generate", the idle steps run as the application runs them (each step's
+// messages collected), and "Cancel".
+#include <string>
+#include <vector>
+
+#include "platform/ui/CollectedMessages.h"
+#include "shared/RadioOptionsDlg.h"
+#include "shared/StartEndBookDlg.h"
+#include "tests/views/GenerateText/TranslationViewFixture.h"
+#include "views/GenerateText/TranslationSetupDlg.h"
+
+namespace {
+
+constexpr int Bible = 4;
+constexpr int Ruth = 8;
+
+// What the demo grammar makes of Ruth 1:1-5.
+const std::vector<std::string> DemoSentences = {
+    "A famine happened in the land.",
+    "The name was Elimelech.",
+    "Elimelech died.",
+    "The sons married Moabite women.",
+    "Mahlon died.",
+};
+
+// The sentence of a grid text "reference~sentence~!~structure".
+std::string Sentence(const CString& gridText)
+{
+    CString text = gridText.Mid(gridText.Find(u'~') + 1);
+    const int mark = text.Find(u"~!~");
+    return (mark >= 0 ? text.Left(mark) : text).ToUtf8();
+}
+
+class LoopTest : public TranslationViewTest {
+protected:
+    CTranslationView* OpenView()
+    {
+        CTranslationView* view = Open();
+        EXPECT_TRUE(view);
+        doc().SetCurrentAudience(1);
+        return view;
+    }
+    CQM1Doc& doc() { return *m_doc; }
+
+    // The output mode chosen in the Generation Setup dialog, then OK.
+    void ChooseOutputMode(CTranslationView& view, int mode)
+    {
+        CTestScript::Click(view, IDC_TV_SETUP);
+        CTranslationSetupDlg& setup = *view.SetupDialog;
+        ASSERT_TRUE(setup.m_hWnd);
+        CTestScript::Click(setup, IDC_TS_SAVE_TEXT + mode);
+        CTestScript::Click(setup, IDOK);
+        QApplication::processEvents();
+        EXPECT_EQ(view.OutputMode, mode);
+    }
+    // Ruth 1:startVerse - 1:endVerse of the English Bible through "Text".
+    void ChooseRuth(CTranslationView& view, int startVerse, int endVerse)
+    {
+        m_script.OnDialogOnce<CStartEndBookDlg>([&](CStartEndBookDlg& d) {
+            CTestScript::Select(d, IDC_RANGE_SOURCE_TEXT, Bible);
+            CTestScript::Select(d, IDC_RANGE_START_BOOK, Ruth - 1);
+            CTestScript::Select(d, IDC_RANGE_END_BOOK, Ruth - 1);
+            Type(d, IDC_RANGE_END_CHAPTER, u"1", IDC_RANGE_END_VERSE);
+            Type(d, IDC_RANGE_END_VERSE, CString::FromUtf8(std::to_string(endVerse)), IDC_RANGE_START_CHAPTER);
+            Type(d, IDC_RANGE_START_VERSE, CString::FromUtf8(std::to_string(startVerse)), IDC_RANGE_START_CHAPTER);
+            CTestScript::Click(d, IDOK);
+        });
+        CTestScript::Click(view, IDC_TV_TEXT);
+        ASSERT_EQ(view.SourceTextType, Bible);
+        ASSERT_EQ(std::vector<int>({view.StartBook, view.StartChapter, view.StartVerse, view.EndBook,
+                      view.EndChapter, view.EndVerse}),
+            std::vector<int>({Ruth, 1, startVerse, Ruth, 1, endVerse}));
+    }
+    static void Type(CWnd& dlg, int id, const CString& text, int next)
+    {
+        CTestScript::Focus(dlg, id);
+        CTestScript::SetText(dlg, id, text);
+        CTestScript::Focus(dlg, next);
+    }
+    // Runs idle steps as the application does: each step's messages are
+    // collected, never shown one by one. TRUE when the job ended.
+    BOOL RunSteps(int steps = 1000)
+    {
+        for (int i = 0; i < steps && Job; ++i) {
+            CCollectedMessages step;
+            Job->GeneratePassage();
+            for (const CString& text : step.Texts())
+                Collected.push_back(text);
+            QApplication::processEvents();
+        }
+        return Job == nullptr;
+    }
+    std::vector<std::string> NewSentences(int count)
+    {
+        std::vector<std::string> sentences;
+        for (int row = 0; row < count; ++row)
+            sentences.push_back(Sentence(doc().TranslationVerses[row]));
+        return sentences;
+    }
+    CString SavedLine(int verse)
+    {
+        CString text;
+        doc().GetSavedTargetVerse(text, Ruth, 1, verse, Bible, FALSE, FALSE);
+        return text;
+    }
+    void StoreLine(int verse, const CString& line)
+    {
+        doc().SaveTargetVerse(Bible, Ruth, 1, verse, 1, line, FALSE);
+    }
+    static BOOL Enabled(CTranslationView& view, int id) { return view.GetDlgItem(id)->IsWindowEnabled(); }
+
+    std::vector<CString> Collected;
+};
+
+TEST_F(LoopTest, SaveModeGeneratesTheDemoPassageVerseByVerseAndStoresEachLine)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    ChooseRuth(*view, 1, 5);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(Job == view);
+    EXPECT_TRUE(view->PassageRunning);
+    EXPECT_TRUE(Enabled(*view, IDC_TV_CANCEL));
+    EXPECT_FALSE(Enabled(*view, IDC_TV_GENERATE));
+
+    EXPECT_FALSE(RunSteps(2));
+    EXPECT_EQ(NewSentences(2), std::vector<std::string>(DemoSentences.begin(), DemoSentences.begin() + 2));
+    EXPECT_EQ(view->GetProgressText(), CString(u"Ruth 1:3"));
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/generate-text-running.png"));
+
+    EXPECT_TRUE(RunSteps());
+    EXPECT_FALSE(view->PassageRunning);
+    EXPECT_EQ(NewSentences(5), DemoSentences);
+    EXPECT_FALSE(Enabled(*view, IDC_TV_CANCEL));
+    EXPECT_TRUE(Enabled(*view, IDC_TV_GENERATE));
+    // Each verse's line holds its sentence and, after "~!~", its structure:
+    // phrases opened by their kind, words with a category bare.
+    for (int verse = 1; verse <= 5; ++verse)
+        EXPECT_EQ(Sentence(u"~" + SavedLine(verse)), DemoSentences[verse - 1]) << verse;
+    EXPECT_EQ(SavedLine(3), CString(u"Elimelech died.~!~(NP Elimelech ) (VP die+d[Past] ) . "));
+    // The next run would start after the last verse generated.
+    EXPECT_EQ(doc().GenerateTextReference.Verse, 5);
+    EXPECT_TRUE(Collected.empty());
+    EXPECT_TRUE(m_script.Messages().empty());
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/generate-text-finished.png"));
+}
+
+TEST_F(LoopTest, CompareModeListsTheVersesWhoseSavedTextDiffers)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    ChooseRuth(*view, 1, 5);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    // A translator changed verse 3 by hand; only the part before "~!~" counts.
+    StoreLine(3, u"Elimelech lived.~!~");
+    StoreLine(4, u"The sons married Moabite women.~!~another structure");
+
+    ChooseOutputMode(*view, 1);
+    m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    EXPECT_EQ(NewSentences(5), DemoSentences);
+    EXPECT_EQ(Sentence(doc().TranslationOldTargetVerses[2]), "Elimelech lived.");
+
+    // The one verse that differs is stored in the list of its source text,
+    // with the new text; nothing was saved over the old line.
+    EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString(u"4:8:1:3:1,"));
+    CString text;
+    doc().GetDifferenceVerse(text, 0, 0, Bible);
+    EXPECT_EQ(Sentence(u"~" + text), "Elimelech died.");
+    EXPECT_EQ(SavedLine(3), CString(u"Elimelech lived.~!~"));
+    EXPECT_TRUE(Collected.empty());
+
+    // Saved again and generated again in compare mode: nothing differs.
+    ChooseOutputMode(*view, 0);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    ChooseOutputMode(*view, 1);
+    m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString());
+}
+
+TEST_F(LoopTest, CancelBetweenVersesEndsTheRunAndLeavesTheRestUnsaved)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    ChooseRuth(*view, 1, 5);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    EXPECT_FALSE(RunSteps(2));
+    CTestScript::Click(*view, IDC_TV_CANCEL);
+    EXPECT_TRUE(Job == nullptr);
+    EXPECT_FALSE(view->PassageRunning);
+    EXPECT_TRUE(Enabled(*view, IDC_TV_GENERATE));
+    EXPECT_FALSE(Enabled(*view, IDC_TV_CANCEL));
+    EXPECT_EQ(Sentence(u"~" + SavedLine(2)), DemoSentences[1]);
+    EXPECT_EQ(SavedLine(3), CString());
+    EXPECT_EQ(doc().GenerateTextReference.Verse, 3);
+}
+
+TEST_F(LoopTest, AVerseStoppedByCancelKeepsItsSavedLine)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    ChooseRuth(*view, 1, 5);
+    StoreLine(1, u"The old line.~!~");
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    // Cancel is pressed while the generator works on verse 1.
+    m_script.PressCancelAfterPumps(1);
+    EXPECT_TRUE(RunSteps(1));
+    EXPECT_FALSE(view->PassageRunning);
+    EXPECT_EQ(SavedLine(1), CString(u"The old line.~!~"));
+    // The verse is still shown, without a text.
+    EXPECT_EQ(Sentence(doc().TranslationVerses[0]), "");
+    EXPECT_EQ(SavedLine(2), CString());
+}
+
+TEST_F(LoopTest, ARangeThatEndsBeforeItStartsIsRefused)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    ChooseRuth(*view, 1, 5);
+    view->StartVerse = 5;
+    view->EndVerse = 2;
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The end of the passage comes before its start.  "
+                                                            u"Please choose the passage again with the Text button."});
+    EXPECT_TRUE(Job == nullptr);
+    EXPECT_FALSE(view->PassageRunning);
+    EXPECT_EQ(SavedLine(5), CString());
+}
+
+TEST_F(LoopTest, ARangeWhoseEndIsNeverMetEndsAtTheEndOfTheText)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 2);
+    ChooseRuth(*view, 1, 5);
+    // Revelation 22:20 to a verse the chapter does not have.
+    view->StartBook = view->EndBook = 66;
+    view->StartChapter = view->EndChapter = 22;
+    view->StartVerse = 20;
+    view->EndVerse = 99;
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    EXPECT_TRUE(RunSteps(5));
+    EXPECT_EQ(doc().GenerateTextReference.Verse, 21);
+    EXPECT_EQ(doc().GenerateTextReference.Chapter, 22);
+}
+
+TEST_F(LoopTest, APassageListRunsItsIncludedPassagesAndLeavesOutABackwardOne)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    // Entries: type^sb^sc^sv^eb^ec^ev^seq^include^audience.
+    doc().SetPassageList(u"4^8^1^2^8^1^3^1^1^1|4^8^1^1^8^1^1^2^0^1|4^8^1^4^8^1^2^2^1^1", 1);
+    CTestScript::Click(*view, IDC_TV_MULTIPLE_TEXTS);
+    ASSERT_TRUE(view->MultipleTexts);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    EXPECT_TRUE(RunSteps());
+    EXPECT_EQ(Collected, std::vector<CString>{u"The passage 8:1:4 - 8:1:2 ends before it starts, so it was left out."});
+    // Verse 1 was not included; 2 and 3 ran; the backward passage is told
+    // once the run is over, with the run's other messages.
+    EXPECT_EQ(SavedLine(1), CString());
+    EXPECT_EQ(Sentence(u"~" + SavedLine(2)), DemoSentences[1]);
+    EXPECT_EQ(Sentence(u"~" + SavedLine(3)), DemoSentences[2]);
+    EXPECT_EQ(SavedLine(4), CString());
+}
+
+TEST(GeneratedStructure, LabelsReadAsTheGeneratorsTwoLetterPrefixes)
+{
+    struct Case {
+        const char16_t* label;
+        int category;
+    };
+    const Case cases[] = {
+        {u"N-1A1SDAnK3NN", 1}, {u"V-1ArUINAN", 2}, {u"A-1AO", 3}, {u"P-1A", 5}, {u"r-1A", 8},
+        {u"n-SNN.N", 101}, {u"v-S.....", 102}, {u"c-IDp00", 105}, {u"period", 0}, {u"", 0}, {u"Adj-", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CTranslationView::CategoryFromLabel(c.label), c.category) << CString(c.label).ToUtf8();
+}
+
+}  // namespace

@@ -170,7 +170,7 @@ TEST_F(ProblemTextsTest, ImportRefusesFilesThatAreNotReferences)
 
 // The first grammar issue is asked for until a name is given; the copy
 // writes the marked sentences' tokens as one new structure row each time.
-TEST_F(ProblemTextsTest, DISABLED_CopySentencesToAGrammarIssue)
+TEST_F(ProblemTextsTest, CopySentencesToAGrammarIssue)
 {
     CTranslationView* view = OpenOnBible();
     ASSERT_TRUE(m_doc->GetStringProperty(24).IsEmpty());

@@ -94,6 +94,9 @@ TEST_F(ScanTest, ExportWritesEachUnlinkedConceptOnceAndPreparesTheConverter)
     EXPECT_EQ(view->PassageText, CString(u"Ruth 1:1 - Ruth 1:5"));
     EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_TRUE(view->GetDlgItem(IDC_TV_SCAN)->IsWindowEnabled());
+    // The timer's tick starts the converter with the path as one argument.
+    view->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_EQ(m_script.Log(), std::vector<CString>{u"start " + ConverterPath() + u" " + IssuesPath()});
 }
 
 // Without the converter the issues file stays and the person is told where;
@@ -276,6 +279,50 @@ TEST_F(ScanTest, VerbWithARuleSwitchedOffOpensTheRule)
         const std::vector<std::vector<int>> rule = {{1, 1, 6}};
         EXPECT_EQ(opened, c.opens ? rule : std::vector<std::vector<int>>());
     }
+}
+
+// Cancel pressed during a verse stops the scan after that verse.
+TEST_F(ScanTest, CancelStopsTheScanBetweenVerses)
+{
+    CTranslationView* view = OpenOnRuth();
+    Unlink(1, u"famine");  // 1:1
+    Unlink(1, u"Mahlon");  // 1:5
+    std::vector<CString> shown;
+    CTranslationView::MappingsDialog = [&](CQM1Doc&, int, const CString& key) {
+        shown.push_back(key);
+        return CTranslationView::ScanSkipWord;
+    };
+    ChooseOption(0);
+    m_script.PressCancelAfterPumps(1);
+    ClickScan(view);
+    EXPECT_EQ(shown, std::vector<CString>{u"Afamine"});
+    EXPECT_FALSE(view->StopRequested);
+    EXPECT_TRUE(view->GetDlgItem(IDC_TV_SCAN)->IsWindowEnabled());
+    CString shownText;
+    view->GetDlgItemText(IDC_TV_PASSAGE_TEXT, shownText);
+    EXPECT_EQ(shownText, CString(u"Ruth 1:1 - Ruth 1:5"));
+}
+
+// With Multiple Texts (and Problem Texts too) set, every passage of the
+// Multiple Texts list is scanned, and only those verses.
+TEST_F(ScanTest, MultipleTextsScansEachPassageOfTheList)
+{
+    CTranslationView* view = OpenOnRuth();
+    m_doc->SetPassageList(u"4^8^1^1^8^1^1^1^1^1|4^8^1^4^8^1^5^2^1^1|", 1);
+    m_doc->SetPassageList(u"4^8^1^3^8^1^3^1^1^1|", 2);
+    view->MultipleTexts = view->ProblemTexts = TRUE;
+    Unlink(1, u"famine");  // 1:1
+    Unlink(2, u"die");     // 1:3 and 1:5
+    Unlink(1, u"son");     // 1:4
+    std::vector<CString> shown;
+    CTranslationView::MappingsDialog = [&](CQM1Doc&, int, const CString& key) {
+        shown.push_back(key);
+        return CTranslationView::ScanSkipWord;
+    };
+    ChooseOption(0);
+    ClickScan(view);
+    EXPECT_EQ(shown, (std::vector<CString>{u"Afamine", u"Ason", u"Adie"}));
+    EXPECT_EQ(view->PassageText, CString(u"Ruth 1:4 - Ruth 1:5"));
 }
 
 }  // namespace

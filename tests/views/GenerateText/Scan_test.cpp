@@ -39,6 +39,17 @@ protected:
         FAIL() << "no concept " << name.ToUtf8();
     }
     void ChooseOption(int option) { ChooseRadioOption(m_script, option); }
+    // The mappings dialog left with "Skip this Word" every time; the keys it
+    // was opened for, in order.
+    const std::vector<CString>& SkipEveryMapping()
+    {
+        CTranslationView::MappingsDialog = [this](CQM1Doc&, int, const CString& key) {
+            m_mappingsShown.push_back(key);
+            return CTranslationView::ScanSkipWord;
+        };
+        return m_mappingsShown;
+    }
+    std::vector<CString> m_mappingsShown;
     void ClickScan(CTranslationView* view) { CTestScript::Click(*view, IDC_TV_SCAN); }
     CString IssuesPath() { return m_folder.Path() + u"/out/English Issues.txt"; }
     CString ConverterPath() { return m_folder.Path() + u"/zarn_missing_concepts_to_word"; }
@@ -183,11 +194,7 @@ TEST_F(ScanTest, TokenHandledAtTheStartIsNotTheEndOfTheVerse)
         doc.TranslationFeatures.SetAt(i, labels[i]);
         doc.TranslationTargetWords.SetAt(i, i < 2 ? u"???" : u".");
     }
-    std::vector<CString> shown;
-    CTranslationView::MappingsDialog = [&](CQM1Doc&, int, const CString& key) {
-        shown.push_back(key);
-        return CTranslationView::ScanSkipWord;
-    };
+    const std::vector<CString>& shown = SkipEveryMapping();
     view->ScanOutputMode = 0;
     EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(3, 0), 0);
     EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(3, 1), 1);
@@ -287,11 +294,7 @@ TEST_F(ScanTest, CancelStopsTheScanBetweenVerses)
     CTranslationView* view = OpenOnRuth();
     Unlink(1, u"famine");  // 1:1
     Unlink(1, u"Mahlon");  // 1:5
-    std::vector<CString> shown;
-    CTranslationView::MappingsDialog = [&](CQM1Doc&, int, const CString& key) {
-        shown.push_back(key);
-        return CTranslationView::ScanSkipWord;
-    };
+    const std::vector<CString>& shown = SkipEveryMapping();
     ChooseOption(0);
     m_script.PressCancelAfterPumps(1);
     ClickScan(view);
@@ -314,11 +317,7 @@ TEST_F(ScanTest, MultipleTextsScansEachPassageOfTheList)
     Unlink(1, u"famine");  // 1:1
     Unlink(2, u"die");     // 1:3 and 1:5
     Unlink(1, u"son");     // 1:4
-    std::vector<CString> shown;
-    CTranslationView::MappingsDialog = [&](CQM1Doc&, int, const CString& key) {
-        shown.push_back(key);
-        return CTranslationView::ScanSkipWord;
-    };
+    const std::vector<CString>& shown = SkipEveryMapping();
     ChooseOption(0);
     ClickScan(view);
     EXPECT_EQ(shown, (std::vector<CString>{u"Afamine", u"Ason", u"Adie"}));

@@ -134,10 +134,9 @@ void CTranslationView::ScanPassageForUnlinkedConcepts()
     int wordCount = 0;
     while (passageStarts) {
         passageStarts = FALSE;
-        if (ScanOutputMode == 1) {
-            WriteIssueLine(u"Current Passage: " + PassageText, FALSE);
-            WriteIssueLine(u" ", FALSE);
-        }
+        if (ScanOutputMode == 1 && (!WriteIssueLine(u"Current Passage: " + PassageText, FALSE) ||
+                                       !WriteIssueLine(u" ", FALSE)))
+            break;
         CurrentBook = StartBook;
         CurrentChapter = StartChapter;
         CurrentVerse = StartVerse;
@@ -165,9 +164,11 @@ void CTranslationView::ScanPassageForUnlinkedConcepts()
                 wordCount = engine.PreprocessVerse(SourceTextType, CurrentBook, CurrentChapter, CurrentVerse,
                     wordCount, FALSE, FALSE, FALSE);
             }
+            Document->GenerateTextReference.Book = CurrentBook;
             int start = 0;
             for (;;) {
                 const int r = ScanVerseForUnlinkedConcepts(wordCount, start);
+                CurrentBook = Document->GenerateTextReference.Book;
                 if (r == ScanReloadVerse) {
                     verseStarts = TRUE;
                     break;
@@ -267,7 +268,8 @@ int CTranslationView::ScanVerseForUnlinkedConcepts(int wordCount, int start)
                 CString conceptLine = u"Concept (" + doc.GetCategoryName(category) + u"): " + writtenForm;
                 if (!gloss.IsEmpty())
                     conceptLine += u"  '" + gloss + u"'";
-                WriteIssueLine(conceptLine, FALSE);
+                if (!WriteIssueLine(conceptLine, FALSE))
+                    return ScanStopped;
 
                 CString english;
                 doc.GetVerseText(english, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, u"English",
@@ -281,8 +283,8 @@ int CTranslationView::ScanVerseForUnlinkedConcepts(int wordCount, int start)
                 if (structure >= 0)
                     line = line.Left(structure);
                 line = CUtilities::StraightenQuotationMarks(reference + u" " + line);
-                WriteIssueLine(u"Verse: " + line, FALSE);
-                WriteIssueLine(u" ", FALSE);
+                if (!WriteIssueLine(u"Verse: " + line, FALSE) || !WriteIssueLine(u" ", FALSE))
+                    return ScanStopped;
                 return i;
             }
             doc.SetDevelopmentReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);

@@ -135,6 +135,18 @@ TEST_F(ScanTest, MissingConverterOrUnwritableIssuesFileIsReported)
     ASSERT_EQ(m_script.MessageTexts().size(), 1u);
     EXPECT_EQ(m_script.MessageTexts()[0],
         u"The issues file \"" + unwritable + u"\" could not be written.  The export has stopped.");
+
+    // A write that fails during the scan stops it.
+    m_script.ClearMessages();
+    view->IssuesFileFailed = FALSE;
+    view->MissingConceptKeys.RemoveAll();
+    view->MissingConceptCount = 0;
+    m_doc->TranslationSourceWords.SetAt(0, u"famine");
+    m_doc->TranslationFeatures.SetAt(0, u"N-1A1SIAnK3NN........NCR");
+    m_doc->TranslationTargetWords.SetAt(0, u"???");
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(1, 0), CTranslationView::ScanStopped);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
 }
 
 // Cancel of the option dialog or of the file dialog scans nothing.

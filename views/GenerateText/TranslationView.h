@@ -308,6 +308,43 @@ public:
 
     // ==== scan: scanning for unlinked concepts (TranslationView_Scan.cpp) ====
     afx_msg void OnScanForUnlinkedConcepts();
+    void ScanPassageForUnlinkedConcepts();
+    // What ScanVerseForUnlinkedConcepts gives besides the position of the
+    // token it just handled (0 is a position too, so the end of the verse
+    // has its own value).
+    static constexpr int ScanEndOfVerse = -3;
+    static constexpr int ScanStopped = -1;
+    static constexpr int ScanReloadVerse = -2;
+    int ScanVerseForUnlinkedConcepts(int wordCount, int start);
+    // FALSE (after saying so) when the issues file cannot be written.
+    BOOL WriteIssueLine(CString text, BOOL startFile);
+    int FindGenericGenitiveHead(int position, int wordCount);
+    int FindSourceConceptRow(int category, CString dialogKey);
+    void CheckThetaGridRule(int position, int category);
+    CString GetThetaGridRuleRecord(int category, int conceptRow);
+    // The word category (1-8) of a token's label; 0 for anything else.
+    static int ScanCategoryOfLabel(const CString& label);
+    // The converter's file name in the program folder.
+    static CString ConverterFileName();
+    // Set when the issues file could not be written: the export stops.
+    BOOL IssuesFileFailed = FALSE;
+    // Dialogs of other parts of the program the scan opens. Unset, the
+    // dialog is not available: the scan says so once and goes on as after
+    // "Skip". Each returns the dialog's result.
+    // The mappings dialog for concept `dialogKey` of a category: IDOK,
+    // IDCANCEL, or ScanSkipWord for "Skip this Word".
+    static constexpr int ScanSkipWord = 3;
+    static inline std::function<int(CQM1Doc&, int category, const CString& dialogKey)> MappingsDialog;
+    // The Thing-Thing relationships dialog for the head noun's row (mode 1):
+    // IDOK, IDCANCEL, or ScanSkipWord for "Skip".
+    static inline std::function<int(CQM1Doc&, int headRow, int sourceTextType, int book, int chapter, int verse,
+        int mode)>
+        ThingThingRelationshipsDialog;
+    // The restructuring rule dialog on a Theta Grid Adjustment rule (kind 6).
+    static inline std::function<void(CQM1Doc&, int groupOrdinal, int ruleNumber, int kind)> RestructuringRuleDialog;
+    BOOL ScanDialogMissingShown = FALSE;
+    // Says once per scan that a dialog the scan needs is not available.
+    void ReportScanDialogMissing(const CString& dialogName);
     // scan: add further members of this section here.
 
     // ==== scan: problem references, grammar issues, notes (TranslationView_ProblemTexts.cpp) ====
@@ -316,6 +353,31 @@ public:
     afx_msg void OnCopyToGrammarIssue();
     afx_msg void OnExportImport();
     afx_msg void OnGrammarIssues();
+    static CString GetShortCategoryPrefix(int category);
+    // The width to which a category's feature letters are cut (0: not cut).
+    static int GetShortCategoryWidth(int category);
+    // Step 1 of the grammar-issue commands: FALSE when the person cancelled
+    // the name of the first grammar issue.
+    BOOL EnsureGrammarIssue();
+    // The notes commands: a reference, then the notes dialog of that kind.
+    void OpenNotes(int kind, int flag);
+    // The Problem Texts list built from the text of a problem references
+    // file; FALSE (with `badItem` the first item that is not a reference) when
+    // the text holds anything else.
+    static BOOL BuildProblemTextsFromReferences(const CString& text, CString& list, CString& badItem);
+    // Dialogs of other parts of the program. Unset, the command says that it
+    // is not available.
+    // The alternate analyses dialog in sentence-choice mode (1): IDOK with
+    // one character per sentence ("1" marked) and the chosen grammar issue.
+    static inline std::function<int(CQM1Doc&, int mode, int sourceTextType, int book, int chapter, int verse,
+        CString& marks, CString& issueName)>
+        AlternateAnalysesDialog;
+    // The notes dialog: notes kind 1 analysis, 2 translation, with its flag.
+    static inline std::function<void(CQM1Doc&, int book, int chapter, int verse, int sourceTextType, int kind,
+        int flag)>
+        AnalysisNotesDialog;
+    // The grammar issues dialog, changed flag cleared, no initial text.
+    static inline std::function<void(CQM1Doc&)> GrammarIssuesDialog;
     // problems: add further members of this section here.
 
 protected:

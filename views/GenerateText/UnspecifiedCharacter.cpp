@@ -1,5 +1,7 @@
 #include "views/GenerateText/UnspecifiedCharacter.h"
 
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 
 namespace {
@@ -36,8 +38,9 @@ BEGIN_EVENTSINK_MAP(CUnspecifiedCharacter, CDialog)
     ON_EVENT(CUnspecifiedCharacter, IDC_UC_WORD_GRID, 54, OnDrawCellGrid1102, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CUnspecifiedCharacter, IDC_UC_CHARACTER_GRID, 54, OnDrawCellGrid1103, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CUnspecifiedCharacter, IDC_UC_PRIMARY_GRID, 54, OnDrawCellGrid1105, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT_RANGE(CUnspecifiedCharacter, IDC_UC_WORD_GRID, IDC_UC_PRIMARY_GRID, 38, OnBeforeEdit,
-        VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CUnspecifiedCharacter, IDC_UC_WORD_GRID, 38, OnBeforeEdit, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CUnspecifiedCharacter, IDC_UC_CHARACTER_GRID, 38, OnBeforeEdit, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CUnspecifiedCharacter, IDC_UC_PRIMARY_GRID, 38, OnBeforeEdit, VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 CUnspecifiedCharacter::CUnspecifiedCharacter(CWnd* pParent) : CDialog(IDD, pParent) {}
@@ -99,6 +102,11 @@ BOOL CUnspecifiedCharacter::OnInitDialog()
             grid->GetGrid()->SetRowHeight(CDataGrid::HeadingRow, 0);
         }
         grid->GetGrid()->SetColumnWidth(CDataGrid::HeadingColumn, 0);
+        // One column across the grid (the table leaves room for its scroll bar).
+        CRect area;
+        grid->GetWindowRect(&area);
+        const int room = grid == &PrimaryGrid ? area.Width() - GetSystemMetrics(SM_CXVSCROLL) - 2 : area.Width() - 2;
+        grid->GetColumns().GetItem(0).SetWidth(static_cast<float>(std::max(room, 20)));
         grid->GetRows().SetHeight(height);
         grid->GetColumns().GetItem(0).SetFont(cellFont.get());
     }

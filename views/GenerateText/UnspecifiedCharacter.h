@@ -53,6 +53,8 @@ public:
         const CString& character);
 
     void SetPrimaryRowCount();
+    // The text the character cell shows ("space", "no character").
+    CString CharacterDisplayText() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -75,8 +77,6 @@ private:
     // The ignored characters of the stored row: what is written back with a
     // character added (the alphabet in memory may be another side's).
     CString m_storedIgnored;
-    // The text shown in the character cell ("space", "no character").
-    CString CharacterDisplayText() const;
     void DrawCell(CDatatbl& grid, short kind, long row, long column, const CString& text, COLORREF background,
         long* handled);
     void ClearSelectedRow();

@@ -29,6 +29,8 @@ void RegisterCharacterAndPrinterTemplates()
             rc::PushButton(u"Cancel", IDCANCEL, 131, 314, 50, 14),
         }});
 
+    // Where the labels of the original layout are too narrow for the
+    // substituted dialog font, they are widened and their neighbours moved.
     const DWORD readOnlyCentred = ES_CENTER | ES_READONLY | ES_AUTOHSCROLL;
     const DWORD sortedList = CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP;
     const DWORD wordBox = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
@@ -47,23 +49,23 @@ void RegisterCharacterAndPrinterTemplates()
             rc::CheckBox(u"Audience 4", IDC_PD_AUDIENCE4, 31, 74, 210, 10),
             rc::CheckBox(u"Audience 5", IDC_PD_AUDIENCE5, 31, 88, 210, 10),
             rc::CheckBox(u"Include Translation Notes", IDC_PD_INCLUDE_NOTES, 157, 97, 91, 10).Hidden(),
-            rc::CheckBox(u"Include an English Audience", IDC_PD_INCLUDE_ENGLISH, 9, 102, 106, 10),
-            rc::ComboBox(IDC_PD_ENGLISH_AUDIENCES, 114, 101, 140, 187, sortedList).Disabled(),
+            rc::CheckBox(u"Include an English Audience", IDC_PD_INCLUDE_ENGLISH, 9, 102, 114, 10),
+            rc::ComboBox(IDC_PD_ENGLISH_AUDIENCES, 124, 101, 130, 187, sortedList).Disabled(),
             rc::CheckBox(u"Include a Row for each Sentence", IDC_PD_ROW_PER_SENTENCE, 9, 117, 124, 10),
             rc::CheckBox(u"Include a Notes Column", IDC_PD_NOTES_COLUMN, 157, 117, 91, 10),
-            rc::CheckBox(u"Include Another Language", IDC_PD_INCLUDE_OTHER, 9, 135, 95, 10),
-            rc::ComboBox(IDC_PD_OTHER_LANGUAGES, 114, 133, 140, 187, sortedList),
+            rc::CheckBox(u"Include Another Language", IDC_PD_INCLUDE_OTHER, 9, 135, 114, 10),
+            rc::ComboBox(IDC_PD_OTHER_LANGUAGES, 124, 133, 130, 187, sortedList),
             rc::CheckBox(u"Insert a Blank Line between Verses", IDC_PD_BLANK_LINE, 113, 145, 136, 10).Hidden(),
-            rc::RadioButton(u"Export the Audiences Sequentially", IDC_PD_SEQUENTIAL, 14, 153, 121, 8).Group(),
-            rc::RadioButton(u"Interleave the Audiences", IDC_PD_INTERLEAVE, 142, 153, 98, 8),
-            rc::RText(u"Word for 'Footnote':", IDC_PD_FOOTNOTE_LABEL, 13, 170, 62, 8).Group(),
-            rc::Control(u"", IDC_PD_FOOTNOTE_WORD, CtlClass::RichEdit, wordBox, 79, 167, 175, 16),
+            rc::RadioButton(u"Export the Audiences Sequentially", IDC_PD_SEQUENTIAL, 9, 153, 134, 8).Group(),
+            rc::RadioButton(u"Interleave the Audiences", IDC_PD_INTERLEAVE, 146, 153, 108, 8),
+            rc::RText(u"Word for 'Footnote':", IDC_PD_FOOTNOTE_LABEL, 2, 170, 84, 8).Group(),
+            rc::Control(u"", IDC_PD_FOOTNOTE_WORD, CtlClass::RichEdit, wordBox, 89, 167, 165, 16),
             rc::GroupBox(u"Format", IDC_PD_FORMAT_GROUP, 76, 186, 175, 79),
             rc::RadioButton(u"Full Reference in each Verse", IDC_PD_FULL_REFERENCE, 90, 198, 130, 10).Group(),
             rc::RadioButton(u"Publishable Style References", IDC_PD_PUBLISHABLE, 90, 214, 125, 10),
             rc::RadioButton(u"Paratext", IDC_PD_PARATEXT, 90, 247, 44, 10),
-            rc::LText(u"Word for 'Chapter': ", IDC_PD_CHAPTER_LABEL, 89, 230, 62, 8).Disabled().Group(),
-            rc::Control(u"", IDC_PD_CHAPTER_WORD, CtlClass::RichEdit, wordBox, 151, 227, 94, 16).Disabled(),
+            rc::LText(u"Word for 'Chapter': ", IDC_PD_CHAPTER_LABEL, 81, 230, 72, 8).Disabled().Group(),
+            rc::Control(u"", IDC_PD_CHAPTER_WORD, CtlClass::RichEdit, wordBox, 155, 227, 90, 16).Disabled(),
             rc::PushButton(u"Printer", IDC_PD_CHOOSE_PRINTER, 10, 257, 50, 14),
             rc::EditText(IDC_PD_PRINTER_NAME, 64, 257, 190, 14, readOnlyCentred),
             rc::CheckBox(u"Export Phase 1 Text", IDC_PD_PHASE1, 9, 273, 91, 10).Hidden(),

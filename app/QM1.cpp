@@ -13,6 +13,7 @@
 #include "shared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
 #include "views/GenerateText/GenerateTextResources.h"
+#include "views/GenerateText/UnspecifiedCharacter.h"
 
 void CQM1CommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast)
 {
@@ -48,6 +49,7 @@ BOOL CQM1App::ChooseWindowSystem()
 void CQM1App::SetStartUpHooks()
 {
     SetGeneratorHooks();
+    CQM1Doc::UnspecifiedCharacterDialogOfNewDocuments = &CUnspecifiedCharacter::Ask;
     CQM1PendingJob::Register = [](CQM1PendingJob* job) {
         if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()))
             app->SetPendingJob(job);

@@ -2282,6 +2282,25 @@ public:
         int Book = 1, Chapter = 1, Verse = 1;
     };
     VerseReference GenerateTextReference;
+
+    // ==== Generate Text (dialogs): the unspecified character dialog for every document ====
+    // The dialog lives above the document: the application sets it here once
+    // at start-up, and every document made after that asks through it (its
+    // UnspecifiedCharacterDialog starts as this). Unset, nothing is asked.
+    static inline std::function<BOOL(CQM1Doc&, int sourceTextType, BOOL targetSide, BOOL cancelAllowed,
+        const CString& word, const CString& character)>
+        UnspecifiedCharacterDialogOfNewDocuments;
+
+private:
+    struct CUnspecifiedCharacterDialogSetter {
+        explicit CUnspecifiedCharacterDialogSetter(CQM1Doc& doc)
+        {
+            doc.UnspecifiedCharacterDialog = UnspecifiedCharacterDialogOfNewDocuments;
+        }
+    };
+    // Constructed after the members above, so the hook is set before the
+    // constructor's body runs.
+    CUnspecifiedCharacterDialogSetter m_unspecifiedCharacterDialogSetter{*this};
 };
 
 // The program folder with its closing "/", where every database lies.

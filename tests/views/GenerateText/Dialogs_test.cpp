@@ -1,0 +1,217 @@
+// The unspecified character dialog on the demo project: what it writes to
+// the alphabet's stored sequence, reached through the document's own
+// character check and directly.
+#include <gtest/gtest.h>
+
+#include "tests/shared/GridDriver.h"
+#include "tests/views/GenerateText/TranslationViewFixture.h"
+#include "views/GenerateText/UnspecifiedCharacter.h"
+
+namespace {
+
+constexpr COLORREF Selected = RGB(0, 255, 64);
+constexpr COLORREF White = RGB(255, 255, 255);
+const CString EnglishSequence = u"a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|"
+                                u"u/U|v/V|w/W|x/X|y/Y|z/Z|";
+
+struct Stored {
+    CString sequence, ignored;
+    int fontType = -1;
+};
+
+class UnspecifiedCharacterTest : public TranslationViewTest {
+protected:
+    void SetUp() override
+    {
+        TranslationViewTest::SetUp();
+        ASSERT_NE(Open(), nullptr);
+    }
+    void TearDown() override
+    {
+        CUnspecifiedCharacter::AlphabetDialog = nullptr;
+        TranslationViewTest::TearDown();
+    }
+    Stored Read(BOOL target)
+    {
+        Stored s;
+        m_doc->GetSortingSequence(s.sequence, s.ignored, s.fontType, target);
+        return s;
+    }
+    BOOL Ask(BOOL target, BOOL cancelAllowed, const CString& word, const CString& character)
+    {
+        return CUnspecifiedCharacter::Ask(
+            *m_doc, m_doc->CurrentSourceTextType, target, cancelAllowed, word, character);
+    }
+    static COLORREF RowColour(CUnspecifiedCharacter& d, long row)
+    {
+        return static_cast<COLORREF>(d.PrimaryGrid.GetCells().GetItem(row, 0).GetBackColor());
+    }
+};
+
+TEST_F(UnspecifiedCharacterTest, TheDocumentsCharacterCheckAsksAndTheWordIsAcceptedAfterAnEquivalence)
+{
+    ASSERT_TRUE(m_doc->UnspecifiedCharacterDialog) << "set for every document by the start-up hooks";
+    m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
+        EXPECT_EQ(d.Word, u"caf\u00e9");
+        EXPECT_EQ(d.Character, u"\u00e9");
+        EXPECT_TRUE(d.TargetSide);
+        EXPECT_TRUE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+        // Every entry but the first ("a") is offered: row 3 is "e".
+        EXPECT_EQ(d.PrimaryGrid.GetRows().GetCount(), 25);
+        CGridDriver(d.PrimaryGrid).Click(3, 0);
+        EXPECT_EQ(d.SelectedRow, 3);
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/unspecified-character.png"));
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(m_doc->CheckWordCharacters(u"caf\u00e9"), 1);
+    EXPECT_EQ(m_script.DialogsShown(), std::vector<UINT>{IDD_UNSPECIFIED_CHARACTER});
+    const Stored target = Read(TRUE);
+    EXPECT_EQ(target.sequence, CString(EnglishSequence).Left(16) + u"e/E\u00e9|" + CString(EnglishSequence).Mid(20));
+    EXPECT_EQ(target.ignored, u"-'");
+    // The reloaded alphabet knows the character now: no second question.
+    EXPECT_EQ(m_doc->CheckWordCharacters(u"\u00e9t\u00e9"), 1);
+    EXPECT_EQ(m_script.DialogsShown().size(), 1u);
+}
+
+// The table shows the stored sequence of the side in hand, and OK writes
+// that sequence with the choice in it, whatever alphabet is in memory.
+TEST_F(UnspecifiedCharacterTest, OkWritesTheStoredSequenceOfItsSideWhateverAlphabetIsInMemory)
+{
+    const Stored sourceBefore = Read(FALSE);
+    ASSERT_FALSE(sourceBefore.sequence.IsEmpty());
+    const struct Case {
+        const char* name;
+        BOOL target;
+        int memory;  // 0: the target alphabet off (empty), 1: the source alphabet loaded
+        long row;    // -1: ignore the character
+        CString expectedSequence, expectedIgnored;
+    } cases[] = {
+        {"target, project without alphabet", TRUE, 0, 0,
+            u"a/A|b/Bx|" + CString(EnglishSequence).Mid(8), u"-'"},
+        {"target ignore, source in memory", TRUE, 1, -1, EnglishSequence, u"-'x"},
+        {"source side", FALSE, 1, 1, u"a/A|b/B|c/Cx|" + CString(EnglishSequence).Mid(12), sourceBefore.ignored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_doc->WriteSortingSequence(EnglishSequence, u"-'", 0, TRUE);
+        m_doc->WriteSortingSequence(sourceBefore.sequence, sourceBefore.ignored, 0, FALSE);
+        const Stored other = Read(!c.target);
+        if (c.memory == 0) {
+            m_doc->HasAlphabet = 0;
+            m_doc->LoadAlphabet(TRUE);
+            ASSERT_EQ(m_doc->SortingUnitCount, 0);
+        } else {
+            m_doc->HasAlphabet = 1;
+            m_doc->LoadAlphabet(FALSE);
+        }
+        m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
+            if (c.row < 0)
+                CTestScript::SetCheck(d, IDC_UC_IGNORE, true);
+            else
+                CGridDriver(d.PrimaryGrid).Click(c.row, 0);
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_TRUE(Ask(c.target, TRUE, u"xylophone", u"x"));
+        const Stored written = Read(c.target);
+        EXPECT_EQ(written.sequence, c.expectedSequence);
+        EXPECT_EQ(written.ignored, c.expectedIgnored);
+        EXPECT_EQ(written.fontType, 0);
+        const Stored otherAfter = Read(!c.target);
+        EXPECT_EQ(otherAfter.sequence, other.sequence) << "the other side's alphabet is left alone";
+    }
+}
+
+TEST_F(UnspecifiedCharacterTest, ARowAndTheIgnoreBoxExcludeEachOtherAndOkWantsAChoice)
+{
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
+        EXPECT_FALSE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts(),
+            std::vector<CString>{u"Please select a Primary Character in the table, add a New Primary Character, or "
+                                 u"check the Ignore option."});
+        CTestScript::PressKey(d, VK_ESCAPE);  // no way out without an answer
+        EXPECT_TRUE(d.IsWindowVisible());
+
+        CGridDriver(d.PrimaryGrid).Click(2, 0);
+        EXPECT_EQ(RowColour(d, 2), Selected);
+        CTestScript::SetCheck(d, IDC_UC_IGNORE, true);
+        EXPECT_EQ(d.SelectedRow, -1);
+        EXPECT_EQ(RowColour(d, 2), White);
+        CGridDriver(d.PrimaryGrid).Click(4, 0);
+        EXPECT_FALSE(d.IgnoreCharacter);
+        EXPECT_EQ(d.IsDlgButtonChecked(IDC_UC_IGNORE), 0u);
+        CGridDriver(d.PrimaryGrid).Click(1, 0);
+        EXPECT_EQ(RowColour(d, 4), White);
+        EXPECT_EQ(RowColour(d, 1), Selected);
+        EXPECT_EQ(d.SelectedRow, 1);
+        d.PrimaryGrid.GetGrid()->BeginEdit();
+        EXPECT_FALSE(d.PrimaryGrid.GetGrid()->IsEditing()) << "the cells are drawn, not typed into";
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_TRUE(Ask(TRUE, FALSE, u"na\u00efve", u"\u00ef"));
+    EXPECT_EQ(Read(TRUE).sequence, u"a/A|b/B|c/C\u00ef|" + CString(EnglishSequence).Mid(12));
+
+    // "/" and "|" separate the entries: refused as equivalents, fine to ignore.
+    m_script.ClearMessages();
+    m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
+        CGridDriver(d.PrimaryGrid).Click(0, 0);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+        CTestScript::SetCheck(d, IDC_UC_IGNORE, true);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_TRUE(Ask(TRUE, FALSE, u"and/or", u"/"));
+    EXPECT_EQ(Read(TRUE).sequence.Find(u"b/B/"), -1);
+    EXPECT_EQ(Read(TRUE).ignored, u"-'/");
+}
+
+TEST_F(UnspecifiedCharacterTest, CancelWritesNothingAndTheCharacterCellNamesBlanks)
+{
+    const Stored before = Read(TRUE);
+    const struct {
+        CString character, shown;
+    } cases[] = {{u" ", u"space"}, {u"", u"no character"}, {u"\u00e7", u"\u00e7"}};
+    for (const auto& c : cases) {
+        m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
+            EXPECT_EQ(d.CharacterDisplayText(), c.shown);
+            CGridDriver(d.PrimaryGrid).Click(0, 0);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        EXPECT_FALSE(Ask(TRUE, TRUE, u"gar\u00e7on", c.character));
+    }
+    const Stored after = Read(TRUE);
+    EXPECT_EQ(after.sequence, before.sequence);
+    EXPECT_EQ(after.ignored, before.ignored);
+}
+
+TEST_F(UnspecifiedCharacterTest, ANewPrimaryCharacterIsAddedToTheAlphabetOfTheSideInHand)
+{
+    m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
+        EXPECT_FALSE(d.GetDlgItem(IDC_UC_ADD_PRIMARY)->IsWindowEnabled()) << "no alphabet dialog to open";
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_FALSE(Ask(FALSE, TRUE, u"word", u"\u00f8"));
+
+    const Stored source = Read(FALSE);
+    const CString added = source.sequence + u"\u00f8/|";
+    std::vector<BOOL> sides;
+    CUnspecifiedCharacter::AlphabetDialog = [&](CQM1Doc& doc, BOOL target) {
+        sides.push_back(target);
+        doc.WriteSortingSequence(added, source.ignored, 0, target);
+        return TRUE;
+    };
+    m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
+        CTestScript::Click(d, IDC_UC_ADD_PRIMARY);
+    });
+    EXPECT_TRUE(Ask(FALSE, FALSE, u"word", u"\u00f8"));
+    EXPECT_EQ(sides, std::vector<BOOL>{FALSE});
+    // Written once, by the alphabet dialog; the document's alphabet has it.
+    EXPECT_EQ(Read(FALSE).sequence, added);
+    EXPECT_EQ(Read(TRUE).sequence, EnglishSequence);
+    EXPECT_EQ(m_doc->SortingPrimaryCharacters.GetAt(m_doc->SortingUnitCount - 1), u"\u00f8");
+}
+
+}  // namespace

@@ -114,6 +114,9 @@ protected:
     }
 };
 
+// The source language of a text type: Hebrew (0), Greek (1, 2) or English (3-7).
+int SourceLanguageGroup(int sourceTextType) { return sourceTextType == 0 ? 0 : sourceTextType <= 2 ? 1 : 5; }
+
 // Creates a font, first letting go of one left from an earlier initial update.
 void MakeFont(CFont& font, const std::function<BOOL()>& create, LPCTSTR failure)
 {
@@ -351,9 +354,15 @@ void CTranslationView::ChangeSourceText()
     if (!Document)
         return;
     if (Document->CurrentSourceTextType != SourceTextType) {
-        // Reloads the source lexicons, mappings and alphabet when the
-        // language group changes.
-        CMultipleTextsDlg::ChangeSourceText(Document, Document->CurrentSourceTextType, SourceTextType);
+        const int oldGroup = SourceLanguageGroup(Document->CurrentSourceTextType);
+        Document->SelectSourceText(SourceTextType);
+        // Another source language: its lexicons, mappings and alphabet.
+        if (SourceLanguageGroup(SourceTextType) != oldGroup) {
+            Document->LoadSourceLexicons();
+            for (int category = 1; category <= 8; ++category)
+                Document->LoadTargetMappings(category);
+            Document->LoadAlphabet(TRUE);
+        }
         CurrentBook = CurrentChapter = CurrentVerse = 1;
     }
     const CString name = Document->GetSourceFontName(SourceTextType);

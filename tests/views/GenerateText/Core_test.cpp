@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shared/MultipleTextsDlg.h"
 #include "shared/NewWordDlg.h"
 #include "shared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
@@ -219,4 +220,38 @@ TEST_F(TranslationViewTest, WithoutTheBibleTheDifferencesButtonSpeaksOfTexts)
     CString caption;
     view->GetDlgItemText(IDC_TV_LOAD_DIFFERENCES, caption);
     EXPECT_EQ(caption, CString(u"Load Texts that have Differences"));
+}
+
+TEST_F(TranslationViewTest, TheTextButtonOpensThePassageListInTheListModes)
+{
+    CTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^2^8^1^4^1^1^1|", 1));
+    CTestScript::SetCheck(*view, IDC_TV_MULTIPLE_TEXTS, true);
+    CTestScript::Click(*view, IDC_TV_TEXT);
+    ASSERT_NE(view->MultipleTextsDialog->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(view->MultipleTextsDialog->Mode, 1);
+    EXPECT_EQ(view->MultipleTextsDialog->Document, m_doc.get());
+    // The list changed in the dialog; closing it refreshes the description.
+    ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^3^8^1^5^1^1^1|", 1));
+    view->SendMessage(WM_MULTIPLE_TEXTS_CLOSED, 2, 0);
+    EXPECT_EQ(view->MultipleTextsDialog->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(view->PassageText.Find(u"Ruth 1:3 - Ruth 1:5"), 0);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 320);
+}
+
+TEST_F(TranslationViewTest, FontsAndHoverWindowAreMadeAgainAfterTheAudiencesChange)
+{
+    CTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->HoverEdit.GetSafeHwnd(), nullptr);
+    view->DeleteFonts();
+    EXPECT_EQ(view->HoverEdit.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(view->TargetFont.GetSafeHandle(), nullptr);
+    view->OnInitialUpdate();
+    EXPECT_NE(view->HoverEdit.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(view->HoverEdit.IsWindowVisible());
+    EXPECT_NE(view->TargetFont.GetSafeHandle(), nullptr);
+    EXPECT_NE(view->ItalicTargetFont.GetSafeHandle(), nullptr);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }

@@ -125,3 +125,16 @@ TEST_F(TranslationViewTest, UpdateAudienceLabelsNamesTheLanguageAndTheEnglishAud
     EXPECT_EQ(saved, CString(u"Saved English"));
     EXPECT_EQ(english, u"Computer's English (" + m_doc->GetAudienceName(1, u"English") + u")");
 }
+
+TEST_F(TranslationViewTest, SwitchAudienceMakesItTheDocumentsAudience)
+{
+    CTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->SwitchAudience(2);
+    EXPECT_EQ(m_doc->CurrentAudience, 2);
+    CString english;
+    view->GetDlgItemText(IDC_TV_ENGLISH_LABEL, english);
+    EXPECT_EQ(english, u"Computer's English (" + m_doc->GetAudienceName(2, u"English") + u")");
+    view->SwitchAudience(1);
+    EXPECT_EQ(m_doc->CurrentAudience, 1);
+}

@@ -161,9 +161,15 @@ TEST_F(LoopTest, CompareModeListsTheVersesWhoseSavedTextDiffers)
     ChooseOutputMode(*view, 1);
     m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
     CTestScript::Click(*view, IDC_TV_GENERATE);
-    ASSERT_TRUE(RunSteps());
-    EXPECT_EQ(NewSentences(5), DemoSentences);
+    EXPECT_FALSE(RunSteps(4));
+    EXPECT_EQ(NewSentences(4), std::vector<std::string>(DemoSentences.begin(), DemoSentences.begin() + 4));
     EXPECT_EQ(Sentence(doc().TranslationOldTargetVerses[2]), "Elimelech lived.");
+    ASSERT_TRUE(RunSteps());
+    // The run ends on the list of the verses that differ: the one verse,
+    // its new text beside the saved one.
+    EXPECT_EQ(Sentence(doc().TranslationVerses[0]), "Elimelech died.");
+    EXPECT_EQ(Sentence(doc().TranslationOldTargetVerses[0]), "Elimelech lived.");
+    EXPECT_EQ(Sentence(doc().TranslationVerses[1]), "");
 
     // The one verse that differs is stored in the list of its source text,
     // with the new text; nothing was saved over the old line.

@@ -2,7 +2,13 @@
 // differences: context menus, residue marks, comments, problem texts,
 // erasing and editing texts, appending a verse to a text file, regenerating,
 // and the target grid's double-click, cell change and Delete key.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include "platform/afx/FileSystem.h"
+#include "platform/grid/DataGridQt.h"
 #include "platform/afx/TextFile.h"
 #include "shared/NewWordDlg.h"
 #include "shared/NewWordGlossDlg.h"
@@ -311,4 +317,27 @@ TEST_F(DifferencesTest, RegeneratingAndShowingAVerseElsewhere)
     int book = 0, chapter = 0, verse = 0;
     m_doc->GetDevelopmentReference(&book, &chapter, &verse, 4);
     EXPECT_EQ(book * 10000 + chapter * 100 + verse, 80105);
+}
+
+TEST_F(DifferencesTest, ARightClickOnARowOffersTheCommandsForThatRow)
+{
+    Store({u"4:8:1:1:1", u"4:8:1:2:1", u"4:8:1:3:1"}, {u"A.", u"B.", u"C."});
+    CTranslationView* view = OpenList();
+    QApplication::processEvents();
+    QWidget* client = DataGridClient(*view->TargetGrid.GetGrid());
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(view->TargetGrid.GetCells().GetItem(1, 0).GetRect(2, &l, &t, &r, &b));
+    const QPoint at(static_cast<int>(l) + 10, static_cast<int>((t + b) / 2));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(at), QPointF(client->mapToGlobal(at)), Qt::RightButton,
+            type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    }
+    m_script.AnswerContextMenu(ID_REMOVE_REFERENCE);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, client->mapToGlobal(at));
+    QApplication::sendEvent(client, &menu);
+    QApplication::processEvents();
+    ASSERT_EQ(m_script.MenusShown().size(), 1u);
+    EXPECT_EQ(m_doc->GetDifferenceReferences(0, 4), u"4:8:1:1:1,4:8:1:3:1,");
+    EXPECT_EQ(view->DifferenceEntries, u"4:8:1:1:1,4:8:1:3:1,");
 }

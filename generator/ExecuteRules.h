@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "generator/GeneratorCallbacks.h"
+#include "generator/StructureParses.h"
 #include "document/QM1Doc.h"
 #include "platform/afx.h"
 
@@ -491,6 +492,13 @@ public:
     int LoadInputStructure(CString structure);
     void SetNominalIndices(CString digits);
     int LoadOutputStructure(CString structure);
+    // Slots of the work arrays that may hold something since the loaders
+    // last cleared them (input entries and marks; output entries, flags,
+    // moves and inserted locations): a load clears only those. Writers of
+    // output entries other than the loader call OutputSlotsWritten.
+    int InputSlotsInUse = StructureCapacity;
+    int OutputSlotsInUse = FoundCapacity;
+    void OutputSlotsWritten() { OutputSlotsInUse = FoundCapacity; }
     // A structure the loaders refused (too many entries, an entry without
     // its fields) is reported once, not at every position it is tried.
     CString LastRefusedStructure;
@@ -936,6 +944,29 @@ public:
         CString Label;
         const CQM1Doc* Document = nullptr;
     } RuleLanguage;
+    // The parsed structures of the rules: the document's, kept across
+    // verses; a generator without a document keeps its own.
+    std::shared_ptr<CStructureParses> StructureParses();
+    std::shared_ptr<CStructureParses> OwnStructureParses;
+    // A structural rule's text taken apart, kept while the same rule is
+    // tried at the next position: its option lines, and its structure pairs
+    // in the order they are tried (the last first), each with the count of
+    // structures left before it is taken.
+    struct StructuralRuleParse {
+        CString Text;
+        BOOL TypeTwo = FALSE;
+        BOOL TurnedOff = FALSE;
+        CString TriggerWords, NounIndexList, ContinueExecution, ExecutePsrs, IgnorePhrasal, IgnoreClausal;
+        struct Pair {
+            CString Input, Output, NounIndexes;
+        };
+        std::vector<Pair> Pairs;
+        std::vector<int> StructuresLeft;
+    };
+    // Held by the caller while it runs: a rule applied meanwhile may parse
+    // another.
+    std::shared_ptr<const StructuralRuleParse> ParseStructuralRule(const CString& ruleText, BOOL typeTwo);
+    std::shared_ptr<const StructuralRuleParse> StructuralRule;
     // HistorySignature as last written, kept while the same rule is tried.
     struct RuleSignatureMemo {
         int RuleType = -1000;

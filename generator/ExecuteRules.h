@@ -266,17 +266,17 @@ public:
     // Applies the current rule (CurrentRuleType, CurrentCategory,
     // CurrentGroupName, CurrentRule) at CurrentPosition and gives the word
     // count after it; RuleApplied tells whether it applied.
-    int ApplyRuleAtPosition(CString ruleText);
+    int ApplyRuleAtPosition(const CString& ruleText);
     // Transfer, movement, theta-grid, pronoun identification, complex
     // concept, preprocessing, source-analysis and speech-style rules: pairs of
     // input and output structures tried from the last to the first.
-    BOOL ApplyStructuralRule(CString ruleText);
-    BOOL ApplyFeatureCopyingRule(CString ruleText);
+    BOOL ApplyStructuralRule(const CString& ruleText);
+    BOOL ApplyFeatureCopyingRule(const CString& ruleText);
     // The one-letter value of a named feature in the token's label; "-" when
     // the category has no feature of that name.
     CString GetFeatureValueByName(int category, int token, CString featureName);
-    BOOL ApplyCliticRuleAtPosition(CString ruleText);
-    BOOL ApplyPhraseStructureRuleAtPosition(CString ruleText);
+    BOOL ApplyCliticRuleAtPosition(const CString& ruleText);
+    BOOL ApplyPhraseStructureRuleAtPosition(const CString& ruleText);
     // TRUE when one of the ","-separated trigger words (sense letter and
     // source word) is the word at `position`; an empty list matches nothing.
     BOOL TriggerWordMatchesPosition(const CString& triggerWords, int position);
@@ -342,7 +342,7 @@ public:
 
     // Rule types 4 and 14 at CurrentPosition: TRUE when the rule applied.
     // The verse is changed only when it applied.
-    BOOL ApplySpelloutRule(CString ruleText);
+    BOOL ApplySpelloutRule(const CString& ruleText);
     // What the dispatcher records as the references of an applied spellout
     // rule: the kind (0 Simple, 1 Morphophonemic, 2 Lexical Form Selection,
     // 3 Table, 4 Phrase Builder, 5 Suppletive Forms), and the layer, row and
@@ -417,10 +417,10 @@ public:
     // (members of the word morphophonemic group)
     // Find/Replace rules (type 9) rewrite the document's GeneratedText, once
     // per verse at position 0.
-    BOOL ApplyFindReplaceRule(CString ruleText);
+    BOOL ApplyFindReplaceRule(const CString& ruleText);
     // Word morphophonemic rules (type 5) at CurrentPosition; PositionFeatures
     // and HistorySignature come from the dispatcher.
-    BOOL ApplyWordMorphophonemicRule(CString ruleText);
+    BOOL ApplyWordMorphophonemicRule(const CString& ruleText);
     // What the environment test hands back to the rule.
     struct WordMorphophonemicEnvironment {
         BOOL Matched = FALSE;

@@ -172,7 +172,7 @@ BOOL CExecuteRules::PassesCategoryCheck()
     return PositionCategory == CurrentCategory || anyWord;
 }
 
-int CExecuteRules::ApplyRuleAtPosition(CString ruleText)
+int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
 {
     RuleApplied = FALSE;
     CQM1Doc& doc = *Document;
@@ -309,7 +309,7 @@ BOOL CExecuteRules::TriggerWordMatchesPosition(const CString& triggerWords, int 
     return FALSE;
 }
 
-BOOL CExecuteRules::ApplyStructuralRule(CString ruleText)
+BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
 {
     CQM1Doc& doc = *Document;
     const int type = CurrentRuleType;

@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -536,7 +537,31 @@ struct PassageEffect {
     std::map<int, long> ChangesByType;
     long Messages = 0;
     long Tokens = 0;
+    // FNV-1a of every verse's tokens, labels, targets, glosses, histories
+    // and generated text: a change of speed must leave it as it was.
+    std::uint32_t Digest = 2166136261u;
+    std::FILE* Dump = nullptr;  // ZARN_BENCH_DUMP: the same as text
 };
+
+void AddToDigest(PassageEffect& effect, const CString& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i) {
+        effect.Digest = (effect.Digest ^ static_cast<std::uint32_t>(text[i])) * 16777619u;
+    }
+    effect.Digest = (effect.Digest ^ 0xFFFFu) * 16777619u;
+    if (effect.Dump)
+        std::fprintf(effect.Dump, "%s\n", text.ToUtf8().c_str());
+}
+
+void DigestVerse(const CQM1Doc& doc, int count, PassageEffect& effect)
+{
+    for (int i = 0; i < count && i < CQM1Doc::MaxVerseTokens; ++i)
+        for (const CString* item : {&doc.TranslationSourceWords[i], &doc.TranslationFeatures[i],
+                                    &doc.TranslationTargetWords[i], &doc.TranslationTargetGlosses[i],
+                                    &doc.TranslationHistory[i]})
+            AddToDigest(effect, *item);
+    AddToDigest(effect, doc.GeneratedText);
+}
 
 void CountChanges(const CQM1Doc& doc, int count, PassageEffect& effect)
 {
@@ -577,14 +602,20 @@ void BM_GeneratePassage(benchmark::State& state)
     // after the first verse of a run, and the counters say what the grammar
     // did.
     PassageEffect effect;
+    if (const char* dump = std::getenv("ZARN_BENCH_DUMP"))
+        effect.Dump = std::fopen(dump, "w");
     int previous = CQM1Doc::MaxVerseTokens;
     for (size_t v = 0; v < passage.size(); ++v) {
         const int count = GenerateVerse(doc, int(v % 5) + 1, PutVerse(doc, passage[v], previous));
         effect.Tokens += static_cast<long>(passage[v].size());
         CountChanges(doc, count, effect);
+        DigestVerse(doc, count, effect);
         previous = std::max(count, static_cast<int>(passage[v].size()));
     }
     effect.Messages = static_cast<long>(messages.Messages().size());
+    if (effect.Dump)
+        std::fclose(effect.Dump);
+    std::fprintf(stderr, "passage digest %08x\n", effect.Digest);
 
     size_t v = 0;
     for (auto _ : state) {
@@ -597,6 +628,7 @@ void BM_GeneratePassage(benchmark::State& state)
     const double verses = static_cast<double>(passage.size());
     state.counters["tokens/verse"] = effect.Tokens / verses;
     state.counters["messages"] = static_cast<double>(effect.Messages);
+    state.counters["digest"] = static_cast<double>(effect.Digest);
     for (const auto& [type, changes] : effect.ChangesByType)
         state.counters["type" + std::to_string(type) + "/verse"] = changes / verses;
 }

@@ -2210,6 +2210,9 @@ public:
     };
     struct GeneratorReadCaches;
     std::shared_ptr<GeneratorReadCaches> ReadCaches;
+    // The generator's own parses of rule texts, which only it reads; dropped
+    // with the caches above.
+    std::shared_ptr<void> GeneratorParses;
 
     void ClearGeneratorCaches();
     // The rows of "SELECT * FROM table WHERE where" (no WHERE when empty) in

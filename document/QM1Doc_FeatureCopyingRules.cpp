@@ -263,15 +263,24 @@ void CQM1Doc::GetFeatureCopyingRuleComment(int category, int n, CString& comment
 
 CString CQM1Doc::GetFeatureCollapsingRules(int category, CString featureName, CString database)
 {
-    if (!OpenDatabase(database.IsEmpty() ? CurrentLanguage : database))
+    const CString name = database.IsEmpty() ? CurrentLanguage : database;
+    // Asked at every feature copying a run applies: kept with the other
+    // generator reads until anything is written.
+    CString key;
+    key.Format(u"Feature collapsing\x1F%d\x1F", category);
+    key += name + u"\x1F" + featureName;
+    if (const CachedNameList* kept = CachedNames(key))
+        return kept->Names.front();
+    if (!OpenDatabase(name))
         return CString();
     if (!OpenQueryRecordset(u"Rules_FeatureCollapsing",
                             u"SELECT * FROM Rules_FeatureCollapsing WHERE SyntacticCategory=? AND FeatureName=?",
                             {COleVariant(category), COleVariant(featureName)}))
         return CString();
-    if (CurrentRecordset->IsEOF())
-        return CString();
-    return RuleText(u"Rules");
+    CachedNameList read;
+    read.Names.push_back(CurrentRecordset->IsEOF() ? CString() : RuleText(u"Rules"));
+    KeepNames(key, read);
+    return read.Names.front();
 }
 
 void CQM1Doc::SetFeatureCollapsingRules(int category, CString featureName, CString rules)

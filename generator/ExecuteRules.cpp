@@ -4,35 +4,97 @@
 
 #include "platform/ui/MessageBox.h"
 
+#include <array>
+#include <vector>
+
+namespace {
+
+// The work arrays of a generator, in the order they are sized, with their
+// sizes.
+struct WorkArray {
+    CStringArray CExecuteRules::*Array;
+    int Size;
+    LPCTSTR Failure;
+};
+const WorkArray WorkArrays[] = {
+    {&CExecuteRules::PhraseStructureFeatures, CExecuteRules::FoundCapacity,
+     u"Memory exception for phrase structure features array."},
+    {&CExecuteRules::PhraseStructureConstituentNames, CExecuteRules::FoundCapacity,
+     u"Memory exception for phrase structure constituent names array."},
+    {&CExecuteRules::SpelloutTableRowFeatures, CExecuteRules::TableLabelCapacity,
+     u"Memory exception for spellout table row features array."},
+    {&CExecuteRules::SpelloutTableColumnFeatures, CExecuteRules::TableLabelCapacity,
+     u"Memory exception for spellout table column features array."},
+    {&CExecuteRules::InputSourceWords, CExecuteRules::StructureCapacity,
+     u"Memory exception for input source words array."},
+    {&CExecuteRules::OutputSourceWords, CExecuteRules::StructureCapacity,
+     u"Memory exception for output source words array."},
+    {&CExecuteRules::InputFeatures, CExecuteRules::StructureCapacity, u"Memory exception for input features array."},
+    {&CExecuteRules::OutputFeatures, CExecuteRules::StructureCapacity,
+     u"Memory exception for output features array."},
+    {&CExecuteRules::CopiedFeatures, CExecuteRules::StructureCapacity,
+     u"Memory exception for copied features array."},
+    {&CExecuteRules::InputTargetWords, CExecuteRules::StructureCapacity,
+     u"Memory exception for input target words array."},
+    {&CExecuteRules::OutputTargetWords, CExecuteRules::StructureCapacity,
+     u"Memory exception for output target words array."},
+    {&CExecuteRules::FoundInputConstituents, CExecuteRules::FoundCapacity,
+     u"Memory exception for found input constituents array."},
+    {&CExecuteRules::TemporaryFoundInputConstituents, CExecuteRules::FoundCapacity,
+     u"Memory exception for temporary found input constituents array."},
+    {&CExecuteRules::OutputInsertedLocations, CExecuteRules::FoundCapacity,
+     u"Memory exception for output inserted location array."},
+};
+constexpr size_t WorkArrayCount = sizeof(WorkArrays) / sizeof(WorkArrays[0]);
+
+// A generator is built for every verse: the arrays of one that ended wait,
+// sized and emptied, for the next one, instead of being made afresh.
+using WorkArraySet = std::array<CStringArray, WorkArrayCount>;
+std::vector<WorkArraySet>& SpareWorkArrays()
+{
+    static thread_local std::vector<WorkArraySet> spares;
+    return spares;
+}
+constexpr size_t KeptWorkArraySets = 4;
+
+}  // namespace
+
 CExecuteRules::CExecuteRules()
 {
+    std::vector<WorkArraySet>& spares = SpareWorkArrays();
+    if (!spares.empty()) {
+        WorkArraySet& set = spares.back();
+        for (size_t i = 0; i < WorkArrayCount; ++i)
+            std::swap(this->*WorkArrays[i].Array, set[i]);
+        spares.pop_back();
+        return;
+    }
     // Sized in this order; a failure names its array and work goes on.
-    CQM1Doc::SizeWorkArray(PhraseStructureFeatures, FoundCapacity,
-                           u"Memory exception for phrase structure features array.");
-    CQM1Doc::SizeWorkArray(PhraseStructureConstituentNames, FoundCapacity,
-                           u"Memory exception for phrase structure constituent names array.");
-    CQM1Doc::SizeWorkArray(SpelloutTableRowFeatures, TableLabelCapacity,
-                           u"Memory exception for spellout table row features array.");
-    CQM1Doc::SizeWorkArray(SpelloutTableColumnFeatures, TableLabelCapacity,
-                           u"Memory exception for spellout table column features array.");
-    CQM1Doc::SizeWorkArray(InputSourceWords, StructureCapacity, u"Memory exception for input source words array.");
-    CQM1Doc::SizeWorkArray(OutputSourceWords, StructureCapacity,
-                           u"Memory exception for output source words array.");
-    CQM1Doc::SizeWorkArray(InputFeatures, StructureCapacity, u"Memory exception for input features array.");
-    CQM1Doc::SizeWorkArray(OutputFeatures, StructureCapacity, u"Memory exception for output features array.");
-    CQM1Doc::SizeWorkArray(CopiedFeatures, StructureCapacity, u"Memory exception for copied features array.");
-    CQM1Doc::SizeWorkArray(InputTargetWords, StructureCapacity, u"Memory exception for input target words array.");
-    CQM1Doc::SizeWorkArray(OutputTargetWords, StructureCapacity,
-                           u"Memory exception for output target words array.");
-    CQM1Doc::SizeWorkArray(FoundInputConstituents, FoundCapacity,
-                           u"Memory exception for found input constituents array.");
-    CQM1Doc::SizeWorkArray(TemporaryFoundInputConstituents, FoundCapacity,
-                           u"Memory exception for temporary found input constituents array.");
-    CQM1Doc::SizeWorkArray(OutputInsertedLocations, FoundCapacity,
-                           u"Memory exception for output inserted location array.");
+    for (const WorkArray& w : WorkArrays)
+        CQM1Doc::SizeWorkArray(this->*w.Array, w.Size, w.Failure);
 }
 
-CExecuteRules::~CExecuteRules() = default;
+CExecuteRules::~CExecuteRules()
+{
+    std::vector<WorkArraySet>& spares = SpareWorkArrays();
+    if (spares.size() >= KeptWorkArraySets)
+        return;
+    for (const WorkArray& w : WorkArrays)
+        if ((this->*w.Array).GetSize() != w.Size)
+            return;
+    try {
+        WorkArraySet& set = spares.emplace_back();
+        for (size_t i = 0; i < WorkArrayCount; ++i) {
+            CStringArray& array = this->*WorkArrays[i].Array;
+            for (CString& entry : array)
+                if (!entry.IsEmpty())
+                    entry.Empty();
+            std::swap(array, set[i]);
+        }
+    } catch (const std::bad_alloc&) {
+        // Nothing is kept; the next generator sizes its own.
+    }
+}
 
 void CExecuteRules::ShowGrammarSpyStep(CString message, int word, int structureFlag, int extra)
 {

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "generator/GeneratorCallbacks.h"
+#include "generator/StructureParses.h"
 #include "document/QM1Doc.h"
 #include "platform/afx.h"
 
@@ -265,17 +266,17 @@ public:
     // Applies the current rule (CurrentRuleType, CurrentCategory,
     // CurrentGroupName, CurrentRule) at CurrentPosition and gives the word
     // count after it; RuleApplied tells whether it applied.
-    int ApplyRuleAtPosition(CString ruleText);
+    int ApplyRuleAtPosition(const CString& ruleText);
     // Transfer, movement, theta-grid, pronoun identification, complex
     // concept, preprocessing, source-analysis and speech-style rules: pairs of
     // input and output structures tried from the last to the first.
-    BOOL ApplyStructuralRule(CString ruleText);
-    BOOL ApplyFeatureCopyingRule(CString ruleText);
+    BOOL ApplyStructuralRule(const CString& ruleText);
+    BOOL ApplyFeatureCopyingRule(const CString& ruleText);
     // The one-letter value of a named feature in the token's label; "-" when
     // the category has no feature of that name.
     CString GetFeatureValueByName(int category, int token, CString featureName);
-    BOOL ApplyCliticRuleAtPosition(CString ruleText);
-    BOOL ApplyPhraseStructureRuleAtPosition(CString ruleText);
+    BOOL ApplyCliticRuleAtPosition(const CString& ruleText);
+    BOOL ApplyPhraseStructureRuleAtPosition(const CString& ruleText);
     // TRUE when one of the ","-separated trigger words (sense letter and
     // source word) is the word at `position`; an empty list matches nothing.
     BOOL TriggerWordMatchesPosition(const CString& triggerWords, int position);
@@ -341,7 +342,7 @@ public:
 
     // Rule types 4 and 14 at CurrentPosition: TRUE when the rule applied.
     // The verse is changed only when it applied.
-    BOOL ApplySpelloutRule(CString ruleText);
+    BOOL ApplySpelloutRule(const CString& ruleText);
     // What the dispatcher records as the references of an applied spellout
     // rule: the kind (0 Simple, 1 Morphophonemic, 2 Lexical Form Selection,
     // 3 Table, 4 Phrase Builder, 5 Suppletive Forms), and the layer, row and
@@ -416,10 +417,10 @@ public:
     // (members of the word morphophonemic group)
     // Find/Replace rules (type 9) rewrite the document's GeneratedText, once
     // per verse at position 0.
-    BOOL ApplyFindReplaceRule(CString ruleText);
+    BOOL ApplyFindReplaceRule(const CString& ruleText);
     // Word morphophonemic rules (type 5) at CurrentPosition; PositionFeatures
     // and HistorySignature come from the dispatcher.
-    BOOL ApplyWordMorphophonemicRule(CString ruleText);
+    BOOL ApplyWordMorphophonemicRule(const CString& ruleText);
     // What the environment test hands back to the rule.
     struct WordMorphophonemicEnvironment {
         BOOL Matched = FALSE;
@@ -491,6 +492,13 @@ public:
     int LoadInputStructure(CString structure);
     void SetNominalIndices(CString digits);
     int LoadOutputStructure(CString structure);
+    // Slots of the work arrays that may hold something since the loaders
+    // last cleared them (input entries and marks; output entries, flags,
+    // moves and inserted locations): a load clears only those. Writers of
+    // output entries other than the loader call OutputSlotsWritten.
+    int InputSlotsInUse = StructureCapacity;
+    int OutputSlotsInUse = FoundCapacity;
+    void OutputSlotsWritten() { OutputSlotsInUse = FoundCapacity; }
     // A structure the loaders refused (too many entries, an entry without
     // its fields) is reported once, not at every position it is tried.
     CString LastRefusedStructure;
@@ -936,6 +944,29 @@ public:
         CString Label;
         const CQM1Doc* Document = nullptr;
     } RuleLanguage;
+    // The parsed structures of the rules: the document's, kept across
+    // verses; a generator without a document keeps its own.
+    std::shared_ptr<CStructureParses> StructureParses();
+    std::shared_ptr<CStructureParses> OwnStructureParses;
+    // A structural rule's text taken apart, kept while the same rule is
+    // tried at the next position: its option lines, and its structure pairs
+    // in the order they are tried (the last first), each with the count of
+    // structures left before it is taken.
+    struct StructuralRuleParse {
+        CString Text;
+        BOOL TypeTwo = FALSE;
+        BOOL TurnedOff = FALSE;
+        CString TriggerWords, NounIndexList, ContinueExecution, ExecutePsrs, IgnorePhrasal, IgnoreClausal;
+        struct Pair {
+            CString Input, Output, NounIndexes;
+        };
+        std::vector<Pair> Pairs;
+        std::vector<int> StructuresLeft;
+    };
+    // Held by the caller while it runs: a rule applied meanwhile may parse
+    // another.
+    std::shared_ptr<const StructuralRuleParse> ParseStructuralRule(const CString& ruleText, BOOL typeTwo);
+    std::shared_ptr<const StructuralRuleParse> StructuralRule;
     // HistorySignature as last written, kept while the same rule is tried.
     struct RuleSignatureMemo {
         int RuleType = -1000;

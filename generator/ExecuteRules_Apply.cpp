@@ -172,7 +172,7 @@ BOOL CExecuteRules::PassesCategoryCheck()
     return PositionCategory == CurrentCategory || anyWord;
 }
 
-int CExecuteRules::ApplyRuleAtPosition(CString ruleText)
+int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
 {
     RuleApplied = FALSE;
     CQM1Doc& doc = *Document;
@@ -309,7 +309,7 @@ BOOL CExecuteRules::TriggerWordMatchesPosition(const CString& triggerWords, int 
     return FALSE;
 }
 
-BOOL CExecuteRules::ApplyStructuralRule(CString ruleText)
+BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
 {
     CQM1Doc& doc = *Document;
     const int type = CurrentRuleType;
@@ -328,46 +328,34 @@ BOOL CExecuteRules::ApplyStructuralRule(CString ruleText)
         return FALSE;
     }
 
-    if (RuleTextLine(ruleText, 0).Left(1) == u"0") {
+    const std::shared_ptr<const StructuralRuleParse> parsed = ParseStructuralRule(ruleText, type == 2);
+    const StructuralRuleParse& rule = *parsed;
+    if (rule.TurnedOff) {
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
         return FALSE;
     }
+    GrammarSpyTexts[2] = rule.NounIndexList;
 
-    const CString triggerWords = RuleTextLine(ruleText, 1);
-    CString nounIndexList = RuleTextLine(ruleText, 2);
-    const CString continueExecution = RuleTextLine(ruleText, 3);
-    int line = 4;
-    CString executePsrs;
-    if (type == 2)
-        executePsrs = RuleTextLine(ruleText, line++);
-    const CString ignorePhrasal = RuleTextLine(ruleText, line++);
-    int restStart = 0;
-    const CString ignoreClausal = RuleTextLine(ruleText, line++, &restStart);
-    const CString rest = ruleText.Mid(restStart);
-    GrammarSpyTexts[2] = nounIndexList;
-
-    if (!triggerWords.IsEmpty() && !TriggerWordMatchesPosition(triggerWords, CurrentPosition)) {
+    if (!rule.TriggerWords.IsEmpty() && !TriggerWordMatchesPosition(rule.TriggerWords, CurrentPosition)) {
         ShowApplyStep(u"None of the trigger words in this rule match this source word so this rule doesn't apply "
                       u"here.");
         return FALSE;
     }
 
-    CString inputs, outputs;
-    SplitStructureLists(rest, inputs, outputs);
+    const size_t pairs = rule.Pairs.size();
+    size_t next = 0;
     BOOL anyApplied = FALSE;
     int lastApplied = 0;
     for (;;) {
-        CurrentStructure = CountRuleStructures(inputs);
+        CurrentStructure = rule.StructuresLeft[next];
         BOOL found = FALSE;
-        while (!inputs.IsEmpty() && !found) {
-            const CString input = TakeLastListItem(inputs, u"-*-");
-            const CString output = TakeLastListItem(outputs, u"-*-");
-            const CString nounIndexes = TakeLastListItem(nounIndexList, u"-*-");
-            IgnorePhrasalEmbedding = StructureOptionSet(ignorePhrasal, CurrentStructure);
-            IgnoreClausalEmbedding = StructureOptionSet(ignoreClausal, CurrentStructure);
-            InputElementCount = LoadInputStructure(input);
-            SetNominalIndices(nounIndexes);
-            OutputEntryCount = LoadOutputStructure(output);
+        while (next < pairs && !found) {
+            const StructuralRuleParse::Pair& pair = rule.Pairs[next++];
+            IgnorePhrasalEmbedding = StructureOptionSet(rule.IgnorePhrasal, CurrentStructure);
+            IgnoreClausalEmbedding = StructureOptionSet(rule.IgnoreClausal, CurrentStructure);
+            InputElementCount = LoadInputStructure(pair.Input);
+            SetNominalIndices(pair.NounIndexes);
+            OutputEntryCount = LoadOutputStructure(pair.Output);
             found = MatchInputStructure(TRUE) != 0;
             if (!found) {
                 ShowApplyStep(u"This input structure of this rule was not found in this clause.  Now checking the "
@@ -408,10 +396,10 @@ BOOL CExecuteRules::ApplyStructuralRule(CString ruleText)
         anyApplied = TRUE;
         lastApplied = structure;
 
-        if (type == 2 && StructureOptionSet(executePsrs, structure))
+        if (type == 2 && StructureOptionSet(rule.ExecutePsrs, structure))
             RunClausePhraseStructureRules();
 
-        if (!StructureOptionSet(continueExecution, structure))
+        if (!StructureOptionSet(rule.ContinueExecution, structure))
             return TRUE;
         ShowApplyStep(u"The Continue Execution option has been checked for this structue, so now searching for the "
                       u"previous input structure.",
@@ -420,6 +408,41 @@ BOOL CExecuteRules::ApplyStructuralRule(CString ruleText)
             doc.SetRuleReferences(type, CurrentCategory, CurrentGroupName, CurrentRule, Book, Chapter, Verse,
                                   structure, project);
     }
+}
+
+std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseStructuralRule(const CString& ruleText,
+                                                                                            BOOL typeTwo)
+{
+    if (StructuralRule && StructuralRule->TypeTwo == typeTwo && StructuralRule->Text.view() == ruleText.view())
+        return StructuralRule;
+    auto parsed = std::make_shared<StructuralRuleParse>();
+    StructuralRuleParse& rule = *parsed;
+    rule.Text = ruleText;
+    rule.TypeTwo = typeTwo;
+    rule.TurnedOff = RuleTextLine(ruleText, 0).Left(1) == u"0";
+    rule.TriggerWords = RuleTextLine(ruleText, 1);
+    rule.NounIndexList = RuleTextLine(ruleText, 2);
+    rule.ContinueExecution = RuleTextLine(ruleText, 3);
+    int line = 4;
+    if (typeTwo)
+        rule.ExecutePsrs = RuleTextLine(ruleText, line++);
+    rule.IgnorePhrasal = RuleTextLine(ruleText, line++);
+    int restStart = 0;
+    rule.IgnoreClausal = RuleTextLine(ruleText, line++, &restStart);
+    CString inputs, outputs;
+    SplitStructureLists(ruleText.Mid(restStart), inputs, outputs);
+    CString nounIndexList = rule.NounIndexList;
+    rule.StructuresLeft.push_back(CountRuleStructures(inputs));
+    while (!inputs.IsEmpty()) {
+        StructuralRuleParse::Pair pair;
+        pair.Input = TakeLastListItem(inputs, u"-*-");
+        pair.Output = TakeLastListItem(outputs, u"-*-");
+        pair.NounIndexes = TakeLastListItem(nounIndexList, u"-*-");
+        rule.Pairs.push_back(std::move(pair));
+        rule.StructuresLeft.push_back(CountRuleStructures(inputs));
+    }
+    StructuralRule = parsed;
+    return parsed;
 }
 
 void CExecuteRules::RunClausePhraseStructureRules()

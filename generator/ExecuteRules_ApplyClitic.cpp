@@ -2,7 +2,7 @@
 // the cell of a clitic table that matches).
 #include "generator/ExecuteRules.h"
 
-BOOL CExecuteRules::ApplyCliticRuleAtPosition(CString ruleText)
+BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
 {
     if (RuleTextLine(ruleText, 0).Left(1) == u"0") {
         ShowApplyStep(u"This rule is turned off so it won't be executed.");

@@ -55,7 +55,7 @@ CString CollapseValue(const CString& value, const CString& rules)
 
 }  // namespace
 
-BOOL CExecuteRules::ApplyFeatureCopyingRule(CString ruleText)
+BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
 {
     CQM1Doc& doc = *Document;
     if (RuleTextLine(ruleText, 1).Left(1) == u"0") {

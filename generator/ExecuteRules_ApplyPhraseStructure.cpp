@@ -50,7 +50,7 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
     }
 }
 
-BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(CString ruleText)
+BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
 {
     if (RuleTextLine(ruleText, 0).Left(1) == u"0") {
         ShowApplyStep(u"This rule is turned off so it won't be executed.");

@@ -92,7 +92,7 @@ std::vector<ListEntry> ReadListFromEnd(CString list)
 
 }  // namespace
 
-BOOL CExecuteRules::ApplyFindReplaceRule(CString ruleText)
+BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
 {
     if (CurrentPosition != 0)
         return FALSE;

@@ -1,6 +1,7 @@
 // Locators over the structure and the verse that the matcher and the output
 // stage share, and the trace display of the found record. They only read.
 #include "generator/ExecuteRules.h"
+#include "generator/DecimalText.h"
 
 #include "shared/TextParts.h"
 
@@ -246,28 +247,17 @@ BOOL CExecuteRules::IsWordAlreadyFound(int position)
 
 BOOL CExecuteRules::ListHoldsPosition(const CString& list, int position)
 {
-    char16_t digits[16];
-    int length = 0;
-    unsigned magnitude = position < 0 ? 0u - static_cast<unsigned>(position) : static_cast<unsigned>(position);
-    do {
-        digits[length++] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    if (position < 0)
-        digits[length++] = u'-';
+    const DecimalText decimal(position);
+    const std::u16string_view digits = decimal.view();
+    const size_t length = digits.size();
     const std::u16string_view text = list.view();
     const size_t size = text.size();
     for (size_t start = 0; start < size;) {
         size_t comma = text.find(u',', start);
         if (comma == std::u16string_view::npos)
             return FALSE;  // an item without its "," never counts
-        if (comma - start == static_cast<size_t>(length)) {
-            int k = 0;
-            while (k < length && text[start + k] == digits[length - 1 - k])
-                ++k;
-            if (k == length)
-                return TRUE;
-        }
+        if (comma - start == length && text.substr(start, length) == digits)
+            return TRUE;
         start = comma + 1;
     }
     return FALSE;

@@ -4,6 +4,7 @@
 // element, descending into nested phrases and clauses.
 #include <new>
 
+#include "generator/DecimalText.h"
 #include "generator/ExecuteRules_MatchSearch.h"
 #include "platform/ui/MessageBox.h"
 
@@ -111,9 +112,9 @@ const CString MatchEmptyText;
 
 void MatchAppendPosition(CString& record, int position)
 {
-    CString n;
-    n.Format(u"%i,", position);
-    record += n;
+    std::u16string& text = record.str();
+    text += DecimalText(position).view();
+    text += u',';
 }
 
 BOOL MatchIsBracketElement(const CString& text)

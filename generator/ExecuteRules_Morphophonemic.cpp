@@ -82,7 +82,7 @@ void CExecuteRules::TrimJoinedTokens(int from, int tokens, int direction, int ch
     }
 }
 
-BOOL CExecuteRules::ApplyWordMorphophonemicRule(CString ruleText)
+BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
 {
     CQM1Doc& doc = *Document;
     const int position = CurrentPosition;

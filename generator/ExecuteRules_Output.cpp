@@ -166,6 +166,7 @@ int CExecuteRules::SkipWordsInsertedByRule(int position)
 
 void CExecuteRules::ApplyOutputStructure(int entryCount, CString historyLabel)
 {
+    OutputSlotsWritten();
     CQM1Doc& doc = *Document;
     entryCount = std::min(entryCount, static_cast<int>(StructureCapacity));
     CString number;
@@ -390,6 +391,7 @@ void CExecuteRules::ApplyOutputStructure(int entryCount, CString historyLabel)
 
 void CExecuteRules::ApplyOutputDeletions(CString outputStructure, CString historyLabel)
 {
+    OutputSlotsWritten();
     if (StepMode)
         OutputStep(u"Now ready to apply this rule's output structure.", -1, 1);
     const int elements = std::min(InputElementCount, static_cast<int>(StructureCapacity));

@@ -228,6 +228,7 @@ void CExecuteRules::ApplyRelativeClauseStrategies(int)
 
 void CExecuteRules::InsertRelativizer(int position, const CString& relativizer, const CString& signature)
 {
+    OutputSlotsWritten();
     OutputSourceWords[0].Empty();
     OutputFeatures[0] = u"Relativizer~!~" + relativizer;
     if (Document->ShowTargetGlosses)

@@ -37,7 +37,7 @@ void CExecuteRules::SpelloutRefresh()
         TraceRedisplay();
 }
 
-BOOL CExecuteRules::ApplySpelloutRule(CString ruleText)
+BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
 {
     AppliedSpelloutKind = -1;
     AppliedSpelloutLayer = AppliedSpelloutRow = AppliedSpelloutColumn = -1;

@@ -49,6 +49,7 @@ void CExecuteRules::ApplyPhraseBuilderOutput(SpelloutRun& run)
 
 void CExecuteRules::ApplySpelloutOutputStructure(SpelloutRun& run)
 {
+    OutputSlotsWritten();
     if (run.OutputStructure.IsEmpty())
         return;
     CQM1Doc& doc = *Document;

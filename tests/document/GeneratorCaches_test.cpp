@@ -128,6 +128,8 @@ TEST_F(GeneratorCaches, EveryWriterIsSeenByTheNextRead)
          [&] { ASSERT_TRUE(doc.SetStringProperty(1, u"PRO")); }, u"", u"PRO"},
         {"setting number", [&] { CString s; s.Format(u"%d", doc.GetIntProperty(2)); return s; },
          [&] { ASSERT_TRUE(doc.SetIntProperty(2, 7)); }, u"2", u"7"},
+        {"feature collapsing rules", [&] { return doc.GetFeatureCollapsingRules(1, u"Number", CString()); },
+         [&] { doc.SetFeatureCollapsingRules(1, u"Number", u"SD,"); }, u"", u"SD,"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.writer);

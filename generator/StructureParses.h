@@ -1,0 +1,65 @@
+#pragma once
+// The input and output structures of the rules as the loaders take them
+// apart, kept by their text: a rule is tried at every token of every verse,
+// and its structures read the same each time. What depends on the lexicon
+// or on the structure loaded beside it (target entries, copied elements) is
+// left to the loader.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/afx.h"
+
+class CQM1Doc;
+
+class CStructureParses {
+public:
+    struct InputElement {
+        CString Element, Features, Targets;
+        int Mark = 0;
+    };
+    struct InputStructure {
+        std::vector<InputElement> Elements;
+        // Why the loader refuses it (empty: it does not); EntryCount is
+        // the number of entries the refusal names.
+        CString Refusal;
+        int EntryCount = 0;
+    };
+    // How an output entry gets its target code.
+    enum class TargetKind { Attached, Listed, Resolved };
+    struct OutputEntry {
+        CString Element, Features, Copied, Target;
+        TargetKind Kind = TargetKind::Resolved;
+        BOOL HasCopied = FALSE;
+        int Flag = 0;
+        int Move = -1;
+        // Resolved entries: the feature category, and the input element a
+        // "Copy" element names (-1 none).
+        int Category = 0;
+        int CopiedElement = -1;
+        // An element naming a concept ("A,man"), as its default target is
+        // looked up; empty otherwise.
+        CString ConceptElement;
+    };
+    struct OutputStructure {
+        std::vector<OutputEntry> Entries;
+        CString Refusal;
+        int EntryCount = 0;
+    };
+
+    const InputStructure& Input(const CString& structure);
+    const OutputStructure& Output(const CString& structure);
+
+    // The parses kept with the document's other generator caches (made on
+    // first use, dropped with them). Held by the caller while it reads one.
+    static std::shared_ptr<CStructureParses> Of(CQM1Doc& doc);
+
+private:
+    static InputStructure ParseInput(const CString& structure);
+    static OutputStructure ParseOutput(const CString& structure);
+    // Rule texts are few; a runaway of distinct texts starts afresh.
+    static constexpr size_t KeptTexts = 20000;
+    std::unordered_map<std::u16string, InputStructure> m_inputs;
+    std::unordered_map<std::u16string, OutputStructure> m_outputs;
+};

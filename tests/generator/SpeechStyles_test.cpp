@@ -37,7 +37,7 @@ TEST_F(FeatureSettingRules, EveryMatchingSpeechStyleRuleSetsTheClauseInRowOrder)
     LoadVerse(doc, engine,
               {{u"{", u"C-abcSLmxy123"}, {u"(", u"VP-p"}, {u"say", u"V-1Avvvvvv.gh"}, {u")"}, {u"}"},
                {u"{", u"C-abcNLmxy123"}, {u"(", u"VP-p"}, {u"go", u"V-1Awwwwww.gh"}, {u")"}, {u"}"}});
-    // A feature specification ends each position with ",". Rows: 1 speaker
+    // A feature list ends each position with ",". Rows: 1 speaker
     // S sets the ninth and tenth features; 2 is off; 3 any situation with
     // verb letter v sets the tenth again; 4 leaves the label as it is; 5
     // needs a verb letter no verb has.
@@ -69,7 +69,7 @@ TEST_F(FeatureSettingRules, ASpeechStyleRuleCanBeLimitedToOneSourceText)
         {u"^^,,,S,^1", 2, false},
         {u"^^,,,S,^12", 12, true},
         {u"^^,,,S,^-1", 4, true},
-        // A last part longer than two characters is the clause specification.
+        // A last part longer than two characters is the clause's feature list.
         {u"^^,,,S,", 4, true},
     };
     for (const Case& c : cases) {

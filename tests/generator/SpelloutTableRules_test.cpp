@@ -104,19 +104,19 @@ protected:
 TEST_F(UserDefinedSpellout, ARuleIsDescribedByThePhraseItsGroupStandsFor)
 {
     ASSERT_EQ(engine.GetPhraseTypeForEntry(), 102);
-    const CString spec = u"^A,^";
-    const CString asVerbPhrase = doc.DescribeFeatureCodes(102, spec, CString());
-    ASSERT_NE(asVerbPhrase, doc.DescribeFeatureCodes(106, spec, CString()));
+    const CString codes = u"^A,^";
+    const CString asVerbPhrase = doc.DescribeFeatureCodes(102, codes, CString());
+    ASSERT_NE(asVerbPhrase, doc.DescribeFeatureCodes(106, codes, CString()));
 
     engine.StepMode = TRUE;
     window.AlwaysStep = true;
-    const CString rule = u"1\r\n0\r\n0\r\n" + spec + u"\r\nCurrent entry\r\n\r\n\r\n\r\n\r\n~~~~~~";
+    const CString rule = u"1\r\n0\r\n0\r\n" + codes + u"\r\nCurrent entry\r\n\r\n\r\n\r\n\r\n~~~~~~";
     engine.ApplySpelloutRule(rule);
     const std::vector<CString> shown = window.Messages();
     EXPECT_NE(std::find(shown.begin(), shown.end(), u"Rule's features are: \r\n" + asVerbPhrase), shown.end());
 
     // Why the word fails is told of its verb phrase.
-    const CString explained = engine.MatchWordAgainstConstituent(106, u"^B^", spec);
+    const CString explained = engine.MatchWordAgainstConstituent(106, u"^B^", codes);
     EXPECT_EQ(explained.Find(u"  Specifically, the VP in this verse has a "), 0) << explained.ToUtf8();
     EXPECT_TRUE(script.Messages().empty());
 }

@@ -5,6 +5,7 @@
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 #include "resources/FrameIds.h"
+#include "views/Development/SystemDevelopmentView.h"
 #include "views/GenerateText/TranslationView.h"
 
 #include <cstdio>
@@ -87,13 +88,14 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
     switch (viewId) {
     case kStartView:
         return RUNTIME_CLASS(CQM1View);
+    case 11:
+        return RUNTIME_CLASS(CSystemDevelopmentView);
     case 12:
         return RUNTIME_CLASS(CTranslationView);
     case 14:
         return RUNTIME_CLASS(CSelectTargetLanguage);
     case kOntologyView:               // CSourceAndTargetView
     case kLexiconView:                // CTargetView
-    case 11:                          // CSystemDevelopmentView
     case kPropositionAnalysisView:    // CUtilitiesView
     case 15:                          // CDiagnosticsView
     case 16:                          // CEditTesselView

@@ -13,6 +13,7 @@
 #include "shared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
 #include "views/GenerateText/GenerateTextResources.h"
+#include "views/Development/DevelopmentResources.h"
 #include "views/GenerateText/UnspecifiedCharacter.h"
 
 void CQM1CommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast)
@@ -93,6 +94,7 @@ BOOL CQM1App::InitInstance()
     LoadStdProfileSettings(4);
     RegisterResources();
     RegisterGenerateTextResources();
+    RegisterDevelopmentResources();
     SetStartUpHooks();
 
     AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQM1Doc), RUNTIME_CLASS(CMainFrame),

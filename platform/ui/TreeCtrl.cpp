@@ -304,3 +304,30 @@ void CTreeCtrl::SetItemColors(HTREEITEM hItem, COLORREF text, COLORREF backgroun
         it->setBackground(0, AfxQtColor(background));
     }
 }
+
+// ---- Operations not yet implemented: they answer as an empty tree would. ----
+BOOL CTreeCtrl::SetItemText(HTREEITEM, LPCTSTR) { return FALSE; }
+BOOL CTreeCtrl::SetItemState(HTREEITEM, UINT, UINT) { return FALSE; }
+BOOL CTreeCtrl::GetItem(TVITEM*) const { return FALSE; }
+BOOL CTreeCtrl::DeleteItem(HTREEITEM) { return FALSE; }
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM) const { return FALSE; }
+HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM) const { return nullptr; }
+HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM, UINT) const { return nullptr; }
+BOOL CTreeCtrl::Select(HTREEITEM, UINT) { return FALSE; }
+HTREEITEM CTreeCtrl::GetFirstVisibleItem() const { return nullptr; }
+HTREEITEM CTreeCtrl::GetNextVisibleItem(HTREEITEM) const { return nullptr; }
+HTREEITEM CTreeCtrl::GetPrevVisibleItem(HTREEITEM) const { return nullptr; }
+UINT CTreeCtrl::GetVisibleCount() const { return 0; }
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM) { return FALSE; }
+BOOL CTreeCtrl::SelectSetFirstVisible(HTREEITEM) { return FALSE; }
+BOOL CTreeCtrl::SelectDropTarget(HTREEITEM) { return FALSE; }
+HTREEITEM CTreeCtrl::GetDropHilightItem() const { return nullptr; }
+HTREEITEM CTreeCtrl::HitTest(CPoint, UINT* pFlags) const
+{
+    if (pFlags)
+        *pFlags = TVHT_NOWHERE;
+    return nullptr;
+}
+CImageList* CTreeCtrl::CreateDragImage(HTREEITEM) { return nullptr; }
+CImageList* CTreeCtrl::SetImageList(CImageList*, int) { return nullptr; }
+BOOL CTreeCtrl::SetItemImage(HTREEITEM, int, int) { return FALSE; }

@@ -5,7 +5,25 @@
 // changes, by the person or by SelectItem; not while items are deleted.
 // In place of the custom-draw notification an item can be given its own
 // text and background colours (SetItemColors).
+//
+// Notifications to the parent (WM_NOTIFY with the control's id):
+//   TVN_SELCHANGING  NMTREEVIEW; a nonzero result keeps the old selection
+//   TVN_SELCHANGED   NMTREEVIEW (itemNew, itemOld)
+//   TVN_ITEMEXPANDING / TVN_ITEMEXPANDED  NMTREEVIEW (action TVE_EXPAND or
+//                    TVE_COLLAPSE, itemNew); a nonzero result of EXPANDING
+//                    refuses the change
+//   NM_CLICK, NM_RCLICK  NMHDR, before the selection moves; the parent reads
+//                    the point with GetCursorPos and HitTest
+//   NM_DBLCLK        NMHDR; a nonzero result stops the item from expanding
+//   NM_CUSTOMDRAW    NMTVCUSTOMDRAW, stage CDDS_PREPAINT then per item
+//                    CDDS_ITEMPREPAINT when the parent answered
+//                    CDRF_NOTIFYITEMDRAW; the parent may set clrText,
+//                    clrTextBk and font (answer CDRF_NEWFONT)
+//   TVN_KEYDOWN      NMTVKEYDOWN (wVKey) for every key pressed in the tree
+//   TVN_BEGINDRAG    NMTREEVIEW (itemNew, ptDrag) when the left button is
+//                    held on an item and moved a few pixels
 #include "platform/afx/Colour.h"
+#include "platform/ui/GdiTypes.h"
 #include "platform/ui/Wnd.h"
 
 #include <cstdint>
@@ -26,8 +44,43 @@ inline constexpr UINT TVIF_HANDLE = 0x0010;
 inline constexpr UINT TVIS_SELECTED = 0x0002;
 inline constexpr UINT TVIS_BOLD = 0x0010;
 inline constexpr UINT TVIS_EXPANDED = 0x0020;
+inline constexpr UINT TVIS_DROPHILITED = 0x0008;
 inline constexpr UINT TVE_COLLAPSE = 0x0001;
 inline constexpr UINT TVE_EXPAND = 0x0002;
+inline constexpr UINT TVE_TOGGLE = 0x0003;
+
+// GetNextItem / Select codes.
+inline constexpr UINT TVGN_ROOT = 0x0000;
+inline constexpr UINT TVGN_NEXT = 0x0001;
+inline constexpr UINT TVGN_PREVIOUS = 0x0002;
+inline constexpr UINT TVGN_PARENT = 0x0003;
+inline constexpr UINT TVGN_CHILD = 0x0004;
+inline constexpr UINT TVGN_FIRSTVISIBLE = 0x0005;
+inline constexpr UINT TVGN_NEXTVISIBLE = 0x0006;
+inline constexpr UINT TVGN_PREVIOUSVISIBLE = 0x0007;
+inline constexpr UINT TVGN_DROPHILITE = 0x0008;
+inline constexpr UINT TVGN_CARET = 0x0009;
+
+// HitTest flags.
+inline constexpr UINT TVHT_NOWHERE = 0x0001;
+inline constexpr UINT TVHT_ONITEMICON = 0x0002;
+inline constexpr UINT TVHT_ONITEMLABEL = 0x0004;
+inline constexpr UINT TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL | 0x0040;
+inline constexpr UINT TVHT_ONITEMINDENT = 0x0008;
+inline constexpr UINT TVHT_ONITEMBUTTON = 0x0010;
+inline constexpr UINT TVHT_ONITEMRIGHT = 0x0020;
+inline constexpr UINT TVHT_ABOVE = 0x0100;
+inline constexpr UINT TVHT_BELOW = 0x0200;
+
+// Custom drawing.
+inline constexpr DWORD CDDS_PREPAINT = 0x00000001;
+inline constexpr DWORD CDDS_ITEM = 0x00010000;
+inline constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
+inline constexpr LRESULT CDRF_DODEFAULT = 0x00000000;
+inline constexpr LRESULT CDRF_NEWFONT = 0x00000002;
+inline constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x00000020;
+
+inline constexpr UINT TVSIL_NORMAL = 0;
 
 struct TVITEM {
     UINT mask = 0;
@@ -56,6 +109,36 @@ struct NMTREEVIEW {
     POINT ptDrag{0, 0};
 };
 using LPNMTREEVIEW = NMTREEVIEW*;
+
+struct NMTVKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey = 0;
+    UINT flags = 0;
+};
+using LPNMTVKEYDOWN = NMTVKEYDOWN*;
+
+class CFont;
+struct NMCUSTOMDRAW {
+    NMHDR hdr;
+    DWORD dwDrawStage = 0;
+    HDC hdc = nullptr;
+    RECT rc{0, 0, 0, 0};
+    DWORD_PTR dwItemSpec = 0;   // the item (HTREEITEM) being drawn
+    UINT uItemState = 0;
+    LPARAM lItemlParam = 0;     // the item's data
+};
+struct NMTVCUSTOMDRAW {
+    NMCUSTOMDRAW nmcd;
+    COLORREF clrText = 0;
+    COLORREF clrTextBk = 0;
+    int iLevel = 0;
+    // In place of selecting a font into the item's DC: the font the item is
+    // drawn with when the parent answers CDRF_NEWFONT (null: the tree's).
+    CFont* font = nullptr;
+};
+using LPNMTVCUSTOMDRAW = NMTVCUSTOMDRAW*;
+
+class CImageList;
 
 class CTreeCtrl : public CWnd {
 public:
@@ -88,4 +171,29 @@ public:
     SHORT GetItemHeight() const;
     // An item's own colours (the tree's when not set).
     void SetItemColors(HTREEITEM hItem, COLORREF text, COLORREF background);
+
+    BOOL SetItemText(HTREEITEM hItem, LPCTSTR lpszItem);
+    BOOL SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask);
+    BOOL GetItem(TVITEM* pItem) const;
+    BOOL DeleteItem(HTREEITEM hItem);
+    BOOL ItemHasChildren(HTREEITEM hItem) const;
+    HTREEITEM GetPrevSiblingItem(HTREEITEM hItem) const;
+    HTREEITEM GetNextItem(HTREEITEM hItem, UINT nCode) const;
+    BOOL Select(HTREEITEM hItem, UINT nCode);
+    HTREEITEM GetFirstVisibleItem() const;
+    HTREEITEM GetNextVisibleItem(HTREEITEM hItem) const;
+    HTREEITEM GetPrevVisibleItem(HTREEITEM hItem) const;
+    // Number of whole items that fit in the client area.
+    UINT GetVisibleCount() const;
+    BOOL EnsureVisible(HTREEITEM hItem);
+    BOOL SelectSetFirstVisible(HTREEITEM hItem);
+    // Highlights an item as a drop target (null: none).
+    BOOL SelectDropTarget(HTREEITEM hItem);
+    HTREEITEM GetDropHilightItem() const;
+    // The item at a client point; flags get the TVHT_* place.
+    HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
+    // A picture of the item's text for dragging; the caller deletes it.
+    CImageList* CreateDragImage(HTREEITEM hItem);
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+    BOOL SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
 };

@@ -250,8 +250,8 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
         std::vector<bool> enabled;  // by position, pop-ups and separators included
     };
     const Expected menus[] = {
-        // Generate Text is built
-        {u"&Generator", {false, true, false}},
+        // Generate Text and Lexicon and Grammar Development are built
+        {u"&Generator", {true, true, false}},
         // Select / Add a Target Language is built; Book Analysis goes to its
         // "disabled" message; the rest are greyed
         {u"&Utilities", {true, false, false, false, false, true, false, false}},

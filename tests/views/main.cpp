@@ -2,6 +2,7 @@
 #include "platform/testing.h"
 #include "resources/Resources.h"
 #include "views/GenerateText/GenerateTextResources.h"
+#include "views/Development/DevelopmentResources.h"
 
 #include <gtest/gtest.h>
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     CTestEnvironment environment(argc, argv);
     RegisterResources();
     RegisterGenerateTextResources();
+    RegisterDevelopmentResources();
     return RUN_ALL_TESTS();
 }

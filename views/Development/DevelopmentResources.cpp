@@ -1,0 +1,7 @@
+#include "views/Development/DevelopmentResources.h"
+
+void RegisterDevelopmentResources()
+{
+    RegisterDevelopmentViewTemplates();
+    RegisterSourceTextsTemplates();
+}

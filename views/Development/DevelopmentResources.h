@@ -1,0 +1,9 @@
+#pragma once
+// The development view's resources (its form, menus, bitmaps and the Word
+// documents and source databases page) are C++ data beside the view. The
+// program registers them at start-up after the shared resources; test
+// executables do so in their main().
+void RegisterDevelopmentResources();
+
+void RegisterDevelopmentViewTemplates();  // form 106, menus 287, 372, 373, bitmaps 175, 337, 338
+void RegisterSourceTextsTemplates();      // "Word Docs and Source DBs" page (350)

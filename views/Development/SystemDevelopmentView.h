@@ -177,6 +177,7 @@ public:
     void ComputeGridLayout();
     LRESULT OnHelpHitTest(WPARAM, LPARAM);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    // core: add further members of this section here.
 
     // ==== labels: categories and display labels (SystemDevelopmentView_Labels.cpp) ====
     CString GetCategoryPluralName(int category, BOOL suffix);
@@ -184,11 +185,12 @@ public:
     CString GetDisplayLabel(const CString& featureLabel);
     int CategoryFromDisplayLabel(const CString& label);
     int CategoryFromFeaturePrefix(const CString& label);
-    CString RemoveHiddenFeatureLetters(const CString& featureLabel);
-    int GetWordSenseOffset(int token);
-    int SkipJoinTokens(int start, int wordCount);
+    CString RemoveHiddenFeatures(const CString& featureLabel);
+    int GetSenseIndex(int token);
+    int SkipJoinerTokens(int start, int wordCount);
     CString StripBrackets(const CString& text);
-    CString StripEmbeddedGlosses(const CString& text);
+    CString RemoveArialSegments(const CString& text);
+    // labels: add further members of this section here.
 
     // ==== layout: structure grid layout, highlights, scrolling (SystemDevelopmentView_Layout.cpp) ====
     int m_sourceLineHeight = 0, m_labelLineHeight = 0, m_targetLineHeight = 0;
@@ -196,17 +198,19 @@ public:
     void HighlightWord(int token, int kind, BOOL scroll) override;
     void ClearWordHighlights() override;
     void ScrollToWord(int token) override;
-    void ScrollGridToOrigin();
+    void ResetGridScroll();
     int HitTestWord();
     // The fonts of the current view (linear or tree).
     CFont& SourceFont();
     CFont& LabelFont();
     CFont& TargetFont();
+    // layout: add further members of this section here.
 
     // ==== drawing: owner drawing of the grid and the strip (SystemDevelopmentView_Drawing.cpp) ====
     void OnOwnerDrawStructureGrid(short part, long row, long column, long* handled);
     void OnOwnerDrawGeneratedTextGrid(short part, long row, long column, long* handled);
     void OnPaint();
+    // drawing: add further members of this section here.
 
     // ==== tree layout: rows of the phrase-structure tree (SystemDevelopmentView_TreeLayout.cpp) ====
     CString m_treeText;
@@ -219,15 +223,16 @@ public:
     CString MakeConnectorCells(const CString& rowText);
     CString OrderTreeEntries(const CString& clauseEntries);
     CString FindWordLeftEdge(int startRow, const CString& token);
-    int FindWordRow(int startRow, const CString& token);
-    CString GetLeftNeighbour(int token);
+    int FindTreeEntryRow(int startRow, const CString& token);
+    CString FindPreviousSibling(int token);
     BOOL HasNestedConstituent(int token);
-    void ResetClauseStarts();
-    void ApplyNodeCollapse(int wordCount);
+    void CollapseAllConstituents();
+    void ApplyCollapseStates(int wordCount);
     void DrawConnectorLine(CDC& dc, int x, int y);
     void DrawTreeConnector(CDC& dc, int x, int y, int width, int state, BOOL fromLeft, BOOL fromAbove,
                            BOOL hasEarlierSibling, BOOL hangsFromClauseStart, BOOL phrase);
     int HasEarlierSiblingOnHead(int token);
+    // tree layout: add further members of this section here.
 
     // ==== reload: verse reload and display colours (SystemDevelopmentView_Reload.cpp) ====
     void ReloadVerse();
@@ -235,8 +240,9 @@ public:
     void CheckGenericGenitives();
     int FindSourceConcept(int category, const CString& key);
     void ApplyDisplayColors();
-    int ExtractSentence();
-    void FillComplexConceptsCombo();
+    int ExtractSingleSentence();
+    void FillComplexConceptList();
+    // reload: add further members of this section here.
 
     // ==== generate: Generate, Initialize, callbacks (SystemDevelopmentView_Generate.cpp) ====
     int m_generatorOptions[3] = {0, 0, 0};  // always 0, handed to the generator
@@ -250,6 +256,7 @@ public:
     void RegenerateAfterEdit();
     void ResetSelection();
     void EnableControls(BOOL enable);
+    // generate: add further members of this section here.
 
     // ==== navigation: verses, options, setup, tool buttons (SystemDevelopmentView_Navigation.cpp) ====
     void OnNextVerse();
@@ -284,6 +291,7 @@ public:
     void OnImplicitInfo();
     void OnComplexConcepts();
     void OnOtherGrammars();
+    // navigation: add further members of this section here.
 
     // ==== text display: generated and saved text, search hits, saving (SystemDevelopmentView_TextDisplay.cpp) ====
     int m_documentTextRange = 0;
@@ -295,8 +303,8 @@ public:
     void ResetTextColor(CRichEdit3Ctrl& edit);
     void SetTargetFontOnRange(CRichEdit3Ctrl& edit, int start, int end);
     void AdjustSelectionForFontTags();
-    void TidyIgnoreList(int list);
-    CString RemoveIgnoredTargetRanges(const CString& text);
+    void NormalizeIgnoredRanges(int list);
+    CString RemoveIgnoredGeneratedRanges(const CString& text);
     CString RemoveIgnoredSavedRanges(const CString& text, int offset);
     void LoadSearchHit(int wordCount, int foundToken, int book, int chapter, int verse, int sourceTextType);
     void ShowSearchHitVerse(int book, int chapter, int verse, int sourceTextType);
@@ -307,14 +315,15 @@ public:
     void OnCompareIgnoringSavedSelection();
     void OnSelectEnglishAudience();
     void OnSelchangeTargetText(NMHDR* pNMHDR, LRESULT* pResult);
+    // text display: add further members of this section here.
 
     // ==== information: texts, tips, rule descriptions, builders (SystemDevelopmentView_Information.cpp) ====
     CString GetInformationText(int kind, int category, int index);
     CString WrapInformationLine(const CString& text);
     CString FormatArgumentStructure(const CString& line);
     CString CollectRoleExamples(const CString& role, const CString& examples);
-    void ShowConceptInformation(int token, int category, int x, int y);
-    void ShowTokenFeatures(int token, int category, int x, int y);
+    void ShowConceptTip(int token, int category, int x, int y);
+    void ShowFeatureTip(int token, int category, int x, int y);
     void ShowWordHistoryTip(int token, int category, int x, int y);
     void HideInfoPanel();
     CString DecodeRuleMarker(const CString& history);
@@ -324,6 +333,7 @@ public:
     int GetListItemToken(int n, const CString& list);
     void OnGrammarIssues();
     int BuildGenitiveRelationship(int token);
+    // information: add further members of this section here.
 
     // ==== grammar tree: building, selection, editors, notifications (SystemDevelopmentView_GrammarTree.cpp) ====
     HTREEITEM m_currentTreeItem = nullptr;
@@ -335,7 +345,7 @@ public:
     void AddRuleTreeItem(int ruleType, int category, int group, HTREEITEM parent);
     void AddRuleTreeItems(int ruleType, int category, HTREEITEM categoryItem);
     void SetGrammarSpyBreakpoint(DWORD_PTR itemData);
-    void RefreshListedRuleItems(const CString& list);
+    void RefreshRuleTreeLabels(const CString& list);
     void OnSelchangedGrammarTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnSelchangingGrammarTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnClickGrammarTree(NMHDR* pNMHDR, LRESULT* pResult);
@@ -374,6 +384,7 @@ public:
     LRESULT OnTranslationSetupApplied(WPARAM, LPARAM);
     LRESULT OnWordListDlgClosed(WPARAM, LPARAM);
     LRESULT OnMappingsDlgClosed(WPARAM, LPARAM);
+    // grammar tree: add further members of this section here.
 
     // ==== library tree: keys, drag and drop, the grammar library (SystemDevelopmentView_LibraryTree.cpp) ====
     int m_libraryGroup = 0, m_libraryRule = 0;
@@ -394,6 +405,7 @@ public:
     void OnDblclkLibraryTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnSelchangedLibraryTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnKeydownLibraryTree(NMHDR* pNMHDR, LRESULT* pResult);
+    // library tree: add further members of this section here.
 
     // ==== words: grid cell events, target word editing, word menu (SystemDevelopmentView_Words.cpp) ====
     int m_hoveredWord = -1, m_hoveredLine = 0;
@@ -420,6 +432,7 @@ public:
     void OnEditAdjectiveThetaGridRule();
     void OnBuildInputStructure();
     void OnCopySentencesToMyExamples();
+    // words: add further members of this section here.
 
     // ==== export: Export Grammar and its renderings (SystemDevelopmentView_Export.cpp) ====
     CString m_ruleStructure;
@@ -437,11 +450,12 @@ public:
     int FormatPhoneticRule(const CString& bracketed, int firstRow);
     int FormatMorphophonemicRule(const CString& ruleText, int suffix);
     CString ExportTableRule(const CString& tableText, int wordCategory, int row, int modification, int plainText);
-    BOOL IsTopicUsedByExportedRule(const CString& key, BOOL includeTurnedOff);
+    BOOL IsGrammarTopicUsed(const CString& key, BOOL includeTurnedOff);
     CString GetGrammarTopicKey(int n);
-    CString GetRuleApplicationVerses(int ruleType, int category, const CString& group, int n);
+    CString FormatReferenceSummary(int ruleType, int category, const CString& group, int n);
     CString GetStemsOfEntryIds(int category, const CString& ids);
-    void ShowRuleInputStructure();
+    void ParseInputStructure();
+    // export: add further members of this section here.
 
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()

@@ -85,7 +85,7 @@ CString CSystemDevelopmentView::ExportTableRule(const CString& tableText, int wo
     return {};
 }
 
-BOOL CSystemDevelopmentView::IsTopicUsedByExportedRule(const CString& key, BOOL includeTurnedOff)
+BOOL CSystemDevelopmentView::IsGrammarTopicUsed(const CString& key, BOOL includeTurnedOff)
 {
     (void)key;
     (void)includeTurnedOff;
@@ -98,7 +98,7 @@ CString CSystemDevelopmentView::GetGrammarTopicKey(int n)
     return {};
 }
 
-CString CSystemDevelopmentView::GetRuleApplicationVerses(int ruleType, int category, const CString& group, int n)
+CString CSystemDevelopmentView::FormatReferenceSummary(int ruleType, int category, const CString& group, int n)
 {
     (void)ruleType;
     (void)category;
@@ -114,6 +114,6 @@ CString CSystemDevelopmentView::GetStemsOfEntryIds(int category, const CString& 
     return {};
 }
 
-void CSystemDevelopmentView::ShowRuleInputStructure()
+void CSystemDevelopmentView::ParseInputStructure()
 {
 }

@@ -37,7 +37,7 @@ void CSystemDevelopmentView::SetGrammarSpyBreakpoint(DWORD_PTR itemData)
     (void)itemData;
 }
 
-void CSystemDevelopmentView::RefreshListedRuleItems(const CString& list)
+void CSystemDevelopmentView::RefreshRuleTreeLabels(const CString& list)
 {
     (void)list;
 }

@@ -30,7 +30,7 @@ CString CSystemDevelopmentView::CollectRoleExamples(const CString& role, const C
     return {};
 }
 
-void CSystemDevelopmentView::ShowConceptInformation(int token, int category, int x, int y)
+void CSystemDevelopmentView::ShowConceptTip(int token, int category, int x, int y)
 {
     (void)token;
     (void)category;
@@ -38,7 +38,7 @@ void CSystemDevelopmentView::ShowConceptInformation(int token, int category, int
     (void)y;
 }
 
-void CSystemDevelopmentView::ShowTokenFeatures(int token, int category, int x, int y)
+void CSystemDevelopmentView::ShowFeatureTip(int token, int category, int x, int y)
 {
     (void)token;
     (void)category;

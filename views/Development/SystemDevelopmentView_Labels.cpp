@@ -34,19 +34,19 @@ int CSystemDevelopmentView::CategoryFromFeaturePrefix(const CString& label)
     return 0;
 }
 
-CString CSystemDevelopmentView::RemoveHiddenFeatureLetters(const CString& featureLabel)
+CString CSystemDevelopmentView::RemoveHiddenFeatures(const CString& featureLabel)
 {
     (void)featureLabel;
     return {};
 }
 
-int CSystemDevelopmentView::GetWordSenseOffset(int token)
+int CSystemDevelopmentView::GetSenseIndex(int token)
 {
     (void)token;
     return 0;
 }
 
-int CSystemDevelopmentView::SkipJoinTokens(int start, int wordCount)
+int CSystemDevelopmentView::SkipJoinerTokens(int start, int wordCount)
 {
     (void)start;
     (void)wordCount;
@@ -59,7 +59,7 @@ CString CSystemDevelopmentView::StripBrackets(const CString& text)
     return {};
 }
 
-CString CSystemDevelopmentView::StripEmbeddedGlosses(const CString& text)
+CString CSystemDevelopmentView::RemoveArialSegments(const CString& text)
 {
     (void)text;
     return {};

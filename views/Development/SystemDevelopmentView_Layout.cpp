@@ -24,7 +24,7 @@ void CSystemDevelopmentView::ScrollToWord(int token)
     (void)token;
 }
 
-void CSystemDevelopmentView::ScrollGridToOrigin()
+void CSystemDevelopmentView::ResetGridScroll()
 {
 }
 

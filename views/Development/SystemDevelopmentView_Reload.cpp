@@ -27,11 +27,11 @@ void CSystemDevelopmentView::ApplyDisplayColors()
 {
 }
 
-int CSystemDevelopmentView::ExtractSentence()
+int CSystemDevelopmentView::ExtractSingleSentence()
 {
     return 0;
 }
 
-void CSystemDevelopmentView::FillComplexConceptsCombo()
+void CSystemDevelopmentView::FillComplexConceptList()
 {
 }

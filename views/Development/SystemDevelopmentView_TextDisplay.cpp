@@ -35,12 +35,12 @@ void CSystemDevelopmentView::AdjustSelectionForFontTags()
 {
 }
 
-void CSystemDevelopmentView::TidyIgnoreList(int list)
+void CSystemDevelopmentView::NormalizeIgnoredRanges(int list)
 {
     (void)list;
 }
 
-CString CSystemDevelopmentView::RemoveIgnoredTargetRanges(const CString& text)
+CString CSystemDevelopmentView::RemoveIgnoredGeneratedRanges(const CString& text)
 {
     (void)text;
     return {};

@@ -61,14 +61,14 @@ CString CSystemDevelopmentView::FindWordLeftEdge(int startRow, const CString& to
     return {};
 }
 
-int CSystemDevelopmentView::FindWordRow(int startRow, const CString& token)
+int CSystemDevelopmentView::FindTreeEntryRow(int startRow, const CString& token)
 {
     (void)startRow;
     (void)token;
     return 0;
 }
 
-CString CSystemDevelopmentView::GetLeftNeighbour(int token)
+CString CSystemDevelopmentView::FindPreviousSibling(int token)
 {
     (void)token;
     return {};
@@ -80,11 +80,11 @@ BOOL CSystemDevelopmentView::HasNestedConstituent(int token)
     return FALSE;
 }
 
-void CSystemDevelopmentView::ResetClauseStarts()
+void CSystemDevelopmentView::CollapseAllConstituents()
 {
 }
 
-void CSystemDevelopmentView::ApplyNodeCollapse(int wordCount)
+void CSystemDevelopmentView::ApplyCollapseStates(int wordCount)
 {
     (void)wordCount;
 }

@@ -98,6 +98,9 @@ void CQM1Doc::SaveTargetVerse(int sourceTextType, int book, int chapter, int ver
     if (prefix.IsEmpty() || line < 1)
         return;
     const CString table = u"Target_" + prefix + CReferenceUtils::GetBookName(book, sourceTextType, this);
+    // Saved target text is kept by none of the generator's caches: a run
+    // that saves every verse keeps its rules and settings in memory.
+    const CGeneratorCachesKept kept(*this);
     if (!OpenVerseRow(CurrentLanguage, table, GetVerseRow(book, chapter, verse, sourceTextType)))
         return;
     LPCTSTR field = residue ? u"Residue" : u"Verse";

@@ -188,6 +188,8 @@ bool CDaoConnection::Statement::Step()
 {
     if (!sqlite3_stmt_readonly(m_stmt)) {
         ++m_connection.m_changes;
+        if (!m_keepsRows)
+            ++m_connection.m_rowSetChanges;
         AllChanges.fetch_add(1, std::memory_order_relaxed);
     }
     int rc = sqlite3_step(m_stmt);
@@ -351,6 +353,7 @@ void CDaoConnection::CloseHandle()
         sqlite3_finalize(cached.stmt);
     }
     m_statements.clear();
+    m_keyLists.clear();
     // The last connection to close folds the log into the database file and
     // removes it, so the file alone holds everything.
     sqlite3_close_v2(m_db);
@@ -400,6 +403,7 @@ void CDaoConnection::Execute(std::u16string_view sql, bool changesData)
     } schemaChange(m_schemaChange);
     sqlite3_stmt* stmt = Prepare(sql);
     ++m_changes;
+    ++m_rowSetChanges;
     if (changesData)
         AllChanges.fetch_add(1, std::memory_order_relaxed);
     int rc = sqlite3_step(stmt);
@@ -480,6 +484,29 @@ std::vector<CString> CDaoConnection::TableNames()
     while (s.Step())
         names.emplace_back(static_cast<const char16_t*>(sqlite3_column_text16(s.get(), 0)));
     return names;
+}
+
+std::int64_t CDaoConnection::DataVersion()
+{
+    // Changes when another connection to the file commits.
+    Statement s(*this, u"PRAGMA data_version");
+    return s.Step() ? sqlite3_column_int64(s.get(), 0) : 0;
+}
+
+const std::vector<std::int64_t>& CDaoConnection::TableKeys(const Table& table)
+{
+    KeyList& list = m_keyLists[table.quoted];
+    const std::int64_t version = DataVersion();
+    if (list.generation == m_generation && list.rowSetChanges == m_rowSetChanges && list.dataVersion == version)
+        return list.keys;
+    list.keys.clear();
+    Statement s(*this, u"SELECT _rowid_ FROM " + table.quoted + u" ORDER BY _rowid_");
+    while (s.Step())
+        list.keys.push_back(sqlite3_column_int64(s.get(), 0));
+    list.generation = m_generation;
+    list.rowSetChanges = m_rowSetChanges;
+    list.dataVersion = version;
+    return list.keys;
 }
 
 void CDaoConnection::SchemaChanged()

@@ -51,9 +51,13 @@ public:
         bool Step();
         void BindInt(int index, std::int64_t value);
         void BindText(int index, std::u16string_view text);
+        // The statement changes values only, never which rows a table holds
+        // (an UPDATE that leaves the row's key alone).
+        void KeepsRows() { m_keepsRows = true; }
 
     private:
         CDaoConnection& m_connection;
+        bool m_keepsRows = false;
         sqlite3_stmt* m_stmt = nullptr;
         bool m_owned = false;  // prepared apart from the cache (the cached one was busy)
         Cached* m_cached = nullptr;
@@ -99,6 +103,10 @@ public:
     // Counts the statements that changed data, so that rows read ahead are
     // known to be current.
     std::uint64_t Changes() const { return m_changes; }
+    // The keys of a table's rows in key order, as a table-type recordset
+    // walks them. Read once and kept until a row is added or removed, here or
+    // through another connection to the file, or the schema changes.
+    const std::vector<std::int64_t>& TableKeys(const Table& table);
     // The same count over every connection of the process.
     static std::uint64_t AllChangeCount();
 
@@ -117,4 +125,13 @@ private:
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tables;  // by folded name
     unsigned m_generation = 1;
     std::uint64_t m_changes = 0;
+    std::uint64_t m_rowSetChanges = 0;  // statements that may have added or removed rows
+    struct KeyList {
+        std::uint64_t rowSetChanges = 0;
+        unsigned generation = 0;
+        std::int64_t dataVersion = 0;
+        std::vector<std::int64_t> keys;
+    };
+    std::unordered_map<std::u16string, KeyList> m_keyLists;  // by quoted table name
+    std::int64_t DataVersion();
 };

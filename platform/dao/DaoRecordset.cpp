@@ -78,9 +78,7 @@ void CDaoRecordset::Open(int type, LPCTSTR sql, const std::vector<COleVariant>& 
     // A table-type open always names a table, whatever the name looks like.
     if (openType == dbOpenTable || !DaoSql::IsQueryText(text)) {
         table = connection->GetTable(DaoSql::UnwrapName(text));
-        CDaoConnection::Statement s(*connection, u"SELECT _rowid_ FROM " + table->quoted + u" ORDER BY _rowid_");
-        while (s.Step())
-            keys.push_back(sqlite3_column_int64(s.get(), 0));
+        keys = connection->TableKeys(*table);
     } else if (DaoSql::ParseSingleTableSelect(translated, select)) {
         table = connection->GetTable(select.table);
         CDaoConnection::Statement s(*connection, u"SELECT _rowid_ FROM " + select.identifier + select.rest);
@@ -571,8 +569,11 @@ void CDaoRecordset::Update()
             sql += columns[set[k]].quoted + u"=?" + Number(static_cast<long long>(k + 1));
         }
         sql += u" WHERE _rowid_=?" + Number(static_cast<long long>(set.size() + 1));
+        const bool keyKept = std::none_of(set.begin(), set.end(), [&](std::size_t i) { return columns[i].counter; });
         Change([&] {
             CDaoConnection::Statement s(*m_connection, sql);
+            if (keyKept)
+                s.KeepsRows();
             for (std::size_t k = 0; k < set.size(); ++k)
                 DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
             s.BindInt(static_cast<int>(set.size() + 1), m_keys[static_cast<std::size_t>(m_nPos)]);

@@ -16,6 +16,7 @@
 //   TranslationView_VerseCommands.cpp   context menus and verse commands
 //   TranslationView_Scan.cpp            scanning a passage for unlinked concepts
 //   TranslationView_ProblemTexts.cpp    problem references, grammar issues, notes
+#include <chrono>
 #include <memory>
 
 #include "document/PendingJob.h"
@@ -205,6 +206,9 @@ public:
     // Set while a step generates its verse: Cancel then only asks the step
     // to stop; between steps it ends the run itself.
     BOOL InGenerationStep = FALSE;
+    // The generator asks for a stop before every rule; the input queue is
+    // looked at on the run's first ask and then at most every 25 ms.
+    std::chrono::steady_clock::time_point LastStopPoll{};
     // Puts `text` into entry `row` of one of the document's passage arrays;
     // a row outside the array is left alone.
     static void SetPassageEntry(CStringArray& array, int row, const CString& text);

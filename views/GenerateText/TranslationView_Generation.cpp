@@ -236,6 +236,8 @@ void CTranslationView::StartPassage()
     CQM1PendingJob::SetPendingJob(this);
     doc.LoadFeatureCache(CString());
     PassageRunning = TRUE;
+    // The run's first ask for a stop looks at the input queue.
+    LastStopPoll = {};
 }
 
 void CTranslationView::GeneratePassage()
@@ -351,6 +353,7 @@ void CTranslationView::GeneratePassage()
 
     // A click on Cancel gets through between verses.
     AfxPumpMouseMessagesFor(GetDlgItem(IDC_TV_CANCEL), [this] { return StopRequested != FALSE; });
+    LastStopPoll = std::chrono::steady_clock::now();
     if (StopRequested || !PassageRunning) {
         ResetAfterPassage();
         FinishPassage();
@@ -425,6 +428,13 @@ CString CTranslationView::ReadSavedTargetText()
 
 BOOL CTranslationView::CheckStopRequest()
 {
+    // Looking at the input queue before every rule would cost more than the
+    // rules; a click on Cancel still gets through within a few hundredths of
+    // a second.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - LastStopPoll < std::chrono::milliseconds(25))
+        return StopRequested;
+    LastStopPoll = now;
     AfxPumpMouseMessagesFor(GetDlgItem(IDC_TV_CANCEL), [this] { return StopRequested != FALSE; });
     return StopRequested;
 }

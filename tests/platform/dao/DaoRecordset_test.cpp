@@ -1,6 +1,8 @@
 // Moving through rows, and changing them while moving.
 #include "tests/platform/dao/DaoTestSupport.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 class DaoRecordsetTest : public DaoTest {
@@ -242,3 +244,45 @@ TEST_F(DaoRecordsetTest, ChangesMadeElsewhereShowWhileWalkingRows)
 }
 
 }  // namespace
+
+// A table opened again and again sees every row added or removed since, by
+// this connection's recordsets or by another connection to the file.
+TEST_F(DaoRecordsetTest, ATableOpenedAgainSeesRowsAddedOrRemovedAnywhere)
+{
+    auto count = [&] {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        const long n = rs.GetRecordCount();
+        rs.Close();
+        return n;
+    };
+    EXPECT_EQ(count(), 5);
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.SetAbsolutePosition(1);
+        rs.Edit();  // a value changed: the rows stay
+        rs.SetFieldValue(u"Word", COleVariant(CString(u"bb")));
+        rs.Update();
+        rs.AddNew();
+        rs.SetFieldValue(u"Word", COleVariant(CString(u"f")));
+        rs.Update();
+    }
+    EXPECT_EQ(count(), 6);
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.Delete();
+    }
+    EXPECT_EQ(count(), 5);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(PathOf(u"Rows.mdb").ToUtf8().c_str(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 5000);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO Words (Word) VALUES ('g'), ('h')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(count(), 7);
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, u"Words");
+    rs.SetAbsolutePosition(0);
+    EXPECT_EQ(rs.GetFieldValue(u"Word").ToString(), CString(u"bb"));
+}

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kTreeDataRole = Qt::UserRole;
+constexpr UINT kKeyRepeatFlag = 0x4000;  // NMTVKEYDOWN::flags of a key held down
 constexpr int kImageRole = Qt::UserRole + 1;          // image index (absent: 0)
 constexpr int kSelectedImageRole = Qt::UserRole + 2;  // image index when selected
 
@@ -386,6 +387,7 @@ protected:
             NMTVKEYDOWN nm;
             nm.hdr.code = TVN_KEYDOWN;
             nm.wVKey = static_cast<WORD>(vk);
+            nm.flags = e->isAutoRepeat() ? kKeyRepeatFlag : 0;
             AfxNotifyParent(h, nm.hdr);
             if (!IsWindow(h))
                 return;

@@ -28,7 +28,8 @@
 //                    clrTextBk, and set font (answering CDRF_NEWFONT). Nothing
 //                    is painted (so nothing asked) while SetRedraw(FALSE).
 //   TVN_KEYDOWN      NMTVKEYDOWN (wVKey) for every key pressed in the tree,
-//                    Ctrl and Shift alone included, before the tree acts on it
+//                    Ctrl and Shift alone included, before the tree acts on
+//                    it; flags holds 0x4000 when the key repeats (held down)
 //   TVN_BEGINDRAG    NMTREEVIEW (itemNew, ptDrag: the press point) when the
 //                    left button is held on an item and moved a few pixels
 //                    (not with TVS_DISABLEDRAGDROP); no click follows

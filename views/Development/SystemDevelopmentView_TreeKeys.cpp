@@ -30,7 +30,9 @@ CString TextAfterCaret(const CString& stored)
 DevelopmentBreakpoint CSystemDevelopmentView::DecodeTreeItem(DWORD_PTR data)
 {
     DevelopmentBreakpoint b;
-    b.ruleType = GrammarTreeItemData::RuleType(data);
+    // Rule types from 10 on reach the library's mark: the type is the whole
+    // quotient (a library item is a transfer rule, type 10).
+    b.ruleType = static_cast<int>(data / 100000000);
     const int index = GrammarTreeItemData::CategoryIndex(data);
     b.category = index > 8 ? index + 92 : index;
     if (b.ruleType > 4 && b.ruleType != 6 && b.ruleType != 8 && b.ruleType != 11 && b.ruleType != 14)

@@ -5,6 +5,8 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shared/AccessCode.h"
 
+#include <QCursor>
+
 namespace {
 
 const CString kNumberRules =
@@ -25,11 +27,11 @@ protected:
         AfxNotifyParent(tree.GetSafeHwnd(), nm.hdr);
     }
     // The middle of an item's text, in the view's client coordinates.
-    CPoint OverItem(CTreeCtrl& tree, HTREEITEM item)
+    CPoint OverItem(CTreeCtrl& tree, HTREEITEM item, int x = 6, int dy = 0)
     {
         CRect r;
         EXPECT_TRUE(tree.GetItemRect(item, &r, TRUE));
-        CPoint p(r.left + 6, (r.top + r.bottom) / 2);
+        CPoint p(r.left + x, (r.top + r.bottom) / 2 + dy);
         tree.ClientToScreen(&p);
         view->ScreenToClient(&p);
         return p;
@@ -185,6 +187,86 @@ TEST_F(DragTest, AComplexConceptRuleGoesFirstIntoAThetaGridGroupAndIsSwitchedOff
                                      u"GroupName='Theta' ORDER BY ID"),
         (std::vector<CString>{u"Copied from the Complex Concept Rules: Cause to die|1", u"Theta 1|1"}));
     EXPECT_EQ(doc->GetRuleStatus(15, 1, u"Complex Events", 1, TRUE), 0);
+}
+
+TEST_F(DragTest, AGrammarRuleGoesIntoTheLibraryOnlyWhenItIsUnlocked)
+{
+    ASSERT_TRUE(doc->AddRuleGroup(10, 1, u"Clause Rules", TRUE));
+    doc->SaveStructureRule(-1, u"Clause Rules", 1, u"  Relative who", u"", u"in", u"out", 2, u"", u"", u"", 1, u"",
+        u"", u"", u"", 0, u"", u"", u"", 0, FALSE);
+    ASSERT_TRUE(doc->AddRuleGroup(10, 1, u"Shared Clauses", FALSE));
+    const int libraryGroup = doc->GetRuleGroupCount(10, 1, FALSE);
+    CTreeCtrl& g = Grammar();
+    const HTREEITEM transfer = Add(g, u"Structural Adjustment Rules", TVI_ROOT, GrammarTreeItemData::Make(10, 0, 0, 0));
+    const HTREEITEM clauses = Add(g, u"Clause Rules", transfer, GrammarTreeItemData::Make(10, 1, 1, 0));
+    const HTREEITEM who = Add(g, u"1. Relative who", clauses, GrammarTreeItemData::Make(10, 1, 1, 1));
+    g.Expand(transfer, TVE_EXPAND);
+    g.Expand(clauses, TVE_EXPAND);
+    CTreeCtrl& l = Library();
+    const HTREEITEM root = Add(l, u"Library of Common Transfer Rules", TVI_ROOT, GrammarTreeItemData::kLibrary);
+    const HTREEITEM shared =
+        Add(l, u"Shared Clauses", root, GrammarTreeItemData::kLibrary + GrammarTreeItemData::Make(0, 1, libraryGroup, 0));
+    l.Expand(root, TVE_EXPAND);
+    // The library shown below the grammar.
+    view->m_showGrammarLibrary = 1;
+    g.MoveWindow(5, 40, 300, 150);
+    l.MoveWindow(5, 200, 300, 150);
+    l.ShowWindow(SW_SHOW);
+    const CString sharedRules =
+        u"SELECT RulesName FROM Rules_Transfer WHERE GroupName='Shared Clauses' ORDER BY ID";
+
+    {
+        CTestScript script;
+        script.AnswerMessageBox(IDOK);
+        BeginDrag(g, who);
+        view->OnMouseMove(MK_LBUTTON, OverItem(l, shared, 30, -6));
+        EXPECT_FALSE(view->m_dragging);
+        EXPECT_EQ(script.MessageTexts(),
+            (std::vector<CString>{u"You cannot drag items from your grammar to the library.  You may only drag "
+                                  u"individual rules from the library to your transfer grammar."}));
+    }
+    EXPECT_TRUE(Column(doc->SourceRuleDatabaseName(), sharedRules).empty());
+
+    view->m_accessCode = MaintainerAccessCode();
+    CTestScript script;
+    BeginDrag(g, who);
+    const CPoint p = OverItem(l, shared, 30, -6);
+    view->OnMouseMove(MK_LBUTTON, p);
+    EXPECT_EQ(view->m_hoverTree, 2);
+    EXPECT_EQ(l.GetDropHilightItem(), shared);
+    view->OnLButtonUp(0, p);
+    EXPECT_TRUE(script.MessageTexts().empty());
+    EXPECT_EQ(Column(doc->SourceRuleDatabaseName(), sharedRules), (std::vector<CString>{u"  Relative who"}));
+    EXPECT_EQ(Children(l, shared), (std::vector<CString>{u"1. Relative who"}));
+    EXPECT_EQ(ChildData(l, shared),
+        (std::vector<DWORD_PTR>{GrammarTreeItemData::kLibrary + GrammarTreeItemData::Make(0, 1, libraryGroup, 1)}));
+}
+
+TEST_F(DragTest, RestingNearTheBottomEdgeScrollsTheTreeALine)
+{
+    const SpelloutBranch b = AddSpelloutBranch();
+    for (int i = 3; i <= 40; ++i) {
+        CString text;
+        text.Format(u"%d. Rule %d", i, i);
+        Add(Grammar(), text, b.number, GrammarTreeItemData::Make(4, 1, 1, i));
+    }
+    CTreeCtrl& g = Grammar();
+    const HTREEITEM first = g.GetFirstVisibleItem();
+    // Not dragging: the tick only stops the timer.
+    view->OnTimer(1);
+    EXPECT_EQ(g.GetFirstVisibleItem(), first);
+
+    BeginDrag(g, b.numberRules[0]);
+    CRect r;
+    g.GetWindowRect(&r);
+    QCursor::setPos(r.left + 40, r.bottom - 5);
+    view->OnTimer(1);
+    EXPECT_EQ(g.GetFirstVisibleItem(), g.GetNextVisibleItem(first));
+    QCursor::setPos(r.left + 40, r.top + 5);
+    view->OnTimer(1);
+    EXPECT_EQ(g.GetFirstVisibleItem(), first);
+    view->m_dropTarget = nullptr;
+    view->OnLButtonUp(0, CPoint(0, 0));
 }
 
 TEST_F(DragTest, AReleaseWithoutADragEmptiesTheBreakpoint)

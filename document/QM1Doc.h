@@ -2294,6 +2294,18 @@ public:
         const CString& word, const CString& character)>
         UnspecifiedCharacterDialogOfNewDocuments;
 
+    // ==== Development view (platform): copying a rule, deleting a group ====
+    // (members of QM1Doc_DevelopmentLibrary.cpp)
+    // Copies rule n (from 1) of group groupNumber (from 1) as a new rule of
+    // the same group with every stored field, references included, but its
+    // name and name fonts; the copy goes right after rule n, or last when
+    // placeLast. All or nothing: the copy's rule number, 0 when nothing was
+    // written.
+    int CopyRuleInGroup(int ruleType, int category, int groupNumber, int n, CString rulesName, CString nameFonts,
+                        BOOL placeLast, BOOL targetSide);
+    // Deletes a group and every rule in it, all or nothing; TRUE when done.
+    BOOL DeleteRuleGroupAndRules(int ruleType, int category, CString groupName, BOOL targetSide);
+
 private:
     struct CUnspecifiedCharacterDialogSetter {
         explicit CUnspecifiedCharacterDialogSetter(CQM1Doc& doc)

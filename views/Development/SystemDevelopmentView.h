@@ -389,9 +389,9 @@ public:
     // ==== library tree: keys, drag and drop, the grammar library (SystemDevelopmentView_LibraryTree.cpp) ====
     int m_libraryGroup = 0, m_libraryRule = 0;
     BOOL m_dragging = FALSE;
-    HTREEITEM m_dragSource = nullptr;
-    CTreeCtrl* m_hoverTree = nullptr;
-    CTreeCtrl* m_dropTree = nullptr;
+    int m_dragSource = 0;  // the tree a drag started in: 1 grammar, 2 library
+    int m_hoverTree = 0;   // the tree the cursor was last over while dragging
+    int m_dropTree = 0;    // m_hoverTree at the drop
     HTREEITEM m_dropTarget = nullptr;
     CImageList* m_dragImage = nullptr;
     void OnKeydownGrammarTree(NMHDR* pNMHDR, LRESULT* pResult);
@@ -405,6 +405,37 @@ public:
     void OnDblclkLibraryTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnSelchangedLibraryTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnKeydownLibraryTree(NMHDR* pNMHDR, LRESULT* pResult);
+    // What a tree item stands for: rule type, category (index above 8 plus
+    // 92; 1 for the families kept without categories), group and rule.
+    static DevelopmentBreakpoint DecodeTreeItem(DWORD_PTR data);
+    // Whether the maintainer access code was entered in this view.
+    BOOL LibraryUnlocked() const;
+    // A rule's name as the prompts show it: before the first "^", less two
+    // leading blanks.
+    CString DisplayedRuleName(int ruleType, int category, const CString& groupName, int rule, BOOL projectSide);
+    // The grammar tree's key commands.
+    void CopyGrammarRule();
+    void DeleteGrammarRule();
+    void DeleteGrammarGroup();
+    // Adds delta to the number and data of `count` rule items of a group from
+    // `first` on (count -1: every following rule item).
+    static void RenumberRuleItems(CTreeCtrl& tree, HTREEITEM first, int count, int delta);
+    // Dragging.
+    CTreeCtrl* TreeOfNumber(int tree);
+    void StartDrag(int tree, HTREEITEM item);
+    void EndDrag();
+    void CancelDrag(LPCTSTR message);
+    void DragOver(int tree, CPoint local, CPoint hit);
+    // Performs the drop; says whether it was refused and whether the
+    // breakpoint text is emptied after it.
+    void DropDraggedItem();
+    bool m_dropRefused = false;
+    bool m_dropClearsText = true;
+    void CopyLibraryRuleToGrammar(int targetType, int targetCategoryIndex, int targetGroup, int targetRule);
+    void CopyGrammarRuleToLibrary(int targetCategoryIndex, int targetGroup, int targetRule);
+    void CopyComplexConceptToThetaGrid(int targetGroup);
+    // The library's key command.
+    void DeleteLibraryItem();
     // library tree: add further members of this section here.
 
     // ==== words: grid cell events, target word editing, word menu (SystemDevelopmentView_Words.cpp) ====

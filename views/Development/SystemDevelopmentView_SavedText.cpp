@@ -4,6 +4,9 @@
 // token behind a word.
 #include "views/Development/SystemDevelopmentView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "document/QM1Doc.h"
 #include "shared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentIds.h"
@@ -77,15 +80,28 @@ void CSystemDevelopmentView::OnSaveVerse()
     if (!bracketing.IsEmpty())
         text += u"~!~" + bracketing;
     const int audience = m_doc->CurrentAudience;
-    m_doc->SaveTargetVerse(m_sourceTextType, m_book, m_chapter, m_verse, audience, text, FALSE);
-    // The store says nothing when it cannot write: read the line back.
-    CString stored;
-    m_doc->GetSavedTargetVerse(stored, m_book, m_chapter, m_verse, m_sourceTextType, FALSE, TRUE);
-    if (!FieldHoldsLine(stored, audience, text)) {
-        AfxMessageBox(u"The generated text was not saved: the project has no saved-text row for this verse, "
-                      u"or it could not be written.");
-        return;
+    // The store says nothing when it cannot write: read the line back, and
+    // show what went wrong in one box rather than one per step.
+    BOOL saved = FALSE;
+    std::vector<CString> problems;
+    {
+        CCollectedMessages steps;
+        m_doc->SaveTargetVerse(m_sourceTextType, m_book, m_chapter, m_verse, audience, text, FALSE);
+        CString stored;
+        m_doc->GetSavedTargetVerse(stored, m_book, m_chapter, m_verse, m_sourceTextType, FALSE, TRUE);
+        saved = FieldHoldsLine(stored, audience, text);
+        for (const CString& problem : steps.Texts()) {
+            if (std::find(problems.begin(), problems.end(), problem) == problems.end())
+                problems.push_back(problem);
+        }
     }
+    CString report = saved ? CString() : CString(u"The generated text was not saved for this verse.");
+    for (const CString& problem : problems)
+        report += (report.IsEmpty() ? u"" : u"\r\n\r\n") + problem;
+    if (!report.IsEmpty())
+        AfxMessageBox(report);
+    if (!saved)
+        return;
     if (CWnd* save = GetDlgItem(IDC_DV_SAVE_VERSE))
         save->EnableWindow(FALSE);
     if (m_nextButton.GetSafeHwnd())

@@ -92,6 +92,22 @@ private:
     int m_old;
 };
 
+// Sets a box's text in the box's own font, not bold, black: no format of
+// the text shown before carries over.
+void SetPlainText(CRichEdit3Ctrl& edit, const CString& text, int& quietFlag)
+{
+    CQuietSelection quiet(quietFlag);
+    edit.SetWindowText(text);
+    CHARFORMAT2 cf;
+    edit.GetDefaultCharFormat(cf);
+    cf.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_COLOR;
+    cf.dwEffects &= ~(CFE_BOLD | CFE_ITALIC | CFE_AUTOCOLOR);
+    cf.crTextColor = RGB(0, 0, 0);
+    edit.SetSel(0, -1);
+    edit.SetSelectionCharFormat(cf);
+    edit.SetSel(0, 0);
+}
+
 void Repaint(CWnd& wnd)
 {
     if (wnd.GetSafeHwnd())
@@ -114,13 +130,14 @@ void CSystemDevelopmentView::ShowTargetText()
         return;
     const CString text = m_doc->GeneratedText;
     if (!m_embedGlosses) {
-        m_targetTextEdit.SetWindowText(RemoveArialSegments(text));
+        SetPlainText(m_targetTextEdit, RemoveArialSegments(text), m_suppressSelChange);
         return;
     }
     CQuietSelection quiet(m_suppressSelChange);
     m_structureGrid.SetRedraw(FALSE);
     m_structureGrid.SetAutoRedraw(FALSE);
     m_targetTextEdit.SetRedraw(FALSE);
+    SetPlainText(m_targetTextEdit, CString(), m_suppressSelChange);
     m_targetTextEdit.SetSel(0, -1);
     m_targetTextEdit.SetTextEx(text, CP_UNICODE, ST_SELECTION);
 
@@ -396,7 +413,7 @@ void CSystemDevelopmentView::ShowSavedTranslation()
         }
     }
 
-    m_savedTextEdit.SetWindowText(m_savedText);
+    SetPlainText(m_savedTextEdit, m_savedText, m_suppressSelChange);
     if (docStart > -1)
         SetTargetFontOnRange(docStart, docEnd, m_savedTextEdit);
     if (savedStart > -1)
@@ -468,7 +485,7 @@ void CSystemDevelopmentView::ShowSearchHitVerse(int book, int chapter, int verse
         m_doc->GetVerseText(english, book, chapter, verse, sourceTextType, u"English", FALSE, FALSE);
         m_savedText += EnglishLabel(m_doc) + BeforeBracketing(english);
     }
-    m_savedTextEdit.SetWindowText(m_savedText);
+    SetPlainText(m_savedTextEdit, m_savedText, m_suppressSelChange);
     if (docStart > -1)
         SetTargetFontOnRange(docStart, docEnd, m_savedTextEdit);
     Repaint(m_targetTextEdit);

@@ -91,6 +91,36 @@ TEST(IgnoredRanges, AreCutOutOfTheTextsBeforeComparing)
     EXPECT_EQ(end, 6);
 }
 
+TEST_F(TextDisplayTest, GlossesAreLeftOutOrShownInSmallArial)
+{
+    m_doc->GeneratedText = u"First line.\r\nA man <ARI>(man)<> went <ARI>(go)<> home.";
+    m_view->m_embedGlosses = 0;
+    m_view->ShowTargetText();
+    EXPECT_EQ(ShownText(m_view->m_targetTextEdit), CString(u"First line.\nA man went home."));
+
+    m_view->m_embedGlosses = 1;
+    m_view->ShowTargetText();
+    const CString shown = ShownText(m_view->m_targetTextEdit);
+    ASSERT_EQ(shown, CString(u"First line.\nA man (man) went (go) home."));
+    // Every gloss character in Arial at the embedded-gloss size (10 points),
+    // on the second line too; the blank before a gloss keeps the box's font.
+    for (const char16_t* gloss : {u"(man)", u"(go)"}) {
+        const int at = shown.Find(gloss);
+        for (int i = at; i < at + CString(gloss).GetLength(); ++i) {
+            const ShownFormat f = FormatAt(m_view->m_targetTextEdit, i);
+            EXPECT_EQ(f.face, CString(u"Arial")) << i;
+            EXPECT_EQ(f.size, 200) << i;
+        }
+        EXPECT_NE(FormatAt(m_view->m_targetTextEdit, at - 1).face, CString(u"Arial"));
+    }
+    EXPECT_NE(FormatAt(m_view->m_targetTextEdit, shown.Find(u"went")).face, CString(u"Arial"));
+
+    // An opening tag without its closing one stays as it is.
+    m_doc->GeneratedText = u"A man <ARI>(man) went.";
+    m_view->ShowTargetText();
+    EXPECT_EQ(ShownText(m_view->m_targetTextEdit), CString(u"A man <ARI>(man) went."));
+}
+
 TEST_F(TextDisplayTest, RangesOfThePlainTextMovePastTheEmbeddedGlosses)
 {
     m_doc->GeneratedText = u"A man <ARI>(man)<> went <ARI>(go)<> home.";
@@ -112,6 +142,91 @@ TEST_F(TextDisplayTest, RangesOfThePlainTextMovePastTheEmbeddedGlosses)
     m_view->AdjustSelectionForFontTags(start, end);
     EXPECT_EQ(start, 6);
     EXPECT_EQ(end, 10);
+}
+
+TEST_F(TextDisplayTest, DifferencesFromTheDocumentAreMarkedRedInBothBoxes)
+{
+    SaveLines(u"English", 1, u"In the days of the judges there was a famine.~!~[x]\r\nFor children\r\n");
+    SaveLines(u"Tokpisin", 1, u"Bipo tru i gat wanpela man.~!~bracketing\r\n");
+    m_doc->GeneratedText = u"Long ago a man left.";
+    m_view->m_generated = 1;
+    m_view->ShowTargetText();
+    m_view->ShowSavedTranslation();
+
+    const CString english = CReferenceUtils::FormatReference(8, 1, 1, 4, m_doc.get());
+    const CString audience = m_doc->GetAudienceName(1, u"English");
+    const CString expected = u"Ruth Document: In the days when the judges ruled.  Long ago a man went.\n"
+                             u"Zarn's English: (" + audience + u") " + english +
+                             u" In the days of the judges there was a famine.\n"
+                             u"Saved Tokpisin: Bipo tru i gat wanpela man.";
+    const CString shown = ShownText(m_view->m_savedTextEdit);
+    ASSERT_EQ(shown, expected);
+    const int docStart = shown.Find(u"Long ago");
+    EXPECT_EQ(m_view->m_documentTextRange, [&] {
+        CString range;
+        range.Format(u"%d,%d", docStart, docStart + 20);
+        return range;
+    }());
+    EXPECT_EQ(m_view->m_showSavedText, 1);
+
+    // "went" against "left": the stretch from the first to the last
+    // difference, in bold red in both boxes; the rest stays plain.
+    const CString target = m_doc->GetTargetFontName(FALSE, CString());
+    EXPECT_TRUE(IsRed(FormatAt(m_view->m_savedTextEdit, docStart + 15)));
+    EXPECT_FALSE(FormatAt(m_view->m_savedTextEdit, docStart + 10).bold);
+    EXPECT_EQ(FormatAt(m_view->m_savedTextEdit, docStart + 10).face, target);
+    EXPECT_EQ(FormatAt(m_view->m_savedTextEdit, docStart + 10).size, 225);
+    EXPECT_TRUE(IsRed(FormatAt(m_view->m_targetTextEdit, 15)));
+    EXPECT_FALSE(FormatAt(m_view->m_targetTextEdit, 10).bold);
+    // The saved text in the target font, its label not.
+    const int saved = shown.Find(u"Bipo");
+    EXPECT_EQ(FormatAt(m_view->m_savedTextEdit, saved).face, target);
+    EXPECT_EQ(FormatAt(m_view->m_savedTextEdit, shown.GetLength() - 1).face, target);
+    EXPECT_NE(FormatAt(m_view->m_savedTextEdit, saved - 3).face, target);
+
+    // A new comparison starts from black.
+    m_doc->GeneratedText = u"Long ago a man went.";
+    m_view->ShowTargetText();
+    m_view->ShowSavedTranslation();
+    const CString same = ShownText(m_view->m_savedTextEdit);
+    const int message = same.Find(u"  (Generated text is identical to document's text.)\n");
+    ASSERT_GT(message, 0);
+    EXPECT_TRUE(IsRed(FormatAt(m_view->m_savedTextEdit, message + 2)));
+    EXPECT_FALSE(FormatAt(m_view->m_savedTextEdit, message + 1).bold);
+    EXPECT_FALSE(FormatAt(m_view->m_targetTextEdit, 15).bold);
+    // Nothing of the marks before carries over to the new text.
+    EXPECT_FALSE(FormatAt(m_view->m_savedTextEdit, 0).bold);
+    EXPECT_FALSE(FormatAt(m_view->m_savedTextEdit, same.Find(u"Saved")).bold);
+}
+
+TEST_F(TextDisplayTest, ThePictureOfTheMarkedBoxes)
+{
+    SaveLines(u"English", 1, u"In the days of the judges there was a famine.\r\n");
+    SaveLines(u"Tokpisin", 1, u"Bipo tru i gat wanpela man.\r\n");
+    m_doc->GeneratedText = u"Long ago a <ARI>(some)<> man left.";
+    m_view->m_generated = 1;
+    m_view->m_embedGlosses = 1;
+    m_view->ShowTargetText();
+    m_view->ShowSavedTranslation();
+    // "Long" left out on both sides, as the two context-menu commands do.
+    const int docStart = CString(u"Ruth Document: ").GetLength() + DocEnglish.GetLength() + 2;
+    m_view->m_targetSelStart = 0;
+    m_view->m_targetSelEnd = 4;
+    m_view->SendMessage(WM_COMMAND, ID_DV_COMPARE_IGNORING_TARGET, 0);
+    m_view->m_savedSelStart = docStart;
+    m_view->m_savedSelEnd = docStart + 4;
+    m_view->SendMessage(WM_COMMAND, ID_DV_COMPARE_IGNORING_SAVED, 0);
+    // "Long ago a (some) man left.": "Long" teal, "lef" of "left" red past the gloss.
+    EXPECT_TRUE(IsTeal(FormatAt(m_view->m_targetTextEdit, 1)));
+    EXPECT_TRUE(IsTeal(FormatAt(m_view->m_savedTextEdit, docStart + 1)));
+    for (int i = 18; i < 27; ++i)
+        EXPECT_EQ(IsRed(FormatAt(m_view->m_targetTextEdit, i)), i >= 22 && i < 25) << i;
+    EXPECT_TRUE(IsRed(FormatAt(m_view->m_savedTextEdit, docStart + 15)));
+    EXPECT_FALSE(FormatAt(m_view->m_savedTextEdit, 0).bold);
+    m_view->m_targetTextEdit.SetSel(0, 0);
+    m_view->m_savedTextEdit.SetSel(0, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/development-texts.png"));
 }
 
 TEST_F(TextDisplayTest, TheDocumentLineSaysWhyItHoldsNoTranslation)
@@ -150,6 +265,34 @@ TEST_F(TextDisplayTest, TheDocumentLineSaysWhyItHoldsNoTranslation)
     m_view->ShowSavedTranslation();
     EXPECT_EQ(ShownText(m_view->m_savedTextEdit).Left(16), CString(u"Zarn's English: "));
     EXPECT_TRUE(m_view->m_documentTextRange.IsEmpty());
+}
+
+TEST_F(TextDisplayTest, IgnoredStretchesCoveringEveryDifferenceGiveTheIdenticalMessage)
+{
+    m_doc->GeneratedText = u"Long ago a man left.";
+    m_view->m_generated = 1;
+    m_view->ShowTargetText();
+    m_view->ShowSavedTranslation();
+    const int docStart = ShownText(m_view->m_savedTextEdit).Find(u"Long ago");
+    m_view->m_ignoredTargetStarts[0] = 15;
+    m_view->m_ignoredTargetEnds[0] = 19;
+    m_view->m_ignoredSavedStarts[0] = docStart + 15;
+    m_view->m_ignoredSavedEnds[0] = docStart + 19;
+    m_view->ShowSavedTranslation();
+    EXPECT_GE(ShownText(m_view->m_savedTextEdit).Find(u"man went.  (Generated text is identical to document's text.)"), 0);
+    EXPECT_FALSE(FormatAt(m_view->m_targetTextEdit, 16).bold);
+
+    // A pure insertion marks two characters on each side of the point.
+    m_view->m_ignoredTargetStarts.fill(-1);
+    m_view->m_ignoredTargetEnds.fill(-1);
+    m_view->m_ignoredSavedStarts.fill(-1);
+    m_view->m_ignoredSavedEnds.fill(-1);
+    m_doc->GeneratedText = u"Long ago a man went.";
+    DocTranslation = u"Long ago a old man went.";
+    m_view->ShowTargetText();
+    m_view->ShowSavedTranslation();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(IsRed(FormatAt(m_view->m_targetTextEdit, i)), i >= 8 && i < 12) << i;
 }
 
 TEST_F(DevelopmentViewTest, TheEnglishProjectShowsTheSourceVerseOnly)

@@ -176,11 +176,10 @@ TEST_F(SavedTextTest, SelectingAWordOfTheGeneratedTextMarksItsToken)
     m_doc->GeneratedText = u"Long ago a man left.";
     m_view->ShowTargetText();
     m_view->m_targetTextEdit.SetEventMask(m_view->m_targetTextEdit.GetEventMask() | ENM_SELCHANGE);
-    std::vector<int> marked;
     auto markedTokens = [&] {
         std::vector<int> tokens;
         for (int i = 0; i < 7; ++i) {
-            if (m_doc->TraceWordColors[i] == 1)
+            if (m_doc->TraceWordColors[i] != 0)
                 tokens.push_back(i);
         }
         return tokens;

@@ -48,7 +48,8 @@ struct GrammarTreeItemData {
         return static_cast<DWORD_PTR>(ruleType) * 100000000 + static_cast<DWORD_PTR>(categoryIndex) * 100000 +
                static_cast<DWORD_PTR>(group) * 1000 + static_cast<DWORD_PTR>(rule);
     }
-    static int RuleType(DWORD_PTR d) { return static_cast<int>((d % kLibrary) / 100000000); }
+    // A library item reads as a transfer rule (type 10) of category index 1.
+    static int RuleType(DWORD_PTR d) { return static_cast<int>(d / 100000000); }
     static int CategoryIndex(DWORD_PTR d) { return static_cast<int>((d % 100000000) / 100000); }
     static int Group(DWORD_PTR d) { return static_cast<int>((d % 100000) / 1000); }
     static int Rule(DWORD_PTR d) { return static_cast<int>(d % 1000); }

@@ -74,6 +74,12 @@ void CImageList::AddPixmap(const QPixmap& pixmap)
     ++m_impl->count;
 }
 
+QPixmap CImageList::Pixmap(int nImage) const
+{
+    const auto i = static_cast<std::size_t>(nImage);
+    return nImage >= 0 && i < m_impl->pixmaps.size() ? m_impl->pixmaps[i] : QPixmap();
+}
+
 BOOL CImageList::BeginDrag(int nImage, CPoint ptHotSpot)
 {
     if (nImage < 0 || nImage >= m_impl->count)

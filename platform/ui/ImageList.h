@@ -48,6 +48,9 @@ public:
 
     // For the layer: a list holding one picture.
     void AddPixmap(const QPixmap& pixmap);
+    // For the layer: the picture at nImage (null when the list holds only
+    // a count for it).
+    QPixmap Pixmap(int nImage) const;
 
 private:
     struct Impl;

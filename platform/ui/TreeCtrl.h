@@ -1,27 +1,39 @@
 #pragma once
-// The tree control: items under items, each with a text, an item data value
-// and an expanded state. It tells its parent by WM_NOTIFY TVN_SELCHANGED
-// (NMTREEVIEW with the new and the old item) whenever the selected item
-// changes, by the person or by SelectItem; not while items are deleted.
-// In place of the custom-draw notification an item can be given its own
-// text and background colours (SetItemColors).
+// The tree control: items under items, each with a text (any length), an
+// item data value, an expanded state and an optional picture from the
+// tree's image list. An item can also be given its own text and background
+// colours (SetItemColors).
 //
 // Notifications to the parent (WM_NOTIFY with the control's id):
-//   TVN_SELCHANGING  NMTREEVIEW; a nonzero result keeps the old selection
-//   TVN_SELCHANGED   NMTREEVIEW (itemNew, itemOld)
+//   TVN_SELCHANGING  NMTREEVIEW (action TVC_BYMOUSE, TVC_BYKEYBOARD or
+//                    TVC_UNKNOWN for SelectItem); a nonzero result keeps the
+//                    old selection
+//   TVN_SELCHANGED   NMTREEVIEW (itemNew, itemOld) whenever the selected item
+//                    changes, by the person or by SelectItem; not while items
+//                    are deleted
 //   TVN_ITEMEXPANDING / TVN_ITEMEXPANDED  NMTREEVIEW (action TVE_EXPAND or
-//                    TVE_COLLAPSE, itemNew); a nonzero result of EXPANDING
-//                    refuses the change
-//   NM_CLICK, NM_RCLICK  NMHDR, before the selection moves; the parent reads
-//                    the point with GetCursorPos and HitTest
+//                    TVE_COLLAPSE, itemNew) when the person expands or
+//                    collapses (button, double click, Left/Right, +, -, *);
+//                    a nonzero result of EXPANDING refuses the change.
+//                    Expand and EnsureVisible tell the parent nothing.
+//   NM_CLICK         NMHDR on the left button's release (not after a drag),
+//                    before the selection moves to the clicked item; a
+//                    nonzero result keeps the selection. The parent reads the
+//                    point with GetCursorPos and HitTest.
+//   NM_RCLICK        NMHDR on the right button's release; the selection stays
 //   NM_DBLCLK        NMHDR; a nonzero result stops the item from expanding
-//   NM_CUSTOMDRAW    NMTVCUSTOMDRAW, stage CDDS_PREPAINT then per item
-//                    CDDS_ITEMPREPAINT when the parent answered
-//                    CDRF_NOTIFYITEMDRAW; the parent may set clrText,
-//                    clrTextBk and font (answer CDRF_NEWFONT)
-//   TVN_KEYDOWN      NMTVKEYDOWN (wVKey) for every key pressed in the tree
-//   TVN_BEGINDRAG    NMTREEVIEW (itemNew, ptDrag) when the left button is
-//                    held on an item and moved a few pixels
+//   NM_CUSTOMDRAW    NMTVCUSTOMDRAW, stage CDDS_PREPAINT at every paint, then
+//                    per item CDDS_ITEMPREPAINT when the parent answered
+//                    CDRF_NOTIFYITEMDRAW; the parent may change clrText and
+//                    clrTextBk, and set font (answering CDRF_NEWFONT). Nothing
+//                    is painted (so nothing asked) while SetRedraw(FALSE).
+//   TVN_KEYDOWN      NMTVKEYDOWN (wVKey) for every key pressed in the tree,
+//                    Ctrl and Shift alone included, before the tree acts on it
+//   TVN_BEGINDRAG    NMTREEVIEW (itemNew, ptDrag: the press point) when the
+//                    left button is held on an item and moved a few pixels
+//                    (not with TVS_DISABLEDRAGDROP); no click follows
+// The drop highlight (SelectDropTarget) shows its item as selected and the
+// selection as not, until it is cleared.
 #include "platform/afx/Colour.h"
 #include "platform/ui/GdiTypes.h"
 #include "platform/ui/Wnd.h"
@@ -38,9 +50,12 @@ inline const HTREEITEM TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<std::
 inline const HTREEITEM TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFE));
 
 inline constexpr UINT TVIF_TEXT = 0x0001;
+inline constexpr UINT TVIF_IMAGE = 0x0002;
 inline constexpr UINT TVIF_PARAM = 0x0004;
 inline constexpr UINT TVIF_STATE = 0x0008;
 inline constexpr UINT TVIF_HANDLE = 0x0010;
+inline constexpr UINT TVIF_SELECTEDIMAGE = 0x0020;
+inline constexpr UINT TVIF_CHILDREN = 0x0040;
 inline constexpr UINT TVIS_SELECTED = 0x0002;
 inline constexpr UINT TVIS_BOLD = 0x0010;
 inline constexpr UINT TVIS_EXPANDED = 0x0020;
@@ -48,6 +63,11 @@ inline constexpr UINT TVIS_DROPHILITED = 0x0008;
 inline constexpr UINT TVE_COLLAPSE = 0x0001;
 inline constexpr UINT TVE_EXPAND = 0x0002;
 inline constexpr UINT TVE_TOGGLE = 0x0003;
+
+// What moved the selection (NMTREEVIEW::action of TVN_SELCHANGING/ED).
+inline constexpr UINT TVC_UNKNOWN = 0x0000;
+inline constexpr UINT TVC_BYMOUSE = 0x0001;
+inline constexpr UINT TVC_BYKEYBOARD = 0x0002;
 
 // GetNextItem / Select codes.
 inline constexpr UINT TVGN_ROOT = 0x0000;
@@ -76,6 +96,8 @@ inline constexpr UINT TVHT_BELOW = 0x0200;
 inline constexpr DWORD CDDS_PREPAINT = 0x00000001;
 inline constexpr DWORD CDDS_ITEM = 0x00010000;
 inline constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
+inline constexpr UINT CDIS_SELECTED = 0x0001;
+inline constexpr UINT CDIS_FOCUS = 0x0010;
 inline constexpr LRESULT CDRF_DODEFAULT = 0x00000000;
 inline constexpr LRESULT CDRF_NEWFONT = 0x00000002;
 inline constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x00000020;

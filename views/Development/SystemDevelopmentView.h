@@ -394,6 +394,9 @@ public:
     // word morphophonemic rules is the user-defined category 106).
     static int TreeCategoryIndex(int category) { return category > 8 ? category - 92 : category; }
     static int TreeCategoryFromIndex(int ruleType, int index);
+    // The rule type of an item's data (kinds 10 to 21 reach past the
+    // library's 1,000,000,000).
+    static int TreeRuleType(DWORD_PTR itemData) { return static_cast<int>(itemData / 100000000); }
     // The item of the grammar tree whose data is itemData under the family
     // of ruleType, searched down through category and group items.
     HTREEITEM FindRuleTreeItem(int ruleType, DWORD_PTR itemData);

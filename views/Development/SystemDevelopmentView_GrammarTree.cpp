@@ -336,7 +336,7 @@ void CSystemDevelopmentView::SetGrammarSpyBreakpoint(DWORD_PTR itemData)
     if (const int topic = HelpTopicOfItem(itemData))
         m_doc->CurrentHelpTopic = topic;
 
-    const int ruleType = Data::RuleType(itemData);
+    const int ruleType = TreeRuleType(itemData);
     int category = TreeCategoryFromIndex(0, Data::CategoryIndex(itemData));
     if (ruleType > 4 && ruleType != 6 && ruleType != 8 && ruleType != 11 && ruleType != 14)
         category = 1;
@@ -411,7 +411,7 @@ HTREEITEM CSystemDevelopmentView::FindRuleTreeItem(int ruleType, DWORD_PTR itemD
     for (HTREEITEM root = tree.GetRootItem(); root; root = tree.GetNextSiblingItem(root)) {
         for (HTREEITEM family = tree.GetChildItem(root); family; family = tree.GetNextSiblingItem(family)) {
             const DWORD_PTR familyData = tree.GetItemData(family);
-            if (familyData % 100000000 != 0 || Data::RuleType(familyData) != ruleType)
+            if (familyData % 100000000 != 0 || TreeRuleType(familyData) != ruleType)
                 continue;
             HTREEITEM parent = family;
             if (!categoryFree)

@@ -352,7 +352,7 @@ void CSystemDevelopmentView::OnItemexpandedGrammarTree(NMHDR* pNMHDR, LRESULT* p
     HTREEITEM item = reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew.hItem;
     if (m_doc && item && (tree.GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED)) {
         const DWORD_PTR data = tree.GetItemData(item);
-        const int ruleType = GrammarTreeItemData::RuleType(data);
+        const int ruleType = TreeRuleType(data);
         const DWORD_PTR remainder = data % 100000000;
         m_doc->ShowWaitCursor();
         if (remainder == 0)

@@ -163,3 +163,47 @@ TEST_F(EditorNotificationsTest, TheSetupSheetsApplyStoresAndReadsTheSettings)
     EXPECT_FALSE(sheet.Last->HasWindow());
     EXPECT_EQ(view->m_showTree, 0);
 }
+
+TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
+{
+    CFakeToolRegistration tam(DevelopmentTool::TenseAspectMood);
+    CFakeToolRegistration features(DevelopmentTool::HideFeatures);
+    CFakeToolRegistration relationships(DevelopmentTool::ThingThingRelationships);
+    CSystemDevelopmentView* view = OpenTree();
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        DWORD_PTR family;
+        CFakeToolRegistration* tool;
+        int mode, code;
+    };
+    const Case cases[] = {
+        {1600000000, &tam, 2, 14},
+        {1700000000, &tam, 1, 14},
+        {2000000000, &features, 0, 12},
+        {2100000000, &relationships, 0, 17},
+    };
+    for (const Case& c : cases) {
+        HTREEITEM item = Tree().GetChildItem(Transfer());
+        while (item && Tree().GetItemData(item) != c.family)
+            item = Tree().GetNextSiblingItem(item);
+        ASSERT_NE(item, nullptr);
+        DoubleClick(item);
+        SCOPED_TRACE(static_cast<long long>(c.family));
+        ASSERT_TRUE(c.tool->Last->HasWindow());
+        EXPECT_EQ(c.tool->Last->In.mode, c.mode);
+        EXPECT_EQ(c.tool->Last->In.doc, m_doc.get());
+        EXPECT_EQ(view->m_lastToolWindow, c.code);
+        c.tool->Last->DestroyWindow();
+    }
+    EXPECT_EQ(relationships.Last->In.token, -1);
+    EXPECT_EQ(relationships.Last->In.text, m_doc->CurrentLanguage);
+
+    // The relativization sheet and the collocation word list are not built:
+    // a double-click says so.
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    DoubleClick(Child(Tree(), Transfer(), u"Relativization Structures, Strategies, and Hierarchy"));
+    DoubleClick(Child(Tree(), Transfer(), u"Collocation Correction Rules"));
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{u"This editor is not available yet.", u"This editor is not available yet."}));
+}

@@ -169,8 +169,8 @@ LRESULT CSystemDevelopmentView::OnRestructuringRuleDlgClosed(WPARAM wParam, LPAR
                                                       GrammarTreeItemData::Make(0, 1, m_libraryGroup, n));
                         library.SetFocus();
                     }
-                } else if (HTREEITEM item = library.GetSelectedItem()) {
-                    library.SetItemText(item, label(m_libraryRule));
+                } else {
+                    library.SetItemText(m_currentTreeItem, label(m_libraryRule));
                 }
             }
         } else if (out.kind == 2) {

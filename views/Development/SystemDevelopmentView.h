@@ -399,6 +399,42 @@ public:
     LRESULT OnTranslationSetupApplied(WPARAM, LPARAM);
     LRESULT OnWordListDlgClosed(WPARAM, LPARAM);
     LRESULT OnMappingsDlgClosed(WPARAM, LPARAM);
+    // The rule lists of a word: one line per rule, duplicates dropped.
+    CString RemoveDuplicateRuleEntries(const CString& entries);
+    // The label of rule n of a group in the grammar tree: n, ". ", the kind
+    // or source-language prefix, the name (two leading blanks and the font
+    // runs after "^" removed) and "  OFF" for a rule that is off.
+    CString RuleTreeLabel(int ruleType, int category, const CString& groupName, int n, BOOL projectSide);
+    // Category codes to the index an item's data carries, and back (101 of
+    // word morphophonemic rules is the user-defined category 106).
+    static int TreeCategoryIndex(int category) { return category > 8 ? category - 92 : category; }
+    static int TreeCategoryFromIndex(int ruleType, int index);
+    // The rule type of an item's data (kinds 10 to 21 reach past the
+    // library's 1,000,000,000).
+    static int TreeRuleType(DWORD_PTR itemData) { return static_cast<int>(itemData / 100000000); }
+    // The item of the grammar tree whose data is itemData under the family
+    // of ruleType, searched down through category and group items.
+    HTREEITEM FindRuleTreeItem(int ruleType, DWORD_PTR itemData);
+    // Opens the editor of the selected rule (rule 0: a new rule).
+    void OpenRuleEditor(BOOL newRule);
+    void OpenTransferRuleEditor(BOOL newRule);
+    void OpenCollocationCorrectionRules();
+    void AddGrammarGroup();
+    void RenameGrammarGroup();
+    // Closing an editor: the tree item of the saved rule, the comment and
+    // the notices. labelPrefix is the kind or source-language label.
+    void UpdateSavedRuleItem(CDevelopmentToolWindow& editor, int ruleType, int category, const CString& labelPrefix);
+    void ShowVerseAfresh();
+    void ApplySetup(CDevelopmentToolWindow& sheet);
+    void OpenThetaGridRuleForMappings(int category);
+    // Windows of other folders opened from the tree (unset: not available).
+    // The collocation word picker: TRUE after OK with a category and a
+    // concept number from 1.
+    static inline std::function<BOOL(CQM1Doc&, int& category, int& conceptNumber)> SelectTargetWordDialog;
+    // The word list shown modally on "row^examples"; TRUE after OK.
+    static inline std::function<BOOL(CQM1Doc&, const CString& text)> WordListDialog;
+    // The phrase structure editor, modal, on one rule of the project.
+    static inline std::function<void(CQM1Doc&, int category, int group, int rule)> PhraseStructureRuleEditor;
     // grammar tree: add further members of this section here.
 
     // ==== library tree: keys, drag and drop, the grammar library (SystemDevelopmentView_LibraryTree.cpp) ====

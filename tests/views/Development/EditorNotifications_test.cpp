@@ -1,0 +1,209 @@
+// Editors opened from the grammar tree and what the view does when they
+// close: the saved rule's item, the comment, Cancel, the setup sheet.
+#include "tests/views/Development/FakeToolWindow.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+
+class EditorNotificationsTest : public GrammarTreeTest {};
+
+TEST_F(EditorNotificationsTest, ANewCliticRuleGetsItsItemUnderTheGroupItWasStartedFrom)
+{
+    CFakeToolRegistration clitic(DevelopmentTool::CliticRule);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(6, 101, u"Second", TRUE));
+    AddCliticRule(u"Second", u"First one");
+    AddCliticRule(u"Second", u"Second one");
+    CSystemDevelopmentView* view = View();
+    view->BuildGrammarTree();
+    HTREEITEM second = Child(Tree(), OpenCliticNounPhrases(), u"Second");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Tree().GetItemData(second), 600902000u);
+
+    DoubleClick(second);
+    CFakeToolWindow* editor = clitic.Last;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->HasWindow());
+    EXPECT_EQ(editor->In.category, 101);
+    EXPECT_EQ(editor->In.group, 2);
+    EXPECT_EQ(editor->In.rule, 0);
+    EXPECT_EQ(editor->In.doc, m_doc.get());
+    EXPECT_EQ(view->m_lastToolWindow, 6);
+
+    // The editor saves the third rule of the group, switched off.
+    AddCliticRule(u"Second", u"Third one");
+    editor->Out.ruleName = u"Third one^";
+    editor->Out.ruleOn = FALSE;
+    m_doc->CurrentHelpTopic = 170;
+    editor->Close(WM_DV_CLITIC_RULE_CLOSED, 1);
+
+    EXPECT_FALSE(editor->HasWindow());
+    EXPECT_EQ(ChildTexts(Tree(), second),
+              (std::vector<CString>{u"1. First one", u"2. Second one", u"3. Third one  OFF"}));
+    HTREEITEM third = Child(Tree(), second, u"3. Third one  OFF");
+    EXPECT_EQ(Tree().GetItemData(third), 600902003u);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 61);
+    int ruleType = 0, category = 0, group = 0, rule = 0;
+    CString comment, fonts, stamp;
+    m_doc->GetRecentlyEditedRule(0, ruleType, category, group, rule, comment, fonts, stamp);
+    EXPECT_EQ(std::vector<int>({ruleType, category, group, rule}), std::vector<int>({6, 101, 2, 3}));
+    EXPECT_TRUE(comment.IsEmpty());
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+
+    // Opening it again reuses the object and makes a new window.
+    DoubleClick(second);
+    EXPECT_EQ(editor->Created, 2);
+}
+
+TEST_F(EditorNotificationsTest, CancelLeavesTheTreeAsItWasAndAsksNothing)
+{
+    CFakeToolRegistration clitic(DevelopmentTool::CliticRule);
+    CSystemDevelopmentView* view = OpenTree();
+    ASSERT_NE(view, nullptr);
+    view->m_promptForComments = 1;  // a comment would be asked after OK
+    HTREEITEM possessive = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
+    DoubleClick(possessive);
+    AddCliticRule(u"Possessive", u"Never saved");  // even when the store changed
+    clitic.Last->Out.ruleName = u"Never saved^";
+    clitic.Last->Close(WM_DV_CLITIC_RULE_CLOSED, 2);
+    EXPECT_EQ(ChildTexts(Tree(), possessive), std::vector<CString>{u"1. Possessor 's"});
+    EXPECT_FALSE(clitic.Last->HasWindow());
+    EXPECT_TRUE(m_script.DialogsShown().empty());
+}
+
+TEST_F(EditorNotificationsTest, AnEditedRuleIsRelabelledAndANewOneThatWasNotStoredGetsNoItem)
+{
+    CFakeToolRegistration clitic(DevelopmentTool::CliticRule);
+    CSystemDevelopmentView* view = OpenTree();
+    ASSERT_NE(view, nullptr);
+    HTREEITEM possessive = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
+    HTREEITEM rule = Tree().GetChildItem(possessive);
+    DoubleClick(rule);
+    EXPECT_EQ(clitic.Last->In.rule, 1);
+    clitic.Last->Out.ruleName = u"  Possessor 's, renamed^0,3|";
+    clitic.Last->Out.ruleOn = FALSE;
+    clitic.Last->Close(WM_DV_CLITIC_RULE_CLOSED, 1);
+    EXPECT_EQ(Tree().GetItemText(rule), CString(u"1. Possessor 's, renamed  OFF"));
+    EXPECT_EQ(Tree().GetItemData(rule), 600901001u);
+
+    // OK from a new rule whose save did not reach the store adds nothing.
+    DoubleClick(possessive);
+    clitic.Last->Out.ruleName = u"Lost^";
+    clitic.Last->Close(WM_DV_CLITIC_RULE_CLOSED, 1);
+    EXPECT_EQ(ChildCount(Tree(), possessive), 1);
+}
+
+TEST_F(EditorNotificationsTest, MissingEditorsSaySoAndFullGroupsTakeNoNewRule)
+{
+    CFakeToolRegistration clitic(DevelopmentTool::CliticRule);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(6, 101, u"Full", TRUE));
+    for (int n = 1; n <= 98; ++n)
+        AddCliticRule(u"Full", u"rule");
+    View()->BuildGrammarTree();
+    HTREEITEM full = Child(Tree(), OpenCliticNounPhrases(), u"Full");
+    ASSERT_NE(full, nullptr);
+
+    DoubleClick(full);  // 98 rules: one more is welcome
+    EXPECT_TRUE(clitic.Last->HasWindow());
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    clitic.Last->DestroyWindow();
+
+    AddCliticRule(u"Full", u"rule");
+    m_script.AnswerMessageBox(IDOK);
+    DoubleClick(full);  // 99: refused before the editor opens
+    EXPECT_FALSE(clitic.Last->HasWindow());
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"You cannot enter any more rules into this group.  You may enter up to 99 rules "
+                                   u"in any group, but this group already has 99 rules.  Please either enter the new "
+                                   u"rule into a different group, or move some of the rules from this group to "
+                                   u"another group."});
+
+    // Find/replace rules have no editor yet.
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    HTREEITEM punctuation = Child(Tree(), Child(Tree(), Synthesis(), u"Find/Replace Rules"), u"Punctuation");
+    DoubleClick(Tree().GetChildItem(punctuation));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"This editor is not available yet."});
+}
+
+TEST_F(EditorNotificationsTest, TheSetupSheetsApplyStoresAndReadsTheSettings)
+{
+    CFakeToolRegistration sheet(DevelopmentTool::SetupSheet);
+    CSystemDevelopmentView* view = OpenTree();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->OpenToolWindow(DevelopmentTool::SetupSheet, 18));
+    ASSERT_NE(sheet.Last, nullptr);
+    HTREEITEM spellout = Child(Tree(), Synthesis(), u"Spellout Rules");
+    Expand(spellout);
+    ASSERT_NE(Tree().GetChildItem(Child(Tree(), spellout, u"Nouns")), nullptr);
+
+    DevelopmentToolResults& out = sheet.Last->Out;
+    out.resultText = m_doc->GetTranslationColors();
+    out.setupDigits = u"100211101";
+    out.setupRest = u"kept";
+    out.rebuildTree = TRUE;
+    sheet.Last->Close(WM_DV_SETUP_APPLIED, 0);
+
+    EXPECT_EQ(m_doc->GetDevelopmentSetup(), CString(u"100211101#kept"));
+    EXPECT_EQ(view->m_showTree, 1);
+    EXPECT_EQ(view->m_linearConstituentOrder, 0);
+    EXPECT_EQ(view->m_treeConstituentOrder, 0);
+    EXPECT_EQ(view->m_constituentOrder, 2);
+    EXPECT_EQ(view->m_fullCategoryNames, 1);
+    EXPECT_EQ(view->m_screenArrangement, 1);
+    EXPECT_EQ(view->m_showBriefGlosses, 1);
+    EXPECT_EQ(view->m_promptForComments, 1);
+    EXPECT_EQ(view->m_savedScreenArrangement, 1);
+    // the tree was built afresh: the opened family is closed and empty again
+    spellout = Child(Tree(), Synthesis(), u"Spellout Rules");
+    EXPECT_EQ(Tree().GetChildItem(Child(Tree(), spellout, u"Nouns")), nullptr);
+    // applying keeps the sheet open; destroying it applies once more
+    EXPECT_TRUE(sheet.Last->HasWindow());
+    out.setupDigits = u"000000110";
+    sheet.Last->Close(WM_DV_SETUP_CLOSED, 2);
+    EXPECT_FALSE(sheet.Last->HasWindow());
+    EXPECT_EQ(view->m_showTree, 0);
+}
+
+TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
+{
+    CFakeToolRegistration tam(DevelopmentTool::TenseAspectMood);
+    CFakeToolRegistration features(DevelopmentTool::HideFeatures);
+    CFakeToolRegistration relationships(DevelopmentTool::ThingThingRelationships);
+    CSystemDevelopmentView* view = OpenTree();
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        DWORD_PTR family;
+        CFakeToolRegistration* tool;
+        int mode, code;
+    };
+    const Case cases[] = {
+        {1600000000, &tam, 2, 14},
+        {1700000000, &tam, 1, 14},
+        {2000000000, &features, 0, 12},
+        {2100000000, &relationships, 0, 17},
+    };
+    for (const Case& c : cases) {
+        HTREEITEM item = Tree().GetChildItem(Transfer());
+        while (item && Tree().GetItemData(item) != c.family)
+            item = Tree().GetNextSiblingItem(item);
+        ASSERT_NE(item, nullptr);
+        DoubleClick(item);
+        SCOPED_TRACE(static_cast<long long>(c.family));
+        ASSERT_TRUE(c.tool->Last->HasWindow());
+        EXPECT_EQ(c.tool->Last->In.mode, c.mode);
+        EXPECT_EQ(c.tool->Last->In.doc, m_doc.get());
+        EXPECT_EQ(view->m_lastToolWindow, c.code);
+        c.tool->Last->DestroyWindow();
+    }
+    EXPECT_EQ(relationships.Last->In.token, -1);
+    EXPECT_EQ(relationships.Last->In.text, m_doc->CurrentLanguage);
+
+    // The relativization sheet and the collocation word list are not built:
+    // a double-click says so.
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    DoubleClick(Child(Tree(), Transfer(), u"Relativization Structures, Strategies, and Hierarchy"));
+    DoubleClick(Child(Tree(), Transfer(), u"Collocation Correction Rules"));
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{u"This editor is not available yet.", u"This editor is not available yet."}));
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The development view with its grammar tree built, and ways to find and
+// open the tree's items as a person would.
+#include "tests/views/Development/DevelopmentViewFixture.h"
+
+#include <vector>
+
+namespace grammar_tree {
+
+inline std::vector<CString> ChildTexts(CTreeCtrl& tree, HTREEITEM parent)
+{
+    std::vector<CString> texts;
+    for (HTREEITEM c = tree.GetChildItem(parent); c; c = tree.GetNextSiblingItem(c))
+        texts.push_back(tree.GetItemText(c));
+    return texts;
+}
+
+inline HTREEITEM Child(CTreeCtrl& tree, HTREEITEM parent, const CString& text)
+{
+    for (HTREEITEM c = tree.GetChildItem(parent); c; c = tree.GetNextSiblingItem(c))
+        if (tree.GetItemText(c) == text)
+            return c;
+    return nullptr;
+}
+
+inline int ChildCount(CTreeCtrl& tree, HTREEITEM parent)
+{
+    return static_cast<int>(ChildTexts(tree, parent).size());
+}
+
+}  // namespace grammar_tree
+using namespace grammar_tree;
+
+class GrammarTreeTest : public DevelopmentViewTest {
+protected:
+    CSystemDevelopmentView* OpenTree()
+    {
+        CSystemDevelopmentView* view = Open();
+        if (view)
+            view->BuildGrammarTree();
+        return view;
+    }
+    CTreeCtrl& Tree() { return View()->m_grammarTree; }
+    HTREEITEM Transfer() { return Tree().GetRootItem(); }
+    HTREEITEM Synthesis() { return Tree().GetNextSiblingItem(Tree().GetRootItem()); }
+    // Opens an item as a click on its button would.
+    void Expand(HTREEITEM item)
+    {
+        Tree().Expand(item, TVE_EXPAND);
+        NMTREEVIEW nm;
+        nm.hdr.code = TVN_ITEMEXPANDED;
+        nm.hdr.idFrom = IDC_DV_GRAMMAR_TREE;
+        nm.action = TVE_EXPAND;
+        nm.itemNew.hItem = item;
+        LRESULT result = 1;
+        View()->OnItemexpandedGrammarTree(&nm.hdr, &result);
+        EXPECT_EQ(result, 0);
+    }
+    // Double-clicks (or right-clicks) an item: the click selects it first.
+    void DoubleClick(HTREEITEM item)
+    {
+        Tree().SelectItem(item);
+        NMHDR hdr;
+        hdr.code = NM_DBLCLK;
+        hdr.idFrom = IDC_DV_GRAMMAR_TREE;
+        LRESULT result = 0;
+        View()->OnDblclkGrammarTree(&hdr, &result);
+        EXPECT_EQ(result, -1);
+    }
+    void RightClick(HTREEITEM item)
+    {
+        Tree().SelectItem(item);
+        NMHDR hdr;
+        hdr.code = NM_RCLICK;
+        hdr.idFrom = IDC_DV_GRAMMAR_TREE;
+        LRESULT result = 1;
+        View()->OnRclickGrammarTree(&hdr, &result);
+        EXPECT_EQ(result, 0);
+    }
+    // The clitic groups of noun phrases, opened.
+    HTREEITEM OpenCliticNounPhrases()
+    {
+        HTREEITEM clitics = Child(Tree(), Synthesis(), u"Clitic Rules");
+        Expand(clitics);
+        HTREEITEM nounPhrases = Child(Tree(), clitics, u"Noun Phrases");
+        Expand(nounPhrases);
+        return nounPhrases;
+    }
+    // Appends a clitic rule to a group of noun phrases in the project.
+    void AddCliticRule(const CString& group, const CString& name)
+    {
+        m_doc->WriteCliticRule(-1, 101, group, name, 2, u"'s", u"Possessive", u",,,G", u"", u"", u"", TRUE, TRUE,
+                               u"", u"", TRUE);
+    }
+};

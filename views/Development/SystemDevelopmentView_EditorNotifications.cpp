@@ -1,0 +1,508 @@
+// What the view does when one of its editors or tool windows closes: the
+// window is destroyed (its object stays), and the view catches up with what
+// the window changed: the edited rule's tree item, the whole tree, the verse,
+// the display settings.
+#include "views/Development/SystemDevelopmentView.h"
+
+#include <iterator>
+
+#include "document/QM1Doc.h"
+#include "shared/AccessCode.h"
+#include "shared/ReferenceUtils.h"
+#include "views/Development/DevelopmentIds.h"
+
+namespace {
+
+enum class LabelPrefix { None, SpelloutKind, StoredKind, SourceLanguage };
+
+// The window of a member, destroyed; null when the view has none.
+CDevelopmentToolWindow* Closed(std::unique_ptr<CDevelopmentToolWindow>& member)
+{
+    if (member)
+        member->DestroyWindow();
+    return member.get();
+}
+
+// Each CR LF-separated notice to the offer of a phrase structure rule.
+template <typename Offer>
+void ForEachNotice(const CString& notices, Offer offer)
+{
+    for (int start = 0; start < notices.GetLength();) {
+        int end = notices.Find(u"\r\n", start);
+        if (end < 0)
+            end = notices.GetLength();
+        offer(notices.Mid(start, end - start));
+        start = end + 2;
+    }
+}
+
+}  // namespace
+
+void CSystemDevelopmentView::ShowVerseAfresh()
+{
+    ReloadVerse();
+    m_doc->GeneratedText.Empty();
+    ShowTargetText();
+}
+
+// The saved rule's label: number, ". ", prefix, name, "  OFF".
+void CSystemDevelopmentView::UpdateSavedRuleItem(CDevelopmentToolWindow& editor, int ruleType, int category,
+                                                 const CString& labelPrefix)
+{
+    CTreeCtrl& tree = *m_grammarTreePtr;
+    CString name = editor.Out.ruleName;
+    if (const int caret = name.Find(u'^'); caret >= 0)
+        name = name.Left(caret);
+    if (name.Left(2) == u"  ")
+        name = name.Mid(2);
+    const CString groupName = m_doc->GetRuleGroupName(ruleType, category, m_breakpoint.group, TRUE);
+    auto label = [&](int n) {
+        CString prefix = labelPrefix;
+        if (prefix == u"*")  // the prefix the store gives the saved rule
+            prefix = ruleType == 3 || ruleType == 10 || ruleType == 12 || ruleType == 13 || ruleType == 15
+                         ? m_doc->GetRuleSourceLanguageLabel(ruleType, groupName, n, TRUE)
+                         : m_doc->GetSpelloutRuleKindLabel(ruleType, category, groupName, n);
+        CString text;
+        text.Format(u"%d. ", n);
+        return text + prefix + name + (editor.Out.ruleOn ? u"" : u"  OFF");
+    };
+    if (m_breakpoint.rule != 0) {
+        if (m_currentTreeItem)
+            tree.SetItemText(m_currentTreeItem, label(m_breakpoint.rule));
+        return;
+    }
+    HTREEITEM groupItem = tree.GetSelectedItem();
+    if (!groupItem)
+        return;
+    const int n = m_doc->CountRulesInGroup(ruleType, category, groupName, TRUE, CString());
+    // Only a rule the store now holds gets an item: a save that failed
+    // leaves the group's count as the tree shows it.
+    int shown = 0;
+    for (HTREEITEM child = tree.GetChildItem(groupItem); child; child = tree.GetNextSiblingItem(child))
+        ++shown;
+    if (n <= shown || n > 999)
+        return;
+    const int index = ruleType == 13 ? 0 : ruleType == 9 || ruleType == 5 || ruleType == 7 || ruleType == 10 ||
+                                                    ruleType == 12 || ruleType == 15
+                                                ? 1
+                                                : TreeCategoryIndex(category);
+    HTREEITEM item = tree.InsertItem(label(n), groupItem, TVI_LAST);
+    tree.SetItemData(item, GrammarTreeItemData::Make(ruleType, index, m_breakpoint.group, n));
+    tree.SetFocus();
+}
+
+namespace {
+
+CString SpelloutKindLabel(int kind)
+{
+    static const LPCTSTR labels[] = {u"Simple:  ",  u"Morphophonemic:  ", u"Form Selection:  ",
+                                     u"Table:  ",   u"Phrase Builder:  ", u"Suppletive Forms:  "};
+    return kind >= 0 && kind < static_cast<int>(std::size(labels)) ? CString(labels[kind]) : CString();
+}
+
+}  // namespace
+
+// The common close of the rule editors: tree item, comment, notices.
+#define DV_RULE_EDITOR_CLOSED(handler, member, ruleTypeExpr, categoryExpr, prefixExpr, noticesExpr)             \
+    LRESULT CSystemDevelopmentView::handler(WPARAM wParam, LPARAM)                                              \
+    {                                                                                                           \
+        CDevelopmentToolWindow* editor = Closed(member);                                                        \
+        if (wParam != 2 && editor && m_doc) {                                                                   \
+            const int ruleType = (ruleTypeExpr);                                                                \
+            const int category = (categoryExpr);                                                                \
+            UpdateSavedRuleItem(*editor, ruleType, category, (prefixExpr));                                     \
+            AskRuleChangeComment();                                                                             \
+            ForEachNotice((noticesExpr), [this](const CString& n) { OfferConstituentToPhraseRule(n); });        \
+        }                                                                                                       \
+        ResetSelection();                                                                                       \
+        if (m_doc)                                                                                              \
+            m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;                                                    \
+        return 0;                                                                                               \
+    }
+
+DV_RULE_EDITOR_CLOSED(OnAgreementRuleDlgClosed, m_agreementRuleDlg, 1, m_breakpoint.category, CString(), CString())
+DV_RULE_EDITOR_CLOSED(OnSpelloutRuleDlgClosed, m_spelloutRuleDlg, m_breakpoint.ruleType, m_breakpoint.category,
+                      m_breakpoint.rule == 0 ? CString(u"*") : SpelloutKindLabel(editor->Out.kind),
+                      m_breakpoint.ruleType == 4 ? editor->Out.notices : CString())
+DV_RULE_EDITOR_CLOSED(OnCliticRuleDlgClosed, m_cliticRuleDlg, 6, m_breakpoint.category, CString(), CString())
+DV_RULE_EDITOR_CLOSED(OnConstituentMovementRuleDlgClosed, m_movementRuleDlg, 7, m_breakpoint.category, CString(),
+                      editor->Out.notices)
+DV_RULE_EDITOR_CLOSED(OnPhraseStructureRuleDlgClosed, m_phraseStructureRuleDlg, 8, m_breakpoint.category, CString(),
+                      CString())
+DV_RULE_EDITOR_CLOSED(OnIdiomRuleDlgClosed, m_findReplaceRuleDlg, 9, 1, CString(), CString())
+DV_RULE_EDITOR_CLOSED(OnWordMorphophonemicRuleDlgClosed, m_morphophonemicRuleDlg, 5, m_breakpoint.category,
+                      CString(), CString())
+DV_RULE_EDITOR_CLOSED(OnLexicalFormSelectionRuleDlgClosed, m_lexicalFormSelectionRuleDlg, 11, m_breakpoint.category,
+                      CString(u"*"), CString())
+
+#undef DV_RULE_EDITOR_CLOSED
+
+LRESULT CSystemDevelopmentView::OnRestructuringRuleDlgClosed(WPARAM wParam, LPARAM)
+{
+    m_librarySourceText.Empty();
+    CDevelopmentToolWindow* editor = Closed(m_restructuringRuleDlg);
+    if (!m_doc)
+        return 0;
+    if (wParam != 2 && editor) {
+        const DevelopmentToolResults& out = editor->Out;
+        if (out.kind == 3) {
+            // a library rule: the shared library's tree, for the maintainer only
+            if (m_accessCode == MaintainerAccessCode() && m_currentTreeItem) {
+                CTreeCtrl& library = *m_libraryTreePtr;
+                const CString groupName = m_doc->GetRuleGroupName(10, 1, m_libraryGroup, FALSE);
+                CString name = out.ruleName;
+                if (const int caret = name.Find(u'^'); caret >= 0)
+                    name = name.Left(caret);
+                if (name.Left(2) == u"  ")
+                    name = name.Mid(2);
+                auto label = [&](int n) {
+                    CString text;
+                    text.Format(u"%d. ", n);
+                    return text + m_doc->GetRuleSourceLanguageLabel(10, groupName, n, FALSE) + name +
+                           (out.ruleOn ? u"" : u"  OFF");
+                };
+                if (m_libraryRule == 0) {
+                    const int n = m_doc->CountRulesInGroup(10, 1, groupName, FALSE, CString());
+                    if (HTREEITEM groupItem = library.GetSelectedItem(); groupItem && n > 0 && n <= 999) {
+                        HTREEITEM item = library.InsertItem(label(n), groupItem, TVI_LAST);
+                        library.SetItemData(item, GrammarTreeItemData::kLibrary +
+                                                      GrammarTreeItemData::Make(0, 1, m_libraryGroup, n));
+                        library.SetFocus();
+                    }
+                } else {
+                    library.SetItemText(m_currentTreeItem, label(m_libraryRule));
+                }
+            }
+        } else if (out.kind == 2) {
+            ShowVerseAfresh();
+        } else {
+            if (out.kind == 8)
+                RegenerateAfterEdit();
+            if (out.reloadVerse)
+                ShowVerseAfresh();
+            if (m_currentTreeItem || m_breakpoint.rule == 0)
+                UpdateSavedRuleItem(*editor, m_breakpoint.ruleType, m_breakpoint.category, u"*");
+            AskRuleChangeComment();
+            ForEachNotice(out.notices, [this](const CString& n) { OfferConstituentToPhraseRule(n); });
+        }
+    }
+    ResetSelection();
+    if (editor && wParam != 2 && (editor->Out.reloadVerse || editor->Out.reinitialize))
+        OnInitialize();
+    ApplyDisplayColors();
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnLexicalRulesDlgClosed(WPARAM, LPARAM)
+{
+    CDevelopmentToolWindow* w = Closed(m_lexicalRulesDlg);
+    if (w && w->Out.grammarChanged)
+        BuildGrammarTree();
+    if (w && w->Out.regenerate)
+        RegenerateAfterEdit();
+    if (m_doc)
+        m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnEditDeepFeatureValuesDlgClosed(WPARAM, LPARAM)
+{
+    Closed(m_editDeepFeatureValuesDlg);
+    if (m_doc)
+        m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnSearchForStructuresDlgClosed(WPARAM, LPARAM)
+{
+    Closed(m_searchForStructuresDlg);
+    if (!m_doc)
+        return 0;
+    m_sourceTextType = m_doc->CurrentSourceTextType;
+    m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_sourceTextType);
+    m_referenceText = CReferenceUtils::FormatReferenceWithPart(m_book, m_chapter, m_verse, m_sentenceIndex,
+                                                               m_sourceTextType, m_singleSentence, m_doc);
+    UpdateData(FALSE);
+    ReloadVerse();
+    ResetGridScroll();
+    m_doc->GeneratedText.Empty();
+    ShowTargetText();
+    ShowSavedTranslation();
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnGrammarWizardDlgClosed(WPARAM wParam, LPARAM)
+{
+    CDevelopmentToolWindow* w = Closed(m_grammarWizardDlg);
+    if (wParam != 2 && w) {
+        OfferConstituentToPhraseRule(w->Out.notices);
+        BuildGrammarTree();
+    }
+    if (m_doc)
+        m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnAnalysisNotesDlgClosed(WPARAM, LPARAM)
+{
+    CDevelopmentToolWindow* w = Closed(m_analysisNotesDlg);
+    if (!m_doc)
+        return 0;
+    if (w && w->Out.referenceChanged) {
+        m_sourceTextType = m_doc->CurrentSourceTextType;
+        m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_sourceTextType);
+        m_referenceText = CReferenceUtils::FormatReferenceWithPart(m_book, m_chapter, m_verse, m_sentenceIndex,
+                                                                   m_sourceTextType, m_singleSentence, m_doc);
+        UpdateData(FALSE);
+        ShowVerseAfresh();
+        m_doc->LoadedRuleType = 0;
+    }
+    if (w && w->Out.topicsChanged)
+        BuildGrammarTree();
+    m_grammarTreePtr->SetFocus();
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnRelativeClauseDlgClosed(WPARAM, LPARAM)
+{
+    Closed(m_relativeClauseDlg);
+    if (!m_doc)
+        return 0;
+    if (m_generated == 0) {
+        ReloadVerse();
+        ClearWordHighlights();
+        ApplyDisplayColors();
+        m_doc->GeneratedText.Empty();
+        ShowTargetText();
+    }
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnAlternateAnalysesDlgClosed(WPARAM, LPARAM)
+{
+    Closed(m_alternateAnalysesDlg);
+    if (!m_doc)
+        return 0;
+    if (m_generated == 0) {
+        if (m_singleSentence)
+            m_sentenceIndex = -1;
+        ShowVerseAfresh();
+    }
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnGrammarBuilderHideFeaturesDlgClosed(WPARAM, LPARAM)
+{
+    Closed(m_hideFeaturesDlg);
+    if (!m_doc)
+        return 0;
+    if (m_generated == 0)
+        ShowVerseAfresh();
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnGrammarBuilderSpeechStylesDlgClosed(WPARAM, LPARAM)
+{
+    Closed(m_speechStylesDlg);
+    if (!m_doc)
+        return 0;
+    ShowVerseAfresh();
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnGrammarBuilderTenseAspectMoodDlgClosed(WPARAM, LPARAM)
+{
+    CDevelopmentToolWindow* w = Closed(m_tenseAspectMoodDlg);
+    if (!m_doc)
+        return 0;
+    if (m_generated == 0 && w && w->Out.changed)
+        ShowVerseAfresh();
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnThingThingRelationshipsDlgClosed(WPARAM, LPARAM)
+{
+    Closed(m_thingThingRelationshipsDlg);
+    if (!m_doc)
+        return 0;
+    if (m_generated == 0)
+        ShowVerseAfresh();
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnTranslationSetupClosed(WPARAM, LPARAM)
+{
+    CDevelopmentToolWindow* sheet = Closed(m_setupSheet);
+    if (sheet && m_doc)
+        ApplySetup(*sheet);
+    if (m_doc)
+        m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnTranslationSetupApplied(WPARAM, LPARAM)
+{
+    if (m_setupSheet && m_doc)
+        ApplySetup(*m_setupSheet);
+    if (m_doc)
+        m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+void CSystemDevelopmentView::ApplySetup(CDevelopmentToolWindow& sheet)
+{
+    const DevelopmentToolResults& out = sheet.Out;
+    const int briefGlosses = m_showBriefGlosses;
+    m_doc->SetTranslationColors(out.resultText);
+    m_doc->SetDevelopmentSetup(out.setupDigits + u"#" + out.setupRest);
+    auto digit = [&](int i) { return i < out.setupDigits.GetLength() ? out.setupDigits[i] : u'0'; };
+    auto flag = [&](int i) { return digit(i) == u'1' ? 1 : 0; };
+    auto number = [&](int i) { return digit(i) >= u'0' && digit(i) <= u'9' ? digit(i) - u'0' : 0; };
+    m_showTree = flag(0);
+    m_linearConstituentOrder = flag(1);
+    m_treeConstituentOrder = flag(2);
+    m_constituentOrder = number(3);
+    m_fullCategoryNames = flag(4);
+    m_screenArrangement = number(5);
+    m_showBriefGlosses = flag(6);
+    m_promptForComments = flag(8);
+    CreateDisplayFonts();
+    ComputeGridLayout();
+    m_embedGlosses = m_doc->DisplayGlossesInGeneratedText;
+    m_showThetaGridAdjustmentRule = m_doc->ShowThetaGridAdjustmentRule;
+    const int size = m_doc->GetIntProperty(m_singleSentence ? 3 : 4);
+    if (m_screenArrangement != m_savedScreenArrangement || m_embedGlosses != m_savedEmbedGlosses ||
+        size != m_savedGridFontSize || m_showBriefGlosses != briefGlosses)
+        ArrangeControls();
+    if (out.reloadLexicons) {
+        m_doc->LoadSourceLexicons();
+        m_doc->LoadTargetLexicon();
+    }
+    OnInitialize();
+    if (out.rebuildTree)
+        BuildGrammarTree();
+    m_savedScreenArrangement = m_screenArrangement;
+}
+
+LRESULT CSystemDevelopmentView::OnSemanticDomainNamesDlgClosed(WPARAM, LPARAM)
+{
+    CDevelopmentToolWindow* w = Closed(m_semanticDomainNamesDlg);
+    if (!m_doc)
+        return 0;
+    if (w && w->Out.changed) {
+        BuildGrammarTree();
+        m_doc->LoadedRuleType = 0;
+        RegenerateAfterEdit();
+    }
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnSearchGrammarDlgClosed(WPARAM, LPARAM)
+{
+    CDevelopmentToolWindow* w = Closed(m_searchGrammarDlg);
+    if (w)
+        RefreshRuleTreeLabels(w->Out.resultText);
+    if (m_doc)
+        m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnWordListDlgClosed(WPARAM wParam, LPARAM)
+{
+    CDevelopmentToolWindow* w = Closed(m_wordListDlg);
+    if (!m_doc)
+        return 0;
+    if ((w && w->Out.changed) || wParam == 1) {
+        ReloadVerse();
+        ClearWordHighlights();
+        ApplyDisplayColors();
+        m_doc->GeneratedText.Empty();
+        ShowTargetText();
+    } else if (const int word = HitTestWord(); word >= 0) {
+        HighlightWord(word, 0, TRUE);
+        if (word == m_selectedWord)
+            HighlightWord(word, 1, FALSE);
+    }
+    ClearStructureGrid();
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+LRESULT CSystemDevelopmentView::OnMappingsDlgClosed(WPARAM, LPARAM)
+{
+    CDevelopmentToolWindow* w = Closed(m_mappingsDlg);
+    if (!m_doc)
+        return 0;
+    if (m_generated == 0)
+        ShowVerseAfresh();
+    if (w)
+        OpenThetaGridRuleForMappings(w->Out.category);
+    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
+// After a verb's or adjective's mappings changed: the theta grid
+// adjustment rule that names the concept, in the transfer editor.
+void CSystemDevelopmentView::OpenThetaGridRuleForMappings(int category)
+{
+    if ((category != 2 && category != 3) || m_showThetaGridAdjustmentRule != 1 || m_savedSelectedWord < 0 ||
+        m_savedSelectedWord >= m_doc->TranslationFeatures.GetSize())
+        return;
+    const CString label = m_doc->TranslationFeatures.GetAt(m_savedSelectedWord);
+    const int dash = label.Find(u'-');
+    if (dash < 0 || dash + 2 >= label.GetLength())
+        return;
+    const int sense = label[dash + 2] - u'A';
+    const CString conceptName = m_doc->TranslationSourceWords.GetAt(m_savedSelectedWord);
+    const int index = m_doc->FindConceptIndex(category, conceptName, sense);
+    const CString info = GetInformationText(5, category, index);
+    if (info.IsEmpty())
+        return;
+    const int lineEnd = info.Find(u"\r\n");
+    const CString line = lineEnd < 0 ? info : info.Left(lineEnd);
+    CStringArray fields;
+    for (int from = 0; from <= line.GetLength();) {
+        int at = line.Find(u'@', from);
+        if (at < 0)
+            at = line.GetLength();
+        fields.Add(line.Mid(from, at - from));
+        from = at + 1;
+    }
+    // fields 3 to 6: rule type, category, group name, rule number
+    if (fields.GetSize() < 6 || _wtoi(fields.GetAt(2).GetString()) != 12 ||
+        _wtoi(fields.GetAt(3).GetString()) != category)
+        return;
+    const CString groupName = fields.GetAt(4);
+    const int rule = _wtoi(fields.GetAt(5).GetString());
+    int group = -1;
+    const int groups = m_doc->GetRuleGroupCount(12, 1, TRUE);
+    for (int g = 1; g <= groups && group < 0; ++g)
+        if (m_doc->GetRuleGroupName(12, 1, g, TRUE) == groupName)
+            group = g;
+    m_breakpoint = {12, m_breakpoint.category, group, rule};
+    auto& editor = m_restructuringRuleDlg;
+    if (!editor)
+        editor = CDevelopmentTools::Make(DevelopmentTool::RestructuringRule);
+    if (!editor)
+        return;
+    editor->In.ruleType = 12;
+    editor->In.category = group;
+    editor->In.group = group;
+    editor->In.rule = rule;
+    editor->In.doc = m_doc;
+    editor->In.kind = 6;
+    editor->In.inputStructure.Empty();
+    editor->In.librarySourceText.Empty();
+    if (OpenToolWindow(DevelopmentTool::RestructuringRule, 3))
+        m_currentTreeItem = nullptr;
+}

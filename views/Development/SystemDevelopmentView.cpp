@@ -258,6 +258,14 @@ void CSystemDevelopmentView::OnInitialUpdate()
     m_doc->CurrentViewId = 11;
     m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
     m_doc->CurrentView = this;
+    // The setup sheet and the relative clause sheet are made afresh by each
+    // initial update (an audience change runs it again).
+    for (DevelopmentTool sheet : {DevelopmentTool::SetupSheet, DevelopmentTool::RelativeClause}) {
+        auto& window = ToolWindow(sheet);
+        if (window)
+            window->DestroyWindow();
+        window = CDevelopmentTools::Make(sheet);
+    }
     // The selection of the generated text is followed (copying, ignoring).
     m_targetTextEdit.SetEventMask(m_targetTextEdit.GetEventMask() | ENM_SELCHANGE);
     InitializeView();
@@ -556,7 +564,8 @@ void CSystemDevelopmentView::ArrangeControls()
         {IDC_DV_RULE_CAPTION, -101, -164, 45, 18},
         {IDC_DV_GROUP_TEXT, -56, -196, 40, 23},
         {IDC_DV_RULE_TEXT, -56, -168, 40, 23},
-        {IDC_DV_SHOW_GRAMMAR_LIBRARY, -501, -160, 128, 13},
+        // Wider than the original 128 pixels: its caption is not cut here.
+        {IDC_DV_SHOW_GRAMMAR_LIBRARY, -501, -160, 150, 13},
         // The complex concepts' list goes below the library check box.
         {IDC_DV_COMPLEX_CONCEPTS_COMBO, -501, -140, 250, 200},
     };

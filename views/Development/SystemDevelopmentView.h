@@ -207,6 +207,8 @@ public:
     int SkipJoinerTokens(int start, int wordCount);
     CString StripBrackets(const CString& text);
     CString RemoveArialSegments(const CString& text);
+    // The category of a verse label: its feature prefix, else its display prefix.
+    int LabelCategory(const CString& label);
     // The category label of a rule of a group-keyed table and ": ", or empty.
     CString GetRuleCategoryPrefix(const CString& groupName, int ruleNumber, int tableCode, BOOL projectSide);
     // labels: add further members of this section here.

@@ -45,9 +45,18 @@ CString CSystemDevelopmentView::GetCategoryPrefix(int category)
     return CTranslationView::GetShortCategoryPrefix(category);
 }
 
+// The verse's labels carry the two-character prefixes of the feature labels
+// ("c-" a clause, "C-" a conjunction); a label already in display form
+// ("Adj-", "NP-") is read by its display prefix.
+int CSystemDevelopmentView::LabelCategory(const CString& label)
+{
+    const int category = CategoryFromFeaturePrefix(label);
+    return category > 0 ? category : CategoryFromDisplayLabel(label);
+}
+
 CString CSystemDevelopmentView::GetDisplayLabel(const CString& featureLabel)
 {
-    const int category = CategoryFromDisplayLabel(featureLabel);
+    const int category = LabelCategory(featureLabel);
     const int dash = featureLabel.Find(u'-');
     if (category <= 0 || dash < 0 || !m_doc)
         return featureLabel;
@@ -78,7 +87,7 @@ int CSystemDevelopmentView::CategoryFromFeaturePrefix(const CString& label)
 
 CString CSystemDevelopmentView::RemoveHiddenFeatures(const CString& featureLabel)
 {
-    const int category = CategoryFromDisplayLabel(featureLabel);
+    const int category = LabelCategory(featureLabel);
     const int dash = featureLabel.Find(u'-');
     if (category <= 0 || dash < 0 || !m_doc)
         return featureLabel;
@@ -103,7 +112,7 @@ int CSystemDevelopmentView::GetSenseIndex(int token)
     if (!m_doc || token < 0 || token >= m_doc->TranslationFeatures.GetSize())
         return 0;
     const CString label = m_doc->TranslationFeatures[token];
-    const int category = CategoryFromDisplayLabel(label);
+    const int category = LabelCategory(label);
     if (category < 1 || category > 8)
         return 0;
     // A label too short to hold its sense letter has the first sense.

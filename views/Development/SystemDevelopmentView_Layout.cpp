@@ -58,7 +58,7 @@ CString CSystemDevelopmentView::StructureLabel(int token, BOOL tree)
 {
     const CString stored = TokenText(m_doc->TranslationFeatures, token);
     CString label = GetDisplayLabel(RemoveHiddenFeatures(stored));
-    if (m_fullCategoryNames && (tree || CategoryFromDisplayLabel(stored) > 0)) {
+    if (m_fullCategoryNames && (tree || LabelCategory(stored) > 0)) {
         if (const int dash = label.Find(u'-'); dash >= 0)
             label = label.Left(dash);
     }

@@ -54,7 +54,7 @@ TEST_F(DevelopmentLabelsTest, TokenWalksAndSenses)
     ASSERT_NE(view, nullptr);
     CQM1Doc& doc = *m_doc;
     const char16_t* words[] = {u"|", u"+", u"{", u"man", u"}"};
-    const char16_t* labels[] = {u"", u"", u"C-AB", u"N-1C", u""};
+    const char16_t* labels[] = {u"", u"", u"c-AB", u"N-1C", u""};
     for (int i = 0; i < 5; ++i) {
         doc.TranslationSourceWords[i] = words[i];
         doc.TranslationFeatures[i] = labels[i];
@@ -87,6 +87,9 @@ TEST_F(DevelopmentLabelsTest, DisplayLabelsFollowTheStageAndTheNamesOption)
     EXPECT_EQ(view->GetDisplayLabel(u"N-1AB"), doc.GetCategoryName(1) + u"-1AB");
     view->m_fullCategoryNames = 0;
     EXPECT_EQ(view->GetDisplayLabel(u"N-1AB"), doc.GetCategoryAbbreviation(1) + u"1AB");
+    // The verse's clause labels ("c-") and display labels ("NP-") alike.
+    EXPECT_EQ(view->GetDisplayLabel(u"c-IDp"), doc.GetCategoryAbbreviation(105) + u"IDp");
+    EXPECT_EQ(view->GetDisplayLabel(u"NP-S"), doc.GetCategoryAbbreviation(101) + u"S");
 }
 
 TEST_F(DevelopmentLabelsTest, HiddenFeaturesAreDroppedByTheirMarks)

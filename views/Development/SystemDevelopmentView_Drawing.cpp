@@ -291,7 +291,7 @@ void CSystemDevelopmentView::OnPaint()
         return;
     m_savedTextEdit.SetRedraw(FALSE);
     // The Word-document text's ranges: pairs of start and end, all ","-separated.
-    const CString ranges = Decimal(m_documentTextRange);
+    const CString ranges = m_documentTextRange;
     std::vector<int> numbers;
     int from = 0;
     for (int comma = ranges.Find(u','); ; comma = ranges.Find(u',', from)) {
@@ -303,7 +303,7 @@ void CSystemDevelopmentView::OnPaint()
         from = comma + 1;
     }
     for (size_t k = 0; k + 1 < numbers.size(); k += 2)
-        SetTargetFontOnRange(m_savedTextEdit, numbers[k] - 1, numbers[k + 1]);
+        SetTargetFontOnRange(numbers[k] - 1, numbers[k + 1], m_savedTextEdit);
     m_savedTextEdit.SetRedraw(TRUE);
     m_savedTextEdit.RedrawWindow(nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
 }

@@ -84,7 +84,6 @@ TEST_F(DevelopmentFlowTest, StageCaptionsAndTheProgressBar)
 {
     CSystemDevelopmentView* view = OpenOnVerse(1);
     ASSERT_TRUE(view->m_progressDlg->Create());
-    const BOOL thetaGroups = m_doc->GetRuleGroupCount(12, 1, TRUE) > 0;
     struct Case {
         int type, category, group, rule;
         const char16_t* captions[4];
@@ -105,13 +104,13 @@ TEST_F(DevelopmentFlowTest, StageCaptionsAndTheProgressBar)
             EXPECT_EQ(view->m_progressCaptions[i], CString(c.captions[i])) << c.type << " " << i;
         EXPECT_EQ(view->m_progressDlg->GetPos(), c.bar < 0 ? 5 : c.bar) << c.type;
     }
-    // Theta grid adjustment: half the way through the groups; with no
-    // groups the bar stays where it was.
+    // Theta grid adjustment moves the bar by its groups; the demo project has
+    // none, and the bar stays where it was.
+    ASSERT_EQ(m_doc->GetRuleGroupCount(12, 1, TRUE), 0);
     view->m_progressDlg->SetPos(5);
     view->ShowRuleProgress(12, 1, 1, 1);
     EXPECT_EQ(view->m_progressCaptions[0], CString(u"Theta Grid Adjustment"));
-    const int thetaBar = thetaGroups ? static_cast<int>(100.0 / m_doc->GetRuleGroupCount(12, 1, TRUE) * 0.5) : 0;
-    EXPECT_EQ(view->m_progressDlg->GetPos(), thetaBar > 0 ? thetaBar : 5);
+    EXPECT_EQ(view->m_progressDlg->GetPos(), 5);
 
     // With the grammar library shown the captions keep their texts.
     view->m_showGrammarLibrary = 1;

@@ -226,4 +226,20 @@ TEST_F(DevelopmentFlowTest, CancelledPickersLeaveEverythingAsItWas)
     CSystemDevelopmentView::SelectLanguageDialog = nullptr;
 }
 
+TEST_F(DevelopmentFlowTest, TheAnalyzerStartsOnTheFirstFreeVerseOfMyExamples)
+{
+    m_folder.CopyBuilt("Analyzer.mdb");
+    CSystemDevelopmentView* view = OpenOnVerse(2);
+    int shown = 0;
+    CSystemDevelopmentView::PropositionAnalysisView = [&shown](CQM1Doc&) { ++shown; };
+    CTestScript::Click(*view, IDC_DV_ANALYZER_MODE);
+    CSystemDevelopmentView::PropositionAnalysisView = nullptr;
+    EXPECT_EQ(view->m_runMode, 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(m_doc->PreviousLanguage, CString(u"English"));
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    EXPECT_EQ(m_doc->DevelopmentBackHistory, CString(u"4|8|1|2~"));
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
 }  // namespace

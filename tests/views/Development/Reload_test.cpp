@@ -188,6 +188,13 @@ TEST_F(DevelopmentFlowTest, LexemeColoursFollowTheConceptLevel)
     EXPECT_EQ(m_doc->TranslationFeatures[2], CString(u"N-1A0"));
     EXPECT_EQ(m_doc->TraceWordColors[1], 255);
     EXPECT_EQ(m_doc->TraceWordColors[2], 0);
+
+    // Two feature colours for every noun: the entry that stands first wins,
+    // over the lexeme colour too.
+    m_doc->SetTranslationColors(u"1|^^|111#1|^^|222");
+    view->ApplyDisplayColors();
+    EXPECT_EQ(m_doc->TraceWordColors[1], 111);
+    EXPECT_EQ(m_doc->TraceWordColors[2], 111);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "shared/AccessCode.h"
 #include "shared/ReferenceDlg.h"
 #include "shared/ReferenceUtils.h"
+#include "shared/SelectRuleToEditDlg.h"
 #include "shared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 
@@ -204,6 +205,12 @@ TEST_F(DevelopmentFlowTest, CancelledPickersLeaveEverythingAsItWas)
     });
     CTestScript::Click(*view, IDC_DV_SEARCH_REPRESENTATIONS);
     EXPECT_EQ(search.made, 0);
+    m_script.OnDialogOnce<CSelectRuleToEditDlg>([this](CSelectRuleToEditDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 2);
+        EXPECT_EQ(dlg.Document, m_doc.get());
+        dlg.EndDialog(IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_DV_EDITED_RULES_LIST);
 
     // Implicit Info: Cancel keeps the generated verse; OK reloads it.
     CTestScript::Click(*view, IDC_DV_GENERATE);

@@ -197,4 +197,22 @@ TEST_F(DevelopmentFlowTest, LexemeColoursFollowTheConceptLevel)
     EXPECT_EQ(m_doc->TraceWordColors[2], 111);
 }
 
+TEST_F(DevelopmentFlowTest, TheComplexConceptListHoldsTheVersesConcepts)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    for (int i = 0; i < m_doc->UnactivatedComplexConcepts.GetSize(); ++i)
+        m_doc->UnactivatedComplexConcepts[i].Empty();
+    view->FillComplexConceptList();
+    EXPECT_TRUE(CTestScript::ComboEntries(*view, IDC_DV_COMPLEX_CONCEPTS_COMBO).empty());
+
+    m_doc->UnactivatedComplexConcepts[0] = u"Noun - 'famine-A'";
+    m_doc->UnactivatedComplexConcepts[2] = u"Verb - 'die-A'";
+    view->FillComplexConceptList();
+    const std::vector<CString> entries = CTestScript::ComboEntries(*view, IDC_DV_COMPLEX_CONCEPTS_COMBO);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0], CString(u"Noun - 'famine-A'"));
+    EXPECT_EQ(entries[1], CString(u"Verb - 'die-A'"));
+    EXPECT_EQ(view->m_complexConceptsCombo.GetCurSel(), 0);
+}
+
 }  // namespace

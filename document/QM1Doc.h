@@ -2306,6 +2306,20 @@ public:
                         BOOL placeLast, BOOL targetSide);
     // Deletes a group and every rule in it, all or nothing; TRUE when done.
     BOOL DeleteRuleGroupAndRules(int ruleType, int category, CString groupName, BOOL targetSide);
+    // ==== Development view (generate): reference history, sentence, Analyzer ====
+    // Visited development references, entries "type|book|chapter|verse~":
+    // new back entries go to the end, new forward entries to the front.
+    CString DevelopmentBackHistory;
+    CString DevelopmentForwardHistory;
+    // The sentence shown in Single Sentence mode (1-based; -1 none chosen).
+    int CurrentSentence = -1;
+    // The language the Analyzer was started from.
+    CString PreviousLanguage;
+    // TRUE when the verse's notes are neither empty nor two blanks ("  ").
+    BOOL VerseHasNotes(int book, int chapter, int verse);
+    // Makes "Analyzer" the current language (written to the settings file)
+    // and loads that project again, as the launch does.
+    void SwitchToAnalyzerProject();
 
 private:
     struct CUnspecifiedCharacterDialogSetter {

@@ -56,6 +56,7 @@ struct DevelopmentToolInputs {
     CString text;               // a window's own text input (concept, list, ...)
     int book = 0, chapter = 0, verse = 0, sourceTextType = 0;
     int projectSide = 0;        // 1: the rule is the project's (not the ontology's)
+    BOOL mayEdit = FALSE;       // the maintainer's access code was given
 };
 
 // What a window leaves in its public members when it closes.

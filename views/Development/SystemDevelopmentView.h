@@ -76,7 +76,7 @@ public:
 
     // Windows of other folders that the view opens, set by the application
     // (null: the command says it is not available).
-    static inline std::function<void(CQM1Doc&)> ImplicitInfoDialog;       // button 1011
+    static inline std::function<BOOL(CQM1Doc&)> ImplicitInfoDialog;       // button 1011; TRUE on OK
     static inline std::function<BOOL(CQM1Doc&)> SelectLanguageDialog;     // button 1236; TRUE when switched
     static inline std::function<void(CQM1Doc&)> PropositionAnalysisView;  // Analyzer mode (main frame)
 
@@ -324,6 +324,18 @@ public:
     void ApplyDisplayColors();
     int ExtractSingleSentence();
     void FillComplexConceptList();
+    // Every entry of m_clauseStarts -1, then 0 for each bracket that holds a
+    // nested constituent.
+    void ResetClauseStarts();
+    // Words that need attention (coloured by the last two colour rules).
+    int m_attentionCount = 0;
+    // The spin 1870 ranges over the verse's sentences; sentence 1 chosen.
+    void ResetSentenceSpin();
+    // The key (sense letter and source token) of the first noun at depth 0
+    // strictly between the brackets at open and close; empty when none.
+    CString GetPhraseNounKey(int open, int close);
+    // The source concept of a word token (category 1-8), or -1.
+    int FindTokenConcept(int token, int category);
     // reload: add further members of this section here.
 
     // ==== generate: Generate, Initialize, callbacks (SystemDevelopmentView_Generate.cpp) ====
@@ -338,6 +350,11 @@ public:
     void RegenerateAfterEdit();
     void ResetSelection();
     void EnableControls(BOOL enable);
+    // The edits beside "Rule Type: ", "Syntactic Category: ", "Group: " and
+    // "Rule: " that show the rule being tried, and their texts.
+    static constexpr UINT kRuleTypeCaption = 1346, kCategoryCaption = 1347, kGroupCaption = 1348,
+                          kRuleCaption = 1349;
+    CString m_progressCaptions[4];
     // generate: add further members of this section here.
 
     // ==== navigation: verses, options, setup, tool buttons (SystemDevelopmentView_Navigation.cpp) ====
@@ -373,6 +390,25 @@ public:
     void OnImplicitInfo();
     void OnComplexConcepts();
     void OnOtherGrammars();
+    // The history entry of the current reference: "type|book|chapter|verse~".
+    CString FormatHistoryEntry();
+    // m_referenceText for the current reference.
+    void FormatReferenceText();
+    // The end of every move: reload, empty the generated text, scroll the
+    // grid to its first row, notes indicator, grammar-introduction notes.
+    void FinishMove();
+    // Bitmap 314 when the verse has notes, 315 otherwise.
+    void RefreshNotesIndicator();
+    // After next/previous: store the reference, forget the sentence and the
+    // selected word, reload and refresh the reference and the indicators.
+    void MoveToStepped();
+    // m_referenceText formatted anew, shown and edit 1214 redrawn at once.
+    void RedrawReferenceText();
+    // Hands the window of a kind the document and the set-up `setUp` writes,
+    // then shows it as OpenToolWindow does; FALSE when the kind is missing.
+    BOOL OpenTool(DevelopmentTool tool, int code, const std::function<void(DevelopmentToolInputs&)>& setUp);
+    UINT m_notesBitmap = 315;          // 314 when the verse has notes
+    UINT m_alternativesBitmap = 337;   // 338 when the verse has alternative analyses
     // navigation: add further members of this section here.
 
     // ==== text display: generated and saved text, search hits, saving (SystemDevelopmentView_TextDisplay.cpp) ====

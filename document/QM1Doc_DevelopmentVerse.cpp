@@ -1,0 +1,38 @@
+// The development view's document services: its reference history lives in
+// the document so that it outlives the view; the Analyzer switch reloads the
+// project under the "Analyzer" language.
+#include "document/QM1Doc.h"
+
+BOOL CQM1Doc::VerseHasNotes(int book, int chapter, int verse)
+{
+    CString notes, fonts;
+    GetVerseNotes(book, chapter, verse, FALSE, notes, fonts);
+    return !notes.IsEmpty() && notes != u"  ";
+}
+
+void CQM1Doc::SwitchToAnalyzerProject()
+{
+    WriteCurrentLanguage(u"Analyzer");
+    if (!OpenDatabase(u"Analyzer")) {
+        AfxMessageBox(u"The Analyzer database is not present in the program folder.");
+        return;
+    }
+    UpgradeDatabase();
+    LoadTargetFontNames();
+    LoadSourceDatabaseNames();
+    LoadSourceTextSettings();
+    LoadSourceLexicons();
+    HasAlphabet = GetFlagProperty(6);
+    LoadAlphabet(TRUE);
+    UpdatePhoneticFeatures();
+    // Rules of another project are in the generator's cache.
+    LoadedRuleType = 0;
+    LoadedRuleCategory = 0;
+    RestructuringRulesChanged = TRUE;
+    ThetaGridRulesChanged = TRUE;
+    LoadTargetLexicon();
+    LoadSyntacticNames(FALSE);
+    LoadSentenceFinalCharacters();
+    CheckPreviousVerseTransferRules();
+    LoadFlagProperties();
+}

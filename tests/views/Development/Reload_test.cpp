@@ -1,0 +1,218 @@
+// Reloading the verse, the source-side checks of the reload, sentence
+// extraction and the display colours.
+#include "tests/views/Development/DevelopmentFlowFixture.h"
+
+namespace {
+
+TEST_F(DevelopmentFlowTest, ReloadShowsThePreprocessedVerseReadyToGenerate)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    m_doc->TranslationHistory[3] = u"stale";
+    view->m_generated = 1;
+    view->m_selectingConstituents = 1;
+    view->m_selectedConstituents = u"2,1|";
+    view->ReloadVerse();
+
+    EXPECT_GT(view->m_wordCount, 3);
+    EXPECT_EQ(view->m_sourceShown, 1);
+    EXPECT_EQ(view->m_generated, 0);
+    EXPECT_EQ(view->m_selectingConstituents, 0);
+    EXPECT_TRUE(view->m_selectedConstituents.IsEmpty());
+    EXPECT_TRUE(m_doc->TranslationHistory[3].IsEmpty());
+    EXPECT_EQ(Words(*view).front(), "{");
+    EXPECT_TRUE(IsEnabled(*view, IDC_DV_GENERATE));
+    EXPECT_FALSE(IsEnabled(*view, IDC_DV_INITIALIZE));
+    EXPECT_FALSE(IsEnabled(*view, IDC_DV_SAVE_VERSE));
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
+TEST_F(DevelopmentFlowTest, AVerseThatCannotBeReadLeavesAnEmptyVerse)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    view->m_verse = 900;
+    view->ReloadVerse();
+    EXPECT_EQ(view->m_wordCount, 0);
+}
+
+TEST_F(DevelopmentFlowTest, FindSourceConceptKeepsItsIndexWithinTheLexicon)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    const int count = m_doc->GetSourceConceptCount(1);
+    ASSERT_GT(count, 2);
+    const CString first = m_doc->SourceConceptNames[1][0];
+    const CString last = m_doc->SourceConceptNames[1][count - 1];
+    struct Case {
+        int category;
+        CString key;
+        int expected;
+    } cases[] = {
+        {1, u"", -1},
+        {1, u"A", -1},
+        {1, u"A" + first, 0},
+        {1, u"B" + first, 1},
+        {1, u"A" + last, count - 1},
+        {1, u"B" + last, -1},     // a sense past the lexicon's end
+        {1, u"@" + first, -1},    // a sense letter before "A"
+        {1, u"Anever-a-concept", -1},
+        {0, u"A" + first, -1},
+        {9, u"A" + first, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(view->FindSourceConcept(c.category, c.key), c.expected) << c.key.ToUtf8() << " " << c.category;
+}
+
+// A genitive "(" head noun "(" -Generic Genitive possessor-noun ")" ")":
+// whether the possessor's relationships name the head decides "???".
+TEST_F(DevelopmentFlowTest, AGenericGenitiveWithoutARelationshipNeedsAttention)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    const CString head = m_doc->SourceConceptNames[1][0];
+    const CString possessor = m_doc->SourceConceptNames[1][1];
+    struct Case {
+        const char16_t* relationships;
+        const char16_t* target;
+    } cases[] = {
+        {u"", u"???"},                                    // key absent
+        {u"Aother^owner|", u"???"},                       // another noun only
+        {u"Ahead^.|", u"???"},                            // no relationship given
+        {u"Ahead^owner|", u"of"},                         // a relationship: kept
+    };
+    for (const Case& c : cases) {
+        CString relationships = c.relationships;
+        relationships.Replace(u"head", head);
+        m_doc->SetThingThingRelationships(1, relationships);
+        SetVerse(*view, {{u"{", u"c-"},
+                         {u"(", u"n-"},
+                         {head, u"N-0A0"},
+                         {u"(", u"n-"},
+                         {u"-Generic Genitive", u"P-0A"},
+                         {possessor, u"N-0A0"},
+                         {u")", u"n-"},
+                         {u")", u"n-"},
+                         {u"}", u"c-"}});
+        m_doc->TranslationTargetWords[4] = u"of";
+        view->CheckGenericGenitives();
+        EXPECT_EQ(m_doc->TranslationTargetWords[4], CString(c.target)) << CString(c.relationships).ToUtf8();
+    }
+}
+
+TEST_F(DevelopmentFlowTest, ExtractSingleSentenceKeepsTheChosenClause)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    const std::vector<std::pair<CString, CString>> verse = {
+        {u"{", u"c-"}, {u"one", u"N-0A0"}, {u"}", u"c-"},
+        {u"{", u"c-"}, {u"two", u"N-0A0"}, {u"{", u"c-"}, {u"inner", u"V-0A"}, {u"}", u"c-"}, {u"}", u"c-"},
+        {u"{", u"c-"}, {u"three", u"N-0A0"}, {u"}", u"c-"}};
+    struct Case {
+        int sentence;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {2, {"{", "two", "{", "inner", "}"}},  // the nested clause's "}" ends it
+        {3, {"{", "inner", "}"}},
+        {7, {}},
+    };
+    for (const Case& c : cases) {
+        SetVerse(*view, verse);
+        view->m_sentenceIndex = c.sentence;
+        const int kept = view->ExtractSingleSentence();
+        view->m_wordCount = static_cast<int>(verse.size());
+        std::vector<std::string> words = Words(*view);
+        words.resize(static_cast<size_t>(kept));
+        EXPECT_EQ(words, c.kept) << c.sentence;
+        if (kept == 0) {
+            EXPECT_TRUE(m_doc->TranslationSourceWords[0].IsEmpty());
+        }
+        EXPECT_EQ(m_doc->TranslationEntryIndexes[verse.size() - 1], -1);
+    }
+}
+
+TEST_F(DevelopmentFlowTest, MarkClauseStartsReportsOnlyChanges)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    view->m_showTree = 1;
+    view->ReloadVerse();
+    EXPECT_FALSE(view->MarkClauseStarts());
+    // Non-bracket tokens are never clause starts.
+    for (int i = 0; i < view->m_wordCount; ++i) {
+        const CString& w = m_doc->TranslationSourceWords[i];
+        if (w != u"{" && w != u"[" && w != u"(") {
+            EXPECT_EQ(view->m_clauseStarts[i], -1) << i;
+        }
+    }
+}
+
+TEST_F(DevelopmentFlowTest, TheGenerateCaptionCountsTheWordsThatNeedAttention)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    struct Case {
+        int unmapped;
+        int generated;
+        const char16_t* caption;
+    } cases[] = {
+        {0, 0, u"Generate"},
+        {3, 0, u"Generate - 3"},
+        {12, 0, u"Generate-12"},
+        {12, 1, u"Generate"},  // a generated verse marks nothing
+    };
+    const COLORREF unmappedColour = m_doc->GetColorProperty(7);
+    for (const Case& c : cases) {
+        std::vector<std::pair<CString, CString>> verse = {{u"{", u"c-"}};
+        for (int i = 0; i < 12; ++i)
+            verse.push_back({u"nothing-known", u"N-0A0"});
+        verse.push_back({u"}", u"c-"});
+        SetVerse(*view, verse);
+        for (int i = 1; i <= 12; ++i)
+            m_doc->TranslationTargetWords[i] = i <= c.unmapped ? u"???" : u"word";
+        view->m_generated = c.generated;
+        view->ApplyDisplayColors();
+        EXPECT_EQ(WindowText(*view, IDC_DV_GENERATE), CString(c.caption)) << c.unmapped;
+        const int expected = c.unmapped > 0 && c.generated == 0 ? static_cast<int>(unmappedColour) : 0;
+        EXPECT_EQ(m_doc->TraceWordColors[1], expected);
+    }
+}
+
+TEST_F(DevelopmentFlowTest, LexemeColoursFollowTheConceptLevel)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    const CString levelThree = m_doc->SourceConceptNames[1][0];
+    const CString levelOne = m_doc->SourceConceptNames[1][1];
+    m_doc->SetSourceConceptField(1, 0, 13, u"3");
+    m_doc->SetSourceConceptField(1, 1, 13, u"1");
+    m_doc->SetLexemeColors(u"0#0#255");
+    SetVerse(*view, {{u"{", u"c-"}, {levelThree, u"N-xA0"}, {levelOne, u"N-xA0"}, {u"}", u"c-"}});
+    m_doc->TranslationTargetWords[1] = u"a";
+    m_doc->TranslationTargetWords[2] = u"b";
+    view->ApplyDisplayColors();
+    EXPECT_EQ(m_doc->TranslationFeatures[1], CString(u"N-3A0"));
+    EXPECT_EQ(m_doc->TranslationFeatures[2], CString(u"N-1A0"));
+    EXPECT_EQ(m_doc->TraceWordColors[1], 255);
+    EXPECT_EQ(m_doc->TraceWordColors[2], 0);
+
+    // Two feature colours for every noun: the entry that stands first wins,
+    // over the lexeme colour too.
+    m_doc->SetTranslationColors(u"1|^^|111#1|^^|222");
+    view->ApplyDisplayColors();
+    EXPECT_EQ(m_doc->TraceWordColors[1], 111);
+    EXPECT_EQ(m_doc->TraceWordColors[2], 111);
+}
+
+TEST_F(DevelopmentFlowTest, TheComplexConceptListHoldsTheVersesConcepts)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    for (int i = 0; i < m_doc->UnactivatedComplexConcepts.GetSize(); ++i)
+        m_doc->UnactivatedComplexConcepts[i].Empty();
+    view->FillComplexConceptList();
+    EXPECT_TRUE(CTestScript::ComboEntries(*view, IDC_DV_COMPLEX_CONCEPTS_COMBO).empty());
+
+    m_doc->UnactivatedComplexConcepts[0] = u"Noun - 'famine-A'";
+    m_doc->UnactivatedComplexConcepts[2] = u"Verb - 'die-A'";
+    view->FillComplexConceptList();
+    const std::vector<CString> entries = CTestScript::ComboEntries(*view, IDC_DV_COMPLEX_CONCEPTS_COMBO);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0], CString(u"Noun - 'famine-A'"));
+    EXPECT_EQ(entries[1], CString(u"Verb - 'die-A'"));
+    EXPECT_EQ(view->m_complexConceptsCombo.GetCurSel(), 0);
+}
+
+}  // namespace

@@ -351,19 +351,25 @@ CString CSystemDevelopmentView::FormatRuleCells(const CString& cells, BOOL forwa
 }
 
 namespace {
+int CountCells(const CString& row)
+{
+    int cells = 0;
+    for (int i = 0; i < row.GetLength(); ++i)
+        cells += row[i] == u'|';
+    return cells;
+}
+
 // Makes sure the table has row `row`. A table that has to grow past its 50
-// rows gets new rows holding as many empty cells as its last row, so the
-// columns stay aligned.
-void EnsureTableRow(CStringArray& lines, int row)
+// rows gets new rows of `cells` empty cells (by default as many as its last
+// row holds), so the columns before the one being filled stay aligned.
+void EnsureTableRow(CStringArray& lines, int row, int cells = -1)
 {
     if (lines.GetSize() < kExportTableRows)
         lines.SetSize(kExportTableRows);
     if (row < lines.GetSize())
         return;
-    CString last = lines.GetAt(lines.GetSize() - 1);
-    int cells = 0;
-    for (int i = 0; i < last.GetLength(); ++i)
-        cells += last[i] == u'|';
+    if (cells < 0)
+        cells = CountCells(lines.GetAt(lines.GetSize() - 1));
     while (lines.GetSize() <= row)
         lines.Add(CString(u'|', cells));
 }
@@ -396,7 +402,10 @@ int CSystemDevelopmentView::FormatPhoneticRule(const CString& bracketed, int fir
             group = group.Mid(1);
         int row = firstRow;
         int start = 0;
+        EnsureTableRow(m_exportLines, 0);
+        const int cellsBefore = CountCells(m_exportLines.GetAt(m_exportLines.GetSize() - 1));
         while (!group.IsEmpty() && start <= group.GetLength()) {
+            EnsureTableRow(m_exportLines, row, cellsBefore);
             int semicolon = group.Find(u';', start);
             CString item = semicolon < 0 ? group.Mid(start) : group.Mid(start, semicolon - start);
             start = semicolon < 0 ? group.GetLength() + 1 : semicolon + 1;
@@ -414,7 +423,6 @@ int CSystemDevelopmentView::FormatPhoneticRule(const CString& bracketed, int fir
             }
             ++row;
         }
-        EnsureTableRow(m_exportLines, row - 1 < 0 ? 0 : row - 1);
         for (int r = row; r < m_exportLines.GetSize(); ++r)
             m_exportLines.SetAt(r, m_exportLines.GetAt(r) + u"|");
         count = std::max(count, row);

@@ -452,90 +452,56 @@ int CSystemDevelopmentView::FormatMorphophonemicRule(const CString& ruleText, in
         m_exportLines.SetAt(row, text);
     };
     int n = 0;
-    if (!suffix) {
-        if (literalAffix == 0) {
-            // The segments of a prefix are kept right to left.
-            auto reverse = [](const CString& p) {
-                CString rest = p, field[5], out;
-                for (auto& f : field)
-                    f = TakeField(rest);
-                for (int k = 4; k >= 0; --k)
-                    out += field[k] + u"|";
-                return out;
-            };
-            a = reverse(a);
-            b = reverse(b);
+    // One change "from -> to" on a row: literal parts on one cell, segment
+    // cells as columns. A flag other than 0 or 1 leaves the change out.
+    auto change = [&](int row, const CString& from, BOOL fromForward, const CString& to, int literal,
+                      const CString& slash) {
+        if (literal == 1) {
+            setRow(row, u"[" + from + u"] -> [" + to + u"]" + slash + u"|");
+            n = std::max(n, row + 1);
+        } else if (literal == 0) {
+            n = std::max(n, cells(from, fromForward, row));
+            AppendToRow(m_exportLines, row, u" -> |");
+            FillBelow(m_exportLines, row);
+            n = std::max(n, cells(to, FALSE, row));
+            AppendToRow(m_exportLines, row, slash + u"|");
+            FillBelow(m_exportLines, row);
         }
-        if (affixChange > 0) {
-            if (literalAffix == 1) {
-                setRow(0, u"[" + a + u"] -> [" + b + u"] / _ |");
-                FillBelow(m_exportLines, 0);
-                n = 1;
-            } else if (literalAffix == 0) {
-                n = std::max(n, cells(a, FALSE, 0));
-                AppendToRow(m_exportLines, 0, u" -> |");
-                FillBelow(m_exportLines, 0);
-                n = std::max(n, cells(b, FALSE, 0));
-                AppendToRow(m_exportLines, 0, u" / _ |");
-                FillBelow(m_exportLines, 0);
-            }
-            if (literalEnvironment == 1) {
-                AppendToRow(m_exportLines, 0, c + u"|");
-                FillBelow(m_exportLines, 0);
-            } else if (literalEnvironment == 0) {
-                n = std::max(n, cells(c, TRUE, 0));
-            }
+    };
+    if (!suffix && literalAffix == 0) {
+        // The segments of a prefix are kept right to left.
+        auto reverse = [](const CString& p) {
+            CString rest = p, field[5], out;
+            for (auto& f : field)
+                f = TakeField(rest);
+            for (int k = 4; k >= 0; --k)
+                out += field[k] + u"|";
+            return out;
+        };
+        a = reverse(a);
+        b = reverse(b);
+    }
+    if (affixChange > 0) {
+        change(0, a, FALSE, b, literalAffix, suffix ? u" / " : u" / _ ");
+        // The environment of the affix; a suffix stands after it.
+        const CString after = suffix ? u" _ " : u"";
+        if (literalEnvironment == 1) {
+            AppendToRow(m_exportLines, 0, c + after + u"|");
+            FillBelow(m_exportLines, 0);
+        } else if (literalEnvironment == 0) {
+            n = std::max(n, cells(c, TRUE, 0));
+            if (suffix)
+                AppendToRow(m_exportLines, 0, after + u"|");
         }
-        if (stemChange > 0) {
+    }
+    if (stemChange > 0) {
+        // A prefix rule leaves one empty row between the two changes.
+        if (!suffix)
             ++n;
-            int s = n;
-            if (literalEnvironment == 1) {
-                setRow(s, u"[" + c + u"] -> [" + d + u"] / _ |");
-                n = s + 1;
-            } else if (literalEnvironment == 0) {
-                n = std::max(n, cells(c, TRUE, s));
-                AppendToRow(m_exportLines, s, u" -> |");
-                FillBelow(m_exportLines, s);
-                n = std::max(n, cells(d, FALSE, s));
-                AppendToRow(m_exportLines, s, u" / _ |");
-                FillBelow(m_exportLines, s);
-            }
-        }
-    } else {
-        if (affixChange > 0) {
-            if (literalAffix == 1) {
-                setRow(0, u"[" + a + u"] -> [" + b + u"] / |");
-                FillBelow(m_exportLines, 0);
-                n = 1;
-            } else if (literalAffix == 0) {
-                n = std::max(n, cells(a, FALSE, 0));
-                AppendToRow(m_exportLines, 0, u" -> |");
-                FillBelow(m_exportLines, 0);
-                n = std::max(n, cells(b, FALSE, 0));
-                AppendToRow(m_exportLines, 0, u" / |");
-                FillBelow(m_exportLines, 0);
-            }
-            if (literalEnvironment == 1) {
-                AppendToRow(m_exportLines, 0, c + u" _ |");
-                FillBelow(m_exportLines, 0);
-            } else if (literalEnvironment == 0) {
-                n = std::max(n, cells(c, TRUE, 0));
-                AppendToRow(m_exportLines, 0, u" _ |");
-            }
-        }
-        if (stemChange > 0) {
-            int s = n;
-            if (literalEnvironment == 1) {
-                setRow(s, u"[" + c + u"] -> [" + d + u"] / _ |");
-                ++n;
-            } else if (literalEnvironment == 0) {
-                n = std::max(n, cells(c, FALSE, s));
-                AppendToRow(m_exportLines, s, u" -> |");
-                FillBelow(m_exportLines, s);
-                n = std::max(n, cells(d, FALSE, s));
-                AppendToRow(m_exportLines, s, u" / _ |");
-                FillBelow(m_exportLines, s);
-            }
+        const int s = n;
+        change(s, c, !suffix, d, literalEnvironment, u" / _ ");
+        if (suffix) {
+            // The affix is the stem change's environment.
             if (literalAffix == 1) {
                 AppendToRow(m_exportLines, s, u"[" + a + u"]|  (stem change)|");
                 FillBelow(m_exportLines, s, u"||");

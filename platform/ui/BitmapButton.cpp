@@ -1,10 +1,12 @@
 #include "platform/ui/BitmapButton.h"
 
 #include "platform/ui/Dc.h"
+#include "platform/ui/ImageList.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 #include <QImage>
+#include <QPixmap>
 #include <QPainter>
 #include <map>
 
@@ -95,6 +97,15 @@ void AfxRegisterBitmap(UINT id, int cx, int cy, AfxBitmapPainter paint)
 }
 
 BOOL AfxHasBitmap(UINT id) { return Bitmaps().count(id) ? TRUE : FALSE; }
+
+int AfxAddBitmapToImageList(CImageList& list, UINT id)
+{
+    const QImage* image = BitmapImage(id);
+    if (!image)
+        return -1;
+    list.AddPixmap(QPixmap::fromImage(*image));
+    return list.GetImageCount() - 1;
+}
 
 BOOL CBitmapButton::LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel, UINT nIDBitmapResourceFocus,
     UINT nIDBitmapResourceDisabled)

@@ -13,6 +13,10 @@ using AfxBitmapPainter = std::function<void(CDC& dc, int cx, int cy)>;
 // Registering an id again replaces the bitmap.
 void AfxRegisterBitmap(UINT id, int cx, int cy, AfxBitmapPainter paint);
 BOOL AfxHasBitmap(UINT id);
+class CImageList;
+// Adds a registered bitmap to an image list as one image; the index of the
+// image, -1 when the bitmap is not registered.
+int AfxAddBitmapToImageList(CImageList& list, UINT id);
 
 class CBitmapButton : public CButton {
 public:

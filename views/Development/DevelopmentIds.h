@@ -54,6 +54,15 @@ inline constexpr UINT IDC_DV_ANALYZER_MODE = 1953;          // "Analyzer"
 inline constexpr UINT IDC_DV_HISTORY_BACK = 1954;           // "<"
 inline constexpr UINT IDC_DV_HISTORY_FORWARD = 1955;        // ">"
 inline constexpr UINT IDC_DV_COMPLEX_CONCEPTS_COMBO = 2065;
+// The rule selected in the grammar tree: read-only edits and their captions.
+inline constexpr UINT IDC_DV_RULE_TYPE_TEXT = 1346;
+inline constexpr UINT IDC_DV_CATEGORY_TEXT = 1347;
+inline constexpr UINT IDC_DV_GROUP_TEXT = 1348;
+inline constexpr UINT IDC_DV_RULE_TEXT = 1349;
+inline constexpr UINT IDC_DV_RULE_TYPE_CAPTION = 1468;      // "Rule Type: "
+inline constexpr UINT IDC_DV_CATEGORY_CAPTION = 1469;       // "Syntactic Category: "
+inline constexpr UINT IDC_DV_GROUP_CAPTION = 1470;          // "Group: "
+inline constexpr UINT IDC_DV_RULE_CAPTION = 1471;           // "Rule: "
 
 // Context menus: 287 on the structure grid, 372 on the generated text,
 // 373 on the saved text.
@@ -83,6 +92,8 @@ inline constexpr UINT ID_DV_SELECT_ENGLISH_AUDIENCE = 33019;
 inline constexpr UINT IDB_DV_TREE_IMAGES = 175;             // 12 x 12 tree item images
 inline constexpr UINT IDB_DV_NO_ALTERNATIVES = 337;
 inline constexpr UINT IDB_DV_HAS_ALTERNATIVES = 338;
+inline constexpr UINT IDB_DV_HAS_NOTES = 314;               // "Analysis Notes" with notes
+inline constexpr UINT IDB_DV_NO_NOTES = 315;
 
 // Private messages posted to the view when one of its windows closes
 // (wParam 1 after OK, 2 after Cancel or when the window is destroyed).

@@ -1,6 +1,7 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
+#include "shared/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 IMPLEMENT_DYNCREATE(CSystemDevelopmentView, CFormView)
@@ -123,7 +124,6 @@ CSystemDevelopmentView::CSystemDevelopmentView() : CFormView(IDD_DEVELOPMENT_FOR
     m_grammarTreePtr = &m_grammarTree;
     m_libraryTreePtr = &m_libraryTree;
     m_clauseStarts.fill(-1);
-    m_rowStarts.fill(-1);
     m_ignoredTargetStarts.fill(-1);
     m_ignoredTargetEnds.fill(-1);
     m_ignoredSavedStarts.fill(-1);
@@ -201,6 +201,24 @@ BOOL CSystemDevelopmentView::OpenToolWindow(DevelopmentTool tool, int code)
 
 void CSystemDevelopmentView::GreyMissingTools()
 {
+    // The buttons that open one of the view's own windows; the rest open
+    // modal dialogs of their own and stay as they are.
+    static constexpr std::pair<UINT, DevelopmentTool> buttons[] = {
+        {IDC_DV_SEARCH_REPRESENTATIONS, DevelopmentTool::SearchForStructures},
+        {IDC_DV_SEARCH_GRAMMAR, DevelopmentTool::SearchGrammar},
+        {IDC_DV_GRAMMAR_WIZARD, DevelopmentTool::GrammarWizard},
+        {IDC_DV_FEATURE_SET, DevelopmentTool::EditDeepFeatureValues},
+        {IDC_DV_EXPORT_GRAMMAR, DevelopmentTool::ExportGrammarOptions},
+        {IDC_DV_ALTERNATIVE_ANALYSES, DevelopmentTool::AlternateAnalyses},
+        {IDC_DV_COMPLEX_CONCEPTS, DevelopmentTool::SemanticDomainNames},
+        {IDC_DV_OTHER_GRAMMARS, DevelopmentTool::LexicalRules},
+        {IDC_DV_ANALYSIS_NOTES, DevelopmentTool::AnalysisNotes},
+        {IDC_DV_SETUP, DevelopmentTool::SetupSheet},
+    };
+    for (const auto& [id, tool] : buttons) {
+        if (CWnd* button = GetDlgItem(id); button && !CDevelopmentTools::IsAvailable(tool))
+            button->EnableWindow(FALSE);
+    }
 }
 
 void CSystemDevelopmentView::DoDataExchange(CDataExchange* pDX)
@@ -239,29 +257,315 @@ void CSystemDevelopmentView::OnInitialUpdate()
         return;
     m_doc->CurrentViewId = 11;
     m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    m_doc->CurrentView = this;
+    // The selection of the generated text is followed (copying, ignoring).
+    m_targetTextEdit.SetEventMask(m_targetTextEdit.GetEventMask() | ENM_SELCHANGE);
     InitializeView();
 }
 
 void CSystemDevelopmentView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
+    ClearStructureGrid();
     CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    // The window opened last gets the keyboard back: the rule editors at
+    // their name, the other windows at the control their table names.
+    struct FocusTarget {
+        int code;
+        DevelopmentTool tool;
+        UINT control;  // 0: the window's first control
+    };
+    static constexpr FocusTarget targets[] = {
+        {1, DevelopmentTool::AgreementRule, 1559},       {3, DevelopmentTool::RestructuringRule, 1559},
+        {4, DevelopmentTool::SpelloutRule, 1559},        {5, DevelopmentTool::MorphophonemicRule, 1559},
+        {6, DevelopmentTool::CliticRule, 1559},          {7, DevelopmentTool::MovementRule, 1559},
+        {8, DevelopmentTool::PhraseStructureRule, 1559}, {9, DevelopmentTool::FindReplaceRule, 1559},
+        {10, DevelopmentTool::AnalysisNotes, 0},         {11, DevelopmentTool::AlternateAnalyses, 0},
+        {12, DevelopmentTool::HideFeatures, 0},          {13, DevelopmentTool::SpeechStyles, 0},
+        {14, DevelopmentTool::TenseAspectMood, 0},       {16, DevelopmentTool::LexicalFormSelectionRule, 1559},
+        {17, DevelopmentTool::ThingThingRelationships, 1917}, {19, DevelopmentTool::EditDeepFeatureValues, 1002},
+        {20, DevelopmentTool::SemanticDomainNames, 1293}, {21, DevelopmentTool::SearchGrammar, 1003},
+        {22, DevelopmentTool::LexicalRules, 1003},       {23, DevelopmentTool::WordList, 1514},
+        {24, DevelopmentTool::Mappings, 1001},           {25, DevelopmentTool::ExportGrammarOptions, 1709},
+    };
+    for (const FocusTarget& t : targets) {
+        if (t.code != m_lastToolWindow)
+            continue;
+        auto& window = ToolWindow(t.tool);
+        if (window && window->HasWindow()) {
+            CWnd* control = t.control ? window->Window()->GetDlgItem(t.control) : nullptr;
+            (control ? control : window->Window())->SetFocus();
+        }
+        break;
+    }
     m_lastToolWindow = 0;
 }
 
 void CSystemDevelopmentView::InitializeView()
 {
+    if (!m_doc)
+        return;
+    m_doc->ShowWaitCursor();
+    m_runMode = 0;
+    m_sourceTextType = m_doc->CurrentSourceTextType;
+    m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_sourceTextType);
+    // The generator reads the rules afresh at its next run.
+    m_doc->RestructuringRulesChanged = TRUE;
+    m_doc->ThetaGridRulesChanged = TRUE;
+    m_referenceText = CReferenceUtils::FormatReference(m_book, m_chapter, m_verse, m_sourceTextType, m_doc, 0);
+    UpdateData(FALSE);
+    for (CDatatbl* grid : {&m_structureGrid, &m_generatedTextGrid}) {
+        CDatatblCurrentCell cell = grid->GetCurrentCell();
+        cell.SetProp2(0);
+        cell.SetColor(0xFFFFFF);
+        cell.SetProp3(5);
+    }
+    m_infoPanelShown = 0;
+    m_selectingConstituents = 0;
+    m_selectedConstituents.Empty();
+    m_showGrammarLibrary = 0;
+    EnableControls(TRUE);
+    CreateDisplayFonts();
+    if (!CReferenceUtils::HasBibleDatabase(m_doc)) {
+        SetDlgItemText(IDC_DV_PREVIOUS, u"Previous Text");
+        SetDlgItemText(IDC_DV_NEXT, u"Next Text");
+        SetDlgItemText(IDC_DV_SAVE_VERSE, u"Save Text");
+    }
+    ReadDevelopmentSetup(m_doc->GetDevelopmentSetup());
+    ArrangeControls();
+    for (int& option : m_generatorOptions)
+        option = 0;
+    m_showMorphemes = 0;
+    m_showThetaGridAdjustmentRule = m_doc->ShowThetaGridAdjustmentRule;
+    m_singleSentence = 0;
+    m_breakpointText.Empty();
+    SetDlgItemText(IDC_DV_BREAKPOINT_TEXT, CString());
+    m_savedTextEdit.SetFont(&m_arialLinearFont, TRUE);
+    EnableSentenceSpin();
+    ComputeGridLayout();
+
+    DeleteImageList();
+    m_imageList.Create(12, 12, ILC_COLOR, 0, 2);
+    AfxAddBitmapToImageList(m_imageList, IDB_DV_TREE_IMAGES);
+    AfxAddBitmapToImageList(m_imageList, IDB_DV_TREE_IMAGES);
+    m_grammarTree.SetImageList(&m_imageList, TVSIL_NORMAL);
+    m_libraryTree.SetImageList(&m_imageList, TVSIL_NORMAL);
+    m_dragging = FALSE;
+    m_dragSource = nullptr;
+    m_dropTarget = nullptr;
+    BuildGrammarTree();
+    BuildLibraryTree();
+    m_doc->ShowArrowCursor();
+
+    CString notes, noteFonts;
+    m_doc->GetVerseNotes(m_book, m_chapter, m_verse, FALSE, notes, noteFonts);
+    const BOOL hasNotes = notes != u"  " && !notes.IsEmpty();
+    if (auto* button = dynamic_cast<CBitmapButton*>(GetDlgItem(IDC_DV_ANALYSIS_NOTES)))
+        button->LoadBitmaps(hasNotes ? IDB_DV_HAS_NOTES : IDB_DV_NO_NOTES);
+    if (m_sourceTextType == 6 && m_book < 10 && hasNotes) {
+        CString saved;
+        m_doc->GetSavedTargetVerse(saved, m_book, m_chapter, m_verse, m_sourceTextType, FALSE, FALSE);
+        if (saved.IsEmpty() && m_doc->GetDisplayHelpNotesInGrammarIntroduction())
+            OnAnalysisNotes();
+    }
+
+    ReloadVerse();
+    ClearWordHighlights();
+    ApplyDisplayColors();
+    m_doc->GeneratedText.Empty();
+    ShowTargetText();
+    m_singleSentence = m_doc->SingleSentenceMode ? 1 : 0;
+    UpdateData(FALSE);
+    OnSingleSentence();
+    GreyMissingTools();
 }
+
+void CSystemDevelopmentView::ReadDevelopmentSetup(const CString& setup)
+{
+    CString digits = setup;
+    if (const int hash = digits.Find(u'#'); hash >= 0)
+        digits = digits.Left(hash);
+    while (digits.GetLength() < 9)
+        digits += u'0';
+    auto flag = [&](int i) { return digits[i] == u'1' ? 1 : 0; };
+    auto number = [&](int i) { return static_cast<int>(digits[i]) - u'0'; };
+    m_showTree = flag(0);
+    m_linearConstituentOrder = flag(1);
+    m_treeConstituentOrder = flag(2);
+    m_constituentOrder = number(3);
+    m_fullCategoryNames = flag(4);
+    m_screenArrangement = number(5);
+    m_showBriefGlosses = flag(6);
+    m_promptForComments = flag(8);
+}
+
+std::array<int, 11> CSystemDevelopmentView::ReadDisplayFontSizes()
+{
+    std::array<int, 11> sizes{};
+    if (!m_doc)
+        return sizes;
+    const int greek = m_doc->GetSourceFontSize(1), hebrew = m_doc->GetSourceFontSize(0);
+    const int target = m_doc->GetTargetFontSize(FALSE, CString());
+    const int english = m_doc->GetSourceFontSize(5);
+    sizes = {greek, hebrew, 10, target, greek, hebrew, 10, target, english, english, 12};
+    const CString setup = m_doc->GetDevelopmentSetup();
+    const int hash = setup.Find(u'#');
+    CString rest = hash < 0 ? CString() : setup.Mid(hash + 1);
+    for (int& size : sizes) {
+        const int end = rest.Find(u'^');
+        if (end < 0)
+            break;
+        size = _ttoi(rest.Left(end));
+        rest = rest.Mid(end + 1);
+    }
+    return sizes;
+}
+
+namespace {
+void MakeDisplayFont(CFont& font, int pointSize, const CString& face, CDC* dc, LPCTSTR failure)
+{
+    font.DeleteObject();
+    if (!font.CreatePointFont(pointSize * 10, face, dc))
+        AfxMessageBox(failure);
+}
+}  // namespace
 
 void CSystemDevelopmentView::CreateDisplayFonts()
 {
-}
+    if (!m_doc)
+        return;
+    const std::array<int, 11> sizes = ReadDisplayFontSizes();
+    // Hebrew takes fields 1 and 5, Greek 0 and 4, the rest 8 and 9.
+    const int linearSource = m_sourceTextType == 0 ? sizes[1] : m_sourceTextType <= 2 ? sizes[0] : sizes[8];
+    const int treeSource = m_sourceTextType == 0 ? sizes[5] : m_sourceTextType <= 2 ? sizes[4] : sizes[9];
+    const CString target = m_doc->GetTargetFontName(FALSE, CString());
+    const CString source = m_doc->GetSourceFontName(m_sourceTextType);
 
-void CSystemDevelopmentView::ArrangeControls()
-{
+    CDC* dc = m_structureGrid.GetDC();
+    MakeDisplayFont(m_smallArialFont, 9, u"Arial", dc, u"Unable to create small Arial font.");
+    MakeDisplayFont(m_arialLinearFont, sizes[2], u"Arial", dc, u"Unable to create Arial font for linear view.");
+    MakeDisplayFont(m_arialTreeFont, sizes[6], u"Arial", dc, u"Unable to create Arial font for tree view.");
+    MakeDisplayFont(m_targetLinearFont, sizes[3], target, dc, u"Unable to create target font for linear view.");
+    MakeDisplayFont(m_targetTreeFont, sizes[7], target, dc, u"Unable to create target font for tree view.");
+    MakeDisplayFont(m_sourceLinearFont, linearSource, source, dc, u"Unable to create source font for linear view.");
+    MakeDisplayFont(m_sourceTreeFont, treeSource, source, dc, u"Unable to create source font for tree view.");
+    if (dc)
+        m_structureGrid.ReleaseDC(dc);
+
+    dc = m_generatedTextGrid.GetDC();
+    const CString topFace = m_doc->GetTargetFontName(m_doc->CCTableForScript != 0, CString());
+    MakeDisplayFont(m_generatedTextFont, sizes[10], topFace, dc,
+                    u"Unable to create target font for generated text at top of screen.");
+    m_generatedTextGrid.GetColumns().GetItem(0).SetFont(CDatatblFont(topFace, static_cast<float>(sizes[10])));
+    MakeDisplayFont(m_embeddedGlossFont, m_doc->GetIntProperty(1), u"Arial", dc,
+                    u"Unable to create embedded gloss font for generated text at top of screen.");
+    if (dc)
+        m_generatedTextGrid.ReleaseDC(dc);
+
+    // The tree's items are drawn at the dialogs' own 8 points: the stored
+    // size of this font is no legible point size.
+    dc = m_grammarTree.GetDC();
+    MakeDisplayFont(m_grammarTreeArialFont, 8, u"MS Sans Serif", dc, u"Unable to create Arial font for grammar tree.");
+    MakeDisplayFont(m_grammarTreeTargetFont, 9, target, dc, u"Unable to create target font for grammar tree.");
+    if (dc)
+        m_grammarTree.ReleaseDC(dc);
+
+    if (m_targetTextEdit.GetSafeHwnd()) {
+        CHARFORMAT cf{};
+        cf.cbSize = sizeof(cf);
+        cf.dwMask = CFM_SIZE | CFM_FACE | CFM_BOLD;
+        cf.dwEffects = 0;
+        cf.yHeight = sizes[10] * 20;
+        for (int i = 0; i < target.GetLength() && i < LF_FACESIZE - 1; ++i)
+            cf.szFaceName[i] = target[i];
+        m_targetTextEdit.SetDefaultCharFormat(cf);
+    }
 }
 
 void CSystemDevelopmentView::ComputeGridLayout()
 {
+    m_glossLineHeight = 0;
+    CDC* dc = m_structureGrid.GetDC();
+    if (!dc)
+        return;
+    auto height = [&](CFont& font, LPCTSTR text) {
+        CFont* old = dc->SelectObject(&font);
+        const int h = dc->GetTextExtent(CString(text)).cy;
+        dc->SelectObject(old);
+        return h;
+    };
+    m_sourceLineHeight = height(SourceFont(), u"Xg");
+    m_labelLineHeight = height(LabelFont(), u"Ag");
+    m_targetLineHeight = height(TargetFont(), u"Ag");
+    if (!m_showTree && m_doc && m_doc->ShowTargetGlosses)
+        m_glossLineHeight = m_sourceLineHeight;
+    m_structureGrid.ReleaseDC(dc);
+    m_structureGrid.GetRows().SetHeight(
+        static_cast<float>(m_sourceLineHeight + m_labelLineHeight + m_targetLineHeight + m_glossLineHeight + 10));
+}
+
+void CSystemDevelopmentView::ArrangeControls()
+{
+    if (!m_doc)
+        return;
+    int W = 0, H = 0;
+    m_doc->GetMonitorSize(W, H);
+    const int T = m_doc->GetIntProperty(m_singleSentence ? 3 : 4);
+    const BOOL wide = m_screenArrangement != 0;
+    auto place = [&](UINT id, int x, int y, int cx, int cy) {
+        if (CWnd* control = GetDlgItem(id))
+            control->MoveWindow(x, y, cx, cy, TRUE);
+    };
+    m_libraryTree.ShowWindow(SW_HIDE);
+    place(IDC_DV_GENERATED_TEXT_GRID, 1, 1, 1, 1);
+    if (wide) {
+        place(IDC_DV_TARGET_TEXT, 10, 32, W - 516, T);
+        place(IDC_DV_STRUCTURE_GRID, 10, T + 36, W - 516, H - T - 180);
+        place(IDC_DV_GRAMMAR_TREE, W - 501, T + 36, 491, H - T - 325);
+        place(IDC_DV_SAVED_TEXT, W - 501, 32, 491, T);
+    } else {
+        place(IDC_DV_TARGET_TEXT, 10, 32, W - 20, T);
+        place(IDC_DV_STRUCTURE_GRID, 10, T + 36, W - 20, H - T - 405);
+        place(IDC_DV_GRAMMAR_TREE, 10, H - 360, W - 518, 213);
+        place(IDC_DV_SAVED_TEXT, W - 501, H - 360, 491, 70);
+    }
+    struct Place {
+        UINT id;
+        int dx, dy, cx, cy;  // from the right and bottom edges of the screen
+    };
+    static constexpr Place same[] = {
+        {IDC_DV_LIBRARY_TREE, -501, -285, 491, 120},
+        {IDC_DV_BREAKPOINT_TEXT, -501, -285, 491, 35},
+        {IDC_DV_GRAMMAR_WIZARD, -501, -248, 95, 23},
+        {IDC_DV_SEARCH_GRAMMAR, -401, -248, 95, 23},
+        {IDC_DV_EXPORT_GRAMMAR, -301, -248, 85, 23},
+        {IDC_DV_ANALYSIS_NOTES, -211, -248, 98, 23},
+        {IDC_DV_EDITED_RULES_LIST, -108, -248, 98, 23},
+        {IDC_DV_SEARCH_REPRESENTATIONS, -501, -222, 195, 23},
+        {IDC_DV_FEATURE_SET, -301, -222, 75, 23},
+        {IDC_DV_ALTERNATIVE_ANALYSES, -221, -222, 120, 23},
+        {IDC_DV_NO_ALTERNATIVE_ANALYSES, -221, -222, 120, 23},
+        {IDC_DV_IMPLICIT_INFO, 904, -222, 86, 23},  // outside the screen
+        {IDC_DV_GRAMMAR_ISSUES, -96, -222, 85, 23},
+        {IDC_DV_COMPLEX_CONCEPTS, -501, -196, 95, 23},
+        {IDC_DV_OTHER_GRAMMARS, -401, -196, 95, 23},
+        {IDC_DV_RULE_TYPE_CAPTION, -301, -192, 60, 18},
+        {IDC_DV_CATEGORY_CAPTION, -346, -164, 105, 18},
+        {IDC_DV_RULE_TYPE_TEXT, -241, -196, 140, 23},
+        {IDC_DV_CATEGORY_TEXT, -241, -168, 140, 23},
+        {IDC_DV_GROUP_CAPTION, -101, -192, 45, 18},
+        {IDC_DV_RULE_CAPTION, -101, -164, 45, 18},
+        {IDC_DV_GROUP_TEXT, -56, -196, 40, 23},
+        {IDC_DV_RULE_TEXT, -56, -168, 40, 23},
+        {IDC_DV_SHOW_GRAMMAR_LIBRARY, -501, -160, 128, 13},
+        // The complex concepts' list goes below the library check box.
+        {IDC_DV_COMPLEX_CONCEPTS_COMBO, -501, -140, 250, 200},
+    };
+    for (const Place& p : same)
+        place(p.id, W + p.dx, H + p.dy, p.cx, p.cy);
+    place(IDC_DV_HIDDEN_BUTTON, 0, 612, 5, 5);
+    place(IDC_DV_ACCESS_CODE, 0, H - 200, 9, 80);
+    if (CWnd* spin = GetDlgItem(IDC_DV_SENTENCE_SPIN))
+        spin->ShowWindow(m_singleSentence ? SW_SHOW : SW_HIDE);
 }
 
 LRESULT CSystemDevelopmentView::OnHelpHitTest(WPARAM, LPARAM)
@@ -273,4 +577,46 @@ LRESULT CSystemDevelopmentView::OnHelpHitTest(WPARAM, LPARAM)
 BOOL CSystemDevelopmentView::OnMouseWheel(UINT, short, CPoint)
 {
     return TRUE;
+}
+
+void CSystemDevelopmentView::DeleteImageList()
+{
+    m_grammarTree.SetImageList(nullptr, TVSIL_NORMAL);
+    m_libraryTree.SetImageList(nullptr, TVSIL_NORMAL);
+    m_imageList.DeleteImageList();
+}
+
+void CSystemDevelopmentView::EnableSentenceSpin()
+{
+    for (UINT id : {IDC_DV_SENTENCE_EDIT, IDC_DV_SENTENCE_SPIN})
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(m_singleSentence ? TRUE : FALSE);
+    if (!m_singleSentence || !m_doc)
+        return;
+    int sentences = 0;
+    for (int i = 0; i < m_wordCount && i < m_doc->TranslationSourceWords.GetSize(); ++i)
+        if (m_doc->TranslationSourceWords[i] == u"{")
+            ++sentences;
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_DV_SENTENCE_SPIN))) {
+        spin->SetRange(1, static_cast<short>(std::max(sentences, 1)));
+        spin->SetPos(1);
+    }
+    m_sentenceIndex = 1;
+}
+
+BOOL CSystemDevelopmentView::VerseHasAlternativeAnalyses()
+{
+    if (!m_doc)
+        return FALSE;
+    CString text;
+    m_doc->GetSourceVerse(text, m_book, m_chapter, m_verse, m_sourceTextType, FALSE);
+    for (int at = text.Find(u"~\\tg c-"); at >= 0; at = text.Find(u"~\\tg c-")) {
+        text = text.Mid(at + 5);  // from the "c" of the tag
+        if (text.GetLength() <= 11)
+            return FALSE;
+        const char16_t letter = text[11];
+        if (letter != u'N' && letter != u'P')
+            return TRUE;
+    }
+    return FALSE;
 }

@@ -26,6 +26,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "generator/ExecuteRules.h"
 #include "generator/GeneratorCallbacks.h"
@@ -132,7 +133,7 @@ public:
 
     // ---- arrays ----
     std::array<int, kMaxTokens> m_clauseStarts{};
-    std::array<int, kMaxRows> m_rowStarts{};
+    std::vector<int> m_rowStarts = std::vector<int>(kMaxRows, -1);  // grows with a long verse
     std::array<CRect, kMaxTokens> m_wordCells{};
     CStringArray m_starTree;   // rows of the tree view, sized to 50
     CStringArray m_targetVerse;  // cells of the generated-text strip, sized to 50
@@ -177,6 +178,22 @@ public:
     void ComputeGridLayout();
     LRESULT OnHelpHitTest(WPARAM, LPARAM);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    // The extra gloss line of a word cell (0 when the cell has none).
+    int m_glossLineHeight = 0;
+    // Deletes the trees' image list, so that the next initialisation makes it
+    // again (the document calls it before re-running OnInitialUpdate).
+    void DeleteImageList();
+    // Enables the sentence edit 1869 and spin 1870 in single-sentence mode.
+    void EnableSentenceSpin();
+    // TRUE when a clause of the verse's stored analysis has a tenth feature
+    // letter other than "N" and "P".
+    BOOL VerseHasAlternativeAnalyses();
+    // The sizes of the font part of DevelopmentSetup (eleven fields, defaults
+    // filled in).
+    std::array<int, 11> ReadDisplayFontSizes();
+    // The view's digits of DevelopmentSetup (the text before "#", padded with
+    // "0" to nine digits); digit 7 is the document's.
+    void ReadDevelopmentSetup(const CString& setup);
     // core: add further members of this section here.
 
     // ==== labels: categories and display labels (SystemDevelopmentView_Labels.cpp) ====
@@ -190,6 +207,8 @@ public:
     int SkipJoinerTokens(int start, int wordCount);
     CString StripBrackets(const CString& text);
     CString RemoveArialSegments(const CString& text);
+    // The category label of a rule of a group-keyed table and ": ", or empty.
+    CString GetRuleCategoryPrefix(const CString& groupName, int ruleNumber, int tableCode, BOOL projectSide);
     // labels: add further members of this section here.
 
     // ==== layout: structure grid layout, highlights, scrolling (SystemDevelopmentView_Layout.cpp) ====
@@ -204,16 +223,66 @@ public:
     CFont& SourceFont();
     CFont& LabelFont();
     CFont& TargetFont();
+    // The texts of a word cell, prepared for measuring and drawing.
+    struct WordCellTexts {
+        CString source;        // cut before "[", reversed for Hebrew, with its spaces
+        BOOL dashWord = FALSE; // a "-" word, shown in Arial
+        CString label;
+        CString briefGloss;    // "(" + gloss + ")  ", or empty
+        CString stem, morphemes;
+        CString quotedGloss;   // " 'gloss'   " from a target word with "(", or empty
+        CString targetGloss;   // only when target glosses are shown
+    };
+    WordCellTexts PrepareWordTexts(int token, BOOL tree);
+    // A token's label as the grid shows it.
+    CString StructureLabel(int token, BOOL tree);
+    BOOL TargetGlossesShown();
+    static CString Decimal(int n);
+    int TextWidth(CDC& dc, CFont& font, const CString& text);
+    // The width of a token in the linear view.
+    int MeasureLinearToken(CDC& dc, int token);
+    // The widths of the "|"-separated bound pieces of a bracket token.
+    int MeasureBoundPieces(CDC& dc, const CString& list);
+    // The bound pieces of a bracket token's target word: those before the
+    // bracket (after a "--", or all after a leading "|") and those after it.
+    static void SplitBoundPieces(const CString& target, CString& before, CString& after);
+    // A token's source word, feature label, target word ... (empty past the arrays).
+    CString TokenText(const CStringArray& array, int token);
+    // Blue for the tokens of `count` sentences from `first` on, none after.
+    void HighlightSentencesToCopy(int first, int count);
+    // The row of the structure grid that shows a token (-1: none).
+    int FindDisplayRow(int token);
     // layout: add further members of this section here.
 
     // ==== drawing: owner drawing of the grid and the strip (SystemDevelopmentView_Drawing.cpp) ====
     void OnOwnerDrawStructureGrid(short part, long row, long column, long* handled);
     void OnOwnerDrawGeneratedTextGrid(short part, long row, long column, long* handled);
     void OnPaint();
+    // The pen and text colour of the token being drawn; the pen is made
+    // again only when the trace colour changes.
+    struct TracePen {
+        CPen pen;
+        COLORREF colour = 0xFFFFFFFF;
+        int width = 1;
+        void Select(CDC& dc, COLORREF c);
+        void Release(CDC& dc);
+    };
+    // Draws a target word from x (stem in the target font, bracketed
+    // morphemes and "+" in Arial, 1 pixel lower); the x after it.
+    int DrawTargetWord(CDC& dc, int x, int y, const CString& target, CFont& targetFont, CFont& arialFont,
+                       const CRect& clip);
+    // Draws the "|"-separated bound pieces of a bracket token on the target
+    // line from x; the x after them.
+    int DrawBoundPieces(CDC& dc, int x, int top, const CString& list, const CRect& clip);
+    void DrawLinearRow(CDC& dc, const CRect& cell, int row, TracePen& pen, CBrush& hatch);
+    void DrawText(CDC& dc, CFont& font, int x, int y, const CString& text, const CRect& clip);
     // drawing: add further members of this section here.
 
     // ==== tree layout: rows of the phrase-structure tree (SystemDevelopmentView_TreeLayout.cpp) ====
     CString m_treeText;
+    std::unique_ptr<CExecuteRules> m_navigator;
+    // The generator's walks over the verse, on the view's word count.
+    CExecuteRules& Navigator();
     void BuildTreeRows(const CString& clauseEntries, int& lastRow, int& rightEdge);
     CString GetNestingMarker(int token);
     CString GetAttachmentIndex(int token);
@@ -222,7 +291,7 @@ public:
     CString FindPreviousAttachedEntry(const CString& clauseEntries, int token, const CString& head);
     CString MakeConnectorCells(const CString& rowText);
     CString OrderTreeEntries(const CString& clauseEntries);
-    CString FindWordLeftEdge(int startRow, const CString& token);
+    CString GetTreeEntryLeft(int startRow, const CString& token);
     int FindTreeEntryRow(int startRow, const CString& token);
     CString FindPreviousSibling(int token);
     BOOL HasNestedConstituent(int token);
@@ -232,6 +301,16 @@ public:
     void DrawTreeConnector(CDC& dc, int x, int y, int width, int state, BOOL fromLeft, BOOL fromAbove,
                            BOOL hasEarlierSibling, BOOL hangsFromClauseStart, BOOL phrase);
     int HasEarlierSiblingOnHead(int token);
+    // The counterpart of CollapseAllConstituents: every bracket with a nested
+    // constituent expanded.
+    void ExpandAllConstituents();
+    // Every bracket with a nested constituent gets `state`, the rest -1.
+    void SetNestedConstituentStates(int state);
+    // Builds the entries of one clause (tokens start to end - 1).
+    CString BuildClauseEntries(CDC& dc, int start, int end);
+    // Lays the verse out as a tree; the last row and the right edge.
+    void LayOutTree(CDC& dc, int& lastRow, int& rightEdge);
+    void DrawTreeRow(CDC& dc, const CRect& cell, int row, long column, TracePen& pen);
     // tree layout: add further members of this section here.
 
     // ==== reload: verse reload and display colours (SystemDevelopmentView_Reload.cpp) ====

@@ -15,67 +15,141 @@ const DatatblDesign* StructureGrid()
     return &design;
 }
 
+// Our own pictures: the tree items' mark (a small page with lines), and
+// the faces of "Alternative Analyses" without and with alternatives.
+void DrawTreeImage(CDC& dc, int cx, int cy)
+{
+    dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255));
+    CPen border;
+    border.CreatePen(PS_SOLID, 1, RGB(40, 70, 140));
+    CPen* old = dc.SelectObject(&border);
+    CBrush paper;
+    paper.CreateSolidBrush(RGB(235, 242, 255));
+    CBrush* oldBrush = dc.SelectObject(&paper);
+    dc.Rectangle(2, 1, cx - 2, cy - 1);
+    for (int y = 4; y < cy - 2; y += 2) {
+        dc.MoveTo(4, y);
+        dc.LineTo(cx - 4, y);
+    }
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(old);
+}
+
+AfxBitmapPainter AlternativesFace(COLORREF face, COLORREF text, bool marked)
+{
+    return [=](CDC& dc, int cx, int cy) {
+        dc.FillSolidRect(0, 0, cx, cy, face);
+        dc.Draw3dRect(0, 0, cx, cy, RGB(255, 255, 255), RGB(100, 100, 100));
+        if (marked) {
+            // A star of four strokes at the left says "there are some".
+            CPen pen;
+            pen.CreatePen(PS_SOLID, 2, RGB(200, 30, 30));
+            CPen* old = dc.SelectObject(&pen);
+            const int mx = 10, my = cy / 2;
+            dc.MoveTo(mx - 5, my);
+            dc.LineTo(mx + 6, my);
+            dc.MoveTo(mx, my - 5);
+            dc.LineTo(mx, my + 6);
+            dc.MoveTo(mx - 4, my - 4);
+            dc.LineTo(mx + 5, my + 5);
+            dc.MoveTo(mx - 4, my + 4);
+            dc.LineTo(mx + 5, my - 5);
+            dc.SelectObject(old);
+        }
+        CFont font;
+        font.CreatePointFont(80, u"Arial");
+        CFont* oldFont = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(text);
+        CRect r(marked ? 18 : 2, 0, cx - 2, cy);
+        dc.DrawText(CString(u"Alternative Analyses"), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.SelectObject(oldFont);
+    };
+}
+
+void RegisterDevelopmentBitmaps()
+{
+    AfxRegisterBitmap(IDB_DV_TREE_IMAGES, 12, 12, DrawTreeImage);
+    AfxRegisterBitmap(IDB_DV_NO_ALTERNATIVES, 120, 23, AlternativesFace(RGB(236, 236, 236), RGB(90, 90, 90), false));
+    AfxRegisterBitmap(IDB_DV_HAS_ALTERNATIVES, 120, 23, AlternativesFace(RGB(255, 236, 150), RGB(0, 0, 0), true));
+}
+
 const DWORD kTreeStyle = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_TABSTOP;
 const DWORD kTextStyle = ES_MULTILINE | WS_VSCROLL;
 }  // namespace
 
 void RegisterDevelopmentViewTemplates()
 {
+    RegisterDevelopmentBitmaps();
+    // The view places the text boxes, the grids, the trees and the tool
+    // buttons again for the screen (ArrangeControls); the top row stays.
     AfxRegisterTemplate({.id = IDD_DEVELOPMENT_FORM,
         .caption = u"",
         .cx = 895,
         .cy = 290,
         .style = WS_CHILD | DS_SETFONT,
         .controls = {
-            // First row: the verse and the generator.
-            rc::PushButton(u"<", IDC_DV_PREVIOUS, 4, 3, 14, 13),
-            rc::EditText(IDC_DV_REFERENCE_TEXT, 20, 3, 90, 13, ES_AUTOHSCROLL | ES_READONLY),
-            rc::PushButton(u">", IDC_DV_NEXT, 112, 3, 14, 13),
-            rc::PushButton(u"Reference", IDC_DV_REFERENCE, 128, 3, 40, 13),
-            rc::PushButton(u"<", IDC_DV_HISTORY_BACK, 170, 3, 12, 13),
-            rc::PushButton(u">", IDC_DV_HISTORY_FORWARD, 184, 3, 12, 13),
-            rc::DefPushButton(u"Generate", IDC_DV_GENERATE, 200, 3, 40, 13),
-            rc::PushButton(u"Initialize", IDC_DV_INITIALIZE, 242, 3, 40, 13),
-            rc::RadioButton(u"Generator", IDC_DV_GENERATOR_MODE, 286, 4, 42, 10, WS_GROUP | WS_TABSTOP),
-            rc::RadioButton(u"Analyzer", IDC_DV_ANALYZER_MODE, 330, 4, 40, 10),
-            rc::PushButton(u"Setup", IDC_DV_SETUP, 372, 3, 30, 13),
-            rc::PushButton(u"Select a Language", IDC_DV_SELECT_LANGUAGE, 404, 3, 62, 13),
-            rc::PushButton(u"Save Verse", IDC_DV_SAVE_VERSE, 468, 3, 40, 13),
-            rc::PushButton(u"Analysis Notes", IDC_DV_ANALYSIS_NOTES, 510, 3, 52, 13),
-            rc::PushButton(u"Alternative Analyses", IDC_DV_ALTERNATIVE_ANALYSES, 564, 3, 70, 13),
-            rc::PushButton(u"Alternative Analyses", IDC_DV_NO_ALTERNATIVE_ANALYSES, 564, 3, 70, 13).Hidden().Disabled(),
-            rc::PushButton(u"Implicit Info", IDC_DV_IMPLICIT_INFO, 636, 3, 46, 13),
-            rc::PushButton(u"Grammar Issues", IDC_DV_GRAMMAR_ISSUES, 684, 3, 54, 13),
-            rc::ComboBox(IDC_DV_COMPLEX_CONCEPTS_COMBO, 740, 3, 100, 120),
-            rc::PushButton(u"Complex Concepts", IDC_DV_COMPLEX_CONCEPTS, 842, 3, 49, 13),
-            // Second row: display options and tools.
-            rc::CheckBox(u"Show Morphemes", IDC_DV_SHOW_MORPHEMES, 4, 19, 64, 10),
-            rc::CheckBox(u"Show Tree", IDC_DV_SHOW_TREE, 70, 19, 44, 10),
-            rc::CheckBox(u"Single Sentence", IDC_DV_SINGLE_SENTENCE, 116, 19, 60, 10),
-            rc::EditText(IDC_DV_SENTENCE_EDIT, 178, 18, 20, 12, ES_READONLY).Hidden(),
-            rc::Control(u"", IDC_DV_SENTENCE_SPIN, CtlClass::UpDown, 0, 198, 18, 10, 12).Hidden(),
-            rc::CheckBox(u"Embed Glosses", IDC_DV_EMBED_GLOSSES, 212, 19, 56, 10),
-            rc::CheckBox(u"Show Grammar Library", IDC_DV_SHOW_GRAMMAR_LIBRARY, 270, 19, 80, 10),
-            rc::PushButton(u"Edited Rules List", IDC_DV_EDITED_RULES_LIST, 352, 17, 58, 13),
-            rc::PushButton(u"Search Semantic Representations", IDC_DV_SEARCH_REPRESENTATIONS, 412, 17, 112, 13),
-            rc::PushButton(u"Search Grammar", IDC_DV_SEARCH_GRAMMAR, 526, 17, 56, 13),
-            rc::PushButton(u"Grammar Wizard", IDC_DV_GRAMMAR_WIZARD, 584, 17, 56, 13),
-            rc::PushButton(u"Refresh Grammar Tree", IDC_DV_REFRESH_GRAMMAR_TREE, 642, 17, 76, 13),
-            rc::PushButton(u"Feature Set", IDC_DV_FEATURE_SET, 720, 17, 44, 13),
-            rc::PushButton(u"Export Grammar", IDC_DV_EXPORT_GRAMMAR, 766, 17, 56, 13),
-            rc::PushButton(u"Other Grammars", IDC_DV_OTHER_GRAMMARS, 824, 17, 67, 13),
-            rc::PushButton(u"", IDC_DV_HIDDEN_BUTTON, 0, 0, 1, 1).Hidden(),
-            // The grammar beside the verse.
-            rc::Control(u"", IDC_DV_BREAKPOINT_TEXT, CtlClass::RichEdit, ES_READONLY, 4, 33, 210, 12),
-            rc::Control(u"", IDC_DV_GRAMMAR_TREE, CtlClass::TreeView, kTreeStyle, 4, 47, 210, 232),
-            rc::Control(u"", IDC_DV_LIBRARY_TREE, CtlClass::TreeView, kTreeStyle, 4, 165, 210, 114).Hidden(),
-            // The verse: generated text strip, structure grid, text boxes.
-            rc::Grid(IDC_DV_GENERATED_TEXT_GRID, StructureGrid(), 218, 33, 673, 14),
-            rc::Grid(IDC_DV_STRUCTURE_GRID, StructureGrid(), 218, 49, 673, 160),
-            rc::Control(u"", IDC_DV_TARGET_TEXT, CtlClass::RichEdit, kTextStyle, 218, 212, 673, 36),
-            rc::Control(u"", IDC_DV_SAVED_TEXT, CtlClass::RichEdit, kTextStyle, 218, 250, 673, 36),
+            // The top row: the verse, the generator and the display options.
+            rc::PushButton(u"<", IDC_DV_PREVIOUS, 4, 3, 12, 13),
+            rc::EditText(IDC_DV_REFERENCE_TEXT, 18, 3, 62, 13, ES_AUTOHSCROLL | ES_READONLY),
+            rc::PushButton(u">", IDC_DV_NEXT, 82, 3, 12, 13),
+            rc::PushButton(u"Reference", IDC_DV_REFERENCE, 96, 3, 38, 13),
+            rc::PushButton(u"<", IDC_DV_HISTORY_BACK, 136, 3, 10, 13),
+            rc::PushButton(u">", IDC_DV_HISTORY_FORWARD, 148, 3, 10, 13),
+            rc::DefPushButton(u"Generate", IDC_DV_GENERATE, 162, 3, 38, 13),
+            rc::PushButton(u"Initialize", IDC_DV_INITIALIZE, 202, 3, 38, 13),
+            rc::CheckBox(u"Show Morphemes", IDC_DV_SHOW_MORPHEMES, 244, 4, 62, 10),
+            rc::CheckBox(u"Show Tree", IDC_DV_SHOW_TREE, 308, 4, 44, 10),
+            rc::CheckBox(u"Single Sentence", IDC_DV_SINGLE_SENTENCE, 354, 4, 60, 10),
+            rc::EditText(IDC_DV_SENTENCE_EDIT, 416, 3, 14, 12, ES_READONLY).Hidden(),
+            rc::Control(u"", IDC_DV_SENTENCE_SPIN, CtlClass::UpDown, 0, 430, 3, 9, 12).Hidden(),
+            rc::CheckBox(u"Embed Glosses", IDC_DV_EMBED_GLOSSES, 443, 4, 56, 10),
+            rc::PushButton(u"Setup", IDC_DV_SETUP, 501, 3, 28, 13),
+            rc::PushButton(u"Select a Language", IDC_DV_SELECT_LANGUAGE, 531, 3, 64, 13),
+            rc::PushButton(u"Save Verse", IDC_DV_SAVE_VERSE, 597, 3, 40, 13),
+            // Kept for the modes and the maintainers; never shown.
+            rc::RadioButton(u"Generator", IDC_DV_GENERATOR_MODE, 641, 4, 42, 10, WS_GROUP | WS_TABSTOP).Hidden(),
+            rc::RadioButton(u"Analyzer", IDC_DV_ANALYZER_MODE, 685, 4, 40, 10).Hidden(),
+            rc::PushButton(u"Refresh Grammar Tree", IDC_DV_REFRESH_GRAMMAR_TREE, 727, 3, 76, 13).Hidden(),
+            rc::PushButton(u"", IDC_DV_HIDDEN_BUTTON, 0, 376, 3, 3).Hidden(),
+            // The verse: the generated text, the strip and the structure grid.
+            rc::Control(u"", IDC_DV_TARGET_TEXT, CtlClass::RichEdit, kTextStyle, 4, 20, 887, 40),
+            rc::Grid(IDC_DV_GENERATED_TEXT_GRID, StructureGrid(), 1, 1, 1, 1),
+            rc::Grid(IDC_DV_STRUCTURE_GRID, StructureGrid(), 4, 63, 887, 120),
+            // The grammar, the saved text and the breakpoint.
+            rc::Control(u"", IDC_DV_GRAMMAR_TREE, CtlClass::TreeView, kTreeStyle, 4, 187, 440, 99),
+            rc::Control(u"", IDC_DV_SAVED_TEXT, CtlClass::RichEdit, kTextStyle, 448, 187, 443, 30),
+            rc::Control(u"", IDC_DV_BREAKPOINT_TEXT, CtlClass::RichEdit, ES_READONLY, 448, 220, 443, 14),
+            rc::Control(u"", IDC_DV_LIBRARY_TREE, CtlClass::TreeView, kTreeStyle, 448, 220, 443, 66).Hidden(),
+            // The tools.
+            rc::PushButton(u"Grammar Wizard", IDC_DV_GRAMMAR_WIZARD, 448, 237, 62, 13),
+            rc::PushButton(u"Search Grammar", IDC_DV_SEARCH_GRAMMAR, 512, 237, 62, 13),
+            rc::PushButton(u"Export Grammar", IDC_DV_EXPORT_GRAMMAR, 576, 237, 56, 13),
+            rc::PushButton(u"Analysis Notes", IDC_DV_ANALYSIS_NOTES, 634, 237, 62, 13),
+            rc::PushButton(u"Edited Rules List", IDC_DV_EDITED_RULES_LIST, 698, 237, 62, 13),
+            rc::PushButton(u"Search Semantic Representations", IDC_DV_SEARCH_REPRESENTATIONS, 448, 252, 126, 13),
+            rc::PushButton(u"Feature Set", IDC_DV_FEATURE_SET, 576, 252, 50, 13),
+            rc::PushButton(u"Alternative Analyses", IDC_DV_ALTERNATIVE_ANALYSES, 628, 252, 76, 13),
+            rc::PushButton(u"Alternative Analyses", IDC_DV_NO_ALTERNATIVE_ANALYSES, 628, 252, 76, 13)
+                .Hidden()
+                .Disabled(),
+            rc::PushButton(u"Grammar Issues", IDC_DV_GRAMMAR_ISSUES, 706, 252, 54, 13),
+            rc::PushButton(u"Implicit Info", IDC_DV_IMPLICIT_INFO, 706, 267, 54, 13),
+            rc::PushButton(u"Complex Concepts", IDC_DV_COMPLEX_CONCEPTS, 448, 267, 62, 13),
+            rc::PushButton(u"Other Grammars", IDC_DV_OTHER_GRAMMARS, 512, 267, 62, 13),
+            rc::CheckBox(u"Show Grammar Library", IDC_DV_SHOW_GRAMMAR_LIBRARY, 576, 269, 84, 10),
+            rc::ComboBox(IDC_DV_COMPLEX_CONCEPTS_COMBO, 576, 281, 128, 100),
+            // The rule selected in the grammar tree.
+            rc::LText(u"Rule Type: ", IDC_DV_RULE_TYPE_CAPTION, 764, 238, 40, 9),
+            rc::EditText(IDC_DV_RULE_TYPE_TEXT, 806, 236, 85, 12, ES_AUTOHSCROLL | ES_READONLY),
+            rc::LText(u"Syntactic Category: ", IDC_DV_CATEGORY_CAPTION, 764, 251, 66, 9),
+            rc::EditText(IDC_DV_CATEGORY_TEXT, 832, 249, 59, 12, ES_AUTOHSCROLL | ES_READONLY),
+            rc::LText(u"Group: ", IDC_DV_GROUP_CAPTION, 764, 264, 40, 9),
+            rc::EditText(IDC_DV_GROUP_TEXT, 806, 262, 85, 12, ES_AUTOHSCROLL | ES_READONLY),
+            rc::LText(u"Rule: ", IDC_DV_RULE_CAPTION, 764, 277, 40, 9),
+            rc::EditText(IDC_DV_RULE_TEXT, 806, 275, 85, 12, ES_AUTOHSCROLL | ES_READONLY),
             // The maintainer's way in: an invisible notifying static.
-            rc::Control(u"", IDC_DV_ACCESS_CODE, CtlClass::Static, SS_NOTIFY, 0, 282, 8, 8),
+            rc::Control(u"", IDC_DV_ACCESS_CODE, CtlClass::Static, SS_NOTIFY, 0, 240, 6, 49),
         }});
 
     AfxRegisterMenu({.id = IDR_DEVELOPMENT_WORD_MENU,

@@ -1,0 +1,84 @@
+// What the structure grid shows: the demo verse as a line of word cells and
+// as a tree, trace colours and the marks of missing lexicon entries.
+#include "tests/views/Development/DevelopmentViewFixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include "platform/grid/DataGridQt.h"
+
+class DevelopmentDrawingTest : public DevelopmentViewTest {
+protected:
+    CSystemDevelopmentView* view = nullptr;
+    void SetUp() override
+    {
+        DevelopmentViewTest::SetUp();
+        view = Open();
+        ASSERT_NE(view, nullptr);
+    }
+    QImage Shot()
+    {
+        QApplication::processEvents();
+        return DataGridClient(*view->m_structureGrid.GetGrid())->grab().toImage();
+    }
+    // Pixels of the colour within the rectangle (grid window coordinates).
+    static int Count(const QImage& image, const CRect& r, QRgb colour)
+    {
+        int n = 0;
+        for (int y = std::max(r.top, 0); y < std::min<int>(r.bottom, image.height()); ++y)
+            for (int x = std::max(r.left, 0); x < std::min<int>(r.right, image.width()); ++x)
+                n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        return n;
+    }
+    // The first laid-out token whose source word is a plain word.
+    int FirstWord(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const CString w = m_doc->TranslationSourceWords[i];
+            if (!w.IsEmpty() && CString(u"{}[]()|+").Find(w[0]) < 0 && view->m_wordCells[i].left >= 0)
+                return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(DevelopmentDrawingTest, TheLinearViewShowsTraceColoursAndMissingEntries)
+{
+    view->m_showTree = 0;
+    view->ComputeGridLayout();
+    const int count = LoadDemoVerse(view);
+    Shot();
+    const int word = FirstWord(count);
+    ASSERT_GE(word, 0);
+    const CRect cell = view->m_wordCells[word];
+    EXPECT_GT(cell.Width(), 0);
+    EXPECT_EQ(Count(Shot(), cell, qRgb(255, 0, 0)), 0);
+    view->HighlightWord(word, 1, FALSE);
+    m_doc->TranslationEntryIndexes[word] = -99;
+    view->RedisplayStructure(count);
+    const QImage image = Shot();
+    EXPECT_GT(Count(image, cell, qRgb(255, 0, 0)), 10);
+    EXPECT_GT(Count(image, CRect(cell.left - 3, cell.top, cell.left + 12, cell.bottom), qRgb(0x8F, 0x8F, 0x8F)), 5);
+    m_doc->TranslationEntryIndexes[word] = 0;
+    view->ClearWordHighlights();
+    view->RedisplayStructure(count);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
+                                                          u"/views/development-linear.png"));
+}
+
+TEST_F(DevelopmentDrawingTest, TheTreeViewDrawsItsRows)
+{
+    view->m_showTree = 1;
+    view->ComputeGridLayout();
+    const int count = LoadDemoVerse(view);
+    ASSERT_FALSE(view->m_starTree[0].IsEmpty());
+    Shot();
+    const int word = FirstWord(count);
+    ASSERT_GE(word, 0);
+    // Nodes are black until traced.
+    const CRect cell = view->m_wordCells[word];
+    EXPECT_GT(Count(Shot(), cell, qRgb(0, 0, 0)), 10);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
+                                                          u"/views/development-tree.png"));
+}

@@ -59,6 +59,19 @@ struct DevelopmentToolInputs {
     BOOL mayEdit = FALSE;       // the maintainer's access code was given
 };
 
+// The choices of the "Export Grammar Options" window (check boxes 0 or 1,
+// radio groups the index of the chosen button).
+struct ExportGrammarOptions {
+    int IncludeRuleComments = 0;      // 1664
+    int IncludeTurnedOffRules = 0;    // 1666
+    int IncludeReferences = 0;        // 1665
+    int FileFormat = 0;               // 1667 HTML 0, 1668 plain text 1
+    int IncludeRuleSummaries = 0;     // 1669
+    int Organization = 1;             // 1709 by topic 0, 1710 by rules 1
+    int IncludeRuleEnvironments = 0;  // 1670
+    int IncludeTargetNotes = 0;       // 1996
+};
+
 // What a window leaves in its public members when it closes.
 struct DevelopmentToolResults {
     CString ruleName;           // RulesName as stored, "^" and NameFonts
@@ -78,6 +91,8 @@ struct DevelopmentToolResults {
     // and the flags asking for the grammar tree / the lexicons afresh.
     CString setupDigits, setupRest;
     BOOL rebuildTree = FALSE, reloadLexicons = FALSE, ontologyChanged = FALSE;
+    // Export Grammar Options only.
+    ExportGrammarOptions exportOptions;
 };
 
 // One modeless window of the view. Its window is made the first time it is

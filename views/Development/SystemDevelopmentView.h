@@ -652,8 +652,19 @@ public:
     BOOL IsGrammarTopicUsed(const CString& key, BOOL includeTurnedOff);
     CString GetGrammarTopicKey(int n);
     CString FormatReferenceSummary(int ruleType, int category, const CString& group, int n);
-    CString GetStemsOfEntryIds(int category, const CString& ids);
+    CString FormatTargetStemList(int category, const CString& ids);
     void ParseInputStructure();
+    void ClearInputStructure();
+    // The constituents of m_ruleStructure as ParseInputStructure splits
+    // them: the first field of each line, and the third ("-1" where the
+    // constituent is not a word); the second goes to m_structureFeatureLabels.
+    CStringArray m_structureConcepts;
+    CStringArray m_structureTargets;
+    // The rows of the table rule being exported: row 0 the column labels,
+    // then one row per table row, each cell followed by "|".
+    CStringArray m_tableRows;
+    // Text from the project made safe to stand in an HTML export.
+    static CString EscapeHtml(const CString& text);
     // export: add further members of this section here.
 
     DECLARE_MESSAGE_MAP()

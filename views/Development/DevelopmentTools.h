@@ -55,6 +55,7 @@ struct DevelopmentToolInputs {
     CString librarySourceText;
     CString text;               // a window's own text input (concept, list, ...)
     int book = 0, chapter = 0, verse = 0, sourceTextType = 0;
+    int conceptIndex = -1;      // a concept to preselect (the thing-thing relationships' noun)
 };
 
 // What a window leaves in its public members when it closes.

@@ -92,6 +92,7 @@ TEST_F(WordsTest, ClicksWhileBuildingAnInputStructureCollectTheTokensAndTheirPhr
     EXPECT_EQ(view->m_selectedConstituents, u"1,1|3,1|2,1|");
     EXPECT_TRUE(m_script.MessageTexts().empty());
 
+    m_script.AnswerMessageBox(IDOK);
     ClickAt(view, CellPoint(1, 1));  // the trigger goes: start again
     EXPECT_EQ(view->m_selectedConstituents, u"");
     EXPECT_EQ(m_script.MessageTexts(),

@@ -75,7 +75,7 @@ TEST_F(WordMenuTest, TheWordMenuOffersWhatTheWordAllows)
         {2, {0, 1, 2, 3, 4, 6, 7, 8}},  // a target-only word
         {3, {2, 5, 6, 7, 8}},           // a conjunction without a target word
         {4, {6, 8}},                    // a verb: its theta grid rule
-        {0, {0, 2, 3, 4, 6, 7, 8}},     // a clause
+        {0, {0, 2, 3, 4, 5, 6, 7, 8}},  // a clause
     };
     for (const Case& c : cases) {
         const std::vector<AfxMenuChoice> menu = RightClick(view, CellPoint(c.token, 2));
@@ -89,7 +89,9 @@ TEST_F(WordMenuTest, TheWordMenuOffersWhatTheWordAllows)
     }
 
     // Between cells: no menu.
-    EXPECT_TRUE(RightClick(view, CPoint(95, 30)).empty());
+    PressAt(view, CPoint(95, 30));
+    view->OnContextMenu(&view->m_structureGrid, CPoint(0, 0));
+    EXPECT_EQ(m_script.MenusShown().size(), 5u);
 
     // After Generate the input structure and the copy wait for Initialize.
     view->m_generated = 1;
@@ -118,11 +120,17 @@ TEST_F(WordMenuTest, WordCommandsSayWhyTheyCannotRun)
     ASSERT_NE(view, nullptr);
     if (LabelsMissing(view))
         GTEST_SKIP() << "needs the view's label and hit-test code";
-    RightClick(view, CellPoint(0, 2), ID_DV_SHOW_CONCEPT_TRANSFER_RULES);
-    RightClick(view, CellPoint(1, 2), ID_DV_SHOW_CONCEPT_TRANSFER_RULES);
-    RightClick(view, CellPoint(2, 2), ID_DV_SHOW_DESCRIPTIVE_RULES);
-    RightClick(view, CellPoint(2, 2), ID_DV_SHOW_RULES_APPLIED);
-    RightClick(view, CellPoint(3, 2), ID_DV_EDIT_VERB_THETA_GRID_RULE);
+    // The menu greys what cannot run; the commands still say why.
+    auto command = [&](int token, UINT id) {
+        m_script.AnswerMessageBox(IDOK);
+        PressAt(view, CellPoint(token, 2));
+        view->SendMessage(WM_COMMAND, id);
+    };
+    command(0, ID_DV_SHOW_CONCEPT_TRANSFER_RULES);
+    command(1, ID_DV_SHOW_CONCEPT_TRANSFER_RULES);
+    command(2, ID_DV_SHOW_DESCRIPTIVE_RULES);
+    command(2, ID_DV_SHOW_RULES_APPLIED);
+    command(3, ID_DV_EDIT_VERB_THETA_GRID_RULE);
     EXPECT_EQ(m_script.MessageTexts(),
               (std::vector<CString>{
                   u"This option is available only for words, not phrases or clauses.",

@@ -13,13 +13,8 @@
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/SystemDevelopmentView_Words.h"
 
-void CSystemDevelopmentView::OnDblClickStructureGrid(short button, long row, long column, long shift, long* cancel)
+void CSystemDevelopmentView::OnDblClickStructureGrid(short, long, long, long, long*)
 {
-    (void)button;
-    (void)row;
-    (void)column;
-    (void)shift;
-    (void)cancel;
     if (!m_doc)
         return;
     const CPoint point = GetGridCursorPoint();

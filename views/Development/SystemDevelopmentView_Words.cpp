@@ -103,10 +103,8 @@ CPoint CSystemDevelopmentView::GetGridCursorPoint()
     return CPoint(cursor.x - grid.left, cursor.y - grid.top);
 }
 
-void CSystemDevelopmentView::OnMouseMoveStructureGrid(short button, short shift, long x, long y)
+void CSystemDevelopmentView::OnMouseMoveStructureGrid(short, short, long x, long y)
 {
-    (void)button;
-    (void)shift;
     m_hoveredLine = GetCellLine(m_hoverCell, y);
     if (m_hoverCell.left < x && x < m_hoverCell.right && m_hoverCell.top < y && y < m_hoverCell.bottom &&
         m_hoveredLine == m_hoverCellLine)
@@ -153,13 +151,8 @@ void CSystemDevelopmentView::OnMouseMoveStructureGrid(short button, short shift,
     EndWaitCursor();
 }
 
-void CSystemDevelopmentView::OnClickStructureGrid(short button, long row, long column, long shift, long* cancel)
+void CSystemDevelopmentView::OnClickStructureGrid(short, long, long, long, long*)
 {
-    (void)button;
-    (void)row;
-    (void)column;
-    (void)shift;
-    (void)cancel;
     if (!m_doc)
         return;
     if (m_selectingConstituents && m_hoveredWord >= 0) {
@@ -225,13 +218,8 @@ void CSystemDevelopmentView::OnClickStructureGrid(short button, long row, long c
     ClearStructureGrid();
 }
 
-void CSystemDevelopmentView::OnMouseDownStructureGrid(short button, long row, long column, long shift, long* cancel)
+void CSystemDevelopmentView::OnMouseDownStructureGrid(short, long, long, long, long*)
 {
-    (void)button;
-    (void)row;
-    (void)column;
-    (void)shift;
-    (void)cancel;
     if (m_infoPanelShown)
         HideInfoPanel();
     POINT cursor{0, 0};

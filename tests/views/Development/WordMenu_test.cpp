@@ -197,3 +197,45 @@ TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
     EXPECT_EQ(view->m_sourceTextType, 6);
     EXPECT_EQ(view->m_selectedWord, -1);
 }
+
+TEST_F(WordMenuTest, TheTextBoxesOfferTheirMenusForASelection)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->m_book = 8;  // Ruth 1:1 of the English Bible: a text with Word documents
+    view->m_chapter = view->m_verse = 1;
+    view->m_sourceTextType = 4;
+    view->m_targetTextEdit.SetWindowText(u"In the days when the judges ruled");
+    view->m_savedTextEdit.SetWindowText(u"In the days of the judges");
+    auto menuOf = [&](CWnd& box) {
+        const std::size_t before = m_script.MenusShown().size();
+        m_script.AnswerContextMenu(0);
+        view->OnContextMenu(&box, CPoint(10, 10));
+        EXPECT_EQ(m_script.MenusShown().size(), before + 1);
+        return m_script.MenusShown().empty() ? std::vector<AfxMenuChoice>{} : m_script.MenusShown().back();
+    };
+
+    // The generated text: only for a selection.
+    view->m_targetTextEdit.SetSel(0, 0);
+    view->OnContextMenu(&view->m_targetTextEdit, CPoint(10, 10));
+    EXPECT_TRUE(m_script.MenusShown().empty());
+    view->m_targetTextEdit.SetSel(3, 11);
+    std::vector<AfxMenuChoice> menu = menuOf(view->m_targetTextEdit);
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_TRUE(menu[0].enabled);
+    EXPECT_EQ(view->m_targetSelStart * 100 + view->m_targetSelEnd, 311);
+    view->m_embedGlosses = 1;
+    menu = menuOf(view->m_targetTextEdit);
+    EXPECT_EQ(menu[0].text, u"To enable this option, uncheck the 'Show Glosses' box.");
+    EXPECT_FALSE(menu[0].enabled);
+
+    // The saved text: without a selection the comparison entry is greyed.
+    view->m_savedTextEdit.SetSel(0, 0);
+    menu = menuOf(view->m_savedTextEdit);
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(Disabled(menu), std::vector<int>{1});
+    view->m_savedTextEdit.SetSel(7, 11);
+    menu = menuOf(view->m_savedTextEdit);
+    EXPECT_TRUE(Disabled(menu).empty());
+    EXPECT_EQ(view->m_savedSelStart * 100 + view->m_savedSelEnd, 711);
+}

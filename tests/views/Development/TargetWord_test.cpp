@@ -72,6 +72,7 @@ protected:
     }
     void DoubleClick(CSystemDevelopmentView* view, int token, int line)
     {
+        LayOutCells(view);
         PlaceCursor(view, CellPoint(token, line));
         view->OnDblClickStructureGrid(1, 0, 0, 0, nullptr);
     }

@@ -59,9 +59,11 @@ protected:
         view->m_structureGrid.GetWindowRect(&grid);
         QCursor::setPos(grid.left + point.x, grid.top + point.y);
     }
-    // A person moving the mouse to a point of the grid.
+    // A person moving the mouse to a point of the grid (the cells laid out
+    // as above again: a redraw in between lays out the verse its own way).
     static void MoveTo(CSystemDevelopmentView* view, CPoint point)
     {
+        LayOutCells(view);
         PlaceCursor(view, point);
         view->OnMouseMoveStructureGrid(0, 0, point.x, point.y);
     }

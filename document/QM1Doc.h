@@ -97,6 +97,7 @@
 //   Rule group listing                   QM1Doc_GroupListing.cpp
 //   Lexical form generation              QM1Doc_LexicalFormGeneration.cpp
 //   Generator read caches                QM1Doc_GeneratorCaches.cpp
+//   Development view (words)             QM1Doc_DevelopmentWords.cpp
 //   References and display               (none yet)
 //   Views of the main frame              (data members, set by the frame)
 //   Generator support                    (data members, set by the generator)
@@ -2338,6 +2339,19 @@ public:
     // rule[@detail]", or one of "-", "*", "!", "~"), with runs tagged "<ARI>",
     // "<ARB>" and closed by "<>"; may hold CR LF.
     void FormatRuleDescription(CString& text, CString marker);
+    // ==== Development view (words): a target entry under a new stem ====
+    // Gives an entry of a category 1-8 a new stem text ("stem" or
+    // "stem^constituents") and moves it to its place in the alphabet order,
+    // through DeleteTargetEntry and AddTargetEntry (interactive: the store's
+    // homograph and capacity questions). Everything else the entry holds, in
+    // memory and in its table row (glosses, comments, features, EntryID and
+    // the spellout layers that name it, domains, deep form, audio files,
+    // sample sentences, forms' references, quiz marks), goes with it, and the
+    // concepts mapped to it map to its new place. Results are AddTargetEntry's:
+    // the new index; a declined homograph (-k or TargetEntryDeclinedAtZero):
+    // the old entry is gone and its concepts map to that homograph; any other
+    // failure puts the old entry back where it was, its concepts mapped to it.
+    int ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive);
 };
 
 // The program folder with its closing "/", where every database lies.

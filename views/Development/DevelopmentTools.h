@@ -70,6 +70,7 @@ struct ExportGrammarOptions {
     int Organization = 1;             // 1709 by topic 0, 1710 by rules 1
     int IncludeRuleEnvironments = 0;  // 1670
     int IncludeTargetNotes = 0;       // 1996
+    int conceptIndex = -1;      // a concept to preselect (the thing-thing relationships' noun)
 };
 
 // What a window leaves in its public members when it closes.

@@ -607,8 +607,12 @@ public:
     // library tree: add further members of this section here.
 
     // ==== words: grid cell events, target word editing, word menu (SystemDevelopmentView_Words.cpp) ====
-    int m_hoveredWord = -1, m_hoveredLine = 0;
+    int m_hoveredWord = -1, m_hoveredLine = -1;
     CPoint m_mouseDownPoint{0, 0};
+    // The cell and line the last mouse move acted on (line 0: none), so that
+    // moves inside the same line of the same cell cost nothing.
+    CRect m_hoverCell{-1, -1, -1, -1};
+    int m_hoverCellLine = 0;
     int m_selectingConstituents = 0;
     CString m_selectedConstituents;
     void OnMouseMoveStructureGrid(short button, short shift, long x, long y);
@@ -631,6 +635,41 @@ public:
     void OnEditAdjectiveThetaGridRule();
     void OnBuildInputStructure();
     void OnCopySentencesToMyExamples();
+    // The column font of the generated-text strip (the caller owns it).
+    std::unique_ptr<class CDatatblFont> CreateOleFont(const CString& face, int pointSize);
+    // The text line of a word cell at y: 1 source word, 2 label, 3 target
+    // word, -1 below the three lines.
+    int GetCellLine(const CRect& cell, long y);
+    // The first token whose cell holds the point (grid-window coordinates,
+    // bounds inclusive); -1 when none.
+    int FindWordCell(CPoint point);
+    // The cursor in grid-window coordinates.
+    CPoint GetGridCursorPoint();
+    // The sense letter of the token's label followed by its concept.
+    CString GetConceptKey(int token);
+    // The concept road of a double-click: the generic genitive builder or
+    // the Mappings window.
+    void OpenConceptWindows(int token, int category);
+    // The stem, deep form, features, forms, domains and glosses of the
+    // token's target entry, one dialog after the other; FALSE when nothing
+    // was to be reloaded (the first prompt cancelled, a failed replacement,
+    // the deep form prompt cancelled).
+    BOOL EditTargetEntry(int category, int entry, BOOL fromDoubleClick);
+    // After an edit: the verse afresh, the generated text emptied.
+    void FinishWordEdit();
+    // Commands 32929 and 32947.
+    void EditThetaGridRule(int category);
+    // Shows a rule list in the rule chooser with the word highlighted, then
+    // takes the highlight away again.
+    void ShowWordRuleList(int token, const CString& list);
+    void RemoveWordHighlight(int token, BOOL scroll);
+    // The sentence copier (template 352, built elsewhere): the proposed My
+    // Examples verse, the sentences from the chosen one to the verse's end
+    // and its first token; gives the number of sentences and the verse
+    // chosen, FALSE on Cancel. Unset: the command says it is not available.
+    static inline std::function<BOOL(CQM1Doc& doc, CSystemDevelopmentView& view, const CString& verse,
+                                     int sentences, int firstToken, int& chosenSentences, int& chosenVerse)>
+        CopyAndPasteSentencesDialog;
     // words: add further members of this section here.
 
     // ==== export: Export Grammar and its renderings (SystemDevelopmentView_Export.cpp) ====

@@ -1,0 +1,123 @@
+// A target entry under a new stem, for the development view's word editing:
+// the entry moves to its new place in the alphabet order and keeps whatever
+// else it holds. The store only adds and deletes entries, so the entry is
+// taken out and added again; what it held is copied first and written to
+// the entry wherever it lands, or back to the old entry when the new one
+// cannot be added.
+#include "document/QM1Doc.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace {
+
+// Everything an entry holds but its stem and constituents.
+struct EntrySnapshot {
+    std::array<CString, 11> lists;  // the lists of CTargetLexicon::Category, in their order
+    std::vector<std::pair<CString, COleVariant>> row;
+};
+
+}  // namespace
+
+int CQM1Doc::ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive)
+{
+    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    if (!lists || index < 0 || index >= lists->Count || !lists->HasSlot(index))
+        return TargetEntryFailed;
+
+    EntrySnapshot kept;
+    {
+        auto all = lists->Lists();
+        for (std::size_t l = 0; l < all.size(); ++l)
+            kept.lists[l] = all[l]->GetAt(index);
+    }
+    if (OpenTargetTable(category)) {
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            if (!rs.IsEOF()) {
+                rs.MoveLast();
+                if (index <= rs.GetAbsolutePosition()) {
+                    rs.SetAbsolutePosition(index);
+                    const short fields = rs.GetFieldCount();
+                    for (short f = 0; f < fields; ++f) {
+                        CDaoFieldInfo info;
+                        rs.GetFieldInfo(f, info);
+                        if (info.m_strName == u"ID" || info.m_strName == u"Roots" || info.m_strName == u"Constituents")
+                            continue;
+                        kept.row.emplace_back(info.m_strName, rs.GetFieldValue(f));
+                    }
+                }
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't read the record--Exception: ", e);
+            return TargetEntryFailed;
+        }
+    }
+    const CString oldStemString = kept.lists[0];
+    const CString oldConstituents = kept.lists[4];
+    const CString entryId = kept.lists[5];
+    const CString oldText = CTargetLexicon::StemOf(oldStemString) +
+                            (oldConstituents.IsEmpty() ? CString() : u"^" + oldConstituents);
+
+    // Gives the entry at `at` what the old one held (its stem string from
+    // `stemString`), the table row first.
+    auto restore = [&](int at, const CString& stemString) {
+        if (!kept.row.empty() && OpenTargetTable(category)) {
+            CDaoRecordset& rs = *CurrentRecordset;
+            try {
+                rs.SetAbsolutePosition(at);
+                rs.Edit();
+                for (const auto& [name, value] : kept.row)
+                    rs.SetFieldValue(name, value);
+                rs.Update();
+            } catch (const CDaoException& e) {
+                if (rs.GetEditMode() != dbEditNone)
+                    rs.CancelUpdate();
+                ShowEngineError(u"Couldn't update the record--Exception: ", e);
+                return;
+            }
+        }
+        auto all = lists->Lists();
+        for (std::size_t l = 0; l < all.size(); ++l)
+            if (l != 0 && l != 4)
+                all[l]->SetAt(at, kept.lists[l]);
+        lists->Roots.SetAt(at, stemString);
+    };
+
+    // The concepts mapped to the entry follow it by a mark. The EntryID is
+    // kept out of the deletion, so that the spellout layers naming it stay.
+    ShiftTargetEntryReferences(category, index + 1, MappingEntryMarked);
+    const int count = lists->Count;
+    lists->EntryID.ElementAt(index).Empty();
+    DeleteTargetEntry(category, index);
+    if (lists->Count == count) {
+        lists->EntryID.SetAt(index, entryId);
+        ShiftTargetEntryReferences(category, index + 1, MappingEntryPlaced);
+        return TargetEntryFailed;
+    }
+
+    const int result = AddTargetEntry(category, newText, interactive);
+    if (result >= 0) {
+        const int bar = oldStemString.Find(u'|');
+        restore(result, CTargetLexicon::StemOf(lists->Roots.GetAt(result)) +
+                            (bar < 0 ? CString(u"|") : oldStemString.Mid(bar)));
+        ShiftTargetEntryReferences(category, result + 1, MappingEntryPlaced);
+        return result;
+    }
+    const int homograph = DeclinedHomographIndex(result);
+    if (homograph >= 0) {
+        // The entry merges into the homograph kept: its layers go with it.
+        ShiftTargetEntryReferences(category, homograph + 1, MappingEntryPlaced);
+        RemoveSuppletiveLayers(category, entryId);
+        return result;
+    }
+    const int back = AddTargetEntry(category, oldText, FALSE);
+    if (back >= 0) {
+        restore(back, oldStemString);
+        ShiftTargetEntryReferences(category, back + 1, MappingEntryPlaced);
+    }
+    return result;
+}

@@ -1,0 +1,241 @@
+// The context menus of the development view and the commands of the word
+// menu, driven by a right click on the structure grid.
+#include "tests/views/Development/WordsFixture.h"
+
+namespace {
+
+class CFakeToolWindow : public CDevelopmentToolWindow {
+public:
+    BOOL Create(CWnd* owner) override { return m_window.Create(nullptr, u"", WS_CHILD, CRect(0, 0, 1, 1), owner, 0); }
+    CWnd* Window() override { return &m_window; }
+
+private:
+    CWnd m_window;
+};
+
+}  // namespace
+
+class WordMenuTest : public WordsTest {
+protected:
+    void SetUp() override
+    {
+        WordsTest::SetUp();
+        for (DevelopmentTool tool : {DevelopmentTool::Mappings, DevelopmentTool::WordList})
+            CDevelopmentTools::Register(tool, [] { return std::make_unique<CFakeToolWindow>(); });
+    }
+    void TearDown() override
+    {
+        for (DevelopmentTool tool : {DevelopmentTool::Mappings, DevelopmentTool::WordList})
+            CDevelopmentTools::Unregister(tool);
+        CSystemDevelopmentView::CopyAndPasteSentencesDialog = nullptr;
+        WordsTest::TearDown();
+    }
+    // A right click on the grid: the press, then the menu (dismissed, or
+    // answered with a command). The menu shown, empty when none opened.
+    std::vector<AfxMenuChoice> RightClick(CSystemDevelopmentView* view, CPoint point, UINT command = 0)
+    {
+        PressAt(view, point);
+        const std::size_t before = m_script.MenusShown().size();
+        m_script.AnswerContextMenu(command);
+        CRect grid;
+        view->m_structureGrid.GetWindowRect(&grid);
+        view->OnContextMenu(&view->m_structureGrid, CPoint(grid.left + point.x, grid.top + point.y));
+        QApplication::processEvents();
+        if (m_script.MenusShown().size() == before)
+            return {};
+        return m_script.MenusShown().back();
+    }
+    static std::vector<int> Disabled(const std::vector<AfxMenuChoice>& menu)
+    {
+        std::vector<int> positions;
+        for (std::size_t p = 0; p < menu.size(); ++p)
+            if (!menu[p].enabled)
+                positions.push_back(static_cast<int>(p));
+        return positions;
+    }
+};
+
+TEST_F(WordMenuTest, TheWordMenuOffersWhatTheWordAllows)
+{
+    CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"},
+                                                  {u"famine", u"N-1A.NCR", 4},
+                                                  {u"---", u"N-1A.NCR", 2},
+                                                  {u"and", u"Con-1A", -1},
+                                                  {u"die", u"V-1A.", 1},
+                                                  {u"}", u""}});
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    struct Case {
+        int token;
+        std::vector<int> disabled;
+    };
+    const Case cases[] = {
+        {1, {6, 7, 8}},                 // a noun with its target word
+        {2, {0, 1, 2, 3, 4, 6, 7, 8}},  // a target-only word
+        {3, {2, 5, 6, 7, 8}},           // a conjunction without a target word
+        {4, {6, 8}},                    // a verb: its theta grid rule
+        {0, {0, 2, 3, 4, 5, 6, 7, 8}},  // a clause
+    };
+    for (const Case& c : cases) {
+        const std::vector<AfxMenuChoice> menu = RightClick(view, CellPoint(c.token, 2));
+        ASSERT_EQ(menu.size(), 11u) << c.token;
+        EXPECT_EQ(Disabled(menu), c.disabled) << c.token;
+        EXPECT_EQ(menu[3].text, c.token == 3 ? u"Display Exhaustive List of Occurrences of this Concept"
+                                             : u"Edit this Concept's Collocation Correction Rule (Show all occurrences "
+                                               u"of Concept)")
+            << c.token;
+        EXPECT_EQ(menu[9].text, u"Build Input Structure for Transfer Rule or Grammar Issue");
+    }
+
+    // Between cells: no menu.
+    PressAt(view, CPoint(95, 30));
+    view->OnContextMenu(&view->m_structureGrid, CPoint(0, 0));
+    EXPECT_EQ(m_script.MenusShown().size(), 5u);
+
+    // After Generate the input structure and the copy wait for Initialize.
+    view->m_generated = 1;
+    std::vector<AfxMenuChoice> menu = RightClick(view, CellPoint(1, 2));
+    EXPECT_EQ(Disabled(menu), (std::vector<int>{7, 8, 9, 10}));
+    EXPECT_EQ(menu[9].text, u"Build Input Structure for Transfer Rule or Grammar Issue (To enable, initialize verse.)");
+    EXPECT_EQ(menu[10].text, u"Copy and Paste Sentences to My Examples (To enable, initialize verse.)");
+
+    view->m_generated = 0;
+    view->m_singleSentence = 1;
+    view->m_selectingConstituents = 1;
+    view->m_showTree = 1;
+    menu = RightClick(view, CellPoint(1, 2));
+    EXPECT_EQ(Disabled(menu), (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(menu[9].text, u"Quit building Input Structure for Transfer Rule or Grammar Issue");
+    EXPECT_EQ(menu[10].text, u"Copy and Paste Sentences to My Examples (To enable, exit Single Sentence mode.)");
+}
+
+TEST_F(WordMenuTest, WordCommandsSayWhyTheyCannotRun)
+{
+    CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"},
+                                                  {u"---", u"N-1A.NCR", 2},
+                                                  {u"famine", u"N-1A.NCR", 4},
+                                                  {u"die", u"V-1A.", 1},
+                                                  {u"}", u""}});
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    // The menu greys what cannot run; the commands still say why.
+    auto command = [&](int token, UINT id) {
+        m_script.AnswerMessageBox(IDOK);
+        PressAt(view, CellPoint(token, 2));
+        view->SendMessage(WM_COMMAND, id);
+    };
+    command(0, ID_DV_SHOW_CONCEPT_TRANSFER_RULES);
+    command(1, ID_DV_SHOW_CONCEPT_TRANSFER_RULES);
+    command(2, ID_DV_SHOW_DESCRIPTIVE_RULES);
+    command(2, ID_DV_SHOW_RULES_APPLIED);
+    command(3, ID_DV_EDIT_VERB_THETA_GRID_RULE);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{
+                  u"This option is available only for words, not phrases or clauses.",
+                  u"This option is available only for concepts in the ontology, not for target words.",
+                  u"Not yet available.",
+                  u"You must generate the verse before you can see a list of rules that affected this word.",
+                  u"There isn't a Theta Grid Adjustment rule for this verb.",
+              }));
+
+    RightClick(view, CellPoint(2, 3), ID_DV_GRAMMAR_SPY_ON_WORD);
+    EXPECT_EQ(view->m_selectedWord, 2);
+    EXPECT_EQ(view->m_savedSelectedWord, 2);
+    RightClick(view, CellPoint(2, 3), ID_DV_BUILD_INPUT_STRUCTURE);
+    EXPECT_EQ(view->m_selectingConstituents, 1);
+    RightClick(view, CellPoint(2, 3), ID_DV_BUILD_INPUT_STRUCTURE);
+    EXPECT_EQ(view->m_selectingConstituents, 0);
+}
+
+TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
+{
+    CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", 4}, {u"}", u""},
+                                                  {u"{", u"C-"}, {u"die", u"V-1A.", 1}, {u"}", u""}});
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    view->m_book = 8;
+    view->m_chapter = 1;
+    view->m_verse = 1;
+    view->m_sourceTextType = 4;
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(11, 1, 2, 6, u"{an older example}", FALSE));
+    CString offered;
+    int sentencesOffered = 0, firstToken = -1;
+    CSystemDevelopmentView::CopyAndPasteSentencesDialog =
+        [&](CQM1Doc&, CSystemDevelopmentView&, const CString& verse, int sentences, int first, int& chosenSentences,
+            int& chosenVerse) {
+            offered = verse;
+            sentencesOffered = sentences;
+            firstToken = first;
+            chosenSentences = 1;
+            chosenVerse = 2;
+            return TRUE;
+        };
+    m_script.AnswerMessageBox(IDNO);
+    RightClick(view, CellPoint(1, 3), ID_DV_COPY_TO_MY_EXAMPLES);
+    EXPECT_EQ(offered, u"1");
+    EXPECT_EQ(sentencesOffered, 2);
+    EXPECT_EQ(firstToken, 0);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Verse 2 of My Examples already holds a sentence.  Do you "
+                                                            u"want to replace it?"});
+    CString kept;
+    m_doc->GetSourceVerse(kept, 11, 1, 2, 6, FALSE);
+    EXPECT_EQ(kept, u"{an older example}");
+    EXPECT_EQ(view->m_book, 8);
+
+    m_script.AnswerMessageBox(IDYES);
+    RightClick(view, CellPoint(4, 3), ID_DV_COPY_TO_MY_EXAMPLES);
+    EXPECT_EQ(sentencesOffered, 1);  // the last sentence of the verse
+    EXPECT_EQ(firstToken, 3);
+    CString copied;
+    m_doc->GetSourceVerse(copied, 11, 1, 2, 6, FALSE);
+    EXPECT_NE(copied, u"{an older example}");
+    EXPECT_EQ(copied.Right(2), u"||");
+    EXPECT_EQ(view->m_book * 10000 + view->m_chapter * 1000 + view->m_verse, 111002);
+    EXPECT_EQ(view->m_sourceTextType, 6);
+    EXPECT_EQ(view->m_selectedWord, -1);
+}
+
+TEST_F(WordMenuTest, TheTextBoxesOfferTheirMenusForASelection)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->m_book = 8;  // Ruth 1:1 of the English Bible: a text with Word documents
+    view->m_chapter = view->m_verse = 1;
+    view->m_sourceTextType = 4;
+    view->m_targetTextEdit.SetWindowText(u"In the days when the judges ruled");
+    view->m_savedTextEdit.SetWindowText(u"In the days of the judges");
+    auto menuOf = [&](CWnd& box) {
+        const std::size_t before = m_script.MenusShown().size();
+        m_script.AnswerContextMenu(0);
+        view->OnContextMenu(&box, CPoint(10, 10));
+        EXPECT_EQ(m_script.MenusShown().size(), before + 1);
+        return m_script.MenusShown().empty() ? std::vector<AfxMenuChoice>{} : m_script.MenusShown().back();
+    };
+
+    // The generated text: only for a selection.
+    view->m_targetTextEdit.SetSel(0, 0);
+    view->OnContextMenu(&view->m_targetTextEdit, CPoint(10, 10));
+    EXPECT_TRUE(m_script.MenusShown().empty());
+    view->m_targetTextEdit.SetSel(3, 11);
+    std::vector<AfxMenuChoice> menu = menuOf(view->m_targetTextEdit);
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_TRUE(menu[0].enabled);
+    EXPECT_EQ(view->m_targetSelStart * 100 + view->m_targetSelEnd, 311);
+    view->m_embedGlosses = 1;
+    menu = menuOf(view->m_targetTextEdit);
+    EXPECT_EQ(menu[0].text, u"To enable this option, uncheck the 'Show Glosses' box.");
+    EXPECT_FALSE(menu[0].enabled);
+
+    // The saved text: without a selection the comparison entry is greyed.
+    view->m_savedTextEdit.SetSel(0, 0);
+    menu = menuOf(view->m_savedTextEdit);
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(Disabled(menu), std::vector<int>{1});
+    view->m_savedTextEdit.SetSel(7, 11);
+    menu = menuOf(view->m_savedTextEdit);
+    EXPECT_TRUE(Disabled(menu).empty());
+    EXPECT_EQ(view->m_savedSelStart * 100 + view->m_savedSelEnd, 711);
+}

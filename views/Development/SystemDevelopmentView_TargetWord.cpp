@@ -1,0 +1,232 @@
+// Editing the target word behind a verse word: from a double-click on its
+// cell or from the word menu's "Edit Target Word". The stem, the deep form,
+// the features, the forms, the domains and the glosses are asked for one
+// dialog after the other; afterwards the verse is shown afresh.
+#include "views/Development/SystemDevelopmentView.h"
+
+#include "document/QM1Doc.h"
+#include "shared/NewRootFeaturesDlg.h"
+#include "shared/NewWordDlg.h"
+#include "shared/NewWordGlossDlg.h"
+#include "shared/SemanticDomainNamesDlg.h"
+#include "shared/Utilities.h"
+#include "views/Development/DevelopmentIds.h"
+#include "views/Development/SystemDevelopmentView_Words.h"
+
+void CSystemDevelopmentView::OnDblClickStructureGrid(short, long, long, long, long*)
+{
+    if (!m_doc)
+        return;
+    const CPoint point = GetGridCursorPoint();
+    const int token = FindWordCell(point);
+    if (token < 0)
+        return;
+    const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
+    if (category < 1 || category > 8)
+        return;
+    const int entry = m_doc->TranslationEntryIndexes[token];
+    if (point.y - m_wordCells[token].top < m_sourceLineHeight || entry < 0) {
+        OpenConceptWindows(token, category);
+        return;
+    }
+    if (EditTargetEntry(category, entry, TRUE))
+        FinishWordEdit();
+}
+
+void CSystemDevelopmentView::OnEditTargetWord()
+{
+    if (!m_doc)
+        return;
+    const int token = HitTestWord();
+    if (token < 0 || token >= kMaxTokens)
+        return;
+    const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
+    if (category < 1 || category > 8) {
+        AfxMessageBox(u"This option is available only for words, not phrases or clauses.");
+        return;
+    }
+    const int entry = m_doc->TranslationEntryIndexes[token];
+    if (entry < 0) {
+        AfxMessageBox(u"Please map this concept to a target word.");
+        return;
+    }
+    if (EditTargetEntry(category, entry, FALSE))
+        FinishWordEdit();
+}
+
+CString CSystemDevelopmentView::GetConceptKey(int token)
+{
+    if (!m_doc)
+        return {};
+    const CString label = DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token);
+    const int dash = label.Find(u'-');
+    const CString sense = dash < 0 ? CString() : label.Mid(dash + 2, 1);
+    return sense + DevelopmentWords::Token(m_doc, m_doc->TranslationSourceWords, token);
+}
+
+void CSystemDevelopmentView::OpenConceptWindows(int token, int category)
+{
+    const CString key = GetConceptKey(token);
+    const DevelopmentTool tool =
+        category == 5 && key == u"A-Generic Genitive" ? DevelopmentTool::ThingThingRelationships : DevelopmentTool::Mappings;
+    int noun = -1;
+    if (tool == DevelopmentTool::ThingThingRelationships) {
+        noun = BuildGenitiveRelationship(token);
+        if (noun == -1)
+            return;
+    }
+    // An open window only gets the new values.
+    std::unique_ptr<CDevelopmentToolWindow>& window = ToolWindow(tool);
+    if (!window)
+        window = CDevelopmentTools::Make(tool);
+    if (!window)
+        return;
+    window->In.doc = m_doc;
+    if (tool == DevelopmentTool::ThingThingRelationships) {
+        window->In.conceptIndex = noun;
+        window->In.sourceTextType = m_sourceTextType;
+        window->In.book = m_book;
+        window->In.chapter = m_chapter;
+        window->In.verse = m_verse;
+        OpenToolWindow(tool, 17);
+    } else {
+        window->In.category = category;
+        window->In.text = key;
+        OpenToolWindow(tool, 24);
+    }
+}
+
+BOOL CSystemDevelopmentView::EditTargetEntry(int category, int entry, BOOL fromDoubleClick)
+{
+    CTargetLexicon::Category* lists = m_doc ? m_doc->TargetLexicon.Get(category) : nullptr;
+    if (!lists || entry < 0 || entry >= lists->Count)
+        return FALSE;
+    CQM1Doc& doc = *m_doc;
+    const CString stem = doc.GetTargetEntryField(category, entry, 0);
+    const CString constituents = doc.GetTargetEntryField(category, entry, 4);
+    const CString editText = constituents.IsEmpty() ? stem : stem + u"^" + constituents;
+    const BOOL citationForms = doc.ShowCitationForms.Mid(category - 1, 1) == u"1";
+    const CString fontName = doc.GetTargetFontName(FALSE, CString());
+
+    CNewWordDlg stemPrompt(this);
+    stemPrompt.Mode = citationForms ? 69 : 14;
+    stemPrompt.Text = editText;
+    stemPrompt.Category = category;
+    stemPrompt.Document = m_doc;
+    stemPrompt.FontName = fontName;
+    if (stemPrompt.DoModal() != IDOK)
+        return FALSE;
+    UpdateData(TRUE);
+    const CString returned = stemPrompt.Text;
+
+    int index = entry;
+    if (returned != editText) {
+        const int result = doc.ReplaceTargetEntryStem(category, entry, returned, TRUE);
+        if (result < 0)
+            // A homograph kept in its place ends the edit there; any other
+            // failure left the old entry as it was.
+            return CQM1Doc::DeclinedHomographIndex(result) >= 0;
+        index = result;
+        CString comments = doc.GetTargetEntryField(category, index, 2);
+        CString commentFonts = doc.GetTargetEntryField(category, index, 7);
+        CUtilities utilities;
+        utilities.m_pDoc = m_doc;
+        utilities.FormatLexiconChangeNote(editText, returned, &comments, &commentFonts, TRUE);
+        doc.SetTargetEntryField(category, index, 2, comments);
+        doc.SetTargetEntryField(category, index, 6, commentFonts);
+    }
+
+    if (citationForms) {
+        CNewWordDlg deepPrompt(this);
+        deepPrompt.Mode = 68;
+        deepPrompt.Text = doc.GetTargetEntryField(category, index, 9);
+        deepPrompt.Category = category;
+        deepPrompt.Document = m_doc;
+        deepPrompt.FontName = fontName;
+        if (deepPrompt.DoModal() != IDOK || deepPrompt.Text.IsEmpty())
+            return FALSE;
+        UpdateData(TRUE);
+        doc.SetTargetEntryField(category, index, 8, deepPrompt.Text);
+        // The deep form is the stem string's second segment: it replaces the
+        // one there, the lexical forms after it keep their places.
+        CString& roots = lists->Roots.ElementAt(index);
+        const int first = roots.Find(u'|');
+        if (first >= 0) {
+            const int second = roots.Find(u'|', first + 1);
+            roots = roots.Left(first + 1) + deepPrompt.Text + u"|" + (second < 0 ? CString() : roots.Mid(second + 1));
+        }
+    }
+
+    // Mode 1 the feature values, mode 2 the lexical forms: the dialog
+    // writes them to the entry itself.
+    for (const int mode : {1, 2}) {
+        const int items = mode == 1 ? doc.GetFeatureCount(category, TRUE, CString())
+                                    : doc.GetLexicalFormCount(category, CString());
+        if (items <= 0)
+            continue;
+        CNewRootFeaturesDlg dialog(this);
+        dialog.Mode = mode;
+        dialog.Document = m_doc;
+        dialog.Category = category;
+        dialog.Entry = index;
+        dialog.Stem = returned;
+        dialog.FontName = fontName;
+        dialog.DoModal();
+    }
+    if (!doc.GetSemanticDomainNames(category, CString()).IsEmpty()) {
+        CSemanticDomainNamesDlg domains(this);
+        domains.Mode = 2;
+        domains.Category = category;
+        domains.Document = m_doc;
+        // Cancel keeps the domains the entry has.
+        if (domains.DoModal() == IDOK) {
+            CString chosen = domains.Selection;
+            chosen.Replace(u"|", u", ");
+            doc.SetTargetEntryField(category, index, 7, chosen);
+        }
+    }
+
+    CNewWordGlossDlg glosses(this);
+    glosses.Mode = 0;
+    glosses.AudioSection = TRUE;
+    glosses.Document = m_doc;
+    glosses.Gloss = doc.GetTargetEntryField(category, index, 1);
+    glosses.Comment = doc.GetTargetEntryField(category, index, 2);
+    glosses.GlossFonts = doc.GetTargetEntryField(category, index, 6);
+    glosses.CommentFonts = doc.GetTargetEntryField(category, index, 7);
+    glosses.AudioFile = doc.GetTargetEntryTableField(category, index, 1);
+    glosses.AudioTargetText = doc.GetTargetEntryTableField(category, index, 2);
+    glosses.AudioEnglishText = doc.GetTargetEntryTableField(category, index, 3);
+    glosses.SampleSentences = doc.GetTargetEntryTableField(category, index, 4);
+    if (glosses.DoModal() == IDOK) {
+        doc.SetTargetEntryField(category, index, 1, glosses.Gloss);
+        doc.SetTargetEntryField(category, index, 2, glosses.Comment);
+        doc.SetTargetEntryField(category, index, 5, glosses.GlossFonts);
+        doc.SetTargetEntryField(category, index, 6, glosses.CommentFonts);
+        doc.SetTargetEntryField(category, index, 9, glosses.AudioTargetText);
+        doc.SetTargetEntryField(category, index, 10, glosses.AudioEnglishText);
+        doc.SetTargetEntryField(category, index, 11, glosses.SampleSentences);
+    }
+
+    const int caret = returned.Find(u'^');
+    if (fromDoubleClick && caret >= 0) {
+        const CString modifier = returned.Mid(caret + 1);
+        const int open = modifier.Find(u'[');
+        const int close = modifier.ReverseFind(u']');
+        if (open >= 0) {
+            static const LPCTSTR phraseCodes[8] = {u"101", u"102", u"103", u"104", u"101", u"101", u"", u"105"};
+            const CString inside = close > open ? modifier.Mid(open + 1, close - open - 1) : modifier.Mid(open + 1);
+            OfferConstituentToPhraseRule(u"&" + inside + u"~!~" + phraseCodes[category - 1] + u"~!~" +
+                                         modifier.Left(open));
+        }
+    }
+    return TRUE;
+}
+
+void CSystemDevelopmentView::FinishWordEdit()
+{
+    ReloadVerse();
+    if (m_doc)
+        m_doc->GeneratedText.Empty();
+    ShowTargetText();
+}

@@ -57,6 +57,7 @@ struct DevelopmentToolInputs {
     int book = 0, chapter = 0, verse = 0, sourceTextType = 0;
     int projectSide = 0;        // 1: the rule is the project's (not the ontology's)
     BOOL mayEdit = FALSE;       // the maintainer's access code was given
+    int conceptIndex = -1;      // a concept to preselect (the thing-thing relationships' noun)
 };
 
 // The choices of the "Export Grammar Options" window (check boxes 0 or 1,
@@ -70,7 +71,6 @@ struct ExportGrammarOptions {
     int Organization = 1;             // 1709 by topic 0, 1710 by rules 1
     int IncludeRuleEnvironments = 0;  // 1670
     int IncludeTargetNotes = 0;       // 1996
-    int conceptIndex = -1;      // a concept to preselect (the thing-thing relationships' noun)
 };
 
 // What a window leaves in its public members when it closes.

@@ -102,6 +102,8 @@
 //   Views of the main frame              (data members, set by the frame)
 //   Generator support                    (data members, set by the generator)
 //   Development view (text)              QM1Doc_DevelopmentRuleDescription.cpp
+//   Development view (generate)          QM1Doc_DevelopmentVerse.cpp
+//   Development view (library tree)      QM1Doc_DevelopmentLibrary.cpp
 //
 // A new role gets its own QM1Doc_<role>.cpp and its line here.
 #include <array>

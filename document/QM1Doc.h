@@ -100,6 +100,7 @@
 //   References and display               (none yet)
 //   Views of the main frame              (data members, set by the frame)
 //   Generator support                    (data members, set by the generator)
+//   Development view (text)              QM1Doc_DevelopmentRuleDescription.cpp
 //
 // A new role gets its own QM1Doc_<role>.cpp and its line here.
 #include <array>
@@ -2304,6 +2305,13 @@ private:
     // Constructed after the members above, so the hook is set before the
     // constructor's body runs.
     CUnspecifiedCharacterDialogSetter m_unspecifiedCharacterDialogSetter{*this};
+
+public:
+    // ==== Development view (text): rule descriptions ====
+    // The words naming the rule of a WordHistory marker ("type@category@group@
+    // rule[@detail]", or one of "-", "*", "!", "~"), with runs tagged "<ARI>",
+    // "<ARB>" and closed by "<>"; may hold CR LF.
+    void FormatRuleDescription(CString& text, CString marker);
 };
 
 // The program folder with its closing "/", where every database lies.

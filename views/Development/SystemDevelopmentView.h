@@ -294,15 +294,29 @@ public:
     // navigation: add further members of this section here.
 
     // ==== text display: generated and saved text, search hits, saving (SystemDevelopmentView_TextDisplay.cpp) ====
-    int m_documentTextRange = 0;
+    // The Word documents' verse lookup (result 0 found, 1 documents not used,
+    // 2 no document selected, 3 document missing, 4 verse not found; the
+    // document's English text and its translation come back), set by the
+    // application. Unset: the saved-text box shows no document line.
+    static inline std::function<int(CQM1Doc&, int sourceTextType, int book, int chapter, int verse, int sentence,
+                                    CString& english, CString& translation)>
+        DocxVerseLookup;
+    // Start and end positions of target-language text in the saved-text box,
+    // all separated by ",".
+    CString m_documentTextRange;
     int m_suppressSelChange = 0;
     int m_savedSelStart = 0, m_savedSelEnd = 0, m_targetSelStart = 0, m_targetSelEnd = 0;
     void ShowTargetText() override;
     void ShowSavedTranslation();
-    void ColorTextRange(CRichEdit3Ctrl& edit, int start, int end, COLORREF colour);
+    // kind 1: bold red; any other kind: bold teal.
+    void ColorTextRange(int start, int end, CRichEdit3Ctrl& edit, int kind);
     void ResetTextColor(CRichEdit3Ctrl& edit);
-    void SetTargetFontOnRange(CRichEdit3Ctrl& edit, int start, int end);
-    void AdjustSelectionForFontTags();
+    void SetTargetFontOnRange(int start, int end, CRichEdit3Ctrl& edit);
+    void AdjustSelectionForFontTags(int& start, int& end);
+    void SkipIgnoredTargetRanges(int& start, int& end);
+    void SkipIgnoredSavedRanges(int& start, int& end, int offset);
+    int CountLineBreaksBefore(const CString& text, int limit);
+    void CreateInfoPanel();
     void NormalizeIgnoredRanges(int list);
     CString RemoveIgnoredGeneratedRanges(const CString& text);
     CString RemoveIgnoredSavedRanges(const CString& text, int offset);

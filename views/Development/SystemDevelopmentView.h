@@ -374,8 +374,6 @@ public:
     void RenderTipText(const CString& text, int kind);
     // The text without every "<ARI>", "<ARB>" and "<>".
     static CString StripFontTags(const CString& text);
-    // The number of CR LF pairs that begin before the position.
-    static int CountLineBreaksBefore(const CString& text, int position);
     // The items of a selected-constituent list in ascending token order.
     CString SortListItems(const CString& list);
     // information: add further members of this section here.

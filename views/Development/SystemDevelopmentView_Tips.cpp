@@ -85,14 +85,6 @@ CString CSystemDevelopmentView::StripFontTags(const CString& text)
     return WithoutTags(text, {u"<ARI>", u"<ARB>", u"<>"});
 }
 
-int CSystemDevelopmentView::CountLineBreaksBefore(const CString& text, int position)
-{
-    int count = 0;
-    for (int at = text.Find(kCrLf); at >= 0 && at < position; at = text.Find(kCrLf, at + 2))
-        ++count;
-    return count;
-}
-
 void CSystemDevelopmentView::RecreateWordTip()
 {
     if (m_infoPanel.GetSafeHwnd())
@@ -246,18 +238,158 @@ void CSystemDevelopmentView::HideInfoPanel()
     ApplyDisplayColors();
 }
 
-CString CSystemDevelopmentView::DescribeFeatureChange(int category, const CString& oldLabel, const CString& newLabel)
+namespace {
+
+// The words naming the rule of a history entry.
+CString DescribeRule(CQM1Doc& doc, const CString& marker)
 {
-    (void)category;
-    (void)oldLabel;
-    (void)newLabel;
-    return {};
+    CString text;
+    doc.FormatRuleDescription(text, marker);
+    return text;
 }
 
+// The letters of a feature label after its first "-".
+CString LabelLetters(const CString& label)
+{
+    const int dash = label.Find(u'-');
+    return dash < 0 ? CString() : label.Mid(dash + 1);
+}
+
+}  // namespace
+
+// "features changed from " and one item per changed feature: its name, the
+// old and the new value's names.
+CString CSystemDevelopmentView::DescribeFeatureChange(int category, const CString& oldLabel, const CString& newLabel)
+{
+    CQM1Doc& doc = *m_doc;
+    const int sourceCount = doc.GetFeatureCount(category, FALSE, CString());
+    const int targetCount = doc.GetFeatureCount(category, TRUE, CString());
+    CString before = LabelLetters(oldLabel), after = LabelLetters(newLabel);
+    // The first letters of a word are no features (three of a noun).
+    int position = category == 1 ? -3 : category >= 2 && category <= 8 ? -2 : 0;
+    CString items;
+    for (; !after.IsEmpty(); ++position, before = before.Mid(1), after = after.Mid(1)) {
+        const TCHAR was = before.IsEmpty() ? TCHAR(0) : before[0];
+        const TCHAR now = after[0];
+        if (was == now || position < 0)
+            continue;
+        int featureCategory = category, number = 0;
+        BOOL target = FALSE;
+        CString name;
+        if (position < sourceCount) {
+            number = position + 1;
+        } else if (position - sourceCount + 1 <= targetCount) {
+            number = position - sourceCount + 1;
+            target = TRUE;
+        } else {
+            int isTarget = 0;
+            CString width;
+            doc.GetFeatureCopyingRuleParts(category, position - sourceCount - targetCount + 1, featureCategory,
+                                           number, isTarget, name, width, CString());
+            target = isTarget != 0;
+        }
+        const CString featureName = doc.GetFeatureName(featureCategory, number, target, CString());
+        if (name.IsEmpty())
+            name = featureName;
+        items += name + u" = " +
+                 doc.GetFeatureValueNameByName(featureCategory, featureName, was, target, CString()) + u" to " +
+                 doc.GetFeatureValueNameByName(featureCategory, featureName, now, target, CString()) + u", ";
+    }
+    CString description = u"features changed from ";
+    description += items.IsEmpty() ? CString() : items.Left(items.GetLength() - 2) + u" ";
+    return description.Left(description.GetLength() - 1) + u" by";
+}
+
+// The tip of a word's target line: the target words of its concept, then
+// what every rule did to the token, each change on its own line.
 void CSystemDevelopmentView::ShowWordHistoryTip(int token, int category, int x, int y)
 {
-    (void)token;
-    (void)category;
-    (void)x;
-    (void)y;
+    if (!m_doc || token < 0 || token >= m_doc->TranslationSourceWords.GetSize())
+        return;
+    CQM1Doc& doc = *m_doc;
+    CString conceptText;
+    const CString word = doc.TranslationSourceWords[token];
+    if (word != u"---" && !word.IsEmpty()) {
+        int index = doc.FindConceptIndex(category, word, GetSenseIndex(token));
+        if (index < 0 && category == 7) {
+            // A pronoun may stand for a noun concept.
+            index = doc.FindConceptIndex(1, word, GetSenseIndex(token));
+            category = 1;
+        }
+        conceptText = GetInformationText(3, category, index);
+    }
+    const CString history = GetInformationText(4, category, token);
+    const CString source = !conceptText.IsEmpty() && !history.IsEmpty() ? conceptText + kCrLf + kCrLf + history
+                           : !history.IsEmpty()                      ? history
+                                                                     : conceptText;
+    if (source.IsEmpty())
+        return;
+    m_infoPanelShown = 1;
+    RecreateWordTip();
+    CHARFORMAT2 plain = FaceFormat(doc.GetTargetFontName(FALSE, CString()), FALSE);
+    m_infoPanel.SetDefaultCharFormat(plain);
+
+    CString display;
+    int lines = 0, widest = 0, tallest = 0;
+    CClientDC dc(&m_infoPanel);
+    const auto measure = [&](const CString& text) {
+        return MeasureTipText ? MeasureTipText(text) : dc.GetTextExtent(text);
+    };
+    for (const CString& line : TipLines(source)) {
+        ++lines;
+        const CString stripped = StripFontTags(line);
+        CString measured;
+        const int at = stripped.Find(u'@');
+        if (at < 0) {
+            display += line + kCrLf;
+            measured = stripped;
+        } else {
+            const CString entry = stripped.Left(at);
+            const CString rest = stripped.Mid(at + 1);
+            if (entry == u"features changed from") {
+                const int to = rest.Find(u" to ");
+                const int by = to < 0 ? -1 : rest.Find(u" by @", to + 4);
+                const CString oldLabel = to < 0 ? rest : rest.Left(to);
+                const CString newLabel = to < 0 ? CString() : by < 0 ? rest.Mid(to + 4) : rest.Mid(to + 4, by - to - 4);
+                const CString rule = DescribeRule(doc, by < 0 ? CString() : rest.Mid(by + 5));
+                const CString description = DescribeFeatureChange(category, oldLabel, newLabel);
+                display += CString(u" <ARI>") + description + u"<> " + rule + kCrLf;
+                measured = description + u" " + rule;
+            } else if (entry == u"inserted by" || entry == u"moved by" || entry == u"positioned by" ||
+                       entry == u"inserted at end by") {
+                const CString rule = DescribeRule(doc, rest);
+                display += CString(u" <ARI>") + entry + u"<> " + rule + kCrLf;
+                measured = entry + u" " + rule;
+            } else {
+                // A word, "@", its replacement, "@", the rule.
+                const int first = line.Find(u'@');
+                const int second = line.Find(u'@', first + 1);
+                const CString shownWord = line.Left(first);
+                const CString replacement = second < 0 ? line.Mid(first + 1) : line.Mid(first + 1, second - first - 1);
+                const int strippedSecond = stripped.Find(u'@', at + 1);
+                const CString rule = DescribeRule(doc, strippedSecond < 0 ? CString() : stripped.Mid(strippedSecond + 1));
+                if (replacement.IsEmpty()) {
+                    display += CString(u" ") + shownWord + u"<ARI> deleted by <>" + rule + kCrLf;
+                    measured = shownWord + u" deleted by " + rule;
+                } else {
+                    display += CString(u" ") + shownWord + u"<ARI> > <>" + replacement + u"  " + rule + kCrLf;
+                    measured = shownWord + u" > " + replacement + u"  " + rule;
+                }
+            }
+        }
+        measured = StripFontTags(measured);
+        CSize size;
+        if (const int breakAt = measured.Find(kCrLf); breakAt >= 0) {
+            ++lines;
+            const CSize a = measure(measured.Left(breakAt)), b = measure(measured.Mid(breakAt + 2));
+            size = a.cx >= b.cx ? a : b;
+        } else {
+            size = measure(measured);
+        }
+        widest = std::max(widest, static_cast<int>(size.cx));
+        tallest = std::max(tallest, static_cast<int>(size.cy));
+    }
+    PlaceWordTip(TipLeftEdge(x, widest), y, static_cast<int>(widest * 1.05), static_cast<int>((tallest + 1) * lines * 1.1));
+    RenderTipText(display, 3);
+    m_infoPanel.ShowWindow(SW_SHOW);
 }

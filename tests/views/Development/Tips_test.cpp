@@ -34,7 +34,7 @@ protected:
     {
         const CString all = TipText();
         const int at = all.Find(text);
-        return at < 0 ? -1 : at - CSystemDevelopmentView::CountLineBreaksBefore(all, at);
+        return at < 0 ? -1 : at - view->CountLineBreaksBefore(all, at);
     }
     CRect TipRect()
     {
@@ -135,4 +135,52 @@ TEST_F(TipTest, TheFeatureTipShowsTheTokensFeatures)
     EXPECT_EQ(TipText().Left(start.GetLength()), start);
     // The tip is a pale yellow window of its own over the view.
     EXPECT_EQ(view->m_infoPanel.GetParent(), view);
+}
+
+TEST_F(TipTest, TheHistoryTipTellsWhatEachRuleDidToTheWord)
+{
+    // Nouns with one source feature, so that a feature change has a name.
+    doc->CurrentDatabase->Connection().Execute(
+        u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, FeatureValues) VALUES (1, 'Number', "
+        u"'Singular/S|Plural/P|')");
+    LoadDemoVerse(1);
+    const int famine = TokenOf(u"famine");
+    const CString rules[] = {u"7@101@Noun Phrase Order@1", u"10@1@Famines@3", u"4@1@Number@2"};
+    doc->TranslationHistory.SetAt(famine, CString(u"moved by@") + rules[0] + kCrLf +
+                                              u"features changed from@N-1A1SIAnK to N-1A1PIAnK by @" + rules[1] +
+                                              kCrLf + u"famine@hunger@" + rules[2] + kCrLf + u"famine@@" + rules[2] +
+                                              kCrLf + u"checked by hand" + kCrLf);
+    CString described[3];
+    for (int i = 0; i < 3; ++i)
+        doc->FormatRuleDescription(described[i], rules[i]);
+    for (CString& d : described)
+        d = CSystemDevelopmentView::StripFontTags(d);
+
+    view->MeasureTipText = [](const CString&) { return CSize(100, 15); };
+    view->ShowWordHistoryTip(famine, 1, 40, 30);
+    ASSERT_TRUE(view->m_infoPanel.IsWindowVisible());
+    const CString expected = CString(u" 5. famine - severe shortage of food    ") + kCrLf + kCrLf + u" moved by " +
+                             described[0] + kCrLf + u" features changed from Number = Singular to Plural by " +
+                             described[1] + kCrLf + u" famine > hunger  " + described[2] + kCrLf +
+                             u" famine deleted by " + described[2] + kCrLf + u"checked by hand" + kCrLf;
+    EXPECT_EQ(TipText(), expected);
+    // Seven lines of 15 pixels: 7 x 16 x 1.1 high; 1.05 times the widest line.
+    EXPECT_EQ(TipRect().Height(), 123);
+    EXPECT_EQ(TipRect().Width(), 105);
+
+    // The words that say what happened are Arial, the words themselves in the
+    // target font.
+    const CString target = doc->GetTargetFontName(FALSE, CString());
+    EXPECT_EQ(FaceOf(FormatAt(PositionOf(u"moved by"))), CString(u"Arial"));
+    EXPECT_FALSE(FormatAt(PositionOf(u"moved by")).dwEffects & CFE_BOLD);
+    EXPECT_EQ(FaceOf(FormatAt(PositionOf(u"hunger"))), target);
+    EXPECT_EQ(FaceOf(FormatAt(PositionOf(u"deleted by"))), CString(u"Arial"));
+    EXPECT_EQ(FaceOf(FormatAt(PositionOf(u"checked"))), target);
+}
+
+TEST_F(TipTest, NoHistoryTipForAnImplicitWordWithoutHistory)
+{
+    SetTokens({{u"---", u"N-1A1SIAnK3NN........"}});
+    view->ShowWordHistoryTip(0, 1, 40, 30);
+    EXPECT_FALSE(view->m_infoPanelShown);
 }

@@ -1,5 +1,6 @@
 // The tips over the structure grid: where they stand, what they show, and
 // the tags turned into fonts.
+#include <QApplication>
 #include <cstring>
 
 #include "tests/views/Development/InfoFixture.h"
@@ -183,4 +184,14 @@ TEST_F(TipTest, NoHistoryTipForAnImplicitWordWithoutHistory)
     SetTokens({{u"---", u"N-1A1SIAnK3NN........"}});
     view->ShowWordHistoryTip(0, 1, 40, 30);
     EXPECT_FALSE(view->m_infoPanelShown);
+}
+
+TEST_F(TipTest, APictureOfTheConceptTipOverTheView)
+{
+    LoadDemoVerse(4);
+    view->RedisplayStructure(view->m_wordCount);
+    view->ShowConceptTip(TokenOf(u"marry"), 2, 120, 40);
+    ASSERT_TRUE(view->m_infoPanel.IsWindowVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/development-tip.png"));
 }

@@ -166,6 +166,36 @@ void CSystemDevelopmentView::RenderTipText(const CString& text, int kind)
     }
 }
 
+namespace {
+
+// A concept tip (kind 1) or a feature tip (kind 2): Arial by default, as wide
+// as its widest line shows plus 10, a line height per line.
+void ShowInformationTip(CSystemDevelopmentView& view, const CString& text, int kind, int x, int y)
+{
+    view.m_infoPanelShown = 1;
+    view.RecreateWordTip();
+    CHARFORMAT2 plain = FaceFormat(u"Arial", FALSE);
+    view.m_infoPanel.SetDefaultCharFormat(plain);
+
+    const std::vector<CString> lines = TipLines(text);
+    int widest = 0, lineHeight = 0;
+    {
+        CClientDC dc(&view.m_infoPanel);
+        for (const CString& line : lines) {
+            const CString shown = kind == 1 ? WithoutTags(line, {u"<GKO>", u"<GKB>", u"<GKT>", u"<GKC>", u"<>"})
+                                            : WithoutTags(line, {u"<GKO>", u"<GKT>", u"<>"});
+            const CSize size = view.MeasureTipText ? view.MeasureTipText(shown) : dc.GetTextExtent(shown);
+            widest = std::max(widest, static_cast<int>(size.cx));
+            lineHeight = size.cy;
+        }
+    }
+    view.PlaceWordTip(TipLeftEdge(x, widest + 10), y, widest + 10, (lineHeight + 1) * static_cast<int>(lines.size()));
+    view.RenderTipText(text, kind);
+    view.m_infoPanel.ShowWindow(SW_SHOW);
+}
+
+}  // namespace
+
 // The tip of a word's source line: what its concept means.
 void CSystemDevelopmentView::ShowConceptTip(int token, int category, int x, int y)
 {
@@ -176,27 +206,8 @@ void CSystemDevelopmentView::ShowConceptTip(int token, int category, int x, int 
         return;
     const int index = m_doc->FindConceptIndex(category, word, GetSenseIndex(token));
     const CString text = GetInformationText(1, category, index);
-    if (text.IsEmpty())
-        return;
-    m_infoPanelShown = 1;
-    RecreateWordTip();
-    CHARFORMAT2 plain = FaceFormat(u"Arial", FALSE);
-    m_infoPanel.SetDefaultCharFormat(plain);
-
-    const std::vector<CString> lines = TipLines(text);
-    int widest = 0, lineHeight = 0;
-    {
-        CClientDC dc(&m_infoPanel);
-        for (const CString& line : lines) {
-            const CString shown = WithoutTags(line, {u"<GKO>", u"<GKB>", u"<GKT>", u"<GKC>", u"<>"});
-            const CSize size = MeasureTipText ? MeasureTipText(shown) : dc.GetTextExtent(shown);
-            widest = std::max(widest, static_cast<int>(size.cx));
-            lineHeight = size.cy;
-        }
-    }
-    PlaceWordTip(TipLeftEdge(x, widest + 10), y, widest + 10, (lineHeight + 1) * static_cast<int>(lines.size()));
-    RenderTipText(text, 1);
-    m_infoPanel.ShowWindow(SW_SHOW);
+    if (!text.IsEmpty())
+        ShowInformationTip(*this, text, 1, x, y);
 }
 
 // The tip of a word's label line: the token's features.
@@ -205,27 +216,8 @@ void CSystemDevelopmentView::ShowFeatureTip(int token, int category, int x, int 
     if (!m_doc)
         return;
     const CString text = GetInformationText(2, category, token);
-    if (text.IsEmpty())
-        return;
-    m_infoPanelShown = 1;
-    RecreateWordTip();
-    CHARFORMAT2 plain = FaceFormat(u"Arial", FALSE);
-    m_infoPanel.SetDefaultCharFormat(plain);
-
-    const std::vector<CString> lines = TipLines(text);
-    int widest = 0, lineHeight = 0;
-    {
-        CClientDC dc(&m_infoPanel);
-        for (const CString& line : lines) {
-            const CString shown = WithoutTags(line, {u"<GKO>", u"<GKT>", u"<>"});
-            const CSize size = MeasureTipText ? MeasureTipText(shown) : dc.GetTextExtent(shown);
-            widest = std::max(widest, static_cast<int>(size.cx));
-            lineHeight = size.cy;
-        }
-    }
-    PlaceWordTip(TipLeftEdge(x, widest + 10), y, widest + 10, (lineHeight + 1) * static_cast<int>(lines.size()));
-    RenderTipText(text, 2);
-    m_infoPanel.ShowWindow(SW_SHOW);
+    if (!text.IsEmpty())
+        ShowInformationTip(*this, text, 2, x, y);
 }
 
 void CSystemDevelopmentView::HideInfoPanel()

@@ -465,6 +465,35 @@ public:
     int GetListItemToken(int n, const CString& list);
     void OnGrammarIssues();
     int BuildGenitiveRelationship(int token);
+    // The grammar issues window (button 1905), built in a later issue: it gets
+    // the document and the test structure of the collected tokens (empty when
+    // none are being collected) and answers TRUE when it changed the grammar.
+    // Unset: the button says that it is not available.
+    static inline std::function<BOOL(CQM1Doc&, const CString& testStructure)> GrammarIssuesDialog;
+    // Measures one line of a tip as the tip window shows it (tests replace it;
+    // unset: the tip window's device context measures).
+    std::function<CSize(const CString& line)> MeasureTipText;
+    // The kinds of GetInformationText.
+    CString GetConceptInformationText(int category, int index);  // 1
+    CString GetTokenFeaturesText(int category, int token);        // 2
+    CString GetMappedTargetWordsText(int category, int index);    // 3
+    CString GetConceptRuleList(int category, int index);          // 5
+    // The three lines of a verb's theta grid drawn as a box (empty grid: "").
+    CString FormatThetaGridBox(const CString& grid);
+    // The tip window: destroyed and made again before every tip.
+    void RecreateWordTip();
+    // Places the tip, `width` x `height` pixels, at `left` (view coordinates)
+    // just under a cell whose bottom edge is given in grid coordinates.
+    void PlaceWordTip(int left, int bottom, int width, int height);
+    // "features changed from " + an item per changed feature + " by".
+    CString DescribeFeatureChange(int category, const CString& oldLabel, const CString& newLabel);
+    // Puts the text into the tip and turns its tags into fonts. `kind`:
+    // 1 concept tip, 2 feature tip, 3 word-history tip.
+    void RenderTipText(const CString& text, int kind);
+    // The text without every "<ARI>", "<ARB>" and "<>".
+    static CString StripFontTags(const CString& text);
+    // The items of a selected-constituent list in ascending token order.
+    CString SortListItems(const CString& list);
     // information: add further members of this section here.
 
     // ==== grammar tree: building, selection, editors, notifications (SystemDevelopmentView_GrammarTree.cpp) ====

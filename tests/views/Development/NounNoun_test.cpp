@@ -1,0 +1,92 @@
+// A double click on a generic genitive relates its two nouns in the ontology,
+// and only when the person agrees.
+#include "tests/views/Development/InfoFixture.h"
+
+namespace {
+
+const CString kAsk = u"'man-A' and 'name-A' are not yet listed as related nouns in the ontology.  Do you want to add "
+                     u"'name-A' to the thing-thing relationships of 'man-A' in the ontology?";
+
+}  // namespace
+
+class GenitiveTest : public InfoViewTest {
+protected:
+    void SetUp() override
+    {
+        InfoViewTest::SetUp();
+        // "(name (of man))": the genitive at 3, its own noun man, the noun
+        // of the phrase around it name.
+        SetTokens({{u"(", u"n-SNN.N........"},
+                   {u"name", u"N-1A1SIAnK3NN........"},
+                   {u"(", u"n-SNN.N........"},
+                   {u"-Generic Genitive", u"P-1A....."},
+                   {u"[", u"c-IDp00NNNNNNNNNNNNN............."},
+                   {u"son", u"N-1A1SIAnK3NN........"},
+                   {u"]", u""},
+                   {u"man", u"N-1A1SHAnK3NN........"},
+                   {u")", u""},
+                   {u")", u""}});
+        man = view->FindSourceConcept(1, u"Aman");
+        ASSERT_GE(man, 0);
+    }
+    CString Relationships() { return doc->GetSourceConceptField(1, man, 15); }
+    int man = -1;
+};
+
+TEST_F(GenitiveTest, TheHeadNounNamesTheModifiedNounOnceThePersonAgrees)
+{
+    const CString before = Relationships();
+    m_script.AnswerMessageBox(kAsk, IDYES);
+    // The noun inside the embedded clause is passed over: man is the head.
+    EXPECT_EQ(view->BuildGenitiveRelationship(3), man);
+    EXPECT_EQ(Relationships(), before + u"Aname^|");
+    // Once listed, the relationship is neither asked for nor added again.
+    EXPECT_EQ(view->BuildGenitiveRelationship(3), man);
+    EXPECT_EQ(Relationships(), before + u"Aname^|");
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{kAsk});
+}
+
+TEST_F(GenitiveTest, NoWritesToTheSharedOntologyWithoutTheAnswerYes)
+{
+    const CString before = Relationships();
+    m_script.AnswerMessageBox(kAsk, IDNO);
+    EXPECT_EQ(view->BuildGenitiveRelationship(3), -1);
+    EXPECT_EQ(Relationships(), before);
+}
+
+TEST_F(GenitiveTest, AGenitiveWithoutItsNounsSaysWhatIsMissing)
+{
+    const struct {
+        int changed;  // token whose word becomes "x" (no noun any more)
+        int genitive;
+        const char16_t* message;
+    } cases[] = {
+        {7, 3, u"Something went wrong.  Couldn't find the head noun."},
+        {1, 3, u"Something went wrong.  Couldn't find the modified noun."},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        doc->TranslationFeatures.SetAt(c.changed, u"A-1AO.....");
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(view->BuildGenitiveRelationship(c.genitive), -1);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{CString(c.message)});
+    }
+    // A genitive whose phrase opens the verse has no phrase around it.
+    SetTokens({{u"(", u"n-SNN.N........"}, {u"-Generic Genitive", u"P-1A....."}, {u"man", u"N-1A1SHAnK3NN........"},
+               {u")", u""}});
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(view->BuildGenitiveRelationship(1), -1);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{CString(u"Something went wrong.  Couldn't find the modified noun.")});
+}
+
+TEST_F(GenitiveTest, AHeadNounOutsideTheLexiconIsReported)
+{
+    doc->TranslationSourceWords.SetAt(7, u"unicorn");
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(view->BuildGenitiveRelationship(3), -1);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{CString(u"Something went wrong.  Couldn't find the head noun in the source array.")});
+}

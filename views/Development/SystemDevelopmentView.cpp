@@ -358,7 +358,7 @@ void CSystemDevelopmentView::InitializeView()
     m_grammarTree.SetImageList(&m_imageList, TVSIL_NORMAL);
     m_libraryTree.SetImageList(&m_imageList, TVSIL_NORMAL);
     m_dragging = FALSE;
-    m_dragSource = nullptr;
+    m_dragSource = 0;
     m_dropTarget = nullptr;
     BuildGrammarTree();
     BuildLibraryTree();

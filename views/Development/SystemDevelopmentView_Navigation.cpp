@@ -319,8 +319,8 @@ void CSystemDevelopmentView::OnEmbedGlosses()
             continue;
         m_targetSelStart = m_ignoredTargetStarts[i];
         m_targetSelEnd = m_ignoredTargetEnds[i];
-        AdjustSelectionForFontTags();
-        ColorTextRange(m_targetTextEdit, m_targetSelStart, m_targetSelEnd, RGB(2, 149, 149));
+        AdjustSelectionForFontTags(m_targetSelStart, m_targetSelEnd);
+        ColorTextRange(m_targetSelStart, m_targetSelEnd, m_targetTextEdit, 2);  // teal
     }
 }
 

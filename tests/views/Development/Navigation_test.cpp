@@ -164,10 +164,12 @@ TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
     EXPECT_EQ(view->m_lastToolWindow, 19);
     EXPECT_EQ(view->m_editDeepFeatureValuesDlg->In.doc, m_doc.get());
 
-    // Kinds without a window do nothing.
+    // Kinds without a window are greyed, and their handlers do nothing.
     view->m_lastToolWindow = 0;
-    CTestScript::Click(*view, IDC_DV_SEARCH_GRAMMAR);
-    CTestScript::Click(*view, IDC_DV_EXPORT_GRAMMAR);
+    EXPECT_FALSE(view->GetDlgItem(IDC_DV_SEARCH_GRAMMAR)->IsWindowEnabled());
+    EXPECT_FALSE(view->GetDlgItem(IDC_DV_EXPORT_GRAMMAR)->IsWindowEnabled());
+    view->OnSearchGrammar();
+    view->OnExportGrammarButton();
     EXPECT_EQ(view->m_lastToolWindow, 0);
     EXPECT_TRUE(m_script.Messages().empty());
 }
@@ -239,7 +241,8 @@ TEST_F(DevelopmentFlowTest, TheAnalyzerStartsOnTheFirstFreeVerseOfMyExamples)
     CSystemDevelopmentView* view = OpenOnVerse(2);
     int shown = 0;
     CSystemDevelopmentView::PropositionAnalysisView = [&shown](CQM1Doc&) { ++shown; };
-    CTestScript::Click(*view, IDC_DV_ANALYZER_MODE);
+    // The radio buttons are hidden; their command still reaches the view.
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDC_DV_ANALYZER_MODE), BN_CLICKED), 0);
     CSystemDevelopmentView::PropositionAnalysisView = nullptr;
     EXPECT_EQ(view->m_runMode, 1);
     EXPECT_EQ(shown, 1);

@@ -65,6 +65,8 @@ TEST_F(GenitiveTest, AGenitiveWithoutItsNounsSaysWhatIsMissing)
         {1, 3, u"Something went wrong.  Couldn't find the modified noun."},
     };
     for (const auto& c : cases) {
+        // A fresh verse for each case.
+        TearDown();
         SetUp();
         doc->TranslationFeatures.SetAt(c.changed, u"A-1AO.....");
         m_script.ClearMessages();

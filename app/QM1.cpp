@@ -3,17 +3,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ImplicitInfoDlg.h"
 #include "app/MainFrm.h"
 #include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 #include "shared/NewWordDlg.h"
+#include "resources/FrameIds.h"
 #include "resources/Resources.h"
 #include "shared/ReferenceDlg.h"
 #include "shared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/Development/DevelopmentResources.h"
+#include "views/Development/SystemDevelopmentView.h"
+#include "views/GenerateText/TranslationView.h"
 #include "views/GenerateText/UnspecifiedCharacter.h"
 
 void CQM1CommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast)
@@ -70,6 +74,28 @@ void CQM1App::SetStartUpHooks()
             return FALSE;
         name = prompt.Text;
         return TRUE;
+    };
+    // The development view's ways to windows of the application's own.
+    CSystemDevelopmentView::ImplicitInfoDialog = [](CQM1Doc& doc) -> BOOL {
+        CImplicitInfoDlg dialog;
+        dialog.Document = &doc;
+        return dialog.DoModal() == IDOK;
+    };
+    CSystemDevelopmentView::SelectLanguageDialog = [](CQM1Doc& doc) -> BOOL {
+        CSelectSyntacticCategoryDlg dialog;
+        dialog.Mode = CSelectSyntacticCategoryDlg::LanguageMode;
+        dialog.Document = &doc;
+        return dialog.DoModal() == IDOK;
+    };
+    // Both replace the view that asks: the frame switches once its command
+    // has returned.
+    CSystemDevelopmentView::PropositionAnalysisView = [](CQM1Doc&) {
+        if (CWnd* frame = AfxGetMainWnd())
+            frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_PROPOSITION_ANALYSIS), 0), 0);
+    };
+    CTranslationView::ShowDevelopmentView = [](CTranslationView&) {
+        if (CWnd* frame = AfxGetMainWnd())
+            frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
     };
     CReferenceDlg::ReadDevelopmentReference = [](CQM1Doc& doc, int type, int& book, int& chapter, int& verse) {
         doc.GetDevelopmentReference(&book, &chapter, &verse, type);

@@ -50,8 +50,14 @@ TEST_F(DifferencesTest, ContextMenusOpenOnlyForASelectedRow)
     const auto target = Items(m_script.MenusShown()[0]);
     ASSERT_EQ(target.size(), 20u);
     EXPECT_EQ(target.front().first, ID_REPLACE_SAVED_TEXT_AND_REMOVE);
-    // No development view to switch to: its item is greyed.
-    EXPECT_EQ(target.back(), std::make_pair(ID_SHOW_IN_DEVELOPMENT_VIEW, false));
+    // The program can switch to the development view.
+    EXPECT_EQ(target.back(), std::make_pair(ID_SHOW_IN_DEVELOPMENT_VIEW, true));
+    CTranslationView::ShowDevelopmentView = nullptr;
+    m_script.AnswerContextMenu(0);
+    view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(10, 10));
+    ASSERT_EQ(m_script.MenusShown().size(), 2u);
+    // Without it the item is greyed.
+    EXPECT_EQ(Items(m_script.MenusShown()[1]).back(), std::make_pair(ID_SHOW_IN_DEVELOPMENT_VIEW, false));
 
     // Without a Word document setting the fourth item of the saved grid's
     // menu is greyed, the others are not.
@@ -60,10 +66,10 @@ TEST_F(DifferencesTest, ContextMenusOpenOnlyForASelectedRow)
     view->SelectedTargetRow = -1;
     view->SelectedSavedRow = 0;
     view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(10, 10));
-    ASSERT_EQ(m_script.MenusShown().size(), 2u);
+    ASSERT_EQ(m_script.MenusShown().size(), 3u);
     const std::vector<std::pair<UINT, bool>> saved = {{ID_ERASE_SAVED_TEXT, true}, {ID_EDIT_SAVED_TEXT, true},
         {ID_APPEND_SAVED_TEXT_TO_TEXT_FILE, true}, {ID_SHOW_WORD_DOCUMENT_TRANSLATION, false}};
-    EXPECT_EQ(Items(m_script.MenusShown()[1]), saved);
+    EXPECT_EQ(Items(m_script.MenusShown()[2]), saved);
 }
 
 TEST_F(DifferencesTest, ResidueMarksTakeTheNewTextAndTopicsForTheEntrysAudienceOnly)

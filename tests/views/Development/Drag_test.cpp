@@ -44,9 +44,7 @@ protected:
     }
 };
 
-// Fails since the sections of the view were joined (the full view now
-// builds its trees and arranges its controls at start); to be mended next.
-TEST_F(DragTest, DISABLED_ARuleDroppedOnAnotherOfItsGroupTakesThatPlace)
+TEST_F(DragTest, ARuleDroppedOnAnotherOfItsGroupTakesThatPlace)
 {
     const SpelloutBranch b = AddSpelloutBranch();
     BeginDrag(Grammar(), b.numberRules[1]);
@@ -65,9 +63,7 @@ TEST_F(DragTest, DISABLED_ARuleDroppedOnAnotherOfItsGroupTakesThatPlace)
     EXPECT_EQ(view->m_breakpoint.ruleType, -1);
 }
 
-// Fails since the sections of the view were joined (the full view now
-// builds its trees and arranges its controls at start); to be mended next.
-TEST_F(DragTest, DISABLED_RefusedDropsSayWhyAndChangeNothing)
+TEST_F(DragTest, RefusedDropsSayWhyAndChangeNothing)
 {
     const SpelloutBranch b = AddSpelloutBranch();
     CTreeCtrl& t = Grammar();
@@ -107,9 +103,7 @@ TEST_F(DragTest, DISABLED_RefusedDropsSayWhyAndChangeNothing)
         (std::vector<CString>{u"Irregular plurals", u"Regular plurals: -s"}));
 }
 
-// Fails since the sections of the view were joined (the full view now
-// builds its trees and arranges its controls at start); to be mended next.
-TEST_F(DragTest, DISABLED_ALibraryRuleDroppedOnATransferGroupIsCopiedIntoTheGrammar)
+TEST_F(DragTest, ALibraryRuleDroppedOnATransferGroupIsCopiedIntoTheGrammar)
 {
     ASSERT_TRUE(doc->AddRuleGroup(10, 1, u"Library Group", FALSE));
     doc->SaveStructureRule(-1, u"Library Group", 1, u"  Who relatives", u"", u"in", u"out", 2, u"", u"", u"", 1, u"",
@@ -153,9 +147,7 @@ TEST_F(DragTest, DISABLED_ALibraryRuleDroppedOnATransferGroupIsCopiedIntoTheGram
     EXPECT_EQ(view->m_libraryRule, 0);
 }
 
-// Fails since the sections of the view were joined (the full view now
-// builds its trees and arranges its controls at start); to be mended next.
-TEST_F(DragTest, DISABLED_AComplexConceptRuleGoesFirstIntoAThetaGridGroupAndIsSwitchedOffUnlessTheGroupIsFull)
+TEST_F(DragTest, AComplexConceptRuleGoesFirstIntoAThetaGridGroupAndIsSwitchedOffUnlessTheGroupIsFull)
 {
     ASSERT_TRUE(doc->AddRuleGroup(15, 1, u"Complex Events", TRUE));
     doc->SaveStructureRule(-1, u"Complex Events", 1, u"Cause to die", u"", u"in", u"out", 2, u"", u"", u"", 1, u"",

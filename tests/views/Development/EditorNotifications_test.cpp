@@ -5,9 +5,7 @@
 
 class EditorNotificationsTest : public GrammarTreeTest {};
 
-// Fails since the sections of the view were joined (the full view now
-// builds its trees and arranges its controls at start); to be mended next.
-TEST_F(EditorNotificationsTest, DISABLED_ANewCliticRuleGetsItsItemUnderTheGroupItWasStartedFrom)
+TEST_F(EditorNotificationsTest, ANewCliticRuleGetsItsItemUnderTheGroupItWasStartedFrom)
 {
     CFakeToolRegistration clitic(DevelopmentTool::CliticRule);
     ASSERT_NE(Open(), nullptr);
@@ -50,7 +48,9 @@ TEST_F(EditorNotificationsTest, DISABLED_ANewCliticRuleGetsItsItemUnderTheGroupI
     EXPECT_TRUE(comment.IsEmpty());
     EXPECT_TRUE(m_script.MessageTexts().empty());
 
-    // Opening it again reuses the object and makes a new window.
+    // Opening it again reuses the object and makes a new window (the group
+    // chosen afresh: closing the editor reset the selected rule).
+    Tree().SelectItem(Tree().GetParentItem(second));
     DoubleClick(second);
     EXPECT_EQ(editor->Created, 2);
 }

@@ -21,6 +21,8 @@ protected:
         ASSERT_NE(view, nullptr);
         doc = view->m_doc;
         ASSERT_NE(doc, nullptr);
+        // The tests build the grammar tree's branches they need themselves.
+        Grammar().DeleteAllItems();
     }
 
     CTreeCtrl& Grammar() { return view->m_grammarTree; }

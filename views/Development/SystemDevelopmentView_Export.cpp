@@ -248,9 +248,9 @@ CString FeatureValueAt(CQM1Doc& doc, int category, int position, char16_t letter
 
 // ", " before the first value of a position, " or " between alternatives,
 // " and NOT " before a negated one.
-CString RenderFeatureSpec(CQM1Doc& doc, int category, const CString& spec)
+CString RenderFeatureCodes(CQM1Doc& doc, int category, const CString& codes)
 {
-    if (spec.IsEmpty())
+    if (codes.IsEmpty())
         return {};
     int sourceCount = doc.GetFeatureCount(category, FALSE, CString());
     int targetCount = doc.GetFeatureCount(category, TRUE, CString());
@@ -258,8 +258,8 @@ CString RenderFeatureSpec(CQM1Doc& doc, int category, const CString& spec)
     int position = 1;
     BOOL firstOfPosition = TRUE;
     BOOL negated = FALSE;
-    for (int i = 0; i < spec.GetLength(); ++i) {
-        char16_t ch = spec[i];
+    for (int i = 0; i < codes.GetLength(); ++i) {
+        char16_t ch = codes[i];
         if (ch == u',') {
             ++position;
             firstOfPosition = TRUE;
@@ -304,28 +304,28 @@ CString CSystemDevelopmentView::FormatStructureForExport(const CString& constitu
     }
     int bar = constituents.Find(u'|');
     int code = _ttoi(bar < 0 ? constituents : constituents.Left(bar));
-    CString spec = bar < 0 ? CString() : constituents.Mid(bar + 1);
-    int next = spec.Find(u'|');
+    CString codes = bar < 0 ? CString() : constituents.Mid(bar + 1);
+    int next = codes.Find(u'|');
     if (next >= 0)
-        spec = spec.Left(next);
+        codes = codes.Left(next);
     CString result = WordCategoryName(code);
     if (!m_doc)
         return result;
     if (code >= 101 && code <= 104) {
         static const char16_t* const headPrefixes[] = {u"Noun: ", u"Verb: ", u"Adjective: ", u"Adverb: "};
         static const char16_t* const phrasePrefixes[] = {u"NP: ", u"VP: ", u"AdjP: ", u"AdvP: "};
-        int star = spec.Find(u'*');
-        CString headSpec = star < 0 ? spec : spec.Left(star);
-        CString phraseSpec = star < 0 ? CString() : spec.Mid(star + 1);
-        CString head = RenderFeatureSpec(*m_doc, code - 100, headSpec);
+        int star = codes.Find(u'*');
+        CString headSpec = star < 0 ? codes : codes.Left(star);
+        CString phraseSpec = star < 0 ? CString() : codes.Mid(star + 1);
+        CString head = RenderFeatureCodes(*m_doc, code - 100, headSpec);
         if (!head.IsEmpty())
             result += u" - " + CString(headPrefixes[code - 101]) + head.Mid(1);
-        CString phrase = RenderFeatureSpec(*m_doc, code, phraseSpec);
+        CString phrase = RenderFeatureCodes(*m_doc, code, phraseSpec);
         if (!phrase.IsEmpty())
             result += u" - " + (head.IsEmpty() ? CString() : CString(phrasePrefixes[code - 101])) + phrase.Mid(1);
         return result;
     }
-    CString rendered = RenderFeatureSpec(*m_doc, code, spec);
+    CString rendered = RenderFeatureCodes(*m_doc, code, codes);
     if (!rendered.IsEmpty())
         result += u" - " + rendered.Mid(1);
     return result;

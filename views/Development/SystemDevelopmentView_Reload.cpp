@@ -291,7 +291,7 @@ void CSystemDevelopmentView::ApplyDisplayColors()
             if (bar2 < 0)
                 continue;
             const int category = _wtoi(entry.Left(bar1));
-            const CString spec = entry.Mid(bar1 + 1, bar2 - bar1 - 1);
+            const CString codes = entry.Mid(bar1 + 1, bar2 - bar1 - 1);
             const int colour = _wtoi(entry.Mid(bar2 + 1));
             if (category < 1)
                 continue;
@@ -300,7 +300,7 @@ void CSystemDevelopmentView::ApplyDisplayColors()
                     continue;
                 const CString features = engine.GetWordFeatures(i) + u"^" + engine.GetPhraseFeatures(i) + u"^" +
                                          engine.GetClauseFeatures(i);
-                if (!engine.FeaturesMatch(category, features, spec))
+                if (!engine.FeaturesMatch(category, features, codes))
                     continue;
                 colours[i] = colour;
                 int end = -1;

@@ -1,7 +1,11 @@
 #include "views/Development/DevelopmentResources.h"
+#include "views/GrammarSpy/GrammarSpyResources.h"
+#include "views/LexicalRules/LexicalRulesResources.h"
 
 void RegisterDevelopmentResources()
 {
     RegisterDevelopmentViewTemplates();
     RegisterSourceTextsTemplates();
+    RegisterGrammarSpyTemplates();
+    RegisterLexicalRulesTemplates();
 }

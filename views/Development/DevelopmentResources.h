@@ -7,3 +7,4 @@ void RegisterDevelopmentResources();
 
 void RegisterDevelopmentViewTemplates();  // form 106, menus 287, 372, 373, bitmaps 175, 337, 338
 void RegisterSourceTextsTemplates();      // "Word Docs and Source DBs" page (350)
+// Also registered with them: Grammar Spy (270) and the Lexical Rules dialog (140).

@@ -36,25 +36,9 @@
 #include "shared/ProgressDlg.h"
 #include "shared/RichEdit3Ctrl.h"
 #include "views/Development/DevelopmentTools.h"
+#include "views/LexicalRules/RuleTreeItemData.h"
 
 class CQM1Doc;
-
-// Item data of a grammar-tree item: rule type x 100,000,000 + category index
-// x 100,000 + group number x 1,000 + rule number; the library tree's items
-// add 1,000,000,000.
-struct GrammarTreeItemData {
-    static constexpr DWORD_PTR kLibrary = 1000000000;
-    static DWORD_PTR Make(int ruleType, int categoryIndex, int group, int rule)
-    {
-        return static_cast<DWORD_PTR>(ruleType) * 100000000 + static_cast<DWORD_PTR>(categoryIndex) * 100000 +
-               static_cast<DWORD_PTR>(group) * 1000 + static_cast<DWORD_PTR>(rule);
-    }
-    // A library item reads as a transfer rule (type 10) of category index 1.
-    static int RuleType(DWORD_PTR d) { return static_cast<int>(d / 100000000); }
-    static int CategoryIndex(DWORD_PTR d) { return static_cast<int>((d % 100000000) / 100000); }
-    static int Group(DWORD_PTR d) { return static_cast<int>((d % 100000) / 1000); }
-    static int Rule(DWORD_PTR d) { return static_cast<int>(d % 1000); }
-};
 
 // The rule selected in the grammar tree (0 = none at each level).
 struct DevelopmentBreakpoint {

@@ -1,0 +1,146 @@
+#pragma once
+// CBreakPointStructuralDlg: "Grammar Spy", the modal step-by-step debugger of
+// the generator and of the source analysis rules. One dialog shows one traced
+// step: the step message and, by the rule's kind, its input or output
+// structure in a grid, a clitic or spellout table, or a phrase-structure rule
+// as a tree; its six buttons tell the caller how the run goes on. It changes
+// no project data but its own screen position.
+#include "platform/afx.h"
+#include "platform/ui.h"
+#include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
+#include "views/GrammarSpy/GrammarSpyIds.h"
+
+class CQM1Doc;
+
+class CBreakPointStructuralDlg : public CDialog {
+public:
+    enum { IDD = IDD_GRAMMAR_SPY };
+    static constexpr int kMaxConstituents = 250;
+    static constexpr int kMaxTableRows = 100;
+    static constexpr int kMaxTableColumns = 50;
+    static constexpr int kMaxTableComments = 1000;
+
+    explicit CBreakPointStructuralDlg(CWnd* parent = nullptr);
+    ~CBreakPointStructuralDlg() override;
+
+    // ---- members, in declared order ----
+    CTreeCtrl StructureTree;
+    CString StepMessage;
+    CDatatbl StructureGrid;
+    CDatatbl TableGrid;
+    int HighlightWord = -1;
+    int TracedRuleType = 0;
+    int StructureNumber = 0;
+    BOOL TerminateRequested = FALSE;
+    BOOL ShowInputStructure = TRUE;
+    BOOL RunUntilInputStructureFound = FALSE;
+    BOOL GoToNextWord = FALSE;
+    BOOL GoToNextStructure = FALSE;
+    BOOL OfferRunUntilButtons = TRUE;
+    CString RuleText;
+    CString OutputText;
+    CString RuleDetail;
+    CQM1Doc* Document = nullptr;
+    int InputConstituentCount = 0;
+    int OutputConstituentCount = 0;
+    int VerseSourceTextType = 0;
+    int SourceTextHeight = 0;
+    int TargetTextHeight = 0;
+    int ArialTextHeight = 0;
+    int FeatureCopyingFirst = -1;
+    int FeatureCopyingSecond = -1;
+    int TableFeatureCategory = 0;
+    int InsertedWordCategory = 0;
+    int TableMode = -1;  // -1 none, 1 clitic / spellout kinds 3 and 5, 2 spellout kind 4
+    int InputColumnMarks[kMaxConstituents] = {};
+    int OutputColumnMarks[kMaxConstituents] = {};
+    int OutputColumnFlags[kMaxConstituents] = {};
+    BOOL StructureTipShown = FALSE;
+    BOOL SecondTipShown = FALSE;
+    CString FieldSeparator;
+    CString InsertedWordFeatures;
+    CStringArray InputConcepts, InputFeatures, InputTargets;
+    CStringArray TableMorphemes;
+    CStringArray OutputConcepts, OutputFeatures, OutputTargets, CopiedFeatures;
+    CStringArray MoveEntries, CopyEntries;
+    CStringArray RowLabels;
+    CStringArray ColumnLabels;
+    CStringArray TableComments;
+    CFont SourceFont, ArialFont, TargetFont;
+    CRichEdit3Ctrl StructureTip, SecondTip;
+    CTreeCtrl* TreeControl = nullptr;
+
+    // ---- the dialog: construction, initialisation, buttons
+    //      [BreakPointStructuralDlg.cpp] ----
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    afx_msg void OnTerminate();
+    afx_msg void OnUntilInputStructureFound();
+    afx_msg void OnNextWord();
+    afx_msg void OnNextStructure();
+    // Width of the dialog for a monitor of that width: W - 200, at most 900.
+    static int DialogWidth(int monitorWidth);
+    // add further members of the dialog here
+
+    // ---- rule structure parsing [BreakPointStructuralDlg_Parsing.cpp] ----
+    void ParseInputStructure();
+    void ParseOutputStructure();
+    CString GetTargetEntryIdText(CString label, int entry);
+    void BuildSimpleCliticStructure();
+    // add further members of the parsing here
+
+    // ---- display model and layout [BreakPointStructuralDlg_Layout.cpp] ----
+    void LayoutInputStructure();
+    void RefreshInputStructure();
+    void LayoutOutputStructure();
+    void RefreshOutputStructure();
+    int GetLabelCategory(CString label);
+    CString FormatFeatureLabel(CString label);
+    int LookUpTargetEntry(CString label, CString targetText);
+    CString FormatTargetEntry(CString label, int entry, BOOL withGloss);
+    // add further members of the layout here
+
+    // ---- rule tables and their tooltips [BreakPointStructuralDlg_Tables.cpp] ----
+    void ShowCliticTable();
+    void ShowSpelloutTable3();
+    void ShowSpelloutTable4();
+    void ShowSpelloutTable5();
+    void OnOwnerDrawTableGrid(short part, long row, long column, long* handled);
+    int FindTargetEntryById(int category, CString entryId);
+    CString DescribeTargetEntry(int category, int index);
+    void OnMouseMoveTableGrid(short button, short shift, long x, long y);
+    CString WrapTipText(CString text, int& width, int& height);
+    CString ShiftTipRuns(CString runs, int position);
+    // add further members of the tables here
+
+    // ---- phrase-structure tree [BreakPointStructuralDlg_Tree.cpp] ----
+    void ShowPhraseStructureTree();
+    CString DescribeTreeWord(CString item);
+    // add further members of the tree here
+
+    // ---- structure cell drawing [BreakPointStructuralDlg_Drawing.cpp] ----
+    void OnOwnerDrawStructureGrid(short part, long row, long column, long* handled);
+    // add further members of the drawing here
+
+    // ---- structure tooltips [BreakPointStructuralDlg_Tips.cpp] ----
+    void OnMouseMoveStructureGrid(short button, short shift, long x, long y);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    void HideTips();
+    void ShowStructureTip(CString text, float x, int line);
+    void ShowSecondTip(CString text, float x);
+    CString WrapStructureTipText(CString text, int* width, int* height);
+    CString StripDisplayTags(CString text);
+    int CountLineBreaksBefore(CString text, int position);
+    CString BuildConceptTip(CString conceptText, int category);
+    CString BuildTargetTip(CString targets, CString label);
+    CString BuildArgumentStructureTip(CString conceptText, int category);
+    CString FormatArgumentExample(CString line);
+    int FindSourceConcept(int category, CString code);
+    // add further members of the tooltips here
+
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+};

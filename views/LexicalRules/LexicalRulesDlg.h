@@ -1,0 +1,177 @@
+#pragma once
+// CLexicalRulesDlg: "Lexical Rules", the grammar browser (template 140). By
+// its mode it shows one tree: the lexical forms and rules of one category,
+// the source transfer rules, the transfer rules, the verb-phrase generation
+// rules, the whole grammar of this project or of another target-language
+// project, or another project's lexical rules. From the tree the user opens
+// every rule in its editor, reorders, duplicates, copies and deletes rules
+// and groups, and copies rules of another project into this one. A form view
+// keeps one embedded and shows it modelessly; other callers run it modally.
+#include <memory>
+
+#include "platform/afx.h"
+#include "platform/ui.h"
+#include "views/Development/DevelopmentTools.h"
+#include "views/LexicalRules/LexicalRulesIds.h"
+#include "views/LexicalRules/RuleTreeItemData.h"
+
+class CQM1Doc;
+
+// The kind of editor a double click has just opened (m_nOpenedEditor).
+enum OpenedEditorKind {
+    OpenedTransfer = 3,
+    OpenedSpellout = 4,
+    OpenedFeatureCopying = 5,
+    OpenedPhraseStructure = 6,
+    OpenedAffixHopping = 7,
+    OpenedClitic = 8,
+    OpenedFindReplace = 9,
+    OpenedWordMorphophonemic = 10,
+    OpenedTenseAspectMood = 11,
+    OpenedFeatureAdjustment = 12,
+    OpenedThingThing = 13,
+    OpenedRelativeClauses = 14,
+};
+
+class CLexicalRulesDlg : public CDialog {
+public:
+    enum { IDD = IDD_LEXICAL_RULES };
+    static constexpr int kMaxRulesInGroup = 99;
+    static constexpr int kMaxGroups = 99;
+
+    // Embedded in a form view, which gets WM_USER+15 when it closes.
+    explicit CLexicalRulesDlg(CFormView* ownerView);
+    // Modal, on the caller's stack.
+    explicit CLexicalRulesDlg(CWnd* parent = nullptr);
+    ~CLexicalRulesDlg() override;
+
+    // ---- members, in declared order ----
+    CTreeCtrl m_RuleTree;
+    CComboBox m_LanguageCombo;
+    int m_nLanguageIndex = 0;
+    int m_nCategory = 0;
+    int m_nMode = 0;  // LexicalRulesMode 1-7
+    CQM1Doc* m_pDoc = nullptr;
+    BOOL m_bLexiconChanged = FALSE;
+    BOOL m_bFormNamesChanged = FALSE;
+    BOOL m_bRulesCopied = FALSE;
+    BOOL m_bComplexConceptCopied = FALSE;
+    int m_nRuleType = 0;
+    int m_nGroup = 0;
+    int m_nRule = 0;
+    int m_nSourceTextType = 0;
+    int m_nOpenedEditor = -1;
+    CString m_strOtherLanguage;
+    BOOL m_bFillingTree = FALSE;
+    BOOL m_bOwnGrammar = FALSE;
+    CTreeCtrl* m_pRuleTree = nullptr;
+    HTREEITEM m_hSelectedItem = nullptr;
+    CFormView* m_pOwnerView = nullptr;
+    // The owned editors, made through the editors' registry (a kind without
+    // an editor stays null).
+    std::unique_ptr<CDevelopmentToolWindow> m_pTransferRuleDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pSpelloutRuleDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pFeatureCopyingRuleDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pCliticRuleDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pPhraseStructureRuleDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pFindReplaceRuleDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pWordMorphophonemicRuleDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pAffixHoppingRuleDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pTenseAspectMoodDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pFeatureAdjustmentDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pThingThingDlg;
+    std::unique_ptr<CDevelopmentToolWindow> m_pRelativeClauseSheet;
+    CFont m_TreeFont;
+    CFont m_TargetFont;
+    BOOL m_bDragging = FALSE;
+    HTREEITEM m_hDropItem = nullptr;
+    CImageList m_ImageList;
+    std::unique_ptr<CImageList> m_pDragImageList;
+
+    // ---- the dialog: modes, opening, editors, closing [LexicalRulesDlg.cpp] ----
+    using CDialog::Create;
+    BOOL Create();
+    BOOL DestroyWindow() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void CreateRuleEditors();
+    void DestroyRuleEditors();
+    void FillOtherLanguageList();
+    // add further members of the dialog here
+
+    // ---- whole-grammar tree [LexicalRulesDlg_GrammarTree.cpp] ----
+    void BuildGrammarTree();
+    void AddCategoryGroupItems(int treeType, HTREEITEM familyItem);
+    void AddGroupRuleItems(int treeType, int category, HTREEITEM item);
+    // add further members of the grammar tree here
+
+    // ---- single-family trees [LexicalRulesDlg_FamilyTrees.cpp] ----
+    void BuildLexicalFormTree();
+    void BuildSourceTransferRulesTree();
+    void BuildTransferRulesTree();
+    void BuildVPGenerationTree();
+    // add further members of the family trees here
+
+    // ---- other language choice, on-demand filling, custom drawing
+    //      [LexicalRulesDlg_OtherLanguage.cpp, LexicalRulesDlg_Drawing.cpp] ----
+    afx_msg void OnSelchangeTargetLanguage();
+    afx_msg void OnItemexpandedRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnCustomdrawRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    // add further members of the other language choice and drawing here
+
+    // ---- new-constituent prompt and rule text operations
+    //      [LexicalRulesDlg_RuleText.cpp] ----
+    void OfferPhraseStructureRuleEdit(CString text);
+    CString ShiftFontRuns(CString runs, CString prefix);
+    CString GetTransferRuleCategoryLabel(CString groupName, int rule);
+    // add further members of the rule text operations here
+
+    // ---- opening rules [LexicalRulesDlg_OpenRules.cpp] ----
+    afx_msg void OnSelchangedRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDblclkRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    // add further members of opening rules here
+
+    // ---- editor close messages [LexicalRulesDlg_EditorClosed.cpp] ----
+    afx_msg LRESULT OnTransferEditorClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFeatureCopyingEditorClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSpelloutEditorClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCliticEditorClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPhraseStructureEditorClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFindReplaceEditorClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMorphophonemicEditorClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRelativeClausesClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnHideFeaturesClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTenseAspectMoodClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAffixHoppingEditorClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnThingThingClosed(WPARAM wParam, LPARAM lParam);
+    // add further members of the close messages here
+
+    // ---- drag and drop [LexicalRulesDlg_Drag.cpp] ----
+    afx_msg void OnBegindragRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    // add further members of drag and drop here
+
+    // ---- lexical form commands [LexicalRulesDlg_FormCommands.cpp] ----
+    afx_msg void OnRclickRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnGrammarWizard();
+    afx_msg void OnOtherLanguageLexicons();
+    afx_msg void OnCheckWordForms();
+    // add further members of the lexical form commands here
+
+    // ---- keys, copying, duplicating, deleting [LexicalRulesDlg_Keys.cpp,
+    //      LexicalRulesDlg_Copy.cpp, LexicalRulesDlg_Delete.cpp] ----
+    afx_msg void OnKeydownRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    BOOL CopyRuleRecord(int ruleType, int category, CString sourceGroup, int rule, CString sourceLanguage,
+        CString destinationGroup);
+    void DuplicateRule();
+    void CopyRuleFromOtherLanguage();
+    void DeleteRuleOrGroup();
+    // add further members of the keys, copying and deleting here
+
+    DECLARE_MESSAGE_MAP()
+};

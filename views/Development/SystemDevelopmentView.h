@@ -331,6 +331,8 @@ public:
     void SetTracedRuleType(int ruleType) override;
     void SetSelectedWord(int token) override;
     void PumpMessages() override;
+    // Shows a traced step in Grammar Spy, modally (SystemDevelopmentView_GrammarSpy.cpp).
+    GrammarSpyChoice ShowGrammarSpyStep(const GrammarSpyStep& step) override;
     void RegenerateAfterEdit();
     void ResetSelection();
     void EnableControls(BOOL enable);

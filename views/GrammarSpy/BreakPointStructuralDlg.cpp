@@ -1,4 +1,8 @@
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
+
+#include <algorithm>
+#include <new>
+
 #include "document/QM1Doc.h"
 
 using D = CBreakPointStructuralDlg;
@@ -18,6 +22,21 @@ BEGIN_EVENTSINK_MAP(CBreakPointStructuralDlg, CDialog)
     ON_EVENT(CBreakPointStructuralDlg, IDC_GS_TABLE_GRID, -606, OnMouseMoveTableGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
+namespace {
+
+// The traced rule belongs to the source analysis rather than to generation.
+bool IsAnalysisRuleType(int type)
+{
+    return type == 2 || (type >= 17 && type <= 20);
+}
+
+bool IsPhraseStructureType(int type)
+{
+    return type == 8 || type == 20;
+}
+
+}  // namespace
+
 CBreakPointStructuralDlg::CBreakPointStructuralDlg(CWnd* parent) : CDialog(IDD_GRAMMAR_SPY, parent) {}
 
 CBreakPointStructuralDlg::~CBreakPointStructuralDlg() = default;
@@ -25,21 +44,329 @@ CBreakPointStructuralDlg::~CBreakPointStructuralDlg() = default;
 void CBreakPointStructuralDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_GS_STRUCTURE_TREE, StructureTree);
+    DDX_Control(pDX, IDC_GS_STRUCTURE_GRID, StructureGrid);
+    DDX_Control(pDX, IDC_GS_TABLE_GRID, TableGrid);
+    DDX_Text(pDX, IDC_GS_STEP_MESSAGE, StepMessage);
+    DDV_MaxChars(pDX, StepMessage, 2000);
+}
+
+int CBreakPointStructuralDlg::DialogWidth(int monitorWidth)
+{
+    return std::min(monitorWidth - 200, 900);
+}
+
+void CBreakPointStructuralDlg::ClampToScreen(int& left, int& top, int width, int height, int monitorWidth,
+                                              int monitorHeight)
+{
+    // A position saved on a larger monitor (or edited by hand) must not put
+    // the step out of reach.
+    left = std::clamp(left, 0, std::max(0, monitorWidth - width));
+    top = std::clamp(top, 0, std::max(0, monitorHeight - height));
+}
+
+BOOL CBreakPointStructuralDlg::SizeWorkArrays()
+{
+    struct Sizing {
+        CStringArray* array;
+        int entries;
+        LPCTSTR message;
+    };
+    const Sizing sizings[] = {
+        {&InputConcepts, kMaxConstituents, u"Memory exception for input source words array."},
+        {&OutputConcepts, kMaxConstituents, u"Memory exception for output source words array."},
+        {&InputTargets, kMaxConstituents, u"Memory exception for input target words array."},
+        {&OutputTargets, kMaxConstituents, u"Memory exception for output target words array."},
+        {&InputFeatures, kMaxConstituents, u"Memory exception for input features array."},
+        {&OutputFeatures, kMaxConstituents, u"Memory exception for output features array."},
+        {&CopiedFeatures, kMaxConstituents, u"Memory exception for copied features array."},
+        {&MoveEntries, kMaxConstituents, u"Memory exception for Move array."},
+        {&CopyEntries, kMaxConstituents, u"Memory exception for Copy array."},
+        {&TableMorphemes, kMaxTableRows, u"Memory exception for table morpheme array."},
+        {&RowLabels, kMaxTableRows, u"Memory exception for Row labels array."},
+        {&ColumnLabels, kMaxTableColumns, u"Memory exception for Column labels array."},
+        {&TableComments, kMaxTableComments, u"Memory exception for table comment array."},
+    };
+    BOOL all = TRUE;
+    for (const Sizing& s : sizings) {
+        try {
+            s.array->SetSize(s.entries);
+        } catch (const std::bad_alloc&) {
+            s.array->RemoveAll();
+            AfxMessageBox(s.message);
+            all = FALSE;
+        }
+    }
+    FieldSeparator = u"~|";
+    TableFeatureCategory = 0;
+    return all;
+}
+
+void CBreakPointStructuralDlg::HideDisplay(CWnd& display)
+{
+    if (display.GetSafeHwnd())
+        display.MoveWindow(1, 1, 1, 1);
+}
+
+void CBreakPointStructuralDlg::PlaceTableGrid()
+{
+    HideDisplay(StructureGrid);
+    if (TableGrid.GetSafeHwnd())
+        TableGrid.MoveWindow(10, 62, DialogWidthUsed - 33, 80);
+}
+
+void CBreakPointStructuralDlg::CreateDisplayFonts()
+{
+    CDC* dc = StructureGrid.GetSafeHwnd() ? StructureGrid.GetDC() : nullptr;
+    const CString targetFace = Document ? Document->GetTargetFontName(FALSE, CString()) : CString(u"Arial");
+    const CString sourceFace = Document ? Document->GetSourceFontName(VerseSourceTextType) : CString(u"Arial");
+    const int sourceSize = Document ? Document->GetSourceFontSize(VerseSourceTextType) : 10;
+    TargetFont.DeleteObject();
+    if (!TargetFont.CreatePointFont(100, targetFace, dc))
+        AfxMessageBox(u"Unable to create target font.");
+    ArialFont.DeleteObject();
+    if (!ArialFont.CreatePointFont(100, u"Arial", dc))
+        AfxMessageBox(u"Unable to create Arial font.");
+    SourceFont.DeleteObject();
+    if (!SourceFont.CreatePointFont(sourceSize * 10, sourceFace, dc))
+        AfxMessageBox(u"Unable to create source font.");
+
+    auto height = [dc](CFont& font, LPCTSTR sample) {
+        if (!dc || !font.GetSafeHandle())
+            return 0;
+        CFont* old = dc->SelectObject(&font);
+        const int h = dc->GetTextExtent(CString(sample)).cy;
+        dc->SelectObject(old);
+        return h;
+    };
+    SourceTextHeight = height(SourceFont, u"Xg");
+    ArialTextHeight = height(ArialFont, u"Ag");
+    TargetTextHeight = height(TargetFont, u"Ag");
+    if (dc)
+        StructureGrid.ReleaseDC(dc);
+}
+
+void CBreakPointStructuralDlg::CreateTips()
+{
+    CRichEdit3Ctrl* tips[] = {&StructureTip, &SecondTip};
+    for (CRichEdit3Ctrl* tip : tips) {
+        if (tip->GetSafeHwnd())
+            tip->DestroyWindow();
+        tip->Create(WS_CHILD | ES_MULTILINE, CRect(1, 1, 2, 2), this, 1);
+        if (!tip->GetSafeHwnd())
+            continue;
+        tip->ModifyStyle(0, WS_BORDER);
+        tip->ModifyStyleEx(0, WS_EX_TOPMOST);
+        CHARFORMAT cf{};
+        cf.cbSize = sizeof(cf);
+        cf.dwMask = CFM_FACE | CFM_BOLD;
+        cf.dwEffects = 0;
+        const CString face = u"Arial";
+        for (int i = 0; i < face.GetLength() && i < LF_FACESIZE - 1; ++i)
+            cf.szFaceName[i] = face[i];
+        tip->SetDefaultCharFormat(cf);
+        tip->SetBackgroundColor(FALSE, 0xE0FEFE);
+    }
+    StructureTipShown = FALSE;
+    SecondTipShown = FALSE;
+}
+
+void CBreakPointStructuralDlg::SetItemText(UINT id, const CString& text)
+{
+    if (CWnd* item = GetDlgItem(id))
+        item->SetWindowText(text);
+}
+
+void CBreakPointStructuralDlg::ShowItem(UINT id, BOOL show)
+{
+    if (CWnd* item = GetDlgItem(id))
+        item->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CBreakPointStructuralDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+
+    // Where the previous step's dialog was left, kept on the screen.
+    int left = 100;
+    int top = 100;
+    if (Document)
+        Document->GetBreakpointDialogLocation(left, top);
+    int monitorWidth = 1024;
+    int monitorHeight = 768;
+    if (Document)
+        Document->GetMonitorSize(monitorWidth, monitorHeight);
+    else
+        AfxGetMonitorSize(monitorWidth, monitorHeight);
+    DialogWidthUsed = DialogWidth(monitorWidth);
+    const int W = DialogWidthUsed;
+    ClampToScreen(left, top, W, kDialogHeight, monitorWidth, monitorHeight);
+    // Placed by its frame's corner, as GetWindowRect reads it back when the
+    // dialog closes: the next step opens exactly there.
+    SetWindowPos(nullptr, left, top, W, kDialogHeight, SWP_NOZORDER);
+
+    if (IsAnalysisRuleType(TracedRuleType)) {
+        SetItemText(IDC_GS_TERMINATE, u"Terminate Analysis");
+        SetItemText(IDCANCEL, u"Finish Analysis");
+    }
+
+    CWnd* message = GetDlgItem(IDC_GS_STEP_MESSAGE);
+    if (RuleText.IsEmpty()) {
+        // A step without rule text shows its message alone.
+        HideDisplay(StructureGrid);
+        HideDisplay(TableGrid);
+        HideDisplay(StructureTree);
+        if (StructureGrid.GetSafeHwnd())
+            StructureGrid.SetAutoRedraw(FALSE);
+        if (!OfferRunUntilButtons) {
+            ShowItem(IDC_GS_UNTIL_INPUT_FOUND, FALSE);
+            ShowItem(IDC_GS_NEXT_WORD, FALSE);
+            ShowItem(IDC_GS_NEXT_STRUCTURE, FALSE);
+        }
+        ShowItem(IDC_GS_STRUCTURE_LABEL, FALSE);
+        if (message)
+            message->MoveWindow(10, 10, W - 33, 135);
+        SetItemText(IDC_GS_STRUCTURE_LABEL, CString());
+        SetItemText(IDC_GS_PARTICIPANT_LABEL, CString());
+    } else {
+        VerseSourceTextType = Document ? Document->CurrentSourceTextType : 0;
+        SizeWorkArrays();
+        HideDisplay(TableGrid);
+        CreateDisplayFonts();
+        CreateTips();
+
+        if (StructureGrid.GetSafeHwnd()) {
+            StructureGrid.GetRows().SetCount(1);
+            StructureGrid.GetRows().SetHeight(ShowInputStructure ? 70.0f : 95.0f);
+            CDatatblCurrentCell cell = StructureGrid.GetCurrentCell();
+            cell.SetColor(0xFFFFFF);
+            cell.SetProp2(0);
+            cell.SetProp3(5);
+        }
+
+        const BOOL tree = IsPhraseStructureType(TracedRuleType) && !ShowInputStructure;
+        CWnd& shown = tree ? static_cast<CWnd&>(StructureTree) : static_cast<CWnd&>(StructureGrid);
+        HideDisplay(tree ? static_cast<CWnd&>(StructureGrid) : static_cast<CWnd&>(StructureTree));
+        if (shown.GetSafeHwnd()) {
+            if (ShowInputStructure)
+                shown.MoveWindow(10, 62, W - 33, 88);
+            else
+                shown.MoveWindow(10, 35, W - 33, 115);
+        }
+        if (StructureGrid.GetSafeHwnd())
+            StructureGrid.SetAutoRedraw(TRUE);
+
+        if (message)
+            message->MoveWindow(10, 10, W - 33, ShowInputStructure ? 47 : 20);
+
+        CString structureLabel;
+        switch (TracedRuleType) {
+        case 0: case 7: case 10: case 12: case 13:
+            structureLabel.Format(u"%s%d", ShowInputStructure ? u"Input Structure - " : u"Output Structure - ",
+                                  StructureNumber);
+            break;
+        default:
+            break;
+        }
+        SetItemText(IDC_GS_STRUCTURE_LABEL, structureLabel);
+
+        if (!OfferRunUntilButtons) {
+            ShowItem(IDC_GS_UNTIL_INPUT_FOUND, FALSE);
+            ShowItem(IDC_GS_NEXT_WORD, FALSE);
+            ShowItem(IDC_GS_NEXT_STRUCTURE, FALSE);
+        }
+
+        FullRuleText = RuleText;
+        ParseInputStructure();
+        if (!ShowInputStructure)
+            ParseOutputStructure();
+
+        SetItemText(IDC_GS_PARTICIPANT_LABEL, CString());
+        const TCHAR detailKind = RuleDetail.IsEmpty() ? TCHAR(0) : RuleDetail[0];
+        switch (TracedRuleType) {
+        case 0: case 7: case 10: case 13:
+            if (detailKind == u'1')
+                SetItemText(IDC_GS_PARTICIPANT_LABEL, u"Same Nominal");
+            else if (detailKind == u'2')
+                SetItemText(IDC_GS_PARTICIPANT_LABEL, u"Different Nominal");
+            break;
+        case 1: {
+            const int semicolon = RuleDetail.Find(u';');
+            if (semicolon >= 0) {
+                FeatureCopyingFirst = _ttoi(RuleDetail.Left(semicolon));
+                FeatureCopyingSecond = _ttoi(RuleDetail.Mid(semicolon + 1));
+            } else {
+                FeatureCopyingFirst = _ttoi(RuleDetail);
+            }
+            break;
+        }
+        case 6:
+            if (RuleText == u"X") {
+                BuildSimpleCliticStructure();
+            } else if (RuleText.Find(u">|<") >= 0) {
+                PlaceTableGrid();
+                ShowCliticTable();
+                TableMode = 1;
+            }
+            break;
+        case 8: case 20:
+            if (!ShowInputStructure)
+                ShowPhraseStructureTree();
+            break;
+        case 4: case 14:
+            if (detailKind == u'3') {
+                PlaceTableGrid();
+                ShowSpelloutTable3();
+                TableMode = 1;
+            } else if (detailKind == u'4') {
+                PlaceTableGrid();
+                // The kind-4 table spans every layer, not only the first.
+                RuleText = FullRuleText;
+                TableMode = 2;
+                ShowSpelloutTable4();
+            } else if (detailKind == u'5') {
+                PlaceTableGrid();
+                ShowSpelloutTable5();
+                TableMode = 1;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    TerminateRequested = FALSE;
+    RunUntilInputStructureFound = FALSE;
+    GoToNextWord = FALSE;
+    GoToNextStructure = FALSE;
+
+    // The phrase-structure tree keeps the focus it was given on the word.
+    if (IsPhraseStructureType(TracedRuleType) && HighlightWord >= 0)
+        return FALSE;
     return TRUE;
+}
+
+void CBreakPointStructuralDlg::SaveLocationAndReleaseFonts()
+{
+    if (Document && GetSafeHwnd()) {
+        CRect rect;
+        GetWindowRect(&rect);
+        Document->SetBreakpointDialogLocation(rect.left, rect.top);
+    }
+    SourceFont.DeleteObject();
+    ArialFont.DeleteObject();
+    TargetFont.DeleteObject();
 }
 
 void CBreakPointStructuralDlg::OnOK()
 {
+    SaveLocationAndReleaseFonts();
     CDialog::OnOK();
 }
 
 void CBreakPointStructuralDlg::OnCancel()
 {
+    SaveLocationAndReleaseFonts();
     CDialog::OnCancel();
 }
 
@@ -65,9 +392,4 @@ void CBreakPointStructuralDlg::OnNextStructure()
 {
     GoToNextStructure = TRUE;
     OnCancel();
-}
-
-int CBreakPointStructuralDlg::DialogWidth(int monitorWidth)
-{
-    return std::min(monitorWidth - 200, 900);
 }

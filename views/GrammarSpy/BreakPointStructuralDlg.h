@@ -83,6 +83,27 @@ public:
     afx_msg void OnNextStructure();
     // Width of the dialog for a monitor of that width: W - 200, at most 900.
     static int DialogWidth(int monitorWidth);
+    static constexpr int kDialogHeight = 220;
+    // Keeps a saved position such that a dialog of that size stays on a
+    // monitor of that size.
+    static void ClampToScreen(int& left, int& top, int width, int height, int monitorWidth, int monitorHeight);
+    // The dialog's width in pixels, set at initialisation.
+    int DialogWidthUsed = 0;
+    // RuleText as the caller gave it, every structure of it (the input parse
+    // keeps only the first).
+    CString FullRuleText;
+    // Sizes the work arrays; FALSE when one could not be sized (its message
+    // has been shown and it stays empty).
+    BOOL SizeWorkArrays();
+    void CreateDisplayFonts();
+    void CreateTips();
+    // A display not used in this step shrinks to one pixel out of the way.
+    static void HideDisplay(CWnd& display);
+    // The table grid takes the structure grid's place.
+    void PlaceTableGrid();
+    void SetItemText(UINT id, const CString& text);
+    void ShowItem(UINT id, BOOL show);
+    void SaveLocationAndReleaseFonts();
     // add further members of the dialog here
 
     // ---- rule structure parsing [BreakPointStructuralDlg_Parsing.cpp] ----
@@ -90,6 +111,17 @@ public:
     void ParseOutputStructure();
     CString GetTargetEntryIdText(CString label, int entry);
     void BuildSimpleCliticStructure();
+    // Bounds-checked access to the work arrays: reading outside gives an
+    // empty text, writing outside does nothing (an array whose sizing
+    // failed has no entries).
+    static CString TextAt(const CStringArray& array, int index);
+    static void SetTextAt(CStringArray& array, int index, const CString& text);
+    static void ResetArray(CStringArray& array, int entries, const CString& value);
+    void ClearInputSide();
+    void ClearOutputSide();
+    // The EntryID text of the target word a concept field maps to, for a
+    // label of category 1-8; empty when the concept has no mapping.
+    CString LookUpConceptTarget(CString conceptField, const CString& label, BOOL outputSide);
     // add further members of the parsing here
 
     // ---- display model and layout [BreakPointStructuralDlg_Layout.cpp] ----
@@ -101,6 +133,46 @@ public:
     CString FormatFeatureLabel(CString label);
     int LookUpTargetEntry(CString label, CString targetText);
     CString FormatTargetEntry(CString label, int entry, BOOL withGloss);
+    // What one column of the structure grid shows. Word columns carry their
+    // three lines (with three blanks appended); bracket columns their label
+    // and, on the output side, the operation word shown with the bracket.
+    enum StructureColumnKind {
+        kWordColumn = 0,
+        kClauseStart,
+        kClauseEnd,
+        kEmbeddedStart,
+        kEmbeddedEnd,
+        kPhraseStart,
+        kPhraseEnd,
+    };
+    struct StructureColumn {
+        int Kind = kWordColumn;
+        CString Concept;             // line 1 of a word column
+        CString Label;               // line 2
+        CString Target;              // line 3
+        CString Operation;           // brackets: "Delete", "Copy", "Insert" or empty
+        BOOL ConceptInArial = FALSE; // operation words and "-" concepts
+        BOOL TargetInArial = FALSE;  // "Delete" and "Insert"
+        int MoveOrigin = -1;         // output "Move<m>!": the column the line ends at
+        int CopySource = -1;         // output "Copy<n>": the copied input constituent
+    };
+    StructureColumn DescribeInputColumn(int i);
+    StructureColumn DescribeOutputColumn(int i);
+    static int ColumnKindOf(const CString& conceptText, BOOL outputSide);
+    // The label with the sense letter in place of the character after its
+    // first "-".
+    static CString PutSenseLetter(const CString& label, const CString& sense);
+    // The word of a target field as a column shows it: the entry's stem and
+    // constituents, or "Delete", "Insert", a literal.
+    CString ShownTargetText(const CString& label, const CString& target);
+    static int CopiedIndexOf(const CString& conceptText);
+    static int MeasureText(CDC* dc, CFont& font, const CString& text);
+    void BeginLayout(int columns);
+    void EndLayout();
+    // Appends code + number + "," to a column's move or copy entry (inside
+    // the output structure only).
+    void AddLineCode(CStringArray& entries, int column, const CString& code, int number);
+    BOOL IsInsertedOrCopiedColumn(int j, BOOL countCopies);
     // add further members of the layout here
 
     // ---- rule tables and their tooltips [BreakPointStructuralDlg_Tables.cpp] ----

@@ -7,7 +7,7 @@
 namespace {
 const DatatblDesign* SpyGrid()
 {
-    static const DatatblDesign design{.cols = 1};
+    static const DatatblDesign design{.rows = 1, .cols = 1};
     return &design;
 }
 }  // namespace

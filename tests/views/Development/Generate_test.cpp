@@ -52,6 +52,9 @@ TEST_F(DevelopmentFlowTest, ABreakpointRuleStopsTheRunWhereTheRuleIsTried)
         {1, -1},
         {999, 0},  // a rule that is never tried: the run passes position 0 and goes on
     };
+    // Grammar Spy opens where the rule is tried; "Finish Generation" lets the
+    // run go on.
+    m_script.OnDialog(270, [](CDialog& d) { CTestScript::Click(d, IDCANCEL); });
     for (const Case& c : cases) {
         view->OnInitialize();
         view->m_breakpoint = {4, 1, 1, c.rule};
@@ -61,7 +64,7 @@ TEST_F(DevelopmentFlowTest, ABreakpointRuleStopsTheRunWhereTheRuleIsTried)
         EXPECT_EQ(view->m_selectedWord, c.selectedAfter) << c.rule;
         // No progress window with a breakpoint.
         EXPECT_EQ(view->m_progressDlg.get(), before) << c.rule;
-        // Without Grammar Spy the run goes on to the end.
+        // Finished, the run goes on to the end.
         EXPECT_EQ(WithoutGlosses(m_doc->GeneratedText), "A famine happened in the land.") << c.rule;
     }
     view->ResetSelection();

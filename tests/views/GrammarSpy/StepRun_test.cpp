@@ -1,0 +1,110 @@
+// Step mode from the development view: a breakpoint on a rule of the demo
+// grammar, Generate, and each of Grammar Spy's buttons deciding how the run
+// goes on.
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "tests/views/Development/DevelopmentFlowFixture.h"
+#include "views/GrammarSpy/BreakPointStructuralDlg.h"
+
+namespace {
+
+class GrammarSpyStepRunTest : public DevelopmentFlowTest {
+protected:
+    struct Step {
+        int type = 0;
+        int word = -1;
+        int structure = 0;
+        BOOL offer = FALSE;
+        CString message;
+        CString ruleText;
+    };
+    // Generates Ruth 1:1 with a breakpoint on `rule`; every Grammar Spy step
+    // is recorded and answered by `answer` (given the step's number from 0).
+    std::vector<Step> Generate(CSystemDevelopmentView& view, const DevelopmentBreakpoint& rule,
+                               std::function<UINT(int, const Step&)> answer)
+    {
+        std::vector<Step> steps;
+        view.OnInitialize();
+        view.m_breakpoint = rule;
+        view.m_selectedWord = -1;
+        m_script.OnDialog(IDD_GRAMMAR_SPY, [&](CDialog& d) {
+            auto& spy = static_cast<CBreakPointStructuralDlg&>(d);
+            steps.push_back({spy.TracedRuleType, spy.HighlightWord, spy.StructureNumber, spy.OfferRunUntilButtons,
+                             spy.StepMessage, spy.RuleText});
+            CTestScript::Click(spy, answer(static_cast<int>(steps.size()) - 1, steps.back()));
+        });
+        CTestScript::Click(view, IDC_DV_GENERATE);
+        m_script.OnDialog(IDD_GRAMMAR_SPY, [](CDialog& d) { ADD_FAILURE() << "an unexpected step"; CTestScript::Click(d, IDCANCEL); });
+        return steps;
+    }
+};
+
+// The demo grammar's subject agreement rule (feature copying, verbs, group
+// 1, rule 1): its steps test each constituent of the verse and offer the
+// run-until buttons.
+const DevelopmentBreakpoint kSubjectAgreement{1, 2, 1, 1};
+const char* const kVerse = "A famine happened in the land.";
+
+TEST_F(GrammarSpyStepRunTest, EachButtonDecidesHowTheRunGoesOn)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+
+    // Every step taken: the run ends with the verse generated.
+    const std::vector<Step> all =
+        Generate(*view, kSubjectAgreement, [](int, const Step&) { return static_cast<UINT>(IDOK); });
+    ASSERT_GT(all.size(), 8u);
+    EXPECT_EQ(WithoutGlosses(m_doc->GeneratedText), kVerse);
+    EXPECT_EQ(all[0].type, 1);
+    EXPECT_EQ(all[0].message.Find(u"Ready to begin executing the following rule:"), 0);
+    // The step's word and structure reach the dialog.
+    const auto onWord = std::find_if(all.begin(), all.end(), [](const Step& s) { return s.word >= 0; });
+    ASSERT_NE(onWord, all.end());
+    EXPECT_EQ(onWord->structure, 1);
+    // The run-until buttons are offered where the generator offers them.
+    const auto offered = std::find_if(all.begin() + 2, all.end(), [](const Step& s) { return s.offer; });
+    ASSERT_NE(offered, all.end());
+    const int at = static_cast<int>(offered - all.begin());
+
+    struct Case {
+        UINT button;
+        const char* text;  // the generated verse afterwards
+        // How many steps follow the one where the button was pressed.
+        std::function<void(const std::vector<Step>&)> check;
+    } cases[] = {
+        {IDCANCEL, kVerse, [&](const std::vector<Step>& steps) { EXPECT_EQ(steps.size(), size_t(at + 1)); }},
+        {IDC_GS_TERMINATE, "", [&](const std::vector<Step>& steps) { EXPECT_EQ(steps.size(), size_t(at + 1)); }},
+        // Steps come back once a structure is found, after the rest of this
+        // rule and others have run unseen.
+        {IDC_GS_UNTIL_INPUT_FOUND, kVerse,
+         [&](const std::vector<Step>& steps) {
+             EXPECT_GT(steps.size(), size_t(at + 1));
+             EXPECT_LT(steps.size(), all.size());
+         }},
+        // Steps come back at the next word.
+        {IDC_GS_NEXT_WORD, kVerse,
+         [&](const std::vector<Step>& steps) {
+             ASSERT_GT(steps.size(), size_t(at + 1));
+             EXPECT_EQ(steps[at + 1].message, all[at + 1].message);
+         }},
+        // Steps come back with the next input structure of the rule.
+        {IDC_GS_NEXT_STRUCTURE, kVerse,
+         [&](const std::vector<Step>& steps) {
+             ASSERT_GT(steps.size(), size_t(at + 1));
+             EXPECT_EQ(steps[at + 1].structure, 1);
+             EXPECT_LT(steps.size(), all.size());
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Step> steps = Generate(
+            *view, kSubjectAgreement, [&](int n, const Step&) { return n == at ? c.button : static_cast<UINT>(IDOK); });
+        c.check(steps);
+        EXPECT_EQ(WithoutGlosses(m_doc->GeneratedText), c.text) << c.button;
+        EXPECT_EQ(view->m_generated, 1) << c.button;
+    }
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "document/QM1Doc.h"
@@ -171,6 +172,50 @@ void CBreakPointStructuralDlg::CreateTips()
     SecondTipShown = FALSE;
 }
 
+void CBreakPointStructuralDlg::ArrangeFoot()
+{
+    // The two labels under the displays, then the six buttons in one row
+    // along the bottom, sized to their captions and shrunk together when the
+    // dialog is narrow.
+    const int W = DialogWidthUsed;
+    const int labelTop = 157;
+    if (CWnd* label = GetDlgItem(IDC_GS_STRUCTURE_LABEL))
+        label->MoveWindow(10, labelTop, std::max(0, W / 2 - 20), 16);
+    if (CWnd* label = GetDlgItem(IDC_GS_PARTICIPANT_LABEL))
+        label->MoveWindow(W / 2, labelTop, std::max(0, W / 2 - 23), 16);
+
+    const UINT buttons[] = {IDOK, IDCANCEL, IDC_GS_TERMINATE, IDC_GS_UNTIL_INPUT_FOUND, IDC_GS_NEXT_WORD,
+                            IDC_GS_NEXT_STRUCTURE};
+    constexpr int gap = 6;
+    constexpr int height = 23;
+    int widths[std::size(buttons)] = {};
+    int total = 0;
+    CClientDC dc(this);
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        CWnd* button = GetDlgItem(buttons[i]);
+        if (!button)
+            continue;
+        CString caption;
+        button->GetWindowText(caption);
+        CFont* old = button->GetFont() ? dc.SelectObject(button->GetFont()) : nullptr;
+        widths[i] = dc.GetTextExtent(caption).cx + 16;
+        if (old)
+            dc.SelectObject(old);
+        total += widths[i];
+    }
+    const int available = W - 20 - 13 - gap * static_cast<int>(std::size(buttons) - 1);
+    int x = 10;
+    const int top = kDialogHeight - height - 8;
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        CWnd* button = GetDlgItem(buttons[i]);
+        if (!button)
+            continue;
+        const int width = total > available && total > 0 ? widths[i] * available / total : widths[i];
+        button->MoveWindow(x, top, width, height);
+        x += width + gap;
+    }
+}
+
 void CBreakPointStructuralDlg::SetItemText(UINT id, const CString& text)
 {
     if (CWnd* item = GetDlgItem(id))
@@ -209,6 +254,7 @@ BOOL CBreakPointStructuralDlg::OnInitDialog()
         SetItemText(IDC_GS_TERMINATE, u"Terminate Analysis");
         SetItemText(IDCANCEL, u"Finish Analysis");
     }
+    ArrangeFoot();
 
     CWnd* message = GetDlgItem(IDC_GS_STEP_MESSAGE);
     if (RuleText.IsEmpty()) {

@@ -101,6 +101,8 @@ public:
     static void HideDisplay(CWnd& display);
     // The table grid takes the structure grid's place.
     void PlaceTableGrid();
+    // Places the labels and the buttons along the foot of the dialog.
+    void ArrangeFoot();
     void SetItemText(UINT id, const CString& text);
     void ShowItem(UINT id, BOOL show);
     void SaveLocationAndReleaseFonts();

@@ -107,4 +107,55 @@ TEST_F(GrammarSpyStepRunTest, EachButtonDecidesHowTheRunGoesOn)
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
+TEST_F(GrammarSpyStepRunTest, AStepReachesTheDialogAndItsButtonComesBackAsTheChoice)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    GrammarSpyStep step;
+    step.Message = u"This structure in the rule MATCHES this clause.";
+    step.Word = 2;
+    step.StructureFlag = 0;
+    step.Extra = 1;
+    step.RuleType = 7;
+    step.StructureNumber = 4;
+    step.GrammarSpyTexts[0] = u"Afamine~|N-";
+    step.GrammarSpyTexts[1] = u"Aland~|N-";
+    step.GrammarSpyTexts[2] = u"2";
+    step.Document = m_doc.get();
+    struct Case {
+        UINT button;
+        GrammarSpyChoice choice;
+    } cases[] = {
+        {IDOK, {TRUE, FALSE, FALSE, FALSE, FALSE}},
+        {IDCANCEL, {FALSE, FALSE, FALSE, FALSE, FALSE}},
+        {IDC_GS_TERMINATE, {FALSE, TRUE, FALSE, FALSE, FALSE}},
+        {IDC_GS_UNTIL_INPUT_FOUND, {FALSE, FALSE, TRUE, FALSE, FALSE}},
+        {IDC_GS_NEXT_WORD, {FALSE, FALSE, FALSE, TRUE, FALSE}},
+        {IDC_GS_NEXT_STRUCTURE, {FALSE, FALSE, FALSE, FALSE, TRUE}},
+    };
+    for (const Case& c : cases) {
+        m_script.OnDialogOnce(IDD_GRAMMAR_SPY, [&](CDialog& d) {
+            auto& spy = static_cast<CBreakPointStructuralDlg&>(d);
+            EXPECT_EQ(spy.StepMessage, step.Message);
+            EXPECT_EQ(spy.RuleText, step.GrammarSpyTexts[0]);
+            EXPECT_EQ(spy.OutputText, step.GrammarSpyTexts[1]);
+            EXPECT_EQ(spy.RuleDetail, step.GrammarSpyTexts[2]);
+            EXPECT_EQ(spy.HighlightWord, 2);
+            EXPECT_EQ(spy.ShowInputStructure, 0);
+            EXPECT_EQ(spy.OfferRunUntilButtons, 1);
+            EXPECT_EQ(spy.TracedRuleType, 7);
+            EXPECT_EQ(spy.StructureNumber, 4);
+            EXPECT_EQ(spy.Document, m_doc.get());
+            EXPECT_EQ(spy.OutputConstituentCount, 1);
+            CTestScript::Click(spy, c.button);
+        });
+        const GrammarSpyChoice choice = view->ShowGrammarSpyStep(step);
+        EXPECT_EQ(choice.NextStep, c.choice.NextStep) << c.button;
+        EXPECT_EQ(choice.Terminate, c.choice.Terminate) << c.button;
+        EXPECT_EQ(choice.GoUntilInputStructureFound, c.choice.GoUntilInputStructureFound) << c.button;
+        EXPECT_EQ(choice.GoToNextWord, c.choice.GoToNextWord) << c.button;
+        EXPECT_EQ(choice.GoToNextStructure, c.choice.GoToNextStructure) << c.button;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // captions the generator shows while it runs.
 #include "shared/ProgressDlg.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
+#include "views/GrammarSpy/GrammarSpyIds.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(DevelopmentFlowTest, ABreakpointRuleStopsTheRunWhereTheRuleIsTried)
     };
     // Grammar Spy opens where the rule is tried; "Finish Generation" lets the
     // run go on.
-    m_script.OnDialog(270, [](CDialog& d) { CTestScript::Click(d, IDCANCEL); });
+    m_script.OnDialog(IDD_GRAMMAR_SPY, [](CDialog& d) { CTestScript::Click(d, IDCANCEL); });
     for (const Case& c : cases) {
         view->OnInitialize();
         view->m_breakpoint = {4, 1, 1, c.rule};

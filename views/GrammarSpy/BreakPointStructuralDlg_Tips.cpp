@@ -379,8 +379,7 @@ CString CBreakPointStructuralDlg::BuildTargetTip(CString targets, CString label)
 
 CString CBreakPointStructuralDlg::BuildArgumentStructureTip(int column)
 {
-    // A marked verb has the same argument structure as an unmarked one.
-    const CString conceptText = BeforeFirst(WithoutMarker(EntryOf(InputConcepts, column), u"*&^"), u",");
+    const CString conceptText = BeforeFirst(EntryOf(InputConcepts, column), u",");
     const int index = FindSourceConcept(2, conceptText);
     if (index < 0 || !Document)
         return CString();

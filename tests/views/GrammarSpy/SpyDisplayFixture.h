@@ -132,7 +132,9 @@ protected:
         case PdmPhysicalDpiY: return 96;
         case PdmDepth: return 32;
         case PdmNumColors: return 0x7FFFFFFF;
-        default: return QPaintDevice::metric(metric);
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
         }
     }
 };
@@ -215,6 +217,12 @@ protected:
     // heights, the two hidden panels; and the grids placed where they show.
     static void Prepare(CBreakPointStructuralDlg& d)
     {
+        if (!d.StructureGrid.GetSafeHwnd())
+            d.StructureGrid.SubclassDlgItem(IDC_GS_STRUCTURE_GRID, &d);
+        if (!d.TableGrid.GetSafeHwnd())
+            d.TableGrid.SubclassDlgItem(IDC_GS_TABLE_GRID, &d);
+        if (!d.StructureTree.GetSafeHwnd())
+            d.StructureTree.SubclassDlgItem(IDC_GS_STRUCTURE_TREE, &d);
         for (CStringArray* list : {&d.InputConcepts, &d.InputFeatures, &d.InputTargets, &d.OutputConcepts,
                                    &d.OutputFeatures, &d.OutputTargets, &d.CopiedFeatures, &d.MoveEntries,
                                    &d.CopyEntries})
@@ -239,6 +247,7 @@ protected:
         d.TableGrid.MoveWindow(10, 62, 867, 200, TRUE);
         d.TableGrid.ShowWindow(SW_SHOW);
         d.StructureGrid.MoveWindow(10, 62, 867, 150, TRUE);
+        d.StructureGrid.SetAutoRedraw(TRUE);
         d.StructureTree.MoveWindow(10, 35, 867, 200, TRUE);
         QApplication::processEvents();
     }

@@ -321,7 +321,7 @@ TEST_F(SpyTablesTest, TipsNearTheRightEdgeMoveLeftAndVeryWideOnesTakeTheWholeWid
         int expectedWidth;
     };
     WithDialog([](CBreakPointStructuralDlg& d) {
-        d.RuleText = u"h>|<1|3|r|40|250|a|250|b|250|c|x|y|z|>^<one^two^three";
+        d.RuleText = u"h>|<1|3|r>|<40|250|a|250|b|250|c|x|y|z|>^<one^two^three";
         d.RuleDetail = u"51";
         d.ShowSpelloutTable5();
         d.TableMode = 1;
@@ -410,7 +410,7 @@ TEST_F(SpyTablesTest, WrappedCommentsKeepTheirTargetRunsOnTheirWords)
         EXPECT_EQ(shown.Find(u"\r\nw"), -1);
 
         // In the panel, where a line break is one position, the runs land on the words.
-        d.RuleText = u"h>|<1|1|r|40|200|c|x|>^<";
+        d.RuleText = u"h>|<1|1|r>|<40|200|c|x|>^<";
         d.RuleDetail = u"51";
         d.ShowSpelloutTable5();
         d.TableMode = 1;
@@ -447,4 +447,18 @@ TEST_F(SpyTablesTest, RunPositionsAfterALineBreakMoveByTwo)
     CBreakPointStructuralDlg d;
     for (const Case& c : cases)
         EXPECT_EQ(d.ShiftTipRuns(c.runs, c.position), CString(c.shifted)) << Show(c.runs);
+}
+
+TEST_F(SpyTablesTest, ScreenshotOfASpelloutTable)
+{
+    WithDialog([](CBreakPointStructuralDlg& d) {
+        d.RuleText = kSuffixTable;
+        d.RuleDetail = u"311";
+        d.ShowSpelloutTable3();
+        d.TableMode = 1;
+        d.StructureGrid.ShowWindow(SW_HIDE);
+        d.StructureTree.ShowWindow(SW_HIDE);
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/grammar-spy-table.png"));
+    });
 }

@@ -123,8 +123,8 @@ TEST_F(SpyTipsTest, TaggedTextsBecomeFontRunsInTheirPanel)
         CRect panel;
         d.StructureTip.GetWindowRect(&panel);
         d.ScreenToClient(&panel);
-        // 20 characters at 10 pixels, times 1.2; 19 pixels a line; line 1 at 90.
-        EXPECT_EQ(panel, CRect(20, 90, 20 + 240, 90 + 38));
+        // 21 characters at 10 pixels, times 1.2; 19 pixels a line; line 1 at 90.
+        EXPECT_EQ(panel, CRect(20, 90, 20 + 252, 90 + 38));
 
         // The second panel shows its other runs in bold Arial.
         d.ShowSecondTip(u" <GKB> Argument Structure: <>\r\n      x", 20.0f);

@@ -81,15 +81,31 @@ TEST_F(SpyTreeTest, WordsReadTheirCategoryAndFeatureConditions)
 {
     WithDialog([](CBreakPointStructuralDlg& d) {
         CQM1Doc& doc = *d.Document;
-        ASSERT_GT(doc.GetFeatureCount(1, FALSE, CString()), 1);
-        ASSERT_GT(doc.GetFeatureCount(101, FALSE, CString()), 0);
-        const auto value = [&](int category, int position, TCHAR code) {
-            return doc.GetFeatureValueName(category, position, code, FALSE, CString());
+        // Nouns of the demo project have target features only: position 1
+        // is then target feature 1.
+        ASSERT_EQ(doc.GetFeatureCount(1, FALSE, CString()), 0);
+        ASSERT_GT(doc.GetFeatureCount(1, TRUE, CString()), 1);
+        // The value codes of a target feature: its values read "name/code|".
+        const auto codes = [&](int position) {
+            const CString values = doc.LookupFeatureValues(1, doc.GetFeatureName(1, position, TRUE, CString()), TRUE,
+                                                           CString());
+            CString found;
+            for (int slash = values.Find(u'/'); slash >= 0 && slash + 1 < values.GetLength();
+                 slash = values.Find(u'/', slash + 1))
+                found += values[slash + 1];
+            return found;
         };
-        const CString a = value(1, 1, u'A'), b = value(1, 1, u'B'), second = value(1, 2, u'B');
-        const CString phrase = value(101, 1, u'A');
+        const CString first = codes(1), next = codes(2);
+        ASSERT_GE(first.GetLength(), 2);
+        ASSERT_GE(next.GetLength(), 1);
+        const CString A(first[0]), B(first[1]), C(next[0]);
+        const auto value = [&](int position, const CString& code) {
+            return doc.GetFeatureValueName(1, position, code[0], TRUE, CString());
+        };
+        const CString a = value(1, A), b = value(1, B), second = value(2, C);
         ASSERT_FALSE(a.IsEmpty());
         ASSERT_FALSE(b.IsEmpty());
+        ASSERT_FALSE(second.IsEmpty());
 
         struct Case {
             CString item;
@@ -100,22 +116,32 @@ TEST_F(SpyTreeTest, WordsReadTheirCategoryAndFeatureConditions)
             {u"105|", u"Clause"},
             {u"105", u"Clause"},
             {u"5|", u"Adposition"},
-            {u"1|AB|trailing text", u"Noun -  " + a + u" or " + b},
-            {u"1|!A!B", u"Noun -  NOT " + a + u" and NOT " + b},
-            {u"1|A,B", u"Noun -  " + a + u", " + second},
+            {u"1|" + A + B + u"|trailing text", u"Noun -  " + a + u" or " + b},
+            {u"1|!" + A + u"!" + B, u"Noun -  NOT " + a + u" and NOT " + b},
+            {u"1|" + A + u"!" + B, u"Noun -  " + a + u" and NOT " + b},
+            {u"1|" + A + u"," + C, u"Noun -  " + a + u", " + second},
             {u"1|,", u"Noun"},
-            {u"101|A*A", u"NP - Noun:  " + a + u" - NP:  " + phrase},
-            // Without a head part the phrase part goes without its prefix.
-            {u"101|*A", u"NP -  " + phrase},
+            // A phrase describes its head's part with the word's prefix.
+            {u"101|" + A + u"*", u"NP - Noun:  " + a},
+            {u"101|*", u"NP"},
         };
-        for (const Case& c : cases)
-            EXPECT_EQ(d.DescribeTreeWord(c.item), c.shown) << Show(c.item);
+        for (const Case& k : cases)
+            EXPECT_EQ(d.DescribeTreeWord(k.item), k.shown) << Show(k.item);
+    });
+}
 
-        // Positions past the source features name target features.
-        const int sources = doc.GetFeatureCount(1, FALSE, CString());
-        if (doc.GetFeatureCount(1, TRUE, CString()) > 0) {
-            const CString targetValue = doc.GetFeatureValueName(1, 1, u'A', TRUE, CString());
-            EXPECT_EQ(d.DescribeTreeWord(u"1|" + CString(u',', sources) + u"A"), u"Noun -  " + targetValue);
-        }
+TEST_F(SpyTreeTest, ScreenshotOfAPhraseStructureTree)
+{
+    WithDialog([](CBreakPointStructuralDlg& d) {
+        d.ShowInputStructure = FALSE;
+        d.RuleDetail = u"105";
+        d.HighlightWord = 1;
+        d.OutputText = u"*0Subject^1|A^*0Predicate^2|^*1Object^1|!A^&quickly|x^";
+        d.ShowPhraseStructureTree();
+        d.StructureGrid.ShowWindow(SW_HIDE);
+        d.TableGrid.ShowWindow(SW_HIDE);
+        d.StructureTree.ShowWindow(SW_SHOW);
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/grammar-spy-tree.png"));
     });
 }

@@ -57,7 +57,7 @@ void Render(CRichEditCtrl& panel, const CString& text, const RunTags& tags,
     int from = 0;
     while (TRUE) {
         int tag = -1;
-        for (const char16_t* opener : tags.openers) {
+        for (const CString& opener : tags.openers) {
             const int found = text.Find(opener, from);
             if (found >= 0 && (tag < 0 || found < tag))
                 tag = found;

@@ -6,6 +6,7 @@
 // panel counts a CR LF as one position where the text has two.
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/afx.h"
 #include "platform/ui.h"
@@ -25,7 +26,7 @@ CHARFORMAT2 SizedFormat(const CString& face, int twips);
 struct RunTags {
     // The opening tags: each is found by its first characters; the letter at
     // position 3 of the tag ("O" of "<GKO>") is handed to the format.
-    std::initializer_list<const char16_t*> openers;
+    std::vector<CString> openers;
     // A run also ends with its line (then only the opening tag is deleted).
     BOOL endsAtLine = FALSE;
 };

@@ -3,7 +3,9 @@
 // the output side, the lines of the rule's moves and copies.
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "document/QM1Doc.h"
 
@@ -42,13 +44,6 @@ CString WithSenseLetter(CString label, const CString& letter)
     if (dash >= 0 && dash + 1 < label.GetLength() && !letter.IsEmpty())
         label.SetAt(dash + 1, letter[0]);
     return label;
-}
-
-CString Number(int n)
-{
-    CString text;
-    text.Format(u"%d", n);
-    return text;
 }
 
 // The pens, brushes and clip of one cell; made for the cell and deleted with it.
@@ -113,12 +108,10 @@ std::vector<LineItem> LineItems(const CString& entry)
         if (item.IsEmpty())
             continue;
         LineItem parsed;
-        if (!StartsWithDigit(item)) {
-            parsed.code = item.Left(3);
-            parsed.number = _wtoi(item.Mid(3));
-        } else {
-            parsed.number = _wtoi(item);
-        }
+        // Numbers count the moves or copies of one rule, so they stay small.
+        parsed.code = StartsWithDigit(item) ? CString() : item.Left(3);
+        parsed.number = std::clamp(_wtoi(parsed.code.IsEmpty() ? item : item.Mid(3)), 0,
+                                   static_cast<int>(CBreakPointStructuralDlg::kMaxConstituents));
         items.push_back(parsed);
     }
     return items;
@@ -208,7 +201,10 @@ void CBreakPointStructuralDlg::DrawStructureCell(CDC& dc, const CRect& cell, lon
         if (!copied.IsEmpty()) {
             const int bar = copied.Find(u'|');
             const CString rest = bar < 0 ? CString() : copied.Mid(bar);
-            copied = u"(" + Number(_wtoi(bar < 0 ? copied : copied.Left(bar)) + 1) + rest.Left(rest.GetLength() - 1) +
+            const long long number = _wtoi(bar < 0 ? copied : copied.Left(bar));
+            CString shownNumber;
+            shownNumber.Format(u"%lld", number + 1);
+            copied = u"(" + shownNumber + rest.Left(rest.GetLength() - 1) +
                      u") ";
         }
         if (StartsWith(conceptText, u"Copy")) {

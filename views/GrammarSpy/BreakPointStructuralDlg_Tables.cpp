@@ -4,6 +4,7 @@
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "document/QM1Doc.h"
 #include "shared/TaggedTipText.h"
@@ -428,7 +429,7 @@ void CBreakPointStructuralDlg::OnMouseMoveTableGrid(short /*button*/, short /*sh
             const CString second = numbers.Next(u",");
             if (second.IsEmpty())
                 break;
-            const int start = std::max(_wtoi(first) - 1, 0), end = _wtoi(second);
+            const int start = std::max(_wtoi(first), 1) - 1, end = _wtoi(second);
             if (end <= start)
                 continue;
             StructureTip.SetSel(at(start), at(end));
@@ -498,7 +499,7 @@ CString CBreakPointStructuralDlg::ShiftTipRuns(CString runs, int position)
     while (TRUE) {
         const int comma = runs.Find(u',', from);
         CString item = comma < 0 ? runs.Mid(from) : runs.Mid(from, comma - from);
-        if (!item.IsEmpty() && _wtoi(item) > position)
+        if (!item.IsEmpty() && _wtoi(item) > position && _wtoi(item) < INT_MAX - 2)
             item = Number(_wtoi(item) + 2);
         result += item;
         if (comma < 0)

@@ -356,17 +356,22 @@ CString CBreakPointStructuralDlg::BuildTargetTip(CString targets, CString label)
         const CString gloss = runsAt < 0 ? glossText : glossText.Left(runsAt);
         const std::vector<CString> runs =
             runsAt < 0 ? std::vector<CString>() : SplitText(glossText.Mid(runsAt + 1), u",");
-        int k = 2, at = 0;
+        // Positions beyond the gloss are cut to it, so a damaged run cannot overflow.
+        const long long glossEnd = gloss.GetLength() + 2;
+        long long k = 2;
+        int at = 0;
         for (std::size_t p = 0; p + 1 < runs.size(); p += 2) {
-            const int start = _wtoi(runs[p]), end = _wtoi(runs[p + 1]);
-            const int m = start - k - 1;
+            const long long start = std::min<long long>(_wtoi(runs[p]), glossEnd + 1);
+            const long long end = std::min<long long>(_wtoi(runs[p + 1]), glossEnd);
+            const long long m = start - k - 1;
             if (m < 0)
                 continue;
-            const int o = end - k - m;
+            const long long o = end - k - m;
             if (o < 0)
                 continue;
-            line += gloss.Mid(at, m) + u"<GKT>" + gloss.Mid(at + m, o) + u"<>";
-            at += m + o;
+            line += gloss.Mid(at, static_cast<int>(m)) + u"<GKT>" + gloss.Mid(at + static_cast<int>(m), static_cast<int>(o)) +
+                    u"<>";
+            at += static_cast<int>(m + o);
             k += m + o;
         }
         line += gloss.Mid(at);

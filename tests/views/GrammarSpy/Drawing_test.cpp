@@ -301,5 +301,15 @@ TEST_F(SpyDrawingTest, EveryCellIsReportedDrawnEvenWithoutAConstituent)
         d.DrawStructureCell(rec.dc, kCell, 250);
         EXPECT_TRUE(rec.Texts().empty());
         EXPECT_TRUE(rec.Lines().empty());
+
+        // Damaged numbers in the work arrays draw without overflowing.
+        d.ShowInputStructure = FALSE;
+        d.OutputConcepts[0] = u"Bman";
+        d.MoveEntries[0] = u"BMR99999999999,-2147483648,";
+        d.CopyEntries[0] = u"ECL2147483647,";
+        d.CopiedFeatures[0] = u"2147483647|x|";
+        RecordingDc damaged;
+        d.DrawStructureCell(damaged.dc, kCell, 0);
+        EXPECT_FALSE(damaged.Lines().empty());
     });
 }

@@ -443,6 +443,8 @@ TEST_F(SpyTablesTest, RunPositionsAfterALineBreakMoveByTwo)
         {u"3,8,12,15", 8, u"3,8,14,17"},
         {u"3,8", 100, u"3,8"},
         {u"", 0, u""},
+        // The largest numbers stay as they are rather than overflow.
+        {u"2147483647,5", 3, u"2147483647,7"},
     };
     CBreakPointStructuralDlg d;
     for (const Case& c : cases)
@@ -452,7 +454,8 @@ TEST_F(SpyTablesTest, RunPositionsAfterALineBreakMoveByTwo)
 TEST_F(SpyTablesTest, ScreenshotOfASpelloutTable)
 {
     WithDialog([](CBreakPointStructuralDlg& d) {
-        d.RuleText = kSuffixTable;
+        d.RuleText = u"Plural|A>|<2|3|Singular@A|Plural@B|70|120|Animate@C|220|Inanimate|180|Mass@D|"
+                     u"s|*2|*10|man(irregular)|*1|en|>^<c00^c01^^c10^c11^c12";
         d.RuleDetail = u"311";
         d.ShowSpelloutTable3();
         d.TableMode = 1;

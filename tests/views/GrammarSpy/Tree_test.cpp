@@ -21,6 +21,17 @@ std::vector<CString> Outline(CTreeCtrl& tree)
     return lines;
 }
 
+// The value codes of a target feature of nouns: its values read "name/code|".
+CString NounValueCodes(CQM1Doc& doc, int position)
+{
+    const CString values =
+        doc.LookupFeatureValues(1, doc.GetFeatureName(1, position, TRUE, CString()), TRUE, CString());
+    CString found;
+    for (int slash = values.Find(u'/'); slash >= 0 && slash + 1 < values.GetLength(); slash = values.Find(u'/', slash + 1))
+        found += values[slash + 1];
+    return found;
+}
+
 }  // namespace
 
 class SpyTreeTest : public SpyDisplayTest {};
@@ -85,17 +96,7 @@ TEST_F(SpyTreeTest, WordsReadTheirCategoryAndFeatureConditions)
         // is then target feature 1.
         ASSERT_EQ(doc.GetFeatureCount(1, FALSE, CString()), 0);
         ASSERT_GT(doc.GetFeatureCount(1, TRUE, CString()), 1);
-        // The value codes of a target feature: its values read "name/code|".
-        const auto codes = [&](int position) {
-            const CString values = doc.LookupFeatureValues(1, doc.GetFeatureName(1, position, TRUE, CString()), TRUE,
-                                                           CString());
-            CString found;
-            for (int slash = values.Find(u'/'); slash >= 0 && slash + 1 < values.GetLength();
-                 slash = values.Find(u'/', slash + 1))
-                found += values[slash + 1];
-            return found;
-        };
-        const CString first = codes(1), next = codes(2);
+        const CString first = NounValueCodes(doc, 1), next = NounValueCodes(doc, 2);
         ASSERT_GE(first.GetLength(), 2);
         ASSERT_GE(next.GetLength(), 1);
         const CString A(first[0]), B(first[1]), C(next[0]);
@@ -136,7 +137,10 @@ TEST_F(SpyTreeTest, ScreenshotOfAPhraseStructureTree)
         d.ShowInputStructure = FALSE;
         d.RuleDetail = u"105";
         d.HighlightWord = 1;
-        d.OutputText = u"*0Subject^1|A^*0Predicate^2|^*1Object^1|!A^&quickly|x^";
+        const CString codes = NounValueCodes(*d.Document, 1);
+        ASSERT_GE(codes.GetLength(), 2);
+        d.OutputText = u"*0Subject^1|" + codes.Left(1) + u"^*0Predicate^2|^*1Object^1|!" + codes.Left(1) + u"!" +
+                       codes.Mid(1, 1) + u"^&quickly|x^";
         d.ShowPhraseStructureTree();
         d.StructureGrid.ShowWindow(SW_HIDE);
         d.TableGrid.ShowWindow(SW_HIDE);

@@ -104,6 +104,7 @@
 //   Development view (text)              QM1Doc_DevelopmentRuleDescription.cpp
 //   Development view (generate)          QM1Doc_DevelopmentVerse.cpp
 //   Development view (library tree)      QM1Doc_DevelopmentLibrary.cpp
+//   Grammar Spy (display)                QM1Doc_GrammarSpyDisplay.cpp
 //
 // A new role gets its own QM1Doc_<role>.cpp and its line here.
 #include <array>
@@ -2354,6 +2355,13 @@ public:
     // the old entry is gone and its concepts map to that homograph; any other
     // failure puts the old entry back where it was, its concepts mapped to it.
     int ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive);
+
+public:
+    // ==== Grammar Spy (display): values of copied features ====
+    // The name of value `code` of copied feature n of a category (the
+    // feature a feature copying rule brings in): the value's name in the
+    // rule's source feature; empty when the rule or the value is missing.
+    CString GetCopiedFeatureValueName(int category, int n, TCHAR code);
 };
 
 // The program folder with its closing "/", where every database lies.

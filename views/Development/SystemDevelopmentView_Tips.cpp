@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "shared/TaggedTipText.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {
@@ -109,61 +110,22 @@ void CSystemDevelopmentView::PlaceWordTip(int left, int bottom, int width, int h
 
 void CSystemDevelopmentView::RenderTipText(const CString& text, int kind)
 {
-    m_infoPanel.SetSel(0, -1);
-    m_infoPanel.SetTextEx(text, 1200, ST_SELECTION);
-    // The control counts a line break as one character where the text has
-    // two; `removed` counts the tag characters deleted so far.
-    int removed = 0;
-    const auto at = [&](int position) { return position - removed - CountLineBreaksBefore(text, position); };
-    int from = 0;
-    while (TRUE) {
-        int tag = -1;
-        if (kind == 3) {
-            const int ari = text.Find(u"<ARI>", from), arb = text.Find(u"<ARB>", from);
-            tag = ari < 0 ? arb : arb < 0 ? ari : std::min(ari, arb);
-        } else {
-            tag = text.Find(u"<GK", from);
-        }
-        if (tag < 0)
-            break;
-        from = tag + 5;
-        int end = text.Find(u"<>", tag + 5);
-        BOOL closed = end >= 0;
-        if (kind == 1) {
-            // A run of the concept tip also ends with its line.
-            const int lineEnd = text.Find(kCrLf, tag + 5);
-            if (lineEnd >= 0 && (end < 0 || lineEnd < end)) {
-                end = lineEnd;
-                closed = FALSE;
-            }
-        }
-        if (end < 0)
-            continue;
-
-        const TCHAR which = text.GetLength() > tag + 3 ? text[tag + 3] : TCHAR(0);
-        CHARFORMAT2 format;
-        if (kind == 3) {
-            format = FaceFormat(u"Arial", which == u'B');
-        } else if (which == u'O') {
-            format = SizedFormat(m_doc->GetSourceFontName(m_sourceTextType), kind == 2 ? 230 : 200);
-        } else if (which == u'T' || kind == 2) {
-            format = SizedFormat(m_doc->GetTargetFontName(FALSE, CString()), 200);
-        } else if (which == u'B') {
-            format = FaceFormat(u"Arial", TRUE);
-        } else {
-            format = FaceFormat(u"Courier New", FALSE);
-        }
-        m_infoPanel.SetSel(at(tag + 5), at(end));
-        m_infoPanel.SetSelectionCharFormat(format);
-        if (closed) {
-            m_infoPanel.SetSel(at(end), at(end) + 2);
-            m_infoPanel.ReplaceSel(u"");
-        }
-        m_infoPanel.SetSel(at(tag), at(tag) + 5);
-        m_infoPanel.ReplaceSel(u"");
-        m_infoPanel.SetSel(0, 0);
-        removed += closed ? 7 : 5;
-    }
+    // Kind 1 (concept tips): a run also ends with its line; kind 3: "<ARI>"
+    // and "<ARB>" runs; otherwise "<GK" runs.
+    TaggedTipText::RunTags tags{{u"<GK"}, kind == 1};
+    if (kind == 3)
+        tags = TaggedTipText::RunTags{{u"<ARI>", u"<ARB>"}, FALSE};
+    TaggedTipText::Render(m_infoPanel, text, tags, [&](TCHAR which) {
+        if (kind == 3)
+            return FaceFormat(u"Arial", which == u'B');
+        if (which == u'O')
+            return SizedFormat(m_doc->GetSourceFontName(m_sourceTextType), kind == 2 ? 230 : 200);
+        if (which == u'T' || kind == 2)
+            return SizedFormat(m_doc->GetTargetFontName(FALSE, CString()), 200);
+        if (which == u'B')
+            return FaceFormat(u"Arial", TRUE);
+        return FaceFormat(u"Courier New", FALSE);
+    });
 }
 
 namespace {

@@ -5,6 +5,8 @@
 // structure in a grid, a clitic or spellout table, or a phrase-structure rule
 // as a tree; its six buttons tell the caller how the run goes on. It changes
 // no project data but its own screen position.
+#include <functional>
+
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -188,15 +190,29 @@ public:
     void OnMouseMoveTableGrid(short button, short shift, long x, long y);
     CString WrapTipText(CString text, int& width, int& height);
     CString ShiftTipRuns(CString runs, int position);
+    // The table of a clitic rule (kind 0) or of a spellout rule of kind 3,
+    // 4 or 5 read into the arrays and the grid, with its "^"-separated cell
+    // comments; fields past the arrays' capacities are read and dropped, so
+    // later fields keep their places.
+    void ReadRuleTable(const CString& tableText, int kind, const CString& comments);
+    // One data cell of the table grid drawn into `dc` on the cell's rectangle.
+    void DrawTableCell(CDC& dc, const CRect& cell, long row, long column);
+    // The heading or cell whose tip is shown (grid coordinates).
+    float TableTipLeft = 0, TableTipTop = 0, TableTipRight = 0, TableTipBottom = 0;
     // add further members of the tables here
 
     // ---- phrase-structure tree [BreakPointStructuralDlg_Tree.cpp] ----
     void ShowPhraseStructureTree();
     CString DescribeTreeWord(CString item);
+    // The readable text of one feature spec of a word item: " - " + prefix +
+    // the values; empty when the spec names no value.
+    CString DescribeTreeSpec(const CString& spec, int category, const CString& prefix);
     // add further members of the tree here
 
     // ---- structure cell drawing [BreakPointStructuralDlg_Drawing.cpp] ----
     void OnOwnerDrawStructureGrid(short part, long row, long column, long* handled);
+    // One cell of the structure grid drawn into `dc` on the cell's rectangle.
+    void DrawStructureCell(CDC& dc, const CRect& cell, long column);
     // add further members of the drawing here
 
     // ---- structure tooltips [BreakPointStructuralDlg_Tips.cpp] ----
@@ -210,9 +226,16 @@ public:
     int CountLineBreaksBefore(CString text, int position);
     CString BuildConceptTip(CString conceptText, int category);
     CString BuildTargetTip(CString targets, CString label);
-    CString BuildArgumentStructureTip(CString conceptText, int category);
+    CString BuildArgumentStructureTip(int column);
     CString FormatArgumentExample(CString line);
     int FindSourceConcept(int category, CString code);
+    // The hovered cell of the structure grid and its line (1-3).
+    float StructureTipLeft = 0, StructureTipTop = 0, StructureTipRight = 0, StructureTipBottom = 0;
+    int StructureTipLine = 0;
+    // Measures a line of tip text; tests set it for widths that do not
+    // depend on the fonts installed (default: the panel's device context).
+    std::function<CSize(const CString& line)> MeasureTipText;
+    CSize MeasureTip(const CString& line);
     // add further members of the tooltips here
 
     DECLARE_MESSAGE_MAP()

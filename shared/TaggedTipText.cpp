@@ -1,0 +1,94 @@
+#include "shared/TaggedTipText.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace TaggedTipText {
+
+namespace {
+const CString kCrLf = u"\r\n";
+}
+
+int CountLineBreaksBefore(const CString& text, int position)
+{
+    int count = 0;
+    for (int p = text.Find(kCrLf); p >= 0 && p < position; p = text.Find(kCrLf, p + 2))
+        ++count;
+    return count;
+}
+
+CString WithoutTags(CString text, std::initializer_list<const char16_t*> tags)
+{
+    for (const char16_t* tag : tags)
+        text.Replace(tag, u"");
+    return text;
+}
+
+CHARFORMAT2 FaceFormat(const CString& face, BOOL bold)
+{
+    CHARFORMAT2 format;
+    format.dwMask = CFM_FACE | CFM_BOLD;
+    format.dwEffects = bold ? CFE_BOLD : 0;
+    const CString name = face.Left(LF_FACESIZE - 1);
+    std::memset(format.szFaceName, 0, sizeof(format.szFaceName));
+    std::memcpy(format.szFaceName, name.GetString(), sizeof(TCHAR) * static_cast<std::size_t>(name.GetLength()));
+    return format;
+}
+
+CHARFORMAT2 SizedFormat(const CString& face, int twips)
+{
+    CHARFORMAT2 format = FaceFormat(face, FALSE);
+    format.dwMask |= CFM_SIZE | CFM_CHARSET;
+    format.yHeight = twips;
+    format.bCharSet = DEFAULT_CHARSET;
+    format.bPitchAndFamily = VARIABLE_PITCH;
+    return format;
+}
+
+void Render(CRichEditCtrl& panel, const CString& text, const RunTags& tags,
+            const std::function<CHARFORMAT2(TCHAR letter)>& formatFor)
+{
+    panel.SetSel(0, -1);
+    SETTEXTEX set{ST_SELECTION, 1200};
+    panel.SetTextEx(&set, text);
+    // `removed` counts the tag characters deleted so far.
+    int removed = 0;
+    const auto at = [&](int position) { return position - removed - CountLineBreaksBefore(text, position); };
+    int from = 0;
+    while (TRUE) {
+        int tag = -1;
+        for (const CString& opener : tags.openers) {
+            const int found = text.Find(opener, from);
+            if (found >= 0 && (tag < 0 || found < tag))
+                tag = found;
+        }
+        if (tag < 0)
+            break;
+        from = tag + 5;
+        int end = text.Find(u"<>", tag + 5);
+        BOOL closed = end >= 0;
+        if (tags.endsAtLine) {
+            const int lineEnd = text.Find(kCrLf, tag + 5);
+            if (lineEnd >= 0 && (end < 0 || lineEnd < end)) {
+                end = lineEnd;
+                closed = FALSE;
+            }
+        }
+        if (end < 0)
+            continue;
+        const TCHAR letter = text.GetLength() > tag + 3 ? text[tag + 3] : TCHAR(0);
+        CHARFORMAT2 format = formatFor(letter);
+        panel.SetSel(at(tag + 5), at(end));
+        panel.SetSelectionCharFormat(format);
+        if (closed) {
+            panel.SetSel(at(end), at(end) + 2);
+            panel.ReplaceSel(u"");
+        }
+        panel.SetSel(at(tag), at(tag) + 5);
+        panel.ReplaceSel(u"");
+        panel.SetSel(0, 0);
+        removed += closed ? 7 : 5;
+    }
+}
+
+}  // namespace TaggedTipText

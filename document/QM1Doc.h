@@ -2354,6 +2354,24 @@ public:
     // the old entry is gone and its concepts map to that homograph; any other
     // failure puts the old entry back where it was, its concepts mapped to it.
     int ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive);
+
+    // ==== Lexical Rules dialog: the dialog of every new document ====
+    // The application sets this once at start-up; every document made after
+    // that starts with it as its LexicalRulesDialog. Unset, nothing changes.
+    static inline std::function<BOOL(CQM1Doc&, int category, int kind)> LexicalRulesDialogOfNewDocuments;
+
+private:
+    struct CLexicalRulesDialogSetter {
+        explicit CLexicalRulesDialogSetter(CQM1Doc& doc)
+        {
+            if (LexicalRulesDialogOfNewDocuments)
+                doc.LexicalRulesDialog = LexicalRulesDialogOfNewDocuments;
+        }
+    };
+    // Made after LexicalRulesDialog, before the constructor's body runs.
+    CLexicalRulesDialogSetter m_lexicalRulesDialogSetter{*this};
+
+public:
 };
 
 // The program folder with its closing "/", where every database lies.

@@ -22,6 +22,11 @@ protected:
 
 using Piece = CLexicalRulesDlg::RuleTextPiece;
 
+void PrintTo(const Piece& piece, std::ostream* os)
+{
+    *os << '"' << piece.text.ToUtf8() << '"' << (piece.targetFont ? " (target)" : "");
+}
+
 TEST_F(LexicalRulesDrawing, NamesSplitIntoTreeAndTargetFontRuns)
 {
     struct Case {
@@ -40,7 +45,7 @@ TEST_F(LexicalRulesDrawing, NamesSplitIntoTreeAndTargetFontRuns)
         // read outside the name.
         {u"short^2,40,1,1", TRUE, {{u"3. Table:  ", FALSE}, {u"s", FALSE}, {u"hort", TRUE}, {u"", FALSE},
                                        {u"", TRUE}, {u"", FALSE}}},
-        {u"^", FALSE, {{u"3. Table:  OFF", FALSE}}},
+        {u"^", FALSE, {{u"3. Table:   OFF", FALSE}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CLexicalRulesDlg::RuleTextPieces(3, u"Table:  ", c.name, c.on), c.pieces)

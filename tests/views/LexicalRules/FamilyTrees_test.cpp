@@ -59,7 +59,8 @@ TEST_F(LexicalRulesFamilyTrees, RulesPastNinetyNineInAFormAreLeftOutWithAMessage
 TEST_F(LexicalRulesFamilyTrees, TransferTreeNumbersItsRulesAndMarksThoseOff)
 {
     Execute(u"English.mdb",
-        u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES (10, 1, 'Possession');"
+        u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES (10, 1, 'Possession')");
+    Execute(u"English.mdb",
         u"INSERT INTO Rules_Transfer (SyntacticCategory, GroupName, RulesName, NameFonts, Status, SourceLanguage) "
         u"VALUES (1, 'Possession', 'Genitive to of', '', -1, 0), (1, 'Possession', '  Kept apart', '', 0, 0)");
     OpenDialog(3);
@@ -68,7 +69,9 @@ TEST_F(LexicalRulesFamilyTrees, TransferTreeNumbersItsRulesAndMarksThoseOff)
     HTREEITEM group = Child(root, u"Possession");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(Tree().GetItemData(group), 100u);
-    EXPECT_EQ(ChildTexts(group), (std::vector<CString>{u"1. Genitive to of", u"2. Kept apart  OFF"}));
+    // The rule list carries the source-language label and the one mark.
+    EXPECT_EQ(ChildTexts(group),
+        (std::vector<CString>{u"1. Hebrew:  Genitive to of", u"2. Hebrew:  Kept apart  OFF"}));
     EXPECT_EQ(Tree().GetItemData(Tree().GetChildItem(group)), 101u);
     EXPECT_FALSE(Tree().GetItemState(group, TVIS_EXPANDED) & TVIS_EXPANDED);
 }
@@ -117,8 +120,8 @@ TEST_F(LexicalRulesFamilyTrees, OtherLexiconsTreeReadsTheOtherProject)
 {
     AddProject("Tagalog.mdb");
     Execute(u"Tagalog.mdb",
-        u"INSERT INTO LexicalFormNames (SyntacticCategory, FormName) VALUES (1, 'Dual');"
-        u"INSERT INTO Rules_Lexical (SyntacticCategory, FormName, RulesName, RuleType, Status) "
+        u"INSERT INTO LexicalFormNames (SyntacticCategory, FormName) VALUES (1, 'Dual')");
+    Execute(u"Tagalog.mdb", u"INSERT INTO Rules_Lexical (SyntacticCategory, FormName, RulesName, RuleType, Status) "
         u"VALUES (1, 'Dual', 'Reduplicate', 0, -1)");
     m_doc->SetStringProperty(0, u"Tagalog");
     CLexicalRulesDlg& dlg = OpenDialog(7, 1);

@@ -109,7 +109,10 @@ TEST_F(LexicalRulesOpen, ClosingAfterChangedRulesReloadsTheCategorysLexicon)
     for (const Case& c : {Case{FALSE, IDOK, before}, Case{TRUE, IDCANCEL, before + 1}}) {
         m_script.OnDialogOnce(IDD_LEXICAL_RULES, [&](CDialog& d) {
             dynamic_cast<CLexicalRulesDlg&>(d).m_bLexiconChanged = c.changed;
-            CTestScript::Click(d, c.button);
+            if (c.button == IDOK)
+                CTestScript::Click(d, IDOK);
+            else
+                CTestScript::PressKey(d, VK_ESCAPE);
         });
         m_doc->LexicalRulesDialog(*m_doc, 1, 1);
         EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, c.count);

@@ -196,3 +196,34 @@ TEST_F(LexicalRulesOpen, WithNoOtherProjectItSaysSoAndClosesAsCancelled)
     EXPECT_FALSE(window->HasWindow());
     EXPECT_EQ(window->Dialog()->m_RuleTree.GetSafeHwnd(), nullptr);
 }
+
+TEST_F(LexicalRulesOpen, TheFirstNotificationAfterAnEditorOpenedFocusesIt)
+{
+    CFakeToolRegistration transfer(DevelopmentTool::RestructuringRule);
+    CLexicalRulesDlg& dlg = OpenDialog(6);
+    ASSERT_TRUE(dlg.m_pTransferRuleDlg && dlg.m_pTransferRuleDlg->Create(&dlg));
+    CWnd* editor = dlg.m_pTransferRuleDlg->Window();
+    editor->ShowWindow(SW_SHOW);
+    auto notify = [&] {
+        NMHDR hdr;
+        hdr.code = NM_CLICK;
+        hdr.idFrom = IDC_LR_RULE_TREE;
+        hdr.hwndFrom = dlg.m_RuleTree.GetSafeHwnd();
+        dlg.SendMessage(WM_NOTIFY, IDC_LR_RULE_TREE, reinterpret_cast<LPARAM>(&hdr));
+        QApplication::processEvents();
+    };
+    auto editorHasFocus = [&] {
+        CWnd* focus = CWnd::GetFocus();
+        return focus && (focus == editor || editor->IsChild(focus));
+    };
+    dlg.m_RuleTree.SetFocus();
+    dlg.m_nOpenedEditor = OpenedTransfer;
+    notify();
+    EXPECT_EQ(dlg.m_nOpenedEditor, 0);
+    EXPECT_TRUE(editorHasFocus());
+    // Later notifications leave the focus where the person put it.
+    dlg.m_RuleTree.SetFocus();
+    QApplication::processEvents();
+    notify();
+    EXPECT_FALSE(editorHasFocus());
+}

@@ -5,6 +5,8 @@
 
 #include "document/QM1Doc.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsCategoryFamily(int ruleType)
@@ -85,11 +87,14 @@ std::vector<CLexicalRulesDlg::RuleTextPiece> CLexicalRulesDlg::RuleTextPieces(in
     // from the front as its pieces are drawn.
     std::vector<RuleTextPiece> pieces{{prefix, FALSE}};
     for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
-        const int s = numbers[i] - consumed, e = numbers[i + 1] - consumed;
-        const CString before = text.Left(std::max(s - 1, 0));
+        // Wide arithmetic: stored runs may hold any number.
+        const long long s = static_cast<long long>(numbers[i]) - consumed;
+        const long long e = static_cast<long long>(numbers[i + 1]) - consumed;
+        auto count = [&](long long n) { return static_cast<int>(std::clamp(n, 0LL, 1LL * text.GetLength())); };
+        const CString before = text.Left(count(s - 1));
         text = text.Mid(before.GetLength());
         consumed += before.GetLength();
-        const CString run = text.Left(std::max(e - s + 1, 0));
+        const CString run = text.Left(count(e - s + 1));
         text = text.Mid(run.GetLength());
         consumed += run.GetLength();
         pieces.push_back({before, FALSE});

@@ -45,6 +45,7 @@ TEST_F(LexicalRulesDrawing, NamesSplitIntoTreeAndTargetFontRuns)
         // read outside the name.
         {u"short^2,40,1,1", TRUE, {{u"3. Table:  ", FALSE}, {u"s", FALSE}, {u"hort", TRUE}, {u"", FALSE},
                                        {u"", TRUE}, {u"", FALSE}}},
+        {u"ab^-2147483648,2147483647", TRUE, {{u"3. Table:  ", FALSE}, {u"", FALSE}, {u"ab", TRUE}, {u"", FALSE}}},
         {u"^", FALSE, {{u"3. Table:   OFF", FALSE}}},
     };
     for (const Case& c : cases)

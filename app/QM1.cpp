@@ -19,6 +19,7 @@
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/GenerateText/TranslationView.h"
 #include "views/GenerateText/UnspecifiedCharacter.h"
+#include "views/LexicalRules/LexicalRulesToolWindow.h"
 
 void CQM1CommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast)
 {
@@ -55,6 +56,10 @@ void CQM1App::SetStartUpHooks()
 {
     SetGeneratorHooks();
     CQM1Doc::UnspecifiedCharacterDialogOfNewDocuments = &CUnspecifiedCharacter::Ask;
+    // The Lexical Rules dialog: modal for the document's callers, embedded
+    // in the development view ("Other Grammars").
+    CQM1Doc::LexicalRulesDialogOfNewDocuments = &RunLexicalRulesDialog;
+    RegisterLexicalRulesTool();
     CQM1PendingJob::Register = [](CQM1PendingJob* job) {
         if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()))
             app->SetPendingJob(job);

@@ -2362,6 +2362,23 @@ public:
     // feature a feature copying rule brings in): the value's name in the
     // rule's source feature; empty when the rule or the value is missing.
     CString GetCopiedFeatureValueName(int category, int n, TCHAR code);
+    // ==== Lexical Rules dialog: the dialog of every new document ====
+    // The application sets this once at start-up; every document made after
+    // that starts with it as its LexicalRulesDialog. Unset, nothing changes.
+    static inline std::function<BOOL(CQM1Doc&, int category, int kind)> LexicalRulesDialogOfNewDocuments;
+
+private:
+    struct CLexicalRulesDialogSetter {
+        explicit CLexicalRulesDialogSetter(CQM1Doc& doc)
+        {
+            if (LexicalRulesDialogOfNewDocuments)
+                doc.LexicalRulesDialog = LexicalRulesDialogOfNewDocuments;
+        }
+    };
+    // Made after LexicalRulesDialog, before the constructor's body runs.
+    CLexicalRulesDialogSetter m_lexicalRulesDialogSetter{*this};
+
+public:
 };
 
 // The program folder with its closing "/", where every database lies.

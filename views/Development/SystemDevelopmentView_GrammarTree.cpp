@@ -7,6 +7,7 @@
 
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentIds.h"
+#include "views/LexicalRules/RuleTreeLabel.h"
 
 namespace {
 
@@ -135,23 +136,8 @@ int CSystemDevelopmentView::TreeCategoryFromIndex(int ruleType, int index)
 CString CSystemDevelopmentView::RuleTreeLabel(int ruleType, int category, const CString& groupName, int n,
                                               BOOL projectSide)
 {
-    CString prefix;
-    if (ruleType == 4 || ruleType == 11 || ruleType == 14)
-        prefix = m_doc->GetSpelloutRuleKindLabel(ruleType, category, groupName, n,
-                                                 projectSide ? CString() : m_doc->SourceRuleDatabaseName());
-    else if (ruleType == 3 || ruleType == 10 || ruleType == 12 || ruleType == 13 || ruleType == 15)
-        prefix = m_doc->GetRuleSourceLanguageLabel(ruleType, groupName, n, projectSide);
-    CString name = m_doc->GetRuleName(ruleType, category, groupName, n, projectSide, CString());
-    if (name.Left(2) == u"  ")
-        name = name.Mid(2);
-    if (const int caret = name.Find(u'^'); caret >= 0)
-        name = name.Left(caret);
-    CString text;
-    text.Format(u"%d. ", n);
-    text += prefix + name;
-    if (!m_doc->GetRuleStatus(ruleType, category, groupName, n, projectSide))
-        text += u"  OFF";
-    return text;
+    return ::RuleTreeLabel(*m_doc, ruleType, category, groupName, n, projectSide, CString(),
+                           {.alwaysDropBlanks = TRUE});
 }
 
 void CSystemDevelopmentView::BuildGrammarTree()

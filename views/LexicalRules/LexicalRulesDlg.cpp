@@ -1,5 +1,6 @@
 #include "views/LexicalRules/LexicalRulesDlg.h"
 #include "document/QM1Doc.h"
+#include "platform/afx/FileSystem.h"
 
 using D = CLexicalRulesDlg;
 
@@ -51,34 +52,302 @@ BOOL CLexicalRulesDlg::DestroyWindow()
     return CDialog::DestroyWindow();
 }
 
+CDevelopmentToolWindow* CLexicalRulesDlg::EditorOfKind(int openedKind)
+{
+    switch (openedKind) {
+    case OpenedTransfer: return m_pTransferRuleDlg.get();
+    case OpenedSpellout: return m_pSpelloutRuleDlg.get();
+    case OpenedFeatureCopying: return m_pFeatureCopyingRuleDlg.get();
+    case OpenedPhraseStructure: return m_pPhraseStructureRuleDlg.get();
+    case OpenedAffixHopping: return m_pAffixHoppingRuleDlg.get();
+    case OpenedClitic: return m_pCliticRuleDlg.get();
+    case OpenedFindReplace: return m_pFindReplaceRuleDlg.get();
+    case OpenedWordMorphophonemic: return m_pWordMorphophonemicRuleDlg.get();
+    case OpenedTenseAspectMood: return m_pTenseAspectMoodDlg.get();
+    case OpenedFeatureAdjustment: return m_pFeatureAdjustmentDlg.get();
+    case OpenedThingThing: return m_pThingThingDlg.get();
+    case OpenedRelativeClauses: return m_pRelativeClauseSheet.get();
+    default: return nullptr;
+    }
+}
+
 BOOL CLexicalRulesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    // The double click that opened an editor is followed by notifications of
+    // the tree; the first of them hands the focus to the new editor.
+    if (m_nOpenedEditor >= OpenedTransfer && m_nOpenedEditor <= OpenedThingThing) {
+        CDevelopmentToolWindow* editor = EditorOfKind(m_nOpenedEditor);
+        if (editor && editor->HasWindow()) {
+            CWnd* window = editor->Window();
+            CWnd* nameField = m_nOpenedEditor <= OpenedWordMorphophonemic ? window->GetDlgItem(kEditorRuleNameField)
+                                                                          : nullptr;
+            (nameField ? nameField : window)->SetFocus();
+        }
+    }
+    m_nOpenedEditor = 0;
     return CDialog::OnNotify(wParam, lParam, pResult);
 }
 
 void CLexicalRulesDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_LR_RULE_TREE, m_RuleTree);
+    DDX_Control(pDX, IDC_LR_LANGUAGE_COMBO, m_LanguageCombo);
+    DDX_CBIndex(pDX, IDC_LR_LANGUAGE_COMBO, m_nLanguageIndex);
+}
+
+CString CLexicalRulesDlg::ModeCaption(int mode, int sourceTextType)
+{
+    switch (mode) {
+    case 1: return u"Lexical Form Rules";
+    case 2: return sourceTextType > 0 ? u"Source Transfer Rules for Greek" : u"Source Transfer Rules for Hebrew";
+    case 3: return u"Transfer Rules";
+    case 4: return u"VP Generation Rules";
+    case 5: return u"Other Target Language Grammars";
+    case 6: return u"Grammar Tree";
+    case 7: return u"Other Target Language Lexicons";
+    default: return CString();
+    }
+}
+
+void CLexicalRulesDlg::ShowControl(UINT id)
+{
+    if (CWnd* control = GetDlgItem(id))
+        control->ShowWindow(SW_SHOW);
 }
 
 BOOL CLexicalRulesDlg::OnInitDialog()
 {
+    CenterWindow();
     CDialog::OnInitDialog();
+
+    m_nSourceTextType = m_pDoc ? m_pDoc->CurrentSourceTextType : 0;
+    m_bFillingTree = FALSE;
+    m_bLexiconChanged = FALSE;
+    m_bFormNamesChanged = FALSE;
+    m_bRulesCopied = FALSE;
+    m_bComplexConceptCopied = FALSE;
+    m_nGroup = 0;
+    m_nOpenedEditor = 0;
+    SetWindowText(ModeCaption(m_nMode, m_nSourceTextType));
+    m_pRuleTree = &m_RuleTree;
+    if (!m_pDoc)
+        return TRUE;
+
+    switch (m_nMode) {
+    case 1:
+        m_strOtherLanguage.Empty();
+        BuildLexicalFormTree();
+        ShowControl(IDC_LR_GRAMMAR_WIZARD);
+        ShowControl(IDC_LR_OTHER_LANGUAGE_LEXICONS);
+        ShowControl(IDC_LR_CHECK_WORD_FORMS);
+        m_pDoc->CurrentHelpTopic = 18;
+        break;
+    case 2: BuildSourceTransferRulesTree(); break;
+    case 3: BuildTransferRulesTree(); break;
+    case 4: BuildVPGenerationTree(); break;
+    case 5:
+    case 7: {
+        const BOOL lexicons = m_nMode == 7;
+        if (lexicons)
+            SetDlgItemText(IDC_LR_COPY_HINT, u"To copy a rule from this language's lexicon to your lexicon, select "
+                                             u"the rule, and then press the Ctrl key.");
+        ShowControl(IDC_LR_LANGUAGE_LABEL);
+        ShowControl(IDC_LR_LANGUAGE_COMBO);
+        ShowControl(IDC_LR_COPY_HINT);
+        m_RuleTree.MoveWindow(10, 40, 618, 445);
+        m_strOtherLanguage = m_pDoc->GetStringProperty(0);
+        FillOtherLanguageList();
+        // An empty name would read the source side's rules as another
+        // project's: it counts as no project at all.
+        if (m_strOtherLanguage.IsEmpty() || m_strOtherLanguage == u"none") {
+            AfxMessageBox(lexicons ? u"No other target langauge databases are installed.  Therefore there are no "
+                                     u"other lexicons to examine."
+                                   : u"No other target langauge databases are installed.  Therefore there are no "
+                                     u"other grammars to examine.");
+            OnCancel();
+            return TRUE;
+        }
+        m_bOwnGrammar = FALSE;
+        if (lexicons) {
+            BuildLexicalFormTree();
+        } else {
+            BuildGrammarTree();
+            m_pDoc->CurrentHelpTopic = 274;
+        }
+        break;
+    }
+    case 6:
+        m_strOtherLanguage.Empty();
+        m_bOwnGrammar = TRUE;
+        BuildGrammarTree();
+        break;
+    default: break;
+    }
+
+    CreateTreeFonts();
+    if (!m_bImageListMade) {
+        m_bImageListMade = TRUE;
+        m_ImageList.Create(12, 12, ILC_COLOR, 0, 2);
+        AfxAddBitmapToImageList(m_ImageList, IDB_LR_BLANK);
+        AfxAddBitmapToImageList(m_ImageList, IDB_LR_BLANK);
+    }
+    m_RuleTree.SetImageList(&m_ImageList, TVSIL_NORMAL);
+    if (m_nMode == 7) {
+        // Below the dialog that opened this one, so as not to cover it.
+        CRect rect;
+        GetWindowRect(&rect);
+        MoveWindow(rect.left, rect.top + 100, rect.Width(), rect.Height());
+    }
+    m_bDragging = FALSE;
+    m_hDropItem = nullptr;
+    CreateRuleEditors();
     return TRUE;
+}
+
+void CLexicalRulesDlg::CreateTreeFonts()
+{
+    CDC* dc = m_RuleTree.GetDC();
+    // The dialog face at 8 points: the tree must be readable (the "-11"
+    // point size of old gave the face's smallest, about one pixel high).
+    m_TreeFont.DeleteObject();
+    if (!m_TreeFont.CreatePointFont(kTreeFontPointSize, u"MS Sans Serif", dc))
+        AfxMessageBox(u"Unable to create Arial font for grammar tree.");
+    else
+        m_RuleTree.SetFont(&m_TreeFont, TRUE);
+    CreateTargetFont(dc);
+    if (dc)
+        m_RuleTree.ReleaseDC(dc);
+}
+
+void CLexicalRulesDlg::CreateTargetFont(CDC* dc)
+{
+    m_TargetFont.DeleteObject();
+    CString face = m_pDoc ? m_pDoc->GetTargetFontName(FALSE, m_strOtherLanguage) : CString();
+    if (face.IsEmpty())
+        face = u"Arial";
+    if (!m_TargetFont.CreatePointFont(90, face, dc))
+        AfxMessageBox(u"Unable to create target font for grammar tree.");
+}
+
+void CLexicalRulesDlg::CloseWith(int result)
+{
+    // The category's forms are built again from its changed rules; the
+    // count is kept with the lists, as every loader of a category does.
+    if (m_bLexiconChanged && m_pDoc)
+        if (CTargetLexicon::Category* lists = m_pDoc->TargetLexicon.Get(m_nCategory))
+            lists->Count = m_pDoc->LoadTargetCategory(m_nCategory);
+    if (m_pOwnerView) {
+        m_pOwnerView->PostMessage(WM_LR_CLOSED, result == IDOK ? 1 : 2, 0);
+        return;
+    }
+    if (result == IDOK)
+        CDialog::OnOK();
+    else
+        CDialog::OnCancel();
 }
 
 void CLexicalRulesDlg::OnOK()
 {
-    CDialog::OnOK();
+    CloseWith(IDOK);
 }
 
 void CLexicalRulesDlg::OnCancel()
 {
-    CDialog::OnCancel();
+    CloseWith(IDCANCEL);
 }
 
-void CLexicalRulesDlg::CreateRuleEditors() {}
+void CLexicalRulesDlg::CreateRuleEditors()
+{
+    DestroyRuleEditors();
+    auto make = [this](std::unique_ptr<CDevelopmentToolWindow>& editor, DevelopmentTool kind) {
+        editor = CDevelopmentTools::Make(kind);
+        if (editor)
+            editor->In.doc = m_pDoc;
+    };
+    make(m_pTransferRuleDlg, DevelopmentTool::RestructuringRule);
+    make(m_pSpelloutRuleDlg, DevelopmentTool::SpelloutRule);
+    make(m_pFeatureCopyingRuleDlg, DevelopmentTool::AgreementRule);
+    make(m_pCliticRuleDlg, DevelopmentTool::CliticRule);
+    make(m_pPhraseStructureRuleDlg, DevelopmentTool::PhraseStructureRule);
+    make(m_pAffixHoppingRuleDlg, DevelopmentTool::LexicalFormSelectionRule);
+    make(m_pFindReplaceRuleDlg, DevelopmentTool::FindReplaceRule);
+    make(m_pWordMorphophonemicRuleDlg, DevelopmentTool::MorphophonemicRule);
+    make(m_pTenseAspectMoodDlg, DevelopmentTool::TenseAspectMood);
+    make(m_pFeatureAdjustmentDlg, DevelopmentTool::HideFeatures);
+    make(m_pThingThingDlg, DevelopmentTool::ThingThingRelationships);
+    make(m_pRelativeClauseSheet, DevelopmentTool::RelativeClause);
+    if (m_pRelativeClauseSheet) {
+        // The sheet works on the other project in mode 5.
+        m_pRelativeClauseSheet->In.text = m_nMode == 5 ? m_strOtherLanguage : CString();
+    }
+}
 
-void CLexicalRulesDlg::DestroyRuleEditors() {}
+void CLexicalRulesDlg::DestroyRuleEditors()
+{
+    for (auto* editor : {&m_pTransferRuleDlg, &m_pSpelloutRuleDlg, &m_pFeatureCopyingRuleDlg, &m_pCliticRuleDlg,
+             &m_pPhraseStructureRuleDlg, &m_pFindReplaceRuleDlg, &m_pWordMorphophonemicRuleDlg,
+             &m_pAffixHoppingRuleDlg, &m_pTenseAspectMoodDlg, &m_pFeatureAdjustmentDlg, &m_pThingThingDlg,
+             &m_pRelativeClauseSheet}) {
+        if (*editor)
+            (*editor)->DestroyWindow();
+        editor->reset();
+    }
+}
 
-void CLexicalRulesDlg::FillOtherLanguageList() {}
+BOOL CLexicalRulesDlg::IsOtherProjectFile(const CString& fileName, const CString& currentLanguage)
+{
+    // The system's own databases; a project whose name merely contains one
+    // of these words (say "BibleStudy") is still a project.
+    static const LPCTSTR systemFiles[] = {u"Bible.mdb", u"Bible - DuvuZuzodiv.mdb", u"GrammarIntroduction.mdb",
+        u"GreekGrammarIntroduction.mdb", u"CommunityDevelopmentTexts.mdb", u"Ontology.mdb",
+        u"MissionsDocuments.mdb", u"VideoSubtitles.mdb", u"GreekLexicon.mdb", u"GreekNT.mdb", u"Sample.mdb",
+        u"HebrewLexicon.mdb", u"HebrewOT.mdb"};
+    if (fileName.GetLength() <= 4 || fileName.Right(4).CompareNoCase(u".mdb") != 0)
+        return FALSE;
+    // Files are found ignoring letter case, so names are compared so too.
+    if (fileName.CompareNoCase(currentLanguage + u".mdb") == 0)
+        return FALSE;
+    for (LPCTSTR system : systemFiles)
+        if (fileName.CompareNoCase(system) == 0)
+            return FALSE;
+    return TRUE;
+}
+
+void CLexicalRulesDlg::FillOtherLanguageList()
+{
+    m_LanguageCombo.ResetContent();
+    CStringArray files;
+    AfxFindFiles(GetProgramFolder(), u"*.mdb", files);
+    if (files.GetSize() == 0)
+        AfxMessageBox(u"No mdb files found.");
+    int count = 0;
+    const CString current = m_pDoc ? m_pDoc->CurrentLanguage : CString();
+    for (int i = 0; i < files.GetSize(); ++i) {
+        const CString& file = files.GetAt(i);
+        if (!IsOtherProjectFile(file, current))
+            continue;
+        m_LanguageCombo.AddString(file.Left(file.GetLength() - 4));
+        ++count;
+    }
+    m_nLanguageIndex = 0;
+    BOOL found = FALSE;
+    if (count == 0) {
+        m_LanguageCombo.AddString(u"none");
+    } else if (!m_strOtherLanguage.IsEmpty()) {
+        for (int i = 0; i < m_LanguageCombo.GetCount() && !found; ++i) {
+            CString entry;
+            m_LanguageCombo.GetLBText(i, entry);
+            if (entry == m_strOtherLanguage) {
+                m_nLanguageIndex = i;
+                found = TRUE;
+            }
+        }
+    }
+    // A stale or empty name (a project since removed, or no file at all)
+    // stands for the first entry, "none" when there is no other project:
+    // an empty name would read this project's rules as another's.
+    if (!found)
+        m_LanguageCombo.GetLBText(0, m_strOtherLanguage);
+    UpdateData(FALSE);
+}

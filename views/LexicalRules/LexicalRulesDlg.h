@@ -8,6 +8,7 @@
 // and groups, and copies rules of another project into this one. A form view
 // keeps one embedded and shows it modelessly; other callers run it modally.
 #include <memory>
+#include <vector>
 
 #include "platform/afx.h"
 #include "platform/ui.h"
@@ -100,12 +101,40 @@ public:
     void CreateRuleEditors();
     void DestroyRuleEditors();
     void FillOtherLanguageList();
+    // The caption of a mode (empty for an unknown mode).
+    static CString ModeCaption(int mode, int sourceTextType);
+    // Whether a file of the program folder is another project's database
+    // (not this project's, not one of the system's own).
+    static BOOL IsOtherProjectFile(const CString& fileName, const CString& currentLanguage);
+    // The tree font's size in tenths of a point.
+    static constexpr int kTreeFontPointSize = 80;
+    // The rule name field of the rule editors, focused when one opens.
+    static constexpr UINT kEditorRuleNameField = 1559;
+    CDevelopmentToolWindow* EditorOfKind(int openedKind);
+    void ShowControl(UINT id);
+    void CreateTreeFonts();
+    void CreateTargetFont(CDC* dc);
+    // OK and Cancel: reload a changed lexicon, then tell the owner or end.
+    void CloseWith(int result);
+    // The image list is made at the first opening and kept.
+    BOOL m_bImageListMade = FALSE;
     // add further members of the dialog here
 
     // ---- whole-grammar tree [LexicalRulesDlg_GrammarTree.cpp] ----
     void BuildGrammarTree();
     void AddCategoryGroupItems(int treeType, HTREEITEM familyItem);
     void AddGroupRuleItems(int treeType, int category, HTREEITEM item);
+    // Category item captions by index (1-15) and the code of an index.
+    static CString CategoryCaption(int index);
+    static int CategoryOfIndex(int index);
+    // The item data tells apart 99 groups per category and, in the form
+    // trees, 99 rules per group: more are left out, with one message per
+    // building of the tree.
+    BOOL m_bCapacityWarned = FALSE;
+    void WarnTreeCapacity();
+    int ShownGroupCount(int ruleType, int category);
+    void AppendGroupRules(int ruleType, int category, const CString& groupName, DWORD_PTR groupData,
+        HTREEITEM groupItem);
     // add further members of the grammar tree here
 
     // ---- single-family trees [LexicalRulesDlg_FamilyTrees.cpp] ----
@@ -113,6 +142,14 @@ public:
     void BuildSourceTransferRulesTree();
     void BuildTransferRulesTree();
     void BuildVPGenerationTree();
+    // Empties the tree; when that fails the person may try again.
+    void DeleteAllTreeItems();
+    // count, or limit (with the capacity message) when count is above it.
+    int ShownRuleCount(int count, int limit);
+    // The rules of a group's rule list (this project) under groupItem, their
+    // data groupData + k.
+    void AppendRuleListItems(int ruleType, int category, const CString& groupName, DWORD_PTR groupData,
+        HTREEITEM groupItem, int limit);
     // add further members of the family trees here
 
     // ---- other language choice, on-demand filling, custom drawing
@@ -120,6 +157,25 @@ public:
     afx_msg void OnSelchangeTargetLanguage();
     afx_msg void OnItemexpandedRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnCustomdrawRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    // Item colours (COLORREF) of modes 1 and 5.
+    static constexpr COLORREF kSelectedText = 0xFFFFFF;
+    static constexpr COLORREF kSelectedBackground = 0xB35900;
+    static constexpr COLORREF kItemText = 0x000000;
+    static constexpr COLORREF kItemBackground = 0xFFFFFF;
+    // Where an item's text starts, in pixels right of its rectangle's left
+    // edge, in modes 1 and 5 (0 in the others).
+    static int ItemTextOffset(int mode, DWORD_PTR data, const CString& text);
+    // A rule item's text in pieces, each in the tree font or (targetFont)
+    // the target font: "n. " and the summary, then the name, its font runs
+    // (1-based positions of the stored name, two leading blanks included)
+    // in the target font, and " OFF" for a rule that is off.
+    struct RuleTextPiece {
+        CString text;
+        BOOL targetFont = FALSE;
+        bool operator==(const RuleTextPiece&) const = default;
+    };
+    static std::vector<RuleTextPiece> RuleTextPieces(int rule, const CString& summary, const CString& nameResult,
+        BOOL on);
     // add further members of the other language choice and drawing here
 
     // ---- new-constituent prompt and rule text operations

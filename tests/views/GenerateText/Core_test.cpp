@@ -10,6 +10,7 @@
 #include "shared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "tests/views/GenerateText/ViewControls.h"
+#include "views/LexicalRules/LexicalRulesIds.h"
 
 
 TEST_F(TranslationViewTest, OpensOnTheStoredRangeWithTheDefaultSettings)
@@ -200,7 +201,14 @@ TEST_F(TranslationViewTest, EditGrammarOpensTheGrammarTreeWhenItIsThere)
 {
     CTranslationView* view = Open();
     ASSERT_NE(view, nullptr);
-    CTestScript::Click(*view, IDC_TV_EDIT_GRAMMAR);  // not built yet: nothing happens
+    // The application's dialog: the grammar tree of this project.
+    CString caption;
+    m_script.OnDialogOnce(IDD_LEXICAL_RULES, [&](CDialog& d) {
+        d.GetWindowText(caption);
+        CTestScript::Click(d, IDOK);
+    });
+    CTestScript::Click(*view, IDC_TV_EDIT_GRAMMAR);
+    EXPECT_EQ(caption, u"Grammar Tree");
     EXPECT_TRUE(m_script.MessageTexts().empty());
     std::vector<int> kinds;
     m_doc->LexicalRulesDialog = [&](CQM1Doc& doc, int, int kind) {

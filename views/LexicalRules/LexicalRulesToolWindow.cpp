@@ -1,0 +1,66 @@
+#include "views/LexicalRules/LexicalRulesToolWindow.h"
+
+#include "document/QM1Doc.h"
+#include "views/LexicalRules/LexicalRulesDlg.h"
+
+// The dialog, leaving its change flags with the window when it goes.
+class CLexicalRulesToolWindow::CEmbeddedDialog : public CLexicalRulesDlg {
+public:
+    CEmbeddedDialog(CFormView* owner, DevelopmentToolResults& out) : CLexicalRulesDlg(owner), m_out(out) {}
+    BOOL DestroyWindow() override
+    {
+        m_out.grammarChanged = m_bRulesCopied;
+        m_out.regenerate = m_bComplexConceptCopied;
+        m_out.changed = m_bLexiconChanged || m_bFormNamesChanged;
+        return CLexicalRulesDlg::DestroyWindow();
+    }
+
+private:
+    DevelopmentToolResults& m_out;
+};
+
+CLexicalRulesToolWindow::CLexicalRulesToolWindow() = default;
+
+CLexicalRulesToolWindow::~CLexicalRulesToolWindow()
+{
+    if (m_dialog && m_dialog->GetSafeHwnd())
+        m_dialog->CLexicalRulesDlg::DestroyWindow();
+}
+
+BOOL CLexicalRulesToolWindow::Create(CWnd* owner)
+{
+    if (!m_dialog)
+        m_dialog = std::make_unique<CEmbeddedDialog>(dynamic_cast<CFormView*>(owner), Out);
+    if (m_dialog->GetSafeHwnd())
+        return TRUE;
+    Out = DevelopmentToolResults{};
+    m_dialog->m_pDoc = In.doc;
+    m_dialog->m_nMode = In.mode;
+    m_dialog->m_nCategory = In.category;
+    return m_dialog->Create();
+}
+
+CWnd* CLexicalRulesToolWindow::Window()
+{
+    return m_dialog.get();
+}
+
+CLexicalRulesDlg* CLexicalRulesToolWindow::Dialog()
+{
+    return m_dialog.get();
+}
+
+void RegisterLexicalRulesTool()
+{
+    CDevelopmentTools::Register(DevelopmentTool::LexicalRules,
+        [] { return std::unique_ptr<CDevelopmentToolWindow>(std::make_unique<CLexicalRulesToolWindow>()); });
+}
+
+BOOL RunLexicalRulesDialog(CQM1Doc& doc, int category, int mode)
+{
+    CLexicalRulesDlg dialog;
+    dialog.m_pDoc = &doc;
+    dialog.m_nMode = mode;
+    dialog.m_nCategory = category;
+    return dialog.DoModal() == IDOK;
+}

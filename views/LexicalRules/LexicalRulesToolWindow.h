@@ -1,0 +1,33 @@
+#pragma once
+// The Lexical Rules dialog as one of the development view's windows ("Other
+// Grammars"), and the modal run the document's hook asks for.
+#include <memory>
+
+#include "views/Development/DevelopmentTools.h"
+
+class CQM1Doc;
+class CLexicalRulesDlg;
+
+// Keeps one embedded dialog for its owner view: Create opens it with the
+// mode and category of In; when it closes its change flags are left in Out
+// (grammarChanged: rules were copied in; regenerate: a complex concept was).
+class CLexicalRulesToolWindow : public CDevelopmentToolWindow {
+public:
+    CLexicalRulesToolWindow();
+    ~CLexicalRulesToolWindow() override;
+    BOOL Create(CWnd* owner) override;
+    CWnd* Window() override;
+    // The dialog object (null before the first Create).
+    CLexicalRulesDlg* Dialog();
+
+private:
+    class CEmbeddedDialog;
+    std::unique_ptr<CEmbeddedDialog> m_dialog;
+};
+
+// Registers the window for DevelopmentTool::LexicalRules.
+void RegisterLexicalRulesTool();
+
+// Runs the dialog modally in a mode (1-7) on a category; TRUE when it ended
+// with OK.
+BOOL RunLexicalRulesDialog(CQM1Doc& doc, int category, int mode);

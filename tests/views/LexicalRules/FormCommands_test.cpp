@@ -85,11 +85,11 @@ TEST_F(LexicalRulesFormCommandsTest, RenamingAFormChecksTheOtherFormsNames)
     EXPECT_EQ(m_doc->GetLexicalFormName(2, 1, CString()), CString(u"Past"));
     EXPECT_FALSE(m_dlg->m_bFormNamesChanged);
 
-    AnswerPrompt(u"Preterite");
+    AnswerPrompt(u"Preterite's form");
     RightClick();
-    EXPECT_EQ(m_doc->GetLexicalFormName(2, 1, CString()), CString(u"Preterite"));
-    EXPECT_EQ(m_doc->GetLexicalRuleCount(2, u"Preterite", CString()), 6);
-    EXPECT_EQ(Tree().GetItemText(past), CString(u"Preterite"));
+    EXPECT_EQ(m_doc->GetLexicalFormName(2, 1, CString()), CString(u"Preterite's form"));
+    EXPECT_EQ(m_doc->GetLexicalRuleCount(2, u"Preterite's form", CString()), 6);
+    EXPECT_EQ(Tree().GetItemText(past), CString(u"Preterite's form"));
     EXPECT_TRUE(m_dlg->m_bFormNamesChanged);
 }
 

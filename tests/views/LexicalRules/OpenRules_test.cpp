@@ -1,4 +1,5 @@
 // The selection of the rule tree, and what a double click opens.
+#include "shared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
 TEST_F(LexicalRulesEditingTest, SelectionDecodesTheItemDataOfEachTree)
@@ -281,4 +282,54 @@ TEST_F(LexicalRulesEditingTest, SuppletiveFormsRuleWaitsForTheLexicon)
     DoubleClick(rule);
     ASSERT_NE(dlg.m_pSpelloutRuleDlg, nullptr);
     EXPECT_TRUE(dlg.m_pSpelloutRuleDlg->HasWindow());
+}
+
+TEST_F(LexicalRulesEditingTest, TransferRuleOpensOnlyWithItsSourceLexiconLoaded)
+{
+    CFakeToolRegistration transfer(DevelopmentTool::RestructuringRule);
+    ASSERT_TRUE(m_doc->AddRuleGroup(10, 0, u"Objects", TRUE));
+    const int group = m_doc->GetRuleGroupCount(10, 0, TRUE);
+    for (const int sourceLanguage : {0, 1})
+        m_doc->SaveStructureRule(-1, u"Objects", 1, u"Rule", u"", u"", u"", sourceLanguage, u"", u"", u"", 1, u"",
+                                 u"", u"", u"", 0, u"", u"", u"", 0, FALSE);
+    const CString hebrewOnly = u"This rule may be edited only when the Hebrew lexicon is loaded.";
+    const CString greekOnly = u"This rule may be edited only when the Greek lexicon is loaded.";
+    const struct {
+        int sourceTextType;
+        int rule;  // 1 Hebrew, 2 Greek
+        const CString* refusal;
+    } cases[] = {
+        {0, 1, nullptr}, {0, 2, &greekOnly}, {1, 1, &hebrewOnly}, {2, 2, nullptr},
+        {3, 1, &hebrewOnly}, {3, 2, &greekOnly},
+    };
+    for (const auto& c : cases) {
+        CLexicalRulesDlg& dlg = OpenEmpty(3, 0);
+        dlg.m_nSourceTextType = c.sourceTextType;
+        if (c.refusal)
+            m_script.AnswerMessageBox(*c.refusal, IDOK);
+        DoubleClick(Add(u"rule", FormTreeItemData::Make(group, c.rule)));
+        const BOOL opened = dlg.m_pTransferRuleDlg && dlg.m_pTransferRuleDlg->HasWindow();
+        EXPECT_EQ(opened, c.refusal == nullptr) << c.sourceTextType << " " << c.rule;
+        EXPECT_EQ(m_script.MessageTexts(), c.refusal ? std::vector<CString>{*c.refusal} : std::vector<CString>{});
+    }
+    EXPECT_EQ(m_dlg->GetTransferRuleCategoryLabel(u"Objects", 1), m_doc->GetCategoryLabel(1) + u": ");
+}
+
+TEST_F(LexicalRulesEditingTest, NewTransferRuleAsksForItsCategoryUntilOneIsGiven)
+{
+    CFakeToolRegistration transfer(DevelopmentTool::RestructuringRule);
+    CLexicalRulesDlg& dlg = OpenEmpty(3, 0);
+    std::vector<int> answers{0, 101};
+    m_script.OnDialog<CSelectSyntacticCategoryDlg>([&](CSelectSyntacticCategoryDlg& picker) {
+        EXPECT_EQ(picker.Mode, 2);
+        picker.Result = answers.front();
+        answers.erase(answers.begin());
+        picker.EndDialog(IDOK);
+    });
+    DoubleClick(Add(u"Objects", FormTreeItemData::Make(1, 0)));
+    EXPECT_TRUE(answers.empty());
+    ASSERT_NE(dlg.m_pTransferRuleDlg, nullptr);
+    EXPECT_EQ(dlg.m_pTransferRuleDlg->In.category, 101);
+    EXPECT_EQ(dlg.m_pTransferRuleDlg->In.kind, 0);
+    EXPECT_EQ(dlg.m_nOpenedEditor, OpenedTransfer);
 }

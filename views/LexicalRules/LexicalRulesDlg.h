@@ -165,6 +165,9 @@ public:
     // FALSE, after saying so, when there is no such editor.
     BOOL OpenEditor(int kind, const std::function<void(CDevelopmentToolWindow&)>& setUp);
     void DecodeSelection(DWORD_PTR data);
+    // The item while it is in the tree; null once a rebuild has deleted it
+    // (a handle of a deleted item must not be used).
+    HTREEITEM LiveItem(HTREEITEM item) const;
     void OpenLexicalRule();
     void OpenTransferRule();
     void OpenVPGenerationRule();

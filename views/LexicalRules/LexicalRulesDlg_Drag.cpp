@@ -71,6 +71,9 @@ void CLexicalRulesDlg::OnLButtonUp(UINT nFlags, CPoint point)
             RepaintNow(m_RuleTree);
             if (m_hSelectedItem)
                 DropItem(m_RuleTree.GetItemData(m_hSelectedItem), m_RuleTree.GetItemData(target));
+            // A rebuild deletes every item: the dragged one's handle is
+            // kept only while it still stands in the tree.
+            m_hSelectedItem = LiveItem(m_hSelectedItem);
         }
     }
     CDialog::OnLButtonUp(nFlags, point);

@@ -30,8 +30,7 @@ HTREEITEM CLexicalRulesDlg::OriginItem(const EditorOrigin& origin) const
     const HTREEITEM root = m_RuleTree.GetRootItem();
     // The item itself while it is still in the tree with its data; after a
     // rebuild, the item that now stands for the same rule or group.
-    if (origin.item && FindItemWithData(root, 0, origin.item) &&
-        m_RuleTree.GetItemData(origin.item) == origin.data)
+    if (LiveItem(origin.item) && m_RuleTree.GetItemData(origin.item) == origin.data)
         return origin.item;
     return FindItemWithData(root, origin.data, nullptr);
 }

@@ -28,7 +28,6 @@ void CLexicalRulesDlg::OnRclickRuleTree(NMHDR*, LRESULT* pResult)
                       u"on it.");
         return;
     }
-    const HTREEITEM item = m_hSelectedItem;
     const CString oldName = m_pDoc->GetLexicalFormName(m_nCategory, m_nGroup, CString());
     CNewWordDlg prompt(this);
     prompt.Mode = 13;
@@ -54,7 +53,7 @@ void CLexicalRulesDlg::OnRclickRuleTree(NMHDR*, LRESULT* pResult)
     if (!m_pDoc->RenameLexicalForm(m_nCategory, oldName, newName))
         return;
     // The item of the form that was renamed, which a rename leaves selected.
-    if (item)
+    if (const HTREEITEM item = LiveItem(m_hSelectedItem))
         m_RuleTree.SetItemText(item, newName);
     m_bFormNamesChanged = TRUE;
 }

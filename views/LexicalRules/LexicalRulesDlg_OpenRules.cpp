@@ -73,14 +73,21 @@ BOOL CLexicalRulesDlg::OpenEditor(int kind, const std::function<void(CDevelopmen
     // The close message refreshes the item the editor was opened from,
     // whatever is selected by then.
     EditorOrigin& origin = m_editorOrigins[kind];
-    origin.item = m_hSelectedItem;
-    origin.data = m_hSelectedItem && m_RuleTree.GetSafeHwnd() ? m_RuleTree.GetItemData(m_hSelectedItem) : 0;
+    origin.item = LiveItem(m_hSelectedItem);
+    origin.data = origin.item ? m_RuleTree.GetItemData(origin.item) : 0;
     origin.ruleType = m_nRuleType;
     origin.category = m_nCategory;
     origin.group = m_nGroup;
     origin.rule = m_nRule;
-    origin.set = TRUE;
+    origin.set = origin.item != nullptr;
     return TRUE;
+}
+
+HTREEITEM CLexicalRulesDlg::LiveItem(HTREEITEM item) const
+{
+    if (!item || !m_RuleTree.GetSafeHwnd())
+        return nullptr;
+    return FindItemWithData(m_RuleTree.GetRootItem(), 0, item);
 }
 
 void CLexicalRulesDlg::OnSelchangedRuleTree(NMHDR* pNMHDR, LRESULT* pResult)
@@ -411,7 +418,6 @@ void CLexicalRulesDlg::OpenSourceTransferRule()
         AfxMessageBox(kEditorMissing, MB_OK);
         return;
     }
-    const HTREEITEM item = m_hSelectedItem;
     const int group = m_nGroup, rule = m_nRule;
     DevelopmentToolInputs in;
     in.doc = m_pDoc;
@@ -420,6 +426,7 @@ void CLexicalRulesDlg::OpenSourceTransferRule()
     in.rule = rule;
     in.kind = 3;
     DevelopmentToolResults out;
+    const HTREEITEM item = LiveItem(m_hSelectedItem);
     if (!ModalTransferRuleDialog(in, out) || !item)
         return;
     const int mark = out.ruleName.Find(u'^');
@@ -443,7 +450,6 @@ void CLexicalRulesDlg::AddGroup(int ruleType, int category, BOOL projectSide, co
     prompt.Mode = 7;
     prompt.FontName = u"Arial";
     prompt.Document = m_pDoc;
-    const HTREEITEM parent = m_hSelectedItem;
     if (prompt.DoModal() != IDOK)
         return;
     if (GetSafeHwnd())
@@ -451,9 +457,12 @@ void CLexicalRulesDlg::AddGroup(int ruleType, int category, BOOL projectSide, co
     const CString name = prompt.Text;
     if (name.IsEmpty() || !m_pDoc->AddRuleGroup(ruleType, category, name, projectSide))
         return;
+    const HTREEITEM parent = LiveItem(m_hSelectedItem);
+    if (!parent)
+        return;
     // The new group is the last of its family, so its number is the count
     // taken once it has been added.
-    const HTREEITEM added = m_RuleTree.InsertItem(name, parent ? parent : TVI_ROOT, TVI_LAST);
+    const HTREEITEM added = m_RuleTree.InsertItem(name, parent, TVI_LAST);
     m_RuleTree.SetItemData(added, itemData());
     m_RuleTree.SetFocus();
 }

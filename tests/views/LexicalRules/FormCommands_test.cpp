@@ -176,3 +176,15 @@ TEST_F(LexicalRulesFormCommandsTest, CheckingAWordsFormsPassesItsStemAndConstitu
     nouns->Constituents.SetAt(man, kept);
     EXPECT_EQ(stems, (std::vector<CString>{u"man", u"man^adult|male"}));
 }
+
+TEST_F(LexicalRulesFormCommandsTest, RenameAfterTheTreeWasRebuiltTouchesNoDeletedItem)
+{
+    SelectPast();
+    // A rebuild deletes the selected item; the form numbers stay selected.
+    Tree().DeleteAllItems();
+    Add(u"Past", 100);
+    AnswerPrompt(u"Preterite");
+    RightClick();
+    EXPECT_EQ(m_doc->GetLexicalFormName(2, 1, CString()), CString(u"Preterite"));
+    EXPECT_TRUE(m_dlg->m_bFormNamesChanged);
+}

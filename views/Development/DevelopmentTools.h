@@ -58,6 +58,7 @@ struct DevelopmentToolInputs {
     int projectSide = 0;        // 1: the rule is the project's (not the ontology's)
     BOOL mayEdit = FALSE;       // the maintainer's access code was given
     int conceptIndex = -1;      // a concept to preselect (the thing-thing relationships' noun)
+    CString language;           // another project whose rule it shows (empty: this one)
 };
 
 // The choices of the "Export Grammar Options" window (check boxes 0 or 1,

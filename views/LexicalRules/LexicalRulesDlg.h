@@ -7,6 +7,7 @@
 // every rule in its editor, reorders, duplicates, copies and deletes rules
 // and groups, and copies rules of another project into this one. A form view
 // keeps one embedded and shows it modelessly; other callers run it modally.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -184,12 +185,66 @@ public:
     CString ShiftFontRuns(CString runs, CString prefix);
     CString GetTransferRuleCategoryLabel(CString groupName, int rule);
     // add further members of the rule text operations here
+    // What an editor reports of a constituent it has just introduced
+    // ("constituent~!~phrase code~!~label"): the key it has in a phrase
+    // structure rule (a word category's number), the name to show, the phrase.
+    struct NewConstituent {
+        CString key, shownName, label, phraseName;
+        int phrase = 0;
+    };
+    static NewConstituent ParseNewConstituent(const CString& text);
+    // The entry that puts a constituent first in a rule's constituent string.
+    static CString NewPhraseStructureEntry(const CString& key, const CString& label);
+    // The phrase structure editor, modal, on a rule whose proposed constituent
+    // string is In.text; TRUE on OK with the string as left in Out.resultText.
+    // Unset: the editor is not there yet.
+    static inline std::function<BOOL(const DevelopmentToolInputs&, DevelopmentToolResults&)> PhraseStructureRuleDialog;
 
     // ---- opening rules [LexicalRulesDlg_OpenRules.cpp] ----
     afx_msg void OnSelchangedRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnDblclkRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     // add further members of opening rules here
+    // Where an editor was opened from: its close message refreshes that item
+    // (found again by its item data when the tree was rebuilt meanwhile), not
+    // whatever is selected when it closes.
+    struct EditorOrigin {
+        HTREEITEM item = nullptr;
+        DWORD_PTR data = 0;
+        int ruleType = 0, category = 0, group = 0, rule = 0;
+        BOOL set = FALSE;
+    };
+    EditorOrigin m_editorOrigins[OpenedRelativeClauses + 1];
+    std::unique_ptr<CDevelopmentToolWindow>& EditorSlot(int kind);
+    static DevelopmentTool ToolOfEditor(int kind);
+    // Sets up the owned editor of a kind (made when missing) and shows it;
+    // FALSE, after saying so, when there is no such editor.
+    BOOL OpenEditor(int kind, const std::function<void(CDevelopmentToolWindow&)>& setUp);
+    void DecodeSelection(DWORD_PTR data);
+    // The item while it is in the tree; null once a rebuild has deleted it
+    // (a handle of a deleted item must not be used).
+    HTREEITEM LiveItem(HTREEITEM item) const;
+    void OpenLexicalRule();
+    void OpenTransferRule();
+    void OpenVPGenerationRule();
+    void OpenGrammarRule();
+    void OpenRuleEditorOfType(BOOL wholeGrammar);
+    void OpenCollocationCorrection();
+    void OpenOtherLanguageLexicalRule();
+    void OpenSourceTransferRule();
+    // Asks for a group's name and adds it; its item, with the data itemData
+    // gives once the group exists, goes last under the selected item.
+    void AddGroup(int ruleType, int category, BOOL projectSide, const std::function<DWORD_PTR()>& itemData);
+    // Dialogs of other folders, set where they exist (tests set them too);
+    // unset, the command says the editor is not available yet.
+    // The target word picker (mode 0 a concept, mode 3 an entry of category):
+    // TRUE on OK, with the chosen category and index (from 1).
+    static inline std::function<BOOL(CQM1Doc&, int mode, int& category, int& index)> SelectTargetWordDialog;
+    // The word list dialog, modal, with its mode and text.
+    static inline std::function<void(CQM1Doc&, int category, int mode, const CString& text)> WordListDialog;
+    // A transfer editor run modally (the source transfer rules); TRUE on OK
+    // with the saved rule's name and status in Out.
+    static inline std::function<BOOL(const DevelopmentToolInputs&, DevelopmentToolResults&)> ModalTransferRuleDialog;
 
     // ---- editor close messages [LexicalRulesDlg_EditorClosed.cpp] ----
     afx_msg LRESULT OnTransferEditorClosed(WPARAM wParam, LPARAM lParam);
@@ -205,12 +260,30 @@ public:
     afx_msg LRESULT OnAffixHoppingEditorClosed(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnThingThingClosed(WPARAM wParam, LPARAM lParam);
     // add further members of the close messages here
+    enum { PrefixNone, PrefixSourceLanguage, PrefixKindSummary };
+    // A rule item's text: "n. ", the source-language label or kind summary,
+    // the name without its font runs, "  OFF" when the rule is off.
+    CString RuleItemText(int ruleType, int category, const CString& groupName, int n, int prefix);
+    // The first item below `from` (siblings and their children) that is
+    // `wanted`, or, with no item wanted, that carries `data`.
+    HTREEITEM FindItemWithData(HTREEITEM from, DWORD_PTR data, HTREEITEM wanted) const;
+    HTREEITEM OriginItem(const EditorOrigin& origin) const;
+    // Closes the editor's window and, after OK on this project's rule, sets
+    // the text of the item it was opened from or adds the new rule under it;
+    // TRUE when the rule was saved here.
+    BOOL RefreshEditedItem(int kind, int ruleType, WPARAM wParam, int prefix);
+    void CloseEditorWindow(int kind);
+    LRESULT CloseOnly(int kind);
+    void FocusTree();
 
     // ---- drag and drop [LexicalRulesDlg_Drag.cpp] ----
     afx_msg void OnBegindragRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     // add further members of drag and drop here
+    // Moves what the dragged item (its data `source`) stands for to where
+    // the item it was dropped on (`target`) stands, when that is allowed.
+    void DropItem(DWORD_PTR source, DWORD_PTR target);
 
     // ---- lexical form commands [LexicalRulesDlg_FormCommands.cpp] ----
     afx_msg void OnRclickRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
@@ -218,6 +291,9 @@ public:
     afx_msg void OnOtherLanguageLexicons();
     afx_msg void OnCheckWordForms();
     // add further members of the lexical form commands here
+    // The grammar wizard, modal, in a mode for a category; TRUE on OK with
+    // the constituent it introduced (NewConstituentText, may be empty).
+    static inline std::function<BOOL(CQM1Doc&, int mode, int category, CString& newConstituent)> GrammarWizardDialog;
 
     // ---- keys, copying, duplicating, deleting [LexicalRulesDlg_Keys.cpp,
     //      LexicalRulesDlg_Copy.cpp, LexicalRulesDlg_Delete.cpp] ----

@@ -1,16 +1,129 @@
+// Small text operations of the dialog: the offer to put a constituent that an
+// editor has just introduced into the first phrase structure rule of its
+// phrase, the shifting of a name's font runs behind a prefix, and a transfer
+// rule's category label.
 #include "views/LexicalRules/LexicalRulesDlg.h"
 #include "document/QM1Doc.h"
 
-void CLexicalRulesDlg::OfferPhraseStructureRuleEdit(CString /*text*/)
+namespace {
+
+const LPCTSTR kPluralCategoryNames[] = {u"Nouns",       u"Verbs",        u"Adjectives", u"Adverbs",
+                                        u"Adpositions", u"Conjunctions", u"Pronouns",   u"Particles"};
+const LPCTSTR kSingularCategoryNames[] = {u"noun",       u"verb",        u"adjective", u"adverb",
+                                          u"adposition", u"conjunction", u"pronoun",   u"particle"};
+const LPCTSTR kPhraseNames[] = {u"Noun Phrase", u"Verb Phrase", u"Adjective Phrase", u"Adverb Phrase", u"Clause"};
+
+}  // namespace
+
+CLexicalRulesDlg::NewConstituent CLexicalRulesDlg::ParseNewConstituent(const CString& text)
 {
+    NewConstituent parsed;
+    const int first = text.Find(u"~!~");
+    CString constituent = first < 0 ? text : text.Left(first);
+    const CString rest = first < 0 ? CString() : text.Mid(first + 3);
+    const int second = rest.Find(u"~!~");
+    parsed.phrase = _wtoi((second < 0 ? rest : rest.Left(second)).GetString());
+    parsed.label = second < 0 ? CString() : rest.Mid(second + 3);
+    // A marker character leads the label of a constituent of its own; a word
+    // category comes by its plural name and is keyed by its number.
+    parsed.shownName = constituent.Mid(1);
+    for (int i = 0; i < 8; ++i) {
+        if (constituent == kPluralCategoryNames[i]) {
+            constituent.Format(u"%d", i + 1);
+            parsed.shownName = kSingularCategoryNames[i];
+            break;
+        }
+    }
+    parsed.key = constituent;
+    if (parsed.phrase >= 101 && parsed.phrase <= 105)
+        parsed.phraseName = kPhraseNames[parsed.phrase - 101];
+    return parsed;
 }
 
-CString CLexicalRulesDlg::ShiftFontRuns(CString /*runs*/, CString /*prefix*/)
+CString CLexicalRulesDlg::NewPhraseStructureEntry(const CString& key, const CString& label)
 {
-    return {};
+    if (label.IsEmpty())
+        return key + u"|" + u"|  ";
+    CString length;
+    length.Format(u"%d", label.GetLength() + 2);
+    return key + u"|" + u"|  " + label + u"%3,L" + length;
 }
 
-CString CLexicalRulesDlg::GetTransferRuleCategoryLabel(CString /*groupName*/, int /*rule*/)
+void CLexicalRulesDlg::OfferPhraseStructureRuleEdit(CString text)
 {
-    return {};
+    if (text.IsEmpty() || !m_pDoc)
+        return;
+    const NewConstituent c = ParseNewConstituent(text);
+    if (c.phrase <= 0)
+        return;
+
+    const CString group = m_pDoc->GetRuleGroupName(8, c.phrase, 1, TRUE, CString());
+    CString rulesName, rulesFeatures, rule, inputStructure, comment, commentFonts, nameFonts, grammarTopics;
+    int status = 0;
+    const int row = m_pDoc->LoadPhraseStructureRule(c.phrase, group, 1, rulesName, rulesFeatures, rule,
+                                                    inputStructure, comment, commentFonts, status, nameFonts,
+                                                    grammarTopics, 1, CString());
+    if (row < 0 || (u"^" + rule).Find(u"^" + c.key + u"|") >= 0)
+        return;
+
+    CString question;
+    question.Format(u"You've just entered a new constituent into %s called '%s'.  Do you want to edit your first %s "
+                    u"phrase structure rule?",
+                    (c.phraseName + u"s").GetString(), c.shownName.GetString(), c.phraseName.GetString());
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
+
+    // The editor opens on the rule with the constituent put first; the rule
+    // is written only when the person keeps it there with OK, so that Cancel
+    // in the editor leaves the rule as it was.
+    if (!PhraseStructureRuleDialog) {
+        AfxMessageBox(u"This editor is not available yet.", MB_OK);
+        return;
+    }
+    DevelopmentToolInputs in;
+    in.doc = m_pDoc;
+    in.mode = 1;
+    in.category = c.phrase;
+    in.group = 1;
+    in.rule = 1;
+    in.groupName = group;
+    in.projectSide = 1;
+    in.text = NewPhraseStructureEntry(c.key, c.label) + u"^" + rule;
+    DevelopmentToolResults out;
+    out.resultText = in.text;
+    if (!PhraseStructureRuleDialog(in, out))
+        return;
+    m_pDoc->WritePhraseStructureRule(row, c.phrase, group, rulesName, rulesFeatures, out.resultText, inputStructure,
+                                     comment, commentFonts, status, nameFonts, grammarTopics, 1);
+}
+
+CString CLexicalRulesDlg::ShiftFontRuns(CString runs, CString prefix)
+{
+    if (runs.IsEmpty())
+        return {};
+    const int shift = prefix.GetLength();
+    CString shifted;
+    int start = 0;
+    while (start <= runs.GetLength()) {
+        int comma = runs.Find(u',', start);
+        if (comma < 0)
+            comma = runs.GetLength();
+        const CString number = runs.Mid(start, comma - start);
+        // A trailing "," ends the list; it is no position of its own.
+        if (!(number.IsEmpty() && comma == runs.GetLength())) {
+            CString item;
+            item.Format(u"%d,", _wtoi(number.GetString()) + shift);
+            shifted += item;
+        }
+        start = comma + 1;
+    }
+    return shifted.Left(shifted.GetLength() - 1);
+}
+
+CString CLexicalRulesDlg::GetTransferRuleCategoryLabel(CString groupName, int rule)
+{
+    if (!m_pDoc)
+        return u": ";
+    const int category = m_pDoc->GetRuleInputCategory(groupName, rule, 1, TRUE);
+    return m_pDoc->GetCategoryLabel(category) + u": ";
 }

@@ -280,15 +280,9 @@ void CQM1Doc::DeleteRuleGroup(int ruleType, int category, CString groupName, BOO
 {
     if (!OpenRuleDatabase(targetSide))
         return;
-    // Families listed without the category find their group by name alone,
-    // as they count and name it.
-    const BOOL opened = GroupsIgnoreCategory(ruleType)
-        ? OpenQueryRecordset(u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND GroupName=?",
-              {COleVariant(ruleType), COleVariant(groupName)})
-        : OpenQueryRecordset(u"Rules_Groups",
-              u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=? AND GroupName=?",
-              {COleVariant(ruleType), COleVariant(category), COleVariant(groupName)});
-    if (!opened)
+    if (!OpenQueryRecordset(
+            u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=? AND GroupName=?",
+            {COleVariant(ruleType), COleVariant(category), COleVariant(groupName)}))
         return;
     try {
         if (CurrentRecordset->IsEOF())

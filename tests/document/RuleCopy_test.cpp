@@ -73,7 +73,7 @@ table Rules_Spellout
     Texts Column(const CString& database, const CString& sql)
     {
         CDaoDatabase db;
-        db.Open(database);
+        db.Open(folder.Path() + u"/" + database);
         CDaoRecordset rs(&db);
         rs.Open(dbOpenSnapshot, sql);
         Texts values;
@@ -156,7 +156,7 @@ TEST_F(RuleCopy, AFailedCopyLeavesNoGroupBehind)
 {
     {
         CDaoDatabase db;
-        db.Open(u"English.mdb");
+        db.Open(folder.Path() + u"/English.mdb");
         RefuseChanges(db, u"Rules_Spellout");
     }
     script.AnswerMessageBox(IDOK);

@@ -200,6 +200,8 @@ public:
     // Moves the numbers (text and data) of the rule items from `item` on,
     // up to the next item that is not a rule, by delta.
     void RenumberRuleItems(HTREEITEM item, int delta);
+    // Builds the tree of the mode again from the database.
+    void RebuildRuleTree();
     // add further members of the keys, copying and deleting here
 
     DECLARE_MESSAGE_MAP()

@@ -74,14 +74,17 @@ void CLexicalRulesDlg::DuplicateRule()
         return;
 
     if (m_nMode == 1) {
-        BuildLexicalFormTree();
+        RebuildRuleTree();
         m_bLexiconChanged = TRUE;
         m_pDoc->ShowArrowCursor();
         return;
     }
     const HTREEITEM source = m_hSelectedItem;
-    if (!source)
+    if (!source) {
+        // No item to place the copy by: the tree shows what is stored.
+        RebuildRuleTree();
         return;
+    }
     CString text;
     text.Format(u"%d. ", copy);
     text += kind + u"Copy of: " + name + (off ? u"  OFF" : u"");

@@ -36,14 +36,7 @@ void CLexicalRulesDlg::DeleteRuleOrGroup()
             AfxMessageBox(u"The group could not be deleted.  Nothing was changed.");
             return;
         }
-        m_hSelectedItem = nullptr;
-        switch (m_nMode) {
-        case 2: BuildSourceTransferRulesTree(); break;
-        case 3: BuildTransferRulesTree(); break;
-        case 4: BuildVPGenerationTree(); break;
-        case 6: BuildGrammarTree(); break;
-        default: break;
-        }
+        RebuildRuleTree();
         return;
     }
 
@@ -68,5 +61,18 @@ void CLexicalRulesDlg::DeleteRuleOrGroup()
     if (m_nMode == 1) {
         m_bLexiconChanged = TRUE;
         m_pDoc->ShowArrowCursor();
+    }
+}
+
+void CLexicalRulesDlg::RebuildRuleTree()
+{
+    m_hSelectedItem = nullptr;
+    switch (m_nMode) {
+    case 1: BuildLexicalFormTree(); break;
+    case 2: BuildSourceTransferRulesTree(); break;
+    case 3: BuildTransferRulesTree(); break;
+    case 4: BuildVPGenerationTree(); break;
+    case 6: BuildGrammarTree(); break;
+    default: break;
     }
 }

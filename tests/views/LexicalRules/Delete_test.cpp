@@ -84,21 +84,6 @@ TEST_F(LexicalRulesCopyTest, DeletingAGroupTakesItsRulesWithItAllOrNothing)
     EXPECT_EQ(Column(u"English.mdb", u"SELECT COUNT(*) FROM Rules_Spellout WHERE GroupName='Number'"), (Texts{u"2"}));
 }
 
-TEST_F(LexicalRulesCopyTest, ATransferGroupIsFoundWhateverItsCategory)
-{
-    Execute(u"English.mdb", u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) "
-                            u"VALUES (10, 5, 'Questions')");
-    Execute(u"English.mdb", u"INSERT INTO Rules_Transfer (SyntacticCategory, GroupName, RulesName) "
-                            u"VALUES (1, 'Questions', 't1'), (2, 'Questions', 't2')");
-    Open(3, 1);
-    const Group questions = AddFormGroup(nullptr, 1, {u"t1", u"t2"});
-    Select(questions.item);
-    m_script.AnswerMessageBox(IDYES);
-    Key(Qt::Key_Delete);
-    EXPECT_EQ(Column(u"English.mdb", u"SELECT COUNT(*) FROM Rules_Transfer"), (Texts{u"0"}));
-    EXPECT_EQ(Column(u"English.mdb", u"SELECT COUNT(*) FROM Rules_Groups WHERE RuleType=10"), (Texts{u"0"}));
-}
-
 TEST_F(LexicalRulesCopyTest, ALexicalRuleIsDeletedButNoFormAndNothingElsewhere)
 {
     const CString refusedHere = u"You are not permitted to delete groups or rules when looking at another language's "

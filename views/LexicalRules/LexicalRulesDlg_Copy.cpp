@@ -99,8 +99,8 @@ void CLexicalRulesDlg::DuplicateRule()
     HTREEITEM after = source;
     if (copy != m_nRule + 1) {
         // Stored last: shown after the group's last rule item.
-        for (HTREEITEM next = m_RuleTree.GetNextSiblingItem(after); next && GetItemRuleNumber(m_RuleTree.GetItemData(next));
-             next = m_RuleTree.GetNextSiblingItem(next))
+        for (HTREEITEM next = m_RuleTree.GetNextSiblingItem(after);
+             next && GetItemRuleNumber(m_RuleTree.GetItemData(next)) != 0; next = m_RuleTree.GetNextSiblingItem(next))
             after = next;
     }
     const HTREEITEM added = m_RuleTree.InsertItem(text, parent ? parent : TVI_ROOT, after);

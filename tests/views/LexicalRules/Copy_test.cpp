@@ -291,4 +291,19 @@ TEST_F(LexicalRulesCopying, ALexicalRuleOfAnotherLexiconGoesToTheFormChosen)
     EXPECT_EQ(m_script.DialogsShown().size(), 1u);
     EXPECT_EQ(Column(u"English.mdb", u"SELECT COUNT(*) FROM Rules_Lexical"), (Texts{u"11"}));
     EXPECT_FALSE(verbs.m_bRulesCopied);
+
+    // No form in this project's category: the person is told, nothing is written.
+    Execute(u"Tok'Pisin.mdb", u"INSERT INTO LexicalFormNames (SyntacticCategory, FormName) VALUES (3, 'Comparative')");
+    Execute(u"Tok'Pisin.mdb",
+        u"INSERT INTO Rules_Lexical (SyntacticCategory, FormName, RulesName) VALUES (3, 'Comparative', 'Add -er')");
+    CLexicalRulesDlg& adjectives = Open(7, 3, kOther);
+    const Group comparative = AddFormGroup(nullptr, 1, {u"Add -er"});
+    Select(comparative.rules[0]);
+    m_script.ClearMessages();
+    Answer({IDYES, IDOK});
+    CopyKey();
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"This category of your lexicon has no lexical forms yet.  "
+                                                      u"Please add a form, and then copy the rule again."));
+    EXPECT_EQ(Column(u"English.mdb", u"SELECT COUNT(*) FROM Rules_Lexical"), (Texts{u"11"}));
+    EXPECT_FALSE(adjectives.m_bRulesCopied);
 }

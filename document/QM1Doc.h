@@ -105,6 +105,8 @@
 //   Development view (generate)          QM1Doc_DevelopmentVerse.cpp
 //   Development view (library tree)      QM1Doc_DevelopmentLibrary.cpp
 //   Grammar Spy (display)                QM1Doc_GrammarSpyDisplay.cpp
+//   Rule copies between groups and       QM1Doc_RuleCopy.cpp
+//     projects
 //
 // A new role gets its own QM1Doc_<role>.cpp and its line here.
 #include <array>
@@ -2379,6 +2381,53 @@ private:
     CLexicalRulesDialogSetter m_lexicalRulesDialogSetter{*this};
 
 public:
+    // ==== Rule copies: a rule row copied into a group of this project ====
+    // (members of QM1Doc_RuleCopy.cpp; the Lexical Rules dialog's copies and
+    // the development view's CopyRuleInGroup go through CopyRuleRow)
+    struct RuleCopyRequest {
+        int ruleType = 0;
+        int category = 0;
+        // The rule read: rule n (from 1) of this group, from another
+        // project's database when one is named, else from this project
+        // (sourceTargetSide) or the source side.
+        CString sourceGroup;
+        int rule = 0;
+        BOOL sourceTargetSide = TRUE;
+        CString sourceDatabase;
+        // Where the copy goes (this project, or the source side when not
+        // destinationTargetSide): the group's name, and for placeAt its
+        // number (from 1) among the groups as the store counts them.
+        CString destinationGroup;
+        int destinationGroupNumber = 0;
+        BOOL destinationTargetSide = TRUE;
+        // The copy's RulesName and NameFonts.
+        CString rulesName;
+        CString nameFonts;
+        // Where the copy was used is not where the rule was: References (and
+        // a phrase structure rule's Cooccurrences) stay empty unless kept.
+        BOOL keepReferences = FALSE;
+        // The copy's place in its group (from 1); 0: last.
+        int placeAt = 0;
+        // Adds the destination group first when no group has exactly its
+        // name.
+        BOOL addDestinationGroup = FALSE;
+    };
+    // A group holds at most 99 rules, a family at most 99 groups per
+    // category: the trees number them with two digits.
+    static constexpr int MaxRulesInGroup = 99;
+    static constexpr int MaxRuleGroups = 99;
+    // Whether one of the groups, as they are numbered, has exactly this name
+    // (case and blanks count).
+    BOOL HasExactRuleGroup(int ruleType, int category, const CString& groupName, BOOL targetSide);
+    // Writes the copy with every other field of the rule as it is stored
+    // (fields the destination table lacks are left out), all or nothing.
+    // The copy's place in its group (from 1); 0, after saying why where there
+    // is something to say, when nothing was written.
+    int CopyRuleRow(const RuleCopyRequest& request);
+    // Font runs "s,e,..." each moved right by shift characters (an entry that
+    // is not a number counts as 0); empty stays empty.
+    static CString ShiftFontRuns(const CString& runs, int shift);
+    // ==== end of rule copies ====
 };
 
 // The program folder with its closing "/", where every database lies.

@@ -4,6 +4,7 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include <iterator>
+#include <vector>
 
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentIds.h"
@@ -355,6 +356,9 @@ CString CSystemDevelopmentView::RemoveDuplicateRuleEntries(const CString& entrie
 {
     static const LPCTSTR shortKeys[] = {u"@10@", u"@0@", u"@3@", u"@7@", u"@13@", u"@15@"};
     CString result;
+    // A line goes when an earlier kept line names the same rule: keys are
+    // compared whole, not found inside other lines' text.
+    std::vector<CString> keptKeys;
     for (int start = 0; start < entries.GetLength();) {
         int end = entries.Find(u"\r\n", start);
         end = end < 0 ? entries.GetLength() : end + 2;
@@ -377,8 +381,17 @@ CString CSystemDevelopmentView::RemoveDuplicateRuleEntries(const CString& entrie
                 key = key.Left(at + 1);
             break;
         }
-        if (key.IsEmpty() || result.Find(key) < 0)
+        if (key.IsEmpty()) {
             result += line;
+            continue;
+        }
+        bool seen = false;
+        for (const CString& kept : keptKeys)
+            seen = seen || kept == key;
+        if (!seen) {
+            keptKeys.push_back(key);
+            result += line;
+        }
     }
     return result;
 }

@@ -297,12 +297,43 @@ public:
 
     // ---- keys, copying, duplicating, deleting [LexicalRulesDlg_Keys.cpp,
     //      LexicalRulesDlg_Copy.cpp, LexicalRulesDlg_Delete.cpp] ----
+    // Ctrl+C copies the selected rule, Delete deletes the selected rule or
+    // group; Ctrl on its own does nothing (it begins other keys).
     afx_msg void OnKeydownRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
-    BOOL CopyRuleRecord(int ruleType, int category, CString sourceGroup, int rule, CString sourceLanguage,
-        CString destinationGroup);
+    // Copies rule `rule` of a group, read from another project's database
+    // (sourceLanguage) or this project, as a new rule of destinationGroup in
+    // this project named prefix + its stored name, its name's font runs
+    // moved behind the prefix, its References empty. placeAt puts the copy
+    // at that place (from 1) of group groupNumber; 0 leaves it last.
+    // addGroup first adds the destination group when it is missing. Rule
+    // types without a copy write nothing. The copy's place in its group, 0
+    // when nothing was written (the reason has been shown).
+    int CopyRuleRecord(int ruleType, int category, CString sourceGroup, int rule, CString sourceLanguage,
+        CString destinationGroup, CString prefix, int placeAt = 0, int groupNumber = 0, BOOL addGroup = FALSE);
     void DuplicateRule();
     void CopyRuleFromOtherLanguage();
     void DeleteRuleOrGroup();
+    // The rule store's address of the selected item's group, by mode.
+    struct SelectedGroup {
+        int ruleType = 0;
+        CString groupName;
+        BOOL targetSide = TRUE;
+        CString language;  // another project's database; empty: this one
+    };
+    SelectedGroup GetSelectedGroup();
+    // A rule's name as prompts show it: before the "^", without two leading
+    // blanks.
+    CString GetDisplayedRuleName(const SelectedGroup& group, int rule);
+    void CopySelectedRule();
+    // The rule types that have a copy.
+    static BOOL IsCopiedRuleType(int ruleType);
+    // The rule number (0: not a rule) of an item's data in this mode's tree.
+    int GetItemRuleNumber(DWORD_PTR data) const;
+    // Moves the numbers (text and data) of the rule items from `item` on,
+    // up to the next item that is not a rule, by delta.
+    void RenumberRuleItems(HTREEITEM item, int delta);
+    // Builds the tree of the mode again from the database.
+    void RebuildRuleTree();
     // add further members of the keys, copying and deleting here
 
     DECLARE_MESSAGE_MAP()

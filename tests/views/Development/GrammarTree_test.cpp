@@ -232,6 +232,9 @@ TEST_F(GrammarTreeTest, RuleListsKeepOneLinePerRule)
         {u"Tense features changed from@a@4@2@Tense@1@x\r\nTense features changed from@b@4@2@Tense@1@y",
          u"Tense features changed from@a@4@2@Tense@1@x\r\nTense features changed from@b@4@2@Tense@1@y"},
         {u"x@a@4@2@Tense@1@\r\nx@b@4@2@Tense@1@\r\n", u"x@a@4@2@Tense@1@\r\n"},
+        // a key found inside another rule's line is no repeat
+        {u"inserted by@4@2@Tense@1@extra\r\ninserted by@4@2@Tense@1@\r\n",
+         u"inserted by@4@2@Tense@1@extra\r\ninserted by@4@2@Tense@1@\r\n"},
         {u"", u""},
     };
     for (const Case& c : cases)

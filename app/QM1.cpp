@@ -17,6 +17,7 @@
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/Development/SystemDevelopmentView.h"
+#include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/TranslationView.h"
 #include "views/GenerateText/UnspecifiedCharacter.h"
 
@@ -89,6 +90,7 @@ void CQM1App::SetStartUpHooks()
     };
     // Both replace the view that asks: the frame switches once its command
     // has returned.
+    RegisterTranslationSetupTool();
     CSystemDevelopmentView::PropositionAnalysisView = [](CQM1Doc&) {
         if (CWnd* frame = AfxGetMainWnd())
             frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_PROPOSITION_ANALYSIS), 0), 0);

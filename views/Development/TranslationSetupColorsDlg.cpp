@@ -118,7 +118,7 @@ BOOL CTranslationSetupColorsDlg::OnInitDialog()
              &m_UnmappedGrid}) {
         // One cell filling the control, without headings.
         CRect client;
-        grid->GetClientRect(&client);
+        grid->GetWindowRect(&client);
         grid->GetRows().GetItem(CDataGrid::HeadingRow).SetHeight(0);
         grid->GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(0);
         grid->GetRows().SetCount(1);

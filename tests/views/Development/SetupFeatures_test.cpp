@@ -73,7 +73,8 @@ TEST_F(SetupFeaturesTest, TheHideTickIsStoredForItsOwnCategory)
 {
     ASSERT_NE(OpenView(u"000000110#"), nullptr);
     SetUpFeatures();
-    Execute(u"DELETE FROM Features_Source WHERE SyntacticCategory = 5 AND FeatureName = 'Spare 1'");
+    Execute(u"UPDATE Features_Source SET FeatureName='Position' WHERE SyntacticCategory=5 AND FeatureName='Spare 1'");
+    const CString adpositionNames = m_doc->SyntacticNameTable[4];
     m_doc->SyntacticNameTable[4] = m_doc->SyntacticNameTable[3];
     ASSERT_EQ(m_doc->GetCategoryName(5), m_doc->GetCategoryName(4));
     CTranslationSetup* sheet = PressSetup();
@@ -88,6 +89,8 @@ TEST_F(SetupFeaturesTest, TheHideTickIsStoredForItsOwnCategory)
     EXPECT_EQ(m_doc->IsSourceFeatureHidden(5, u"Degree"), 1);
     EXPECT_EQ(m_doc->IsSourceFeatureHidden(4, u"Degree"), 0);
     EXPECT_TRUE(ApplyEnabled(*sheet));
+    // The verse shown again after closing needs the real names.
+    m_doc->SyntacticNameTable[4] = adpositionNames;
     Press(*sheet, PSBTN_CANCEL);
     EXPECT_EQ(m_doc->IsSourceFeatureHidden(5, u"Degree"), 1);
 }

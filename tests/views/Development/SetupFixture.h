@@ -26,6 +26,7 @@ protected:
             m_doc->SetDevelopmentSetup(developmentSetup);
         if (colors)
             m_doc->SetTranslationColors(colors);
+        m_view->ReadDevelopmentSetup(m_doc->GetDevelopmentSetup());
         return m_view;
     }
     // Presses the view's "Setup" button; the sheet it shows.

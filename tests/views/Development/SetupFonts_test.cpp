@@ -1,5 +1,7 @@
 // The "Fonts" page: the eleven sizes of the font part, and the target font,
 // embedded-gloss size and target-window heights stored at once.
+#include <algorithm>
+
 #include "tests/views/Development/SetupFixture.h"
 #include "views/Development/DevelopmentSettings.h"
 
@@ -46,7 +48,8 @@ TEST_F(SetupFontsTest, AShortFontPartIsCompletedWithDefaults)
 {
     CTranslationSetup* sheet = OpenSheet(u"000000110#20^21^22^");
     ASSERT_NE(sheet, nullptr);
-    const int target = m_doc->GetTargetFontSize(FALSE, CString());
+    // The demo project has no target size: the spins' lower end stands for it.
+    const int target = std::clamp(m_doc->GetTargetFontSize(FALSE, CString()), 9, 40);
     const int greek = m_doc->GetSourceFontSize(1), hebrew = m_doc->GetSourceFontSize(0);
     const int english = m_doc->GetSourceFontSize(5);
     EXPECT_EQ(sheet->m_pFontsPage->m_FontSizeSettings,

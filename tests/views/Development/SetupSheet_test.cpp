@@ -2,6 +2,7 @@
 // hands the pages' settings strings to the view on Apply and on OK; Cancel
 // hands back what the view already had.
 #include <QTabBar>
+#include <algorithm>
 
 #include "tests/views/Development/SetupFixture.h"
 #include "views/Development/DevelopmentSettings.h"
@@ -22,7 +23,9 @@ protected:
     CString DefaultFontPart()
     {
         const int greek = m_doc->GetSourceFontSize(1), hebrew = m_doc->GetSourceFontSize(0);
-        const int english = m_doc->GetSourceFontSize(5), target = m_doc->GetTargetFontSize(FALSE, CString());
+        // The spins hold 9-40: a size outside comes back as the nearest end.
+        const int english = m_doc->GetSourceFontSize(5);
+        const int target = std::clamp(m_doc->GetTargetFontSize(FALSE, CString()), 9, 40);
         return DevelopmentSettings::FormatFontSizes(
             {greek, hebrew, 10, target, greek, hebrew, 10, target, english, english, 12});
     }

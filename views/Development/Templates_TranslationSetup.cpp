@@ -37,7 +37,7 @@ void RegisterFontsPage()
         .cy = kPageCy,
         .style = kPageStyle,
         .controls = {
-            rc::GroupBox(u"Font Sizes in Semantic Representations", IDC_STATIC, 7, 7, 240, 62),
+            rc::GroupBox(u"Font Sizes in Semantic Representations", IDC_STATIC, 7, 7, 243, 62),
             rc::LText(u"Linear View:", IDC_STATIC, 13, 25, 44, 8),
             rc::RText(u"English:", IDC_DS_LINEAR_SOURCE_LABEL, 57, 25, 32, 8),
             rc::EditText(IDC_DS_LINEAR_SOURCE, 91, 23, 20, 12, kNumberBox),

@@ -77,7 +77,6 @@ void CTranslationSetupColorsDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_DS_UNMAPPED_GRID, m_UnmappedGrid);
     DDX_Control(pDX, IDC_DS_RULE_SPIN, m_ruleSpin);
     DDX_Text(pDX, IDC_DS_DESCRIPTION, m_Description);
-    DDV_MaxChars(pDX, m_Description, 1000);
 }
 
 void CTranslationSetupColorsDlg::SplitTranslationColors(CString colors)

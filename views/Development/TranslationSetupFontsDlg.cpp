@@ -43,7 +43,6 @@ void CTranslationSetupFontsDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_DS_SINGLE_SENTENCE_BAR, m_singleSentenceBar);
     DDX_Control(pDX, IDC_DS_ENTIRE_VERSE_BAR, m_entireVerseBar);
     DDX_Text(pDX, IDC_DS_TARGET_FONT_TEXT, m_TargetFontText);
-    DDV_MaxChars(pDX, m_TargetFontText, 500);
     DDX_Check(pDX, IDC_DS_EMBED_GLOSSES, m_EmbedGlosses);
 }
 

@@ -186,3 +186,36 @@ TEST_F(SetupSheetTest, TheHideAllDigitKeepsItsPlace)
         m_frame = nullptr;
     }
 }
+
+// The grammar builder's page comes through the sheet's hook as the second
+// tab; its flag, and the source-databases page's, reach the view as the
+// requests to rebuild the grammar tree and reload the lexicons, after
+// Cancel too (both pages store their changes at once).
+TEST_F(SetupSheetTest, TheGrammarPageHookAndThePagesFlagsReachTheView)
+{
+    constexpr UINT kGrammarTemplate = 0x7FFE0285;
+    AfxRegisterTemplate({.id = kGrammarTemplate, .caption = u"Grammar", .cx = 100, .cy = 50,
+        .style = WS_CHILD | WS_CAPTION | DS_SETFONT});
+    BOOL treeChanged = FALSE;
+    CTranslationSetup::MakeGrammarPage = [&](CQM1Doc*) {
+        return CTranslationSetup::GrammarPage{
+            std::make_unique<CPropertyPage>(kGrammarTemplate), [&treeChanged] { return treeChanged; }};
+    };
+    struct Reset {
+        ~Reset() { CTranslationSetup::MakeGrammarPage = nullptr; }
+    } reset;
+    for (const int button : {PSBTN_OK, PSBTN_CANCEL}) {
+        CTranslationSetup* sheet = OpenSheet(u"000000110#");
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(TabTexts(*sheet), (std::vector<CString>{u"Fonts", u"Grammar", u"Word Docs and Source DBs", u"Views",
+                                        u"Colors", u"Hide Features"}));
+        treeChanged = TRUE;
+        sheet->m_pSourceTextsPage->m_ontologyChanged = 1;
+        CDevelopmentToolWindow& window = *m_view->ToolWindow(DevelopmentTool::SetupSheet);
+        Press(*sheet, button);
+        EXPECT_TRUE(window.Out.rebuildTree);
+        EXPECT_TRUE(window.Out.reloadLexicons);
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
+}

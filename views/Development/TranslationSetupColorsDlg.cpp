@@ -20,6 +20,12 @@ BEGIN_EVENTSINK_MAP(CTranslationSetupColorsDlg, CPropertyPage)
     ON_EVENT(CTranslationSetupColorsDlg, IDC_DS_COMPLEX_GRID, 50, OnCellEditedGrid1083, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CTranslationSetupColorsDlg, IDC_DS_INACTIVE_GRID, 50, OnCellEditedGrid1723, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CTranslationSetupColorsDlg, IDC_DS_UNMAPPED_GRID, 50, OnCellEditedGrid1724, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTranslationSetupColorsDlg, IDC_DS_SAMPLE_GRID, 38, OnBeforeEditGrid, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTranslationSetupColorsDlg, IDC_DS_PRIMITIVES_GRID, 38, OnBeforeEditGrid, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTranslationSetupColorsDlg, IDC_DS_MOLECULES_GRID, 38, OnBeforeEditGrid, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTranslationSetupColorsDlg, IDC_DS_COMPLEX_GRID, 38, OnBeforeEditGrid, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTranslationSetupColorsDlg, IDC_DS_INACTIVE_GRID, 38, OnBeforeEditGrid, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTranslationSetupColorsDlg, IDC_DS_UNMAPPED_GRID, 38, OnBeforeEditGrid, VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 namespace {
@@ -291,6 +297,13 @@ void CTranslationSetupColorsDlg::SetLexemeColor(int field, COLORREF colour)
         second < 0 ? CString() : current.Mid(second + 1)};
     fields[field].Format(u"%d", static_cast<int>(colour));
     m_pDocument->SetLexemeColors(fields[0] + u"#" + fields[1] + u"#" + fields[2]);
+}
+
+void CTranslationSetupColorsDlg::OnBeforeEditGrid(long, long, long* cancel)
+{
+    // The cells show colours, not text to type.
+    if (cancel)
+        *cancel = TRUE;
 }
 
 void CTranslationSetupColorsDlg::OnCellEditedGrid1722(short, long, long, long, long*)

@@ -50,6 +50,7 @@ public:
     void OnCellEditedGrid1083(short button, long row, long column, long shift, long* cancel);
     void OnCellEditedGrid1723(short button, long row, long column, long shift, long* cancel);
     void OnCellEditedGrid1724(short button, long row, long column, long shift, long* cancel);
+    void OnBeforeEditGrid(long row, long column, long* cancel);
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -15,6 +15,7 @@ END_MESSAGE_MAP()
 BEGIN_EVENTSINK_MAP(CTranslationSetupFeaturesDlg, CPropertyPage)
     ON_EVENT(CTranslationSetupFeaturesDlg, IDC_DS_FEATURE_GRID, 6, OnCellChangedGrid1675, VTS_I4 VTS_I4)
     ON_EVENT(CTranslationSetupFeaturesDlg, IDC_DS_FEATURE_GRID, -606, OnMouseMoveGrid1675, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CTranslationSetupFeaturesDlg, IDC_DS_FEATURE_GRID, 38, OnBeforeEditGrid1675, VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 namespace {
@@ -142,6 +143,13 @@ void CTranslationSetupFeaturesDlg::OnHideAllFeatures()
     UpdateData(TRUE);
     UpdateHideAllDigit();
     SetModified();
+}
+
+void CTranslationSetupFeaturesDlg::OnBeforeEditGrid1675(long, long, long* cancel)
+{
+    // The rows name stored features: only the tick changes.
+    if (cancel)
+        *cancel = TRUE;
 }
 
 void CTranslationSetupFeaturesDlg::OnCellChangedGrid1675(long row, long)

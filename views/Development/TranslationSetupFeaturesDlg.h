@@ -48,6 +48,7 @@ public:
 
     afx_msg void OnHideAllFeatures();
     void OnCellChangedGrid1675(long row, long column);
+    void OnBeforeEditGrid1675(long row, long column, long* cancel);
     void OnMouseMoveGrid1675(short button, short shift, long x, long y);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
 

@@ -89,6 +89,12 @@ TEST_F(SetupFeaturesTest, TheHideTickIsStoredForItsOwnCategory)
     EXPECT_EQ(m_doc->IsSourceFeatureHidden(5, u"Degree"), 1);
     EXPECT_EQ(m_doc->IsSourceFeatureHidden(4, u"Degree"), 0);
     EXPECT_TRUE(ApplyEnabled(*sheet));
+    // The names cannot be typed over: they name the stored rows.
+    CGridDriver grid(page.m_FeatureGrid);
+    grid.Click(adposition, 2);
+    grid.Key(Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(DataGridEditor(*page.m_FeatureGrid.GetGrid()), nullptr);
+    EXPECT_EQ(page.m_FeatureGrid.GetCells().GetItem(adposition, 2).GetValue().ToString(), u"Degree");
     // The verse shown again after closing needs the real names.
     m_doc->SyntacticNameTable[4] = adpositionNames;
     Press(*sheet, PSBTN_CANCEL);

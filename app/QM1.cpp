@@ -88,9 +88,10 @@ void CQM1App::SetStartUpHooks()
         dialog.Document = &doc;
         return dialog.DoModal() == IDOK;
     };
+    // The development view's "Setup" opens the development setup sheet.
+    RegisterTranslationSetupTool();
     // Both replace the view that asks: the frame switches once its command
     // has returned.
-    RegisterTranslationSetupTool();
     CSystemDevelopmentView::PropositionAnalysisView = [](CQM1Doc&) {
         if (CWnd* frame = AfxGetMainWnd())
             frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_PROPOSITION_ANALYSIS), 0), 0);

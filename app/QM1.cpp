@@ -17,6 +17,7 @@
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/Development/SystemDevelopmentView.h"
+#include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/TranslationView.h"
 #include "views/GenerateText/UnspecifiedCharacter.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -92,6 +93,8 @@ void CQM1App::SetStartUpHooks()
         dialog.Document = &doc;
         return dialog.DoModal() == IDOK;
     };
+    // The development view's "Setup" opens the development setup sheet.
+    RegisterTranslationSetupTool();
     // Both replace the view that asks: the frame switches once its command
     // has returned.
     CSystemDevelopmentView::PropositionAnalysisView = [](CQM1Doc&) {

@@ -6,6 +6,7 @@ void RegisterDevelopmentResources()
 {
     RegisterDevelopmentViewTemplates();
     RegisterSourceTextsTemplates();
+    RegisterDevelopmentSetupTemplates();
     RegisterGrammarSpyTemplates();
     RegisterLexicalRulesTemplates();
 }

@@ -1,4 +1,5 @@
 #include "views/Development/SystemDevelopmentView.h"
+#include "views/Development/DevelopmentSettings.h"
 
 #include "document/QM1Doc.h"
 #include "shared/ReferenceUtils.h"
@@ -389,21 +390,15 @@ void CSystemDevelopmentView::InitializeView()
 
 void CSystemDevelopmentView::ReadDevelopmentSetup(const CString& setup)
 {
-    CString digits = setup;
-    if (const int hash = digits.Find(u'#'); hash >= 0)
-        digits = digits.Left(hash);
-    while (digits.GetLength() < 9)
-        digits += u'0';
-    auto flag = [&](int i) { return digits[i] == u'1' ? 1 : 0; };
-    auto number = [&](int i) { return static_cast<int>(digits[i]) - u'0'; };
-    m_showTree = flag(0);
-    m_linearConstituentOrder = flag(1);
-    m_treeConstituentOrder = flag(2);
-    m_constituentOrder = number(3);
-    m_fullCategoryNames = flag(4);
-    m_screenArrangement = number(5);
-    m_showBriefGlosses = flag(6);
-    m_promptForComments = flag(8);
+    const DevelopmentSettings::ViewDigits d = DevelopmentSettings::ReadViewDigits(DevelopmentSettings::ViewPart(setup));
+    m_showTree = d.showTree;
+    m_linearConstituentOrder = d.linearOrder;
+    m_treeConstituentOrder = d.treeOrder;
+    m_constituentOrder = d.constituentOrder;
+    m_fullCategoryNames = d.hideAllFeatures;
+    m_screenArrangement = d.arrangement;
+    m_showBriefGlosses = d.briefGlosses;
+    m_promptForComments = d.promptForComments;
 }
 
 std::array<int, 11> CSystemDevelopmentView::ReadDisplayFontSizes()
@@ -415,17 +410,7 @@ std::array<int, 11> CSystemDevelopmentView::ReadDisplayFontSizes()
     const int target = m_doc->GetTargetFontSize(FALSE, CString());
     const int english = m_doc->GetSourceFontSize(5);
     sizes = {greek, hebrew, 10, target, greek, hebrew, 10, target, english, english, 12};
-    const CString setup = m_doc->GetDevelopmentSetup();
-    const int hash = setup.Find(u'#');
-    CString rest = hash < 0 ? CString() : setup.Mid(hash + 1);
-    for (int& size : sizes) {
-        const int end = rest.Find(u'^');
-        if (end < 0)
-            break;
-        size = _ttoi(rest.Left(end));
-        rest = rest.Mid(end + 1);
-    }
-    return sizes;
+    return DevelopmentSettings::ReadFontSizes(DevelopmentSettings::FontPart(m_doc->GetDevelopmentSetup()), sizes);
 }
 
 namespace {

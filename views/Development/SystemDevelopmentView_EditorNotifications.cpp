@@ -364,17 +364,7 @@ void CSystemDevelopmentView::ApplySetup(CDevelopmentToolWindow& sheet)
     const int briefGlosses = m_showBriefGlosses;
     m_doc->SetTranslationColors(out.resultText);
     m_doc->SetDevelopmentSetup(out.setupDigits + u"#" + out.setupRest);
-    auto digit = [&](int i) { return i < out.setupDigits.GetLength() ? out.setupDigits[i] : u'0'; };
-    auto flag = [&](int i) { return digit(i) == u'1' ? 1 : 0; };
-    auto number = [&](int i) { return digit(i) >= u'0' && digit(i) <= u'9' ? digit(i) - u'0' : 0; };
-    m_showTree = flag(0);
-    m_linearConstituentOrder = flag(1);
-    m_treeConstituentOrder = flag(2);
-    m_constituentOrder = number(3);
-    m_fullCategoryNames = flag(4);
-    m_screenArrangement = number(5);
-    m_showBriefGlosses = flag(6);
-    m_promptForComments = flag(8);
+    ReadDevelopmentSetup(out.setupDigits);
     CreateDisplayFonts();
     ComputeGridLayout();
     m_embedGlosses = m_doc->DisplayGlossesInGeneratedText;

@@ -1,0 +1,263 @@
+#include "views/Development/TranslationSetupFeaturesDlg.h"
+
+#include <algorithm>
+
+#include "document/QM1Doc.h"
+#include "views/Development/DevelopmentSettings.h"
+
+IMPLEMENT_DYNAMIC(CTranslationSetupFeaturesDlg, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CTranslationSetupFeaturesDlg, CPropertyPage)
+    ON_BN_CLICKED(IDC_DS_HIDE_ALL, &CTranslationSetupFeaturesDlg::OnHideAllFeatures)
+    ON_WM_MOUSEMOVE()
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CTranslationSetupFeaturesDlg, CPropertyPage)
+    ON_EVENT(CTranslationSetupFeaturesDlg, IDC_DS_FEATURE_GRID, 6, OnCellChangedGrid1675, VTS_I4 VTS_I4)
+    ON_EVENT(CTranslationSetupFeaturesDlg, IDC_DS_FEATURE_GRID, -606, OnMouseMoveGrid1675, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CTranslationSetupFeaturesDlg, IDC_DS_FEATURE_GRID, 38, OnBeforeEditGrid1675, VTS_I4 VTS_I4 VTS_PI4)
+END_EVENTSINK_MAP()
+
+namespace {
+constexpr int kCategories[] = {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105};
+constexpr int kTipId = 1;
+constexpr COLORREF kTipBackground = 0xE0FEFE;
+constexpr int kValuesLimit = 490;
+}  // namespace
+
+CTranslationSetupFeaturesDlg::CTranslationSetupFeaturesDlg() : CPropertyPage(IDD) {}
+CTranslationSetupFeaturesDlg::~CTranslationSetupFeaturesDlg() = default;
+
+void CTranslationSetupFeaturesDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Check(pDX, IDC_DS_HIDE_ALL, m_HideAll);
+    DDX_Control(pDX, IDC_DS_FEATURE_GRID, m_FeatureGrid);
+}
+
+BOOL CTranslationSetupFeaturesDlg::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    if (!m_pDocument)
+        return TRUE;
+    m_ViewSettings = DevelopmentSettings::ViewPart(m_pDocument->GetDevelopmentSetup());
+    if (m_ViewSettings.IsEmpty())
+        m_ViewSettings = u"00000";
+    m_HideAll = DevelopmentSettings::IsSet(m_ViewSettings, DevelopmentSettings::kHideAllDigit);
+    UpdateData(FALSE);
+    FillFeatureGrid();
+
+    if (m_Tip.GetSafeHwnd())
+        m_Tip.DestroyWindow();
+    m_Tip.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this, kTipId);
+    CHARFORMAT format;
+    format.dwMask = CFM_FACE | CFM_BOLD;
+    format.dwEffects = 0;
+    const CString face = u"Arial";
+    std::copy(face.GetString(), face.GetString() + face.GetLength(), format.szFaceName);
+    m_Tip.SetDefaultCharFormat(format);
+    m_Tip.SetBackgroundColor(FALSE, kTipBackground);
+    m_TipShown = FALSE;
+    m_TipRect.SetRect(0, 0, 0, 0);
+    m_pDocument->CurrentHelpTopic = kFeaturesPageHelpTopic;
+    return TRUE;
+}
+
+BOOL CTranslationSetupFeaturesDlg::OnSetActive()
+{
+    if (m_pDocument)
+        m_pDocument->CurrentHelpTopic = kFeaturesPageHelpTopic;
+    return CPropertyPage::OnSetActive();
+}
+
+CString CTranslationSetupFeaturesDlg::FormatValueNames(const CString& values)
+{
+    // "name/x|name/y|" becomes "name, name".
+    CString names;
+    for (int i = 0; i < values.GetLength(); ++i) {
+        if (values[i] == u'/') {
+            names += u", ";
+            i += 2;
+        } else {
+            names += CString(static_cast<char16_t>(values[i]));
+        }
+    }
+    if (names.GetLength() >= 2 && names.Right(2) == u", ")
+        names = names.Left(names.GetLength() - 2);
+    return names.Left(kValuesLimit);
+}
+
+void CTranslationSetupFeaturesDlg::FillFeatureGrid()
+{
+    if (!m_pDocument || !m_FeatureGrid.GetSafeHwnd())
+        return;
+    CQM1Doc& doc = *m_pDocument;
+    m_FeatureGrid.GetRows().RemoveAll();
+    CDatatblColumn hide = m_FeatureGrid.GetColumns().GetItem(0);
+    hide.SetHeading(u"Hide");
+    hide.SetWidth(34);
+    hide.SetProp20(1);
+    m_FeatureGrid.GetColumns().GetItem(2).SetWidth(140);
+    doc.ShowWaitCursor();
+    struct Row {
+        int category;
+        CString hidden, categoryName, featureName, values;
+    };
+    std::vector<Row> rows;
+    for (int category : kCategories) {
+        const CString categoryName = doc.GetCategoryName(category);
+        const int count = doc.GetFeatureCount(category, FALSE, CString());
+        for (int position = 1; position <= count; ++position) {
+            const CString name = doc.GetFeatureName(category, position, FALSE, CString());
+            if (name.Left(5) == u"Spare")
+                break;
+            rows.push_back({category, doc.IsSourceFeatureHidden(category, name) ? u"1" : u"0", categoryName, name,
+                FormatValueNames(doc.LookupFeatureValues(category, name, FALSE, CString()))});
+        }
+    }
+    m_RowCategories.clear();
+    m_FeatureGrid.GetRows().SetCount(std::max<long>(100, static_cast<long>(rows.size())));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const long row = static_cast<long>(i);
+        CDatatblCells cells = m_FeatureGrid.GetCells();
+        cells.GetItem(row, 0).SetValue(rows[i].hidden);
+        cells.GetItem(row, 1).SetValue(rows[i].categoryName);
+        cells.GetItem(row, 2).SetValue(rows[i].featureName);
+        cells.GetItem(row, 3).SetValue(rows[i].values);
+        m_RowCategories.push_back(rows[i].category);
+    }
+    m_FeatureGrid.GetRows().SetCount(static_cast<long>(rows.size()));
+    doc.ShowArrowCursor();
+}
+
+void CTranslationSetupFeaturesDlg::UpdateHideAllDigit()
+{
+    // The digit lands at its own place even in a shorter view part, and the
+    // digits after it stay.
+    m_ViewSettings = DevelopmentSettings::WithDigit(m_ViewSettings, DevelopmentSettings::kHideAllDigit,
+        m_HideAll ? u'1' : u'0');
+}
+
+void CTranslationSetupFeaturesDlg::OnHideAllFeatures()
+{
+    UpdateData(TRUE);
+    UpdateHideAllDigit();
+    SetModified();
+}
+
+void CTranslationSetupFeaturesDlg::OnBeforeEditGrid1675(long, long, long* cancel)
+{
+    // The rows name stored features: only the tick changes.
+    if (cancel)
+        *cancel = TRUE;
+}
+
+void CTranslationSetupFeaturesDlg::OnCellChangedGrid1675(long row, long)
+{
+    if (!m_pDocument || row < 0 || row >= static_cast<long>(m_RowCategories.size()))
+        return;
+    CDatatblCells cells = m_FeatureGrid.GetCells();
+    const CString featureName = cells.GetItem(row, 2).GetValue().ToString();
+    const BOOL hidden = cells.GetItem(row, 0).GetValue().ToString() == u"1";
+    m_pDocument->SetSourceFeatureHidden(m_RowCategories[static_cast<std::size_t>(row)], featureName, hidden);
+    SetModified();
+}
+
+CTranslationSetupFeaturesDlg::WrappedTip CTranslationSetupFeaturesDlg::WrapTipText(const CString& text)
+{
+    WrappedTip tip;
+    CDC* dc = m_Tip.GetSafeHwnd() ? m_Tip.GetDC() : nullptr;
+    CFont font;
+    CFont* old = nullptr;
+    if (dc && font.CreatePointFont(100, u"Arial", dc))
+        old = dc->SelectObject(&font);
+    auto width = [&](const CString& s) { return dc ? dc->GetTextExtent(s).cx : s.GetLength() * 7; };
+    CString rest = text + u"  ";
+    CString line, result;
+    int lines = 0;
+    while (!rest.IsEmpty()) {
+        const int blank = rest.Find(u' ');
+        const CString word = blank < 0 ? rest : rest.Left(blank);
+        rest = blank < 0 ? CString() : rest.Mid(blank + 1);
+        if (width(line + word) < kTipWidth) {
+            line += u" " + word;
+        } else {
+            line += u"  \r\n";
+            tip.width = std::max(tip.width, static_cast<int>(width(line)));
+            result += line;
+            ++lines;
+            line = u"  " + word;
+        }
+    }
+    result += u"  " + line;
+    ++lines;
+    tip.width = std::min(kTipWidth, std::max(tip.width, static_cast<int>(width(u"  " + line))));
+    const int lineHeight = dc ? dc->GetTextExtent(u"Ag").cy : 16;
+    tip.height = (lineHeight + 2) * lines;
+    tip.text = result;
+    if (dc) {
+        if (old)
+            dc->SelectObject(old);
+        m_Tip.ReleaseDC(dc);
+    }
+    return tip;
+}
+
+void CTranslationSetupFeaturesDlg::HideTip()
+{
+    if (m_Tip.GetSafeHwnd())
+        m_Tip.ShowWindow(SW_HIDE);
+    m_TipShown = FALSE;
+    if (m_FeatureGrid.GetSafeHwnd()) {
+        m_FeatureGrid.Invalidate(TRUE);
+        m_FeatureGrid.UpdateWindow();
+    }
+}
+
+void CTranslationSetupFeaturesDlg::OnMouseMoveGrid1675(short, short, long x, long y)
+{
+    const CPoint point(static_cast<int>(x), static_cast<int>(y));
+    auto inside = [&](const CRect& r) { return point.x > r.left && point.x < r.right && point.y > r.top && point.y < r.bottom; };
+    if (inside(m_TipRect))
+        return;
+    if (m_TipShown)
+        HideTip();
+    if (!m_Tip.GetSafeHwnd())
+        return;
+    CRect grid;
+    m_FeatureGrid.GetWindowRect(&grid);
+    ScreenToClient(&grid);
+    const long rows = m_FeatureGrid.GetRows().GetCount();
+    for (long row = 0; row < rows; ++row) {
+        float l = 0, t = 0, r = 0, b = 0;
+        CDatatblCell cell = m_FeatureGrid.GetCells().GetItem(row, 3);
+        if (!cell.GetRect(0, &l, &t, &r, &b))
+            continue;
+        m_TipRect.SetRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+        if (!inside(m_TipRect))
+            continue;
+        const CString text = cell.GetValue().ToString();
+        if (text.IsEmpty())
+            return;
+        const WrappedTip tip = WrapTipText(text);
+        // In the page: the grid's place plus the cell's.
+        const int cellLeft = grid.left + m_TipRect.left, cellTop = grid.top + m_TipRect.top;
+        int x0 = cellLeft - 20;
+        if (x0 + tip.width > kTipWidth)
+            x0 = cellLeft - tip.width + 100;
+        x0 = std::max(x0, 10);
+        const int y0 = std::max(cellTop - tip.height + 20, 10);
+        m_Tip.MoveWindow(x0, y0, tip.width, tip.height);
+        m_Tip.SetTextEx(tip.text.GetString(), 1200, ST_DEFAULT);
+        m_Tip.ShowWindow(SW_SHOW);
+        m_TipShown = TRUE;
+        return;
+    }
+}
+
+void CTranslationSetupFeaturesDlg::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_TipShown)
+        HideTip();
+    CPropertyPage::OnMouseMove(nFlags, point);
+}

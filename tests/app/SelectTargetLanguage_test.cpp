@@ -7,59 +7,27 @@
 
 #include <QApplication>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "app/ImportZARNComponentsDlg.h"
-#include "app/MainFrm.h"
 #include "app/NewTLName.h"
-#include "app/QM1View.h"
-#include "document/QM1Doc.h"
 #include "document/RecordsetValues.h"
-#include "platform/testing.h"
-#include "resources/FrameIds.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/support/MainFrameFixture.h"
 
 namespace {
 
-class SelectTargetLanguageTest : public ::testing::Test {
+class SelectTargetLanguageTest : public MainViewTest {
 protected:
-    void SetUp() override
-    {
-        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
-                 "Sample.mdb"})
-            m_folder.CopyBuilt(name);
-        m_oldFolder = AfxGetCurrentDirectory();
-        SetCurrentDirectory(m_folder.Path());
-    }
     void TearDown() override
     {
-        if (m_frame)
-            m_frame->DestroyWindow();
-        m_doc.reset();
-        SetCurrentDirectory(m_oldFolder);
-        AfxSetMonitorSize(1024, 768);
+        MainViewTest::TearDown();
         CSelectTargetLanguage::EditTargetAlphabet = nullptr;
     }
     // The frame on the start view with `language` open, then view 14 chosen
     // from the menu.
     CSelectTargetLanguage* Open(const CString& language = u"English")
     {
-        m_doc = std::make_unique<CQM1Doc>();
-        m_doc->m_bAutoDelete = FALSE;
-        m_doc->WriteCurrentLanguage(language);
-        CSelectTargetLanguage loader;
-        loader.Document = m_doc.get();
-        loader.ActivateProject();
-        CCreateContext context;
-        context.m_pCurrentDoc = m_doc.get();
-        context.m_pNewViewClass = RUNTIME_CLASS(CQM1View);
-        m_frame = dynamic_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-        EXPECT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context));
-        m_frame->InitialUpdateFrame(m_doc.get(), TRUE);
-        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_SELECT_TARGET_LANGUAGE), 0), 0);
-        QApplication::processEvents();
-        return View();
+        return dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE, language));
     }
     CSelectTargetLanguage* View() { return dynamic_cast<CSelectTargetLanguage*>(m_frame->GetActiveView()); }
     // A setting of a project, as its database holds it.
@@ -89,12 +57,6 @@ protected:
         });
     }
     BOOL ProjectExists(const char16_t* name) { return AfxFileExists(m_folder.Path() + u"/" + name); }
-
-    CTestProgramFolder m_folder;
-    CTestScript m_script;
-    CString m_oldFolder;
-    std::unique_ptr<CQM1Doc> m_doc;
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(SelectTargetLanguageTest, ANewProjectIsMadeActivatedAndLeftForTheOldOneAgain)

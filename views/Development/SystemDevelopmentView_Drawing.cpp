@@ -224,7 +224,10 @@ void CSystemDevelopmentView::OnOwnerDrawStructureGrid(short part, long row, long
     if (!m_doc)
         return;
     float l = 0, t = 0, r = 0, b = 0;
-    m_structureGrid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b);
+    // A row the grid does not show whole has no rectangle (all four 0): drawn
+    // there, a tree row's background would blank the top of the first row.
+    if (!m_structureGrid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b))
+        return;
     CDC* dc = m_structureGrid.GetDC();
     if (!dc)
         return;

@@ -23,6 +23,20 @@ CDevelopmentToolWindow* Closed(std::unique_ptr<CDevelopmentToolWindow>& member)
     return member.get();
 }
 
+// The common close of a tool window: the window destroyed, the view's
+// catch-up with what it changed (only while a document is open; it gets the
+// closed window, or null), and the view's own help topic again.
+template <typename CatchUp>
+LRESULT AfterToolClosed(std::unique_ptr<CDevelopmentToolWindow>& member, CQM1Doc* doc, CatchUp catchUp)
+{
+    CDevelopmentToolWindow* window = Closed(member);
+    if (!doc)
+        return 0;
+    catchUp(window);
+    doc->CurrentHelpTopic = kDevelopmentHelpTopic;
+    return 0;
+}
+
 // Each CR LF-separated notice to the offer of a phrase structure rule.
 template <typename Offer>
 void ForEachNotice(const CString& notices, Offer offer)
@@ -106,18 +120,16 @@ CString SpelloutKindLabel(int kind)
 #define DV_RULE_EDITOR_CLOSED(handler, member, ruleTypeExpr, categoryExpr, prefixExpr, noticesExpr)             \
     LRESULT CSystemDevelopmentView::handler(WPARAM wParam, LPARAM)                                              \
     {                                                                                                           \
-        CDevelopmentToolWindow* editor = Closed(member);                                                        \
-        if (wParam != 2 && editor && m_doc) {                                                                   \
-            const int ruleType = (ruleTypeExpr);                                                                \
-            const int category = (categoryExpr);                                                                \
-            UpdateSavedRuleItem(*editor, ruleType, category, (prefixExpr));                                     \
-            AskRuleChangeComment();                                                                             \
-            ForEachNotice((noticesExpr), [this](const CString& n) { OfferConstituentToPhraseRule(n); });        \
-        }                                                                                                       \
-        ResetSelection();                                                                                       \
-        if (m_doc)                                                                                              \
-            m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;                                                    \
-        return 0;                                                                                               \
+        return AfterToolClosed(member, m_doc, [&](CDevelopmentToolWindow* editor) {                             \
+            if (wParam != 2 && editor) {                                                                        \
+                const int ruleType = (ruleTypeExpr);                                                            \
+                const int category = (categoryExpr);                                                            \
+                UpdateSavedRuleItem(*editor, ruleType, category, (prefixExpr));                                 \
+                AskRuleChangeComment();                                                                         \
+                ForEachNotice((noticesExpr), [this](const CString& n) { OfferConstituentToPhraseRule(n); });    \
+            }                                                                                                   \
+            ResetSelection();                                                                                   \
+        });                                                                                                     \
     }
 
 DV_RULE_EDITOR_CLOSED(OnAgreementRuleDlgClosed, m_agreementRuleDlg, 1, m_breakpoint.category, CString(), CString())
@@ -140,203 +152,167 @@ DV_RULE_EDITOR_CLOSED(OnLexicalFormSelectionRuleDlgClosed, m_lexicalFormSelectio
 LRESULT CSystemDevelopmentView::OnRestructuringRuleDlgClosed(WPARAM wParam, LPARAM)
 {
     m_librarySourceText.Empty();
-    CDevelopmentToolWindow* editor = Closed(m_restructuringRuleDlg);
-    if (!m_doc)
-        return 0;
-    if (wParam != 2 && editor) {
-        const DevelopmentToolResults& out = editor->Out;
-        if (out.kind == 3) {
-            // a library rule: the shared library's tree, for the maintainer only
-            if (m_accessCode == MaintainerAccessCode() && m_currentTreeItem) {
-                CTreeCtrl& library = *m_libraryTreePtr;
-                const CString groupName = m_doc->GetRuleGroupName(10, 1, m_libraryGroup, FALSE);
-                CString name = out.ruleName;
-                if (const int caret = name.Find(u'^'); caret >= 0)
-                    name = name.Left(caret);
-                if (name.Left(2) == u"  ")
-                    name = name.Mid(2);
-                auto label = [&](int n) {
-                    CString text;
-                    text.Format(u"%d. ", n);
-                    return text + m_doc->GetRuleSourceLanguageLabel(10, groupName, n, FALSE) + name +
-                           (out.ruleOn ? u"" : u"  OFF");
-                };
-                if (m_libraryRule == 0) {
-                    const int n = m_doc->CountRulesInGroup(10, 1, groupName, FALSE, CString());
-                    if (HTREEITEM groupItem = library.GetSelectedItem(); groupItem && n > 0 && n <= 999) {
-                        HTREEITEM item = library.InsertItem(label(n), groupItem, TVI_LAST);
-                        library.SetItemData(item, GrammarTreeItemData::kLibrary +
-                                                      GrammarTreeItemData::Make(0, 1, m_libraryGroup, n));
-                        library.SetFocus();
+    return AfterToolClosed(m_restructuringRuleDlg, m_doc, [&](CDevelopmentToolWindow* editor) {
+        if (wParam != 2 && editor) {
+            const DevelopmentToolResults& out = editor->Out;
+            if (out.kind == 3) {
+                // a library rule: the shared library's tree, for the maintainer only
+                if (m_accessCode == MaintainerAccessCode() && m_currentTreeItem) {
+                    CTreeCtrl& library = *m_libraryTreePtr;
+                    const CString groupName = m_doc->GetRuleGroupName(10, 1, m_libraryGroup, FALSE);
+                    CString name = out.ruleName;
+                    if (const int caret = name.Find(u'^'); caret >= 0)
+                        name = name.Left(caret);
+                    if (name.Left(2) == u"  ")
+                        name = name.Mid(2);
+                    auto label = [&](int n) {
+                        CString text;
+                        text.Format(u"%d. ", n);
+                        return text + m_doc->GetRuleSourceLanguageLabel(10, groupName, n, FALSE) + name +
+                               (out.ruleOn ? u"" : u"  OFF");
+                    };
+                    if (m_libraryRule == 0) {
+                        const int n = m_doc->CountRulesInGroup(10, 1, groupName, FALSE, CString());
+                        if (HTREEITEM groupItem = library.GetSelectedItem(); groupItem && n > 0 && n <= 999) {
+                            HTREEITEM item = library.InsertItem(label(n), groupItem, TVI_LAST);
+                            library.SetItemData(item, GrammarTreeItemData::kLibrary +
+                                                          GrammarTreeItemData::Make(0, 1, m_libraryGroup, n));
+                            library.SetFocus();
+                        }
+                    } else {
+                        library.SetItemText(m_currentTreeItem, label(m_libraryRule));
                     }
-                } else {
-                    library.SetItemText(m_currentTreeItem, label(m_libraryRule));
                 }
-            }
-        } else if (out.kind == 2) {
-            ShowVerseAfresh();
-        } else {
-            if (out.kind == 8)
-                RegenerateAfterEdit();
-            if (out.reloadVerse)
+            } else if (out.kind == 2) {
                 ShowVerseAfresh();
-            if (m_currentTreeItem || m_breakpoint.rule == 0)
-                UpdateSavedRuleItem(*editor, m_breakpoint.ruleType, m_breakpoint.category, u"*");
-            AskRuleChangeComment();
-            ForEachNotice(out.notices, [this](const CString& n) { OfferConstituentToPhraseRule(n); });
+            } else {
+                if (out.kind == 8)
+                    RegenerateAfterEdit();
+                if (out.reloadVerse)
+                    ShowVerseAfresh();
+                if (m_currentTreeItem || m_breakpoint.rule == 0)
+                    UpdateSavedRuleItem(*editor, m_breakpoint.ruleType, m_breakpoint.category, u"*");
+                AskRuleChangeComment();
+                ForEachNotice(out.notices, [this](const CString& n) { OfferConstituentToPhraseRule(n); });
+            }
         }
-    }
-    ResetSelection();
-    if (editor && wParam != 2 && (editor->Out.reloadVerse || editor->Out.reinitialize))
-        OnInitialize();
-    ApplyDisplayColors();
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+        ResetSelection();
+        if (editor && wParam != 2 && (editor->Out.reloadVerse || editor->Out.reinitialize))
+            OnInitialize();
+        ApplyDisplayColors();
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnLexicalRulesDlgClosed(WPARAM, LPARAM)
 {
-    CDevelopmentToolWindow* w = Closed(m_lexicalRulesDlg);
-    if (w && w->Out.grammarChanged)
-        BuildGrammarTree();
-    if (w && w->Out.regenerate)
-        RegenerateAfterEdit();
-    if (m_doc)
-        m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_lexicalRulesDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+        if (w && w->Out.grammarChanged)
+            BuildGrammarTree();
+        if (w && w->Out.regenerate)
+            RegenerateAfterEdit();
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnEditDeepFeatureValuesDlgClosed(WPARAM, LPARAM)
 {
-    Closed(m_editDeepFeatureValuesDlg);
-    if (m_doc)
-        m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_editDeepFeatureValuesDlg, m_doc, [](CDevelopmentToolWindow*) {});
 }
 
 LRESULT CSystemDevelopmentView::OnSearchForStructuresDlgClosed(WPARAM, LPARAM)
 {
-    Closed(m_searchForStructuresDlg);
-    if (!m_doc)
-        return 0;
-    m_sourceTextType = m_doc->CurrentSourceTextType;
-    m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_sourceTextType);
-    m_referenceText = CReferenceUtils::FormatReferenceWithPart(m_book, m_chapter, m_verse, m_sentenceIndex,
-                                                               m_sourceTextType, m_singleSentence, m_doc);
-    UpdateData(FALSE);
-    ReloadVerse();
-    ResetGridScroll();
-    m_doc->GeneratedText.Empty();
-    ShowTargetText();
-    ShowSavedTranslation();
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
-}
-
-LRESULT CSystemDevelopmentView::OnGrammarWizardDlgClosed(WPARAM wParam, LPARAM)
-{
-    CDevelopmentToolWindow* w = Closed(m_grammarWizardDlg);
-    if (wParam != 2 && w) {
-        OfferConstituentToPhraseRule(w->Out.notices);
-        BuildGrammarTree();
-    }
-    if (m_doc)
-        m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
-}
-
-LRESULT CSystemDevelopmentView::OnAnalysisNotesDlgClosed(WPARAM, LPARAM)
-{
-    CDevelopmentToolWindow* w = Closed(m_analysisNotesDlg);
-    if (!m_doc)
-        return 0;
-    if (w && w->Out.referenceChanged) {
+    return AfterToolClosed(m_searchForStructuresDlg, m_doc, [&](CDevelopmentToolWindow*) {
         m_sourceTextType = m_doc->CurrentSourceTextType;
         m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_sourceTextType);
         m_referenceText = CReferenceUtils::FormatReferenceWithPart(m_book, m_chapter, m_verse, m_sentenceIndex,
                                                                    m_sourceTextType, m_singleSentence, m_doc);
         UpdateData(FALSE);
-        ShowVerseAfresh();
-        m_doc->LoadedRuleType = 0;
-    }
-    if (w && w->Out.topicsChanged)
-        BuildGrammarTree();
-    m_grammarTreePtr->SetFocus();
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+        ReloadVerse();
+        ResetGridScroll();
+        m_doc->GeneratedText.Empty();
+        ShowTargetText();
+        ShowSavedTranslation();
+    });
+}
+
+LRESULT CSystemDevelopmentView::OnGrammarWizardDlgClosed(WPARAM wParam, LPARAM)
+{
+    return AfterToolClosed(m_grammarWizardDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+        if (wParam != 2 && w) {
+            OfferConstituentToPhraseRule(w->Out.notices);
+            BuildGrammarTree();
+        }
+    });
+}
+
+LRESULT CSystemDevelopmentView::OnAnalysisNotesDlgClosed(WPARAM, LPARAM)
+{
+    return AfterToolClosed(m_analysisNotesDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+        if (w && w->Out.referenceChanged) {
+            m_sourceTextType = m_doc->CurrentSourceTextType;
+            m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_sourceTextType);
+            m_referenceText = CReferenceUtils::FormatReferenceWithPart(m_book, m_chapter, m_verse, m_sentenceIndex,
+                                                                       m_sourceTextType, m_singleSentence, m_doc);
+            UpdateData(FALSE);
+            ShowVerseAfresh();
+            m_doc->LoadedRuleType = 0;
+        }
+        if (w && w->Out.topicsChanged)
+            BuildGrammarTree();
+        m_grammarTreePtr->SetFocus();
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnRelativeClauseDlgClosed(WPARAM, LPARAM)
 {
-    Closed(m_relativeClauseDlg);
-    if (!m_doc)
-        return 0;
-    if (m_generated == 0) {
-        ReloadVerse();
-        ClearWordHighlights();
-        ApplyDisplayColors();
-        m_doc->GeneratedText.Empty();
-        ShowTargetText();
-    }
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_relativeClauseDlg, m_doc, [&](CDevelopmentToolWindow*) {
+        if (m_generated == 0) {
+            ReloadVerse();
+            ClearWordHighlights();
+            ApplyDisplayColors();
+            m_doc->GeneratedText.Empty();
+            ShowTargetText();
+        }
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnAlternateAnalysesDlgClosed(WPARAM, LPARAM)
 {
-    Closed(m_alternateAnalysesDlg);
-    if (!m_doc)
-        return 0;
-    if (m_generated == 0) {
-        if (m_singleSentence)
-            m_sentenceIndex = -1;
-        ShowVerseAfresh();
-    }
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_alternateAnalysesDlg, m_doc, [&](CDevelopmentToolWindow*) {
+        if (m_generated == 0) {
+            if (m_singleSentence)
+                m_sentenceIndex = -1;
+            ShowVerseAfresh();
+        }
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnGrammarBuilderHideFeaturesDlgClosed(WPARAM, LPARAM)
 {
-    Closed(m_hideFeaturesDlg);
-    if (!m_doc)
-        return 0;
-    if (m_generated == 0)
-        ShowVerseAfresh();
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_hideFeaturesDlg, m_doc, [&](CDevelopmentToolWindow*) {
+        if (m_generated == 0)
+            ShowVerseAfresh();
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnGrammarBuilderSpeechStylesDlgClosed(WPARAM, LPARAM)
 {
-    Closed(m_speechStylesDlg);
-    if (!m_doc)
-        return 0;
-    ShowVerseAfresh();
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_speechStylesDlg, m_doc, [&](CDevelopmentToolWindow*) { ShowVerseAfresh(); });
 }
 
 LRESULT CSystemDevelopmentView::OnGrammarBuilderTenseAspectMoodDlgClosed(WPARAM, LPARAM)
 {
-    CDevelopmentToolWindow* w = Closed(m_tenseAspectMoodDlg);
-    if (!m_doc)
-        return 0;
-    if (m_generated == 0 && w && w->Out.changed)
-        ShowVerseAfresh();
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_tenseAspectMoodDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+        if (m_generated == 0 && w && w->Out.changed)
+            ShowVerseAfresh();
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnThingThingRelationshipsDlgClosed(WPARAM, LPARAM)
 {
-    Closed(m_thingThingRelationshipsDlg);
-    if (!m_doc)
-        return 0;
-    if (m_generated == 0)
-        ShowVerseAfresh();
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_thingThingRelationshipsDlg, m_doc, [&](CDevelopmentToolWindow*) {
+        if (m_generated == 0)
+            ShowVerseAfresh();
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnTranslationSetupClosed(WPARAM, LPARAM)
@@ -385,60 +361,49 @@ void CSystemDevelopmentView::ApplySetup(CDevelopmentToolWindow& sheet)
 
 LRESULT CSystemDevelopmentView::OnSemanticDomainNamesDlgClosed(WPARAM, LPARAM)
 {
-    CDevelopmentToolWindow* w = Closed(m_semanticDomainNamesDlg);
-    if (!m_doc)
-        return 0;
-    if (w && w->Out.changed) {
-        BuildGrammarTree();
-        m_doc->LoadedRuleType = 0;
-        RegenerateAfterEdit();
-    }
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_semanticDomainNamesDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+        if (w && w->Out.changed) {
+            BuildGrammarTree();
+            m_doc->LoadedRuleType = 0;
+            RegenerateAfterEdit();
+        }
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnSearchGrammarDlgClosed(WPARAM, LPARAM)
 {
-    CDevelopmentToolWindow* w = Closed(m_searchGrammarDlg);
-    if (w)
-        RefreshRuleTreeLabels(w->Out.resultText);
-    if (m_doc)
-        m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_searchGrammarDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+        if (w)
+            RefreshRuleTreeLabels(w->Out.resultText);
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnWordListDlgClosed(WPARAM wParam, LPARAM)
 {
-    CDevelopmentToolWindow* w = Closed(m_wordListDlg);
-    if (!m_doc)
-        return 0;
-    if ((w && w->Out.changed) || wParam == 1) {
-        ReloadVerse();
-        ClearWordHighlights();
-        ApplyDisplayColors();
-        m_doc->GeneratedText.Empty();
-        ShowTargetText();
-    } else if (const int word = HitTestWord(); word >= 0) {
-        HighlightWord(word, 0, TRUE);
-        if (word == m_selectedWord)
-            HighlightWord(word, 1, FALSE);
-    }
-    ClearStructureGrid();
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_wordListDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+        if ((w && w->Out.changed) || wParam == 1) {
+            ReloadVerse();
+            ClearWordHighlights();
+            ApplyDisplayColors();
+            m_doc->GeneratedText.Empty();
+            ShowTargetText();
+        } else if (const int word = HitTestWord(); word >= 0) {
+            HighlightWord(word, 0, TRUE);
+            if (word == m_selectedWord)
+                HighlightWord(word, 1, FALSE);
+        }
+        ClearStructureGrid();
+    });
 }
 
 LRESULT CSystemDevelopmentView::OnMappingsDlgClosed(WPARAM, LPARAM)
 {
-    CDevelopmentToolWindow* w = Closed(m_mappingsDlg);
-    if (!m_doc)
-        return 0;
-    if (m_generated == 0)
-        ShowVerseAfresh();
-    if (w)
-        OpenThetaGridRuleForMappings(w->Out.category);
-    m_doc->CurrentHelpTopic = kDevelopmentHelpTopic;
-    return 0;
+    return AfterToolClosed(m_mappingsDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+        if (m_generated == 0)
+            ShowVerseAfresh();
+        if (w)
+            OpenThetaGridRuleForMappings(w->Out.category);
+    });
 }
 
 // After a verb's or adjective's mappings changed: the theta grid

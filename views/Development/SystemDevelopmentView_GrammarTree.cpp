@@ -3,12 +3,12 @@
 // rule labels up to date after a rule list was edited.
 #include "views/Development/SystemDevelopmentView.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentIds.h"
-#include "views/LexicalRules/RuleTreeLabel.h"
 
 namespace {
 
@@ -137,8 +137,23 @@ int CSystemDevelopmentView::TreeCategoryFromIndex(int ruleType, int index)
 CString CSystemDevelopmentView::RuleTreeLabel(int ruleType, int category, const CString& groupName, int n,
                                               BOOL projectSide)
 {
-    return ::RuleTreeLabel(*m_doc, ruleType, category, groupName, n, projectSide, CString(),
-                           {.alwaysDropBlanks = TRUE});
+    CString prefix;
+    if (ruleType == 4 || ruleType == 11 || ruleType == 14)
+        prefix = m_doc->GetSpelloutRuleKindLabel(ruleType, category, groupName, n,
+                                                 projectSide ? CString() : m_doc->SourceRuleDatabaseName());
+    else if (ruleType == 3 || ruleType == 10 || ruleType == 12 || ruleType == 13 || ruleType == 15)
+        prefix = m_doc->GetRuleSourceLanguageLabel(ruleType, groupName, n, projectSide);
+    CString name = m_doc->GetRuleName(ruleType, category, groupName, n, projectSide, CString());
+    if (name.Left(2) == u"  ")
+        name = name.Mid(2);
+    if (const int caret = name.Find(u'^'); caret >= 0)
+        name = name.Left(caret);
+    CString text;
+    text.Format(u"%d. ", n);
+    text += prefix + name;
+    if (!m_doc->GetRuleStatus(ruleType, category, groupName, n, projectSide))
+        text += u"  OFF";
+    return text;
 }
 
 void CSystemDevelopmentView::BuildGrammarTree()
@@ -356,8 +371,10 @@ CString CSystemDevelopmentView::RemoveDuplicateRuleEntries(const CString& entrie
 {
     static const LPCTSTR shortKeys[] = {u"@10@", u"@0@", u"@3@", u"@7@", u"@13@", u"@15@"};
     CString result;
-    // A line goes when an earlier kept line names the same rule: keys are
-    // compared whole, not found inside other lines' text.
+    // The keys of the lines kept so far. A line is dropped only when its key
+    // equals one of them: a key that merely stands inside another rule's
+    // line (a rule of another type with the same group and number) names
+    // another rule.
     std::vector<CString> keptKeys;
     for (int start = 0; start < entries.GetLength();) {
         int end = entries.Find(u"\r\n", start);
@@ -367,9 +384,15 @@ CString CSystemDevelopmentView::RemoveDuplicateRuleEntries(const CString& entrie
         CString text = line;
         if (text.Right(2) == u"\r\n")
             text = text.Left(text.GetLength() - 2);
+        // The rule fields (type, category, group, number and what follows)
+        // come right after the action of an insertion or a move, after the
+        // description of any other change.
         const int first = text.Find(u'@');
-        const int second = first < 0 ? -1 : text.Find(u'@', first + 1);
-        CString key = second < 0 ? CString() : text.Mid(second);
+        const CString action = first < 0 ? text : text.Left(first);
+        const bool placed = action == u"inserted by" || action == u"moved by" || action == u"positioned by" ||
+                            action == u"inserted at end by";
+        const int keyStart = placed || first < 0 ? first : text.Find(u'@', first + 1);
+        CString key = keyStart < 0 ? CString() : text.Mid(keyStart);
         for (LPCTSTR shortKey : shortKeys) {
             if (key.Left(CString(shortKey).GetLength()) != shortKey)
                 continue;
@@ -381,17 +404,11 @@ CString CSystemDevelopmentView::RemoveDuplicateRuleEntries(const CString& entrie
                 key = key.Left(at + 1);
             break;
         }
-        if (key.IsEmpty()) {
-            result += line;
+        if (!key.IsEmpty() && std::find(keptKeys.begin(), keptKeys.end(), key) != keptKeys.end())
             continue;
-        }
-        bool seen = false;
-        for (const CString& kept : keptKeys)
-            seen = seen || kept == key;
-        if (!seen) {
+        result += line;
+        if (!key.IsEmpty())
             keptKeys.push_back(key);
-            result += line;
-        }
     }
     return result;
 }
@@ -407,20 +424,25 @@ HTREEITEM CSystemDevelopmentView::FindRuleTreeItem(int ruleType, DWORD_PTR itemD
     };
     const int index = Data::CategoryIndex(itemData), group = Data::Group(itemData);
     const bool categoryFree = IsCategoryFree(ruleType) || ruleType == 13;
-    for (HTREEITEM root = tree.GetRootItem(); root; root = tree.GetNextSiblingItem(root)) {
-        for (HTREEITEM family = tree.GetChildItem(root); family; family = tree.GetNextSiblingItem(family)) {
-            const DWORD_PTR familyData = tree.GetItemData(family);
-            if (familyData % 100000000 != 0 || TreeRuleType(familyData) != ruleType)
-                continue;
-            HTREEITEM parent = family;
-            if (!categoryFree)
-                parent = findChild(family, [&](DWORD_PTR d) { return Data::CategoryIndex(d) == index; });
-            HTREEITEM groupItem = parent ? findChild(parent, [&](DWORD_PTR d) { return Data::Group(d) == group; })
-                                         : nullptr;
-            return groupItem ? findChild(groupItem, [&](DWORD_PTR d) { return d == itemData; }) : nullptr;
+    // The family items: the children of the two roots, and the two pronoun
+    // families under "Pronoun and Switch Reference Rules" (item data 0).
+    HTREEITEM family = nullptr;
+    for (HTREEITEM root = tree.GetRootItem(); root && !family; root = tree.GetNextSiblingItem(root)) {
+        for (HTREEITEM item = tree.GetChildItem(root); item && !family; item = tree.GetNextSiblingItem(item)) {
+            const DWORD_PTR data = tree.GetItemData(item);
+            if (data == 0)
+                family = findChild(item, [&](DWORD_PTR d) { return d % 100000000 == 0 && TreeRuleType(d) == ruleType; });
+            else if (data % 100000000 == 0 && TreeRuleType(data) == ruleType)
+                family = item;
         }
     }
-    return nullptr;
+    if (!family)
+        return nullptr;
+    HTREEITEM parent = family;
+    if (!categoryFree)
+        parent = findChild(family, [&](DWORD_PTR d) { return Data::CategoryIndex(d) == index; });
+    HTREEITEM groupItem = parent ? findChild(parent, [&](DWORD_PTR d) { return Data::Group(d) == group; }) : nullptr;
+    return groupItem ? findChild(groupItem, [&](DWORD_PTR d) { return d == itemData; }) : nullptr;
 }
 
 void CSystemDevelopmentView::RefreshRuleTreeLabels(const CString& list)
@@ -458,6 +480,11 @@ void CSystemDevelopmentView::RefreshRuleTreeLabels(const CString& list)
         const int rule = LeadingNumber(fields.GetAt(first + 3));
         if (rule < 0)
             continue;
+        // The pronoun families' groups are read, and their items labelled,
+        // as the tree itself does it.
+        const bool pronoun = ruleType == 13 || ruleType == 14;
+        if (ruleType == 13)
+            category = 1;
 
         int group = -1;
         const int groups = m_doc->GetRuleGroupCount(ruleType, category, TRUE);
@@ -474,12 +501,8 @@ void CSystemDevelopmentView::RefreshRuleTreeLabels(const CString& list)
                 text = text.Mid(2);
         }
         if (ruleType == 3 || ruleType == 10) {
-            CString categoryPrefix;
-            const int inputCategory = m_doc->GetRuleInputCategory(groupName, rule, 1, TRUE);
-            if (inputCategory > 0)
-                if (const CString label = m_doc->GetCategoryLabel(inputCategory); !label.IsEmpty())
-                    categoryPrefix = label + u": ";
-            text = m_doc->GetRuleSourceLanguageLabel(ruleType, groupName, rule, TRUE) + categoryPrefix + text;
+            text = m_doc->GetRuleSourceLanguageLabel(ruleType, groupName, rule, TRUE) +
+                   GetRuleCategoryPrefix(groupName, rule, 1, TRUE) + text;
             category = 1;
         }
         if (!m_doc->GetRuleStatus(ruleType, category, groupName, rule, TRUE))
@@ -490,7 +513,10 @@ void CSystemDevelopmentView::RefreshRuleTreeLabels(const CString& list)
 
         if (group < 0 || group > 99 || rule > 999)
             continue;
-        const DWORD_PTR data = Data::Make(ruleType, TreeCategoryIndex(category), group, rule);
+        if (pronoun)
+            text = RuleTreeLabel(ruleType, category, groupName, rule, TRUE);
+        const DWORD_PTR data =
+            Data::Make(ruleType, ruleType == 13 ? 0 : TreeCategoryIndex(category), group, rule);
         if (HTREEITEM item = FindRuleTreeItem(ruleType, data); item && m_grammarTreePtr->GetItemText(item) != text) {
             m_grammarTreePtr->SetItemText(item, text);
             changed = TRUE;

@@ -79,6 +79,18 @@ TEST_F(DevelopmentDrawingTest, TheTreeViewDrawsItsRows)
     // Nodes are black until traced.
     const CRect cell = view->m_wordCells[word];
     EXPECT_GT(Count(Shot(), cell, qRgb(0, 0, 0)), 10);
+    // The grid has more rows than it shows whole; those are not drawn, so
+    // nothing paints over the top of the first row, where the source words'
+    // ascenders stand.
+    float l = 0, t = 0, r = 0, b = 0;
+    const long lastRow = view->m_structureGrid.GetRows().GetCount() - 1;
+    ASSERT_FALSE(view->m_structureGrid.GetCells().GetItem(lastRow, 0).GetRect(2, &l, &t, &r, &b));
+    const QImage image = Shot();
+    int ascenders = 0;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ascenders += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(ascenders, 0);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
                                                           u"/views/development-tree.png"));
 }

@@ -235,6 +235,15 @@ TEST_F(GrammarTreeTest, RuleListsKeepOneLinePerRule)
         // a key found inside another rule's line is no repeat
         {u"inserted by@4@2@Tense@1@extra\r\ninserted by@4@2@Tense@1@\r\n",
          u"inserted by@4@2@Tense@1@extra\r\ninserted by@4@2@Tense@1@\r\n"},
+        // an insertion names its rule right after the action: the same rule
+        // changing features later counts once ...
+        {u"inserted by@10@1@Objects@3@\r\nNumber features changed from@S to P@10@1@Objects@3@x\r\n",
+         u"inserted by@10@1@Objects@3@\r\n"},
+        // ... and rules of other types with the same group and number, or a
+        // key that only stands inside an earlier line, are other rules
+        {u"inserted by@4@2@Tense@1@\r\nmoved by@7@2@Tense@1@\r\n",
+         u"inserted by@4@2@Tense@1@\r\nmoved by@7@2@Tense@1@\r\n"},
+        {u"x@a@4@2@Tense@1@x\r\ny@b@4@2@Tense@1@\r\n", u"x@a@4@2@Tense@1@x\r\ny@b@4@2@Tense@1@\r\n"},
         {u"", u""},
     };
     for (const Case& c : cases)
@@ -260,6 +269,37 @@ TEST_F(GrammarTreeTest, RefreshesTheLabelsOfListedRulesThatChanged)
     m_doc->SetRuleStatus(4, 2, u"Tense", 2, 1, TRUE);
     view->RefreshRuleTreeLabels(u"inserted by@4@2@Tense@2@");
     EXPECT_EQ(tree.GetItemText(second), CString(u"2. Simple:  Past of be with a plural subject"));
+}
+
+TEST_F(GrammarTreeTest, ThePronounFamiliesRulesAreRelabelledWithTheirOwnPrefixes)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(13, 1, u"Reference", TRUE));
+    ASSERT_TRUE(m_doc->AddRuleGroup(14, 2, u"Person", TRUE));
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"INSERT INTO Rules_PronounIdentification (SyntacticCategory, GroupName, RulesName, Status, SourceLanguage) "
+        u"VALUES (1, 'Reference', 'Same subject', -1, 1)");
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"INSERT INTO Rules_PronounSpellout (SyntacticCategory, GroupName, RulesName, Status, RuleType) "
+        u"VALUES (2, 'Person', 'Third person', -1, 0)");
+    View()->BuildGrammarTree();
+    CTreeCtrl& tree = Tree();
+    HTREEITEM pronouns = Child(tree, Synthesis(), u"Pronoun and Switch Reference Rules");
+    HTREEITEM identification = tree.GetChildItem(Child(tree, Child(tree, pronouns, u"Identification Rules"), u"Reference"));
+    HTREEITEM spellout =
+        tree.GetChildItem(Child(tree, Child(tree, Child(tree, pronouns, u"Spellout Rules"), u"Verbs"), u"Person"));
+    ASSERT_NE(identification, nullptr);
+    ASSERT_NE(spellout, nullptr);
+    const CString identificationLabel = tree.GetItemText(identification);
+    const CString spelloutLabel = tree.GetItemText(spellout);
+
+    m_doc->SetRuleStatus(13, 1, u"Reference", 1, 0, TRUE);
+    m_doc->SetRuleStatus(14, 2, u"Person", 1, 0, TRUE);
+    View()->RefreshRuleTreeLabels(u"inserted by@13@1@Reference@1@\r\nPerson features changed from@1 to 3@14@2@Person@1@x");
+    EXPECT_EQ(tree.GetItemText(identification), identificationLabel + u"  OFF");
+    EXPECT_EQ(tree.GetItemText(spellout), spelloutLabel + u"  OFF");
+    EXPECT_EQ(tree.GetItemText(spellout), View()->RuleTreeLabel(14, 2, u"Person", 1, TRUE));
 }
 
 TEST_F(GrammarTreeTest, TheLibraryTreeListsTheSourceSideTransferGroups)

@@ -91,10 +91,12 @@ TEST(IgnoredRanges, AreCutOutOfTheTextsBeforeComparing)
     EXPECT_EQ(end, 6);
 }
 
-// Fails since the sections of the view were joined (the full view now
-// builds its trees and arranges its controls at start); to be mended next.
-TEST_F(TextDisplayTest, DISABLED_GlossesAreLeftOutOrShownInSmallArial)
+TEST_F(TextDisplayTest, GlossesAreLeftOutOrShownInSmallArial)
 {
+    // The demo project writes in Arial itself: a target font of another face
+    // tells the box's own text from the glosses.
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
+    m_view->CreateDisplayFonts();
     m_doc->GeneratedText = u"First line.\r\nA man <ARI>(man)<> went <ARI>(go)<> home.";
     m_view->m_embedGlosses = 0;
     m_view->ShowTargetText();
@@ -113,9 +115,9 @@ TEST_F(TextDisplayTest, DISABLED_GlossesAreLeftOutOrShownInSmallArial)
             EXPECT_EQ(f.face, CString(u"Arial")) << i;
             EXPECT_EQ(f.size, 200) << i;
         }
-        EXPECT_NE(FormatAt(m_view->m_targetTextEdit, at - 1).face, CString(u"Arial"));
+        EXPECT_EQ(FormatAt(m_view->m_targetTextEdit, at - 1).face, CString(u"Doulos SIL"));
     }
-    EXPECT_NE(FormatAt(m_view->m_targetTextEdit, shown.Find(u"went")).face, CString(u"Arial"));
+    EXPECT_EQ(FormatAt(m_view->m_targetTextEdit, shown.Find(u"went")).face, CString(u"Doulos SIL"));
 
     // An opening tag without its closing one stays as it is.
     m_doc->GeneratedText = u"A man <ARI>(man) went.";

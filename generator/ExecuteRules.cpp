@@ -107,8 +107,6 @@ void CExecuteRules::ShowGrammarSpyStep(CString message, int word, int structureF
     step.StructureNumber = CurrentStructure;
     for (int i = 0; i < 3; ++i)
         step.GrammarSpyTexts[i] = GrammarSpyTexts[i];
-    step.InputStructure = CurrentInputStructure;
-    step.OutputStructure = CurrentOutputStructure;
     step.TableKind = StepTableKind;
     step.Document = Document;
     GrammarSpyChoice choice;

@@ -85,6 +85,8 @@ public:
     CString MatcherWorkText;
     // "," and each non-bracket token followed by ",".
     CString VerseWordList;
+    // What Grammar Spy shows of the rule being tried: the input structure
+    // (or a table's layer text), the output structure, the rule's details.
     CString GrammarSpyTexts[3];
     CString StepMessage;
     CString UserDefinedCategory;
@@ -93,8 +95,6 @@ public:
     CString NominalIndexPointers[9];
     // The value letter bound by the first "?" feature position.
     CString AgreementValue;
-    CString CurrentInputStructure;
-    CString CurrentOutputStructure;
     CString StepTableKind;
 
     // ---- Work arrays (sized by the constructor) -------------------------------

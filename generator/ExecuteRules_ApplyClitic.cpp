@@ -26,13 +26,13 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
     GrammarSpyTexts[2].Format(u"%i^%s^%s>^<%s^%s", CurrentCategory, features, clitic, typeDigit, tag);
 
     const bool clause = CurrentCategory == 105;
-    CurrentInputStructure = u"X";
+    GrammarSpyTexts[0] = u"X";
     ShowApplyStep(clause ? u"Now checking the features of this clause to see if they match the features in the rule."
                          : u"Now checking the features of this phrase and clause to see if they match the features in "
                            u"the rule.");
     if (!FeaturesMatch(CurrentCategory, PositionFeatures, features)) {
         if (StepMode) {
-            CurrentInputStructure = u"X";
+            GrammarSpyTexts[0] = u"X";
             ShowApplyStep(CString(clause ? u"This rule does not apply to this clause because the rule's features "
                                            u"DON'T MATCH the clause's features."
                                          : u"This rule does not apply to this phrase because the rule's features "
@@ -41,7 +41,7 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
         }
         return FALSE;
     }
-    CurrentInputStructure = u"X";
+    GrammarSpyTexts[0] = u"X";
     ShowApplyStep(clause ? u"This clause satisfies the clitic's clause structure so now ready to check the rule's "
                            u"input structure."
                          : u"This phrase satisfies the clitic's phrase structure so now ready to check the rule's "
@@ -51,9 +51,9 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
     ClearFoundConstituents();
     IgnorePhrasalEmbedding = FALSE;
     IgnoreClausalEmbedding = FALSE;
-    CurrentInputStructure = input;
+    GrammarSpyTexts[0] = input;
     if (!MatchInputStructure(FALSE)) {
-        CurrentInputStructure = u"X";
+        GrammarSpyTexts[0] = u"X";
         ShowApplyStep(u"This rule does not apply to this clause because the rule's input structure was not found in "
                       u"this clause.");
         return FALSE;
@@ -67,14 +67,14 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
     int row = -1;
     int column = -1;
     if (table) {
-        CurrentInputStructure = clitic;
+        GrammarSpyTexts[0] = clitic;
         ShowApplyStep(u"This is a table clitic rule, so now ready to check the features in the table.");
         CString cells, rowName, columnName;
         int rowCount = -1;
         int columnCount = -1;
         FindTableCell(clitic, PositionFeatures, cells, row, column, rowCount, columnCount, rowName, columnName);
         if (row == -1 || column == -1) {
-            CurrentInputStructure = clitic;
+            GrammarSpyTexts[0] = clitic;
             ShowApplyStep(u"This rule doesn't apply to this phrase because none of the cells in this table match this "
                           u"phrase.");
             return FALSE;
@@ -82,7 +82,7 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
         clitic = GetTableCell(cells, row, column, rowCount, columnCount);
     }
     if (AreAllPhraseWordsDeleted(CurrentPosition)) {
-        CurrentInputStructure = u"X";
+        GrammarSpyTexts[0] = u"X";
         ShowApplyStep(u"This rule doesn't apply to this phrase because all of the words in this phrase have been "
                       u"deleted.");
         return FALSE;

@@ -65,7 +65,7 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     const bool clause = CurrentCategory >= 105;
     const int position = CurrentPosition;
 
-    CurrentInputStructure = input;
+    GrammarSpyTexts[0] = input;
     ShowApplyStep(u"Now looking for this input structure.", 1, 1);
     if (!FeaturesMatch(CurrentCategory, PositionFeatures, features)) {
         if (StepMode)
@@ -100,7 +100,7 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     }
 
     LoadPhraseStructureOrder(order);
-    CurrentOutputStructure = order;
+    GrammarSpyTexts[1] = order;
     GrammarSpyTexts[2].Format(u"%i", CurrentCategory);
 
     const CString opener = Document->TranslationSourceWords[position];

@@ -66,7 +66,7 @@ void CExecuteRules::AttachClitic(int start, CString cliticText, CString tag, int
         TraceHighlight(token, TraceRed, TRUE);
         TraceRedisplay();
         StepMessage = clause ? u"The clitic has been attached to this clause." : u"The clitic has been attached to this phrase.";
-        CurrentInputStructure = u"X";
+        GrammarSpyTexts[0] = u"X";
         ShowGrammarSpyStep(StepMessage, -1, 1, 0);
     }
 }

@@ -74,8 +74,8 @@ int CExecuteRules::LoadInputStructure(CString structure)
         WorkInts[i] = 0;
     }
     InputSlotsInUse = 0;
-    CurrentInputStructure = structure;
-    CurrentOutputStructure.Empty();
+    GrammarSpyTexts[0] = structure;
+    GrammarSpyTexts[1].Empty();
 
     const std::shared_ptr<CStructureParses> parses = StructureParses();
     const CStructureParses::InputStructure& parsed = parses->Input(structure);
@@ -141,7 +141,7 @@ int CExecuteRules::LoadOutputStructure(CString structure)
         ResetEntry(OutputInsertedLocations[i]);
     }
     OutputSlotsInUse = 0;
-    CurrentOutputStructure = structure;
+    GrammarSpyTexts[1] = structure;
 
     const std::shared_ptr<CStructureParses> parses = StructureParses();
     const CStructureParses::OutputStructure& parsed = parses->Output(structure);

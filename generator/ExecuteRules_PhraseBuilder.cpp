@@ -59,7 +59,7 @@ bool CExecuteRules::MatchStructureInClause(CString structures, int& index)
         // Phrase builder structures never ignore embedding.
         IgnorePhrasalEmbedding = FALSE;
         IgnoreClausalEmbedding = FALSE;
-        CurrentInputStructure = structure;
+        GrammarSpyTexts[0] = structure;
         const BOOL found = MatchInputStructure(FALSE) != 0;
         if (found && !negative)
             step(u"This structure in the rule MATCHES this clause.");
@@ -106,7 +106,7 @@ void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CSt
         if (!StepMode)
             return;
         StepTableKind = savedTableKind;
-        CurrentInputStructure = layerText + u">^<";
+        GrammarSpyTexts[0] = layerText + u">^<";
         StepMessage = message;
         ShowGrammarSpyStep(StepMessage, -1, 1, 0);
     };
@@ -174,7 +174,7 @@ void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CSt
             }
             if (StepMode) {
                 StepTableKind.Empty();
-                CurrentInputStructure = inputs;
+                GrammarSpyTexts[0] = inputs;
             }
             rowStep(u"The first structure for row %i, '%s', in layer '%s' is shown below.", r, rowLabel, name);
             int index = -1;

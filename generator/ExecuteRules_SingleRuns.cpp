@@ -141,8 +141,6 @@ int CExecuteRules::RunSourceAnalysisRules(int breakpointRuleType, int breakpoint
                                   u"rule will not be executed now.");
                 } else {
                     CurrentCategory = doc.GetRuleInputCategory(groupName, rule, 2, FALSE);
-                    CurrentInputStructure.Empty();
-                    CurrentOutputStructure.Empty();
                     GrammarSpyTexts[0].Empty();
                     GrammarSpyTexts[1].Empty();
                     BOOL stopped = FALSE;
@@ -190,8 +188,6 @@ void CExecuteRules::RunSourcePhraseStructureRules(int first, int end)
                 const CString ruleText = doc.LoadRules(20, category, groupName, rule);
                 if (ruleText.IsEmpty())
                     continue;
-                CurrentInputStructure.Empty();
-                CurrentOutputStructure.Empty();
                 GrammarSpyTexts[0].Empty();
                 GrammarSpyTexts[1].Empty();
                 BOOL stopped = FALSE;

@@ -86,15 +86,15 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     if (StepMode) {
         switch (run.Kind) {
         case 3:
-            CurrentInputStructure = run.RulesParsing + u">^<" + run.TableComments;
+            GrammarSpyTexts[0] = run.RulesParsing + u">^<" + run.TableComments;
             SpelloutStep(u"This is a table rule.  The first layer is shown below.");
             break;
         case 4:
-            CurrentInputStructure = run.InputStructures + u">^<" + run.TableComments;
+            GrammarSpyTexts[0] = run.InputStructures + u">^<" + run.TableComments;
             SpelloutStep(u"This is a phrase builder rule.  The first layer is shown below.");
             break;
         case 5:
-            CurrentInputStructure = run.RulesParsing + u">^<" + run.TableComments;
+            GrammarSpyTexts[0] = run.RulesParsing + u">^<" + run.TableComments;
             SpelloutStep(u"This is a suppletive forms rule.  The first layer is shown below.");
             break;
         case 1:

@@ -72,7 +72,7 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run)
     case 5: {  // Suppletive Forms
         if (!run.Parsing.IsEmpty()) {
             if (StepMode) {
-                CurrentInputStructure.Empty();
+                GrammarSpyTexts[0].Empty();
                 SpelloutStep(u"This rule has general features specified, so this word's features will be "
                              u"checked.\r\nRule's features are: \r\n" +
                              doc.DescribeFeatureCodes(category, run.Parsing, CString()));
@@ -193,7 +193,7 @@ BOOL CExecuteRules::CheckSpelloutStem(SpelloutRun& run, const CString& code)
 BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
 {
     if (StepMode)
-        CurrentInputStructure.Empty();
+        GrammarSpyTexts[0].Empty();
     SpelloutStep(u"This word satisfies this rule's features so now ready to check the rule's input structure.");
     GrammarSpyTexts[2].Empty();
     CStringArray inputs, outputs;
@@ -217,7 +217,7 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
         ClearFoundConstituents();
         IgnorePhrasalEmbedding = FALSE;
         IgnoreClausalEmbedding = FALSE;
-        CurrentInputStructure = structure;
+        GrammarSpyTexts[0] = structure;
         if (StepMode) {
             CString message;
             message.Format(u"Now ready to check structure number %i.", i + 1);

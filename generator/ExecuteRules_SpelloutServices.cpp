@@ -67,7 +67,7 @@ void CExecuteRules::SelectSpelloutTableLayer(CString layers, CString wordFeature
             StepMessage = name.IsEmpty() ? CString(u"The layer shown below applies to this target word, so it will be "
                                                    u"checked for a matching column.")
                                          : u"Now ready to check the layer called '" + name + u"'.";
-            CurrentInputStructure = text + u">^<";
+            GrammarSpyTexts[0] = text + u">^<";
             ShowGrammarSpyStep(StepMessage, -1, 1, 0);
         }
         // A layer that yields nothing must leave the outputs as they were.

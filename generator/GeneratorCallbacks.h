@@ -24,9 +24,8 @@ struct GrammarSpyStep {
     int Extra = 0;           // 1 offers the run-until buttons
     int RuleType = -1;
     int StructureNumber = 0;
+    // The rule's input structure, output structure and details.
     CString GrammarSpyTexts[3];
-    CString InputStructure;
-    CString OutputStructure;
     CString TableKind;
     CQM1Doc* Document = nullptr;
 };

@@ -79,7 +79,7 @@ TEST_F(PhraseRules, OnlyLargerStructuresAreMatchedBeforeThePhraseIsOrdered)
                       u"phrase is at 5.  Now ready to begin moving all of the constituents from this phrase to the "
                       u"buffer."));
     EXPECT_EQ(engine.GrammarSpyTexts[2], CString(u"101"));
-    EXPECT_EQ(engine.CurrentOutputStructure, CString(u"3|,|^1|,|"));
+    EXPECT_EQ(engine.GrammarSpyTexts[1], CString(u"3|,|^1|,|"));
     EXPECT_EQ(window.Steps[1].Message, CString(u"Now looking for this input structure."));
     EXPECT_EQ(window.Steps[1].Extra, 1);
 }
@@ -169,7 +169,7 @@ TEST_F(PhraseRules, ASimpleCliticIsAttachedUnlessEveryWordOfThePhraseWasDeleted)
     EXPECT_FALSE(engine.RuleApplied);
     EXPECT_EQ(Messages().back(), CString(u"This rule doesn't apply to this phrase because all of the words in this "
                                          u"phrase have been deleted."));
-    EXPECT_EQ(window.Steps.back().InputStructure, CString(u"X"));
+    EXPECT_EQ(window.Steps.back().GrammarSpyTexts[0], CString(u"X"));
 }
 
 TEST_F(PhraseRules, CliticChecksStopAtFeaturesOrStructureAndGoUntilFoundResumesTracing)

@@ -168,7 +168,7 @@ TEST_F(Clitics, StepModeShowsTheUnitAndTheAttachedClitic)
     EXPECT_EQ(window.Messages(),
               (std::vector<CString>{u"This rule applies to this phrase highlighted in violet which begins at 2 and ends at 4.",
                                     u"The clitic has been attached to this phrase."}));
-    EXPECT_EQ(engine.CurrentInputStructure, CString(u"X"));
+    EXPECT_EQ(engine.GrammarSpyTexts[0], CString(u"X"));
     engine.InsertClitics(engine.WordCount);
     EXPECT_EQ(window.Messages().back(), CString(u"Just inserted this clitic that is highlighted in red."));
     EXPECT_NE(std::find(window.Calls.begin(), window.Calls.end(), "HighlightWord 3 1 1"), window.Calls.end());

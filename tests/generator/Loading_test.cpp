@@ -34,8 +34,8 @@ TEST(StructureLoading, InputEntriesTheirMarkersFeaturesAndTargets)
     const CString structure = u"{~|c-,," + CRLF + u"*&Aman~|N-,A," + CRLF + u"^(x~|n-,," + CRLF + u"(~|n-,,~|12,13" +
                               CRLF + u"0----~|V-,~!~17~|99" + CRLF + u"&.~|&subject~!~5";
     EXPECT_EQ(engine.LoadInputStructure(structure), 6);
-    EXPECT_EQ(engine.CurrentInputStructure, structure);
-    EXPECT_TRUE(engine.CurrentOutputStructure.IsEmpty());
+    EXPECT_EQ(engine.GrammarSpyTexts[0], structure);
+    EXPECT_TRUE(engine.GrammarSpyTexts[1].IsEmpty());
 
     struct {
         const char16_t* word;
@@ -113,7 +113,7 @@ TEST(StructureLoading, OutputEntriesTheirCodesFlagsAndMoves)
                               u"x~|N-,~|8~|" + CRLF +                             //
                               u"x~|q-,~|7~|";
     EXPECT_EQ(engine.LoadOutputStructure(structure), 8);
-    EXPECT_EQ(engine.CurrentOutputStructure, structure);
+    EXPECT_EQ(engine.GrammarSpyTexts[1], structure);
 
     struct {
         const char16_t* word;

@@ -68,7 +68,7 @@ TEST_F(PhraseBuilderTest, StructuresAreTriedFromTheLastAndNegativeOnesForbid)
     EXPECT_FALSE(engine.MatchStructureInClause(u"!" FOUND NEXT, index));
     EXPECT_EQ(index, 0);
     EXPECT_FALSE(engine.IgnoreClausalEmbedding);
-    EXPECT_EQ(engine.CurrentInputStructure, CString(FOUND));
+    EXPECT_EQ(engine.GrammarSpyTexts[0], CString(FOUND));
     EXPECT_TRUE(Shown(u"This structure in the rule MATCHES this clause.  Since this structure is not allowed, this "
                       u"rule will not be applied."));
 }
@@ -105,8 +105,8 @@ TEST_F(PhraseBuilderTest, TheLastMatchingRowOfTheLastMatchingLayerIsChosen)
     // leaves the chosen row's structure loaded.
     EXPECT_EQ(window.Steps[0].Message, CString(u"Now ready to check the 'Second' layer of this phrase builder rule."));
     EXPECT_EQ(window.Steps[0].TableKind, CString(u"Phrase Builder"));
-    EXPECT_EQ(window.Steps[0].InputStructure, layer2 + u">^<");
-    EXPECT_EQ(engine.CurrentInputStructure, CString(FOUND));
+    EXPECT_EQ(window.Steps[0].GrammarSpyTexts[0], layer2 + u">^<");
+    EXPECT_EQ(engine.GrammarSpyTexts[0], CString(FOUND));
     EXPECT_TRUE(engine.StepMode);
 
     // The same choice without steps.

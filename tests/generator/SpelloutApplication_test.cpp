@@ -165,7 +165,7 @@ TEST_F(SpelloutTest, TypesFourAndFourteenDescribeTheRuleAlike)
         engine.CurrentRuleType = types[i];
         EXPECT_FALSE(engine.ApplySpelloutRule(rule.Text()));
         shown[i] = window.Messages();
-        EXPECT_EQ(window.Steps.front().InputStructure, CString(u"layers>^<notes"));
+        EXPECT_EQ(window.Steps.front().GrammarSpyTexts[0], CString(u"layers>^<notes"));
         EXPECT_EQ(engine.GrammarSpyTexts[2], CString(u"310"));
     }
     EXPECT_EQ(shown[0], shown[1]);

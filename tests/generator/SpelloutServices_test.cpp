@@ -104,7 +104,7 @@ TEST_F(SpelloutLayers, TracingShowsEveryLayerTriedFromTheLast)
     EXPECT_EQ(layerSteps[0]->Message,
               CString(u"The layer shown below applies to this target word, so it will be checked for a matching "
                       u"column."));
-    EXPECT_EQ(layerSteps[0]->InputStructure, unnamed + u">^<");
+    EXPECT_EQ(layerSteps[0]->GrammarSpyTexts[0], unnamed + u">^<");
     EXPECT_EQ(layerSteps[0]->Word, -1);
     EXPECT_EQ(layerSteps[0]->StructureFlag, 1);
     EXPECT_EQ(layerSteps[1]->Message, CString(u"Now ready to check the layer called 'A'."));

@@ -105,7 +105,8 @@ TEST_F(LexicalRulesEditingTest, OtherProjectsGrammarOpensItsRulesButNoNewOnes)
         DoubleClick(Add(u"item", r.data));
         EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{r.message});
     }
-    EXPECT_EQ(dlg.m_pFeatureCopyingRuleDlg, nullptr);
+    // The editor object is made with the dialog; no refusal opened its window.
+    EXPECT_TRUE(!dlg.m_pFeatureCopyingRuleDlg || !dlg.m_pFeatureCopyingRuleDlg->HasWindow());
 
     m_script.ClearMessages();
     DoubleClick(Add(u"1. Agreement", GrammarTreeItemData::Make(1, 2, 1, 1)));

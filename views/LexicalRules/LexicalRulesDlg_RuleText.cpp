@@ -99,25 +99,7 @@ void CLexicalRulesDlg::OfferPhraseStructureRuleEdit(CString text)
 
 CString CLexicalRulesDlg::ShiftFontRuns(CString runs, CString prefix)
 {
-    if (runs.IsEmpty())
-        return {};
-    const int shift = prefix.GetLength();
-    CString shifted;
-    int start = 0;
-    while (start <= runs.GetLength()) {
-        int comma = runs.Find(u',', start);
-        if (comma < 0)
-            comma = runs.GetLength();
-        const CString number = runs.Mid(start, comma - start);
-        // A trailing "," ends the list; it is no position of its own.
-        if (!(number.IsEmpty() && comma == runs.GetLength())) {
-            CString item;
-            item.Format(u"%d,", _wtoi(number.GetString()) + shift);
-            shifted += item;
-        }
-        start = comma + 1;
-    }
-    return shifted.Left(shifted.GetLength() - 1);
+    return CQM1Doc::ShiftFontRuns(runs, prefix.GetLength());
 }
 
 CString CLexicalRulesDlg::GetTransferRuleCategoryLabel(CString groupName, int rule)

@@ -453,15 +453,17 @@ TEST_F(SpyTablesTest, RunPositionsAfterALineBreakMoveByTwo)
 
 TEST_F(SpyTablesTest, ScreenshotOfASpelloutTable)
 {
-    WithDialog([](CBreakPointStructuralDlg& d) {
-        d.RuleText = u"Plural|A>|<2|3|Singular@A|Plural@B|70|120|Animate@C|220|Inanimate|180|Mass@D|"
-                     u"s|*2|*10|man(irregular)|*1|en|>^<c00^c01^^c10^c11^c12";
-        d.RuleDetail = u"311";
-        d.ShowSpelloutTable3();
-        d.TableMode = 1;
-        d.StructureGrid.ShowWindow(SW_HIDE);
-        d.StructureTree.ShowWindow(SW_HIDE);
+    // As a spellout step opens it: the dialog places the table itself.
+    CBreakPointStructuralDlg dlg;
+    dlg.StepMessage = u"Checking the rule.";
+    dlg.TracedRuleType = 4;
+    dlg.RuleText = u"Plural|A>|<2|3|Singular@A|Plural@B|70|120|Animate@C|220|Inanimate|180|Mass@D|"
+                   u"s|*2|*10|man(irregular)|*1|en|>^<c00^c01^^c10^c11^c12";
+    dlg.RuleDetail = u"311";
+    Run(dlg, [](CBreakPointStructuralDlg& d) {
         QApplication::processEvents();
+        EXPECT_EQ(d.TableMode, 1);
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/grammar-spy-table.png"));
+        d.EndDialog(IDOK);
     });
 }

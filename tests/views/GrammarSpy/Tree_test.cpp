@@ -133,19 +133,24 @@ TEST_F(SpyTreeTest, WordsReadTheirCategoryAndFeatureConditions)
 
 TEST_F(SpyTreeTest, ScreenshotOfAPhraseStructureTree)
 {
-    WithDialog([](CBreakPointStructuralDlg& d) {
-        d.ShowInputStructure = FALSE;
-        d.RuleDetail = u"105";
-        d.HighlightWord = 1;
-        const CString codes = NounValueCodes(*d.Document, 1);
-        ASSERT_GE(codes.GetLength(), 2);
-        d.OutputText = u"*0Subject^1|" + codes.Left(1) + u"^*0Predicate^2|^*1Object^1|!" + codes.Left(1) + u"!" +
-                       codes.Mid(1, 1) + u"^&quickly|x^";
-        d.ShowPhraseStructureTree();
-        d.StructureGrid.ShowWindow(SW_HIDE);
-        d.TableGrid.ShowWindow(SW_HIDE);
-        d.StructureTree.ShowWindow(SW_SHOW);
+    // As a phrase structure step on its output opens it: the dialog shows
+    // the tree in place of the structure grid.
+    CBreakPointStructuralDlg dlg;
+    dlg.StepMessage = u"Checking the rule.";
+    dlg.TracedRuleType = 8;
+    dlg.ShowInputStructure = FALSE;
+    dlg.RuleDetail = u"105";
+    dlg.HighlightWord = 1;
+    dlg.Document = m_doc.get();
+    const CString codes = NounValueCodes(*m_doc, 1);
+    ASSERT_GE(codes.GetLength(), 2);
+    dlg.RuleText = u"Subject~|N-~|\r\n";
+    dlg.OutputText = u"*0Subject^1|" + codes.Left(1) + u"^*0Predicate^2|^*1Object^1|!" + codes.Left(1) + u"!" +
+                     codes.Mid(1, 1) + u"^&quickly|x^";
+    Run(dlg, [](CBreakPointStructuralDlg& d) {
         QApplication::processEvents();
+        EXPECT_TRUE(d.StructureTree.GetCount() > 0);
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/grammar-spy-tree.png"));
+        d.EndDialog(IDOK);
     });
 }

@@ -19,6 +19,7 @@ protected:
         BOOL offer = FALSE;
         CString message;
         CString ruleText;
+        int inputConstituents = 0;
     };
     // Generates Ruth 1:1 with a breakpoint on `rule`; every Grammar Spy step
     // is recorded and answered by `answer` (given the step's number from 0).
@@ -32,7 +33,7 @@ protected:
         m_script.OnDialog(IDD_GRAMMAR_SPY, [&](CDialog& d) {
             auto& spy = static_cast<CBreakPointStructuralDlg&>(d);
             steps.push_back({spy.TracedRuleType, spy.HighlightWord, spy.StructureNumber, spy.OfferRunUntilButtons,
-                             spy.StepMessage, spy.RuleText});
+                             spy.StepMessage, spy.RuleText, spy.InputConstituentCount});
             CTestScript::Click(spy, answer(static_cast<int>(steps.size()) - 1, steps.back()));
         });
         CTestScript::Click(view, IDC_DV_GENERATE);
@@ -63,6 +64,9 @@ TEST_F(GrammarSpyStepRunTest, EachButtonDecidesHowTheRunGoesOn)
     const auto onWord = std::find_if(all.begin(), all.end(), [](const Step& s) { return s.word >= 0; });
     ASSERT_NE(onWord, all.end());
     EXPECT_EQ(onWord->structure, 1);
+    // ... and so does the rule's input structure, parsed into constituents.
+    EXPECT_FALSE(onWord->ruleText.IsEmpty());
+    EXPECT_GT(onWord->inputConstituents, 0);
     // The run-until buttons are offered where the generator offers them.
     const auto offered = std::find_if(all.begin() + 2, all.end(), [](const Step& s) { return s.offer; });
     ASSERT_NE(offered, all.end());
@@ -83,11 +87,15 @@ TEST_F(GrammarSpyStepRunTest, EachButtonDecidesHowTheRunGoesOn)
              EXPECT_GT(steps.size(), size_t(at + 1));
              EXPECT_LT(steps.size(), all.size());
          }},
-        // Steps come back at the next word.
+        // Steps come back at the next word. The rule takes one step at each
+        // word where the buttons are offered, so the next word's first step
+        // is the next step of the full run and none is lost (skipping within
+        // a word is the generator's own test).
         {IDC_GS_NEXT_WORD, kVerse,
          [&](const std::vector<Step>& steps) {
-             ASSERT_GT(steps.size(), size_t(at + 1));
+             ASSERT_EQ(steps.size(), all.size());
              EXPECT_EQ(steps[at + 1].message, all[at + 1].message);
+             EXPECT_EQ(steps.back().message, all.back().message);
          }},
         // Steps come back with the next input structure of the rule.
         {IDC_GS_NEXT_STRUCTURE, kVerse,

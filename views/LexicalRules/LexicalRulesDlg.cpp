@@ -151,7 +151,7 @@ BOOL CLexicalRulesDlg::OnInitDialog()
         const BOOL lexicons = m_nMode == 7;
         if (lexicons)
             SetDlgItemText(IDC_LR_COPY_HINT, u"To copy a rule from this language's lexicon to your lexicon, select "
-                                             u"the rule, and then press the Ctrl key.");
+                                             u"the rule, and then press Ctrl+C.");
         ShowControl(IDC_LR_LANGUAGE_LABEL);
         ShowControl(IDC_LR_LANGUAGE_COMBO);
         ShowControl(IDC_LR_COPY_HINT);

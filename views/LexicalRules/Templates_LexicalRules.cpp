@@ -24,7 +24,7 @@ void RegisterLexicalRulesTemplates()
                 .Hidden(),
             rc::RText(u"Select a Target Language:", IDC_LR_LANGUAGE_LABEL, 7, 9, 98, 8).Hidden(),
             rc::LText(u"To copy a rule from this language's grammar to your grammar, select the rule, and then press "
-                      u"the Ctrl key.",
+                      u"Ctrl+C.",
                 IDC_LR_COPY_HINT, 238, 5, 180, 18)
                 .Hidden(),
         }});

@@ -135,7 +135,7 @@ TEST_F(LexicalRulesFamilyTrees, OtherLexiconsTreeReadsTheOtherProject)
     CString hint;
     dlg.GetDlgItemText(IDC_LR_COPY_HINT, hint);
     EXPECT_EQ(hint, u"To copy a rule from this language's lexicon to your lexicon, select the rule, and then press "
-                    u"the Ctrl key.");
+                    u"Ctrl+C.");
     // This project has no such form.
     EXPECT_EQ(m_doc->GetLexicalFormCount(1, CString()), 1);
 }

@@ -27,6 +27,10 @@ TEST_F(LexicalRulesOtherLanguage, OffersEveryOtherProjectButNotTheSystemsDatabas
     EXPECT_EQ(Entries(), (std::vector<CString>{u"BibleStudy", u"Old Ontology Notes", u"Tagalog"}));
     EXPECT_TRUE(m_dlg->GetDlgItem(IDC_LR_LANGUAGE_COMBO)->IsWindowVisible());
     EXPECT_TRUE(m_dlg->GetDlgItem(IDC_LR_COPY_HINT)->IsWindowVisible());
+    CString hint;
+    m_dlg->GetDlgItemText(IDC_LR_COPY_HINT, hint);
+    EXPECT_EQ(hint, u"To copy a rule from this language's grammar to your grammar, select the rule, and then press "
+                    u"Ctrl+C.");
     EXPECT_EQ(m_doc->CurrentHelpTopic, 274);
 
     struct Case {

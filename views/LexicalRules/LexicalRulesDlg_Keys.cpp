@@ -103,8 +103,12 @@ void CLexicalRulesDlg::RenumberRuleItems(HTREEITEM item, int delta)
         if (rule == 0)
             break;
         m_RuleTree.SetItemData(item, static_cast<DWORD_PTR>(static_cast<long long>(data) + delta));
+        // The source transfer rules are labelled by name alone: a "." in
+        // a name is no number's end.
+        if (m_nMode == 2)
+            continue;
         const CString text = m_RuleTree.GetItemText(item);
-        const int dot = text.Find(u'.');
+        const int dot = text.Find(u". ");
         CString number;
         number.Format(u"%d", rule + delta);
         m_RuleTree.SetItemText(item, number + (dot >= 0 ? text.Mid(dot) : CString(u". ") + text));

@@ -133,3 +133,32 @@ TEST_F(LexicalRulesCopyTest, ALexicalRuleIsDeletedButNoFormAndNothingElsewhere)
     EXPECT_EQ(ChildData(plural.item), (Data{101, 102}));
     EXPECT_TRUE(lexical.m_bLexiconChanged);
 }
+
+TEST_F(LexicalRulesCopyTest, DeletingASourceTransferRuleKeepsTheUnnumberedLabelsAfterIt)
+{
+    m_doc->CurrentSourceTextType = 0;
+    // The demo's Hebrew lexicon holds no source transfer rules: the table is the test's.
+    Execute(u"HebrewLexicon.mdb", u"CREATE TABLE Rules_TextPreprocessing (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                  u"SyntacticCategory SMALLINT, GroupName VARCHAR(255), RulesName LONGTEXT, "
+                                  u"NameFonts LONGTEXT, Status BOOLEAN DEFAULT -1)");
+    Execute(u"HebrewLexicon.mdb",
+        u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES (3, 1, 'Genitives')");
+    for (const char16_t* name : {u"Construct st. to of", u"Gen. of material", u"Apposition"})
+        Execute(u"HebrewLexicon.mdb", CString(u"INSERT INTO Rules_TextPreprocessing (SyntacticCategory, GroupName, "
+                                              u"RulesName) VALUES (1, 'Genitives', '") + name + u"')");
+    Open(2, 1);
+    const HTREEITEM nouns = Add(u"Nouns", nullptr, SourceTreeItemData::Make(1, 0, 0));
+    const HTREEITEM group = Add(u"Genitives", nouns, SourceTreeItemData::Make(1, 1, 0));
+    const HTREEITEM first = Add(u"Construct st. to of", group, SourceTreeItemData::Make(1, 1, 1));
+    Add(u"Gen. of material", group, SourceTreeItemData::Make(1, 1, 2));
+    Add(u"Apposition  OFF", group, SourceTreeItemData::Make(1, 1, 3));
+    Select(first);
+    m_script.AnswerMessageBox(IDYES);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(m_script.MessageTexts(), (Texts{u"Are you sure you want to delete this rule: Construct st. to of"}));
+    EXPECT_EQ(Column(u"HebrewLexicon.mdb", u"SELECT RulesName FROM Rules_TextPreprocessing ORDER BY ID"),
+        (Texts{u"Gen. of material", u"Apposition"}));
+    // Only the item data move up: the labels hold no number to change.
+    EXPECT_EQ(Children(group), (Texts{u"Gen. of material", u"Apposition  OFF"}));
+    EXPECT_EQ(ChildData(group), (Data{SourceTreeItemData::Make(1, 1, 1), SourceTreeItemData::Make(1, 1, 2)}));
+}

@@ -446,6 +446,13 @@ void CLexicalRulesDlg::OpenSourceTransferRule()
 
 void CLexicalRulesDlg::AddGroup(int ruleType, int category, BOOL projectSide, const std::function<DWORD_PTR()>& itemData)
 {
+    // The item data hold 99 groups per category: a 100th would read as the
+    // next category's first group.
+    if (m_pDoc->GetRuleGroupCount(ruleType, category, projectSide) >= kMaxGroups) {
+        AfxMessageBox(u"This category already has the maximum number of groups (99).  Please move some of the rules "
+                      u"to an existing group.");
+        return;
+    }
     CNewWordDlg prompt(this);
     prompt.Mode = 7;
     prompt.FontName = u"Arial";

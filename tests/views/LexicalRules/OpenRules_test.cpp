@@ -178,6 +178,23 @@ TEST_F(LexicalRulesEditingTest, NewGroupIsAddedUnderTheCategoryItem)
     EXPECT_EQ(Tree().GetItemText(added), CString(u"Object's agreement"));
     // Its data names the new group, so that opening it opens that group.
     EXPECT_EQ(Tree().GetItemData(added), GrammarTreeItemData::Make(1, 2, before + 1, 0));
+
+    // 99 groups fill a category: a 100th is refused before its name is
+    // asked (no prompt is scripted) or anything is written.
+    CString sql;
+    sql.Format(u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) WITH RECURSIVE n(i) AS (SELECT 1 "
+               u"UNION ALL SELECT i + 1 FROM n WHERE i < %d) SELECT 1, 2, 'Group ' || i FROM n",
+        99 - (before + 1));
+    Execute(u"English.mdb", sql);
+    ASSERT_EQ(m_doc->GetRuleGroupCount(1, 2, TRUE), 99);
+    const CString full = u"This category already has the maximum number of groups (99).  Please move some of the "
+                         u"rules to an existing group.";
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(full, IDOK);
+    DoubleClick(verbs);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{full});
+    EXPECT_EQ(m_doc->GetRuleGroupCount(1, 2, TRUE), 99);
+    EXPECT_EQ(Children(verbs).size(), 1u);
     (void)dlg;
 }
 

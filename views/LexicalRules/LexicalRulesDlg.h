@@ -40,6 +40,9 @@ public:
     enum { IDD = IDD_LEXICAL_RULES };
     static constexpr int kMaxRulesInGroup = 99;
     static constexpr int kMaxGroups = 99;
+    static constexpr LPCTSTR kFullGroupMessage = u"This group already has the maximum number of rules.  Please move "
+                                                 u"of some of the rules from this group to another group, or start a "
+                                                 u"new group.";
 
     // Embedded in a form view, which gets WM_USER+15 when it closes.
     explicit CLexicalRulesDlg(CFormView* ownerView);
@@ -284,6 +287,10 @@ public:
     // Moves what the dragged item (its data `source`) stands for to where
     // the item it was dropped on (`target`) stands, when that is allowed.
     void DropItem(DWORD_PTR source, DWORD_PTR target);
+    // TRUE, after saying so, when a rule dragged out of its group would
+    // make the target group's 100th rule (groups as the tree numbers them).
+    BOOL IsDropGroupFull(int ruleType, int category, int sourceGroup, int sourceRule, int targetGroup,
+        BOOL projectSide);
 
     // ---- lexical form commands [LexicalRulesDlg_FormCommands.cpp] ----
     afx_msg void OnRclickRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
@@ -330,7 +337,8 @@ public:
     // The rule number (0: not a rule) of an item's data in this mode's tree.
     int GetItemRuleNumber(DWORD_PTR data) const;
     // Moves the numbers (text and data) of the rule items from `item` on,
-    // up to the next item that is not a rule, by delta.
+    // up to the next item that is not a rule, by delta; in mode 2, whose
+    // labels carry no number, the data only.
     void RenumberRuleItems(HTREEITEM item, int delta);
     // Builds the tree of the mode again from the database.
     void RebuildRuleTree();

@@ -44,8 +44,7 @@ void CLexicalRulesDlg::DuplicateRule()
         return;
     const int count = m_pDoc->CountRulesInGroup(ruleType, m_nCategory, group.groupName, TRUE, CString());
     if (count >= kMaxRulesInGroup) {
-        AfxMessageBox(u"This group already has the maximum number of rules.  Please move of some of the rules from "
-                      u"this group to another group, or start a new group.");
+        AfxMessageBox(kFullGroupMessage);
         return;
     }
     const bool copied = m_nMode == 1 || m_nMode == 3 ||

@@ -79,6 +79,20 @@ void CLexicalRulesDlg::OnLButtonUp(UINT nFlags, CPoint point)
     CDialog::OnLButtonUp(nFlags, point);
 }
 
+BOOL CLexicalRulesDlg::IsDropGroupFull(int ruleType, int category, int sourceGroup, int sourceRule, int targetGroup,
+    BOOL projectSide)
+{
+    // Only a rule that leaves its group adds one to another.
+    if (sourceRule == 0 || targetGroup == sourceGroup)
+        return FALSE;
+    const CString name = m_pDoc->GetRuleGroupName(ruleType, category, targetGroup, projectSide);
+    if (name.IsEmpty() || m_pDoc->CountRulesInGroup(ruleType, category, name, projectSide, CString()) <
+                              kMaxRulesInGroup)
+        return FALSE;
+    AfxMessageBox(kFullGroupMessage);
+    return TRUE;
+}
+
 void CLexicalRulesDlg::DropItem(DWORD_PTR source, DWORD_PTR target)
 {
     if (!m_pDoc)
@@ -94,6 +108,8 @@ void CLexicalRulesDlg::DropItem(DWORD_PTR source, DWORD_PTR target)
     }
     switch (m_nMode) {
     case 1:
+        if (IsDropGroupFull(0, m_nCategory, sourceGroup, sourceRule, targetGroup, TRUE))
+            return;
         if (m_pDoc->MoveRuleToGroup(0, m_nCategory, sourceGroup + 1, sourceRule, targetGroup + 1, targetRule, TRUE)) {
             BuildLexicalFormTree();
             m_bLexiconChanged = TRUE;
@@ -102,6 +118,8 @@ void CLexicalRulesDlg::DropItem(DWORD_PTR source, DWORD_PTR target)
         }
         return;
     case 3:
+        if (IsDropGroupFull(10, m_nCategory, sourceGroup, sourceRule, targetGroup, TRUE))
+            return;
         if (m_pDoc->MoveRuleToGroup(10, m_nCategory, sourceGroup + 1, sourceRule, targetGroup + 1, targetRule, TRUE)) {
             BuildTransferRulesTree();
             m_bLexiconChanged = TRUE;
@@ -119,6 +137,8 @@ void CLexicalRulesDlg::DropItem(DWORD_PTR source, DWORD_PTR target)
             AfxMessageBox(u"You cannot move a rule to a syntactic category.");
             return;
         }
+        if (IsDropGroupFull(3, category, sourceGroup, sourceRule, targetGroup, FALSE))
+            return;
         if (m_pDoc->MoveRuleToGroup(3, category, sourceGroup + 1, sourceRule, targetGroup + 1, targetRule, FALSE))
             BuildSourceTransferRulesTree();
         return;
@@ -144,6 +164,8 @@ void CLexicalRulesDlg::DropItem(DWORD_PTR source, DWORD_PTR target)
         }
         // The families edited in dialogs of their own have no rule rows.
         if (ruleType == 0 || ruleType > 15)
+            return;
+        if (IsDropGroupFull(ruleType, category, sourceGroup, sourceRule, targetGroup, TRUE))
             return;
         if (m_pDoc->MoveRuleToGroup(ruleType, category, sourceGroup + 1, sourceRule, targetGroup + 1, targetRule,
                                     TRUE)) {

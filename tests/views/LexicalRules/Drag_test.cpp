@@ -33,6 +33,15 @@ protected:
         m_dlg->OnLButtonUp(0, PointOver(to));
         EXPECT_FALSE(m_dlg->m_bDragging);
     }
+    // Rules named "Filler n" added to a group (a lexical form: field FormName).
+    void Fill(const CString& table, const CString& groupField, int category, const CString& group, int rows)
+    {
+        CString sql;
+        sql.Format(u"INSERT INTO %s (SyntacticCategory, %s, RulesName) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                   u"SELECT i + 1 FROM n WHERE i < %d) SELECT %d, '%s', 'Filler ' || i FROM n",
+            table.GetString(), groupField.GetString(), rows, category, group.GetString());
+        Execute(u"English.mdb", sql);
+    }
 };
 
 TEST_F(LexicalRulesDragTest, AnotherProjectsRulesAreNotDragged)
@@ -130,4 +139,44 @@ TEST_F(LexicalRulesDragTest, DroppedRuleIsJudgedByItsOwnFamilyNotTheSelection)
               std::vector<CString>{u"You can't move a rule from one type to another type."});
     EXPECT_EQ(m_doc->CountRulesInGroup(8, 101, u"Noun Phrase Order", TRUE, CString()), 1);
     EXPECT_EQ(m_doc->CountRulesInGroup(1, 2, u"Subject Agreement", TRUE, CString()), 1);
+}
+
+TEST_F(LexicalRulesDragTest, ARuleIsNotDroppedIntoAGroupThatHoldsNinetyNine)
+{
+    const CString full = u"This group already has the maximum number of rules.  Please move of some of the rules "
+                         u"from this group to another group, or start a new group.";
+    using G = GrammarTreeItemData;
+    const struct {
+        int mode, ruleType, category;
+        DWORD_PTR rule, group;
+        const char16_t *table, *groupField, *from, *to;
+    } cases[] = {
+        {6, 4, 1, G::Make(4, 1, 1, 1), G::Make(4, 1, 2, 0), u"Rules_Spellout", u"GroupName", u"Number", u"Articles"},
+        {1, 0, 2, 101, 200, u"Rules_Lexical", u"FormName", u"Past", u"Third Singular"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OpenEmpty(c.mode, c.category);
+        const HTREEITEM rule = Add(u"1. rule", c.rule);
+        const HTREEITEM group = Add(u"group", c.group);
+        auto count = [&](const char16_t* g) {
+            return m_doc->CountRulesInGroup(c.ruleType, c.category, g, TRUE, CString());
+        };
+        const int fromBefore = count(c.from);
+        // With room for one more the move is offered (and declined here).
+        Fill(c.table, c.groupField, c.category, c.to, 98 - count(c.to));
+        m_script.AnswerMessageBox(IDNO);
+        Drag(rule, group);
+        CString question;
+        question.Format(u"Are you sure you want to move this rule from %s to %s?", c.from, c.to);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+
+        Fill(c.table, c.groupField, c.category, c.to, 1);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(full, IDOK);
+        Drag(rule, group);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{full});
+        EXPECT_EQ(count(c.from), fromBefore);
+        EXPECT_EQ(count(c.to), 99);
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/TreeCtrl.h"
 
+#include "platform/ui/Dc.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/WindowRegistry.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -59,6 +61,16 @@ public:
     CImageList* images = nullptr;
     CImageList* stateImages = nullptr;
     LRESULT prepaint = CDRF_DODEFAULT;  // the parent's answer to this paint's start
+    // The row being drawn and what its parent answered at its pre-paint
+    // (item null: the row is drawn as it is).
+    struct RowDraw {
+        QTreeWidgetItem* item = nullptr;
+        LRESULT answer = CDRF_DODEFAULT;
+        NMTVCUSTOMDRAW nm;
+        COLORREF offeredText = 0, offeredBack = 0;
+        bool selected = false;
+    };
+    mutable RowDraw row;
 
     QTreeWidgetItem* ItemOf(HTREEITEM h) const
     {
@@ -70,6 +82,7 @@ public:
     QTreeWidgetItem* ItemAtIndex(const QModelIndex& index) const { return itemFromIndex(index); }
     QModelIndex IndexOf(QTreeWidgetItem* it) const { return indexFromItem(it); }
     QTreeWidgetItem* DropItem() const { return dropTarget.isValid() ? itemFromIndex(dropTarget) : nullptr; }
+    int HorizontalOffset() const { return horizontalOffset(); }
 
     static HTREEITEM Handle(QTreeWidgetItem* it) { return reinterpret_cast<HTREEITEM>(it); }
 
@@ -295,6 +308,70 @@ protected:
         prepaint = CDRF_DODEFAULT;
     }
 
+    // Each row is offered to the parent before it is drawn and, when the
+    // parent asks, again after it is drawn, with a context on the painter.
+    void drawRow(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        auto* self = const_cast<TreeWidget*>(this);
+        QTreeWidgetItem* it = itemFromIndex(index);
+        row = RowDraw{};
+        if (!(prepaint & CDRF_NOTIFYITEMDRAW) || !it) {
+            QTreeWidget::drawRow(p, option, index);
+            return;
+        }
+        const HWND h = AfxHandle(self);
+        const QPersistentModelIndex kept(index);
+        // The drop target shows as selected, and the selection does not.
+        QTreeWidgetItem* drop = DropItem();
+        const bool selected = drop ? drop == it : selectionModel()->isSelected(index);
+        const QBrush foreground = it->foreground(0);
+        const QBrush background = it->background(0);
+        const QColor text = selected ? option.palette.color(QPalette::HighlightedText)
+                                     : foreground.style() != Qt::NoBrush ? foreground.color()
+                                                                         : option.palette.color(QPalette::Text);
+        const QColor back = selected ? option.palette.color(QPalette::Highlight)
+                                     : background.style() != Qt::NoBrush ? background.color()
+                                                                         : option.palette.color(QPalette::Base);
+        NMTVCUSTOMDRAW nm;
+        nm.nmcd.hdr.code = NM_CUSTOMDRAW;
+        nm.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+        nm.nmcd.rc = RECT{0, option.rect.top(), viewport()->width(), option.rect.bottom() + 1};
+        nm.nmcd.dwItemSpec = reinterpret_cast<DWORD_PTR>(it);
+        nm.nmcd.uItemState = (selected ? CDIS_SELECTED : 0) | (it == currentItem() ? CDIS_FOCUS : 0);
+        nm.nmcd.lItemlParam = static_cast<LPARAM>(it->data(0, kTreeDataRole).toLongLong());
+        nm.clrText = AfxColorRef(text);
+        nm.clrTextBk = AfxColorRef(back);
+        for (QTreeWidgetItem* up = it->parent(); up; up = up->parent())
+            ++nm.iLevel;
+        const LRESULT answer = AfxNotifyParent(h, nm.nmcd.hdr);
+        // The parent may have closed the window or changed the tree meanwhile.
+        if (!IsWindow(h) || !kept.isValid() || itemFromIndex(kept) != it)
+            return;
+        QStyleOptionViewItem opt(option);
+        // The branch part of a selected row takes the item's new background.
+        if (selected && nm.clrTextBk != AfxColorRef(back))
+            opt.palette.setColor(QPalette::Highlight, AfxQtColor(nm.clrTextBk));
+        row = RowDraw{it, answer, nm, AfxColorRef(text), AfxColorRef(back), selected};
+        QTreeWidget::drawRow(p, opt, index);
+        row = RowDraw{};
+        if (!(answer & CDRF_NOTIFYPOSTPAINT))
+            return;
+        p->save();
+        {
+            CDC dc;
+            dc.AttachPainter(p, self);
+            if ((answer & CDRF_NEWFONT) && nm.font)
+                dc.SelectObject(nm.font);
+            NMTVCUSTOMDRAW post = nm;
+            post.nmcd.dwDrawStage = CDDS_ITEMPOSTPAINT;
+            post.nmcd.hdc = dc.GetSafeHdc();
+            post.font = nullptr;
+            AfxNotifyParent(h, post.nmcd.hdr);
+            dc.ReleasePainter();
+        }
+        p->restore();
+    }
+
     void mousePressEvent(QMouseEvent* e) override
     {
         FollowCursor(e);
@@ -491,42 +568,25 @@ public:
             else
                 opt.state &= ~QStyle::State_Selected;
         }
-        const bool selected = (opt.state & QStyle::State_Selected) != 0;
         const QPixmap image = m_tree->ImageOf(it, it == m_tree->currentItem());
         if (!image.isNull()) {
             opt.icon = QIcon(image);
             opt.decorationSize = image.size();
             opt.features |= QStyleOptionViewItem::HasDecoration;
         }
-        if (m_tree->prepaint & CDRF_NOTIFYITEMDRAW) {
-            const HWND h = AfxHandle(m_tree);
-            NMTVCUSTOMDRAW nm;
-            nm.nmcd.hdr.code = NM_CUSTOMDRAW;
-            nm.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
-            nm.nmcd.rc = RECT{opt.rect.left(), opt.rect.top(), opt.rect.right() + 1, opt.rect.bottom() + 1};
-            nm.nmcd.dwItemSpec = reinterpret_cast<DWORD_PTR>(it);
-            nm.nmcd.uItemState = (selected ? CDIS_SELECTED : 0) | (it == m_tree->currentItem() ? CDIS_FOCUS : 0);
-            nm.nmcd.lItemlParam = static_cast<LPARAM>(it->data(0, kTreeDataRole).toLongLong());
-            const QColor text = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-            const QColor back = opt.backgroundBrush.style() != Qt::NoBrush ? opt.backgroundBrush.color()
-                                                                             : opt.palette.color(QPalette::Base);
-            nm.clrText = AfxColorRef(text);
-            nm.clrTextBk = AfxColorRef(back);
-            for (QTreeWidgetItem* up = it->parent(); up; up = up->parent())
-                ++nm.iLevel;
-            const LRESULT r = AfxNotifyParent(h, nm.nmcd.hdr);
-            if (!IsWindow(h))
-                return;
-            if (nm.clrText != AfxColorRef(text)) {
+        // What the parent answered at the row's pre-paint.
+        if (const TreeWidget::RowDraw& row = m_tree->row; row.item == it) {
+            const NMTVCUSTOMDRAW& nm = row.nm;
+            if (nm.clrText != row.offeredText) {
                 opt.palette.setColor(QPalette::Text, AfxQtColor(nm.clrText));
                 opt.palette.setColor(QPalette::HighlightedText, AfxQtColor(nm.clrText));
             }
-            if (nm.clrTextBk != AfxColorRef(back)) {
+            if (nm.clrTextBk != row.offeredBack) {
                 opt.backgroundBrush = QBrush(AfxQtColor(nm.clrTextBk));
-                if (selected)
+                if (row.selected)
                     opt.palette.setColor(QPalette::Highlight, AfxQtColor(nm.clrTextBk));
             }
-            if ((r & CDRF_NEWFONT) && nm.font && nm.font->GetData())
+            if ((row.answer & CDRF_NEWFONT) && nm.font && nm.font->GetData())
                 opt.font = nm.font->GetData()->font;
         }
         const QWidget* w = opt.widget;
@@ -1012,6 +1072,16 @@ HTREEITEM CTreeCtrl::GetDropHilightItem() const
 {
     TreeWidget* t = TreeOf(this);
     return t ? TreeWidget::Handle(t->DropItem()) : nullptr;
+}
+
+int CTreeCtrl::GetScrollPos(int nBar) const
+{
+    TreeWidget* t = TreeOf(this);
+    if (!t)
+        return 0;
+    if (nBar == SB_HORZ)
+        return t->HorizontalOffset();
+    return nBar == SB_VERT ? t->verticalScrollBar()->value() : 0;
 }
 
 HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const

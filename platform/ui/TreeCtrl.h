@@ -24,9 +24,16 @@
 //   NM_DBLCLK        NMHDR; a nonzero result stops the item from expanding
 //   NM_CUSTOMDRAW    NMTVCUSTOMDRAW, stage CDDS_PREPAINT at every paint, then
 //                    per item CDDS_ITEMPREPAINT when the parent answered
-//                    CDRF_NOTIFYITEMDRAW; the parent may change clrText and
-//                    clrTextBk, and set font (answering CDRF_NEWFONT). Nothing
-//                    is painted (so nothing asked) while SetRedraw(FALSE).
+//                    CDRF_NOTIFYITEMDRAW. rc is the item's whole row across
+//                    the client area; clrText and clrTextBk are the colours
+//                    the item would get (the selection's when selected). The
+//                    parent may change them (a new background fills the whole
+//                    row of a selected item) and set font (answering
+//                    CDRF_NEWFONT). An item answered with CDRF_NOTIFYPOSTPAINT
+//                    gets CDDS_ITEMPOSTPAINT once its row is drawn: hdc is a
+//                    CDC drawing on it (CDC::FromHandle), rc and the state as
+//                    at its pre-paint. Nothing is painted (so nothing asked)
+//                    while SetRedraw(FALSE).
 //   TVN_KEYDOWN      NMTVKEYDOWN (wVKey) for every key pressed in the tree,
 //                    Ctrl and Shift alone included, before the tree acts on
 //                    it; flags holds 0x4000 when the key repeats (held down)
@@ -95,12 +102,15 @@ inline constexpr UINT TVHT_BELOW = 0x0200;
 
 // Custom drawing.
 inline constexpr DWORD CDDS_PREPAINT = 0x00000001;
+inline constexpr DWORD CDDS_POSTPAINT = 0x00000002;
 inline constexpr DWORD CDDS_ITEM = 0x00010000;
 inline constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
+inline constexpr DWORD CDDS_ITEMPOSTPAINT = CDDS_ITEM | CDDS_POSTPAINT;
 inline constexpr UINT CDIS_SELECTED = 0x0001;
 inline constexpr UINT CDIS_FOCUS = 0x0010;
 inline constexpr LRESULT CDRF_DODEFAULT = 0x00000000;
 inline constexpr LRESULT CDRF_NEWFONT = 0x00000002;
+inline constexpr LRESULT CDRF_NOTIFYPOSTPAINT = 0x00000010;
 inline constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x00000020;
 
 inline constexpr UINT TVSIL_NORMAL = 0;
@@ -213,6 +223,9 @@ public:
     // Highlights an item as a drop target (null: none).
     BOOL SelectDropTarget(HTREEITEM hItem);
     HTREEITEM GetDropHilightItem() const;
+    // SB_HORZ: pixels the rows are scrolled to the left; SB_VERT: the
+    // first row shown.
+    int GetScrollPos(int nBar) const;
     // The item at a client point; flags get the TVHT_* place.
     HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
     // A picture of the item's text for dragging; the caller deletes it.

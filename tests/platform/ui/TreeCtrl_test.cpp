@@ -48,6 +48,11 @@ public:
     HTREEITEM colourItem = nullptr;  // drawn red on yellow in a big font
     CFont bigFont;
     std::vector<NMTVCUSTOMDRAW> itemsDrawn;
+    // Asks for its post-paint, where a green box with a blue "POST" is drawn
+    // over its row from x 60 on.
+    HTREEITEM postItem = nullptr;
+    CBrush green;
+    std::vector<NMTVCUSTOMDRAW> postsDrawn;
     int prepaints = 0;
     HTREEITEM selectedAtClick = nullptr;
     HTREEITEM hitAtClick = nullptr;
@@ -114,7 +119,21 @@ protected:
             *r = prepaintAnswer;
             return;
         }
+        if (nm->nmcd.dwDrawStage == CDDS_ITEMPOSTPAINT) {
+            postsDrawn.push_back(*nm);
+            CDC* dc = CDC::FromHandle(nm->nmcd.hdc);
+            CRect box(nm->nmcd.rc);
+            box.left += 60;
+            dc->FillRect(&box, &green);
+            dc->SelectObject(&bigFont);
+            dc->SetTextColor(RGB(0, 0, 255));
+            dc->SetBkMode(TRANSPARENT);
+            dc->DrawText(u"POST", &box, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
+            return;
+        }
         itemsDrawn.push_back(*nm);
+        if (reinterpret_cast<HTREEITEM>(nm->nmcd.dwItemSpec) == postItem)
+            *r = CDRF_NOTIFYPOSTPAINT;
         if (reinterpret_cast<HTREEITEM>(nm->nmcd.dwItemSpec) == colourItem) {
             nm->clrText = RGB(255, 0, 0);
             nm->clrTextBk = RGB(255, 255, 0);
@@ -520,12 +539,85 @@ TEST_F(TreeCtrlTest, CustomDrawColoursAndFontReachThePaintedItem)
     EXPECT_NE(img.pixelColor(other.right - 2, (other.top + other.bottom) / 2), QColor(255, 255, 0));
     EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/tree-customdraw.png"));
 
+    // A selected item is offered the selection's colours; a background of
+    // its own fills its whole row, the branch part left of it too.
+    dlg.colourItem = subject;
+    t.Expand(relative, TVE_EXPAND);
+    t.SelectItem(subject);
+    dlg.itemsDrawn.clear();
+    const QImage selected = Picture();
+    const QColor highlight = Rows()->palette().color(QPalette::Highlight);
+    bool sawSubject = false;
+    for (const NMTVCUSTOMDRAW& nm : dlg.itemsDrawn) {
+        if (reinterpret_cast<HTREEITEM>(nm.nmcd.dwItemSpec) != subject)
+            continue;
+        sawSubject = true;
+        EXPECT_TRUE(nm.nmcd.uItemState & CDIS_SELECTED);
+        EXPECT_EQ(nm.clrTextBk, RGB(highlight.red(), highlight.green(), highlight.blue()));
+    }
+    EXPECT_TRUE(sawSubject);
+    t.GetItemRect(subject, &r, TRUE);
+    EXPECT_GT(r.left, 20);
+    EXPECT_EQ(selected.pixelColor(3, (r.top + r.bottom) / 2), QColor(255, 255, 0));
+
     // Not painted, not asked.
     t.SetRedraw(FALSE);
     dlg.prepaints = 0;
     t.GetWidget()->repaint();
     EXPECT_EQ(dlg.prepaints, 0);
     t.SetRedraw(TRUE);
+}
+
+TEST_F(TreeCtrlTest, AnItemThatAsksIsDrawnOnThroughADcAfterItsRow)
+{
+    CTreeCtrl& t = Tree();
+    LOGFONT lf{};
+    lf.lfHeight = -12;
+    lf.lfWeight = FW_BOLD;
+    ASSERT_TRUE(dlg.bigFont.CreateFontIndirect(&lf));
+    ASSERT_TRUE(dlg.green.CreateSolidBrush(RGB(0, 160, 0)));
+    dlg.postItem = nouns;
+    dlg.prepaintAnswer = CDRF_NOTIFYITEMDRAW;
+    const QImage img = Picture();
+
+    // Only the item that asked, with its whole row in the painter's
+    // coordinates, as at its pre-paint.
+    ASSERT_FALSE(dlg.postsDrawn.empty());
+    const QPoint origin = Rows()->pos();
+    CRect r;
+    t.GetItemRect(nouns, &r, FALSE);
+    r.OffsetRect(-origin.x(), -origin.y());
+    for (const NMTVCUSTOMDRAW& nm : dlg.postsDrawn) {
+        EXPECT_EQ(nm.nmcd.dwDrawStage, CDDS_ITEMPOSTPAINT);
+        EXPECT_EQ(reinterpret_cast<HTREEITEM>(nm.nmcd.dwItemSpec), nouns);
+        EXPECT_EQ(static_cast<DWORD_PTR>(nm.nmcd.lItemlParam), 2u);
+        EXPECT_EQ(CRect(nm.nmcd.rc), CRect(0, r.top, Rows()->width(), r.bottom));
+    }
+    for (const NMTVCUSTOMDRAW& nm : dlg.itemsDrawn) {
+        if (reinterpret_cast<HTREEITEM>(nm.nmcd.dwItemSpec) == nouns)
+            EXPECT_EQ(CRect(nm.nmcd.rc), CRect(0, r.top, Rows()->width(), r.bottom));
+    }
+
+    // What it drew lies over the row the tree drew, and nowhere else.
+    const int y = origin.y() + (r.top + r.bottom) / 2;
+    int green = 0, blue = 0;
+    for (int x = origin.x() + 60; x < origin.x() + Rows()->width(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        green += c == QColor(0, 160, 0);
+        blue += c.blue() > 150 && c.red() < 100 && c.green() < 120;
+    }
+    EXPECT_GT(green, 100);
+    EXPECT_GT(blue, 2);
+    EXPECT_NE(img.pixelColor(origin.x() + 50, y), QColor(0, 160, 0));
+    CRect other;
+    t.GetItemRect(clauses, &other, FALSE);
+    EXPECT_NE(img.pixelColor(origin.x() + 100, (other.top + other.bottom) / 2), QColor(0, 160, 0));
+
+    // Without the items' pre-paint there is no post-paint either.
+    dlg.prepaintAnswer = CDRF_DODEFAULT;
+    dlg.postsDrawn.clear();
+    Picture();
+    EXPECT_TRUE(dlg.postsDrawn.empty());
 }
 
 TEST_F(TreeCtrlTest, DropHighlightAndItemPictures)

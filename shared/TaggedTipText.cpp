@@ -24,6 +24,38 @@ CString WithoutTags(CString text, std::initializer_list<const char16_t*> tags)
     return text;
 }
 
+CString DescribeArgumentTokens(CString tokens, CString (*roleName)(TCHAR letter))
+{
+    CString result;
+    while (!tokens.IsEmpty()) {
+        const int end = tokens.Find(u'|');
+        const CString item = end < 0 ? tokens : tokens.Left(end);
+        tokens = end < 0 ? CString() : tokens.Mid(end + 1);
+        const TCHAR fourth = item.GetLength() > 3 ? item[3] : TCHAR(0);
+        CString shown;
+        if (item.Left(3) == u"(NP")
+            shown = CString(u"( NP-<GKB>") + roleName(fourth) + u"<>";
+        else if (item.Left(3) == u"(VP")
+            shown = u"( VP";
+        else if (item.Left(3) == u"(AP")
+            shown = CString(u"( AdjP-") + (fourth == u'A' ? u"Attributive" : fourth == u'P' ? u"Predicative" : u"");
+        else if (item.Left(3) == u"(aP")
+            shown = u"( AdvP";
+        else if (item == u")" || item == u"]")
+            shown = item;
+        else if (item.Left(1) == u"[")
+            shown = CString(u"[ Prop-<GKB>") +
+                    (item.GetLength() > 1 && item[1] == u'A'   ? u"Participant"
+                     : item.GetLength() > 1 && item[1] == u'P' ? u"Patient"
+                                                               : u"") +
+                    u"<>";
+        else
+            shown = CString(u"<GKO>") + item + u"<>";
+        result += shown + u" ";
+    }
+    return result;
+}
+
 CHARFORMAT2 FaceFormat(const CString& face, BOOL bold)
 {
     CHARFORMAT2 format;

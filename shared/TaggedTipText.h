@@ -23,6 +23,12 @@ CHARFORMAT2 FaceFormat(const CString& face, BOOL bold);
 // character set and a variable pitch.
 CHARFORMAT2 SizedFormat(const CString& face, int twips);
 
+// The "|"-separated phrase tokens of an argument-structure example as tip
+// text: "(NP" with its role letter named by roleName in bold, "(VP", "(AP"
+// with its use, "(aP", the closing ")" and "]", "[" with its proposition
+// role in bold, and every other token (a word) in the source font.
+CString DescribeArgumentTokens(CString tokens, CString (*roleName)(TCHAR letter));
+
 struct RunTags {
     // The opening tags: each is found by its first characters; the letter at
     // position 3 of the tag ("O" of "<GKO>") is handed to the format.

@@ -10,6 +10,7 @@
 
 #include "document/QM1Doc.h"
 #include "shared/ReferenceUtils.h"
+#include "shared/TaggedTipText.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {
@@ -524,32 +525,7 @@ CString CSystemDevelopmentView::FormatArgumentStructure(const CString& line)
         gloss = CString(u"  '") + rest.Mid(tilde + 1) + u"'";
         rest = rest.Left(tilde);
     }
-    while (!rest.IsEmpty()) {
-        const int end = rest.Find(u'|');
-        const CString item = end < 0 ? rest : rest.Left(end);
-        rest = end < 0 ? CString() : rest.Mid(end + 1);
-        const TCHAR fourth = item.GetLength() > 3 ? item[3] : TCHAR(0);
-        CString shown;
-        if (item.Left(3) == u"(NP")
-            shown = CString(u"( NP-<GKB>") + ArgumentRole(fourth) + u"<>";
-        else if (item.Left(3) == u"(VP")
-            shown = u"( VP";
-        else if (item.Left(3) == u"(AP")
-            shown = CString(u"( AdjP-") + (fourth == u'A' ? u"Attributive" : fourth == u'P' ? u"Predicative" : u"");
-        else if (item.Left(3) == u"(aP")
-            shown = u"( AdvP";
-        else if (item == u")" || item == u"]")
-            shown = item;
-        else if (item.Left(1) == u"[")
-            shown = CString(u"[ Prop-<GKB>") +
-                    (item.GetLength() > 1 && item[1] == u'A'   ? u"Participant"
-                     : item.GetLength() > 1 && item[1] == u'P' ? u"Patient"
-                                                               : u"") +
-                    u"<>";
-        else
-            shown = CString(u"<GKO>") + item + u"<>";
-        result += shown + u" ";
-    }
+    result += TaggedTipText::DescribeArgumentTokens(rest, &ArgumentRole);
     return result + kCrLf + u"\t\t" + gloss;
 }
 

@@ -34,40 +34,9 @@ std::vector<CString> TipLines(const CString& text)
     return lines;
 }
 
-CString WithoutTags(CString text, std::initializer_list<const char16_t*> tags)
-{
-    for (const char16_t* tag : tags)
-        text.Replace(tag, u"");
-    return text;
-}
-
-void SetFace(CHARFORMAT2& format, const CString& face)
-{
-    const CString name = face.Left(LF_FACESIZE - 1);
-    std::memset(format.szFaceName, 0, sizeof(format.szFaceName));
-    std::memcpy(format.szFaceName, name.GetString(), sizeof(TCHAR) * static_cast<std::size_t>(name.GetLength()));
-}
-
-CHARFORMAT2 FaceFormat(const CString& face, BOOL bold)
-{
-    CHARFORMAT2 format;
-    format.dwMask = CFM_FACE | CFM_BOLD;
-    format.dwEffects = bold ? CFE_BOLD : 0;
-    SetFace(format, face);
-    return format;
-}
-
-// A format that sets a size also sets the default character set and a
-// variable pitch.
-CHARFORMAT2 SizedFormat(const CString& face, int twips)
-{
-    CHARFORMAT2 format = FaceFormat(face, FALSE);
-    format.dwMask |= CFM_SIZE | CFM_CHARSET;
-    format.yHeight = twips;
-    format.bCharSet = DEFAULT_CHARSET;
-    format.bPitchAndFamily = VARIABLE_PITCH;
-    return format;
-}
+using TaggedTipText::FaceFormat;
+using TaggedTipText::SizedFormat;
+using TaggedTipText::WithoutTags;
 
 // A tip starts at its cell's left edge unless it would reach past 1000
 // pixels; never left of 10.

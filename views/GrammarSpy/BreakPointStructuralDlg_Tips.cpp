@@ -415,31 +415,7 @@ CString CBreakPointStructuralDlg::FormatArgumentExample(CString line)
         sentence = u"  '" + tokens.Mid(tilde + 1) + u"'";
         tokens = tokens.Left(tilde);
     }
-    if (!tokens.IsEmpty()) {
-        for (const CString& token : SplitText(tokens, u"|")) {
-            const TCHAR fourth = token.GetLength() > 3 ? token[3] : TCHAR(0);
-            CString shown;
-            if (token.Left(3) == u"(NP")
-                shown = u"( NP-<GKB>" + RoleName(fourth) + u"<>";
-            else if (token.Left(3) == u"(VP")
-                shown = u"( VP";
-            else if (token.Left(3) == u"(AP")
-                shown = CString(u"( AdjP-") + (fourth == u'A' ? u"Attributive" : fourth == u'P' ? u"Predicative" : u"");
-            else if (token.Left(3) == u"(aP")
-                shown = u"( AdvP";
-            else if (token == u")" || token == u"]")
-                shown = token;
-            else if (token.Left(1) == u"[")
-                shown = CString(u"[ Prop-<GKB>") +
-                        (token.GetLength() > 1 && token[1] == u'A'   ? u"Participant"
-                         : token.GetLength() > 1 && token[1] == u'P' ? u"Patient"
-                                                                     : u"") +
-                        u"<>";
-            else
-                shown = u"<GKO>" + token + u"<>";
-            result += shown + u" ";
-        }
-    }
+    result += TaggedTipText::DescribeArgumentTokens(tokens, &RoleName);
     return result + sentence;
 }
 

@@ -1,6 +1,7 @@
 // Concept names and keys, the information text of a concept, its wrapping,
 // and the information window over the two concept lists.
 #include "shared/SelectConceptsDlg.h"
+#include "shared/TextParts.h"
 
 #include "document/QM1Doc.h"
 #include "shared/ReferenceUtils.h"
@@ -11,23 +12,6 @@
 namespace {
 
 const CString kCrLf = u"\r\n";
-
-// Splits at CR LF; a last line without one counts.
-std::vector<CString> InfoLines(const CString& text)
-{
-    std::vector<CString> lines;
-    int start = 0;
-    while (true) {
-        const int end = text.Find(kCrLf, start);
-        if (end < 0) {
-            lines.push_back(text.Mid(start));
-            break;
-        }
-        lines.push_back(text.Mid(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 // The text without any five-character run tag and without "<>": what the
 // window shows of it.
@@ -140,7 +124,7 @@ CString CSelectConceptsDlg::GetConceptInfoText(int index, int column)
         const CString examples = field(11);
         if (!examples.IsEmpty()) {
             text += kCrLf + u" <GKB> Argument Structure: <>" + kCrLf;
-            std::vector<CString> lines = InfoLines(examples);
+            std::vector<CString> lines = SplitAt(examples, kCrLf);
             if (examples.Right(2) == kCrLf)
                 lines.pop_back();
             for (const CString& line : lines)
@@ -265,7 +249,7 @@ CString CSelectConceptsDlg::WrapTextToWidth(CString text, int& width, int& heigh
         width = std::max(width, measure(line));
         ++lines;
     };
-    for (const CString& line : InfoLines(text)) {
+    for (const CString& line : SplitAt(text, kCrLf)) {
         if (measure(line) < 750) {
             emit(line);
             continue;
@@ -311,7 +295,7 @@ void CSelectConceptsDlg::ShowConceptInfo(CString text, int column, float cellLef
     // Measured as shown: every tag removed, not only the four that the
     // plain copy drops.
     int widest = 0;
-    std::vector<CString> lines = InfoLines(text);
+    std::vector<CString> lines = SplitAt(text, kCrLf);
     {
         CClientDC dc(&InfoWindow);
         for (const CString& line : lines) {

@@ -11,16 +11,6 @@
 namespace {
 
 // The lines of a text broken at CR LF.
-std::vector<CString> WfdLines(const CString& text)
-{
-    std::vector<CString> lines;
-    int start = 0;
-    for (int at = text.Find(u"\r\n"); at >= 0; start = at + 2, at = text.Find(u"\r\n", start))
-        lines.push_back(text.Mid(start, at - start));
-    lines.push_back(text.Mid(start));
-    return lines;
-}
-
 }  // namespace
 
 CHARFORMAT2 CWordFeaturesDlg::FaceFormat(const CString& face, long twips)
@@ -237,7 +227,7 @@ void CWordFeaturesDlg::ShowHelpAt(long x, long y)
         TEXTMETRIC metrics;
         dc.GetTextMetrics(&metrics);
         int width = 0;
-        const std::vector<CString> lines = WfdLines(plain);
+        const std::vector<CString> lines = SplitAt(plain, u"\r\n");
         for (const CString& line : lines)
             width = std::max(width, static_cast<int>(dc.GetTextExtent(line).cx));
         dc.SelectObject(old);

@@ -3,6 +3,7 @@
 // source word, the features of its label, or what the generator did to its
 // target word). The tags of the information texts become fonts here.
 #include "views/Development/SystemDevelopmentView.h"
+#include "shared/TextParts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,22 +18,6 @@ namespace {
 const CString kCrLf = u"\r\n";
 constexpr COLORREF kTipBackground = RGB(254, 254, 224);
 constexpr UINT kTipId = 1;
-
-std::vector<CString> TipLines(const CString& text)
-{
-    std::vector<CString> lines;
-    int start = 0;
-    while (TRUE) {
-        const int end = text.Find(kCrLf, start);
-        if (end < 0) {
-            lines.push_back(text.Mid(start));
-            break;
-        }
-        lines.push_back(text.Mid(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 using TaggedTipText::FaceFormat;
 using TaggedTipText::SizedFormat;
@@ -108,7 +93,7 @@ void ShowInformationTip(CSystemDevelopmentView& view, const CString& text, int k
     CHARFORMAT2 plain = FaceFormat(u"Arial", FALSE);
     view.m_infoPanel.SetDefaultCharFormat(plain);
 
-    const std::vector<CString> lines = TipLines(text);
+    const std::vector<CString> lines = SplitAt(text, kCrLf);
     int widest = 0, lineHeight = 0;
     {
         CClientDC dc(&view.m_infoPanel);
@@ -258,7 +243,7 @@ void CSystemDevelopmentView::ShowWordHistoryTip(int token, int category, int x, 
     const auto measure = [&](const CString& text) {
         return MeasureTipText ? MeasureTipText(text) : dc.GetTextExtent(text);
     };
-    for (const CString& line : TipLines(source)) {
+    for (const CString& line : SplitAt(source, kCrLf)) {
         ++lines;
         const CString stripped = StripFontTags(line);
         CString measured;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ constexpr COLORREF kGreen = 0x00FF00;
 CString EntryOf(const CStringArray& list, int index)
 {
     return index >= 0 && index < list.GetSize() ? list[index] : CString();
-}
-
-CString BeforeFirst(const CString& text, LPCTSTR what)
-{
-    const int at = text.Find(what);
-    return at < 0 ? text : text.Left(at);
 }
 
 BOOL StartsWith(const CString& text, LPCTSTR prefix)

@@ -8,6 +8,7 @@
 
 #include "document/QM1Doc.h"
 #include "shared/TaggedTipText.h"
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -49,12 +50,6 @@ void EnsureSize(CStringArray& list, int size)
 {
     if (list.GetSize() < size)
         list.SetSize(size);
-}
-
-CString BeforeFirst(const CString& text, LPCTSTR what)
-{
-    const int at = text.Find(what);
-    return at < 0 ? text : text.Left(at);
 }
 
 // The first structure of a rule text (the text before the first "-*-").

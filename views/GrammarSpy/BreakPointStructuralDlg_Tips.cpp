@@ -10,6 +10,7 @@
 #include "document/QM1Doc.h"
 #include "shared/ReferenceUtils.h"
 #include "shared/TaggedTipText.h"
+#include "shared/TextParts.h"
 #include "shared/TesselUtils.h"
 
 namespace {
@@ -17,31 +18,9 @@ namespace {
 const CString kCrLf = u"\r\n";
 constexpr int kWrapWidth = 750;
 
-std::vector<CString> SplitText(const CString& text, const CString& separator)
-{
-    std::vector<CString> parts;
-    int from = 0;
-    while (TRUE) {
-        const int end = text.Find(separator, from);
-        if (end < 0) {
-            parts.push_back(text.Mid(from));
-            break;
-        }
-        parts.push_back(text.Mid(from, end - from));
-        from = end + separator.GetLength();
-    }
-    return parts;
-}
-
 CString EntryOf(const CStringArray& list, int index)
 {
     return index >= 0 && index < list.GetSize() ? list[index] : CString();
-}
-
-CString BeforeFirst(const CString& text, LPCTSTR what)
-{
-    const int at = text.Find(what);
-    return at < 0 ? text : text.Left(at);
 }
 
 CString WithoutMarker(const CString& text, LPCTSTR markers)
@@ -189,7 +168,7 @@ void ShowTaggedPanel(CBreakPointStructuralDlg& dlg, CRichEdit3Ctrl& panel, const
 {
     CHARFORMAT2 plain = TaggedTipText::FaceFormat(u"Arial", FALSE);
     panel.SetDefaultCharFormat(plain);
-    const std::vector<CString> lines = SplitText(text, kCrLf);
+    const std::vector<CString> lines = SplitAt(text, kCrLf);
     int widest = 0;
     for (const CString& line : lines)
         widest = std::max(widest, static_cast<int>(dlg.MeasureTip(dlg.StripDisplayTags(line)).cx));
@@ -255,7 +234,7 @@ CString CBreakPointStructuralDlg::WrapStructureTipText(CString text, int* width,
         lineHeight = size.cy;
         ++pieces;
     };
-    for (const CString& line : SplitText(text, kCrLf)) {
+    for (const CString& line : SplitAt(text, kCrLf)) {
         const CSize size = MeasureTip(line);
         if (size.cx < kWrapWidth) {
             add(line, size);
@@ -263,7 +242,7 @@ CString CBreakPointStructuralDlg::WrapStructureTipText(CString text, int* width,
         }
         // A wide line is put together again word by word, each word after a blank.
         CString piece;
-        for (const CString& w : SplitText(line.Mid(1), u" ")) {
+        for (const CString& w : SplitAt(line.Mid(1), u" ")) {
             const CString longer = piece + u" " + w;
             if (!piece.IsEmpty() && MeasureTip(longer).cx > kWrapWidth) {
                 add(piece, MeasureTip(piece));
@@ -308,7 +287,7 @@ CString CBreakPointStructuralDlg::BuildConceptTip(CString conceptText, int categ
         return CString();
     CTesselUtils utils;
     CString result;
-    for (const CString& item : SplitText(text, u",")) {
+    for (const CString& item : SplitAt(text, u",")) {
         if (item.GetLength() < 2)
             return CString();
         const TCHAR letter = item[0];
@@ -336,7 +315,7 @@ CString CBreakPointStructuralDlg::BuildConceptTip(CString conceptText, int categ
 CString CBreakPointStructuralDlg::BuildTargetTip(CString targets, CString label)
 {
     CString result;
-    for (const CString& item : SplitText(targets, u",")) {
+    for (const CString& item : SplitAt(targets, u",")) {
         const int entry = LookUpTargetEntry(label, item);
         if (entry < 0)
             continue;
@@ -355,7 +334,7 @@ CString CBreakPointStructuralDlg::BuildTargetTip(CString targets, CString label)
         const int runsAt = glossText.Find(u'^');
         const CString gloss = runsAt < 0 ? glossText : glossText.Left(runsAt);
         const std::vector<CString> runs =
-            runsAt < 0 ? std::vector<CString>() : SplitText(glossText.Mid(runsAt + 1), u",");
+            runsAt < 0 ? std::vector<CString>() : SplitAt(glossText.Mid(runsAt + 1), u",");
         // Positions beyond the gloss are cut to it, so a damaged run cannot overflow.
         const long long glossEnd = gloss.GetLength() + 2;
         long long k = 2;
@@ -392,7 +371,7 @@ CString CBreakPointStructuralDlg::BuildArgumentStructureTip(int column)
     if (examples.IsEmpty())
         return CString();
     CString result = u" <GKB> Argument Structure: <>" + kCrLf;
-    for (const CString& line : SplitText(examples, kCrLf))
+    for (const CString& line : SplitAt(examples, kCrLf))
         if (!line.IsEmpty())
             result += u"      " + FormatArgumentExample(line) + kCrLf;
     return result;
@@ -405,7 +384,7 @@ CString CBreakPointStructuralDlg::FormatArgumentExample(CString line)
     CString tokens = bar < 0 ? CString() : line.Mid(bar + 1);
     int numbers[4] = {};
     {
-        const std::vector<CString> parts = SplitText(head, u",");
+        const std::vector<CString> parts = SplitAt(head, u",");
         for (std::size_t i = 0; i < 4 && i < parts.size(); ++i)
             numbers[i] = _wtoi(parts[i]);
     }

@@ -180,6 +180,14 @@ public:
     };
     static std::vector<RuleTextPiece> RuleTextPieces(int rule, const CString& summary, const CString& nameResult,
         BOOL on);
+    // Modes 1 and 5, once the tree has drawn an item: its text (a group's
+    // name read from the project shown) at its level's offset, over white,
+    // in the dialog's selection colours when selected.
+    void DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw);
+    // A rule item's "n. ", summary, name with its runs in the target font,
+    // and " OFF", from x on.
+    void DrawRuleText(CDC& dc, const CRect& row, int x, BOOL selected, int ruleType, int category, int group,
+        int rule);
     // add further members of the other language choice and drawing here
 
     // ---- new-constituent prompt and rule text operations

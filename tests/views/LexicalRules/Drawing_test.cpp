@@ -2,6 +2,9 @@
 // modes 1 and 5, where text starts, and the target-font runs of a name.
 #include "tests/views/LexicalRules/LexicalRulesFixture.h"
 
+#include <QAbstractScrollArea>
+#include <QImage>
+
 class LexicalRulesDrawing : public LexicalRulesTest {
 protected:
     // The custom-draw notification of one item's paint.
@@ -86,24 +89,25 @@ TEST_F(LexicalRulesDrawing, TextStartsWhereTheItemsLevelPutsIt)
         EXPECT_EQ(CLexicalRulesDlg::ItemTextOffset(c.mode, c.data, c.text), c.offset) << c.data;
 }
 
-TEST_F(LexicalRulesDrawing, ItemsUseTheTreeFontAndTheSelectionColoursOfModesOneAndFive)
+TEST_F(LexicalRulesDrawing, ModesOneAndFiveLeaveTheTreeToDrawItemsPlainlyAndDrawOverThem)
 {
     struct Case {
         int mode;
         UINT state;
         COLORREF text, background;
     };
+    // The dialog shows the selection itself, over the item the tree drew.
     const Case cases[] = {
-        {1, CDIS_SELECTED, 0xFFFFFF, 0xB35900},
-        {1, 0, 0x000000, 0xFFFFFF},
+        {1, CDIS_SELECTED, 0x000000, 0xFFFFFF},
+        {5, CDIS_SELECTED, 0x000000, 0xFFFFFF},
         {6, CDIS_SELECTED, 0x123456, 0x654321},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        OpenDialog(c.mode, 1);
+        OpenDialog(c.mode == 5 ? 6 : c.mode, 1).m_nMode = c.mode;
         LRESULT result = 0;
         NMTVCUSTOMDRAW draw = ItemPaint(CDDS_ITEMPREPAINT, c.state, result);
-        EXPECT_EQ(result, CDRF_NEWFONT | CDRF_NOTIFYITEMDRAW);
+        EXPECT_EQ(result, CDRF_NEWFONT | CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT);
         EXPECT_EQ(draw.font, &m_dlg->m_TreeFont);
         EXPECT_EQ(draw.clrText, c.text);
         EXPECT_EQ(draw.clrTextBk, c.background);
@@ -115,6 +119,108 @@ TEST_F(LexicalRulesDrawing, ItemsUseTheTreeFontAndTheSelectionColoursOfModesOneA
     NMTVCUSTOMDRAW draw = ItemPaint(CDDS_ITEMPREPAINT, CDIS_SELECTED, result);
     EXPECT_EQ(result, CDRF_DODEFAULT);
     EXPECT_EQ(draw.font, nullptr);
+}
+
+TEST_F(LexicalRulesDrawing, ARuleNamesRunIsDrawnInTheTargetFontAndTheSelectionCoversTheText)
+{
+    m_doc->FontName = u"Times New Roman";
+    // "women" is characters 22 to 26 of the stored name, blanks counted.
+    Execute(u"English.mdb", u"UPDATE Rules_Lexical SET RulesName='  Suppletive plural: women', NameFonts='22,26', "
+                            u"Status=0 WHERE ID=3");
+    CLexicalRulesDlg& dlg = OpenDialog(1, 1);
+    const HTREEITEM plural = Child(Tree().GetRootItem(), u"Plural");
+    ASSERT_NE(plural, nullptr);
+    const HTREEITEM women = Tree().GetNextSiblingItem(Tree().GetNextSiblingItem(Tree().GetChildItem(plural)));
+    ASSERT_NE(women, nullptr);
+    Tree().SelectItem(women);
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/views/lexical-rules-font-runs.png"));
+
+    QWidget* rows = qobject_cast<QAbstractScrollArea*>(Tree().GetWidget())->viewport();
+    auto picture = [rows] {
+        rows->repaint();
+        return rows->grab().toImage();
+    };
+    CRect r;
+    Tree().GetItemRect(women, &r, FALSE);
+    r.OffsetRect(-rows->pos().x(), -rows->pos().y());
+    CDC dc;
+    auto width = [&](CFont& font, const CString& text) {
+        dc.SelectObject(&font);
+        return static_cast<int>(dc.GetTextExtent(text).cx);
+    };
+    // Rule items' text starts two pixels right of their level's offset.
+    const int textStart = 70 + 2;
+    const CString prefix = u"3. " + m_doc->GetSpelloutRuleKindLabel(0, 1, u"Plural", 3, CString());
+    auto runStart = [&] {
+        return textStart + width(dlg.m_TreeFont, prefix) + width(dlg.m_TreeFont, u"Suppletive plural: ") + 1;
+    };
+
+    // The selection covers the text, " OFF" (one blank) included, and
+    // nothing else of the row; the tree's own selection does not show.
+    QImage img = picture();
+    const QColor selection(0, 89, 179);
+    const int textEnd = runStart() + width(dlg.m_TargetFont, u"women") + width(dlg.m_TreeFont, u" OFF");
+    EXPECT_EQ(img.pixelColor(textStart + 1, r.top), selection);
+    EXPECT_EQ(img.pixelColor(textEnd - 1, r.top), selection);
+    EXPECT_NE(img.pixelColor(textEnd + 2, r.top), selection);
+    const int middle = (r.top + r.bottom) / 2;
+    EXPECT_EQ(img.pixelColor(2, middle), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(r.right - 3, middle), QColor(Qt::white));
+
+    // A target font much taller than the row shows where the run went: it
+    // hangs below the row under the run alone (drawn unclipped, from the
+    // row's top).
+    Tree().SelectItem(Tree().GetChildItem(plural));
+    dlg.m_TargetFont.DeleteObject();
+    ASSERT_TRUE(dlg.m_TargetFont.CreatePointFont(220, u"Times New Roman"));
+    img = picture();
+    const int from = runStart();
+    const int to = from + width(dlg.m_TargetFont, u"women");
+    int inkFrom = img.width(), inkTo = -1;
+    for (int y = r.bottom + 1; y < r.bottom + 12; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).lightness() < 128) {
+                inkFrom = std::min(inkFrom, x);
+                inkTo = std::max(inkTo, x);
+            }
+    EXPECT_GE(inkFrom, from);
+    EXPECT_LE(inkTo, to);
+    EXPECT_GT(inkTo - inkFrom, (to - from) / 2);
+}
+
+TEST_F(LexicalRulesDrawing, AnotherProjectsGroupIsDrawnWithItsNameFromThatProject)
+{
+    AddProject("Tagalog.mdb");
+    m_doc->SetStringProperty(0, u"Tagalog");
+    OpenDialog(5);
+    const HTREEITEM family = Item({u"Synthesizing Grammar", u"Find/Replace Rules"});
+    ASSERT_NE(family, nullptr);
+    Tree().Expand(family, TVE_EXPAND);
+    const HTREEITEM group = Tree().GetChildItem(family);
+    ASSERT_EQ(Tree().GetItemText(group), u"Punctuation");
+    // Renamed there after the tree was built: the drawing reads it afresh.
+    Execute(u"Tagalog.mdb", u"UPDATE Rules_Groups SET GroupName='Punctuation of quotations and of lists' WHERE "
+                            u"GroupName='Punctuation'");
+    QWidget* rows = qobject_cast<QAbstractScrollArea*>(Tree().GetWidget())->viewport();
+    rows->repaint();
+    const QImage img = rows->grab().toImage();
+    CRect r;
+    Tree().GetItemRect(group, &r, FALSE);
+    r.OffsetRect(-rows->pos().x(), -rows->pos().y());
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_dlg,
+        CTestEnvironment::OutputFolder() + u"/views/lexical-rules-other-grammar.png"));
+    int lastInk = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).lightness() < 128)
+                lastInk = std::max(lastInk, x);
+    CDC dc;
+    dc.SelectObject(&m_dlg->m_TreeFont);
+    const int textStart = 73 + 2;
+    EXPECT_GT(lastInk, textStart + dc.GetTextExtent(u"Punctuation of quotations and of").cx);
+    EXPECT_LE(lastInk, textStart + dc.GetTextExtent(u"Punctuation of quotations and of lists").cx);
 }
 
 TEST_F(LexicalRulesDrawing, GrammarTreeScreenshot)

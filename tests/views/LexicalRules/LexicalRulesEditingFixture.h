@@ -19,10 +19,12 @@ protected:
         LexicalRulesTest::TearDown();
     }
     // The dialog in `mode` with an empty tree. Modes 5 and 7 (another
-    // project) are opened as the whole grammar of this one and then switched,
-    // as the other project is only a name to these handlers.
+    // project) are opened as the whole grammar of this one and then switched;
+    // the other project is a copy of this one (the tree's drawing reads it).
     CLexicalRulesDlg& OpenEmpty(int mode, int category = 0, const CString& otherLanguage = CString())
     {
+        if (!otherLanguage.IsEmpty())
+            m_folder.CopyBuilt("English.mdb", (otherLanguage + u".mdb").ToUtf8().c_str());
         CLexicalRulesDlg& dlg = OpenDialog(mode == 5 || mode == 7 ? 6 : mode, category);
         if (!Tree().GetSafeHwnd())
             Tree().SubclassDlgItem(IDC_LR_RULE_TREE, &dlg);

@@ -127,8 +127,9 @@ CString CSystemDevelopmentView::OrderTreeEntries(const CString& clauseEntries)
 {
     std::vector<CString> rest = SplitEntries(clauseEntries);
     CString result;
-    // Entries that name each other in a circle would be moved for ever: each
-    // entry is moved behind the one it names a bounded number of times.
+    // Entries that name each other in a circle would be moved for ever. An
+    // ordering that ends needs fewer moves than the square of the entries;
+    // past that, the rest is left as it stands.
     const size_t limit = rest.size() * rest.size() + 1;
     size_t moves = 0;
     while (!rest.empty()) {
@@ -139,11 +140,19 @@ CString CSystemDevelopmentView::OrderTreeEntries(const CString& clauseEntries)
                                   : std::find_if(rest.begin(), rest.end(),
                                                  [&](const CString& e) { return Field(e, 0) == named; });
         // The first entry of the rest has no "^" before it and is not found.
-        if (it != rest.end() && it != rest.begin() && moves++ < limit) {
-            rest.insert(it + 1, entry);
+        if (it == rest.end() || it == rest.begin()) {
+            result += entry + u"^";
             continue;
         }
-        result += entry + u"^";
+        if (++moves > limit) {
+            AfxMessageBox(u"The phrase structure tree of this verse could not be ordered, because some of its "
+                          u"entries refer to each other in a circle.");
+            result += entry + u"^";
+            for (const CString& e : rest)
+                result += e + u"^";
+            break;
+        }
+        rest.insert(it + 1, entry);
     }
     return result;
 }

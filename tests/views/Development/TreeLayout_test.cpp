@@ -153,9 +153,22 @@ TEST_F(DevelopmentTreeLayoutTest, EntriesAreOrderedAfterWhatTheyName)
               CString(u"0////20^3///0/9^5///0/9^2/*/5//9^"));
     // The first entry of the rest has no "^" before it and is not found.
     EXPECT_EQ(view->OrderTreeEntries(u"0////20^2/*/5//9^5///0/9^"), CString(u"0////20^2/*/5//9^5///0/9^"));
-    // Entries that name each other still come out, each once.
-    const CString circle = view->OrderTreeEntries(u"0////20^1/*/2//5^2/*/1//5^");
-    EXPECT_EQ(circle.GetLength(), CString(u"0////20^1/*/2//5^2/*/1//5^").GetLength());
+    // Two entries that name each other end on their own, without a word.
+    EXPECT_EQ(view->OrderTreeEntries(u"0////20^1/*/2//5^2/*/1//5^"), CString(u"0////20^1/*/2//5^2/*/1//5^"));
+    EXPECT_TRUE(m_script.Messages().empty());
+    // Three that name each other in a circle, with other entries between,
+    // would be moved for ever: the ordering stops, says so once, and every
+    // entry still comes out once.
+    const CString circle = u"1/*/2//5^7///0/5^2/*/3//5^8///0/5^3/*/1//5^9///0/5^";
+    const CString noOrder = u"The phrase structure tree of this verse could not be ordered, because some of its "
+                            u"entries refer to each other in a circle.";
+    m_script.AnswerMessageBox(noOrder, IDOK);
+    const CString ordered = view->OrderTreeEntries(circle);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{noOrder});
+    EXPECT_EQ(ordered.GetLength(), circle.GetLength());
+    for (const char16_t* entry : {u"1/*/2//5^", u"2/*/3//5^", u"3/*/1//5^", u"7///0/5^", u"8///0/5^", u"9///0/5^"})
+        EXPECT_GE((u"^" + ordered).Find(u"^" + CString(entry)), 0) << CString(entry).ToUtf8();
+    m_script.ClearMessages();
 
     view->m_starTree.RemoveAll();
     view->m_starTree.SetSize(CSystemDevelopmentView::kMaxRows);

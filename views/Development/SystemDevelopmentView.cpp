@@ -585,17 +585,8 @@ void CSystemDevelopmentView::EnableSentenceSpin()
     for (UINT id : {IDC_DV_SENTENCE_EDIT, IDC_DV_SENTENCE_SPIN})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(m_singleSentence ? TRUE : FALSE);
-    if (!m_singleSentence || !m_doc)
-        return;
-    int sentences = 0;
-    for (int i = 0; i < m_wordCount && i < m_doc->TranslationSourceWords.GetSize(); ++i)
-        if (m_doc->TranslationSourceWords[i] == u"{")
-            ++sentences;
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_DV_SENTENCE_SPIN))) {
-        spin->SetRange(1, static_cast<short>(std::max(sentences, 1)));
-        spin->SetPos(1);
-    }
-    m_sentenceIndex = 1;
+    if (m_singleSentence)
+        ResetSentenceSpin();
 }
 
 BOOL CSystemDevelopmentView::VerseHasAlternativeAnalyses()

@@ -168,7 +168,8 @@ public:
     // Deletes the trees' image list, so that the next initialisation makes it
     // again (the document calls it before re-running OnInitialUpdate).
     void DeleteImageList();
-    // Enables the sentence edit 1869 and spin 1870 in single-sentence mode.
+    // Enables the sentence edit 1869 and spin 1870 in single-sentence mode,
+    // and then starts the spin at the verse's first sentence.
     void EnableSentenceSpin();
     // TRUE when a clause of the verse's stored analysis has a tenth feature
     // letter other than "N" and "P".

@@ -104,27 +104,70 @@ TEST_F(DevelopmentFlowTest, ExtractSingleSentenceKeepsTheChosenClause)
         {u"{", u"c-"}, {u"one", u"N-0A0"}, {u"}", u"c-"},
         {u"{", u"c-"}, {u"two", u"N-0A0"}, {u"{", u"c-"}, {u"inner", u"V-0A"}, {u"}", u"c-"}, {u"}", u"c-"},
         {u"{", u"c-"}, {u"three", u"N-0A0"}, {u"}", u"c-"}};
+    // The last clause never closes.
+    const std::vector<std::pair<CString, CString>> unclosed = {
+        {u"{", u"c-"}, {u"one", u"N-0A0"}, {u"}", u"c-"}, {u"{", u"c-"}, {u"two", u"N-0A0"}};
     struct Case {
+        const std::vector<std::pair<CString, CString>>& verse;
         int sentence;
         std::vector<std::string> kept;
     } cases[] = {
-        {2, {"{", "two", "{", "inner", "}"}},  // the nested clause's "}" ends it
-        {3, {"{", "inner", "}"}},
-        {7, {}},
+        {verse, 2, {"{", "two", "{", "inner", "}"}},  // the nested clause's "}" ends it
+        {verse, 3, {"{", "inner", "}"}},
+        {verse, 7, {}},
+        {unclosed, 1, {"{", "one", "}"}},
+        {unclosed, 2, {}},  // a "{" without its "}" keeps nothing
     };
     for (const Case& c : cases) {
-        SetVerse(*view, verse);
+        SetVerse(*view, c.verse);
         view->m_sentenceIndex = c.sentence;
         const int kept = view->ExtractSingleSentence();
-        view->m_wordCount = static_cast<int>(verse.size());
+        view->m_wordCount = static_cast<int>(c.verse.size());
         std::vector<std::string> words = Words(*view);
         words.resize(static_cast<size_t>(kept));
         EXPECT_EQ(words, c.kept) << c.sentence;
         if (kept == 0) {
             EXPECT_TRUE(m_doc->TranslationSourceWords[0].IsEmpty());
         }
-        EXPECT_EQ(m_doc->TranslationEntryIndexes[verse.size() - 1], -1);
+        EXPECT_EQ(m_doc->TranslationEntryIndexes[c.verse.size() - 1], -1);
     }
+}
+
+TEST_F(DevelopmentFlowTest, TheSentenceSpinStartsAtTheFirstOfTheVersesClauses)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    auto* spin = static_cast<CSpinButtonCtrl*>(view->GetDlgItem(IDC_DV_SENTENCE_SPIN));
+    ASSERT_NE(spin, nullptr);
+    const struct {
+        std::vector<std::pair<CString, CString>> verse;
+        int upper;
+    } cases[] = {
+        {{{u"{", u"c-"}, {u"one", u"N-0A0"}, {u"}", u"c-"}, {u"{", u"c-"}, {u"two", u"N-0A0"}, {u"}", u"c-"}}, 2},
+        {{{u"one", u"N-0A0"}}, 0},  // no clause: the range is 1 to 0
+    };
+    for (const auto& c : cases) {
+        SetVerse(*view, c.verse);
+        view->m_singleSentence = 1;
+        view->m_sentenceIndex = 5;
+        m_doc->CurrentSentence = 5;
+        view->EnableSentenceSpin();
+        int lower = -1, upper = -1;
+        spin->GetRange32(lower, upper);
+        EXPECT_EQ(lower, 1);
+        EXPECT_EQ(upper, c.upper);
+        EXPECT_EQ(view->m_sentenceIndex, 1);
+        EXPECT_EQ(m_doc->CurrentSentence, 1);
+        EXPECT_TRUE(IsEnabled(*view, IDC_DV_SENTENCE_EDIT));
+        EXPECT_TRUE(IsEnabled(*view, IDC_DV_SENTENCE_SPIN));
+    }
+    EXPECT_EQ(spin->GetPos(), 1);
+    // Out of single-sentence mode the controls are grey and the sentence stays.
+    view->m_singleSentence = 0;
+    view->m_sentenceIndex = 2;
+    view->EnableSentenceSpin();
+    EXPECT_FALSE(IsEnabled(*view, IDC_DV_SENTENCE_EDIT));
+    EXPECT_FALSE(IsEnabled(*view, IDC_DV_SENTENCE_SPIN));
+    EXPECT_EQ(view->m_sentenceIndex, 2);
 }
 
 TEST_F(DevelopmentFlowTest, MarkClauseStartsReportsOnlyChanges)

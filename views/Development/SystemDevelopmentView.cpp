@@ -350,6 +350,10 @@ void CSystemDevelopmentView::InitializeView()
     SetDlgItemText(IDC_DV_BREAKPOINT_TEXT, CString());
     m_savedTextEdit.SetFont(&m_arialLinearFont, TRUE);
     EnableSentenceSpin();
+    if (CWnd* back = GetDlgItem(IDC_DV_HISTORY_BACK))
+        back->EnableWindow(!m_doc->DevelopmentBackHistory.IsEmpty());
+    if (CWnd* forward = GetDlgItem(IDC_DV_HISTORY_FORWARD))
+        forward->EnableWindow(!m_doc->DevelopmentForwardHistory.IsEmpty());
     ComputeGridLayout();
 
     DeleteImageList();
@@ -368,8 +372,8 @@ void CSystemDevelopmentView::InitializeView()
     CString notes, noteFonts;
     m_doc->GetVerseNotes(m_book, m_chapter, m_verse, FALSE, notes, noteFonts);
     const BOOL hasNotes = notes != u"  " && !notes.IsEmpty();
-    if (auto* button = dynamic_cast<CBitmapButton*>(GetDlgItem(IDC_DV_ANALYSIS_NOTES)))
-        button->LoadBitmaps(hasNotes ? IDB_DV_HAS_NOTES : IDB_DV_NO_NOTES);
+    m_notesBitmap = hasNotes ? IDB_DV_HAS_NOTES : IDB_DV_NO_NOTES;
+    m_analysisNotesButton.LoadBitmaps(m_notesBitmap);
     if (m_sourceTextType == 6 && m_book < 10 && hasNotes) {
         CString saved;
         m_doc->GetSavedTargetVerse(saved, m_book, m_chapter, m_verse, m_sourceTextType, FALSE, FALSE);

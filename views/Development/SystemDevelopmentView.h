@@ -65,8 +65,8 @@ public:
     static inline std::function<void(CQM1Doc&)> PropositionAnalysisView;  // Analyzer mode (main frame)
 
     // ==== core: members bound to form 106 (SystemDevelopmentView.cpp) ====
-    CButton m_alternativeAnalysesButton;  // 1232
-    CButton m_analysisNotesButton;        // 1264
+    CBitmapButton m_alternativeAnalysesButton;  // 1232
+    CBitmapButton m_analysisNotesButton;        // 1264
     CTreeCtrl m_libraryTree;              // 1129
     CButton m_generateButton;             // 1199
     CButton m_initializeButton;           // 1200

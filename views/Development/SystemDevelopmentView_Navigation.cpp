@@ -429,9 +429,7 @@ void CSystemDevelopmentView::ShowSpinControls()
 void CSystemDevelopmentView::UpdateAlternativeAnalysesButton()
 {
     if (m_sourceTextType == 4 && m_doc) {
-        CString alternatives;
-        m_doc->GetAlternativeAnalyses(alternatives, m_book, m_chapter, m_verse, 0);
-        m_alternativesBitmap = alternatives.IsEmpty() ? IDB_DV_NO_ALTERNATIVES : IDB_DV_HAS_ALTERNATIVES;
+        m_alternativesBitmap = VerseHasAlternativeAnalyses() ? IDB_DV_HAS_ALTERNATIVES : IDB_DV_NO_ALTERNATIVES;
         ShowItem(*this, IDC_DV_ALTERNATIVE_ANALYSES, TRUE);
         ShowBitmap(*this, IDC_DV_ALTERNATIVE_ANALYSES, m_alternativesBitmap);
         ShowItem(*this, IDC_DV_NO_ALTERNATIVE_ANALYSES, FALSE);

@@ -1,6 +1,7 @@
 // The development view's set-up: its options from the settings, its fonts,
 // the arrangement of its controls and the tools it cannot open yet.
 #include "tests/views/Development/DevelopmentViewFixture.h"
+#include "tests/views/Development/FakeToolWindow.h"
 
 namespace {
 
@@ -20,9 +21,37 @@ std::vector<int> PlaceOf(CSystemDevelopmentView* view, UINT id)
     return {r.left, r.top, r.right, r.bottom};
 }
 
+// A tool window with two fields, 1001 and 1003, shown when it is made.
+constexpr UINT kTwoFieldTool = 64201;
+
+class TwoFieldTool : public CDevelopmentToolWindow {
+public:
+    BOOL Create(CWnd* owner) override
+    {
+        AfxRegisterTemplate({.id = kTwoFieldTool, .caption = u"Tool", .cx = 120, .cy = 50,
+            .controls = {rc::EditText(1001, 7, 7, 100, 14), rc::EditText(1003, 7, 27, 100, 14)}});
+        if (!m_dialog.Create(kTwoFieldTool, owner))
+            return FALSE;
+        m_dialog.ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+    CWnd* Window() override { return &m_dialog; }
+
+private:
+    CDialog m_dialog;
+};
+
 }  // namespace
 
-class DevelopmentCoreTest : public DevelopmentViewTest {};
+class DevelopmentCoreTest : public DevelopmentViewTest {
+protected:
+    CString Caption(CWnd& view, UINT id)
+    {
+        CString text;
+        view.GetDlgItemText(id, text);
+        return text;
+    }
+};
 
 TEST_F(DevelopmentCoreTest, SetupDigitsGiveTheViewsOptions)
 {
@@ -73,6 +102,11 @@ TEST_F(DevelopmentCoreTest, FontSizesComeFromTheSetupOrTheProject)
     m_script.ClearMessages();
     view->CreateDisplayFonts();
     EXPECT_TRUE(m_script.Messages().empty());
+    // The grammar tree's items can be read: 8 points at 96 DPI are about
+    // 11 pixels, not the 1 pixel of the stored "-11".
+    LOGFONT tree{};
+    ASSERT_TRUE(view->m_grammarTreeArialFont.GetLogFont(&tree));
+    EXPECT_LE(tree.lfHeight, -10);
 }
 
 TEST_F(DevelopmentCoreTest, RowsAreAsHighAsTheirLines)
@@ -152,4 +186,139 @@ TEST_F(DevelopmentCoreTest, InitializationReadsTheReferenceAndActivationForgetsT
     EXPECT_EQ(view->m_lastToolWindow, 0);
     // The demo verse's clauses all have "N" or "P" as their tenth letter.
     EXPECT_FALSE(view->VerseHasAlternativeAnalyses());
+}
+
+TEST_F(DevelopmentCoreTest, ActivationGivesTheFocusToTheControlTheLastWindowNames)
+{
+    CDevelopmentTools::Register(DevelopmentTool::SearchGrammar, [] { return std::make_unique<TwoFieldTool>(); });
+    struct Unregister {
+        ~Unregister() { CDevelopmentTools::Unregister(DevelopmentTool::SearchGrammar); }
+    } unregister;
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->OpenToolWindow(DevelopmentTool::SearchGrammar, 21));
+    CWnd* tool = view->m_searchGrammarDlg->Window();
+    CWnd* generate = view->GetDlgItem(IDC_DV_GENERATE);
+    // Code 21 names field 1003, not the window's first field.
+    generate->SetFocus();
+    view->OnActivateView(TRUE, view, view);
+    EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(1003));
+    EXPECT_EQ(view->m_lastToolWindow, 0);
+    // A code without a window of its own moves the focus nowhere.
+    for (int code : {0, 15, 18, 26}) {
+        generate->SetFocus();
+        view->m_lastToolWindow = code;
+        view->OnActivateView(FALSE, view, view);
+        EXPECT_EQ(CWnd::GetFocus(), generate) << code;
+        EXPECT_EQ(view->m_lastToolWindow, 0);
+    }
+}
+
+TEST_F(DevelopmentCoreTest, TheHistoryButtonsAreGreyWhileTheirHistoryIsEmpty)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char16_t* back;
+        const char16_t* forward;
+        bool backEnabled, forwardEnabled;
+    } cases[] = {
+        {u"", u"", false, false},
+        {u"4|8|1|2~", u"", true, false},
+        {u"", u"4|8|1|3~", false, true},
+        {u"4|8|1|2~", u"4|8|1|3~", true, true},
+    };
+    for (const auto& c : cases) {
+        m_doc->DevelopmentBackHistory = c.back;
+        m_doc->DevelopmentForwardHistory = c.forward;
+        view->InitializeView();
+        EXPECT_EQ(view->GetDlgItem(IDC_DV_HISTORY_BACK)->IsWindowEnabled() != FALSE, c.backEnabled)
+            << CString(c.back).ToUtf8();
+        EXPECT_EQ(view->GetDlgItem(IDC_DV_HISTORY_FORWARD)->IsWindowEnabled() != FALSE, c.forwardEnabled)
+            << CString(c.forward).ToUtf8();
+    }
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
+TEST_F(DevelopmentCoreTest, WithoutTheBibleTheVerseButtonsSpeakOfTexts)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Caption(*view, IDC_DV_PREVIOUS), CString(u"<"));
+    EXPECT_EQ(Caption(*view, IDC_DV_NEXT), CString(u">"));
+    EXPECT_EQ(Caption(*view, IDC_DV_SAVE_VERSE), CString(u"Save Verse"));
+    CDaoDatabase::ReleaseAllConnections();
+    ASSERT_TRUE(DeleteFile(m_folder.Path() + u"/Bible.mdb"));
+    // My Examples, which live in the project, are still there.
+    m_doc->CurrentSourceTextType = 6;
+    m_doc->SetDevelopmentReference(11, 1, 1, 6);
+    view->InitializeView();
+    EXPECT_EQ(Caption(*view, IDC_DV_PREVIOUS), CString(u"Previous Text"));
+    EXPECT_EQ(Caption(*view, IDC_DV_NEXT), CString(u"Next Text"));
+    EXPECT_EQ(Caption(*view, IDC_DV_SAVE_VERSE), CString(u"Save Text"));
+}
+
+TEST_F(DevelopmentCoreTest, TheNotesButtonShowsWhetherTheVerseHasNotes)
+{
+    CFakeToolRegistration notesWindow(DevelopmentTool::AnalysisNotes);
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char16_t* notes;
+        UINT bitmap;
+    } cases[] = {
+        {u"Elimelech is a name.", IDB_DV_HAS_NOTES},
+        {u"  ", IDB_DV_NO_NOTES},  // two blanks are no notes
+        {u"", IDB_DV_NO_NOTES},
+        {u" ", IDB_DV_HAS_NOTES},
+    };
+    for (const auto& c : cases) {
+        m_doc->SaveVerseNote(8, 1, 1, FALSE, c.notes, CString());
+        view->m_notesBitmap = 0;
+        view->InitializeView();
+        EXPECT_EQ(view->m_notesBitmap, c.bitmap) << CString(c.notes).ToUtf8();
+    }
+    // Only the grammar introduction opens the notes on its own.
+    ASSERT_NE(notesWindow.Last, nullptr);
+    EXPECT_EQ(notesWindow.Last->Created, 0);
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
+TEST_F(DevelopmentCoreTest, TheAlternativeAnalysesButtonFollowsTheClauseTags)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    // A clause's tag and bracket; the tenth feature letter is letters[9].
+    auto clause = [](const char16_t* letters) { return u"~\\wd ~\\tg c-" + CString(letters) + u"~\\lu {"; };
+    const struct {
+        CString analysis;
+        UINT bitmap;
+    } cases[] = {
+        {clause(u"IDp00NNNNNNNNT"), IDB_DV_NO_ALTERNATIVES},
+        {clause(u"IDp00NNNNPNNNT"), IDB_DV_NO_ALTERNATIVES},
+        {clause(u"IDp00NNNNNNNNN") + clause(u"IDp00NNNNTNNNN"), IDB_DV_HAS_ALTERNATIVES},  // a later clause counts
+        {clause(u"IDp00NNNNnNNNN"), IDB_DV_HAS_ALTERNATIVES},  // letters compare exactly
+        {u"~\\wd man~\\tg N-1A1SDAnK3NN~\\lu man", IDB_DV_NO_ALTERNATIVES},  // no clause tag
+        {clause(u"IDp00NNNNNNNNN") + u"~\\tg c-IDp00NN", IDB_DV_NO_ALTERNATIVES},  // the text ends first
+    };
+    view->m_sourceTextType = 4;
+    view->m_book = 8;
+    view->m_chapter = 1;
+    view->m_verse = 1;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_doc->SaveAnalyzedVerse(8, 1, 1, 4, c.analysis, FALSE));
+        view->UpdateAlternativeAnalysesButton();
+        EXPECT_EQ(view->m_alternativeAnalysesButton.GetShownBitmap(), c.bitmap) << c.analysis.ToUtf8();
+        EXPECT_TRUE(view->GetDlgItem(IDC_DV_ALTERNATIVE_ANALYSES)->IsWindowVisible());
+        EXPECT_FALSE(view->GetDlgItem(IDC_DV_NO_ALTERNATIVE_ANALYSES)->IsWindowVisible());
+        EXPECT_TRUE(view->GetDlgItem(IDC_DV_IMPLICIT_INFO)->IsWindowEnabled());
+    }
+    // Outside the English Bible the disabled button stands in its place.
+    view->m_sourceTextType = 6;
+    view->UpdateAlternativeAnalysesButton();
+    EXPECT_FALSE(view->GetDlgItem(IDC_DV_ALTERNATIVE_ANALYSES)->IsWindowVisible());
+    EXPECT_TRUE(view->GetDlgItem(IDC_DV_NO_ALTERNATIVE_ANALYSES)->IsWindowVisible());
+    EXPECT_FALSE(view->GetDlgItem(IDC_DV_NO_ALTERNATIVE_ANALYSES)->IsWindowEnabled());
+    EXPECT_FALSE(view->GetDlgItem(IDC_DV_IMPLICIT_INFO)->IsWindowEnabled());
+    EXPECT_TRUE(m_script.Messages().empty());
 }

@@ -138,6 +138,18 @@ TEST_F(DevelopmentLayoutTest, ScrollingBringsAWordsRowIntoView)
     EXPECT_EQ(rows.GetProp19(2), 2);
     view->ResetGridScroll();
     EXPECT_EQ(rows.GetProp19(2), 0);
+    // A word on no row of the display leaves the grid where it is.
+    view->ScrollToWord(10);
+    view->m_showTree = 1;
+    view->m_starTree.RemoveAll();
+    view->m_starTree.SetSize(CSystemDevelopmentView::kMaxRows);
+    view->ScrollToWord(1);
+    EXPECT_EQ(rows.GetProp19(2), 8);
+    view->m_showTree = 0;
+    view->m_rowStarts.clear();
+    view->ScrollToWord(1);
+    EXPECT_EQ(rows.GetProp19(2), 8);
+    view->m_rowStarts.assign(CSystemDevelopmentView::kMaxRows, -1);
 }
 
 TEST_F(DevelopmentLayoutTest, HitTestingFindsTheLowestCellUnderThePress)

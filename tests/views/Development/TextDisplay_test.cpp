@@ -79,6 +79,23 @@ TEST(IgnoredRanges, AreCutOutOfTheTextsBeforeComparing)
     view.m_ignoredSavedStarts[0] = 7;
     view.m_ignoredSavedEnds[0] = 9;
     EXPECT_EQ(view.RemoveIgnoredSavedRanges(u"0123456789", 5), CString(u"01456789"));
+    // Ranges kept from a longer text may reach past the end of this one.
+    const struct {
+        int start, end;
+        const char16_t* kept;
+    } pastTheEnd[] = {
+        {8, 20, u"01234567"},    // cut up to the end
+        {12, 15, u"0123456789"},  // nothing of it is in the text
+    };
+    for (const auto& c : pastTheEnd) {
+        CSystemDevelopmentView other;
+        other.m_ignoredTargetStarts[0] = c.start;
+        other.m_ignoredTargetEnds[0] = c.end;
+        other.m_ignoredSavedStarts[0] = c.start + 5;
+        other.m_ignoredSavedEnds[0] = c.end + 5;
+        EXPECT_EQ(other.RemoveIgnoredGeneratedRanges(u"0123456789"), CString(c.kept)) << c.start;
+        EXPECT_EQ(other.RemoveIgnoredSavedRanges(u"0123456789", 5), CString(c.kept)) << c.start;
+    }
     // Back to positions of the whole text.
     int start = 5, end = 7;
     view.SkipIgnoredTargetRanges(start, end);

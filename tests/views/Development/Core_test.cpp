@@ -322,3 +322,60 @@ TEST_F(DevelopmentCoreTest, TheAlternativeAnalysesButtonFollowsTheClauseTags)
     EXPECT_FALSE(view->GetDlgItem(IDC_DV_IMPLICIT_INFO)->IsWindowEnabled());
     EXPECT_TRUE(m_script.Messages().empty());
 }
+
+TEST_F(DevelopmentCoreTest, TheGrammarIntroductionOpensItsNotesWhereNothingIsSaved)
+{
+    // Nouns (section 1) and Theta Grids (section 10) of the grammar
+    // introduction, one verse each: a clause of one word, with notes.
+    const std::string fields =
+        "  ID Counter\n  Verse Memo\n  AnalyzedVerse Memo\n  KJV Memo\n  Comments Memo\n  Reference Text(255)\n"
+        "  Notes Memo\n  NoteFonts Memo\n  rows Verse, AnalyzedVerse, Notes\n";
+    const std::string row =
+        "    \"Elimelech died.\", \"~\\\\wd ~\\\\tg c-IDp00NNNNNNNNNNNNN.............~\\\\lu {~\\\\wd ~\\\\tg ~\\\\lu }~|\", "
+        "\"Read this first.\"\n";
+    m_folder.Write("database \"GrammarIntroduction.mdb\"\ntable Nouns\n" + fields + row + "table Theta_Grids\n" +
+                   fields + row);
+    CFakeToolRegistration notesWindow(DevelopmentTool::AnalysisNotes);
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(notesWindow.Last, nullptr);
+    // Nothing saved yet for either verse in the project.
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    for (const char16_t* table : {u"Target_EnglishGrammar_Nouns", u"Target_EnglishGrammar_Theta_Grids"}) {
+        auto& english = m_doc->CurrentDatabase->Connection();
+        const CString create = u"CREATE TABLE " + CString(table) +
+                               u" (ID INTEGER PRIMARY KEY AUTOINCREMENT, Verse LONGTEXT, Residue LONGTEXT, "
+                               u"Notes LONGTEXT, NoteFonts LONGTEXT)";
+        const CString insert = u"INSERT INTO " + CString(table) + u" (Verse) VALUES ('')";
+        english.Execute(create.GetString());
+        english.Execute(insert.GetString());
+    }
+    m_doc->CloseDatabase();
+    const struct {
+        int book;
+        int setting;
+        const char16_t* saved;
+        int opened;
+    } cases[] = {
+        {1, 1, u"", 1},
+        {1, 0, u"", 0},               // the setting is off
+        {1, 1, u"A saved verse.", 0},  // the verse was translated already
+        {10, 1, u"", 0},              // only the sections before Theta Grids
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+        const CString update = u"UPDATE Target_EnglishGrammar_Nouns SET Verse = '" + CString(c.saved) + u"'";
+        m_doc->CurrentDatabase->Connection().Execute(update.GetString());
+        m_doc->CloseDatabase();
+        notesWindow.Last->Created = 0;
+        if (notesWindow.Last->HasWindow())
+            notesWindow.Last->DestroyWindow();
+        ASSERT_TRUE(m_doc->SetDisplayHelpNotesInGrammarIntroduction(c.setting));
+        m_doc->CurrentSourceTextType = 6;
+        m_doc->SetDevelopmentReference(c.book, 1, 1, 6);
+        view->InitializeView();
+        EXPECT_EQ(view->m_notesBitmap, IDB_DV_HAS_NOTES) << c.book;
+        EXPECT_EQ(notesWindow.Last->Created, c.opened) << c.book << " " << c.setting;
+    }
+    EXPECT_TRUE(m_script.Messages().empty());
+}

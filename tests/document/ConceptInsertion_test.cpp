@@ -260,7 +260,7 @@ TEST(ConceptInsertionHebrew, TheLemmaGoesToItsPlaceByTheLexiconsAlphabet)
     EXPECT_EQ(mappings[8], CString());
     EXPECT_EQ(mappings[9], dayMapping);
     // The English mappings follow the ontology and were left alone.
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 21u);
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 22u);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(SourceSideWriters, RelationshipsGoToTheProjectNeverToTheReferenceDatabase
     doc.UpdateThingThingRelationships2(day, u"PART^3|");
     doc.UpdateThingThingRelationships2(own, u"the project's own concept has no mapping row");
     doc.UpdateThingThingRelationships2(doc.GetSourceConceptCount(1), u"past the end");
-    Texts expected(21, CString());
+    Texts expected(22, CString());
     expected[2] = u"PART^3|";
     EXPECT_EQ(Column(u"English", u"Noun_Mappings_English", u"Thing-Thing Relationships"), expected);
     EXPECT_EQ(Column(u"Sample", u"Noun_Mappings_English", u"Thing-Thing Relationships"), reference);

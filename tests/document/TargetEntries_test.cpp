@@ -200,13 +200,14 @@ TEST(TargetBookNames, TheLexiconsInMemoryNameTheBooks)
     EXPECT_EQ(CReferenceUtils::GetBookName(1, 4, &doc, FALSE), u"Genesis");
     // Ruth is a person first: the book is the concept after her.
     int ruth = -1;
-    for (int i = 0; i < doc.GetSourceConceptCount(1); ++i)
+    for (int i = 0; i < doc.GetSourceConceptCount(1) && ruth < 0; ++i)
         if (doc.SourceConceptNames[1][i] == u"Ruth")
             ruth = i;
     ASSERT_GE(ruth, 0);
     const CString after = doc.SourceConceptMappings[1][ruth + 1];
     EXPECT_EQ(CReferenceUtils::GetBookName(8, 4, &doc, TRUE),
         doc.GetTargetEntryField(1, std::stoi(after.SpanExcluding(u",").ToUtf8()) - 1, 0));
+    EXPECT_EQ(CReferenceUtils::FormatReference(8, 1, 1, 4, &doc, TRUE), u"Ruth 1:1");
     EXPECT_EQ(CReferenceUtils::GetBookName(2, 4, &doc, TRUE), u"???") << "Exodus has no concept";
     EXPECT_EQ(CReferenceUtils::FormatReference(1, 1, 1, 4, &doc, TRUE), u"day 1:1");
     EXPECT_TRUE(script.MessageTexts().empty());

@@ -86,7 +86,7 @@ TEST_F(SelectConceptsTest, OkHandsBackTheSelectedKeysEachWithAComma)
     const INT_PTR result = Run(dlg, 1, u"Aman,Bland,Awoman", [](CSelectConceptsDlg& d) {
         EXPECT_EQ(Column(d.SelectedGrid, 0), (Texts{u"land", u"man", u"woman"}));
         EXPECT_EQ(Column(d.SelectedGrid, 1), (Texts{u"B", u"A", u"A"}));
-        EXPECT_EQ(Headings(d.SelectedGrid), (Texts{u"10.", u"12.", u"20."}));
+        EXPECT_EQ(Headings(d.SelectedGrid), (Texts{u"10.", u"12.", u"21."}));
         // For the Hebrew text the stems show reversed; OK still gives them as stored.
         d.SourceTextType = HebrewOldTestament;
         d.FillConceptList();
@@ -129,7 +129,7 @@ TEST_F(SelectConceptsTest, MarksDecideWhichListAConceptIsIn)
         // Current Verse: Ruth 1:1's nouns, numbered in the whole category.
         EXPECT_EQ(Column(d.ConceptGrid, 0), (Texts{u"famine", u"land"}));
         EXPECT_EQ(Headings(d.ConceptGrid), (Texts{u"5.", u"9."}));
-        EXPECT_EQ(Headings(d.SelectedGrid), (Texts{u"19."}));
+        EXPECT_EQ(Headings(d.SelectedGrid), (Texts{u"20."}));
 
         CTestScript::Click(d, IDC_SC_ENTIRE_ONTOLOGY);
         EXPECT_EQ(d.ConceptGrid.GetRows().GetCount(), doc.GetSourceConceptCount(1) - 1);

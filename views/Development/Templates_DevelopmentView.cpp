@@ -35,7 +35,9 @@ void DrawTreeImage(CDC& dc, int cx, int cy)
     dc.SelectObject(old);
 }
 
-AfxBitmapPainter AlternativesFace(COLORREF face, COLORREF text, bool marked)
+// A button face with its caption; a marked face (there is something to see)
+// is warmer and carries a star.
+AfxBitmapPainter CaptionFace(const char16_t* caption, COLORREF face, COLORREF text, bool marked)
 {
     return [=](CDC& dc, int cx, int cy) {
         dc.FillSolidRect(0, 0, cx, cy, face);
@@ -62,7 +64,7 @@ AfxBitmapPainter AlternativesFace(COLORREF face, COLORREF text, bool marked)
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(text);
         CRect r(marked ? 18 : 2, 0, cx - 2, cy);
-        dc.DrawText(CString(u"Alternative Analyses"), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.DrawText(CString(caption), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         dc.SelectObject(oldFont);
     };
 }
@@ -70,8 +72,12 @@ AfxBitmapPainter AlternativesFace(COLORREF face, COLORREF text, bool marked)
 void RegisterDevelopmentBitmaps()
 {
     AfxRegisterBitmap(IDB_DV_TREE_IMAGES, 12, 12, DrawTreeImage);
-    AfxRegisterBitmap(IDB_DV_NO_ALTERNATIVES, 120, 23, AlternativesFace(RGB(236, 236, 236), RGB(90, 90, 90), false));
-    AfxRegisterBitmap(IDB_DV_HAS_ALTERNATIVES, 120, 23, AlternativesFace(RGB(255, 236, 150), RGB(0, 0, 0), true));
+    AfxRegisterBitmap(IDB_DV_NO_ALTERNATIVES, 120, 23,
+        CaptionFace(u"Alternative Analyses", RGB(236, 236, 236), RGB(90, 90, 90), false));
+    AfxRegisterBitmap(IDB_DV_HAS_ALTERNATIVES, 120, 23,
+        CaptionFace(u"Alternative Analyses", RGB(255, 236, 150), RGB(0, 0, 0), true));
+    AfxRegisterBitmap(IDB_DV_NO_NOTES, 98, 23, CaptionFace(u"Analysis Notes", RGB(236, 236, 236), RGB(0, 0, 0), false));
+    AfxRegisterBitmap(IDB_DV_HAS_NOTES, 98, 23, CaptionFace(u"Analysis Notes", RGB(255, 236, 150), RGB(0, 0, 0), true));
 }
 
 const DWORD kTreeStyle = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_TABSTOP;

@@ -15,25 +15,9 @@ const DatatblDesign* StructureGrid()
     return &design;
 }
 
-// Our own pictures: the tree items' mark (a small page with lines), and
-// the faces of "Alternative Analyses" without and with alternatives.
-void DrawTreeImage(CDC& dc, int cx, int cy)
-{
-    dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255));
-    CPen border;
-    border.CreatePen(PS_SOLID, 1, RGB(40, 70, 140));
-    CPen* old = dc.SelectObject(&border);
-    CBrush paper;
-    paper.CreateSolidBrush(RGB(235, 242, 255));
-    CBrush* oldBrush = dc.SelectObject(&paper);
-    dc.Rectangle(2, 1, cx - 2, cy - 1);
-    for (int y = 4; y < cy - 2; y += 2) {
-        dc.MoveTo(4, y);
-        dc.LineTo(cx - 4, y);
-    }
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(old);
-}
+// The trees' item image is blank: it only keeps the items' text clear of the
+// lines, and the Lexical Rules dialog draws its rule names over that room.
+void DrawTreeImage(CDC& dc, int cx, int cy) { dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255)); }
 
 // A button face with its caption; a marked face (there is something to see)
 // is warmer and carries a star.

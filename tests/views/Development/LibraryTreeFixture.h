@@ -3,6 +3,7 @@
 // tree builders would, and the rule rows read back from the project.
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
+#include "tests/support/TreeAndRows.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 #include <QApplication>
@@ -64,41 +65,12 @@ protected:
         return b;
     }
 
-    // Texts of an item's children, in order.
-    std::vector<CString> Children(CTreeCtrl& tree, HTREEITEM parent)
-    {
-        std::vector<CString> texts;
-        for (HTREEITEM h = tree.GetChildItem(parent); h; h = tree.GetNextSiblingItem(h))
-            texts.push_back(tree.GetItemText(h));
-        return texts;
-    }
-    std::vector<DWORD_PTR> ChildData(CTreeCtrl& tree, HTREEITEM parent)
-    {
-        std::vector<DWORD_PTR> data;
-        for (HTREEITEM h = tree.GetChildItem(parent); h; h = tree.GetNextSiblingItem(h))
-            data.push_back(tree.GetItemData(h));
-        return data;
-    }
-
-    // One column of a query on a database of the program folder, row by row.
-    std::vector<CString> Column(const CString& database, const CString& sql)
-    {
-        CDaoDatabase db;
-        db.Open(database);
-        CDaoRecordset rs(&db);
-        rs.Open(dbOpenSnapshot, sql);
-        std::vector<CString> values;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const COleVariant v = rs.GetFieldValue(0);
-            values.push_back(v.IsNull() ? CString(u"<null>") : CString(v.ToString()));
-        }
-        return values;
-    }
+    std::vector<CString> Children(CTreeCtrl& tree, HTREEITEM parent) { return TreeAndRows::ChildTexts(tree, parent); }
+    std::vector<DWORD_PTR> ChildData(CTreeCtrl& tree, HTREEITEM parent) { return TreeAndRows::ChildData(tree, parent); }
+    std::vector<CString> Column(const CString& database, const CString& sql) { return TreeAndRows::Column(database, sql); }
     void Execute(const CString& database, const CString& sql)
     {
-        CDaoDatabase db;
-        db.Open(database);
-        db.Connection().Execute(sql.view());
+        TreeAndRows::Execute(database, sql);
         doc->ClearGeneratorCaches();
     }
 

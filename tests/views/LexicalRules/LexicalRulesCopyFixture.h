@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dao/DaoConnection.h"
+#include "tests/support/TreeAndRows.h"
 #include "tests/views/LexicalRules/LexicalRulesFixture.h"
 
 class LexicalRulesCopyTest : public LexicalRulesTest {
@@ -109,42 +110,12 @@ protected:
     }
     void CopyKey() { Key(Qt::Key_C, true); }
 
-    std::vector<CString> Children(HTREEITEM parent)
-    {
-        std::vector<CString> texts;
-        for (HTREEITEM h = Tree().GetChildItem(parent); h; h = Tree().GetNextSiblingItem(h))
-            texts.push_back(Tree().GetItemText(h));
-        return texts;
-    }
-    std::vector<DWORD_PTR> ChildData(HTREEITEM parent)
-    {
-        std::vector<DWORD_PTR> data;
-        for (HTREEITEM h = Tree().GetChildItem(parent); h; h = Tree().GetNextSiblingItem(h))
-            data.push_back(Tree().GetItemData(h));
-        return data;
-    }
-
-    // One column of a query on a database of the program folder, row by row.
-    std::vector<CString> Column(const CString& database, const CString& sql)
-    {
-        CDaoDatabase db;
-        db.Open(database);
-        CDaoRecordset rs(&db);
-        rs.Open(dbOpenSnapshot, sql);
-        std::vector<CString> values;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const COleVariant v = rs.GetFieldValue(0);
-            values.push_back(v.IsNull() ? CString(u"<null>") : CString(v.ToString()));
-        }
-        return values;
-    }
+    std::vector<CString> Children(HTREEITEM parent) { return TreeAndRows::ChildTexts(Tree(), parent); }
+    std::vector<DWORD_PTR> ChildData(HTREEITEM parent) { return TreeAndRows::ChildData(Tree(), parent); }
+    std::vector<CString> Column(const CString& database, const CString& sql) { return TreeAndRows::Column(database, sql); }
     void Execute(const CString& database, const CString& sql)
     {
-        {
-            CDaoDatabase db;
-            db.Open(database);
-            db.Connection().Execute(sql.view());
-        }
+        TreeAndRows::Execute(database, sql);
         m_doc->ClearGeneratorCaches();
     }
 };

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 QString ToQString(const CString& s)
 {
@@ -171,6 +172,33 @@ void CDataGrid::Impl::Changed()
     PlaceEditor();
     if (view && autoRedraw)
         view->viewport()->update();
+}
+
+void CDataGrid::Impl::AreaChanged(const QRect& area)
+{
+    if (rendering || area.isEmpty())
+        return;
+    dirtyArea = dirtyArea.united(area);
+    if (view && autoRedraw)
+        view->viewport()->update(area);
+}
+
+void CDataGrid::Impl::RowsChangedFrom(long row)
+{
+    if (rendering)
+        return;
+    ScheduleSync();
+    PlaceEditor();
+    // Rows above the first visible one move nothing that shows.
+    if (row < top)
+        return;
+    double y = HeadingRowHeight();
+    const int height = std::max(ClientHeight(), image.height());
+    for (long r = top; r < row && y < height; ++r)
+        y += RowHeight(r);
+    const int from = static_cast<int>(std::floor(y));
+    if (from < height)
+        AreaChanged(QRect(0, from, std::max(ClientWidth(), image.width()), height - from));
 }
 
 // ---------------------------------------------------------------------------
@@ -404,11 +432,11 @@ void CDataGrid::SetRowHeight(long row, float height)
     if (row == HeadingRow) {
         g.headingRowHeight = height;
         g.ClampView();
-    } else if (row >= 0 && row < static_cast<long>(g.rows.size()))
+        g.Changed();
+    } else if (row >= 0 && row < static_cast<long>(g.rows.size())) {
         g.rows[static_cast<std::size_t>(row)].height = height;
-    else
-        return;
-    g.Changed();
+        g.RowsChangedFrom(row);
+    }
 }
 
 CString CDataGrid::GetRowHeading(long row) const
@@ -896,6 +924,13 @@ void CDataGrid::Invalidate()
     g.dirty = true;
     if (g.view)
         g.view->viewport()->update();
+}
+
+void CDataGrid::Invalidate(float left, float top, float right, float bottom)
+{
+    auto keep = m_impl;
+    const QRectF area(QPointF(left, top), QPointF(right, bottom));
+    keep->AreaChanged(area.normalized().toAlignedRect());
 }
 
 void CDataGrid::UpdateNow()

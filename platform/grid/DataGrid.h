@@ -252,6 +252,13 @@ public:
     // The window.
     // A redraw with invalidate, erase and update-now is Invalidate then UpdateNow.
     void Invalidate();  // paint anew at the next paint
+    // Paint anew at the next paint only the cells that meet the rectangle
+    // (client pixels); that repaint clips all its drawing, owner drawing too,
+    // to the rectangle and leaves the rest of the image as it was. A change
+    // that moves cells (the top row, column widths, fonts, colours, rows
+    // added or removed) still paints the whole grid anew; a row's height
+    // paints that row and the rows below it.
+    void Invalidate(float left, float top, float right, float bottom);
     void UpdateNow();   // paint now (what was drawn from outside stays unless invalid)
 
     struct Impl;

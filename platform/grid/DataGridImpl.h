@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QObject>
@@ -101,7 +102,8 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     QPointer<GridView> view;
     QObject timers;  // context of deferred work, which dies with the grid
     QImage image;
-    bool dirty = true;
+    bool dirty = true;  // the whole image is to be painted anew
+    QRect dirtyArea;    // else only the cells meeting this area (client pixels)
     bool rendering = false;
     QPainter* renderPainter = nullptr;
     QPainter* externalPainter = nullptr;
@@ -141,6 +143,13 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
 
     // Changes.
     void Changed();  // the model changed: paint anew
+    // Only what meets `area` changed: the cells there are painted anew, the
+    // rest of the image stays as it is.
+    void AreaChanged(const QRect& area);
+    // A row's height changed (or was written): it and the rows below it may
+    // have moved, the rows above it have not.
+    void RowsChangedFrom(long row);
+    bool RenderDue() const { return dirty || !dirtyArea.isEmpty(); }
     void SyncScrollBars();
     void ScheduleSync();
     void HeadingsChanged() { cachedHeadingHeight = -1.0f; }

@@ -356,10 +356,17 @@ void CDataGrid::Impl::SetFirstColumn(long column, bool byUser)
 
 void CDataGrid::Impl::ClampView()
 {
+    const long oldTop = top, oldFirstCol = firstCol;
     top = std::clamp(top, 0L, MaxTop());
     if (virtualRows == 0)
         scrollPos = top;
     firstCol = std::clamp(firstCol, 0L, MaxFirstColumn());
+    // the cells moved even where only a part of the grid was due
+    if ((top != oldTop || firstCol != oldFirstCol) && !rendering) {
+        dirty = true;
+        if (view && autoRedraw)
+            view->viewport()->update();
+    }
     SyncScrollBars();
 }
 
@@ -504,19 +511,30 @@ void CDataGrid::Impl::Paint(QWidget* client)
         image = next;
         dirty = true;
     }
-    if (dirty && autoRedraw && !rendering && !externalPainter)
+    if (RenderDue() && autoRedraw && !rendering && !externalPainter)
         Render();
     QPainter p(client);
     p.drawImage(0, 0, image);
 }
 
+// Paints the whole image, or only the cells meeting the area due, clipped to it.
 void CDataGrid::Impl::Render()
 {
-    rendering = true;
+    const QRect whole = image.rect();
+    const QRect due = dirty ? whole : dirtyArea.intersected(whole);
     dirty = false;
+    dirtyArea = QRect();
+    if (due.isEmpty())
+        return;
+    rendering = true;
     QPainter p(&image);
     renderPainter = &p;
-    p.fillRect(image.rect(), ToQColor(backColor));
+    const bool partial = due != whole;
+    if (partial)
+        p.setClipRect(due);
+    p.fillRect(due, ToQColor(backColor));
+    const QRectF dueF(due);
+    auto meets = [&](const QRectF& r) { return !partial || r.intersects(dueF); };
 
     const double width = image.width();
     const double height = image.height();
@@ -557,9 +575,11 @@ void CDataGrid::Impl::Render()
     };
 
     for (const auto& [r, ry] : rws) {
+        if (!meets(QRectF(0, ry.top(), width, ry.height())))
+            continue;
         for (const auto& [c, cx] : cols) {
             QRectF cell(cx.left(), ry.top(), cx.width(), ry.height());
-            if (!ownerDraw(r, c))
+            if (meets(cell) && !ownerDraw(r, c))
                 DrawCell(p, r, c, cell);
         }
     }
@@ -579,18 +599,18 @@ void CDataGrid::Impl::Render()
     if (head > 0) {
         for (const auto& [c, cx] : cols) {
             QRectF rc(cx.left(), 0, cx.width(), head);
-            if (!ownerDraw(CDataGrid::HeadingRow, c))
+            if (meets(rc) && !ownerDraw(CDataGrid::HeadingRow, c))
                 drawHeading(rc, columns[static_cast<std::size_t>(c)].heading);
         }
     }
     if (headW > 0) {
         for (const auto& [r, ry] : rws) {
             QRectF rc(0, ry.top(), headW, ry.height());
-            if (!ownerDraw(r, CDataGrid::HeadingColumn))
+            if (meets(rc) && !ownerDraw(r, CDataGrid::HeadingColumn))
                 drawHeading(rc, rows[static_cast<std::size_t>(r)].heading);
         }
     }
-    if (head > 0 && headW > 0)
+    if (head > 0 && headW > 0 && meets(QRectF(0, 0, headW, head)))
         drawHeading(QRectF(0, 0, headW, head), cornerHeading);
 
     renderPainter = nullptr;
@@ -629,7 +649,7 @@ void CDataGrid::Impl::DrawCell(QPainter& p, long row, long column, const QRectF&
             p.setPen(Qt::black);
             p.setFont(FontFor(row, column));
             p.save();
-            p.setClipRect(r);
+            p.setClipRect(r, Qt::IntersectClip);
             p.drawText(r.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignVCenter, CellText(cell.text));
             p.restore();
         }

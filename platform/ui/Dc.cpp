@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QStaticText>
 #include <QWidget>
 
 #include <cmath>
@@ -68,16 +69,55 @@ LOGFONT LogFontOf(const QFont& f)
     return lf;
 }
 
-const QFont& FontOf(const AfxDcState& s)
+const AfxGdiData& FontDataOf(const AfxDcState& s)
 {
     const AfxGdiData* d = s.cur.font ? s.cur.font->GetData() : nullptr;
-    return d ? d->font : s.defaultFont.GetData()->font;
+    return d ? *d : *s.defaultFont.GetData();
 }
 
-const QFontMetrics& MetricsOf(const AfxDcState& s)
+const QFont& FontOf(const AfxDcState& s) { return FontDataOf(s).font; }
+
+const QFontMetrics& MetricsOf(const AfxDcState& s) { return FontDataOf(s).metrics; }
+
+// Texts remembered per font, until this many.
+constexpr qsizetype kRememberedTexts = 4096;
+
+// The advance of `text` in the font, measured once.
+int AdvanceOf(const AfxGdiData& d, const QString& text)
 {
-    const AfxGdiData* d = s.cur.font ? s.cur.font->GetData() : nullptr;
-    return d ? d->metrics : s.defaultFont.GetData()->metrics;
+    if (auto it = d.advances.constFind(text); it != d.advances.cend())
+        return *it;
+    if (d.advances.size() >= kRememberedTexts)
+        d.advances.clear();
+    const int advance = d.metrics.horizontalAdvance(text);
+    d.advances.insert(text, advance);
+    return advance;
+}
+
+// The text laid out once, where a laid-out text draws exactly as drawText
+// would: printable ASCII (no fallback faces, no bidi) in a plain font, on an
+// image, not right to left and untransformed. Otherwise nullptr.
+const QStaticText* LayoutOf(const AfxGdiData& d, const QString& text, const QPainter& p)
+{
+    if (text.isEmpty() || d.font.underline() || d.font.strikeOut() || d.font.overline())
+        return nullptr;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return nullptr;
+    const QPaintDevice* device = p.device();
+    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1.0 ||
+        !p.worldTransform().isIdentity() || p.layoutDirection() == Qt::RightToLeft)
+        return nullptr;
+    auto it = d.layouts.find(text);
+    if (it == d.layouts.end()) {
+        if (d.layouts.size() >= kRememberedTexts)
+            d.layouts.clear();
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), d.font);
+        it = d.layouts.insert(text, laid);
+    }
+    return &*it;
 }
 
 LOGPEN PenOf(const AfxDcState& s)
@@ -149,13 +189,16 @@ QString TextOf(LPCTSTR s, int n)
 // Draws one line with its top-left corner at (x, y); an opaque background fills its cell.
 void DrawLine(QPainter* p, const AfxDcState& s, int x, int y, const QString& text)
 {
-    const QFont& font = FontOf(s);
-    const QFontMetrics& fm = MetricsOf(s);
+    const AfxGdiData& d = FontDataOf(s);
+    const QFontMetrics& fm = d.metrics;
     if (s.cur.bkMode == OPAQUE)
-        p->fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), AfxQtColor(s.cur.bk));
-    p->setFont(font);
+        p->fillRect(QRect(x, y, AdvanceOf(d, text), fm.height()), AfxQtColor(s.cur.bk));
+    p->setFont(d.font);
     p->setPen(AfxQtColor(s.cur.text));
-    p->drawText(QPoint(x, y + fm.ascent()), text);
+    if (const QStaticText* laid = LayoutOf(d, text, *p))
+        p->drawStaticText(QPoint(x, y), *laid);
+    else
+        p->drawText(QPoint(x, y + fm.ascent()), text);
 }
 
 // A single & marks a mnemonic and is not shown; && shows one &.
@@ -446,8 +489,8 @@ int CDC::GetClipBox(LPRECT lpRect) const
 
 CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
 {
-    const QFontMetrics& fm = MetricsOf(*m_state);
-    return CSize(fm.horizontalAdvance(TextOf(lpszString, nCount)), fm.height());
+    const AfxGdiData& d = FontDataOf(*m_state);
+    return CSize(AdvanceOf(d, TextOf(lpszString, nCount)), d.metrics.height());
 }
 
 CSize CDC::GetTextExtent(const CString& str) const { return GetTextExtent(str.GetString(), str.GetLength()); }
@@ -481,7 +524,7 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
     AfxDcState& s = *m_state;
     const QString text = TextOf(lpszString, nCount);
     const QFontMetrics& fm = MetricsOf(s);
-    const int w = fm.horizontalAdvance(text);
+    const int w = AdvanceOf(FontDataOf(s), text);
     if (s.cur.align & TA_UPDATECP) {
         x = s.pos.x();
         y = s.pos.y();

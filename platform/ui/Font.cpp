@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -25,6 +26,38 @@ LOGFONT PointLogFont(int nPointSize, LPCTSTR face)
         std::char_traits<char16_t>::copy(lf.lfFaceName, face, n);
     }
     return lf;
+}
+
+// What of a logical font decides the Qt font made from it.
+using FontKey = std::tuple<std::u16string, BYTE, LONG, BYTE, BYTE, BYTE, LONG>;
+
+FontKey KeyOf(const LOGFONT& lf)
+{
+    return {std::u16string(lf.lfFaceName, std::char_traits<char16_t>::length(lf.lfFaceName)),
+        static_cast<BYTE>(lf.lfPitchAndFamily & 0x3), lf.lfWeight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut,
+        lf.lfHeight};
+}
+
+struct MadeFont {
+    QFont font;
+    QFontMetrics metrics;
+};
+
+// Every drawing context makes its default font, and owner drawing makes a
+// context per cell: fonts already made (and their metrics, whose making
+// looks the face up) are taken from here.
+const MadeFont& MakeFont(const LOGFONT& lf)
+{
+    // kept to the end: fonts must not go after the application that made them
+    static auto& made = *new std::map<FontKey, MadeFont>;
+    FontKey key = KeyOf(lf);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QFont font = AfxFontFromLogFont(lf);
+        QFontMetrics metrics(font);
+        it = made.emplace(std::move(key), MadeFont{std::move(font), std::move(metrics)}).first;
+    }
+    return it->second;
 }
 
 }  // namespace
@@ -80,8 +113,9 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont)
     data->kind = AfxGdiKind::Font;
     data->logFont = *lpLogFont;
     data->logFont.lfFaceName[LF_FACESIZE - 1] = 0;
-    data->font = AfxFontFromLogFont(data->logFont);
-    data->metrics = QFontMetrics(data->font);
+    const MadeFont& made = MakeFont(data->logFont);
+    data->font = made.font;
+    data->metrics = made.metrics;
     return Adopt(std::move(data));
 }
 

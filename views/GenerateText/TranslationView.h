@@ -158,6 +158,9 @@ public:
     BOOL RedrawTargetGrid();
     BOOL RedrawSavedTargetGrid();
     BOOL RedrawEnglishGrid();
+    // Repaint at once only the current row and the rows below it, the only
+    // ones a passage step changes; nothing when they are out of view.
+    BOOL RedrawCurrentRows(CDatatbl& grid);
     // draw: add further members of this section here.
 
     // ==== draw: scrolling, hover notes, row clicks (TranslationView_Scrolling.cpp) ====
@@ -213,8 +216,8 @@ public:
     // a row outside the array is left alone.
     static void SetPassageEntry(CStringArray& array, int row, const CString& text);
     // A grid row just filled: measured, then the grids aligned (two shown)
-    // or its grid repainted at once.
-    void ShowRow(void (CTranslationView::*measure)(), BOOL (CTranslationView::*redraw)(), BOOL currentRowDone);
+    // or the row and those below it repainted at once.
+    void ShowRow(void (CTranslationView::*measure)(), CDatatbl CTranslationView::*grid, BOOL currentRowDone);
     // loop: add further members of this section here.
 
     // ==== diffs: the list of verses with differences (TranslationView_Differences.cpp) ====

@@ -260,6 +260,28 @@ BOOL RedrawGrid(CDatatbl& grid)
 }
 }  // namespace
 
+BOOL CTranslationView::RedrawCurrentRows(CDatatbl& grid)
+{
+    CDataGrid* control = grid.GetGrid();
+    if (!control)
+        return FALSE;
+    // From the current row's top down; a row cut off at the bottom starts
+    // where the row before it ends.
+    float left = 0, top = 0, right = 0, bottom = 0;
+    BOOL shown = control->GetCellRect(CurrentRow, 0, 2, &left, &top, &right, &bottom);
+    if (!shown && CurrentRow > 0 && control->GetCellRect(CurrentRow - 1, 0, 2, &left, &top, &right, &bottom)) {
+        top = bottom;
+        shown = TRUE;
+    }
+    if (shown) {
+        CRect client;
+        grid.GetClientRect(&client);
+        control->Invalidate(0, top, static_cast<float>(client.right), static_cast<float>(client.bottom));
+    }
+    control->UpdateNow();
+    return TRUE;
+}
+
 BOOL CTranslationView::RedrawTargetGrid() { return RedrawGrid(TargetGrid); }
 BOOL CTranslationView::RedrawSavedTargetGrid() { return RedrawGrid(SavedTargetGrid); }
 BOOL CTranslationView::RedrawEnglishGrid() { return RedrawGrid(EnglishGrid); }

@@ -73,14 +73,14 @@ void EmptyEntries(std::initializer_list<CStringArray*> arrays)
 
 }  // namespace
 
-void CTranslationView::ShowRow(void (CTranslationView::*measure)(), BOOL (CTranslationView::*redraw)(),
+void CTranslationView::ShowRow(void (CTranslationView::*measure)(), CDatatbl CTranslationView::*grid,
     BOOL currentRowDone)
 {
     (this->*measure)();
     if (GridCount == 2)
         AlignGrids(currentRowDone);
     else
-        (this->*redraw)();
+        RedrawCurrentRows(this->*grid);
 }
 
 void CTranslationView::SetPassageEntry(CStringArray& array, int row, const CString& text)
@@ -282,14 +282,14 @@ void CTranslationView::GeneratePassage()
             line = line.Left(mark);
         EnglishVerseText = head + line;
         SetPassageEntry(doc.TranslationEnglishVerses, CurrentRow, EnglishVerseText);
-        ShowRow(&CTranslationView::MeasureEnglishRow, &CTranslationView::RedrawEnglishGrid, FALSE);
+        ShowRow(&CTranslationView::MeasureEnglishRow, &CTranslationView::EnglishGrid, FALSE);
     }
 
     if (compareMode) {
         SavedTargetText = reference + ReadSavedTargetText();
         SetPassageEntry(doc.TranslationOldTargetVerses, CurrentRow, SavedTargetText);
         SetPassageEntry(doc.TranslationResidueVerses, CurrentRow, ResidueVerseText);
-        ShowRow(&CTranslationView::MeasureSavedTargetRow, &CTranslationView::RedrawSavedTargetGrid, FALSE);
+        ShowRow(&CTranslationView::MeasureSavedTargetRow, &CTranslationView::SavedTargetGrid, FALSE);
     }
 
     InGenerationStep = TRUE;
@@ -318,10 +318,11 @@ void CTranslationView::GeneratePassage()
 
     NewTargetText = reference + generated;
     SetPassageEntry(doc.TranslationVerses, CurrentRow, NewTargetText);
-    ShowRow(&CTranslationView::MeasureTargetRow, &CTranslationView::RedrawTargetGrid, TRUE);
+    ShowRow(&CTranslationView::MeasureTargetRow, &CTranslationView::TargetGrid, TRUE);
 
     if (compareMode) {
-        RedrawSavedTargetGrid();
+        // The saved row's colours follow the new text just shown.
+        RedrawCurrentRows(SavedTargetGrid);
         // A stopped verse shows an empty text, which is no real difference.
         if (!stopped && ComparedText(SavedTargetText) != ComparedText(NewTargetText)) {
             CString listed = CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, &doc);

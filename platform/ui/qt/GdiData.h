@@ -6,7 +6,9 @@
 #include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPen>
+#include <QStaticText>
 
 class CGdiObject;
 
@@ -18,6 +20,10 @@ struct AfxGdiData {
     LOGFONT logFont;
     QFont font;
     QFontMetrics metrics{QFont()};  // of `font`, made with it
+    // Texts measured and laid out in `font` before: a repaint draws the same
+    // words again and again, and shaping them costs more than drawing them.
+    mutable QHash<QString, int> advances;
+    mutable QHash<QString, QStaticText> layouts;
     LOGPEN logPen;
     LOGBRUSH logBrush;
 };

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QPainter>
 
+#include <functional>
+
 namespace {
 
 using Paint = GridTest;
@@ -71,6 +73,121 @@ TEST_F(Paint, RedrawOffSuppressesPaintingUntilOn)
     QImage on = Grab();
     EXPECT_GT(draws, 0);
     EXPECT_EQ(At(on, cell), QColor(Qt::red));
+}
+
+// Partial repaints: the image is painted green from outside, so that a cell
+// painted anew shows white at its centre and one left alone stays green.
+class PartialPaint : public GridTest {
+protected:
+    void PaintGreen()
+    {
+        QPainter* p = BeginExternalPaint(grid);
+        p->fillRect(QRect(QPoint(0, 0), Client()->size()), Qt::green);
+        EndExternalPaint(grid);
+    }
+    // The visible cells whose centres were painted anew.
+    std::vector<std::pair<long, long>> Repainted()
+    {
+        const QImage shot = Grab();
+        std::vector<std::pair<long, long>> cells;
+        for (long r = 0; r < grid.GetRowCount(); ++r)
+            for (long c = 0; c < grid.GetColumnCount(); ++c) {
+                float l, t, rt, b;
+                if (grid.GetCellRect(r, c, 0, &l, &t, &rt, &b) && At(shot, CentreOf(r, c)) != QColor(Qt::green))
+                    cells.emplace_back(r, c);
+            }
+        return cells;
+    }
+    // The visible cells of the rows from `first` on.
+    std::vector<std::pair<long, long>> VisibleFrom(long first)
+    {
+        std::vector<std::pair<long, long>> cells;
+        for (long r = first; r < grid.GetRowCount(); ++r)
+            for (long c = 0; c < grid.GetColumnCount(); ++c) {
+                float l, t, rt, b;
+                if (grid.GetCellRect(r, c, 0, &l, &t, &rt, &b))
+                    cells.emplace_back(r, c);
+            }
+        return cells;
+    }
+};
+
+TEST_F(PartialPaint, OnlyTheCellsMeetingTheRectangleArePaintedAndOnlyInsideIt)
+{
+    Fill(6, 3);
+    std::vector<std::pair<long, long>> offered;
+    handlers[54] = [&](GridEventArgs& a) { offered.emplace_back(a.row, a.column); };
+    Grab();
+    PaintGreen();
+    offered.clear();
+    // from the middle of cell (2,0) to the middle of cell (3,1)
+    const QPointF from = CentreOf(2, 0), to = CentreOf(3, 1);
+    grid.Invalidate(static_cast<float>(from.x()), static_cast<float>(from.y()), static_cast<float>(to.x()) + 1,
+                    static_cast<float>(to.y()) + 1);
+    grid.UpdateNow();
+    const QImage shot = Grab();
+    EXPECT_EQ(offered, (std::vector<std::pair<long, long>>{{2, 0}, {2, 1}, {3, 0}, {3, 1}}));
+    EXPECT_EQ(At(shot, from + QPointF(2, 2)), QColor(Qt::white));
+    EXPECT_EQ(At(shot, to - QPointF(2, 2)), QColor(Qt::white));
+    // the cells met are clipped to the rectangle; the others stay as they were
+    EXPECT_EQ(At(shot, from - QPointF(2, 2)), QColor(Qt::green));
+    EXPECT_EQ(At(shot, to + QPointF(2, 2)), QColor(Qt::green));
+    for (auto [r, c] : {std::pair{0L, 0L}, {2L, 2L}, {4L, 1L}, {5L, 2L}})
+        EXPECT_EQ(At(shot, CentreOf(r, c)), QColor(Qt::green)) << r << "," << c;
+
+    // a partial repaint does not narrow a whole one already due
+    PaintGreen();
+    grid.SetCellValue(2, 0, u"changed");
+    grid.Invalidate(0, static_cast<float>(from.y()) - 5, 80, static_cast<float>(from.y()) + 5);
+    EXPECT_EQ(Repainted(), VisibleFrom(0));
+}
+
+TEST_F(PartialPaint, AChangeThatMovesCellsPaintsThemAllAnew)
+{
+    struct Case {
+        const char* change;
+        std::function<void(CDataGrid&)> apply;
+        long firstRow;  // the first row painted anew (99: none)
+    };
+    const Case cases[] = {
+        {"first visible row", [](CDataGrid& g) { g.SetFirstVisibleRow(2, 1); }, 0},
+        {"column width", [](CDataGrid& g) { g.SetColumnWidth(0, 90.0f); }, 0},
+        {"back colour", [](CDataGrid& g) { g.SetBackColor(RGB(250, 250, 250)); }, 0},
+        {"font", [](CDataGrid& g) { g.SetFont(GridFont{u"Arial", 9.0f, false, false}); }, 0},
+        {"row added", [](CDataGrid& g) { g.AddRow(0, {CString(u"new")}); }, 0},
+        {"all row heights", [](CDataGrid& g) { g.SetAllRowHeights(22.0f); }, 0},
+        // the rows below it move, those above it stay
+        {"a row's height", [](CDataGrid& g) { g.SetRowHeight(2, 30.0f); }, 2},
+        {"a row's height, written unchanged", [](CDataGrid& g) { g.SetRowHeight(3, 20.0f); }, 3},
+        {"the height of a row scrolled away", [](CDataGrid& g) { g.SetRowHeight(0, 30.0f); }, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Fill(20, 3);
+        grid.SetFirstVisibleRow(2, c.firstRow == 99 ? 1 : 0);
+        Grab();
+        PaintGreen();
+        c.apply(grid);
+        QApplication::processEvents();
+        EXPECT_EQ(Repainted(), VisibleFrom(c.firstRow));
+    }
+}
+
+// The grid moves its own first row back when the rows below it shrink;
+// what shows then is painted whole, not only the rows that changed.
+TEST_F(PartialPaint, AFirstRowTheGridMovesItselfIsPaintedWhole)
+{
+    Fill(20, 2);  // 15 rows fit: the last first row is 5
+    grid.SetFirstVisibleRow(2, 5);
+    Grab();
+    PaintGreen();
+    grid.SetRowHeight(19, 0.0f);  // now rows 4 to 19 fit
+    QApplication::processEvents();
+    float l, t, r, b;
+    ASSERT_TRUE(grid.GetCellRect(4, 0, 0, &l, &t, &r, &b));
+    EXPECT_EQ(t, 0.0f);
+    EXPECT_EQ(Repainted(), VisibleFrom(4));
+    EXPECT_EQ(VisibleFrom(0).back().first, 18L);
 }
 
 TEST_F(Paint, GreekAndHebrewCellsForAPersonToLookAt)

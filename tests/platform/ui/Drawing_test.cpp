@@ -6,12 +6,15 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/DatatblHost.h"
 #include "platform/ui/qt/DcQt.h"
+#include "platform/ui/qt/GdiData.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <memory>
@@ -288,6 +291,63 @@ TEST(Drawing, TextIsPlacedClippedAndMeasured)
             }
     ASSERT_GE(right, left);
     EXPECT_NEAR((left + right) / 2.0, 30, 2.0);
+}
+
+// Text is measured and laid out once per font and text: drawn again, and in
+// another font, it comes out exactly as Qt draws it, scripts that need
+// shaping and decorated fonts too.
+TEST(Drawing, TextDrawnAgainAndInOtherFontsIsWhatQtDraws)
+{
+    struct Case {
+        const char16_t* face;
+        int tenths;
+        LONG weight;
+        int decoration;  // 1 underlined, 2 struck out
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {u"Arial", 100, FW_NORMAL, 0, u"Genesis 1:1"},
+        {u"Arial", 100, FW_NORMAL, 0, u"word"},
+        {u"Times New Roman", 120, FW_BOLD, 0, u"word"},
+        {u"Arial", 120, FW_NORMAL, 1, u"word"},
+        {u"Arial", 100, FW_NORMAL, 2, u"word"},
+        {u"Arial", 80, FW_NORMAL, 0, u"A famine happened in the land."},
+        {u"SIL Ulysses", 120, FW_NORMAL, 0, u"λόγος"},
+        {u"Ezra SIL", 140, FW_NORMAL, 0, u"שָׁלוֹם עולם"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        LOGFONT lf;
+        lf.lfHeight = c.tenths;
+        std::char_traits<char16_t>::copy(lf.lfFaceName, c.face, std::char_traits<char16_t>::length(c.face));
+        lf.lfWeight = c.weight;
+        lf.lfUnderline = c.decoration == 1;
+        lf.lfStrikeOut = c.decoration == 2;
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFontIndirect(&lf));
+        const QFont& qfont = font.GetData()->font;
+        const QFontMetrics metrics(qfont);
+
+        QImage expected(320, 40, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            p.setFont(qfont);
+            p.setPen(Qt::black);
+            p.drawText(QPoint(4, 6 + metrics.ascent()), QString::fromUtf16(c.text));
+        }
+        for (int time = 1; time <= 2; ++time) {
+            QImage image(expected.size(), expected.format());
+            image.fill(Qt::white);
+            std::unique_ptr<CDC> dc = AfxImageDC(image, nullptr);
+            dc->SelectObject(&font);
+            dc->SetBkMode(TRANSPARENT);
+            EXPECT_EQ(dc->GetTextExtent(c.text).cx, metrics.horizontalAdvance(QString::fromUtf16(c.text))) << time;
+            dc->TextOut(4, 6, c.text);
+            dc.reset();
+            EXPECT_TRUE(image == expected) << "drawn time " << time;
+        }
+    }
 }
 
 TEST(Drawing, SavedStateComesBack)

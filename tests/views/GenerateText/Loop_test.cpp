@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QWidget>
+
+#include "platform/grid/DataGridQt.h"
 #include "platform/ui/CollectedMessages.h"
 #include "shared/RadioOptionsDlg.h"
 #include "shared/StartEndBookDlg.h"
@@ -189,6 +193,38 @@ TEST_F(LoopTest, CompareModeListsTheVersesWhoseSavedTextDiffers)
     CTestScript::Click(*view, IDC_TV_GENERATE);
     ASSERT_TRUE(RunSteps());
     EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString());
+}
+
+// A step paints anew only the rows it changes: what each verse leaves on the
+// grids is what painting them whole shows, in save and in compare mode (with
+// a verse whose saved text differs, coloured on both grids).
+TEST_F(LoopTest, EachVerseLeavesTheGridsAsAWholeRepaintShowsThem)
+{
+    CTranslationView* view = OpenView();
+    ChooseRuth(*view, 1, 5);
+    StoreLine(2, u"His name was Elimelech.~!~");
+    auto shown = [](CDatatbl& grid) { return DataGridClient(*grid.GetGrid())->grab().toImage(); };
+    for (int mode : {0, 1}) {
+        ChooseOutputMode(*view, mode);
+        if (mode == 1)
+            m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+        CTestScript::Click(*view, IDC_TV_GENERATE);
+        for (int verse = 1; verse <= 5 && Job; ++verse) {
+            RunSteps(1);
+            int grids = 0;
+            for (CDatatbl* grid : {&view->EnglishGrid, &view->SavedTargetGrid, &view->TargetGrid}) {
+                if (!grid->IsWindowVisible())
+                    continue;
+                ++grids;
+                const QImage stepped = shown(*grid);
+                grid->GetGrid()->Invalidate();
+                grid->GetGrid()->UpdateNow();
+                EXPECT_TRUE(shown(*grid) == stepped) << "mode " << mode << ", verse " << verse << ", grid " << grids;
+            }
+            EXPECT_GE(grids, mode == 1 ? 2 : 1);
+        }
+        ASSERT_TRUE(RunSteps());
+    }
 }
 
 TEST_F(LoopTest, CancelBetweenVersesEndsTheRunAndLeavesTheRestUnsaved)

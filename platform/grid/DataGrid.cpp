@@ -226,7 +226,13 @@ COLORREF CDataGrid::GetBackColor() const
 
 void CDataGrid::SetBackColor(COLORREF colour)
 {
+    const bool changed = colour != m_impl->backColor;
     m_impl->backColor = colour;
+    // With redraw off nothing paints the cells again, and the kept picture
+    // would show the old colour where it was painted before (and go on
+    // showing it after the grid grows).
+    if (changed && !m_impl->image.isNull())
+        m_impl->image.fill(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
     m_impl->Changed();
 }
 

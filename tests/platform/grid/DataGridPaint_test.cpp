@@ -75,6 +75,20 @@ TEST_F(Paint, RedrawOffSuppressesPaintingUntilOn)
     EXPECT_EQ(At(on, cell), QColor(Qt::red));
 }
 
+// A grid painted once, given its colour and switched to drawing by its
+// owner (as the Generate Text view sets its grids up), then made larger:
+// its whole area shows the new colour, not the old picture in one corner.
+TEST_F(Paint, ANewBackgroundColourReachesTheWholeGridWithRedrawOff)
+{
+    Grab();
+    grid.SetBackColor(RGB(208, 254, 254));
+    grid.SetAutoRedraw(FALSE);
+    DataGridWidget(grid)->resize(600, 450);
+    const QImage shot = Grab();
+    EXPECT_EQ(At(shot, QPointF(50, 200)), QColor(208, 254, 254)) << "where the first picture was";
+    EXPECT_EQ(At(shot, QPointF(500, 400)), QColor(208, 254, 254)) << "where the grid grew";
+}
+
 // Partial repaints: the image is painted green from outside, so that a cell
 // painted anew shows white at its centre and one left alone stays green.
 class PartialPaint : public GridTest {

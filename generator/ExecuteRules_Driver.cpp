@@ -348,6 +348,9 @@ CString CExecuteRules::LoadRuleOfRun(int ruleType, int category, const CString& 
         IndexedRuleGroups.clear();
         for (int i = 0; i < rules.GetSize(); ++i) {
             const CString& entry = rules[i];
+            // Most of the array's 5,000 places are empty.
+            if (entry.IsEmpty())
+                continue;
             const int end = entry.Find(u"\r\n");
             if (end > 0)
                 IndexedRuleGroups[GroupKey(entry.Left(end))].push_back(i);

@@ -251,7 +251,7 @@ public:
     // The category of a rule-side two-character prefix ("N-" ... "c-"); 0.
     static int CategoryFromFeaturePrefix(CString text);
     // The category of a verse label, by the project's abbreviations; 0.
-    int GetLabelCategory(CString label);
+    int GetLabelCategory(const CString& label);
     // The feature letters of a word token's label; empty for other tokens.
     CString GetWordFeatures(int index);
     void ClearFoundConstituents();

@@ -140,7 +140,7 @@ int CExecuteRules::CategoryFromFeaturePrefix(CString text)
     return CQM1Doc::GetFeatureLabelCategory(text);
 }
 
-int CExecuteRules::GetLabelCategory(CString label)
+int CExecuteRules::GetLabelCategory(const CString& label)
 {
     return LabelCategory(label);
 }

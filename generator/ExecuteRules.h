@@ -317,7 +317,9 @@ public:
     void ShowApplyStep(const CString& message, int structureFlag = 1, int extra = 0);
     void TraceRedisplayHighlighting(int token, int colour);
     BOOL PassesCategoryCheck();
-    CString BuildPositionFeatures(int position);
+    // The token's own, phrase and clause features into `features` (the
+    // caller's buffer is reused).
+    void BuildPositionFeatures(int position, CString& features);
     void FinishAppliedRule();
     void HighlightTokenList(const CString& tokens, int colour);
     void RunClausePhraseStructureRules();
@@ -528,6 +530,11 @@ public:
     // Clause, phrase and word feature lookups of a verse token.
     CString GetClauseFeatures(int position);
     CString GetPhraseFeatures(int position);
+    // The same without building a string of their own (the text of every
+    // position a rule is tried at is put together from them): a view into
+    // the label, and the phrase features appended to a text.
+    std::u16string_view ClauseFeaturesView(int position);
+    void AppendPhraseFeatures(int position, CString& text);
     CString GetWordFeatureLetter(int position);
 
     // Word conditions of a constituent and specific target words of a rule.

@@ -112,16 +112,33 @@ void CExecuteRules::TraceRedisplayHighlighting(int token, int colour)
     Window->ClearStructureGrid();
 }
 
-CString CExecuteRules::BuildPositionFeatures(int position)
+void CExecuteRules::BuildPositionFeatures(int position, CString& features)
 {
-    const CString token = Document->TranslationSourceWords[position];
-    const CString label = Document->TranslationFeatures[position];
-    const CString own = label.Mid(LabelPrefixLength);
-    if (token == u"{" || token == u"[")
-        return u"^^" + own;
-    if (token == u"(")
-        return u"^" + own + u"^" + GetClauseFeatures(position);
-    return own + u"^" + GetPhraseFeatures(position) + u"^" + GetClauseFeatures(position);
+    const CString& token = Document->TranslationSourceWords[position];
+    const std::u16string_view label = Document->TranslationFeatures[position].view();
+    const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
+    const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
+    features.Empty();
+    if (token == u"{" || token == u"[") {
+        features += u"^^";
+        features += own;
+        return;
+    }
+    // The clause's features are looked up before the phrase's, as they
+    // always were (a verse that confuses both reports them in this order).
+    const std::u16string_view clause = ClauseFeaturesView(position);
+    if (token == u"(") {
+        features += u"^";
+        features += own;
+        features += u"^";
+        features += clause;
+        return;
+    }
+    features += own;
+    features += u"^";
+    AppendPhraseFeatures(position, features);
+    features += u"^";
+    features += clause;
 }
 
 BOOL CExecuteRules::PassesCategoryCheck()
@@ -191,7 +208,7 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
     if (CurrentRuleType != 9) {
         if (!PassesCategoryCheck())
             return WordCount;
-        PositionFeatures = BuildPositionFeatures(position);
+        BuildPositionFeatures(position, PositionFeatures);
     }
 
     // The same rule at the next position keeps its signature.

@@ -249,7 +249,7 @@ public:
     // 1-based number of the main clause holding the token; 0 none.
     int GetClauseNumber(int index);
     // The category of a rule-side two-character prefix ("N-" ... "c-"); 0.
-    static int CategoryFromFeaturePrefix(CString text);
+    static int CategoryFromFeaturePrefix(const CString& text);
     // The category of a verse label, by the project's abbreviations; 0.
     int GetLabelCategory(const CString& label);
     // The feature letters of a word token's label; empty for other tokens.

@@ -134,7 +134,7 @@ int CExecuteRules::GetClauseNumber(int index)
     return number;
 }
 
-int CExecuteRules::CategoryFromFeaturePrefix(CString text)
+int CExecuteRules::CategoryFromFeaturePrefix(const CString& text)
 {
     // The rule side's fixed two-letter prefixes, the same as the document's.
     return CQM1Doc::GetFeatureLabelCategory(text);

@@ -127,9 +127,21 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const BOOL adjacent = CurrentRuleType == 2 || CurrentRuleType == 11 || CurrentRuleType == 13;
     if (adjacent)
         collectAll = FALSE;
-    for (int e = 0; e < FoundCapacity; ++e) {
-        FoundInputConstituents[e].Empty();
-        TemporaryFoundInputConstituents[e].Empty();
+    // Emptied at every position a rule is tried: straight over the arrays'
+    // storage when both have their full size (the indexed loop faults on a
+    // short one, as it always did).
+    if (FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
+        CString* found = FoundInputConstituents.GetData();
+        CString* temporary = TemporaryFoundInputConstituents.GetData();
+        for (int e = 0; e < FoundCapacity; ++e) {
+            found[e].Empty();
+            temporary[e].Empty();
+        }
+    } else {
+        for (int e = 0; e < FoundCapacity; ++e) {
+            FoundInputConstituents[e].Empty();
+            TemporaryFoundInputConstituents[e].Empty();
+        }
     }
     TriggerElement = -1;
     const int current = CurrentPosition;

@@ -456,7 +456,7 @@ public:
     // Grouped feature strings (word "^" phrase "^" clause) against a grouped
     // specification; 1 when it holds. Reads VerseSourceTextType, binds and
     // unbinds AgreementValue.
-    int FeaturesMatch(int category, CString actualFeatures, CString specification);
+    int FeaturesMatch(int category, const CString& actualFeatures, const CString& specification);
     // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
     int GetElementMark(int element);
     // Cuts a grouped text into its word, phrase and clause groups: at the
@@ -464,7 +464,7 @@ public:
     static void SplitFeatureGroups(const CString& text, CString& word, CString& phrase, CString& clause);
     // The three-digit phrase category code that may begin a phrase group
     // (0 when it is not a number).
-    static int ReadPhraseCode(const CString& text);
+    static int ReadPhraseCode(std::u16string_view text);
     // Where a walk of one group's positions failed.
     struct FeatureWalkFailure {
         int Position = 0;        // from 1
@@ -473,7 +473,7 @@ public:
     };
     // Walks one group's FeatureSpec against its letters; FALSE on the first
     // failing position (described in `failure` when given).
-    BOOL WalkFeaturePositions(const CString& spec, const CString& letters, BOOL clauseGroup,
+    BOOL WalkFeaturePositions(std::u16string_view spec, std::u16string_view letters, BOOL clauseGroup,
                               FeatureWalkFailure* failure);
 
     // Target entry lookups. FindTargetEntryByID: "" -1, "Delete Target Word"

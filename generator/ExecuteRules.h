@@ -324,6 +324,11 @@ public:
     void HighlightTokenList(const CString& tokens, int colour);
     void RunClausePhraseStructureRules();
     void LoadPhraseStructureOrder(const CString& orderList);
+    // The order list that the phrase-structure rows hold now, so that the
+    // same rule tried at the next phrase does not describe its entries again;
+    // anything else that fills the rows forgets it.
+    CString LoadedPhraseStructureOrder;
+    BOOL PhraseStructureOrderLoaded = FALSE;
     // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
     // where the next line begins.
     static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);

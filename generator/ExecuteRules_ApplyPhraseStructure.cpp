@@ -8,6 +8,9 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
     // Five rows after the last entry are always left empty for the
     // reordering to find the end.
     static constexpr int trailingRows = 5;
+    if (PhraseStructureOrderLoaded && LoadedPhraseStructureOrder.view() == orderList.view())
+        return;
+    PhraseStructureOrderLoaded = FALSE;
     const int capacity = PhraseStructureFeatures.GetSize() < PhraseStructureConstituentNames.GetSize()
                              ? PhraseStructureFeatures.GetSize()
                              : PhraseStructureConstituentNames.GetSize();
@@ -48,6 +51,8 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
         PhraseStructureConstituentNames[i].Empty();
         WorkInts[500 + i] = 0;
     }
+    LoadedPhraseStructureOrder = orderList;
+    PhraseStructureOrderLoaded = TRUE;
 }
 
 BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)

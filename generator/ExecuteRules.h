@@ -938,6 +938,9 @@ public:
         int Category = 0;
     };
     std::vector<LabelCategoryMemo> LabelCategories;
+    // The verse's labels nearly all have a one-letter prefix: their
+    // categories by letter, plus 1 (0 while not yet asked).
+    int OneLetterCategories[128] = {};
     const CQM1Doc* LabelCategoriesDocument = nullptr;
     // The category check's name and prefix length of the rule's category,
     // asked of the document once per category rather than per token.

@@ -5,6 +5,9 @@
 // reads, except ClearFoundConstituents.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
+#include <iterator>
+
 int CExecuteRules::FindPhraseOrClauseStart(int index)
 {
     const CStringArray& words = Document->TranslationSourceWords;
@@ -154,14 +157,21 @@ int CExecuteRules::LabelCategory(const CString& label)
         return 0;
     if (LabelCategoriesDocument != Document) {
         LabelCategories.clear();
+        std::fill(std::begin(OneLetterCategories), std::end(OneLetterCategories), 0);
         LabelCategoriesDocument = Document;
     }
+    const char16_t letter = label.view()[0];
+    const bool oneLetter = dash == 1 && letter < 128;
+    if (oneLetter && OneLetterCategories[letter] > 0)
+        return OneLetterCategories[letter] - 1;
     const std::u16string_view prefix = label.view().substr(0, dash);
     for (const LabelCategoryMemo& memo : LabelCategories)
         if (memo.Prefix.view() == prefix)
             return memo.Category;
     const CString abbreviation = label.Left(dash);
     const int category = Document->GetCategoryCode(abbreviation);
+    if (oneLetter && category >= 0)
+        OneLetterCategories[letter] = category + 1;
     // A verse holds a handful of prefixes; odd labels are not kept.
     if (LabelCategories.size() < 32)
         LabelCategories.push_back({abbreviation, category});

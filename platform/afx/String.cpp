@@ -1109,9 +1109,23 @@ void FormatInto(std::u16string& out, LPCTSTR format, const FormatArg* args, std:
 
 }  // namespace
 
+namespace {
+
+// Room for the usual result, so that the text is not grown piece by piece.
+std::size_t FormatRoom(LPCTSTR format, const FormatArg* args, std::size_t count)
+{
+    std::size_t room = format ? std::char_traits<char16_t>::length(format) : 0;
+    for (std::size_t i = 0; i < count; ++i)
+        room += args[i].kind == FormatArg::Text || args[i].kind == FormatArg::Utf8 ? args[i].len : 24;
+    return room;
+}
+
+}  // namespace
+
 void CString::FormatArgs(LPCTSTR format, const afx_detail::FormatArg* args, std::size_t count)
 {
     std::u16string out;
+    out.reserve(FormatRoom(format, args, count));
     FormatInto(out, format, args, count);
     m_s = std::move(out);
 }
@@ -1120,6 +1134,7 @@ void CString::AppendFormatArgs(LPCTSTR format, const afx_detail::FormatArg* args
 {
     // Formatting into a copy keeps the text whole if an argument is this string.
     std::u16string out;
+    out.reserve(FormatRoom(format, args, count));
     FormatInto(out, format, args, count);
     m_s.append(out);
 }

@@ -947,6 +947,9 @@ public:
     int CheckedCategory = -1000;
     CString CheckedCategoryName;
     int CheckedPrefixLength = 0;
+    // CategoryName holds CheckedCategoryName (nothing but the check writes
+    // it), so that it is not compared at every token.
+    BOOL CategoryNameChecked = FALSE;
     const CQM1Doc* CheckedCategoryDocument = nullptr;
     // The source-language label of the rule being run, read once per rule
     // rather than at every position it is tried; forgotten when a run starts.

@@ -150,6 +150,7 @@ BOOL CExecuteRules::PassesCategoryCheck()
         const CString& source = CurrentRuleType == 5 ? UserDefinedCategory : CurrentGroupName;
         const int dash = source.Find(u" - ");
         CategoryName = dash < 0 ? source : source.Mid(dash + 3);
+        CategoryNameChecked = FALSE;
         LabelPrefixLength = 0;
     } else {
         // Asked at every token for every rule: the document is asked once
@@ -161,9 +162,13 @@ BOOL CExecuteRules::PassesCategoryCheck()
                 CheckedPrefixLength += (CurrentCategory == 1 || CurrentCategory == 7) ? 3 : 2;
             CheckedCategory = CurrentCategory;
             CheckedCategoryDocument = Document;
+            CategoryNameChecked = FALSE;
         }
-        if (CategoryName != CheckedCategoryName)
-            CategoryName = CheckedCategoryName;
+        if (!CategoryNameChecked) {
+            if (CategoryName != CheckedCategoryName)
+                CategoryName = CheckedCategoryName;
+            CategoryNameChecked = TRUE;
+        }
         LabelPrefixLength = CheckedPrefixLength;
     }
     const CString& label = doc.TranslationFeatures[position];

@@ -202,7 +202,7 @@ public:
     CString LoadRuleOfRun(int ruleType, int category, const CString& groupName, int n);
     int IndexedRuleType = -1000;
     int IndexedRuleCategory = -1000;
-    std::map<std::u16string, std::vector<int>> IndexedRuleGroups;
+    std::map<std::u16string, std::vector<int>, std::less<>> IndexedRuleGroups;
     // Spare positions between the copied previous sentence and the verse.
     static constexpr int PreviousSentenceGap = 20;
     // The request to report a problem that ends the generator's warnings;

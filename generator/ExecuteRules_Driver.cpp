@@ -348,8 +348,9 @@ CString CExecuteRules::LoadRuleOfRun(int ruleType, int category, const CString& 
         // name changes from the entry before.
         std::u16string_view lastGroup;
         std::vector<int>* lastIndexes = nullptr;
+        const CString* entries = rules.GetData();
         for (int i = 0; i < rules.GetSize(); ++i) {
-            const CString& entry = rules[i];
+            const CString& entry = entries[i];
             // Most of the array's 5,000 places are empty.
             if (entry.IsEmpty())
                 continue;

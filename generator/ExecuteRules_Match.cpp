@@ -99,6 +99,23 @@ CString MatchGrouped(int category, const CString& letters)
     return u"^^" + letters;
 }
 
+// Empties the first `count` entries. Only a few are ever filled: a block of
+// eight is passed over after one test of their lengths.
+void EmptyEntries(CString* entries, int count)
+{
+    int e = 0;
+    for (; e + 8 <= count; e += 8) {
+        std::size_t lengths = 0;
+        for (int k = 0; k < 8; ++k)
+            lengths |= entries[e + k].str().size();
+        if (lengths != 0)
+            for (int k = 0; k < 8; ++k)
+                entries[e + k].Empty();
+    }
+    for (; e < count; ++e)
+        entries[e].Empty();
+}
+
 // Whether the items of a comma-separated list include the text.
 BOOL MatchListHolds(const CString& list, const CString& item)
 {
@@ -131,12 +148,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     // storage when both have their full size (the indexed loop faults on a
     // short one, as it always did).
     if (FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
-        CString* found = FoundInputConstituents.GetData();
-        CString* temporary = TemporaryFoundInputConstituents.GetData();
-        for (int e = 0; e < FoundCapacity; ++e) {
-            found[e].Empty();
-            temporary[e].Empty();
-        }
+        EmptyEntries(FoundInputConstituents.GetData(), FoundCapacity);
+        EmptyEntries(TemporaryFoundInputConstituents.GetData(), FoundCapacity);
     } else {
         for (int e = 0; e < FoundCapacity; ++e) {
             FoundInputConstituents[e].Empty();

@@ -116,6 +116,18 @@ void EmptyEntries(CString* entries, int count)
         entries[e].Empty();
 }
 
+// The same over an array; one shorter than that faults at its end, as the
+// indexed loop did.
+void EmptyFoundEntries(CStringArray& array, int count)
+{
+    if (array.GetSize() >= count) {
+        EmptyEntries(array.GetData(), count);
+        return;
+    }
+    for (int e = 0; e < count; ++e)
+        array[e].Empty();
+}
+
 // Whether the items of a comma-separated list include the text.
 BOOL MatchListHolds(const CString& list, const CString& item)
 {
@@ -460,8 +472,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         }
         rightEdge = right;
         while (firstElement < left) {
-            for (int e = 0; e < FoundCapacity; ++e)
-                TemporaryFoundInputConstituents[e].Empty();
+            EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity);
             const int e = left - 1;
             const CString& text = InputSourceWords[e];
             int count = 0;
@@ -581,8 +592,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     right = rightEdge;
     while (right < lastBound - 1) {
-        for (int e = 0; e < FoundCapacity; ++e)
-            TemporaryFoundInputConstituents[e].Empty();
+        EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity);
         const int e = right + 1;
         const CString& text = InputSourceWords[e];
         int count = 0;

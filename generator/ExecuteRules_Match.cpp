@@ -105,9 +105,10 @@ void EmptyEntries(CString* entries, int count)
 {
     int e = 0;
     for (; e + 8 <= count; e += 8) {
-        std::size_t lengths = 0;
-        for (int k = 0; k < 8; ++k)
-            lengths |= entries[e + k].str().size();
+        const CString* block = entries + e;
+        const std::size_t lengths = block[0].str().size() | block[1].str().size() | block[2].str().size() |
+            block[3].str().size() | block[4].str().size() | block[5].str().size() | block[6].str().size() |
+            block[7].str().size();
         if (lengths != 0)
             for (int k = 0; k < 8; ++k)
                 entries[e + k].Empty();

@@ -1111,13 +1111,15 @@ void FormatInto(std::u16string& out, LPCTSTR format, const FormatArg* args, std:
 
 namespace {
 
-// Room for the usual result, so that the text is not grown piece by piece.
-std::size_t FormatRoom(LPCTSTR format, const FormatArg* args, std::size_t count)
+// Makes room for the usual result, so that a long text is not grown piece
+// by piece; a short one stays in the string's own buffer.
+void ReserveFormatRoom(std::u16string& out, LPCTSTR format, const FormatArg* args, std::size_t count)
 {
     std::size_t room = format ? std::char_traits<char16_t>::length(format) : 0;
     for (std::size_t i = 0; i < count; ++i)
-        room += args[i].kind == FormatArg::Text || args[i].kind == FormatArg::Utf8 ? args[i].len : 24;
-    return room;
+        room += args[i].kind == FormatArg::Text || args[i].kind == FormatArg::Utf8 ? args[i].len : 4;
+    if (room > out.capacity())
+        out.reserve(room);
 }
 
 }  // namespace
@@ -1125,7 +1127,7 @@ std::size_t FormatRoom(LPCTSTR format, const FormatArg* args, std::size_t count)
 void CString::FormatArgs(LPCTSTR format, const afx_detail::FormatArg* args, std::size_t count)
 {
     std::u16string out;
-    out.reserve(FormatRoom(format, args, count));
+    ReserveFormatRoom(out, format, args, count);
     FormatInto(out, format, args, count);
     m_s = std::move(out);
 }
@@ -1134,7 +1136,7 @@ void CString::AppendFormatArgs(LPCTSTR format, const afx_detail::FormatArg* args
 {
     // Formatting into a copy keeps the text whole if an argument is this string.
     std::u16string out;
-    out.reserve(FormatRoom(format, args, count));
+    ReserveFormatRoom(out, format, args, count);
     FormatInto(out, format, args, count);
     m_s.append(out);
 }

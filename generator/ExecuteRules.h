@@ -393,6 +393,16 @@ public:
         // Forming.
         CString OldWord, BaseForm, NewWord;
     };
+    // The rule text taken apart as a run starts (its lines, kind and
+    // modification), with the Grammar Spy detail and table kind of its
+    // category: kept while the same rule is tried at the next word.
+    struct SpelloutRuleParse {
+        BOOL Kept = FALSE;
+        CString Text;
+        int Category = 0;
+        SpelloutRun Start;
+        CString Detail, TableKind;
+    } SpelloutRuleParsed;
     // A phonetic specification as stored ("|"-ended cells) in the "^" form
     // the phonetic matchers read: its first five "|" become "^".
     static CString SpelloutPhoneticCells(CString cells);

@@ -437,6 +437,12 @@ std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseSt
 {
     if (StructuralRule && StructuralRule->TypeTwo == typeTwo && StructuralRule->Text.view() == ruleText.view())
         return StructuralRule;
+    // The same rule in the verse before was taken apart already.
+    const std::shared_ptr<CStructureParses> parses = StructureParses();
+    if (std::shared_ptr<const void> kept = parses->RuleParse(typeTwo, ruleText)) {
+        StructuralRule = std::static_pointer_cast<const StructuralRuleParse>(kept);
+        return StructuralRule;
+    }
     auto parsed = std::make_shared<StructuralRuleParse>();
     StructuralRuleParse& rule = *parsed;
     rule.Text = ruleText;
@@ -464,6 +470,7 @@ std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseSt
         rule.StructuresLeft.push_back(CountRuleStructures(inputs));
     }
     StructuralRule = parsed;
+    parses->KeepRuleParse(typeTwo, ruleText, parsed);
     return parsed;
 }
 

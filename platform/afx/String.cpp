@@ -1126,6 +1126,14 @@ void ReserveFormatRoom(std::u16string& out, LPCTSTR format, const FormatArg* arg
 
 void CString::FormatArgs(LPCTSTR format, const afx_detail::FormatArg* args, std::size_t count)
 {
+    // "%i" or "%d" of one integer, the most frequent format of all: the
+    // digits go straight into this string's own buffer.
+    if (format && count == 1 && args[0].kind == FormatArg::Signed && format[0] == u'%' &&
+        (format[1] == u'i' || format[1] == u'd') && format[2] == 0) {
+        m_s.clear();
+        AppendPlainDecimal(m_s, Directive{}, 'd', args[0].i);
+        return;
+    }
     std::u16string out;
     ReserveFormatRoom(out, format, args, count);
     FormatInto(out, format, args, count);

@@ -18,7 +18,9 @@
 //   output structures                             ExecuteRules_Output*.cpp
 //   spellout strings, tables, phrase builder      ExecuteRules_Affix*.cpp, _Tables*.cpp, _PhraseBuilder*.cpp
 // Each section below belongs to one of those groups.
+#include <cstring>
 #include <functional>
+#include <string_view>
 
 #include "generator/GeneratorCallbacks.h"
 #include "generator/StructureParses.h"
@@ -34,6 +36,14 @@ struct RuleBreakpoint {
     int Rule = -1;
     int Position = -1;
 };
+
+// Whether two texts hold the same code units, compared as memory (the
+// standard comparison of UTF-16 text goes one unit at a time): the kept
+// parses compare whole rule texts at every position a rule is tried.
+inline bool SameText(std::u16string_view a, std::u16string_view b) noexcept
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
 
 class CExecuteRules {
 public:

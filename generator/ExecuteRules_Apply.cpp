@@ -435,7 +435,7 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
 std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseStructuralRule(const CString& ruleText,
                                                                                             BOOL typeTwo)
 {
-    if (StructuralRule && StructuralRule->TypeTwo == typeTwo && StructuralRule->Text.view() == ruleText.view())
+    if (StructuralRule && StructuralRule->TypeTwo == typeTwo && SameText(StructuralRule->Text.view(), ruleText.view()))
         return StructuralRule;
     // The same rule in the verse before was taken apart already.
     const std::shared_ptr<CStructureParses> parses = StructureParses();

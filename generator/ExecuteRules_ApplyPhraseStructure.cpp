@@ -8,7 +8,7 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
     // Five rows after the last entry are always left empty for the
     // reordering to find the end.
     static constexpr int trailingRows = 5;
-    if (PhraseStructureOrderLoaded && LoadedPhraseStructureOrder.view() == orderList.view())
+    if (PhraseStructureOrderLoaded && SameText(LoadedPhraseStructureOrder.view(), orderList.view()))
         return;
     PhraseStructureOrderLoaded = FALSE;
     const int capacity = PhraseStructureFeatures.GetSize() < PhraseStructureConstituentNames.GetSize()

@@ -50,7 +50,7 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     // 1. The nine lines and the three parts of the structure lists.
     const int category = CurrentCategory;
     SpelloutRuleParse& parsed = SpelloutRuleParsed;
-    if (!parsed.Kept || parsed.Category != category || parsed.Text.view() != ruleText.view()) {
+    if (!parsed.Kept || parsed.Category != category || !SameText(parsed.Text.view(), ruleText.view())) {
         parsed.Kept = FALSE;
         SpelloutRun& start = parsed.Start;
         start = SpelloutRun();

@@ -219,7 +219,7 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
     // The same rule at the next position keeps its signature.
     RuleSignatureMemo& memo = RuleSignature;
     if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
-        memo.Group != CurrentGroupName || HistorySignature != memo.Text) {
+        !SameText(memo.Group.view(), CurrentGroupName.view()) || !SameText(HistorySignature.view(), memo.Text.view())) {
         HistorySignature.Format(u"@%i@%i@%s@%i\r\n", CurrentRuleType, CurrentCategory, CurrentGroupName,
                                 CurrentRule);
         memo = {CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName, HistorySignature};

@@ -282,6 +282,25 @@ public:
     // input and output structures tried from the last to the first.
     BOOL ApplyStructuralRule(const CString& ruleText);
     BOOL ApplyFeatureCopyingRule(const CString& ruleText);
+    // A Feature Copying rule's text taken apart, kept while the same rule is
+    // tried at the next word: its option lines and its structure pairs in
+    // the order they are tried (the last first), with the source and
+    // destination numbers a copying rule's input structures begin with.
+    struct FeatureCopyingRuleParse {
+        CString Text;
+        BOOL TurnedOff = FALSE;
+        int SourceCategory = 0;
+        int TypeOfRule = 0;
+        CString SourceFeature;
+        int StructureCount = 0;
+        struct Pair {
+            CString Input, Output;
+            int Source = -1, Destination = -1;
+        };
+        std::vector<Pair> Pairs;
+    };
+    std::shared_ptr<const FeatureCopyingRuleParse> ParseFeatureCopyingRule(const CString& ruleText);
+    std::shared_ptr<const FeatureCopyingRuleParse> FeatureCopyingRule;
     // The one-letter value of a named feature in the token's label; "-" when
     // the category has no feature of that name.
     CString GetFeatureValueByName(int category, int token, CString featureName);

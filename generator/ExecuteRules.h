@@ -353,6 +353,15 @@ public:
     void HighlightTokenList(const CString& tokens, int colour);
     void RunClausePhraseStructureRules();
     void LoadPhraseStructureOrder(const CString& orderList);
+    // A phrase structure rule's text taken apart (status, features, input
+    // structure, order list), kept while the same rule is tried at the next
+    // phrase.
+    struct PhraseStructureRuleParse {
+        BOOL Kept = FALSE;
+        CString Text;
+        BOOL TurnedOff = FALSE;
+        CString Features, Input, Order;
+    } PhraseStructureRuleParsed;
     // The order list that the phrase-structure rows hold now, so that the
     // same rule tried at the next phrase does not describe its entries again;
     // anything else that fills the rows forgets it.

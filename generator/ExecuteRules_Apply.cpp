@@ -3,6 +3,8 @@
 // rule, and the structural rule kinds.
 #include "generator/ExecuteRules.h"
 
+#include "generator/DecimalText.h"
+
 namespace {
 
 bool IsCloserToken(const CString& token)
@@ -220,9 +222,23 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
     RuleSignatureMemo& memo = RuleSignature;
     if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
         !SameText(memo.Group.view(), CurrentGroupName.view()) || !SameText(HistorySignature.view(), memo.Text.view())) {
-        HistorySignature.Format(u"@%i@%i@%s@%i\r\n", CurrentRuleType, CurrentCategory, CurrentGroupName,
-                                CurrentRule);
-        memo = {CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName, HistorySignature};
+        // "@type@category@group@rule" and CR LF, put together in place.
+        CString& signature = HistorySignature;
+        signature.Empty();
+        signature += u'@';
+        signature += DecimalText(CurrentRuleType).view();
+        signature += u'@';
+        signature += DecimalText(CurrentCategory).view();
+        signature += u'@';
+        signature += CurrentGroupName;
+        signature += u'@';
+        signature += DecimalText(CurrentRule).view();
+        signature += u"\r\n";
+        memo.RuleType = CurrentRuleType;
+        memo.Category = CurrentCategory;
+        memo.Rule = CurrentRule;
+        memo.Group = CurrentGroupName;
+        memo.Text = signature;
     }
     GrammarSpyTexts[2].Empty();
     AgreementValue.Empty();

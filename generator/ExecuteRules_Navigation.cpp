@@ -150,7 +150,9 @@ int CExecuteRules::GetLabelCategory(const CString& label)
 
 int CExecuteRules::LabelCategory(const CString& label)
 {
-    const int dash = label.Find(u'-');
+    // Nearly every label has a one-letter prefix: its "-" is seen at once.
+    const std::u16string_view text = label.view();
+    const int dash = text.size() >= 2 && text[1] == u'-' && text[0] != u'-' ? 1 : label.Find(u'-');
     // A label without "-" (a bracket, a word without features) names no
     // category, even where the project has an empty abbreviation.
     if (dash <= 0)

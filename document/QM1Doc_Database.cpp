@@ -49,15 +49,21 @@ BOOL CQM1Doc::OpenDatabase(CString name)
 {
     if (name.IsEmpty())
         return FALSE;
-    const CString ending = name.Right(4);
-    if (ending != u".mdb" && ending != u".new")
-        name += u".mdb";
+    // Asked on nearly every call of the document: the open database is
+    // recognised without building names.
+    const std::u16string_view given = name.view();
+    const std::u16string_view ending = given.size() >= 4 ? given.substr(given.size() - 4) : given;
+    const bool hasEnding = ending == u".mdb" || ending == u".new";
     if (CurrentDatabase && CurrentDatabase->IsOpen()) {
-        CString open = CurrentDatabase->GetName();
-        int slash = open.ReverseFind(u'/');
-        if (open.Mid(slash + 1) == name)
+        const CString open = CurrentDatabase->GetName();
+        const std::u16string_view file = open.view().substr(static_cast<std::size_t>(open.ReverseFind(u'/') + 1));
+        const std::size_t length = given.size() + (hasEnding ? 0 : 4);
+        if (file.size() == length && file.substr(0, given.size()) == given &&
+            (hasEnding || file.substr(given.size()) == u".mdb"))
             return TRUE;
     }
+    if (!hasEnding)
+        name += u".mdb";
     if (name.Find(u'/') < 0)
         name = GetProgramFolder() + name;
     CloseDatabase();

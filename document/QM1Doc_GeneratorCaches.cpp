@@ -5,6 +5,7 @@
 // so that a write made by any path empties it.
 #include "document/QM1Doc.h"
 
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/ui.h"
@@ -19,6 +20,14 @@ const LPCTSTR KeptRuleFields[CQM1Doc::CachedRuleFieldCount] = {
 
 int KeptRuleFieldIndex(LPCTSTR field)
 {
+    // The readers name the fields as they are written here: the exact name
+    // is found without folding case (the names differ in more than case).
+    if (field) {
+        const std::u16string_view name(field);
+        for (int i = 0; i < CQM1Doc::CachedRuleFieldCount; ++i)
+            if (name == KeptRuleFields[i])
+                return i;
+    }
     for (int i = 0; i < CQM1Doc::CachedRuleFieldCount; ++i)
         if (CString(KeptRuleFields[i]).CompareNoCase(field) == 0)
             return i;
@@ -128,7 +137,10 @@ const std::vector<CQM1Doc::CachedRuleRow>* CQM1Doc::CachedRuleRows(const CString
     key += u'\x1E';
     for (const COleVariant& param : params)
         AppendKeyValue(key, param);
-    if (caches.LastRows && key == caches.LastKey)
+    // Compared as memory: the standard comparison of UTF-16 text goes one
+    // unit at a time.
+    if (caches.LastRows && key.size() == caches.LastKey.size() &&
+        std::memcmp(key.data(), caches.LastKey.data(), key.size() * sizeof(char16_t)) == 0)
         return caches.LastRows;
     if (auto found = caches.Rules.find(key); found != caches.Rules.end()) {
         caches.LastKey = key;

@@ -4,6 +4,8 @@
 // or another type or category is asked for.
 #include "document/QM1Doc.h"
 
+#include <algorithm>
+
 #include "shared/TextParts.h"
 #include "platform/dao/DaoTransaction.h"
 #include "platform/ui.h"
@@ -177,12 +179,15 @@ void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
         AfxMessageBox(message);
     };
     if (const CachedNameList* kept = CachedNames(key)) {
-        const int count = static_cast<int>(kept->Names.size());
+        // The array has its full size (above); a family is put back at every
+        // change of family, so the places are written straight.
+        const int count = std::min(static_cast<int>(kept->Names.size()), static_cast<int>(LoadedRulesCapacity));
+        CString* places = rules.GetData();
         for (int i = 0; i < count; ++i)
-            rules.SetAt(i, kept->Names[i]);
+            places[i] = kept->Names[i];
         for (int i = count; i < LoadedRulesCapacity; ++i)
-            if (!rules[i].IsEmpty())
-                rules.SetAt(i, CString());
+            if (!places[i].IsEmpty())
+                places[i].Empty();
         if (kept->Full)
             tooMany();
         return;

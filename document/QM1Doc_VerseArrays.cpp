@@ -5,21 +5,6 @@
 
 #include "platform/ui.h"
 
-namespace {
-
-struct LabelPrefix {
-    const char16_t* prefix;
-    int category;
-};
-
-// Case matters: "A-" is an adjective, "a-" an adverb.
-constexpr LabelPrefix LabelPrefixes[] = {
-    {u"N-", 1}, {u"V-", 2}, {u"A-", 3}, {u"a-", 4}, {u"P-", 5}, {u"C-", 6}, {u"p-", 7}, {u"r-", 8},
-    {u"n-", 101}, {u"v-", 102}, {u"j-", 103}, {u"d-", 104}, {u"c-", 105},
-};
-
-}  // namespace
-
 // Sizes one array; running out of memory says which array and leaves it empty
 // so that the document is still created.
 void CQM1Doc::SizeWorkArray(CStringArray& array, int entries, LPCTSTR failure)
@@ -85,11 +70,27 @@ void CQM1Doc::AllocateWorkingArrays()
 
 int CQM1Doc::GetFeatureLabelCategory(const CString& label)
 {
-    const CString prefix = label.Left(2);
-    for (const LabelPrefix& p : LabelPrefixes)
-        if (prefix == p.prefix)
-            return p.category;
-    return 0;
+    // The fixed two-character prefixes; case matters: "A-" is an
+    // adjective, "a-" an adverb.
+    const std::u16string_view v = label.view();
+    if (v.size() < 2 || v[1] != u'-')
+        return 0;
+    switch (v[0]) {
+    case u'N': return 1;
+    case u'V': return 2;
+    case u'A': return 3;
+    case u'a': return 4;
+    case u'P': return 5;
+    case u'C': return 6;
+    case u'p': return 7;
+    case u'r': return 8;
+    case u'n': return 101;
+    case u'v': return 102;
+    case u'j': return 103;
+    case u'd': return 104;
+    case u'c': return 105;
+    default: return 0;
+    }
 }
 
 TCHAR CQM1Doc::GetFeatureLabelCode(const CString& label, int position)

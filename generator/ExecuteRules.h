@@ -18,7 +18,9 @@
 //   output structures                             ExecuteRules_Output*.cpp
 //   spellout strings, tables, phrase builder      ExecuteRules_Affix*.cpp, _Tables*.cpp, _PhraseBuilder*.cpp
 // Each section below belongs to one of those groups.
+#include <cstring>
 #include <functional>
+#include <string_view>
 
 #include "generator/GeneratorCallbacks.h"
 #include "generator/StructureParses.h"
@@ -34,6 +36,14 @@ struct RuleBreakpoint {
     int Rule = -1;
     int Position = -1;
 };
+
+// Whether two texts hold the same code units, compared as memory (the
+// standard comparison of UTF-16 text goes one unit at a time): the kept
+// parses compare whole rule texts at every position a rule is tried.
+inline bool SameText(std::u16string_view a, std::u16string_view b) noexcept
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
 
 class CExecuteRules {
 public:
@@ -202,7 +212,7 @@ public:
     CString LoadRuleOfRun(int ruleType, int category, const CString& groupName, int n);
     int IndexedRuleType = -1000;
     int IndexedRuleCategory = -1000;
-    std::map<std::u16string, std::vector<int>> IndexedRuleGroups;
+    std::map<std::u16string, std::vector<int>, std::less<>> IndexedRuleGroups;
     // Spare positions between the copied previous sentence and the verse.
     static constexpr int PreviousSentenceGap = 20;
     // The request to report a problem that ends the generator's warnings;
@@ -249,9 +259,9 @@ public:
     // 1-based number of the main clause holding the token; 0 none.
     int GetClauseNumber(int index);
     // The category of a rule-side two-character prefix ("N-" ... "c-"); 0.
-    static int CategoryFromFeaturePrefix(CString text);
+    static int CategoryFromFeaturePrefix(const CString& text);
     // The category of a verse label, by the project's abbreviations; 0.
-    int GetLabelCategory(CString label);
+    int GetLabelCategory(const CString& label);
     // The feature letters of a word token's label; empty for other tokens.
     CString GetWordFeatures(int index);
     void ClearFoundConstituents();
@@ -272,6 +282,25 @@ public:
     // input and output structures tried from the last to the first.
     BOOL ApplyStructuralRule(const CString& ruleText);
     BOOL ApplyFeatureCopyingRule(const CString& ruleText);
+    // A Feature Copying rule's text taken apart, kept while the same rule is
+    // tried at the next word: its option lines and its structure pairs in
+    // the order they are tried (the last first), with the source and
+    // destination numbers a copying rule's input structures begin with.
+    struct FeatureCopyingRuleParse {
+        CString Text;
+        BOOL TurnedOff = FALSE;
+        int SourceCategory = 0;
+        int TypeOfRule = 0;
+        CString SourceFeature;
+        int StructureCount = 0;
+        struct Pair {
+            CString Input, Output;
+            int Source = -1, Destination = -1;
+        };
+        std::vector<Pair> Pairs;
+    };
+    std::shared_ptr<const FeatureCopyingRuleParse> ParseFeatureCopyingRule(const CString& ruleText);
+    std::shared_ptr<const FeatureCopyingRuleParse> FeatureCopyingRule;
     // The one-letter value of a named feature in the token's label; "-" when
     // the category has no feature of that name.
     CString GetFeatureValueByName(int category, int token, CString featureName);
@@ -317,11 +346,27 @@ public:
     void ShowApplyStep(const CString& message, int structureFlag = 1, int extra = 0);
     void TraceRedisplayHighlighting(int token, int colour);
     BOOL PassesCategoryCheck();
-    CString BuildPositionFeatures(int position);
+    // The token's own, phrase and clause features into `features` (the
+    // caller's buffer is reused).
+    void BuildPositionFeatures(int position, CString& features);
     void FinishAppliedRule();
     void HighlightTokenList(const CString& tokens, int colour);
     void RunClausePhraseStructureRules();
     void LoadPhraseStructureOrder(const CString& orderList);
+    // A phrase structure rule's text taken apart (status, features, input
+    // structure, order list), kept while the same rule is tried at the next
+    // phrase.
+    struct PhraseStructureRuleParse {
+        BOOL Kept = FALSE;
+        CString Text;
+        BOOL TurnedOff = FALSE;
+        CString Features, Input, Order;
+    } PhraseStructureRuleParsed;
+    // The order list that the phrase-structure rows hold now, so that the
+    // same rule tried at the next phrase does not describe its entries again;
+    // anything else that fills the rows forgets it.
+    CString LoadedPhraseStructureOrder;
+    BOOL PhraseStructureOrderLoaded = FALSE;
     // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
     // where the next line begins.
     static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);
@@ -386,6 +431,16 @@ public:
         // Forming.
         CString OldWord, BaseForm, NewWord;
     };
+    // The rule text taken apart as a run starts (its lines, kind and
+    // modification), with the Grammar Spy detail and table kind of its
+    // category: kept while the same rule is tried at the next word.
+    struct SpelloutRuleParse {
+        BOOL Kept = FALSE;
+        CString Text;
+        int Category = 0;
+        SpelloutRun Start;
+        CString Detail, TableKind;
+    } SpelloutRuleParsed;
     // A phonetic specification as stored ("|"-ended cells) in the "^" form
     // the phonetic matchers read: its first five "|" become "^".
     static CString SpelloutPhoneticCells(CString cells);
@@ -454,7 +509,7 @@ public:
     // Grouped feature strings (word "^" phrase "^" clause) against a grouped
     // specification; 1 when it holds. Reads VerseSourceTextType, binds and
     // unbinds AgreementValue.
-    int FeaturesMatch(int category, CString actualFeatures, CString specification);
+    int FeaturesMatch(int category, const CString& actualFeatures, const CString& specification);
     // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
     int GetElementMark(int element);
     // Cuts a grouped text into its word, phrase and clause groups: at the
@@ -462,7 +517,7 @@ public:
     static void SplitFeatureGroups(const CString& text, CString& word, CString& phrase, CString& clause);
     // The three-digit phrase category code that may begin a phrase group
     // (0 when it is not a number).
-    static int ReadPhraseCode(const CString& text);
+    static int ReadPhraseCode(std::u16string_view text);
     // Where a walk of one group's positions failed.
     struct FeatureWalkFailure {
         int Position = 0;        // from 1
@@ -471,7 +526,7 @@ public:
     };
     // Walks one group's FeatureSpec against its letters; FALSE on the first
     // failing position (described in `failure` when given).
-    BOOL WalkFeaturePositions(const CString& spec, const CString& letters, BOOL clauseGroup,
+    BOOL WalkFeaturePositions(std::u16string_view spec, std::u16string_view letters, BOOL clauseGroup,
                               FeatureWalkFailure* failure);
 
     // Target entry lookups. FindTargetEntryByID: "" -1, "Delete Target Word"
@@ -528,6 +583,11 @@ public:
     // Clause, phrase and word feature lookups of a verse token.
     CString GetClauseFeatures(int position);
     CString GetPhraseFeatures(int position);
+    // The same without building a string of their own (the text of every
+    // position a rule is tried at is put together from them): a view into
+    // the label, and the phrase features appended to a text.
+    std::u16string_view ClauseFeaturesView(int position);
+    void AppendPhraseFeatures(int position, CString& text);
     CString GetWordFeatureLetter(int position);
 
     // Word conditions of a constituent and specific target words of a rule.
@@ -926,12 +986,18 @@ public:
         int Category = 0;
     };
     std::vector<LabelCategoryMemo> LabelCategories;
+    // The verse's labels nearly all have a one-letter prefix: their
+    // categories by letter, plus 1 (0 while not yet asked).
+    int OneLetterCategories[128] = {};
     const CQM1Doc* LabelCategoriesDocument = nullptr;
     // The category check's name and prefix length of the rule's category,
     // asked of the document once per category rather than per token.
     int CheckedCategory = -1000;
     CString CheckedCategoryName;
     int CheckedPrefixLength = 0;
+    // CategoryName holds CheckedCategoryName (nothing but the check writes
+    // it), so that it is not compared at every token.
+    BOOL CategoryNameChecked = FALSE;
     const CQM1Doc* CheckedCategoryDocument = nullptr;
     // The source-language label of the rule being run, read once per rule
     // rather than at every position it is tried; forgotten when a run starts.

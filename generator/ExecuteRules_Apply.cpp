@@ -3,6 +3,8 @@
 // rule, and the structural rule kinds.
 #include "generator/ExecuteRules.h"
 
+#include "generator/DecimalText.h"
+
 namespace {
 
 bool IsCloserToken(const CString& token)
@@ -112,16 +114,33 @@ void CExecuteRules::TraceRedisplayHighlighting(int token, int colour)
     Window->ClearStructureGrid();
 }
 
-CString CExecuteRules::BuildPositionFeatures(int position)
+void CExecuteRules::BuildPositionFeatures(int position, CString& features)
 {
-    const CString token = Document->TranslationSourceWords[position];
-    const CString label = Document->TranslationFeatures[position];
-    const CString own = label.Mid(LabelPrefixLength);
-    if (token == u"{" || token == u"[")
-        return u"^^" + own;
-    if (token == u"(")
-        return u"^" + own + u"^" + GetClauseFeatures(position);
-    return own + u"^" + GetPhraseFeatures(position) + u"^" + GetClauseFeatures(position);
+    const CString& token = Document->TranslationSourceWords[position];
+    const std::u16string_view label = Document->TranslationFeatures[position].view();
+    const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
+    const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
+    features.Empty();
+    if (token == u"{" || token == u"[") {
+        features += u"^^";
+        features += own;
+        return;
+    }
+    // The clause's features are looked up before the phrase's, as they
+    // always were (a verse that confuses both reports them in this order).
+    const std::u16string_view clause = ClauseFeaturesView(position);
+    if (token == u"(") {
+        features += u"^";
+        features += own;
+        features += u"^";
+        features += clause;
+        return;
+    }
+    features += own;
+    features += u"^";
+    AppendPhraseFeatures(position, features);
+    features += u"^";
+    features += clause;
 }
 
 BOOL CExecuteRules::PassesCategoryCheck()
@@ -133,6 +152,7 @@ BOOL CExecuteRules::PassesCategoryCheck()
         const CString& source = CurrentRuleType == 5 ? UserDefinedCategory : CurrentGroupName;
         const int dash = source.Find(u" - ");
         CategoryName = dash < 0 ? source : source.Mid(dash + 3);
+        CategoryNameChecked = FALSE;
         LabelPrefixLength = 0;
     } else {
         // Asked at every token for every rule: the document is asked once
@@ -144,9 +164,13 @@ BOOL CExecuteRules::PassesCategoryCheck()
                 CheckedPrefixLength += (CurrentCategory == 1 || CurrentCategory == 7) ? 3 : 2;
             CheckedCategory = CurrentCategory;
             CheckedCategoryDocument = Document;
+            CategoryNameChecked = FALSE;
         }
-        if (CategoryName != CheckedCategoryName)
-            CategoryName = CheckedCategoryName;
+        if (!CategoryNameChecked) {
+            if (CategoryName != CheckedCategoryName)
+                CategoryName = CheckedCategoryName;
+            CategoryNameChecked = TRUE;
+        }
         LabelPrefixLength = CheckedPrefixLength;
     }
     const CString& label = doc.TranslationFeatures[position];
@@ -191,16 +215,30 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
     if (CurrentRuleType != 9) {
         if (!PassesCategoryCheck())
             return WordCount;
-        PositionFeatures = BuildPositionFeatures(position);
+        BuildPositionFeatures(position, PositionFeatures);
     }
 
     // The same rule at the next position keeps its signature.
     RuleSignatureMemo& memo = RuleSignature;
     if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
-        memo.Group != CurrentGroupName || HistorySignature != memo.Text) {
-        HistorySignature.Format(u"@%i@%i@%s@%i\r\n", CurrentRuleType, CurrentCategory, CurrentGroupName,
-                                CurrentRule);
-        memo = {CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName, HistorySignature};
+        !SameText(memo.Group.view(), CurrentGroupName.view()) || !SameText(HistorySignature.view(), memo.Text.view())) {
+        // "@type@category@group@rule" and CR LF, put together in place.
+        CString& signature = HistorySignature;
+        signature.Empty();
+        signature += u'@';
+        signature += DecimalText(CurrentRuleType).view();
+        signature += u'@';
+        signature += DecimalText(CurrentCategory).view();
+        signature += u'@';
+        signature += CurrentGroupName;
+        signature += u'@';
+        signature += DecimalText(CurrentRule).view();
+        signature += u"\r\n";
+        memo.RuleType = CurrentRuleType;
+        memo.Category = CurrentCategory;
+        memo.Rule = CurrentRule;
+        memo.Group = CurrentGroupName;
+        memo.Text = signature;
     }
     GrammarSpyTexts[2].Empty();
     AgreementValue.Empty();
@@ -413,8 +451,14 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
 std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseStructuralRule(const CString& ruleText,
                                                                                             BOOL typeTwo)
 {
-    if (StructuralRule && StructuralRule->TypeTwo == typeTwo && StructuralRule->Text.view() == ruleText.view())
+    if (StructuralRule && StructuralRule->TypeTwo == typeTwo && SameText(StructuralRule->Text.view(), ruleText.view()))
         return StructuralRule;
+    // The same rule in the verse before was taken apart already.
+    const std::shared_ptr<CStructureParses> parses = StructureParses();
+    if (std::shared_ptr<const void> kept = parses->RuleParse(typeTwo, ruleText)) {
+        StructuralRule = std::static_pointer_cast<const StructuralRuleParse>(kept);
+        return StructuralRule;
+    }
     auto parsed = std::make_shared<StructuralRuleParse>();
     StructuralRuleParse& rule = *parsed;
     rule.Text = ruleText;
@@ -442,6 +486,7 @@ std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseSt
         rule.StructuresLeft.push_back(CountRuleStructures(inputs));
     }
     StructuralRule = parsed;
+    parses->KeepRuleParse(typeTwo, ruleText, parsed);
     return parsed;
 }
 

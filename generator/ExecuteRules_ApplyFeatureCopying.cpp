@@ -55,43 +55,71 @@ CString CollapseValue(const CString& value, const CString& rules)
 
 }  // namespace
 
+std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::ParseFeatureCopyingRule(
+    const CString& ruleText)
+{
+    if (FeatureCopyingRule && SameText(FeatureCopyingRule->Text.view(), ruleText.view()))
+        return FeatureCopyingRule;
+    auto parsed = std::make_shared<FeatureCopyingRuleParse>();
+    FeatureCopyingRuleParse& rule = *parsed;
+    rule.Text = ruleText;
+    rule.TurnedOff = RuleTextLine(ruleText, 1).Left(1) == u"0";
+    rule.SourceCategory = _wtoi(RuleTextLine(ruleText, 2));
+    rule.TypeOfRule = _wtoi(RuleTextLine(ruleText, 3));
+    int restStart = 0;
+    rule.SourceFeature = RuleTextLine(ruleText, 4, &restStart);
+    CString structures, outputs;
+    SplitStructureLists(ruleText.Mid(restStart), structures, outputs);
+    rule.StructureCount = CountCopyingStructures(structures);
+    while (!structures.IsEmpty()) {
+        FeatureCopyingRuleParse::Pair pair;
+        pair.Input = TakeLastListItem(structures, CopyingSeparator);
+        pair.Output = TakeLastListItem(outputs, CopyingSeparator);
+        if (rule.TypeOfRule == 0) {
+            pair.Source = TakeConstituentNumber(pair.Input);
+            pair.Destination = TakeConstituentNumber(pair.Input);
+        }
+        rule.Pairs.push_back(std::move(pair));
+    }
+    FeatureCopyingRule = parsed;
+    return parsed;
+}
+
 BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
 {
     CQM1Doc& doc = *Document;
-    if (RuleTextLine(ruleText, 1).Left(1) == u"0") {
+    // Held while the rule runs.
+    const std::shared_ptr<const FeatureCopyingRuleParse> parsed = ParseFeatureCopyingRule(ruleText);
+    const FeatureCopyingRuleParse& rule = *parsed;
+    if (rule.TurnedOff) {
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
         return FALSE;
     }
-    const int sourceCategory = _wtoi(RuleTextLine(ruleText, 2));
-    const int typeOfRule = _wtoi(RuleTextLine(ruleText, 3));
-    int restStart = 0;
-    const CString sourceFeature = RuleTextLine(ruleText, 4, &restStart);
-    const CString rest = ruleText.Mid(restStart);
-    CString structures, outputs;
-    SplitStructureLists(rest, structures, outputs);
+    const int sourceCategory = rule.SourceCategory;
+    const int typeOfRule = rule.TypeOfRule;
+    const CString& sourceFeature = rule.SourceFeature;
     const bool copyRule = typeOfRule == 0;
     const bool setRule = typeOfRule == 1;
 
     // Structures are numbered from 1, as everywhere else in the history.
-    CurrentStructure = CountCopyingStructures(structures);
+    CurrentStructure = rule.StructureCount;
     int source = -1;
     int destination = -1;
     BOOL found = FALSE;
-    while (!structures.IsEmpty() && !found) {
-        CString input = TakeLastListItem(structures, CopyingSeparator);
-        const CString output = TakeLastListItem(outputs, CopyingSeparator);
+    for (size_t next = 0; next < rule.Pairs.size() && !found; ++next) {
+        const FeatureCopyingRuleParse::Pair& pair = rule.Pairs[next];
         if (copyRule) {
-            source = TakeConstituentNumber(input);
-            destination = TakeConstituentNumber(input);
+            source = pair.Source;
+            destination = pair.Destination;
             GrammarSpyTexts[2].Format(u"%i;%i", source, destination);
         }
         if (!(setRule || (copyRule && source >= 0 && destination >= 0)))
             continue;
-        InputElementCount = LoadInputStructure(input);
+        InputElementCount = LoadInputStructure(pair.Input);
         ClearFoundConstituents();
         found = MatchInputStructure(TRUE) != 0;
         if (found) {
-            OutputEntryCount = LoadOutputStructure(output);
+            OutputEntryCount = LoadOutputStructure(pair.Output);
         } else {
             ShowApplyStep(u"This particular input structure was not found in this clause.  Now checking if there are "
                           u"additional input structures in this rule.");

@@ -8,6 +8,9 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
     // Five rows after the last entry are always left empty for the
     // reordering to find the end.
     static constexpr int trailingRows = 5;
+    if (PhraseStructureOrderLoaded && SameText(LoadedPhraseStructureOrder.view(), orderList.view()))
+        return;
+    PhraseStructureOrderLoaded = FALSE;
     const int capacity = PhraseStructureFeatures.GetSize() < PhraseStructureConstituentNames.GetSize()
                              ? PhraseStructureFeatures.GetSize()
                              : PhraseStructureConstituentNames.GetSize();
@@ -48,20 +51,33 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
         PhraseStructureConstituentNames[i].Empty();
         WorkInts[500 + i] = 0;
     }
+    LoadedPhraseStructureOrder = orderList;
+    PhraseStructureOrderLoaded = TRUE;
 }
 
 BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
 {
-    if (RuleTextLine(ruleText, 0).Left(1) == u"0") {
+    PhraseStructureRuleParse& parsed = PhraseStructureRuleParsed;
+    if (!parsed.Kept || !SameText(parsed.Text.view(), ruleText.view())) {
+        parsed.Kept = FALSE;
+        parsed.TurnedOff = RuleTextLine(ruleText, 0).Left(1) == u"0";
+        int restStart = 0;
+        parsed.Features = RuleTextLine(ruleText, 1, &restStart);
+        const CString rest = ruleText.Mid(restStart);
+        const int orderBreak = rest.Find(u"~~~");
+        parsed.Input = orderBreak < 0 ? rest : rest.Left(orderBreak);
+        parsed.Order = orderBreak < 0 ? CString() : rest.Mid(orderBreak + 3);
+        parsed.Text = ruleText;
+        parsed.Kept = TRUE;
+    }
+    if (parsed.TurnedOff) {
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
         return FALSE;
     }
-    int restStart = 0;
-    const CString features = RuleTextLine(ruleText, 1, &restStart);
-    const CString rest = ruleText.Mid(restStart);
-    const int orderBreak = rest.Find(u"~~~");
-    const CString input = orderBreak < 0 ? rest : rest.Left(orderBreak);
-    const CString order = orderBreak < 0 ? CString() : rest.Mid(orderBreak + 3);
+    // Read only before the reordering below.
+    const CString& features = parsed.Features;
+    const CString& input = parsed.Input;
+    const CString& order = parsed.Order;
     const bool clause = CurrentCategory >= 105;
     const int position = CurrentPosition;
 

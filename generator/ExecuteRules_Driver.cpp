@@ -329,8 +329,6 @@ bool RulesStillLoaded(const CQM1Doc& doc, int ruleType, int category, const CStr
     return doc.LoadedRuleType == ruleType && (LoadedWithoutCategory(ruleType) || doc.LoadedRuleCategory == category);
 }
 
-std::u16string GroupKey(const CString& name) { return std::u16string(name.GetString(), name.GetLength()); }
-
 }  // namespace
 
 CString CExecuteRules::LoadRuleOfRun(int ruleType, int category, const CString& groupName, int n)
@@ -346,17 +344,34 @@ CString CExecuteRules::LoadRuleOfRun(int ruleType, int category, const CString& 
         // the index is built from what it holds now.
         const CString text = doc.LoadRules(ruleType, category, groupName, n);
         IndexedRuleGroups.clear();
+        // A group's rules stand together: the group is looked up when the
+        // name changes from the entry before.
+        std::u16string_view lastGroup;
+        std::vector<int>* lastIndexes = nullptr;
+        const CString* entries = rules.GetData();
         for (int i = 0; i < rules.GetSize(); ++i) {
-            const CString& entry = rules[i];
-            const int end = entry.Find(u"\r\n");
-            if (end > 0)
-                IndexedRuleGroups[GroupKey(entry.Left(end))].push_back(i);
+            const CString& entry = entries[i];
+            // Most of the array's 5,000 places are empty.
+            if (entry.IsEmpty())
+                continue;
+            const std::size_t end = entry.view().find(u"\r\n");
+            if (end == std::u16string_view::npos || end == 0)
+                continue;
+            const std::u16string_view group = entry.view().substr(0, end);
+            if (!lastIndexes || group != lastGroup) {
+                auto found = IndexedRuleGroups.find(group);
+                if (found == IndexedRuleGroups.end())
+                    found = IndexedRuleGroups.emplace(std::u16string(group), std::vector<int>()).first;
+                lastIndexes = &found->second;
+                lastGroup = group;
+            }
+            lastIndexes->push_back(i);
         }
         IndexedRuleType = ruleType;
         IndexedRuleCategory = indexCategory;
         return text;
     }
-    const auto group = IndexedRuleGroups.find(GroupKey(groupName));
+    const auto group = IndexedRuleGroups.find(groupName.view());
     if (group == IndexedRuleGroups.end() || n < 1 || n > static_cast<int>(group->second.size()))
         return CString();
     return rules[group->second[n - 1]].Mid(groupName.GetLength() + 2);

@@ -30,7 +30,7 @@ inline void ResetUnresolvedEntry(CString& entry)
 // Writes only when the text differs, so that a slot keeps its buffer.
 inline void PutEntry(CString& entry, const CString& text)
 {
-    if (entry.view() != text.view())
+    if (!SameText(entry.view(), text.view()))
         entry = text;
 }
 

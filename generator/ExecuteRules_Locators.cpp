@@ -232,14 +232,37 @@ int CExecuteRules::FindEmbeddedClauseEnd(int position, int count)
     return -1;
 }
 
+namespace {
+
+// ListHoldsPosition with the position's digits written already.
+bool ListHoldsDigits(const CString& list, std::u16string_view digits)
+{
+    const size_t length = digits.size();
+    const std::u16string_view text = list.view();
+    const size_t size = text.size();
+    for (size_t start = 0; start < size;) {
+        size_t comma = text.find(u',', start);
+        if (comma == std::u16string_view::npos)
+            return false;  // an item without its "," never counts
+        if (comma - start == length && text.substr(start, length) == digits)
+            return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 BOOL CExecuteRules::IsWordAlreadyFound(int position)
 {
     // The matcher asks this at every token it tries: the lists are read in
-    // place, nothing is built per call.
+    // place, nothing is built per call, and the position is written once.
+    const DecimalText decimal(position);
+    const std::u16string_view digits = decimal.view();
     const int count = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     for (int k = 0; k < count; ++k) {
-        if (ListHoldsPosition(TemporaryFoundInputConstituents[k], position) ||
-            ListHoldsPosition(FoundInputConstituents[k], position))
+        if (ListHoldsDigits(TemporaryFoundInputConstituents[k], digits) ||
+            ListHoldsDigits(FoundInputConstituents[k], digits))
             return TRUE;
     }
     return FALSE;
@@ -248,19 +271,7 @@ BOOL CExecuteRules::IsWordAlreadyFound(int position)
 BOOL CExecuteRules::ListHoldsPosition(const CString& list, int position)
 {
     const DecimalText decimal(position);
-    const std::u16string_view digits = decimal.view();
-    const size_t length = digits.size();
-    const std::u16string_view text = list.view();
-    const size_t size = text.size();
-    for (size_t start = 0; start < size;) {
-        size_t comma = text.find(u',', start);
-        if (comma == std::u16string_view::npos)
-            return FALSE;  // an item without its "," never counts
-        if (comma - start == length && text.substr(start, length) == digits)
-            return TRUE;
-        start = comma + 1;
-    }
-    return FALSE;
+    return ListHoldsDigits(list, decimal.view()) ? TRUE : FALSE;
 }
 
 // A found token; a "]" counts only while clausal embedding is not ignored,

@@ -24,41 +24,48 @@ bool IsClauseBracket(const CString& t)
 
 }  // namespace
 
-CString CExecuteRules::GetClauseFeatures(int position)
+CString CExecuteRules::GetClauseFeatures(int position) { return CString(ClauseFeaturesView(position)); }
+
+std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
 {
     if (position < 0 || position >= WordCount)
-        return CString();
+        return {};
     const CStringArray& words = Document->TranslationSourceWords;
     const CStringArray& labels = Document->TranslationFeatures;
+    // The label after its two-character prefix.
+    auto features = [](const CString& label) {
+        const std::u16string_view v = label.view();
+        return v.size() > 2 ? v.substr(2) : std::u16string_view();
+    };
     if (IsClauseBracket(words[position]))
-        return labels[position].Mid(2);
+        return features(labels[position]);
     int embedded = 0;
     for (int p = position - 1;; --p) {
         if (p < 0) {
             ReportLookupProblem(u"Something went wrong.  Looking for clause features for word %i and found the "
                                 u"beginning of the verse.",
                                 position);
-            return CString();
+            return {};
         }
         const CString& t = words[p];
         if (t == u"[") {
             if (embedded > 0)
                 --embedded;
             else
-                return labels[p].Mid(2);
+                return features(labels[p]);
         } else if (t == u"{") {
             if (embedded == 0)
-                return labels[p].Mid(2);
+                return features(labels[p]);
             ReportLookupProblem(u"Something went wrong.  Looking for clause features for word %i and found the "
                                 u"beginning of a matrix clause but either the subordinate clause counter or the "
                                 u"phrase counter was non-zero.",
                                 position);
-            return CString();
+            return {};
         } else if (t == u"}") {
             ReportLookupProblem(
                 u"Something went wrong.  Looking for clause features for word %i and found the end of a matrix clause.",
                 position);
-            return CString();
+            return {};
         } else if (t == u"]") {
             ++embedded;
         }
@@ -67,25 +74,34 @@ CString CExecuteRules::GetClauseFeatures(int position)
 
 CString CExecuteRules::GetPhraseFeatures(int position)
 {
+    CString text;
+    AppendPhraseFeatures(position, text);
+    return text;
+}
+
+void CExecuteRules::AppendPhraseFeatures(int position, CString& text)
+{
     if (position < 0 || position >= WordCount)
-        return CString();
+        return;
     const CStringArray& words = Document->TranslationSourceWords;
     const CStringArray& labels = Document->TranslationFeatures;
     if (IsClauseBracket(words[position]))
-        return CString();
+        return;
     const int category = GetLabelCategory(labels[position]);
     const bool linker = category == 5 || category == 6;
     int phrases = 0;
     int clauses = 0;
     for (int p = position;; --p) {
         if (p < 0) {
-            if (linker)
-                return u"100";
+            if (linker) {
+                text += u"100";
+                return;
+            }
             if (category != 8 && category != 0)
                 ReportLookupProblem(u"Something went wrong.  Looking for phrase features for word %i and found the "
                                     u"beginning of the verse.",
                                     position);
-            return CString();
+            return;
         }
         const CString& t = words[p];
         if (t == u"(") {
@@ -95,26 +111,28 @@ CString CExecuteRules::GetPhraseFeatures(int position)
             }
             const CString& label = labels[p];
             const int dash = label.Find(u'-');
-            const CString letters = dash < 0 ? CString() : label.Mid(dash + 1);
-            if (!linker)
-                return letters;
-            CString code;
-            code.Format(u"%i", GetLabelCategory(label));
-            return code + letters;
+            if (linker)
+                text.AppendFormat(u"%i", GetLabelCategory(label));
+            if (dash >= 0)
+                text += label.view().substr(static_cast<std::size_t>(dash) + 1);
+            return;
         }
-        if (t == u"{")
-            return linker ? CString(u"100") : CString();
+        if (t == u"{") {
+            if (linker)
+                text += u"100";
+            return;
+        }
         if (t == u"}") {
             ReportLookupProblem(u"Something went wrong.  Looking for phrase features for word %i and found the end "
                                 u"of a matrix clause.",
                                 position);
-            return CString();
+            return;
         }
         if (t == u"]") {
             ++clauses;
         } else if (t == u"[") {
             if (phrases == 0 && clauses == 0)
-                return CString();
+                return;
             --clauses;
         } else if (t == u")") {
             ++phrases;

@@ -99,6 +99,36 @@ CString MatchGrouped(int category, const CString& letters)
     return u"^^" + letters;
 }
 
+// Empties the first `count` entries. Only a few are ever filled: a block of
+// eight is passed over after one test of their lengths.
+void EmptyEntries(CString* entries, int count)
+{
+    int e = 0;
+    for (; e + 8 <= count; e += 8) {
+        const CString* block = entries + e;
+        const std::size_t lengths = block[0].str().size() | block[1].str().size() | block[2].str().size() |
+            block[3].str().size() | block[4].str().size() | block[5].str().size() | block[6].str().size() |
+            block[7].str().size();
+        if (lengths != 0)
+            for (int k = 0; k < 8; ++k)
+                entries[e + k].Empty();
+    }
+    for (; e < count; ++e)
+        entries[e].Empty();
+}
+
+// The same over an array; one shorter than that faults at its end, as the
+// indexed loop did.
+void EmptyFoundEntries(CStringArray& array, int count)
+{
+    if (array.GetSize() >= count) {
+        EmptyEntries(array.GetData(), count);
+        return;
+    }
+    for (int e = 0; e < count; ++e)
+        array[e].Empty();
+}
+
 // Whether the items of a comma-separated list include the text.
 BOOL MatchListHolds(const CString& list, const CString& item)
 {
@@ -127,9 +157,17 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const BOOL adjacent = CurrentRuleType == 2 || CurrentRuleType == 11 || CurrentRuleType == 13;
     if (adjacent)
         collectAll = FALSE;
-    for (int e = 0; e < FoundCapacity; ++e) {
-        FoundInputConstituents[e].Empty();
-        TemporaryFoundInputConstituents[e].Empty();
+    // Emptied at every position a rule is tried: straight over the arrays'
+    // storage when both have their full size (the indexed loop faults on a
+    // short one, as it always did).
+    if (FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
+        EmptyEntries(FoundInputConstituents.GetData(), FoundCapacity);
+        EmptyEntries(TemporaryFoundInputConstituents.GetData(), FoundCapacity);
+    } else {
+        for (int e = 0; e < FoundCapacity; ++e) {
+            FoundInputConstituents[e].Empty();
+            TemporaryFoundInputConstituents[e].Empty();
+        }
     }
     TriggerElement = -1;
     const int current = CurrentPosition;
@@ -435,8 +473,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         }
         rightEdge = right;
         while (firstElement < left) {
-            for (int e = 0; e < FoundCapacity; ++e)
-                TemporaryFoundInputConstituents[e].Empty();
+            EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity);
             const int e = left - 1;
             const CString& text = InputSourceWords[e];
             int count = 0;
@@ -556,8 +593,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     right = rightEdge;
     while (right < lastBound - 1) {
-        for (int e = 0; e < FoundCapacity; ++e)
-            TemporaryFoundInputConstituents[e].Empty();
+        EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity);
         const int e = right + 1;
         const CString& text = InputSourceWords[e];
         int count = 0;

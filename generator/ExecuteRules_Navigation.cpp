@@ -5,6 +5,9 @@
 // reads, except ClearFoundConstituents.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
+#include <iterator>
+
 int CExecuteRules::FindPhraseOrClauseStart(int index)
 {
     const CStringArray& words = Document->TranslationSourceWords;
@@ -134,34 +137,43 @@ int CExecuteRules::GetClauseNumber(int index)
     return number;
 }
 
-int CExecuteRules::CategoryFromFeaturePrefix(CString text)
+int CExecuteRules::CategoryFromFeaturePrefix(const CString& text)
 {
     // The rule side's fixed two-letter prefixes, the same as the document's.
     return CQM1Doc::GetFeatureLabelCategory(text);
 }
 
-int CExecuteRules::GetLabelCategory(CString label)
+int CExecuteRules::GetLabelCategory(const CString& label)
 {
     return LabelCategory(label);
 }
 
 int CExecuteRules::LabelCategory(const CString& label)
 {
-    const int dash = label.Find(u'-');
+    // Nearly every label has a one-letter prefix: its "-" is seen at once.
+    const std::u16string_view text = label.view();
+    const int dash = text.size() >= 2 && text[1] == u'-' && text[0] != u'-' ? 1 : label.Find(u'-');
     // A label without "-" (a bracket, a word without features) names no
     // category, even where the project has an empty abbreviation.
     if (dash <= 0)
         return 0;
     if (LabelCategoriesDocument != Document) {
         LabelCategories.clear();
+        std::fill(std::begin(OneLetterCategories), std::end(OneLetterCategories), 0);
         LabelCategoriesDocument = Document;
     }
+    const char16_t letter = label.view()[0];
+    const bool oneLetter = dash == 1 && letter < 128;
+    if (oneLetter && OneLetterCategories[letter] > 0)
+        return OneLetterCategories[letter] - 1;
     const std::u16string_view prefix = label.view().substr(0, dash);
     for (const LabelCategoryMemo& memo : LabelCategories)
         if (memo.Prefix.view() == prefix)
             return memo.Category;
     const CString abbreviation = label.Left(dash);
     const int category = Document->GetCategoryCode(abbreviation);
+    if (oneLetter && category >= 0)
+        OneLetterCategories[letter] = category + 1;
     // A verse holds a handful of prefixes; odd labels are not kept.
     if (LabelCategories.size() < 32)
         LabelCategories.push_back({abbreviation, category});

@@ -31,6 +31,15 @@ struct Nesting {
     }
 };
 
+// `to` takes the text of `from`, which is left empty.
+void MoveText(CString& from, CString& to)
+{
+    if (&from == &to)
+        return;
+    std::swap(from.str(), to.str());
+    from.Empty();
+}
+
 CString BoundaryName(const CString& label, const CString& word)
 {
     if (!label.IsEmpty())
@@ -92,23 +101,19 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
         ShowGrammarSpyStep(StepMessage, word, 0, 0);
     };
 
-    // 1. Empty the unit into the buffer.
+    // 1. Empty the unit into the buffer (the texts change places with the
+    // buffer's rather than being copied: a unit is emptied and filled again
+    // at every phrase a rule applies to).
     for (int p = start + 1; p < end; ++p) {
-        doc.PhraseStructureSourceWords[p] = doc.TranslationSourceWords[p];
-        doc.PhraseStructureFeatures[p] = doc.TranslationFeatures[p];
-        doc.PhraseStructureTargetWords[p] = doc.TranslationTargetWords[p];
-        doc.PhraseStructureHistories[p] = doc.TranslationHistory[p];
+        MoveText(doc.TranslationSourceWords[p], doc.PhraseStructureSourceWords[p]);
+        MoveText(doc.TranslationFeatures[p], doc.PhraseStructureFeatures[p]);
+        MoveText(doc.TranslationTargetWords[p], doc.PhraseStructureTargetWords[p]);
+        MoveText(doc.TranslationHistory[p], doc.PhraseStructureHistories[p]);
         doc.PhraseStructureEntryIndexes[p] = doc.TranslationEntryIndexes[p];
-        doc.PhraseStructureBriefGlosses[p] = doc.TranslationBriefGlosses[p];
-        doc.PhraseStructureTargetGlosses[p] = doc.TranslationTargetGlosses[p];
+        MoveText(doc.TranslationBriefGlosses[p], doc.PhraseStructureBriefGlosses[p]);
+        MoveText(doc.TranslationTargetGlosses[p], doc.PhraseStructureTargetGlosses[p]);
         colours[p] = doc.TraceWordColors[p];
-        doc.TranslationSourceWords[p].Empty();
-        doc.TranslationFeatures[p].Empty();
-        doc.TranslationTargetWords[p].Empty();
-        doc.TranslationHistory[p].Empty();
         doc.TranslationEntryIndexes[p] = -1;
-        doc.TranslationBriefGlosses[p].Empty();
-        doc.TranslationTargetGlosses[p].Empty();
         doc.TraceWordColors[p] = 0;
         if (StepMode) {
             refresh(p);
@@ -396,20 +401,14 @@ int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryI
     auto move = [&](BOOL first) {
         if (q >= PhraseStructureEnd || b >= PhraseStructureEnd)
             return FALSE;
-        doc.TranslationSourceWords[q] = doc.PhraseStructureSourceWords[b];
-        doc.TranslationFeatures[q] = doc.PhraseStructureFeatures[b];
-        doc.TranslationTargetWords[q] = doc.PhraseStructureTargetWords[b];
-        doc.TranslationHistory[q] = doc.PhraseStructureHistories[b];
+        MoveText(doc.PhraseStructureSourceWords[b], doc.TranslationSourceWords[q]);
+        MoveText(doc.PhraseStructureFeatures[b], doc.TranslationFeatures[q]);
+        MoveText(doc.PhraseStructureTargetWords[b], doc.TranslationTargetWords[q]);
+        MoveText(doc.PhraseStructureHistories[b], doc.TranslationHistory[q]);
         doc.TranslationEntryIndexes[q] = doc.PhraseStructureEntryIndexes[b];
-        doc.TranslationBriefGlosses[q] = doc.PhraseStructureBriefGlosses[b];
-        doc.TranslationTargetGlosses[q] = doc.PhraseStructureTargetGlosses[b];
-        doc.PhraseStructureSourceWords[b].Empty();
-        doc.PhraseStructureFeatures[b].Empty();
-        doc.PhraseStructureTargetWords[b].Empty();
-        doc.PhraseStructureHistories[b].Empty();
+        MoveText(doc.PhraseStructureBriefGlosses[b], doc.TranslationBriefGlosses[q]);
+        MoveText(doc.PhraseStructureTargetGlosses[b], doc.TranslationTargetGlosses[q]);
         doc.PhraseStructureEntryIndexes[b] = -1;
-        doc.PhraseStructureBriefGlosses[b].Empty();
-        doc.PhraseStructureTargetGlosses[b].Empty();
         if (!label.IsEmpty())
             doc.TranslationHistory[q] += (positioned || !first ? u"positioned by" : u"inserted at end by") + label;
         if (StepMode) {

@@ -41,6 +41,7 @@ void WriteToken(CQM1Doc& doc, int i, const TokenFields& t)
 
 void CExecuteRules::SplitStructureConstituents(CString constituentList)
 {
+    PhraseStructureOrderLoaded = FALSE;
     int i = 0;
     CString rest = constituentList;
     // Five empty entries end the list for its reader.

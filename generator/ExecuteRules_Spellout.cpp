@@ -6,17 +6,18 @@
 namespace {
 
 // The text before the next CR LF (the rest when there is none); the rest
-// goes on after it.
-CString TakeSpelloutLine(CString& rest)
+// goes on after it. Views into the rule text: the rule is split again at
+// every position it is tried.
+std::u16string_view TakeSpelloutLine(std::u16string_view& rest)
 {
-    const int end = rest.Find(u"\r\n");
-    CString line;
-    if (end < 0) {
+    const std::size_t end = rest.find(u"\r\n");
+    std::u16string_view line;
+    if (end == std::u16string_view::npos) {
         line = rest;
-        rest.Empty();
+        rest = {};
     } else {
-        line = rest.Left(end);
-        rest = rest.Mid(end + 2);
+        line = rest.substr(0, end);
+        rest.remove_prefix(end + 2);
     }
     return line;
 }
@@ -47,34 +48,45 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
         return FALSE;
 
     // 1. The nine lines and the three parts of the structure lists.
-    SpelloutRun run;
-    CString rest = ruleText;
-    CString* lines[9] = {&run.Status,         &run.KindText,  &run.ModificationText,
-                         &run.RulesParsing,   &run.BaseFormName, &run.Morpheme,
-                         &run.Parsing,        &run.InfixPlaceHolder, &run.TargetWords};
-    for (CString* line : lines)
-        *line = TakeSpelloutLine(rest);
-    const int first = rest.Find(u"~~~");
-    if (first < 0) {
-        run.InputStructures = rest;
-    } else {
-        run.InputStructures = rest.Left(first);
-        const CString after = rest.Mid(first + 3);
-        const int second = after.Find(u"~~~");
-        run.OutputStructures = second < 0 ? after : after.Left(second);
-        if (second >= 0)
-            run.TableComments = after.Mid(second + 3);
+    const int category = CurrentCategory;
+    SpelloutRuleParse& parsed = SpelloutRuleParsed;
+    if (!parsed.Kept || parsed.Category != category || !SameText(parsed.Text.view(), ruleText.view())) {
+        parsed.Kept = FALSE;
+        SpelloutRun& start = parsed.Start;
+        start = SpelloutRun();
+        std::u16string_view rest = ruleText.view();
+        CString* lines[9] = {&start.Status,         &start.KindText,  &start.ModificationText,
+                             &start.RulesParsing,   &start.BaseFormName, &start.Morpheme,
+                             &start.Parsing,        &start.InfixPlaceHolder, &start.TargetWords};
+        for (CString* line : lines)
+            *line = TakeSpelloutLine(rest);
+        const std::size_t first = rest.find(u"~~~");
+        if (first == std::u16string_view::npos) {
+            start.InputStructures = rest;
+        } else {
+            start.InputStructures = rest.substr(0, first);
+            const std::u16string_view after = rest.substr(first + 3);
+            const std::size_t second = after.find(u"~~~");
+            start.OutputStructures = second == std::u16string_view::npos ? after : after.substr(0, second);
+            if (second != std::u16string_view::npos)
+                start.TableComments = after.substr(second + 3);
+        }
+        start.Kind = _wtoi(start.KindText);
+        start.Modification = _wtoi(start.ModificationText);
+        CString categoryText;
+        categoryText.Format(u"%i", category);
+        parsed.Detail = start.KindText + categoryText + start.ModificationText + start.Parsing;
+        parsed.TableKind = start.KindText + categoryText;
+        parsed.Text = ruleText;
+        parsed.Category = category;
+        parsed.Kept = TRUE;
     }
-    run.Kind = _wtoi(run.KindText);
-    run.Modification = _wtoi(run.ModificationText);
+    SpelloutRun run = parsed.Start;
     run.PositionFeatures = PositionFeatures;
     run.HistorySignature = HistorySignature;
     run.StartPosition = p;
-    const int category = CurrentCategory;
-    CString categoryText;
-    categoryText.Format(u"%i", category);
-    GrammarSpyTexts[2] = run.KindText + categoryText + run.ModificationText + run.Parsing;
-    StepTableKind = run.KindText + categoryText;
+    GrammarSpyTexts[2] = parsed.Detail;
+    StepTableKind = parsed.TableKind;
 
     // 2. Status.
     if (!run.Status.IsEmpty() && run.Status[0] == u'0') {

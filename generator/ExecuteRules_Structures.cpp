@@ -24,10 +24,10 @@ void CExecuteRules::SplitFeatureGroups(const CString& text, CString& word, CStri
     clause = text.Mid(second + 1);
 }
 
-int CExecuteRules::ReadPhraseCode(const CString& text)
+int CExecuteRules::ReadPhraseCode(std::u16string_view text)
 {
     int code = 0;
-    for (int i = 0; i < 3 && i < text.GetLength(); ++i) {
+    for (std::size_t i = 0; i < 3 && i < text.size(); ++i) {
         const char16_t ch = text[i];
         if (ch < u'0' || ch > u'9')
             break;
@@ -36,15 +36,17 @@ int CExecuteRules::ReadPhraseCode(const CString& text)
     return code;
 }
 
-BOOL CExecuteRules::WalkFeaturePositions(const CString& spec, const CString& letters, BOOL clauseGroup,
+BOOL CExecuteRules::WalkFeaturePositions(std::u16string_view spec, std::u16string_view letters, BOOL clauseGroup,
                                          FeatureWalkFailure* failure)
 {
-    const int length = spec.GetLength();
+    const int length = static_cast<int>(spec.size());
     int position = 1;
     bool open = true;
     bool positive = true;
     bool boundHere = false;
-    auto verseLetter = [&]() -> char16_t { return position <= letters.GetLength() ? letters[position - 1] : 0; };
+    auto verseLetter = [&]() -> char16_t {
+        return position <= static_cast<int>(letters.size()) ? letters[static_cast<std::size_t>(position - 1)] : 0;
+    };
     auto fail = [&](bool negated, char16_t letter) {
         if (failure) {
             failure->Position = position;
@@ -55,13 +57,13 @@ BOOL CExecuteRules::WalkFeaturePositions(const CString& spec, const CString& let
     };
     int i = 0;
     while (i < length) {
-        char16_t ch = spec[i++];
+        char16_t ch = spec[static_cast<std::size_t>(i++)];
         bool negated = false;
         if (ch == u'!') {
             // A "!" at the very end negates nothing.
             if (i >= length)
                 break;
-            ch = spec[i++];
+            ch = spec[static_cast<std::size_t>(i++)];
             negated = true;
             positive = false;
         }
@@ -94,35 +96,60 @@ BOOL CExecuteRules::WalkFeaturePositions(const CString& spec, const CString& let
             return fail(true, letter);
         // Satisfied: the rest of the position is not read.
         open = true;
-        const int comma = spec.Find(u',', i);
-        i = comma < 0 ? length : comma;
+        const std::size_t comma = spec.find(u',', static_cast<std::size_t>(i));
+        i = comma == std::u16string_view::npos ? length : static_cast<int>(comma);
     }
     return TRUE;
 }
 
-int CExecuteRules::FeaturesMatch(int category, CString actualFeatures, CString specification)
+namespace {
+
+// SplitFeatureGroups over views: tried at every element of every structure
+// at every position, so nothing is copied.
+struct FeatureGroupViews {
+    std::u16string_view word, phrase, clause;
+};
+
+FeatureGroupViews SplitFeatureGroupViews(std::u16string_view text)
 {
-    CString aw, ap, ac, sw, sp, sc;
-    SplitFeatureGroups(actualFeatures, aw, ap, ac);
-    SplitFeatureGroups(specification, sw, sp, sc);
+    constexpr std::size_t none = std::u16string_view::npos;
+    const std::size_t first = text.find(u'^');
+    if (first == none)
+        return {{}, {}, text};
+    const std::size_t second = text.find(u'^', first + 1);
+    if (second == none)
+        return {text.substr(0, first), {}, text.substr(first + 1)};
+    return {text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
+}
+
+// Mid(3) of a view.
+std::u16string_view AfterPhraseCode(std::u16string_view text) { return text.size() > 3 ? text.substr(3) : std::u16string_view(); }
+
+}  // namespace
+
+int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, const CString& specification)
+{
+    auto [aw, ap, ac] = SplitFeatureGroupViews(actualFeatures.view());
+    auto [sw, sp, sc] = SplitFeatureGroupViews(specification.view());
 
     // Source-text list: "clause spec" + one character + "^" + list + one character.
-    const int caret = sc.Find(u'^');
-    if (caret >= 0 && category > 0) {
-        CString list = sc.Mid(caret + 1);
-        list = list.Left(list.GetLength() - 1);
-        sc = sc.Left(caret > 0 ? caret - 1 : 0);
+    const std::size_t caret = sc.find(u'^');
+    if (caret != std::u16string_view::npos && category > 0) {
+        std::u16string_view list = sc.substr(caret + 1);
+        if (!list.empty())
+            list.remove_suffix(1);
+        sc = sc.substr(0, caret > 0 ? caret - 1 : 0);
         bool lastPositive = false;
-        int i = 0;
+        std::size_t i = 0;
         for (;;) {
-            if (i >= list.GetLength()) {
+            if (i >= list.size()) {
                 if (lastPositive)
                     return 0;
                 break;
             }
             char16_t ch = list[i++];
             if (ch == u'!') {
-                ch = i < list.GetLength() ? list[i++] : 0;
+                ch = i < list.size() ? list[i++] : 0;
                 lastPositive = false;
             } else {
                 lastPositive = true;
@@ -136,17 +163,17 @@ int CExecuteRules::FeaturesMatch(int category, CString actualFeatures, CString s
         }
     }
 
-    if ((category == 5 || category == 6) && sp.Left(1) == u"1") {
+    if ((category == 5 || category == 6) && !sp.empty() && sp[0] == u'1') {
         int wanted = ReadPhraseCode(sp);
         const int actual = ReadPhraseCode(ap);
-        sp = sp.Mid(3);
-        ap = ap.Mid(3);
+        sp = AfterPhraseCode(sp);
+        ap = AfterPhraseCode(ap);
         if (actual == 0 && wanted == 100)
             wanted = 0;
         if (wanted != actual)
             return 0;
-    } else if (ap.Left(1) == u"1") {
-        ap = ap.Mid(3);
+    } else if (!ap.empty() && ap[0] == u'1') {
+        ap = AfterPhraseCode(ap);
     }
 
     if (!WalkFeaturePositions(sw, aw, FALSE, nullptr) || !WalkFeaturePositions(sp, ap, FALSE, nullptr) ||

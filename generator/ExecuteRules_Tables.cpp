@@ -334,7 +334,14 @@ CString CExecuteRules::GetTableCell(CString cells, int row, int column, int rowC
 CString CExecuteRules::CutField(CString& text, const CString& separator)
 {
     const int at = text.Find(separator);
-    CString field = at < 0 ? text : text.Left(at);
-    text = at < 0 ? CString() : text.Mid(at + separator.GetLength());
+    if (at < 0) {
+        CString field = std::move(text);
+        text.Empty();
+        return field;
+    }
+    CString field = text.Left(at);
+    // The rest stays in the text's own buffer: a table is cut a field at a
+    // time at every word it is tried at.
+    text.str().erase(0, static_cast<std::size_t>(at) + static_cast<std::size_t>(separator.GetLength()));
     return field;
 }

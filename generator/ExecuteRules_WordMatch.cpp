@@ -93,9 +93,9 @@ CString CExecuteRules::MatchWordAgainstConstituent(int category, CString verseFe
         rc = rc.Left(caret);
 
     if ((category == 5 || category == 6) && rp.Left(1) == u"1") {
-        const int ruleCode = ReadPhraseCode(rp);
+        const int ruleCode = ReadPhraseCode(rp.view());
         rp = rp.Mid(3);
-        const int verseCode = ReadPhraseCode(vp);
+        const int verseCode = ReadPhraseCode(vp.view());
         vp = vp.Mid(3);
         if (ruleCode != verseCode && !(verseCode == 0 && ruleCode == 100))
             return category == 5 ? CString(u"  Specifically, the rule says this adposition ...")
@@ -119,7 +119,7 @@ CString CExecuteRules::MatchWordAgainstConstituent(int category, CString verseFe
     };
     for (const Part& part : parts) {
         FeatureWalkFailure failure;
-        if (WalkFeaturePositions(part.spec, part.letters, part.clausePart, &failure))
+        if (WalkFeaturePositions(part.spec.view(), part.letters.view(), part.clausePart, &failure))
             continue;
         CString feature, value;
         if (Document)

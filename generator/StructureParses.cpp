@@ -185,6 +185,21 @@ const CStructureParses::OutputStructure& CStructureParses::Output(const CString&
     return m_outputs.emplace(structure.str(), ParseOutput(structure)).first->second;
 }
 
+std::shared_ptr<const void> CStructureParses::RuleParse(int way, const CString& text) const
+{
+    const auto& kept = m_ruleParses[way != 0];
+    const auto found = kept.find(text.str());
+    return found == kept.end() ? nullptr : found->second;
+}
+
+void CStructureParses::KeepRuleParse(int way, const CString& text, std::shared_ptr<const void> parse)
+{
+    auto& kept = m_ruleParses[way != 0];
+    if (kept.size() >= KeptTexts)
+        kept.clear();
+    kept.insert_or_assign(text.str(), std::move(parse));
+}
+
 std::shared_ptr<CStructureParses> CStructureParses::Of(CQM1Doc& doc)
 {
     if (!doc.GeneratorParses)

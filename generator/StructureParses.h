@@ -55,6 +55,12 @@ public:
     // first use, dropped with them). Held by the caller while it reads one.
     static std::shared_ptr<CStructureParses> Of(CQM1Doc& doc);
 
+    // A whole rule text as the generator took it apart (its own type, kept
+    // here so that the next verse need not take it apart again), by the
+    // text and the way it was read (0 or 1); null when none is kept.
+    std::shared_ptr<const void> RuleParse(int way, const CString& text) const;
+    void KeepRuleParse(int way, const CString& text, std::shared_ptr<const void> parse);
+
 private:
     static InputStructure ParseInput(const CString& structure);
     static OutputStructure ParseOutput(const CString& structure);
@@ -62,4 +68,5 @@ private:
     static constexpr size_t KeptTexts = 20000;
     std::unordered_map<std::u16string, InputStructure> m_inputs;
     std::unordered_map<std::u16string, OutputStructure> m_outputs;
+    std::unordered_map<std::u16string, std::shared_ptr<const void>> m_ruleParses[2];
 };

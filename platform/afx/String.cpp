@@ -10,6 +10,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -753,10 +754,60 @@ void AppendPadded(std::u16string& out, std::u16string_view text, const Directive
         Pad(out, gap, u' ');
 }
 
+// A decimal integer without "+", " ", "#" or a precision, as printf writes it:
+// digits written here, since nearly every number formatted is one of these
+// and going through snprintf costs more than the rest of the work.
+template <typename T>
+bool AppendPlainDecimal(std::u16string& out, const Directive& dir, char conv, T value)
+{
+    if constexpr (!std::is_integral_v<T>) {
+        return false;
+    } else {
+        if ((conv != 'd' && conv != 'u') || dir.plus || dir.space || dir.alt || dir.precision >= 0)
+            return false;
+        char16_t digits[24];
+        char16_t* end = digits + 24;
+        char16_t* d = end;
+        bool negative = false;
+        unsigned long long magnitude;
+        if constexpr (std::is_signed_v<T>) {
+            negative = value < 0;
+            magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+        } else {
+            magnitude = value;
+        }
+        do {
+            *--d = static_cast<char16_t>(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        const int length = static_cast<int>(end - d) + (negative ? 1 : 0);
+        const int gap = dir.width > length ? dir.width - length : 0;
+        if (dir.left) {
+            if (negative)
+                out.push_back(u'-');
+            out.append(d, end);
+            Pad(out, gap, u' ');
+        } else if (dir.zero) {
+            if (negative)
+                out.push_back(u'-');
+            Pad(out, gap, u'0');
+            out.append(d, end);
+        } else {
+            Pad(out, gap, u' ');
+            if (negative)
+                out.push_back(u'-');
+            out.append(d, end);
+        }
+        return true;
+    }
+}
+
 // Runs snprintf for one number with the flags, width and precision of dir.
 template <typename T>
 void AppendNumber(std::u16string& out, const Directive& dir, char conv, const char* length, T value)
 {
+    if (AppendPlainDecimal(out, dir, conv, value))
+        return;
     char fmt[32];
     char* f = fmt;
     *f++ = '%';
@@ -1058,9 +1109,33 @@ void FormatInto(std::u16string& out, LPCTSTR format, const FormatArg* args, std:
 
 }  // namespace
 
+namespace {
+
+// Makes room for the usual result, so that a long text is not grown piece
+// by piece; a short one stays in the string's own buffer.
+void ReserveFormatRoom(std::u16string& out, LPCTSTR format, const FormatArg* args, std::size_t count)
+{
+    std::size_t room = format ? std::char_traits<char16_t>::length(format) : 0;
+    for (std::size_t i = 0; i < count; ++i)
+        room += args[i].kind == FormatArg::Text || args[i].kind == FormatArg::Utf8 ? args[i].len : 4;
+    if (room > out.capacity())
+        out.reserve(room);
+}
+
+}  // namespace
+
 void CString::FormatArgs(LPCTSTR format, const afx_detail::FormatArg* args, std::size_t count)
 {
+    // "%i" or "%d" of one integer, the most frequent format of all: the
+    // digits go straight into this string's own buffer.
+    if (format && count == 1 && args[0].kind == FormatArg::Signed && format[0] == u'%' &&
+        (format[1] == u'i' || format[1] == u'd') && format[2] == 0) {
+        m_s.clear();
+        AppendPlainDecimal(m_s, Directive{}, 'd', args[0].i);
+        return;
+    }
     std::u16string out;
+    ReserveFormatRoom(out, format, args, count);
     FormatInto(out, format, args, count);
     m_s = std::move(out);
 }
@@ -1069,6 +1144,7 @@ void CString::AppendFormatArgs(LPCTSTR format, const afx_detail::FormatArg* args
 {
     // Formatting into a copy keeps the text whole if an argument is this string.
     std::u16string out;
+    ReserveFormatRoom(out, format, args, count);
     FormatInto(out, format, args, count);
     m_s.append(out);
 }

@@ -29,6 +29,9 @@ table Pauls
 database "Other.new"
 table T
   ID Counter
+database "Englis.mdb"
+table U
+  ID Counter
 )");
     }
     CTestProgramFolder folder;
@@ -50,6 +53,14 @@ TEST_F(DocumentDatabase, NamesGetTheirEndingAndTheProgramFolder)
     EXPECT_FALSE(doc.CurrentRecordset);
     EXPECT_TRUE(doc.OpenDatabase(u"Other.new"));
     EXPECT_TRUE(doc.TableExists(u"T"));
+    // a name that begins the open one's, or that the open one begins, is
+    // another file: the open one's recordset goes with it
+    EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(u"Pauls"));
+    EXPECT_TRUE(doc.OpenDatabase(u"Englis"));
+    EXPECT_FALSE(doc.CurrentRecordset);
+    EXPECT_TRUE(doc.TableExists(u"U"));
+    EXPECT_TRUE(doc.OpenTableRecordset(u"U") && doc.OpenDatabase(u"English"));
+    EXPECT_FALSE(doc.CurrentRecordset);
     // a full path is used as it is
     EXPECT_TRUE(doc.OpenDatabase(folder.Path() + u"/English.mdb"));
     EXPECT_FALSE(doc.OpenDatabase(u""));

@@ -84,7 +84,7 @@ TEST(FeatureLabels, ThePrefixNamesTheCategoryWithCaseMattering)
         {u"r-x", 8}, {u"n-SNN.N........", 101}, {u"v-x", 102}, {u"j-x", 103}, {u"d-x", 104},
         {u"c-IDp00NNNNNNNNNNNNN.............", 105},
         {u"x-ABC", 0},  // a letter no prefix uses
-        {u"", 0}, {u"N", 0}, {u"NN-", 0}, {u"{", 0},
+        {u"N-", 1}, {u"", 0}, {u"N", 0}, {u"NN-", 0}, {u"{", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.label).ToUtf8());

@@ -131,6 +131,27 @@ TEST_F(PhraseRules, TheOrderTableSkipsStarredEntriesAndEndsWithFiveEmptyRows)
     }
 }
 
+TEST_F(PhraseRules, TheSameOrderLoadedAgainAfterTheRowsWereFilledOtherwiseIsReadAgain)
+{
+    // The rows are kept while the same order list is loaded at the next
+    // phrase; a constituent list that filled them in between must not leave
+    // its rows behind.
+    const CString order = u"101|S,|^2|,P|";
+    engine.LoadPhraseStructureOrder(order);
+    engine.LoadPhraseStructureOrder(order);
+    EXPECT_EQ(engine.PhraseStructureFeatures[1], CString(u",P"));
+    engine.SplitStructureConstituents(u"8|X^105|Y^7|Z");
+    engine.LoadPhraseStructureOrder(order);
+    const int codes[] = {101, 2, 0};
+    const char16_t* const features[] = {u"S,", u",P", u""};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(engine.WorkInts[500 + i], codes[i]);
+        EXPECT_EQ(engine.PhraseStructureFeatures[i], CString(features[i]));
+    }
+    EXPECT_EQ(engine.PhraseStructureConstituentNames[1].Left(3), CString(u"2. "));
+}
+
 CString CliticRule(const CString& clitic, const CString& input, const CString& features = CString())
 {
     return u"1\r\n" + clitic + u"\r\nPoss\r\n" + features + u"\r\n" + input + u"\r\n21";

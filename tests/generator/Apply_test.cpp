@@ -264,6 +264,27 @@ TEST_F(ApplyRule, StructuresAppliedBeforeAFruitlessContinueExecutionStillCountAs
                        u"apply here."));
 }
 
+TEST_F(ApplyRule, ARuleTakenApartInOneVerseIsReadTheSameInTheNextAndAnotherTextAfresh)
+{
+    // Each verse has a generator of its own; the taken-apart rule is kept
+    // with the document.
+    const CString first = Structural(u"Arun~|V-", u"Arun~|V-Q,~|~|");
+    const CString second = Structural(u"Arun~|V-", u"Arun~|V-R,~|~|");
+    for (const CString* text : {&first, &first, &second}) {
+        CExecuteRules verse;
+        verse.Document = &doc;
+        LoadVerse(doc, verse, {{u"{", u"C-D"}, {u"dog", u"N-1AbS"}, {u"run", u"V-1AP"}, {u"}"}});
+        verse.CurrentPosition = 2;
+        verse.CurrentRuleType = 10;
+        verse.CurrentCategory = 2;
+        verse.CurrentGroupName = u"Group";
+        verse.CurrentRule = 1;
+        verse.ApplyRuleAtPosition(*text);
+        EXPECT_TRUE(verse.RuleApplied);
+        EXPECT_EQ(doc.TranslationFeatures[2], CString(text == &second ? u"V-1AR" : u"V-1AQ"));
+    }
+}
+
 // The demo project's own rules, whose references the applied ending records.
 class ApplyRuleReferences : public ApplyRule {
 protected:

@@ -172,6 +172,27 @@ TEST_F(SpelloutTest, TypesFourAndFourteenDescribeTheRuleAlike)
     EXPECT_EQ(shown[0].front(), CString(u"This is a table rule.  The first layer is shown below."));
 }
 
+TEST_F(SpelloutTest, ARuleTriedAgainIsReadAgainWhenItsTextOrCategoryChanged)
+{
+    // The taken-apart rule is kept from word to word: the same text in
+    // another category, and another text, must each be read afresh.
+    SpelloutRuleParts rule;
+    rule.Kind = u"3";
+    rule.Parsing = u"P";
+    engine.ApplySpelloutRule(rule.Text());
+    EXPECT_EQ(engine.GrammarSpyTexts[2], CString(u"310P"));
+    engine.CurrentCategory = 2;
+    engine.ApplySpelloutRule(rule.Text());
+    EXPECT_EQ(engine.GrammarSpyTexts[2], CString(u"320P"));
+    EXPECT_EQ(engine.StepTableKind, CString(u"32"));
+    rule.Modification = u"1";
+    rule.Parsing = u"Q";
+    engine.ApplySpelloutRule(rule.Text());
+    EXPECT_EQ(engine.GrammarSpyTexts[2], CString(u"321Q"));
+    rule.Status = u"0";
+    EXPECT_FALSE(engine.ApplySpelloutRule(rule.Text()));
+}
+
 TEST_F(SpelloutTest, LexicalFormSelectionWritesTheBaseFormAndEnds)
 {
     SetEntry(u"kitabu|kitab|vitabu");

@@ -5,6 +5,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -352,6 +354,32 @@ TEST(CStringFormat, EachConversion)
              {Fmt(u"%d %d", true, std::size_t(9)), u"1 9"},
          })
         EXPECT_EQ(c.got, CString(c.want));
+}
+
+TEST(CStringFormat, DecimalsAsPrintfWritesThem)
+{
+    // Decimals are written without printf: every width and flag it honours
+    // must come out as printf writes them, at the ends of each type too.
+    const long long values[] = {0, 7, -7, 10, -10, 123456, -2147483648LL, 2147483647, LLONG_MIN, LLONG_MAX};
+    const char* const directives[] = {"%d", "%i", "%5d", "%-5d", "%05d", "%-05d", "%1d", "%25d", "%025d"};
+    for (const char* directive : directives) {
+        const std::string narrow(directive);
+        const std::u16string wide(narrow.begin(), narrow.end());
+        const std::string longDirective = narrow.substr(0, narrow.size() - 1) + "ll" + narrow.back();
+        for (long long v : values) {
+            char want[64];
+            std::snprintf(want, sizeof want, longDirective.c_str(), v);
+            EXPECT_EQ(Fmt(wide.c_str(), v).ToUtf8(), want) << directive << " " << v;
+            if (v >= INT_MIN && v <= INT_MAX) {
+                EXPECT_EQ(Fmt(wide.c_str(), static_cast<int>(v)).ToUtf8(), want) << directive << " " << v;
+            }
+        }
+    }
+    for (unsigned long long v : {0ULL, 9ULL, 4294967295ULL, ULLONG_MAX}) {
+        char want[128];
+        std::snprintf(want, sizeof want, "%llu|%-22llu|%022llu", v, v, v);
+        EXPECT_EQ(Fmt(u"%u|%-22u|%022u", v, v, v).ToUtf8(), want) << v;
+    }
 }
 
 TEST(CStringFormat, WrongOrMissingArgumentsNeverMisread)

@@ -507,9 +507,9 @@ public:
     // ==== mfound: structure strings, loading, locators and lookups ====
     // (members of the structure foundation group)
     // Grouped feature strings (word "^" phrase "^" clause) against a grouped
-    // specification; 1 when it holds. Reads VerseSourceTextType, binds and
+    // pattern; 1 when it holds. Reads VerseSourceTextType, binds and
     // unbinds AgreementValue.
-    int FeaturesMatch(int category, const CString& actualFeatures, const CString& specification);
+    int FeaturesMatch(int category, const CString& actualFeatures, const CString& pattern);
     // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
     int GetElementMark(int element);
     // Cuts a grouped text into its word, phrase and clause groups: at the
@@ -526,7 +526,7 @@ public:
     };
     // Walks one group's FeatureSpec against its letters; FALSE on the first
     // failing position (described in `failure` when given).
-    BOOL WalkFeaturePositions(std::u16string_view spec, std::u16string_view letters, BOOL clauseGroup,
+    BOOL WalkFeaturePositions(std::u16string_view pattern, std::u16string_view letters, BOOL clauseGroup,
                               FeatureWalkFailure* failure);
 
     // Target entry lookups. FindTargetEntryByID: "" -1, "Delete Target Word"

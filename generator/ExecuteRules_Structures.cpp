@@ -1,5 +1,5 @@
-// Structure strings and feature specifications: the one comparison of a
-// grouped feature specification with a verse's feature letters, and the
+// Structure strings and feature patterns: the one comparison of a
+// grouped feature pattern with a verse's feature letters, and the
 // presence marks of input elements.
 #include "generator/ExecuteRules.h"
 
@@ -36,10 +36,10 @@ int CExecuteRules::ReadPhraseCode(std::u16string_view text)
     return code;
 }
 
-BOOL CExecuteRules::WalkFeaturePositions(std::u16string_view spec, std::u16string_view letters, BOOL clauseGroup,
+BOOL CExecuteRules::WalkFeaturePositions(std::u16string_view pattern, std::u16string_view letters, BOOL clauseGroup,
                                          FeatureWalkFailure* failure)
 {
-    const int length = static_cast<int>(spec.size());
+    const int length = static_cast<int>(pattern.size());
     int position = 1;
     bool open = true;
     bool positive = true;
@@ -57,13 +57,13 @@ BOOL CExecuteRules::WalkFeaturePositions(std::u16string_view spec, std::u16strin
     };
     int i = 0;
     while (i < length) {
-        char16_t ch = spec[static_cast<std::size_t>(i++)];
+        char16_t ch = pattern[static_cast<std::size_t>(i++)];
         bool negated = false;
         if (ch == u'!') {
             // A "!" at the very end negates nothing.
             if (i >= length)
                 break;
-            ch = spec[static_cast<std::size_t>(i++)];
+            ch = pattern[static_cast<std::size_t>(i++)];
             negated = true;
             positive = false;
         }
@@ -96,7 +96,7 @@ BOOL CExecuteRules::WalkFeaturePositions(std::u16string_view spec, std::u16strin
             return fail(true, letter);
         // Satisfied: the rest of the position is not read.
         open = true;
-        const std::size_t comma = spec.find(u',', static_cast<std::size_t>(i));
+        const std::size_t comma = pattern.find(u',', static_cast<std::size_t>(i));
         i = comma == std::u16string_view::npos ? length : static_cast<int>(comma);
     }
     return TRUE;
@@ -127,12 +127,12 @@ std::u16string_view AfterPhraseCode(std::u16string_view text) { return text.size
 
 }  // namespace
 
-int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, const CString& specification)
+int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, const CString& pattern)
 {
     auto [aw, ap, ac] = SplitFeatureGroupViews(actualFeatures.view());
-    auto [sw, sp, sc] = SplitFeatureGroupViews(specification.view());
+    auto [sw, sp, sc] = SplitFeatureGroupViews(pattern.view());
 
-    // Source-text list: "clause spec" + one character + "^" + list + one character.
+    // Source-text list: "clause pattern" + one character + "^" + list + one character.
     const std::size_t caret = sc.find(u'^');
     if (caret != std::u16string_view::npos && category > 0) {
         std::u16string_view list = sc.substr(caret + 1);

@@ -3,7 +3,7 @@
 // rule, and the structural rule kinds.
 #include "generator/ExecuteRules.h"
 
-#include "generator/DecimalText.h"
+#include "platform/afx.h"
 
 namespace {
 

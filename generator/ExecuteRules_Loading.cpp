@@ -5,7 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "shared/TesselUtils.h"
 #include "shared/TextParts.h"
-#include "generator/DecimalText.h"
+#include "platform/afx.h"
 #include "generator/StructureParses.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // Locators over the structure and the verse that the matcher and the output
 // stage share, and the trace display of the found record. They only read.
 #include "generator/ExecuteRules.h"
-#include "generator/DecimalText.h"
+#include "platform/afx.h"
 
 #include "shared/TextParts.h"
 

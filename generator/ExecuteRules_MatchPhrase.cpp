@@ -4,7 +4,7 @@
 // element, descending into nested phrases and clauses.
 #include <new>
 
-#include "generator/DecimalText.h"
+#include "platform/afx.h"
 #include "generator/ExecuteRules_MatchSearch.h"
 #include "platform/ui/MessageBox.h"
 

@@ -2,6 +2,7 @@
 // Values: strings, collections, geometry, colours, time, text files and paths.
 #include "platform/afx/Types.h"
 #include "platform/afx/String.h"
+#include "platform/afx/DecimalText.h"
 #include "platform/afx/StringArray.h"
 #include "platform/afx/Point.h"
 #include "platform/afx/Size.h"

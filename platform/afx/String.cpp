@@ -1,5 +1,7 @@
 #include "platform/afx/String.h"
 
+#include "platform/afx/DecimalText.h"
+
 #include <QChar>
 #include <QString>
 
@@ -755,8 +757,8 @@ void AppendPadded(std::u16string& out, std::u16string_view text, const Directive
 }
 
 // A decimal integer without "+", " ", "#" or a precision, as printf writes it:
-// digits written here, since nearly every number formatted is one of these
-// and going through snprintf costs more than the rest of the work.
+// written without snprintf, since nearly every number formatted is one of
+// these and going through snprintf costs more than the rest of the work.
 template <typename T>
 bool AppendPlainDecimal(std::u16string& out, const Directive& dir, char conv, T value)
 {
@@ -765,38 +767,26 @@ bool AppendPlainDecimal(std::u16string& out, const Directive& dir, char conv, T 
     } else {
         if ((conv != 'd' && conv != 'u') || dir.plus || dir.space || dir.alt || dir.precision >= 0)
             return false;
-        char16_t digits[24];
-        char16_t* end = digits + 24;
-        char16_t* d = end;
-        bool negative = false;
-        unsigned long long magnitude;
-        if constexpr (std::is_signed_v<T>) {
-            negative = value < 0;
-            magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-        } else {
-            magnitude = value;
-        }
-        do {
-            *--d = static_cast<char16_t>(u'0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        const int length = static_cast<int>(end - d) + (negative ? 1 : 0);
+        const DecimalText number(value);
+        const std::u16string_view digits = number.Digits();
+        const bool negative = number.Negative();
+        const int length = static_cast<int>(digits.size()) + (negative ? 1 : 0);
         const int gap = dir.width > length ? dir.width - length : 0;
         if (dir.left) {
             if (negative)
                 out.push_back(u'-');
-            out.append(d, end);
+            out.append(digits);
             Pad(out, gap, u' ');
         } else if (dir.zero) {
             if (negative)
                 out.push_back(u'-');
             Pad(out, gap, u'0');
-            out.append(d, end);
+            out.append(digits);
         } else {
             Pad(out, gap, u' ');
             if (negative)
                 out.push_back(u'-');
-            out.append(d, end);
+            out.append(digits);
         }
         return true;
     }

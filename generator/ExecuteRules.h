@@ -441,6 +441,10 @@ public:
         SpelloutRun Start;
         CString Detail, TableKind;
     } SpelloutRuleParsed;
+    // The run of the rule being applied, kept so that its texts are refilled
+    // rather than allocated at every word; busy while a run uses it.
+    SpelloutRun SpelloutWork;
+    BOOL SpelloutWorkBusy = FALSE;
     // A phonetic specification as stored ("|"-ended cells) in the "^" form
     // the phonetic matchers read: its first five "|" become "^".
     static CString SpelloutPhoneticCells(CString cells);
@@ -741,11 +745,17 @@ public:
     // Reorders the unit between the brackets start and end by the phrase
     // structure entries (PhraseStructureFeatures, PhraseStructureConstituentNames,
     // WorkInts 500+), through the document's phrase-structure buffer.
-    void ApplyPhraseStructureRule(int start, int end, CString historyLabel);
-    int ReinsertConstituent(int position, int bufferIndex, int entryIndex, CString label, BOOL positioned);
+    void ApplyPhraseStructureRule(int start, int end, const CString& historyLabel);
+    int ReinsertConstituent(int position, int bufferIndex, int entryIndex, const CString& label, BOOL positioned);
     // The closing bracket of the unit being reordered: nothing at or beyond
     // it is read from or written to the buffer.
     int PhraseStructureEnd = CQM1Doc::MaxVerseTokens;
+    // Kept between reorderings, so that a rule applied at every phrase does
+    // not allocate them anew: the trace colours of the buffer, an entry's
+    // history label, and the feature letters of the label being matched.
+    std::vector<int> PhraseStructureColours;
+    CString PhraseStructureEntryLabel;
+    CString PhraseStructureLettersText;
     BOOL IsClaimedByEntries(CString entryList, int bufferIndex);
     BOOL HeadWordMatches(int wordCategory, int bufferIndex, CString wordSpec);
     CString DescribePhraseStructureEntry(int entryIndex);

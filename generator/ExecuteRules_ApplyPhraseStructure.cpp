@@ -117,9 +117,10 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
 
     LoadPhraseStructureOrder(order);
     GrammarSpyTexts[1] = order;
-    GrammarSpyTexts[2].Format(u"%i", CurrentCategory);
+    GrammarSpyTexts[2] = DecimalText(CurrentCategory).view();
 
-    const CString opener = Document->TranslationSourceWords[position];
+    // Read before the reordering moves it.
+    const CString& opener = Document->TranslationSourceWords[position];
     int last = -1;
     if (opener == u"(")
         last = FindEmbeddingEnd(position, WordCount);

@@ -36,7 +36,7 @@ void MoveText(CString& from, CString& to)
 {
     if (&from == &to)
         return;
-    std::swap(from.str(), to.str());
+    from.str().swap(to.str());
     from.Empty();
 }
 
@@ -54,7 +54,7 @@ CString BoundaryName(const CString& label, const CString& word)
 // Buffer entries that still hold something to place. A token without a
 // feature label that is no bracket is placed at the end as well, so that
 // no word of the unit is lost.
-BOOL HoldsConstituent(const CQM1Doc& doc, int b)
+inline BOOL HoldsConstituent(const CQM1Doc& doc, int b)
 {
     const CString& word = doc.PhraseStructureSourceWords[b];
     if (!doc.PhraseStructureFeatures[b].IsEmpty())
@@ -62,29 +62,45 @@ BOOL HoldsConstituent(const CQM1Doc& doc, int b)
     return !word.IsEmpty() && !CExecuteRules::IsBracketToken(word);
 }
 
-}  // namespace
-
-CString CExecuteRules::PhraseStructureLetters(const CString& label, int category)
+// PhraseStructureLetters as a view into the label.
+std::u16string_view LetterView(const CString& label, int category)
 {
-    const int dash = label.Find(u'-');
-    if (dash < 0)
-        return CString();
-    int skip = dash + 1;
+    const std::u16string_view text = label.view();
+    const std::size_t dash = text.find(u'-');
+    if (dash == std::u16string_view::npos)
+        return {};
+    std::size_t skip = dash + 1;
     if (category >= 1 && category <= 8)
         skip += 2;
     if (category == 1 || category == 7)
         skip += 1;
-    return label.Mid(skip);
+    return skip >= text.size() ? std::u16string_view() : text.substr(skip);
 }
 
-void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString historyLabel)
+BOOL IsAmpersandEntry(const CString& features) { return !features.IsEmpty() && features[0] == u'&'; }
+
+}  // namespace
+
+CString CExecuteRules::PhraseStructureLetters(const CString& label, int category)
+{
+    if (label.Find(u'-') < 0)
+        return CString();
+    return CString(LetterView(label, category));
+}
+
+void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& historyLabel)
 {
     CQM1Doc& doc = *Document;
     if (start < 0 || end <= start || end > WordCount)
         return;
     PhraseStructureEnd = end;
     // Trace colours travel with their tokens through the buffer.
-    std::vector<int> colours(end, 0);
+    std::vector<int>& colours = PhraseStructureColours;
+    colours.assign(static_cast<std::size_t>(end), 0);
+    // The combination placed is built only for the record it goes into
+    // (nothing in between reads the setting or the category unless a step
+    // is shown).
+    const bool keepCombination = StepMode || (RecordCooccurrences && CurrentCategory > 100);
 
     auto refresh = [&](int token) {
         if (CurrentRuleType == 8) {
@@ -131,7 +147,10 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
         ++n;
     int next = start + 1;
     CString cooccurrences;
-    const CString labelBase = historyLabel.Left(std::max(0, historyLabel.GetLength() - 2));
+    // The label without its closing CR LF; an entry's history label is
+    // built from it in a kept buffer.
+    const std::u16string_view labelBase =
+        historyLabel.view().substr(0, static_cast<std::size_t>(std::max(0, historyLabel.GetLength() - 2)));
 
     // Places buffer entry b (and its phrase or clause) at the next free
     // position; its trace colours go with it.
@@ -141,7 +160,14 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
         for (int q = from, src = b; q < next && src < end; ++q, ++src)
             doc.TraceWordColors[q] = colours[src];
     };
-    auto entryHistory = [&](int i) { return labelBase + u"@" + PhraseStructureConstituentNames[i] + u"\r\n"; };
+    auto entryHistory = [&](int i) -> const CString& {
+        std::u16string& text = PhraseStructureEntryLabel.str();
+        text.assign(labelBase);
+        text += u'@';
+        text += PhraseStructureConstituentNames[i].view();
+        text += u"\r\n";
+        return PhraseStructureEntryLabel;
+    };
     auto laterEntries = [&](int from, BOOL stopAtSpecial) {
         CString list;
         for (int j = from; j < n; ++j) {
@@ -159,9 +185,23 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
         const CString& label = doc.PhraseStructureFeatures[b];
         if (GetLabelCategory(label) != c)
             return FALSE;
-        if (!FeaturesMatch(c, PhraseStructureLetters(label, c), spec))
+        PhraseStructureLettersText = LetterView(label, c);
+        if (!FeaturesMatch(c, PhraseStructureLettersText, spec))
             return FALSE;
         return wordSpec.IsEmpty() || HeadWordMatches(c - 100, b + 1, wordSpec);
+    };
+    // An entry of a phrase category may name its head word before a "*".
+    auto splitSpec = [](const CString& features, int category, CString& spec, CString& wordSpec) -> const CString& {
+        if (category >= 101 && category <= 104) {
+            const int star = features.Find(u'*');
+            if (star >= 0) {
+                wordSpec = features.Left(star);
+                spec = features.Mid(star + 1);
+                return spec;
+            }
+        }
+        wordSpec.Empty();
+        return features;
     };
 
     for (int i = 0; i < n; ++i) {
@@ -187,7 +227,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
                     nesting.Pass(doc.PhraseStructureSourceWords[b]);
                 }
             }
-            if (placed)
+            if (placed && keepCombination)
                 cooccurrences += features + u"|;";
         } else if (features == u"&All Previous Constituents") {
             if (StepMode)
@@ -196,22 +236,29 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
                      i);
             if (i + 1 >= n)
                 continue;
-            const CString description = DescribePhraseStructureEntry(i + 1);
+            // Only the steps show it.
+            CString description;
+            BOOL described = FALSE;
+            auto describe = [&]() -> const CString& {
+                if (!described) {
+                    description = DescribePhraseStructureEntry(i + 1);
+                    described = TRUE;
+                }
+                return description;
+            };
             if (StepMode) {
                 CString message;
                 message.Format(u"Just found an 'All Previous Constituents' entry so now looking for a %s before this "
                                u"'All Previous Constituents' will be executed.",
-                               (LPCTSTR)description);
+                               (LPCTSTR)describe());
                 step(message, i);
             }
             const CString& nextFeatures = PhraseStructureFeatures[i + 1];
             const int nextCategory = WorkInts[500 + i + 1];
-            CString spec = nextFeatures;
-            CString wordSpec;
-            if (nextCategory >= 101 && nextCategory <= 104 && spec.Find(u'*') >= 0) {
-                wordSpec = spec.Left(spec.Find(u'*'));
-                spec = spec.Mid(spec.Find(u'*') + 1);
-            }
+            CString splitPart, wordSpec;
+            const CString& spec = splitSpec(nextFeatures, nextCategory, splitPart, wordSpec);
+            const BOOL nextNamed = IsAmpersandEntry(nextFeatures);
+            const std::u16string_view nextName = nextNamed ? nextFeatures.view().substr(1) : std::u16string_view();
             int found = -1;
             Nesting nesting;
             for (int b = start + 1; b < end && found < 0; ++b) {
@@ -221,9 +268,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
                 }
                 if (nesting.TopLevel()) {
                     const CString& label = doc.PhraseStructureFeatures[b];
-                    const BOOL match = nextFeatures.Left(1) == u"&"
-                                           ? GetLabelCategory(label) == 0 && label == nextFeatures.Mid(1)
-                                           : matchesEntry(b, nextCategory, spec, wordSpec);
+                    const BOOL match = nextNamed ? GetLabelCategory(label) == 0 && label.view() == nextName
+                                                 : matchesEntry(b, nextCategory, spec, wordSpec);
                     if (match) {
                         found = b;
                         break;
@@ -238,7 +284,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
                                    u"constituent was found in this phrase or clause.  So now all of the constituents "
                                    u"that precede this %s and are not listed in this rule will be reinserted in their "
                                    u"current order.",
-                                   (LPCTSTR)description, (LPCTSTR)description);
+                                   (LPCTSTR)describe(), (LPCTSTR)describe());
                     step(message, i);
                 }
                 const CString list = laterEntries(i + 1, TRUE);
@@ -265,7 +311,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
                     message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
                                    u"constituent was not found in this phrase or clause.  So now moving on to the next "
                                    u"'All Previous Constituents' entry in this rule.",
-                                   (LPCTSTR)description);
+                                   (LPCTSTR)describe());
                     step(message, i);
                 }
                 i = later - 1;
@@ -276,15 +322,16 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
                 message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
                                u"constituent was not found in this phrase or clause.  Since there are no more 'All "
                                u"Previous Constituents' entries in this rule, this rules doesn't apply here.",
-                               (LPCTSTR)description);
+                               (LPCTSTR)describe());
                 step(message, i);
             }
             break;
-        } else if (features.Left(1) == u"&") {
-            const CString wanted = features.Mid(1);
+        } else if (IsAmpersandEntry(features)) {
+            const std::u16string_view wanted = features.view().substr(1);
             if (StepMode) {
                 CString message;
-                message.Format(u"Now looking for a %s in the buffer to copy back into the verse.", (LPCTSTR)wanted);
+                message.Format(u"Now looking for a %s in the buffer to copy back into the verse.",
+                               (LPCTSTR)CString(wanted));
                 step(message, i);
             }
             Nesting nesting;
@@ -293,10 +340,13 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
                     nesting.Pass(doc.PhraseStructureSourceWords[b]);
                     continue;
                 }
-                if (nesting.TopLevel() && doc.PhraseStructureFeatures[b] == wanted) {
-                    const CString word = StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
+                if (nesting.TopLevel() && doc.PhraseStructureFeatures[b].view() == wanted) {
+                    CString word;
+                    if (keepCombination)
+                        word = StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
                     place(b, i, entryHistory(i), TRUE);
-                    cooccurrences += features + u"|" + word + u";";
+                    if (keepCombination)
+                        cooccurrences += features + u"|" + word + u";";
                 } else {
                     nesting.Pass(doc.PhraseStructureSourceWords[b]);
                 }
@@ -308,16 +358,9 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
                                (LPCTSTR)DescribePhraseStructureEntry(i));
                 step(message, i);
             }
-            CString spec = features;
-            CString wordSpec;
-            if (category >= 101 && category <= 104 && spec.Find(u'*') >= 0) {
-                wordSpec = spec.Left(spec.Find(u'*'));
-                spec = spec.Mid(spec.Find(u'*') + 1);
-            }
+            CString splitPart, wordSpec;
+            const CString& spec = splitSpec(features, category, splitPart, wordSpec);
             CString prefix;
-            prefix.Format(u"%i", category);
-            if (!features.IsEmpty())
-                prefix += u"|" + features;
             CString words;
             Nesting nesting;
             for (int b = start + 1; b < end; ++b) {
@@ -326,10 +369,17 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
                     continue;
                 }
                 if (nesting.TopLevel() && matchesEntry(b, category, spec, wordSpec)) {
-                    if (wordSpec.IsEmpty())
+                    if (keepCombination && wordSpec.IsEmpty())
                         words += u"|" + StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
                     place(b, i, entryHistory(i), TRUE);
-                    cooccurrences += prefix + words + u";";
+                    if (keepCombination) {
+                        if (prefix.IsEmpty()) {
+                            prefix = DecimalText(category).view();
+                            if (!features.IsEmpty())
+                                prefix += u"|" + features;
+                        }
+                        cooccurrences += prefix + words + u";";
+                    }
                 } else {
                     nesting.Pass(doc.PhraseStructureSourceWords[b]);
                 }
@@ -351,7 +401,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
         place(b, -1, historyLabel, FALSE);
         atEnd = TRUE;
     }
-    if (atEnd)
+    if (atEnd && keepCombination)
         cooccurrences += u"&Unspecified Constituents inserted at End|;";
 
     // 9. The combination this verse used.
@@ -393,7 +443,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, CString history
     doc.SetPhraseStructureCooccurrences(CurrentCategory, CurrentGroupName, CurrentRule, written);
 }
 
-int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryIndex, CString label, BOOL positioned)
+int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryIndex, const CString& label,
+                                       BOOL positioned)
 {
     CQM1Doc& doc = *Document;
     int q = position;
@@ -409,8 +460,11 @@ int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryI
         MoveText(doc.PhraseStructureBriefGlosses[b], doc.TranslationBriefGlosses[q]);
         MoveText(doc.PhraseStructureTargetGlosses[b], doc.TranslationTargetGlosses[q]);
         doc.PhraseStructureEntryIndexes[b] = -1;
-        if (!label.IsEmpty())
-            doc.TranslationHistory[q] += (positioned || !first ? u"positioned by" : u"inserted at end by") + label;
+        if (!label.IsEmpty()) {
+            std::u16string& history = doc.TranslationHistory[q].str();
+            history += positioned || !first ? u"positioned by" : u"inserted at end by";
+            history += label.view();
+        }
         if (StepMode) {
             if (CurrentRuleType == 8) {
                 TraceRedisplay();
@@ -429,27 +483,32 @@ int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryI
         ++q;
         return TRUE;
     };
-    const CString word = doc.PhraseStructureSourceWords[bufferIndex];
+    // The first word tells whether a phrase or clause follows it; it is read
+    // before the move takes it out of the buffer.
+    const CString& first = doc.PhraseStructureSourceWords[bufferIndex];
+    const BOOL phrase = first == u"(";
+    const BOOL clause = first == u"[";
     if (!move(TRUE))
         return q;
-    const BOOL phrase = word == u"(";
-    if (!phrase && word != u"[")
+    if (!phrase && !clause)
         return q;
     if (StepMode) {
         StepMessage = phrase ? u"Ready to reinsert the rest of this phrase." : u"Ready to reinsert the rest of this clause.";
         ShowGrammarSpyStep(StepMessage, entryIndex, 0, 0);
     }
-    const CString open = phrase ? u"(" : u"[";
-    const CString close = phrase ? u")" : u"]";
+    const char16_t open = phrase ? u'(' : u'[';
+    const char16_t close = phrase ? u')' : u']';
     // An unclosed phrase ends with the unit.
     for (int depth = 1; depth > 0 && b + 1 < PhraseStructureEnd;) {
         ++b;
-        const CString inner = doc.PhraseStructureSourceWords[b];
+        const std::u16string_view inner = doc.PhraseStructureSourceWords[b].view();
+        const BOOL opens = inner.size() == 1 && inner[0] == open;
+        const BOOL closes = inner.size() == 1 && inner[0] == close;
         if (!move(FALSE))
             break;
-        if (inner == open)
+        if (opens)
             ++depth;
-        else if (inner == close)
+        else if (closes)
             --depth;
     }
     return q;

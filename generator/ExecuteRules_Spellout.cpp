@@ -3,6 +3,8 @@
 // differ only in the table their text was read from.
 #include "generator/ExecuteRules.h"
 
+#include <optional>
+
 namespace {
 
 // The text before the next CR LF (the rest when there is none); the rest
@@ -81,42 +83,41 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
         parsed.Category = category;
         parsed.Kept = TRUE;
     }
-    SpelloutRun run = parsed.Start;
-    run.PositionFeatures = PositionFeatures;
-    run.HistorySignature = HistorySignature;
-    run.StartPosition = p;
+    // The checks up to the selection read only what the rule text gives, so
+    // they read the kept parse; a run is made for the rules that pass them.
+    const SpelloutRun& rule = parsed.Start;
     GrammarSpyTexts[2] = parsed.Detail;
     StepTableKind = parsed.TableKind;
 
     // 2. Status.
-    if (!run.Status.IsEmpty() && run.Status[0] == u'0') {
+    if (!rule.Status.IsEmpty() && rule.Status[0] == u'0') {
         SpelloutStep(u"This rule is turned off so it won't be executed.");
         return FALSE;
     }
 
     // 3. What kind of rule this is.
     if (StepMode) {
-        switch (run.Kind) {
+        switch (rule.Kind) {
         case 3:
-            GrammarSpyTexts[0] = run.RulesParsing + u">^<" + run.TableComments;
+            GrammarSpyTexts[0] = rule.RulesParsing + u">^<" + rule.TableComments;
             SpelloutStep(u"This is a table rule.  The first layer is shown below.");
             break;
         case 4:
-            GrammarSpyTexts[0] = run.InputStructures + u">^<" + run.TableComments;
+            GrammarSpyTexts[0] = rule.InputStructures + u">^<" + rule.TableComments;
             SpelloutStep(u"This is a phrase builder rule.  The first layer is shown below.");
             break;
         case 5:
-            GrammarSpyTexts[0] = run.RulesParsing + u">^<" + run.TableComments;
+            GrammarSpyTexts[0] = rule.RulesParsing + u">^<" + rule.TableComments;
             SpelloutStep(u"This is a suppletive forms rule.  The first layer is shown below.");
             break;
         case 1:
             SpelloutStep(u"Rule's features are: \r\n" +
-                         doc.DescribeFeatureCodes(category, run.InfixPlaceHolder, CString()));
+                         doc.DescribeFeatureCodes(category, rule.InfixPlaceHolder, CString()));
             break;
         default:
             SpelloutStep(u"Rule's features are: \r\n" +
                          doc.DescribeFeatureCodes(category == 106 ? GetPhraseTypeForEntry() : category,
-                                                  run.RulesParsing, CString()));
+                                                  rule.RulesParsing, CString()));
             break;
         }
     }
@@ -124,8 +125,8 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     // 4. A deleted target word takes only New Translation rules and the
     // kinds that choose a whole form.
     if (doc.TranslationTargetWords[p].IsEmpty() && category < 9) {
-        const BOOL needsWord = (run.Kind == 0 && run.Modification != 3) || run.Kind == 1 ||
-                               (run.Kind == 3 && run.Modification != 3) || run.Kind == 4;
+        const BOOL needsWord = (rule.Kind == 0 && rule.Modification != 3) || rule.Kind == 1 ||
+                               (rule.Kind == 3 && rule.Modification != 3) || rule.Kind == 4;
         if (needsWord) {
             SpelloutStep(u"This target word has been deleted so this spellout rule won't be applied here.  The "
                          u"only spellout rules that apply to deleted target words are 'New Translation' spellout "
@@ -136,8 +137,8 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
 
     // 5. Specific target words: a list the word must be in, or after "." a
     // list it must not be in.
-    if (!run.TargetWords.IsEmpty()) {
-        CString list = run.TargetWords;
+    if (!rule.TargetWords.IsEmpty()) {
+        CString list = rule.TargetWords;
         const BOOL excluded = list[0] == u'.';
         if (excluded)
             list = list.Mid(1);
@@ -153,6 +154,25 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
             return FALSE;
         }
     }
+
+    // The run is a copy of the kept parse that the steps below may change;
+    // the kept one is refilled in place (no allocation) unless a run is
+    // already under way.
+    std::optional<SpelloutRun> nested;
+    if (SpelloutWorkBusy)
+        nested.emplace(rule);
+    else
+        SpelloutWork = rule;
+    SpelloutRun& run = nested ? *nested : SpelloutWork;
+    struct Busy {
+        BOOL& Flag;
+        BOOL Was;
+        ~Busy() { Flag = Was; }
+    } busy{SpelloutWorkBusy, SpelloutWorkBusy};
+    SpelloutWorkBusy = TRUE;
+    run.PositionFeatures = PositionFeatures;
+    run.HistorySignature = HistorySignature;
+    run.StartPosition = p;
 
     // 6-8. Does the rule fit the word and the clause?
     if (!SelectSpelloutByKind(run))

@@ -344,6 +344,13 @@ public:
 
     // Steps and pieces shared by the rule kinds above.
     void ShowApplyStep(const CString& message, int structureFlag = 1, int extra = 0);
+    // A fixed message becomes a text only when the step is shown: the rules
+    // name their steps at every position they are tried.
+    void ShowApplyStep(const char16_t* message, int structureFlag = 1, int extra = 0)
+    {
+        if (StepMode)
+            ShowApplyStep(CString(message), structureFlag, extra);
+    }
     void TraceRedisplayHighlighting(int token, int colour);
     BOOL PassesCategoryCheck();
     // The token's own, phrase and clause features into `features` (the
@@ -453,6 +460,11 @@ public:
     static void SplitSpelloutList(const CString& list, const CString& separator, CStringArray& items);
     // A step of the spellout branch (shown only in step mode).
     void SpelloutStep(const CString& message, int structureFlag = 1);
+    void SpelloutStep(const char16_t* message, int structureFlag = 1)
+    {
+        if (StepMode)
+            SpelloutStep(CString(message), structureFlag);
+    }
     void SpelloutRefresh();
     // Selection by kind and the input structures: FALSE when the rule fails.
     BOOL SelectSpelloutByKind(SpelloutRun& run);

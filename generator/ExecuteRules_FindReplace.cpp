@@ -104,7 +104,7 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
     const CString output = CutField(rest, u"\r\n");
     const CString table = rest;
 
-    auto step = [&](const CString& message, BOOL withText) {
+    auto step = [&](const auto& message, BOOL withText) {
         if (!StepMode)
             return;
         if (withText && Window)

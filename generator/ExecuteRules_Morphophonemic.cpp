@@ -100,7 +100,7 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
     const int location = _wtoi(line[4]);
     const BOOL follows = location == 0;
 
-    auto step = [&](const CString& message) {
+    auto step = [&](const auto& message) {
         if (!StepMode)
             return;
         StepMessage = message;

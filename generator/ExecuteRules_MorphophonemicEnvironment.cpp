@@ -54,7 +54,7 @@ BOOL CExecuteRules::MatchWordMorphophonemicEnvironment(int location, CString pho
     const CQM1Doc& doc = *Document;
     result = WordMorphophonemicEnvironment();
     const BOOL follows = location == 0;
-    auto step = [&](const CString& message) {
+    auto step = [&](const auto& message) {
         if (!StepMode)
             return;
         StepMessage = message;

@@ -21,6 +21,8 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "generator/GeneratorCallbacks.h"
 #include "generator/StructureParses.h"
@@ -338,6 +340,18 @@ public:
     // writes.
     CString HistorySignature;
     // The table cell that a table clitic rule attached (its reference).
+    // A clitic rule's text taken apart, kept while the same rule is tried
+    // at the next phrase (Detail is its Grammar Spy text for Category).
+    struct CliticRuleParse {
+        BOOL Kept = FALSE;
+        CString Text;
+        int Category = 0;
+        BOOL TurnedOff = FALSE;
+        CString Clitic, Tag, Features, Input, Detail;
+        BOOL Attaches = FALSE;
+        int CliticType = 0;
+        BOOL Table = FALSE;
+    } CliticRuleParsed;
     BOOL AppliedTableClitic = FALSE;
     int AppliedTableRow = -1;
     int AppliedTableColumn = -1;
@@ -374,6 +388,12 @@ public:
     // anything else that fills the rows forgets it.
     CString LoadedPhraseStructureOrder;
     BOOL PhraseStructureOrderLoaded = FALSE;
+    // The rows each order list of this run gives, by its text.
+    struct PhraseStructureOrderRow {
+        CString Features, Name;
+        int Category = 0;
+    };
+    std::unordered_map<std::u16string, std::vector<PhraseStructureOrderRow>> PhraseStructureOrders;
     // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
     // where the next line begins.
     static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);
@@ -492,6 +512,13 @@ public:
     // Word morphophonemic rules (type 5) at CurrentPosition; PositionFeatures
     // and HistorySignature come from the dispatcher.
     BOOL ApplyWordMorphophonemicRule(const CString& ruleText);
+    // The rule's lines (1 to 11), kept while the same rule is tried at the
+    // next word.
+    struct WordMorphophonemicRuleParse {
+        BOOL Kept = FALSE;
+        CString Text;
+        CString Lines[12];
+    } WordMorphophonemicRuleParsed;
     // What the environment test hands back to the rule.
     struct WordMorphophonemicEnvironment {
         BOOL Matched = FALSE;

@@ -4,26 +4,44 @@
 
 BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
 {
-    if (RuleTextLine(ruleText, 0).Left(1) == u"0") {
+    // The rule is taken apart once while it is tried at one phrase after
+    // the other.
+    CliticRuleParse& parsed = CliticRuleParsed;
+    if (!parsed.Kept || parsed.Category != CurrentCategory || !SameText(parsed.Text.view(), ruleText.view())) {
+        parsed.Kept = FALSE;
+        parsed.TurnedOff = RuleTextLine(ruleText, 0).Left(1) == u"0";
+        parsed.Clitic = RuleTextLine(ruleText, 1);
+        parsed.Tag = RuleTextLine(ruleText, 2);
+        int structureStart = 0;
+        parsed.Features = RuleTextLine(ruleText, 3, &structureStart);
+        // The last line holds the clitic type digit and the attaches flag;
+        // the input structure is everything between the features and it.
+        const CString tail = ruleText.Mid(structureStart);
+        int lastBreak = -1;
+        for (int at = tail.Find(u"\r\n"); at >= 0; at = tail.Find(u"\r\n", at + 2))
+            lastBreak = at;
+        parsed.Input = lastBreak < 0 ? CString() : tail.Left(lastBreak);
+        const CString last = lastBreak < 0 ? tail : tail.Mid(lastBreak + 2);
+        parsed.Attaches = last.Right(1) == u"1";
+        const CString typeDigit = last.GetLength() >= 2 ? last.Mid(last.GetLength() - 2, 1) : CString();
+        parsed.CliticType = _wtoi(typeDigit);
+        parsed.Detail.Format(u"%i^%s^%s>^<%s^%s", CurrentCategory, parsed.Features, parsed.Clitic, typeDigit,
+                             parsed.Tag);
+        parsed.Table = parsed.Clitic.Find(u">|<") >= 0;
+        parsed.Text = ruleText;
+        parsed.Category = CurrentCategory;
+        parsed.Kept = TRUE;
+    }
+    if (parsed.TurnedOff) {
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
         return FALSE;
     }
-    CString clitic = RuleTextLine(ruleText, 1);
-    const CString tag = RuleTextLine(ruleText, 2);
-    int structureStart = 0;
-    const CString features = RuleTextLine(ruleText, 3, &structureStart);
-    // The last line holds the clitic type digit and the attaches flag; the
-    // input structure is everything between the features and it.
-    const CString tail = ruleText.Mid(structureStart);
-    int lastBreak = -1;
-    for (int at = tail.Find(u"\r\n"); at >= 0; at = tail.Find(u"\r\n", at + 2))
-        lastBreak = at;
-    const CString input = lastBreak < 0 ? CString() : tail.Left(lastBreak);
-    const CString last = lastBreak < 0 ? tail : tail.Mid(lastBreak + 2);
-    const BOOL attaches = last.Right(1) == u"1";
-    const CString typeDigit = last.GetLength() >= 2 ? last.Mid(last.GetLength() - 2, 1) : CString();
-    const int cliticType = _wtoi(typeDigit);
-    GrammarSpyTexts[2].Format(u"%i^%s^%s>^<%s^%s", CurrentCategory, features, clitic, typeDigit, tag);
+    const CString& tag = parsed.Tag;
+    const CString& features = parsed.Features;
+    const CString& input = parsed.Input;
+    const BOOL attaches = parsed.Attaches;
+    const int cliticType = parsed.CliticType;
+    GrammarSpyTexts[2] = parsed.Detail;
 
     const bool clause = CurrentCategory == 105;
     GrammarSpyTexts[0] = u"X";
@@ -63,7 +81,8 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
         GoUntilInputStructureFound = FALSE;
     }
 
-    const BOOL table = clitic.Find(u">|<") >= 0;
+    const BOOL table = parsed.Table;
+    CString clitic = parsed.Clitic;
     int row = -1;
     int column = -1;
     if (table) {

@@ -15,36 +15,47 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
                              ? PhraseStructureFeatures.GetSize()
                              : PhraseStructureConstituentNames.GetSize();
     const int maxEntries = capacity - trailingRows;
-    CUtilities utilities;
-    utilities.m_pDoc = Document;
-    int row = 0;
-    int start = 0;
-    while (start < orderList.GetLength() && row < maxEntries) {
-        int end = orderList.Find(u'^', start);
-        if (end < 0)
-            end = orderList.GetLength();
-        const CString entry = orderList.Mid(start, end - start);
-        start = end + 1;
-        if (entry.IsEmpty() || entry[0] == u'*')
-            continue;
-        const int bar = entry.Find(u'|');
-        const CString first = bar < 0 ? entry : entry.Left(bar);
-        CString readable;
-        if (first.Left(1) == u"&") {
-            PhraseStructureFeatures[row] = first;
-            WorkInts[500 + row] = -1;
-            readable.Format(u"%i. %s", row + 1, first.Mid(1));
-        } else {
-            CString second = bar < 0 ? CString() : entry.Mid(bar + 1);
-            const int secondBar = second.Find(u'|');
-            if (secondBar >= 0)
-                second = second.Left(secondBar);
-            PhraseStructureFeatures[row] = second;
-            WorkInts[500 + row] = _wtoi(first);
-            readable.Format(u"%i. %s", row + 1, utilities.DescribeConstituentCondition(entry));
+    // The rules of a verse take turns: each order list is read once.
+    auto kept = PhraseStructureOrders.find(orderList.str());
+    if (kept == PhraseStructureOrders.end()) {
+        std::vector<PhraseStructureOrderRow> rows;
+        CUtilities utilities;
+        utilities.m_pDoc = Document;
+        int start = 0;
+        while (start < orderList.GetLength() && static_cast<int>(rows.size()) < maxEntries) {
+            int end = orderList.Find(u'^', start);
+            if (end < 0)
+                end = orderList.GetLength();
+            const CString entry = orderList.Mid(start, end - start);
+            start = end + 1;
+            if (entry.IsEmpty() || entry[0] == u'*')
+                continue;
+            const int row = static_cast<int>(rows.size());
+            PhraseStructureOrderRow& item = rows.emplace_back();
+            const int bar = entry.Find(u'|');
+            const CString first = bar < 0 ? entry : entry.Left(bar);
+            if (first.Left(1) == u"&") {
+                item.Features = first;
+                item.Category = -1;
+                item.Name.Format(u"%i. %s", row + 1, first.Mid(1));
+            } else {
+                CString second = bar < 0 ? CString() : entry.Mid(bar + 1);
+                const int secondBar = second.Find(u'|');
+                if (secondBar >= 0)
+                    second = second.Left(secondBar);
+                item.Features = second;
+                item.Category = _wtoi(first);
+                item.Name.Format(u"%i. %s", row + 1, utilities.DescribeConstituentCondition(entry));
+            }
         }
-        PhraseStructureConstituentNames[row] = readable;
-        ++row;
+        kept = PhraseStructureOrders.emplace(orderList.str(), std::move(rows)).first;
+    }
+    const std::vector<PhraseStructureOrderRow>& rows = kept->second;
+    const int row = static_cast<int>(rows.size());
+    for (int i = 0; i < row; ++i) {
+        PhraseStructureFeatures[i] = rows[static_cast<std::size_t>(i)].Features;
+        WorkInts[500 + i] = rows[static_cast<std::size_t>(i)].Category;
+        PhraseStructureConstituentNames[i] = rows[static_cast<std::size_t>(i)].Name;
     }
     for (int i = row; i < row + trailingRows && i < capacity; ++i) {
         PhraseStructureFeatures[i].Empty();

@@ -88,15 +88,21 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
     const int position = CurrentPosition;
     if (position < 0 || position >= WordCount)
         return FALSE;
-    CString rest = ruleText;
-    CString line[12];
-    for (int k = 1; k <= 10; ++k)
-        line[k] = CutField(rest, u"\r\n");
-    line[11] = rest;
-    CString triggerWords = line[2];
-    const BOOL excludedWords = triggerWords.Left(1) == u".";
-    if (excludedWords)
-        triggerWords = triggerWords.Mid(1);
+    // The lines are cut once while the rule is tried at one word after the
+    // other.
+    WordMorphophonemicRuleParse& parsed = WordMorphophonemicRuleParsed;
+    if (!parsed.Kept || !SameText(parsed.Text.view(), ruleText.view())) {
+        parsed.Kept = FALSE;
+        CString rest = ruleText;
+        for (int k = 1; k <= 10; ++k)
+            parsed.Lines[k] = CutField(rest, u"\r\n");
+        parsed.Lines[11] = rest;
+        parsed.Text = ruleText;
+        parsed.Kept = TRUE;
+    }
+    const CString (&line)[12] = parsed.Lines;
+    const BOOL excludedWords = line[2].Left(1) == u".";
+    const CString triggerWords = excludedWords ? line[2].Mid(1) : line[2];
     const int location = _wtoi(line[4]);
     const BOOL follows = location == 0;
 

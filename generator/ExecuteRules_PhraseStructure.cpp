@@ -31,10 +31,15 @@ struct Nesting {
     }
 };
 
+// The entries that stand for more than one constituent.
+constexpr std::u16string_view AllUnspecified = u"&All Unspecified Constituents";
+constexpr std::u16string_view AllPrevious = u"&All Previous Constituents";
+
 // `to` takes the text of `from`, which is left empty.
-void MoveText(CString& from, CString& to)
+inline void MoveText(CString& from, CString& to)
 {
-    if (&from == &to)
+    // Most glosses and many features are empty on both sides.
+    if (&from == &to || (from.IsEmpty() && to.IsEmpty()))
         return;
     from.str().swap(to.str());
     from.Empty();
@@ -171,8 +176,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     auto laterEntries = [&](int from, BOOL stopAtSpecial) {
         CString list;
         for (int j = from; j < n; ++j) {
-            if (stopAtSpecial && (PhraseStructureFeatures[j].Find(u"&All Previous Constituents") == 0 ||
-                                  PhraseStructureFeatures[j].Find(u"&All Unspecified Constituents") == 0))
+            if (stopAtSpecial && (PhraseStructureFeatures[j].view().starts_with(AllPrevious) ||
+                                  PhraseStructureFeatures[j].view().starts_with(AllUnspecified)))
                 break;
             CString item;
             item.Format(u"%i@%s|", WorkInts[500 + j], (LPCTSTR)PhraseStructureFeatures[j]);
@@ -207,7 +212,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     for (int i = 0; i < n; ++i) {
         const CString& features = PhraseStructureFeatures[i];
         const int category = WorkInts[500 + i];
-        if (features == u"&All Unspecified Constituents") {
+        if (features.view() == AllUnspecified) {
             if (StepMode)
                 step(u"Now all of the constituents that aren't specified in the remainder of this rule will be copied "
                      u"back into the verse in their current order.",
@@ -229,7 +234,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             }
             if (placed && keepCombination)
                 cooccurrences += features + u"|;";
-        } else if (features == u"&All Previous Constituents") {
+        } else if (features.view() == AllPrevious) {
             if (StepMode)
                 step(u"This rule entry is 'All Previous Constituents' so now looking for the next entry listed in this "
                      u"rule.",
@@ -303,7 +308,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             }
             int later = -1;
             for (int j = i + 1; j < n && later < 0; ++j)
-                if (PhraseStructureFeatures[j].Find(u"&All Previous Constituents") == 0)
+                if (PhraseStructureFeatures[j].view().starts_with(AllPrevious))
                     later = j;
             if (later >= 0) {
                 if (StepMode) {

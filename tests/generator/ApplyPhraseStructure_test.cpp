@@ -152,6 +152,29 @@ TEST_F(PhraseRules, TheSameOrderLoadedAgainAfterTheRowsWereFilledOtherwiseIsRead
     EXPECT_EQ(engine.PhraseStructureConstituentNames[1].Left(3), CString(u"2. "));
 }
 
+TEST_F(PhraseRules, OrderListsOfRulesTakingTurnsEachFillTheRowsWithTheirOwnEntries)
+{
+    // Each order list is read once per run; a list loaded again after
+    // another must give back its own rows, no more and no fewer.
+    const CString longer = u"101|S,|^2|,P|^&the|x";
+    const CString shorter = u"3|,|";
+    for (const CString& order : {longer, shorter, longer, shorter}) {
+        SCOPED_TRACE(order.GetLength());
+        engine.LoadPhraseStructureOrder(order);
+        const bool isLonger = order == longer;
+        EXPECT_EQ(engine.PhraseStructureFeatures[0], CString(isLonger ? u"S," : u","));
+        EXPECT_EQ(engine.WorkInts[500], isLonger ? 101 : 3);
+        EXPECT_EQ(engine.PhraseStructureConstituentNames[0].Left(3), CString(u"1. "));
+        EXPECT_EQ(engine.PhraseStructureFeatures[1], CString(isLonger ? u",P" : u""));
+        EXPECT_EQ(engine.WorkInts[501], isLonger ? 2 : 0);
+        EXPECT_EQ(engine.PhraseStructureConstituentNames[2], CString(isLonger ? u"3. the" : u""));
+        for (int i = isLonger ? 3 : 1; i < 8; ++i) {
+            EXPECT_TRUE(engine.PhraseStructureFeatures[i].IsEmpty()) << i;
+            EXPECT_EQ(engine.WorkInts[500 + i], 0) << i;
+        }
+    }
+}
+
 CString CliticRule(const CString& clitic, const CString& input, const CString& features = CString())
 {
     return u"1\r\n" + clitic + u"\r\nPoss\r\n" + features + u"\r\n" + input + u"\r\n21";
@@ -191,6 +214,25 @@ TEST_F(PhraseRules, ASimpleCliticIsAttachedUnlessEveryWordOfThePhraseWasDeleted)
     EXPECT_EQ(Messages().back(), CString(u"This rule doesn't apply to this phrase because all of the words in this "
                                          u"phrase have been deleted."));
     EXPECT_EQ(window.Steps.back().GrammarSpyTexts[0], CString(u"X"));
+}
+
+TEST_F(PhraseRules, ACliticRuleTriedAtThePhraseAndThenAtTheClauseSpeaksOfEach)
+{
+    // The rule is taken apart once while it is tried from unit to unit; its
+    // Grammar Spy text names the category of the unit it is tried at.
+    const CString rule = CliticRule(u"'s", u"(~|n-\r\n)~|");
+    Verse(6, 101, 1);
+    engine.ApplyRuleAtPosition(rule);
+    EXPECT_TRUE(engine.RuleApplied);
+    EXPECT_EQ(engine.GrammarSpyTexts[2], CString(u"101^^'s>^<2^Poss"));
+    Verse(6, 105, 0);
+    engine.ApplyRuleAtPosition(rule);
+    EXPECT_EQ(engine.GrammarSpyTexts[2].Left(4), CString(u"105^"));
+    // Another text at the same unit is read afresh.
+    Verse(6, 101, 1);
+    engine.ApplyRuleAtPosition(u"0" + rule.Mid(1));
+    EXPECT_FALSE(engine.RuleApplied);
+    EXPECT_EQ(Messages().back(), CString(u"This rule is turned off so it won't be executed."));
 }
 
 TEST_F(PhraseRules, CliticChecksStopAtFeaturesOrStructureAndGoUntilFoundResumesTracing)

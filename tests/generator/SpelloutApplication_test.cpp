@@ -424,6 +424,26 @@ TEST_F(SpelloutTest, SimpleRulesWriteTheNewWordWithItsGlossAndHistory)
     }
 }
 
+TEST_F(SpelloutTest, TheSameRuleAtTheNextWordWritesThatWordsSignature)
+{
+    // The rule's text is kept from word to word, but what the dispatcher
+    // gives for the word is not part of it.
+    SpelloutRuleParts rule;
+    rule.Modification = u"1";
+    rule.Morpheme = u"ka (PAST)";
+    rule.Parsing = u"1SG";
+    const CString other = u"@4@1@Nouns@2\r\n";
+    for (const CString& signature : {Signature, other}) {
+        SCOPED_TRACE(signature.GetString()[signature.GetLength() - 3] == u'1' ? "first" : "second");
+        doc.TranslationTargetWords[2] = u"soma";
+        doc.TranslationHistory[2].Empty();
+        engine.HistorySignature = signature;
+        EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+        EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"soma+ka[1SG]"));
+        EXPECT_EQ(doc.TranslationHistory[2], u"soma@somaka" + signature);
+    }
+}
+
 TEST_F(SpelloutTest, SpecificTargetWordsLimitOrExcludeTheRule)
 {
     SetEntry(u"kitabu|kitab", u"17");

@@ -17,24 +17,32 @@ struct SearchedText {
     explicit SearchedText(const CString& verseText)
     {
         Extended = u" " + verseText;
-        // "|" after a blank goes first, then the gloss segments.
-        CString first;
+        // "|" after a blank goes first, then the gloss segments. The texts
+        // grow a character at a time in their own buffers.
+        const std::u16string_view extended = Extended.view();
+        std::u16string first;
+        first.reserve(extended.size());
         std::vector<int> firstMap;
-        for (int i = 0; i < Extended.GetLength(); ++i) {
-            if (Extended[i] == u'|' && i > 0 && Extended[i - 1] == u' ')
+        firstMap.reserve(extended.size());
+        for (std::size_t i = 0; i < extended.size(); ++i) {
+            if (extended[i] == u'|' && i > 0 && extended[i - 1] == u' ')
                 continue;
-            first += CString(Extended[i]);
-            firstMap.push_back(i);
+            first += extended[i];
+            firstMap.push_back(static_cast<int>(i));
         }
-        for (int i = 0; i < first.GetLength(); ++i) {
-            if (first[i] == u' ' && first.Mid(i + 1, 5) == u"<ARI>") {
-                const int close = first.Find(u"<>", i + 6);
-                if (close >= 0) {
-                    i = close + 1;
+        std::u16string& text = Text.str();
+        text.reserve(first.size());
+        Map.reserve(first.size());
+        for (int i = 0; i < static_cast<int>(first.size()); ++i) {
+            if (first[static_cast<std::size_t>(i)] == u' ' &&
+                std::u16string_view(first).substr(static_cast<std::size_t>(i) + 1, 5) == u"<ARI>") {
+                const std::size_t close = first.find(u"<>", static_cast<std::size_t>(i) + 6);
+                if (close != std::u16string::npos) {
+                    i = static_cast<int>(close) + 1;
                     continue;
                 }
             }
-            Text += CString(first[i]);
+            text += first[static_cast<std::size_t>(i)];
             Map.push_back(firstMap[static_cast<std::size_t>(i)]);
         }
     }

@@ -41,7 +41,8 @@ inline void MoveText(CString& from, CString& to)
     // Most glosses and many features are empty on both sides.
     if (&from == &to || (from.IsEmpty() && to.IsEmpty()))
         return;
-    from.str().swap(to.str());
+    // A moved heap buffer changes hands with the one `to` held.
+    to.str() = std::move(from.str());
     from.Empty();
 }
 

@@ -472,6 +472,12 @@ public:
     // rather than allocated at every word; busy while a run uses it.
     SpelloutRun SpelloutWork;
     BOOL SpelloutWorkBusy = FALSE;
+    // What the verse held at the current token before a spellout rule wrote
+    // to it (restored when the rule ends not applied).
+    struct SpelloutTokenSnapshot {
+        CString Target, Gloss, History;
+        int Entry = 0;
+    } SpelloutBefore;
     // A phonetic specification as stored ("|"-ended cells) in the "^" form
     // the phonetic matchers read: its first five "|" become "^".
     static CString SpelloutPhoneticCells(CString cells);

@@ -22,12 +22,6 @@ CString ExtendSpelloutSignature(const CString& signature, const CString& extensi
     return base + extension + u"\r\n";
 }
 
-// What the verse held at the current token before the rule wrote to it.
-struct SpelloutTokenSnapshot {
-    CString Target, Gloss, History;
-    int Entry = 0;
-};
-
 }  // namespace
 
 CString CExecuteRules::SpelloutWordChange(const CString& oldWord, const CString& newWord,
@@ -119,7 +113,8 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 
     // The branch changes the verse only when the rule applies: what step 3
     // writes is undone when the rule ends not applied.
-    SpelloutTokenSnapshot before;
+    // Kept in the engine's buffers: a history grows with every rule.
+    SpelloutTokenSnapshot& before = SpelloutBefore;
     before.Target = doc.TranslationTargetWords[p];
     before.Gloss = doc.TranslationTargetGlosses[p];
     before.History = doc.TranslationHistory[p];

@@ -493,7 +493,15 @@ public:
     }
     void SpelloutRefresh();
     // Selection by kind and the input structures: FALSE when the rule fails.
-    BOOL SelectSpelloutByKind(SpelloutRun& run);
+    // featuresMatched: a plain selection's features were matched already.
+    BOOL SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched = FALSE);
+    // The rule's features against the word's (FALSE, with its step, when
+    // they differ).
+    BOOL MatchSpelloutFeatures(const CString& positionFeatures, const CString& rulesParsing);
+    // A kind whose selection tests the features as they stand in the rule,
+    // before anything else (no table, phrase builder, suppletive form or
+    // morphophonemic rule, and no head word features in front).
+    static BOOL IsPlainSpelloutSelection(const SpelloutRun& rule, int category);
     BOOL CheckSpelloutStem(SpelloutRun& run, const CString& code);
     BOOL MatchSpelloutInputStructures(SpelloutRun& run);
     // Morphophonemic rules: the checks, then the new word from a base form.

@@ -155,6 +155,12 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
         }
     }
 
+    // Most words fail a plain rule's features, its first test: they are
+    // matched before a run is made.
+    const BOOL plain = IsPlainSpelloutSelection(rule, category);
+    if (plain && !MatchSpelloutFeatures(PositionFeatures, rule.RulesParsing))
+        return FALSE;
+
     // The run is a copy of the kept parse that the steps below may change;
     // the kept one is refilled in place (no allocation) unless a run is
     // already under way.
@@ -175,7 +181,7 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     run.StartPosition = p;
 
     // 6-8. Does the rule fit the word and the clause?
-    if (!SelectSpelloutByKind(run))
+    if (!SelectSpelloutByKind(run, plain))
         return FALSE;
     if (run.Kind == 1 && !CheckMorphophonemicSpellout(run))
         return FALSE;

@@ -30,7 +30,26 @@ void CExecuteRules::SplitSpelloutList(const CString& list, const CString& separa
     }
 }
 
-BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run)
+BOOL CExecuteRules::MatchSpelloutFeatures(const CString& positionFeatures, const CString& rulesParsing)
+{
+    const int category = CurrentCategory;
+    if (FeaturesMatch(category, positionFeatures, rulesParsing))
+        return TRUE;
+    if (StepMode)
+        SpelloutStep(u"This rule does not apply to this word because the rule's features DON'T MATCH the "
+                     u"word's features." +
+                     MatchWordAgainstConstituent(category, positionFeatures, rulesParsing));
+    return FALSE;
+}
+
+BOOL CExecuteRules::IsPlainSpelloutSelection(const SpelloutRun& rule, int category)
+{
+    if (rule.Kind == 1 || rule.Kind == 3 || rule.Kind == 4 || rule.Kind == 5)
+        return FALSE;
+    return !(category >= 101 && category <= 104 && rule.RulesParsing.Find(u'^', 1) > 0);
+}
+
+BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched)
 {
     CQM1Doc& doc = *Document;
     const int p = CurrentPosition;
@@ -136,13 +155,8 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run)
             run.RulesParsing = run.RulesParsing.Mid(caret);
         }
     }
-    if (!FeaturesMatch(category, run.PositionFeatures, run.RulesParsing)) {
-        if (StepMode)
-            SpelloutStep(u"This rule does not apply to this word because the rule's features DON'T MATCH the "
-                         u"word's features." +
-                         MatchWordAgainstConstituent(category, run.PositionFeatures, run.RulesParsing));
+    if (!featuresMatched && !MatchSpelloutFeatures(run.PositionFeatures, run.RulesParsing))
         return FALSE;
-    }
     if (!headFeatures.IsEmpty()) {
         const int head = FindPhraseHead(p);
         if (head >= 0 && head < WordCount) {

@@ -424,6 +424,39 @@ TEST_F(SpelloutTest, SimpleRulesWriteTheNewWordWithItsGlossAndHistory)
     }
 }
 
+TEST_F(SpelloutTest, APlainRuleIsTriedOnlyWhereItsFeaturesMatchTheWords)
+{
+    // Simple and Lexical Form Selection rules test the word's features
+    // first; a mismatch says so and leaves the word alone.
+    const CString differ = u"This rule does not apply to this word because the rule's features DON'T MATCH the "
+                           u"word's features.";
+    struct Case {
+        const char16_t* Kind;
+        const char16_t* Features;
+        bool Applies;
+    } cases[] = {
+        {u"0", u"B,^^", false},
+        {u"2", u"B,^^", false},
+        {u"0", u"A,^^", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.Kind).ToUtf8() + " " + CString(c.Features).ToUtf8());
+        SetUp();
+        window.Steps.clear();
+        StepThrough();
+        engine.PositionFeatures = u"A^^";
+        SpelloutRuleParts rule;
+        rule.Kind = c.Kind;
+        rule.Modification = u"3";
+        rule.Morpheme = u"new";
+        rule.RulesParsing = c.Features;
+        EXPECT_EQ(engine.ApplySpelloutRule(rule.Text()) != FALSE, c.Applies);
+        const bool toldDiffer = !window.Steps.empty() && window.Steps.back().Message.Left(differ.GetLength()) == differ;
+        EXPECT_EQ(toldDiffer, !c.Applies);
+        EXPECT_EQ(doc.TranslationTargetWords[2], CString(c.Applies ? u"new" : u"kitabu"));
+    }
+}
+
 TEST_F(SpelloutTest, TheSameRuleAtTheNextWordWritesThatWordsSignature)
 {
     // The rule's text is kept from word to word, but what the dispatcher

@@ -1353,9 +1353,30 @@ public:
     // One rule read by its family's reader as the generator reads it; found
     // says whether the row was there.
     CString FormatLoadedRule(int ruleType, int category, const CString& groupName, int n, BOOL& found);
+    // The rules one load put into a loaded-rules array (Entries as the
+    // array holds them, "group CR LF text" or empty), and the texts of each
+    // group in order, so that rule n of a group is found without a search.
+    // Only the loader writes the arrays, so the family of an array is what
+    // the array holds.
+    struct LoadedRuleFamily {
+        std::vector<CString> Entries;
+        BOOL Full = FALSE;  // the family reached the arrays' capacity
+        std::map<std::u16string, std::vector<CString>, std::less<>> Groups;
+    };
+    // Loads a family as LoadRules does (reading it again only when
+    // LoadRules would) and gives what its array now holds.
+    std::shared_ptr<const LoadedRuleFamily> EnsureRulesLoaded(int ruleType, int category);
+    // The text of rule n (from 1) of a group of a family; empty when missing.
+    static const CString& LoadedRuleText(const LoadedRuleFamily& family, std::u16string_view groupName, int n);
 
 private:
     void ReloadRules(int ruleType, int category, CStringArray& rules);
+    // What LoadedRules, LoadedRestructuringRules and LoadedThetaGridRules
+    // hold, in that order.
+    std::shared_ptr<const LoadedRuleFamily> LoadedFamilies[3];
+    // Reads every rule of a family into entries; true when it held more
+    // than the arrays' capacity.
+    bool ReadRuleFamily(int ruleType, int category, std::vector<CString>& entries);
 
 public:
 
@@ -2248,6 +2269,21 @@ public:
     };
     const CachedNameList* CachedNames(const CString& key);
     void KeepNames(const CString& key, CachedNameList list);
+    // An answer of a per-rule reader (status, source language, input
+    // category, trigger words, user-defined category, count of a group) for
+    // rule n of a group in the open database, kept with the rows it came
+    // from; reader and code name the reader and its rule type or table.
+    // nullptr when not kept.
+    struct KeptRuleAttribute {
+        int Number = 0;
+        CString Text;
+    };
+    const KeptRuleAttribute* CachedRuleAttribute(int reader, int code, int category, const CString& groupName, int n);
+    void KeepRuleAttribute(int reader, int code, int category, const CString& groupName, int n,
+                           KeptRuleAttribute value);
+    // A family of loaded rules kept under a key; nullptr when not kept.
+    std::shared_ptr<const LoadedRuleFamily> CachedRuleFamily(const CString& key);
+    void KeepRuleFamily(const CString& key, std::shared_ptr<const LoadedRuleFamily> family);
 
     // A field of the open database's settings row as CSettingsRow::Read
     // gave it; FALSE when not kept.

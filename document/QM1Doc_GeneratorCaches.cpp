@@ -69,6 +69,27 @@ void AppendKeyValue(std::u16string& key, const COleVariant& value)
     key += u'\x1F';
 }
 
+// A per-rule answer's address: the reader, its code, the rule and the
+// database's connection (one per file while nothing changed).
+struct RuleAttributeKey {
+    int Reader = 0, Code = 0, Category = 0, N = 0;
+    const void* Database = nullptr;
+    std::u16string Group;
+    bool operator==(const RuleAttributeKey&) const = default;
+};
+
+struct RuleAttributeHash {
+    std::size_t operator()(const RuleAttributeKey& key) const
+    {
+        std::size_t h = std::hash<std::u16string_view>()(key.Group);
+        for (const std::size_t part : {static_cast<std::size_t>(key.Reader), static_cast<std::size_t>(key.Code),
+                                       static_cast<std::size_t>(key.Category), static_cast<std::size_t>(key.N),
+                                       reinterpret_cast<std::size_t>(key.Database)})
+            h = (h ^ part) * 0x100000001B3ull + (h >> 29);
+        return h;
+    }
+};
+
 }  // namespace
 
 struct CQM1Doc::GeneratorReadCaches {
@@ -76,6 +97,9 @@ struct CQM1Doc::GeneratorReadCaches {
     std::unordered_map<std::u16string, std::vector<CachedRuleRow>> Rules;
     std::unordered_map<std::u16string, COleVariant> Settings;
     std::unordered_map<std::u16string, CachedNameList> Lists;
+    std::unordered_map<std::u16string, std::shared_ptr<const LoadedRuleFamily>> Families;
+    std::unordered_map<RuleAttributeKey, KeptRuleAttribute, RuleAttributeHash> Attributes;
+    RuleAttributeKey AttributeKey;  // built here, so that a look-up allocates nothing
     std::u16string Key;  // built here, so that a look-up allocates nothing
     // The rows of the last look-up: the readers of one rule ask for the same
     // query one after another.
@@ -87,6 +111,8 @@ struct CQM1Doc::GeneratorReadCaches {
         Rules.clear();
         Settings.clear();
         Lists.clear();
+        Families.clear();
+        Attributes.clear();
         LastRows = nullptr;
     }
 
@@ -276,6 +302,54 @@ const CQM1Doc::CachedNameList* CQM1Doc::CachedNames(const CString& key)
 void CQM1Doc::KeepNames(const CString& key, CachedNameList list)
 {
     CachesOf(ReadCaches).Lists.insert_or_assign(key.str(), std::move(list));
+}
+
+namespace {
+
+void SetAttributeKey(RuleAttributeKey& key, const CDaoDatabase& database, int reader, int code, int category,
+                     const CString& groupName, int n)
+{
+    key.Reader = reader;
+    key.Code = code;
+    key.Category = category;
+    key.N = n;
+    key.Database = &database.Connection();
+    key.Group.assign(groupName.view());
+}
+
+}  // namespace
+
+const CQM1Doc::KeptRuleAttribute* CQM1Doc::CachedRuleAttribute(int reader, int code, int category,
+                                                               const CString& groupName, int n)
+{
+    if (!CurrentDatabase || !CurrentDatabase->IsOpen())
+        return nullptr;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    SetAttributeKey(caches.AttributeKey, *CurrentDatabase, reader, code, category, groupName, n);
+    const auto found = caches.Attributes.find(caches.AttributeKey);
+    return found == caches.Attributes.end() ? nullptr : &found->second;
+}
+
+void CQM1Doc::KeepRuleAttribute(int reader, int code, int category, const CString& groupName, int n,
+                                KeptRuleAttribute value)
+{
+    if (!CurrentDatabase || !CurrentDatabase->IsOpen())
+        return;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    SetAttributeKey(caches.AttributeKey, *CurrentDatabase, reader, code, category, groupName, n);
+    caches.Attributes.insert_or_assign(caches.AttributeKey, std::move(value));
+}
+
+std::shared_ptr<const CQM1Doc::LoadedRuleFamily> CQM1Doc::CachedRuleFamily(const CString& key)
+{
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    const auto found = caches.Families.find(key.str());
+    return found == caches.Families.end() ? nullptr : found->second;
+}
+
+void CQM1Doc::KeepRuleFamily(const CString& key, std::shared_ptr<const LoadedRuleFamily> family)
+{
+    CachesOf(ReadCaches).Families.insert_or_assign(key.str(), std::move(family));
 }
 
 CQM1Doc::CGeneratorCachesKept::CGeneratorCachesKept(CQM1Doc& doc)

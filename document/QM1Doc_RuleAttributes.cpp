@@ -95,36 +95,65 @@ CString ReadRuleText(CQM1Doc& doc, const RuleLookup& l, int category, const CStr
     return CString();
 }
 
-// Rule n as the readers' cache keeps it, found as FindRule finds it;
-// nullptr when missing.
-const CQM1Doc::CachedRuleRow* FindKeptRule(CQM1Doc& doc, const RuleLookup& l, int category,
-                                           const CString& groupName, int n)
+// The rows of a group as the readers' cache keeps them, selected as
+// FindRule selects them; nullptr when the query failed.
+const std::vector<CQM1Doc::CachedRuleRow>* KeptGroupRows(CQM1Doc& doc, const RuleLookup& l, int category,
+                                                         const CString& groupName)
+{
+    if (l.byCategory)
+        return doc.CachedRuleRows(l.table, u"SyntacticCategory=? AND " + l.groupField + u"=?",
+                                  {COleVariant(category), COleVariant(groupName)});
+    return doc.CachedRuleRows(l.table, l.groupField + u"=?", {COleVariant(groupName)});
+}
+
+// The readers' answers per rule are kept with the rows they come from.
+enum KeptReader { StatusReader = 1, LanguageReader, InputCategoryReader, TriggerWordReader, UserCategoryReader };
+
+// A field of rule n, read once per rule and then kept: `read` turns the field
+// (nullptr when the rule or the field is missing) into the answer. Only an
+// answer from rows that were read is kept, so that a failing query shows its
+// error at every call, as it did.
+template <class Read>
+CQM1Doc::KeptRuleAttribute KeptRuleAnswer(CQM1Doc& doc, KeptReader reader, int code, const RuleLookup& l,
+                                          int category, const CString& groupName, int n, LPCTSTR field, Read read)
 {
     if (l.table.IsEmpty() || n < 1)
-        return nullptr;
-    if (l.byCategory)
-        return doc.CachedRule(l.table, u"SyntacticCategory=? AND " + l.groupField + u"=?",
-                              {COleVariant(category), COleVariant(groupName)}, n);
-    return doc.CachedRule(l.table, l.groupField + u"=?", {COleVariant(groupName)}, n);
+        return read(nullptr);
+    const int keyCategory = l.byCategory ? category : 0;
+    if (const CQM1Doc::KeptRuleAttribute* kept = doc.CachedRuleAttribute(reader, code, keyCategory, groupName, n))
+        return *kept;
+    const std::vector<CQM1Doc::CachedRuleRow>* rows = KeptGroupRows(doc, l, category, groupName);
+    const COleVariant* value = rows && n <= static_cast<int>(rows->size())
+        ? CQM1Doc::CachedRuleField((*rows)[n - 1], field)
+        : nullptr;
+    CQM1Doc::KeptRuleAttribute answer = read(value);
+    if (rows)
+        doc.KeepRuleAttribute(reader, code, keyCategory, groupName, n, answer);
+    return answer;
 }
 
-// A kept field of rule n read as ReadRuleText reads it.
-CString ReadKeptRuleText(CQM1Doc& doc, const RuleLookup& l, int category, const CString& groupName, int n,
-                         LPCTSTR field)
+// A kept text field of rule n read as ReadRuleText reads it.
+CString ReadKeptRuleText(CQM1Doc& doc, KeptReader reader, int code, const RuleLookup& l, const CString& groupName,
+                         int n, LPCTSTR field)
 {
-    const CQM1Doc::CachedRuleRow* rule = FindKeptRule(doc, l, category, groupName, n);
-    const COleVariant* value = rule ? CQM1Doc::CachedRuleField(*rule, field) : nullptr;
-    return value ? CQM1Doc::RuleTextOf(*value) : CString();
+    return KeptRuleAnswer(doc, reader, code, l, 0, groupName, n, field, [](const COleVariant* value) {
+               CQM1Doc::KeptRuleAttribute answer;
+               if (value)
+                   answer.Text = CQM1Doc::RuleTextOf(*value);
+               return answer;
+           }).Text;
 }
 
-// A kept field of rule n read as RuleInt reads it; `missing` when the rule
-// or the field is.
-int ReadKeptRuleInt(CQM1Doc& doc, const RuleLookup& l, int category, const CString& groupName, int n,
+// A kept number field of rule n read as RuleInt reads it; `missing` when the
+// rule or the field is.
+int ReadKeptRuleInt(CQM1Doc& doc, KeptReader reader, int code, const RuleLookup& l, const CString& groupName, int n,
                     LPCTSTR field, int nullValue, int missing)
 {
-    const CQM1Doc::CachedRuleRow* rule = FindKeptRule(doc, l, category, groupName, n);
-    const COleVariant* value = rule ? CQM1Doc::CachedRuleField(*rule, field) : nullptr;
-    return value ? CQM1Doc::RuleIntOf(*value, nullValue) : missing;
+    return KeptRuleAnswer(doc, reader, code, l, 0, groupName, n, field, [&](const COleVariant* value) {
+               CQM1Doc::KeptRuleAttribute answer;
+               answer.Number = value ? CQM1Doc::RuleIntOf(*value, nullValue) : missing;
+               return answer;
+           }).Number;
 }
 
 }  // namespace
@@ -140,9 +169,13 @@ int CQM1Doc::GetRuleStatus(int ruleType, int category, CString groupName, int n,
     // These two lists are shown as groups but are not rules of the table.
     if (groupName == u"Tense, Aspect, Mood Rules" || groupName == u"Speech Style Rules")
         return 1;
-    const CachedRuleRow* rule = FindKeptRule(*this, l, category, groupName, n);
-    const COleVariant* status = rule ? CachedRuleField(*rule, u"Status") : nullptr;
-    return status && RuleStatusOf(*status) ? 1 : 0;
+    return KeptRuleAnswer(*this, StatusReader, ruleType, l, category, groupName, n, u"Status",
+                          [](const COleVariant* status) {
+                              KeptRuleAttribute answer;
+                              answer.Number = status && RuleStatusOf(*status) ? 1 : 0;
+                              return answer;
+                          })
+        .Number;
 }
 
 void CQM1Doc::SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide)
@@ -195,7 +228,7 @@ CString CQM1Doc::GetRuleSourceLanguageLabel(int ruleType, CString groupName, int
     case 2: case 3: case 12: case 13: case 15: l.table = RuleTableName(ruleType); break;
     default: l.table = u"Rules_Transfer"; break;
     }
-    switch (ReadKeptRuleInt(*this, l, 0, groupName, n, u"SourceLanguage", -1, -1)) {
+    switch (ReadKeptRuleInt(*this, LanguageReader, ruleType, l, groupName, n, u"SourceLanguage", -1, -1)) {
     case 0: return u"Hebrew:  ";
     case 1: return u"Greek:  ";
     default: return CString();
@@ -213,7 +246,7 @@ int CQM1Doc::GetRuleInputCategory(CString groupName, int n, int tableCode, BOOL 
     RuleLookup l;
     l.table = tables[tableCode - 1];
     l.byCategory = false;
-    return ReadKeptRuleInt(*this, l, 0, groupName, n, u"SyntacticCategory", 0, 0);
+    return ReadKeptRuleInt(*this, InputCategoryReader, tableCode, l, groupName, n, u"SyntacticCategory", 0, 0);
 }
 
 CString CQM1Doc::GetSpelloutRuleKindLabel(int ruleType, int category, CString groupName, int n,
@@ -263,7 +296,8 @@ CString CQM1Doc::GetRuleTriggerWord(int ruleType, CString groupName, int n)
     }
     if (!OpenDatabase(database))
         return CString();
-    return ReadKeptRuleText(*this, l, 0, groupName, n, u"TriggerWord");
+    return ReadKeptRuleText(*this, TriggerWordReader, ruleType == 2 || ruleType == 12 ? ruleType : 10, l, groupName,
+                            n, u"TriggerWord");
 }
 
 CString CQM1Doc::GetRuleUserDefinedCategory(CString groupName, int n)
@@ -273,7 +307,7 @@ CString CQM1Doc::GetRuleUserDefinedCategory(CString groupName, int n)
     RuleLookup l;
     l.table = u"Rules_WordMorphophonemic";
     l.byCategory = false;
-    return ReadKeptRuleText(*this, l, 0, groupName, n, u"UserDefinedSyntacticCategory");
+    return ReadKeptRuleText(*this, UserCategoryReader, 5, l, groupName, n, u"UserDefinedSyntacticCategory");
 }
 
 void CQM1Doc::CheckMovementRuleCategories()

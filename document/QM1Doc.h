@@ -1322,6 +1322,9 @@ public:
     CString SourceRuleDatabaseName() const;
     // The named database, else the project (targetSide) or the source side.
     BOOL OpenRuleDatabase(BOOL targetSide, const CString& databaseName = CString());
+    // OpenDatabase(name), answered without comparing names when the same
+    // name found this same open database last time and nothing changed.
+    BOOL OpenKeptDatabase(const CString& name);
     // The table of a rule type of the main numbering; empty for other codes.
     static CString RuleTableName(int ruleType);
     // Leaves CurrentRecordset on rule n (from 1) of the rows the condition
@@ -1342,7 +1345,8 @@ public:
     CString RuleText(LPCTSTR field);
     int RuleInt(LPCTSTR field, int nullValue = 0);
     BOOL RuleStatus();
-    int CountRulesInGroup(int ruleType, int category, CString groupName, BOOL targetSide, CString databaseName);
+    int CountRulesInGroup(int ruleType, int category, const CString& groupName, BOOL targetSide,
+                          const CString& databaseName);
     CString GetRuleName(int ruleType, int category, CString groupName, int n, BOOL targetSide, CString databaseName);
     int GetLexicalRuleCount(int category, CString formName, CString databaseName);
     // The text of rule n of a group of a rule type and category (-1 lexical
@@ -1820,24 +1824,24 @@ public:
     // Attributes of one rule, found by (rule type, category, group, n from 1)
     // in the table each operation gives the code. Failure results: 0 or the
     // empty text, and no change.
-    int GetRuleStatus(int ruleType, int category, CString groupName, int n, BOOL targetSide,
-                      CString databaseName = CString());
+    int GetRuleStatus(int ruleType, int category, const CString& groupName, int n, BOOL targetSide,
+                      const CString& databaseName = CString());
     // Writes Status only (the generator's loaded rules are not marked).
     void SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide);
     CString GetRuleGrammarTopics(int ruleType, int category, CString groupName, int n, BOOL targetSide);
     CString GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide);
     // "Hebrew:  ", "Greek:  " or empty.
-    CString GetRuleSourceLanguageLabel(int ruleType, CString groupName, int n, BOOL targetSide,
-                                       CString databaseName = CString());
+    CString GetRuleSourceLanguageLabel(int ruleType, const CString& groupName, int n, BOOL targetSide,
+                                       const CString& databaseName = CString());
     // tableCode: 1 transfer, 2 source analyzing, 3 theta grid, 4 pronoun
     // identification, 5 complex concepts, 6 movement, 7 word morphophonemic.
-    int GetRuleInputCategory(CString groupName, int n, int tableCode, BOOL targetSide);
+    int GetRuleInputCategory(const CString& groupName, int n, int tableCode, BOOL targetSide);
     // "Simple:  ", "Table:  ", ... for lexical (0), spellout (4), affix
     // hopping (11) and pronoun spellout (14) rules.
     CString GetSpelloutRuleKindLabel(int ruleType, int category, CString groupName, int n,
                                      CString databaseName = CString());
-    CString GetRuleTriggerWord(int ruleType, CString groupName, int n);
-    CString GetRuleUserDefinedCategory(CString groupName, int n);
+    CString GetRuleTriggerWord(int ruleType, const CString& groupName, int n);
+    CString GetRuleUserDefinedCategory(const CString& groupName, int n);
     // At project load: one message when a movement rule has no category.
     void CheckMovementRuleCategories();
 

@@ -100,6 +100,12 @@ struct CQM1Doc::GeneratorReadCaches {
     std::unordered_map<std::u16string, std::shared_ptr<const LoadedRuleFamily>> Families;
     std::unordered_map<RuleAttributeKey, KeptRuleAttribute, RuleAttributeHash> Attributes;
     RuleAttributeKey AttributeKey;  // built here, so that a look-up allocates nothing
+    // The database a name opened last: the object and its connection (one
+    // per file while nothing changed), so that the same name finds it again
+    // without building the names OpenDatabase compares.
+    std::u16string OpenedName;
+    const CDaoDatabase* OpenedDatabase = nullptr;
+    const void* OpenedConnection = nullptr;
     std::u16string Key;  // built here, so that a look-up allocates nothing
     // The rows of the last look-up: the readers of one rule ask for the same
     // query one after another.
@@ -113,6 +119,8 @@ struct CQM1Doc::GeneratorReadCaches {
         Lists.clear();
         Families.clear();
         Attributes.clear();
+        OpenedDatabase = nullptr;
+        OpenedConnection = nullptr;
         LastRows = nullptr;
     }
 
@@ -155,7 +163,10 @@ const std::vector<CQM1Doc::CachedRuleRow>* CQM1Doc::CachedRuleRows(const CString
     GeneratorReadCaches& caches = CachesOf(ReadCaches);
     std::u16string& key = caches.Key;
     key.clear();
-    key += CurrentDatabase->GetName().str();
+    // The database by its connection: one per file while nothing changed.
+    const auto connection = reinterpret_cast<std::uintptr_t>(&CurrentDatabase->Connection());
+    for (unsigned shift = 0; shift < 64; shift += 16)
+        key += static_cast<char16_t>((connection >> shift) & 0xFFFF);
     key += u'\x1E';
     key += table.str();
     key += u'\x1E';
@@ -318,6 +329,22 @@ void SetAttributeKey(RuleAttributeKey& key, const CDaoDatabase& database, int re
 }
 
 }  // namespace
+
+BOOL CQM1Doc::OpenKeptDatabase(const CString& name)
+{
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    if (CurrentDatabase && CurrentDatabase.get() == caches.OpenedDatabase && CurrentDatabase->IsOpen() &&
+        &CurrentDatabase->Connection() == caches.OpenedConnection && name.view() == caches.OpenedName)
+        return TRUE;
+    if (!OpenDatabase(name))
+        return FALSE;
+    // Opening may have changed what the caches hold.
+    GeneratorReadCaches& now = CachesOf(ReadCaches);
+    now.OpenedName.assign(name.view());
+    now.OpenedDatabase = CurrentDatabase.get();
+    now.OpenedConnection = &CurrentDatabase->Connection();
+    return TRUE;
+}
 
 const CQM1Doc::KeptRuleAttribute* CQM1Doc::CachedRuleAttribute(int reader, int code, int category,
                                                                const CString& groupName, int n)

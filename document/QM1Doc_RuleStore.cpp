@@ -28,8 +28,10 @@ CString CQM1Doc::SourceRuleDatabaseName() const
 BOOL CQM1Doc::OpenRuleDatabase(BOOL targetSide, const CString& databaseName)
 {
     if (!databaseName.IsEmpty())
-        return OpenDatabase(databaseName);
-    return OpenDatabase(targetSide ? CurrentLanguage : SourceRuleDatabaseName());
+        return OpenKeptDatabase(databaseName);
+    if (targetSide)
+        return OpenKeptDatabase(CurrentLanguage);
+    return OpenKeptDatabase(SourceRuleDatabaseName());
 }
 
 CString CQM1Doc::RuleTableName(int ruleType)
@@ -156,7 +158,8 @@ enum class RuleKey { CategoryAndGroup, GroupAlone, WholeTable, None };
 
 }  // namespace
 
-int CQM1Doc::CountRulesInGroup(int ruleType, int category, CString groupName, BOOL targetSide, CString databaseName)
+int CQM1Doc::CountRulesInGroup(int ruleType, int category, const CString& groupName, BOOL targetSide,
+                               const CString& databaseName)
 {
     const bool ungrouped = ruleType == 16 || ruleType == 21;
     if (groupName.IsEmpty() && !ungrouped)

@@ -2285,6 +2285,12 @@ public:
     const KeptRuleAttribute* CachedRuleAttribute(int reader, int code, int category, const CString& groupName, int n);
     void KeepRuleAttribute(int reader, int code, int category, const CString& groupName, int n,
                            KeptRuleAttribute value);
+    // GetRuleGroupName(ruleType, category, n, TRUE) and
+    // GetRuleGroupCount(ruleType, category, TRUE), which the generator asks
+    // for every group of every stage at every verse, kept with the rows they
+    // come from.
+    CString KeptRuleGroupName(int ruleType, int category, int n);
+    int KeptRuleGroupCount(int ruleType, int category);
     // A family of loaded rules kept under a key; nullptr when not kept.
     std::shared_ptr<const LoadedRuleFamily> CachedRuleFamily(const CString& key);
     void KeepRuleFamily(const CString& key, std::shared_ptr<const LoadedRuleFamily> family);

@@ -367,6 +367,44 @@ void CQM1Doc::KeepRuleAttribute(int reader, int code, int category, const CStrin
     caches.Attributes.insert_or_assign(caches.AttributeKey, std::move(value));
 }
 
+namespace {
+
+// The readers of these answers, apart from those of the rule readers.
+constexpr int GroupNameReader = 101, GroupCountReader = 102;
+
+}  // namespace
+
+CString CQM1Doc::KeptRuleGroupName(int ruleType, int category, int n)
+{
+    // The lexical forms and the user-defined labels are not rule groups.
+    if (n < 1 || ruleType == 0 || (ruleType == 4 && category == 106) || !OpenRuleDatabase(TRUE))
+        return GetRuleGroupName(ruleType, category, n, TRUE);
+    static const CString noGroup;
+    if (const KeptRuleAttribute* kept = CachedRuleAttribute(GroupNameReader, ruleType, category, noGroup, n))
+        return kept->Text;
+    KeptRuleAttribute name;
+    name.Text = GetRuleGroupName(ruleType, category, n, TRUE);
+    // An empty name may stand for a query that failed: it is asked again.
+    if (!name.Text.IsEmpty())
+        KeepRuleAttribute(GroupNameReader, ruleType, category, noGroup, n, name);
+    return name.Text;
+}
+
+int CQM1Doc::KeptRuleGroupCount(int ruleType, int category)
+{
+    if ((ruleType == 4 && category == 106) || !OpenRuleDatabase(TRUE))
+        return GetRuleGroupCount(ruleType, category, TRUE);
+    static const CString noGroup;
+    if (const KeptRuleAttribute* kept = CachedRuleAttribute(GroupCountReader, ruleType, category, noGroup, 0))
+        return kept->Number;
+    KeptRuleAttribute count;
+    count.Number = GetRuleGroupCount(ruleType, category, TRUE);
+    // No groups may stand for a query that failed: they are counted again.
+    if (count.Number > 0)
+        KeepRuleAttribute(GroupCountReader, ruleType, category, noGroup, 0, count);
+    return count.Number;
+}
+
 std::shared_ptr<const CQM1Doc::LoadedRuleFamily> CQM1Doc::CachedRuleFamily(const CString& key)
 {
     GeneratorReadCaches& caches = CachesOf(ReadCaches);

@@ -213,6 +213,11 @@ public:
     int IndexedRuleType = -1000;
     int IndexedRuleCategory = -1000;
     std::shared_ptr<const CQM1Doc::LoadedRuleFamily> IndexedRules;
+    // The texts of the group asked for last in IndexedRules (NoGroupTexts
+    // when it has no such group), and its name.
+    const std::vector<CString>* IndexedGroupTexts = nullptr;
+    CString IndexedGroupName;
+    static inline const std::vector<CString> NoGroupTexts;
     // Spare positions between the copied previous sentence and the verse.
     static constexpr int PreviousSentenceGap = 20;
     // The request to report a problem that ends the generator's warnings;

@@ -72,6 +72,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     // Rules may have changed since the last run.
     IndexedRuleType = IndexedRuleCategory = -1000;
     IndexedRules.reset();
+    IndexedGroupTexts = nullptr;
     RuleLanguage = RuleLanguageMemo();
     BuildVerseWordList();
 
@@ -348,7 +349,19 @@ const CString& CExecuteRules::LoadRuleOfRun(int ruleType, int category, const CS
         IndexedRules = doc.EnsureRulesLoaded(ruleType, category);
         IndexedRuleType = ruleType;
         IndexedRuleCategory = indexCategory;
+        IndexedGroupTexts = nullptr;
     }
     static const CString none;
-    return IndexedRules ? CQM1Doc::LoadedRuleText(*IndexedRules, groupName.view(), n) : none;
+    if (!IndexedRules)
+        return none;
+    // The rules of a group are asked for one after another: the group is
+    // looked up when its name changes.
+    if (!IndexedGroupTexts || groupName.view() != IndexedGroupName.view()) {
+        const auto group = IndexedRules->Groups.find(groupName.view());
+        IndexedGroupTexts = group == IndexedRules->Groups.end() ? &NoGroupTexts : &group->second;
+        IndexedGroupName = groupName;
+    }
+    if (n < 1 || n > static_cast<int>(IndexedGroupTexts->size()))
+        return none;
+    return (*IndexedGroupTexts)[n - 1];
 }

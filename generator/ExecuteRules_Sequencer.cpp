@@ -91,7 +91,7 @@ int CExecuteRules::GetNextRule()
     for (;;) {
         CandidateAtBreakpoint = FALSE;
         if (CurrentGroupName.IsEmpty())
-            CurrentGroupName = doc.GetRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup, TRUE);
+            CurrentGroupName = doc.KeptRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup);
         if (RuleCountInGroup == -1)
             RuleCountInGroup = doc.CountRulesInGroup(CurrentRuleType, CurrentCategory, CurrentGroupName, TRUE, CString());
         if (CurrentRule < RuleCountInGroup) {
@@ -102,7 +102,7 @@ int CExecuteRules::GetNextRule()
         }
         // The group is used up.
         if (GroupCount == -1)
-            GroupCount = doc.GetRuleGroupCount(CurrentRuleType, CurrentCategory, TRUE);
+            GroupCount = doc.KeptRuleGroupCount(CurrentRuleType, CurrentCategory);
         if (CurrentGroup < GroupCount) {
             ++CurrentGroup;
             CurrentGroupName.Empty();

@@ -1322,6 +1322,9 @@ public:
     CString SourceRuleDatabaseName() const;
     // The named database, else the project (targetSide) or the source side.
     BOOL OpenRuleDatabase(BOOL targetSide, const CString& databaseName = CString());
+    // OpenDatabase(name), answered without comparing names when the same
+    // name found this same open database last time and nothing changed.
+    BOOL OpenKeptDatabase(const CString& name);
     // The table of a rule type of the main numbering; empty for other codes.
     static CString RuleTableName(int ruleType);
     // Leaves CurrentRecordset on rule n (from 1) of the rows the condition
@@ -1342,7 +1345,8 @@ public:
     CString RuleText(LPCTSTR field);
     int RuleInt(LPCTSTR field, int nullValue = 0);
     BOOL RuleStatus();
-    int CountRulesInGroup(int ruleType, int category, CString groupName, BOOL targetSide, CString databaseName);
+    int CountRulesInGroup(int ruleType, int category, const CString& groupName, BOOL targetSide,
+                          const CString& databaseName);
     CString GetRuleName(int ruleType, int category, CString groupName, int n, BOOL targetSide, CString databaseName);
     int GetLexicalRuleCount(int category, CString formName, CString databaseName);
     // The text of rule n of a group of a rule type and category (-1 lexical
@@ -1353,9 +1357,30 @@ public:
     // One rule read by its family's reader as the generator reads it; found
     // says whether the row was there.
     CString FormatLoadedRule(int ruleType, int category, const CString& groupName, int n, BOOL& found);
+    // The rules one load put into a loaded-rules array (Entries as the
+    // array holds them, "group CR LF text" or empty), and the texts of each
+    // group in order, so that rule n of a group is found without a search.
+    // Only the loader writes the arrays, so the family of an array is what
+    // the array holds.
+    struct LoadedRuleFamily {
+        std::vector<CString> Entries;
+        BOOL Full = FALSE;  // the family reached the arrays' capacity
+        std::map<std::u16string, std::vector<CString>, std::less<>> Groups;
+    };
+    // Loads a family as LoadRules does (reading it again only when
+    // LoadRules would) and gives what its array now holds.
+    std::shared_ptr<const LoadedRuleFamily> EnsureRulesLoaded(int ruleType, int category);
+    // The text of rule n (from 1) of a group of a family; empty when missing.
+    static const CString& LoadedRuleText(const LoadedRuleFamily& family, std::u16string_view groupName, int n);
 
 private:
     void ReloadRules(int ruleType, int category, CStringArray& rules);
+    // What LoadedRules, LoadedRestructuringRules and LoadedThetaGridRules
+    // hold, in that order.
+    std::shared_ptr<const LoadedRuleFamily> LoadedFamilies[3];
+    // Reads every rule of a family into entries; true when it held more
+    // than the arrays' capacity.
+    bool ReadRuleFamily(int ruleType, int category, std::vector<CString>& entries);
 
 public:
 
@@ -1799,24 +1824,24 @@ public:
     // Attributes of one rule, found by (rule type, category, group, n from 1)
     // in the table each operation gives the code. Failure results: 0 or the
     // empty text, and no change.
-    int GetRuleStatus(int ruleType, int category, CString groupName, int n, BOOL targetSide,
-                      CString databaseName = CString());
+    int GetRuleStatus(int ruleType, int category, const CString& groupName, int n, BOOL targetSide,
+                      const CString& databaseName = CString());
     // Writes Status only (the generator's loaded rules are not marked).
     void SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide);
     CString GetRuleGrammarTopics(int ruleType, int category, CString groupName, int n, BOOL targetSide);
     CString GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide);
     // "Hebrew:  ", "Greek:  " or empty.
-    CString GetRuleSourceLanguageLabel(int ruleType, CString groupName, int n, BOOL targetSide,
-                                       CString databaseName = CString());
+    CString GetRuleSourceLanguageLabel(int ruleType, const CString& groupName, int n, BOOL targetSide,
+                                       const CString& databaseName = CString());
     // tableCode: 1 transfer, 2 source analyzing, 3 theta grid, 4 pronoun
     // identification, 5 complex concepts, 6 movement, 7 word morphophonemic.
-    int GetRuleInputCategory(CString groupName, int n, int tableCode, BOOL targetSide);
+    int GetRuleInputCategory(const CString& groupName, int n, int tableCode, BOOL targetSide);
     // "Simple:  ", "Table:  ", ... for lexical (0), spellout (4), affix
     // hopping (11) and pronoun spellout (14) rules.
     CString GetSpelloutRuleKindLabel(int ruleType, int category, CString groupName, int n,
                                      CString databaseName = CString());
-    CString GetRuleTriggerWord(int ruleType, CString groupName, int n);
-    CString GetRuleUserDefinedCategory(CString groupName, int n);
+    CString GetRuleTriggerWord(int ruleType, const CString& groupName, int n);
+    CString GetRuleUserDefinedCategory(const CString& groupName, int n);
     // At project load: one message when a movement rule has no category.
     void CheckMovementRuleCategories();
 
@@ -2248,6 +2273,27 @@ public:
     };
     const CachedNameList* CachedNames(const CString& key);
     void KeepNames(const CString& key, CachedNameList list);
+    // An answer of a per-rule reader (status, source language, input
+    // category, trigger words, user-defined category, count of a group) for
+    // rule n of a group in the open database, kept with the rows it came
+    // from; reader and code name the reader and its rule type or table.
+    // nullptr when not kept.
+    struct KeptRuleAttribute {
+        int Number = 0;
+        CString Text;
+    };
+    const KeptRuleAttribute* CachedRuleAttribute(int reader, int code, int category, const CString& groupName, int n);
+    void KeepRuleAttribute(int reader, int code, int category, const CString& groupName, int n,
+                           KeptRuleAttribute value);
+    // GetRuleGroupName(ruleType, category, n, TRUE) and
+    // GetRuleGroupCount(ruleType, category, TRUE), which the generator asks
+    // for every group of every stage at every verse, kept with the rows they
+    // come from.
+    CString KeptRuleGroupName(int ruleType, int category, int n);
+    int KeptRuleGroupCount(int ruleType, int category);
+    // A family of loaded rules kept under a key; nullptr when not kept.
+    std::shared_ptr<const LoadedRuleFamily> CachedRuleFamily(const CString& key);
+    void KeepRuleFamily(const CString& key, std::shared_ptr<const LoadedRuleFamily> family);
 
     // A field of the open database's settings row as CSettingsRow::Read
     // gave it; FALSE when not kept.

@@ -69,6 +69,27 @@ void AppendKeyValue(std::u16string& key, const COleVariant& value)
     key += u'\x1F';
 }
 
+// A per-rule answer's address: the reader, its code, the rule and the
+// database's connection (one per file while nothing changed).
+struct RuleAttributeKey {
+    int Reader = 0, Code = 0, Category = 0, N = 0;
+    const void* Database = nullptr;
+    std::u16string Group;
+    bool operator==(const RuleAttributeKey&) const = default;
+};
+
+struct RuleAttributeHash {
+    std::size_t operator()(const RuleAttributeKey& key) const
+    {
+        std::size_t h = std::hash<std::u16string_view>()(key.Group);
+        for (const std::size_t part : {static_cast<std::size_t>(key.Reader), static_cast<std::size_t>(key.Code),
+                                       static_cast<std::size_t>(key.Category), static_cast<std::size_t>(key.N),
+                                       reinterpret_cast<std::size_t>(key.Database)})
+            h = (h ^ part) * 0x100000001B3ull + (h >> 29);
+        return h;
+    }
+};
+
 }  // namespace
 
 struct CQM1Doc::GeneratorReadCaches {
@@ -76,6 +97,15 @@ struct CQM1Doc::GeneratorReadCaches {
     std::unordered_map<std::u16string, std::vector<CachedRuleRow>> Rules;
     std::unordered_map<std::u16string, COleVariant> Settings;
     std::unordered_map<std::u16string, CachedNameList> Lists;
+    std::unordered_map<std::u16string, std::shared_ptr<const LoadedRuleFamily>> Families;
+    std::unordered_map<RuleAttributeKey, KeptRuleAttribute, RuleAttributeHash> Attributes;
+    RuleAttributeKey AttributeKey;  // built here, so that a look-up allocates nothing
+    // The database a name opened last: the object and its connection (one
+    // per file while nothing changed), so that the same name finds it again
+    // without building the names OpenDatabase compares.
+    std::u16string OpenedName;
+    const CDaoDatabase* OpenedDatabase = nullptr;
+    const void* OpenedConnection = nullptr;
     std::u16string Key;  // built here, so that a look-up allocates nothing
     // The rows of the last look-up: the readers of one rule ask for the same
     // query one after another.
@@ -87,6 +117,10 @@ struct CQM1Doc::GeneratorReadCaches {
         Rules.clear();
         Settings.clear();
         Lists.clear();
+        Families.clear();
+        Attributes.clear();
+        OpenedDatabase = nullptr;
+        OpenedConnection = nullptr;
         LastRows = nullptr;
     }
 
@@ -129,7 +163,10 @@ const std::vector<CQM1Doc::CachedRuleRow>* CQM1Doc::CachedRuleRows(const CString
     GeneratorReadCaches& caches = CachesOf(ReadCaches);
     std::u16string& key = caches.Key;
     key.clear();
-    key += CurrentDatabase->GetName().str();
+    // The database by its connection: one per file while nothing changed.
+    const auto connection = reinterpret_cast<std::uintptr_t>(&CurrentDatabase->Connection());
+    for (unsigned shift = 0; shift < 64; shift += 16)
+        key += static_cast<char16_t>((connection >> shift) & 0xFFFF);
     key += u'\x1E';
     key += table.str();
     key += u'\x1E';
@@ -276,6 +313,108 @@ const CQM1Doc::CachedNameList* CQM1Doc::CachedNames(const CString& key)
 void CQM1Doc::KeepNames(const CString& key, CachedNameList list)
 {
     CachesOf(ReadCaches).Lists.insert_or_assign(key.str(), std::move(list));
+}
+
+namespace {
+
+void SetAttributeKey(RuleAttributeKey& key, const CDaoDatabase& database, int reader, int code, int category,
+                     const CString& groupName, int n)
+{
+    key.Reader = reader;
+    key.Code = code;
+    key.Category = category;
+    key.N = n;
+    key.Database = &database.Connection();
+    key.Group.assign(groupName.view());
+}
+
+}  // namespace
+
+BOOL CQM1Doc::OpenKeptDatabase(const CString& name)
+{
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    if (CurrentDatabase && CurrentDatabase.get() == caches.OpenedDatabase && CurrentDatabase->IsOpen() &&
+        &CurrentDatabase->Connection() == caches.OpenedConnection && name.view() == caches.OpenedName)
+        return TRUE;
+    if (!OpenDatabase(name))
+        return FALSE;
+    // Opening may have changed what the caches hold.
+    GeneratorReadCaches& now = CachesOf(ReadCaches);
+    now.OpenedName.assign(name.view());
+    now.OpenedDatabase = CurrentDatabase.get();
+    now.OpenedConnection = &CurrentDatabase->Connection();
+    return TRUE;
+}
+
+const CQM1Doc::KeptRuleAttribute* CQM1Doc::CachedRuleAttribute(int reader, int code, int category,
+                                                               const CString& groupName, int n)
+{
+    if (!CurrentDatabase || !CurrentDatabase->IsOpen())
+        return nullptr;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    SetAttributeKey(caches.AttributeKey, *CurrentDatabase, reader, code, category, groupName, n);
+    const auto found = caches.Attributes.find(caches.AttributeKey);
+    return found == caches.Attributes.end() ? nullptr : &found->second;
+}
+
+void CQM1Doc::KeepRuleAttribute(int reader, int code, int category, const CString& groupName, int n,
+                                KeptRuleAttribute value)
+{
+    if (!CurrentDatabase || !CurrentDatabase->IsOpen())
+        return;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    SetAttributeKey(caches.AttributeKey, *CurrentDatabase, reader, code, category, groupName, n);
+    caches.Attributes.insert_or_assign(caches.AttributeKey, std::move(value));
+}
+
+namespace {
+
+// The readers of these answers, apart from those of the rule readers.
+constexpr int GroupNameReader = 101, GroupCountReader = 102;
+
+}  // namespace
+
+CString CQM1Doc::KeptRuleGroupName(int ruleType, int category, int n)
+{
+    // The lexical forms and the user-defined labels are not rule groups.
+    if (n < 1 || ruleType == 0 || (ruleType == 4 && category == 106) || !OpenRuleDatabase(TRUE))
+        return GetRuleGroupName(ruleType, category, n, TRUE);
+    static const CString noGroup;
+    if (const KeptRuleAttribute* kept = CachedRuleAttribute(GroupNameReader, ruleType, category, noGroup, n))
+        return kept->Text;
+    KeptRuleAttribute name;
+    name.Text = GetRuleGroupName(ruleType, category, n, TRUE);
+    // An empty name may stand for a query that failed: it is asked again.
+    if (!name.Text.IsEmpty())
+        KeepRuleAttribute(GroupNameReader, ruleType, category, noGroup, n, name);
+    return name.Text;
+}
+
+int CQM1Doc::KeptRuleGroupCount(int ruleType, int category)
+{
+    if ((ruleType == 4 && category == 106) || !OpenRuleDatabase(TRUE))
+        return GetRuleGroupCount(ruleType, category, TRUE);
+    static const CString noGroup;
+    if (const KeptRuleAttribute* kept = CachedRuleAttribute(GroupCountReader, ruleType, category, noGroup, 0))
+        return kept->Number;
+    KeptRuleAttribute count;
+    count.Number = GetRuleGroupCount(ruleType, category, TRUE);
+    // No groups may stand for a query that failed: they are counted again.
+    if (count.Number > 0)
+        KeepRuleAttribute(GroupCountReader, ruleType, category, noGroup, 0, count);
+    return count.Number;
+}
+
+std::shared_ptr<const CQM1Doc::LoadedRuleFamily> CQM1Doc::CachedRuleFamily(const CString& key)
+{
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    const auto found = caches.Families.find(key.str());
+    return found == caches.Families.end() ? nullptr : found->second;
+}
+
+void CQM1Doc::KeepRuleFamily(const CString& key, std::shared_ptr<const LoadedRuleFamily> family)
+{
+    CachesOf(ReadCaches).Families.insert_or_assign(key.str(), std::move(family));
 }
 
 CQM1Doc::CGeneratorCachesKept::CGeneratorCachesKept(CQM1Doc& doc)

@@ -95,54 +95,106 @@ CString ReadRuleText(CQM1Doc& doc, const RuleLookup& l, int category, const CStr
     return CString();
 }
 
-// Rule n as the readers' cache keeps it, found as FindRule finds it;
-// nullptr when missing.
-const CQM1Doc::CachedRuleRow* FindKeptRule(CQM1Doc& doc, const RuleLookup& l, int category,
-                                           const CString& groupName, int n)
+// The rows of a group as the readers' cache keeps them, selected as
+// FindRule selects them; nullptr when the query failed.
+const std::vector<CQM1Doc::CachedRuleRow>* KeptGroupRows(CQM1Doc& doc, const RuleLookup& l, int category,
+                                                         const CString& groupName)
 {
-    if (l.table.IsEmpty() || n < 1)
-        return nullptr;
     if (l.byCategory)
-        return doc.CachedRule(l.table, u"SyntacticCategory=? AND " + l.groupField + u"=?",
-                              {COleVariant(category), COleVariant(groupName)}, n);
-    return doc.CachedRule(l.table, l.groupField + u"=?", {COleVariant(groupName)}, n);
+        return doc.CachedRuleRows(l.table, u"SyntacticCategory=? AND " + l.groupField + u"=?",
+                                  {COleVariant(category), COleVariant(groupName)});
+    return doc.CachedRuleRows(l.table, l.groupField + u"=?", {COleVariant(groupName)});
 }
 
-// A kept field of rule n read as ReadRuleText reads it.
-CString ReadKeptRuleText(CQM1Doc& doc, const RuleLookup& l, int category, const CString& groupName, int n,
+// The readers' answers per rule are kept with the rows they come from.
+enum KeptReader { StatusReader = 1, LanguageReader, InputCategoryReader, TriggerWordReader, UserCategoryReader };
+
+// A field of rule n, read once per rule and then kept: `read` turns the field
+// (nullptr when the rule or the field is missing) into the answer, and
+// `lookup` gives where the rule is, asked only when the answer is not kept.
+// Only an answer from rows that were read is kept, so that a failing query
+// shows its error at every call, as it did.
+template <class Lookup, class Read>
+CQM1Doc::KeptRuleAttribute KeptRuleAnswer(CQM1Doc& doc, KeptReader reader, int code, bool byCategory, int category,
+                                          const CString& groupName, int n, LPCTSTR field, Lookup lookup, Read read)
+{
+    if (n < 1)
+        return read(nullptr);
+    const int keyCategory = byCategory ? category : 0;
+    if (const CQM1Doc::KeptRuleAttribute* kept = doc.CachedRuleAttribute(reader, code, keyCategory, groupName, n))
+        return *kept;
+    const RuleLookup l = lookup();
+    if (l.table.IsEmpty())
+        return read(nullptr);
+    const std::vector<CQM1Doc::CachedRuleRow>* rows = KeptGroupRows(doc, l, category, groupName);
+    const COleVariant* value = rows && n <= static_cast<int>(rows->size())
+        ? CQM1Doc::CachedRuleField((*rows)[n - 1], field)
+        : nullptr;
+    CQM1Doc::KeptRuleAttribute answer = read(value);
+    if (rows)
+        doc.KeepRuleAttribute(reader, code, keyCategory, groupName, n, answer);
+    return answer;
+}
+
+// A rule of a table found by its group alone.
+RuleLookup ByGroup(LPCTSTR table)
+{
+    RuleLookup l;
+    l.table = table;
+    l.byCategory = false;
+    return l;
+}
+
+// A kept text field of rule n read as ReadRuleText reads it.
+CString ReadKeptRuleText(CQM1Doc& doc, KeptReader reader, int code, LPCTSTR table, const CString& groupName, int n,
                          LPCTSTR field)
 {
-    const CQM1Doc::CachedRuleRow* rule = FindKeptRule(doc, l, category, groupName, n);
-    const COleVariant* value = rule ? CQM1Doc::CachedRuleField(*rule, field) : nullptr;
-    return value ? CQM1Doc::RuleTextOf(*value) : CString();
+    return KeptRuleAnswer(doc, reader, code, false, 0, groupName, n, field, [&] { return ByGroup(table); },
+                          [](const COleVariant* value) {
+                              CQM1Doc::KeptRuleAttribute answer;
+                              if (value)
+                                  answer.Text = CQM1Doc::RuleTextOf(*value);
+                              return answer;
+                          })
+        .Text;
 }
 
-// A kept field of rule n read as RuleInt reads it; `missing` when the rule
-// or the field is.
-int ReadKeptRuleInt(CQM1Doc& doc, const RuleLookup& l, int category, const CString& groupName, int n,
+// A kept number field of rule n read as RuleInt reads it; `missing` when the
+// rule or the field is.
+int ReadKeptRuleInt(CQM1Doc& doc, KeptReader reader, int code, LPCTSTR table, const CString& groupName, int n,
                     LPCTSTR field, int nullValue, int missing)
 {
-    const CQM1Doc::CachedRuleRow* rule = FindKeptRule(doc, l, category, groupName, n);
-    const COleVariant* value = rule ? CQM1Doc::CachedRuleField(*rule, field) : nullptr;
-    return value ? CQM1Doc::RuleIntOf(*value, nullValue) : missing;
+    return KeptRuleAnswer(doc, reader, code, false, 0, groupName, n, field, [&] { return ByGroup(table); },
+                          [&](const COleVariant* value) {
+                              CQM1Doc::KeptRuleAttribute answer;
+                              answer.Number = value ? CQM1Doc::RuleIntOf(*value, nullValue) : missing;
+                              return answer;
+                          })
+        .Number;
 }
 
 }  // namespace
 
-int CQM1Doc::GetRuleStatus(int ruleType, int category, CString groupName, int n, BOOL targetSide,
-                           CString databaseName)
+int CQM1Doc::GetRuleStatus(int ruleType, int category, const CString& groupName, int n, BOOL targetSide,
+                           const CString& databaseName)
 {
     if (!OpenRuleDatabase(targetSide, databaseName))
         return 0;
-    const RuleLookup l = StatusLookup(ruleType);
-    if (l.table.IsEmpty())
+    // The codes StatusLookup knows no table for.
+    if (ruleType < 0 || ruleType > 23 || ruleType == 16 || ruleType == 21)
         return 0;
     // These two lists are shown as groups but are not rules of the table.
     if (groupName == u"Tense, Aspect, Mood Rules" || groupName == u"Speech Style Rules")
         return 1;
-    const CachedRuleRow* rule = FindKeptRule(*this, l, category, groupName, n);
-    const COleVariant* status = rule ? CachedRuleField(*rule, u"Status") : nullptr;
-    return status && RuleStatusOf(*status) ? 1 : 0;
+    const bool byCategory = !CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17, 22, 23});
+    return KeptRuleAnswer(*this, StatusReader, ruleType, byCategory, category, groupName, n, u"Status",
+                          [&] { return StatusLookup(ruleType); },
+                          [](const COleVariant* status) {
+                              KeptRuleAttribute answer;
+                              answer.Number = status && RuleStatusOf(*status) ? 1 : 0;
+                              return answer;
+                          })
+        .Number;
 }
 
 void CQM1Doc::SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide)
@@ -184,25 +236,28 @@ CString CQM1Doc::GetRuleReferences(int ruleType, int category, CString groupName
     return ReadRuleText(*this, ReferencesLookup(ruleType), category, groupName, n, u"References");
 }
 
-CString CQM1Doc::GetRuleSourceLanguageLabel(int ruleType, CString groupName, int n, BOOL targetSide,
-                                            CString databaseName)
+CString CQM1Doc::GetRuleSourceLanguageLabel(int ruleType, const CString& groupName, int n, BOOL targetSide,
+                                            const CString& databaseName)
 {
     if (!OpenRuleDatabase(targetSide, databaseName))
         return CString();
-    RuleLookup l;
-    l.byCategory = false;
+    LPCTSTR table = u"Rules_Transfer";
     switch (ruleType) {
-    case 2: case 3: case 12: case 13: case 15: l.table = RuleTableName(ruleType); break;
-    default: l.table = u"Rules_Transfer"; break;
+    case 2: table = u"Rules_SourceAnalyzing"; break;
+    case 3: table = u"Rules_TextPreprocessing"; break;
+    case 12: table = u"Rules_ThetaGridAdjustments"; break;
+    case 13: table = u"Rules_PronounIdentification"; break;
+    case 15: table = u"Rules_ComplexConcepts"; break;
+    default: break;
     }
-    switch (ReadKeptRuleInt(*this, l, 0, groupName, n, u"SourceLanguage", -1, -1)) {
+    switch (ReadKeptRuleInt(*this, LanguageReader, ruleType, table, groupName, n, u"SourceLanguage", -1, -1)) {
     case 0: return u"Hebrew:  ";
     case 1: return u"Greek:  ";
     default: return CString();
     }
 }
 
-int CQM1Doc::GetRuleInputCategory(CString groupName, int n, int tableCode, BOOL targetSide)
+int CQM1Doc::GetRuleInputCategory(const CString& groupName, int n, int tableCode, BOOL targetSide)
 {
     static const LPCTSTR tables[] = {u"Rules_Transfer",         u"Rules_SourceAnalyzing",
                                      u"Rules_ThetaGridAdjustments", u"Rules_PronounIdentification",
@@ -210,10 +265,8 @@ int CQM1Doc::GetRuleInputCategory(CString groupName, int n, int tableCode, BOOL 
                                      u"Rules_WordMorphophonemic"};
     if (tableCode < 1 || tableCode > 7 || !OpenRuleDatabase(targetSide))
         return 0;
-    RuleLookup l;
-    l.table = tables[tableCode - 1];
-    l.byCategory = false;
-    return ReadKeptRuleInt(*this, l, 0, groupName, n, u"SyntacticCategory", 0, 0);
+    return ReadKeptRuleInt(*this, InputCategoryReader, tableCode, tables[tableCode - 1], groupName, n,
+                           u"SyntacticCategory", 0, 0);
 }
 
 CString CQM1Doc::GetSpelloutRuleKindLabel(int ruleType, int category, CString groupName, int n,
@@ -248,32 +301,23 @@ CString CQM1Doc::GetSpelloutRuleKindLabel(int ruleType, int category, CString gr
     }
 }
 
-CString CQM1Doc::GetRuleTriggerWord(int ruleType, CString groupName, int n)
+CString CQM1Doc::GetRuleTriggerWord(int ruleType, const CString& groupName, int n)
 {
-    RuleLookup l;
-    l.byCategory = false;
-    CString database = CurrentLanguage;
-    if (ruleType == 2) {
-        l.table = u"Rules_SourceAnalyzing";
-        database = OntologyDatabaseName;
-    } else if (ruleType == 12) {
-        l.table = u"Rules_ThetaGridAdjustments";
-    } else {
-        l.table = u"Rules_Transfer";
-    }
-    if (!OpenDatabase(database))
+    if (!OpenKeptDatabase(ruleType == 2 ? OntologyDatabaseName : CurrentLanguage))
         return CString();
-    return ReadKeptRuleText(*this, l, 0, groupName, n, u"TriggerWord");
+    const LPCTSTR table = ruleType == 2 ? u"Rules_SourceAnalyzing"
+        : ruleType == 12              ? u"Rules_ThetaGridAdjustments"
+                                      : u"Rules_Transfer";
+    return ReadKeptRuleText(*this, TriggerWordReader, ruleType == 2 || ruleType == 12 ? ruleType : 10, table,
+                            groupName, n, u"TriggerWord");
 }
 
-CString CQM1Doc::GetRuleUserDefinedCategory(CString groupName, int n)
+CString CQM1Doc::GetRuleUserDefinedCategory(const CString& groupName, int n)
 {
-    if (!OpenDatabase(CurrentLanguage))
+    if (!OpenKeptDatabase(CurrentLanguage))
         return CString();
-    RuleLookup l;
-    l.table = u"Rules_WordMorphophonemic";
-    l.byCategory = false;
-    return ReadKeptRuleText(*this, l, 0, groupName, n, u"UserDefinedSyntacticCategory");
+    return ReadKeptRuleText(*this, UserCategoryReader, 5, u"Rules_WordMorphophonemic", groupName, n,
+                            u"UserDefinedSyntacticCategory");
 }
 
 void CQM1Doc::CheckMovementRuleCategories()

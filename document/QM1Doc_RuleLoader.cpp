@@ -157,20 +157,63 @@ namespace {
 // Where the loader keeps a family it read: gone once anything is written.
 CString LoadedFamilyKey(CQM1Doc& doc, int ruleType, int category)
 {
-    CString key;
-    key.Format(u"Loaded rules|%d|%d|", ruleType, category);
-    return key + doc.CurrentLanguage + u"|" + doc.SourceRuleDatabaseName();
+    CString key = u"Loaded rules|";
+    key += Decimal(ruleType);
+    key += u'|';
+    key += Decimal(category);
+    key += u'|';
+    key += doc.CurrentLanguage;
+    key += u'|';
+    key += doc.SourceRuleDatabaseName();
+    return key;
+}
+
+// The family with its groups' texts, from the entries as the array holds
+// them: an entry's group is its text up to the first line end.
+std::shared_ptr<const CQM1Doc::LoadedRuleFamily> IndexedFamily(std::vector<CString> entries, BOOL full)
+{
+    auto family = std::make_shared<CQM1Doc::LoadedRuleFamily>();
+    family->Entries = std::move(entries);
+    family->Full = full;
+    std::u16string_view lastGroup;
+    std::vector<CString>* lastTexts = nullptr;
+    for (const CString& entry : family->Entries) {
+        if (entry.IsEmpty())
+            continue;
+        const std::u16string_view text = entry.view();
+        const std::size_t end = text.find(u"\r\n");
+        if (end == std::u16string_view::npos || end == 0)
+            continue;
+        const std::u16string_view group = text.substr(0, end);
+        // A group's rules stand together: it is looked up when the name
+        // changes from the entry before.
+        if (!lastTexts || group != lastGroup) {
+            auto found = family->Groups.find(group);
+            if (found == family->Groups.end())
+                found = family->Groups.emplace(std::u16string(group), std::vector<CString>()).first;
+            lastTexts = &found->second;
+            lastGroup = group;
+        }
+        lastTexts->push_back(CString(text.substr(end + 2)));
+    }
+    return family;
 }
 
 }  // namespace
 
 void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
 {
+    std::shared_ptr<const LoadedRuleFamily>* held = &rules == &LoadedRules ? &LoadedFamilies[0]
+        : &rules == &LoadedRestructuringRules                            ? &LoadedFamilies[1]
+        : &rules == &LoadedThetaGridRules                                 ? &LoadedFamilies[2]
+                                                                          : nullptr;
+    // The places past those of the family held now were left empty by its
+    // load; an array of another size is made whole and emptied.
+    int filled = LoadedRulesCapacity;
     if (rules.GetSize() != LoadedRulesCapacity)
         rules.SetSize(LoadedRulesCapacity);
-    // A run loads the families again at every verse: what was read is kept
-    // until anything is written.
-    const CString key = LoadedFamilyKey(*this, ruleType, category);
+    else if (held && *held)
+        filled = static_cast<int>((*held)->Entries.size());
     auto tooMany = [] {
         CString message;
         message.Format(u"The rules of this kind are too many to be held at once: at most %d rules are used, "
@@ -178,26 +221,38 @@ void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
                        LoadedRulesCapacity);
         AfxMessageBox(message);
     };
-    if (const CachedNameList* kept = CachedNames(key)) {
-        // The array has its full size (above); a family is put back at every
-        // change of family, so the places are written straight.
-        const int count = std::min(static_cast<int>(kept->Names.size()), static_cast<int>(LoadedRulesCapacity));
+    // A run loads the families again at every verse: what was read is kept
+    // until anything is written.
+    const CString key = LoadedFamilyKey(*this, ruleType, category);
+    std::shared_ptr<const LoadedRuleFamily> family = CachedRuleFamily(key);
+    if (!family) {
+        std::vector<CString> entries;
+        const BOOL full = ReadRuleFamily(ruleType, category, entries) ? TRUE : FALSE;
+        family = IndexedFamily(std::move(entries), full);
+        KeepRuleFamily(key, family);
+    }
+    const int count = std::min(static_cast<int>(family->Entries.size()), static_cast<int>(LoadedRulesCapacity));
+    if (filled != count || !held || held->get() != family.get()) {
         CString* places = rules.GetData();
         for (int i = 0; i < count; ++i)
-            places[i] = kept->Names[i];
-        for (int i = count; i < LoadedRulesCapacity; ++i)
+            places[i] = family->Entries[i];
+        for (int i = count; i < filled; ++i)
             if (!places[i].IsEmpty())
                 places[i].Empty();
-        if (kept->Full)
-            tooMany();
-        return;
     }
+    if (held)
+        *held = family;
+    if (family->Full)
+        tooMany();
+}
+
+bool CQM1Doc::ReadRuleFamily(int ruleType, int category, std::vector<CString>& entries)
+{
     // The project's rules are read in one read transaction: the readers'
     // many small queries then share one look at the database.
     std::unique_ptr<CDaoTransaction> reading;
     if (GroupSide(ruleType) && OpenDatabase(CurrentLanguage))
         reading = std::make_unique<CDaoTransaction>(*CurrentDatabase);
-    int index = 0;
     bool full = false;
     auto loadGroup = [&](const CString& group) {
         const int countType = ruleType == 20 ? 8 : ruleType;
@@ -206,7 +261,7 @@ void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
                                          : CountRulesInGroup(countType, countCategory, group, GroupSide(ruleType),
                                                              CString());
         for (int n = 1; n <= count && !full; ++n) {
-            if (index >= LoadedRulesCapacity) {
+            if (static_cast<int>(entries.size()) >= LoadedRulesCapacity) {
                 full = true;
                 break;
             }
@@ -214,8 +269,7 @@ void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
             const CString text = FormatLoadedRule(ruleType, category, group, n, found);
             // A rule that cannot be read (or a lexical rule that is off)
             // keeps its place as an empty entry.
-            rules.SetAt(index, found && !(ruleType == -1 && text.IsEmpty()) ? group + CRLF + text : CString());
-            ++index;
+            entries.push_back(found && !(ruleType == -1 && text.IsEmpty()) ? group + CRLF + text : CString());
         }
     };
 
@@ -256,19 +310,10 @@ void CQM1Doc::ReloadRules(int ruleType, int category, CStringArray& rules)
             // Nothing was written: ending the reading cannot lose anything.
         }
     }
-    for (int i = index; i < LoadedRulesCapacity; ++i)
-        rules.SetAt(i, CString());
-    CachedNameList loaded;
-    loaded.Names.reserve(index);
-    for (int i = 0; i < index; ++i)
-        loaded.Names.push_back(rules[i]);
-    loaded.Full = full ? TRUE : FALSE;
-    KeepNames(key, std::move(loaded));
-    if (full)
-        tooMany();
+    return full;
 }
 
-CString CQM1Doc::LoadRules(int ruleType, int category, CString groupName, int n)
+std::shared_ptr<const CQM1Doc::LoadedRuleFamily> CQM1Doc::EnsureRulesLoaded(int ruleType, int category)
 {
     if (ruleType == 2 || ruleType == 10) {
         // Source analyzing and transfer rules share one array: a request for
@@ -282,9 +327,8 @@ CString CQM1Doc::LoadRules(int ruleType, int category, CString groupName, int n)
     } else if (ruleType == 3 || ruleType == 5 || ruleType == 7 || ruleType == 13 || ruleType == 15) {
         LoadedRuleCategory = category;
     }
-    CStringArray& rules = ruleType == 2 || ruleType == 10 ? LoadedRestructuringRules
-        : ruleType == 12                                  ? LoadedThetaGridRules
-                                                          : LoadedRules;
+    const int slot = ruleType == 2 || ruleType == 10 ? 1 : ruleType == 12 ? 2 : 0;
+    CStringArray& rules = slot == 1 ? LoadedRestructuringRules : slot == 2 ? LoadedThetaGridRules : LoadedRules;
     if (LoadedRuleType != ruleType || LoadedRuleCategory != category || rules.GetSize() != LoadedRulesCapacity) {
         ReloadRules(ruleType, category, rules);
         LoadedRuleType = ruleType;
@@ -296,14 +340,20 @@ CString CQM1Doc::LoadRules(int ruleType, int category, CString groupName, int n)
         if (ruleType == 12)
             ThetaGridRulesChanged = FALSE;
     }
-    int matches = 0;
-    for (int i = 0; i < rules.GetSize(); ++i) {
-        const CString& entry = rules[i];
-        const int end = entry.Find(CRLF);
-        if (end <= 0)
-            continue;
-        if (entry.Left(end) == groupName && ++matches == n)
-            return entry.Mid(end + 2);
-    }
-    return CString();
+    return LoadedFamilies[slot];
+}
+
+const CString& CQM1Doc::LoadedRuleText(const LoadedRuleFamily& family, std::u16string_view groupName, int n)
+{
+    static const CString none;
+    const auto group = family.Groups.find(groupName);
+    if (group == family.Groups.end() || n < 1 || n > static_cast<int>(group->second.size()))
+        return none;
+    return group->second[n - 1];
+}
+
+CString CQM1Doc::LoadRules(int ruleType, int category, CString groupName, int n)
+{
+    const std::shared_ptr<const LoadedRuleFamily> family = EnsureRulesLoaded(ruleType, category);
+    return family ? LoadedRuleText(*family, groupName.view(), n) : CString();
 }

@@ -28,8 +28,10 @@ CString CQM1Doc::SourceRuleDatabaseName() const
 BOOL CQM1Doc::OpenRuleDatabase(BOOL targetSide, const CString& databaseName)
 {
     if (!databaseName.IsEmpty())
-        return OpenDatabase(databaseName);
-    return OpenDatabase(targetSide ? CurrentLanguage : SourceRuleDatabaseName());
+        return OpenKeptDatabase(databaseName);
+    if (targetSide)
+        return OpenKeptDatabase(CurrentLanguage);
+    return OpenKeptDatabase(SourceRuleDatabaseName());
 }
 
 CString CQM1Doc::RuleTableName(int ruleType)
@@ -156,7 +158,8 @@ enum class RuleKey { CategoryAndGroup, GroupAlone, WholeTable, None };
 
 }  // namespace
 
-int CQM1Doc::CountRulesInGroup(int ruleType, int category, CString groupName, BOOL targetSide, CString databaseName)
+int CQM1Doc::CountRulesInGroup(int ruleType, int category, const CString& groupName, BOOL targetSide,
+                               const CString& databaseName)
 {
     const bool ungrouped = ruleType == 16 || ruleType == 21;
     if (groupName.IsEmpty() && !ungrouped)
@@ -170,6 +173,11 @@ int CQM1Doc::CountRulesInGroup(int ruleType, int category, CString groupName, BO
         key = RuleKey::GroupAlone;
     else if (ungrouped)
         key = RuleKey::WholeTable;
+    // Asked for every group at every verse: the count is kept with the rows.
+    constexpr int CountReader = 6;
+    const int keyCategory = key == RuleKey::CategoryAndGroup ? category : 0;
+    if (const KeptRuleAttribute* kept = CachedRuleAttribute(CountReader, ruleType, keyCategory, groupName, 0))
+        return kept->Number;
     const CString table = RuleTableName(ruleType);
     const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";
     CString where;
@@ -182,7 +190,12 @@ int CQM1Doc::CountRulesInGroup(int ruleType, int category, CString groupName, BO
         params = {COleVariant(groupName)};
     }
     const std::vector<CachedRuleRow>* rows = CachedRuleRows(table, where, params);
-    return rows ? static_cast<int>(rows->size()) : 0;
+    if (!rows)
+        return 0;
+    KeptRuleAttribute count;
+    count.Number = static_cast<int>(rows->size());
+    KeepRuleAttribute(CountReader, ruleType, keyCategory, groupName, 0, count);
+    return count.Number;
 }
 
 CString CQM1Doc::GetRuleName(int ruleType, int category, CString groupName, int n, BOOL targetSide,

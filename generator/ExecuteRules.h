@@ -207,14 +207,19 @@ public:
     // Empties every item of a token slot.
     void ClearTokenSlot(int position);
     // The text of rule n of a group, as CQM1Doc::LoadRules gives it, found
-    // through an index by group of the document's loaded rules instead of a
-    // scan per rule. The index lives for one run (rules do not change while
-    // a verse is generated) and is rebuilt whenever the document loads its
-    // rules again, for another family as well.
-    CString LoadRuleOfRun(int ruleType, int category, const CString& groupName, int n);
+    // in the document's family of loaded rules (its texts by group) instead
+    // of a scan per rule. The family is asked for again whenever the
+    // document would load its rules again, for another family as well; the
+    // text lives as long as IndexedRules holds the family.
+    const CString& LoadRuleOfRun(int ruleType, int category, const CString& groupName, int n);
     int IndexedRuleType = -1000;
     int IndexedRuleCategory = -1000;
-    std::map<std::u16string, std::vector<int>, std::less<>> IndexedRuleGroups;
+    std::shared_ptr<const CQM1Doc::LoadedRuleFamily> IndexedRules;
+    // The texts of the group asked for last in IndexedRules (NoGroupTexts
+    // when it has no such group), and its name.
+    const std::vector<CString>* IndexedGroupTexts = nullptr;
+    CString IndexedGroupName;
+    static inline const std::vector<CString> NoGroupTexts;
     // Spare positions between the copied previous sentence and the verse.
     static constexpr int PreviousSentenceGap = 20;
     // The request to report a problem that ends the generator's warnings;

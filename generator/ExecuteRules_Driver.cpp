@@ -71,7 +71,8 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     RecordLexicalFormReferences = recordLexicalFormReferences;
     // Rules may have changed since the last run.
     IndexedRuleType = IndexedRuleCategory = -1000;
-    IndexedRuleGroups.clear();
+    IndexedRules.reset();
+    IndexedGroupTexts = nullptr;
     RuleLanguage = RuleLanguageMemo();
     BuildVerseWordList();
 
@@ -83,7 +84,10 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
         CurrentPosition = -1;
         if (!GetNextRule())
             break;
-        const CString ruleText = LoadRuleOfRun(CurrentRuleType, CurrentCategory, CurrentGroupName, CurrentRule);
+        // The text stays in its family, which is held here while the rule
+        // runs.
+        const CString& ruleText = LoadRuleOfRun(CurrentRuleType, CurrentCategory, CurrentGroupName, CurrentRule);
+        const std::shared_ptr<const CQM1Doc::LoadedRuleFamily> ruleFamily = IndexedRules;
         if (ruleText.IsEmpty())
             continue;
         if (CurrentRuleType == 1)
@@ -331,48 +335,33 @@ bool RulesStillLoaded(const CQM1Doc& doc, int ruleType, int category, const CStr
 
 }  // namespace
 
-CString CExecuteRules::LoadRuleOfRun(int ruleType, int category, const CString& groupName, int n)
+const CString& CExecuteRules::LoadRuleOfRun(int ruleType, int category, const CString& groupName, int n)
 {
     CQM1Doc& doc = *Document;
     const CStringArray& rules = ruleType == 2 || ruleType == 10 ? doc.LoadedRestructuringRules
         : ruleType == 12                                        ? doc.LoadedThetaGridRules
                                                                 : doc.LoadedRules;
     const int indexCategory = LoadedWithoutCategory(ruleType) ? 0 : category;
-    if (ruleType != IndexedRuleType || indexCategory != IndexedRuleCategory ||
+    if (!IndexedRules || ruleType != IndexedRuleType || indexCategory != IndexedRuleCategory ||
         !RulesStillLoaded(doc, ruleType, category, rules)) {
-        // The document answers (reading the rules again when it must), and
-        // the index is built from what it holds now.
-        const CString text = doc.LoadRules(ruleType, category, groupName, n);
-        IndexedRuleGroups.clear();
-        // A group's rules stand together: the group is looked up when the
-        // name changes from the entry before.
-        std::u16string_view lastGroup;
-        std::vector<int>* lastIndexes = nullptr;
-        const CString* entries = rules.GetData();
-        for (int i = 0; i < rules.GetSize(); ++i) {
-            const CString& entry = entries[i];
-            // Most of the array's 5,000 places are empty.
-            if (entry.IsEmpty())
-                continue;
-            const std::size_t end = entry.view().find(u"\r\n");
-            if (end == std::u16string_view::npos || end == 0)
-                continue;
-            const std::u16string_view group = entry.view().substr(0, end);
-            if (!lastIndexes || group != lastGroup) {
-                auto found = IndexedRuleGroups.find(group);
-                if (found == IndexedRuleGroups.end())
-                    found = IndexedRuleGroups.emplace(std::u16string(group), std::vector<int>()).first;
-                lastIndexes = &found->second;
-                lastGroup = group;
-            }
-            lastIndexes->push_back(i);
-        }
+        // The document loads the family when it must and hands over what its
+        // array holds, with the groups' texts apart.
+        IndexedRules = doc.EnsureRulesLoaded(ruleType, category);
         IndexedRuleType = ruleType;
         IndexedRuleCategory = indexCategory;
-        return text;
+        IndexedGroupTexts = nullptr;
     }
-    const auto group = IndexedRuleGroups.find(groupName.view());
-    if (group == IndexedRuleGroups.end() || n < 1 || n > static_cast<int>(group->second.size()))
-        return CString();
-    return rules[group->second[n - 1]].Mid(groupName.GetLength() + 2);
+    static const CString none;
+    if (!IndexedRules)
+        return none;
+    // The rules of a group are asked for one after another: the group is
+    // looked up when its name changes.
+    if (!IndexedGroupTexts || groupName.view() != IndexedGroupName.view()) {
+        const auto group = IndexedRules->Groups.find(groupName.view());
+        IndexedGroupTexts = group == IndexedRules->Groups.end() ? &NoGroupTexts : &group->second;
+        IndexedGroupName = groupName;
+    }
+    if (n < 1 || n > static_cast<int>(IndexedGroupTexts->size()))
+        return none;
+    return (*IndexedGroupTexts)[n - 1];
 }

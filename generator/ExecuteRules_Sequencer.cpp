@@ -91,7 +91,7 @@ int CExecuteRules::GetNextRule()
     for (;;) {
         CandidateAtBreakpoint = FALSE;
         if (CurrentGroupName.IsEmpty())
-            CurrentGroupName = doc.GetRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup, TRUE);
+            CurrentGroupName = doc.KeptRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup);
         if (RuleCountInGroup == -1)
             RuleCountInGroup = doc.CountRulesInGroup(CurrentRuleType, CurrentCategory, CurrentGroupName, TRUE, CString());
         if (CurrentRule < RuleCountInGroup) {
@@ -102,7 +102,7 @@ int CExecuteRules::GetNextRule()
         }
         // The group is used up.
         if (GroupCount == -1)
-            GroupCount = doc.GetRuleGroupCount(CurrentRuleType, CurrentCategory, TRUE);
+            GroupCount = doc.KeptRuleGroupCount(CurrentRuleType, CurrentCategory);
         if (CurrentGroup < GroupCount) {
             ++CurrentGroup;
             CurrentGroupName.Empty();
@@ -287,16 +287,21 @@ BOOL CExecuteRules::HasTriggerWordInVerse(const CString& triggerWords) const
 {
     if (triggerWords.IsEmpty())
         return TRUE;
-    int start = 0;
-    const int n = triggerWords.GetLength();
-    while (start <= n) {
-        int comma = triggerWords.Find(u',', start);
-        if (comma < 0)
-            comma = n;
-        const CString word = triggerWords.Mid(start, comma - start);
-        // An empty piece (a trailing ",") names no word.
-        if (!word.IsEmpty() && VerseWordList.Find(u"," + word + u",") >= 0)
-            return TRUE;
+    const std::u16string_view words = triggerWords.view();
+    const std::u16string_view list = VerseWordList.view();
+    std::size_t start = 0;
+    while (start <= words.size()) {
+        std::size_t comma = words.find(u',', start);
+        if (comma == std::u16string_view::npos)
+            comma = words.size();
+        const std::u16string_view word = words.substr(start, comma - start);
+        // An empty piece (a trailing ",") names no word. A word of the list
+        // stands between commas.
+        if (!word.empty()) {
+            for (std::size_t at = list.find(word, 1); at != std::u16string_view::npos; at = list.find(word, at + 1))
+                if (list[at - 1] == u',' && at + word.size() < list.size() && list[at + word.size()] == u',')
+                    return TRUE;
+        }
         start = comma + 1;
     }
     return FALSE;

@@ -30,11 +30,13 @@ protected:
         ASSERT_GT(cacheA, 0);
     }
 
-    void SaveRule(int row, const CString& group, const CString& name, const CString& trigger, int status)
+    // kind: the structure table (0 transfer, 6 theta grid adjustments).
+    void SaveRule(int row, const CString& group, const CString& name, const CString& trigger, int status,
+                  int category = 1, int kind = 0)
     {
-        doc.SaveStructureRule(row, group, 1, name, trigger, u"101|,,,^-*-", u"Move^-*-", -1, CString(), CString(),
-                              CString(), status, CString(), CString(), CString(), CString(), 0, CString(), CString(),
-                              CString(), 0, TRUE);
+        doc.SaveStructureRule(row, group, category, name, trigger, u"101|,,,^-*-", u"Move^-*-", -1, CString(),
+                              CString(), CString(), status, CString(), CString(), CString(), CString(), 0, CString(),
+                              CString(), CString(), kind, TRUE);
     }
 
     // The place of a rule's row in the table, as a rewrite names it.
@@ -158,6 +160,48 @@ TEST_F(GeneratorCaches, KeptReadsAnswerAsTheTableDoesForMissingRulesAndGroups)
         EXPECT_EQ(doc.CountRulesInGroup(10, 1, u"Cache A", TRUE, CString()), 2);
         EXPECT_EQ(doc.CountRulesInGroup(10, 1, u"No Such Group", TRUE, CString()), 0);
         EXPECT_EQ(doc.GetRuleGroupName(10, 1, 99, TRUE), CString());
+    }
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(GeneratorCaches, KeptAnswersStayApartByFamilyAndFollowTheDatabaseAskedFor)
+{
+    // A theta grid group of the same name as a transfer group, with other
+    // values in every field the readers keep.
+    ASSERT_TRUE(doc.AddRuleGroup(12, 1, u"Cache A", TRUE));
+    SaveRule(-1, u"Cache A", u"grid", u"queen", 0, 2, 6);
+    struct Case {
+        const char* read;
+        std::function<CString()> value;
+        const char16_t* expected;
+    };
+    auto number = [](int n) {
+        CString s;
+        s.Format(u"%d", n);
+        return s;
+    };
+    const Case cases[] = {
+        {"transfer status", [&] { return number(doc.GetRuleStatus(10, 1, u"Cache A", 1, TRUE)); }, u"1"},
+        {"theta grid status", [&] { return number(doc.GetRuleStatus(12, 1, u"Cache A", 1, TRUE)); }, u"0"},
+        {"transfer trigger", [&] { return doc.GetRuleTriggerWord(10, u"Cache A", 1); }, u""},
+        {"theta grid trigger", [&] { return doc.GetRuleTriggerWord(12, u"Cache A", 1); }, u"queen"},
+        {"transfer category", [&] { return number(doc.GetRuleInputCategory(u"Cache A", 1, 1, TRUE)); }, u"1"},
+        {"theta grid category", [&] { return number(doc.GetRuleInputCategory(u"Cache A", 1, 3, TRUE)); }, u"2"},
+        {"transfer count", [&] { return number(doc.CountRulesInGroup(10, 1, u"Cache A", TRUE, CString())); }, u"2"},
+        {"theta grid count", [&] { return number(doc.CountRulesInGroup(12, 1, u"Cache A", TRUE, CString())); },
+         u"1"},
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.read);
+            // Another database opened in between: the reader opens the
+            // project again (and leaves it open) before it answers.
+            if (pass == 2)
+                ASSERT_TRUE(doc.OpenDatabase(u"Ontology"));
+            EXPECT_EQ(c.value(), CString(c.expected)) << "pass " << pass;
+            ASSERT_TRUE(doc.CurrentDatabase && doc.CurrentDatabase->IsOpen());
+            EXPECT_NE(doc.CurrentDatabase->GetName().Find(u"English.mdb"), -1) << "pass " << pass;
+        }
     }
     EXPECT_TRUE(script.Messages().empty());
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -149,3 +152,72 @@ TEST_F(RuleLoader, AChangedRuleIsReadAgainOnlyOnceTheCacheIsMarked)
 }
 
 }  // namespace
+
+namespace {
+
+// Every text LoadRules answers is the entry the array holds for it, and no
+// place past the family's entries keeps a rule of a family loaded before.
+void ExpectArrayHoldsOnly(const CStringArray& rules, int entries, const char* family)
+{
+    SCOPED_TRACE(family);
+    ASSERT_EQ(rules.GetSize(), CQM1Doc::LoadedRulesCapacity);
+    for (int i = entries; i < rules.GetSize(); ++i)
+        ASSERT_TRUE(rules[i].IsEmpty()) << "place " << i;
+}
+
+}  // namespace
+
+TEST_F(RuleLoader, TheArrayHoldsTheFamilyLoadedLastAndNothingOfAnEarlierOne)
+{
+    // A large family, a small one, a large one again, then the large one
+    // shrunk by a deleted rule: what the array holds and what the loader
+    // answers agree each time.
+    struct Step {
+        const char* family;
+        int ruleType, category;
+        std::function<void()> before;
+    };
+    const CString firstSpellout = doc.LoadRules(4, 1, u"Number", 1);
+    ASSERT_FALSE(firstSpellout.IsEmpty());
+    int spellouts = 0;
+    for (int i = 0; i < doc.LoadedRules.GetSize(); ++i)
+        spellouts += !doc.LoadedRules[i].IsEmpty();
+    ASSERT_GT(spellouts, 1);
+    const Step steps[] = {
+        {"spellout of nouns", 4, 1, [] {}},
+        {"spellout of verbs", 4, 2, [] {}},
+        {"spellout of nouns again", 4, 1, [] {}},
+        {"spellout of nouns after a deletion", 4, 1,
+         [&] {
+             doc.DeleteRule(4, 1, u"Number", 1, TRUE);
+             doc.MarkRulesStale(4);
+         }},
+    };
+    for (const Step& s : steps) {
+        s.before();
+        // The family's places: the rules of its groups, counted apart.
+        int entries = 0;
+        const int groups = doc.GetRuleGroupCount(s.ruleType, s.category, TRUE);
+        for (int g = 1; g <= groups; ++g)
+            entries += doc.CountRulesInGroup(s.ruleType, s.category,
+                                             doc.GetRuleGroupName(s.ruleType, s.category, g, TRUE), TRUE, CString());
+        ASSERT_GT(entries, 0) << s.family;
+        doc.LoadRules(s.ruleType, s.category, u"", 1);
+        ExpectArrayHoldsOnly(doc.LoadedRules, entries, s.family);
+        // Rule n of each group is the n-th entry of that group in the array.
+        std::map<CString, int> seen;
+        for (int i = 0; i < entries; ++i) {
+            const CString& entry = doc.LoadedRules[i];
+            const int end = entry.Find(u"\r\n");
+            if (end <= 0)
+                continue;
+            const CString group = entry.Left(end);
+            const int n = ++seen[group];
+            EXPECT_EQ(doc.LoadRules(s.ruleType, s.category, group, n), entry.Mid(end + 2))
+                << s.family << " " << group.ToUtf8() << " " << n;
+        }
+        EXPECT_FALSE(seen.empty()) << s.family;
+    }
+    EXPECT_NE(doc.LoadRules(4, 1, u"Number", 1), firstSpellout) << "the deleted rule is gone";
+    EXPECT_TRUE(script.Messages().empty());
+}

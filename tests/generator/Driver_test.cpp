@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/generator/SmallGrammarFixture.h"
 #include "tests/generator/VerseFixture.h"
@@ -268,6 +271,97 @@ TEST_F(Driver, RulesFoundThroughTheGroupIndexAreTheDocumentsOwn)
     // A rule written meanwhile is seen.
     SpelloutRule(1, u"S1", u"three");
     EXPECT_FALSE(engine.LoadRuleOfRun(4, 1, u"S1", 3).IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class DriverAcrossVerses : public Driver {
+protected:
+    // The rules a new run for the next verse hands out, as a passage run
+    // builds one per verse.
+    std::vector<std::string> NextVerseHandsOut()
+    {
+        CExecuteRules next;
+        next.Document = &doc;
+        LoadVerse(doc, next, {{u"{"}, {u"dog", u"N-1A", u"dog"}, {u"king", u"N-1A", u"king"}, {u"}"}});
+        std::vector<std::string> rules;
+        next.CurrentRuleType = next.CurrentCategory = next.CurrentGroup = next.CurrentRule = -1;
+        next.BuildVerseWordList();
+        while (next.GetNextRule() && rules.size() < 100) {
+            std::string rule = std::to_string(next.CurrentRuleType) + " " + next.CurrentGroupName.ToUtf8() + " " +
+                std::to_string(next.CurrentRule);
+            // The text the run would apply, by its rule name's mark.
+            const CString& text =
+                next.LoadRuleOfRun(next.CurrentRuleType, next.CurrentCategory, next.CurrentGroupName, next.CurrentRule);
+            rule += text.IsEmpty() ? " (no text)" : text.Find(u"queen") >= 0 ? " queen" : "";
+            rules.push_back(rule);
+        }
+        return rules;
+    }
+    // The row of transfer rule n of a group, for a rewrite.
+    int TransferRow(const CString& group, int n)
+    {
+        if (!doc.OpenDatabase(doc.CurrentLanguage))
+            return -2;
+        return doc.FindExactGroupRule(u"Rules_Transfer", u"GroupName", group, CQM1Doc::AnyCategory, n);
+    }
+};
+
+TEST_F(DriverAcrossVerses, TheNextVerseSeesEveryRuleWrittenAfterTheVerseBefore)
+{
+    Group(10, 1, u"T1");
+    StructureRule(0, u"T1", 1, u"first", TRUE);
+    StructureRule(0, u"T1", 1, u"second", TRUE, u"Aking");
+    Group(4, 1, u"S1");
+    SpelloutRule(1, u"S1", u"one");
+    using Rules = std::vector<std::string>;
+    struct Step {
+        const char* write;
+        std::function<void()> run;
+        Rules expected;
+    };
+    const Step steps[] = {
+        {"nothing yet", [] {}, Rules{"10 T1 1", "10 T1 2", "4 S1 1"}},
+        {"status off", [&] { doc.SetRuleStatus(10, 1, u"T1", 1, 0, TRUE); }, Rules{"10 T1 2", "4 S1 1"}},
+        {"trigger word no verse word matches",
+         [&] {
+             doc.SaveStructureRule(TransferRow(u"T1", 2), u"T1", 1, u"second", u"Aqueen", u"Aunmatched~|N--*-",
+                                   u"Aunmatched~|N-~|~|-*-", 2, u"", u"", u"", -1, u"", u"", u"", u"", 0, u"", u"",
+                                   u"", 0, TRUE);
+             doc.MarkRulesStale(10);
+         },
+         Rules{"4 S1 1"}},
+        {"rule added to a new group",
+         [&] {
+             Group(10, 1, u"T2");
+             StructureRule(0, u"T2", 1, u"third", TRUE);
+             doc.MarkRulesStale(10);
+         },
+         Rules{"10 T2 1", "4 S1 1"}},
+        {"group renamed",
+         [&] {
+             ASSERT_TRUE(doc.RenameRuleGroup(10, 1, u"T2", u"T3", TRUE));
+             doc.MarkRulesStale(10);
+         },
+         Rules{"10 T3 1", "4 S1 1"}},
+        {"status on again, its trigger word back in the verse",
+         [&] {
+             doc.SetRuleStatus(10, 1, u"T1", 1, 1, TRUE);
+             doc.SaveStructureRule(TransferRow(u"T1", 2), u"T1", 1, u"second", u"Aking", u"Aqueen~|N--*-",
+                                   u"Aqueen~|N-~|~|-*-", 2, u"", u"", u"", -1, u"", u"", u"", u"", 0, u"", u"", u"",
+                                   0, TRUE);
+             doc.MarkRulesStale(10);
+         },
+         Rules{"10 T1 1", "10 T1 2 queen", "10 T3 1", "4 S1 1"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.write);
+        s.run();
+        EXPECT_EQ(NextVerseHandsOut(), s.expected);
+    }
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 }  // namespace

@@ -344,6 +344,12 @@ public:
 
     // Steps and pieces shared by the rule kinds above.
     void ShowApplyStep(const CString& message, int structureFlag = 1, int extra = 0);
+    // A fixed text is made a string only when it is shown.
+    void ShowApplyStep(const char16_t* message, int structureFlag = 1, int extra = 0)
+    {
+        if (StepMode)
+            ShowApplyStep(CString(message), structureFlag, extra);
+    }
     void TraceRedisplayHighlighting(int token, int colour);
     BOOL PassesCategoryCheck();
     // The token's own, phrase and clause features into `features` (the
@@ -544,9 +550,20 @@ public:
     CString GetTargetEntryIDByLabel(CString label, int index);
 
     // Structure loading into the input and output work arrays.
-    int LoadInputStructure(CString structure);
+    int LoadInputStructure(const CString& structure);
     void SetNominalIndices(CString digits);
-    int LoadOutputStructure(CString structure);
+    int LoadOutputStructure(const CString& structure);
+    // The parses the loaders used last, by their text: the same rule's
+    // structures are loaded in turn at every position it is tried.
+    static constexpr int KeptStructureParses = 4;
+    struct KeptStructureParse {
+        CString Text;
+        std::shared_ptr<const void> Parse;
+    };
+    KeptStructureParse KeptInputParses[KeptStructureParses];
+    KeptStructureParse KeptOutputParses[KeptStructureParses];
+    int NextKeptInputParse = 0;
+    int NextKeptOutputParse = 0;
     // Slots of the work arrays that may hold something since the loaders
     // last cleared them (input entries and marks; output entries, flags,
     // moves and inserted locations): a load clears only those. Writers of
@@ -669,6 +686,21 @@ public:
     const CString& MatchLabel(int position) const;
     // Reused for the verse side of each feature comparison.
     CString MatchVerseFeatures;
+    // The found records from this index on are empty: only the matcher fills
+    // them, at the elements of the structure it is given, and the rest of the
+    // generator only shortens or renumbers them. A match clears only those
+    // below it (it is tried at every position of every rule).
+    int FoundEntriesInUse = FoundCapacity;
+    void FoundEntriesUsed(int count)
+    {
+        if (count > FoundEntriesInUse)
+            FoundEntriesInUse = count < FoundCapacity ? count : FoundCapacity;
+    }
+    // The prefix length of the trigger category's labels, asked of the
+    // document once per category.
+    int MatchPrefixCategory = -1000;
+    int MatchPrefixLength = 0;
+    const CQM1Doc* MatchPrefixDocument = nullptr;
     // The positions gathered per element by the collect-all search, one
     // entry for each element a structure can hold.
     CStringArray EmbeddedPhrases;

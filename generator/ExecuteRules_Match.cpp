@@ -117,12 +117,13 @@ void EmptyEntries(CString* entries, int count)
         entries[e].Empty();
 }
 
-// The same over an array; one shorter than that faults at its end, as the
-// indexed loop did.
-void EmptyFoundEntries(CStringArray& array, int count)
+// The same over an array, of which only the first `inUse` entries can hold
+// anything; one shorter than `count` faults at its end, as the indexed loop
+// did.
+void EmptyFoundEntries(CStringArray& array, int count, int inUse)
 {
     if (array.GetSize() >= count) {
-        EmptyEntries(array.GetData(), count);
+        EmptyEntries(array.GetData(), std::min(count, inUse));
         return;
     }
     for (int e = 0; e < count; ++e)
@@ -157,18 +158,20 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const BOOL adjacent = CurrentRuleType == 2 || CurrentRuleType == 11 || CurrentRuleType == 13;
     if (adjacent)
         collectAll = FALSE;
-    // Emptied at every position a rule is tried: straight over the arrays'
-    // storage when both have their full size (the indexed loop faults on a
-    // short one, as it always did).
+    // Emptied at every position a rule is tried: only the entries a match
+    // may have filled, straight over the arrays' storage when both have
+    // their full size (the indexed loop faults on a short one, as it always
+    // did).
     if (FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
-        EmptyEntries(FoundInputConstituents.GetData(), FoundCapacity);
-        EmptyEntries(TemporaryFoundInputConstituents.GetData(), FoundCapacity);
+        EmptyEntries(FoundInputConstituents.GetData(), FoundEntriesInUse);
+        EmptyEntries(TemporaryFoundInputConstituents.GetData(), FoundEntriesInUse);
     } else {
         for (int e = 0; e < FoundCapacity; ++e) {
             FoundInputConstituents[e].Empty();
             TemporaryFoundInputConstituents[e].Empty();
         }
     }
+    FoundEntriesInUse = 0;
     TriggerElement = -1;
     const int current = CurrentPosition;
     if (!Document || current < 0 || current >= WordCount)
@@ -176,16 +179,23 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const int elementCount = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     if (elementCount <= 0)
         return 0;
+    FoundEntriesUsed(elementCount);
     const int category = CurrentCategory;
     const CString& label = MatchLabel(current);
     const CString& word = MatchToken(current);
 
     // 2. The verse word's grouped features.
-    int skip = Document->GetCategoryAbbreviation(category).GetLength();
-    if (category >= 1 && category <= 8)
-        skip += 2;
-    if (category == 1 || category == 7)
-        skip += 1;
+    if (MatchPrefixCategory != category || MatchPrefixDocument != Document) {
+        int skip = Document->GetCategoryAbbreviation(category).GetLength();
+        if (category >= 1 && category <= 8)
+            skip += 2;
+        if (category == 1 || category == 7)
+            skip += 1;
+        MatchPrefixLength = skip;
+        MatchPrefixCategory = category;
+        MatchPrefixDocument = Document;
+    }
+    const int skip = MatchPrefixLength;
     const CString verseText = MatchGrouped(category, label.Mid(skip));
     int clauseStart = FindPhraseOrClauseStart(current);
     int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
@@ -473,7 +483,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         }
         rightEdge = right;
         while (firstElement < left) {
-            EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity);
+            EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity, FoundEntriesInUse);
             const int e = left - 1;
             const CString& text = InputSourceWords[e];
             int count = 0;
@@ -593,7 +603,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     right = rightEdge;
     while (right < lastBound - 1) {
-        EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity);
+        EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity, FoundEntriesInUse);
         const int e = right + 1;
         const CString& text = InputSourceWords[e];
         int count = 0;

@@ -213,6 +213,7 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
     if (end <= start || end >= WordCount || openElement < 0 || closeElement <= openElement ||
         closeElement >= StructureCapacity)
         return 0;
+    FoundEntriesUsed(closeElement + 1);
     if (openElement < triggerElement && triggerElement < closeElement) {
         if (CurrentPosition < start || CurrentPosition > end) {
             if (StepMode) {

@@ -553,6 +553,8 @@ public:
     int LoadInputStructure(const CString& structure);
     void SetNominalIndices(CString digits);
     int LoadOutputStructure(const CString& structure);
+    // Whether the output loader refuses the structure (and so reports it).
+    bool OutputStructureRefused(const CString& structure);
     // The parses the loaders used last, by their text: the same rule's
     // structures are loaded in turn at every position it is tried.
     static constexpr int KeptStructureParses = 4;

@@ -393,8 +393,18 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
             IgnoreClausalEmbedding = StructureOptionSet(rule.IgnoreClausal, CurrentStructure);
             InputElementCount = LoadInputStructure(pair.Input);
             SetNominalIndices(pair.NounIndexes);
-            OutputEntryCount = LoadOutputStructure(pair.Output);
+            // Without a trace nothing reads the output entries before the
+            // input structure is found, and most are not: theirs are loaded
+            // then. A trace shows them from the start, and a structure the
+            // loader refuses is reported where it always was.
+            const bool outputWhenFound = !StepMode && !OutputStructureRefused(pair.Output);
+            if (outputWhenFound)
+                GrammarSpyTexts[1] = pair.Output;
+            else
+                OutputEntryCount = LoadOutputStructure(pair.Output);
             found = MatchInputStructure(TRUE) != 0;
+            if (found && outputWhenFound)
+                OutputEntryCount = LoadOutputStructure(pair.Output);
             if (!found) {
                 ShowApplyStep(u"This input structure of this rule was not found in this clause.  Now checking the "
                               u"next input structure of this rule.");

@@ -151,6 +151,13 @@ static int DefaultTranslationEntry(CQM1Doc* doc, const CString& senseAndConcept,
     return utils.GetLexiconEntryNumber(item.Mid(1), category, item[0] - 64, doc);
 }
 
+bool CExecuteRules::OutputStructureRefused(const CString& structure)
+{
+    return !KeptParse<CStructureParses::OutputStructure>(KeptOutputParses, NextKeptOutputParse, structure, [&] {
+                return StructureParses()->Output(structure);
+            })->Refusal.IsEmpty();
+}
+
 int CExecuteRules::LoadOutputStructure(const CString& structure)
 {
     GrammarSpyTexts[1] = structure;

@@ -688,6 +688,8 @@ public:
     const CString& MatchLabel(int position) const;
     // Reused for the verse side of each feature comparison.
     CString MatchVerseFeatures;
+    // The same for the trigger word's features and a rule element's.
+    CString MatchTriggerFeatures, MatchRuleFeatures, MatchGroupFeatures;
     // The found records from this index on are empty: only the matcher fills
     // them, at the elements of the structure it is given, and the rest of the
     // generator only shortens or renumbers them. A match clears only those

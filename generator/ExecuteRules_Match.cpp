@@ -90,13 +90,26 @@ constexpr const char16_t* MatchTexts[] = {
 
 // The feature letters of a verse label or rule specification in the grouped
 // form of FeaturesMatch for the category.
-CString MatchGrouped(int category, const CString& letters)
+// Written into `grouped` (a buffer kept between calls); the letters are
+// the text from `from` on, as Mid gives them.
+void MatchGrouped(CString& grouped, int category, const CString& text, int from)
 {
-    if (category < 9)
-        return letters + u"^^";
-    if (category <= 104)
-        return u"^" + letters + u"^";
-    return u"^^" + letters;
+    const std::u16string_view all = text.view();
+    const std::size_t start = static_cast<std::size_t>(std::max(from, 0));
+    const std::u16string_view letters = start < all.size() ? all.substr(start) : std::u16string_view();
+    std::u16string& out = grouped.str();
+    out.clear();
+    if (category < 9) {
+        out.append(letters);
+        out.append(u"^^");
+    } else if (category <= 104) {
+        out.push_back(u'^');
+        out.append(letters);
+        out.push_back(u'^');
+    } else {
+        out.append(u"^^");
+        out.append(letters);
+    }
 }
 
 // Empties the first `count` entries. Only a few are ever filled: a block of
@@ -196,7 +209,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         MatchPrefixDocument = Document;
     }
     const int skip = MatchPrefixLength;
-    const CString verseText = MatchGrouped(category, label.Mid(skip));
+    const CString& verseText = MatchTriggerFeatures;
+    MatchGrouped(MatchTriggerFeatures, category, label, skip);
     int clauseStart = FindPhraseOrClauseStart(current);
     int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
 
@@ -204,7 +218,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     int trigger = -1;
     auto compare = [&](int e) -> int {
         const int elementCategory = CategoryFromFeaturePrefix(InputFeatures[e]);
-        const CString ruleText = MatchGrouped(elementCategory, InputFeatures[e].Mid(2));
+        const CString& ruleText = MatchRuleFeatures;
+        MatchGrouped(MatchRuleFeatures, elementCategory, InputFeatures[e], 2);
         if (FeaturesMatch(elementCategory, verseText, ruleText) == 1)
             return 1;
         if (StepMode && elementCategory <= 104)

@@ -1035,6 +1035,16 @@ public:
     // it), so that it is not compared at every token.
     BOOL CategoryNameChecked = FALSE;
     const CQM1Doc* CheckedCategoryDocument = nullptr;
+    struct CheckedCategoryMemo {
+        int Category = 0;
+        CString Name;
+        int PrefixLength = 0;
+    };
+    std::vector<CheckedCategoryMemo> CheckedCategories;
+    const CQM1Doc* CheckedCategoriesDocument = nullptr;
+    // The category check's step, kept out of the check that runs at every
+    // token.
+    void ShowCategoryCheckStep(bool anyWord);
     // The source-language label of the rule being run, read once per rule
     // rather than at every position it is tried; forgotten when a run starts.
     CString RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule, BOOL project);

@@ -158,10 +158,26 @@ BOOL CExecuteRules::PassesCategoryCheck()
         // Asked at every token for every rule: the document is asked once
         // per category.
         if (CheckedCategory != CurrentCategory || CheckedCategoryDocument != Document) {
-            CheckedCategoryName = doc.GetCategoryName(CurrentCategory);
-            CheckedPrefixLength = doc.GetCategoryAbbreviation(CurrentCategory).GetLength();
-            if (CurrentCategory > 0 && CurrentCategory < 9)
-                CheckedPrefixLength += (CurrentCategory == 1 || CurrentCategory == 7) ? 3 : 2;
+            // The rules of a stage take turns among a few categories: each
+            // is asked once.
+            if (CheckedCategoriesDocument != Document) {
+                CheckedCategories.clear();
+                CheckedCategoriesDocument = Document;
+            }
+            const CheckedCategoryMemo* known = nullptr;
+            for (const CheckedCategoryMemo& memo : CheckedCategories)
+                if (memo.Category == CurrentCategory)
+                    known = &memo;
+            if (known) {
+                CheckedCategoryName = known->Name;
+                CheckedPrefixLength = known->PrefixLength;
+            } else {
+                CheckedCategoryName = doc.GetCategoryName(CurrentCategory);
+                CheckedPrefixLength = doc.GetCategoryAbbreviation(CurrentCategory).GetLength();
+                if (CurrentCategory > 0 && CurrentCategory < 9)
+                    CheckedPrefixLength += (CurrentCategory == 1 || CurrentCategory == 7) ? 3 : 2;
+                CheckedCategories.push_back({CurrentCategory, CheckedCategoryName, CheckedPrefixLength});
+            }
             CheckedCategory = CurrentCategory;
             CheckedCategoryDocument = Document;
             CategoryNameChecked = FALSE;
@@ -174,26 +190,36 @@ BOOL CExecuteRules::PassesCategoryCheck()
         LabelPrefixLength = CheckedPrefixLength;
     }
     const CString& label = doc.TranslationFeatures[position];
-    PositionCategory = LabelCategory(label);
+    // Asked at every token for every rule: a one-letter prefix already seen
+    // is looked up here, as LabelCategory would.
+    const std::u16string_view prefix = label.view();
+    if (prefix.size() >= 2 && prefix[1] == u'-' && prefix[0] != u'-' && prefix[0] < 128 &&
+        LabelCategoriesDocument == Document && OneLetterCategories[prefix[0]] > 0)
+        PositionCategory = OneLetterCategories[prefix[0]] - 1;
+    else
+        PositionCategory = LabelCategory(label);
     if (PositionCategory == 0 && CurrentCategory == 106 && label == CategoryName)
         PositionCategory = 106;
 
     const bool anyWord = CurrentCategory == 107 && PositionCategory >= 1 && PositionCategory <= 8;
-    if (StepMode) {
-        TraceRedisplayHighlighting(position, TraceRed);
-        CString message;
-        if (anyWord)
-            message = u"This rule may appy to this word highlighted in red because this rule applies to all word "
-                      u"syntactic categories.";
-        else if (PositionCategory != CurrentCategory)
-            message.Format(u"This constituent highlighted in red is not a %s so this rule doesn't apply here.",
-                           CategoryName);
-        else
-            message.Format(u"This constituent highlighted in red is a %s so this rule may apply here.",
-                           CategoryName);
-        ShowApplyStep(message, 1, CurrentRuleType == 4 || CurrentRuleType == 5 ? 0 : 1);
-    }
+    if (StepMode)
+        ShowCategoryCheckStep(anyWord);
     return PositionCategory == CurrentCategory || anyWord;
+}
+
+void CExecuteRules::ShowCategoryCheckStep(bool anyWord)
+{
+    TraceRedisplayHighlighting(CurrentPosition, TraceRed);
+    CString message;
+    if (anyWord)
+        message = u"This rule may appy to this word highlighted in red because this rule applies to all word "
+                  u"syntactic categories.";
+    else if (PositionCategory != CurrentCategory)
+        message.Format(u"This constituent highlighted in red is not a %s so this rule doesn't apply here.",
+                       CategoryName);
+    else
+        message.Format(u"This constituent highlighted in red is a %s so this rule may apply here.", CategoryName);
+    ShowApplyStep(message, 1, CurrentRuleType == 4 || CurrentRuleType == 5 ? 0 : 1);
 }
 
 int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)

@@ -102,6 +102,9 @@ TEST_F(ApplyRule, TheCategoryCheckSaysWhetherTheRuleMayApplyHere)
          false},
         {10, 101, u"Phrases", 1, u"This constituent highlighted in red is a Noun Phrase so this rule may apply here.",
          1, true},
+        // A category asked before, named as it was.
+        {10, 2, u"Verbs", 1, u"This constituent highlighted in red is not a Verb so this rule doesn't apply here.", 1,
+         false},
         // Find/Replace rules have no category.
         {9, 1, u"Punctuation", 0, nullptr, 0, false},
     };

@@ -191,14 +191,14 @@ std::shared_ptr<const CStructureParses::OutputStructure> CStructureParses::Outpu
 
 std::shared_ptr<const void> CStructureParses::RuleParse(int way, const CString& text) const
 {
-    const auto& kept = m_ruleParses[way != 0];
+    const auto& kept = m_ruleParses[RuleParseSlot(way)];
     const auto found = kept.find(text.str());
     return found == kept.end() ? nullptr : found->second;
 }
 
 void CStructureParses::KeepRuleParse(int way, const CString& text, std::shared_ptr<const void> parse)
 {
-    auto& kept = m_ruleParses[way != 0];
+    auto& kept = m_ruleParses[RuleParseSlot(way)];
     if (kept.size() >= KeptTexts)
         kept.clear();
     kept.insert_or_assign(text.str(), std::move(parse));

@@ -59,7 +59,9 @@ public:
 
     // A whole rule text as the generator took it apart (its own type, kept
     // here so that the next verse need not take it apart again), by the
-    // text and the way it was read (0 or 1); null when none is kept.
+    // text and the way it was read (0 or 1 for a structural rule,
+    // FeatureCopyingWay for a feature copying rule); null when none is kept.
+    static constexpr int FeatureCopyingWay = 2;
     std::shared_ptr<const void> RuleParse(int way, const CString& text) const;
     void KeepRuleParse(int way, const CString& text, std::shared_ptr<const void> parse);
 
@@ -70,5 +72,6 @@ private:
     static constexpr size_t KeptTexts = 20000;
     std::unordered_map<std::u16string, std::shared_ptr<const InputStructure>> m_inputs;
     std::unordered_map<std::u16string, std::shared_ptr<const OutputStructure>> m_outputs;
-    std::unordered_map<std::u16string, std::shared_ptr<const void>> m_ruleParses[2];
+    std::unordered_map<std::u16string, std::shared_ptr<const void>> m_ruleParses[3];
+    static int RuleParseSlot(int way) { return way == FeatureCopyingWay ? 2 : way != 0; }
 };

@@ -119,7 +119,11 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         if (copyRule) {
             source = pair.Source;
             destination = pair.Destination;
-            GrammarSpyTexts[2].Format(u"%i;%i", source, destination);
+            // "%i;%i", written in place: set at every position the rule is tried.
+            std::u16string& detail = GrammarSpyTexts[2].str();
+            detail.assign(DecimalText(source).view());
+            detail += u';';
+            detail += DecimalText(destination).view();
         }
         if (!(setRule || (copyRule && source >= 0 && destination >= 0)))
             continue;

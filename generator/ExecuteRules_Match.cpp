@@ -382,8 +382,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         const int close = FindClauseCloseElement(0, TRUE);
         if (close <= 0 || close >= elementCount || clauseStart < 0 || clauseEnd < 0)
             return 0;
-        FoundInputConstituents[0].Format(u"%i", clauseStart);
-        FoundInputConstituents[close].Format(u"%i", clauseEnd);
+        FoundInputConstituents[0].str().assign(DecimalText(clauseStart).view());
+        FoundInputConstituents[close].str().assign(DecimalText(clauseEnd).view());
         firstElement = 1;
         lastBound = elementCount - 1;
     }
@@ -403,7 +403,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     if (trigger >= 0) {
         // 12. The trigger's constituent.
         if (category < 9)
-            FoundInputConstituents[trigger].Format(u"%i", current);
+            FoundInputConstituents[trigger].str().assign(DecimalText(current).view());
         if (lastBound == 1)
             return 1;
         left = FindEnclosingPhraseOpen(trigger, TRUE);

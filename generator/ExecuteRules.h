@@ -1045,6 +1045,9 @@ public:
     // The category check's step, kept out of the check that runs at every
     // token.
     void ShowCategoryCheckStep(bool anyWord);
+    // The category's name and prefix length for the check, asked where
+    // the last position's do not hold.
+    void PrepareCategoryCheck();
     // The source-language label of the rule being run, read once per rule
     // rather than at every position it is tried; forgotten when a run starts.
     CString RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule, BOOL project);

@@ -143,10 +143,10 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     features += clause;
 }
 
-BOOL CExecuteRules::PassesCategoryCheck()
+// Out of line: the check runs at every token, this only when the category changes.
+[[gnu::noinline]] void CExecuteRules::PrepareCategoryCheck()
 {
     CQM1Doc& doc = *Document;
-    const int position = CurrentPosition;
     if (CurrentCategory == 106) {
         // A user-defined category is named after " - " in its group name.
         const CString& source = CurrentRuleType == 5 ? UserDefinedCategory : CurrentGroupName;
@@ -189,6 +189,18 @@ BOOL CExecuteRules::PassesCategoryCheck()
         }
         LabelPrefixLength = CheckedPrefixLength;
     }
+}
+
+BOOL CExecuteRules::PassesCategoryCheck()
+{
+    CQM1Doc& doc = *Document;
+    const int position = CurrentPosition;
+    // The rule's category as the last position had it: nothing to ask.
+    if (CurrentCategory != 106 && CheckedCategory == CurrentCategory && CheckedCategoryDocument == Document &&
+        CategoryNameChecked)
+        LabelPrefixLength = CheckedPrefixLength;
+    else
+        PrepareCategoryCheck();
     const CString& label = doc.TranslationFeatures[position];
     // Asked at every token for every rule: a one-letter prefix already seen
     // is looked up here, as LabelCategory would.

@@ -606,9 +606,22 @@ public:
     CString GetTargetEntryIDByLabel(CString label, int index);
 
     // Structure loading into the input and output work arrays.
-    int LoadInputStructure(CString structure);
+    int LoadInputStructure(const CString& structure);
     void SetNominalIndices(CString digits);
-    int LoadOutputStructure(CString structure);
+    int LoadOutputStructure(const CString& structure);
+    // Whether the output loader refuses the structure (and so reports it).
+    bool OutputStructureRefused(const CString& structure);
+    // The parses the loaders used last, by their text: the same rule's
+    // structures are loaded in turn at every position it is tried.
+    static constexpr int KeptStructureParses = 4;
+    struct KeptStructureParse {
+        CString Text;
+        std::shared_ptr<const void> Parse;
+    };
+    KeptStructureParse KeptInputParses[KeptStructureParses];
+    KeptStructureParse KeptOutputParses[KeptStructureParses];
+    int NextKeptInputParse = 0;
+    int NextKeptOutputParse = 0;
     // Slots of the work arrays that may hold something since the loaders
     // last cleared them (input entries and marks; output entries, flags,
     // moves and inserted locations): a load clears only those. Writers of
@@ -731,6 +744,23 @@ public:
     const CString& MatchLabel(int position) const;
     // Reused for the verse side of each feature comparison.
     CString MatchVerseFeatures;
+    // The same for the trigger word's features and a rule element's.
+    CString MatchTriggerFeatures, MatchRuleFeatures, MatchGroupFeatures;
+    // The found records from this index on are empty: only the matcher fills
+    // them, at the elements of the structure it is given, and the rest of the
+    // generator only shortens or renumbers them. A match clears only those
+    // below it (it is tried at every position of every rule).
+    int FoundEntriesInUse = FoundCapacity;
+    void FoundEntriesUsed(int count)
+    {
+        if (count > FoundEntriesInUse)
+            FoundEntriesInUse = count < FoundCapacity ? count : FoundCapacity;
+    }
+    // The prefix length of the trigger category's labels, asked of the
+    // document once per category.
+    int MatchPrefixCategory = -1000;
+    int MatchPrefixLength = 0;
+    const CQM1Doc* MatchPrefixDocument = nullptr;
     // The positions gathered per element by the collect-all search, one
     // entry for each element a structure can hold.
     CStringArray EmbeddedPhrases;
@@ -1067,6 +1097,19 @@ public:
     // it), so that it is not compared at every token.
     BOOL CategoryNameChecked = FALSE;
     const CQM1Doc* CheckedCategoryDocument = nullptr;
+    struct CheckedCategoryMemo {
+        int Category = 0;
+        CString Name;
+        int PrefixLength = 0;
+    };
+    std::vector<CheckedCategoryMemo> CheckedCategories;
+    const CQM1Doc* CheckedCategoriesDocument = nullptr;
+    // The category check's step, kept out of the check that runs at every
+    // token.
+    void ShowCategoryCheckStep(bool anyWord);
+    // The category's name and prefix length for the check, asked where
+    // the last position's do not hold.
+    void PrepareCategoryCheck();
     // The source-language label of the rule being run, read once per rule
     // rather than at every position it is tried; forgotten when a run starts.
     CString RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule, BOOL project);

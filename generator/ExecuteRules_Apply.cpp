@@ -143,10 +143,10 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     features += clause;
 }
 
-BOOL CExecuteRules::PassesCategoryCheck()
+// Out of line: the check runs at every token, this only when the category changes.
+[[gnu::noinline]] void CExecuteRules::PrepareCategoryCheck()
 {
     CQM1Doc& doc = *Document;
-    const int position = CurrentPosition;
     if (CurrentCategory == 106) {
         // A user-defined category is named after " - " in its group name.
         const CString& source = CurrentRuleType == 5 ? UserDefinedCategory : CurrentGroupName;
@@ -158,10 +158,26 @@ BOOL CExecuteRules::PassesCategoryCheck()
         // Asked at every token for every rule: the document is asked once
         // per category.
         if (CheckedCategory != CurrentCategory || CheckedCategoryDocument != Document) {
-            CheckedCategoryName = doc.GetCategoryName(CurrentCategory);
-            CheckedPrefixLength = doc.GetCategoryAbbreviation(CurrentCategory).GetLength();
-            if (CurrentCategory > 0 && CurrentCategory < 9)
-                CheckedPrefixLength += (CurrentCategory == 1 || CurrentCategory == 7) ? 3 : 2;
+            // The rules of a stage take turns among a few categories: each
+            // is asked once.
+            if (CheckedCategoriesDocument != Document) {
+                CheckedCategories.clear();
+                CheckedCategoriesDocument = Document;
+            }
+            const CheckedCategoryMemo* known = nullptr;
+            for (const CheckedCategoryMemo& memo : CheckedCategories)
+                if (memo.Category == CurrentCategory)
+                    known = &memo;
+            if (known) {
+                CheckedCategoryName = known->Name;
+                CheckedPrefixLength = known->PrefixLength;
+            } else {
+                CheckedCategoryName = doc.GetCategoryName(CurrentCategory);
+                CheckedPrefixLength = doc.GetCategoryAbbreviation(CurrentCategory).GetLength();
+                if (CurrentCategory > 0 && CurrentCategory < 9)
+                    CheckedPrefixLength += (CurrentCategory == 1 || CurrentCategory == 7) ? 3 : 2;
+                CheckedCategories.push_back({CurrentCategory, CheckedCategoryName, CheckedPrefixLength});
+            }
             CheckedCategory = CurrentCategory;
             CheckedCategoryDocument = Document;
             CategoryNameChecked = FALSE;
@@ -173,27 +189,49 @@ BOOL CExecuteRules::PassesCategoryCheck()
         }
         LabelPrefixLength = CheckedPrefixLength;
     }
+}
+
+BOOL CExecuteRules::PassesCategoryCheck()
+{
+    CQM1Doc& doc = *Document;
+    const int position = CurrentPosition;
+    // The rule's category as the last position had it: nothing to ask.
+    if (CurrentCategory != 106 && CheckedCategory == CurrentCategory && CheckedCategoryDocument == Document &&
+        CategoryNameChecked)
+        LabelPrefixLength = CheckedPrefixLength;
+    else
+        PrepareCategoryCheck();
     const CString& label = doc.TranslationFeatures[position];
-    PositionCategory = LabelCategory(label);
+    // Asked at every token for every rule: a one-letter prefix already seen
+    // is looked up here, as LabelCategory would.
+    const std::u16string_view prefix = label.view();
+    if (prefix.size() >= 2 && prefix[1] == u'-' && prefix[0] != u'-' && prefix[0] < 128 &&
+        LabelCategoriesDocument == Document && OneLetterCategories[prefix[0]] > 0)
+        PositionCategory = OneLetterCategories[prefix[0]] - 1;
+    else
+        PositionCategory = LabelCategory(label);
     if (PositionCategory == 0 && CurrentCategory == 106 && label == CategoryName)
         PositionCategory = 106;
 
     const bool anyWord = CurrentCategory == 107 && PositionCategory >= 1 && PositionCategory <= 8;
-    if (StepMode) {
-        TraceRedisplayHighlighting(position, TraceRed);
-        CString message;
-        if (anyWord)
-            message = u"This rule may appy to this word highlighted in red because this rule applies to all word "
-                      u"syntactic categories.";
-        else if (PositionCategory != CurrentCategory)
-            message.Format(u"This constituent highlighted in red is not a %s so this rule doesn't apply here.",
-                           CategoryName);
-        else
-            message.Format(u"This constituent highlighted in red is a %s so this rule may apply here.",
-                           CategoryName);
-        ShowApplyStep(message, 1, CurrentRuleType == 4 || CurrentRuleType == 5 ? 0 : 1);
-    }
+    if (StepMode)
+        ShowCategoryCheckStep(anyWord);
     return PositionCategory == CurrentCategory || anyWord;
+}
+
+void CExecuteRules::ShowCategoryCheckStep(bool anyWord)
+{
+    TraceRedisplayHighlighting(CurrentPosition, TraceRed);
+    CString message;
+    if (anyWord)
+        message = u"This rule may appy to this word highlighted in red because this rule applies to all word "
+                  u"syntactic categories.";
+    else if (PositionCategory != CurrentCategory)
+        message.Format(u"This constituent highlighted in red is not a %s so this rule doesn't apply here.",
+                       CategoryName);
+    else
+        message.Format(u"This constituent highlighted in red is a %s so this rule may apply here.", CategoryName);
+    ShowApplyStep(message, 1, CurrentRuleType == 4 || CurrentRuleType == 5 ? 0 : 1);
 }
 
 int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
@@ -393,8 +431,18 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
             IgnoreClausalEmbedding = StructureOptionSet(rule.IgnoreClausal, CurrentStructure);
             InputElementCount = LoadInputStructure(pair.Input);
             SetNominalIndices(pair.NounIndexes);
-            OutputEntryCount = LoadOutputStructure(pair.Output);
+            // Without a trace nothing reads the output entries before the
+            // input structure is found, and most are not: theirs are loaded
+            // then. A trace shows them from the start, and a structure the
+            // loader refuses is reported where it always was.
+            const bool outputWhenFound = !StepMode && !OutputStructureRefused(pair.Output);
+            if (outputWhenFound)
+                GrammarSpyTexts[1] = pair.Output;
+            else
+                OutputEntryCount = LoadOutputStructure(pair.Output);
             found = MatchInputStructure(TRUE) != 0;
+            if (found && outputWhenFound)
+                OutputEntryCount = LoadOutputStructure(pair.Output);
             if (!found) {
                 ShowApplyStep(u"This input structure of this rule was not found in this clause.  Now checking the "
                               u"next input structure of this rule.");

@@ -1,6 +1,7 @@
 // Feature Copying rules: copy named feature values from one constituent to
 // another, or set the features of the found words.
 #include "generator/ExecuteRules.h"
+#include "generator/StructureParses.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
 {
     if (FeatureCopyingRule && SameText(FeatureCopyingRule->Text.view(), ruleText.view()))
         return FeatureCopyingRule;
+    // The same rule in the verse before was taken apart already.
+    const std::shared_ptr<CStructureParses> parses = StructureParses();
+    if (std::shared_ptr<const void> kept = parses->RuleParse(CStructureParses::FeatureCopyingWay, ruleText)) {
+        FeatureCopyingRule = std::static_pointer_cast<const FeatureCopyingRuleParse>(kept);
+        return FeatureCopyingRule;
+    }
     auto parsed = std::make_shared<FeatureCopyingRuleParse>();
     FeatureCopyingRuleParse& rule = *parsed;
     rule.Text = ruleText;
@@ -82,6 +89,7 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
         rule.Pairs.push_back(std::move(pair));
     }
     FeatureCopyingRule = parsed;
+    parses->KeepRuleParse(CStructureParses::FeatureCopyingWay, ruleText, parsed);
     return parsed;
 }
 
@@ -111,7 +119,11 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         if (copyRule) {
             source = pair.Source;
             destination = pair.Destination;
-            GrammarSpyTexts[2].Format(u"%i;%i", source, destination);
+            // "%i;%i", written in place: set at every position the rule is tried.
+            std::u16string& detail = GrammarSpyTexts[2].str();
+            detail.assign(DecimalText(source).view());
+            detail += u';';
+            detail += DecimalText(destination).view();
         }
         if (!(setRule || (copyRule && source >= 0 && destination >= 0)))
             continue;

@@ -59,32 +59,56 @@ std::shared_ptr<CStructureParses> CExecuteRules::StructureParses()
     return OwnStructureParses;
 }
 
-int CExecuteRules::LoadInputStructure(CString structure)
+namespace {
+
+// The parse of `structure` among those kept, or taken from the parses and
+// kept in place of the oldest.
+template <typename Parse, typename Take>
+std::shared_ptr<const Parse> KeptParse(CExecuteRules::KeptStructureParse (&kept)[CExecuteRules::KeptStructureParses],
+                                       int& next, const CString& structure, Take take)
+{
+    for (const CExecuteRules::KeptStructureParse& entry : kept)
+        if (entry.Parse && SameText(entry.Text.view(), structure.view()))
+            return std::static_pointer_cast<const Parse>(entry.Parse);
+    std::shared_ptr<const Parse> parse = take();
+    CExecuteRules::KeptStructureParse& slot = kept[next];
+    next = (next + 1) % CExecuteRules::KeptStructureParses;
+    slot.Text = structure;
+    slot.Parse = parse;
+    return parse;
+}
+
+}  // namespace
+
+int CExecuteRules::LoadInputStructure(const CString& structure)
 {
     if (GoToNextStructure) {
         StepMode = TRUE;
         GoToNextStructure = FALSE;
     }
-    // Loaded at every position a rule is tried: only the slots the last
-    // structure used are cleared, and only where they differ.
-    for (int i = 0; i < InputSlotsInUse; ++i) {
+    GrammarSpyTexts[0] = structure;
+    GrammarSpyTexts[1].Empty();
+
+    const std::shared_ptr<const CStructureParses::InputStructure> parsed =
+        KeptParse<CStructureParses::InputStructure>(KeptInputParses, NextKeptInputParse, structure,
+                                                    [&] { return StructureParses()->Input(structure); });
+    // Loaded at every position a rule is tried: each slot the structure
+    // fills is written where it differs, and only the slots the last
+    // structure used beyond those are cleared.
+    const int filled = parsed->Refusal.IsEmpty() ? static_cast<int>(parsed->Elements.size()) : 0;
+    for (int i = filled; i < InputSlotsInUse; ++i) {
         ResetEntry(InputSourceWords[i]);
         ResetEntry(InputFeatures[i]);
         ResetUnresolvedEntry(InputTargetWords[i]);
         WorkInts[i] = 0;
     }
     InputSlotsInUse = 0;
-    GrammarSpyTexts[0] = structure;
-    GrammarSpyTexts[1].Empty();
-
-    const std::shared_ptr<CStructureParses> parses = StructureParses();
-    const CStructureParses::InputStructure& parsed = parses->Input(structure);
-    if (!parsed.Refusal.IsEmpty()) {
-        RefuseStructure(structure, parsed.Refusal);
+    if (!parsed->Refusal.IsEmpty()) {
+        RefuseStructure(structure, parsed->Refusal);
         return 0;
     }
     int i = 0;
-    for (const CStructureParses::InputElement& element : parsed.Elements) {
+    for (const CStructureParses::InputElement& element : parsed->Elements) {
         PutEntry(InputSourceWords[i], element.Element);
         PutEntry(InputFeatures[i], element.Features);
         PutEntry(InputTargetWords[i], element.Targets);
@@ -127,32 +151,46 @@ static int DefaultTranslationEntry(CQM1Doc* doc, const CString& senseAndConcept,
     return utils.GetLexiconEntryNumber(item.Mid(1), category, item[0] - 64, doc);
 }
 
-int CExecuteRules::LoadOutputStructure(CString structure)
+bool CExecuteRules::OutputStructureRefused(const CString& structure)
 {
-    for (int i = 0; i < OutputSlotsInUse && i < StructureCapacity; ++i) {
+    return !KeptParse<CStructureParses::OutputStructure>(KeptOutputParses, NextKeptOutputParse, structure, [&] {
+                return StructureParses()->Output(structure);
+            })->Refusal.IsEmpty();
+}
+
+int CExecuteRules::LoadOutputStructure(const CString& structure)
+{
+    GrammarSpyTexts[1] = structure;
+
+    const std::shared_ptr<const CStructureParses::OutputStructure> parsed =
+        KeptParse<CStructureParses::OutputStructure>(KeptOutputParses, NextKeptOutputParse, structure,
+                                                     [&] { return StructureParses()->Output(structure); });
+    // As for the input: the slots the structure fills are written over,
+    // the rest the last one used are cleared.
+    const int filled = parsed->Refusal.IsEmpty() ? static_cast<int>(parsed->Entries.size()) : 0;
+    for (int i = filled; i < OutputSlotsInUse && i < StructureCapacity; ++i) {
         ResetEntry(OutputSourceWords[i]);
         ResetEntry(OutputFeatures[i]);
         ResetEntry(CopiedFeatures[i]);
         ResetUnresolvedEntry(OutputTargetWords[i]);
     }
-    for (int i = 0; i < OutputSlotsInUse; ++i) {
+    for (int i = filled; i < OutputSlotsInUse; ++i) {
         WorkInts[1000 + i] = 0;
         WorkInts[1500 + i] = -1;
         ResetEntry(OutputInsertedLocations[i]);
     }
     OutputSlotsInUse = 0;
-    GrammarSpyTexts[1] = structure;
-
-    const std::shared_ptr<CStructureParses> parses = StructureParses();
-    const CStructureParses::OutputStructure& parsed = parses->Output(structure);
-    if (!parsed.Refusal.IsEmpty()) {
-        RefuseStructure(structure, parsed.Refusal);
+    if (!parsed->Refusal.IsEmpty()) {
+        RefuseStructure(structure, parsed->Refusal);
         return 0;
     }
     int j = 0;
-    for (const CStructureParses::OutputEntry& entry : parsed.Entries) {
+    for (const CStructureParses::OutputEntry& entry : parsed->Entries) {
         if (entry.HasCopied)
             PutEntry(CopiedFeatures[j], entry.Copied);
+        else
+            ResetEntry(CopiedFeatures[j]);
+        ResetEntry(OutputInsertedLocations[j]);
         CString& code = OutputTargetWords[j];
         switch (entry.Kind) {
         case CStructureParses::TargetKind::Attached:

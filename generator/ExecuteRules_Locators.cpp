@@ -260,9 +260,21 @@ BOOL CExecuteRules::IsWordAlreadyFound(int position)
     const DecimalText decimal(position);
     const std::u16string_view digits = decimal.view();
     const int count = std::min(InputElementCount, static_cast<int>(StructureCapacity));
+    // Most records are empty: those are passed over without a call.
+    const CString* temporary = TemporaryFoundInputConstituents.GetData();
+    const CString* found = FoundInputConstituents.GetData();
+    if (TemporaryFoundInputConstituents.GetSize() < count || FoundInputConstituents.GetSize() < count) {
+        for (int k = 0; k < count; ++k) {
+            if (ListHoldsDigits(TemporaryFoundInputConstituents[k], digits) ||
+                ListHoldsDigits(FoundInputConstituents[k], digits))
+                return TRUE;
+        }
+        return FALSE;
+    }
     for (int k = 0; k < count; ++k) {
-        if (ListHoldsDigits(TemporaryFoundInputConstituents[k], digits) ||
-            ListHoldsDigits(FoundInputConstituents[k], digits))
+        if (!temporary[k].IsEmpty() && ListHoldsDigits(temporary[k], digits))
+            return TRUE;
+        if (!found[k].IsEmpty() && ListHoldsDigits(found[k], digits))
             return TRUE;
     }
     return FALSE;

@@ -90,13 +90,26 @@ constexpr const char16_t* MatchTexts[] = {
 
 // The feature letters of a verse label or rule specification in the grouped
 // form of FeaturesMatch for the category.
-CString MatchGrouped(int category, const CString& letters)
+// Written into `grouped` (a buffer kept between calls); the letters are
+// the text from `from` on, as Mid gives them.
+void MatchGrouped(CString& grouped, int category, const CString& text, int from)
 {
-    if (category < 9)
-        return letters + u"^^";
-    if (category <= 104)
-        return u"^" + letters + u"^";
-    return u"^^" + letters;
+    const std::u16string_view all = text.view();
+    const std::size_t start = static_cast<std::size_t>(std::max(from, 0));
+    const std::u16string_view letters = start < all.size() ? all.substr(start) : std::u16string_view();
+    std::u16string& out = grouped.str();
+    out.clear();
+    if (category < 9) {
+        out.append(letters);
+        out.append(u"^^");
+    } else if (category <= 104) {
+        out.push_back(u'^');
+        out.append(letters);
+        out.push_back(u'^');
+    } else {
+        out.append(u"^^");
+        out.append(letters);
+    }
 }
 
 // Empties the first `count` entries. Only a few are ever filled: a block of
@@ -117,12 +130,13 @@ void EmptyEntries(CString* entries, int count)
         entries[e].Empty();
 }
 
-// The same over an array; one shorter than that faults at its end, as the
-// indexed loop did.
-void EmptyFoundEntries(CStringArray& array, int count)
+// The same over an array, of which only the first `inUse` entries can hold
+// anything; one shorter than `count` faults at its end, as the indexed loop
+// did.
+void EmptyFoundEntries(CStringArray& array, int count, int inUse)
 {
     if (array.GetSize() >= count) {
-        EmptyEntries(array.GetData(), count);
+        EmptyEntries(array.GetData(), std::min(count, inUse));
         return;
     }
     for (int e = 0; e < count; ++e)
@@ -157,18 +171,20 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const BOOL adjacent = CurrentRuleType == 2 || CurrentRuleType == 11 || CurrentRuleType == 13;
     if (adjacent)
         collectAll = FALSE;
-    // Emptied at every position a rule is tried: straight over the arrays'
-    // storage when both have their full size (the indexed loop faults on a
-    // short one, as it always did).
+    // Emptied at every position a rule is tried: only the entries a match
+    // may have filled, straight over the arrays' storage when both have
+    // their full size (the indexed loop faults on a short one, as it always
+    // did).
     if (FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
-        EmptyEntries(FoundInputConstituents.GetData(), FoundCapacity);
-        EmptyEntries(TemporaryFoundInputConstituents.GetData(), FoundCapacity);
+        EmptyEntries(FoundInputConstituents.GetData(), FoundEntriesInUse);
+        EmptyEntries(TemporaryFoundInputConstituents.GetData(), FoundEntriesInUse);
     } else {
         for (int e = 0; e < FoundCapacity; ++e) {
             FoundInputConstituents[e].Empty();
             TemporaryFoundInputConstituents[e].Empty();
         }
     }
+    FoundEntriesInUse = 0;
     TriggerElement = -1;
     const int current = CurrentPosition;
     if (!Document || current < 0 || current >= WordCount)
@@ -176,17 +192,25 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const int elementCount = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     if (elementCount <= 0)
         return 0;
+    FoundEntriesUsed(elementCount);
     const int category = CurrentCategory;
     const CString& label = MatchLabel(current);
     const CString& word = MatchToken(current);
 
     // 2. The verse word's grouped features.
-    int skip = Document->GetCategoryAbbreviation(category).GetLength();
-    if (category >= 1 && category <= 8)
-        skip += 2;
-    if (category == 1 || category == 7)
-        skip += 1;
-    const CString verseText = MatchGrouped(category, label.Mid(skip));
+    if (MatchPrefixCategory != category || MatchPrefixDocument != Document) {
+        int skip = Document->GetCategoryAbbreviation(category).GetLength();
+        if (category >= 1 && category <= 8)
+            skip += 2;
+        if (category == 1 || category == 7)
+            skip += 1;
+        MatchPrefixLength = skip;
+        MatchPrefixCategory = category;
+        MatchPrefixDocument = Document;
+    }
+    const int skip = MatchPrefixLength;
+    const CString& verseText = MatchTriggerFeatures;
+    MatchGrouped(MatchTriggerFeatures, category, label, skip);
     int clauseStart = FindPhraseOrClauseStart(current);
     int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
 
@@ -194,7 +218,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     int trigger = -1;
     auto compare = [&](int e) -> int {
         const int elementCategory = CategoryFromFeaturePrefix(InputFeatures[e]);
-        const CString ruleText = MatchGrouped(elementCategory, InputFeatures[e].Mid(2));
+        const CString& ruleText = MatchRuleFeatures;
+        MatchGrouped(MatchRuleFeatures, elementCategory, InputFeatures[e], 2);
         if (FeaturesMatch(elementCategory, verseText, ruleText) == 1)
             return 1;
         if (StepMode && elementCategory <= 104)
@@ -357,8 +382,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         const int close = FindClauseCloseElement(0, TRUE);
         if (close <= 0 || close >= elementCount || clauseStart < 0 || clauseEnd < 0)
             return 0;
-        FoundInputConstituents[0].Format(u"%i", clauseStart);
-        FoundInputConstituents[close].Format(u"%i", clauseEnd);
+        FoundInputConstituents[0].str().assign(DecimalText(clauseStart).view());
+        FoundInputConstituents[close].str().assign(DecimalText(clauseEnd).view());
         firstElement = 1;
         lastBound = elementCount - 1;
     }
@@ -378,7 +403,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     if (trigger >= 0) {
         // 12. The trigger's constituent.
         if (category < 9)
-            FoundInputConstituents[trigger].Format(u"%i", current);
+            FoundInputConstituents[trigger].str().assign(DecimalText(current).view());
         if (lastBound == 1)
             return 1;
         left = FindEnclosingPhraseOpen(trigger, TRUE);
@@ -473,7 +498,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         }
         rightEdge = right;
         while (firstElement < left) {
-            EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity);
+            EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity, FoundEntriesInUse);
             const int e = left - 1;
             const CString& text = InputSourceWords[e];
             int count = 0;
@@ -593,7 +618,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     right = rightEdge;
     while (right < lastBound - 1) {
-        EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity);
+        EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity, FoundEntriesInUse);
         const int e = right + 1;
         const CString& text = InputSourceWords[e];
         int count = 0;

@@ -15,6 +15,7 @@ int CExecuteRules::FindClauseWord(int rangeStart, int rangeEnd, int element)
 {
     if (element < 0 || element >= StructureCapacity)
         return 0;
+    FoundEntriesUsed(element + 1);
     if (StepMode) {
         ShowFoundConstituents();
         int clauseDepth = 0;

@@ -103,12 +103,31 @@ constexpr const char16_t* PhraseOptionalWithConcepts =
     u"optional, it has one or more specific concepts that must be found.  Since none of these concepts were found, "
     u"this rule doesn't apply here.";
 
-const char16_t* const MatchElementNames[] = {u"noun",        u"verb",    u"adjective", u"adverb",
-                                             u"adposition",  u"conjunction", u"pronoun", u"particle"};
-const char16_t* const MatchGroupNames[] = {u"noun phrase", u"verb phrase", u"adjective phrase", u"adverb phrase",
-                                           u"clause"};
+// Made once: an element's name is taken at every element tried.
+const CString MatchElementNames[] = {u"noun",       u"verb",        u"adjective", u"adverb",
+                                     u"adposition", u"conjunction", u"pronoun",   u"particle"};
+const CString MatchGroupNames[] = {u"noun phrase", u"verb phrase", u"adjective phrase", u"adverb phrase", u"clause"};
 
 const CString MatchEmptyText;
+
+// Mid(from) of a text, in place.
+std::u16string_view MatchTextFrom(const CString& text, int from)
+{
+    const std::u16string_view all = text.view();
+    const std::size_t start = static_cast<std::size_t>(std::max(from, 0));
+    return start < all.size() ? all.substr(start) : std::u16string_view();
+}
+
+// before + letters + after, written over `out`.
+void MatchGroupText(CString& out, std::u16string_view before, std::u16string_view letters, std::u16string_view after)
+{
+    std::u16string& text = out.str();
+    text.clear();
+    text.reserve(before.size() + letters.size() + after.size());
+    text.append(before);
+    text.append(letters);
+    text.append(after);
+}
 
 void MatchAppendPosition(CString& record, int position)
 {
@@ -213,6 +232,7 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
     if (end <= start || end >= WordCount || openElement < 0 || closeElement <= openElement ||
         closeElement >= StructureCapacity)
         return 0;
+    FoundEntriesUsed(closeElement + 1);
     if (openElement < triggerElement && triggerElement < closeElement) {
         if (CurrentPosition < start || CurrentPosition > end) {
             if (StepMode) {
@@ -257,12 +277,10 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
     const int category = CategoryFromFeaturePrefix(openFeatures);
     CString condition;
     if (clause) {
-        condition = u"^^";
-        condition += openFeatures.Mid(2);
+        MatchGroupText(condition, u"^^", MatchTextFrom(openFeatures, 2), u"");
     } else {
-        condition = u"^";
-        condition += openFeatures.Left(1) == u"&" ? openFeatures.Mid(1) : openFeatures.Mid(2);
-        condition += u"^";
+        MatchGroupText(condition, u"^", MatchTextFrom(openFeatures, openFeatures.view().starts_with(u'&') ? 1 : 2),
+                       u"^");
     }
     for (;;) {
         int outcome = ConstituentFailed;
@@ -285,15 +303,12 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
                 MatchStep(PhraseWrongType, openElement);
             }
         } else {
-            CString verse;
-            if (clause) {
-                verse = u"^^";
-                verse += label.Mid(2);
-            } else {
-                verse = u"^";
-                verse += label.Mid(label.Find(u'-') + 1);
-                verse += u"^";
-            }
+            // Read before any nested search reuses the buffer.
+            CString& verse = MatchGroupFeatures;
+            if (clause)
+                MatchGroupText(verse, u"^^", MatchTextFrom(label, 2), u"");
+            else
+                MatchGroupText(verse, u"^", MatchTextFrom(label, label.Find(u'-') + 1), u"^");
             const int groupCategory = clause ? 105 : category;
             agrees = FeaturesMatch(groupCategory, verse, condition) == 1;
             if (StepMode) {
@@ -395,23 +410,24 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
     const CString& features = InputFeatures[k];
     const CString& text = InputSourceWords[k];
     const int category = CategoryFromFeaturePrefix(features);
-    CString condition = features.Left(1) == u"&" ? features.Mid(1) : features.Mid(2);
-    if (category < 9) {
-        condition += u"^^";
-    } else if (category <= 104) {
-        condition.Insert(0, u'^');
-        condition += u"^";
-    } else {
-        condition.Insert(0, u"^^");
-    }
+    const std::u16string_view letters = MatchTextFrom(features, features.view().starts_with(u'&') ? 1 : 2);
+    CString condition;
+    if (category < 9)
+        MatchGroupText(condition, u"", letters, u"^^");
+    else if (category <= 104)
+        MatchGroupText(condition, u"^", letters, u"^");
+    else
+        MatchGroupText(condition, u"^^", letters, u"");
     const int offset = (category == 1 || category == 7) ? 3 : (category >= 2 && category <= 8) ? 2 : 0;
-    CString name;
+    CString namedConstituent;
+    const CString* elementName = &namedConstituent;
     BOOL clitic = FALSE;
     if (category >= 1 && category <= 8) {
-        name = MatchElementNames[category - 1];
+        elementName = &MatchElementNames[category - 1];
     } else if (category >= 101 && category <= 105) {
-        name = MatchGroupNames[category - 101];
+        elementName = &MatchGroupNames[category - 101];
     } else if (category == 0) {
+        CString& name = namedConstituent;
         name = condition.Left(condition.GetLength() - 2);
         if (!clause) {
             if (name.Left(1) == u"&")
@@ -425,6 +441,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
     } else {
         return ConstituentFound;
     }
+    const CString& name = *elementName;
     const int mark = WorkInts[k];
     const BOOL negative = mark == 1 || mark == 3;
     if (StepMode) {

@@ -195,10 +195,10 @@ CString CExecuteRules::GetWordFeatures(int index)
 
 void CExecuteRules::ClearFoundConstituents()
 {
-    for (int i = 250; i < 500; ++i)
-        WorkInts[i] = 0;
+    std::fill(WorkInts + 250, WorkInts + 500, 0);
     for (CString& pointer : NominalIndexPointers)
-        pointer.Empty();
+        if (!pointer.IsEmpty())
+            pointer.Empty();
 }
 
 CString CExecuteRules::StripMorphemeMarks(CString form)

@@ -3,6 +3,10 @@
 // presence marks of input elements.
 #include "generator/ExecuteRules.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 void CExecuteRules::SplitFeatureGroups(const CString& text, CString& word, CString& phrase, CString& clause)
 {
     const int first = text.Find(u'^');
@@ -110,13 +114,35 @@ struct FeatureGroupViews {
     std::u16string_view word, phrase, clause;
 };
 
+// The first "^" at or after `from` (npos: none). A verse word's features
+// run to some dozens of letters, and this is asked twice per comparison:
+// eight letters are tested at once where the processor can.
+std::size_t FindCaret(std::u16string_view text, std::size_t from)
+{
+    const std::size_t size = text.size();
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i caret = _mm_set1_epi16(static_cast<short>(u'^'));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(letters, caret));
+        if (mask != 0)
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask))) / 2;
+    }
+#endif
+    for (; i < size; ++i)
+        if (text[i] == u'^')
+            return i;
+    return std::u16string_view::npos;
+}
+
 FeatureGroupViews SplitFeatureGroupViews(std::u16string_view text)
 {
     constexpr std::size_t none = std::u16string_view::npos;
-    const std::size_t first = text.find(u'^');
+    const std::size_t first = FindCaret(text, 0);
     if (first == none)
         return {{}, {}, text};
-    const std::size_t second = text.find(u'^', first + 1);
+    const std::size_t second = FindCaret(text, first + 1);
     if (second == none)
         return {text.substr(0, first), {}, text.substr(first + 1)};
     return {text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
@@ -133,7 +159,7 @@ int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, co
     auto [sw, sp, sc] = SplitFeatureGroupViews(pattern.view());
 
     // Source-text list: "clause pattern" + one character + "^" + list + one character.
-    const std::size_t caret = sc.find(u'^');
+    const std::size_t caret = FindCaret(sc, 0);
     if (caret != std::u16string_view::npos && category > 0) {
         std::u16string_view list = sc.substr(caret + 1);
         if (!list.empty())

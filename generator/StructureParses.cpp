@@ -167,34 +167,38 @@ CStructureParses::OutputStructure CStructureParses::ParseOutput(const CString& s
     return parsed;
 }
 
-const CStructureParses::InputStructure& CStructureParses::Input(const CString& structure)
+std::shared_ptr<const CStructureParses::InputStructure> CStructureParses::Input(const CString& structure)
 {
     if (auto found = m_inputs.find(structure.str()); found != m_inputs.end())
         return found->second;
     if (m_inputs.size() >= KeptTexts)
         m_inputs.clear();
-    return m_inputs.emplace(structure.str(), ParseInput(structure)).first->second;
+    auto parsed = std::make_shared<const InputStructure>(ParseInput(structure));
+    m_inputs.emplace(structure.str(), parsed);
+    return parsed;
 }
 
-const CStructureParses::OutputStructure& CStructureParses::Output(const CString& structure)
+std::shared_ptr<const CStructureParses::OutputStructure> CStructureParses::Output(const CString& structure)
 {
     if (auto found = m_outputs.find(structure.str()); found != m_outputs.end())
         return found->second;
     if (m_outputs.size() >= KeptTexts)
         m_outputs.clear();
-    return m_outputs.emplace(structure.str(), ParseOutput(structure)).first->second;
+    auto parsed = std::make_shared<const OutputStructure>(ParseOutput(structure));
+    m_outputs.emplace(structure.str(), parsed);
+    return parsed;
 }
 
 std::shared_ptr<const void> CStructureParses::RuleParse(int way, const CString& text) const
 {
-    const auto& kept = m_ruleParses[way != 0];
+    const auto& kept = m_ruleParses[RuleParseSlot(way)];
     const auto found = kept.find(text.str());
     return found == kept.end() ? nullptr : found->second;
 }
 
 void CStructureParses::KeepRuleParse(int way, const CString& text, std::shared_ptr<const void> parse)
 {
-    auto& kept = m_ruleParses[way != 0];
+    auto& kept = m_ruleParses[RuleParseSlot(way)];
     if (kept.size() >= KeptTexts)
         kept.clear();
     kept.insert_or_assign(text.str(), std::move(parse));

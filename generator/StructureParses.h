@@ -48,8 +48,10 @@ public:
         int EntryCount = 0;
     };
 
-    const InputStructure& Input(const CString& structure);
-    const OutputStructure& Output(const CString& structure);
+    // Shared, so that a loader may keep the parses it used last (a parse
+    // depends on nothing but its text).
+    std::shared_ptr<const InputStructure> Input(const CString& structure);
+    std::shared_ptr<const OutputStructure> Output(const CString& structure);
 
     // The parses kept with the document's other generator caches (made on
     // first use, dropped with them). Held by the caller while it reads one.
@@ -57,7 +59,9 @@ public:
 
     // A whole rule text as the generator took it apart (its own type, kept
     // here so that the next verse need not take it apart again), by the
-    // text and the way it was read (0 or 1); null when none is kept.
+    // text and the way it was read (0 or 1 for a structural rule,
+    // FeatureCopyingWay for a feature copying rule); null when none is kept.
+    static constexpr int FeatureCopyingWay = 2;
     std::shared_ptr<const void> RuleParse(int way, const CString& text) const;
     void KeepRuleParse(int way, const CString& text, std::shared_ptr<const void> parse);
 
@@ -66,7 +70,8 @@ private:
     static OutputStructure ParseOutput(const CString& structure);
     // Rule texts are few; a runaway of distinct texts starts afresh.
     static constexpr size_t KeptTexts = 20000;
-    std::unordered_map<std::u16string, InputStructure> m_inputs;
-    std::unordered_map<std::u16string, OutputStructure> m_outputs;
-    std::unordered_map<std::u16string, std::shared_ptr<const void>> m_ruleParses[2];
+    std::unordered_map<std::u16string, std::shared_ptr<const InputStructure>> m_inputs;
+    std::unordered_map<std::u16string, std::shared_ptr<const OutputStructure>> m_outputs;
+    std::unordered_map<std::u16string, std::shared_ptr<const void>> m_ruleParses[3];
+    static int RuleParseSlot(int way) { return way == FeatureCopyingWay ? 2 : way != 0; }
 };

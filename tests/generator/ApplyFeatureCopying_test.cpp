@@ -90,6 +90,36 @@ TEST_F(FeatureCopying, CopiedValuesReplaceTheEndOfEachDestinationLabel)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(FeatureCopying, ARuleTakenApartInOneVerseIsReadTheSameInTheNextAndAnotherTextAfresh)
+{
+    // Each verse has a generator of its own; the taken-apart rule is kept
+    // with the document, and a structural rule of the same text is another.
+    const CString first = Rule(NounToVerb);
+    const CString second = Rule(NounToVerb, u"Gender^Number");
+    for (const CString* text : {&first, &first, &second}) {
+        CExecuteRules verse;
+        verse.Document = &doc;
+        LoadVerse(doc, verse, {{u"{", u"C-D"}, {u"dog", u"N-1AbDM"}, {u"run", u"V-1APx"}, {u"}"}});
+        verse.CurrentPosition = 2;
+        verse.CurrentRuleType = 1;
+        verse.CurrentCategory = 2;
+        verse.CurrentGroupName = u"Agreement";
+        verse.CurrentRule = 1;
+        verse.ApplyRuleAtPosition(*text);
+        ASSERT_TRUE(verse.RuleApplied);
+        EXPECT_EQ(doc.TranslationFeatures[2], CString(text == &second ? u"V-1AMP" : u"V-1APM"));
+    }
+    CExecuteRules structural;
+    structural.Document = &doc;
+    LoadVerse(doc, structural, {{u"{", u"C-D"}, {u"dog", u"N-1AbDM"}, {u"run", u"V-1APx"}, {u"}"}});
+    structural.CurrentPosition = 2;
+    structural.CurrentRuleType = 10;
+    structural.CurrentCategory = 2;
+    structural.ApplyRuleAtPosition(first);
+    EXPECT_FALSE(structural.RuleApplied);
+    EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1APx"));
+}
+
 TEST_F(FeatureCopying, StructuresAreTriedFromTheLastAndNumberedFromOne)
 {
     for (const CString& trailing : {CString(), CString(u">|<")}) {

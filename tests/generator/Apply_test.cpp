@@ -102,6 +102,9 @@ TEST_F(ApplyRule, TheCategoryCheckSaysWhetherTheRuleMayApplyHere)
          false},
         {10, 101, u"Phrases", 1, u"This constituent highlighted in red is a Noun Phrase so this rule may apply here.",
          1, true},
+        // A category asked before, named as it was.
+        {10, 2, u"Verbs", 1, u"This constituent highlighted in red is not a Verb so this rule doesn't apply here.", 1,
+         false},
         // Find/Replace rules have no category.
         {9, 1, u"Punctuation", 0, nullptr, 0, false},
     };
@@ -221,6 +224,43 @@ TEST_F(ApplyRule, StructuralRulesThatCannotApplySayWhy)
             EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1AP"));
         } else {
             EXPECT_TRUE(engine.RuleApplied);
+        }
+    }
+}
+
+TEST_F(ApplyRule, AStructureNotFoundShowsAndReportsTheSameWithOrWithoutATrace)
+{
+    struct Case {
+        const char16_t* Input;
+        const char16_t* Output;
+        bool Refused;
+    } cases[] = {
+        {u"Awalk~|V-", u"Awalk~|V-Z,~|~|", false},
+        {u"Awalk~|V-", u"Awalk~|V-Z,", true},  // an entry short of its fields
+    };
+    for (const Case& c : cases) {
+        for (const BOOL stepping : {FALSE, TRUE}) {
+            SCOPED_TRACE(testing::Message() << CString(c.Output).ToUtf8() << (stepping ? " traced" : ""));
+            CExecuteRules verse;
+            verse.Document = &doc;
+            verse.Window = &window;
+            LoadVerse(doc, verse, {{u"{", u"C-D"}, {u"dog", u"N-1AbS"}, {u"run", u"V-1AP"}, {u"}"}});
+            verse.CurrentPosition = 2;
+            verse.CurrentRuleType = 10;
+            verse.CurrentCategory = 2;
+            verse.CurrentGroupName = u"Group";
+            verse.CurrentRule = 1;
+            verse.StepMode = stepping;
+            window.AlwaysStep = stepping;
+            const size_t reported = script.MessageTexts().size();
+            if (c.Refused)
+                script.AnswerMessageBox(IDOK);
+            verse.ApplyRuleAtPosition(Structural(c.Input, c.Output));
+            EXPECT_FALSE(verse.RuleApplied);
+            EXPECT_EQ(script.MessageTexts().size(), reported + (c.Refused ? 1 : 0));
+            // What a step shown next (a breakpoint's) gives the Grammar Spy.
+            EXPECT_EQ(verse.GrammarSpyTexts[0], CString(c.Input));
+            EXPECT_EQ(verse.GrammarSpyTexts[1], CString(c.Output));
         }
     }
 }

@@ -144,6 +144,69 @@ TEST(StructureLoading, OutputEntriesTheirCodesFlagsAndMoves)
     EXPECT_EQ(engine.WorkInts[1500 + 8], -1);
 }
 
+// Every slot a load of `input` and `output` writes, as a fresh engine has
+// them: a load over earlier structures must leave nothing of them behind.
+void ExpectLoadedAsFresh(CExecuteRules& engine, CQM1Doc& doc, const CString& input, const CString& output)
+{
+    CExecuteRules fresh;
+    fresh.Document = &doc;
+    fresh.CurrentRuleType = engine.CurrentRuleType;
+    ASSERT_EQ(engine.LoadInputStructure(input), fresh.LoadInputStructure(input));
+    ASSERT_EQ(engine.LoadOutputStructure(output), fresh.LoadOutputStructure(output));
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(engine.InputSourceWords[i], fresh.InputSourceWords[i]);
+        EXPECT_EQ(engine.InputFeatures[i], fresh.InputFeatures[i]);
+        EXPECT_EQ(engine.InputTargetWords[i], fresh.InputTargetWords[i]);
+        EXPECT_EQ(engine.WorkInts[i], fresh.WorkInts[i]);
+        EXPECT_EQ(engine.OutputSourceWords[i], fresh.OutputSourceWords[i]);
+        EXPECT_EQ(engine.OutputFeatures[i], fresh.OutputFeatures[i]);
+        EXPECT_EQ(engine.CopiedFeatures[i], fresh.CopiedFeatures[i]);
+        EXPECT_EQ(engine.OutputTargetWords[i], fresh.OutputTargetWords[i]);
+        EXPECT_EQ(engine.OutputInsertedLocations[i], fresh.OutputInsertedLocations[i]);
+        EXPECT_EQ(engine.WorkInts[1000 + i], fresh.WorkInts[1000 + i]);
+        EXPECT_EQ(engine.WorkInts[1500 + i], fresh.WorkInts[1500 + i]);
+    }
+}
+
+TEST(StructureLoading, EachLoadLeavesNothingOfTheStructuresBefore)
+{
+    LexiconDoc f;
+    CExecuteRules& engine = f.engine;
+    engine.CurrentRuleType = 2;
+    // Structures whose slots differ in every field: targets and marks
+    // against none, copied features against none, each kind of code.
+    const CString inputs[] = {
+        u"{~|c-,," + CRLF + u"*Aman~|N-,A,~|12,13" + CRLF + u"^(x~|n-,," + CRLF + u"0----~|V-,~!~17~|99",
+        u"&Awoman~|N-,," + CRLF + u"Aman~|N-,A,",
+        u"(~|n-,,~|4" + CRLF + u".~|&subject~!~5" + CRLF + u"Ago~|V-," + CRLF + u"}~|c-,",
+        u"x~|N-,",
+        u"",
+        u"^Aman~|N-,,",
+    };
+    const CString outputs[] = {
+        u"*&^%Bman~|N-,A,^N|Number->Number~|9~|1" + CRLF + u"%Move3!Awoman~|N-,~|Insert~|" + CRLF +
+            u"Copy1~|N-,~|A,man;7^9~|0",
+        u"(x~|&N-,~|word~|" + CRLF + u"x~|N-,~|7~|",
+        u"x~|N-,~|8~|" + CRLF + u"Delete~|V-,~|Delete~|" + CRLF + u"Aman~|N-,^V|Tense~|7~|1" + CRLF +
+            u"Move1!x~|q-,~|7~|",
+        u"x~|N-,~|7~|",
+        u"",
+        u"Copy0~|N-,~|9~|",
+    };
+    // In turn, more of them than the loader keeps parses of, and again in
+    // the other order; an output written by the output stage in between.
+    for (int round = 0; round < 2; ++round) {
+        for (int n = 0; n < 6; ++n) {
+            const int k = round == 0 ? n : 5 - n;
+            SCOPED_TRACE(testing::Message() << "round " << round << " structure " << k);
+            ExpectLoadedAsFresh(engine, f.doc, inputs[k], outputs[(k + round) % 6]);
+            engine.OutputInsertedLocations[1] = u"3,";
+            engine.OutputSlotsWritten();
+        }
+    }
+}
+
 TEST(StructureLoading, OversizedOrMalformedStructuresAreRefusedOnceWithAMessage)
 {
     CTestScript script;

@@ -145,6 +145,32 @@ TEST_F(InputStructure, AStructureOfTheTriggerAloneMatchesWithoutClosingStep)
     EXPECT_TRUE(engine.GoUntilInputStructureFound);
 }
 
+TEST_F(InputStructure, AMatchKeepsNoRecordOfTheSearchesBeforeIt)
+{
+    // { (NP dog) run }
+    Verse({{u"{", u"C-D"}, {u"(", u"NP-S"}, {u"dog", u"N-1AbS"}, {u")"}, {u"run", u"V-1AP"}, {u"}"}});
+    engine.CurrentPosition = 4;
+    auto longer = [&] {
+        Structure(10, 2, {{u"{", u"c-D,"}, {u"(", u"n-"}, {u".", u"N-S,"}, {u")"}, {u"Arun", u"V-"}, {u"}"}});
+    };
+    // The next structure of a rule is loaded over the records the last
+    // search left, as the rules load it.
+    auto triggerAlone = [&] {
+        engine.InputElementCount = engine.LoadInputStructure(u"Arun~|V-");
+        EXPECT_EQ(engine.MatchInputStructure(FALSE), 1);
+        EXPECT_EQ(Found(6), (std::vector<CString>{u"4", u"", u"", u"", u"", u""}));
+    };
+    longer();
+    ASSERT_EQ(engine.MatchInputStructure(FALSE), 1);
+    EXPECT_EQ(Found(6), (std::vector<CString>{u"0", u"1,", u"2,", u"3,", u"4", u"5"}));
+    triggerAlone();
+    // A phrase search on its own, after a match of fewer elements.
+    longer();
+    ASSERT_EQ(engine.MatchPhraseConstituents(1, 3, 1, 3, -1, FALSE, FALSE), 1);
+    EXPECT_EQ(Found(4), (std::vector<CString>{u"", u"1,", u"2,", u"3,"}));
+    triggerAlone();
+}
+
 TEST_F(InputStructure, GoUntilFoundTurnsStepModeBackOnAtTheMatch)
 {
     DogRuns();

@@ -69,6 +69,30 @@ TEST(FeatureSpecifications, GroupedSpecificationsAgainstVerseLetters)
     }
 }
 
+TEST(FeatureSpecifications, TheGroupsOfLongVerseTextsAreCutAtTheirCarets)
+{
+    // Groups of every length up to a few dozen letters, so that each "^"
+    // falls at every place of a block of letters read at once.
+    CExecuteRules engine;
+    for (int word = 0; word < 20; ++word) {
+        for (int phrase = 1; phrase < 20; ++phrase) {
+            SCOPED_TRACE(testing::Message() << word << " " << phrase);
+            const CString actual = CString(std::u16string(word, u'W')) + u"^P" + std::u16string(phrase - 1, u'Q') +
+                                   u"^C" + std::u16string(word, u'D');
+            // The phrase group's first letter, its last, and the clause's first.
+            CString last;
+            for (int i = 1; i < phrase; ++i)
+                last += u",";
+            EXPECT_EQ(engine.FeaturesMatch(101, actual, u"^P,^"), 1);
+            EXPECT_EQ(engine.FeaturesMatch(101, actual, u"^Q,^"), 0);
+            EXPECT_EQ(engine.FeaturesMatch(101, actual, u"^" + last + (phrase > 1 ? u"Q," : u"P,") + u"^"), 1);
+            EXPECT_EQ(engine.FeaturesMatch(101, actual, u"^" + last + u",P,^"), 0);  // past the group's end
+            EXPECT_EQ(engine.FeaturesMatch(105, actual, u"^^C,"), 1);
+            EXPECT_EQ(engine.FeaturesMatch(105, actual, u"^^D,"), 0);
+        }
+    }
+}
+
 TEST(FeatureSpecifications, AgreementValueIsBoundByTheFirstQuestionMarkAndReleasedOnFailure)
 {
     CExecuteRules engine;

@@ -97,6 +97,7 @@
 //   Rule group listing                   QM1Doc_GroupListing.cpp
 //   Lexical form generation              QM1Doc_LexicalFormGeneration.cpp
 //   Generator read caches                QM1Doc_GeneratorCaches.cpp
+//                                        QM1Doc_LookupCaches.cpp
 //   Development view (words)             QM1Doc_DevelopmentWords.cpp
 //   References and display               (none yet)
 //   Views of the main frame              (data members, set by the frame)
@@ -147,7 +148,7 @@ public:
 
     // Makes the named database current: ".mdb" is added unless the name ends
     // in ".mdb" or ".new"; a name without "/" lies in the program folder.
-    BOOL OpenDatabase(CString name);
+    BOOL OpenDatabase(const CString& name);
     // All rows of a table in ID order (the name normalised as a table name).
     BOOL OpenTableRecordset(CString table);
     // The rows a query selects, in ID order. Values go in as "?" parameters,
@@ -2248,6 +2249,16 @@ public:
     };
     const CachedNameList* CachedNames(const CString& key);
     void KeepNames(const CString& key, CachedNameList list);
+
+    // ---- Look-up caches (members of QM1Doc_LookupCaches.cpp) -----------------
+    // Single fields and counts the generator asks for per word or per verse
+    // (a concept's collocation rule, the feature and form counts of a
+    // category), kept among the lists above and so emptied with them by any
+    // write. The key names the open database and the parts given, built in
+    // one reused buffer so that a look-up allocates nothing.
+    const CString& LookupKey(std::u16string_view what, std::initializer_list<std::u16string_view> parts,
+                             int number);
+    CString LookupKeyBuffer;
 
     // A field of the open database's settings row as CSettingsRow::Read
     // gave it; FALSE when not kept.

@@ -165,7 +165,22 @@ CString CQM1Doc::GetCategoryAbbreviation(int code)
     const int entry = AbbreviationEntry(code);
     if (entry < 0)
         return CString();
-    return LastNameField(SyntacticNameTable.GetSize() > entry ? SyntacticNameTable[entry] : CString()) + u"-";
+    // Asked for every token a rule tests: the label is put together in
+    // place, as LastNameField would give it.
+    std::u16string_view body;
+    if (SyntacticNameTable.GetSize() > entry) {
+        body = SyntacticNameTable[entry].view();
+        if (!body.empty())
+            body.remove_suffix(1);
+        const std::size_t semicolon = body.rfind(u';');
+        if (semicolon != std::u16string_view::npos)
+            body.remove_prefix(semicolon + 1);
+    }
+    std::u16string label;
+    label.reserve(body.size() + 1);
+    label += body;
+    label += u'-';
+    return CString(std::move(label));
 }
 
 int CQM1Doc::GetCategoryCode(CString abbreviation)

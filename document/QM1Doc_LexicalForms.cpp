@@ -263,11 +263,9 @@ const CQM1Doc::CachedNameList* KeptLexicalFormNames(CQM1Doc& doc, int category)
 {
     if (!doc.OpenDatabase(doc.CurrentLanguage))
         return nullptr;
-    CString key;
-    key.Format(u"Lexical form names|%d|", category);
-    key += doc.CurrentDatabase->GetName();
-    if (const CQM1Doc::CachedNameList* kept = doc.CachedNames(key))
+    if (const CQM1Doc::CachedNameList* kept = doc.CachedNames(doc.LookupKey(u"Lexical form names", {}, category)))
         return kept;
+    const CString key = doc.LookupKeyBuffer;
     // The rows as OpenCategoryRows selects them.
     if (!doc.OpenQueryRecordset(u"LexicalFormNames", u"SELECT * FROM LexicalFormNames WHERE SyntacticCategory=?",
                                 {COleVariant(category)}) ||
@@ -334,8 +332,9 @@ int CQM1Doc::GetLexicalFormIndex(int category, CString formName)
     const CachedNameList* names = KeptLexicalFormNames(*this, category);
     if (!names)
         return 0;
+    const std::u16string_view wanted = formName.view();
     for (std::size_t n = 0; n < names->Names.size(); ++n)
-        if (names->Names[n] == formName)
+        if (names->Names[n].view() == wanted)
             return static_cast<int>(n) + 1;
     return 0;
 }

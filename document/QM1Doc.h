@@ -2259,6 +2259,17 @@ public:
     const CString& LookupKey(std::u16string_view what, std::initializer_list<std::u16string_view> parts,
                              int number);
     CString LookupKeyBuffer;
+    // The form names of each category of the open project as last kept
+    // (QM1Doc_LexicalForms.cpp), answered without a look-up while nothing
+    // was written and the same project is open: spellout asks for them for
+    // every form it builds.
+    struct LexicalFormNamesSeen {
+        std::uint64_t Stamp = 0;
+        CString Language;
+        CString Database;
+        std::map<int, std::vector<CString>> ByCategory;
+    };
+    LexicalFormNamesSeen FormNamesSeen;
 
     // A field of the open database's settings row as CSettingsRow::Read
     // gave it; FALSE when not kept.

@@ -259,28 +259,48 @@ void CQM1Doc::SetLexicalFormComment(int category, CString formName, CString comm
 // they cannot be read.
 namespace {
 
-const CQM1Doc::CachedNameList* KeptLexicalFormNames(CQM1Doc& doc, int category)
+const std::vector<CString>* KeptLexicalFormNames(CQM1Doc& doc, int category)
 {
+    // The same project still open (so that opening it again would change
+    // nothing) and nothing written since the names were seen.
+    CQM1Doc::LexicalFormNamesSeen& seen = doc.FormNamesSeen;
+    const std::uint64_t now = CDaoDatabase::ChangeCount();
+    const bool sameProject = doc.CurrentDatabase && doc.CurrentDatabase->IsOpen() &&
+                             seen.Language == doc.CurrentLanguage && seen.Database == doc.CurrentDatabase->GetName();
+    if (sameProject && seen.Stamp == now) {
+        const auto found = seen.ByCategory.find(category);
+        if (found != seen.ByCategory.end())
+            return &found->second;
+    }
     if (!doc.OpenDatabase(doc.CurrentLanguage))
         return nullptr;
-    if (const CQM1Doc::CachedNameList* kept = doc.CachedNames(doc.LookupKey(u"Lexical form names", {}, category)))
-        return kept;
-    const CString key = doc.LookupKeyBuffer;
-    // The rows as OpenCategoryRows selects them.
-    if (!doc.OpenQueryRecordset(u"LexicalFormNames", u"SELECT * FROM LexicalFormNames WHERE SyntacticCategory=?",
-                                {COleVariant(category)}) ||
-        !doc.CurrentRecordset)
-        return nullptr;
-    CQM1Doc::CachedNameList names;
-    try {
-        CDaoRecordset& rs = *doc.CurrentRecordset;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            names.Names.push_back(TextOf(rs, u"FormName"));
-    } catch (const CDaoException&) {
-        return nullptr;
+    const CQM1Doc::CachedNameList* kept = doc.CachedNames(doc.LookupKey(u"Lexical form names", {}, category));
+    if (!kept) {
+        const CString key = doc.LookupKeyBuffer;
+        // The rows as OpenCategoryRows selects them.
+        if (!doc.OpenQueryRecordset(u"LexicalFormNames",
+                                    u"SELECT * FROM LexicalFormNames WHERE SyntacticCategory=?",
+                                    {COleVariant(category)}) ||
+            !doc.CurrentRecordset)
+            return nullptr;
+        CQM1Doc::CachedNameList names;
+        try {
+            CDaoRecordset& rs = *doc.CurrentRecordset;
+            for (; !rs.IsEOF(); rs.MoveNext())
+                names.Names.push_back(TextOf(rs, u"FormName"));
+        } catch (const CDaoException&) {
+            return nullptr;
+        }
+        doc.KeepNames(key, std::move(names));
+        kept = doc.CachedNames(key);
     }
-    doc.KeepNames(key, std::move(names));
-    return doc.CachedNames(key);
+    if (seen.Stamp != now || seen.Language != doc.CurrentLanguage || seen.Database != doc.CurrentDatabase->GetName()) {
+        seen.ByCategory.clear();
+        seen.Stamp = now;
+        seen.Language = doc.CurrentLanguage;
+        seen.Database = doc.CurrentDatabase->GetName();
+    }
+    return &(seen.ByCategory[category] = kept->Names);
 }
 
 }  // namespace
@@ -290,8 +310,8 @@ CString CQM1Doc::GetLexicalFormName(int category, int n, CString database)
     if (n < 1)
         return u"Stems";
     if (database.IsEmpty()) {
-        const CachedNameList* names = KeptLexicalFormNames(*this, category);
-        return names && n <= static_cast<int>(names->Names.size()) ? names->Names[n - 1] : CString();
+        const std::vector<CString>* names = KeptLexicalFormNames(*this, category);
+        return names && n <= static_cast<int>(names->size()) ? (*names)[n - 1] : CString();
     }
     if (!OpenCategoryRows(u"LexicalFormNames", category, database))
         return CString();
@@ -329,12 +349,12 @@ int CQM1Doc::GetLexicalFormIndex(int category, CString formName)
 {
     if (formName == u"Stem")
         return 0;
-    const CachedNameList* names = KeptLexicalFormNames(*this, category);
+    const std::vector<CString>* names = KeptLexicalFormNames(*this, category);
     if (!names)
         return 0;
     const std::u16string_view wanted = formName.view();
-    for (std::size_t n = 0; n < names->Names.size(); ++n)
-        if (names->Names[n].view() == wanted)
+    for (std::size_t n = 0; n < names->size(); ++n)
+        if ((*names)[n].view() == wanted)
             return static_cast<int>(n) + 1;
     return 0;
 }

@@ -24,6 +24,9 @@ std::atomic<std::uint64_t> AllChanges{0};
 // texts with literals in them are each a statement of their own).
 constexpr std::size_t kStatementCacheLimit = 400;
 
+// Rows kept per connection; beyond this they are all dropped and kept anew.
+constexpr std::size_t kKeptRowLimit = 20000;
+
 struct Pool {
     // By canonical path.
     std::unordered_map<std::string, std::shared_ptr<CDaoConnection>> byKey;
@@ -354,6 +357,9 @@ void CDaoConnection::CloseHandle()
     }
     m_statements.clear();
     m_keyLists.clear();
+    m_keptRows.clear();
+    m_keptRowCount = 0;
+    m_rowStamp.valid = false;
     // The last connection to close folds the log into the database file and
     // removes it, so the file alone holds everything.
     sqlite3_close_v2(m_db);
@@ -518,4 +524,53 @@ void CDaoConnection::SchemaChanged()
 std::uint64_t CDaoConnection::AllChangeCount()
 {
     return AllChanges.load(std::memory_order_relaxed);
+}
+
+// Kept rows ----------------------------------------------------------------
+
+void CDaoConnection::SyncKeptRows()
+{
+    if (!m_db)
+        return;
+    // The pager's version as of the last read: it changes with every commit,
+    // this connection's or another's (unlike the pragma, which runs a
+    // statement of its own).
+    unsigned version = 0;
+    const bool known =
+        sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK;
+    if (known && m_rowStamp.valid && m_rowStamp.changes == m_changes && m_rowStamp.generation == m_generation &&
+        m_rowStamp.dataVersion == version)
+        return;
+    m_keptRows.clear();
+    m_keptRowCount = 0;
+    m_rowStamp = RowStamp{m_changes, m_generation, version, known};
+}
+
+const std::vector<COleVariant>* CDaoConnection::KeptRow(const std::u16string& table, std::int64_t key)
+{
+    if (m_keptRows.empty())
+        return nullptr;
+    SyncKeptRows();
+    if (!m_rowStamp.valid)
+        return nullptr;
+    const auto byTable = m_keptRows.find(table);
+    if (byTable == m_keptRows.end())
+        return nullptr;
+    const auto row = byTable->second.find(key);
+    return row == byTable->second.end() ? nullptr : &row->second;
+}
+
+void CDaoConnection::KeepRow(const std::u16string& table, std::int64_t key, const std::vector<COleVariant>& values)
+{
+    SyncKeptRows();
+    if (!m_rowStamp.valid)
+        return;
+    if (m_keptRowCount >= kKeptRowLimit) {
+        m_keptRows.clear();
+        m_keptRowCount = 0;
+    }
+    auto [row, added] = m_keptRows[table].insert_or_assign(key, values);
+    (void)row;
+    if (added)
+        ++m_keptRowCount;
 }

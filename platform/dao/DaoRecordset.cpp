@@ -108,6 +108,10 @@ void CDaoRecordset::Open(int type, LPCTSTR sql, const std::vector<COleVariant>& 
         }
     }
 
+    // The statement just run tells whether rows kept from earlier reads are
+    // still what the file holds.
+    if (table)
+        connection->SyncKeptRows();
     m_connection = connection;
     m_table = table;
     m_generation = connection->SchemaGeneration();
@@ -203,14 +207,21 @@ bool CDaoRecordset::Load(long index)
         m_ahead.erase(ahead);
         return found;
     }
-    CDaoConnection::Statement s(*m_connection, m_fetchSql);
-    s.BindInt(1, key);
-    if (!s.Step())
-        return false;
-    std::size_t n = m_table->columns.size();
-    m_values.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        m_values[i] = DaoValue::Read(s.get(), static_cast<int>(i), m_table->columns[i].type);
+    if (const std::vector<COleVariant>* kept = m_connection->KeptRow(m_table->quoted, key)) {
+        m_values = *kept;
+        return true;
+    }
+    {
+        CDaoConnection::Statement s(*m_connection, m_fetchSql);
+        s.BindInt(1, key);
+        if (!s.Step())
+            return false;
+        std::size_t n = m_table->columns.size();
+        m_values.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            m_values[i] = DaoValue::Read(s.get(), static_cast<int>(i), m_table->columns[i].type);
+    }
+    m_connection->KeepRow(m_table->quoted, key, m_values);
     return true;
 }
 

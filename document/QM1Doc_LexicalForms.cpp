@@ -5,6 +5,7 @@
 // database; every name that selects rows is a bound value.
 #include "document/QM1Doc.h"
 
+#include <cstring>
 #include <memory>
 
 #include "document/RecordsetValues.h"
@@ -259,15 +260,22 @@ void CQM1Doc::SetLexicalFormComment(int category, CString formName, CString comm
 // they cannot be read.
 namespace {
 
+// Compared as memory: the standard comparison of UTF-16 text goes one unit
+// at a time.
+bool SameText(const CString& a, const CString& b)
+{
+    return a.GetLength() == b.GetLength() &&
+           std::memcmp(a.GetString(), b.GetString(), static_cast<std::size_t>(a.GetLength()) * sizeof(char16_t)) == 0;
+}
+
 const std::vector<CString>* KeptLexicalFormNames(CQM1Doc& doc, int category)
 {
     // The same project still open (so that opening it again would change
     // nothing) and nothing written since the names were seen.
     CQM1Doc::LexicalFormNamesSeen& seen = doc.FormNamesSeen;
     const std::uint64_t now = CDaoDatabase::ChangeCount();
-    const bool sameProject = doc.CurrentDatabase && doc.CurrentDatabase->IsOpen() &&
-                             seen.Language == doc.CurrentLanguage && seen.Database == doc.CurrentDatabase->GetName();
-    if (sameProject && seen.Stamp == now) {
+    if (seen.Stamp == now && doc.CurrentDatabase && doc.CurrentDatabase->IsOpen() &&
+        SameText(seen.Language, doc.CurrentLanguage) && SameText(seen.Database, doc.CurrentDatabase->GetName())) {
         const auto found = seen.ByCategory.find(category);
         if (found != seen.ByCategory.end())
             return &found->second;

@@ -431,10 +431,17 @@ std::shared_ptr<const CDaoConnection::Table> CDaoConnection::FindTable(std::u16s
     if (name.size() > DaoSql::MaxNameLength || DaoSql::IsEngineTable(name))
         return nullptr;
     Handle();
+    // Callers name a table the same way each time: the name as given is
+    // found without folding its case.
+    const std::u16string given(name);
+    if (auto exact = m_tablesAsNamed.find(given); exact != m_tablesAsNamed.end())
+        return exact->second;
     std::u16string folded = DaoValue::Fold(name);
     auto cached = m_tables.find(folded);
-    if (cached != m_tables.end())
+    if (cached != m_tables.end()) {
+        m_tablesAsNamed.emplace(given, cached->second);
         return cached->second;
+    }
 
     auto table = std::make_shared<Table>();
     bool autoIncrement = false;
@@ -471,6 +478,7 @@ std::shared_ptr<const CDaoConnection::Table> CDaoConnection::FindTable(std::u16s
         }
     }
     m_tables.emplace(std::move(folded), table);
+    m_tablesAsNamed.emplace(given, table);
     return table;
 }
 
@@ -518,6 +526,7 @@ const std::vector<std::int64_t>& CDaoConnection::TableKeys(const Table& table)
 void CDaoConnection::SchemaChanged()
 {
     m_tables.clear();
+    m_tablesAsNamed.clear();
     ++m_generation;
 }
 

@@ -139,6 +139,7 @@ private:
     bool m_schemaChange = false;  // a statement of Execute is running
     std::unordered_map<std::u16string, Cached> m_statements;
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tables;  // by folded name
+    std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tablesAsNamed;  // by the name asked for
     unsigned m_generation = 1;
     std::uint64_t m_changes = 0;
     std::uint64_t m_rowSetChanges = 0;  // statements that may have added or removed rows

@@ -2019,6 +2019,15 @@ public:
     // loaded is empty.
     static constexpr int SyntacticNameCapacity = 20;
     CStringArray SyntacticNameTable;
+    // The abbreviation and name last worked out from each entry, with the
+    // entry they came from: asked for every token a rule tests, they are
+    // answered again while the entry reads the same.
+    struct CategoryLabelsSeen {
+        CString AbbreviationEntry, Abbreviation;
+        CString NameEntry, Name;
+        bool HasAbbreviation = false, HasName = false;
+    };
+    std::array<CategoryLabelsSeen, 15> CategoryLabels;
     // Shows target glosses in the analysis and grammar-rule displays.
     BOOL ShowTargetGlosses = FALSE;
     // Reads AlwaysUseSyntacticNames and the entries (their "Original..."

@@ -2,6 +2,7 @@
 // labels of the words the grammar can insert.
 #include "document/QM1Doc.h"
 
+#include <cstring>
 #include <memory>
 
 #include "document/RecordsetValues.h"
@@ -70,6 +71,14 @@ CString CategoryFieldText(const COleVariant& value)
     if (value.IsNull() || value.IsEmpty())
         return u"0";
     return value.ToString();
+}
+
+// Compared as memory: the standard comparison of UTF-16 text goes one unit
+// at a time.
+bool SameText(const CString& a, const CString& b)
+{
+    return a.GetLength() == b.GetLength() &&
+           std::memcmp(a.GetString(), b.GetString(), static_cast<std::size_t>(a.GetLength()) * sizeof(char16_t)) == 0;
 }
 
 const LPCTSTR CategoryNameFields[] = {u"SemanticName", u"SemanticAbbreviation", u"SyntacticName",
@@ -165,22 +174,15 @@ CString CQM1Doc::GetCategoryAbbreviation(int code)
     const int entry = AbbreviationEntry(code);
     if (entry < 0)
         return CString();
-    // Asked for every token a rule tests: the label is put together in
-    // place, as LastNameField would give it.
-    std::u16string_view body;
-    if (SyntacticNameTable.GetSize() > entry) {
-        body = SyntacticNameTable[entry].view();
-        if (!body.empty())
-            body.remove_suffix(1);
-        const std::size_t semicolon = body.rfind(u';');
-        if (semicolon != std::u16string_view::npos)
-            body.remove_prefix(semicolon + 1);
-    }
-    std::u16string label;
-    label.reserve(body.size() + 1);
-    label += body;
-    label += u'-';
-    return CString(std::move(label));
+    static const CString none;
+    const CString& source = SyntacticNameTable.GetSize() > entry ? SyntacticNameTable[entry] : none;
+    CategoryLabelsSeen& seen = CategoryLabels[static_cast<std::size_t>(entry)];
+    if (seen.HasAbbreviation && SameText(seen.AbbreviationEntry, source))
+        return seen.Abbreviation;
+    seen.Abbreviation = LastNameField(source) + u"-";
+    seen.AbbreviationEntry = source;
+    seen.HasAbbreviation = true;
+    return seen.Abbreviation;
 }
 
 int CQM1Doc::GetCategoryCode(CString abbreviation)
@@ -200,7 +202,14 @@ CString CQM1Doc::GetCategoryName(int code)
     const int entry = NameEntry(code);
     if (entry < 0 || entry >= SyntacticNameTable.GetSize())
         return CString();
-    return NameField(SyntacticNameTable[entry], 4);
+    const CString& source = SyntacticNameTable[entry];
+    CategoryLabelsSeen& seen = CategoryLabels[static_cast<std::size_t>(entry)];
+    if (seen.HasName && SameText(seen.NameEntry, source))
+        return seen.Name;
+    seen.Name = NameField(source, 4);
+    seen.NameEntry = source;
+    seen.HasName = true;
+    return seen.Name;
 }
 
 CString CQM1Doc::FormatCategoryLabel(int code)

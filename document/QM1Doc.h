@@ -97,6 +97,7 @@
 //   Rule group listing                   QM1Doc_GroupListing.cpp
 //   Lexical form generation              QM1Doc_LexicalFormGeneration.cpp
 //   Generator read caches                QM1Doc_GeneratorCaches.cpp
+//                                        QM1Doc_LookupCaches.cpp
 //   Development view (words)             QM1Doc_DevelopmentWords.cpp
 //   References and display               (none yet)
 //   Views of the main frame              (data members, set by the frame)
@@ -147,7 +148,7 @@ public:
 
     // Makes the named database current: ".mdb" is added unless the name ends
     // in ".mdb" or ".new"; a name without "/" lies in the program folder.
-    BOOL OpenDatabase(CString name);
+    BOOL OpenDatabase(const CString& name);
     // All rows of a table in ID order (the name normalised as a table name).
     BOOL OpenTableRecordset(CString table);
     // The rows a query selects, in ID order. Values go in as "?" parameters,
@@ -2043,6 +2044,15 @@ public:
     // loaded is empty.
     static constexpr int SyntacticNameCapacity = 20;
     CStringArray SyntacticNameTable;
+    // The abbreviation and name last worked out from each entry, with the
+    // entry they came from: asked for every token a rule tests, they are
+    // answered again while the entry reads the same.
+    struct CategoryLabelsSeen {
+        CString AbbreviationEntry, Abbreviation;
+        CString NameEntry, Name;
+        bool HasAbbreviation = false, HasName = false;
+    };
+    std::array<CategoryLabelsSeen, 15> CategoryLabels;
     // Shows target glosses in the analysis and grammar-rule displays.
     BOOL ShowTargetGlosses = FALSE;
     // Reads AlwaysUseSyntacticNames and the entries (their "Original..."
@@ -2294,6 +2304,27 @@ public:
     // A family of loaded rules kept under a key; nullptr when not kept.
     std::shared_ptr<const LoadedRuleFamily> CachedRuleFamily(const CString& key);
     void KeepRuleFamily(const CString& key, std::shared_ptr<const LoadedRuleFamily> family);
+
+    // ---- Look-up caches (members of QM1Doc_LookupCaches.cpp) -----------------
+    // Single fields and counts the generator asks for per word or per verse
+    // (a concept's collocation rule, the feature and form counts of a
+    // category), kept among the lists above and so emptied with them by any
+    // write. The key names the open database and the parts given, built in
+    // one reused buffer so that a look-up allocates nothing.
+    const CString& LookupKey(std::u16string_view what, std::initializer_list<std::u16string_view> parts,
+                             int number);
+    CString LookupKeyBuffer;
+    // The form names of each category of the open project as last kept
+    // (QM1Doc_LexicalForms.cpp), answered without a look-up while nothing
+    // was written and the same project is open: spellout asks for them for
+    // every form it builds.
+    struct LexicalFormNamesSeen {
+        std::uint64_t Stamp = 0;
+        CString Language;
+        CString Database;
+        std::map<int, std::vector<CString>> ByCategory;
+    };
+    LexicalFormNamesSeen FormNamesSeen;
 
     // A field of the open database's settings row as CSettingsRow::Read
     // gave it; FALSE when not kept.

@@ -2,6 +2,7 @@
 // labels of the words the grammar can insert.
 #include "document/QM1Doc.h"
 
+#include <cstring>
 #include <memory>
 
 #include "document/RecordsetValues.h"
@@ -70,6 +71,14 @@ CString CategoryFieldText(const COleVariant& value)
     if (value.IsNull() || value.IsEmpty())
         return u"0";
     return value.ToString();
+}
+
+// Compared as memory: the standard comparison of UTF-16 text goes one unit
+// at a time.
+bool SameText(const CString& a, const CString& b)
+{
+    return a.GetLength() == b.GetLength() &&
+           std::memcmp(a.GetString(), b.GetString(), static_cast<std::size_t>(a.GetLength()) * sizeof(char16_t)) == 0;
 }
 
 const LPCTSTR CategoryNameFields[] = {u"SemanticName", u"SemanticAbbreviation", u"SyntacticName",
@@ -165,7 +174,15 @@ CString CQM1Doc::GetCategoryAbbreviation(int code)
     const int entry = AbbreviationEntry(code);
     if (entry < 0)
         return CString();
-    return LastNameField(SyntacticNameTable.GetSize() > entry ? SyntacticNameTable[entry] : CString()) + u"-";
+    static const CString none;
+    const CString& source = SyntacticNameTable.GetSize() > entry ? SyntacticNameTable[entry] : none;
+    CategoryLabelsSeen& seen = CategoryLabels[static_cast<std::size_t>(entry)];
+    if (seen.HasAbbreviation && SameText(seen.AbbreviationEntry, source))
+        return seen.Abbreviation;
+    seen.Abbreviation = LastNameField(source) + u"-";
+    seen.AbbreviationEntry = source;
+    seen.HasAbbreviation = true;
+    return seen.Abbreviation;
 }
 
 int CQM1Doc::GetCategoryCode(CString abbreviation)
@@ -185,7 +202,14 @@ CString CQM1Doc::GetCategoryName(int code)
     const int entry = NameEntry(code);
     if (entry < 0 || entry >= SyntacticNameTable.GetSize())
         return CString();
-    return NameField(SyntacticNameTable[entry], 4);
+    const CString& source = SyntacticNameTable[entry];
+    CategoryLabelsSeen& seen = CategoryLabels[static_cast<std::size_t>(entry)];
+    if (seen.HasName && SameText(seen.NameEntry, source))
+        return seen.Name;
+    seen.Name = NameField(source, 4);
+    seen.NameEntry = source;
+    seen.HasName = true;
+    return seen.Name;
 }
 
 CString CQM1Doc::FormatCategoryLabel(int code)

@@ -45,23 +45,25 @@ CString CQM1Doc::NormaliseTableName(const CString& name)
     return CString(std::move(out));
 }
 
-BOOL CQM1Doc::OpenDatabase(CString name)
+BOOL CQM1Doc::OpenDatabase(const CString& given)
 {
-    if (name.IsEmpty())
+    if (given.IsEmpty())
         return FALSE;
     // Asked on nearly every call of the document: the open database is
     // recognised without building names.
-    const std::u16string_view given = name.view();
-    const std::u16string_view ending = given.size() >= 4 ? given.substr(given.size() - 4) : given;
+    const std::u16string_view view = given.view();
+    const std::u16string_view ending = view.size() >= 4 ? view.substr(view.size() - 4) : view;
     const bool hasEnding = ending == u".mdb" || ending == u".new";
     if (CurrentDatabase && CurrentDatabase->IsOpen()) {
-        const CString open = CurrentDatabase->GetName();
-        const std::u16string_view file = open.view().substr(static_cast<std::size_t>(open.ReverseFind(u'/') + 1));
-        const std::size_t length = given.size() + (hasEnding ? 0 : 4);
-        if (file.size() == length && file.substr(0, given.size()) == given &&
-            (hasEnding || file.substr(given.size()) == u".mdb"))
+        const std::u16string_view open = CurrentDatabase->GetName().view();
+        const std::size_t slash = open.rfind(u'/');
+        const std::u16string_view file = slash == std::u16string_view::npos ? open : open.substr(slash + 1);
+        const std::size_t length = view.size() + (hasEnding ? 0 : 4);
+        if (file.size() == length && file.substr(0, view.size()) == view &&
+            (hasEnding || file.substr(view.size()) == u".mdb"))
             return TRUE;
     }
+    CString name = given;
     if (!hasEnding)
         name += u".mdb";
     if (name.Find(u'/') < 0)

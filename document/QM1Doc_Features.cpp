@@ -20,10 +20,11 @@ const std::vector<CString>& CachedFeatureNames(const CQM1Doc& doc, const CString
                                                int category)
 {
     static const std::vector<CString> none;
-    CString language = DatabaseOrProject(database, doc.CurrentLanguage);
-    if (language.Right(4) == u".mdb")
-        language = language.Left(language.GetLength() - 4);
-    const auto byLanguage = doc.FeatureCache.find(language.str());
+    const CString& given = database.IsEmpty() ? doc.CurrentLanguage : database;
+    const std::u16string_view view = given.view();
+    const bool ending = view.size() >= 4 && view.substr(view.size() - 4) == u".mdb";
+    const auto byLanguage =
+        ending ? doc.FeatureCache.find(std::u16string(view.substr(0, view.size() - 4))) : doc.FeatureCache.find(given.str());
     if (byLanguage == doc.FeatureCache.end())
         return none;
     const auto bySide = byLanguage->second.find(target ? 1 : 0);
@@ -67,9 +68,21 @@ int CQM1Doc::GetFeatureCount(int category, BOOL target, CString database)
 {
     if (IsGeneratorRunning())
         return static_cast<int>(CachedFeatureNames(*this, database, target, category).size());
-    if (!OpenFeatureRows(category, CString(), target, database))
+    // Asked for every verse before the generator runs: the count read once
+    // is kept until anything is written.
+    const CString name = DatabaseOrProject(database, CurrentLanguage);
+    if (!IsPlainDatabaseName(name) || !OpenDatabase(name))
         return 0;
-    return static_cast<int>(CurrentRecordset->GetRecordCount());
+    if (const CachedNameList* kept = CachedNames(LookupKey(u"Feature count", {target ? u"T" : u"S"}, category)))
+        return static_cast<int>(kept->Names.size());
+    const CString key = LookupKeyBuffer;
+    const CString table = FeatureTableNames[target ? 1 : 0].second;
+    if (!OpenQueryRecordset(table, u"SELECT * FROM " + table + u" WHERE SyntacticCategory=?",
+                            {COleVariant(static_cast<long>(category))}))
+        return 0;
+    const int count = static_cast<int>(CurrentRecordset->GetRecordCount());
+    KeepNames(key, CachedNameList{std::vector<CString>(static_cast<std::size_t>(count))});
+    return count;
 }
 
 CString CQM1Doc::GetFeatureName(int category, int position, BOOL target, CString database)

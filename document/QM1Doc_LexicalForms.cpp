@@ -5,6 +5,7 @@
 // database; every name that selects rows is a bound value.
 #include "document/QM1Doc.h"
 
+#include <cstring>
 #include <memory>
 
 #include "document/RecordsetValues.h"
@@ -259,30 +260,55 @@ void CQM1Doc::SetLexicalFormComment(int category, CString formName, CString comm
 // they cannot be read.
 namespace {
 
-const CQM1Doc::CachedNameList* KeptLexicalFormNames(CQM1Doc& doc, int category)
+// Compared as memory: the standard comparison of UTF-16 text goes one unit
+// at a time.
+bool SameText(const CString& a, const CString& b)
 {
+    return a.GetLength() == b.GetLength() &&
+           std::memcmp(a.GetString(), b.GetString(), static_cast<std::size_t>(a.GetLength()) * sizeof(char16_t)) == 0;
+}
+
+const std::vector<CString>* KeptLexicalFormNames(CQM1Doc& doc, int category)
+{
+    // The same project still open (so that opening it again would change
+    // nothing) and nothing written since the names were seen.
+    CQM1Doc::LexicalFormNamesSeen& seen = doc.FormNamesSeen;
+    const std::uint64_t now = CDaoDatabase::ChangeCount();
+    if (seen.Stamp == now && doc.CurrentDatabase && doc.CurrentDatabase->IsOpen() &&
+        SameText(seen.Language, doc.CurrentLanguage) && SameText(seen.Database, doc.CurrentDatabase->GetName())) {
+        const auto found = seen.ByCategory.find(category);
+        if (found != seen.ByCategory.end())
+            return &found->second;
+    }
     if (!doc.OpenDatabase(doc.CurrentLanguage))
         return nullptr;
-    CString key;
-    key.Format(u"Lexical form names|%d|", category);
-    key += doc.CurrentDatabase->GetName();
-    if (const CQM1Doc::CachedNameList* kept = doc.CachedNames(key))
-        return kept;
-    // The rows as OpenCategoryRows selects them.
-    if (!doc.OpenQueryRecordset(u"LexicalFormNames", u"SELECT * FROM LexicalFormNames WHERE SyntacticCategory=?",
-                                {COleVariant(category)}) ||
-        !doc.CurrentRecordset)
-        return nullptr;
-    CQM1Doc::CachedNameList names;
-    try {
-        CDaoRecordset& rs = *doc.CurrentRecordset;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            names.Names.push_back(TextOf(rs, u"FormName"));
-    } catch (const CDaoException&) {
-        return nullptr;
+    const CQM1Doc::CachedNameList* kept = doc.CachedNames(doc.LookupKey(u"Lexical form names", {}, category));
+    if (!kept) {
+        const CString key = doc.LookupKeyBuffer;
+        // The rows as OpenCategoryRows selects them.
+        if (!doc.OpenQueryRecordset(u"LexicalFormNames",
+                                    u"SELECT * FROM LexicalFormNames WHERE SyntacticCategory=?",
+                                    {COleVariant(category)}) ||
+            !doc.CurrentRecordset)
+            return nullptr;
+        CQM1Doc::CachedNameList names;
+        try {
+            CDaoRecordset& rs = *doc.CurrentRecordset;
+            for (; !rs.IsEOF(); rs.MoveNext())
+                names.Names.push_back(TextOf(rs, u"FormName"));
+        } catch (const CDaoException&) {
+            return nullptr;
+        }
+        doc.KeepNames(key, std::move(names));
+        kept = doc.CachedNames(key);
     }
-    doc.KeepNames(key, std::move(names));
-    return doc.CachedNames(key);
+    if (seen.Stamp != now || seen.Language != doc.CurrentLanguage || seen.Database != doc.CurrentDatabase->GetName()) {
+        seen.ByCategory.clear();
+        seen.Stamp = now;
+        seen.Language = doc.CurrentLanguage;
+        seen.Database = doc.CurrentDatabase->GetName();
+    }
+    return &(seen.ByCategory[category] = kept->Names);
 }
 
 }  // namespace
@@ -292,8 +318,8 @@ CString CQM1Doc::GetLexicalFormName(int category, int n, CString database)
     if (n < 1)
         return u"Stems";
     if (database.IsEmpty()) {
-        const CachedNameList* names = KeptLexicalFormNames(*this, category);
-        return names && n <= static_cast<int>(names->Names.size()) ? names->Names[n - 1] : CString();
+        const std::vector<CString>* names = KeptLexicalFormNames(*this, category);
+        return names && n <= static_cast<int>(names->size()) ? (*names)[n - 1] : CString();
     }
     if (!OpenCategoryRows(u"LexicalFormNames", category, database))
         return CString();
@@ -331,11 +357,12 @@ int CQM1Doc::GetLexicalFormIndex(int category, CString formName)
 {
     if (formName == u"Stem")
         return 0;
-    const CachedNameList* names = KeptLexicalFormNames(*this, category);
+    const std::vector<CString>* names = KeptLexicalFormNames(*this, category);
     if (!names)
         return 0;
-    for (std::size_t n = 0; n < names->Names.size(); ++n)
-        if (names->Names[n] == formName)
+    const std::u16string_view wanted = formName.view();
+    for (std::size_t n = 0; n < names->size(); ++n)
+        if ((*names)[n].view() == wanted)
             return static_cast<int>(n) + 1;
     return 0;
 }

@@ -508,12 +508,27 @@ void CQM1Doc::GetCollocationCorrectionRule(int category, int row, CString& rule,
     rule.Empty();
     comment.Empty();
     commentFonts.Empty();
-    if (row < 0 || category < 1 || category > SourceCategoryCount || !OpenMappingRow(GetMappingTableName(category), row))
+    if (row < 0 || category < 1 || category > SourceCategoryCount)
+        return;
+    // The generator asks for the rule of every word of every verse: a row
+    // read once is kept until anything is written.
+    const CString table = GetMappingTableName(category);
+    if (table.IsEmpty() || !OpenDatabase(CurrentLanguage))
+        return;
+    if (const CachedNameList* kept = CachedNames(LookupKey(u"Collocation correction rule", {table.view()}, row))) {
+        rule = kept->Names[0];
+        comment = kept->Names[1];
+        commentFonts = kept->Names[2];
+        return;
+    }
+    const CString key = LookupKeyBuffer;
+    if (!OpenMappingRow(table, row))
         return;
     CDaoRecordset& rs = *CurrentRecordset;
     rule = TextOf(ReadFieldValue(rs, u"Collocation Correction Rule"));
     comment = TextOf(ReadFieldValue(rs, u"Comment"));
     commentFonts = TextOf(ReadFieldValue(rs, u"Comment Fonts"));
+    KeepNames(key, CachedNameList{{rule, comment, commentFonts}});
 }
 
 void CQM1Doc::SetCollocationCorrectionRule(int category, int row, CString rule, CString comment,

@@ -24,6 +24,9 @@ std::atomic<std::uint64_t> AllChanges{0};
 // texts with literals in them are each a statement of their own).
 constexpr std::size_t kStatementCacheLimit = 400;
 
+// Rows kept per connection; beyond this they are all dropped and kept anew.
+constexpr std::size_t kKeptRowLimit = 20000;
+
 struct Pool {
     // By canonical path.
     std::unordered_map<std::string, std::shared_ptr<CDaoConnection>> byKey;
@@ -354,6 +357,9 @@ void CDaoConnection::CloseHandle()
     }
     m_statements.clear();
     m_keyLists.clear();
+    m_keptRows.clear();
+    m_keptRowCount = 0;
+    m_rowStamp.valid = false;
     // The last connection to close folds the log into the database file and
     // removes it, so the file alone holds everything.
     sqlite3_close_v2(m_db);
@@ -425,10 +431,17 @@ std::shared_ptr<const CDaoConnection::Table> CDaoConnection::FindTable(std::u16s
     if (name.size() > DaoSql::MaxNameLength || DaoSql::IsEngineTable(name))
         return nullptr;
     Handle();
+    // Callers name a table the same way each time: the name as given is
+    // found without folding its case.
+    const std::u16string given(name);
+    if (auto exact = m_tablesAsNamed.find(given); exact != m_tablesAsNamed.end())
+        return exact->second;
     std::u16string folded = DaoValue::Fold(name);
     auto cached = m_tables.find(folded);
-    if (cached != m_tables.end())
+    if (cached != m_tables.end()) {
+        m_tablesAsNamed.emplace(given, cached->second);
         return cached->second;
+    }
 
     auto table = std::make_shared<Table>();
     bool autoIncrement = false;
@@ -465,6 +478,7 @@ std::shared_ptr<const CDaoConnection::Table> CDaoConnection::FindTable(std::u16s
         }
     }
     m_tables.emplace(std::move(folded), table);
+    m_tablesAsNamed.emplace(given, table);
     return table;
 }
 
@@ -512,10 +526,60 @@ const std::vector<std::int64_t>& CDaoConnection::TableKeys(const Table& table)
 void CDaoConnection::SchemaChanged()
 {
     m_tables.clear();
+    m_tablesAsNamed.clear();
     ++m_generation;
 }
 
 std::uint64_t CDaoConnection::AllChangeCount()
 {
     return AllChanges.load(std::memory_order_relaxed);
+}
+
+// Kept rows ----------------------------------------------------------------
+
+void CDaoConnection::SyncKeptRows()
+{
+    if (!m_db)
+        return;
+    // The pager's version as of the last read: it changes with every commit,
+    // this connection's or another's (unlike the pragma, which runs a
+    // statement of its own).
+    unsigned version = 0;
+    const bool known =
+        sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK;
+    if (known && m_rowStamp.valid && m_rowStamp.changes == m_changes && m_rowStamp.generation == m_generation &&
+        m_rowStamp.dataVersion == version)
+        return;
+    m_keptRows.clear();
+    m_keptRowCount = 0;
+    m_rowStamp = RowStamp{m_changes, m_generation, version, known};
+}
+
+const std::vector<COleVariant>* CDaoConnection::KeptRow(const std::u16string& table, std::int64_t key)
+{
+    if (m_keptRows.empty())
+        return nullptr;
+    SyncKeptRows();
+    if (!m_rowStamp.valid)
+        return nullptr;
+    const auto byTable = m_keptRows.find(table);
+    if (byTable == m_keptRows.end())
+        return nullptr;
+    const auto row = byTable->second.find(key);
+    return row == byTable->second.end() ? nullptr : &row->second;
+}
+
+void CDaoConnection::KeepRow(const std::u16string& table, std::int64_t key, const std::vector<COleVariant>& values)
+{
+    SyncKeptRows();
+    if (!m_rowStamp.valid)
+        return;
+    if (m_keptRowCount >= kKeptRowLimit) {
+        m_keptRows.clear();
+        m_keptRowCount = 0;
+    }
+    auto [row, added] = m_keptRows[table].insert_or_assign(key, values);
+    (void)row;
+    if (added)
+        ++m_keptRowCount;
 }

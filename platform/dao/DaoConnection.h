@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/afx/String.h"
+#include "platform/dao/OleVariant.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -110,6 +111,21 @@ public:
     // The same count over every connection of the process.
     static std::uint64_t AllChangeCount();
 
+    // Rows that keyed recordsets fetched one at a time, by table (quoted) and
+    // key, kept for the next recordset that reads the same row (a reader that
+    // opens a table to take one row does so again and again). They stay
+    // current while this connection changes nothing, the schema stays and no
+    // other connection commits: the engine's data version, as of the last
+    // statement run here, is the one they were read under (a commit made
+    // elsewhere shows from the next statement run here on, as it would in a
+    // row read ahead). nullptr when not kept or no longer current.
+    const std::vector<COleVariant>* KeptRow(const std::u16string& table, std::int64_t key);
+    // Right after the statement that fetched the row.
+    void KeepRow(const std::u16string& table, std::int64_t key, const std::vector<COleVariant>& values);
+    // Right after a statement ran: rows kept from before a commit by another
+    // connection are dropped.
+    void SyncKeptRows();
+
 private:
     explicit CDaoConnection(CString path);
     void OpenHandle(bool create);
@@ -123,6 +139,7 @@ private:
     bool m_schemaChange = false;  // a statement of Execute is running
     std::unordered_map<std::u16string, Cached> m_statements;
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tables;  // by folded name
+    std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tablesAsNamed;  // by the name asked for
     unsigned m_generation = 1;
     std::uint64_t m_changes = 0;
     std::uint64_t m_rowSetChanges = 0;  // statements that may have added or removed rows
@@ -133,5 +150,13 @@ private:
         std::vector<std::int64_t> keys;
     };
     std::unordered_map<std::u16string, KeyList> m_keyLists;  // by quoted table name
+    struct RowStamp {
+        std::uint64_t changes = 0;
+        unsigned generation = 0;
+        unsigned dataVersion = 0;
+        bool valid = false;
+    } m_rowStamp;
+    std::unordered_map<std::u16string, std::unordered_map<std::int64_t, std::vector<COleVariant>>> m_keptRows;
+    std::size_t m_keptRowCount = 0;
     std::int64_t DataVersion();
 };

@@ -31,8 +31,9 @@ public:
 
     BOOL IsOpen() const { return m_connection != nullptr; }
     BOOL CanUpdate() const { return IsOpen() && !m_bReadOnly; }
-    // The path as opened, its file name in the letter case found on disk.
-    CString GetName() const { return m_strName; }
+    // The path as opened, its file name in the letter case found on disk
+    // (asked on nearly every call of the document: no copy is made).
+    const CString& GetName() const { return m_strName; }
     CString GetConnect() const { return m_strConnect; }
 
     // Tables in name order; the engine's own tables are not listed.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
@@ -29,6 +30,33 @@ std::u16string Number(long long n)
 
 // Rows read at once when a recordset is walked row by row.
 constexpr long kReadAhead = 64;
+
+// A query text as the engine reads it, and the key query of the one table it
+// selects from, if it is such a query. Worked out once per text: readers open
+// the same few queries again and again.
+struct ParsedQuery {
+    std::u16string translated;
+    bool singleTable = false;
+    DaoSql::SingleTableSelect select;
+    std::u16string keySql;
+};
+
+constexpr std::size_t kParsedQueryLimit = 2000;
+
+const ParsedQuery& ParseQuery(const std::u16string& text)
+{
+    static std::unordered_map<std::u16string, ParsedQuery> parsed;
+    if (const auto found = parsed.find(text); found != parsed.end())
+        return found->second;
+    if (parsed.size() >= kParsedQueryLimit)
+        parsed.clear();
+    ParsedQuery query;
+    query.translated = DaoSql::TranslateJet(text);
+    query.singleTable = DaoSql::ParseSingleTableSelect(query.translated, query.select);
+    if (query.singleTable)
+        query.keySql = u"SELECT _rowid_ FROM " + query.select.identifier + query.select.rest;
+    return parsed.emplace(text, std::move(query)).first->second;
+}
 
 }  // namespace
 
@@ -73,19 +101,19 @@ void CDaoRecordset::Open(int type, LPCTSTR sql, const std::vector<COleVariant>& 
     std::shared_ptr<const CDaoConnection::Table> table;
     std::vector<CDaoConnection::Column> staticColumns;
     std::vector<std::vector<COleVariant>> staticRows;
-    DaoSql::SingleTableSelect select;
-    std::u16string translated = DaoSql::TranslateJet(text);
     // A table-type open always names a table, whatever the name looks like.
     if (openType == dbOpenTable || !DaoSql::IsQueryText(text)) {
         table = connection->GetTable(DaoSql::UnwrapName(text));
         keys = connection->TableKeys(*table);
-    } else if (DaoSql::ParseSingleTableSelect(translated, select)) {
-        table = connection->GetTable(select.table);
-        CDaoConnection::Statement s(*connection, u"SELECT _rowid_ FROM " + select.identifier + select.rest);
+    } else if (const ParsedQuery& query = ParseQuery(text); query.singleTable) {
+        table = connection->GetTable(query.select.table);
+        CDaoConnection::Statement s(*connection, query.keySql);
         BindParams(s.get(), params);
         while (s.Step())
             keys.push_back(sqlite3_column_int64(s.get(), 0));
     } else {
+        // Copied: a query run below may parse others.
+        const std::u16string translated = query.translated;
         CDaoConnection::Statement s(*connection, translated);
         BindParams(s.get(), params);
         int n = sqlite3_column_count(s.get());
@@ -108,6 +136,10 @@ void CDaoRecordset::Open(int type, LPCTSTR sql, const std::vector<COleVariant>& 
         }
     }
 
+    // The statement just run tells whether rows kept from earlier reads are
+    // still what the file holds.
+    if (table)
+        connection->SyncKeptRows();
     m_connection = connection;
     m_table = table;
     m_generation = connection->SchemaGeneration();
@@ -203,14 +235,21 @@ bool CDaoRecordset::Load(long index)
         m_ahead.erase(ahead);
         return found;
     }
-    CDaoConnection::Statement s(*m_connection, m_fetchSql);
-    s.BindInt(1, key);
-    if (!s.Step())
-        return false;
-    std::size_t n = m_table->columns.size();
-    m_values.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        m_values[i] = DaoValue::Read(s.get(), static_cast<int>(i), m_table->columns[i].type);
+    if (const std::vector<COleVariant>* kept = m_connection->KeptRow(m_table->quoted, key)) {
+        m_values = *kept;
+        return true;
+    }
+    {
+        CDaoConnection::Statement s(*m_connection, m_fetchSql);
+        s.BindInt(1, key);
+        if (!s.Step())
+            return false;
+        std::size_t n = m_table->columns.size();
+        m_values.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            m_values[i] = DaoValue::Read(s.get(), static_cast<int>(i), m_table->columns[i].type);
+    }
+    m_connection->KeepRow(m_table->quoted, key, m_values);
     return true;
 }
 

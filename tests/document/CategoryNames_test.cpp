@@ -95,6 +95,27 @@ TEST_F(CategoryNames, TheDemoProjectsNamesAndAbbreviations)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(CategoryNames, AbbreviationsAndNamesFollowEveryChangeOfTheirEntry)
+{
+    auto labels = [this](int code) { return doc.GetCategoryAbbreviation(code) + u"|" + doc.GetCategoryName(code); };
+    EXPECT_EQ(labels(1), u"-|");
+    doc.LoadSyntacticNames(FALSE);
+    EXPECT_EQ(labels(1), u"N-|Noun");
+    EXPECT_EQ(labels(106), u"|Episode Title");
+    doc.SyntacticNameTable.SetAt(0, u"1;Entity;En;Substantive;S;");
+    doc.SyntacticNameTable[14] = u"120;Story;St;Story Title;ST;";
+    EXPECT_EQ(labels(1), u"S-|Substantive");
+    EXPECT_EQ(labels(120), u"ST-|Story Title");
+    EXPECT_EQ(labels(200), u"|Story Title");
+    // The same length, one letter apart.
+    doc.SyntacticNameTable.SetAt(0, u"1;Entity;En;Substantive;T;");
+    EXPECT_EQ(labels(1), u"T-|Substantive");
+    doc.SyntacticNameTable.SetSize(0);
+    EXPECT_EQ(labels(1), u"-|");
+    doc.LoadSyntacticNames(FALSE);
+    EXPECT_EQ(labels(1), u"N-|Noun");
+}
+
 TEST_F(CategoryNames, SavedNamesReloadAndTheOriginalsRestore)
 {
     doc.LoadSyntacticNames(FALSE);

@@ -65,6 +65,47 @@ TEST_F(Features, CountsAndNamesByPositionPerCategoryAndSide)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(Features, ACountReadOnceFollowsEveryWriteOfTheFeatureRows)
+{
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u""), 3);
+    EXPECT_EQ(doc.GetFeatureCount(1, FALSE, u""), 2);
+    doc.SaveFeature(1, u"Person", u"First/1|", u"", u"", TRUE);
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u""), 4);
+    EXPECT_EQ(doc.GetFeatureCount(1, FALSE, u""), 2);
+    // A row removed and a row moved to another category by a plain
+    // recordset, as any other writer of the table would.
+    ASSERT_TRUE(doc.OpenDatabase(u"English") &&
+                doc.OpenQueryRecordset(u"Features_Target", u"SELECT * FROM Features_Target WHERE FeatureName='Tense'"));
+    doc.CurrentRecordset->Delete();
+    ASSERT_TRUE(doc.OpenQueryRecordset(u"Features_Source", u"SELECT * FROM Features_Source WHERE SyntacticCategory=2"));
+    doc.CurrentRecordset->Edit();
+    doc.CurrentRecordset->SetFieldValue(u"SyntacticCategory", COleVariant(short(1)));
+    doc.CurrentRecordset->Update();
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u""), 3);
+    EXPECT_EQ(doc.GetFeatureCount(1, FALSE, u""), 3);
+    EXPECT_EQ(doc.GetFeatureCount(2, FALSE, u""), 0);
+    // Another project's count is its own, and leaves that project current.
+    folder.CopyBuilt("Sample.mdb", "Other.mdb");
+    const int other = doc.GetFeatureCount(1, TRUE, u"Other");
+    EXPECT_TRUE(doc.CurrentDatabase->GetName().Find(u"Other.mdb") >= 0);
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u""), 3);
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u"Other.mdb"), other);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(Features, ACountThatCannotBeReadSaysSoEachTime)
+{
+    folder.Write(R"(database "Bare.mdb"
+table Properties
+  ID Counter
+)");
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u"Bare"), 0);
+    EXPECT_EQ(doc.GetFeatureCount(1, TRUE, u"Bare"), 0);
+    EXPECT_EQ(script.Messages().size(), 2u);
+}
+
 TEST_F(Features, ValueListsAreFoundByTheExactNameEvenWithAnApostrophe)
 {
     EXPECT_EQ(doc.LookupFeatureValues(1, u"Number", TRUE, u""), CString(u"Singular/S|Plural/P|"));

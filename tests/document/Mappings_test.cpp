@@ -328,6 +328,41 @@ TEST_F(Mappings, FieldsOfAMappingRow)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+TEST_F(Mappings, ACollocationRuleReadOnceFollowsEveryWriteOfItsRow)
+{
+    auto rule = [this](int row) {
+        CString text, comment, fonts;
+        doc.GetCollocationCorrectionRule(1, row, text, comment, fonts);
+        return text + u"/" + comment + u"/" + fonts;
+    };
+    EXPECT_EQ(rule(0), u"/  /");
+    EXPECT_EQ(rule(1), u"/a comment/");
+    doc.SetCollocationCorrectionRule(1, 0, u"go|Agent|5", u"why", u"1,2");
+    EXPECT_EQ(rule(0), u"go|Agent|5/why/1,2");
+    // A field written and a row removed by a plain recordset, as any other
+    // writer of the table would.
+    ASSERT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(u"Noun_Mappings_English"));
+    doc.CurrentRecordset->Move(1);
+    doc.CurrentRecordset->Edit();
+    doc.CurrentRecordset->SetFieldValue(u"Collocation Correction Rule", COleVariant(u"eat||7"));
+    doc.CurrentRecordset->Update();
+    EXPECT_EQ(rule(1), u"eat||7/a comment/");
+    ASSERT_TRUE(doc.OpenTableRecordset(u"Noun_Mappings_English"));
+    doc.CurrentRecordset->Delete();
+    EXPECT_EQ(rule(0), u"eat||7/a comment/");
+    // Another source language reads its own table's row.
+    ASSERT_TRUE(doc.OpenTableRecordset(u"Noun_Mappings_Greek"));
+    doc.CurrentRecordset->Edit();
+    doc.CurrentRecordset->SetFieldValue(u"Collocation Correction Rule", COleVariant(u"greek"));
+    doc.CurrentRecordset->Update();
+    EXPECT_EQ(rule(0), u"eat||7/a comment/");
+    doc.CurrentSourceTextType = 2;
+    EXPECT_EQ(rule(0), u"greek//");
+    doc.CurrentSourceTextType = 4;
+    EXPECT_EQ(rule(0), u"eat||7/a comment/");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 TEST_F(Mappings, TheRelationshipsAreResetInTheProjectNotInTheReferenceDatabase)
 {
     const std::vector<CString> reference = Column(u"Sample", u"Noun_Mappings_English", u"Thing-Thing Relationships");

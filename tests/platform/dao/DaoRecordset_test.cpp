@@ -286,3 +286,65 @@ TEST_F(DaoRecordsetTest, ATableOpenedAgainSeesRowsAddedOrRemovedAnywhere)
     rs.SetAbsolutePosition(0);
     EXPECT_EQ(rs.GetFieldValue(u"Word").ToString(), CString(u"bb"));
 }
+
+// A row taken again and again from a table opened anew (kept by the layer
+// between the reads) shows every change made since: by this connection, by
+// another connection to the file, to the table's fields, and undone.
+TEST_F(DaoRecordsetTest, ARowReadAgainShowsEveryChangeMadeSince)
+{
+    auto row = [&](const char16_t* field = u"Word") {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.MoveFirst();
+        rs.Move(2);
+        return rs.GetFieldValue(field).ToString().ToUtf8();
+    };
+    auto query = [&] {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenDynaset, u"SELECT * FROM Words WHERE Kind IS NULL ORDER BY ID");
+        rs.Move(2);
+        return rs.GetFieldValue(u"Word").ToString().ToUtf8();
+    };
+    auto elsewhere = [&](const char* sql) {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(PathOf(u"Rows.mdb").ToUtf8().c_str(), &other), SQLITE_OK);
+        sqlite3_busy_timeout(other, 5000);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    };
+    EXPECT_EQ(row(), "c");
+    EXPECT_EQ(query(), "c");
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenDynaset, u"SELECT * FROM Words WHERE Word='c'");
+        rs.Edit();
+        rs.SetFieldValue(u"Word", u"own");
+        rs.Update();
+    }
+    EXPECT_EQ(row(), "own");
+    EXPECT_EQ(query(), "own");
+    elsewhere("UPDATE Words SET Word='theirs' WHERE ID=3");
+    EXPECT_EQ(row(), "theirs");
+    EXPECT_EQ(query(), "theirs");
+    elsewhere("DELETE FROM Words WHERE ID=2");
+    EXPECT_EQ(row(), "d");
+    EXPECT_EQ(query(), "d");
+    {
+        CDaoTransaction change(db);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.Move(2);
+        rs.Edit();
+        rs.SetFieldValue(u"Word", u"undone");
+        rs.Update();
+        EXPECT_EQ(row(), "undone");
+    }
+    EXPECT_EQ(row(), "d");
+    {
+        CDaoTableDef def(&db);
+        def.Open(u"Words");
+        def.CreateField(u"Note", dbText, 20);
+    }
+    elsewhere("UPDATE Words SET Note='noted' WHERE ID=4");
+    EXPECT_EQ(row(u"Note"), "noted");
+}

@@ -104,6 +104,11 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     QImage image;
     bool dirty = true;  // the whole image is to be painted anew
     QRect dirtyArea;    // else only the cells meeting this area (client pixels)
+    // The image holds only what the grid's own painting put there (nothing
+    // drawn from outside since its last whole painting, the focus as it was
+    // then): only such a picture may be moved when the rows scroll.
+    bool pictureOwn = false;
+    bool focusWhenPainted = false;
     bool rendering = false;
     QPainter* renderPainter = nullptr;
     QPainter* externalPainter = nullptr;
@@ -156,6 +161,10 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void RowHeadingsShrank() { cachedRowHeadingWidth = -1.0f; }
     void RowHeadingSet(const CString& heading);
     void SetTop(long row, bool byUser);
+    // Moves the picture of the rows that stay in view up by the rows
+    // scrolled away, and leaves the rest due; false (nothing done) where the
+    // picture cannot be reused and the grid is to be painted whole.
+    bool ScrollPicture(long oldTop, long newTop);
     void SetFirstColumn(long column, bool byUser);
     void ClampView();
     void ScheduleFill();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -333,10 +334,58 @@ void CDataGrid::Impl::SetTop(long row, bool byUser)
         SyncScrollBars();
         return;
     }
+    const long oldTop = top;
     top = t;
-    Changed();
+    if (ScrollPicture(oldTop, t)) {
+        ScheduleSync();
+        PlaceEditor();
+        view->viewport()->update();
+    } else {
+        Changed();
+    }
     VisibleAreaChanged();
     ScheduleFill();
+}
+
+bool CDataGrid::Impl::ScrollPicture(long oldTop, long newTop)
+{
+    if (rendering || dirty || !pictureOwn || !autoRedraw || !view || externalPainter || newTop <= oldTop ||
+        image.isNull() || image.size() != view->viewport()->size() || image.depth() != 32 ||
+        view->hasFocus() != focusWhenPainted)
+        return false;
+    // The headings' lines end on the first line of pixels below them, over
+    // the top row's picture: under a heading row the grid is painted whole.
+    if (HeadingRowHeight() > 0)
+        return false;
+    double shift = 0;
+    for (long r = oldTop; r < newTop; ++r)
+        shift += RowHeight(r);
+    const int height = image.height();
+    // Whole pixels only: a picture moved by a fraction would not be what
+    // painting the rows at their new places gives.
+    if (shift != std::floor(shift) || shift <= 0 || shift >= height)
+        return false;
+    const int by = static_cast<int>(shift);
+    // The rows shown whole before keep their picture; the first one that
+    // was not (cut off at the bottom, so not drawn by an owner that draws
+    // only what shows) and all below it are painted at their new places.
+    const long nRows = static_cast<long>(rows.size());
+    double y = 0;
+    for (long r = oldTop; r < nRows && y < height; ++r) {
+        const double h = RowHeight(r);
+        if (y + h > height && r != oldTop)
+            break;
+        y += h;
+    }
+    const int keptEnd = std::clamp(static_cast<int>(std::floor(y)) - by, 0, height);
+    const qsizetype line = image.bytesPerLine();
+    uchar* bits = image.bits();
+    std::memmove(bits, bits + by * line, static_cast<std::size_t>(height - by) * static_cast<std::size_t>(line));
+    // What was due moves with the rows, and stays due where it was.
+    if (!dirtyArea.isEmpty())
+        dirtyArea = dirtyArea.united(dirtyArea.translated(0, -by));
+    dirtyArea = dirtyArea.united(QRect(0, keptEnd, image.width(), height - keptEnd));
+    return true;
 }
 
 void CDataGrid::Impl::SetFirstColumn(long column, bool byUser)
@@ -514,6 +563,8 @@ void CDataGrid::Impl::Paint(QWidget* client)
     if (RenderDue() && autoRedraw && !rendering && !externalPainter)
         Render();
     QPainter p(client);
+    // The image is opaque: copied, not blended.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, image);
 }
 
@@ -530,6 +581,13 @@ void CDataGrid::Impl::Render()
     QPainter p(&image);
     renderPainter = &p;
     const bool partial = due != whole;
+    const bool focused = view && view->hasFocus();
+    if (!partial) {
+        pictureOwn = true;
+        focusWhenPainted = focused;
+    } else if (focused != focusWhenPainted) {
+        pictureOwn = false;
+    }
     if (partial)
         p.setClipRect(due);
     p.fillRect(due, ToQColor(backColor));
@@ -683,6 +741,7 @@ QPainter* CDataGrid::Impl::BeginExternal()
     }
     // What is drawn here lasts until the grid paints anew (at once when it was
     // already due), as drawing on a window outside its painting does.
+    pictureOwn = false;
     externalPainter = new QPainter(&image);
     externalDepth = 1;
     return externalPainter;

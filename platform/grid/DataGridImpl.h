@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
 #include <QObject>
 #include <QString>
@@ -109,6 +110,9 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     // then): only such a picture may be moved when the rows scroll.
     bool pictureOwn = false;
     bool focusWhenPainted = false;
+    // The part of the widget asked to show the image anew since it last
+    // did (client pixels); empty when unknown, and then all of it is shown.
+    QRect showDue;
     bool rendering = false;
     QPainter* renderPainter = nullptr;
     QPainter* externalPainter = nullptr;
@@ -174,7 +178,9 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void FitColumns(GridRow& row) const;
 
     // Painting.
-    void Paint(QWidget* client);
+    // Asks the widget to show `area` of the image (all of it when empty).
+    void Show(const QRect& area = QRect());
+    void Paint(QWidget* client, const QRegion& shown);
     void Render();
     void DrawCell(QPainter& p, long row, long column, const QRectF& r);
     QPainter* BeginExternal();

@@ -339,7 +339,6 @@ void CDataGrid::Impl::SetTop(long row, bool byUser)
     if (ScrollPicture(oldTop, t)) {
         ScheduleSync();
         PlaceEditor();
-        view->viewport()->update();
     } else {
         Changed();
     }
@@ -385,6 +384,10 @@ bool CDataGrid::Impl::ScrollPicture(long oldTop, long newTop)
     if (!dirtyArea.isEmpty())
         dirtyArea = dirtyArea.united(dirtyArea.translated(0, -by));
     dirtyArea = dirtyArea.united(QRect(0, keptEnd, image.width(), height - keptEnd));
+    // What shows moves the same way (the part that comes into view is
+    // painted then), and the rows due are shown once painted.
+    view->viewport()->scroll(0, -by, view->viewport()->rect());
+    Show(dirtyArea.intersected(image.rect()));
     return true;
 }
 
@@ -413,8 +416,8 @@ void CDataGrid::Impl::ClampView()
     // the cells moved even where only a part of the grid was due
     if ((top != oldTop || firstCol != oldFirstCol) && !rendering) {
         dirty = true;
-        if (view && autoRedraw)
-            view->viewport()->update();
+        if (autoRedraw)
+            Show();
     }
     SyncScrollBars();
 }
@@ -547,8 +550,24 @@ void CDataGrid::Impl::Resized()
 
 // --- painting ---------------------------------------------------------------
 
-void CDataGrid::Impl::Paint(QWidget* client)
+void CDataGrid::Impl::Show(const QRect& area)
 {
+    if (!view)
+        return;
+    QWidget* client = view->viewport();
+    if (area.isEmpty() || area.contains(client->rect())) {
+        showDue = client->rect();
+        client->update();
+    } else {
+        showDue = showDue.united(area);
+        client->update(area);
+    }
+}
+
+void CDataGrid::Impl::Paint(QWidget* client, const QRegion& shown)
+{
+    if (shown.contains(showDue))
+        showDue = QRect();
     QSize size = client->size();
     if (image.size() != size) {
         QImage next(size, QImage::Format_ARGB32_Premultiplied);
@@ -762,6 +781,5 @@ void CDataGrid::Impl::EndExternal()
     externalPainter->end();
     delete externalPainter;
     externalPainter = nullptr;
-    if (view)
-        view->viewport()->update();
+    Show();
 }

@@ -1,6 +1,7 @@
 #include "platform/grid/GridView.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -44,10 +45,10 @@ void GridView::Detach()
     horizontalScrollBar()->disconnect(this);
 }
 
-void GridView::paintEvent(QPaintEvent*)
+void GridView::paintEvent(QPaintEvent* e)
 {
     if (auto g = Grid())
-        g->Paint(viewport());
+        g->Paint(viewport(), e->region());
 }
 
 void GridView::mousePressEvent(QMouseEvent* e)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QScreen>
 
 #include <functional>
 
@@ -93,6 +94,16 @@ TEST_F(Paint, ANewBackgroundColourReachesTheWholeGridWithRedrawOff)
 // painted anew shows white at its centre and one left alone stays green.
 class PartialPaint : public GridTest {
 protected:
+    // What the window shows of the cells, as the screen has it.
+    QImage OnScreen()
+    {
+        QWidget* window = Client()->window();
+        const QPoint at = Client()->mapTo(window, QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window->winId(), at.x(), at.y(), Client()->width(), Client()->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
     void PaintGreen()
     {
         QPainter* p = BeginExternalPaint(grid);
@@ -237,10 +248,13 @@ TEST_F(PartialPaint, ScrolledRowsShowAsAWholeRepaintPaintsThem)
             QApplication::processEvents();
             const QImage scrolled = Grab();
             const long scrolledDrawn = drawn;
+            // The window shows that picture: what it showed moved with the rows.
+            EXPECT_TRUE(OnScreen() == scrolled.convertToFormat(QImage::Format_RGB32)) << "first row " << first;
             grid.Invalidate();
             drawn = 0;
             EXPECT_TRUE(Grab() == scrolled) << "first row " << first;
             wholeDrawn = drawn;
+            QApplication::processEvents();  // the window shows the whole repaint too
             if (!heading && (first == 2 || first == 6 || first == 21))
                 EXPECT_LT(scrolledDrawn, wholeDrawn) << "first row " << first << ": the rows in view kept their picture";
         }

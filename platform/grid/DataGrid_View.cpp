@@ -582,9 +582,10 @@ void CDataGrid::Impl::Paint(QWidget* client, const QRegion& shown)
     if (RenderDue() && autoRedraw && !rendering && !externalPainter)
         Render();
     QPainter p(client);
-    // The image is opaque: copied, not blended.
+    // The image is opaque: copied, not blended, and only where asked.
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, image);
+    for (const QRect& part : shown)
+        p.drawImage(part.topLeft(), image, part);
 }
 
 // Paints the whole image, or only the cells meeting the area due, clipped to it.

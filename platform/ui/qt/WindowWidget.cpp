@@ -122,8 +122,11 @@ void AfxPaintWindow(QWidget* widget, QImage& backing, QPaintEvent* e)
             Dispatch(wnd, msg, false, nullptr);
         }
     }
+    // Only the parts asked for: a region of a few small parts (the frames of
+    // scroll bars in different places) has a large bounding rectangle.
     QPainter p(widget);
-    p.drawImage(e->rect(), backing, e->rect());
+    for (const QRect& part : e->region())
+        p.drawImage(part, backing, part);
 }
 
 QImage* AfxBackingImage(QWidget* widget)

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -120,6 +121,8 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
 
     bool syncing = false;  // the grid itself is setting its scroll bars
     bool syncPending = false;
+    bool barSyncPending = false;  // the scroll bars are to follow at the end of the interval
+    std::chrono::steady_clock::time_point lastBarSync{};
     QSize lastSize;
     mutable float cachedHeadingHeight = -1.0f;  // fitted sizes, until the next change
     mutable float cachedRowHeadingWidth = -1.0f;
@@ -160,6 +163,10 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void RowsChangedFrom(long row);
     bool RenderDue() const { return dirty || !dirtyArea.isEmpty(); }
     void SyncScrollBars();
+    // The scroll bars follow the rows at most every few hundredths of a
+    // second (at once where one comes or goes): a program that changes the
+    // rows a thousand times a second would have them painted each time.
+    void SyncScrollBarsSoon();
     void ScheduleSync();
     void HeadingsChanged() { cachedHeadingHeight = -1.0f; }
     void RowHeadingsShrank() { cachedRowHeadingWidth = -1.0f; }
@@ -170,7 +177,7 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     // picture cannot be reused and the grid is to be painted whole.
     bool ScrollPicture(long oldTop, long newTop);
     void SetFirstColumn(long column, bool byUser);
-    void ClampView();
+    void ClampView(bool barsSoon = false);
     void ScheduleFill();
     void FillVisibleRows();
     void VisibleAreaChanged();

@@ -292,7 +292,34 @@ void CDataGrid::Impl::ScheduleSync()
     syncPending = true;
     QTimer::singleShot(0, &timers, [this] {
         syncPending = false;
-        ClampView();
+        ClampView(true);
+    });
+}
+
+void CDataGrid::Impl::SyncScrollBarsSoon()
+{
+    if (!view)
+        return;
+    constexpr auto interval = std::chrono::milliseconds(20);
+    const auto now = std::chrono::steady_clock::now();
+    const Qt::ScrollBarPolicy policy = showScrollBar < 0 ? Qt::ScrollBarAsNeeded
+                                       : showScrollBar ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff;
+    const bool vertical = !rows.empty() && MaxTop() > 0;
+    const bool comesOrGoes = policy != view->verticalScrollBarPolicy() ||
+                             vertical != (view->verticalScrollBar()->maximum() > 0) ||
+                             MaxFirstColumn() != view->horizontalScrollBar()->maximum();
+    if (comesOrGoes || now - lastBarSync >= interval) {
+        SyncScrollBars();
+        return;
+    }
+    if (barSyncPending)
+        return;
+    barSyncPending = true;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(lastBarSync + interval - now);
+    QTimer::singleShot(wait, &timers, [this] {
+        if (barSyncPending)
+            SyncScrollBars();
     });
 }
 
@@ -300,6 +327,8 @@ void CDataGrid::Impl::SyncScrollBars()
 {
     if (!view)
         return;
+    barSyncPending = false;
+    lastBarSync = std::chrono::steady_clock::now();
     bool wasSyncing = syncing;
     syncing = true;
     QScrollBar* v = view->verticalScrollBar();
@@ -331,7 +360,7 @@ void CDataGrid::Impl::SetTop(long row, bool byUser)
     if (virtualRows == 0 || byUser)
         scrollPos = t;
     if (t == top) {
-        SyncScrollBars();
+        SyncScrollBarsSoon();
         return;
     }
     const long oldTop = top;
@@ -406,7 +435,7 @@ void CDataGrid::Impl::SetFirstColumn(long column, bool byUser)
     }
 }
 
-void CDataGrid::Impl::ClampView()
+void CDataGrid::Impl::ClampView(bool barsSoon)
 {
     const long oldTop = top, oldFirstCol = firstCol;
     top = std::clamp(top, 0L, MaxTop());
@@ -419,7 +448,10 @@ void CDataGrid::Impl::ClampView()
         if (autoRedraw)
             Show();
     }
-    SyncScrollBars();
+    if (barsSoon)
+        SyncScrollBarsSoon();
+    else
+        SyncScrollBars();
 }
 
 void CDataGrid::Impl::VisibleAreaChanged()

@@ -25,6 +25,17 @@ QString CellText(const CString& s)
     return t;
 }
 
+// Qt hands a fill or a copy over many lines of pixels to its worker threads,
+// and waking them costs more than filling or copying a grid's picture: the
+// grid does its own in bands of fewer lines.
+template <typename F>
+void ForBands(const QRect& area, F&& each)
+{
+    constexpr int lines = 64;
+    for (int y = area.top(); y <= area.bottom(); y += lines)
+        each(QRect(area.left(), y, area.width(), std::min(lines, area.bottom() + 1 - y)));
+}
+
 const QColor kGridLine(0xC0, 0xC0, 0xC0);
 const QColor kHeadingFace(0xF0, 0xF0, 0xF0);
 const QColor kHeadingLine(0xA0, 0xA0, 0xA0);
@@ -617,7 +628,7 @@ void CDataGrid::Impl::Paint(QWidget* client, const QRegion& shown)
     // The image is opaque: copied, not blended, and only where asked.
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& part : shown)
-        p.drawImage(part.topLeft(), image, part);
+        ForBands(part, [&](const QRect& band) { p.drawImage(band.topLeft(), image, band); });
 }
 
 // Paints the whole image, or only the cells meeting the area due, clipped to it.
@@ -642,7 +653,7 @@ void CDataGrid::Impl::Render()
     }
     if (partial)
         p.setClipRect(due);
-    p.fillRect(due, ToQColor(backColor));
+    ForBands(due, [&](const QRect& band) { p.fillRect(band, ToQColor(backColor)); });
     const QRectF dueF(due);
     auto meets = [&](const QRectF& r) { return !partial || r.intersects(dueF); };
 

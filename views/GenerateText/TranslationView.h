@@ -128,8 +128,8 @@ public:
     CString DescribeFirstPassage(CString passageList);
     void RefreshPassageDescription();
     // The one measuring procedure behind the three Measure...Row operations.
-    void MeasureRow(CDatatbl& grid, const CString& verseText, CFont& wordFont, COLORREF backColor, BOOL dropBars,
-        BOOL residueTopics, BOOL keepTopRow);
+    void MeasureRow(CDatatbl& grid, const CString& verseText, CFont& wordFont, BOOL dropBars, BOOL residueTopics,
+        BOOL keepTopRow);
     // Fills the column-0 rectangle of `row`, widened by 4 pixels up and down,
     // with the grid's background; FALSE when the row's cell is not visible.
     BOOL BlankGridRow(CDatatbl& grid, CDC& dc, long row, COLORREF backColor);

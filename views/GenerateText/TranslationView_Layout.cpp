@@ -280,8 +280,8 @@ void CTranslationView::ClearPassage()
     ResetGrids(0);
 }
 
-void CTranslationView::MeasureRow(CDatatbl& grid, const CString& verseText, CFont& wordFont, COLORREF backColor,
-    BOOL dropBars, BOOL residueTopics, BOOL keepTopRow)
+void CTranslationView::MeasureRow(CDatatbl& grid, const CString& verseText, CFont& wordFont, BOOL dropBars,
+    BOOL residueTopics, BOOL keepTopRow)
 {
     if (!grid.GetSafeHwnd())
         return;
@@ -369,17 +369,17 @@ void CTranslationView::MeasureRow(CDatatbl& grid, const CString& verseText, CFon
 
 void CTranslationView::MeasureTargetRow()
 {
-    MeasureRow(TargetGrid, NewTargetText, TargetFont, TargetBackColor, TRUE, TRUE, TRUE);
+    MeasureRow(TargetGrid, NewTargetText, TargetFont, TRUE, TRUE, TRUE);
 }
 
 void CTranslationView::MeasureSavedTargetRow()
 {
-    MeasureRow(SavedTargetGrid, SavedTargetText, TargetFont, TargetBackColor, TRUE, FALSE, FALSE);
+    MeasureRow(SavedTargetGrid, SavedTargetText, TargetFont, TRUE, FALSE, FALSE);
 }
 
 void CTranslationView::MeasureEnglishRow()
 {
-    MeasureRow(EnglishGrid, EnglishVerseText, KjvFont, kWhite, FALSE, FALSE, FALSE);
+    MeasureRow(EnglishGrid, EnglishVerseText, KjvFont, FALSE, FALSE, FALSE);
 }
 
 void CTranslationView::AlignGrids(BOOL currentRowDone)

@@ -222,13 +222,13 @@ TEST_F(PartialPaint, AFirstRowTheGridMovesItselfIsPaintedWhole)
 // reach into the top row) it paints all anew.
 TEST_F(PartialPaint, ScrolledRowsShowAsAWholeRepaintPaintsThem)
 {
+    long drawn = 0;  // outlives the loop: the handler stays set
     for (const bool heading : {false, true}) {
         SCOPED_TRACE(heading ? "heading row" : "no heading row");
         Fill(40, 2);
         grid.SetColumnHeading(0, heading ? u"A" : u"");
         for (long r = 0; r < 40; ++r)
             grid.SetRowHeight(r, static_cast<float>(18 + r % 4 * 5));  // a row cut off at the bottom
-        long drawn = 0;
         handlers[54] = [&](GridEventArgs& a) {
             float l, t, r, b;
             if (a.row < 0 || !grid.GetCellRect(a.row, a.column, a.part, &l, &t, &r, &b))
@@ -255,8 +255,9 @@ TEST_F(PartialPaint, ScrolledRowsShowAsAWholeRepaintPaintsThem)
             EXPECT_TRUE(Grab() == scrolled) << "first row " << first;
             wholeDrawn = drawn;
             QApplication::processEvents();  // the window shows the whole repaint too
-            if (!heading && (first == 2 || first == 6 || first == 21))
+            if (!heading && (first == 2 || first == 6 || first == 21)) {
                 EXPECT_LT(scrolledDrawn, wholeDrawn) << "first row " << first << ": the rows in view kept their picture";
+            }
         }
     }
 }

@@ -170,8 +170,8 @@ void CDataGrid::Impl::Changed()
     dirty = true;
     ScheduleSync();
     PlaceEditor();
-    if (view && autoRedraw)
-        view->viewport()->update();
+    if (autoRedraw)
+        Show();
 }
 
 void CDataGrid::Impl::AreaChanged(const QRect& area)
@@ -179,8 +179,8 @@ void CDataGrid::Impl::AreaChanged(const QRect& area)
     if (rendering || area.isEmpty())
         return;
     dirtyArea = dirtyArea.united(area);
-    if (view && autoRedraw)
-        view->viewport()->update(area);
+    if (autoRedraw)
+        Show(area);
 }
 
 void CDataGrid::Impl::RowsChangedFrom(long row)
@@ -928,8 +928,7 @@ void CDataGrid::Invalidate()
     if (g.rendering)
         return;
     g.dirty = true;
-    if (g.view)
-        g.view->viewport()->update();
+    g.Show();
 }
 
 void CDataGrid::Invalidate(float left, float top, float right, float bottom)
@@ -945,7 +944,14 @@ void CDataGrid::UpdateNow()
     Impl& g = *keep;
     if (g.rendering || !g.view)
         return;
-    g.view->viewport()->repaint();
+    // Only what was asked to show anew is painted now (as the window
+    // system paints only what is invalid); all of it when that is unknown.
+    const QRect area = g.showDue;
+    g.showDue = QRect();
+    if (area.isEmpty())
+        g.view->viewport()->repaint();
+    else
+        g.view->viewport()->repaint(area);
 }
 
 // --- event parameters ---------------------------------------------------------

@@ -9,10 +9,12 @@
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -104,6 +106,14 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     QImage image;
     bool dirty = true;  // the whole image is to be painted anew
     QRect dirtyArea;    // else only the cells meeting this area (client pixels)
+    // The image holds only what the grid's own painting put there (nothing
+    // drawn from outside since its last whole painting, the focus as it was
+    // then): only such a picture may be moved when the rows scroll.
+    bool pictureOwn = false;
+    bool focusWhenPainted = false;
+    // The part of the widget asked to show the image anew since it last
+    // did (client pixels); empty when unknown, and then all of it is shown.
+    QRect showDue;
     bool rendering = false;
     QPainter* renderPainter = nullptr;
     QPainter* externalPainter = nullptr;
@@ -111,6 +121,8 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
 
     bool syncing = false;  // the grid itself is setting its scroll bars
     bool syncPending = false;
+    bool barSyncPending = false;  // the scroll bars are to follow at the end of the interval
+    std::chrono::steady_clock::time_point lastBarSync{};
     QSize lastSize;
     mutable float cachedHeadingHeight = -1.0f;  // fitted sizes, until the next change
     mutable float cachedRowHeadingWidth = -1.0f;
@@ -151,13 +163,21 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void RowsChangedFrom(long row);
     bool RenderDue() const { return dirty || !dirtyArea.isEmpty(); }
     void SyncScrollBars();
+    // The scroll bars follow the rows at most every few hundredths of a
+    // second (at once where one comes or goes): a program that changes the
+    // rows a thousand times a second would have them painted each time.
+    void SyncScrollBarsSoon();
     void ScheduleSync();
     void HeadingsChanged() { cachedHeadingHeight = -1.0f; }
     void RowHeadingsShrank() { cachedRowHeadingWidth = -1.0f; }
     void RowHeadingSet(const CString& heading);
     void SetTop(long row, bool byUser);
+    // Moves the picture of the rows that stay in view up by the rows
+    // scrolled away, and leaves the rest due; false (nothing done) where the
+    // picture cannot be reused and the grid is to be painted whole.
+    bool ScrollPicture(long oldTop, long newTop);
     void SetFirstColumn(long column, bool byUser);
-    void ClampView();
+    void ClampView(bool barsSoon = false);
     void ScheduleFill();
     void FillVisibleRows();
     void VisibleAreaChanged();
@@ -165,7 +185,9 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void FitColumns(GridRow& row) const;
 
     // Painting.
-    void Paint(QWidget* client);
+    // Asks the widget to show `area` of the image (all of it when empty).
+    void Show(const QRect& area = QRect());
+    void Paint(QWidget* client, const QRegion& shown);
     void Render();
     void DrawCell(QPainter& p, long row, long column, const QRectF& r);
     QPainter* BeginExternal();

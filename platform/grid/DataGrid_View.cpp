@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +23,17 @@ QString CellText(const CString& s)
     QString t = ToQString(s);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
+}
+
+// Qt hands a fill or a copy over many lines of pixels to its worker threads,
+// and waking them costs more than filling or copying a grid's picture: the
+// grid does its own in bands of fewer lines.
+template <typename F>
+void ForBands(const QRect& area, F&& each)
+{
+    constexpr int lines = 64;
+    for (int y = area.top(); y <= area.bottom(); y += lines)
+        each(QRect(area.left(), y, area.width(), std::min(lines, area.bottom() + 1 - y)));
 }
 
 const QColor kGridLine(0xC0, 0xC0, 0xC0);
@@ -291,7 +303,34 @@ void CDataGrid::Impl::ScheduleSync()
     syncPending = true;
     QTimer::singleShot(0, &timers, [this] {
         syncPending = false;
-        ClampView();
+        ClampView(true);
+    });
+}
+
+void CDataGrid::Impl::SyncScrollBarsSoon()
+{
+    if (!view)
+        return;
+    constexpr auto interval = std::chrono::milliseconds(20);
+    const auto now = std::chrono::steady_clock::now();
+    const Qt::ScrollBarPolicy policy = showScrollBar < 0 ? Qt::ScrollBarAsNeeded
+                                       : showScrollBar ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff;
+    const bool vertical = !rows.empty() && MaxTop() > 0;
+    const bool comesOrGoes = policy != view->verticalScrollBarPolicy() ||
+                             vertical != (view->verticalScrollBar()->maximum() > 0) ||
+                             MaxFirstColumn() != view->horizontalScrollBar()->maximum();
+    if (comesOrGoes || now - lastBarSync >= interval) {
+        SyncScrollBars();
+        return;
+    }
+    if (barSyncPending)
+        return;
+    barSyncPending = true;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(lastBarSync + interval - now);
+    QTimer::singleShot(wait, &timers, [this] {
+        if (barSyncPending)
+            SyncScrollBars();
     });
 }
 
@@ -299,6 +338,8 @@ void CDataGrid::Impl::SyncScrollBars()
 {
     if (!view)
         return;
+    barSyncPending = false;
+    lastBarSync = std::chrono::steady_clock::now();
     bool wasSyncing = syncing;
     syncing = true;
     QScrollBar* v = view->verticalScrollBar();
@@ -330,13 +371,64 @@ void CDataGrid::Impl::SetTop(long row, bool byUser)
     if (virtualRows == 0 || byUser)
         scrollPos = t;
     if (t == top) {
-        SyncScrollBars();
+        SyncScrollBarsSoon();
         return;
     }
+    const long oldTop = top;
     top = t;
-    Changed();
+    if (ScrollPicture(oldTop, t)) {
+        ScheduleSync();
+        PlaceEditor();
+    } else {
+        Changed();
+    }
     VisibleAreaChanged();
     ScheduleFill();
+}
+
+bool CDataGrid::Impl::ScrollPicture(long oldTop, long newTop)
+{
+    if (rendering || dirty || !pictureOwn || !autoRedraw || !view || externalPainter || newTop <= oldTop ||
+        image.isNull() || image.size() != view->viewport()->size() || image.depth() != 32 ||
+        view->hasFocus() != focusWhenPainted)
+        return false;
+    // The headings' lines end on the first line of pixels below them, over
+    // the top row's picture: under a heading row the grid is painted whole.
+    if (HeadingRowHeight() > 0)
+        return false;
+    double shift = 0;
+    for (long r = oldTop; r < newTop; ++r)
+        shift += RowHeight(r);
+    const int height = image.height();
+    // Whole pixels only: a picture moved by a fraction would not be what
+    // painting the rows at their new places gives.
+    if (shift != std::floor(shift) || shift <= 0 || shift >= height)
+        return false;
+    const int by = static_cast<int>(shift);
+    // The rows shown whole before keep their picture; the first one that
+    // was not (cut off at the bottom, so not drawn by an owner that draws
+    // only what shows) and all below it are painted at their new places.
+    const long nRows = static_cast<long>(rows.size());
+    double y = 0;
+    for (long r = oldTop; r < nRows && y < height; ++r) {
+        const double h = RowHeight(r);
+        if (y + h > height && r != oldTop)
+            break;
+        y += h;
+    }
+    const int keptEnd = std::clamp(static_cast<int>(std::floor(y)) - by, 0, height);
+    const qsizetype line = image.bytesPerLine();
+    uchar* bits = image.bits();
+    std::memmove(bits, bits + by * line, static_cast<std::size_t>(height - by) * static_cast<std::size_t>(line));
+    // What was due moves with the rows, and stays due where it was.
+    if (!dirtyArea.isEmpty())
+        dirtyArea = dirtyArea.united(dirtyArea.translated(0, -by));
+    dirtyArea = dirtyArea.united(QRect(0, keptEnd, image.width(), height - keptEnd));
+    // What shows moves the same way (the part that comes into view is
+    // painted then), and the rows due are shown once painted.
+    view->viewport()->scroll(0, -by, view->viewport()->rect());
+    Show(dirtyArea.intersected(image.rect()));
+    return true;
 }
 
 void CDataGrid::Impl::SetFirstColumn(long column, bool byUser)
@@ -354,7 +446,7 @@ void CDataGrid::Impl::SetFirstColumn(long column, bool byUser)
     }
 }
 
-void CDataGrid::Impl::ClampView()
+void CDataGrid::Impl::ClampView(bool barsSoon)
 {
     const long oldTop = top, oldFirstCol = firstCol;
     top = std::clamp(top, 0L, MaxTop());
@@ -364,10 +456,13 @@ void CDataGrid::Impl::ClampView()
     // the cells moved even where only a part of the grid was due
     if ((top != oldTop || firstCol != oldFirstCol) && !rendering) {
         dirty = true;
-        if (view && autoRedraw)
-            view->viewport()->update();
+        if (autoRedraw)
+            Show();
     }
-    SyncScrollBars();
+    if (barsSoon)
+        SyncScrollBarsSoon();
+    else
+        SyncScrollBars();
 }
 
 void CDataGrid::Impl::VisibleAreaChanged()
@@ -498,8 +593,24 @@ void CDataGrid::Impl::Resized()
 
 // --- painting ---------------------------------------------------------------
 
-void CDataGrid::Impl::Paint(QWidget* client)
+void CDataGrid::Impl::Show(const QRect& area)
 {
+    if (!view)
+        return;
+    QWidget* client = view->viewport();
+    if (area.isEmpty() || area.contains(client->rect())) {
+        showDue = client->rect();
+        client->update();
+    } else {
+        showDue = showDue.united(area);
+        client->update(area);
+    }
+}
+
+void CDataGrid::Impl::Paint(QWidget* client, const QRegion& shown)
+{
+    if (shown.contains(showDue))
+        showDue = QRect();
     QSize size = client->size();
     if (image.size() != size) {
         QImage next(size, QImage::Format_ARGB32_Premultiplied);
@@ -514,7 +625,10 @@ void CDataGrid::Impl::Paint(QWidget* client)
     if (RenderDue() && autoRedraw && !rendering && !externalPainter)
         Render();
     QPainter p(client);
-    p.drawImage(0, 0, image);
+    // The image is opaque: copied, not blended, and only where asked.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : shown)
+        ForBands(part, [&](const QRect& band) { p.drawImage(band.topLeft(), image, band); });
 }
 
 // Paints the whole image, or only the cells meeting the area due, clipped to it.
@@ -530,9 +644,16 @@ void CDataGrid::Impl::Render()
     QPainter p(&image);
     renderPainter = &p;
     const bool partial = due != whole;
+    const bool focused = view && view->hasFocus();
+    if (!partial) {
+        pictureOwn = true;
+        focusWhenPainted = focused;
+    } else if (focused != focusWhenPainted) {
+        pictureOwn = false;
+    }
     if (partial)
         p.setClipRect(due);
-    p.fillRect(due, ToQColor(backColor));
+    ForBands(due, [&](const QRect& band) { p.fillRect(band, ToQColor(backColor)); });
     const QRectF dueF(due);
     auto meets = [&](const QRectF& r) { return !partial || r.intersects(dueF); };
 
@@ -683,6 +804,7 @@ QPainter* CDataGrid::Impl::BeginExternal()
     }
     // What is drawn here lasts until the grid paints anew (at once when it was
     // already due), as drawing on a window outside its painting does.
+    pictureOwn = false;
     externalPainter = new QPainter(&image);
     externalDepth = 1;
     return externalPainter;
@@ -703,6 +825,5 @@ void CDataGrid::Impl::EndExternal()
     externalPainter->end();
     delete externalPainter;
     externalPainter = nullptr;
-    if (view)
-        view->viewport()->update();
+    Show();
 }

@@ -1,6 +1,7 @@
 #include "platform/grid/GridView.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -13,6 +14,8 @@ GridView::GridView(const std::shared_ptr<CDataGrid::Impl>& grid) : m_grid(grid)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
@@ -44,10 +47,10 @@ void GridView::Detach()
     horizontalScrollBar()->disconnect(this);
 }
 
-void GridView::paintEvent(QPaintEvent*)
+void GridView::paintEvent(QPaintEvent* e)
 {
     if (auto g = Grid())
-        g->Paint(viewport());
+        g->Paint(viewport(), e->region());
 }
 
 void GridView::mousePressEvent(QMouseEvent* e)
@@ -127,6 +130,13 @@ bool GridView::focusNextPrevChild(bool next)
 bool GridView::eventFilter(QObject* watched, QEvent* e)
 {
     auto g = Grid();
+    // The person acts on the scroll bar as it stands now.
+    if (g && g->barSyncPending && (watched == verticalScrollBar() || watched == horizontalScrollBar())) {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::Wheel ||
+            t == QEvent::KeyPress)
+            g->SyncScrollBars();
+    }
     if (g && watched == g->editor) {
         if (e->type() == QEvent::KeyPress && g->EditorKey(static_cast<QKeyEvent*>(e)))
             return true;

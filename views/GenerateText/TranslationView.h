@@ -128,11 +128,14 @@ public:
     CString DescribeFirstPassage(CString passageList);
     void RefreshPassageDescription();
     // The one measuring procedure behind the three Measure...Row operations.
-    void MeasureRow(CDatatbl& grid, const CString& verseText, CFont& wordFont, COLORREF backColor, BOOL dropBars,
-        BOOL residueTopics, BOOL keepTopRow);
+    void MeasureRow(CDatatbl& grid, const CString& verseText, CFont& wordFont, BOOL dropBars, BOOL residueTopics,
+        BOOL keepTopRow);
     // Fills the column-0 rectangle of `row`, widened by 4 pixels up and down,
     // with the grid's background; FALSE when the row's cell is not visible.
     BOOL BlankGridRow(CDatatbl& grid, CDC& dc, long row, COLORREF backColor);
+    // Leaves `row` and all below it due for the next repaint (which paints
+    // each on its blank background); nothing when the row is not visible.
+    void InvalidateRowsFrom(CDatatbl& grid, long row);
     // The two check boxes' shared handling: kind 1 Multiple Texts, 2 Problem Texts.
     void OnPassageModeBox(int kind);
     // layout: add further members of this section here.

@@ -109,10 +109,18 @@ void DrawWords(CDC* dc, const CRect& clip, int lineStart, int x, int y, int righ
 
 }  // namespace
 
-// The cell's drawing rectangle (the cell widened by 4 pixels up and down, as
-// the row measuring blanks it), filled with the background; the context keeps
-// its state for the handler and gives it back at the end.
 namespace {
+// A row the grid cuts off at the bottom has no rectangle, and all its
+// drawing would be clipped away: it is not drawn at all.
+BOOL CellShown(CDatatbl& grid, short kind, long row)
+{
+    float left = 0, top = 0, right = 0, bottom = 0;
+    return grid.GetCells().GetItem(row, 0).GetRect(kind, &left, &top, &right, &bottom);
+}
+
+// The cell's drawing rectangle (the cell widened by 4 pixels up and down, as
+// the grid's rows blank it), filled with the background; the context keeps
+// its state for the handler and gives it back at the end.
 struct CellPainter {
     CDatatbl& grid;
     CDC* dc;
@@ -157,7 +165,7 @@ struct CellPainter {
 void CTranslationView::OnDrawCellGrid1246(short kind, long row, long, long* handled)
 {
     *handled = 1;
-    if (Measuring || !Document || !TargetGrid.GetGrid())
+    if (Measuring || !Document || !TargetGrid.GetGrid() || !CellShown(TargetGrid, kind, row))
         return;
     // While a passage runs only the current row changes; the grid still
     // paints every row it shows from scratch, so the others are drawn as
@@ -197,7 +205,7 @@ void CTranslationView::OnDrawCellGrid1246(short kind, long row, long, long* hand
 void CTranslationView::OnDrawCellGrid1251(short kind, long row, long, long* handled)
 {
     *handled = 1;
-    if (Measuring || !Document || !SavedTargetGrid.GetGrid())
+    if (Measuring || !Document || !SavedTargetGrid.GetGrid() || !CellShown(SavedTargetGrid, kind, row))
         return;
     CellPainter cell(SavedTargetGrid, kind, row, TargetBackColor);
     const RowEntry entry = SplitRowEntry(EntryAt(Document->TranslationOldTargetVerses, row));
@@ -224,7 +232,7 @@ void CTranslationView::OnDrawCellGrid1251(short kind, long row, long, long* hand
 void CTranslationView::OnDrawCellGrid1248(short kind, long row, long, long* handled)
 {
     *handled = 1;
-    if (Measuring || !Document || !EnglishGrid.GetGrid())
+    if (Measuring || !Document || !EnglishGrid.GetGrid() || !CellShown(EnglishGrid, kind, row))
         return;
     CellPainter cell(EnglishGrid, kind, row, White);
     WordStyle style;

@@ -52,8 +52,6 @@ void PlaceVerseGrid(CDatatbl& grid, int x, int y, int cx, int cy)
     grid.GetColumns().GetItem(0).SetWidth(static_cast<float>(std::max(1, cx - kScrollBarWidth)));
 }
 
-void RepaintNow(CDatatbl& grid) { grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }
-
 // A settings position is set when it holds "1"; positions past the end are unset.
 BOOL SettingOn(const CString& settings, int position)
 {
@@ -199,6 +197,18 @@ BOOL CTranslationView::BlankGridRow(CDatatbl& grid, CDC& dc, long row, COLORREF 
     return TRUE;
 }
 
+void CTranslationView::InvalidateRowsFrom(CDatatbl& grid, long row)
+{
+    float left = 0, top = 0, right = 0, bottom = 0;
+    CDataGrid* control = grid.GetGrid();
+    if (!control || row < 0 || row >= grid.GetRows().GetCount() ||
+        !grid.GetCells().GetItem(row, 0).GetRect(2, &left, &top, &right, &bottom))
+        return;
+    CRect client;
+    grid.GetClientRect(&client);
+    control->Invalidate(0, top, static_cast<float>(client.right), static_cast<float>(client.bottom));
+}
+
 void CTranslationView::ResetGrids(int rowCount)
 {
     struct Shown {
@@ -270,8 +280,8 @@ void CTranslationView::ClearPassage()
     ResetGrids(0);
 }
 
-void CTranslationView::MeasureRow(CDatatbl& grid, const CString& verseText, CFont& wordFont, COLORREF backColor,
-    BOOL dropBars, BOOL residueTopics, BOOL keepTopRow)
+void CTranslationView::MeasureRow(CDatatbl& grid, const CString& verseText, CFont& wordFont, BOOL dropBars,
+    BOOL residueTopics, BOOL keepTopRow)
 {
     if (!grid.GetSafeHwnd())
         return;
@@ -305,8 +315,11 @@ void CTranslationView::MeasureRow(CDatatbl& grid, const CString& verseText, CFon
         }
     }
 
-    CDC* dc = grid.GetDC();
-    CFont* oldFont = dc->SelectObject(&ArialFont);
+    // Text extents come from the fonts alone: a context that draws nowhere
+    // measures, and the grid's picture stays as its own painting left it.
+    CDC measure;
+    CDC* dc = &measure;
+    dc->SelectObject(&ArialFont);
     int x = 3 + dc->GetTextExtent(reference).cx + 5;
     int lines = 1;
     int lineHeight = 0;
@@ -348,26 +361,25 @@ void CTranslationView::MeasureRow(CDatatbl& grid, const CString& verseText, CFon
             TopRow = first;
     }
 
-    for (long row = CurrentRow; BlankGridRow(grid, *dc, row, backColor); ++row) {
-    }
-    dc->SelectObject(oldFont);
-    grid.ReleaseDC(dc);
+    // The row and those below it are painted anew (from their blank
+    // background) by the repaint that follows every measuring.
+    InvalidateRowsFrom(grid, CurrentRow);
     Measuring = FALSE;
 }
 
 void CTranslationView::MeasureTargetRow()
 {
-    MeasureRow(TargetGrid, NewTargetText, TargetFont, TargetBackColor, TRUE, TRUE, TRUE);
+    MeasureRow(TargetGrid, NewTargetText, TargetFont, TRUE, TRUE, TRUE);
 }
 
 void CTranslationView::MeasureSavedTargetRow()
 {
-    MeasureRow(SavedTargetGrid, SavedTargetText, TargetFont, TargetBackColor, TRUE, FALSE, FALSE);
+    MeasureRow(SavedTargetGrid, SavedTargetText, TargetFont, TRUE, FALSE, FALSE);
 }
 
 void CTranslationView::MeasureEnglishRow()
 {
-    MeasureRow(EnglishGrid, EnglishVerseText, KjvFont, kWhite, FALSE, FALSE, FALSE);
+    MeasureRow(EnglishGrid, EnglishVerseText, KjvFont, FALSE, FALSE, FALSE);
 }
 
 void CTranslationView::AlignGrids(BOOL currentRowDone)
@@ -398,22 +410,15 @@ void CTranslationView::AlignGrids(BOOL currentRowDone)
     if (!others.empty())
         top = std::max(top, FirstVisibleRow(*others.back().grid));
     TopRow = static_cast<int>(top);
+    // Only the current row and those below it change (the rows above move
+    // with the first visible row, which the grid paints itself).
     SetFirstVisibleRow(TargetGrid, TopRow);
-    RepaintNow(TargetGrid);
-
-    auto blankBelow = [this](CDatatbl& grid, long k, COLORREF back) {
-        if (!RowVisible(grid, CurrentRow))
-            return;
-        CDC* dc = grid.GetDC();
-        for (long row = CurrentRow + k; BlankGridRow(grid, *dc, row, back); ++row) {
-        }
-        grid.ReleaseDC(dc);
-    };
-    blankBelow(TargetGrid, currentRowDone ? 1 : 0, TargetBackColor);
+    InvalidateRowsFrom(TargetGrid, CurrentRow);
+    RedrawCurrentRows(TargetGrid);
     for (const Other& o : others) {
         SetFirstVisibleRow(*o.grid, TopRow);
-        RepaintNow(*o.grid);
-        blankBelow(*o.grid, 1, o.back);
+        InvalidateRowsFrom(*o.grid, CurrentRow);
+        RedrawCurrentRows(*o.grid);
     }
 }
 

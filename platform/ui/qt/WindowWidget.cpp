@@ -1,5 +1,7 @@
 #include "platform/ui/qt/WindowWidget.h"
 
+#include <algorithm>
+
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/CurrentMessage.h"
@@ -122,8 +124,18 @@ void AfxPaintWindow(QWidget* widget, QImage& backing, QPaintEvent* e)
             Dispatch(wnd, msg, false, nullptr);
         }
     }
+    // Only the parts asked for: a region of a few small parts (the frames of
+    // scroll bars in different places) has a large bounding rectangle. Qt
+    // hands a copy over many lines of pixels to its worker threads, and
+    // waking them costs more than the copy of a narrow part: bands of fewer
+    // lines are copied here.
+    constexpr int lines = 64;
     QPainter p(widget);
-    p.drawImage(e->rect(), backing, e->rect());
+    for (const QRect& part : e->region())
+        for (int y = part.top(); y <= part.bottom(); y += lines) {
+            const QRect band(part.left(), y, part.width(), std::min(lines, part.bottom() + 1 - y));
+            p.drawImage(band, backing, band);
+        }
 }
 
 QImage* AfxBackingImage(QWidget* widget)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QScreen>
 
 #include <functional>
 
@@ -93,6 +94,16 @@ TEST_F(Paint, ANewBackgroundColourReachesTheWholeGridWithRedrawOff)
 // painted anew shows white at its centre and one left alone stays green.
 class PartialPaint : public GridTest {
 protected:
+    // What the window shows of the cells, as the screen has it.
+    QImage OnScreen()
+    {
+        QWidget* window = Client()->window();
+        const QPoint at = Client()->mapTo(window, QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window->winId(), at.x(), at.y(), Client()->width(), Client()->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
     void PaintGreen()
     {
         QPainter* p = BeginExternalPaint(grid);
@@ -202,6 +213,53 @@ TEST_F(PartialPaint, AFirstRowTheGridMovesItselfIsPaintedWhole)
     EXPECT_EQ(t, 0.0f);
     EXPECT_EQ(Repainted(), VisibleFrom(4));
     EXPECT_EQ(VisibleFrom(0).back().first, 18L);
+}
+
+// Scrolling moves the picture of the rows that stay in view and paints only
+// the others: what shows after each scroll is what painting the grid whole
+// shows, for owners that draw only rows shown whole (as the program's do),
+// down and back up, by one row or several; under a heading row (whose lines
+// reach into the top row) it paints all anew.
+TEST_F(PartialPaint, ScrolledRowsShowAsAWholeRepaintPaintsThem)
+{
+    long drawn = 0;  // outlives the loop: the handler stays set
+    for (const bool heading : {false, true}) {
+        SCOPED_TRACE(heading ? "heading row" : "no heading row");
+        Fill(40, 2);
+        grid.SetColumnHeading(0, heading ? u"A" : u"");
+        for (long r = 0; r < 40; ++r)
+            grid.SetRowHeight(r, static_cast<float>(18 + r % 4 * 5));  // a row cut off at the bottom
+        handlers[54] = [&](GridEventArgs& a) {
+            float l, t, r, b;
+            if (a.row < 0 || !grid.GetCellRect(a.row, a.column, a.part, &l, &t, &r, &b))
+                return;
+            ++drawn;
+            QPainter* p = BeginExternalPaint(grid);
+            p->fillRect(QRectF(l, t, r - l, b - t), QColor::fromHsv(static_cast<int>(a.row * 37 % 360), 80, 250));
+            p->drawText(QRectF(l, t, r - l, b - t), Qt::AlignCenter, QString::number(a.row));
+            EndExternalPaint(grid);
+            a.handled = 1;
+        };
+        Grab();
+        long wholeDrawn = 0;
+        for (const long first : {1L, 2L, 5L, 6L, 3L, 20L, 21L}) {
+            drawn = 0;
+            grid.SetFirstVisibleRow(2, first);
+            QApplication::processEvents();
+            const QImage scrolled = Grab();
+            const long scrolledDrawn = drawn;
+            // The window shows that picture: what it showed moved with the rows.
+            EXPECT_TRUE(OnScreen() == scrolled.convertToFormat(QImage::Format_RGB32)) << "first row " << first;
+            grid.Invalidate();
+            drawn = 0;
+            EXPECT_TRUE(Grab() == scrolled) << "first row " << first;
+            wholeDrawn = drawn;
+            QApplication::processEvents();  // the window shows the whole repaint too
+            if (!heading && (first == 2 || first == 6 || first == 21)) {
+                EXPECT_LT(scrolledDrawn, wholeDrawn) << "first row " << first << ": the rows in view kept their picture";
+            }
+        }
+    }
 }
 
 TEST_F(Paint, GreekAndHebrewCellsForAPersonToLookAt)

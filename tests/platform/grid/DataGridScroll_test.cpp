@@ -4,6 +4,9 @@
 
 #include <QScrollBar>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // A lexicon-like owner: n items, 14 visible rows, rows filled on the scroll
@@ -133,6 +136,52 @@ TEST_F(ProgramScroll, DraggedThumbOverManyRowsIsOneProportionalJump)
     EXPECT_EQ(grid.GetScrollPosition(), 124);
     EXPECT_EQ(TopRow(), 124);
     EXPECT_EQ(Ids(), (std::vector<int>{44, 4}));  // then the visible area changed
+}
+
+}  // namespace
+
+namespace {
+
+using ScrollBarFollow = GridTest;
+
+// A program that moves the rows many times in quick succession (a passage
+// run adds a verse every millisecond or so) has the scroll bar follow at
+// most every few hundredths of a second, but always in the end; the bar
+// comes at once when the rows outgrow the view, and a press on it acts on
+// where the rows stand.
+TEST_F(ScrollBarFollow, TheBarFollowsQuickMovesInTheEndAndComesAtOnce)
+{
+    QScrollBar* bar = DataGridWidget(grid)->verticalScrollBar();
+    Fill(10, 1);
+    EXPECT_FALSE(bar->isVisible());
+    grid.SetRowCount(60);
+    QApplication::processEvents();
+    EXPECT_TRUE(bar->isVisible()) << "at once";
+
+    int moves = 0;
+    QObject::connect(bar, &QScrollBar::valueChanged, [&moves] { ++moves; });
+    for (long first = 1; first <= 30; ++first) {
+        grid.SetFirstVisibleRow(2, first);
+        QApplication::processEvents();
+    }
+    EXPECT_LT(moves, 30);
+    for (int i = 0; i < 100 && bar->value() != 30; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(bar->value(), 30);
+
+    // Moved back, then a click on the bar's lower part: a page down from row 10.
+    grid.SetFirstVisibleRow(2, 10);
+    QApplication::processEvents();
+    const QPoint below(bar->width() / 2, bar->height() - 25);
+    QMouseEvent press(QEvent::MouseButtonPress, below, bar->mapToGlobal(below), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, below, bar->mapToGlobal(below), Qt::LeftButton, Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+    EXPECT_EQ(grid.GetFirstVisibleRow(2), 10 + bar->pageStep());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QImage>
+#include <sqlite3.h>
 #include <QWidget>
 
 #include "platform/grid/DataGridQt.h"
@@ -223,6 +224,50 @@ TEST_F(LoopTest, EachVerseLeavesTheGridsAsAWholeRepaintShowsThem)
             }
             EXPECT_GE(grids, mode == 1 ? 2 : 1);
         }
+        ASSERT_TRUE(RunSteps());
+    }
+}
+
+// The same over a whole chapter on a small monitor, so that each verse
+// scrolls the grids by a row: the rows that stay in view keep their picture
+// and the new ones are painted under them, as a whole repaint paints them.
+TEST_F(LoopTest, VersesThatScrollTheGridsLeaveThemAsAWholeRepaintShowsThem)
+{
+    // Ruth 1:6-22 analysed as 1:1-5 in turn, and rows for their saved texts.
+    auto fill = [this](const char* file, const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((m_folder.Path() + u"/" + CString::FromUtf8(file)).ToUtf8().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    const std::string verses = "WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < 22) ";
+    fill("Bible.mdb", "INSERT INTO Ruth (ID, Verse, AnalyzedVerse, KJV) " + verses +
+                          "SELECT i, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = (i - 1) % 5 + 1");
+    fill("English.mdb", "INSERT INTO Target_EB_Ruth (ID, Verse) " + verses + "SELECT i, '' FROM n");
+    AfxSetMonitorSize(1024, 420);
+    CTranslationView* view = OpenView();
+    ChooseRuth(*view, 1, 22);
+    StoreLine(9, u"His name was Elimelech.~!~");
+    auto shown = [](CDatatbl& grid) { return DataGridClient(*grid.GetGrid())->grab().toImage(); };
+    for (int mode : {0, 1}) {
+        ChooseOutputMode(*view, mode);
+        if (mode == 1)
+            m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+        CTestScript::Click(*view, IDC_TV_GENERATE);
+        // The last verse ends the run (and compare mode then lists its differences).
+        for (int verse = 1; verse < 22 && Job; ++verse) {
+            RunSteps(1);
+            for (CDatatbl* grid : {&view->EnglishGrid, &view->SavedTargetGrid, &view->TargetGrid}) {
+                if (!grid->IsWindowVisible())
+                    continue;
+                const QImage stepped = shown(*grid);
+                grid->GetGrid()->Invalidate();
+                grid->GetGrid()->UpdateNow();
+                EXPECT_TRUE(shown(*grid) == stepped) << "mode " << mode << ", verse " << verse;
+            }
+        }
+        EXPECT_GT(view->TargetGrid.GetGrid()->GetFirstVisibleRow(2), 5) << "mode " << mode;
+        EXPECT_EQ(Sentence(doc().TranslationVerses[20]), DemoSentences[0]);
         ASSERT_TRUE(RunSteps());
     }
 }

@@ -678,6 +678,8 @@ public:
     // tries a candidate and restores them when the candidate's search fails,
     // so that a failed search leaves no binding behind.
     struct NominalIndexBindings {
+        // Mostly no participant is bound: then nothing is copied.
+        bool AllEmpty = false;
         CString Pointers[9];
     };
     NominalIndexBindings SaveNominalIndexBindings() const;

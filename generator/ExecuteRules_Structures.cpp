@@ -159,8 +159,9 @@ int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, co
     auto [sw, sp, sc] = SplitFeatureGroupViews(pattern.view());
 
     // Source-text list: "clause pattern" + one character + "^" + list + one character.
-    const std::size_t caret = FindCaret(sc, 0);
-    if (caret != std::u16string_view::npos && category > 0) {
+    // Only a category above 0 reads the list: the others skip the search.
+    const std::size_t caret = category > 0 ? FindCaret(sc, 0) : std::u16string_view::npos;
+    if (caret != std::u16string_view::npos) {
         std::u16string_view list = sc.substr(caret + 1);
         if (!list.empty())
             list.remove_suffix(1);

@@ -150,4 +150,25 @@ TEST(ParticipantIdentity, AFailedSearchGivesItsBindingsBack)
     EXPECT_EQ(engine.NominalIndexPointers[0], CString(u"b"));
 }
 
+TEST(ParticipantIdentity, RestoringGivesBackBindingsMadeBeforeTheSave)
+{
+    CExecuteRules engine;
+    engine.NominalIndexPointers[3] = u"x";
+    const CExecuteRules::NominalIndexBindings saved = engine.SaveNominalIndexBindings();
+    engine.NominalIndexPointers[3] = u"y";
+    engine.NominalIndexPointers[5] = u"z";
+    engine.RestoreNominalIndexBindings(saved);
+    EXPECT_EQ(engine.NominalIndexPointers[3], CString(u"x"));
+    EXPECT_TRUE(engine.NominalIndexPointers[5].IsEmpty());
+
+    // Saved while nothing was bound: everything bound since is let go.
+    engine.NominalIndexPointers[3].Empty();
+    const CExecuteRules::NominalIndexBindings none = engine.SaveNominalIndexBindings();
+    engine.NominalIndexPointers[0] = u"a";
+    engine.NominalIndexPointers[8] = u"b";
+    engine.RestoreNominalIndexBindings(none);
+    for (const CString& pointer : engine.NominalIndexPointers)
+        EXPECT_TRUE(pointer.IsEmpty());
+}
+
 }  // namespace

@@ -419,7 +419,9 @@ bool CDataGrid::Impl::ScrollPicture(long oldTop, long newTop)
     const int keptEnd = std::clamp(static_cast<int>(std::floor(y)) - by, 0, height);
     const qsizetype line = image.bytesPerLine();
     uchar* bits = image.bits();
-    std::memmove(bits, bits + by * line, static_cast<std::size_t>(height - by) * static_cast<std::size_t>(line));
+    // Only the lines kept are moved: those below are painted anew.
+    const int moved = std::min(keptEnd, height - by);
+    std::memmove(bits, bits + by * line, static_cast<std::size_t>(moved) * static_cast<std::size_t>(line));
     // What was due moves with the rows, and stays due where it was.
     if (!dirtyArea.isEmpty())
         dirtyArea = dirtyArea.united(dirtyArea.translated(0, -by));

@@ -376,6 +376,8 @@ public:
     // caller's buffer is reused).
     void BuildPositionFeatures(int position, CString& features);
     void FinishAppliedRule();
+    // ApplyRuleAtPosition once the position passed its checks.
+    void ApplyRuleHere(const CString& ruleText);
     void HighlightTokenList(const CString& tokens, int colour);
     void RunClausePhraseStructureRules();
     void LoadPhraseStructureOrder(const CString& orderList);

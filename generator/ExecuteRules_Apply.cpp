@@ -255,7 +255,14 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
             return WordCount;
         BuildPositionFeatures(position, PositionFeatures);
     }
+    ApplyRuleHere(ruleText);
+    return WordCount;
+}
 
+// Out of line: most positions fail the checks above, which then need not
+// save what the rule's own work needs.
+[[gnu::noinline]] void CExecuteRules::ApplyRuleHere(const CString& ruleText)
+{
     // The same rule at the next position keeps its signature.
     RuleSignatureMemo& memo = RuleSignature;
     if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
@@ -324,10 +331,8 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
         // count as applied here, nor does a code no stage knows.
         break;
     }
-    if (!applied)
-        return WordCount;
-    FinishAppliedRule();
-    return WordCount;
+    if (applied)
+        FinishAppliedRule();
 }
 
 void CExecuteRules::FinishAppliedRule()
@@ -503,7 +508,8 @@ std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseSt
         return StructuralRule;
     // The same rule in the verse before was taken apart already.
     const std::shared_ptr<CStructureParses> parses = StructureParses();
-    if (std::shared_ptr<const void> kept = parses->RuleParse(typeTwo, ruleText)) {
+    const CStructureParses::RulePlace place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
+    if (std::shared_ptr<const void> kept = parses->RuleParseAt(typeTwo, place, ruleText)) {
         StructuralRule = std::static_pointer_cast<const StructuralRuleParse>(kept);
         return StructuralRule;
     }

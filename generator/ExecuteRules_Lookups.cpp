@@ -17,9 +17,18 @@ void ReportLookupProblem(LPCTSTR format, int position)
     AfxMessageBox(text, MB_OK);
 }
 
+// The bracket a one-character token is, or 0: the look-ups below walk back
+// over the verse at every token, so a token is classified by one switch.
+char16_t BracketOf(const CString& t)
+{
+    const std::u16string_view v = t.view();
+    return v.size() == 1 ? v[0] : u'\0';
+}
+
 bool IsClauseBracket(const CString& t)
 {
-    return t == u"{" || t == u"}" || t == u"[" || t == u"]";
+    const char16_t c = BracketOf(t);
+    return c == u'{' || c == u'}' || c == u'[' || c == u']';
 }
 
 }  // namespace
@@ -47,13 +56,13 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
                                 position);
             return {};
         }
-        const CString& t = words[p];
-        if (t == u"[") {
+        const char16_t t = BracketOf(words[p]);
+        if (t == u'[') {
             if (embedded > 0)
                 --embedded;
             else
                 return features(labels[p]);
-        } else if (t == u"{") {
+        } else if (t == u'{') {
             if (embedded == 0)
                 return features(labels[p]);
             ReportLookupProblem(u"Something went wrong.  Looking for clause features for word %i and found the "
@@ -61,12 +70,12 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
                                 u"phrase counter was non-zero.",
                                 position);
             return {};
-        } else if (t == u"}") {
+        } else if (t == u'}') {
             ReportLookupProblem(
                 u"Something went wrong.  Looking for clause features for word %i and found the end of a matrix clause.",
                 position);
             return {};
-        } else if (t == u"]") {
+        } else if (t == u']') {
             ++embedded;
         }
     }
@@ -103,8 +112,8 @@ void CExecuteRules::AppendPhraseFeatures(int position, CString& text)
                                     position);
             return;
         }
-        const CString& t = words[p];
-        if (t == u"(") {
+        const char16_t t = BracketOf(words[p]);
+        if (t == u'(') {
             if (phrases != 0 || clauses != 0) {
                 --phrases;
                 continue;
@@ -117,24 +126,24 @@ void CExecuteRules::AppendPhraseFeatures(int position, CString& text)
                 text += label.view().substr(static_cast<std::size_t>(dash) + 1);
             return;
         }
-        if (t == u"{") {
+        if (t == u'{') {
             if (linker)
                 text += u"100";
             return;
         }
-        if (t == u"}") {
+        if (t == u'}') {
             ReportLookupProblem(u"Something went wrong.  Looking for phrase features for word %i and found the end "
                                 u"of a matrix clause.",
                                 position);
             return;
         }
-        if (t == u"]") {
+        if (t == u']') {
             ++clauses;
-        } else if (t == u"[") {
+        } else if (t == u'[') {
             if (phrases == 0 && clauses == 0)
                 return;
             --clauses;
-        } else if (t == u")") {
+        } else if (t == u')') {
             ++phrases;
         }
     }

@@ -196,6 +196,36 @@ std::shared_ptr<const void> CStructureParses::RuleParse(int way, const CString& 
     return found == kept.end() ? nullptr : found->second;
 }
 
+std::shared_ptr<const void> CStructureParses::RuleParseAt(int way, const RulePlace& place, const CString& text)
+{
+    std::vector<PlacedParse>& placed = m_placedParses[{way, place.Type, place.Category, place.Rule}];
+    PlacedParse* slot = nullptr;
+    for (PlacedParse& p : placed)
+        if (p.Group == place.Group) {
+            // Rule texts are long: compared as memory.
+            if (SameText(p.Text.view(), text.view()))
+                return p.Parse;
+            slot = &p;
+            break;
+        }
+    std::shared_ptr<const void> parse = RuleParse(way, text);
+    if (!parse)
+        return nullptr;
+    if (!slot) {
+        if (m_placedCount >= KeptTexts) {
+            m_placedParses.clear();
+            m_placedCount = 0;
+        }
+        std::vector<PlacedParse>& again = m_placedParses[{way, place.Type, place.Category, place.Rule}];
+        again.push_back({std::u16string(place.Group), CString(), nullptr});
+        ++m_placedCount;
+        slot = &again.back();
+    }
+    slot->Text = text;
+    slot->Parse = parse;
+    return parse;
+}
+
 void CStructureParses::KeepRuleParse(int way, const CString& text, std::shared_ptr<const void> parse)
 {
     auto& kept = m_ruleParses[RuleParseSlot(way)];

@@ -4,6 +4,7 @@
 // and its structures read the same each time. What depends on the lexicon
 // or on the structure loaded beside it (target entries, copied elements) is
 // left to the loader.
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -64,6 +65,14 @@ public:
     static constexpr int FeatureCopyingWay = 2;
     std::shared_ptr<const void> RuleParse(int way, const CString& text) const;
     void KeepRuleParse(int way, const CString& text, std::shared_ptr<const void> parse);
+    // The same, found first by the rule's place (type, category, group,
+    // number): the text is then only compared, not hashed. The text decides,
+    // so a rule the document changed is taken apart afresh.
+    struct RulePlace {
+        int Type = 0, Category = 0, Rule = 0;
+        std::u16string_view Group;
+    };
+    std::shared_ptr<const void> RuleParseAt(int way, const RulePlace& place, const CString& text);
 
 private:
     static InputStructure ParseInput(const CString& structure);
@@ -73,5 +82,21 @@ private:
     std::unordered_map<std::u16string, std::shared_ptr<const InputStructure>> m_inputs;
     std::unordered_map<std::u16string, std::shared_ptr<const OutputStructure>> m_outputs;
     std::unordered_map<std::u16string, std::shared_ptr<const void>> m_ruleParses[3];
+    struct PlacedParse {
+        std::u16string Group;
+        CString Text;
+        std::shared_ptr<const void> Parse;
+    };
+    struct PlaceHash {
+        size_t operator()(const std::array<int, 4>& k) const noexcept
+        {
+            size_t h = 0;
+            for (int v : k)
+                h = h * 1000003u + static_cast<size_t>(static_cast<unsigned>(v));
+            return h;
+        }
+    };
+    std::unordered_map<std::array<int, 4>, std::vector<PlacedParse>, PlaceHash> m_placedParses;
+    size_t m_placedCount = 0;
     static int RuleParseSlot(int way) { return way == FeatureCopyingWay ? 2 : way != 0; }
 };

@@ -100,11 +100,7 @@ TEST_F(FeatureCopying, ARuleTakenApartInOneVerseIsReadTheSameInTheNextAndAnother
         CExecuteRules verse;
         verse.Document = &doc;
         LoadVerse(doc, verse, {{u"{", u"C-D"}, {u"dog", u"N-1AbDM"}, {u"run", u"V-1APx"}, {u"}"}});
-        verse.CurrentPosition = 2;
-        verse.CurrentRuleType = 1;
-        verse.CurrentCategory = 2;
-        verse.CurrentGroupName = u"Agreement";
-        verse.CurrentRule = 1;
+        AimAtRule(verse, 1, 2, u"Agreement", 1, 2);
         verse.ApplyRuleAtPosition(*text);
         ASSERT_TRUE(verse.RuleApplied);
         EXPECT_EQ(doc.TranslationFeatures[2], CString(text == &second ? u"V-1AMP" : u"V-1APM"));
@@ -112,9 +108,7 @@ TEST_F(FeatureCopying, ARuleTakenApartInOneVerseIsReadTheSameInTheNextAndAnother
     CExecuteRules structural;
     structural.Document = &doc;
     LoadVerse(doc, structural, {{u"{", u"C-D"}, {u"dog", u"N-1AbDM"}, {u"run", u"V-1APx"}, {u"}"}});
-    structural.CurrentPosition = 2;
-    structural.CurrentRuleType = 10;
-    structural.CurrentCategory = 2;
+    AimAtRule(structural, 10, 2, CString(), 0, 2);
     structural.ApplyRuleAtPosition(first);
     EXPECT_FALSE(structural.RuleApplied);
     EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1APx"));

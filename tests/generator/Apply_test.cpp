@@ -245,11 +245,7 @@ TEST_F(ApplyRule, AStructureNotFoundShowsAndReportsTheSameWithOrWithoutATrace)
             verse.Document = &doc;
             verse.Window = &window;
             LoadVerse(doc, verse, {{u"{", u"C-D"}, {u"dog", u"N-1AbS"}, {u"run", u"V-1AP"}, {u"}"}});
-            verse.CurrentPosition = 2;
-            verse.CurrentRuleType = 10;
-            verse.CurrentCategory = 2;
-            verse.CurrentGroupName = u"Group";
-            verse.CurrentRule = 1;
+            AimAtRule(verse, 10, 2, u"Group", 1, 2);
             verse.StepMode = stepping;
             window.AlwaysStep = stepping;
             const size_t reported = script.MessageTexts().size();
@@ -314,11 +310,7 @@ TEST_F(ApplyRule, ARuleTakenApartInOneVerseIsReadTheSameInTheNextAndAnotherTextA
         CExecuteRules verse;
         verse.Document = &doc;
         LoadVerse(doc, verse, {{u"{", u"C-D"}, {u"dog", u"N-1AbS"}, {u"run", u"V-1AP"}, {u"}"}});
-        verse.CurrentPosition = 2;
-        verse.CurrentRuleType = 10;
-        verse.CurrentCategory = 2;
-        verse.CurrentGroupName = u"Group";
-        verse.CurrentRule = 1;
+        AimAtRule(verse, 10, 2, u"Group", 1, 2);
         verse.ApplyRuleAtPosition(*text);
         EXPECT_TRUE(verse.RuleApplied);
         EXPECT_EQ(doc.TranslationFeatures[2], CString(text == &second ? u"V-1AR" : u"V-1AQ"));

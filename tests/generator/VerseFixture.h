@@ -50,3 +50,14 @@ inline CString VerseWords(const CQM1Doc& doc, const CExecuteRules& engine)
     }
     return s;
 }
+
+// Points the generator at one rule, as the sequencer hands it over, and at
+// one token of the verse.
+inline void AimAtRule(CExecuteRules& engine, int type, int category, const CString& group, int rule, int position)
+{
+    engine.CurrentRuleType = type;
+    engine.CurrentCategory = category;
+    engine.CurrentGroupName = group;
+    engine.CurrentRule = rule;
+    engine.CurrentPosition = position;
+}

@@ -115,6 +115,22 @@ protected:
         doc().SaveTargetVerse(Bible, Ruth, 1, verse, 1, line, FALSE);
     }
     static BOOL Enabled(CTranslationView& view, int id) { return view.GetDlgItem(id)->IsWindowEnabled(); }
+    // Each shown grid looks as a whole repaint paints it; how many are shown.
+    static int ExpectGridsAsWholeRepaints(CTranslationView& view, const std::string& where)
+    {
+        auto shown = [](CDatatbl& grid) { return DataGridClient(*grid.GetGrid())->grab().toImage(); };
+        int grids = 0;
+        for (CDatatbl* grid : {&view.EnglishGrid, &view.SavedTargetGrid, &view.TargetGrid}) {
+            if (!grid->IsWindowVisible())
+                continue;
+            ++grids;
+            const QImage stepped = shown(*grid);
+            grid->GetGrid()->Invalidate();
+            grid->GetGrid()->UpdateNow();
+            EXPECT_TRUE(shown(*grid) == stepped) << where << ", grid " << grids;
+        }
+        return grids;
+    }
 
     std::vector<CString> Collected;
 };
@@ -204,7 +220,6 @@ TEST_F(LoopTest, EachVerseLeavesTheGridsAsAWholeRepaintShowsThem)
     CTranslationView* view = OpenView();
     ChooseRuth(*view, 1, 5);
     StoreLine(2, u"His name was Elimelech.~!~");
-    auto shown = [](CDatatbl& grid) { return DataGridClient(*grid.GetGrid())->grab().toImage(); };
     for (int mode : {0, 1}) {
         ChooseOutputMode(*view, mode);
         if (mode == 1)
@@ -212,16 +227,8 @@ TEST_F(LoopTest, EachVerseLeavesTheGridsAsAWholeRepaintShowsThem)
         CTestScript::Click(*view, IDC_TV_GENERATE);
         for (int verse = 1; verse <= 5 && Job; ++verse) {
             RunSteps(1);
-            int grids = 0;
-            for (CDatatbl* grid : {&view->EnglishGrid, &view->SavedTargetGrid, &view->TargetGrid}) {
-                if (!grid->IsWindowVisible())
-                    continue;
-                ++grids;
-                const QImage stepped = shown(*grid);
-                grid->GetGrid()->Invalidate();
-                grid->GetGrid()->UpdateNow();
-                EXPECT_TRUE(shown(*grid) == stepped) << "mode " << mode << ", verse " << verse << ", grid " << grids;
-            }
+            const int grids =
+                ExpectGridsAsWholeRepaints(*view, "mode " + std::to_string(mode) + ", verse " + std::to_string(verse));
             EXPECT_GE(grids, mode == 1 ? 2 : 1);
         }
         ASSERT_TRUE(RunSteps());
@@ -248,7 +255,6 @@ TEST_F(LoopTest, VersesThatScrollTheGridsLeaveThemAsAWholeRepaintShowsThem)
     CTranslationView* view = OpenView();
     ChooseRuth(*view, 1, 22);
     StoreLine(9, u"His name was Elimelech.~!~");
-    auto shown = [](CDatatbl& grid) { return DataGridClient(*grid.GetGrid())->grab().toImage(); };
     for (int mode : {0, 1}) {
         ChooseOutputMode(*view, mode);
         if (mode == 1)
@@ -257,14 +263,7 @@ TEST_F(LoopTest, VersesThatScrollTheGridsLeaveThemAsAWholeRepaintShowsThem)
         // The last verse ends the run (and compare mode then lists its differences).
         for (int verse = 1; verse < 22 && Job; ++verse) {
             RunSteps(1);
-            for (CDatatbl* grid : {&view->EnglishGrid, &view->SavedTargetGrid, &view->TargetGrid}) {
-                if (!grid->IsWindowVisible())
-                    continue;
-                const QImage stepped = shown(*grid);
-                grid->GetGrid()->Invalidate();
-                grid->GetGrid()->UpdateNow();
-                EXPECT_TRUE(shown(*grid) == stepped) << "mode " << mode << ", verse " << verse;
-            }
+            ExpectGridsAsWholeRepaints(*view, "mode " + std::to_string(mode) + ", verse " + std::to_string(verse));
         }
         EXPECT_GT(view->TargetGrid.GetGrid()->GetFirstVisibleRow(2), 5) << "mode " << mode;
         EXPECT_EQ(Sentence(doc().TranslationVerses[20]), DemoSentences[0]);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/afx/DecimalText.h"
 #include "platform/ui.h"
 
 namespace {
@@ -46,20 +47,9 @@ void AppendKeyValue(std::u16string& key, const COleVariant& value)
     case VT_I4:
     case VT_BOOL:
     case VT_UI1: {
-        long number = value.vt == VT_I2 ? value.iVal : value.vt == VT_BOOL ? value.boolVal
-                    : value.vt == VT_UI1 ? value.bVal : value.lVal;
-        if (number < 0) {
-            key += u'-';
-            number = -number;
-        }
-        char16_t digits[24];
-        int n = 0;
-        do {
-            digits[n++] = static_cast<char16_t>(u'0' + number % 10);
-            number /= 10;
-        } while (number > 0);
-        while (n > 0)
-            key += digits[--n];
+        const long number = value.vt == VT_I2 ? value.iVal : value.vt == VT_BOOL ? value.boolVal
+                          : value.vt == VT_UI1 ? value.bVal : value.lVal;
+        key += DecimalText(number).view();
         break;
     }
     default:

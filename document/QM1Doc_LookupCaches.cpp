@@ -2,6 +2,8 @@
 // read caches.
 #include "document/QM1Doc.h"
 
+#include "platform/afx/DecimalText.h"
+
 const CString& CQM1Doc::LookupKey(std::u16string_view what, std::initializer_list<std::u16string_view> parts,
                                   int number)
 {
@@ -15,18 +17,6 @@ const CString& CQM1Doc::LookupKey(std::u16string_view what, std::initializer_lis
         key += part;
     }
     key += u'\x1E';
-    long long value = number;
-    if (value < 0) {
-        key += u'-';
-        value = -value;
-    }
-    char16_t digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (n > 0)
-        key += digits[--n];
+    key += DecimalText(number).view();
     return LookupKeyBuffer;
 }

@@ -249,8 +249,8 @@ void WriteGrammar(Database& db)
                 const int n = spelloutRule;
                 int kind = 0, modification = 1;
                 std::string parsing, baseForm, morpheme, parsingName;
-                static const char* const specs[] = {"S,^^", ",P,^^", "P,^^", "!S,^^", ",,A,^^", "^S,^", "K,^^"};
-                parsing = specs[n % 7];
+                static const char* const patterns[] = {"S,^^", ",P,^^", "P,^^", "!S,^^", ",,A,^^", "^S,^", "K,^^"};
+                parsing = patterns[n % 7];
                 switch (n % 5) {
                 case 0: modification = 1; morpheme = "s"; parsingName = "Plural"; break;
                 case 1: modification = 0; morpheme = "un"; parsingName = "Negative"; break;

@@ -794,7 +794,7 @@ public:
     // Inserts output entry `entry` at `position`: the number of tokens
     // inserted, 0 when declined (or the verse is full).
     int InsertOutputWord(int entry, int position, CString historyLabel);
-    CString BuildFeatureLabel(CString spec);
+    CString BuildFeatureLabel(CString pattern);
     // The output structure of a matched input structure.
     void ApplyOutputStructure(int entryCount, CString historyLabel);
     int SkipWordsInsertedByRule(int position);
@@ -849,7 +849,7 @@ public:
     CString PhraseStructureEntryLabel;
     CString PhraseStructureLettersText;
     BOOL IsClaimedByEntries(CString entryList, int bufferIndex);
-    BOOL HeadWordMatches(int wordCategory, int bufferIndex, CString wordSpec);
+    BOOL HeadWordMatches(int wordCategory, int bufferIndex, CString wordPattern);
     CString DescribePhraseStructureEntry(int entryIndex);
     static CString NormalizeCooccurrences(CString cooccurrences);
     // The feature letters of a verse label for phrase-structure matching: the

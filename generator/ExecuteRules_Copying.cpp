@@ -170,14 +170,14 @@ void CExecuteRules::CopyFeatureValues(int entry, int sourcePosition, CString tar
     CQM1Doc& doc = *Document;
     if (entry < 0 || entry >= StructureCapacity)
         return;
-    const CString spec = CopiedFeatures[entry];
-    CString group = spec;
+    const CString pattern = CopiedFeatures[entry];
+    CString group = pattern;
     CString waiting;
     BOOL second = FALSE;
-    const int caret = spec.Find(u'^');
+    const int caret = pattern.Find(u'^');
     if (caret >= 0) {
-        group = spec.Left(caret);
-        waiting = spec.Mid(caret + 1);
+        group = pattern.Left(caret);
+        waiting = pattern.Mid(caret + 1);
         second = TRUE;
     }
     int source = sourcePosition;

@@ -38,9 +38,9 @@ void SetLabelCharacterAfterDash(CString& label, int offset, char16_t c)
 
 }  // namespace
 
-CString CExecuteRules::BuildFeatureLabel(CString spec)
+CString CExecuteRules::BuildFeatureLabel(CString pattern)
 {
-    const int category = CategoryFromFeaturePrefix(spec);
+    const int category = CategoryFromFeaturePrefix(pattern);
     if (category == 0)
         return CString();
     CString label = Document->GetCategoryAbbreviation(category);
@@ -52,14 +52,14 @@ CString CExecuteRules::BuildFeatureLabel(CString spec)
     const int count = Document->GetFeatureCount(category, FALSE, CString());
     int at = 2;
     for (int i = 0; i < count; ++i) {
-        if (at > spec.GetLength()) {
+        if (at > pattern.GetLength()) {
             label += u".";
             continue;
         }
-        int comma = spec.Find(u',', at);
+        int comma = pattern.Find(u',', at);
         if (comma < 0)
-            comma = spec.GetLength();
-        label += comma > at ? CString(spec[at]) : CString(u".");
+            comma = pattern.GetLength();
+        label += comma > at ? CString(pattern[at]) : CString(u".");
         at = comma + 1;
     }
     return label;

@@ -311,18 +311,18 @@ private:
         const int type = rule.Modification;
 
         // The specification: flags, four digits, four "^"-separated texts.
-        CString spec = rule.RulesParsing;
-        const BOOL star = spec.Left(1) == u"*";
+        CString pattern = rule.RulesParsing;
+        const BOOL star = pattern.Left(1) == u"*";
         if (star)
-            spec = spec.Mid(1);
-        const BOOL one = spec.Left(2) == u"1-";
-        const BOOL two = spec.Left(2) == u"2-";
+            pattern = pattern.Mid(1);
+        const BOOL one = pattern.Left(2) == u"1-";
+        const BOOL two = pattern.Left(2) == u"2-";
         if (one || two)
-            spec = spec.Mid(2);
+            pattern = pattern.Mid(2);
         int d[4];
         for (int i = 0; i < 4; ++i)
-            d[i] = i < spec.GetLength() && spec[i] >= u'0' && spec[i] <= u'9' ? spec[i] - u'0' : 0;
-        CString rest = spec.Mid(4);
+            d[i] = i < pattern.GetLength() && pattern[i] >= u'0' && pattern[i] <= u'9' ? pattern[i] - u'0' : 0;
+        CString rest = pattern.Mid(4);
         CString s1 = CExecuteRules::CutField(rest, u"^");
         CString s2 = CExecuteRules::CutField(rest, u"^");
         CString s3 = CExecuteRules::CutField(rest, u"^");

@@ -164,7 +164,7 @@ BOOL CExecuteRules::MatchWordMorphophonemicEnvironment(int location, CString pho
         } else {
             const int dash = features.Find(u'-');
             const int category = _wtoi(dash < 0 ? features : features.Left(dash));
-            const CString spec = dash < 0 ? CString() : features.Mid(dash + 1);
+            const CString pattern = dash < 0 ? CString() : features.Mid(dash + 1);
             if (category != GetLabelCategory(label)) {
                 blueStep(wrongCategory);
                 return FALSE;
@@ -183,7 +183,7 @@ BOOL CExecuteRules::MatchWordMorphophonemicEnvironment(int location, CString pho
             };
             const CString actual =
                 label.Mid(prefix) + u"^" + afterDash(FindEmbeddingStart(env)) + u"^" + afterDash(FindPhraseOrClauseStart(env));
-            if (!FeaturesMatch(category, actual, spec)) {
+            if (!FeaturesMatch(category, actual, pattern)) {
                 blueStep(u"This rule does NOT apply to the word highlighted in red because this environment word "
                          u"that's highlighted in blue doesn't have the specified features.");
                 return FALSE;

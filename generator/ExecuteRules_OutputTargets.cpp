@@ -237,33 +237,33 @@ void CExecuteRules::SetWordFeatures(int entry, int position, CString historyLabe
     const CString old = doc.TranslationFeatures[word];
     const int head = old.Find(u'-') + 1 + KeptLabelCharacters(category);
     const CString current = old.Mid(head);
-    CString spec = features.Mid(features.Find(u'-') + 1);
-    if (spec.Find(u'$') >= 0)
-        spec = ChooseConditionalFeatures(spec);
+    CString pattern = features.Mid(features.Find(u'-') + 1);
+    if (pattern.Find(u'$') >= 0)
+        pattern = ChooseConditionalFeatures(pattern);
     // A carried target word is no feature.
-    const int carried = spec.Find(u"~!~");
+    const int carried = pattern.Find(u"~!~");
     if (carried >= 0)
-        spec = spec.Left(carried);
+        pattern = pattern.Left(carried);
 
     CString letters;
     int at = 0;
     int n = 0;
-    while (at < spec.GetLength()) {
-        while (at < spec.GetLength() && spec[at] == u'!')
+    while (at < pattern.GetLength()) {
+        while (at < pattern.GetLength() && pattern[at] == u'!')
             at += 2;
         const char16_t letter = n < current.GetLength() ? current[n] : u'.';
-        if (at >= spec.GetLength()) {
+        if (at >= pattern.GetLength()) {
             letters += CString(letter);
             ++n;
             break;
         }
-        if (spec[at] == u',') {
+        if (pattern[at] == u',') {
             letters += CString(letter);
             ++at;
         } else {
-            int end = spec.Find(u',', at);
-            const CString choice = end < 0 ? spec.Mid(at) : spec.Mid(at, end - at);
-            at = end < 0 ? spec.GetLength() : end + 1;
+            int end = pattern.Find(u',', at);
+            const CString choice = end < 0 ? pattern.Mid(at) : pattern.Mid(at, end - at);
+            at = end < 0 ? pattern.GetLength() : end + 1;
             if (choice.GetLength() > 1 && choice.Find(letter) >= 0)
                 letters += CString(letter);
             else

@@ -186,27 +186,27 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         }
         return list;
     };
-    // Does buffer entry b match ordinary entry i (category c, spec, word spec)?
-    auto matchesEntry = [&](int b, int c, const CString& spec, const CString& wordSpec) -> BOOL {
+    // Does buffer entry b match ordinary entry i (category c, pattern, word pattern)?
+    auto matchesEntry = [&](int b, int c, const CString& pattern, const CString& wordPattern) -> BOOL {
         const CString& label = doc.PhraseStructureFeatures[b];
         if (GetLabelCategory(label) != c)
             return FALSE;
         PhraseStructureLettersText = LetterView(label, c);
-        if (!FeaturesMatch(c, PhraseStructureLettersText, spec))
+        if (!FeaturesMatch(c, PhraseStructureLettersText, pattern))
             return FALSE;
-        return wordSpec.IsEmpty() || HeadWordMatches(c - 100, b + 1, wordSpec);
+        return wordPattern.IsEmpty() || HeadWordMatches(c - 100, b + 1, wordPattern);
     };
     // An entry of a phrase category may name its head word before a "*".
-    auto splitSpec = [](const CString& features, int category, CString& spec, CString& wordSpec) -> const CString& {
+    auto splitPattern = [](const CString& features, int category, CString& pattern, CString& wordPattern) -> const CString& {
         if (category >= 101 && category <= 104) {
             const int star = features.Find(u'*');
             if (star >= 0) {
-                wordSpec = features.Left(star);
-                spec = features.Mid(star + 1);
-                return spec;
+                wordPattern = features.Left(star);
+                pattern = features.Mid(star + 1);
+                return pattern;
             }
         }
-        wordSpec.Empty();
+        wordPattern.Empty();
         return features;
     };
 
@@ -261,8 +261,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             }
             const CString& nextFeatures = PhraseStructureFeatures[i + 1];
             const int nextCategory = WorkInts[500 + i + 1];
-            CString splitPart, wordSpec;
-            const CString& spec = splitSpec(nextFeatures, nextCategory, splitPart, wordSpec);
+            CString splitPart, wordPattern;
+            const CString& pattern = splitPattern(nextFeatures, nextCategory, splitPart, wordPattern);
             const BOOL nextNamed = IsAmpersandEntry(nextFeatures);
             const std::u16string_view nextName = nextNamed ? nextFeatures.view().substr(1) : std::u16string_view();
             int found = -1;
@@ -275,7 +275,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 if (nesting.TopLevel()) {
                     const CString& label = doc.PhraseStructureFeatures[b];
                     const BOOL match = nextNamed ? GetLabelCategory(label) == 0 && label.view() == nextName
-                                                 : matchesEntry(b, nextCategory, spec, wordSpec);
+                                                 : matchesEntry(b, nextCategory, pattern, wordPattern);
                     if (match) {
                         found = b;
                         break;
@@ -364,8 +364,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                                (LPCTSTR)DescribePhraseStructureEntry(i));
                 step(message, i);
             }
-            CString splitPart, wordSpec;
-            const CString& spec = splitSpec(features, category, splitPart, wordSpec);
+            CString splitPart, wordPattern;
+            const CString& pattern = splitPattern(features, category, splitPart, wordPattern);
             CString prefix;
             CString words;
             Nesting nesting;
@@ -374,8 +374,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                     nesting.Pass(doc.PhraseStructureSourceWords[b]);
                     continue;
                 }
-                if (nesting.TopLevel() && matchesEntry(b, category, spec, wordSpec)) {
-                    if (keepCombination && wordSpec.IsEmpty())
+                if (nesting.TopLevel() && matchesEntry(b, category, pattern, wordPattern)) {
+                    if (keepCombination && wordPattern.IsEmpty())
                         words += u"|" + StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
                     place(b, i, entryHistory(i), TRUE);
                     if (keepCombination) {
@@ -535,27 +535,27 @@ BOOL CExecuteRules::IsClaimedByEntries(CString entryList, int bufferIndex)
         const int at = item.Find(u'@');
         if (at < 0 || _wtoi(item.Left(at)) != category)
             continue;
-        CString spec = item.Mid(at + 1);
-        CString wordSpec;
-        if (category >= 101 && category <= 104 && spec.Find(u'*') >= 0) {
-            wordSpec = spec.Left(spec.Find(u'*'));
-            spec = spec.Mid(spec.Find(u'*') + 1);
+        CString pattern = item.Mid(at + 1);
+        CString wordPattern;
+        if (category >= 101 && category <= 104 && pattern.Find(u'*') >= 0) {
+            wordPattern = pattern.Left(pattern.Find(u'*'));
+            pattern = pattern.Mid(pattern.Find(u'*') + 1);
         }
-        if (FeaturesMatch(category, letters, spec) &&
-            (wordSpec.IsEmpty() || HeadWordMatches(category - 100, bufferIndex + 1, wordSpec)))
+        if (FeaturesMatch(category, letters, pattern) &&
+            (wordPattern.IsEmpty() || HeadWordMatches(category - 100, bufferIndex + 1, wordPattern)))
             return TRUE;
     }
     return FALSE;
 }
 
-BOOL CExecuteRules::HeadWordMatches(int wordCategory, int bufferIndex, CString wordSpec)
+BOOL CExecuteRules::HeadWordMatches(int wordCategory, int bufferIndex, CString wordPattern)
 {
     const CQM1Doc& doc = *Document;
     Nesting nesting;
     for (int b = bufferIndex; b < WordCount && b < CQM1Doc::MaxVerseTokens; ++b) {
         const CString& label = doc.PhraseStructureFeatures[b];
         if (nesting.TopLevel() && !label.IsEmpty() && GetLabelCategory(label) == wordCategory) {
-            if (FeaturesMatch(wordCategory, PhraseStructureLetters(label, wordCategory), wordSpec))
+            if (FeaturesMatch(wordCategory, PhraseStructureLetters(label, wordCategory), wordPattern))
                 return TRUE;
             continue;
         }
@@ -610,7 +610,7 @@ CString CExecuteRules::NormalizeCooccurrences(CString cooccurrences)
         const int end = semicolon < 0 ? length : semicolon;
         CString item = cooccurrences.Mid(at, end - at);
         at = end + 1;
-        // Words are dropped: category and spec remain.
+        // Words are dropped: category and pattern remain.
         int cut = item.Find(u'|');
         if (item.Left(1) != u"&" && cut >= 0)
             cut = item.Find(u'|', cut + 1);

@@ -20,11 +20,11 @@ CString SpelloutAlternativeAt(const CString& alternatives, int place)
     return item;
 }
 
-int SpelloutDigit(const CString& spec, int index)
+int SpelloutDigit(const CString& pattern, int index)
 {
-    if (index >= spec.GetLength() || spec[index] < u'0' || spec[index] > u'9')
+    if (index >= pattern.GetLength() || pattern[index] < u'0' || pattern[index] > u'9')
         return 0;
-    return spec[index] - u'0';
+    return pattern[index] - u'0';
 }
 
 }  // namespace
@@ -32,23 +32,23 @@ int SpelloutDigit(const CString& spec, int index)
 BOOL CExecuteRules::CheckMorphophonemicSpellout(SpelloutRun& run)
 {
     // 1. The specification: flags, four digits, four "^"-separated forms.
-    CString spec = run.RulesParsing;
-    if (spec.Left(1) == u"*") {
+    CString pattern = run.RulesParsing;
+    if (pattern.Left(1) == u"*") {
         run.StemReduplication = TRUE;
-        spec = spec.Mid(1);
+        pattern = pattern.Mid(1);
     }
-    if (spec.Left(2) == u"1-") {
+    if (pattern.Left(2) == u"1-") {
         run.Epenthesis = TRUE;
-        spec = spec.Mid(2);
-    } else if (spec.Left(2) == u"2-") {
+        pattern = pattern.Mid(2);
+    } else if (pattern.Left(2) == u"2-") {
         run.AffixReduplication = TRUE;
-        spec = spec.Mid(2);
+        pattern = pattern.Mid(2);
     }
-    run.AffixChange = SpelloutDigit(spec, 0);
-    run.StemChange = SpelloutDigit(spec, 1);
-    run.StemByCharacters = SpelloutDigit(spec, 2);
-    run.AffixByCharacters = SpelloutDigit(spec, 3);
-    CString forms = spec.Mid(4);
+    run.AffixChange = SpelloutDigit(pattern, 0);
+    run.StemChange = SpelloutDigit(pattern, 1);
+    run.StemByCharacters = SpelloutDigit(pattern, 2);
+    run.AffixByCharacters = SpelloutDigit(pattern, 3);
+    CString forms = pattern.Mid(4);
     CString* parts[4] = {&run.AffixCurrent, &run.AffixNew, &run.StemCurrent, &run.StemNew};
     for (int i = 0; i < 4; ++i) {
         const int caret = i < 3 ? forms.Find(u'^') : -1;

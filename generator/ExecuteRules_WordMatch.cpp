@@ -106,7 +106,7 @@ CString CExecuteRules::MatchWordAgainstConstituent(int category, CString verseFe
 
     struct Part {
         const CString& letters;
-        const CString& spec;
+        const CString& pattern;
         int partCategory;
         bool wordPart;
         bool clausePart;
@@ -119,7 +119,7 @@ CString CExecuteRules::MatchWordAgainstConstituent(int category, CString verseFe
     };
     for (const Part& part : parts) {
         FeatureWalkFailure failure;
-        if (WalkFeaturePositions(part.spec.view(), part.letters.view(), part.clausePart, &failure))
+        if (WalkFeaturePositions(part.pattern.view(), part.letters.view(), part.clausePart, &failure))
             continue;
         CString feature, value;
         if (Document)

@@ -80,7 +80,7 @@ TEST_F(Copying, ACopyAtTheVersesStartOrBeyondItsRoomIsSafe)
 TEST_F(Copying, FeatureValuesAreCopiedByNameIntoTheTargetWords)
 {
     struct Case {
-        const char16_t* spec;
+        const char16_t* pattern;
         const char16_t* target;  // the adjective's label afterwards
     };
     // The verb's Aspect letter ("D") stands at the same place as the
@@ -93,10 +93,10 @@ TEST_F(Copying, FeatureValuesAreCopiedByNameIntoTheTargetWords)
     };
     for (const Case& c : cases) {
         Verse({{u"{"}, {u"go", u"V-1APD"}, {u"big", u"Adj-1AXS"}, {u"}"}});
-        Entries({{u"{"}, {u"go"}, {u"big", u"", u"-1", 0, -1, c.spec}});
+        Entries({{u"{"}, {u"go"}, {u"big", u"", u"-1", 0, -1, c.pattern}});
         Found({u"0,", u"1,", u"2,"});
         engine.CopyFeatureValues(2, 1, u"2,", label);
-        EXPECT_EQ(doc.TranslationFeatures[2], CString(c.target)) << CString(c.spec).ToUtf8();
+        EXPECT_EQ(doc.TranslationFeatures[2], CString(c.target)) << CString(c.pattern).ToUtf8();
     }
     // A noun's letters stand one further right (after its List pointer).
     Verse({{u"{"}, {u"man", u"N-1A3P"}, {u"go", u"V-1ARS"}, {u"}"}});

@@ -20,7 +20,7 @@ protected:
 TEST_F(Insertion, ANewTokensLabelHasItsCategorysHeadAndOneLetterPerSourceFeature)
 {
     struct Case {
-        const char16_t* spec;
+        const char16_t* pattern;
         const char16_t* label;
     };
     const Case cases[] = {
@@ -32,7 +32,7 @@ TEST_F(Insertion, ANewTokensLabelHasItsCategorysHeadAndOneLetterPerSourceFeature
         {u"x-", u""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(engine.BuildFeatureLabel(c.spec), CString(c.label)) << CString(c.spec).ToUtf8();
+        EXPECT_EQ(engine.BuildFeatureLabel(c.pattern), CString(c.label)) << CString(c.pattern).ToUtf8();
 }
 
 TEST_F(Insertion, WordsPhrasesAndClausesBringTheirClosingTokens)

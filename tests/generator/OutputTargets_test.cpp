@@ -10,7 +10,7 @@ TEST_F(OutputTargets, FeaturePositionsSetKeepOrChooseTheWordsLetters)
 {
     struct Case {
         const char16_t* label;
-        const char16_t* spec;
+        const char16_t* pattern;
         const char16_t* result;
     };
     const Case cases[] = {
@@ -23,13 +23,13 @@ TEST_F(OutputTargets, FeaturePositionsSetKeepOrChooseTheWordsLetters)
     };
     for (const Case& c : cases) {
         Verse({{u"{"}, {u"w", c.label}, {u"}"}});
-        Entries({{u"w", c.spec}});
+        Entries({{u"w", c.pattern}});
         engine.SetWordFeatures(0, 1, label);
-        EXPECT_EQ(doc.TranslationFeatures[1], CString(c.result)) << CString(c.label).ToUtf8() << " " << CString(c.spec).ToUtf8();
+        EXPECT_EQ(doc.TranslationFeatures[1], CString(c.result)) << CString(c.label).ToUtf8() << " " << CString(c.pattern).ToUtf8();
         const CString history = CString(c.label) == c.result
                                     ? CString()
                                     : u"features changed from@" + CString(c.label) + u" to " + c.result + u" by " + label;
-        EXPECT_EQ(History(1), history) << CString(c.label).ToUtf8() << " " << CString(c.spec).ToUtf8();
+        EXPECT_EQ(History(1), history) << CString(c.label).ToUtf8() << " " << CString(c.pattern).ToUtf8();
     }
 }
 

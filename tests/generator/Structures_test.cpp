@@ -7,7 +7,7 @@ namespace {
 struct MatchCase {
     int category;
     const char16_t* actual;
-    const char16_t* spec;
+    const char16_t* pattern;
     int expected;
     int verseType = 0;
 };
@@ -63,9 +63,9 @@ TEST(FeatureSpecifications, GroupedSpecificationsAgainstVerseLetters)
     for (const MatchCase& c : cases) {
         CExecuteRules engine;
         engine.VerseSourceTextType = c.verseType;
-        EXPECT_EQ(engine.FeaturesMatch(c.category, c.actual, c.spec), c.expected)
-            << "category " << c.category << " actual " << CString(c.actual).ToUtf8() << " spec "
-            << CString(c.spec).ToUtf8() << " type " << c.verseType;
+        EXPECT_EQ(engine.FeaturesMatch(c.category, c.actual, c.pattern), c.expected)
+            << "category " << c.category << " actual " << CString(c.actual).ToUtf8() << " pattern "
+            << CString(c.pattern).ToUtf8() << " type " << c.verseType;
     }
 }
 

@@ -38,10 +38,10 @@ protected:
                 return i;
         return 0;
     }
-    // Letters with `letter` at the position, "." before it; a spec with
+    // Letters with `letter` at the position, "." before it; a pattern with
     // `condition` at the position and empty positions before it.
     static CString Letters(int position, const CString& letter) { return CString(u'.', position - 1) + letter; }
-    static CString Spec(int position, const CString& condition) { return CString(u',', position - 1) + condition; }
+    static CString Pattern(int position, const CString& condition) { return CString(u',', position - 1) + condition; }
 
     CTestProgramFolder folder;
     CString oldFolder;
@@ -55,22 +55,22 @@ protected:
 TEST_F(WordAgainstConstituent, TheFirstFailingPositionIsExplained)
 {
     const int n = numberPosition;
-    EXPECT_EQ(engine.MatchWordAgainstConstituent(1, Letters(n, u"S") + u"^^", Spec(n, u"D,") + u"^^"),
+    EXPECT_EQ(engine.MatchWordAgainstConstituent(1, Letters(n, u"S") + u"^^", Pattern(n, u"D,") + u"^^"),
               CString(u"  Specifically, the Noun in this verse has a Zeta Number value of Singular, but this rule "
                       u"specified one or more other values.  You may rest the cursor on the input structure to see "
                       u"these other values."));
-    EXPECT_EQ(engine.MatchWordAgainstConstituent(1, Letters(n, u"S") + u"^^", Spec(n, u"!S,") + u"^^"),
+    EXPECT_EQ(engine.MatchWordAgainstConstituent(1, Letters(n, u"S") + u"^^", Pattern(n, u"!S,") + u"^^"),
               CString(u"  Specifically, the Noun in this verse has a Zeta Number value of Singular, but this rule "
                       u"specified that the Zeta Number value was NOT to be Singular."));
     // The second plain letter satisfies the position.
-    EXPECT_EQ(engine.MatchWordAgainstConstituent(1, Letters(n, u"D") + u"^^", Spec(n, u"SD,") + u"^^"), CString());
+    EXPECT_EQ(engine.MatchWordAgainstConstituent(1, Letters(n, u"D") + u"^^", Pattern(n, u"SD,") + u"^^"), CString());
     const int m = moodPosition;
-    EXPECT_EQ(engine.MatchWordAgainstConstituent(2, u"^^" + Letters(m, u"Q"), u"^^" + Spec(m, u"I,")),
+    EXPECT_EQ(engine.MatchWordAgainstConstituent(2, u"^^" + Letters(m, u"Q"), u"^^" + Pattern(m, u"I,")),
               CString(u"  Specifically, the clause in this verse has a Zeta Mood value of Question, but this rule "
                       u"specified one or more other values.  You may rest the cursor on the input structure to see "
                       u"these other values."));
     // A single "^": the rest is the clause part.
-    EXPECT_FALSE(engine.MatchWordAgainstConstituent(2, u"^" + Letters(m, u"Q"), u"^" + Spec(m, u"I,")).IsEmpty());
+    EXPECT_FALSE(engine.MatchWordAgainstConstituent(2, u"^" + Letters(m, u"Q"), u"^" + Pattern(m, u"I,")).IsEmpty());
 }
 
 TEST_F(WordAgainstConstituent, EmptyCasesAndPhraseCodes)
@@ -89,11 +89,11 @@ TEST_F(WordAgainstConstituent, EmptyCasesAndPhraseCodes)
 TEST_F(WordAgainstConstituent, AgreementBindsAsTheComparisonDoes)
 {
     const int n = numberPosition;
-    const CString spec = Spec(n, u"?,") + u"?,^^";
-    engine.MatchWordAgainstConstituent(1, Letters(n, u"S") + u"D^^", spec);
+    const CString pattern = Pattern(n, u"?,") + u"?,^^";
+    engine.MatchWordAgainstConstituent(1, Letters(n, u"S") + u"D^^", pattern);
     EXPECT_TRUE(engine.AgreementValue.IsEmpty());  // this call bound it and failed
     engine.AgreementValue = u"D";
-    EXPECT_FALSE(engine.MatchWordAgainstConstituent(1, Letters(n, u"S") + u"D^^", spec).IsEmpty());
+    EXPECT_FALSE(engine.MatchWordAgainstConstituent(1, Letters(n, u"S") + u"D^^", pattern).IsEmpty());
     EXPECT_EQ(engine.AgreementValue, CString(u"D"));
 }
 

@@ -315,12 +315,12 @@ CString CSystemDevelopmentView::FormatStructureForExport(const CString& constitu
         static const char16_t* const headPrefixes[] = {u"Noun: ", u"Verb: ", u"Adjective: ", u"Adverb: "};
         static const char16_t* const phrasePrefixes[] = {u"NP: ", u"VP: ", u"AdjP: ", u"AdvP: "};
         int star = codes.Find(u'*');
-        CString headSpec = star < 0 ? codes : codes.Left(star);
-        CString phraseSpec = star < 0 ? CString() : codes.Mid(star + 1);
-        CString head = RenderFeatureCodes(*m_doc, code - 100, headSpec);
+        CString headPattern = star < 0 ? codes : codes.Left(star);
+        CString phrasePattern = star < 0 ? CString() : codes.Mid(star + 1);
+        CString head = RenderFeatureCodes(*m_doc, code - 100, headPattern);
         if (!head.IsEmpty())
             result += u" - " + CString(headPrefixes[code - 101]) + head.Mid(1);
-        CString phrase = RenderFeatureCodes(*m_doc, code, phraseSpec);
+        CString phrase = RenderFeatureCodes(*m_doc, code, phrasePattern);
         if (!phrase.IsEmpty())
             result += u" - " + (head.IsEmpty() ? CString() : CString(phrasePrefixes[code - 101])) + phrase.Mid(1);
         return result;

@@ -204,9 +204,9 @@ public:
     // ---- phrase-structure tree [BreakPointStructuralDlg_Tree.cpp] ----
     void ShowPhraseStructureTree();
     CString DescribeTreeWord(CString item);
-    // The readable text of one feature spec of a word item: " - " + prefix +
-    // the values; empty when the spec names no value.
-    CString DescribeTreeSpec(const CString& spec, int category, const CString& prefix);
+    // The readable text of one feature pattern of a word item: " - " + prefix +
+    // the values; empty when the pattern names no value.
+    CString DescribeTreePattern(const CString& pattern, int category, const CString& prefix);
     // add further members of the tree here
 
     // ---- structure cell drawing [BreakPointStructuralDlg_Drawing.cpp] ----

@@ -105,38 +105,38 @@ CString CBreakPointStructuralDlg::DescribeTreeWord(CString item)
     }
     const int bar = item.Find(u'|');
     const int category = _wtoi(bar < 0 ? item : item.Left(bar));
-    CString spec = bar < 0 ? CString() : item.Mid(bar + 1);
-    const int next = spec.Find(u'|');
+    CString pattern = bar < 0 ? CString() : item.Mid(bar + 1);
+    const int next = pattern.Find(u'|');
     if (next >= 0)
-        spec = spec.Left(next);
+        pattern = pattern.Left(next);
 
     CString text = WordCategoryName(category);
     if (category >= 101 && category <= 104) {
         static const char16_t* const wordPrefixes[] = {u"Noun: ", u"Verb: ", u"Adjective: ", u"Adverb: "};
         static const char16_t* const phrasePrefixes[] = {u"NP: ", u"VP: ", u"AdjP: ", u"AdvP: "};
-        const int star = spec.Find(u'*');
-        const CString head = star < 0 ? spec : spec.Left(star);
-        const CString phrase = star < 0 ? CString() : spec.Mid(star + 1);
-        const CString headText = DescribeTreeSpec(head, category - 100, wordPrefixes[category - 101]);
+        const int star = pattern.Find(u'*');
+        const CString head = star < 0 ? pattern : pattern.Left(star);
+        const CString phrase = star < 0 ? CString() : pattern.Mid(star + 1);
+        const CString headText = DescribeTreePattern(head, category - 100, wordPrefixes[category - 101]);
         text += headText;
-        text += DescribeTreeSpec(phrase, category, headText.IsEmpty() ? CString() : CString(phrasePrefixes[category - 101]));
+        text += DescribeTreePattern(phrase, category, headText.IsEmpty() ? CString() : CString(phrasePrefixes[category - 101]));
     } else {
-        text += DescribeTreeSpec(spec, category, CString());
+        text += DescribeTreePattern(pattern, category, CString());
     }
     return text;
 }
 
-CString CBreakPointStructuralDlg::DescribeTreeSpec(const CString& spec, int category, const CString& prefix)
+CString CBreakPointStructuralDlg::DescribeTreePattern(const CString& pattern, int category, const CString& prefix)
 {
-    if (spec.IsEmpty() || !Document)
+    if (pattern.IsEmpty() || !Document)
         return CString();
     const int sourceCount = Document->GetFeatureCount(category, FALSE, CString());
     const int targetCount = Document->GetFeatureCount(category, TRUE, CString());
     CString list;
     int position = 1;
     BOOL firstOfPosition = TRUE, excluded = FALSE;
-    for (int k = 0; k < spec.GetLength(); ++k) {
-        const TCHAR c = spec[k];
+    for (int k = 0; k < pattern.GetLength(); ++k) {
+        const TCHAR c = pattern[k];
         if (c == u',') {
             ++position;
             firstOfPosition = TRUE;

@@ -23,13 +23,24 @@ bool CountedByGroupAlone(int ruleType)
     return CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17});
 }
 
+// The codes whose status has a table, and those of them whose rules are
+// found by category too (asked before a kept status, which builds no lookup).
+bool HasStatusTable(int ruleType)
+{
+    return ruleType >= 0 && ruleType <= 23 && ruleType != 16 && ruleType != 21;
+}
+bool StatusByCategory(int ruleType)
+{
+    return !CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17, 22, 23});
+}
+
 RuleLookup StatusLookup(int ruleType)
 {
     RuleLookup l;
-    if (ruleType < 0 || ruleType > 23 || ruleType == 16 || ruleType == 21)
+    if (!HasStatusTable(ruleType))
         return l;
     l.table = CQM1Doc::RuleTableName(ruleType);
-    l.byCategory = !CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17, 22, 23});
+    l.byCategory = StatusByCategory(ruleType);
     if (ruleType == 0)
         l.groupField = u"FormName";
     return l;
@@ -180,14 +191,12 @@ int CQM1Doc::GetRuleStatus(int ruleType, int category, const CString& groupName,
 {
     if (!OpenRuleDatabase(targetSide, databaseName))
         return 0;
-    // The codes StatusLookup knows no table for.
-    if (ruleType < 0 || ruleType > 23 || ruleType == 16 || ruleType == 21)
+    if (!HasStatusTable(ruleType))
         return 0;
     // These two lists are shown as groups but are not rules of the table.
     if (groupName == u"Tense, Aspect, Mood Rules" || groupName == u"Speech Style Rules")
         return 1;
-    const bool byCategory = !CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17, 22, 23});
-    return KeptRuleAnswer(*this, StatusReader, ruleType, byCategory, category, groupName, n, u"Status",
+    return KeptRuleAnswer(*this, StatusReader, ruleType, StatusByCategory(ruleType), category, groupName, n, u"Status",
                           [&] { return StatusLookup(ruleType); },
                           [](const COleVariant* status) {
                               KeptRuleAttribute answer;

@@ -1082,7 +1082,17 @@ public:
     // GetLabelCategory without copying the label: each label prefix is asked
     // of the document once in a generator's life (the project's category
     // abbreviations do not change while a generator runs).
-    int LabelCategory(const CString& label);
+    // A one-letter prefix seen before is answered here, at every token of
+    // every rule; anything else by LookUpLabelCategory.
+    int LabelCategory(const CString& label)
+    {
+        const std::u16string_view text = label.view();
+        if (text.size() >= 2 && text[1] == u'-' && text[0] != u'-' && text[0] < 128 &&
+            LabelCategoriesDocument == Document && OneLetterCategories[text[0]] > 0)
+            return OneLetterCategories[text[0]] - 1;
+        return LookUpLabelCategory(label);
+    }
+    int LookUpLabelCategory(const CString& label);
     struct LabelCategoryMemo {
         CString Prefix;
         int Category = 0;

@@ -202,14 +202,7 @@ BOOL CExecuteRules::PassesCategoryCheck()
     else
         PrepareCategoryCheck();
     const CString& label = doc.TranslationFeatures[position];
-    // Asked at every token for every rule: a one-letter prefix already seen
-    // is looked up here, as LabelCategory would.
-    const std::u16string_view prefix = label.view();
-    if (prefix.size() >= 2 && prefix[1] == u'-' && prefix[0] != u'-' && prefix[0] < 128 &&
-        LabelCategoriesDocument == Document && OneLetterCategories[prefix[0]] > 0)
-        PositionCategory = OneLetterCategories[prefix[0]] - 1;
-    else
-        PositionCategory = LabelCategory(label);
+    PositionCategory = LabelCategory(label);
     if (PositionCategory == 0 && CurrentCategory == 106 && label == CategoryName)
         PositionCategory = 106;
 

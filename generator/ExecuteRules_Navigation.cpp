@@ -148,7 +148,7 @@ int CExecuteRules::GetLabelCategory(const CString& label)
     return LabelCategory(label);
 }
 
-int CExecuteRules::LabelCategory(const CString& label)
+int CExecuteRules::LookUpLabelCategory(const CString& label)
 {
     // Nearly every label has a one-letter prefix: its "-" is seen at once.
     const std::u16string_view text = label.view();

@@ -1118,6 +1118,14 @@ public:
     };
     std::vector<CheckedCategoryMemo> CheckedCategories;
     const CQM1Doc* CheckedCategoriesDocument = nullptr;
+    // From CurrentPosition on, the positions where the current rule cannot
+    // apply, passed over without the calls of ApplyRuleAtPosition: closing
+    // brackets, and words of another category once the check knows the
+    // rule's category. Leaves what ApplyRuleAtPosition leaves at them and
+    // gives the first position it did not pass (the breakpoint's is never
+    // passed). The wait cursor is set once while nothing else runs
+    // (cursorShown). Not for steps: they show each check.
+    int PassRejectedPositions(bool& cursorShown);
     // The category check's step, kept out of the check that runs at every
     // token.
     void ShowCategoryCheckStep(bool anyWord);

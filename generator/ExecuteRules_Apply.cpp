@@ -212,6 +212,49 @@ BOOL CExecuteRules::PassesCategoryCheck()
     return PositionCategory == CurrentCategory || anyWord;
 }
 
+int CExecuteRules::PassRejectedPositions(bool& cursorShown)
+{
+    const int from = CurrentPosition;
+    // Find/Replace rules have no category; a user-defined one compares
+    // whole labels; a category not yet asked for is asked by the check.
+    if (CurrentRuleType == 9 || CurrentCategory == 106 || CheckedCategory != CurrentCategory ||
+        CheckedCategoryDocument != Document || !CategoryNameChecked || from < 0)
+        return from;
+    CQM1Doc& doc = *Document;
+    // Positions past the arrays and the breakpoint's go the whole way.
+    int stop = std::min(WordCount, static_cast<int>(doc.TranslationSourceWords.GetSize()));
+    if (Breakpoint.Position >= from && Breakpoint.Position < stop)
+        stop = Breakpoint.Position;
+    const CString* words = doc.TranslationSourceWords.GetData();
+    const CStringArray& labels = doc.TranslationFeatures;
+    const int wanted = CurrentCategory;
+    bool otherCategory = false;
+    int category = 0;
+    int p = from;
+    for (; p < stop; ++p) {
+        const std::u16string_view word = words[p].view();
+        if (word.size() == 1 && (word[0] == u'}' || word[0] == u')' || word[0] == u']'))
+            continue;
+        if (!cursorShown) {
+            doc.ShowWaitCursor();
+            cursorShown = true;
+        }
+        const int found = LabelCategory(labels[p]);
+        if (found == wanted || (wanted == 107 && found >= 1 && found <= 8))
+            break;
+        otherCategory = true;
+        category = found;
+    }
+    if (p > from)
+        RuleApplied = FALSE;
+    if (otherCategory) {
+        PositionFeatures.Empty();
+        LabelPrefixLength = CheckedPrefixLength;
+        PositionCategory = category;
+    }
+    return p;
+}
+
 void CExecuteRules::ShowCategoryCheckStep(bool anyWord)
 {
     TraceRedisplayHighlighting(CurrentPosition, TraceRed);

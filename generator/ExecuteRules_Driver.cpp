@@ -107,12 +107,22 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
                       u"copied into this verse: 1) This sentence begins with an episode or paragraph boundary.  "
                       u"2) This sentence is the first sentence in the current chapter.");
         }
+        // Most positions hold a word the rule is not for: they are passed
+        // over here, and the wait cursor stays set while nothing else runs.
+        bool cursorShown = false;
         for (CurrentPosition = 0; CurrentPosition < WordCount && !VerseOverflow; ++CurrentPosition) {
+            // A "next word" choice waits for the position after this one.
+            if (!StepMode && !GoToNextWord) {
+                CurrentPosition = PassRejectedPositions(cursorShown);
+                if (CurrentPosition >= WordCount)
+                    break;
+            }
             if (IsBreakpointPosition()) {
                 StepMode = TRUE;
                 if (Window)
                     Window->SetSelectedWord(-1);
             }
+            cursorShown = false;
             WordCount = ApplyRuleAtPosition(ruleText);
             if (GoToNextWord) {
                 StepMode = TRUE;

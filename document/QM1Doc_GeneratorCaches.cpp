@@ -59,37 +59,41 @@ void AppendKeyValue(std::u16string& key, const COleVariant& value)
     key += u'\x1F';
 }
 
-// A per-rule answer's address: the reader, its code, the rule and the
-// database's connection (one per file while nothing changed).
-struct RuleAttributeKey {
-    int Reader = 0, Code = 0, Category = 0, N = 0;
-    const void* Database = nullptr;
-    std::u16string Group;
-    bool operator==(const RuleAttributeKey&) const = default;
-};
-
-struct RuleAttributeHash {
-    std::size_t operator()(const RuleAttributeKey& key) const
-    {
-        std::size_t h = std::hash<std::u16string_view>()(key.Group);
-        for (const std::size_t part : {static_cast<std::size_t>(key.Reader), static_cast<std::size_t>(key.Code),
-                                       static_cast<std::size_t>(key.Category), static_cast<std::size_t>(key.N),
-                                       reinterpret_cast<std::size_t>(key.Database)})
-            h = (h ^ part) * 0x100000001B3ull + (h >> 29);
-        return h;
-    }
-};
-
 }  // namespace
 
 struct CQM1Doc::GeneratorReadCaches {
+    // A per-rule answer's address within its group: the reader, its code, the
+    // rule and the database's connection (one per file while nothing changed).
+    struct RuleAttributeKey {
+        int Reader = 0, Code = 0, Category = 0, N = 0;
+        const void* Database = nullptr;
+        bool operator==(const RuleAttributeKey&) const = default;
+    };
+
+    struct RuleAttributeHash {
+        std::size_t operator()(const RuleAttributeKey& key) const
+        {
+            std::size_t h = reinterpret_cast<std::size_t>(key.Database);
+            for (const std::size_t part : {static_cast<std::size_t>(key.Reader), static_cast<std::size_t>(key.Code),
+                                           static_cast<std::size_t>(key.Category), static_cast<std::size_t>(key.N)})
+                h = (h ^ part) * 0x100000001B3ull + (h >> 29);
+            return h;
+        }
+    };
+
+    using GroupAttributes = std::unordered_map<RuleAttributeKey, KeptRuleAttribute, RuleAttributeHash>;
+
     std::uint64_t Stamp = 0;
     std::unordered_map<std::u16string, std::vector<CachedRuleRow>> Rules;
     std::unordered_map<std::u16string, COleVariant> Settings;
     std::unordered_map<std::u16string, CachedNameList> Lists;
     std::unordered_map<std::u16string, std::shared_ptr<const LoadedRuleFamily>> Families;
-    std::unordered_map<RuleAttributeKey, KeptRuleAttribute, RuleAttributeHash> Attributes;
-    RuleAttributeKey AttributeKey;  // built here, so that a look-up allocates nothing
+    // The answers by group name, then by the rest of their address: the
+    // readers of one rule ask one after another, so the group found last is
+    // found again without hashing its name.
+    std::unordered_map<std::u16string, GroupAttributes> Attributes;
+    std::u16string LastAttributeGroup;
+    GroupAttributes* LastAttributes = nullptr;
     // The database a name opened last: the object and its connection (one
     // per file while nothing changed), so that the same name finds it again
     // without building the names OpenDatabase compares.
@@ -109,6 +113,7 @@ struct CQM1Doc::GeneratorReadCaches {
         Lists.clear();
         Families.clear();
         Attributes.clear();
+        LastAttributes = nullptr;
         OpenedDatabase = nullptr;
         OpenedConnection = nullptr;
         LastRows = nullptr;
@@ -307,15 +312,31 @@ void CQM1Doc::KeepNames(const CString& key, CachedNameList list)
 
 namespace {
 
-void SetAttributeKey(RuleAttributeKey& key, const CDaoDatabase& database, int reader, int code, int category,
-                     const CString& groupName, int n)
+CQM1Doc::GeneratorReadCaches::RuleAttributeKey AttributeKey(const CDaoDatabase& database, int reader, int code, int category, int n)
 {
-    key.Reader = reader;
-    key.Code = code;
-    key.Category = category;
-    key.N = n;
-    key.Database = &database.Connection();
-    key.Group.assign(groupName.view());
+    return {reader, code, category, n, &database.Connection()};
+}
+
+// The group's answers; nullptr when none was kept and `make` is false.
+CQM1Doc::GeneratorReadCaches::GroupAttributes* AttributesOfGroup(CQM1Doc::GeneratorReadCaches& caches, const CString& groupName, bool make)
+{
+    const std::u16string_view group = groupName.view();
+    std::u16string& last = caches.LastAttributeGroup;
+    // Compared as memory: the standard comparison of UTF-16 text goes one
+    // unit at a time.
+    if (caches.LastAttributes && last.size() == group.size() &&
+        (group.empty() || std::memcmp(last.data(), group.data(), group.size() * sizeof(char16_t)) == 0))
+        return caches.LastAttributes;
+    last.assign(group);
+    auto found = caches.Attributes.find(last);
+    if (found == caches.Attributes.end()) {
+        caches.LastAttributes = nullptr;
+        if (!make)
+            return nullptr;
+        found = caches.Attributes.emplace(last, CQM1Doc::GeneratorReadCaches::GroupAttributes()).first;
+    }
+    caches.LastAttributes = &found->second;
+    return caches.LastAttributes;
 }
 
 }  // namespace
@@ -342,9 +363,11 @@ const CQM1Doc::KeptRuleAttribute* CQM1Doc::CachedRuleAttribute(int reader, int c
     if (!CurrentDatabase || !CurrentDatabase->IsOpen())
         return nullptr;
     GeneratorReadCaches& caches = CachesOf(ReadCaches);
-    SetAttributeKey(caches.AttributeKey, *CurrentDatabase, reader, code, category, groupName, n);
-    const auto found = caches.Attributes.find(caches.AttributeKey);
-    return found == caches.Attributes.end() ? nullptr : &found->second;
+    GeneratorReadCaches::GroupAttributes* group = AttributesOfGroup(caches, groupName, false);
+    if (!group)
+        return nullptr;
+    const auto found = group->find(AttributeKey(*CurrentDatabase, reader, code, category, n));
+    return found == group->end() ? nullptr : &found->second;
 }
 
 void CQM1Doc::KeepRuleAttribute(int reader, int code, int category, const CString& groupName, int n,
@@ -353,8 +376,8 @@ void CQM1Doc::KeepRuleAttribute(int reader, int code, int category, const CStrin
     if (!CurrentDatabase || !CurrentDatabase->IsOpen())
         return;
     GeneratorReadCaches& caches = CachesOf(ReadCaches);
-    SetAttributeKey(caches.AttributeKey, *CurrentDatabase, reader, code, category, groupName, n);
-    caches.Attributes.insert_or_assign(caches.AttributeKey, std::move(value));
+    AttributesOfGroup(caches, groupName, true)
+        ->insert_or_assign(AttributeKey(*CurrentDatabase, reader, code, category, n), std::move(value));
 }
 
 namespace {

@@ -18,6 +18,7 @@
 //   output structures                             ExecuteRules_Output*.cpp
 //   spellout strings, tables, phrase builder      ExecuteRules_Affix*.cpp, _Tables*.cpp, _PhraseBuilder*.cpp
 // Each section below belongs to one of those groups.
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -1087,9 +1088,22 @@ public:
     int LabelCategory(const CString& label)
     {
         const std::u16string_view text = label.view();
-        if (text.size() >= 2 && text[1] == u'-' && text[0] != u'-' && text[0] < 128 &&
-            LabelCategoriesDocument == Document && OneLetterCategories[text[0]] > 0)
-            return OneLetterCategories[text[0]] - 1;
+        // A label too short for a prefix and its "-" (closers and inserted
+        // words have none) names no category.
+        if (text.size() < 2)
+            return 0;
+        if (text[0] != u'-' && LabelCategoriesDocument == Document) {
+            if (text[1] == u'-') {
+                if (text[0] < 128 && OneLetterCategories[text[0]] > 0)
+                    return OneLetterCategories[text[0]] - 1;
+            } else if (text.size() >= 3 && text[2] == u'-') {
+                // Phrase labels ("NP-") have two letters.
+                const std::uint32_t key = static_cast<std::uint32_t>(text[0]) << 16 | text[1];
+                for (int i = 0; i < TwoLetterCategoryCount; ++i)
+                    if (TwoLetterCategories[i].Key == key)
+                        return TwoLetterCategories[i].Category;
+            }
+        }
         return LookUpLabelCategory(label);
     }
     int LookUpLabelCategory(const CString& label);
@@ -1102,6 +1116,13 @@ public:
     // categories by letter, plus 1 (0 while not yet asked).
     int OneLetterCategories[128] = {};
     const CQM1Doc* LabelCategoriesDocument = nullptr;
+    // The two-letter prefixes seen, by their letters (first << 16 | second).
+    struct TwoLetterCategory {
+        std::uint32_t Key = 0;
+        int Category = 0;
+    };
+    TwoLetterCategory TwoLetterCategories[8];
+    int TwoLetterCategoryCount = 0;
     // The category check's name and prefix length of the rule's category,
     // asked of the document once per category rather than per token.
     int CheckedCategory = -1000;
@@ -1158,6 +1179,9 @@ public:
         CString TriggerWords, NounIndexList, ContinueExecution, ExecutePsrs, IgnorePhrasal, IgnoreClausal;
         struct Pair {
             CString Input, Output, NounIndexes;
+            // Whether the loader refuses the output structure (its text
+            // alone decides).
+            bool OutputRefused = false;
         };
         std::vector<Pair> Pairs;
         std::vector<int> StructuresLeft;

@@ -476,7 +476,7 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
             // input structure is found, and most are not: theirs are loaded
             // then. A trace shows them from the start, and a structure the
             // loader refuses is reported where it always was.
-            const bool outputWhenFound = !StepMode && !OutputStructureRefused(pair.Output);
+            const bool outputWhenFound = !StepMode && !pair.OutputRefused;
             if (outputWhenFound)
                 GrammarSpyTexts[1] = pair.Output;
             else
@@ -572,6 +572,7 @@ std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseSt
         pair.Input = TakeLastListItem(inputs, u"-*-");
         pair.Output = TakeLastListItem(outputs, u"-*-");
         pair.NounIndexes = TakeLastListItem(nounIndexList, u"-*-");
+        pair.OutputRefused = OutputStructureRefused(pair.Output);
         rule.Pairs.push_back(std::move(pair));
         rule.StructuresLeft.push_back(CountRuleStructures(inputs));
     }

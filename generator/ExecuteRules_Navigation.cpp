@@ -160,6 +160,7 @@ int CExecuteRules::LookUpLabelCategory(const CString& label)
     if (LabelCategoriesDocument != Document) {
         LabelCategories.clear();
         std::fill(std::begin(OneLetterCategories), std::end(OneLetterCategories), 0);
+        TwoLetterCategoryCount = 0;
         LabelCategoriesDocument = Document;
     }
     const char16_t letter = label.view()[0];
@@ -174,6 +175,9 @@ int CExecuteRules::LookUpLabelCategory(const CString& label)
     const int category = Document->GetCategoryCode(abbreviation);
     if (oneLetter && category >= 0)
         OneLetterCategories[letter] = category + 1;
+    if (dash == 2 && TwoLetterCategoryCount < static_cast<int>(std::size(TwoLetterCategories)))
+        TwoLetterCategories[TwoLetterCategoryCount++] = {
+            static_cast<std::uint32_t>(text[0]) << 16 | text[1], category};
     // A verse holds a handful of prefixes; odd labels are not kept.
     if (LabelCategories.size() < 32)
         LabelCategories.push_back({abbreviation, category});

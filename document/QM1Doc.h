@@ -2301,6 +2301,9 @@ public:
     // come from.
     CString KeptRuleGroupName(int ruleType, int category, int n);
     int KeptRuleGroupCount(int ruleType, int category);
+    // The rows of Rules_Groups that GetRuleGroupName and GetRuleGroupCount
+    // answer from, when kept; nullptr when unread or their query failed.
+    const std::vector<CachedRuleRow>* KeptRuleGroupRows(int ruleType, int category);
     // A family of loaded rules kept under a key; nullptr when not kept.
     std::shared_ptr<const LoadedRuleFamily> CachedRuleFamily(const CString& key);
     void KeepRuleFamily(const CString& key, std::shared_ptr<const LoadedRuleFamily> family);

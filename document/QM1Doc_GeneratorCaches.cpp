@@ -397,8 +397,9 @@ CString CQM1Doc::KeptRuleGroupName(int ruleType, int category, int n)
         return kept->Text;
     KeptRuleAttribute name;
     name.Text = GetRuleGroupName(ruleType, category, n, TRUE);
-    // An empty name may stand for a query that failed: it is asked again.
-    if (!name.Text.IsEmpty())
+    // An empty name may stand for a query that failed: it is asked again,
+    // unless it came from rows that were read (a family without group n).
+    if (!name.Text.IsEmpty() || KeptRuleGroupRows(ruleType, category))
         KeepRuleAttribute(GroupNameReader, ruleType, category, noGroup, n, name);
     return name.Text;
 }
@@ -412,8 +413,9 @@ int CQM1Doc::KeptRuleGroupCount(int ruleType, int category)
         return kept->Number;
     KeptRuleAttribute count;
     count.Number = GetRuleGroupCount(ruleType, category, TRUE);
-    // No groups may stand for a query that failed: they are counted again.
-    if (count.Number > 0)
+    // No groups may stand for a query that failed: they are counted again,
+    // unless they were counted in rows that were read.
+    if (count.Number > 0 || KeptRuleGroupRows(ruleType, category))
         KeepRuleAttribute(GroupCountReader, ruleType, category, noGroup, 0, count);
     return count.Number;
 }

@@ -57,6 +57,11 @@ int CQM1Doc::GetRuleGroupCount(int ruleType, int category, BOOL targetSide, CStr
     return rows ? static_cast<int>(rows->size()) : 0;
 }
 
+const std::vector<CQM1Doc::CachedRuleRow>* CQM1Doc::KeptRuleGroupRows(int ruleType, int category)
+{
+    return KeptGroupRows(*this, ruleType, category, FALSE);
+}
+
 CString CQM1Doc::GetRuleGroupName(int ruleType, int category, int n, BOOL targetSide, CString databaseName)
 {
     if (n < 0)

@@ -3,6 +3,8 @@
 // rule, and the structural rule kinds.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
+
 #include "platform/afx.h"
 
 namespace {
@@ -222,29 +224,43 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown)
         return from;
     CQM1Doc& doc = *Document;
     // Positions past the arrays and the breakpoint's go the whole way.
-    int stop = std::min(WordCount, static_cast<int>(doc.TranslationSourceWords.GetSize()));
+    int stop = std::min({WordCount, static_cast<int>(doc.TranslationSourceWords.GetSize()),
+                         static_cast<int>(doc.TranslationFeatures.GetSize())});
     if (Breakpoint.Position >= from && Breakpoint.Position < stop)
         stop = Breakpoint.Position;
     const CString* words = doc.TranslationSourceWords.GetData();
-    const CStringArray& labels = doc.TranslationFeatures;
+    const CString* labels = doc.TranslationFeatures.GetData();
     const int wanted = CurrentCategory;
+    const bool anyWord = wanted == 107;
     bool otherCategory = false;
     int category = 0;
+    // LabelCategory's one-letter answers, read here while they hold.
+    bool lettersKnown = LabelCategoriesDocument == Document;
+    bool cursor = cursorShown;
     int p = from;
     for (; p < stop; ++p) {
         const std::u16string_view word = words[p].view();
         if (word.size() == 1 && (word[0] == u'}' || word[0] == u')' || word[0] == u']'))
             continue;
-        if (!cursorShown) {
+        if (!cursor) {
             doc.ShowWaitCursor();
-            cursorShown = true;
+            cursor = true;
         }
-        const int found = LabelCategory(labels[p]);
-        if (found == wanted || (wanted == 107 && found >= 1 && found <= 8))
+        const std::u16string_view text = labels[p].view();
+        const char16_t first = text.size() >= 2 && text[1] == u'-' ? text[0] : u'\0';
+        int found;
+        if (lettersKnown && first != u'\0' && first < 128 && first != u'-' && OneLetterCategories[first] > 0) {
+            found = OneLetterCategories[first] - 1;
+        } else {
+            found = LabelCategory(labels[p]);
+            lettersKnown = LabelCategoriesDocument == Document;
+        }
+        if (found == wanted || (anyWord && found >= 1 && found <= 8))
             break;
         otherCategory = true;
         category = found;
     }
+    cursorShown = cursor;
     if (p > from)
         RuleApplied = FALSE;
     if (otherCategory) {

@@ -114,6 +114,13 @@ TEST_F(GeneratorCaches, EveryWriterIsSeenByTheNextRead)
          [&] { ASSERT_TRUE(doc.ReorderRuleGroups(10, 1, cacheA, cacheA - 1, TRUE)); }, u"Cache C", u"Cache B"},
         {"group added", [&] { return doc.GetRuleGroupName(10, 1, cacheA + 2, TRUE); },
          [&] { ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Cache D", TRUE)); }, u"", u"Cache D"},
+        {"first group of a family without groups",
+         [&] {
+             CString s;
+             s.Format(u"%s|%d", doc.KeptRuleGroupName(6, 104, 1).GetString(), doc.KeptRuleGroupCount(6, 104));
+             return s;
+         },
+         [&] { ASSERT_TRUE(doc.AddRuleGroup(6, 104, u"Cache E", TRUE)); }, u"|0", u"Cache E|1"},
         {"group deleted", [&] { return doc.GetRuleGroupName(10, 1, cacheA + 2, TRUE); },
          [&] { doc.DeleteRuleGroup(10, 1, u"Cache D", TRUE); }, u"Cache D", u""},
         {"a rule's row written by any other path", [&] { return doc.GetRuleTriggerWord(10, u"Cache C", 1); },

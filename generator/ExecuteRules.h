@@ -1123,6 +1123,8 @@ public:
     };
     TwoLetterCategory TwoLetterCategories[8];
     int TwoLetterCategoryCount = 0;
+    // The category of the word PassRejectedPositions stopped at.
+    int PassedCategory = 0;
     // The category check's name and prefix length of the rule's category,
     // asked of the document once per category rather than per token.
     int CheckedCategory = -1000;
@@ -1146,7 +1148,11 @@ public:
     // gives the first position it did not pass (the breakpoint's is never
     // passed). The wait cursor is set once while nothing else runs
     // (cursorShown). Not for steps: they show each check.
-    int PassRejectedPositions(bool& cursorShown);
+    // `passed` tells that the position given holds a word of the rule's
+    // category, which ApplyRuleAtPassedPosition then applies the rule at
+    // without checking it again.
+    int PassRejectedPositions(bool& cursorShown, bool& passed);
+    int ApplyRuleAtPassedPosition(const CString& ruleText);
     // The category check's step, kept out of the check that runs at every
     // token.
     void ShowCategoryCheckStep(bool anyWord);

@@ -214,8 +214,9 @@ BOOL CExecuteRules::PassesCategoryCheck()
     return PositionCategory == CurrentCategory || anyWord;
 }
 
-int CExecuteRules::PassRejectedPositions(bool& cursorShown)
+int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
 {
+    passed = false;
     const int from = CurrentPosition;
     // Find/Replace rules have no category; a user-defined one compares
     // whole labels; a category not yet asked for is asked by the check.
@@ -255,8 +256,11 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown)
             found = LabelCategory(labels[p]);
             lettersKnown = LabelCategoriesDocument == Document;
         }
-        if (found == wanted || (anyWord && found >= 1 && found <= 8))
+        if (found == wanted || (anyWord && found >= 1 && found <= 8)) {
+            passed = true;
+            PassedCategory = found;
             break;
+        }
         otherCategory = true;
         category = found;
     }
@@ -269,6 +273,18 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown)
         PositionCategory = category;
     }
     return p;
+}
+
+int CExecuteRules::ApplyRuleAtPassedPosition(const CString& ruleText)
+{
+    // What ApplyRuleAtPosition does at a word that passes the category check,
+    // the wait cursor being set already.
+    RuleApplied = FALSE;
+    LabelPrefixLength = CheckedPrefixLength;
+    PositionCategory = PassedCategory;
+    BuildPositionFeatures(CurrentPosition, PositionFeatures);
+    ApplyRuleHere(ruleText);
+    return WordCount;
 }
 
 void CExecuteRules::ShowCategoryCheckStep(bool anyWord)

@@ -112,8 +112,9 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
         bool cursorShown = false;
         for (CurrentPosition = 0; CurrentPosition < WordCount && !VerseOverflow; ++CurrentPosition) {
             // A "next word" choice waits for the position after this one.
+            bool passed = false;
             if (!StepMode && !GoToNextWord) {
-                CurrentPosition = PassRejectedPositions(cursorShown);
+                CurrentPosition = PassRejectedPositions(cursorShown, passed);
                 if (CurrentPosition >= WordCount)
                     break;
             }
@@ -123,7 +124,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
                     Window->SetSelectedWord(-1);
             }
             cursorShown = false;
-            WordCount = ApplyRuleAtPosition(ruleText);
+            WordCount = passed && !StepMode ? ApplyRuleAtPassedPosition(ruleText) : ApplyRuleAtPosition(ruleText);
             if (GoToNextWord) {
                 StepMode = TRUE;
                 GoToNextWord = FALSE;

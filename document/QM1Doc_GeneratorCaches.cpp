@@ -312,13 +312,15 @@ void CQM1Doc::KeepNames(const CString& key, CachedNameList list)
 
 namespace {
 
-CQM1Doc::GeneratorReadCaches::RuleAttributeKey AttributeKey(const CDaoDatabase& database, int reader, int code, int category, int n)
+CQM1Doc::GeneratorReadCaches::RuleAttributeKey AttributeKey(const CDaoDatabase& database, int reader, int code,
+                                                            int category, int n)
 {
     return {reader, code, category, n, &database.Connection()};
 }
 
 // The group's answers; nullptr when none was kept and `make` is false.
-CQM1Doc::GeneratorReadCaches::GroupAttributes* AttributesOfGroup(CQM1Doc::GeneratorReadCaches& caches, const CString& groupName, bool make)
+CQM1Doc::GeneratorReadCaches::GroupAttributes* AttributesOfGroup(CQM1Doc::GeneratorReadCaches& caches,
+                                                                 const CString& groupName, bool make)
 {
     const std::u16string_view group = groupName.view();
     std::u16string& last = caches.LastAttributeGroup;

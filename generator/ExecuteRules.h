@@ -1161,7 +1161,7 @@ public:
     void PrepareCategoryCheck();
     // The source-language label of the rule being run, read once per rule
     // rather than at every position it is tried; forgotten when a run starts.
-    CString RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule, BOOL project);
+    const CString& RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule, BOOL project);
     struct RuleLanguageMemo {
         int RuleType = -1000;
         int Rule = -1;

@@ -464,9 +464,9 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
     const int type = CurrentRuleType;
     const BOOL project = type != 2;
 
-    const CString language = RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, project);
-    const bool hebrew = language == u"Hebrew:  ";
-    const bool greek = language == u"Greek:  ";
+    const std::u16string_view language = RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, project).view();
+    const bool hebrew = language == std::u16string_view(u"Hebrew:  ");
+    const bool greek = language == std::u16string_view(u"Greek:  ");
     if ((hebrew && VerseSourceTextType != 0) ||
         (greek && VerseSourceTextType != 1 && VerseSourceTextType != 2)) {
         if (StepMode) {
@@ -644,7 +644,8 @@ void CExecuteRules::RunClausePhraseStructureRules()
     CurrentGroupName = groupName;
 }
 
-CString CExecuteRules::RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule, BOOL project)
+const CString& CExecuteRules::RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule,
+                                                      BOOL project)
 {
     RuleLanguageMemo& memo = RuleLanguage;
     if (memo.Document != Document || memo.RuleType != ruleType || memo.Rule != rule || memo.Project != project ||

@@ -244,7 +244,7 @@ BOOL CExecuteRules::IsCandidateReady()
     if (type == 7 || type == 10 || type == 12 || type == 13) {
         if (doc.GetRuleStatus(type, CurrentCategory, CurrentGroupName, CurrentRule, TRUE) == 0)
             return skip(u"This rule is turned off so it won't be executed now.");
-        const CString language = RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, TRUE);
+        const CString& language = RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, TRUE);
         if (!language.IsEmpty()) {
             const int t = doc.CurrentSourceTextType;
             if (language.Left(6) == u"Hebrew" && t != 0)

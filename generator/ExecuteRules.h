@@ -703,6 +703,11 @@ public:
     // which elements), 0 not. With collectAll every match of each element
     // before and after the trigger is recorded, not only the first.
     int MatchInputStructure(BOOL collectAll);
+    // Whether neither found record of the elements first..last holds
+    // anything; whether no participant index and no agreement value is
+    // bound (then a search reads nothing a search before it left behind).
+    bool NothingFoundIn(int first, int last) const;
+    bool NoneBound() const;
     // Whether the verse phrase phraseStart..phraseEnd satisfies the rule
     // phrase openElement..closeElement: 1 yes (records moved to the found
     // record), 0 no, -1 the rule does not apply at all.

@@ -234,19 +234,30 @@ int CExecuteRules::FindEmbeddedClauseEnd(int position, int count)
 
 namespace {
 
-// ListHoldsPosition with the position's digits written already.
+// ListHoldsPosition with the position's digits written already. One pass
+// over the list: each item is held against the digits as it is read (the
+// digits hold no ",", so a mismatch leaves the reader inside its item).
 bool ListHoldsDigits(const CString& list, std::u16string_view digits)
 {
-    const size_t length = digits.size();
     const std::u16string_view text = list.view();
-    const size_t size = text.size();
-    for (size_t start = 0; start < size;) {
-        size_t comma = text.find(u',', start);
-        if (comma == std::u16string_view::npos)
-            return false;  // an item without its "," never counts
-        if (comma - start == length && text.substr(start, length) == digits)
+    const char16_t* p = text.data();
+    const char16_t* const end = p + text.size();
+    const char16_t* const want = digits.data();
+    const std::size_t length = digits.size();
+    while (p < end) {
+        std::size_t matched = 0;
+        while (matched < length && p < end && *p == want[matched]) {
+            ++p;
+            ++matched;
+        }
+        // An item without its "," never counts.
+        if (matched == length && p < end && *p == u',')
             return true;
-        start = comma + 1;
+        while (p < end && *p != u',')
+            ++p;
+        if (p == end)
+            return false;
+        ++p;
     }
     return false;
 }

@@ -161,6 +161,27 @@ BOOL MatchListHolds(const CString& list, const CString& item)
 
 }  // namespace
 
+bool CExecuteRules::NothingFoundIn(int first, int last) const
+{
+    if (first < 0 || last >= FoundCapacity || last >= FoundInputConstituents.GetSize() ||
+        last >= TemporaryFoundInputConstituents.GetSize())
+        return false;
+    for (int e = first; e <= last; ++e)
+        if (!FoundInputConstituents[e].IsEmpty() || !TemporaryFoundInputConstituents[e].IsEmpty())
+            return false;
+    return true;
+}
+
+bool CExecuteRules::NoneBound() const
+{
+    if (!AgreementValue.IsEmpty())
+        return false;
+    for (const CString& pointer : NominalIndexPointers)
+        if (!pointer.IsEmpty())
+            return false;
+    return true;
+}
+
 int CExecuteRules::MatchInputStructure(BOOL collectAll)
 {
     auto step = [&](int number, int element, int value) {
@@ -229,6 +250,9 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         return 0;
     };
     for (int e = 0; e < elementCount && trigger < 0; ++e) {
+        // An element of another category passes over every item of its list.
+        if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
+            continue;
         const CString& list = InputSourceWords[e];
         int from = 0;
         const int length = list.GetLength();
@@ -240,8 +264,6 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             from = comma + 1;
             const std::u16string_view conceptName = item.empty() ? item : item.substr(1);
             if (!conceptName.empty() && conceptName != word.view())
-                continue;
-            if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
                 continue;
             if (compare(e) == 1)
                 trigger = e;
@@ -431,9 +453,17 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             if (right < 0)
                 return 0;
             step(14, left, 1);
-            if (MatchPhraseConstituents(verseOpen, FindEmbeddingEnd(current, WordCount), left, right, trigger,
-                                        adjacent, collectAll) != 1)
+            // Whether this search starts from a state that the same search
+            // once more, from the outermost phrase, would start from too:
+            // nothing of its elements found yet, no participant and no
+            // agreement value bound.
+            const bool searchFromClearState = !StepMode && NothingFoundIn(left, right) && NoneBound();
+            const int verseClose = FindEmbeddingEnd(current, WordCount);
+            if (MatchPhraseConstituents(verseOpen, verseClose, left, right, trigger, adjacent, collectAll) != 1)
                 return 0;
+            // ... and whether it leaves nothing bound, so that it would run
+            // the same way again.
+            const bool searchRepeatable = searchFromClearState && NoneBound();
             if (left > 1) {
                 const int keptLeft = left;
                 const int keptRight = right;
@@ -481,10 +511,17 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                         right = clauseClose;
                     }
                 } else {
-                    emptyKept();
-                    if (MatchPhraseConstituents(pos, FindEmbeddingEnd(pos, WordCount), phraseOpen, phraseClose,
-                                                trigger, adjacent, collectAll) != 1)
-                        return 0;
+                    const int phraseEnd = FindEmbeddingEnd(pos, WordCount);
+                    // The outermost phrase is often the trigger's own: the
+                    // search just made, from the same state, found it.
+                    const bool searchedAlready = searchRepeatable && pos == verseOpen && phraseEnd == verseClose &&
+                                                 phraseOpen == keptLeft && phraseClose == keptRight;
+                    if (!searchedAlready) {
+                        emptyKept();
+                        if (MatchPhraseConstituents(pos, phraseEnd, phraseOpen, phraseClose, trigger, adjacent,
+                                                    collectAll) != 1)
+                            return 0;
+                    }
                     left = phraseOpen;
                     right = phraseClose;
                 }

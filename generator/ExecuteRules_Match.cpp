@@ -143,21 +143,36 @@ void EmptyFoundEntries(CStringArray& array, int count, int inUse)
         array[e].Empty();
 }
 
-// Whether the items of a comma-separated list include the text.
-BOOL MatchListHolds(const CString& list, const CString& item)
+// Mid(from) of a text, in place.
+std::u16string_view MatchTextFrom(const CString& text, int from)
 {
-    int from = 0;
-    const int length = list.GetLength();
-    while (from <= length) {
-        int comma = list.Find(u',', from);
-        if (comma < 0)
-            comma = length;
-        if (list.view().substr(from, comma - from) == item.view())
+    const std::u16string_view all = text.view();
+    const std::size_t start = static_cast<std::size_t>(std::max(from, 0));
+    return start < all.size() ? all.substr(start) : std::u16string_view();
+}
+
+// Whether the items of a comma-separated list include the sense letter
+// (empty: none) followed by the concept.
+BOOL MatchListHoldsConcept(const CString& list, std::u16string_view letter, std::u16string_view conceptName)
+{
+    const std::u16string_view text = list.view();
+    const std::size_t length = letter.size() + conceptName.size();
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t comma = text.find(u',', from);
+        if (comma == std::u16string_view::npos)
+            comma = text.size();
+        const std::u16string_view item = text.substr(from, comma - from);
+        if (item.size() == length && item.substr(0, letter.size()) == letter &&
+            item.substr(letter.size()) == conceptName)
             return TRUE;
         from = comma + 1;
     }
     return FALSE;
 }
+
+// What the concept check makes of a word trigger.
+enum ConceptVerdict { ConceptAccepted, ConceptRefused, ConceptExcluded };
 
 }  // namespace
 
@@ -231,13 +246,49 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     const int skip = MatchPrefixLength;
     const CString& verseText = MatchTriggerFeatures;
-    MatchGrouped(MatchTriggerFeatures, category, label, skip);
-    int clauseStart = FindPhraseOrClauseStart(current);
-    int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
+    // Written when a first element is compared: most positions turn a rule
+    // away before.
+    bool verseGrouped = false;
+
+    // The concept check of a word trigger: its element's concepts (or
+    // target entries) against the verse word.
+    auto conceptVerdict = [&](int e) -> ConceptVerdict {
+        const CString& list = InputSourceWords[e];
+        if (list.IsEmpty() || list == u".")
+            return ConceptAccepted;
+        const int mark = WorkInts[e];
+        const BOOL excluded = mark == 1 || mark == 3;
+        if (list == u"0----") {
+            const CString& targets = InputTargetWords[e];
+            if (targets.IsEmpty())
+                return ConceptAccepted;
+            const int entry =
+                MatchFirstNumber(GetTargetEntryID(Document->TranslationEntryIndexes[current], InputFeatures[e]));
+            int from = 0;
+            while (from <= targets.GetLength()) {
+                int comma = targets.Find(u',', from);
+                if (comma < 0)
+                    comma = targets.GetLength();
+                if (comma > from && MatchFirstNumber(targets.Mid(from, comma - from)) == entry)
+                    return ConceptAccepted;
+                from = comma + 1;
+            }
+            return ConceptRefused;
+        }
+        // The verse item: the sense letter after the label's "-" and the word.
+        const std::u16string_view letter = MatchTextFrom(label, label.Find(u'-') + 2).substr(0, 1);
+        if (MatchListHoldsConcept(list, letter, word.view()))
+            return excluded ? ConceptExcluded : ConceptAccepted;
+        return excluded ? ConceptAccepted : ConceptRefused;
+    };
 
     // 3. Trigger by concept.
     int trigger = -1;
     auto compare = [&](int e) -> int {
+        if (!verseGrouped) {
+            MatchGrouped(MatchTriggerFeatures, category, label, skip);
+            verseGrouped = true;
+        }
         const int elementCategory = CategoryFromFeaturePrefix(InputFeatures[e]);
         const CString& ruleText = MatchRuleFeatures;
         MatchGrouped(MatchRuleFeatures, elementCategory, InputFeatures[e], 2);
@@ -276,6 +327,12 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         for (int e = 0; e < elementCount && trigger < 0; ++e) {
             if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
                 continue;
+            // Whatever the features, a trigger the concept check turns away
+            // leaves the rule out here. Without a trace nothing tells the
+            // two apart, as long as no agreement value can be bound by the
+            // comparison.
+            if (!StepMode && InputFeatures[e].Find(u'?') < 0 && conceptVerdict(e) != ConceptAccepted)
+                return 0;
             if (compare(e) != 1)
                 return 0;
             trigger = e;
@@ -283,37 +340,13 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     // 5. Concept check of a word trigger.
     if (category < 9 && trigger >= 0) {
-        const int dash = label.Find(u'-');
-        const CString verseItem = label.Mid(dash + 2, 1) + word;
-        const int mark = WorkInts[trigger];
-        const BOOL excluded = mark == 1 || mark == 3;
-        const CString& list = InputSourceWords[trigger];
-        if (list.IsEmpty() || list == u".") {
-        } else if (list == u"0----") {
-            const CString& targets = InputTargetWords[trigger];
-            if (!targets.IsEmpty()) {
-                const int entry = MatchFirstNumber(
-                    GetTargetEntryID(Document->TranslationEntryIndexes[current], InputFeatures[trigger]));
-                BOOL accepted = FALSE;
-                int from = 0;
-                while (!accepted && from <= targets.GetLength()) {
-                    int comma = targets.Find(u',', from);
-                    if (comma < 0)
-                        comma = targets.GetLength();
-                    accepted = comma > from && MatchFirstNumber(targets.Mid(from, comma - from)) == entry;
-                    from = comma + 1;
-                }
-                if (!accepted)
-                    trigger = -1;
-            }
-        } else if (MatchListHolds(list, verseItem)) {
-            if (excluded) {
-                step(3, trigger, 0);
-                return 0;
-            }
-        } else if (!excluded) {
-            trigger = -1;
+        const ConceptVerdict verdict = conceptVerdict(trigger);
+        if (verdict == ConceptExcluded) {
+            step(3, trigger, 0);
+            return 0;
         }
+        if (verdict == ConceptRefused)
+            trigger = -1;
     }
     // 6. No trigger.
     if (category < 9 && trigger < 0) {
@@ -326,6 +359,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         step(5, -1, 0);
         return 0;
     }
+    int clauseStart = FindPhraseOrClauseStart(current);
+    int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
     // 7. Embedded clause level.
     for (int n = GetInputBracketDepth(trigger); n > 0; --n) {
         clauseStart = FindPhraseOrClauseStart(clauseStart - 1);

@@ -237,7 +237,7 @@ namespace {
 // ListHoldsPosition with the position's digits written already. One pass
 // over the list: each item is held against the digits as it is read (the
 // digits hold no ",", so a mismatch leaves the reader inside its item).
-bool ListHoldsDigits(const CString& list, std::u16string_view digits)
+inline bool ListHoldsDigits(const CString& list, std::u16string_view digits)
 {
     const std::u16string_view text = list.view();
     const char16_t* p = text.data();

@@ -142,10 +142,16 @@ int CExecuteRules::FindClauseWord(int rangeStart, int rangeEnd, int element)
             }
             if (!same)
                 return -2;
-            CString words = InputSourceWords[element];
-            if (words == u"0----")
-                words += InputTargetWords[element];
-            const BOOL matched = MatchSpecifiedWords(element, words, i) == 1;
+            // Any word of the category satisfies "." and an element without
+            // words: nothing is looked up.
+            const CString& specified = InputSourceWords[element];
+            BOOL matched = TRUE;
+            if (!specified.IsEmpty() && specified != u".") {
+                CString words = specified;
+                if (words == u"0----")
+                    words += InputTargetWords[element];
+                matched = MatchSpecifiedWords(element, words, i) == 1;
+            }
             if (StepMode)
                 MatchStep(matched ? u"This word highlighted in blue MATCHES the word specified in the input "
                                     u"structure that is highlighted in red.  Now ready to check its features."

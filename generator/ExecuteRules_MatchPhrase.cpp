@@ -3,6 +3,7 @@
 // verse satisfy a phrase (or clause) of the rule's input structure, element by
 // element, descending into nested phrases and clauses.
 #include <new>
+#include <optional>
 
 #include "platform/afx.h"
 #include "generator/ExecuteRules_MatchSearch.h"
@@ -134,6 +135,14 @@ void MatchAppendPosition(CString& record, int position)
     std::u16string& text = record.str();
     text += DecimalText(position).view();
     text += u',';
+}
+
+bool NoParticipantBound(const CString (&pointers)[9])
+{
+    for (const CString& pointer : pointers)
+        if (!pointer.IsEmpty())
+            return false;
+    return true;
 }
 
 BOOL MatchIsBracketElement(const CString& text)
@@ -285,7 +294,18 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
     for (;;) {
         int outcome = ConstituentFailed;
         // Participants bound while this group is tried are let go if it fails.
-        const NominalIndexBindings bindings = SaveNominalIndexBindings();
+        // Mostly none is bound: then there is nothing to keep, and a
+        // failure lets go of whatever the group bound.
+        std::optional<NominalIndexBindings> bindings;
+        if (!NoParticipantBound(NominalIndexPointers))
+            bindings.emplace(SaveNominalIndexBindings());
+        auto restoreBindings = [&] {
+            if (bindings)
+                RestoreNominalIndexBindings(*bindings);
+            else
+                for (CString& pointer : NominalIndexPointers)
+                    pointer.Empty();
+        };
         if (clause && IsWordAlreadyFound(start)) {
             if (StepMode) {
                 MatchColourSpan(start, end, TraceBlue, TRUE);
@@ -345,12 +365,12 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
             if (outcome == ConstituentForbidden)
                 return -1;
             if (outcome == ConstituentStopped) {
-                RestoreNominalIndexBindings(bindings);
+                restoreBindings();
                 return 0;
             }
         }
         // The group fails here.
-        RestoreNominalIndexBindings(bindings);
+        restoreBindings();
         if (StepMode) {
             MatchColourSpan(start, end, TraceGreen, TRUE);
             MatchStep(t.GroupDiffers, openElement);
@@ -568,10 +588,16 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                 if (category == 0 && label != name)
                     return -1;
                 if (category < 9) {
-                    CString words = text;
-                    if (text == u"0----")
-                        words += InputTargetWords[k];
-                    found = MatchSpecifiedWords(k, words, i) == 1;
+                    // Any word of the category satisfies "." and an element
+                    // without words: nothing is looked up.
+                    if (text.IsEmpty() || text == u".") {
+                        found = TRUE;
+                    } else {
+                        CString words = text;
+                        if (text == u"0----")
+                            words += InputTargetWords[k];
+                        found = MatchSpecifiedWords(k, words, i) == 1;
+                    }
                     if (StepMode) {
                         if (!found)
                             MatchStep(negative ? t.NotDisallowedWord : t.NotSpecifiedWord, k);

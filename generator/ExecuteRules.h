@@ -631,6 +631,12 @@ public:
     int InputSlotsInUse = StructureCapacity;
     int OutputSlotsInUse = FoundCapacity;
     void OutputSlotsWritten() { OutputSlotsInUse = FoundCapacity; }
+    // The parse whose elements the input slots hold as the loader wrote
+    // them, and whether with the marks of rule type 8; null when none.
+    // Nothing but the input loader writes the input entries and their
+    // marks, so the same structure loaded again writes nothing.
+    std::shared_ptr<const void> InputParseInSlots;
+    bool InputSlotsOfType8 = false;
     // A structure the loaders refused (too many entries, an entry without
     // its fields) is reported once, not at every position it is tried.
     CString LastRefusedStructure;

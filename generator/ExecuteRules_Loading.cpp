@@ -92,10 +92,15 @@ int CExecuteRules::LoadInputStructure(const CString& structure)
     const std::shared_ptr<const CStructureParses::InputStructure> parsed =
         KeptParse<CStructureParses::InputStructure>(KeptInputParses, NextKeptInputParse, structure,
                                                     [&] { return StructureParses()->Input(structure); });
-    // Loaded at every position a rule is tried: each slot the structure
-    // fills is written where it differs, and only the slots the last
-    // structure used beyond those are cleared.
+    // Loaded at every position a rule is tried: mostly the slots hold it
+    // already. Otherwise each slot the structure fills is written where it
+    // differs, and only the slots the last structure used beyond those are
+    // cleared.
+    const bool type8 = CurrentRuleType == 8;
     const int filled = parsed->Refusal.IsEmpty() ? static_cast<int>(parsed->Elements.size()) : 0;
+    if (filled > 0 && InputParseInSlots == parsed && InputSlotsOfType8 == type8 && InputSlotsInUse == filled)
+        return filled;
+    InputParseInSlots.reset();
     for (int i = filled; i < InputSlotsInUse; ++i) {
         ResetEntry(InputSourceWords[i]);
         ResetEntry(InputFeatures[i]);
@@ -113,11 +118,13 @@ int CExecuteRules::LoadInputStructure(const CString& structure)
         PutEntry(InputFeatures[i], element.Features);
         PutEntry(InputTargetWords[i], element.Targets);
         int mark = element.Mark;
-        if (CurrentRuleType == 8 && mark == 3 && element.Targets.IsEmpty())
+        if (type8 && mark == 3 && element.Targets.IsEmpty())
             mark = 1;
         WorkInts[i] = mark;
         InputSlotsInUse = ++i;
     }
+    InputParseInSlots = parsed;
+    InputSlotsOfType8 = type8;
     return i;
 }
 

@@ -178,15 +178,11 @@ std::u16string_view AfterPhraseCode(std::u16string_view text) { return text.size
 
 int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, const CString& pattern)
 {
-    const std::u16string_view actual = actualFeatures.view();
     const std::u16string_view specified = pattern.view();
-    std::size_t actualCarets[3];
-    FindCarets(actual, actualCarets, 2);
     // The pattern's third caret, if any, opens its source-text list. Only a
     // category above 0 reads the list: the others need two carets.
     std::size_t patternCarets[3];
     FindCarets(specified, patternCarets, category > 0 ? 3 : 2);
-    auto [aw, ap, ac] = FeatureGroupsAt(actual, actualCarets[0], actualCarets[1]);
     auto [sw, sp, sc] = FeatureGroupsAt(specified, patternCarets[0], patternCarets[1]);
 
     // Source-text list: "clause pattern" + one character + "^" + list + one character.
@@ -222,6 +218,13 @@ int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, co
         }
     }
 
+    // An empty group of the pattern holds for any letters: a pattern of
+    // word letters alone needs only the verse's word group.
+    const std::u16string_view verse = actualFeatures.view();
+    std::size_t verseCarets[3];
+    FindCarets(verse, verseCarets, sp.empty() && sc.empty() ? 1 : 2);
+    auto [aw, ap, ac] = FeatureGroupsAt(verse, verseCarets[0], verseCarets[1]);
+
     if ((category == 5 || category == 6) && !sp.empty() && sp[0] == u'1') {
         int wanted = ReadPhraseCode(sp);
         const int actual = ReadPhraseCode(ap);
@@ -235,8 +238,9 @@ int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, co
         ap = AfterPhraseCode(ap);
     }
 
-    if (!WalkFeaturePositions(sw, aw, FALSE, nullptr) || !WalkFeaturePositions(sp, ap, FALSE, nullptr) ||
-        !WalkFeaturePositions(sc, ac, TRUE, nullptr))
+    if ((!sw.empty() && !WalkFeaturePositions(sw, aw, FALSE, nullptr)) ||
+        (!sp.empty() && !WalkFeaturePositions(sp, ap, FALSE, nullptr)) ||
+        (!sc.empty() && !WalkFeaturePositions(sc, ac, TRUE, nullptr)))
         return 0;
     return 1;
 }

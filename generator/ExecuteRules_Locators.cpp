@@ -24,13 +24,15 @@ int CExecuteRules::FindEnclosingPhraseOpen(int element, BOOL inputSide)
     int parentheses = 0;
     int brackets = 0;
     for (int k = std::min(element, StructureCapacity - 1); k >= 0; --k) {
-        CString text = LocatorElementText(*this, k, inputSide);
+        const CString* entry = &LocatorElementText(*this, k, inputSide);
         // A copied entry stands for the input element it copies.
-        if (!inputSide && text.Left(4) == u"Copy") {
-            const int n = _ttoi(text.Mid(text.Left(10) == u"CopyPhrase" ? 10 : 4));
+        if (!inputSide && entry->view().starts_with(u"Copy")) {
+            const CString& copy = *entry;
+            const int n = _ttoi(copy.Mid(copy.view().starts_with(u"CopyPhrase") ? 10 : 4));
             if (n >= 0 && n < StructureCapacity)
-                text = InputSourceWords[n];
+                entry = &InputSourceWords[n];
         }
+        const CString& text = *entry;
         if (text == u")")
             ++parentheses;
         else if (text == u"(")
@@ -61,13 +63,13 @@ int CExecuteRules::FindEnclosingClauseOpen(int element, BOOL inputSide)
 }
 
 // The element at which a forward count of closers less openers reaches 1.
-static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL inputSide, LPCTSTR opener,
-                               LPCTSTR closer)
+static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL inputSide, std::u16string_view opener,
+                               std::u16string_view closer)
 {
     const int count = LocatorElementCount(engine, inputSide);
     int depth = 0;
     for (int k = std::max(element + 1, 0); k < count; ++k) {
-        const CString& text = LocatorElementText(engine, k, inputSide);
+        const std::u16string_view text = LocatorElementText(engine, k, inputSide).view();
         if (text == opener)
             --depth;
         else if (text == closer && ++depth == 1)

@@ -171,6 +171,34 @@ BOOL MatchListHoldsConcept(const CString& list, std::u16string_view letter, std:
     return FALSE;
 }
 
+// GetOutermostEnclosingPhrase and GetOutermostEnclosingClause in one walk:
+// the brackets that enclose the element, innermost first, and the outermost
+// phrase and clause with their closing elements.
+void OutermostEnclosing(CExecuteRules& engine, int element, int& phraseFirst, int& phraseLast, int& clauseFirst,
+                        int& clauseLast, CString& path)
+{
+    phraseFirst = phraseLast = clauseFirst = clauseLast = -1;
+    path.Empty();
+    for (int k = std::min(element - 1, CExecuteRules::StructureCapacity - 1); k >= 1; --k) {
+        const CString& text = engine.InputSourceWords[k];
+        if (text == u"(") {
+            const int end = engine.FindInputPhraseEnd(k, TRUE);
+            if (end > element) {
+                path += u"(";
+                phraseFirst = k;
+                phraseLast = end;
+            }
+        } else if (text == u"[") {
+            const int end = engine.FindInputClauseEnd(k, TRUE);
+            if (end > element) {
+                path += u"[";
+                clauseFirst = k;
+                clauseLast = end;
+            }
+        }
+    }
+}
+
 // What the concept check makes of a word trigger.
 enum ConceptVerdict { ConceptAccepted, ConceptRefused, ConceptExcluded };
 
@@ -507,8 +535,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                 int clauseOpen = -1;
                 int clauseClose = -1;
                 CString path;
-                GetOutermostEnclosingPhrase(trigger, phraseOpen, phraseClose, path);
-                GetOutermostEnclosingClause(trigger, clauseOpen, clauseClose, path);
+                OutermostEnclosing(*this, trigger, phraseOpen, phraseClose, clauseOpen, clauseClose, path);
                 if (category < 9 && path.Left(1) == u"(")
                     path = path.Mid(1);
                 int pos = verseOpen;

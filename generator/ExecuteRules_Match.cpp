@@ -313,6 +313,9 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     // 3. Trigger by concept.
     int trigger = -1;
     auto compare = [&](int e) -> int {
+        // An element that asks for no features ("^^") agrees with any word.
+        if (InputFeatures[e].GetLength() <= 2)
+            return 1;
         if (!verseGrouped) {
             MatchGrouped(MatchTriggerFeatures, category, label, skip);
             verseGrouped = true;

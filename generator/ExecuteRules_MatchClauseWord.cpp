@@ -160,13 +160,18 @@ int CExecuteRules::FindClauseWord(int rangeStart, int rangeEnd, int element)
                           element);
             if (!matched && !disallowed)
                 return -2;
-            std::u16string& buffer = MatchVerseFeatures.str();
-            const int from = label.Find(u'-') + 1 + offset;
-            buffer.clear();
-            if (from < label.GetLength())
-                buffer.append(label.view().substr(static_cast<std::size_t>(from)));
-            buffer.append(u"^^");
-            if (FeaturesMatch(category, MatchVerseFeatures, condition) != 1) {
+            // An element that asks for no features ("^^") is met by every
+            // word: nothing is compared.
+            const bool anyFeatures = condition.GetLength() == 2 && condition == u"^^";
+            if (!anyFeatures) {
+                std::u16string& buffer = MatchVerseFeatures.str();
+                const int from = label.Find(u'-') + 1 + offset;
+                buffer.clear();
+                if (from < label.GetLength())
+                    buffer.append(label.view().substr(static_cast<std::size_t>(from)));
+                buffer.append(u"^^");
+            }
+            if (!anyFeatures && FeaturesMatch(category, MatchVerseFeatures, condition) != 1) {
                 if (StepMode) {
                     const CString verse = MatchVerseFeatures;
                     MatchStep(CString(u"The features of this word highlighted in blue do NOT MATCH the features "

@@ -284,13 +284,13 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
     const int firstEnd = end;
     const CString& openFeatures = InputFeatures[openElement];
     const int category = CategoryFromFeaturePrefix(openFeatures);
+    const std::u16string_view groupLetters =
+        MatchTextFrom(openFeatures, !clause && openFeatures.view().starts_with(u'&') ? 1 : 2);
     CString condition;
-    if (clause) {
-        MatchGroupText(condition, u"^^", MatchTextFrom(openFeatures, 2), u"");
-    } else {
-        MatchGroupText(condition, u"^", MatchTextFrom(openFeatures, openFeatures.view().starts_with(u'&') ? 1 : 2),
-                       u"^");
-    }
+    if (clause)
+        MatchGroupText(condition, u"^^", groupLetters, u"");
+    else
+        MatchGroupText(condition, u"^", groupLetters, u"^");
     for (;;) {
         int outcome = ConstituentFailed;
         // Participants bound while this group is tried are let go if it fails.
@@ -325,12 +325,17 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
         } else {
             // Read before any nested search reuses the buffer.
             CString& verse = MatchGroupFeatures;
-            if (clause)
-                MatchGroupText(verse, u"^^", MatchTextFrom(label, 2), u"");
-            else
-                MatchGroupText(verse, u"^", MatchTextFrom(label, label.Find(u'-') + 1), u"^");
             const int groupCategory = clause ? 105 : category;
-            agrees = FeaturesMatch(groupCategory, verse, condition) == 1;
+            if (groupLetters.empty()) {
+                // A group that asks for no features ("^^"): every one agrees.
+                agrees = TRUE;
+            } else {
+                if (clause)
+                    MatchGroupText(verse, u"^^", MatchTextFrom(label, 2), u"");
+                else
+                    MatchGroupText(verse, u"^", MatchTextFrom(label, label.Find(u'-') + 1), u"^");
+                agrees = FeaturesMatch(groupCategory, verse, condition) == 1;
+            }
             if (StepMode) {
                 MatchShowFound();
                 TraceHighlight(start, TraceBlue, TRUE);
@@ -611,23 +616,29 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                 }
                 const BOOL anyOrGroup = mark == 1 && MatchIsBracketElement(text);
                 if (category > 0) {
-                    const CString& l = label;
-                    std::u16string& buffer = MatchVerseFeatures.str();
-                    const int from = l.Find(u'-') + 1 + offset;
-                    buffer.clear();
-                    if (category > 104)
-                        buffer.append(u"^^");
-                    else if (category >= 9)
-                        buffer.push_back(u'^');
-                    if (from < l.GetLength())
-                        buffer.append(l.view().substr(static_cast<std::size_t>(from)));
-                    if (category < 9)
-                        buffer.append(u"^^");
-                    else if (category <= 104)
-                        buffer.push_back(u'^');
                     if (!clause && StepMode)
                         MatchStep(PhraseReadyForFeatures, k);
-                    found = FeaturesMatch(category, MatchVerseFeatures, condition) == 1;
+                    if (letters.empty()) {
+                        // An element that asks for no features ("^^"):
+                        // every word agrees.
+                        found = TRUE;
+                    } else {
+                        const CString& l = label;
+                        std::u16string& buffer = MatchVerseFeatures.str();
+                        const int from = l.Find(u'-') + 1 + offset;
+                        buffer.clear();
+                        if (category > 104)
+                            buffer.append(u"^^");
+                        else if (category >= 9)
+                            buffer.push_back(u'^');
+                        if (from < l.GetLength())
+                            buffer.append(l.view().substr(static_cast<std::size_t>(from)));
+                        if (category < 9)
+                            buffer.append(u"^^");
+                        else if (category <= 104)
+                            buffer.push_back(u'^');
+                        found = FeaturesMatch(category, MatchVerseFeatures, condition) == 1;
+                    }
                     if (StepMode) {
                         if (clause) {
                             if (!found) {

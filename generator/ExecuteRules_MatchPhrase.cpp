@@ -286,11 +286,14 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
     const int category = CategoryFromFeaturePrefix(openFeatures);
     const std::u16string_view groupLetters =
         MatchTextFrom(openFeatures, !clause && openFeatures.view().starts_with(u'&') ? 1 : 2);
+    // Written only for a group that asks for features.
     CString condition;
-    if (clause)
-        MatchGroupText(condition, u"^^", groupLetters, u"");
-    else
-        MatchGroupText(condition, u"^", groupLetters, u"^");
+    if (!groupLetters.empty()) {
+        if (clause)
+            MatchGroupText(condition, u"^^", groupLetters, u"");
+        else
+            MatchGroupText(condition, u"^", groupLetters, u"^");
+    }
     for (;;) {
         int outcome = ConstituentFailed;
         // Participants bound while this group is tried are let go if it fails.
@@ -436,13 +439,17 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
     const CString& text = InputSourceWords[k];
     const int category = CategoryFromFeaturePrefix(features);
     const std::u16string_view letters = MatchTextFrom(features, features.view().starts_with(u'&') ? 1 : 2);
+    // Written for a named constituent and an element that asks for
+    // features: the others agree without it.
     CString condition;
-    if (category < 9)
-        MatchGroupText(condition, u"", letters, u"^^");
-    else if (category <= 104)
-        MatchGroupText(condition, u"^", letters, u"^");
-    else
-        MatchGroupText(condition, u"^^", letters, u"");
+    if (category == 0 || !letters.empty()) {
+        if (category < 9)
+            MatchGroupText(condition, u"", letters, u"^^");
+        else if (category <= 104)
+            MatchGroupText(condition, u"^", letters, u"^");
+        else
+            MatchGroupText(condition, u"^^", letters, u"");
+    }
     const int offset = (category == 1 || category == 7) ? 3 : (category >= 2 && category <= 8) ? 2 : 0;
     CString namedConstituent;
     const CString* elementName = &namedConstituent;

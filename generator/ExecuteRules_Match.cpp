@@ -331,10 +331,15 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                       e, 0);
         return 0;
     };
+    // The first element of the trigger's category, for the search by
+    // category below.
+    int firstOfCategory = -1;
     for (int e = 0; e < elementCount && trigger < 0; ++e) {
         // An element of another category passes over every item of its list.
         if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
             continue;
+        if (firstOfCategory < 0)
+            firstOfCategory = e;
         const CString& list = InputSourceWords[e];
         int from = 0;
         const int length = list.GetLength();
@@ -354,20 +359,19 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         }
     }
     // 4. Trigger by category.
-    if (category < 9 && trigger < 0) {
-        for (int e = 0; e < elementCount && trigger < 0; ++e) {
-            if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
-                continue;
-            // Whatever the features, a trigger the concept check turns away
-            // leaves the rule out here. Without a trace nothing tells the
-            // two apart, as long as no agreement value can be bound by the
-            // comparison.
-            if (!StepMode && InputFeatures[e].Find(u'?') < 0 && conceptVerdict(e) != ConceptAccepted)
-                return 0;
-            if (compare(e) != 1)
-                return 0;
-            trigger = e;
-        }
+    // The search by concept went over every element: only the first of
+    // the category is tried.
+    if (category < 9 && trigger < 0 && firstOfCategory >= 0) {
+        const int e = firstOfCategory;
+        // Whatever the features, a trigger the concept check turns away
+        // leaves the rule out here. Without a trace nothing tells the two
+        // apart, as long as no agreement value can be bound by the
+        // comparison.
+        if (!StepMode && InputFeatures[e].Find(u'?') < 0 && conceptVerdict(e) != ConceptAccepted)
+            return 0;
+        if (compare(e) != 1)
+            return 0;
+        trigger = e;
     }
     // 5. Concept check of a word trigger.
     if (category < 9 && trigger >= 0) {

@@ -583,8 +583,9 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                     const int phraseEnd = FindEmbeddingEnd(pos, WordCount);
                     // The outermost phrase is often the trigger's own: the
                     // search just made, from the same state, found it.
-                    const bool searchedAlready = searchRepeatable && pos == verseOpen && phraseEnd == verseClose &&
-                                                 phraseOpen == keptLeft && phraseClose == keptRight;
+                    const bool searchedAlready = searchRepeatable && !StepMode && pos == verseOpen &&
+                                                 phraseEnd == verseClose && phraseOpen == keptLeft &&
+                                                 phraseClose == keptRight;
                     if (!searchedAlready) {
                         emptyKept();
                         if (MatchPhraseConstituents(pos, phraseEnd, phraseOpen, phraseClose, trigger, adjacent,

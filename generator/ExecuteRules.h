@@ -632,6 +632,12 @@ public:
     int InputSlotsInUse = StructureCapacity;
     int OutputSlotsInUse = FoundCapacity;
     void OutputSlotsWritten() { OutputSlotsInUse = FoundCapacity; }
+    // The parse whose elements the input slots hold as the loader wrote
+    // them, and whether with the marks of rule type 8; null when none.
+    // Nothing but the input loader writes the input entries and their
+    // marks, so the same structure loaded again writes nothing.
+    std::shared_ptr<const void> InputParseInSlots;
+    bool InputSlotsOfType8 = false;
     // A structure the loaders refused (too many entries, an entry without
     // its fields) is reported once, not at every position it is tried.
     CString LastRefusedStructure;
@@ -704,6 +710,11 @@ public:
     // which elements), 0 not. With collectAll every match of each element
     // before and after the trigger is recorded, not only the first.
     int MatchInputStructure(BOOL collectAll);
+    // Whether neither found record of the elements first..last holds
+    // anything; whether no participant index and no agreement value is
+    // bound (then a search reads nothing a search before it left behind).
+    bool NothingFoundIn(int first, int last) const;
+    bool NoneBound() const;
     // Whether the verse phrase phraseStart..phraseEnd satisfies the rule
     // phrase openElement..closeElement: 1 yes (records moved to the found
     // record), 0 no, -1 the rule does not apply at all.

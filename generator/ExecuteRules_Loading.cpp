@@ -8,6 +8,7 @@
 #include "platform/afx.h"
 #include "generator/StructureParses.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -25,6 +26,23 @@ inline void ResetUnresolvedEntry(CString& entry)
     const std::u16string_view v = entry.view();
     if (v.size() != 2 || v[0] != u'-' || v[1] != u'1')
         entry = u"-1";
+}
+
+// Resets the entries from..to-1 of an array; one too short faults as the
+// indexed loop does.
+template <typename Reset>
+void ResetEntries(CStringArray& array, int from, int to, Reset reset)
+{
+    if (from >= to)
+        return;
+    if (from >= 0 && array.GetSize() >= to) {
+        CString* const entries = array.GetData();
+        for (int i = from; i < to; ++i)
+            reset(entries[i]);
+        return;
+    }
+    for (int i = from; i < to; ++i)
+        reset(array[i]);
 }
 
 // Writes only when the text differs, so that a slot keeps its buffer.
@@ -92,10 +110,15 @@ int CExecuteRules::LoadInputStructure(const CString& structure)
     const std::shared_ptr<const CStructureParses::InputStructure> parsed =
         KeptParse<CStructureParses::InputStructure>(KeptInputParses, NextKeptInputParse, structure,
                                                     [&] { return StructureParses()->Input(structure); });
-    // Loaded at every position a rule is tried: each slot the structure
-    // fills is written where it differs, and only the slots the last
-    // structure used beyond those are cleared.
+    // Loaded at every position a rule is tried: mostly the slots hold it
+    // already. Otherwise each slot the structure fills is written where it
+    // differs, and only the slots the last structure used beyond those are
+    // cleared.
+    const bool type8 = CurrentRuleType == 8;
     const int filled = parsed->Refusal.IsEmpty() ? static_cast<int>(parsed->Elements.size()) : 0;
+    if (filled > 0 && InputParseInSlots == parsed && InputSlotsOfType8 == type8 && InputSlotsInUse == filled)
+        return filled;
+    InputParseInSlots.reset();
     for (int i = filled; i < InputSlotsInUse; ++i) {
         ResetEntry(InputSourceWords[i]);
         ResetEntry(InputFeatures[i]);
@@ -113,11 +136,13 @@ int CExecuteRules::LoadInputStructure(const CString& structure)
         PutEntry(InputFeatures[i], element.Features);
         PutEntry(InputTargetWords[i], element.Targets);
         int mark = element.Mark;
-        if (CurrentRuleType == 8 && mark == 3 && element.Targets.IsEmpty())
+        if (type8 && mark == 3 && element.Targets.IsEmpty())
             mark = 1;
         WorkInts[i] = mark;
         InputSlotsInUse = ++i;
     }
+    InputParseInSlots = parsed;
+    InputSlotsOfType8 = type8;
     return i;
 }
 
@@ -167,18 +192,19 @@ int CExecuteRules::LoadOutputStructure(const CString& structure)
                                                      [&] { return StructureParses()->Output(structure); });
     // As for the input: the slots the structure fills are written over,
     // the rest the last one used are cleared.
+    // After a structure is applied every slot may hold something: the
+    // clearing then runs over hundreds of slots, straight over storage.
     const int filled = parsed->Refusal.IsEmpty() ? static_cast<int>(parsed->Entries.size()) : 0;
-    for (int i = filled; i < OutputSlotsInUse && i < StructureCapacity; ++i) {
-        ResetEntry(OutputSourceWords[i]);
-        ResetEntry(OutputFeatures[i]);
-        ResetEntry(CopiedFeatures[i]);
-        ResetUnresolvedEntry(OutputTargetWords[i]);
-    }
+    const int entriesEnd = std::min(OutputSlotsInUse, static_cast<int>(StructureCapacity));
+    ResetEntries(OutputSourceWords, filled, entriesEnd, ResetEntry);
+    ResetEntries(OutputFeatures, filled, entriesEnd, ResetEntry);
+    ResetEntries(CopiedFeatures, filled, entriesEnd, ResetEntry);
+    ResetEntries(OutputTargetWords, filled, entriesEnd, ResetUnresolvedEntry);
     for (int i = filled; i < OutputSlotsInUse; ++i) {
         WorkInts[1000 + i] = 0;
         WorkInts[1500 + i] = -1;
-        ResetEntry(OutputInsertedLocations[i]);
     }
+    ResetEntries(OutputInsertedLocations, filled, OutputSlotsInUse, ResetEntry);
     OutputSlotsInUse = 0;
     if (!parsed->Refusal.IsEmpty()) {
         RefuseStructure(structure, parsed->Refusal);

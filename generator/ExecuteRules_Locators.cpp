@@ -24,13 +24,15 @@ int CExecuteRules::FindEnclosingPhraseOpen(int element, BOOL inputSide)
     int parentheses = 0;
     int brackets = 0;
     for (int k = std::min(element, StructureCapacity - 1); k >= 0; --k) {
-        CString text = LocatorElementText(*this, k, inputSide);
+        const CString* entry = &LocatorElementText(*this, k, inputSide);
         // A copied entry stands for the input element it copies.
-        if (!inputSide && text.Left(4) == u"Copy") {
-            const int n = _ttoi(text.Mid(text.Left(10) == u"CopyPhrase" ? 10 : 4));
+        if (!inputSide && entry->view().starts_with(u"Copy")) {
+            const CString& copy = *entry;
+            const int n = _ttoi(copy.Mid(copy.view().starts_with(u"CopyPhrase") ? 10 : 4));
             if (n >= 0 && n < StructureCapacity)
-                text = InputSourceWords[n];
+                entry = &InputSourceWords[n];
         }
+        const CString& text = *entry;
         if (text == u")")
             ++parentheses;
         else if (text == u"(")
@@ -61,13 +63,13 @@ int CExecuteRules::FindEnclosingClauseOpen(int element, BOOL inputSide)
 }
 
 // The element at which a forward count of closers less openers reaches 1.
-static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL inputSide, LPCTSTR opener,
-                               LPCTSTR closer)
+static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL inputSide, std::u16string_view opener,
+                               std::u16string_view closer)
 {
     const int count = LocatorElementCount(engine, inputSide);
     int depth = 0;
     for (int k = std::max(element + 1, 0); k < count; ++k) {
-        const CString& text = LocatorElementText(engine, k, inputSide);
+        const std::u16string_view text = LocatorElementText(engine, k, inputSide).view();
         if (text == opener)
             --depth;
         else if (text == closer && ++depth == 1)
@@ -234,19 +236,30 @@ int CExecuteRules::FindEmbeddedClauseEnd(int position, int count)
 
 namespace {
 
-// ListHoldsPosition with the position's digits written already.
-bool ListHoldsDigits(const CString& list, std::u16string_view digits)
+// ListHoldsPosition with the position's digits written already. One pass
+// over the list: each item is held against the digits as it is read (the
+// digits hold no ",", so a mismatch leaves the reader inside its item).
+inline bool ListHoldsDigits(const CString& list, std::u16string_view digits)
 {
-    const size_t length = digits.size();
     const std::u16string_view text = list.view();
-    const size_t size = text.size();
-    for (size_t start = 0; start < size;) {
-        size_t comma = text.find(u',', start);
-        if (comma == std::u16string_view::npos)
-            return false;  // an item without its "," never counts
-        if (comma - start == length && text.substr(start, length) == digits)
+    const char16_t* p = text.data();
+    const char16_t* const end = p + text.size();
+    const char16_t* const want = digits.data();
+    const std::size_t length = digits.size();
+    while (p < end) {
+        std::size_t matched = 0;
+        while (matched < length && p < end && *p == want[matched]) {
+            ++p;
+            ++matched;
+        }
+        // An item without its "," never counts.
+        if (matched == length && p < end && *p == u',')
             return true;
-        start = comma + 1;
+        while (p < end && *p != u',')
+            ++p;
+        if (p == end)
+            return false;
+        ++p;
     }
     return false;
 }

@@ -143,23 +143,87 @@ void EmptyFoundEntries(CStringArray& array, int count, int inUse)
         array[e].Empty();
 }
 
-// Whether the items of a comma-separated list include the text.
-BOOL MatchListHolds(const CString& list, const CString& item)
+// Mid(from) of a text, in place.
+std::u16string_view MatchTextFrom(const CString& text, int from)
 {
-    int from = 0;
-    const int length = list.GetLength();
-    while (from <= length) {
-        int comma = list.Find(u',', from);
-        if (comma < 0)
-            comma = length;
-        if (list.view().substr(from, comma - from) == item.view())
+    const std::u16string_view all = text.view();
+    const std::size_t start = static_cast<std::size_t>(std::max(from, 0));
+    return start < all.size() ? all.substr(start) : std::u16string_view();
+}
+
+// Whether the items of a comma-separated list include the sense letter
+// (empty: none) followed by the concept.
+BOOL MatchListHoldsConcept(const CString& list, std::u16string_view letter, std::u16string_view conceptName)
+{
+    const std::u16string_view text = list.view();
+    const std::size_t length = letter.size() + conceptName.size();
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t comma = text.find(u',', from);
+        if (comma == std::u16string_view::npos)
+            comma = text.size();
+        const std::u16string_view item = text.substr(from, comma - from);
+        if (item.size() == length && item.substr(0, letter.size()) == letter &&
+            item.substr(letter.size()) == conceptName)
             return TRUE;
         from = comma + 1;
     }
     return FALSE;
 }
 
+// GetOutermostEnclosingPhrase and GetOutermostEnclosingClause in one walk:
+// the brackets that enclose the element, innermost first, and the outermost
+// phrase and clause with their closing elements.
+void OutermostEnclosing(CExecuteRules& engine, int element, int& phraseFirst, int& phraseLast, int& clauseFirst,
+                        int& clauseLast, CString& path)
+{
+    phraseFirst = phraseLast = clauseFirst = clauseLast = -1;
+    path.Empty();
+    for (int k = std::min(element - 1, CExecuteRules::StructureCapacity - 1); k >= 1; --k) {
+        const CString& text = engine.InputSourceWords[k];
+        if (text == u"(") {
+            const int end = engine.FindInputPhraseEnd(k, TRUE);
+            if (end > element) {
+                path += u"(";
+                phraseFirst = k;
+                phraseLast = end;
+            }
+        } else if (text == u"[") {
+            const int end = engine.FindInputClauseEnd(k, TRUE);
+            if (end > element) {
+                path += u"[";
+                clauseFirst = k;
+                clauseLast = end;
+            }
+        }
+    }
+}
+
+// What the concept check makes of a word trigger.
+enum ConceptVerdict { ConceptAccepted, ConceptRefused, ConceptExcluded };
+
 }  // namespace
+
+bool CExecuteRules::NothingFoundIn(int first, int last) const
+{
+    if (first < 0 || last >= FoundCapacity || last >= FoundInputConstituents.GetSize() ||
+        last >= TemporaryFoundInputConstituents.GetSize())
+        return false;
+    for (int e = first; e <= last; ++e)
+        if (!FoundInputConstituents[e].IsEmpty() || !TemporaryFoundInputConstituents[e].IsEmpty())
+            return false;
+    return true;
+}
+
+bool CExecuteRules::NoneBound() const
+{
+    if (!AgreementValue.IsEmpty())
+        return false;
+    for (const CString& pointer : NominalIndexPointers)
+        if (!pointer.IsEmpty())
+            return false;
+    return true;
+}
 
 int CExecuteRules::MatchInputStructure(BOOL collectAll)
 {
@@ -210,13 +274,52 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     const int skip = MatchPrefixLength;
     const CString& verseText = MatchTriggerFeatures;
-    MatchGrouped(MatchTriggerFeatures, category, label, skip);
-    int clauseStart = FindPhraseOrClauseStart(current);
-    int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
+    // Written when a first element is compared: most positions turn a rule
+    // away before.
+    bool verseGrouped = false;
+
+    // The concept check of a word trigger: its element's concepts (or
+    // target entries) against the verse word.
+    auto conceptVerdict = [&](int e) -> ConceptVerdict {
+        const CString& list = InputSourceWords[e];
+        if (list.IsEmpty() || list == u".")
+            return ConceptAccepted;
+        const int mark = WorkInts[e];
+        const BOOL excluded = mark == 1 || mark == 3;
+        if (list == u"0----") {
+            const CString& targets = InputTargetWords[e];
+            if (targets.IsEmpty())
+                return ConceptAccepted;
+            const int entry =
+                MatchFirstNumber(GetTargetEntryID(Document->TranslationEntryIndexes[current], InputFeatures[e]));
+            int from = 0;
+            while (from <= targets.GetLength()) {
+                int comma = targets.Find(u',', from);
+                if (comma < 0)
+                    comma = targets.GetLength();
+                if (comma > from && MatchFirstNumber(targets.Mid(from, comma - from)) == entry)
+                    return ConceptAccepted;
+                from = comma + 1;
+            }
+            return ConceptRefused;
+        }
+        // The verse item: the sense letter after the label's "-" and the word.
+        const std::u16string_view letter = MatchTextFrom(label, label.Find(u'-') + 2).substr(0, 1);
+        if (MatchListHoldsConcept(list, letter, word.view()))
+            return excluded ? ConceptExcluded : ConceptAccepted;
+        return excluded ? ConceptAccepted : ConceptRefused;
+    };
 
     // 3. Trigger by concept.
     int trigger = -1;
     auto compare = [&](int e) -> int {
+        // An element that asks for no features ("^^") agrees with any word.
+        if (InputFeatures[e].GetLength() <= 2)
+            return 1;
+        if (!verseGrouped) {
+            MatchGrouped(MatchTriggerFeatures, category, label, skip);
+            verseGrouped = true;
+        }
         const int elementCategory = CategoryFromFeaturePrefix(InputFeatures[e]);
         const CString& ruleText = MatchRuleFeatures;
         MatchGrouped(MatchRuleFeatures, elementCategory, InputFeatures[e], 2);
@@ -228,7 +331,15 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                       e, 0);
         return 0;
     };
+    // The first element of the trigger's category, for the search by
+    // category below.
+    int firstOfCategory = -1;
     for (int e = 0; e < elementCount && trigger < 0; ++e) {
+        // An element of another category passes over every item of its list.
+        if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
+            continue;
+        if (firstOfCategory < 0)
+            firstOfCategory = e;
         const CString& list = InputSourceWords[e];
         int from = 0;
         const int length = list.GetLength();
@@ -241,8 +352,6 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             const std::u16string_view conceptName = item.empty() ? item : item.substr(1);
             if (!conceptName.empty() && conceptName != word.view())
                 continue;
-            if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
-                continue;
             if (compare(e) == 1)
                 trigger = e;
             else if (category <= 104)
@@ -250,48 +359,29 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         }
     }
     // 4. Trigger by category.
-    if (category < 9 && trigger < 0) {
-        for (int e = 0; e < elementCount && trigger < 0; ++e) {
-            if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
-                continue;
-            if (compare(e) != 1)
-                return 0;
-            trigger = e;
-        }
+    // The search by concept went over every element: only the first of
+    // the category is tried.
+    if (category < 9 && trigger < 0 && firstOfCategory >= 0) {
+        const int e = firstOfCategory;
+        // Whatever the features, a trigger the concept check turns away
+        // leaves the rule out here. Without a trace nothing tells the two
+        // apart, as long as no agreement value can be bound by the
+        // comparison.
+        if (!StepMode && InputFeatures[e].Find(u'?') < 0 && conceptVerdict(e) != ConceptAccepted)
+            return 0;
+        if (compare(e) != 1)
+            return 0;
+        trigger = e;
     }
     // 5. Concept check of a word trigger.
     if (category < 9 && trigger >= 0) {
-        const int dash = label.Find(u'-');
-        const CString verseItem = label.Mid(dash + 2, 1) + word;
-        const int mark = WorkInts[trigger];
-        const BOOL excluded = mark == 1 || mark == 3;
-        const CString& list = InputSourceWords[trigger];
-        if (list.IsEmpty() || list == u".") {
-        } else if (list == u"0----") {
-            const CString& targets = InputTargetWords[trigger];
-            if (!targets.IsEmpty()) {
-                const int entry = MatchFirstNumber(
-                    GetTargetEntryID(Document->TranslationEntryIndexes[current], InputFeatures[trigger]));
-                BOOL accepted = FALSE;
-                int from = 0;
-                while (!accepted && from <= targets.GetLength()) {
-                    int comma = targets.Find(u',', from);
-                    if (comma < 0)
-                        comma = targets.GetLength();
-                    accepted = comma > from && MatchFirstNumber(targets.Mid(from, comma - from)) == entry;
-                    from = comma + 1;
-                }
-                if (!accepted)
-                    trigger = -1;
-            }
-        } else if (MatchListHolds(list, verseItem)) {
-            if (excluded) {
-                step(3, trigger, 0);
-                return 0;
-            }
-        } else if (!excluded) {
-            trigger = -1;
+        const ConceptVerdict verdict = conceptVerdict(trigger);
+        if (verdict == ConceptExcluded) {
+            step(3, trigger, 0);
+            return 0;
         }
+        if (verdict == ConceptRefused)
+            trigger = -1;
     }
     // 6. No trigger.
     if (category < 9 && trigger < 0) {
@@ -304,6 +394,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         step(5, -1, 0);
         return 0;
     }
+    int clauseStart = FindPhraseOrClauseStart(current);
+    int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
     // 7. Embedded clause level.
     for (int n = GetInputBracketDepth(trigger); n > 0; --n) {
         clauseStart = FindPhraseOrClauseStart(clauseStart - 1);
@@ -431,9 +523,17 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             if (right < 0)
                 return 0;
             step(14, left, 1);
-            if (MatchPhraseConstituents(verseOpen, FindEmbeddingEnd(current, WordCount), left, right, trigger,
-                                        adjacent, collectAll) != 1)
+            // Whether this search starts from a state that the same search
+            // once more, from the outermost phrase, would start from too:
+            // nothing of its elements found yet, no participant and no
+            // agreement value bound.
+            const bool searchFromClearState = !StepMode && NothingFoundIn(left, right) && NoneBound();
+            const int verseClose = FindEmbeddingEnd(current, WordCount);
+            if (MatchPhraseConstituents(verseOpen, verseClose, left, right, trigger, adjacent, collectAll) != 1)
                 return 0;
+            // ... and whether it leaves nothing bound, so that it would run
+            // the same way again.
+            const bool searchRepeatable = searchFromClearState && NoneBound();
             if (left > 1) {
                 const int keptLeft = left;
                 const int keptRight = right;
@@ -442,8 +542,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                 int clauseOpen = -1;
                 int clauseClose = -1;
                 CString path;
-                GetOutermostEnclosingPhrase(trigger, phraseOpen, phraseClose, path);
-                GetOutermostEnclosingClause(trigger, clauseOpen, clauseClose, path);
+                OutermostEnclosing(*this, trigger, phraseOpen, phraseClose, clauseOpen, clauseClose, path);
                 if (category < 9 && path.Left(1) == u"(")
                     path = path.Mid(1);
                 int pos = verseOpen;
@@ -481,10 +580,18 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                         right = clauseClose;
                     }
                 } else {
-                    emptyKept();
-                    if (MatchPhraseConstituents(pos, FindEmbeddingEnd(pos, WordCount), phraseOpen, phraseClose,
-                                                trigger, adjacent, collectAll) != 1)
-                        return 0;
+                    const int phraseEnd = FindEmbeddingEnd(pos, WordCount);
+                    // The outermost phrase is often the trigger's own: the
+                    // search just made, from the same state, found it.
+                    const bool searchedAlready = searchRepeatable && !StepMode && pos == verseOpen &&
+                                                 phraseEnd == verseClose && phraseOpen == keptLeft &&
+                                                 phraseClose == keptRight;
+                    if (!searchedAlready) {
+                        emptyKept();
+                        if (MatchPhraseConstituents(pos, phraseEnd, phraseOpen, phraseClose, trigger, adjacent,
+                                                    collectAll) != 1)
+                            return 0;
+                    }
                     left = phraseOpen;
                     right = phraseClose;
                 }

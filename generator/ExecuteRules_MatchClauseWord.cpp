@@ -142,10 +142,16 @@ int CExecuteRules::FindClauseWord(int rangeStart, int rangeEnd, int element)
             }
             if (!same)
                 return -2;
-            CString words = InputSourceWords[element];
-            if (words == u"0----")
-                words += InputTargetWords[element];
-            const BOOL matched = MatchSpecifiedWords(element, words, i) == 1;
+            // Any word of the category satisfies "." and an element without
+            // words: nothing is looked up.
+            const CString& specified = InputSourceWords[element];
+            BOOL matched = TRUE;
+            if (!specified.IsEmpty() && specified != u".") {
+                CString words = specified;
+                if (words == u"0----")
+                    words += InputTargetWords[element];
+                matched = MatchSpecifiedWords(element, words, i) == 1;
+            }
             if (StepMode)
                 MatchStep(matched ? u"This word highlighted in blue MATCHES the word specified in the input "
                                     u"structure that is highlighted in red.  Now ready to check its features."
@@ -154,13 +160,18 @@ int CExecuteRules::FindClauseWord(int rangeStart, int rangeEnd, int element)
                           element);
             if (!matched && !disallowed)
                 return -2;
-            std::u16string& buffer = MatchVerseFeatures.str();
-            const int from = label.Find(u'-') + 1 + offset;
-            buffer.clear();
-            if (from < label.GetLength())
-                buffer.append(label.view().substr(static_cast<std::size_t>(from)));
-            buffer.append(u"^^");
-            if (FeaturesMatch(category, MatchVerseFeatures, condition) != 1) {
+            // An element that asks for no features ("^^") is met by every
+            // word: nothing is compared.
+            const bool anyFeatures = condition.GetLength() == 2 && condition == u"^^";
+            if (!anyFeatures) {
+                std::u16string& buffer = MatchVerseFeatures.str();
+                const int from = label.Find(u'-') + 1 + offset;
+                buffer.clear();
+                if (from < label.GetLength())
+                    buffer.append(label.view().substr(static_cast<std::size_t>(from)));
+                buffer.append(u"^^");
+            }
+            if (!anyFeatures && FeaturesMatch(category, MatchVerseFeatures, condition) != 1) {
                 if (StepMode) {
                     const CString verse = MatchVerseFeatures;
                     MatchStep(CString(u"The features of this word highlighted in blue do NOT MATCH the features "

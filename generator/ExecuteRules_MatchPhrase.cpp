@@ -3,6 +3,7 @@
 // verse satisfy a phrase (or clause) of the rule's input structure, element by
 // element, descending into nested phrases and clauses.
 #include <new>
+#include <optional>
 
 #include "platform/afx.h"
 #include "generator/ExecuteRules_MatchSearch.h"
@@ -134,6 +135,14 @@ void MatchAppendPosition(CString& record, int position)
     std::u16string& text = record.str();
     text += DecimalText(position).view();
     text += u',';
+}
+
+bool NoParticipantBound(const CString (&pointers)[9])
+{
+    for (const CString& pointer : pointers)
+        if (!pointer.IsEmpty())
+            return false;
+    return true;
 }
 
 BOOL MatchIsBracketElement(const CString& text)
@@ -275,17 +284,31 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
     const int firstEnd = end;
     const CString& openFeatures = InputFeatures[openElement];
     const int category = CategoryFromFeaturePrefix(openFeatures);
+    const std::u16string_view groupLetters =
+        MatchTextFrom(openFeatures, !clause && openFeatures.view().starts_with(u'&') ? 1 : 2);
+    // Written only for a group that asks for features.
     CString condition;
-    if (clause) {
-        MatchGroupText(condition, u"^^", MatchTextFrom(openFeatures, 2), u"");
-    } else {
-        MatchGroupText(condition, u"^", MatchTextFrom(openFeatures, openFeatures.view().starts_with(u'&') ? 1 : 2),
-                       u"^");
+    if (!groupLetters.empty()) {
+        if (clause)
+            MatchGroupText(condition, u"^^", groupLetters, u"");
+        else
+            MatchGroupText(condition, u"^", groupLetters, u"^");
     }
     for (;;) {
         int outcome = ConstituentFailed;
         // Participants bound while this group is tried are let go if it fails.
-        const NominalIndexBindings bindings = SaveNominalIndexBindings();
+        // Mostly none is bound: then there is nothing to keep, and a
+        // failure lets go of whatever the group bound.
+        std::optional<NominalIndexBindings> bindings;
+        if (!NoParticipantBound(NominalIndexPointers))
+            bindings.emplace(SaveNominalIndexBindings());
+        auto restoreBindings = [&] {
+            if (bindings)
+                RestoreNominalIndexBindings(*bindings);
+            else
+                for (CString& pointer : NominalIndexPointers)
+                    pointer.Empty();
+        };
         if (clause && IsWordAlreadyFound(start)) {
             if (StepMode) {
                 MatchColourSpan(start, end, TraceBlue, TRUE);
@@ -305,12 +328,17 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
         } else {
             // Read before any nested search reuses the buffer.
             CString& verse = MatchGroupFeatures;
-            if (clause)
-                MatchGroupText(verse, u"^^", MatchTextFrom(label, 2), u"");
-            else
-                MatchGroupText(verse, u"^", MatchTextFrom(label, label.Find(u'-') + 1), u"^");
             const int groupCategory = clause ? 105 : category;
-            agrees = FeaturesMatch(groupCategory, verse, condition) == 1;
+            if (groupLetters.empty()) {
+                // A group that asks for no features ("^^"): every one agrees.
+                agrees = TRUE;
+            } else {
+                if (clause)
+                    MatchGroupText(verse, u"^^", MatchTextFrom(label, 2), u"");
+                else
+                    MatchGroupText(verse, u"^", MatchTextFrom(label, label.Find(u'-') + 1), u"^");
+                agrees = FeaturesMatch(groupCategory, verse, condition) == 1;
+            }
             if (StepMode) {
                 MatchShowFound();
                 TraceHighlight(start, TraceBlue, TRUE);
@@ -345,12 +373,12 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
             if (outcome == ConstituentForbidden)
                 return -1;
             if (outcome == ConstituentStopped) {
-                RestoreNominalIndexBindings(bindings);
+                restoreBindings();
                 return 0;
             }
         }
         // The group fails here.
-        RestoreNominalIndexBindings(bindings);
+        restoreBindings();
         if (StepMode) {
             MatchColourSpan(start, end, TraceGreen, TRUE);
             MatchStep(t.GroupDiffers, openElement);
@@ -411,13 +439,17 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
     const CString& text = InputSourceWords[k];
     const int category = CategoryFromFeaturePrefix(features);
     const std::u16string_view letters = MatchTextFrom(features, features.view().starts_with(u'&') ? 1 : 2);
+    // Written for a named constituent and an element that asks for
+    // features: the others agree without it.
     CString condition;
-    if (category < 9)
-        MatchGroupText(condition, u"", letters, u"^^");
-    else if (category <= 104)
-        MatchGroupText(condition, u"^", letters, u"^");
-    else
-        MatchGroupText(condition, u"^^", letters, u"");
+    if (category == 0 || !letters.empty()) {
+        if (category < 9)
+            MatchGroupText(condition, u"", letters, u"^^");
+        else if (category <= 104)
+            MatchGroupText(condition, u"^", letters, u"^");
+        else
+            MatchGroupText(condition, u"^^", letters, u"");
+    }
     const int offset = (category == 1 || category == 7) ? 3 : (category >= 2 && category <= 8) ? 2 : 0;
     CString namedConstituent;
     const CString* elementName = &namedConstituent;
@@ -568,10 +600,16 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                 if (category == 0 && label != name)
                     return -1;
                 if (category < 9) {
-                    CString words = text;
-                    if (text == u"0----")
-                        words += InputTargetWords[k];
-                    found = MatchSpecifiedWords(k, words, i) == 1;
+                    // Any word of the category satisfies "." and an element
+                    // without words: nothing is looked up.
+                    if (text.IsEmpty() || text == u".") {
+                        found = TRUE;
+                    } else {
+                        CString words = text;
+                        if (text == u"0----")
+                            words += InputTargetWords[k];
+                        found = MatchSpecifiedWords(k, words, i) == 1;
+                    }
                     if (StepMode) {
                         if (!found)
                             MatchStep(negative ? t.NotDisallowedWord : t.NotSpecifiedWord, k);
@@ -585,23 +623,29 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                 }
                 const BOOL anyOrGroup = mark == 1 && MatchIsBracketElement(text);
                 if (category > 0) {
-                    const CString& l = label;
-                    std::u16string& buffer = MatchVerseFeatures.str();
-                    const int from = l.Find(u'-') + 1 + offset;
-                    buffer.clear();
-                    if (category > 104)
-                        buffer.append(u"^^");
-                    else if (category >= 9)
-                        buffer.push_back(u'^');
-                    if (from < l.GetLength())
-                        buffer.append(l.view().substr(static_cast<std::size_t>(from)));
-                    if (category < 9)
-                        buffer.append(u"^^");
-                    else if (category <= 104)
-                        buffer.push_back(u'^');
                     if (!clause && StepMode)
                         MatchStep(PhraseReadyForFeatures, k);
-                    found = FeaturesMatch(category, MatchVerseFeatures, condition) == 1;
+                    if (letters.empty()) {
+                        // An element that asks for no features ("^^"):
+                        // every word agrees.
+                        found = TRUE;
+                    } else {
+                        const CString& l = label;
+                        std::u16string& buffer = MatchVerseFeatures.str();
+                        const int from = l.Find(u'-') + 1 + offset;
+                        buffer.clear();
+                        if (category > 104)
+                            buffer.append(u"^^");
+                        else if (category >= 9)
+                            buffer.push_back(u'^');
+                        if (from < l.GetLength())
+                            buffer.append(l.view().substr(static_cast<std::size_t>(from)));
+                        if (category < 9)
+                            buffer.append(u"^^");
+                        else if (category <= 104)
+                            buffer.push_back(u'^');
+                        found = FeaturesMatch(category, MatchVerseFeatures, condition) == 1;
+                    }
                     if (StepMode) {
                         if (clause) {
                             if (!found) {

@@ -114,38 +114,61 @@ struct FeatureGroupViews {
     std::u16string_view word, phrase, clause;
 };
 
-// The first "^" at or after `from` (npos: none). A verse word's features
-// run to some dozens of letters, and this is asked twice per comparison:
-// eight letters are tested at once where the processor can.
-std::size_t FindCaret(std::u16string_view text, std::size_t from)
-{
-    const std::size_t size = text.size();
-    std::size_t i = from;
-#if defined(__SSE2__)
-    const __m128i caret = _mm_set1_epi16(static_cast<short>(u'^'));
-    for (; i + 8 <= size; i += 8) {
-        const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(letters, caret));
-        if (mask != 0)
-            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask))) / 2;
-    }
-#endif
-    for (; i < size; ++i)
-        if (text[i] == u'^')
-            return i;
-    return std::u16string_view::npos;
-}
-
-FeatureGroupViews SplitFeatureGroupViews(std::u16string_view text)
+// The positions of the first `wanted` "^" of the text, npos for those it
+// lacks. A verse word's features run to some dozens of letters and every
+// comparison splits two texts: one pass finds all carets asked for, eight
+// letters at a time where the processor can.
+void FindCarets(std::u16string_view text, std::size_t (&found)[3], int wanted)
 {
     constexpr std::size_t none = std::u16string_view::npos;
-    const std::size_t first = FindCaret(text, 0);
+    found[0] = found[1] = found[2] = none;
+    const std::size_t size = text.size();
+    const char16_t* const data = text.data();
+    int n = 0;
+#if defined(__SSE2__)
+    if (size >= 8) {
+        const __m128i caret = _mm_set1_epi16(static_cast<short>(u'^'));
+        for (std::size_t i = 0;;) {
+            // The last block ends at the end of the text: the units it
+            // shares with the block before are masked out.
+            const std::size_t at = i + 8 <= size ? i : size - 8;
+            const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(letters, caret)));
+            mask &= ~0u << (2 * (i - at));
+            while (mask != 0) {
+                found[n++] = at + static_cast<std::size_t>(__builtin_ctz(mask)) / 2;
+                if (n == wanted)
+                    return;
+                // Both bytes of the unit found.
+                mask &= mask - 1;
+                mask &= mask - 1;
+            }
+            i = at + 8;
+            if (i >= size)
+                return;
+        }
+    }
+#endif
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == u'^') {
+            found[n++] = i;
+            if (n == wanted)
+                return;
+        }
+    }
+}
+
+// The groups of a text whose first two carets are known (npos: none).
+inline FeatureGroupViews FeatureGroupsAt(std::u16string_view text, std::size_t first, std::size_t second)
+{
+    constexpr std::size_t none = std::u16string_view::npos;
+    const char16_t* const data = text.data();
+    const std::size_t size = text.size();
     if (first == none)
         return {{}, {}, text};
-    const std::size_t second = FindCaret(text, first + 1);
     if (second == none)
-        return {text.substr(0, first), {}, text.substr(first + 1)};
-    return {text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
+        return {{data, first}, {}, {data + first + 1, size - first - 1}};
+    return {{data, first}, {data + first + 1, second - first - 1}, {data + second + 1, size - second - 1}};
 }
 
 // Mid(3) of a view.
@@ -155,12 +178,17 @@ std::u16string_view AfterPhraseCode(std::u16string_view text) { return text.size
 
 int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, const CString& pattern)
 {
-    auto [aw, ap, ac] = SplitFeatureGroupViews(actualFeatures.view());
-    auto [sw, sp, sc] = SplitFeatureGroupViews(pattern.view());
+    const std::u16string_view specified = pattern.view();
+    // The pattern's third caret, if any, opens its source-text list. Only a
+    // category above 0 reads the list: the others need two carets.
+    std::size_t patternCarets[3];
+    FindCarets(specified, patternCarets, category > 0 ? 3 : 2);
+    auto [sw, sp, sc] = FeatureGroupsAt(specified, patternCarets[0], patternCarets[1]);
 
     // Source-text list: "clause pattern" + one character + "^" + list + one character.
-    // Only a category above 0 reads the list: the others skip the search.
-    const std::size_t caret = category > 0 ? FindCaret(sc, 0) : std::u16string_view::npos;
+    const std::size_t caret = category > 0 && patternCarets[2] != std::u16string_view::npos
+                                  ? patternCarets[2] - patternCarets[1] - 1
+                                  : std::u16string_view::npos;
     if (caret != std::u16string_view::npos) {
         std::u16string_view list = sc.substr(caret + 1);
         if (!list.empty())
@@ -190,6 +218,13 @@ int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, co
         }
     }
 
+    // An empty group of the pattern holds for any letters: a pattern of
+    // word letters alone needs only the verse's word group.
+    const std::u16string_view verse = actualFeatures.view();
+    std::size_t verseCarets[3];
+    FindCarets(verse, verseCarets, sp.empty() && sc.empty() ? 1 : 2);
+    auto [aw, ap, ac] = FeatureGroupsAt(verse, verseCarets[0], verseCarets[1]);
+
     if ((category == 5 || category == 6) && !sp.empty() && sp[0] == u'1') {
         int wanted = ReadPhraseCode(sp);
         const int actual = ReadPhraseCode(ap);
@@ -203,8 +238,9 @@ int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, co
         ap = AfterPhraseCode(ap);
     }
 
-    if (!WalkFeaturePositions(sw, aw, FALSE, nullptr) || !WalkFeaturePositions(sp, ap, FALSE, nullptr) ||
-        !WalkFeaturePositions(sc, ac, TRUE, nullptr))
+    if ((!sw.empty() && !WalkFeaturePositions(sw, aw, FALSE, nullptr)) ||
+        (!sp.empty() && !WalkFeaturePositions(sp, ap, FALSE, nullptr)) ||
+        (!sc.empty() && !WalkFeaturePositions(sc, ac, TRUE, nullptr)))
         return 0;
     return 1;
 }

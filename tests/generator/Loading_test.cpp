@@ -63,6 +63,14 @@ TEST(StructureLoading, InputEntriesTheirMarkersFeaturesAndTargets)
     engine.LoadInputStructure(u"^Aman~|N-,," + CRLF + u"^Aman~|N-,,~|4");
     EXPECT_EQ(engine.WorkInts[0], 1);
     EXPECT_EQ(engine.WorkInts[1], 3);
+    // The same structure loaded for another rule type takes that type's
+    // marks, and back.
+    engine.CurrentRuleType = 2;
+    engine.LoadInputStructure(u"^Aman~|N-,," + CRLF + u"^Aman~|N-,,~|4");
+    EXPECT_EQ(engine.WorkInts[0], 3);
+    engine.CurrentRuleType = 8;
+    engine.LoadInputStructure(u"^Aman~|N-,," + CRLF + u"^Aman~|N-,,~|4");
+    EXPECT_EQ(engine.WorkInts[0], 1);
 
     // Loading again resets every slot of the earlier structure.
     EXPECT_EQ(engine.LoadInputStructure(u""), 0);

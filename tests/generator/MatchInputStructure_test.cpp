@@ -118,6 +118,22 @@ TEST_F(InputStructure, TriggerAndClauseFailures)
               1);
 }
 
+TEST_F(InputStructure, ATriggerItsConceptTurnsAwayStillBindsTheAgreementValueOfItsFeatures)
+{
+    // The rule's later structures compare against the value bound here.
+    for (BOOL stepping : {FALSE, TRUE}) {
+        SCOPED_TRACE(stepping ? "step mode" : "batch");
+        DogRuns();
+        Structure(10, 2, {{u"{", u"c-"}, {u"(", u"n-"}, {u".", u"N-"}, {u")"}, {u"(", u"v-"}, {u"Awalk", u"V-?,"},
+                          {u")"}, {u"}"}});
+        engine.AgreementValue.Empty();
+        if (stepping)
+            Stepping();
+        EXPECT_EQ(engine.MatchInputStructure(FALSE), 0);
+        EXPECT_EQ(engine.AgreementValue, CString(u"P"));
+    }
+}
+
 TEST_F(InputStructure, AWordOutsideEveryPhraseOfTheRuleDoesNotMatchAWordInAPhrase)
 {
     for (BOOL ignore : {FALSE, TRUE}) {

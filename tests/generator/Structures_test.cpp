@@ -91,6 +91,21 @@ TEST(FeatureSpecifications, TheGroupsOfLongVerseTextsAreCutAtTheirCarets)
             EXPECT_EQ(engine.FeaturesMatch(105, actual, u"^^D,"), 0);
         }
     }
+    // A pattern's source-text list after a clause group of any length.
+    for (int clause = 0; clause < 20; ++clause) {
+        SCOPED_TRACE(testing::Message() << "clause " << clause);
+        const CString pattern = u"^^" + CString(std::u16string(clause, u',')) + u"C,x^01,";
+        const CString actual = u"^^" + CString(std::u16string(clause, u'Z'));
+        engine.VerseSourceTextType = 1;
+        EXPECT_EQ(engine.FeaturesMatch(1, actual + u"C", pattern), 1);
+        EXPECT_EQ(engine.FeaturesMatch(1, actual + u"D", pattern), 0);
+        engine.VerseSourceTextType = 2;
+        EXPECT_EQ(engine.FeaturesMatch(1, actual + u"C", pattern), 0);
+        // Category 0 reads no list: "x^01" is a position of the clause
+        // group that the verse does not fill.
+        engine.VerseSourceTextType = 1;
+        EXPECT_EQ(engine.FeaturesMatch(0, actual + u"C", pattern), 0);
+    }
 }
 
 TEST(FeatureSpecifications, AgreementValueIsBoundByTheFirstQuestionMarkAndReleasedOnFailure)

@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 
 #include "document/RecordsetValues.h"
+#include "platform/afx/DecimalText.h"
 #include "shared/TextParts.h"
 #include <memory>
 
@@ -266,11 +267,18 @@ CString CQM1Doc::GetFeatureCollapsingRules(int category, CString featureName, CS
     const CString name = database.IsEmpty() ? CurrentLanguage : database;
     // Asked at every feature copying a run applies: kept with the other
     // generator reads until anything is written.
-    CString key;
-    key.Format(u"Feature collapsing\x1F%d\x1F", category);
-    key += name + u"\x1F" + featureName;
-    if (const CachedNameList* kept = CachedNames(key))
+    // The key names the database asked for, not the open one: built in
+    // the look-up buffer, so that a kept answer costs no allocation.
+    std::u16string& buffer = LookupKeyBuffer.str();
+    buffer.assign(u"Feature collapsing\x1F");
+    buffer += DecimalText(category).view();
+    buffer += u'\x1F';
+    buffer += name.view();
+    buffer += u'\x1F';
+    buffer += featureName.view();
+    if (const CachedNameList* kept = CachedNames(LookupKeyBuffer))
         return kept->Names.front();
+    const CString key = LookupKeyBuffer;
     if (!OpenDatabase(name))
         return CString();
     if (!OpenQueryRecordset(u"Rules_FeatureCollapsing",

@@ -308,6 +308,9 @@ public:
     };
     std::shared_ptr<const FeatureCopyingRuleParse> ParseFeatureCopyingRule(const CString& ruleText);
     std::shared_ptr<const FeatureCopyingRuleParse> FeatureCopyingRule;
+    // Reused by every application, so that copying allocates nothing.
+    CString FeatureCopyingSignature, FeatureCopyingValues, FeatureCopyingBefore;
+    std::vector<int> FeatureCopyingTokens;
     // The one-letter value of a named feature in the token's label; "-" when
     // the category has no feature of that name.
     CString GetFeatureValueByName(int category, int token, CString featureName);
@@ -691,8 +694,8 @@ public:
     int AreAllPhraseWordsDeleted(int phrase);
 
     // Pronoun number and person of the tokens of a comma list.
-    CString AccumulatePronounNumber(CString list);
-    CString AccumulatePronounPerson(CString list);
+    CString AccumulatePronounNumber(const CString& list);
+    CString AccumulatePronounPerson(const CString& list);
     // Structures of a "-*-" separated rule field.
     int CountRuleStructures(CString text);
 

@@ -6,6 +6,8 @@
 namespace {
 
 const CString CopyingSeparator = u">|<";
+const CString NumberFeature = u"Number";
+const CString PersonFeature = u"Person";
 
 // A trailing separator closes the list and starts no structure.
 void DropTrailingSeparator(CString& list)
@@ -39,20 +41,44 @@ int TakeConstituentNumber(CString& text)
 
 // The first pair of the ","-separated collapsing rules whose second letter is
 // the value gives its first letter instead.
-CString CollapseValue(const CString& value, const CString& rules)
+std::u16string_view CollapseValue(std::u16string_view value, std::u16string_view rules)
 {
-    int start = 0;
-    while (start < rules.GetLength()) {
-        int end = rules.Find(u',', start);
-        if (end < 0)
-            end = rules.GetLength();
-        const CString pair = rules.Mid(start, end - start);
+    size_t start = 0;
+    while (start < rules.size()) {
+        size_t end = rules.find(u',', start);
+        if (end == std::u16string_view::npos)
+            end = rules.size();
+        const std::u16string_view pair = rules.substr(start, end - start);
         start = end + 1;
-        if (pair.GetLength() >= 2 && pair.Mid(1, 1) == value)
-            return pair.Left(1);
+        if (pair.size() >= 2 && pair.substr(1, 1) == value)
+            return pair.substr(0, 1);
     }
     return value;
 }
+
+// Calls `visit` with each token of a found-constituent list ("3,4,5") that
+// lies in the verse, in order: empty items and those starting with "-" name
+// none. The number is read where its item starts, as _wtoi reads the item
+// alone: the "," ends it either way.
+template <typename Visit>
+void ForEachFoundToken(const CString& list, int wordCount, Visit visit)
+{
+    const std::u16string_view all = list.view();
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find(u',', start);
+        if (end == std::u16string_view::npos)
+            end = all.size();
+        if (end > start && all[start] != u'-') {
+            const int token = _wtoi(list.GetString() + start);
+            if (token >= 0 && token < wordCount)
+                visit(token);
+        }
+        start = end + 1;
+    }
+}
+
+const CString NoFoundTokens;
 
 }  // namespace
 
@@ -63,7 +89,8 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
         return FeatureCopyingRule;
     // The same rule in the verse before was taken apart already.
     const std::shared_ptr<CStructureParses> parses = StructureParses();
-    if (std::shared_ptr<const void> kept = parses->RuleParse(CStructureParses::FeatureCopyingWay, ruleText)) {
+    const CStructureParses::RulePlace place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
+    if (std::shared_ptr<const void> kept = parses->RuleParseAt(CStructureParses::FeatureCopyingWay, place, ruleText)) {
         FeatureCopyingRule = std::static_pointer_cast<const FeatureCopyingRuleParse>(kept);
         return FeatureCopyingRule;
     }
@@ -147,52 +174,80 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
     ShowApplyStep(copyRule ? u"This rule applies to this word so now ready to copy the specified features from the "
                              u"source."
                            : u"This rule applies to this word so now ready to set the specified features.");
-    CString signature = HistorySignature;
-    if (signature.Right(2) == u"\r\n")
-        signature = signature.Left(signature.GetLength() - 2);
-    CString structureText;
-    structureText.Format(u", Structure %i\r\n", CurrentStructure);
-    signature += structureText;
+    // The rule's signature with its structure: "..., Structure n" and CR LF.
+    CString& signature = FeatureCopyingSignature;
+    {
+        std::u16string_view rule = HistorySignature.view();
+        if (rule.size() >= 2 && rule.substr(rule.size() - 2) == u"\r\n")
+            rule.remove_suffix(2);
+        std::u16string& text = signature.str();
+        text.assign(rule);
+        text += u", Structure ";
+        text += DecimalText(CurrentStructure).view();
+        text += u"\r\n";
+    }
 
     if (setRule) {
         for (int i = 0; i < InputElementCount && i < FoundInputConstituents.GetSize(); ++i)
-            for (int token : FoundTokenIndexes(FoundInputConstituents[i]))
-                SetWordFeatures(i, token, signature);
+            ForEachFoundToken(FoundInputConstituents[i], WordCount,
+                              [&](int token) { SetWordFeatures(i, token, signature); });
         return TRUE;
     }
 
-    const CString sourceList =
-        source < FoundInputConstituents.GetSize() ? FoundInputConstituents[source] : CString();
-    const std::vector<int> sourceTokens = FoundTokenIndexes(sourceList);
+    const CString& sourceList =
+        source < FoundInputConstituents.GetSize() ? FoundInputConstituents[source] : NoFoundTokens;
+    int firstSource = -1;
+    ForEachFoundToken(sourceList, WordCount, [&](int token) {
+        if (firstSource < 0)
+            firstSource = token;
+    });
     // A source that covers no word has no values to give: the defaults stay.
-    if (sourceTokens.empty())
+    if (firstSource < 0)
         return FALSE;
-    CString values;
-    int start = 0;
-    while (start < sourceFeature.GetLength()) {
-        int end = sourceFeature.Find(u'^', start);
-        if (end < 0)
-            end = sourceFeature.GetLength();
-        const CString item = sourceFeature.Mid(start, end - start);
+    std::u16string& values = FeatureCopyingValues.str();
+    values.clear();
+    const std::u16string_view features = sourceFeature.view();
+    size_t start = 0;
+    while (start < features.size()) {
+        size_t end = features.find(u'^', start);
+        if (end == std::u16string_view::npos)
+            end = features.size();
+        const std::u16string_view item = features.substr(start, end - start);
         start = end + 1;
-        if (item.Left(6) == u"Number")
-            values += CollapseValue(AccumulatePronounNumber(sourceList),
-                                    doc.GetFeatureCollapsingRules(1, u"Number", CString()));
-        else if (item.Left(6) == u"Person")
-            values += CollapseValue(AccumulatePronounPerson(sourceList),
-                                    doc.GetFeatureCollapsingRules(1, u"Person", CString()));
-        else
-            values += GetFeatureValueByName(sourceCategory, sourceTokens.front(), item);
+        // The collapsing rules are read before the referents are gathered,
+        // as they always were (either may show something).
+        if (item.substr(0, 6) == u"Number") {
+            const CString rules = doc.GetFeatureCollapsingRules(1, NumberFeature, CString());
+            values += CollapseValue(AccumulatePronounNumber(sourceList).view(), rules.view());
+        } else if (item.substr(0, 6) == u"Person") {
+            const CString rules = doc.GetFeatureCollapsingRules(1, PersonFeature, CString());
+            values += CollapseValue(AccumulatePronounPerson(sourceList).view(), rules.view());
+        } else
+            values += GetFeatureValueByName(sourceCategory, firstSource, CString(item)).view();
     }
 
-    const CString destinationList =
-        destination < FoundInputConstituents.GetSize() ? FoundInputConstituents[destination] : CString();
-    for (int token : FoundTokenIndexes(destinationList)) {
-        const CString before = doc.TranslationFeatures[token];
-        const int keep = before.GetLength() - values.GetLength();
-        const CString after = (keep > 0 ? before.Left(keep) : CString()) + values;
-        doc.TranslationFeatures[token] = after;
-        doc.TranslationHistory[token] += u"features changed from@" + before + u" to " + after + u" by " + signature;
+    const CString& destinationList =
+        destination < FoundInputConstituents.GetSize() ? FoundInputConstituents[destination] : NoFoundTokens;
+    // Taken before any word changes, as the list stands now.
+    std::vector<int>& destinations = FeatureCopyingTokens;
+    destinations.clear();
+    ForEachFoundToken(destinationList, WordCount, [&](int token) { destinations.push_back(token); });
+    for (int token : destinations) {
+        CString& label = doc.TranslationFeatures[token];
+        CString& before = FeatureCopyingBefore;
+        before = label;
+        // The label keeps its head and ends in the copied values.
+        const int keep = before.GetLength() - static_cast<int>(values.size());
+        std::u16string& after = label.str();
+        after.resize(keep > 0 ? static_cast<size_t>(keep) : 0);
+        after += values;
+        std::u16string& history = doc.TranslationHistory[token].str();
+        history += u"features changed from@";
+        history += before.view();
+        history += u" to ";
+        history += after;
+        history += u" by ";
+        history += signature.view();
         if (StepMode) {
             TraceClearHighlights();
             TraceHighlight(token, TraceBlue, TRUE);

@@ -1,5 +1,7 @@
 // Feature Copying rules: copy named feature values from one constituent to
 // another, or set the features of the found words.
+#include <algorithm>
+
 #include "generator/ExecuteRules.h"
 #include "generator/StructureParses.h"
 
@@ -80,6 +82,41 @@ void ForEachFoundToken(const CString& list, int wordCount, Visit visit)
 
 const CString NoFoundTokens;
 
+// The elements of a parsed input structure as they decide the trigger (none
+// when the loader refuses it: it then loads no element).
+std::vector<CExecuteRules::FeatureCopyingRuleParse::TriggerCandidate> TriggerElements(
+    const CStructureParses::InputStructure& structure)
+{
+    std::vector<CExecuteRules::FeatureCopyingRuleParse::TriggerCandidate> triggers;
+    if (!structure.Refusal.IsEmpty())
+        return triggers;
+    for (const CStructureParses::InputElement& element : structure.Elements) {
+        CExecuteRules::FeatureCopyingRuleParse::TriggerCandidate trigger;
+        trigger.Category = CExecuteRules::CategoryFromFeaturePrefix(element.Features);
+        const std::u16string_view list = element.Element.view();
+        const bool excluded = element.Mark == 1 || element.Mark == 3;
+        trigger.Restricted = !list.empty() && list != u"." && list != u"0----" && !excluded;
+        if (trigger.Restricted) {
+            // The verse's sense letter and word are held against each
+            // item: the word is the item, or the item past its first
+            // letter.
+            size_t start = 0;
+            while (start <= list.size()) {
+                size_t end = list.find(u',', start);
+                if (end == std::u16string_view::npos)
+                    end = list.size();
+                const std::u16string_view item = list.substr(start, end - start);
+                trigger.Words.emplace_back(item);
+                if (!item.empty())
+                    trigger.Words.emplace_back(item.substr(1));
+                start = end + 1;
+            }
+        }
+        triggers.push_back(std::move(trigger));
+    }
+    return triggers;
+}
+
 }  // namespace
 
 std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::ParseFeatureCopyingRule(
@@ -113,6 +150,7 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
             pair.Source = TakeConstituentNumber(pair.Input);
             pair.Destination = TakeConstituentNumber(pair.Input);
         }
+        pair.Triggers = TriggerElements(*parses->Input(pair.Input));
         rule.Pairs.push_back(std::move(pair));
     }
     FeatureCopyingRule = parsed;
@@ -156,7 +194,15 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
             continue;
         InputElementCount = LoadInputStructure(pair.Input);
         ClearFoundConstituents();
-        found = MatchInputStructure(TRUE) != 0;
+        // Tried at every word of the category: a structure that no element
+        // lets the word trigger is not searched. The trace shows each step
+        // of the search, so it always searches.
+        if (!StepMode && !FeatureCopyingMayMatch(pair)) {
+            LeaveFeatureCopyingUnmatched();
+            found = FALSE;
+        } else {
+            found = MatchInputStructure(TRUE) != 0;
+        }
         if (found) {
             OutputEntryCount = LoadOutputStructure(pair.Output);
         } else {
@@ -258,6 +304,52 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         }
     }
     return TRUE;
+}
+
+BOOL CExecuteRules::FeatureCopyingMayMatch(const FeatureCopyingRuleParse::Pair& pair) const
+{
+    const int category = CurrentCategory;
+    const int position = CurrentPosition;
+    // Only a word category needs a trigger element; elsewhere, and outside
+    // the verse, the search decides.
+    if (category >= 9 || !Document || position < 0 || position >= WordCount ||
+        position >= Document->TranslationSourceWords.GetSize())
+        return TRUE;
+    const std::u16string_view word = Document->TranslationSourceWords[position].view();
+    for (const FeatureCopyingRuleParse::TriggerCandidate& element : pair.Triggers) {
+        if (element.Category != category)
+            continue;
+        if (!element.Restricted)
+            return TRUE;
+        for (const std::u16string& listed : element.Words)
+            if (listed == word)
+                return TRUE;
+    }
+    return FALSE;
+}
+
+void CExecuteRules::LeaveFeatureCopyingUnmatched()
+{
+    // As the search leaves them when the word triggers nothing: the found
+    // records in use emptied (all of them when an array is short), none
+    // used beyond the structure's elements, and no trigger.
+    if (FoundInputConstituents.GetSize() >= FoundCapacity &&
+        TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
+        for (int e = 0; e < FoundEntriesInUse; ++e) {
+            FoundInputConstituents[e].Empty();
+            TemporaryFoundInputConstituents[e].Empty();
+        }
+    } else {
+        for (int e = 0; e < FoundCapacity; ++e) {
+            FoundInputConstituents[e].Empty();
+            TemporaryFoundInputConstituents[e].Empty();
+        }
+    }
+    FoundEntriesInUse = 0;
+    TriggerElement = -1;
+    const int elementCount = std::min(InputElementCount, static_cast<int>(StructureCapacity));
+    if (elementCount > 0)
+        FoundEntriesUsed(elementCount);
 }
 
 CString CExecuteRules::GetFeatureValueByName(int category, int token, CString featureName)

@@ -161,6 +161,70 @@ TEST_F(FeatureCopying, SkippedStructuresAndUnknownRuleTypesNeverApply)
     }
 }
 
+TEST_F(FeatureCopying, AVerbElementNamingOtherConceptsLeavesTheRuleUnappliedAsTheSearchWould)
+{
+    // The clause's verb element as the rule writes it, at the verb "run"
+    // (sense letter A).
+    struct Case {
+        const char16_t* Verb;
+        bool Applies;
+    } cases[] = {
+        {u"Arun~|V-", true},
+        {u"Awalk~|V-", false},
+        {u"Awalk,Arun~|V-", true},
+        {u"run~|V-", false},          // the list holds the sense letter too
+        {u"*Awalk~|V-", true},        // excluded concepts: any other verb
+        {u"*Arun~|V-", false},
+        {u"&Awalk~|V-", false},       // optional, yet it names the trigger
+        {u"Arun~|A-", false},         // no verb element to trigger
+    };
+    for (const Case& c : cases) {
+        const CString structure = u"{~|c-\r\n.~|N-\r\n" + CString(c.Verb) + u"\r\n}~|";
+        const CString rule = Rule(u"1**2**" + structure, u"Gender");
+        SCOPED_TRACE(CString(c.Verb).ToUtf8());
+        for (bool traced : {false, true}) {
+            DogRuns();
+            engine.StepMode = traced;
+            window.AlwaysStep = traced;
+            window.Steps.clear();
+            engine.ApplyRuleAtPosition(rule);
+            EXPECT_EQ(engine.RuleApplied != FALSE, c.Applies);
+            EXPECT_EQ(doc.TranslationFeatures[2], CString(c.Applies ? u"V-1APM" : u"V-1APx"));
+            if (traced)
+                EXPECT_GT(Messages().size(), 2u);  // the search's own steps are shown
+        }
+        if (c.Applies)
+            continue;
+        // After a rule that applied (found records filled), the records and
+        // the trigger are left as the search itself leaves them.
+        engine.StepMode = FALSE;
+        window.AlwaysStep = false;
+        DogRuns();
+        engine.ApplyRuleAtPosition(Rule(NounToVerb, u"Gender"));
+        ASSERT_TRUE(engine.RuleApplied);
+        engine.ApplyRuleAtPosition(rule);
+        ASSERT_FALSE(engine.RuleApplied);
+        std::vector<CString> passedOver;
+        for (int e = 0; e < CExecuteRules::FoundCapacity; ++e)
+            passedOver.push_back(engine.FoundInputConstituents[e] + u"|" + engine.TemporaryFoundInputConstituents[e]);
+        const int passedOverInUse = engine.FoundEntriesInUse;
+        const int passedOverTrigger = engine.TriggerElement;
+
+        DogRuns();
+        engine.ApplyRuleAtPosition(Rule(NounToVerb, u"Gender"));
+        ASSERT_TRUE(engine.RuleApplied);
+        engine.InputElementCount = engine.LoadInputStructure(structure);
+        engine.ClearFoundConstituents();
+        ASSERT_EQ(engine.MatchInputStructure(TRUE), 0);
+        for (int e = 0; e < CExecuteRules::FoundCapacity; ++e)
+            EXPECT_EQ(passedOver[static_cast<size_t>(e)],
+                      engine.FoundInputConstituents[e] + u"|" + engine.TemporaryFoundInputConstituents[e])
+                << e;
+        EXPECT_EQ(passedOverInUse, engine.FoundEntriesInUse);
+        EXPECT_EQ(passedOverTrigger, engine.TriggerElement);
+    }
+}
+
 TEST_F(FeatureCopying, ASourceThatCoversNoWordLeavesTheDefaults)
 {
     // The optional adjective is not in the verse: the rule matches but has

@@ -262,23 +262,38 @@ void CQM1Doc::GetFeatureCopyingRuleComment(int category, int n, CString& comment
     }
 }
 
-CString CQM1Doc::GetFeatureCollapsingRules(int category, CString featureName, CString database)
+namespace {
+
+const CString& FeatureCollapsingKey(CQM1Doc& doc, int category, const CString& featureName, const CString& database)
 {
-    const CString name = database.IsEmpty() ? CurrentLanguage : database;
-    // Asked at every feature copying a run applies: kept with the other
-    // generator reads until anything is written.
-    // The key names the database asked for, not the open one: built in
-    // the look-up buffer, so that a kept answer costs no allocation.
-    std::u16string& buffer = LookupKeyBuffer.str();
+    // The key names the database asked for, not the open one: built in the
+    // look-up buffer, so that a kept answer costs no allocation.
+    std::u16string& buffer = doc.LookupKeyBuffer.str();
     buffer.assign(u"Feature collapsing\x1F");
     buffer += DecimalText(category).view();
     buffer += u'\x1F';
-    buffer += name.view();
+    buffer += (database.IsEmpty() ? doc.CurrentLanguage : database).view();
     buffer += u'\x1F';
     buffer += featureName.view();
-    if (const CachedNameList* kept = CachedNames(LookupKeyBuffer))
-        return kept->Names.front();
+    return doc.LookupKeyBuffer;
+}
+
+}  // namespace
+
+const CString* CQM1Doc::KeptFeatureCollapsingRules(int category, const CString& featureName, const CString& database)
+{
+    const CachedNameList* kept = CachedNames(FeatureCollapsingKey(*this, category, featureName, database));
+    return kept ? &kept->Names.front() : nullptr;
+}
+
+CString CQM1Doc::GetFeatureCollapsingRules(int category, CString featureName, CString database)
+{
+    // Asked at every feature copying a run applies: kept with the other
+    // generator reads until anything is written.
+    if (const CString* kept = KeptFeatureCollapsingRules(category, featureName, database))
+        return *kept;
     const CString key = LookupKeyBuffer;
+    const CString name = database.IsEmpty() ? CurrentLanguage : database;
     if (!OpenDatabase(name))
         return CString();
     if (!OpenQueryRecordset(u"Rules_FeatureCollapsing",

@@ -324,6 +324,10 @@ public:
     void LeaveFeatureCopyingUnmatched();
     std::shared_ptr<const FeatureCopyingRuleParse> ParseFeatureCopyingRule(const CString& ruleText);
     std::shared_ptr<const FeatureCopyingRuleParse> FeatureCopyingRule;
+    // GetFeatureCollapsingRules(category, feature) of the open project,
+    // answered from the parses while the document keeps it and nothing
+    // was written.
+    CString KeptCollapsingRules(int category, const CString& feature);
     // Reused by every application, so that copying allocates nothing.
     CString FeatureCopyingSignature, FeatureCopyingValues, FeatureCopyingBefore;
     std::vector<int> FeatureCopyingTokens;

@@ -263,10 +263,10 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         // The collapsing rules are read before the referents are gathered,
         // as they always were (either may show something).
         if (item.substr(0, 6) == u"Number") {
-            const CString rules = doc.GetFeatureCollapsingRules(1, NumberFeature, CString());
+            const CString rules = KeptCollapsingRules(1, NumberFeature);
             values += CollapseValue(AccumulatePronounNumber(sourceList).view(), rules.view());
         } else if (item.substr(0, 6) == u"Person") {
-            const CString rules = doc.GetFeatureCollapsingRules(1, PersonFeature, CString());
+            const CString rules = KeptCollapsingRules(1, PersonFeature);
             values += CollapseValue(AccumulatePronounPerson(sourceList).view(), rules.view());
         } else
             values += GetFeatureValueByName(sourceCategory, firstSource, CString(item)).view();
@@ -304,6 +304,38 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         }
     }
     return TRUE;
+}
+
+CString CExecuteRules::KeptCollapsingRules(int category, const CString& feature)
+{
+    CQM1Doc& doc = *Document;
+    const std::shared_ptr<CStructureParses> parses = StructureParses();
+    std::vector<CStructureParses::SeenCollapsingRules>& seen = parses->CollapsingRules;
+    CStructureParses::SeenCollapsingRules* slot = nullptr;
+    for (CStructureParses::SeenCollapsingRules& s : seen)
+        if (s.Category == category && SameText(s.Feature.view(), feature.view())) {
+            // A write empties the document's caches; the parses go with
+            // them and with a change of project.
+            if (s.Stamp == CDaoDatabase::ChangeCount() && SameText(s.Language.view(), doc.CurrentLanguage.view()))
+                return s.Rules;
+            slot = &s;
+            break;
+        }
+    CString rules = doc.GetFeatureCollapsingRules(category, feature, CString());
+    // Only an answer the document kept: one it could not read is asked
+    // again (and its failure shown again) each time.
+    if (!doc.KeptFeatureCollapsingRules(category, feature, CString()))
+        return rules;
+    if (!slot) {
+        seen.emplace_back();
+        slot = &seen.back();
+    }
+    slot->Stamp = CDaoDatabase::ChangeCount();
+    slot->Category = category;
+    slot->Feature = feature;
+    slot->Language = doc.CurrentLanguage;
+    slot->Rules = rules;
+    return rules;
 }
 
 BOOL CExecuteRules::FeatureCopyingMayMatch(const FeatureCopyingRuleParse::Pair& pair) const

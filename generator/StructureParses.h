@@ -5,6 +5,7 @@
 // or on the structure loaded beside it (target entries, copied elements) is
 // left to the loader.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -73,6 +74,17 @@ public:
         std::u16string_view Group;
     };
     std::shared_ptr<const void> RuleParseAt(int way, const RulePlace& place, const CString& text);
+
+    // The collapsing rules of a feature as the document keeps them, asked at
+    // every copying of a value: kept here (and so dropped with the
+    // generator caches) together with the database change count they were
+    // seen at, and the project they belong to.
+    struct SeenCollapsingRules {
+        std::uint64_t Stamp = 0;
+        int Category = 0;
+        CString Feature, Language, Rules;
+    };
+    std::vector<SeenCollapsingRules> CollapsingRules;
 
 private:
     static InputStructure ParseInput(const CString& structure);

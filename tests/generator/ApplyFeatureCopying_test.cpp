@@ -114,6 +114,28 @@ TEST_F(FeatureCopying, ARuleTakenApartInOneVerseIsReadTheSameInTheNextAndAnother
     EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1APx"));
 }
 
+TEST_F(FeatureCopying, CollapsingRulesWrittenBetweenVersesAreTheOnesTheNextVerseUses)
+{
+    // Number D collapses to P until the rules are written anew (and the
+    // next verse's generator asks again), then stays D.
+    struct Step {
+        const char16_t* Written;  // nullptr: nothing written before the verse
+        const char16_t* Label;
+    } steps[] = {{nullptr, u"V-1APM"}, {nullptr, u"V-1APM"}, {u"", u"V-1ADM"}, {u"SD", u"V-1ASM"}};
+    for (const Step& step : steps) {
+        if (step.Written)
+            doc.SetFeatureCollapsingRules(1, u"Number", step.Written);
+        CExecuteRules verse;
+        verse.Document = &doc;
+        LoadVerse(doc, verse, {{u"{", u"C-D"}, {u"dog", u"N-1AbDM"}, {u"run", u"V-1APx"}, {u"}"}});
+        AimAtRule(verse, 1, 2, u"Agreement", 1, 2);
+        verse.ApplyRuleAtPosition(Rule(NounToVerb));
+        ASSERT_TRUE(verse.RuleApplied);
+        EXPECT_EQ(doc.TranslationFeatures[2], CString(step.Label));
+    }
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(FeatureCopying, StructuresAreTriedFromTheLastAndNumberedFromOne)
 {
     for (const CString& trailing : {CString(), CString(u">|<")}) {

@@ -10,6 +10,8 @@ static std::u16string GatherReferentLetters(CExecuteRules& engine, const CString
 {
     CQM1Doc& doc = *engine.Document;
     std::u16string gathered;
+    int namedCategory = -1;
+    std::vector<bool> named;
     const std::u16string_view all = list.view();
     size_t start = 0;
     while (start <= all.size()) {
@@ -49,10 +51,27 @@ static std::u16string GatherReferentLetters(CExecuteRules& engine, const CString
             engine.ShowGrammarSpyStep(engine.StepMessage, -1, 1, 0);
             engine.TraceHighlight(token, TraceNone, FALSE);
         }
-        const int count = doc.GetFeatureCount(featureCategory, FALSE, CString());
-        for (int i = 0; i < count && i < static_cast<int>(letters.size()); ++i)
-            if (doc.GetFeatureName(featureCategory, i + 1, FALSE, CString()) == featureName)
-                gathered += letters[static_cast<size_t>(i)];
+        if (!CQM1Doc::IsGeneratorRunning() || engine.StepMode) {
+            const int count = doc.GetFeatureCount(featureCategory, FALSE, CString());
+            for (int i = 0; i < count && i < static_cast<int>(letters.size()); ++i)
+                if (doc.GetFeatureName(featureCategory, i + 1, FALSE, CString()) == featureName)
+                    gathered += letters[static_cast<size_t>(i)];
+            continue;
+        }
+        // A running generator reads the names from the document's memory:
+        // those of a category are looked at once for all its tokens. (Read
+        // from the database, each look is a query that may fail and say
+        // so; a step of the trace waits for the person.)
+        if (featureCategory != namedCategory) {
+            namedCategory = featureCategory;
+            named.clear();
+            const int count = doc.GetFeatureCount(featureCategory, FALSE, CString());
+            for (int i = 0; i < count; ++i)
+                named.push_back(doc.GetFeatureName(featureCategory, i + 1, FALSE, CString()) == featureName);
+        }
+        for (size_t i = 0; i < named.size() && i < letters.size(); ++i)
+            if (named[i])
+                gathered += letters[i];
     }
     return gathered;
 }

@@ -6,6 +6,8 @@
 // left to the loader.
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -91,9 +93,20 @@ private:
     static OutputStructure ParseOutput(const CString& structure);
     // Rule texts are few; a runaway of distinct texts starts afresh.
     static constexpr size_t KeptTexts = 20000;
-    std::unordered_map<std::u16string, std::shared_ptr<const InputStructure>> m_inputs;
-    std::unordered_map<std::u16string, std::shared_ptr<const OutputStructure>> m_outputs;
-    std::unordered_map<std::u16string, std::shared_ptr<const void>> m_ruleParses[3];
+    // Kept texts are long, and a found one is compared whole: as memory
+    // (the standard comparison of UTF-16 text goes one unit at a time).
+    struct TextEqual {
+        bool operator()(const std::u16string& a, const std::u16string& b) const noexcept
+        {
+            return a.size() == b.size() &&
+                (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+        }
+    };
+    template <typename Parse>
+    using TextMap = std::unordered_map<std::u16string, Parse, std::hash<std::u16string>, TextEqual>;
+    TextMap<std::shared_ptr<const InputStructure>> m_inputs;
+    TextMap<std::shared_ptr<const OutputStructure>> m_outputs;
+    TextMap<std::shared_ptr<const void>> m_ruleParses[3];
     struct PlacedParse {
         std::u16string Group;
         CString Text;

@@ -112,16 +112,20 @@ private:
         CString Text;
         std::shared_ptr<const void> Parse;
     };
+    // By way, type, category, number and the group's hash: the groups of a
+    // family number their rules alike, and each is then compared whole.
+    using PlaceKey = std::array<size_t, 5>;
     struct PlaceHash {
-        size_t operator()(const std::array<int, 4>& k) const noexcept
+        size_t operator()(const PlaceKey& k) const noexcept
         {
             size_t h = 0;
-            for (int v : k)
-                h = h * 1000003u + static_cast<size_t>(static_cast<unsigned>(v));
+            for (size_t v : k)
+                h = h * 1000003u + v;
             return h;
         }
     };
-    std::unordered_map<std::array<int, 4>, std::vector<PlacedParse>, PlaceHash> m_placedParses;
+    static PlaceKey KeyOf(int way, const RulePlace& place);
+    std::unordered_map<PlaceKey, std::vector<PlacedParse>, PlaceHash> m_placedParses;
     size_t m_placedCount = 0;
     static int RuleParseSlot(int way) { return way == FeatureCopyingWay ? 2 : way != 0; }
 };

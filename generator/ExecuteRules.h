@@ -329,7 +329,7 @@ public:
     // was written.
     CString KeptCollapsingRules(int category, const CString& feature);
     // Reused by every application, so that copying allocates nothing.
-    CString FeatureCopyingSignature, FeatureCopyingValues, FeatureCopyingBefore;
+    CString FeatureCopyingSignature, FeatureCopyingValues, FeatureCopyingBefore, FeatureCopyingSource;
     std::vector<int> FeatureCopyingTokens;
     // The one-letter value of a named feature in the token's label; "-" when
     // the category has no feature of that name.

@@ -233,15 +233,21 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         text += u"\r\n";
     }
 
+    // Each list is read before its words change, as it stands then.
+    std::vector<int>& tokens = FeatureCopyingTokens;
     if (setRule) {
-        for (int i = 0; i < InputElementCount && i < FoundInputConstituents.GetSize(); ++i)
-            ForEachFoundToken(FoundInputConstituents[i], WordCount,
-                              [&](int token) { SetWordFeatures(i, token, signature); });
+        for (int i = 0; i < InputElementCount && i < FoundInputConstituents.GetSize(); ++i) {
+            tokens.clear();
+            ForEachFoundToken(FoundInputConstituents[i], WordCount, [&](int token) { tokens.push_back(token); });
+            for (int token : tokens)
+                SetWordFeatures(i, token, signature);
+        }
         return TRUE;
     }
 
-    const CString& sourceList =
-        source < FoundInputConstituents.GetSize() ? FoundInputConstituents[source] : NoFoundTokens;
+    // Held while the values are gathered (the trace shows each referent).
+    CString& sourceList = FeatureCopyingSource;
+    sourceList = source < FoundInputConstituents.GetSize() ? FoundInputConstituents[source] : NoFoundTokens;
     int firstSource = -1;
     ForEachFoundToken(sourceList, WordCount, [&](int token) {
         if (firstSource < 0)
@@ -274,11 +280,9 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
 
     const CString& destinationList =
         destination < FoundInputConstituents.GetSize() ? FoundInputConstituents[destination] : NoFoundTokens;
-    // Taken before any word changes, as the list stands now.
-    std::vector<int>& destinations = FeatureCopyingTokens;
-    destinations.clear();
-    ForEachFoundToken(destinationList, WordCount, [&](int token) { destinations.push_back(token); });
-    for (int token : destinations) {
+    tokens.clear();
+    ForEachFoundToken(destinationList, WordCount, [&](int token) { tokens.push_back(token); });
+    for (int token : tokens) {
         CString& label = doc.TranslationFeatures[token];
         CString& before = FeatureCopyingBefore;
         before = label;

@@ -1904,6 +1904,10 @@ public:
 
     // Feature collapsing: one Rules text per category and feature name.
     CString GetFeatureCollapsingRules(int category, CString featureName, CString database);
+    // The answer GetFeatureCollapsingRules keeps among the read caches (it
+    // then answers from it, reading and showing nothing); nullptr when none
+    // is kept.
+    const CString* KeptFeatureCollapsingRules(int category, const CString& featureName, const CString& database);
     void SetFeatureCollapsingRules(int category, CString featureName, CString rules);
 
     // Feature setting (rule type 18): rule n of a group, whatever its

@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 
 #include "document/RecordsetValues.h"
+#include "platform/afx/DecimalText.h"
 #include "shared/TextParts.h"
 #include <memory>
 
@@ -261,16 +262,38 @@ void CQM1Doc::GetFeatureCopyingRuleComment(int category, int n, CString& comment
     }
 }
 
+namespace {
+
+const CString& FeatureCollapsingKey(CQM1Doc& doc, int category, const CString& featureName, const CString& database)
+{
+    // The key names the database asked for, not the open one: built in the
+    // look-up buffer, so that a kept answer costs no allocation.
+    std::u16string& buffer = doc.LookupKeyBuffer.str();
+    buffer.assign(u"Feature collapsing\x1F");
+    buffer += DecimalText(category).view();
+    buffer += u'\x1F';
+    buffer += (database.IsEmpty() ? doc.CurrentLanguage : database).view();
+    buffer += u'\x1F';
+    buffer += featureName.view();
+    return doc.LookupKeyBuffer;
+}
+
+}  // namespace
+
+const CString* CQM1Doc::KeptFeatureCollapsingRules(int category, const CString& featureName, const CString& database)
+{
+    const CachedNameList* kept = CachedNames(FeatureCollapsingKey(*this, category, featureName, database));
+    return kept ? &kept->Names.front() : nullptr;
+}
+
 CString CQM1Doc::GetFeatureCollapsingRules(int category, CString featureName, CString database)
 {
-    const CString name = database.IsEmpty() ? CurrentLanguage : database;
     // Asked at every feature copying a run applies: kept with the other
     // generator reads until anything is written.
-    CString key;
-    key.Format(u"Feature collapsing\x1F%d\x1F", category);
-    key += name + u"\x1F" + featureName;
-    if (const CachedNameList* kept = CachedNames(key))
-        return kept->Names.front();
+    if (const CString* kept = KeptFeatureCollapsingRules(category, featureName, database))
+        return *kept;
+    const CString key = LookupKeyBuffer;
+    const CString name = database.IsEmpty() ? CurrentLanguage : database;
     if (!OpenDatabase(name))
         return CString();
     if (!OpenQueryRecordset(u"Rules_FeatureCollapsing",

@@ -301,14 +301,37 @@ public:
         int TypeOfRule = 0;
         CString SourceFeature;
         int StructureCount = 0;
+        // An element of an input structure as it decides whether a word of
+        // its category can trigger it: a restricted element (a list of
+        // concepts, neither excluded nor a target-entry test) triggers only
+        // at a word that its list names, with or without the sense letter.
+        struct TriggerCandidate {
+            int Category = 0;
+            bool Restricted = false;
+            std::vector<std::u16string> Words;
+        };
         struct Pair {
             CString Input, Output;
             int Source = -1, Destination = -1;
+            std::vector<TriggerCandidate> Triggers;
         };
         std::vector<Pair> Pairs;
     };
+    // FALSE when the input structure cannot match at the current word of a
+    // word category: none of its elements of that category can be the
+    // trigger (the match would fail before it looks beyond the word).
+    BOOL FeatureCopyingMayMatch(const FeatureCopyingRuleParse::Pair& pair) const;
+    // The state a match leaves when it finds no trigger.
+    void LeaveFeatureCopyingUnmatched();
     std::shared_ptr<const FeatureCopyingRuleParse> ParseFeatureCopyingRule(const CString& ruleText);
     std::shared_ptr<const FeatureCopyingRuleParse> FeatureCopyingRule;
+    // GetFeatureCollapsingRules(category, feature) of the open project,
+    // answered from the parses while the document keeps it and nothing
+    // was written.
+    CString KeptCollapsingRules(int category, const CString& feature);
+    // Reused by every application, so that copying allocates nothing.
+    CString FeatureCopyingSignature, FeatureCopyingValues, FeatureCopyingBefore, FeatureCopyingSource;
+    std::vector<int> FeatureCopyingTokens;
     // The one-letter value of a named feature in the token's label; "-" when
     // the category has no feature of that name.
     CString GetFeatureValueByName(int category, int token, CString featureName);
@@ -698,8 +721,8 @@ public:
     int AreAllPhraseWordsDeleted(int phrase);
 
     // Pronoun number and person of the tokens of a comma list.
-    CString AccumulatePronounNumber(CString list);
-    CString AccumulatePronounPerson(CString list);
+    CString AccumulatePronounNumber(const CString& list);
+    CString AccumulatePronounPerson(const CString& list);
     // Structures of a "-*-" separated rule field.
     int CountRuleStructures(CString text);
 

@@ -1,11 +1,15 @@
 // Feature Copying rules: copy named feature values from one constituent to
 // another, or set the features of the found words.
+#include <algorithm>
+
 #include "generator/ExecuteRules.h"
 #include "generator/StructureParses.h"
 
 namespace {
 
 const CString CopyingSeparator = u">|<";
+const CString NumberFeature = u"Number";
+const CString PersonFeature = u"Person";
 
 // A trailing separator closes the list and starts no structure.
 void DropTrailingSeparator(CString& list)
@@ -39,19 +43,78 @@ int TakeConstituentNumber(CString& text)
 
 // The first pair of the ","-separated collapsing rules whose second letter is
 // the value gives its first letter instead.
-CString CollapseValue(const CString& value, const CString& rules)
+std::u16string_view CollapseValue(std::u16string_view value, std::u16string_view rules)
 {
-    int start = 0;
-    while (start < rules.GetLength()) {
-        int end = rules.Find(u',', start);
-        if (end < 0)
-            end = rules.GetLength();
-        const CString pair = rules.Mid(start, end - start);
+    size_t start = 0;
+    while (start < rules.size()) {
+        size_t end = rules.find(u',', start);
+        if (end == std::u16string_view::npos)
+            end = rules.size();
+        const std::u16string_view pair = rules.substr(start, end - start);
         start = end + 1;
-        if (pair.GetLength() >= 2 && pair.Mid(1, 1) == value)
-            return pair.Left(1);
+        if (pair.size() >= 2 && pair.substr(1, 1) == value)
+            return pair.substr(0, 1);
     }
     return value;
+}
+
+// Calls `visit` with each token of a found-constituent list ("3,4,5") that
+// lies in the verse, in order: empty items and those starting with "-" name
+// none. The number is read where its item starts, as _wtoi reads the item
+// alone: the "," ends it either way.
+template <typename Visit>
+void ForEachFoundToken(const CString& list, int wordCount, Visit visit)
+{
+    const std::u16string_view all = list.view();
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find(u',', start);
+        if (end == std::u16string_view::npos)
+            end = all.size();
+        if (end > start && all[start] != u'-') {
+            const int token = _wtoi(list.GetString() + start);
+            if (token >= 0 && token < wordCount)
+                visit(token);
+        }
+        start = end + 1;
+    }
+}
+
+const CString NoFoundTokens;
+
+// The elements of a parsed input structure as they decide the trigger (none
+// when the loader refuses it: it then loads no element).
+std::vector<CExecuteRules::FeatureCopyingRuleParse::TriggerCandidate> TriggerElements(
+    const CStructureParses::InputStructure& structure)
+{
+    std::vector<CExecuteRules::FeatureCopyingRuleParse::TriggerCandidate> triggers;
+    if (!structure.Refusal.IsEmpty())
+        return triggers;
+    for (const CStructureParses::InputElement& element : structure.Elements) {
+        CExecuteRules::FeatureCopyingRuleParse::TriggerCandidate trigger;
+        trigger.Category = CExecuteRules::CategoryFromFeaturePrefix(element.Features);
+        const std::u16string_view list = element.Element.view();
+        const bool excluded = element.Mark == 1 || element.Mark == 3;
+        trigger.Restricted = !list.empty() && list != u"." && list != u"0----" && !excluded;
+        if (trigger.Restricted) {
+            // The verse's sense letter and word are held against each
+            // item: the word is the item, or the item past its first
+            // letter.
+            size_t start = 0;
+            while (start <= list.size()) {
+                size_t end = list.find(u',', start);
+                if (end == std::u16string_view::npos)
+                    end = list.size();
+                const std::u16string_view item = list.substr(start, end - start);
+                trigger.Words.emplace_back(item);
+                if (!item.empty())
+                    trigger.Words.emplace_back(item.substr(1));
+                start = end + 1;
+            }
+        }
+        triggers.push_back(std::move(trigger));
+    }
+    return triggers;
 }
 
 }  // namespace
@@ -63,7 +126,8 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
         return FeatureCopyingRule;
     // The same rule in the verse before was taken apart already.
     const std::shared_ptr<CStructureParses> parses = StructureParses();
-    if (std::shared_ptr<const void> kept = parses->RuleParse(CStructureParses::FeatureCopyingWay, ruleText)) {
+    const CStructureParses::RulePlace place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
+    if (std::shared_ptr<const void> kept = parses->RuleParseAt(CStructureParses::FeatureCopyingWay, place, ruleText)) {
         FeatureCopyingRule = std::static_pointer_cast<const FeatureCopyingRuleParse>(kept);
         return FeatureCopyingRule;
     }
@@ -86,6 +150,7 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
             pair.Source = TakeConstituentNumber(pair.Input);
             pair.Destination = TakeConstituentNumber(pair.Input);
         }
+        pair.Triggers = TriggerElements(*parses->Input(pair.Input));
         rule.Pairs.push_back(std::move(pair));
     }
     FeatureCopyingRule = parsed;
@@ -129,7 +194,15 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
             continue;
         InputElementCount = LoadInputStructure(pair.Input);
         ClearFoundConstituents();
-        found = MatchInputStructure(TRUE) != 0;
+        // Tried at every word of the category: a structure that no element
+        // lets the word trigger is not searched. The trace shows each step
+        // of the search, so it always searches.
+        if (!StepMode && !FeatureCopyingMayMatch(pair)) {
+            LeaveFeatureCopyingUnmatched();
+            found = FALSE;
+        } else {
+            found = MatchInputStructure(TRUE) != 0;
+        }
         if (found) {
             OutputEntryCount = LoadOutputStructure(pair.Output);
         } else {
@@ -147,52 +220,84 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
     ShowApplyStep(copyRule ? u"This rule applies to this word so now ready to copy the specified features from the "
                              u"source."
                            : u"This rule applies to this word so now ready to set the specified features.");
-    CString signature = HistorySignature;
-    if (signature.Right(2) == u"\r\n")
-        signature = signature.Left(signature.GetLength() - 2);
-    CString structureText;
-    structureText.Format(u", Structure %i\r\n", CurrentStructure);
-    signature += structureText;
+    // The rule's signature with its structure: "..., Structure n" and CR LF.
+    CString& signature = FeatureCopyingSignature;
+    {
+        std::u16string_view rule = HistorySignature.view();
+        if (rule.size() >= 2 && rule.substr(rule.size() - 2) == u"\r\n")
+            rule.remove_suffix(2);
+        std::u16string& text = signature.str();
+        text.assign(rule);
+        text += u", Structure ";
+        text += DecimalText(CurrentStructure).view();
+        text += u"\r\n";
+    }
 
+    // Each list is read before its words change, as it stands then.
+    std::vector<int>& tokens = FeatureCopyingTokens;
     if (setRule) {
-        for (int i = 0; i < InputElementCount && i < FoundInputConstituents.GetSize(); ++i)
-            for (int token : FoundTokenIndexes(FoundInputConstituents[i]))
+        for (int i = 0; i < InputElementCount && i < FoundInputConstituents.GetSize(); ++i) {
+            tokens.clear();
+            ForEachFoundToken(FoundInputConstituents[i], WordCount, [&](int token) { tokens.push_back(token); });
+            for (int token : tokens)
                 SetWordFeatures(i, token, signature);
+        }
         return TRUE;
     }
 
-    const CString sourceList =
-        source < FoundInputConstituents.GetSize() ? FoundInputConstituents[source] : CString();
-    const std::vector<int> sourceTokens = FoundTokenIndexes(sourceList);
+    // Held while the values are gathered (the trace shows each referent).
+    CString& sourceList = FeatureCopyingSource;
+    sourceList = source < FoundInputConstituents.GetSize() ? FoundInputConstituents[source] : NoFoundTokens;
+    int firstSource = -1;
+    ForEachFoundToken(sourceList, WordCount, [&](int token) {
+        if (firstSource < 0)
+            firstSource = token;
+    });
     // A source that covers no word has no values to give: the defaults stay.
-    if (sourceTokens.empty())
+    if (firstSource < 0)
         return FALSE;
-    CString values;
-    int start = 0;
-    while (start < sourceFeature.GetLength()) {
-        int end = sourceFeature.Find(u'^', start);
-        if (end < 0)
-            end = sourceFeature.GetLength();
-        const CString item = sourceFeature.Mid(start, end - start);
+    std::u16string& values = FeatureCopyingValues.str();
+    values.clear();
+    const std::u16string_view features = sourceFeature.view();
+    size_t start = 0;
+    while (start < features.size()) {
+        size_t end = features.find(u'^', start);
+        if (end == std::u16string_view::npos)
+            end = features.size();
+        const std::u16string_view item = features.substr(start, end - start);
         start = end + 1;
-        if (item.Left(6) == u"Number")
-            values += CollapseValue(AccumulatePronounNumber(sourceList),
-                                    doc.GetFeatureCollapsingRules(1, u"Number", CString()));
-        else if (item.Left(6) == u"Person")
-            values += CollapseValue(AccumulatePronounPerson(sourceList),
-                                    doc.GetFeatureCollapsingRules(1, u"Person", CString()));
-        else
-            values += GetFeatureValueByName(sourceCategory, sourceTokens.front(), item);
+        // The collapsing rules are read before the referents are gathered,
+        // as they always were (either may show something).
+        if (item.substr(0, 6) == u"Number") {
+            const CString rules = KeptCollapsingRules(1, NumberFeature);
+            values += CollapseValue(AccumulatePronounNumber(sourceList).view(), rules.view());
+        } else if (item.substr(0, 6) == u"Person") {
+            const CString rules = KeptCollapsingRules(1, PersonFeature);
+            values += CollapseValue(AccumulatePronounPerson(sourceList).view(), rules.view());
+        } else
+            values += GetFeatureValueByName(sourceCategory, firstSource, CString(item)).view();
     }
 
-    const CString destinationList =
-        destination < FoundInputConstituents.GetSize() ? FoundInputConstituents[destination] : CString();
-    for (int token : FoundTokenIndexes(destinationList)) {
-        const CString before = doc.TranslationFeatures[token];
-        const int keep = before.GetLength() - values.GetLength();
-        const CString after = (keep > 0 ? before.Left(keep) : CString()) + values;
-        doc.TranslationFeatures[token] = after;
-        doc.TranslationHistory[token] += u"features changed from@" + before + u" to " + after + u" by " + signature;
+    const CString& destinationList =
+        destination < FoundInputConstituents.GetSize() ? FoundInputConstituents[destination] : NoFoundTokens;
+    tokens.clear();
+    ForEachFoundToken(destinationList, WordCount, [&](int token) { tokens.push_back(token); });
+    for (int token : tokens) {
+        CString& label = doc.TranslationFeatures[token];
+        CString& before = FeatureCopyingBefore;
+        before = label;
+        // The label keeps its head and ends in the copied values.
+        const int keep = before.GetLength() - static_cast<int>(values.size());
+        std::u16string& after = label.str();
+        after.resize(keep > 0 ? static_cast<size_t>(keep) : 0);
+        after += values;
+        std::u16string& history = doc.TranslationHistory[token].str();
+        history += u"features changed from@";
+        history += before.view();
+        history += u" to ";
+        history += after;
+        history += u" by ";
+        history += signature.view();
         if (StepMode) {
             TraceClearHighlights();
             TraceHighlight(token, TraceBlue, TRUE);
@@ -203,6 +308,84 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         }
     }
     return TRUE;
+}
+
+CString CExecuteRules::KeptCollapsingRules(int category, const CString& feature)
+{
+    CQM1Doc& doc = *Document;
+    const std::shared_ptr<CStructureParses> parses = StructureParses();
+    std::vector<CStructureParses::SeenCollapsingRules>& seen = parses->CollapsingRules;
+    CStructureParses::SeenCollapsingRules* slot = nullptr;
+    for (CStructureParses::SeenCollapsingRules& s : seen)
+        if (s.Category == category && SameText(s.Feature.view(), feature.view())) {
+            // A write empties the document's caches; the parses go with
+            // them and with a change of project.
+            if (s.Stamp == CDaoDatabase::ChangeCount() && SameText(s.Language.view(), doc.CurrentLanguage.view()))
+                return s.Rules;
+            slot = &s;
+            break;
+        }
+    CString rules = doc.GetFeatureCollapsingRules(category, feature, CString());
+    // Only an answer the document kept: one it could not read is asked
+    // again (and its failure shown again) each time.
+    if (!doc.KeptFeatureCollapsingRules(category, feature, CString()))
+        return rules;
+    if (!slot) {
+        seen.emplace_back();
+        slot = &seen.back();
+    }
+    slot->Stamp = CDaoDatabase::ChangeCount();
+    slot->Category = category;
+    slot->Feature = feature;
+    slot->Language = doc.CurrentLanguage;
+    slot->Rules = rules;
+    return rules;
+}
+
+BOOL CExecuteRules::FeatureCopyingMayMatch(const FeatureCopyingRuleParse::Pair& pair) const
+{
+    const int category = CurrentCategory;
+    const int position = CurrentPosition;
+    // Only a word category needs a trigger element; elsewhere, and outside
+    // the verse, the search decides.
+    if (category >= 9 || !Document || position < 0 || position >= WordCount ||
+        position >= Document->TranslationSourceWords.GetSize())
+        return TRUE;
+    const std::u16string_view word = Document->TranslationSourceWords[position].view();
+    for (const FeatureCopyingRuleParse::TriggerCandidate& element : pair.Triggers) {
+        if (element.Category != category)
+            continue;
+        if (!element.Restricted)
+            return TRUE;
+        for (const std::u16string& listed : element.Words)
+            if (listed == word)
+                return TRUE;
+    }
+    return FALSE;
+}
+
+void CExecuteRules::LeaveFeatureCopyingUnmatched()
+{
+    // As the search leaves them when the word triggers nothing: the found
+    // records in use emptied (all of them when an array is short), none
+    // used beyond the structure's elements, and no trigger.
+    if (FoundInputConstituents.GetSize() >= FoundCapacity &&
+        TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
+        for (int e = 0; e < FoundEntriesInUse; ++e) {
+            FoundInputConstituents[e].Empty();
+            TemporaryFoundInputConstituents[e].Empty();
+        }
+    } else {
+        for (int e = 0; e < FoundCapacity; ++e) {
+            FoundInputConstituents[e].Empty();
+            TemporaryFoundInputConstituents[e].Empty();
+        }
+    }
+    FoundEntriesInUse = 0;
+    TriggerElement = -1;
+    const int elementCount = std::min(InputElementCount, static_cast<int>(StructureCapacity));
+    if (elementCount > 0)
+        FoundEntriesUsed(elementCount);
 }
 
 CString CExecuteRules::GetFeatureValueByName(int category, int token, CString featureName)

@@ -6,15 +6,27 @@
 
 // The letters of the named feature gathered from the tokens of a comma list,
 // each token shown in step mode as it is added.
-static CString GatherReferentLetters(CExecuteRules& engine, const CString& list, const CString& featureName)
+static std::u16string GatherReferentLetters(CExecuteRules& engine, const CString& list, const CString& featureName)
 {
     CQM1Doc& doc = *engine.Document;
-    CString gathered;
-    for (const CString& item : SplitAt(list, u",")) {
+    std::u16string gathered;
+    int namedCategory = -1;
+    std::vector<bool> named;
+    const std::u16string_view all = list.view();
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t end = all.find(u',', start);
+        if (end == std::u16string_view::npos)
+            end = all.size();
+        const size_t itemStart = start;
+        const bool empty = end == start;
+        start = end + 1;
         // An empty piece (after a final ",") names no token.
-        if (item.IsEmpty())
+        if (empty)
             continue;
-        const int token = _ttoi(item);
+        // Read where the item starts: the "," ends the number as the item's
+        // end would.
+        const int token = _ttoi(list.GetString() + itemStart);
         if (token < 0 || token >= engine.WordCount)
             continue;
         const CString& label = doc.TranslationFeatures[token];
@@ -22,9 +34,11 @@ static CString GatherReferentLetters(CExecuteRules& engine, const CString& list,
         // A word's letters follow its sense digit and letter, and for nouns
         // and pronouns the List pointer, whatever the abbreviation's length;
         // they are the letters of the word's own category.
-        const int dash = label.Find(u'-');
-        const int first = dash < 0 ? label.GetLength() : dash + (category == 1 || category == 7 ? 4 : 3);
-        const CString letters = label.Mid(first);
+        const std::u16string_view text = label.view();
+        const size_t dash = text.find(u'-');
+        const size_t first =
+            dash == std::u16string_view::npos ? text.size() : dash + (category == 1 || category == 7 ? 4 : 3);
+        const std::u16string_view letters = first < text.size() ? text.substr(first) : std::u16string_view();
         const int featureCategory = category >= 1 && category <= 8 ? category : 1;
 
         if (engine.StepMode) {
@@ -37,20 +51,40 @@ static CString GatherReferentLetters(CExecuteRules& engine, const CString& list,
             engine.ShowGrammarSpyStep(engine.StepMessage, -1, 1, 0);
             engine.TraceHighlight(token, TraceNone, FALSE);
         }
-        const int count = doc.GetFeatureCount(featureCategory, FALSE, CString());
-        for (int i = 0; i < count && i < letters.GetLength(); ++i)
-            if (doc.GetFeatureName(featureCategory, i + 1, FALSE, CString()) == featureName)
-                gathered += CString(letters[i]);
+        if (!CQM1Doc::IsGeneratorRunning() || engine.StepMode) {
+            const int count = doc.GetFeatureCount(featureCategory, FALSE, CString());
+            for (int i = 0; i < count && i < static_cast<int>(letters.size()); ++i)
+                if (doc.GetFeatureName(featureCategory, i + 1, FALSE, CString()) == featureName)
+                    gathered += letters[static_cast<size_t>(i)];
+            continue;
+        }
+        // A running generator reads the names from the document's memory:
+        // those of a category are looked at once for all its tokens. (Read
+        // from the database, each look is a query that may fail and say
+        // so; a step of the trace waits for the person.)
+        if (featureCategory != namedCategory) {
+            namedCategory = featureCategory;
+            named.clear();
+            const int count = doc.GetFeatureCount(featureCategory, FALSE, CString());
+            for (int i = 0; i < count; ++i)
+                named.push_back(doc.GetFeatureName(featureCategory, i + 1, FALSE, CString()) == featureName);
+        }
+        for (size_t i = 0; i < named.size() && i < letters.size(); ++i)
+            if (named[i])
+                gathered += letters[i];
     }
     return gathered;
 }
 
-CString CExecuteRules::AccumulatePronounNumber(CString list)
+static const CString NumberName = u"Number";
+static const CString PersonName = u"Person";
+
+CString CExecuteRules::AccumulatePronounNumber(const CString& list)
 {
-    const CString letters = GatherReferentLetters(*this, list, u"Number");
+    const std::u16string letters = GatherReferentLetters(*this, list, NumberName);
     int sum = 0;
-    for (int i = 0; i < letters.GetLength(); ++i) {
-        switch (letters[i]) {
+    for (const char16_t letter : letters) {
+        switch (letter) {
         case u'S': sum += 1; break;
         case u'D': sum += 2; break;
         case u'T': sum += 3; break;
@@ -64,10 +98,10 @@ CString CExecuteRules::AccumulatePronounNumber(CString list)
     return sum >= 5 ? CString(u"P") : CString(results[sum]);
 }
 
-CString CExecuteRules::AccumulatePronounPerson(CString list)
+CString CExecuteRules::AccumulatePronounPerson(const CString& list)
 {
-    const CString letters = GatherReferentLetters(*this, list, u"Person");
-    if (letters.IsEmpty())
+    const std::u16string letters = GatherReferentLetters(*this, list, PersonName);
+    if (letters.empty())
         return CString();
     // Rows: the accumulated value; columns: the next letter, both in the
     // order 1 2 3 A B. Not symmetric: "2" then "B" gives "B", "B" then "2"
@@ -75,7 +109,7 @@ CString CExecuteRules::AccumulatePronounPerson(CString list)
     static const char16_t values[] = u"123AB";
     static const char16_t* const table[5] = {u"1ABAB", u"A22AB", u"B23AB", u"AAAAA", u"BABAB"};
     char16_t accumulated = letters[0];
-    for (int i = 1; i < letters.GetLength(); ++i) {
+    for (size_t i = 1; i < letters.size(); ++i) {
         const char16_t* row = std::char_traits<char16_t>::find(values, 5, accumulated);
         const char16_t* column = std::char_traits<char16_t>::find(values, 5, letters[i]);
         if (row && column)

@@ -5,6 +5,9 @@
 // or on the structure loaded beside it (target entries, copied elements) is
 // left to the loader.
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -74,29 +77,55 @@ public:
     };
     std::shared_ptr<const void> RuleParseAt(int way, const RulePlace& place, const CString& text);
 
+    // The collapsing rules of a feature as the document keeps them, asked at
+    // every copying of a value: kept here (and so dropped with the
+    // generator caches) together with the database change count they were
+    // seen at, and the project they belong to.
+    struct SeenCollapsingRules {
+        std::uint64_t Stamp = 0;
+        int Category = 0;
+        CString Feature, Language, Rules;
+    };
+    std::vector<SeenCollapsingRules> CollapsingRules;
+
 private:
     static InputStructure ParseInput(const CString& structure);
     static OutputStructure ParseOutput(const CString& structure);
     // Rule texts are few; a runaway of distinct texts starts afresh.
     static constexpr size_t KeptTexts = 20000;
-    std::unordered_map<std::u16string, std::shared_ptr<const InputStructure>> m_inputs;
-    std::unordered_map<std::u16string, std::shared_ptr<const OutputStructure>> m_outputs;
-    std::unordered_map<std::u16string, std::shared_ptr<const void>> m_ruleParses[3];
+    // Kept texts are long, and a found one is compared whole: as memory
+    // (the standard comparison of UTF-16 text goes one unit at a time).
+    struct TextEqual {
+        bool operator()(const std::u16string& a, const std::u16string& b) const noexcept
+        {
+            return a.size() == b.size() &&
+                (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+        }
+    };
+    template <typename Parse>
+    using TextMap = std::unordered_map<std::u16string, Parse, std::hash<std::u16string>, TextEqual>;
+    TextMap<std::shared_ptr<const InputStructure>> m_inputs;
+    TextMap<std::shared_ptr<const OutputStructure>> m_outputs;
+    TextMap<std::shared_ptr<const void>> m_ruleParses[3];
     struct PlacedParse {
         std::u16string Group;
         CString Text;
         std::shared_ptr<const void> Parse;
     };
+    // By way, type, category, number and the group's hash: the groups of a
+    // family number their rules alike, and each is then compared whole.
+    using PlaceKey = std::array<size_t, 5>;
     struct PlaceHash {
-        size_t operator()(const std::array<int, 4>& k) const noexcept
+        size_t operator()(const PlaceKey& k) const noexcept
         {
             size_t h = 0;
-            for (int v : k)
-                h = h * 1000003u + static_cast<size_t>(static_cast<unsigned>(v));
+            for (size_t v : k)
+                h = h * 1000003u + v;
             return h;
         }
     };
-    std::unordered_map<std::array<int, 4>, std::vector<PlacedParse>, PlaceHash> m_placedParses;
+    static PlaceKey KeyOf(int way, const RulePlace& place);
+    std::unordered_map<PlaceKey, std::vector<PlacedParse>, PlaceHash> m_placedParses;
     size_t m_placedCount = 0;
     static int RuleParseSlot(int way) { return way == FeatureCopyingWay ? 2 : way != 0; }
 };

@@ -114,6 +114,28 @@ TEST_F(FeatureCopying, ARuleTakenApartInOneVerseIsReadTheSameInTheNextAndAnother
     EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1APx"));
 }
 
+TEST_F(FeatureCopying, CollapsingRulesWrittenBetweenVersesAreTheOnesTheNextVerseUses)
+{
+    // Number D collapses to P until the rules are written anew (and the
+    // next verse's generator asks again), then stays D.
+    struct Step {
+        const char16_t* Written;  // nullptr: nothing written before the verse
+        const char16_t* Label;
+    } steps[] = {{nullptr, u"V-1APM"}, {nullptr, u"V-1APM"}, {u"", u"V-1ADM"}, {u"SD", u"V-1ASM"}};
+    for (const Step& step : steps) {
+        if (step.Written)
+            doc.SetFeatureCollapsingRules(1, u"Number", step.Written);
+        CExecuteRules verse;
+        verse.Document = &doc;
+        LoadVerse(doc, verse, {{u"{", u"C-D"}, {u"dog", u"N-1AbDM"}, {u"run", u"V-1APx"}, {u"}"}});
+        AimAtRule(verse, 1, 2, u"Agreement", 1, 2);
+        verse.ApplyRuleAtPosition(Rule(NounToVerb));
+        ASSERT_TRUE(verse.RuleApplied);
+        EXPECT_EQ(doc.TranslationFeatures[2], CString(step.Label));
+    }
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(FeatureCopying, StructuresAreTriedFromTheLastAndNumberedFromOne)
 {
     for (const CString& trailing : {CString(), CString(u">|<")}) {
@@ -158,6 +180,70 @@ TEST_F(FeatureCopying, SkippedStructuresAndUnknownRuleTypesNeverApply)
         // The category step, then straight to the end.
         ASSERT_EQ(m.size(), 2u);
         EXPECT_EQ(m[1], none);
+    }
+}
+
+TEST_F(FeatureCopying, AVerbElementNamingOtherConceptsLeavesTheRuleUnappliedAsTheSearchWould)
+{
+    // The clause's verb element as the rule writes it, at the verb "run"
+    // (sense letter A).
+    struct Case {
+        const char16_t* Verb;
+        bool Applies;
+    } cases[] = {
+        {u"Arun~|V-", true},
+        {u"Awalk~|V-", false},
+        {u"Awalk,Arun~|V-", true},
+        {u"run~|V-", false},          // the list holds the sense letter too
+        {u"*Awalk~|V-", true},        // excluded concepts: any other verb
+        {u"*Arun~|V-", false},
+        {u"&Awalk~|V-", false},       // optional, yet it names the trigger
+        {u"Arun~|A-", false},         // no verb element to trigger
+    };
+    for (const Case& c : cases) {
+        const CString structure = u"{~|c-\r\n.~|N-\r\n" + CString(c.Verb) + u"\r\n}~|";
+        const CString rule = Rule(u"1**2**" + structure, u"Gender");
+        SCOPED_TRACE(CString(c.Verb).ToUtf8());
+        for (bool traced : {false, true}) {
+            DogRuns();
+            engine.StepMode = traced;
+            window.AlwaysStep = traced;
+            window.Steps.clear();
+            engine.ApplyRuleAtPosition(rule);
+            EXPECT_EQ(engine.RuleApplied != FALSE, c.Applies);
+            EXPECT_EQ(doc.TranslationFeatures[2], CString(c.Applies ? u"V-1APM" : u"V-1APx"));
+            if (traced)
+                EXPECT_GT(Messages().size(), 2u);  // the search's own steps are shown
+        }
+        if (c.Applies)
+            continue;
+        // After a rule that applied (found records filled), the records and
+        // the trigger are left as the search itself leaves them.
+        engine.StepMode = FALSE;
+        window.AlwaysStep = false;
+        DogRuns();
+        engine.ApplyRuleAtPosition(Rule(NounToVerb, u"Gender"));
+        ASSERT_TRUE(engine.RuleApplied);
+        engine.ApplyRuleAtPosition(rule);
+        ASSERT_FALSE(engine.RuleApplied);
+        std::vector<CString> passedOver;
+        for (int e = 0; e < CExecuteRules::FoundCapacity; ++e)
+            passedOver.push_back(engine.FoundInputConstituents[e] + u"|" + engine.TemporaryFoundInputConstituents[e]);
+        const int passedOverInUse = engine.FoundEntriesInUse;
+        const int passedOverTrigger = engine.TriggerElement;
+
+        DogRuns();
+        engine.ApplyRuleAtPosition(Rule(NounToVerb, u"Gender"));
+        ASSERT_TRUE(engine.RuleApplied);
+        engine.InputElementCount = engine.LoadInputStructure(structure);
+        engine.ClearFoundConstituents();
+        ASSERT_EQ(engine.MatchInputStructure(TRUE), 0);
+        for (int e = 0; e < CExecuteRules::FoundCapacity; ++e)
+            EXPECT_EQ(passedOver[static_cast<size_t>(e)],
+                      engine.FoundInputConstituents[e] + u"|" + engine.TemporaryFoundInputConstituents[e])
+                << e;
+        EXPECT_EQ(passedOverInUse, engine.FoundEntriesInUse);
+        EXPECT_EQ(passedOverTrigger, engine.TriggerElement);
     }
 }
 

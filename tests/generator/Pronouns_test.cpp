@@ -51,6 +51,7 @@ TEST_F(PronounAccumulation, NumbersAddUp)
         {u"0,1,5", u"T"},  // a pronoun's own Number position
         {u"0,2", u"T"},
         {u"2,6", u"Q"},
+        {u"5,0,6", u"Q"},  // pronoun, noun, pronoun: each read by its own names
         {u"0,0,0,0,0", u"P"},
         {u"0,3,2", u"P"},  // a plural or paucal referent at once
         {u"0,4", u"S"},     // "." adds nothing

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "generator/GeneratorCallbacks.h"
+#include "generator/KeptRuleParses.h"
 #include "generator/StructureParses.h"
 #include "document/QM1Doc.h"
 #include "platform/afx.h"
@@ -346,9 +347,9 @@ public:
     CString HistorySignature;
     // The table cell that a table clitic rule attached (its reference).
     // A clitic rule's text taken apart, kept while the same rule is tried
-    // at the next phrase (Detail is its Grammar Spy text for Category).
+    // at the next phrase and across verses (Detail is its Grammar Spy text
+    // for Category).
     struct CliticRuleParse {
-        BOOL Kept = FALSE;
         CString Text;
         int Category = 0;
         BOOL TurnedOff = FALSE;
@@ -356,7 +357,8 @@ public:
         BOOL Attaches = FALSE;
         int CliticType = 0;
         BOOL Table = FALSE;
-    } CliticRuleParsed;
+    };
+    std::shared_ptr<const CliticRuleParse> CliticRuleParsed;
     BOOL AppliedTableClitic = FALSE;
     int AppliedTableRow = -1;
     int AppliedTableColumn = -1;
@@ -383,13 +385,14 @@ public:
     void LoadPhraseStructureOrder(const CString& orderList);
     // A phrase structure rule's text taken apart (status, features, input
     // structure, order list), kept while the same rule is tried at the next
-    // phrase.
+    // phrase and across verses.
     struct PhraseStructureRuleParse {
-        BOOL Kept = FALSE;
         CString Text;
+        int Category = 0;
         BOOL TurnedOff = FALSE;
         CString Features, Input, Order;
-    } PhraseStructureRuleParsed;
+    };
+    std::shared_ptr<const PhraseStructureRuleParse> PhraseStructureRuleParsed;
     // The order list that the phrase-structure rows hold now, so that the
     // same rule tried at the next phrase does not describe its entries again;
     // anything else that fills the rows forgets it.
@@ -467,14 +470,15 @@ public:
     };
     // The rule text taken apart as a run starts (its lines, kind and
     // modification), with the Grammar Spy detail and table kind of its
-    // category: kept while the same rule is tried at the next word.
+    // category: kept while the same rule is tried at the next word and
+    // across verses.
     struct SpelloutRuleParse {
-        BOOL Kept = FALSE;
         CString Text;
         int Category = 0;
         SpelloutRun Start;
         CString Detail, TableKind;
-    } SpelloutRuleParsed;
+    };
+    std::shared_ptr<const SpelloutRuleParse> SpelloutRuleParsed;
     // The run of the rule being applied, kept so that its texts are refilled
     // rather than allocated at every word; busy while a run uses it.
     SpelloutRun SpelloutWork;
@@ -534,12 +538,13 @@ public:
     // and HistorySignature come from the dispatcher.
     BOOL ApplyWordMorphophonemicRule(const CString& ruleText);
     // The rule's lines (1 to 11), kept while the same rule is tried at the
-    // next word.
+    // next word and across verses.
     struct WordMorphophonemicRuleParse {
-        BOOL Kept = FALSE;
         CString Text;
+        int Category = 0;
         CString Lines[12];
-    } WordMorphophonemicRuleParsed;
+    };
+    std::shared_ptr<const WordMorphophonemicRuleParse> WordMorphophonemicRuleParsed;
     // What the environment test hands back to the rule.
     struct WordMorphophonemicEnvironment {
         BOOL Matched = FALSE;
@@ -1139,6 +1144,34 @@ public:
     // verses; a generator without a document keeps its own.
     std::shared_ptr<CStructureParses> StructureParses();
     std::shared_ptr<CStructureParses> OwnStructureParses;
+    // The same for the spellout, clitic, word morphophonemic and phrase
+    // structure rule texts.
+    std::shared_ptr<CKeptRuleParses> KeptRuleParses();
+    std::shared_ptr<CKeptRuleParses> OwnKeptRuleParses;
+    // The parse of the current rule's text: the one used last when it is of
+    // the same text and category, else the one kept at the rule's place,
+    // else `make(parse)` fills a new one, which is kept. The reference holds
+    // until the next parse of the same kind.
+    template <typename Parse, typename Make>
+    const Parse& CurrentRuleParse(CKeptRuleParses::Kind kind, std::shared_ptr<const Parse>& last,
+                                  const CString& ruleText, Make make)
+    {
+        if (last && last->Category == CurrentCategory && SameText(last->Text.view(), ruleText.view()))
+            return *last;
+        const std::shared_ptr<CKeptRuleParses> kept = KeptRuleParses();
+        const CKeptRuleParses::Place place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
+        if (std::shared_ptr<const void> found = kept->Find(kind, place, ruleText)) {
+            last = std::static_pointer_cast<const Parse>(found);
+            return *last;
+        }
+        auto parsed = std::make_shared<Parse>();
+        parsed->Text = ruleText;
+        parsed->Category = CurrentCategory;
+        make(*parsed);
+        kept->Keep(kind, place, ruleText, parsed);
+        last = std::move(parsed);
+        return *last;
+    }
     // A structural rule's text taken apart, kept while the same rule is
     // tried at the next position: its option lines, and its structure pairs
     // in the order they are tried (the last first), each with the count of

@@ -90,16 +90,14 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
         return FALSE;
     // The lines are cut once while the rule is tried at one word after the
     // other.
-    WordMorphophonemicRuleParse& parsed = WordMorphophonemicRuleParsed;
-    if (!parsed.Kept || !SameText(parsed.Text.view(), ruleText.view())) {
-        parsed.Kept = FALSE;
-        CString rest = ruleText;
-        for (int k = 1; k <= 10; ++k)
-            parsed.Lines[k] = CutField(rest, u"\r\n");
-        parsed.Lines[11] = rest;
-        parsed.Text = ruleText;
-        parsed.Kept = TRUE;
-    }
+    const WordMorphophonemicRuleParse& parsed =
+        CurrentRuleParse(CKeptRuleParses::Kind::WordMorphophonemic, WordMorphophonemicRuleParsed, ruleText,
+                         [&](WordMorphophonemicRuleParse& made) {
+                             CString rest = ruleText;
+                             for (int k = 1; k <= 10; ++k)
+                                 made.Lines[k] = CutField(rest, u"\r\n");
+                             made.Lines[11] = rest;
+                         });
     const CString (&line)[12] = parsed.Lines;
     const BOOL excludedWords = line[2].Left(1) == u".";
     const CString triggerWords = excludedWords ? line[2].Mid(1) : line[2];

@@ -486,7 +486,7 @@ public:
     // What the verse held at the current token before a spellout rule wrote
     // to it (restored when the rule ends not applied).
     struct SpelloutTokenSnapshot {
-        CString Target, Gloss, History;
+        CString Target, Gloss;
         int Entry = 0;
     } SpelloutBefore;
     // A phonetic specification as stored ("|"-ended cells) in the "^" form
@@ -522,7 +522,6 @@ public:
     // the output structures follow.
     int FormSpelloutWord(SpelloutRun& run);
     CString ChooseSpelloutBaseForm(SpelloutRun& run);
-    CString SpelloutWordChange(const CString& oldWord, const CString& newWord, const CString& signature);
     BOOL InsertSpelloutBaseFormToken(SpelloutRun& run, const CString& text);
     BOOL InsertSpelloutAddedWords(SpelloutRun& run, const CString& text);
     // Phrase Builder output and the output structures of the other kinds.
@@ -534,6 +533,14 @@ public:
     // Find/Replace rules (type 9) rewrite the document's GeneratedText, once
     // per verse at position 0.
     BOOL ApplyFindReplaceRule(const CString& ruleText);
+    // The generated text as find/replace rules search it (a blank in front,
+    // no "|" after a blank, no gloss segments; Map gives each searched
+    // character's place in Extended, the blank and the text), kept from one
+    // rule to the next while the text stays the same.
+    struct SearchedVerseText {
+        CString Extended, Text;
+        std::vector<int> Map;
+    } FindReplaceSearched;
     // Word morphophonemic rules (type 5) at CurrentPosition; PositionFeatures
     // and HistorySignature come from the dispatcher.
     BOOL ApplyWordMorphophonemicRule(const CString& ruleText);

@@ -533,6 +533,21 @@ public:
     // Find/Replace rules (type 9) rewrite the document's GeneratedText, once
     // per verse at position 0.
     BOOL ApplyFindReplaceRule(const CString& ruleText);
+    // A find/replace rule's text taken apart, kept across verses: its lines,
+    // and a Standard rule's strings from the last to the first ("||" before
+    // a string marks it final).
+    struct FindReplaceRuleParse {
+        CString Text;
+        int Category = 0;
+        BOOL TurnedOff = FALSE;
+        CString Kind, Input, Output, Table;
+        struct ListEntry {
+            CString Text;
+            BOOL Final = FALSE;
+        };
+        std::vector<ListEntry> Inputs, Outputs;
+    };
+    std::shared_ptr<const FindReplaceRuleParse> FindReplaceRuleParsed;
     // The generated text as find/replace rules search it (a blank in front,
     // no "|" after a blank, no gloss segments; Map gives each searched
     // character's place in Extended, the blank and the text), kept from one
@@ -545,11 +560,16 @@ public:
     // and HistorySignature come from the dispatcher.
     BOOL ApplyWordMorphophonemicRule(const CString& ruleText);
     // The rule's lines (1 to 11), kept while the same rule is tried at the
-    // next word and across verses.
+    // next word and across verses, with what the lines say of the status,
+    // the trigger words and the environment's location.
     struct WordMorphophonemicRuleParse {
         CString Text;
         int Category = 0;
         CString Lines[12];
+        BOOL TurnedOff = FALSE;
+        BOOL ExcludedWords = FALSE;
+        CString TriggerWords;
+        int Location = 0;
     };
     std::shared_ptr<const WordMorphophonemicRuleParse> WordMorphophonemicRuleParsed;
     // What the environment test hands back to the rule.

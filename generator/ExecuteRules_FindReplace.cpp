@@ -71,10 +71,7 @@ CString ReplaceSearched(const CExecuteRules::SearchedVerseText& searched, int p,
 
 // Strings of a Standard list from the last to the first; a "||" before a
 // string marks it final.
-struct ListEntry {
-    CString Text;
-    BOOL Final = FALSE;
-};
+using ListEntry = CExecuteRules::FindReplaceRuleParse::ListEntry;
 
 std::vector<ListEntry> ReadListFromEnd(CString list)
 {
@@ -106,12 +103,25 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
     if (CurrentPosition != 0)
         return FALSE;
     CQM1Doc& doc = *Document;
-    CString rest = ruleText;
-    const CString status = CutField(rest, u"\r\n");
-    const CString kind = CutField(rest, u"\r\n");
-    const CString input = CutField(rest, u"\r\n");
-    const CString output = CutField(rest, u"\r\n");
-    const CString table = rest;
+    // Taken apart once for the verses after.
+    const FindReplaceRuleParse& rule =
+        CurrentRuleParse(CKeptRuleParses::Kind::FindReplace, FindReplaceRuleParsed, ruleText,
+                         [&](FindReplaceRuleParse& made) {
+                             CString rest = ruleText;
+                             made.TurnedOff = CutField(rest, u"\r\n").Left(1) == u"0";
+                             made.Kind = CutField(rest, u"\r\n");
+                             made.Input = CutField(rest, u"\r\n");
+                             made.Output = CutField(rest, u"\r\n");
+                             made.Table = rest;
+                             if (made.Kind == u"0") {
+                                 made.Inputs = ReadListFromEnd(made.Input);
+                                 made.Outputs = ReadListFromEnd(made.Output);
+                             }
+                         });
+    const CString& kind = rule.Kind;
+    const CString& input = rule.Input;
+    const CString& output = rule.Output;
+    const CString& table = rule.Table;
 
     auto step = [&](const auto& message, BOOL withText) {
         if (!StepMode)
@@ -121,7 +131,7 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
         StepMessage = message;
         ShowGrammarSpyStep(StepMessage, -1, 1, 0);
     };
-    if (status.Left(1) == u"0") {
+    if (rule.TurnedOff) {
         step(u"This rule is turned off so it won't be executed.", FALSE);
         return FALSE;
     }
@@ -162,12 +172,13 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
     };
 
     if (kind == u"0") {
-        const std::vector<ListEntry> inputs = ReadListFromEnd(input);
-        const std::vector<ListEntry> outputs = ReadListFromEnd(output);
+        const std::vector<ListEntry>& inputs = rule.Inputs;
+        const std::vector<ListEntry>& outputs = rule.Outputs;
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             const CString& s = inputs[i].Text;
             const CString o = i < outputs.size() ? outputs[i].Text : CString();
-            step(u"Rule's input string is: " + s + u"\r\nRule's output string is: " + o, TRUE);
+            if (StepMode)
+                step(u"Rule's input string is: " + s + u"\r\nRule's output string is: " + o, TRUE);
             const BOOL found = replaceAll(s, o, FALSE, [&] {
                 CString message;
                 message.Format(u"This rule applied to this verse and the new translation is shown above. The input "

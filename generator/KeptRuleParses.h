@@ -1,8 +1,8 @@
 #pragma once
-// The rule texts that the spellout, clitic, word morphophonemic and phrase
-// structure branches take apart, kept across verses with the document's
-// other generator caches: a verse tries the same few hundred rules as the
-// verse before. A parse is found by the rule's place (type, category,
+// The rule texts that the spellout, clitic, word morphophonemic, phrase
+// structure and find/replace branches take apart, kept across verses with
+// the document's other generator caches: a verse tries the same few hundred
+// rules as the verse before. A parse is found by the rule's place (type, category,
 // group, number) and taken only when it was made from the same text, so a
 // rule the document changed is taken apart afresh.
 #include <array>
@@ -19,7 +19,7 @@ class CQM1Doc;
 class CKeptRuleParses {
 public:
     // Which branch made a parse (each keeps a structure of its own).
-    enum class Kind { Spellout, Clitic, WordMorphophonemic, PhraseStructure };
+    enum class Kind { Spellout, Clitic, WordMorphophonemic, PhraseStructure, FindReplace };
     struct Place {
         int Type = 0, Category = 0, Rule = 0;
         std::u16string_view Group;

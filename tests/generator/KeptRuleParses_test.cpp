@@ -73,6 +73,8 @@ TEST(KeptRuleParses, TheNextVerseReadsTheRuleTheDocumentRewroteAtItsPlace)
          [](CExecuteRules& e, const CString& t) { return e.ApplyWordMorphophonemicRule(t); }},
         {"phrase structure", 8, 101, 1, u"\r\n~~~1|^",
          [](CExecuteRules& e, const CString& t) { return e.ApplyPhraseStructureRuleAtPosition(t); }},
+        {"find/replace", 9, 1, 0, u"0\r\nkitabu\r\nvitabu\r\n",
+         [](CExecuteRules& e, const CString& t) { return e.ApplyFindReplaceRule(t); }},
     };
     const CString turnedOff = u"This rule is turned off so it won't be executed.";
     for (const Branch& b : branches) {

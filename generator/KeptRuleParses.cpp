@@ -10,7 +10,7 @@ std::shared_ptr<const void> CKeptRuleParses::Find(Kind kind, const Place& place,
     if (found == m_placed.end())
         return nullptr;
     for (const Placed& p : found->second)
-        if (p.Group == place.Group)
+        if (SameText(p.Group, place.Group))
             return SameText(p.Text.view(), text.view()) ? p.Parse : nullptr;
     return nullptr;
 }
@@ -23,7 +23,7 @@ void CKeptRuleParses::Keep(Kind kind, const Place& place, const CString& text, s
     }
     std::vector<Placed>& placed = m_placed[KeyOf(kind, place)];
     for (Placed& p : placed)
-        if (p.Group == place.Group) {
+        if (SameText(p.Group, place.Group)) {
             p.Text = text;
             p.Parse = std::move(parse);
             return;

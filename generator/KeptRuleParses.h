@@ -35,13 +35,15 @@ public:
     static std::shared_ptr<CKeptRuleParses> Of(CQM1Doc& doc);
 
 private:
-    using Key = std::array<int, 4>;
+    // The group's name goes into the key by its hash: many groups hold a
+    // rule of the same number.
+    using Key = std::array<size_t, 5>;
     struct KeyHash {
         size_t operator()(const Key& k) const noexcept
         {
             size_t h = 0;
-            for (int v : k)
-                h = h * 1000003u + static_cast<size_t>(static_cast<unsigned>(v));
+            for (size_t v : k)
+                h = h * 1000003u + v;
             return h;
         }
     };
@@ -52,7 +54,12 @@ private:
     };
     static Key KeyOf(Kind kind, const Place& place)
     {
-        return {static_cast<int>(kind), place.Type, place.Category, place.Rule};
+        size_t group = 14695981039346656037u;
+        for (char16_t c : place.Group)
+            group = (group ^ c) * 1099511628211u;
+        return {static_cast<size_t>(kind), static_cast<size_t>(static_cast<unsigned>(place.Type)),
+                static_cast<size_t>(static_cast<unsigned>(place.Category)),
+                static_cast<size_t>(static_cast<unsigned>(place.Rule)), group};
     }
     // Rules are few; a runaway of distinct places starts afresh.
     static constexpr size_t KeptPlaces = 20000;

@@ -2,6 +2,20 @@
 // the cell of a clitic table that matches).
 #include "generator/ExecuteRules.h"
 
+#include <string_view>
+
+namespace {
+
+// Grammar Spy's "no structure" mark; most phrases find it standing from the
+// phrase before, and it is written only when it is not.
+void MarkNoStructure(CString& text)
+{
+    if (text.view() != std::u16string_view(u"X"))
+        text = u"X";
+}
+
+}  // namespace
+
 BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
 {
     // The rule is taken apart once while it is tried at one phrase after
@@ -40,7 +54,7 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
     GrammarSpyTexts[2] = parsed.Detail;
 
     const bool clause = CurrentCategory == 105;
-    GrammarSpyTexts[0] = u"X";
+    MarkNoStructure(GrammarSpyTexts[0]);
     ShowApplyStep(clause ? u"Now checking the features of this clause to see if they match the features in the rule."
                          : u"Now checking the features of this phrase and clause to see if they match the features in "
                            u"the rule.");
@@ -55,7 +69,7 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
         }
         return FALSE;
     }
-    GrammarSpyTexts[0] = u"X";
+    MarkNoStructure(GrammarSpyTexts[0]);
     ShowApplyStep(clause ? u"This clause satisfies the clitic's clause structure so now ready to check the rule's "
                            u"input structure."
                          : u"This phrase satisfies the clitic's phrase structure so now ready to check the rule's "

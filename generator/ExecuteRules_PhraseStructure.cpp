@@ -497,7 +497,8 @@ int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryI
         doc.PhraseStructureEntryIndexes[b] = -1;
         if (!label.IsEmpty()) {
             std::u16string& history = verse.Histories[q].str();
-            history += positioned || !first ? u"positioned by" : u"inserted at end by";
+            history += positioned || !first ? std::u16string_view(u"positioned by")
+                                            : std::u16string_view(u"inserted at end by");
             history += label.view();
         }
         if (StepMode) {

@@ -300,22 +300,27 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     doc.TranslationTargetWords[p] = run.NewWord;
     AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
     if (kind == 0 || kind == 3) {
-        if (gloss.IsEmpty())
-            gloss = u"(no gloss)";
-        CString& target = doc.TranslationTargetGlosses[p];
+        // Put together in the token's own text where it only grows.
+        const std::u16string_view shown = gloss.IsEmpty() ? u"(no gloss)"sv : gloss.view();
+        std::u16string& target = doc.TranslationTargetGlosses[p].str();
         switch (run.Modification) {
         case 0:
-            target = gloss + u"-" + target;
+            target.insert(0, 1, u'-');
+            target.insert(0, shown);
             break;
         case 1:
         case 2:
-            target = target + u"-" + gloss;
+            target += u'-';
+            target += shown;
             break;
         case 3:
-            target = gloss;
+            target.assign(shown);
             break;
         case 5:
-            target = gloss + u"-" + target + u"-" + gloss;
+            target.insert(0, 1, u'-');
+            target.insert(0, shown);
+            target += u'-';
+            target += shown;
             break;
         default:
             break;

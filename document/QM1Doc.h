@@ -2259,6 +2259,9 @@ public:
     // The generator's own parses of rule texts, which only it reads; dropped
     // with the caches above.
     std::shared_ptr<void> GeneratorParses;
+    // The spellout, clitic, word morphophonemic, phrase structure and
+    // find/replace rule parses, by rule place; dropped with them.
+    std::shared_ptr<void> KeptRuleParses;
 
     void ClearGeneratorCaches();
     // The rows of "SELECT * FROM table WHERE where" (no WHERE when empty) in

@@ -147,6 +147,7 @@ void CQM1Doc::ClearGeneratorCaches()
     if (ReadCaches)
         ReadCaches->Clear();
     GeneratorParses.reset();
+    KeptRuleParses.reset();
 }
 
 const std::vector<CQM1Doc::CachedRuleRow>* CQM1Doc::CachedRuleRows(const CString& table, const CString& where,

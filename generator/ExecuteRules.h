@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "generator/GeneratorCallbacks.h"
+#include "generator/KeptRuleParses.h"
 #include "generator/StructureParses.h"
 #include "document/QM1Doc.h"
 #include "platform/afx.h"
@@ -370,9 +371,9 @@ public:
     CString HistorySignature;
     // The table cell that a table clitic rule attached (its reference).
     // A clitic rule's text taken apart, kept while the same rule is tried
-    // at the next phrase (Detail is its Grammar Spy text for Category).
+    // at the next phrase and across verses (Detail is its Grammar Spy text
+    // for Category).
     struct CliticRuleParse {
-        BOOL Kept = FALSE;
         CString Text;
         int Category = 0;
         BOOL TurnedOff = FALSE;
@@ -380,7 +381,8 @@ public:
         BOOL Attaches = FALSE;
         int CliticType = 0;
         BOOL Table = FALSE;
-    } CliticRuleParsed;
+    };
+    std::shared_ptr<const CliticRuleParse> CliticRuleParsed;
     BOOL AppliedTableClitic = FALSE;
     int AppliedTableRow = -1;
     int AppliedTableColumn = -1;
@@ -407,13 +409,14 @@ public:
     void LoadPhraseStructureOrder(const CString& orderList);
     // A phrase structure rule's text taken apart (status, features, input
     // structure, order list), kept while the same rule is tried at the next
-    // phrase.
+    // phrase and across verses.
     struct PhraseStructureRuleParse {
-        BOOL Kept = FALSE;
         CString Text;
+        int Category = 0;
         BOOL TurnedOff = FALSE;
         CString Features, Input, Order;
-    } PhraseStructureRuleParsed;
+    };
+    std::shared_ptr<const PhraseStructureRuleParse> PhraseStructureRuleParsed;
     // The order list that the phrase-structure rows hold now, so that the
     // same rule tried at the next phrase does not describe its entries again;
     // anything else that fills the rows forgets it.
@@ -491,14 +494,15 @@ public:
     };
     // The rule text taken apart as a run starts (its lines, kind and
     // modification), with the Grammar Spy detail and table kind of its
-    // category: kept while the same rule is tried at the next word.
+    // category: kept while the same rule is tried at the next word and
+    // across verses.
     struct SpelloutRuleParse {
-        BOOL Kept = FALSE;
         CString Text;
         int Category = 0;
         SpelloutRun Start;
         CString Detail, TableKind;
-    } SpelloutRuleParsed;
+    };
+    std::shared_ptr<const SpelloutRuleParse> SpelloutRuleParsed;
     // The run of the rule being applied, kept so that its texts are refilled
     // rather than allocated at every word; busy while a run uses it.
     SpelloutRun SpelloutWork;
@@ -506,7 +510,7 @@ public:
     // What the verse held at the current token before a spellout rule wrote
     // to it (restored when the rule ends not applied).
     struct SpelloutTokenSnapshot {
-        CString Target, Gloss, History;
+        CString Target, Gloss;
         int Entry = 0;
     } SpelloutBefore;
     // A phonetic specification as stored ("|"-ended cells) in the "^" form
@@ -542,7 +546,6 @@ public:
     // the output structures follow.
     int FormSpelloutWord(SpelloutRun& run);
     CString ChooseSpelloutBaseForm(SpelloutRun& run);
-    CString SpelloutWordChange(const CString& oldWord, const CString& newWord, const CString& signature);
     BOOL InsertSpelloutBaseFormToken(SpelloutRun& run, const CString& text);
     BOOL InsertSpelloutAddedWords(SpelloutRun& run, const CString& text);
     // Phrase Builder output and the output structures of the other kinds.
@@ -554,16 +557,45 @@ public:
     // Find/Replace rules (type 9) rewrite the document's GeneratedText, once
     // per verse at position 0.
     BOOL ApplyFindReplaceRule(const CString& ruleText);
+    // A find/replace rule's text taken apart, kept across verses: its lines,
+    // and a Standard rule's strings from the last to the first ("||" before
+    // a string marks it final).
+    struct FindReplaceRuleParse {
+        CString Text;
+        int Category = 0;
+        BOOL TurnedOff = FALSE;
+        CString Kind, Input, Output, Table;
+        struct ListEntry {
+            CString Text;
+            BOOL Final = FALSE;
+        };
+        std::vector<ListEntry> Inputs, Outputs;
+    };
+    std::shared_ptr<const FindReplaceRuleParse> FindReplaceRuleParsed;
+    // The generated text as find/replace rules search it (a blank in front,
+    // no "|" after a blank, no gloss segments; Map gives each searched
+    // character's place in Extended, the blank and the text), kept from one
+    // rule to the next while the text stays the same.
+    struct SearchedVerseText {
+        CString Extended, Text;
+        std::vector<int> Map;
+    } FindReplaceSearched;
     // Word morphophonemic rules (type 5) at CurrentPosition; PositionFeatures
     // and HistorySignature come from the dispatcher.
     BOOL ApplyWordMorphophonemicRule(const CString& ruleText);
     // The rule's lines (1 to 11), kept while the same rule is tried at the
-    // next word.
+    // next word and across verses, with what the lines say of the status,
+    // the trigger words and the environment's location.
     struct WordMorphophonemicRuleParse {
-        BOOL Kept = FALSE;
         CString Text;
+        int Category = 0;
         CString Lines[12];
-    } WordMorphophonemicRuleParsed;
+        BOOL TurnedOff = FALSE;
+        BOOL ExcludedWords = FALSE;
+        CString TriggerWords;
+        int Location = 0;
+    };
+    std::shared_ptr<const WordMorphophonemicRuleParse> WordMorphophonemicRuleParsed;
     // What the environment test hands back to the rule.
     struct WordMorphophonemicEnvironment {
         BOOL Matched = FALSE;
@@ -1208,6 +1240,34 @@ public:
     // verses; a generator without a document keeps its own.
     std::shared_ptr<CStructureParses> StructureParses();
     std::shared_ptr<CStructureParses> OwnStructureParses;
+    // The same for the spellout, clitic, word morphophonemic and phrase
+    // structure rule texts.
+    std::shared_ptr<CKeptRuleParses> KeptRuleParses();
+    std::shared_ptr<CKeptRuleParses> OwnKeptRuleParses;
+    // The parse of the current rule's text: the one used last when it is of
+    // the same text and category, else the one kept at the rule's place,
+    // else `make(parse)` fills a new one, which is kept. The reference holds
+    // until the next parse of the same kind.
+    template <typename Parse, typename Make>
+    const Parse& CurrentRuleParse(CKeptRuleParses::Kind kind, std::shared_ptr<const Parse>& last,
+                                  const CString& ruleText, Make make)
+    {
+        if (last && last->Category == CurrentCategory && SameText(last->Text.view(), ruleText.view()))
+            return *last;
+        const std::shared_ptr<CKeptRuleParses> kept = KeptRuleParses();
+        const CKeptRuleParses::Place place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
+        if (std::shared_ptr<const void> found = kept->Find(kind, place, ruleText)) {
+            last = std::static_pointer_cast<const Parse>(found);
+            return *last;
+        }
+        auto parsed = std::make_shared<Parse>();
+        parsed->Text = ruleText;
+        parsed->Category = CurrentCategory;
+        make(*parsed);
+        kept->Keep(kind, place, ruleText, parsed);
+        last = std::move(parsed);
+        return *last;
+    }
     // A structural rule's text taken apart, kept while the same rule is
     // tried at the next position: its option lines, and its structure pairs
     // in the order they are tried (the last first), each with the count of

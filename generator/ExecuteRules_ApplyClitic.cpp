@@ -2,36 +2,46 @@
 // the cell of a clitic table that matches).
 #include "generator/ExecuteRules.h"
 
+#include <string_view>
+
+namespace {
+
+// Grammar Spy's "no structure" mark; most phrases find it standing from the
+// phrase before, and it is written only when it is not.
+void MarkNoStructure(CString& text)
+{
+    if (text.view() != std::u16string_view(u"X"))
+        text = u"X";
+}
+
+}  // namespace
+
 BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
 {
     // The rule is taken apart once while it is tried at one phrase after
-    // the other.
-    CliticRuleParse& parsed = CliticRuleParsed;
-    if (!parsed.Kept || parsed.Category != CurrentCategory || !SameText(parsed.Text.view(), ruleText.view())) {
-        parsed.Kept = FALSE;
-        parsed.TurnedOff = RuleTextLine(ruleText, 0).Left(1) == u"0";
-        parsed.Clitic = RuleTextLine(ruleText, 1);
-        parsed.Tag = RuleTextLine(ruleText, 2);
-        int structureStart = 0;
-        parsed.Features = RuleTextLine(ruleText, 3, &structureStart);
-        // The last line holds the clitic type digit and the attaches flag;
-        // the input structure is everything between the features and it.
-        const CString tail = ruleText.Mid(structureStart);
-        int lastBreak = -1;
-        for (int at = tail.Find(u"\r\n"); at >= 0; at = tail.Find(u"\r\n", at + 2))
-            lastBreak = at;
-        parsed.Input = lastBreak < 0 ? CString() : tail.Left(lastBreak);
-        const CString last = lastBreak < 0 ? tail : tail.Mid(lastBreak + 2);
-        parsed.Attaches = last.Right(1) == u"1";
-        const CString typeDigit = last.GetLength() >= 2 ? last.Mid(last.GetLength() - 2, 1) : CString();
-        parsed.CliticType = _wtoi(typeDigit);
-        parsed.Detail.Format(u"%i^%s^%s>^<%s^%s", CurrentCategory, parsed.Features, parsed.Clitic, typeDigit,
-                             parsed.Tag);
-        parsed.Table = parsed.Clitic.Find(u">|<") >= 0;
-        parsed.Text = ruleText;
-        parsed.Category = CurrentCategory;
-        parsed.Kept = TRUE;
-    }
+    // the other, and once for the verses after.
+    const CliticRuleParse& parsed =
+        CurrentRuleParse(CKeptRuleParses::Kind::Clitic, CliticRuleParsed, ruleText, [&](CliticRuleParse& made) {
+            made.TurnedOff = RuleTextLine(ruleText, 0).Left(1) == u"0";
+            made.Clitic = RuleTextLine(ruleText, 1);
+            made.Tag = RuleTextLine(ruleText, 2);
+            int structureStart = 0;
+            made.Features = RuleTextLine(ruleText, 3, &structureStart);
+            // The last line holds the clitic type digit and the attaches
+            // flag; the input structure is everything between the features
+            // and it.
+            const CString tail = ruleText.Mid(structureStart);
+            int lastBreak = -1;
+            for (int at = tail.Find(u"\r\n"); at >= 0; at = tail.Find(u"\r\n", at + 2))
+                lastBreak = at;
+            made.Input = lastBreak < 0 ? CString() : tail.Left(lastBreak);
+            const CString last = lastBreak < 0 ? tail : tail.Mid(lastBreak + 2);
+            made.Attaches = last.Right(1) == u"1";
+            const CString typeDigit = last.GetLength() >= 2 ? last.Mid(last.GetLength() - 2, 1) : CString();
+            made.CliticType = _wtoi(typeDigit);
+            made.Detail.Format(u"%i^%s^%s>^<%s^%s", made.Category, made.Features, made.Clitic, typeDigit, made.Tag);
+            made.Table = made.Clitic.Find(u">|<") >= 0;
+        });
     if (parsed.TurnedOff) {
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
         return FALSE;
@@ -44,7 +54,7 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
     GrammarSpyTexts[2] = parsed.Detail;
 
     const bool clause = CurrentCategory == 105;
-    GrammarSpyTexts[0] = u"X";
+    MarkNoStructure(GrammarSpyTexts[0]);
     ShowApplyStep(clause ? u"Now checking the features of this clause to see if they match the features in the rule."
                          : u"Now checking the features of this phrase and clause to see if they match the features in "
                            u"the rule.");
@@ -59,7 +69,7 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
         }
         return FALSE;
     }
-    GrammarSpyTexts[0] = u"X";
+    MarkNoStructure(GrammarSpyTexts[0]);
     ShowApplyStep(clause ? u"This clause satisfies the clitic's clause structure so now ready to check the rule's "
                            u"input structure."
                          : u"This phrase satisfies the clitic's phrase structure so now ready to check the rule's "

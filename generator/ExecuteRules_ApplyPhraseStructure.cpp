@@ -68,19 +68,17 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
 
 BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
 {
-    PhraseStructureRuleParse& parsed = PhraseStructureRuleParsed;
-    if (!parsed.Kept || !SameText(parsed.Text.view(), ruleText.view())) {
-        parsed.Kept = FALSE;
-        parsed.TurnedOff = RuleTextLine(ruleText, 0).Left(1) == u"0";
-        int restStart = 0;
-        parsed.Features = RuleTextLine(ruleText, 1, &restStart);
-        const CString rest = ruleText.Mid(restStart);
-        const int orderBreak = rest.Find(u"~~~");
-        parsed.Input = orderBreak < 0 ? rest : rest.Left(orderBreak);
-        parsed.Order = orderBreak < 0 ? CString() : rest.Mid(orderBreak + 3);
-        parsed.Text = ruleText;
-        parsed.Kept = TRUE;
-    }
+    const PhraseStructureRuleParse& parsed = CurrentRuleParse(
+        CKeptRuleParses::Kind::PhraseStructure, PhraseStructureRuleParsed, ruleText,
+        [&](PhraseStructureRuleParse& made) {
+            made.TurnedOff = RuleTextLine(ruleText, 0).Left(1) == u"0";
+            int restStart = 0;
+            made.Features = RuleTextLine(ruleText, 1, &restStart);
+            const CString rest = ruleText.Mid(restStart);
+            const int orderBreak = rest.Find(u"~~~");
+            made.Input = orderBreak < 0 ? rest : rest.Left(orderBreak);
+            made.Order = orderBreak < 0 ? CString() : rest.Mid(orderBreak + 3);
+        });
     if (parsed.TurnedOff) {
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
         return FALSE;

@@ -8,72 +8,70 @@ namespace {
 
 // The searched text of a verse text: a blank in front, no "|" after a blank,
 // no " <ARI>...<>" gloss segment. Map gives each searched character's
-// position in the extended text (" " + verse text).
-struct SearchedText {
-    CString Extended;
-    CString Text;
-    std::vector<int> Map;
-
-    explicit SearchedText(const CString& verseText)
-    {
-        Extended = u" " + verseText;
-        // "|" after a blank goes first, then the gloss segments. The texts
-        // grow a character at a time in their own buffers.
-        const std::u16string_view extended = Extended.view();
-        std::u16string first;
-        first.reserve(extended.size());
-        std::vector<int> firstMap;
-        firstMap.reserve(extended.size());
-        for (std::size_t i = 0; i < extended.size(); ++i) {
-            if (extended[i] == u'|' && i > 0 && extended[i - 1] == u' ')
+// position in the extended text (" " + verse text). Filled in the engine's
+// buffers.
+void BuildSearchedText(CExecuteRules::SearchedVerseText& searched, const CString& verseText)
+{
+    std::u16string& extendedText = searched.Extended.str();
+    extendedText.assign(u" ");
+    extendedText += verseText.view();
+    // "|" after a blank goes first, then the gloss segments. The texts
+    // grow a character at a time in their own buffers.
+    const std::u16string_view extended = extendedText;
+    std::u16string first;
+    first.reserve(extended.size());
+    std::vector<int> firstMap;
+    firstMap.reserve(extended.size());
+    for (std::size_t i = 0; i < extended.size(); ++i) {
+        if (extended[i] == u'|' && i > 0 && extended[i - 1] == u' ')
+            continue;
+        first += extended[i];
+        firstMap.push_back(static_cast<int>(i));
+    }
+    std::u16string& text = searched.Text.str();
+    text.clear();
+    text.reserve(first.size());
+    std::vector<int>& map = searched.Map;
+    map.clear();
+    map.reserve(first.size());
+    for (int i = 0; i < static_cast<int>(first.size()); ++i) {
+        if (first[static_cast<std::size_t>(i)] == u' ' &&
+            std::u16string_view(first).substr(static_cast<std::size_t>(i) + 1, 5) == u"<ARI>") {
+            const std::size_t close = first.find(u"<>", static_cast<std::size_t>(i) + 6);
+            if (close != std::u16string::npos) {
+                i = static_cast<int>(close) + 1;
                 continue;
-            first += extended[i];
-            firstMap.push_back(static_cast<int>(i));
-        }
-        std::u16string& text = Text.str();
-        text.reserve(first.size());
-        Map.reserve(first.size());
-        for (int i = 0; i < static_cast<int>(first.size()); ++i) {
-            if (first[static_cast<std::size_t>(i)] == u' ' &&
-                std::u16string_view(first).substr(static_cast<std::size_t>(i) + 1, 5) == u"<ARI>") {
-                const std::size_t close = first.find(u"<>", static_cast<std::size_t>(i) + 6);
-                if (close != std::u16string::npos) {
-                    i = static_cast<int>(close) + 1;
-                    continue;
-                }
             }
-            text += first[static_cast<std::size_t>(i)];
-            Map.push_back(firstMap[static_cast<std::size_t>(i)]);
         }
+        text += first[static_cast<std::size_t>(i)];
+        map.push_back(firstMap[static_cast<std::size_t>(i)]);
     }
+}
 
-    // The verse text with the match at searched position p (length n)
-    // replaced by output. A match that takes the blank put in front gives
-    // the output its place at the start of the text, nothing of it lost.
-    CString Replace(int p, int n, const CString& output) const
-    {
-        const int start = Map[static_cast<std::size_t>(p)];
-        const int end = Map[static_cast<std::size_t>(p + n - 1)];
-        CString text;
-        if (start == 0) {
-            text = output + Extended.Mid(end + 1);
-            if (text.Left(1) == u" ")
-                text = text.Mid(1);
-        } else {
-            text = (Extended.Left(start) + output + Extended.Mid(end + 1)).Mid(1);
-        }
-        while (text.Find(u"||") >= 0)
-            text.Replace(u"||", u"|");
-        return text;
+// The verse text with the match at searched position p (length n) replaced
+// by output. A match that takes the blank put in front gives the output its
+// place at the start of the text, nothing of it lost.
+CString ReplaceSearched(const CExecuteRules::SearchedVerseText& searched, int p, int n, const CString& output)
+{
+    const int start = searched.Map[static_cast<std::size_t>(p)];
+    const int end = searched.Map[static_cast<std::size_t>(p + n - 1)];
+    const CString& extended = searched.Extended;
+    CString text;
+    if (start == 0) {
+        text = output + extended.Mid(end + 1);
+        if (text.Left(1) == u" ")
+            text = text.Mid(1);
+    } else {
+        text = (extended.Left(start) + output + extended.Mid(end + 1)).Mid(1);
     }
-};
+    while (text.Find(u"||") >= 0)
+        text.Replace(u"||", u"|");
+    return text;
+}
 
 // Strings of a Standard list from the last to the first; a "||" before a
 // string marks it final.
-struct ListEntry {
-    CString Text;
-    BOOL Final = FALSE;
-};
+using ListEntry = CExecuteRules::FindReplaceRuleParse::ListEntry;
 
 std::vector<ListEntry> ReadListFromEnd(CString list)
 {
@@ -105,12 +103,25 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
     if (CurrentPosition != 0)
         return FALSE;
     CQM1Doc& doc = *Document;
-    CString rest = ruleText;
-    const CString status = CutField(rest, u"\r\n");
-    const CString kind = CutField(rest, u"\r\n");
-    const CString input = CutField(rest, u"\r\n");
-    const CString output = CutField(rest, u"\r\n");
-    const CString table = rest;
+    // Taken apart once for the verses after.
+    const FindReplaceRuleParse& rule =
+        CurrentRuleParse(CKeptRuleParses::Kind::FindReplace, FindReplaceRuleParsed, ruleText,
+                         [&](FindReplaceRuleParse& made) {
+                             CString rest = ruleText;
+                             made.TurnedOff = CutField(rest, u"\r\n").Left(1) == u"0";
+                             made.Kind = CutField(rest, u"\r\n");
+                             made.Input = CutField(rest, u"\r\n");
+                             made.Output = CutField(rest, u"\r\n");
+                             made.Table = rest;
+                             if (made.Kind == u"0") {
+                                 made.Inputs = ReadListFromEnd(made.Input);
+                                 made.Outputs = ReadListFromEnd(made.Output);
+                             }
+                         });
+    const CString& kind = rule.Kind;
+    const CString& input = rule.Input;
+    const CString& output = rule.Output;
+    const CString& table = rule.Table;
 
     auto step = [&](const auto& message, BOOL withText) {
         if (!StepMode)
@@ -120,7 +131,7 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
         StepMessage = message;
         ShowGrammarSpyStep(StepMessage, -1, 1, 0);
     };
-    if (status.Left(1) == u"0") {
+    if (rule.TurnedOff) {
         step(u"This rule is turned off so it won't be executed.", FALSE);
         return FALSE;
     }
@@ -139,11 +150,16 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
         int from = 0;
         const BOOL holdsInput = with.Find(find) >= 0;
         for (int count = 0; count < replacementCap; ++count) {
-            SearchedText searched(doc.GeneratedText);
+            // Most finds find nothing: the text searched by the rule before
+            // is searched again while the verse text is the same.
+            SearchedVerseText& searched = FindReplaceSearched;
+            if (searched.Extended.IsEmpty() ||
+                !SameText(searched.Extended.view().substr(1), doc.GeneratedText.view()))
+                BuildSearchedText(searched, doc.GeneratedText);
             const int p = searched.Text.Find(find, from);
             if (p < 0)
                 break;
-            doc.GeneratedText = searched.Replace(p, find.GetLength(), with);
+            doc.GeneratedText = ReplaceSearched(searched, p, find.GetLength(), with);
             any = TRUE;
             replaced = TRUE;
             applied();
@@ -156,12 +172,13 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
     };
 
     if (kind == u"0") {
-        const std::vector<ListEntry> inputs = ReadListFromEnd(input);
-        const std::vector<ListEntry> outputs = ReadListFromEnd(output);
+        const std::vector<ListEntry>& inputs = rule.Inputs;
+        const std::vector<ListEntry>& outputs = rule.Outputs;
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             const CString& s = inputs[i].Text;
             const CString o = i < outputs.size() ? outputs[i].Text : CString();
-            step(u"Rule's input string is: " + s + u"\r\nRule's output string is: " + o, TRUE);
+            if (StepMode)
+                step(u"Rule's input string is: " + s + u"\r\nRule's output string is: " + o, TRUE);
             const BOOL found = replaceAll(s, o, FALSE, [&] {
                 CString message;
                 message.Format(u"This rule applied to this verse and the new translation is shown above. The input "

@@ -89,21 +89,23 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
     if (position < 0 || position >= WordCount)
         return FALSE;
     // The lines are cut once while the rule is tried at one word after the
-    // other.
-    WordMorphophonemicRuleParse& parsed = WordMorphophonemicRuleParsed;
-    if (!parsed.Kept || !SameText(parsed.Text.view(), ruleText.view())) {
-        parsed.Kept = FALSE;
-        CString rest = ruleText;
-        for (int k = 1; k <= 10; ++k)
-            parsed.Lines[k] = CutField(rest, u"\r\n");
-        parsed.Lines[11] = rest;
-        parsed.Text = ruleText;
-        parsed.Kept = TRUE;
-    }
+    // other, and once for the verses after.
+    const WordMorphophonemicRuleParse& parsed =
+        CurrentRuleParse(CKeptRuleParses::Kind::WordMorphophonemic, WordMorphophonemicRuleParsed, ruleText,
+                         [&](WordMorphophonemicRuleParse& made) {
+                             CString rest = ruleText;
+                             for (int k = 1; k <= 10; ++k)
+                                 made.Lines[k] = CutField(rest, u"\r\n");
+                             made.Lines[11] = rest;
+                             made.TurnedOff = made.Lines[1].Left(1) == u"0";
+                             made.ExcludedWords = made.Lines[2].Left(1) == u".";
+                             made.TriggerWords = made.ExcludedWords ? made.Lines[2].Mid(1) : made.Lines[2];
+                             made.Location = _wtoi(made.Lines[4]);
+                         });
     const CString (&line)[12] = parsed.Lines;
-    const BOOL excludedWords = line[2].Left(1) == u".";
-    const CString triggerWords = excludedWords ? line[2].Mid(1) : line[2];
-    const int location = _wtoi(line[4]);
+    const BOOL excludedWords = parsed.ExcludedWords;
+    const CString& triggerWords = parsed.TriggerWords;
+    const int location = parsed.Location;
     const BOOL follows = location == 0;
 
     auto step = [&](const auto& message) {
@@ -116,7 +118,7 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
         TraceHighlight(position, TraceRed, TRUE);
 
     // 2-5.
-    if (line[1].Left(1) == u"0") {
+    if (parsed.TurnedOff) {
         step(u"This rule is turned off so it won't be executed.");
         return FALSE;
     }

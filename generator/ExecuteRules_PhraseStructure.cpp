@@ -125,26 +125,40 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
 
     // 1. Empty the unit into the buffer (the texts change places with the
     // buffer's rather than being copied: a unit is emptied and filled again
-    // at every phrase a rule applies to).
-    for (int p = start + 1; p < end; ++p) {
-        MoveText(doc.TranslationSourceWords[p], doc.PhraseStructureSourceWords[p]);
-        MoveText(doc.TranslationFeatures[p], doc.PhraseStructureFeatures[p]);
-        MoveText(doc.TranslationTargetWords[p], doc.PhraseStructureTargetWords[p]);
-        MoveText(doc.TranslationHistory[p], doc.PhraseStructureHistories[p]);
-        doc.PhraseStructureEntryIndexes[p] = doc.TranslationEntryIndexes[p];
-        MoveText(doc.TranslationBriefGlosses[p], doc.PhraseStructureBriefGlosses[p]);
-        MoveText(doc.TranslationTargetGlosses[p], doc.PhraseStructureTargetGlosses[p]);
-        colours[p] = doc.TraceWordColors[p];
-        doc.TranslationEntryIndexes[p] = -1;
-        doc.TraceWordColors[p] = 0;
-        if (StepMode) {
-            refresh(p);
-            CString message;
-            message.Format(u"Just moved %s from the verse out into the buffer.",
-                           (LPCTSTR)BoundaryName(doc.PhraseStructureFeatures[p], doc.PhraseStructureSourceWords[p]));
-            step(message, -1);
+    // at every phrase a rule applies to). When every array holds the unit,
+    // its texts are reached where they stand; else each index is checked.
+    auto emptyUnit = [&](auto&& at) {
+        for (int p = start + 1; p < end; ++p) {
+            MoveText(at(doc.TranslationSourceWords, p), at(doc.PhraseStructureSourceWords, p));
+            MoveText(at(doc.TranslationFeatures, p), at(doc.PhraseStructureFeatures, p));
+            MoveText(at(doc.TranslationTargetWords, p), at(doc.PhraseStructureTargetWords, p));
+            MoveText(at(doc.TranslationHistory, p), at(doc.PhraseStructureHistories, p));
+            doc.PhraseStructureEntryIndexes[p] = doc.TranslationEntryIndexes[p];
+            MoveText(at(doc.TranslationBriefGlosses, p), at(doc.PhraseStructureBriefGlosses, p));
+            MoveText(at(doc.TranslationTargetGlosses, p), at(doc.PhraseStructureTargetGlosses, p));
+            colours[p] = doc.TraceWordColors[p];
+            doc.TranslationEntryIndexes[p] = -1;
+            doc.TraceWordColors[p] = 0;
+            if (StepMode) {
+                refresh(p);
+                CString message;
+                message.Format(u"Just moved %s from the verse out into the buffer.",
+                               (LPCTSTR)BoundaryName(doc.PhraseStructureFeatures[p], doc.PhraseStructureSourceWords[p]));
+                step(message, -1);
+            }
         }
-    }
+    };
+    BOOL unitFits = TRUE;
+    for (const CStringArray* a :
+         {&doc.TranslationSourceWords, &doc.TranslationFeatures, &doc.TranslationTargetWords, &doc.TranslationHistory,
+          &doc.TranslationBriefGlosses, &doc.TranslationTargetGlosses, &doc.PhraseStructureSourceWords,
+          &doc.PhraseStructureFeatures, &doc.PhraseStructureTargetWords, &doc.PhraseStructureHistories,
+          &doc.PhraseStructureBriefGlosses, &doc.PhraseStructureTargetGlosses})
+        unitFits = unitFits && end <= a->GetSize();
+    if (unitFits && !StepMode)
+        emptyUnit([](CStringArray& a, int p) -> CString& { return a.GetData()[p]; });
+    else
+        emptyUnit([](CStringArray& a, int p) -> CString& { return a[p]; });
 
     // 2. The entries, up to the first empty one.
     int n = 0;
@@ -455,20 +469,36 @@ int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryI
     CQM1Doc& doc = *Document;
     int q = position;
     int b = bufferIndex;
+    // Both indexes stay inside the unit, every token of which the emptying
+    // into the buffer went through (each array holds it) already: the texts
+    // are reached where they stand.
+    struct Texts {
+        CString *SourceWords, *Features, *TargetWords, *Histories, *BriefGlosses, *TargetGlosses;
+    };
+    auto bufferTexts = [&]() -> Texts {
+        return {doc.PhraseStructureSourceWords.GetData(),  doc.PhraseStructureFeatures.GetData(),
+                doc.PhraseStructureTargetWords.GetData(),  doc.PhraseStructureHistories.GetData(),
+                doc.PhraseStructureBriefGlosses.GetData(), doc.PhraseStructureTargetGlosses.GetData()};
+    };
     auto move = [&](BOOL first) {
         if (q >= PhraseStructureEnd || b >= PhraseStructureEnd)
             return FALSE;
-        MoveText(doc.PhraseStructureSourceWords[b], doc.TranslationSourceWords[q]);
-        MoveText(doc.PhraseStructureFeatures[b], doc.TranslationFeatures[q]);
-        MoveText(doc.PhraseStructureTargetWords[b], doc.TranslationTargetWords[q]);
-        MoveText(doc.PhraseStructureHistories[b], doc.TranslationHistory[q]);
+        const Texts buffer = bufferTexts();
+        const Texts verse{doc.TranslationSourceWords.GetData(),  doc.TranslationFeatures.GetData(),
+                          doc.TranslationTargetWords.GetData(),  doc.TranslationHistory.GetData(),
+                          doc.TranslationBriefGlosses.GetData(), doc.TranslationTargetGlosses.GetData()};
+        MoveText(buffer.SourceWords[b], verse.SourceWords[q]);
+        MoveText(buffer.Features[b], verse.Features[q]);
+        MoveText(buffer.TargetWords[b], verse.TargetWords[q]);
+        MoveText(buffer.Histories[b], verse.Histories[q]);
         doc.TranslationEntryIndexes[q] = doc.PhraseStructureEntryIndexes[b];
-        MoveText(doc.PhraseStructureBriefGlosses[b], doc.TranslationBriefGlosses[q]);
-        MoveText(doc.PhraseStructureTargetGlosses[b], doc.TranslationTargetGlosses[q]);
+        MoveText(buffer.BriefGlosses[b], verse.BriefGlosses[q]);
+        MoveText(buffer.TargetGlosses[b], verse.TargetGlosses[q]);
         doc.PhraseStructureEntryIndexes[b] = -1;
         if (!label.IsEmpty()) {
-            std::u16string& history = doc.TranslationHistory[q].str();
-            history += positioned || !first ? u"positioned by" : u"inserted at end by";
+            std::u16string& history = verse.Histories[q].str();
+            history += positioned || !first ? std::u16string_view(u"positioned by")
+                                            : std::u16string_view(u"inserted at end by");
             history += label.view();
         }
         if (StepMode) {
@@ -507,7 +537,7 @@ int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryI
     // An unclosed phrase ends with the unit.
     for (int depth = 1; depth > 0 && b + 1 < PhraseStructureEnd;) {
         ++b;
-        const std::u16string_view inner = doc.PhraseStructureSourceWords[b].view();
+        const std::u16string_view inner = bufferTexts().SourceWords[b].view();
         const BOOL opens = inner.size() == 1 && inner[0] == open;
         const BOOL closes = inner.size() == 1 && inner[0] == close;
         if (!move(FALSE))

@@ -51,38 +51,32 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
 
     // 1. The nine lines and the three parts of the structure lists.
     const int category = CurrentCategory;
-    SpelloutRuleParse& parsed = SpelloutRuleParsed;
-    if (!parsed.Kept || parsed.Category != category || !SameText(parsed.Text.view(), ruleText.view())) {
-        parsed.Kept = FALSE;
-        SpelloutRun& start = parsed.Start;
-        start = SpelloutRun();
-        std::u16string_view rest = ruleText.view();
-        CString* lines[9] = {&start.Status,         &start.KindText,  &start.ModificationText,
-                             &start.RulesParsing,   &start.BaseFormName, &start.Morpheme,
-                             &start.Parsing,        &start.InfixPlaceHolder, &start.TargetWords};
-        for (CString* line : lines)
-            *line = TakeSpelloutLine(rest);
-        const std::size_t first = rest.find(u"~~~");
-        if (first == std::u16string_view::npos) {
-            start.InputStructures = rest;
-        } else {
-            start.InputStructures = rest.substr(0, first);
-            const std::u16string_view after = rest.substr(first + 3);
-            const std::size_t second = after.find(u"~~~");
-            start.OutputStructures = second == std::u16string_view::npos ? after : after.substr(0, second);
-            if (second != std::u16string_view::npos)
-                start.TableComments = after.substr(second + 3);
-        }
-        start.Kind = _wtoi(start.KindText);
-        start.Modification = _wtoi(start.ModificationText);
-        CString categoryText;
-        categoryText.Format(u"%i", category);
-        parsed.Detail = start.KindText + categoryText + start.ModificationText + start.Parsing;
-        parsed.TableKind = start.KindText + categoryText;
-        parsed.Text = ruleText;
-        parsed.Category = category;
-        parsed.Kept = TRUE;
-    }
+    const SpelloutRuleParse& parsed =
+        CurrentRuleParse(CKeptRuleParses::Kind::Spellout, SpelloutRuleParsed, ruleText, [&](SpelloutRuleParse& made) {
+            SpelloutRun& start = made.Start;
+            std::u16string_view rest = ruleText.view();
+            CString* lines[9] = {&start.Status,         &start.KindText,  &start.ModificationText,
+                                 &start.RulesParsing,   &start.BaseFormName, &start.Morpheme,
+                                 &start.Parsing,        &start.InfixPlaceHolder, &start.TargetWords};
+            for (CString* line : lines)
+                *line = TakeSpelloutLine(rest);
+            const std::size_t first = rest.find(u"~~~");
+            if (first == std::u16string_view::npos) {
+                start.InputStructures = rest;
+            } else {
+                start.InputStructures = rest.substr(0, first);
+                const std::u16string_view after = rest.substr(first + 3);
+                const std::size_t second = after.find(u"~~~");
+                start.OutputStructures = second == std::u16string_view::npos ? after : after.substr(0, second);
+                if (second != std::u16string_view::npos)
+                    start.TableComments = after.substr(second + 3);
+            }
+            start.Kind = _wtoi(start.KindText);
+            start.Modification = _wtoi(start.ModificationText);
+            const CString categoryText(DecimalText(category).view());
+            made.Detail = start.KindText + categoryText + start.ModificationText + start.Parsing;
+            made.TableKind = start.KindText + categoryText;
+        });
     // The checks up to the selection read only what the rule text gives, so
     // they read the kept parse; a run is made for the rules that pass them.
     const SpelloutRun& rule = parsed.Start;

@@ -2,7 +2,11 @@
 // histories of the changed tokens.
 #include "generator/ExecuteRules.h"
 
+#include <string_view>
+
 namespace {
+
+using namespace std::string_view_literals;
 
 // Field n (from 0) of a "|"-separated form string; empty past its end.
 CString SpelloutFormField(const CString& forms, int n)
@@ -22,17 +26,24 @@ CString ExtendSpelloutSignature(const CString& signature, const CString& extensi
     return base + extension + u"\r\n";
 }
 
-}  // namespace
-
-CString CExecuteRules::SpelloutWordChange(const CString& oldWord, const CString& newWord,
-                                          const CString& signature)
+// A history line of a changed word, "old@new" and the rule's signature (the
+// first "$" of the new word shown as a blank, its morpheme marks taken out),
+// appended in place: the histories are long, and the line is short.
+void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CString& newWord,
+                              const CString& signature)
 {
     CString shown = newWord;
     const int dollar = shown.Find(u'$');
     if (dollar >= 0)
         shown.SetAt(dollar, u' ');
-    return oldWord + u"@" + StripMorphemeMarks(shown) + signature;
+    std::u16string& text = history.str();
+    text += oldWord.view();
+    text += u'@';
+    text += CExecuteRules::StripMorphemeMarks(std::move(shown)).view();
+    text += signature.view();
 }
+
+}  // namespace
 
 CString CExecuteRules::ChooseSpelloutBaseForm(SpelloutRun& run)
 {
@@ -40,34 +51,39 @@ CString CExecuteRules::ChooseSpelloutBaseForm(SpelloutRun& run)
     const int p = CurrentPosition;
     const int category = CurrentCategory;
     const int entry = doc.TranslationEntryIndexes[p];
-    CString forms;
+    // Read where it stands: only parts of it are returned.
+    static const CString noForms;
+    const CString* formsAt = &noForms;
     if (category == 106) {
-        forms = doc.TranslationTargetWords[p];
+        formsAt = &doc.TranslationTargetWords[p];
         run.BaseFormName = u"Stem";
     } else {
         const CTargetLexicon::Category* words = doc.TargetLexicon.Get(category);
         if (words && entry >= 0 && entry < words->Count && words->HasSlot(entry))
-            forms = words->Roots[entry];
+            formsAt = &words->Roots[entry];
     }
-    const CString& name = run.BaseFormName;
+    const CString& forms = *formsAt;
+    const std::u16string_view name = run.BaseFormName.view();
     const BOOL wordCategory = category >= 1 && category <= 8;
 
-    if (name == u"Citation Form") {
+    if (name == u"Citation Form"sv) {
         const int bar = forms.Find(u'|');
         return bar < 0 ? CString() : forms.Left(bar);
     }
-    if (name == u"Stem") {
+    if (name == u"Stem"sv) {
         const BOOL showsCitation = wordCategory && category - 1 < doc.ShowCitationForms.GetLength() &&
                                    doc.ShowCitationForms[category - 1] == u'1';
         if (!showsCitation)
             return SpelloutFormField(forms, 0);
+        // Taken before the reference is written, which may read the lexicon.
+        CString stem = forms.Find(u'|') < 0 ? forms : SpelloutFormField(forms, 1);
         if (RecordLexicalFormReferences && wordCategory)
             doc.AddReferenceToForm(category, entry, u"Stem", Book, Chapter, Verse);
-        return forms.Find(u'|') < 0 ? forms : SpelloutFormField(forms, 1);
+        return stem;
     }
-    if (name == u"Current entry")
+    if (name == u"Current entry"sv)
         return doc.TranslationTargetWords[p];
-    if (name == u"New Translation") {
+    if (name == u"New Translation"sv) {
         // The cell of the matched row under the column named after the
         // rule's category (the last cell walked when none is).
         CStringArray cells, labels;
@@ -86,19 +102,20 @@ CString CExecuteRules::ChooseSpelloutBaseForm(SpelloutRun& run)
         }
         return base;
     }
-    if (name == u"Delete Word")
+    if (name == u"Delete Word"sv)
         return CString();
 
     // A lexical form of the category.
-    const int n = doc.GetLexicalFormIndex(category, name);
+    const CString& formName = run.BaseFormName;
+    const int n = doc.GetLexicalFormIndex(category, formName);
     for (int q = 1; q <= n; ++q) {
-        if (doc.GetLexicalFormName(category, q, CString()) != name)
+        if (doc.GetLexicalFormName(category, q, CString()) != formName)
             continue;
         CString form = SpelloutFormField(forms, q + 1);
         if (form.Left(1) == u"&")
             form = form.Mid(1);
         if ((category == 2 && RecordVerbFormReferences) || (wordCategory && RecordLexicalFormReferences))
-            doc.AddReferenceToForm(category, entry, name, Book, Chapter, Verse);
+            doc.AddReferenceToForm(category, entry, formName, Book, Chapter, Verse);
         return form;
     }
     return CString();
@@ -113,11 +130,13 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 
     // The branch changes the verse only when the rule applies: what step 3
     // writes is undone when the rule ends not applied.
-    // Kept in the engine's buffers: a history grows with every rule.
+    // Kept in the engine's buffers. The history is only appended to before
+    // the rule can end not applied, so its length is all it takes to undo
+    // that (a history grows with every rule).
     SpelloutTokenSnapshot& before = SpelloutBefore;
     before.Target = doc.TranslationTargetWords[p];
     before.Gloss = doc.TranslationTargetGlosses[p];
-    before.History = doc.TranslationHistory[p];
+    const std::size_t historyBefore = doc.TranslationHistory[p].view().size();
     before.Entry = doc.TranslationEntryIndexes[p];
     BOOL insertedFromBase = FALSE;
     auto notApplied = [&]() {
@@ -125,7 +144,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             RemoveTokens(p + 1, 1);
         doc.TranslationTargetWords[p] = before.Target;
         doc.TranslationTargetGlosses[p] = before.Gloss;
-        doc.TranslationHistory[p] = before.History;
+        doc.TranslationHistory[p].str().resize(historyBefore);
         doc.TranslationEntryIndexes[p] = before.Entry;
         return 0;
     };
@@ -154,8 +173,8 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             CString shown = base;
             if (dollar >= 0)
                 shown.SetAt(dollar, u' ');
-            if (StripMorphemeMarks(shown) != run.OldWord || kind == 4)
-                doc.TranslationHistory[p] += SpelloutWordChange(run.OldWord, base, run.HistorySignature);
+            if (kind == 4 || StripMorphemeMarks(shown) != run.OldWord)
+                AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, base, run.HistorySignature);
             if (dollar >= 0) {
                 doc.TranslationTargetWords[p] = base.Left(dollar);
                 insertedFromBase = InsertSpelloutBaseFormToken(run, base.Mid(dollar + 1));
@@ -180,7 +199,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
                          run.RowLabel.GetString(), run.Column + 1, run.ColumnLabel.GetString());
         run.HistorySignature = ExtendSpelloutSignature(run.HistorySignature, extension);
         if (StripMorphemeMarks(run.NewWord) != run.OldWord)
-            doc.TranslationHistory[p] += SpelloutWordChange(run.OldWord, run.NewWord, run.HistorySignature);
+            AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
         SpelloutRefresh();
         SpelloutStep(u"The lexical form specified by this rule has been selected from the lexicon for the word "
                      u"highlighted in red.",
@@ -236,12 +255,11 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             if (!HasRoomFor(words.Find(u'[') >= 0 ? 2 : 1))
                 return notApplied();
         }
-        const CString change = SpelloutWordChange(run.OldWord, run.NewWord, run.HistorySignature);
         CString shown = run.NewWord;
         if (dollar >= 0)
             shown.SetAt(dollar, u' ');
         if (StripMorphemeMarks(shown) != run.OldWord)
-            doc.TranslationHistory[p] += change;
+            AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
         if (dollar >= 0) {
             doc.TranslationTargetWords[p] = run.NewWord.Left(dollar);
             InsertSpelloutAddedWords(run, run.NewWord.Mid(dollar + 1));
@@ -280,24 +298,29 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             run.NewWord = run.NewWord.Left(run.NewWord.GetLength() - 1);
     }
     doc.TranslationTargetWords[p] = run.NewWord;
-    doc.TranslationHistory[p] += SpelloutWordChange(run.OldWord, run.NewWord, run.HistorySignature);
+    AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
     if (kind == 0 || kind == 3) {
-        if (gloss.IsEmpty())
-            gloss = u"(no gloss)";
-        CString& target = doc.TranslationTargetGlosses[p];
+        // Put together in the token's own text where it only grows.
+        const std::u16string_view shown = gloss.IsEmpty() ? u"(no gloss)"sv : gloss.view();
+        std::u16string& target = doc.TranslationTargetGlosses[p].str();
         switch (run.Modification) {
         case 0:
-            target = gloss + u"-" + target;
+            target.insert(0, 1, u'-');
+            target.insert(0, shown);
             break;
         case 1:
         case 2:
-            target = target + u"-" + gloss;
+            target += u'-';
+            target += shown;
             break;
         case 3:
-            target = gloss;
+            target.assign(shown);
             break;
         case 5:
-            target = gloss + u"-" + target + u"-" + gloss;
+            target.insert(0, 1, u'-');
+            target.insert(0, shown);
+            target += u'-';
+            target += shown;
             break;
         default:
             break;

@@ -1,0 +1,49 @@
+// Rule parses kept across verses, by place and text.
+#include "generator/KeptRuleParses.h"
+
+#include "document/QM1Doc.h"
+#include "generator/ExecuteRules.h"
+
+std::shared_ptr<const void> CKeptRuleParses::Find(Kind kind, const Place& place, const CString& text) const
+{
+    const auto found = m_placed.find(KeyOf(kind, place));
+    if (found == m_placed.end())
+        return nullptr;
+    for (const Placed& p : found->second)
+        if (SameText(p.Group, place.Group))
+            return SameText(p.Text.view(), text.view()) ? p.Parse : nullptr;
+    return nullptr;
+}
+
+void CKeptRuleParses::Keep(Kind kind, const Place& place, const CString& text, std::shared_ptr<const void> parse)
+{
+    if (m_count >= KeptPlaces) {
+        m_placed.clear();
+        m_count = 0;
+    }
+    std::vector<Placed>& placed = m_placed[KeyOf(kind, place)];
+    for (Placed& p : placed)
+        if (SameText(p.Group, place.Group)) {
+            p.Text = text;
+            p.Parse = std::move(parse);
+            return;
+        }
+    placed.push_back({std::u16string(place.Group), text, std::move(parse)});
+    ++m_count;
+}
+
+std::shared_ptr<CKeptRuleParses> CKeptRuleParses::Of(CQM1Doc& doc)
+{
+    if (!doc.KeptRuleParses)
+        doc.KeptRuleParses = std::make_shared<CKeptRuleParses>();
+    return std::static_pointer_cast<CKeptRuleParses>(doc.KeptRuleParses);
+}
+
+std::shared_ptr<CKeptRuleParses> CExecuteRules::KeptRuleParses()
+{
+    if (Document)
+        return CKeptRuleParses::Of(*Document);
+    if (!OwnKeptRuleParses)
+        OwnKeptRuleParses = std::make_shared<CKeptRuleParses>();
+    return OwnKeptRuleParses;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The rule texts that the spellout, clitic, word morphophonemic, phrase
+// structure and find/replace branches take apart, kept across verses with
+// the document's other generator caches: a verse tries the same few hundred
+// rules as the verse before. A parse is found by the rule's place (type, category,
+// group, number) and taken only when it was made from the same text, so a
+// rule the document changed is taken apart afresh.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/afx.h"
+
+class CQM1Doc;
+
+class CKeptRuleParses {
+public:
+    // Which branch made a parse (each keeps a structure of its own).
+    enum class Kind { Spellout, Clitic, WordMorphophonemic, PhraseStructure, FindReplace };
+    struct Place {
+        int Type = 0, Category = 0, Rule = 0;
+        std::u16string_view Group;
+    };
+
+    // The parse made from `text` at the place; null when none is kept.
+    std::shared_ptr<const void> Find(Kind kind, const Place& place, const CString& text) const;
+    // Keeps `parse` of `text` at the place, in place of what it held.
+    void Keep(Kind kind, const Place& place, const CString& text, std::shared_ptr<const void> parse);
+
+    // The store kept with the document's generator caches (made on first
+    // use, dropped with them).
+    static std::shared_ptr<CKeptRuleParses> Of(CQM1Doc& doc);
+
+private:
+    // The group's name goes into the key by its hash: many groups hold a
+    // rule of the same number.
+    using Key = std::array<size_t, 5>;
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept
+        {
+            size_t h = 0;
+            for (size_t v : k)
+                h = h * 1000003u + v;
+            return h;
+        }
+    };
+    struct Placed {
+        std::u16string Group;
+        CString Text;
+        std::shared_ptr<const void> Parse;
+    };
+    static Key KeyOf(Kind kind, const Place& place)
+    {
+        size_t group = 14695981039346656037u;
+        for (char16_t c : place.Group)
+            group = (group ^ c) * 1099511628211u;
+        return {static_cast<size_t>(kind), static_cast<size_t>(static_cast<unsigned>(place.Type)),
+                static_cast<size_t>(static_cast<unsigned>(place.Category)),
+                static_cast<size_t>(static_cast<unsigned>(place.Rule)), group};
+    }
+    // Rules are few; a runaway of distinct places starts afresh.
+    static constexpr size_t KeptPlaces = 20000;
+    std::unordered_map<Key, std::vector<Placed>, KeyHash> m_placed;
+    size_t m_count = 0;
+};

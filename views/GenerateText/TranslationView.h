@@ -161,9 +161,17 @@ public:
     BOOL RedrawTargetGrid();
     BOOL RedrawSavedTargetGrid();
     BOOL RedrawEnglishGrid();
-    // Repaint at once only the current row and the rows below it, the only
-    // ones a passage step changes; nothing when they are out of view.
+    // Repaint only the current row and the rows below it, the only ones a
+    // passage step changes (nothing when they are out of view), at the
+    // grids' next showing.
     BOOL RedrawCurrentRows(CDatatbl& grid);
+    // A verse takes far less time than a screen takes to show a picture:
+    // while a passage runs the grids show what changed at most every
+    // GridShowInterval milliseconds, and when it ends (or stops) at once.
+    static constexpr int GridShowInterval = 20;
+    void ShowGridsOncePerInterval(BOOL oncePerInterval);
+    // Paints at once what the grids have still to show.
+    void ShowGridsNow();
     // draw: add further members of this section here.
 
     // ==== draw: scrolling, hover notes, row clicks (TranslationView_Scrolling.cpp) ====

@@ -224,6 +224,7 @@ void CTranslationView::StartPassage()
 
     for (CDatatbl* grid : {&EnglishGrid, &SourceGrid, &KjvGrid, &TargetGrid, &SavedTargetGrid})
         grid->SetAutoRedraw(TRUE);
+    ShowGridsOncePerInterval(TRUE);
     ResetGrids(0);
     EnableControls(FALSE);
     StopRequested = FALSE;

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <sqlite3.h>
 #include <QWidget>
 
@@ -115,21 +118,44 @@ protected:
         doc().SaveTargetVerse(Bible, Ruth, 1, verse, 1, line, FALSE);
     }
     static BOOL Enabled(CTranslationView& view, int id) { return view.GetDlgItem(id)->IsWindowEnabled(); }
-    // Each shown grid looks as a whole repaint paints it; how many are shown.
-    static int ExpectGridsAsWholeRepaints(CTranslationView& view, const std::string& where)
+    // What the screen shows of a grid's cells.
+    static QImage OnScreen(CDatatbl& grid)
     {
-        auto shown = [](CDatatbl& grid) { return DataGridClient(*grid.GetGrid())->grab().toImage(); };
+        QWidget* client = DataGridClient(*grid.GetGrid());
+        QWidget* window = client->window();
+        const QPoint at = client->mapTo(window, QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window->winId(), at.x(), at.y(), client->width(), client->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // Each shown grid shows what a whole repaint paints; how many are shown.
+    // While a passage runs the grids show changes once per interval: what
+    // waits is shown first, unless the screen is to be taken as it is.
+    static int ExpectGridsAsWholeRepaints(CTranslationView& view, const std::string& where, bool showWaiting = true)
+    {
+        if (showWaiting)
+            view.ShowGridsNow();
         int grids = 0;
         for (CDatatbl* grid : {&view.EnglishGrid, &view.SavedTargetGrid, &view.TargetGrid}) {
             if (!grid->IsWindowVisible())
                 continue;
             ++grids;
-            const QImage stepped = shown(*grid);
+            const QImage stepped = OnScreen(*grid);
             grid->GetGrid()->Invalidate();
             grid->GetGrid()->UpdateNow();
-            EXPECT_TRUE(shown(*grid) == stepped) << where << ", grid " << grids;
+            EXPECT_TRUE(OnScreen(*grid) == stepped) << where << ", grid " << grids;
         }
         return grids;
+    }
+    // The application's loop with nothing to do for a while: events and
+    // timers are processed, no step runs.
+    static void Idle(int milliseconds)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
     std::vector<CString> Collected;
@@ -268,6 +294,28 @@ TEST_F(LoopTest, VersesThatScrollTheGridsLeaveThemAsAWholeRepaintShowsThem)
         EXPECT_GT(view->TargetGrid.GetGrid()->GetFirstVisibleRow(2), 5) << "mode " << mode;
         EXPECT_EQ(Sentence(doc().TranslationVerses[20]), DemoSentences[0]);
         ASSERT_TRUE(RunSteps());
+    }
+}
+
+// During a run the grids show what the verses changed at most once per
+// interval, never later: when the loop goes idle mid-run the screen shows
+// the verses done, and the run's end shows its final picture at once.
+TEST_F(LoopTest, WhenTheLoopGoesIdleTheScreenShowsTheGridsWhole)
+{
+    CTranslationView* view = OpenView();
+    ChooseRuth(*view, 1, 5);
+    StoreLine(2, u"His name was Elimelech.~!~");
+    for (int mode : {0, 1}) {
+        const std::string where = "mode " + std::to_string(mode);
+        ChooseOutputMode(*view, mode);
+        if (mode == 1)
+            m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+        CTestScript::Click(*view, IDC_TV_GENERATE);
+        ASSERT_FALSE(RunSteps(3));
+        Idle(3 * CTranslationView::GridShowInterval);
+        EXPECT_GE(ExpectGridsAsWholeRepaints(*view, where + ", idle after verse 3", false), mode == 1 ? 2 : 1);
+        ASSERT_TRUE(RunSteps());
+        ExpectGridsAsWholeRepaints(*view, where + ", at the end", false);
     }
 }
 

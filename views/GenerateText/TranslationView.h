@@ -223,6 +223,9 @@ public:
     // The generator asks for a stop before every rule; the input queue is
     // looked at on the run's first ask and then at most every 25 ms.
     std::chrono::steady_clock::time_point LastStopPoll{};
+    // Between verses the queue is looked at when this many milliseconds
+    // have passed since the last look.
+    static constexpr int BetweenVersesPollInterval = 5;
     // Puts `text` into entry `row` of one of the document's passage arrays;
     // a row outside the array is left alone.
     static void SetPassageEntry(CStringArray& array, int row, const CString& text);

@@ -2,12 +2,15 @@
 // it: the range chosen with "Text", the output mode with "Setup", then
 // "Generate", the idle steps run as the application runs them (each step's
 // messages collected), and "Cancel".
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScreen>
 #include <sqlite3.h>
 #include <QWidget>
@@ -334,6 +337,34 @@ TEST_F(LoopTest, CancelBetweenVersesEndsTheRunAndLeavesTheRestUnsaved)
     EXPECT_EQ(Sentence(u"~" + SavedLine(2)), DemoSentences[1]);
     EXPECT_EQ(SavedLine(3), CString());
     EXPECT_EQ(doc().GenerateTextReference.Verse, 3);
+}
+
+// The person's click on Cancel waits in the input queue while a verse is
+// generated; the look at the queue at the verse's end (or during it, in a
+// slow build) stops the run there, before the next verse is taken.
+TEST_F(LoopTest, AClickOnCancelWaitingWhenAVerseEndsStopsTheRunThere)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    ChooseRuth(*view, 1, 5);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    EXPECT_FALSE(RunSteps(1));
+    QWidget* cancel = view->GetDlgItem(IDC_TV_CANCEL)->GetWidget();
+    const QPointF p(cancel->width() / 2.0, cancel->height() / 2.0);
+    QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonPress, p, cancel->mapToGlobal(p),
+                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonRelease, p, cancel->mapToGlobal(p),
+                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    // A verse that took longer than the queue is left unlooked at.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * CTranslationView::BetweenVersesPollInterval));
+    {
+        CCollectedMessages step;
+        Job->GeneratePassage();
+    }
+    EXPECT_TRUE(Job == nullptr);
+    EXPECT_FALSE(view->PassageRunning);
+    EXPECT_EQ(doc().GenerateTextReference.Verse, 2);
+    EXPECT_EQ(SavedLine(3), CString());
 }
 
 TEST_F(LoopTest, AVerseStoppedByCancelKeepsItsSavedLine)

@@ -170,6 +170,7 @@ public:
     // GridShowInterval milliseconds, and when it ends (or stops) at once.
     static constexpr int GridShowInterval = 20;
     void ShowGridsOncePerInterval(BOOL oncePerInterval);
+    BOOL GridsShownOncePerInterval = FALSE;
     // Paints at once what the grids have still to show.
     void ShowGridsNow();
     // draw: add further members of this section here.

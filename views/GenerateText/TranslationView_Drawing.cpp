@@ -291,6 +291,10 @@ BOOL CTranslationView::RedrawCurrentRows(CDatatbl& grid)
 
 void CTranslationView::ShowGridsOncePerInterval(BOOL oncePerInterval)
 {
+    // Outside a run the grids show as they always do.
+    if (!oncePerInterval && !GridsShownOncePerInterval)
+        return;
+    GridsShownOncePerInterval = oncePerInterval;
     for (CDatatbl* grid : {&EnglishGrid, &SourceGrid, &KjvGrid, &TargetGrid, &SavedTargetGrid})
         if (CDataGrid* control = grid->GetGrid())
             control->SetShowInterval(oncePerInterval ? GridShowInterval : 0);

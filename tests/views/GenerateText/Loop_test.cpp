@@ -66,14 +66,14 @@ protected:
         QApplication::processEvents();
         EXPECT_EQ(view.OutputMode, mode);
     }
-    // Ruth 1:startVerse - 1:endVerse of the English Bible through "Text".
-    void ChooseRuth(CTranslationView& view, int startVerse, int endVerse)
+    // Ruth 1:startVerse - endChapter:endVerse of the English Bible through "Text".
+    void ChooseRuth(CTranslationView& view, int startVerse, int endVerse, int endChapter = 1)
     {
         m_script.OnDialogOnce<CStartEndBookDlg>([&](CStartEndBookDlg& d) {
             CTestScript::Select(d, IDC_RANGE_SOURCE_TEXT, Bible);
             CTestScript::Select(d, IDC_RANGE_START_BOOK, Ruth - 1);
             CTestScript::Select(d, IDC_RANGE_END_BOOK, Ruth - 1);
-            Type(d, IDC_RANGE_END_CHAPTER, u"1", IDC_RANGE_END_VERSE);
+            Type(d, IDC_RANGE_END_CHAPTER, CString::FromUtf8(std::to_string(endChapter)), IDC_RANGE_END_VERSE);
             Type(d, IDC_RANGE_END_VERSE, CString::FromUtf8(std::to_string(endVerse)), IDC_RANGE_START_CHAPTER);
             Type(d, IDC_RANGE_START_VERSE, CString::FromUtf8(std::to_string(startVerse)), IDC_RANGE_START_CHAPTER);
             CTestScript::Click(d, IDOK);
@@ -82,7 +82,7 @@ protected:
         ASSERT_EQ(view.SourceTextType, Bible);
         ASSERT_EQ(std::vector<int>({view.StartBook, view.StartChapter, view.StartVerse, view.EndBook,
                       view.EndChapter, view.EndVerse}),
-            std::vector<int>({Ruth, 1, startVerse, Ruth, 1, endVerse}));
+            std::vector<int>({Ruth, 1, startVerse, Ruth, endChapter, endVerse}));
     }
     static void Type(CWnd& dlg, int id, const CString& text, int next)
     {
@@ -159,6 +159,24 @@ protected:
         clock.start();
         while (clock.elapsed() < milliseconds)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Ruth's rows 6 to `last` (1:22 is row 22, 2:1 row 23) analysed as 1:1-5
+    // in turn, and rows for their saved texts.
+    void AddRuthRows(int last)
+    {
+        auto fill = [this](const char* file, const std::string& sql) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(
+                sqlite3_open((m_folder.Path() + u"/" + CString::FromUtf8(file)).ToUtf8().c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        };
+        const std::string verses =
+            "WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(last) + ") ";
+        fill("Bible.mdb", "INSERT INTO Ruth (ID, Verse, AnalyzedVerse, KJV) " + verses +
+                              "SELECT i, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = (i - 1) % 5 + 1");
+        fill("English.mdb", "INSERT INTO Target_EB_Ruth (ID, Verse) " + verses + "SELECT i, '' FROM n");
     }
 
     std::vector<CString> Collected;
@@ -269,17 +287,7 @@ TEST_F(LoopTest, EachVerseLeavesTheGridsAsAWholeRepaintShowsThem)
 // and the new ones are painted under them, as a whole repaint paints them.
 TEST_F(LoopTest, VersesThatScrollTheGridsLeaveThemAsAWholeRepaintShowsThem)
 {
-    // Ruth 1:6-22 analysed as 1:1-5 in turn, and rows for their saved texts.
-    auto fill = [this](const char* file, const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((m_folder.Path() + u"/" + CString::FromUtf8(file)).ToUtf8().c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
-    };
-    const std::string verses = "WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < 22) ";
-    fill("Bible.mdb", "INSERT INTO Ruth (ID, Verse, AnalyzedVerse, KJV) " + verses +
-                          "SELECT i, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = (i - 1) % 5 + 1");
-    fill("English.mdb", "INSERT INTO Target_EB_Ruth (ID, Verse) " + verses + "SELECT i, '' FROM n");
+    AddRuthRows(22);
     AfxSetMonitorSize(1024, 420);
     CTranslationView* view = OpenView();
     ChooseRuth(*view, 1, 22);
@@ -296,6 +304,29 @@ TEST_F(LoopTest, VersesThatScrollTheGridsLeaveThemAsAWholeRepaintShowsThem)
         }
         EXPECT_GT(view->TargetGrid.GetGrid()->GetFirstVisibleRow(2), 5) << "mode " << mode;
         EXPECT_EQ(Sentence(doc().TranslationVerses[20]), DemoSentences[0]);
+        ASSERT_TRUE(RunSteps());
+    }
+}
+
+// A run into the next chapter starts the grids again from their first row:
+// the verse after the chapter's end, and those after it, leave the grids as
+// a whole repaint paints them.
+TEST_F(LoopTest, TheFirstVersesOfTheNextChapterLeaveTheGridsAsAWholeRepaintShowsThem)
+{
+    AddRuthRows(25);
+    CTranslationView* view = OpenView();
+    ChooseRuth(*view, 20, 3, 2);
+    StoreLine(21, u"His name was Elimelech.~!~");
+    for (int mode : {0, 1}) {
+        ChooseOutputMode(*view, mode);
+        if (mode == 1)
+            m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+        CTestScript::Click(*view, IDC_TV_GENERATE);
+        for (int step = 1; step < 6 && Job; ++step) {
+            RunSteps(1);
+            ExpectGridsAsWholeRepaints(*view, "mode " + std::to_string(mode) + ", step " + std::to_string(step));
+        }
+        EXPECT_EQ(view->CurrentChapter, 2) << "mode " << mode;
         ASSERT_TRUE(RunSteps());
     }
 }

@@ -393,8 +393,8 @@ bool CDataGrid::Impl::ScrollPicture(long oldTop, long newTop)
 {
     // Shown once per interval, the grid is painted whole far more cheaply
     // than its picture is moved at every row.
-    if (showInterval.count() > 0 || rendering || dirty || !pictureOwn || !autoRedraw || !view || externalPainter || newTop <= oldTop ||
-        image.isNull() || image.size() != view->viewport()->size() || image.depth() != 32 ||
+    if (showInterval.count() > 0 || rendering || dirty || !pictureOwn || !autoRedraw || !view || externalPainter ||
+        newTop <= oldTop || image.isNull() || image.size() != view->viewport()->size() || image.depth() != 32 ||
         view->hasFocus() != focusWhenPainted)
         return false;
     // The headings' lines end on the first line of pixels below them, over

@@ -948,10 +948,26 @@ void CDataGrid::UpdateNow()
     // system paints only what is invalid); all of it when that is unknown.
     const QRect area = g.showDue;
     g.showDue = QRect();
+    // What waited for the interval is painted with it.
+    g.showHeld = g.showHeldWhole = false;
+    g.showHeldArea = QRect();
+    g.lastShown = std::chrono::steady_clock::now();
     if (area.isEmpty())
         g.view->viewport()->repaint();
     else
         g.view->viewport()->repaint(area);
+}
+
+void CDataGrid::SetShowInterval(int milliseconds)
+{
+    auto keep = m_impl;
+    Impl& g = *keep;
+    g.showInterval = std::chrono::milliseconds(std::max(0, milliseconds));
+    if (milliseconds > 0)
+        return;
+    if (g.barSyncPending)
+        g.SyncScrollBars();
+    g.ShowHeld();
 }
 
 // --- event parameters ---------------------------------------------------------

@@ -260,6 +260,12 @@ public:
     // paints that row and the rows below it.
     void Invalidate(float left, float top, float right, float bottom);
     void UpdateNow();   // paint now (what was drawn from outside stays unless invalid)
+    // A program that changes the grid a thousand times a second would have
+    // it painted each time, far more often than a screen shows: with an
+    // interval, what is due shows at most once per interval (at the latest
+    // when it is over, at once when the person acts on the grid, and on
+    // UpdateNow). 0, the default, shows every change at once.
+    void SetShowInterval(int milliseconds);
 
     struct Impl;
     Impl& impl() { return *m_impl; }

@@ -114,6 +114,14 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     // The part of the widget asked to show the image anew since it last
     // did (client pixels); empty when unknown, and then all of it is shown.
     QRect showDue;
+    // Changes shown at most once per interval (0: at once); what waits to
+    // be shown, the whole client or an area.
+    std::chrono::milliseconds showInterval{0};
+    bool showHeld = false;
+    bool showHeldWhole = false;
+    QRect showHeldArea;
+    bool showTimerPending = false;
+    std::chrono::steady_clock::time_point lastShown{};
     bool rendering = false;
     QPainter* renderPainter = nullptr;
     QPainter* externalPainter = nullptr;
@@ -187,6 +195,8 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     // Painting.
     // Asks the widget to show `area` of the image (all of it when empty).
     void Show(const QRect& area = QRect());
+    // Shows what waited for the end of the interval.
+    void ShowHeld();
     void Paint(QWidget* client, const QRegion& shown);
     void Render();
     void DrawCell(QPainter& p, long row, long column, const QRectF& r);

@@ -384,12 +384,17 @@ void CDataGrid::Impl::SetTop(long row, bool byUser)
     }
     VisibleAreaChanged();
     ScheduleFill();
+    // The person sees at once where they scrolled to.
+    if (byUser)
+        ShowHeld();
 }
 
 bool CDataGrid::Impl::ScrollPicture(long oldTop, long newTop)
 {
-    if (rendering || dirty || !pictureOwn || !autoRedraw || !view || externalPainter || newTop <= oldTop ||
-        image.isNull() || image.size() != view->viewport()->size() || image.depth() != 32 ||
+    // Shown once per interval, the grid is painted whole far more cheaply
+    // than its picture is moved at every row.
+    if (showInterval.count() > 0 || rendering || dirty || !pictureOwn || !autoRedraw || !view || externalPainter ||
+        newTop <= oldTop || image.isNull() || image.size() != view->viewport()->size() || image.depth() != 32 ||
         view->hasFocus() != focusWhenPainted)
         return false;
     // The headings' lines end on the first line of pixels below them, over
@@ -461,7 +466,8 @@ void CDataGrid::Impl::ClampView(bool barsSoon)
         if (autoRedraw)
             Show();
     }
-    if (barsSoon)
+    // Where changes show once per interval, the scroll bars follow on the same beat.
+    if (barsSoon || showInterval.count() > 0)
         SyncScrollBarsSoon();
     else
         SyncScrollBars();
@@ -600,13 +606,46 @@ void CDataGrid::Impl::Show(const QRect& area)
     if (!view)
         return;
     QWidget* client = view->viewport();
-    if (area.isEmpty() || area.contains(client->rect())) {
-        showDue = client->rect();
-        client->update();
-    } else {
-        showDue = showDue.united(area);
-        client->update(area);
+    const bool whole = area.isEmpty() || area.contains(client->rect());
+    showDue = whole ? client->rect() : showDue.united(area);
+    if (showInterval.count() == 0) {
+        if (whole)
+            client->update();
+        else
+            client->update(area);
+        return;
     }
+    showHeld = true;
+    showHeldWhole = showHeldWhole || whole;
+    if (!whole)
+        showHeldArea = showHeldArea.united(area);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastShown >= showInterval) {
+        ShowHeld();
+        return;
+    }
+    if (showTimerPending)
+        return;
+    showTimerPending = true;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(lastShown + showInterval - now);
+    QTimer::singleShot(wait, &timers, [this] {
+        showTimerPending = false;
+        ShowHeld();
+    });
+}
+
+void CDataGrid::Impl::ShowHeld()
+{
+    if (!showHeld || !view)
+        return;
+    QWidget* client = view->viewport();
+    if (showHeldWhole)
+        client->update();
+    else
+        client->update(showHeldArea);
+    showHeld = showHeldWhole = false;
+    showHeldArea = QRect();
+    lastShown = std::chrono::steady_clock::now();
 }
 
 void CDataGrid::Impl::Paint(QWidget* client, const QRegion& shown)

@@ -55,33 +55,43 @@ void GridView::paintEvent(QPaintEvent* e)
 
 void GridView::mousePressEvent(QMouseEvent* e)
 {
-    if (auto g = Grid())
+    if (auto g = Grid()) {
         g->MousePress(e);
+        g->ShowHeld();
+    }
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* e)
 {
-    if (auto g = Grid())
+    if (auto g = Grid()) {
         g->MouseMove(e);
+        g->ShowHeld();
+    }
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (auto g = Grid())
+    if (auto g = Grid()) {
         g->MouseRelease(e);
+        g->ShowHeld();
+    }
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (auto g = Grid())
+    if (auto g = Grid()) {
         g->MouseDoubleClick(e);
+        g->ShowHeld();
+    }
 }
 
 void GridView::keyPressEvent(QKeyEvent* e)
 {
     auto g = Grid();
-    if (g && g->KeyPress(VirtualKeyOf(e), ShiftStateOf(e->modifiers()), e->text()))
+    if (g && g->KeyPress(VirtualKeyOf(e), ShiftStateOf(e->modifiers()), e->text())) {
+        g->ShowHeld();
         return;
+    }
     // Tab past the last cell (or Shift+Tab before the first) leaves the grid
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
         bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
@@ -106,6 +116,9 @@ void GridView::wheelEvent(QWheelEvent* e)
         if (up.isAccepted() || w->isWindow())
             break;
     }
+    // What the wheel scrolled shows at once.
+    if (auto g = Grid())
+        g->ShowHeld();
 }
 
 void GridView::resizeEvent(QResizeEvent* e)
@@ -130,12 +143,15 @@ bool GridView::focusNextPrevChild(bool next)
 bool GridView::eventFilter(QObject* watched, QEvent* e)
 {
     auto g = Grid();
-    // The person acts on the scroll bar as it stands now.
-    if (g && g->barSyncPending && (watched == verticalScrollBar() || watched == horizontalScrollBar())) {
+    // The person acts on the scroll bar, and sees the rows, as they stand now.
+    if (g && (watched == verticalScrollBar() || watched == horizontalScrollBar())) {
         const QEvent::Type t = e->type();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::Wheel ||
-            t == QEvent::KeyPress)
-            g->SyncScrollBars();
+            t == QEvent::KeyPress) {
+            if (g->barSyncPending)
+                g->SyncScrollBars();
+            g->ShowHeld();
+        }
     }
     if (g && watched == g->editor) {
         if (e->type() == QEvent::KeyPress && g->EditorKey(static_cast<QKeyEvent*>(e)))

@@ -161,9 +161,18 @@ public:
     BOOL RedrawTargetGrid();
     BOOL RedrawSavedTargetGrid();
     BOOL RedrawEnglishGrid();
-    // Repaint at once only the current row and the rows below it, the only
-    // ones a passage step changes; nothing when they are out of view.
+    // Repaint only the current row and the rows below it, the only ones a
+    // passage step changes (nothing when they are out of view), at the
+    // grids' next showing.
     BOOL RedrawCurrentRows(CDatatbl& grid);
+    // A verse takes far less time than a screen takes to show a picture:
+    // while a passage runs the grids show what changed at most every
+    // GridShowInterval milliseconds, and when it ends (or stops) at once.
+    static constexpr int GridShowInterval = 20;
+    void ShowGridsOncePerInterval(BOOL oncePerInterval);
+    BOOL GridsShownOncePerInterval = FALSE;
+    // Paints at once what the grids have still to show.
+    void ShowGridsNow();
     // draw: add further members of this section here.
 
     // ==== draw: scrolling, hover notes, row clicks (TranslationView_Scrolling.cpp) ====
@@ -215,6 +224,9 @@ public:
     // The generator asks for a stop before every rule; the input queue is
     // looked at on the run's first ask and then at most every 25 ms.
     std::chrono::steady_clock::time_point LastStopPoll{};
+    // Between verses the queue is looked at when this many milliseconds
+    // have passed since the last look.
+    static constexpr int BetweenVersesPollInterval = 5;
     // Puts `text` into entry `row` of one of the document's passage arrays;
     // a row outside the array is left alone.
     static void SetPassageEntry(CStringArray& array, int row, const CString& text);

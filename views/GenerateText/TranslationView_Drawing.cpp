@@ -286,8 +286,27 @@ BOOL CTranslationView::RedrawCurrentRows(CDatatbl& grid)
         grid.GetClientRect(&client);
         control->Invalidate(0, top, static_cast<float>(client.right), static_cast<float>(client.bottom));
     }
-    control->UpdateNow();
     return TRUE;
+}
+
+void CTranslationView::ShowGridsOncePerInterval(BOOL oncePerInterval)
+{
+    // Outside a run the grids show as they always do.
+    if (!oncePerInterval && !GridsShownOncePerInterval)
+        return;
+    GridsShownOncePerInterval = oncePerInterval;
+    for (CDatatbl* grid : {&EnglishGrid, &SourceGrid, &KjvGrid, &TargetGrid, &SavedTargetGrid})
+        if (CDataGrid* control = grid->GetGrid())
+            control->SetShowInterval(oncePerInterval ? GridShowInterval : 0);
+    if (!oncePerInterval)
+        ShowGridsNow();
+}
+
+void CTranslationView::ShowGridsNow()
+{
+    for (CDatatbl* grid : {&EnglishGrid, &SourceGrid, &KjvGrid, &TargetGrid, &SavedTargetGrid})
+        if (CDataGrid* control = grid->GetGrid())
+            control->UpdateNow();
 }
 
 BOOL CTranslationView::RedrawTargetGrid() { return RedrawGrid(TargetGrid); }

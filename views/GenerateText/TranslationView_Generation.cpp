@@ -224,6 +224,7 @@ void CTranslationView::StartPassage()
 
     for (CDatatbl* grid : {&EnglishGrid, &SourceGrid, &KjvGrid, &TargetGrid, &SavedTargetGrid})
         grid->SetAutoRedraw(TRUE);
+    ShowGridsOncePerInterval(TRUE);
     ResetGrids(0);
     EnableControls(FALSE);
     StopRequested = FALSE;
@@ -352,9 +353,13 @@ void CTranslationView::GeneratePassage()
         }
     }
 
-    // A click on Cancel gets through between verses.
-    AfxPumpMouseMessagesFor(GetDlgItem(IDC_TV_CANCEL), [this] { return StopRequested != FALSE; });
-    LastStopPoll = std::chrono::steady_clock::now();
+    // A click on Cancel gets through between verses. A look at the input
+    // queue costs more than a short verse, and nobody tells a few
+    // milliseconds apart: at most one look per interval.
+    if (std::chrono::steady_clock::now() - LastStopPoll >= std::chrono::milliseconds(BetweenVersesPollInterval)) {
+        AfxPumpMouseMessagesFor(GetDlgItem(IDC_TV_CANCEL), [this] { return StopRequested != FALSE; });
+        LastStopPoll = std::chrono::steady_clock::now();
+    }
     if (StopRequested || !PassageRunning) {
         ResetAfterPassage();
         FinishPassage();

@@ -221,8 +221,15 @@ void CTranslationView::ResetGrids(int rowCount)
     if (ShowEnglishAudience)
         shown.push_back({&EnglishGrid, kWhite});
 
+    // While a run shows its grids once per interval, a grid that paints
+    // itself is painted whole after its rows are counted anew (below)
+    // before it shows again: blanking its rows would be painted over unseen.
+    auto blanks = [this](const Shown& s) {
+        return s.grid->GetSafeHwnd() && !(GridsShownOncePerInterval && s.grid->GetGrid() &&
+                                            s.grid->GetGrid()->GetAutoRedraw());
+    };
     for (const Shown& s : shown) {
-        if (!s.grid->GetSafeHwnd())
+        if (!blanks(s))
             continue;
         CDC* dc = s.grid->GetDC();
         const long rows = s.grid->GetRows().GetCount();
@@ -251,6 +258,8 @@ void CTranslationView::ResetGrids(int rowCount)
         s.grid->GetRows().SetCount(N + 1);  // one spare row at the end
         s.grid->GetRows().SetHeight(25);
         SetFirstVisibleRow(*s.grid, 0);
+        if (!blanks(s))
+            continue;
         CDC* dc = s.grid->GetDC();
         for (long row = 0; row < N; ++row)
             BlankGridRow(*s.grid, *dc, row, s.back);

@@ -80,6 +80,9 @@ void CTranslationView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar
             if (OutputMode == 1)
                 SavedTargetGrid.GetRows().SetProp19(2, TopRow);
             TargetGrid.GetRows().SetProp19(2, TopRow);
+            // While a passage runs, too, the person sees at once where they scrolled to.
+            if (PassageRunning)
+                ShowGridsNow();
         }
     }
     CFormView::OnVScroll(nSBCode, nPos, pScrollBar);
@@ -116,6 +119,8 @@ BOOL CTranslationView::OnMouseWheel(UINT, short zDelta, CPoint)
         EnglishGrid.GetRows().SetProp19(2, TopRow);
     if (OutputMode == 1)
         SavedTargetGrid.GetRows().SetProp19(2, TopRow);
+    if (PassageRunning)
+        ShowGridsNow();
     return TRUE;
 }
 

@@ -51,6 +51,8 @@ void CTranslationView::ResetAfterPassage()
     StopRequested = FALSE;
     SingleRowRedraw = FALSE;
     PassageRunning = FALSE;
+    // The run's last verses show now, whole.
+    ShowGridsOncePerInterval(FALSE);
     EnableControls(TRUE);
     SetDlgItemText(IDC_TV_GENERATE, u"Generate");
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_TV_SPIN))) {

@@ -3,6 +3,7 @@
 #include "tests/platform/grid/GridTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
 
@@ -259,6 +260,44 @@ TEST_F(PartialPaint, ScrolledRowsShowAsAWholeRepaintPaintsThem)
                 EXPECT_LT(scrolledDrawn, wholeDrawn) << "first row " << first << ": the rows in view kept their picture";
             }
         }
+    }
+}
+
+// A grid that shows its changes once per interval: a change soon after a
+// showing stays off the screen until the interval is over, or until UpdateNow,
+// the person's mouse on the grid or the end of the intervals shows it.
+TEST_F(PartialPaint, ChangesShownOncePerIntervalWaitForItsEndOrForWhatShowsThemAtOnce)
+{
+    Fill(3, 2);
+    constexpr int interval = 300;
+    auto idle = [](int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> show;
+    } cases[] = {
+        {"the interval's end", [&] { idle(2 * interval); }},
+        {"UpdateNow", [&] { grid.UpdateNow(); }},
+        {"a mouse move on the grid", [&] { Mouse(QEvent::MouseMove, CentreOf(2, 1)); }},
+        {"the end of the intervals", [&] { grid.SetShowInterval(0); }},
+    };
+    const QPointF beside = CentreOf(1, 0) + QPointF(30, 0);  // the cell's background, right of its text
+    int hue = 0;
+    for (const auto& c : cases) {
+        grid.SetShowInterval(interval);
+        grid.UpdateNow();  // shown just now: the next change waits
+        const QColor before = At(OnScreen(), beside);
+        const QColor after = QColor::fromHsv(hue += 60, 255, 200).toRgb();
+        grid.SetCellBackColor(1, 0, RGB(after.red(), after.green(), after.blue()));
+        QApplication::processEvents();
+        EXPECT_EQ(At(OnScreen(), beside), before) << c.what;
+        c.show();
+        QApplication::processEvents();
+        EXPECT_EQ(At(OnScreen(), beside), after) << c.what;
     }
 }
 

@@ -2,10 +2,16 @@
 // it: the range chosen with "Text", the output mode with "Setup", then
 // "Generate", the idle steps run as the application runs them (each step's
 // messages collected), and "Cancel".
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
 #include <sqlite3.h>
 #include <QWidget>
 
@@ -60,14 +66,14 @@ protected:
         QApplication::processEvents();
         EXPECT_EQ(view.OutputMode, mode);
     }
-    // Ruth 1:startVerse - 1:endVerse of the English Bible through "Text".
-    void ChooseRuth(CTranslationView& view, int startVerse, int endVerse)
+    // Ruth 1:startVerse - endChapter:endVerse of the English Bible through "Text".
+    void ChooseRuth(CTranslationView& view, int startVerse, int endVerse, int endChapter = 1)
     {
         m_script.OnDialogOnce<CStartEndBookDlg>([&](CStartEndBookDlg& d) {
             CTestScript::Select(d, IDC_RANGE_SOURCE_TEXT, Bible);
             CTestScript::Select(d, IDC_RANGE_START_BOOK, Ruth - 1);
             CTestScript::Select(d, IDC_RANGE_END_BOOK, Ruth - 1);
-            Type(d, IDC_RANGE_END_CHAPTER, u"1", IDC_RANGE_END_VERSE);
+            Type(d, IDC_RANGE_END_CHAPTER, CString::FromUtf8(std::to_string(endChapter)), IDC_RANGE_END_VERSE);
             Type(d, IDC_RANGE_END_VERSE, CString::FromUtf8(std::to_string(endVerse)), IDC_RANGE_START_CHAPTER);
             Type(d, IDC_RANGE_START_VERSE, CString::FromUtf8(std::to_string(startVerse)), IDC_RANGE_START_CHAPTER);
             CTestScript::Click(d, IDOK);
@@ -76,7 +82,7 @@ protected:
         ASSERT_EQ(view.SourceTextType, Bible);
         ASSERT_EQ(std::vector<int>({view.StartBook, view.StartChapter, view.StartVerse, view.EndBook,
                       view.EndChapter, view.EndVerse}),
-            std::vector<int>({Ruth, 1, startVerse, Ruth, 1, endVerse}));
+            std::vector<int>({Ruth, 1, startVerse, Ruth, endChapter, endVerse}));
     }
     static void Type(CWnd& dlg, int id, const CString& text, int next)
     {
@@ -115,21 +121,62 @@ protected:
         doc().SaveTargetVerse(Bible, Ruth, 1, verse, 1, line, FALSE);
     }
     static BOOL Enabled(CTranslationView& view, int id) { return view.GetDlgItem(id)->IsWindowEnabled(); }
-    // Each shown grid looks as a whole repaint paints it; how many are shown.
-    static int ExpectGridsAsWholeRepaints(CTranslationView& view, const std::string& where)
+    // What the screen shows of a grid's cells.
+    static QImage OnScreen(CDatatbl& grid)
     {
-        auto shown = [](CDatatbl& grid) { return DataGridClient(*grid.GetGrid())->grab().toImage(); };
+        QWidget* client = DataGridClient(*grid.GetGrid());
+        QWidget* window = client->window();
+        const QPoint at = client->mapTo(window, QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window->winId(), at.x(), at.y(), client->width(), client->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // Each shown grid shows what a whole repaint paints; how many are shown.
+    // While a passage runs the grids show changes once per interval: what
+    // waits is shown first, unless the screen is to be taken as it is.
+    static int ExpectGridsAsWholeRepaints(CTranslationView& view, const std::string& where, bool showWaiting = true)
+    {
+        if (showWaiting)
+            view.ShowGridsNow();
         int grids = 0;
         for (CDatatbl* grid : {&view.EnglishGrid, &view.SavedTargetGrid, &view.TargetGrid}) {
             if (!grid->IsWindowVisible())
                 continue;
             ++grids;
-            const QImage stepped = shown(*grid);
+            const QImage stepped = OnScreen(*grid);
             grid->GetGrid()->Invalidate();
             grid->GetGrid()->UpdateNow();
-            EXPECT_TRUE(shown(*grid) == stepped) << where << ", grid " << grids;
+            EXPECT_TRUE(OnScreen(*grid) == stepped) << where << ", grid " << grids;
         }
         return grids;
+    }
+    // The application's loop with nothing to do for a while: events and
+    // timers are processed, no step runs.
+    static void Idle(int milliseconds)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Ruth's rows 6 to `last` (1:22 is row 22, 2:1 row 23) analysed as 1:1-5
+    // in turn, and rows for their saved texts.
+    void AddRuthRows(int last)
+    {
+        auto fill = [this](const char* file, const std::string& sql) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(
+                sqlite3_open((m_folder.Path() + u"/" + CString::FromUtf8(file)).ToUtf8().c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        };
+        const std::string verses =
+            "WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(last) + ") ";
+        fill("Bible.mdb", "INSERT INTO Ruth (ID, Verse, AnalyzedVerse, KJV) " + verses +
+                              "SELECT i, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = (i - 1) % 5 + 1");
+        fill("English.mdb", "INSERT INTO Target_EB_Ruth (ID, Verse) " + verses + "SELECT i, '' FROM n");
     }
 
     std::vector<CString> Collected;
@@ -240,17 +287,7 @@ TEST_F(LoopTest, EachVerseLeavesTheGridsAsAWholeRepaintShowsThem)
 // and the new ones are painted under them, as a whole repaint paints them.
 TEST_F(LoopTest, VersesThatScrollTheGridsLeaveThemAsAWholeRepaintShowsThem)
 {
-    // Ruth 1:6-22 analysed as 1:1-5 in turn, and rows for their saved texts.
-    auto fill = [this](const char* file, const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((m_folder.Path() + u"/" + CString::FromUtf8(file)).ToUtf8().c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
-    };
-    const std::string verses = "WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < 22) ";
-    fill("Bible.mdb", "INSERT INTO Ruth (ID, Verse, AnalyzedVerse, KJV) " + verses +
-                          "SELECT i, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = (i - 1) % 5 + 1");
-    fill("English.mdb", "INSERT INTO Target_EB_Ruth (ID, Verse) " + verses + "SELECT i, '' FROM n");
+    AddRuthRows(22);
     AfxSetMonitorSize(1024, 420);
     CTranslationView* view = OpenView();
     ChooseRuth(*view, 1, 22);
@@ -271,6 +308,51 @@ TEST_F(LoopTest, VersesThatScrollTheGridsLeaveThemAsAWholeRepaintShowsThem)
     }
 }
 
+// A run into the next chapter starts the grids again from their first row:
+// the verse after the chapter's end, and those after it, leave the grids as
+// a whole repaint paints them.
+TEST_F(LoopTest, TheFirstVersesOfTheNextChapterLeaveTheGridsAsAWholeRepaintShowsThem)
+{
+    AddRuthRows(25);
+    CTranslationView* view = OpenView();
+    ChooseRuth(*view, 20, 3, 2);
+    StoreLine(21, u"His name was Elimelech.~!~");
+    for (int mode : {0, 1}) {
+        ChooseOutputMode(*view, mode);
+        if (mode == 1)
+            m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+        CTestScript::Click(*view, IDC_TV_GENERATE);
+        for (int step = 1; step < 6 && Job; ++step) {
+            RunSteps(1);
+            ExpectGridsAsWholeRepaints(*view, "mode " + std::to_string(mode) + ", step " + std::to_string(step));
+        }
+        EXPECT_EQ(view->CurrentChapter, 2) << "mode " << mode;
+        ASSERT_TRUE(RunSteps());
+    }
+}
+
+// During a run the grids show what the verses changed at most once per
+// interval, never later: when the loop goes idle mid-run the screen shows
+// the verses done, and the run's end shows its final picture at once.
+TEST_F(LoopTest, WhenTheLoopGoesIdleTheScreenShowsTheGridsWhole)
+{
+    CTranslationView* view = OpenView();
+    ChooseRuth(*view, 1, 5);
+    StoreLine(2, u"His name was Elimelech.~!~");
+    for (int mode : {0, 1}) {
+        const std::string where = "mode " + std::to_string(mode);
+        ChooseOutputMode(*view, mode);
+        if (mode == 1)
+            m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+        CTestScript::Click(*view, IDC_TV_GENERATE);
+        ASSERT_FALSE(RunSteps(3));
+        Idle(3 * CTranslationView::GridShowInterval);
+        EXPECT_GE(ExpectGridsAsWholeRepaints(*view, where + ", idle after verse 3", false), mode == 1 ? 2 : 1);
+        ASSERT_TRUE(RunSteps());
+        ExpectGridsAsWholeRepaints(*view, where + ", at the end", false);
+    }
+}
+
 TEST_F(LoopTest, CancelBetweenVersesEndsTheRunAndLeavesTheRestUnsaved)
 {
     CTranslationView* view = OpenView();
@@ -286,6 +368,34 @@ TEST_F(LoopTest, CancelBetweenVersesEndsTheRunAndLeavesTheRestUnsaved)
     EXPECT_EQ(Sentence(u"~" + SavedLine(2)), DemoSentences[1]);
     EXPECT_EQ(SavedLine(3), CString());
     EXPECT_EQ(doc().GenerateTextReference.Verse, 3);
+}
+
+// The person's click on Cancel waits in the input queue while a verse is
+// generated; the look at the queue at the verse's end (or during it, in a
+// slow build) stops the run there, before the next verse is taken.
+TEST_F(LoopTest, AClickOnCancelWaitingWhenAVerseEndsStopsTheRunThere)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    ChooseRuth(*view, 1, 5);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    EXPECT_FALSE(RunSteps(1));
+    QWidget* cancel = view->GetDlgItem(IDC_TV_CANCEL)->GetWidget();
+    const QPointF p(cancel->width() / 2.0, cancel->height() / 2.0);
+    QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonPress, p, cancel->mapToGlobal(p),
+                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonRelease, p, cancel->mapToGlobal(p),
+                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    // A verse that took longer than the queue is left unlooked at.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * CTranslationView::BetweenVersesPollInterval));
+    {
+        CCollectedMessages step;
+        Job->GeneratePassage();
+    }
+    EXPECT_TRUE(Job == nullptr);
+    EXPECT_FALSE(view->PassageRunning);
+    EXPECT_EQ(doc().GenerateTextReference.Verse, 2);
+    EXPECT_EQ(SavedLine(3), CString());
 }
 
 TEST_F(LoopTest, AVerseStoppedByCancelKeepsItsSavedLine)

@@ -25,7 +25,7 @@ inline void ResetUnresolvedEntry(CString& entry)
 {
     const std::u16string_view v = entry.view();
     if (v.size() != 2 || v[0] != u'-' || v[1] != u'1')
-        entry = u"-1";
+        entry.str().assign(u"-1", 2);
 }
 
 // Resets the entries from..to-1 of an array; one too short faults as the
@@ -96,6 +96,24 @@ std::shared_ptr<const Parse> KeptParse(CExecuteRules::KeptStructureParse (&kept)
     return parse;
 }
 
+// The same, as the kept slot's own pointer: the input loader runs at every
+// position a rule is tried and needs no count of its own on it.
+template <typename Take>
+const std::shared_ptr<const void>& KeptParseSlot(
+    CExecuteRules::KeptStructureParse (&kept)[CExecuteRules::KeptStructureParses], int& next,
+    const CString& structure, Take take)
+{
+    for (const CExecuteRules::KeptStructureParse& entry : kept)
+        if (entry.Parse && SameText(entry.Text.view(), structure.view()))
+            return entry.Parse;
+    std::shared_ptr<const void> parse = take();
+    CExecuteRules::KeptStructureParse& slot = kept[next];
+    next = (next + 1) % CExecuteRules::KeptStructureParses;
+    slot.Text = structure;
+    slot.Parse = std::move(parse);
+    return slot.Parse;
+}
+
 }  // namespace
 
 int CExecuteRules::LoadInputStructure(const CString& structure)
@@ -107,16 +125,16 @@ int CExecuteRules::LoadInputStructure(const CString& structure)
     GrammarSpyTexts[0] = structure;
     GrammarSpyTexts[1].Empty();
 
-    const std::shared_ptr<const CStructureParses::InputStructure> parsed =
-        KeptParse<CStructureParses::InputStructure>(KeptInputParses, NextKeptInputParse, structure,
-                                                    [&] { return StructureParses()->Input(structure); });
+    const std::shared_ptr<const void>& kept = KeptParseSlot(KeptInputParses, NextKeptInputParse, structure,
+                                                            [&] { return StructureParses()->Input(structure); });
+    const auto* parsed = static_cast<const CStructureParses::InputStructure*>(kept.get());
     // Loaded at every position a rule is tried: mostly the slots hold it
     // already. Otherwise each slot the structure fills is written where it
     // differs, and only the slots the last structure used beyond those are
     // cleared.
     const bool type8 = CurrentRuleType == 8;
     const int filled = parsed->Refusal.IsEmpty() ? static_cast<int>(parsed->Elements.size()) : 0;
-    if (filled > 0 && InputParseInSlots == parsed && InputSlotsOfType8 == type8 && InputSlotsInUse == filled)
+    if (filled > 0 && InputParseInSlots == kept && InputSlotsOfType8 == type8 && InputSlotsInUse == filled)
         return filled;
     InputParseInSlots.reset();
     for (int i = filled; i < InputSlotsInUse; ++i) {
@@ -127,6 +145,8 @@ int CExecuteRules::LoadInputStructure(const CString& structure)
     }
     InputSlotsInUse = 0;
     if (!parsed->Refusal.IsEmpty()) {
+        // Held while the message shows: the kept slot may be reused meanwhile.
+        const std::shared_ptr<const void> held = kept;
         RefuseStructure(structure, parsed->Refusal);
         return 0;
     }
@@ -141,7 +161,7 @@ int CExecuteRules::LoadInputStructure(const CString& structure)
         WorkInts[i] = mark;
         InputSlotsInUse = ++i;
     }
-    InputParseInSlots = parsed;
+    InputParseInSlots = kept;
     InputSlotsOfType8 = type8;
     return i;
 }

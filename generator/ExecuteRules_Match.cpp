@@ -4,6 +4,7 @@
 // the phrases and clauses that hold it, then every element before and after
 // it, each sought by the search that fits its kind.
 #include <algorithm>
+#include <optional>
 
 #include "generator/ExecuteRules_MatchSearch.h"
 
@@ -197,6 +198,22 @@ void OutermostEnclosing(CExecuteRules& engine, int element, int& phraseFirst, in
             }
         }
     }
+}
+
+// GetPhraseDepth of a position whose clause start is known already.
+int MatchPhraseDepth(const CExecuteRules& engine, int index, int start)
+{
+    if (index <= 0)
+        return 0;
+    int depth = 0;
+    for (int p = start + 1; p < index && p < engine.WordCount; ++p) {
+        const CString& token = engine.MatchToken(p);
+        if (token == u"(")
+            ++depth;
+        else if (token == u")")
+            --depth;
+    }
+    return depth;
 }
 
 // What the concept check makes of a word trigger.
@@ -395,6 +412,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         return 0;
     }
     int clauseStart = FindPhraseOrClauseStart(current);
+    const int currentClauseStart = clauseStart;
     int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
     // 7. Embedded clause level.
     for (int n = GetInputBracketDepth(trigger); n > 0; --n) {
@@ -407,12 +425,19 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     // 8. Phrase level.
     const int ruleDepth = GetEmbeddingDepthBefore(trigger);
-    const int verseDepth = GetPhraseDepth(current);
-    if (category < 9 && ruleDepth == 0 && verseDepth >= 1) {
+    // The verse word's phrase depth (GetPhraseDepth, from the clause start
+    // found above), counted only when a test below asks for it.
+    std::optional<int> verseDepthCounted;
+    auto verseDepth = [&]() -> int {
+        if (!verseDepthCounted)
+            verseDepthCounted = MatchPhraseDepth(*this, current, currentClauseStart);
+        return *verseDepthCounted;
+    };
+    if (category < 9 && ruleDepth == 0 && verseDepth() >= 1) {
         step(7, trigger, 0);
         return 0;
     }
-    if (!(category < 9 && ruleDepth == 0 && verseDepth >= 1) && !IgnorePhrasalEmbedding) {
+    if (!IgnorePhrasalEmbedding) {
         BOOL hasClause = FALSE;
         int topPhrases = 0;
         int depth = 0;
@@ -428,11 +453,11 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                 --depth;
             }
         }
-        if (hasClause && verseDepth < ruleDepth) {
+        if (hasClause && verseDepth() < ruleDepth) {
             step(8, trigger, 0);
             return 0;
         }
-        if (topPhrases >= 2 && verseDepth != ruleDepth) {
+        if (topPhrases >= 2 && verseDepth() != ruleDepth) {
             step(9, trigger, 0);
             return 0;
         }

@@ -130,11 +130,24 @@ void MatchGroupText(CString& out, std::u16string_view before, std::u16string_vie
     text.append(after);
 }
 
+// The position and its "," in one append: the collect-all search writes
+// one for every phrase it tries.
 void MatchAppendPosition(CString& record, int position)
 {
-    std::u16string& text = record.str();
-    text += DecimalText(position).view();
-    text += u',';
+    // Written from the end as DecimalText writes it, the "," last.
+    constexpr std::size_t size = 16;
+    char16_t item[size];
+    std::size_t at = size;
+    item[--at] = u',';
+    const bool negative = position < 0;
+    unsigned magnitude = negative ? 0u - static_cast<unsigned>(position) : static_cast<unsigned>(position);
+    do {
+        item[--at] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        item[--at] = u'-';
+    record.str().append(item + at, size - at);
 }
 
 bool NoParticipantBound(const CString (&pointers)[9])

@@ -683,10 +683,17 @@ public:
     // Slots of the work arrays that may hold something since the loaders
     // last cleared them (input entries and marks; output entries, flags,
     // moves and inserted locations): a load clears only those. Writers of
-    // output entries other than the loader call OutputSlotsWritten.
+    // output entries other than the loader call OutputSlotsWritten, with
+    // the end of the slots they may have written where they know it.
     int InputSlotsInUse = StructureCapacity;
     int OutputSlotsInUse = FoundCapacity;
     void OutputSlotsWritten() { OutputSlotsInUse = FoundCapacity; }
+    void OutputSlotsWritten(int end)
+    {
+        const int bounded = end < FoundCapacity ? end : FoundCapacity;
+        if (bounded > OutputSlotsInUse)
+            OutputSlotsInUse = bounded;
+    }
     // The parse whose elements the input slots hold as the loader wrote
     // them, and whether with the marks of rule type 8; null when none.
     // Nothing but the input loader writes the input entries and their
@@ -840,8 +847,9 @@ public:
     // (members of the output group)
     // Target words and features of found words; the preprocessor's direct
     // replacement of a word's target entry.
-    int SetTargetWord(int entry, int position, CString historyLabel);
-    void SetWordFeatures(int entry, int position, CString historyLabel);
+    int SetTargetWord(int entry, int position, const CString& historyLabel);
+    void SetWordFeatures(int entry, int position, const CString& historyLabel);
+    std::u16string FeatureLetters;  // SetWordFeatures' letters, kept for its buffer
     void SetWordTargetEntry(int category, int index, int position);
     // Moves the constituent starting at `from` in front of the token at `to`
     // (0: out of the verse); the number of tokens moved.

@@ -240,7 +240,8 @@ int CExecuteRules::LoadOutputStructure(const CString& structure)
         CString& code = OutputTargetWords[j];
         switch (entry.Kind) {
         case CStructureParses::TargetKind::Attached:
-            code = u"-4";
+            if (!SameText(code.view(), std::u16string_view(u"-4")))
+                code = u"-4";
             break;
         case CStructureParses::TargetKind::Listed:
             PutEntry(code, entry.Target);

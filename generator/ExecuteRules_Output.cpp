@@ -166,7 +166,10 @@ int CExecuteRules::SkipWordsInsertedByRule(int position)
 
 void CExecuteRules::ApplyOutputStructure(int entryCount, CString historyLabel)
 {
-    OutputSlotsWritten();
+    // Only the inserted locations of the entries are written here (those
+    // past OutputEntryCount are not renumbered): the next load clears just
+    // those.
+    OutputSlotsWritten(std::max(entryCount, OutputEntryCount));
     CQM1Doc& doc = *Document;
     entryCount = std::min(entryCount, static_cast<int>(StructureCapacity));
     CString number;
@@ -189,7 +192,8 @@ void CExecuteRules::ApplyOutputStructure(int entryCount, CString historyLabel)
     auto inputMark = [&](int element) { return element >= 0 && element < StructureCapacity ? WorkInts[element] : 0; };
 
     for (int i = 0; i < entryCount; ++i) {
-        const CString w = OutputSourceWords[i];
+        // Nothing here writes the output entries.
+        const CString& w = OutputSourceWords[i];
         const int s = i - skip;
         const int flag = OutputEntryFlag(i);
         const int handled = i;
@@ -228,18 +232,25 @@ void CExecuteRules::ApplyOutputStructure(int entryCount, CString historyLabel)
                 while (!FoundInputConstituents[s].IsEmpty()) {
                     CString& list = FoundInputConstituents[s];
                     const int comma = list.Find(u',');
-                    const CString item = comma < 0 ? list : list.Left(comma);
-                    const CString rest = comma < 0 ? CString() : list.Mid(comma + 1);
-                    const int p = _wtoi(item);
-                    list = rest;
+                    // A conditional target reads the element's first word.
+                    const BOOL conditional = OutputTargetWords[i].Find(u'^') >= 0;
+                    CString item, rest;
+                    if (conditional) {
+                        item = comma < 0 ? list : list.Left(comma);
+                        rest = comma < 0 ? CString() : list.Mid(comma + 1);
+                    }
+                    const int p = _wtoi(list);  // the number ends at the comma
+                    // The first word is taken off the list in place.
+                    if (comma < 0)
+                        list.Empty();
+                    else
+                        list.str().erase(0, static_cast<std::size_t>(comma) + 1);
                     if (StepMode) {
                         OutputShowWord(p, TraceBlue);
                         OutputStep(u"This word highlighted in blue was found while searching for the input structure "
                                    u"so it will be modified now by the output structure.",
                                    i, 0);
                     }
-                    // A conditional target reads the element's first word.
-                    const BOOL conditional = OutputTargetWords[i].Find(u'^') >= 0;
                     if (conditional)
                         FoundInputConstituents[s] = item + u"," + rest;
                     SetTargetWord(i, p, label);
@@ -369,7 +380,7 @@ void CExecuteRules::ApplyOutputStructure(int entryCount, CString historyLabel)
         }
 
         // The entry's feature-copy specification.
-        const CString copied = CopiedFeatures[handled];
+        const CString& copied = CopiedFeatures[handled];
         if (!copied.IsEmpty()) {
             const int sourceElement = _wtoi(copied.Left(copied.Find(u'|') < 0 ? copied.GetLength() : copied.Find(u'|')));
             // An optional source element that found nothing has no word to

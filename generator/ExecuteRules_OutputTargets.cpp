@@ -2,6 +2,10 @@
 // input structure found.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr int DeletedMark = -99;
@@ -38,14 +42,15 @@ int KeptLabelCharacters(int category)
 
 }  // namespace
 
-int CExecuteRules::SetTargetWord(int entry, int position, CString historyLabel)
+int CExecuteRules::SetTargetWord(int entry, int position, const CString& historyLabel)
 {
     CQM1Doc& doc = *Document;
     if (position < 0 || position >= WordCount || entry < 0 || entry >= StructureCapacity)
         return 0;
     if (doc.TranslationEntryIndexes[position] == DeletedMark)
         return 0;
-    const CString features = OutputFeatures[entry];
+    // Read in place: nothing here writes the output entries.
+    const CString& features = OutputFeatures[entry];
     const int cliticAt = features.Find(u" (clitic)");
     const BOOL clitic = cliticAt >= 0;
     const int category = CategoryFromFeaturePrefix(features);
@@ -55,7 +60,7 @@ int CExecuteRules::SetTargetWord(int entry, int position, CString historyLabel)
                    u"structure.",
                    entry, 0);
     }
-    const CString codeText = OutputTargetWords[entry];
+    const CString& codeText = OutputTargetWords[entry];
     int code;
     if (codeText.Find(u'^') >= 0)
         code = FindTargetEntryByID(category, ChooseConditionalTarget(codeText, FALSE, 0));
@@ -197,14 +202,14 @@ int CExecuteRules::SetTargetWord(int entry, int position, CString historyLabel)
     return 0;
 }
 
-void CExecuteRules::SetWordFeatures(int entry, int position, CString historyLabel)
+void CExecuteRules::SetWordFeatures(int entry, int position, const CString& historyLabel)
 {
     CQM1Doc& doc = *Document;
     if (position < 0 || position >= WordCount || entry < 0 || entry >= StructureCapacity)
         return;
     if (doc.TranslationEntryIndexes[position] == DeletedMark)
         return;
-    const CString features = OutputFeatures[entry];
+    const CString& features = OutputFeatures[entry];
     const int wanted = CategoryFromFeaturePrefix(features);
     int category = GetLabelCategory(doc.TranslationFeatures[position]);
     // The next word of the entry's category in this clause, passing over
@@ -216,7 +221,7 @@ void CExecuteRules::SetWordFeatures(int entry, int position, CString historyLabe
             category = 0;
             break;
         }
-        const CString token = doc.TranslationSourceWords[word];
+        const std::u16string_view token = doc.TranslationSourceWords[word].view();
         if (token == u"}")
             category = 0;
         else if (token == u"(")
@@ -234,51 +239,66 @@ void CExecuteRules::SetWordFeatures(int entry, int position, CString historyLabe
                    u"structure.",
                    entry, 0);
     }
-    const CString old = doc.TranslationFeatures[word];
-    const int head = old.Find(u'-') + 1 + KeptLabelCharacters(category);
-    const CString current = old.Mid(head);
-    CString pattern = features.Mid(features.Find(u'-') + 1);
-    if (pattern.Find(u'$') >= 0)
-        pattern = ChooseConditionalFeatures(pattern);
+    constexpr std::size_t none = std::u16string_view::npos;
+    const std::u16string_view all = features.view();
+    const std::size_t dash = all.find(u'-');
+    std::u16string_view pattern = all.substr(dash == none ? 0 : dash + 1);
+    CString chosen;
+    if (pattern.find(u'$') != none) {
+        chosen = ChooseConditionalFeatures(CString(pattern));
+        pattern = chosen.view();
+    }
     // A carried target word is no feature.
-    const int carried = pattern.Find(u"~!~");
-    if (carried >= 0)
-        pattern = pattern.Left(carried);
+    const std::size_t carried = pattern.find(u"~!~");
+    if (carried != none)
+        pattern = pattern.substr(0, carried);
+    // Read in place: the label is written only when it changes.
+    const std::u16string_view old = doc.TranslationFeatures[word].view();
+    const std::size_t oldDash = old.find(u'-');
+    const std::size_t head = std::min(
+        old.size(), (oldDash == none ? 0 : oldDash + 1) + static_cast<std::size_t>(KeptLabelCharacters(category)));
+    const std::u16string_view current = old.substr(head);
 
-    CString letters;
-    int at = 0;
-    int n = 0;
-    while (at < pattern.GetLength()) {
-        while (at < pattern.GetLength() && pattern[at] == u'!')
+    std::u16string& letters = FeatureLetters;
+    letters.clear();
+    std::size_t at = 0;
+    std::size_t n = 0;
+    while (at < pattern.size()) {
+        while (at < pattern.size() && pattern[at] == u'!')
             at += 2;
-        const char16_t letter = n < current.GetLength() ? current[n] : u'.';
-        if (at >= pattern.GetLength()) {
-            letters += CString(letter);
+        const char16_t letter = n < current.size() ? current[n] : u'.';
+        if (at >= pattern.size()) {
+            letters += letter;
             ++n;
             break;
         }
         if (pattern[at] == u',') {
-            letters += CString(letter);
+            letters += letter;
             ++at;
         } else {
-            int end = pattern.Find(u',', at);
-            const CString choice = end < 0 ? pattern.Mid(at) : pattern.Mid(at, end - at);
-            at = end < 0 ? pattern.GetLength() : end + 1;
-            if (choice.GetLength() > 1 && choice.Find(letter) >= 0)
-                letters += CString(letter);
+            const std::size_t end = pattern.find(u',', at);
+            const std::u16string_view choice = pattern.substr(at, end == none ? none : end - at);
+            at = end == none ? pattern.size() : end + 1;
+            if (choice.size() > 1 && choice.find(letter) != none)
+                letters += letter;
             else
-                letters += CString(choice[0]);
+                letters += choice[0];
         }
         ++n;
     }
     // Positions past the label's letters add nothing unless they set one.
-    while (letters.GetLength() > current.GetLength() && letters.Right(1) == u".")
-        letters = letters.Left(letters.GetLength() - 1);
-    letters += current.Mid(n);
-    const CString label = old.Left(head) + letters;
-    doc.TranslationFeatures[word] = label;
-    if (label != old)
-        doc.TranslationHistory[word] += u"features changed from@" + old + u" to " + label + u" by " + historyLabel;
+    while (letters.size() > current.size() && letters.back() == u'.')
+        letters.pop_back();
+    if (n < current.size())
+        letters += current.substr(n);
+    if (current != letters) {
+        CString label;
+        label.str().reserve(head + letters.size());
+        label.str().append(old.substr(0, head)).append(letters);
+        const CString previous(old);
+        doc.TranslationFeatures[word] = label;
+        doc.TranslationHistory[word] += u"features changed from@" + previous + u" to " + label + u" by " + historyLabel;
+    }
     if (StepMode) {
         OutputStep(u"The features of this word highlighted in blue have been set as specified by the output structure.",
                    entry, 0);

@@ -20,6 +20,10 @@ TEST_F(OutputTargets, FeaturePositionsSetKeepOrChooseTheWordsLetters)
         {u"Phr-1A3xy", u"p-b,", u"Phr-1A3by"},      // so do pronouns
         {u"V-1Axy", u"V-!y,b,", u"V-1Axb"},         // a negation alone sets nothing
         {u"V-1Axy", u"V-,,", u"V-1Axy"},            // nothing to change
+        {u"V-1Axy", u"V-,,b", u"V-1Axyb"},          // a position past the letters sets one
+        {u"V-1Axy", u"V-,,,", u"V-1Axy"},           // kept ones past them add nothing
+        {u"V-1Axy", u"V-b,~!~word", u"V-1Aby"},     // a carried target word is no feature
+        {u"V-1", u"V-b", u"V-1b"},                  // a label shorter than its head
     };
     for (const Case& c : cases) {
         Verse({{u"{"}, {u"w", c.label}, {u"}"}});

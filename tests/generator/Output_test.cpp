@@ -78,6 +78,39 @@ TEST_F(Output, AnInsertedWordGoesAfterTheClauseStartBehindWhatTheRuleInsertedThe
     EXPECT_EQ(engine.FoundInputConstituents[1], CString(u"3,"));
 }
 
+TEST_F(Output, TheLoadAfterAnAppliedStructureLeavesNothingOfIt)
+{
+    CTestProgramFolder folder;
+    folder.Write(OutputFeaturesProject());
+    Verse({{u"{"}, {u"a", u"V-1Ax", u"ay"}, {u"}"}});
+    Found({u"0", u"1,", u"2"});
+    const CString applied = u"{~|~|~|\r\nx~|V-~|Delete Target Word~|1\r\ny~|V-~|Delete Target Word~|1\r\n"
+                            u"a~|V-~|~|\r\n}~|~|~|";
+    engine.OutputEntryCount = engine.LoadOutputStructure(applied);
+    ASSERT_EQ(engine.OutputEntryCount, 5);
+    engine.CurrentPosition = 1;
+    engine.ApplyOutputStructure(engine.OutputEntryCount, label);
+    ASSERT_FALSE(engine.OutputInsertedLocations[2].IsEmpty());
+
+    CExecuteRules fresh;
+    fresh.Document = &doc;
+    fresh.CurrentRuleType = engine.CurrentRuleType;
+    const CString next = u"Move0!a~|V-,D,~|~|";
+    ASSERT_EQ(engine.LoadOutputStructure(next), fresh.LoadOutputStructure(next));
+    for (int i = 0; i < CExecuteRules::FoundCapacity; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(engine.OutputInsertedLocations[i], fresh.OutputInsertedLocations[i]);
+        if (i >= CExecuteRules::StructureCapacity)
+            continue;
+        EXPECT_EQ(engine.OutputSourceWords[i], fresh.OutputSourceWords[i]);
+        EXPECT_EQ(engine.OutputFeatures[i], fresh.OutputFeatures[i]);
+        EXPECT_EQ(engine.CopiedFeatures[i], fresh.CopiedFeatures[i]);
+        EXPECT_EQ(engine.OutputTargetWords[i], fresh.OutputTargetWords[i]);
+        EXPECT_EQ(engine.WorkInts[1000 + i], fresh.WorkInts[1000 + i]);
+        EXPECT_EQ(engine.WorkInts[1500 + i], fresh.WorkInts[1500 + i]);
+    }
+}
+
 TEST_F(Output, ALoadedMoveEntryCarriesItsWordBehindItsDestination)
 {
     CTestProgramFolder folder;

@@ -5,7 +5,7 @@
 // noun-noun restructuring rule runs over the verse.
 #include "generator/ExecuteRules.h"
 
-#include "platform/ui/MessageSink.h"
+#include "shared/ShownMessageCounter.h"
 
 namespace {
 
@@ -28,25 +28,6 @@ CString WithLabelLetter(const CString& label, int offset, TCHAR letter)
     result.SetAt(dash + offset, letter);
     return result;
 }
-
-// Counts the messages shown while it lives, passing each on: a read that
-// showed one is not kept, so that the next verse reads again and shows it
-// again.
-class CShownMessageCounter : public CMessageSink {
-public:
-    int MessageBox(const CString& text, const CString& caption, UINT type) override
-    {
-        ++Shown;
-        return m_next->MessageBox(text, caption, type);
-    }
-    BOOL ShowsProgressWindows() override { return m_next->ShowsProgressWindows(); }
-
-    int Shown = 0;
-
-private:
-    CMessageSink* m_next = AfxGetMessageSink();
-    CMessageSinkInstaller m_installer{*this};
-};
 
 // The relationship concept and letter of the first rows, as the table gives
 // them; every verse asks, so they are kept with the document's read caches
@@ -72,6 +53,8 @@ void LoadRelationshipRows(CQM1Doc& doc, CStringArray& concepts, CStringArray& re
             read.Names.push_back(concepts[r]);
             read.Names.push_back(relationships[r]);
         }
+        // A read that reported a failure is not kept: the next verse reads
+        // again and reports it again.
         if (shown.Shown)
             return;
     }

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/support/BenchFolder.h"
@@ -545,10 +546,20 @@ struct PassageEffect {
 
 void AddToDigest(PassageEffect& effect, const CString& text)
 {
-    for (int i = 0; i < text.GetLength(); ++i) {
-        effect.Digest = (effect.Digest ^ static_cast<std::uint32_t>(text[i])) * 16777619u;
+    // Straight over the code units, four a step: the same digest without a
+    // checked access and a loop test per unit.
+    const std::u16string_view units = text.view();
+    std::uint32_t digest = effect.Digest;
+    std::size_t i = 0;
+    for (; i + 4 <= units.size(); i += 4) {
+        digest = (digest ^ static_cast<std::uint32_t>(units[i])) * 16777619u;
+        digest = (digest ^ static_cast<std::uint32_t>(units[i + 1])) * 16777619u;
+        digest = (digest ^ static_cast<std::uint32_t>(units[i + 2])) * 16777619u;
+        digest = (digest ^ static_cast<std::uint32_t>(units[i + 3])) * 16777619u;
     }
-    effect.Digest = (effect.Digest ^ 0xFFFFu) * 16777619u;
+    for (; i < units.size(); ++i)
+        digest = (digest ^ static_cast<std::uint32_t>(units[i])) * 16777619u;
+    effect.Digest = (digest ^ 0xFFFFu) * 16777619u;
     if (effect.Dump)
         std::fprintf(effect.Dump, "%s\n", text.ToUtf8().c_str());
 }

@@ -1112,6 +1112,17 @@ public:
     // The first noun after `open` and before `close` standing at the level
     // of the phrase that `open` opens; -1 when there is none.
     int FindPhraseLevelNoun(int open, int close);
+    // The rule "Generic" 1 of a restructuring table (kind 10 noun-noun, 11
+    // relativization) as LoadStructureRule gives it, the fields the steps
+    // use; Row -1 when there is none. Every verse asks: the answer is kept
+    // with the document's read caches, so any write drops it.
+    struct GenericRestructuringRule {
+        int Row = -1;
+        int Category = 0;
+        int Status = 0;
+        CString TriggerWord, Ssds, ContinueExecution, IgnorePhrasal, IgnoreClausal, Input, Output;
+    };
+    GenericRestructuringRule LoadGenericRestructuringRule(int kind);
 
     // ==== spellsvc: spellout table layers and small spellout services ====
     // (members of the spellout services)

@@ -5,6 +5,8 @@
 // noun-noun restructuring rule runs over the verse.
 #include "generator/ExecuteRules.h"
 
+#include "shared/ShownMessageCounter.h"
+
 namespace {
 
 // The specific relationships come from the first rows of the table; the
@@ -27,7 +29,82 @@ CString WithLabelLetter(const CString& label, int offset, TCHAR letter)
     return result;
 }
 
+// The relationship concept and letter of the first rows, as the table gives
+// them; every verse asks, so they are kept with the document's read caches
+// (any write drops them).
+void LoadRelationshipRows(CQM1Doc& doc, CStringArray& concepts, CStringArray& relationships, int rows)
+{
+    const CString key = u"Noun-noun relationship rows\x1E" + doc.CurrentLanguage;
+    const CQM1Doc::CachedNameList* kept = doc.CachedNames(key);
+    if (kept && kept->Names.size() == 2 * static_cast<size_t>(rows)) {
+        for (int r = 0; r < rows; ++r) {
+            concepts[r] = kept->Names[2 * r];
+            relationships[r] = kept->Names[2 * r + 1];
+        }
+        return;
+    }
+    CQM1Doc::CachedNameList read;
+    {
+        CShownMessageCounter shown;
+        for (int r = 0; r < rows; ++r) {
+            CString example, comment, commentFonts;
+            doc.LoadNounNounRelationshipRule(r, concepts[r], relationships[r], example, comment, commentFonts,
+                                             CString());
+            read.Names.push_back(concepts[r]);
+            read.Names.push_back(relationships[r]);
+        }
+        // A read that reported a failure is not kept: the next verse reads
+        // again and reports it again.
+        if (shown.Shown)
+            return;
+    }
+    doc.KeepNames(key, std::move(read));
+}
+
 }  // namespace
+
+CExecuteRules::GenericRestructuringRule CExecuteRules::LoadGenericRestructuringRule(int kind)
+{
+    CQM1Doc& doc = *Document;
+    CString key = u"Generic restructuring rule\x1E" + doc.CurrentLanguage + u"\x1E";
+    key += static_cast<char16_t>(kind);
+    GenericRestructuringRule rule;
+    if (const CQM1Doc::CachedNameList* kept = doc.CachedNames(key); kept && kept->Names.size() == 10) {
+        const std::vector<CString>& n = kept->Names;
+        rule.Row = _ttoi(n[0]);
+        rule.Category = _ttoi(n[1]);
+        rule.Status = _ttoi(n[2]);
+        rule.TriggerWord = n[3];
+        rule.Ssds = n[4];
+        rule.ContinueExecution = n[5];
+        rule.IgnorePhrasal = n[6];
+        rule.IgnoreClausal = n[7];
+        rule.Input = n[8];
+        rule.Output = n[9];
+        return rule;
+    }
+    int sourceLanguage = 0, includePreviousVerse = 0;
+    CString rulesName, comment, commentFonts, nameFonts, insertions, executePSRs, grammarTopics;
+    {
+        CShownMessageCounter shown;
+        rule.Row = doc.LoadStructureRule(u"Generic", 1, &rule.Category, &rulesName, &rule.TriggerWord, &rule.Input,
+                                         &rule.Output, &sourceLanguage, &rule.Ssds, &comment, &commentFonts,
+                                         &rule.Status, &nameFonts, &insertions, &rule.IgnorePhrasal,
+                                         &rule.IgnoreClausal, &includePreviousVerse, &rule.ContinueExecution,
+                                         &executePSRs, &grammarTopics, kind, CString());
+        if (shown.Shown)
+            return rule;
+    }
+    auto number = [](int value) {
+        CString text;
+        text.Format(u"%d", value);
+        return text;
+    };
+    doc.KeepNames(key, CQM1Doc::CachedNameList{{number(rule.Row), number(rule.Category), number(rule.Status),
+                                                rule.TriggerWord, rule.Ssds, rule.ContinueExecution,
+                                                rule.IgnorePhrasal, rule.IgnoreClausal, rule.Input, rule.Output}});
+    return rule;
+}
 
 int CExecuteRules::FindConceptCode(CString conceptName, CString sense, int category)
 {
@@ -74,11 +151,7 @@ void CExecuteRules::ApplyNounNounRelationships(int wordCount)
                            u"Memory exception for Thing-Thing Relationships array.");
     const int rows = std::min<int>({SpecificRelationshipRows, static_cast<int>(concepts.GetSize()),
                                     static_cast<int>(relationships.GetSize())});
-    for (int r = 0; r < rows; ++r) {
-        CString example, comment, commentFonts;
-        doc.LoadNounNounRelationshipRule(r, concepts[r], relationships[r], example, comment, commentFonts,
-                                         CString());
-    }
+    LoadRelationshipRows(doc, concepts, relationships, rows);
 
     WordCount = std::min(wordCount, static_cast<int>(doc.TranslationSourceWords.GetSize()));
 
@@ -129,19 +202,14 @@ void CExecuteRules::ApplyNounNounRelationships(int wordCount)
     }
 
     // The grammar's generic restructuring rule, tried at every position.
-    int category = 0, sourceLanguage = 0, status = 0, includePreviousVerse = 0;
-    CString rulesName, triggerWord, inputStructures, outputStructures, ssds, comment, commentFonts, nameFonts,
-        insertions, ignorePhrasal, ignoreClausal, continueExecution, executePSRs, grammarTopics;
-    if (doc.LoadStructureRule(u"Generic", 1, &category, &rulesName, &triggerWord, &inputStructures,
-                              &outputStructures, &sourceLanguage, &ssds, &comment, &commentFonts, &status,
-                              &nameFonts, &insertions, &ignorePhrasal, &ignoreClausal, &includePreviousVerse,
-                              &continueExecution, &executePSRs, &grammarTopics, 10, CString()) < 0)
+    const GenericRestructuringRule rule = LoadGenericRestructuringRule(10);
+    if (rule.Row < 0)
         return;
-    const CString ruleText = CString(status != 0 ? u"1" : u"0") + u"\r\n" + triggerWord + u"\r\n" + ssds + u"\r\n" +
-        continueExecution + u"\r\n" + ignorePhrasal + u"\r\n" + ignoreClausal + u"\r\n" + inputStructures + u"~~~" +
-        outputStructures + u"~~~";
+    const CString ruleText = CString(rule.Status != 0 ? u"1" : u"0") + u"\r\n" + rule.TriggerWord + u"\r\n" +
+        rule.Ssds + u"\r\n" + rule.ContinueExecution + u"\r\n" + rule.IgnorePhrasal + u"\r\n" +
+        rule.IgnoreClausal + u"\r\n" + rule.Input + u"~~~" + rule.Output + u"~~~";
     CurrentRuleType = 16;
-    CurrentCategory = category;
+    CurrentCategory = rule.Category;
     CurrentGroup = 1;
     CurrentGroupName = u"Generic";
     CurrentRule = 1;

@@ -242,19 +242,15 @@ void CExecuteRules::InsertRelativizer(int position, const CString& relativizer, 
 void CExecuteRules::ApplyGenericRelativizationRule()
 {
     CQM1Doc& doc = *Document;
-    int category = 0, sourceLanguage = 0, status = 0, includePreviousVerse = 0;
-    CString rulesName, triggerWord, input, output, ssds, comment, commentFonts, nameFonts, insertions, phrasal,
-        clausal, continueExecution, executePSRs, grammarTopics;
-    const int row = doc.LoadStructureRule(u"Generic", 1, &category, &rulesName, &triggerWord, &input, &output,
-                                          &sourceLanguage, &ssds, &comment, &commentFonts, &status, &nameFonts,
-                                          &insertions, &phrasal, &clausal, &includePreviousVerse, &continueExecution,
-                                          &executePSRs, &grammarTopics, 11, CString());
+    const GenericRestructuringRule rule = LoadGenericRestructuringRule(11);
+    const int row = rule.Row;
     if (row < 0)
         return;
-    const CString text = CString(status == -1 ? u"1" : u"0") + u"\r\n" + triggerWord + u"\r\n" + ssds + u"\r\n" +
-        continueExecution + u"\r\n" + phrasal + u"\r\n" + clausal + u"\r\n" + input + u"~~~" + output + u"~~~";
+    const CString text = CString(rule.Status == -1 ? u"1" : u"0") + u"\r\n" + rule.TriggerWord + u"\r\n" +
+        rule.Ssds + u"\r\n" + rule.ContinueExecution + u"\r\n" + rule.IgnorePhrasal + u"\r\n" +
+        rule.IgnoreClausal + u"\r\n" + rule.Input + u"~~~" + rule.Output + u"~~~";
     CurrentRuleType = 17;
-    CurrentCategory = category;
+    CurrentCategory = rule.Category;
     CurrentGroupName = u"Generic";
     CurrentRule = 1;
     ReferencesRecorded = FALSE;

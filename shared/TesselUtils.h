@@ -99,6 +99,11 @@ public:
     // count, 0 when there is none.
     int LoadPreviousSentence(int book, int chapter, int verse, int part, int sourceTextType, CQM1Doc* doc);
 
+    // The category code of a label: GetCategoryCode of the text before its
+    // first "-"; 0 without one. While a verse is read, each abbreviation is
+    // looked up once: its rewrites ask for every token again and again.
+    static int LabelCategoryCode(CQM1Doc* doc, const CString& label);
+
 private:
     // One token of the six arrays the rewrites move together.
     struct Token {

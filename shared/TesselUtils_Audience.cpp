@@ -20,9 +20,7 @@ TCHAR Option(const CString& options, int n)
 // The category code of a token's label (the text before its first "-").
 int TokenCategory(CQM1Doc* doc, int position)
 {
-    const CString& label = doc->TranslationFeatures[position];
-    const int dash = label.Find(u'-');
-    return dash < 0 ? 0 : doc->GetCategoryCode(label.Left(dash));
+    return CTesselUtils::LabelCategoryCode(doc, doc->TranslationFeatures[position]);
 }
 
 // Feature letter n of a label (after its first "-"); '\0' when it has none.

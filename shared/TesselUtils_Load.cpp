@@ -3,6 +3,8 @@
 #include "shared/TesselUtils.h"
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
@@ -46,15 +48,58 @@ int MinimumFeatureLength(int code)
 // Empties every entry of a working array, keeping its size.
 void EmptyEntries(CStringArray& list)
 {
-    for (int i = 0; i < list.GetSize(); ++i)
-        list.SetAt(i, CString());
+    for (CString& entry : list)
+        if (!entry.IsEmpty())
+            entry.Empty();
 }
+
+// The category codes of the abbreviations seen while one verse is read (the
+// document's category names do not change meanwhile).
+struct CategoryCodeMemo {
+    const CQM1Doc* Document = nullptr;
+    std::vector<std::pair<CString, int>> Codes;
+};
+thread_local CategoryCodeMemo* ActiveCategoryCodes = nullptr;
+
+class CCategoryCodesKept {
+public:
+    explicit CCategoryCodesKept(const CQM1Doc* doc) : m_outer(ActiveCategoryCodes)
+    {
+        m_memo.Document = doc;
+        ActiveCategoryCodes = &m_memo;
+    }
+    ~CCategoryCodesKept() { ActiveCategoryCodes = m_outer; }
+    CCategoryCodesKept(const CCategoryCodesKept&) = delete;
+    CCategoryCodesKept& operator=(const CCategoryCodesKept&) = delete;
+
+private:
+    CategoryCodeMemo m_memo;
+    CategoryCodeMemo* m_outer;
+};
 
 // "Expansion Rule" of a concept: "2" an adjective that an audience may drop,
 // "3" a complex concept with versions in the verse.
 constexpr int ExpansionRuleField = 14;
 
 }  // namespace
+
+int CTesselUtils::LabelCategoryCode(CQM1Doc* doc, const CString& label)
+{
+    const int dash = label.Find(u'-');
+    if (dash < 0)
+        return 0;
+    CategoryCodeMemo* memo = ActiveCategoryCodes;
+    if (!memo || memo->Document != doc)
+        return doc->GetCategoryCode(label.Left(dash));
+    const std::u16string_view abbreviation = label.view().substr(0, static_cast<size_t>(dash));
+    for (const auto& [text, code] : memo->Codes)
+        if (text.view() == abbreviation)
+            return code;
+    const CString text = label.Left(dash);
+    const int code = doc->GetCategoryCode(text);
+    memo->Codes.emplace_back(text, code);
+    return code;
+}
 
 CTesselUtils::Token CTesselUtils::GetToken(CQM1Doc* doc, int position)
 {
@@ -180,6 +225,7 @@ int CTesselUtils::LoadVerseFromDocumentText(CString project, int example, CQM1Do
 int CTesselUtils::ReadVerseTags(int book, int /*chapter*/, int /*verse*/, int sourceTextType, CString text,
                                 CQM1Doc* doc, BOOL keepAnalysis, BOOL plainText, BOOL surfaceForms)
 {
+    const CCategoryCodesKept categoryCodes(doc);
     text = text.Mid(1);
     const int list = FindAfterStart(text, u"~|");
     if (list >= 0) {
@@ -246,7 +292,7 @@ int CTesselUtils::ReadVerseTags(int book, int /*chapter*/, int /*verse*/, int so
         for (int o = 0; o + 1 < count; ++o) {
             const CString& label = doc->TranslationFeatures[o];
             const int dash = label.Find(u'-');
-            if (dash >= 0 && doc->GetCategoryCode(label.Left(dash)) == 103 &&
+            if (dash >= 0 && LabelCategoryCode(doc, label) == 103 &&
                 doc->TranslationSourceWords[o + 1] == u")")
                 count = RemoveTokens(doc, o, o + 1, count);
         }
@@ -283,7 +329,7 @@ void CTesselUtils::CheckVerseFeatures(int count, CQM1Doc* doc)
         const int dash = label.Find(u'-');
         if (dash < 0)
             continue;
-        const int minimum = MinimumFeatureLength(doc->GetCategoryCode(label.Left(dash)));
+        const int minimum = MinimumFeatureLength(LabelCategoryCode(doc, label));
         if (minimum > 0 && label.GetLength() - dash - 1 < minimum) {
             AfxMessageBox(u"Warning: Some features are missing for a word in this verse.  Please correct this problem "
                           u"by selecting 'Utilities/Proposition Analysis' in the main menu.  At that screen, click the "

@@ -194,6 +194,37 @@ TEST_F(NounNoun, SpecificAdpositionsTakeEveryMatchingRowOfTheFirstTwelve)
     EXPECT_TRUE(doc.TranslationHistory[12].IsEmpty());
 }
 
+// Every verse asks for the first rows; what it sees is the table as it stands.
+TEST_F(NounNoun, EachVerseSeesTheRelationshipRowsAsLastWritten)
+{
+    Rows({{u"of", u"P"}});
+    auto verse = [&] {
+        LoadVerse(doc, engine,
+                  {{u"{", u"C-"}, {u"(", u"NP-....."}, {u"son", u"N-1B"}, {u"(", u"NP-....."}, {u"of", u"Adp-1A"},
+                   {u"king", u"N-1A"}, {u")"}, {u")"}, {u"}"}});
+        CExecuteRules fresh;
+        fresh.Document = &doc;
+        fresh.ApplyNounNounRelationships(9);
+        return doc.TranslationFeatures[3];
+    };
+    EXPECT_EQ(verse(), CString(u"NP-...P."));
+    EXPECT_EQ(verse(), CString(u"NP-...P."));
+    doc.WriteNounNounRelationshipRule(0, u"Q", u"", u"");
+    EXPECT_EQ(verse(), CString(u"NP-...Q."));
+    Execute(u"UPDATE Rules_NounNounRelationships SET \"Relationship Concept\"='from'");
+    EXPECT_EQ(verse(), CString(u"NP-....."));
+    EXPECT_TRUE(script.MessageTexts().empty());
+
+    // A read that fails is reported at every verse (once per row), not once.
+    Execute(u"DROP TABLE Rules_NounNounRelationships");
+    for (int v = 1; v <= 2; ++v) {
+        for (int r = 0; r < 12; ++r)
+            script.AnswerMessageBox(IDOK);
+        verse();
+        EXPECT_EQ(script.MessageTexts().size(), static_cast<size_t>(12 * v));
+    }
+}
+
 TEST_F(NounNoun, TheGenericRestructuringRuleRunsOverTheVerseWhenItExists)
 {
     GenitiveVerse();

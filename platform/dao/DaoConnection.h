@@ -125,6 +125,17 @@ public:
     // Right after a statement ran: rows kept from before a commit by another
     // connection are dropped.
     void SyncKeptRows();
+    // Runs an UPDATE of the values of the row `key` of a table (quoted),
+    // committed when it returns, as any statement outside a transaction is.
+    // Outside a transaction it runs in one of its own, taken before it, so
+    // that no other connection can commit between the rows kept and the
+    // change: when it changed that one row alone, the rows kept from other
+    // keys stay kept (saving verse after verse then reads no row twice).
+    void UpdateRow(Statement& update, const std::u16string& table, std::int64_t key);
+    // Rows fetched one at a time from a table in key order (a reader that
+    // opens the table anew for each next row): the key of the last one.
+    std::int64_t LastFetched(const std::u16string& table) const;
+    void Fetched(const std::u16string& table, std::int64_t key);
 
 private:
     explicit CDaoConnection(CString path);
@@ -157,6 +168,9 @@ private:
         bool valid = false;
     } m_rowStamp;
     std::unordered_map<std::u16string, std::unordered_map<std::int64_t, std::vector<COleVariant>>> m_keptRows;
+    std::unordered_map<std::u16string, std::int64_t> m_lastFetched;  // by quoted table name
+    // A statement of transaction control, not counted as a change.
+    void Control(std::u16string_view sql);
     std::size_t m_keptRowCount = 0;
     std::int64_t DataVersion();
 };

@@ -239,6 +239,22 @@ bool CDaoRecordset::Load(long index)
         m_values = *kept;
         return true;
     }
+    // A reader that opens the table anew for each next row: the rows from
+    // this one on are read at once and kept for the next openings.
+    if (index > 0 && m_connection->LastFetched(m_table->quoted) == m_keys[static_cast<std::size_t>(index - 1)]) {
+        const long last = std::min(static_cast<long>(m_keys.size()) - 1, index + kReadAhead - 1);
+        ReadAhead(index, last);
+        for (const auto& [readKey, values] : m_ahead)
+            if (!values.empty())
+                m_connection->KeepRow(m_table->quoted, readKey, values);
+        m_connection->Fetched(m_table->quoted, m_keys[static_cast<std::size_t>(last)]);
+        ahead = m_ahead.find(key);
+        const bool found = !ahead->second.empty();
+        if (found)
+            m_values = std::move(ahead->second);
+        m_ahead.erase(ahead);
+        return found;
+    }
     {
         CDaoConnection::Statement s(*m_connection, m_fetchSql);
         s.BindInt(1, key);
@@ -250,6 +266,7 @@ bool CDaoRecordset::Load(long index)
             m_values[i] = DaoValue::Read(s.get(), static_cast<int>(i), m_table->columns[i].type);
     }
     m_connection->KeepRow(m_table->quoted, key, m_values);
+    m_connection->Fetched(m_table->quoted, key);
     return true;
 }
 
@@ -615,8 +632,12 @@ void CDaoRecordset::Update()
                 s.KeepsRows();
             for (std::size_t k = 0; k < set.size(); ++k)
                 DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
-            s.BindInt(static_cast<int>(set.size() + 1), m_keys[static_cast<std::size_t>(m_nPos)]);
-            s.Step();
+            const std::int64_t key = m_keys[static_cast<std::size_t>(m_nPos)];
+            s.BindInt(static_cast<int>(set.size() + 1), key);
+            if (keyKept)
+                m_connection->UpdateRow(s, m_table->quoted, key);
+            else
+                s.Step();
         });
         for (std::size_t i : set)
             m_values[i] = m_buffer[i];

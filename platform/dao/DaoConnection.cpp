@@ -556,7 +556,7 @@ void CDaoConnection::SyncKeptRows()
     m_rowStamp = RowStamp{m_changes, m_generation, version, known};
 }
 
-const std::vector<COleVariant>* CDaoConnection::KeptRow(const std::u16string& table, std::int64_t key)
+CDaoConnection::Row CDaoConnection::KeptRow(const std::u16string& table, std::int64_t key)
 {
     if (m_keptRows.empty())
         return nullptr;
@@ -567,10 +567,10 @@ const std::vector<COleVariant>* CDaoConnection::KeptRow(const std::u16string& ta
     if (byTable == m_keptRows.end())
         return nullptr;
     const auto row = byTable->second.find(key);
-    return row == byTable->second.end() ? nullptr : &row->second;
+    return row == byTable->second.end() ? nullptr : row->second;
 }
 
-void CDaoConnection::KeepRow(const std::u16string& table, std::int64_t key, const std::vector<COleVariant>& values)
+void CDaoConnection::KeepRow(const std::u16string& table, std::int64_t key, Row values)
 {
     SyncKeptRows();
     if (!m_rowStamp.valid)
@@ -579,7 +579,7 @@ void CDaoConnection::KeepRow(const std::u16string& table, std::int64_t key, cons
         m_keptRows.clear();
         m_keptRowCount = 0;
     }
-    auto [row, added] = m_keptRows[table].insert_or_assign(key, values);
+    auto [row, added] = m_keptRows[table].insert_or_assign(key, std::move(values));
     (void)row;
     if (added)
         ++m_keptRowCount;

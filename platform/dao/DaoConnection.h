@@ -119,9 +119,12 @@ public:
     // statement run here, is the one they were read under (a commit made
     // elsewhere shows from the next statement run here on, as it would in a
     // row read ahead). nullptr when not kept or no longer current.
-    const std::vector<COleVariant>* KeptRow(const std::u16string& table, std::int64_t key);
+    // A row's values, shared by the rows kept and the recordsets that read
+    // them (a row read again is not copied).
+    using Row = std::shared_ptr<const std::vector<COleVariant>>;
+    Row KeptRow(const std::u16string& table, std::int64_t key);
     // Right after the statement that fetched the row.
-    void KeepRow(const std::u16string& table, std::int64_t key, const std::vector<COleVariant>& values);
+    void KeepRow(const std::u16string& table, std::int64_t key, Row values);
     // Right after a statement ran: rows kept from before a commit by another
     // connection are dropped.
     void SyncKeptRows();
@@ -167,7 +170,7 @@ private:
         unsigned dataVersion = 0;
         bool valid = false;
     } m_rowStamp;
-    std::unordered_map<std::u16string, std::unordered_map<std::int64_t, std::vector<COleVariant>>> m_keptRows;
+    std::unordered_map<std::u16string, std::unordered_map<std::int64_t, Row>> m_keptRows;
     std::unordered_map<std::u16string, std::int64_t> m_lastFetched;  // by quoted table name
     // A statement of transaction control, not counted as a change.
     void Control(std::u16string_view sql);

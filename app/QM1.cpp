@@ -172,8 +172,14 @@ BOOL CQM1App::OnIdle(LONG lCount)
     CWnd* mainWnd = m_pMainWnd;
     if (mainWnd && mainWnd->m_hWnd && mainWnd->IsIconic())
         caption = u"ZARN - " + PendingJob->GetProgressText();
-    if (mainWnd && mainWnd->m_hWnd)
-        mainWnd->SetWindowText(caption);
+    if (mainWnd && mainWnd->m_hWnd) {
+        // Asked again at every step: the window is retitled only when the
+        // text changes.
+        CString shown;
+        mainWnd->GetWindowText(shown);
+        if (shown != caption)
+            mainWnd->SetWindowText(caption);
+    }
     {
         // A passage is generated without a box per verse: what its steps
         // would have shown is kept and shown once at its end.

@@ -359,6 +359,7 @@ void CDaoConnection::CloseHandle()
     m_keyLists.clear();
     m_keptRows.clear();
     m_keptRowCount = 0;
+    m_lastFetched.clear();
     m_rowStamp.valid = false;
     // The last connection to close folds the log into the database file and
     // removes it, so the file alone holds everything.
@@ -555,7 +556,7 @@ void CDaoConnection::SyncKeptRows()
     m_rowStamp = RowStamp{m_changes, m_generation, version, known};
 }
 
-const std::vector<COleVariant>* CDaoConnection::KeptRow(const std::u16string& table, std::int64_t key)
+CDaoConnection::Row CDaoConnection::KeptRow(const std::u16string& table, std::int64_t key)
 {
     if (m_keptRows.empty())
         return nullptr;
@@ -566,10 +567,10 @@ const std::vector<COleVariant>* CDaoConnection::KeptRow(const std::u16string& ta
     if (byTable == m_keptRows.end())
         return nullptr;
     const auto row = byTable->second.find(key);
-    return row == byTable->second.end() ? nullptr : &row->second;
+    return row == byTable->second.end() ? nullptr : row->second;
 }
 
-void CDaoConnection::KeepRow(const std::u16string& table, std::int64_t key, const std::vector<COleVariant>& values)
+void CDaoConnection::KeepRow(const std::u16string& table, std::int64_t key, Row values)
 {
     SyncKeptRows();
     if (!m_rowStamp.valid)
@@ -578,8 +579,56 @@ void CDaoConnection::KeepRow(const std::u16string& table, std::int64_t key, cons
         m_keptRows.clear();
         m_keptRowCount = 0;
     }
-    auto [row, added] = m_keptRows[table].insert_or_assign(key, values);
+    auto [row, added] = m_keptRows[table].insert_or_assign(key, std::move(values));
     (void)row;
     if (added)
         ++m_keptRowCount;
+}
+
+void CDaoConnection::Control(std::u16string_view sql)
+{
+    Statement s(*this, sql);
+    if (sqlite3_step(s.get()) != SQLITE_DONE)
+        ThrowLastError();
+}
+
+void CDaoConnection::UpdateRow(Statement& update, const std::u16string& table, std::int64_t key)
+{
+    if (m_keptRows.empty() || !sqlite3_get_autocommit(Handle())) {
+        update.Step();
+        return;
+    }
+    Control(u"BEGIN IMMEDIATE");
+    // A commit made elsewhere before the lock was taken shows now.
+    SyncKeptRows();
+    const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+    try {
+        update.Step();
+        Control(u"COMMIT");
+    } catch (const CDaoException&) {
+        sqlite3_reset(update.get());
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    // Triggers or a conflict resolved by replacing rows would count more.
+    const bool alone = sqlite3_total_changes64(m_db) - before == 1;
+    if (const auto byTable = m_keptRows.find(table); byTable != m_keptRows.end() && byTable->second.erase(key))
+        --m_keptRowCount;
+    if (!alone || !m_rowStamp.valid)
+        return;
+    unsigned version = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK)
+        m_rowStamp = RowStamp{m_changes, m_generation, version, true};
+}
+
+std::int64_t CDaoConnection::LastFetched(const std::u16string& table) const
+{
+    const auto found = m_lastFetched.find(table);
+    return found == m_lastFetched.end() ? -1 : found->second;
+}
+
+void CDaoConnection::Fetched(const std::u16string& table, std::int64_t key)
+{
+    m_lastFetched[table] = key;
 }

@@ -119,12 +119,26 @@ public:
     // statement run here, is the one they were read under (a commit made
     // elsewhere shows from the next statement run here on, as it would in a
     // row read ahead). nullptr when not kept or no longer current.
-    const std::vector<COleVariant>* KeptRow(const std::u16string& table, std::int64_t key);
+    // A row's values, shared by the rows kept and the recordsets that read
+    // them (a row read again is not copied).
+    using Row = std::shared_ptr<const std::vector<COleVariant>>;
+    Row KeptRow(const std::u16string& table, std::int64_t key);
     // Right after the statement that fetched the row.
-    void KeepRow(const std::u16string& table, std::int64_t key, const std::vector<COleVariant>& values);
+    void KeepRow(const std::u16string& table, std::int64_t key, Row values);
     // Right after a statement ran: rows kept from before a commit by another
     // connection are dropped.
     void SyncKeptRows();
+    // Runs an UPDATE of the values of the row `key` of a table (quoted),
+    // committed when it returns, as any statement outside a transaction is.
+    // Outside a transaction it runs in one of its own, taken before it, so
+    // that no other connection can commit between the rows kept and the
+    // change: when it changed that one row alone, the rows kept from other
+    // keys stay kept (saving verse after verse then reads no row twice).
+    void UpdateRow(Statement& update, const std::u16string& table, std::int64_t key);
+    // Rows fetched one at a time from a table in key order (a reader that
+    // opens the table anew for each next row): the key of the last one.
+    std::int64_t LastFetched(const std::u16string& table) const;
+    void Fetched(const std::u16string& table, std::int64_t key);
 
 private:
     explicit CDaoConnection(CString path);
@@ -156,7 +170,10 @@ private:
         unsigned dataVersion = 0;
         bool valid = false;
     } m_rowStamp;
-    std::unordered_map<std::u16string, std::unordered_map<std::int64_t, std::vector<COleVariant>>> m_keptRows;
+    std::unordered_map<std::u16string, std::unordered_map<std::int64_t, Row>> m_keptRows;
+    std::unordered_map<std::u16string, std::int64_t> m_lastFetched;  // by quoted table name
+    // A statement of transaction control, not counted as a change.
+    void Control(std::u16string_view sql);
     std::size_t m_keptRowCount = 0;
     std::int64_t DataVersion();
 };

@@ -166,7 +166,7 @@ void CDaoRecordset::Close()
     m_keys.clear();
     m_staticColumns.clear();
     m_staticRows.clear();
-    m_values.clear();
+    m_row.reset();
     m_ahead.clear();
     m_lastLoaded = -2;
     m_buffer.clear();
@@ -207,7 +207,7 @@ bool CDaoRecordset::Load(long index)
 {
     std::int64_t key = m_keys[static_cast<std::size_t>(index)];
     if (!m_bKeyed) {
-        m_values = m_staticRows[static_cast<std::size_t>(key)];
+        m_row = std::make_shared<const std::vector<COleVariant>>(m_staticRows[static_cast<std::size_t>(key)]);
         return true;
     }
     if (m_connection->SchemaGeneration() != m_generation) {
@@ -231,13 +231,33 @@ bool CDaoRecordset::Load(long index)
     if (ahead != m_ahead.end()) {
         bool found = !ahead->second.empty();
         if (found)
-            m_values = std::move(ahead->second);
+            m_row = std::make_shared<const std::vector<COleVariant>>(std::move(ahead->second));
         m_ahead.erase(ahead);
         return found;
     }
-    if (const std::vector<COleVariant>* kept = m_connection->KeptRow(m_table->quoted, key)) {
-        m_values = *kept;
+    if (CDaoConnection::Row kept = m_connection->KeptRow(m_table->quoted, key)) {
+        m_row = std::move(kept);
         return true;
+    }
+    // A reader that opens the table anew for each next row: the rows from
+    // this one on are read at once and kept for the next openings.
+    if (index > 0 && m_connection->LastFetched(m_table->quoted) == m_keys[static_cast<std::size_t>(index - 1)]) {
+        const long last = std::min(static_cast<long>(m_keys.size()) - 1, index + kReadAhead - 1);
+        ReadAhead(index, last);
+        bool found = false;
+        for (auto& [readKey, values] : m_ahead) {
+            if (values.empty())
+                continue;
+            auto row = std::make_shared<const std::vector<COleVariant>>(std::move(values));
+            if (readKey == key) {
+                m_row = row;
+                found = true;
+            }
+            m_connection->KeepRow(m_table->quoted, readKey, std::move(row));
+        }
+        m_ahead.clear();
+        m_connection->Fetched(m_table->quoted, m_keys[static_cast<std::size_t>(last)]);
+        return found;
     }
     {
         CDaoConnection::Statement s(*m_connection, m_fetchSql);
@@ -245,11 +265,13 @@ bool CDaoRecordset::Load(long index)
         if (!s.Step())
             return false;
         std::size_t n = m_table->columns.size();
-        m_values.resize(n);
+        std::vector<COleVariant> values(n);
         for (std::size_t i = 0; i < n; ++i)
-            m_values[i] = DaoValue::Read(s.get(), static_cast<int>(i), m_table->columns[i].type);
+            values[i] = DaoValue::Read(s.get(), static_cast<int>(i), m_table->columns[i].type);
+        m_row = std::make_shared<const std::vector<COleVariant>>(std::move(values));
     }
-    m_connection->KeepRow(m_table->quoted, key, m_values);
+    m_connection->KeepRow(m_table->quoted, key, m_row);
+    m_connection->Fetched(m_table->quoted, key);
     return true;
 }
 
@@ -478,7 +500,7 @@ COleVariant CDaoRecordset::GetFieldValue(int index)
     if (m_nEditMode != dbEditNone)
         return m_buffer[static_cast<std::size_t>(index)];
     CheckCurrent();
-    return m_values[static_cast<std::size_t>(index)];
+    return (*m_row)[static_cast<std::size_t>(index)];
 }
 
 COleVariant CDaoRecordset::GetFieldValue(LPCTSTR name)
@@ -554,7 +576,7 @@ void CDaoRecordset::Edit()
     RefreshSchema();
     CheckCurrent();
     EndEdit();
-    m_buffer = m_values;
+    m_buffer = *m_row;
     m_dirty.assign(m_buffer.size(), 0);
     m_nEditMode = dbEditInProgress;
 }
@@ -615,11 +637,18 @@ void CDaoRecordset::Update()
                 s.KeepsRows();
             for (std::size_t k = 0; k < set.size(); ++k)
                 DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
-            s.BindInt(static_cast<int>(set.size() + 1), m_keys[static_cast<std::size_t>(m_nPos)]);
-            s.Step();
+            const std::int64_t key = m_keys[static_cast<std::size_t>(m_nPos)];
+            s.BindInt(static_cast<int>(set.size() + 1), key);
+            if (keyKept)
+                m_connection->UpdateRow(s, m_table->quoted, key);
+            else
+                s.Step();
         });
+        // A new copy: the old values may be shared with rows kept.
+        auto values = std::make_shared<std::vector<COleVariant>>(*m_row);
         for (std::size_t i : set)
-            m_values[i] = m_buffer[i];
+            (*values)[i] = m_buffer[i];
+        m_row = std::move(values);
     }
     EndEdit();
 }
@@ -643,6 +672,6 @@ void CDaoRecordset::Delete()
         s.Step();
     });
     m_keys.erase(m_keys.begin() + m_nPos);
-    m_values.clear();
+    m_row.reset();
     m_bDeleted = TRUE;
 }

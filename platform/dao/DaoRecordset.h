@@ -142,7 +142,7 @@ private:
     BOOL m_bEOF = TRUE;
     BOOL m_bBOF = TRUE;
     BOOL m_bDeleted = FALSE;  // the current row was deleted
-    std::vector<COleVariant> m_values;  // of the current row
+    CDaoConnection::Row m_row;  // the current row's values
 
     // Rows read ahead while moving row by row, by key (no values: deleted);
     // valid while the connection has made no other change.

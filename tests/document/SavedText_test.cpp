@@ -1,6 +1,7 @@
 #include "document/QM1Doc.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 
@@ -124,6 +125,70 @@ TEST_F(SavedText, SavingALineReplacesOnlyThatLine)
     ASSERT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(u"Target_EB_Genesis"));
     EXPECT_EQ(doc.CurrentRecordset->GetRecordCount(), 3);
     EXPECT_TRUE(script.Messages().empty());
+}
+
+// The project's file as another program holds it: it waits for no lock, so
+// a transaction left open by a save makes its writes fail.
+class OtherProgram {
+public:
+    explicit OtherProgram(const CString& folder)
+    {
+        EXPECT_EQ(sqlite3_open((folder + u"/English.mdb").ToUtf8().c_str(), &m_db), SQLITE_OK);
+    }
+    ~OtherProgram() { sqlite3_close(m_db); }
+    bool Run(const std::string& sql) { return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    CString Verse(int id)
+    {
+        sqlite3_stmt* s = nullptr;
+        CString text = u"<none>";
+        const std::string sql = "SELECT Verse FROM Target_EB_Genesis WHERE ID=" + std::to_string(id);
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            text = CString::FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        return text;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// Verse after verse read and saved, as a run in save mode does: each saved
+// line is in the file when the save returns, and a verse another program
+// changed meanwhile is read anew, its other lines kept around the new one.
+TEST_F(SavedText, EachSavedVerseIsInTheFileAtOnce)
+{
+    OtherProgram other(folder.Path());
+    const char16_t* const expected[] = {u"new 1\r\nsecond line\r\n", u"new 2\r\n", u"new 3\r\nother\r\n"};
+    for (int verse = 1; verse <= 3; ++verse) {
+        CString english;
+        doc.GetVerseText(english, 1, 1, verse, EnglishBible, u"English", TRUE, TRUE);
+        CString text;
+        text.Format(u"new %d", verse);
+        doc.SaveTargetVerse(EnglishBible, 1, 1, verse, 1, text, FALSE);
+        EXPECT_EQ(other.Verse(verse), CString(expected[verse - 1])) << verse;
+        if (verse == 1)
+            ASSERT_TRUE(other.Run("UPDATE Target_EB_Genesis SET Verse='mine\r\nother\r\n' WHERE ID=3"));
+    }
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// A write the engine refuses is shown as before and changes nothing; the
+// next save goes through, and the file is left free for other programs.
+TEST_F(SavedText, ARefusedSaveIsReportedAndLeavesTheFileFree)
+{
+    OtherProgram other(folder.Path());
+    CString english;
+    doc.GetVerseText(english, 1, 1, 2, EnglishBible, u"English", TRUE, TRUE);
+    ASSERT_TRUE(other.Run("CREATE TRIGGER Refuse BEFORE UPDATE ON Target_EB_Genesis WHEN substr(NEW.Verse, 1, 3) = 'bad' "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    script.AnswerMessageBox(IDOK);
+    doc.SaveTargetVerse(EnglishBible, 1, 1, 2, 1, u"bad", FALSE);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Couldn't update the record--Exception: refused (English.mdb)"});
+    EXPECT_EQ(other.Verse(2), CString(u"one line only"));
+    EXPECT_TRUE(other.Run("UPDATE Target_EB_Genesis SET Verse='theirs' WHERE ID=1"));
+    doc.SaveTargetVerse(EnglishBible, 1, 1, 2, 1, u"good", FALSE);
+    EXPECT_EQ(other.Verse(2), CString(u"good\r\n"));
+    EXPECT_EQ(script.Messages().size(), 1u);
 }
 
 TEST_F(SavedText, NotesOfBothSides)

@@ -348,3 +348,118 @@ TEST_F(DaoRecordsetTest, ARowReadAgainShowsEveryChangeMadeSince)
     elsewhere("UPDATE Words SET Note='noted' WHERE ID=4");
     EXPECT_EQ(row(u"Note"), "noted");
 }
+
+namespace {
+
+// A second connection to the file, as another program would hold it: it
+// waits for no lock, so a transaction left open here makes its writes fail.
+class OtherConnection {
+public:
+    explicit OtherConnection(const CString& path)
+    {
+        EXPECT_EQ(sqlite3_open(path.ToUtf8().c_str(), &m_db), SQLITE_OK);
+    }
+    ~OtherConnection() { sqlite3_close(m_db); }
+    bool Run(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    std::string Text(const char* sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        std::string text = "<none>";
+        if (sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            text = sqlite3_column_text(s, 0) ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) : "<null>";
+        sqlite3_finalize(s);
+        return text;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// Row after row taken from the table opened anew and written back, as a run
+// that saves verse after verse does: each write is in the file when Update
+// returns, and what another connection writes meanwhile shows at the next
+// read, whether the row was read before or read ahead.
+TEST_F(DaoRecordsetTest, RowsWrittenOneOpeningAtATimeAreCommittedAndReadAfresh)
+{
+    OtherConnection other(PathOf(u"Rows.mdb"));
+    std::string firstSeen;
+    for (long i = 0; i < 5; ++i) {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        firstSeen += rs.GetFieldValue(u"Word").ToString().ToUtf8() + " ";
+        rs.SetAbsolutePosition(i);
+        const CString word = rs.GetFieldValue(u"Word").ToString();
+        rs.Edit();
+        rs.SetFieldValue(u"Word", COleVariant(CString(u"<") + word + u">"));
+        rs.Update();
+        const std::string id = std::to_string(i + 1);
+        EXPECT_EQ(other.Text(("SELECT Word FROM Words WHERE ID=" + id).c_str()), "<" + word.ToUtf8() + ">") << i;
+        if (i == 1)  // a row read before
+            ASSERT_TRUE(other.Run("UPDATE Words SET Word='first' WHERE ID=1"));
+        if (i == 3)  // a row read ahead
+            ASSERT_TRUE(other.Run("UPDATE Words SET Word='late' WHERE ID=5"));
+    }
+    EXPECT_EQ(firstSeen, "a <a> first first first ");
+    EXPECT_EQ(other.Text("SELECT group_concat(Word, ' ') FROM (SELECT Word FROM Words ORDER BY ID)"),
+        "first <b> <c> <d> <late>");
+}
+
+// A write that changes more than its row (through a trigger) leaves no
+// other row read before it as it was.
+TEST_F(DaoRecordsetTest, AWriteThatChangesOtherRowsToo)
+{
+    {
+        OtherConnection other(PathOf(u"Rows.mdb"));
+        ASSERT_TRUE(other.Run("CREATE TRIGGER Echo AFTER UPDATE OF Word ON Words WHEN NEW.ID=2 "
+                              "BEGIN UPDATE Words SET Word='echo' WHERE ID=3; END"));
+    }
+    auto word = [&](long row) {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.SetAbsolutePosition(row);
+        return rs.GetFieldValue(u"Word").ToString().ToUtf8();
+    };
+    EXPECT_EQ(word(2), "c");
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.SetAbsolutePosition(1);
+        rs.Edit();
+        rs.SetFieldValue(u"Word", u"bee");
+        rs.Update();
+    }
+    EXPECT_EQ(word(2), "echo");
+    EXPECT_EQ(word(1), "bee");
+}
+
+// A write the engine refuses is an engine error with its message, changes
+// nothing, and leaves the file free for the next write, here or elsewhere.
+TEST_F(DaoRecordsetTest, ARefusedWriteLeavesNoTransactionOpen)
+{
+    OtherConnection other(PathOf(u"Rows.mdb"));
+    ASSERT_TRUE(other.Run("CREATE TRIGGER Refuse BEFORE UPDATE OF Word ON Words WHEN NEW.Word='bad' "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, u"Words");
+    rs.SetAbsolutePosition(1);
+    rs.Edit();
+    rs.SetFieldValue(u"Word", u"bad");
+    try {
+        rs.Update();
+        ADD_FAILURE() << "the write went through";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.m_pErrorInfo->m_strDescription, CString(u"refused (Rows.mdb)"));
+    }
+    EXPECT_EQ(other.Text("SELECT Word FROM Words WHERE ID=2"), "b");
+    EXPECT_TRUE(other.Run("UPDATE Words SET Word='B' WHERE ID=2"));
+    rs.SetAbsolutePosition(2);
+    EXPECT_EQ(rs.GetFieldValue(u"Word").ToString(), CString(u"c"));
+    rs.SetAbsolutePosition(1);
+    EXPECT_EQ(rs.GetFieldValue(u"Word").ToString(), CString(u"B"));
+    rs.Edit();
+    rs.SetFieldValue(u"Word", u"good");
+    rs.Update();
+    EXPECT_EQ(other.Text("SELECT Word FROM Words WHERE ID=2"), "good");
+}
+
+}  // namespace

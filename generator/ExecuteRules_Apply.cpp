@@ -173,16 +173,12 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     const std::u16string_view clause = clauseLabel.size() > 2 ? clauseLabel.substr(2) : std::u16string_view();
     text.resize(own.size() + phraseCategory.size() + phrase.size() + clause.size() + 2);
     char16_t* out = text.data();
-    auto put = [&out](std::u16string_view piece) {
-        for (const char16_t c : piece)
-            *out++ = c;
-    };
-    put(own);
+    out = std::copy(own.begin(), own.end(), out);
     *out++ = u'^';
-    put(phraseCategory);
-    put(phrase);
+    out = std::copy(phraseCategory.begin(), phraseCategory.end(), out);
+    out = std::copy(phrase.begin(), phrase.end(), out);
     *out++ = u'^';
-    put(clause);
+    std::copy(clause.begin(), clause.end(), out);
 }
 
 // Out of line: the check runs at every token, this only when the category changes.

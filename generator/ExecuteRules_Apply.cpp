@@ -126,8 +126,9 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     std::u16string& text = features.str();
     text.clear();
     if (bracket == u'{' || bracket == u'[') {
-        text += u"^^";
-        text += own;
+        text.resize(own.size() + 2);
+        text[0] = text[1] = u'^';
+        std::copy(own.begin(), own.end(), text.data() + 2);
         return;
     }
     // The clause's features are looked up before the phrase's, as they
@@ -136,10 +137,12 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     if (bracket == u'(' || !FindWordFeatureBrackets(position, found)) {
         const std::u16string_view clause = ClauseFeaturesView(position);
         if (bracket == u'(') {
-            text += u'^';
-            text += own;
-            text += u'^';
-            text += clause;
+            text.resize(own.size() + clause.size() + 2);
+            char16_t* out = text.data();
+            *out++ = u'^';
+            out = std::copy(own.begin(), own.end(), out);
+            *out++ = u'^';
+            std::copy(clause.begin(), clause.end(), out);
             return;
         }
         text += own;

@@ -730,7 +730,8 @@ public:
     // Where both look-ups above end for a word of a well-formed verse, found
     // in one walk back: the bracket the phrase's ends at and how, and the
     // clause bracket whose label holds the clause features. FALSE where
-    // either would report a problem or has a special case: they answer then.
+    // either would report a problem or answers a case of its own: they
+    // answer then.
     struct WordFeatureBrackets {
         enum End { PhraseStart, ClauseStart, EmbeddedClause };
         int Phrase = -1;

@@ -734,6 +734,18 @@ public:
     // the label, and the phrase features appended to a text.
     std::u16string_view ClauseFeaturesView(int position);
     void AppendPhraseFeatures(int position, CString& text);
+    // Where both look-ups above end for a word of a well-formed verse, found
+    // in one walk back: the bracket the phrase's ends at and how, and the
+    // clause bracket whose label holds the clause features. FALSE where
+    // either would report a problem or answers a case of its own: they
+    // answer then.
+    struct WordFeatureBrackets {
+        enum End { PhraseStart, ClauseStart, EmbeddedClause };
+        int Phrase = -1;
+        End PhraseEnd = PhraseStart;
+        int Clause = -1;
+    };
+    bool FindWordFeatureBrackets(int position, WordFeatureBrackets& found);
     CString GetWordFeatureLetter(int position);
 
     // Word conditions of a constituent and specific target words of a rule.
@@ -1237,6 +1249,7 @@ public:
     // category, which ApplyRuleAtPassedPosition then applies the rule at
     // without checking it again.
     int PassRejectedPositions(bool& cursorShown, bool& passed);
+    int PassFindReplacePositions();
     int ApplyRuleAtPassedPosition(const CString& ruleText);
     // The category check's step, kept out of the check that runs at every
     // token.

@@ -118,31 +118,70 @@ void CExecuteRules::TraceRedisplayHighlighting(int token, int colour)
 
 void CExecuteRules::BuildPositionFeatures(int position, CString& features)
 {
-    const CString& token = Document->TranslationSourceWords[position];
+    const std::u16string_view token = Document->TranslationSourceWords[position].view();
     const std::u16string_view label = Document->TranslationFeatures[position].view();
     const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
     const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
-    features.Empty();
-    if (token == u"{" || token == u"[") {
-        features += u"^^";
-        features += own;
+    const char16_t bracket = token.size() == 1 ? token[0] : u'\0';
+    std::u16string& text = features.str();
+    text.clear();
+    if (bracket == u'{' || bracket == u'[') {
+        text.resize(own.size() + 2);
+        text[0] = text[1] = u'^';
+        std::copy(own.begin(), own.end(), text.data() + 2);
         return;
     }
     // The clause's features are looked up before the phrase's, as they
     // always were (a verse that confuses both reports them in this order).
-    const std::u16string_view clause = ClauseFeaturesView(position);
-    if (token == u"(") {
-        features += u"^";
-        features += own;
-        features += u"^";
-        features += clause;
+    WordFeatureBrackets found;
+    if (bracket == u'(' || !FindWordFeatureBrackets(position, found)) {
+        const std::u16string_view clause = ClauseFeaturesView(position);
+        if (bracket == u'(') {
+            text.resize(own.size() + clause.size() + 2);
+            char16_t* out = text.data();
+            *out++ = u'^';
+            out = std::copy(own.begin(), own.end(), out);
+            *out++ = u'^';
+            std::copy(clause.begin(), clause.end(), out);
+            return;
+        }
+        text += own;
+        text += u'^';
+        AppendPhraseFeatures(position, features);
+        text += u'^';
+        text += clause;
         return;
     }
-    features += own;
-    features += u"^";
-    AppendPhraseFeatures(position, features);
-    features += u"^";
-    features += clause;
+    // What the two look-ups give at the brackets the walk found, written
+    // into the buffer at once.
+    const CStringArray& labels = Document->TranslationFeatures;
+    const int category = GetLabelCategory(labels[position]);
+    const bool linker = category == 5 || category == 6;
+    std::u16string_view phrase;
+    DecimalText number(0);
+    std::u16string_view phraseCategory;
+    if (found.PhraseEnd == WordFeatureBrackets::PhraseStart) {
+        const std::u16string_view opener = labels[found.Phrase].view();
+        const std::size_t dash = opener.find(u'-');
+        if (linker) {
+            number = DecimalText(GetLabelCategory(labels[found.Phrase]));
+            phraseCategory = number.view();
+        }
+        if (dash != std::u16string_view::npos)
+            phrase = opener.substr(dash + 1);
+    } else if (found.PhraseEnd == WordFeatureBrackets::ClauseStart && linker) {
+        phraseCategory = u"100";
+    }
+    const std::u16string_view clauseLabel = labels[found.Clause].view();
+    const std::u16string_view clause = clauseLabel.size() > 2 ? clauseLabel.substr(2) : std::u16string_view();
+    text.resize(own.size() + phraseCategory.size() + phrase.size() + clause.size() + 2);
+    char16_t* out = text.data();
+    out = std::copy(own.begin(), own.end(), out);
+    *out++ = u'^';
+    out = std::copy(phraseCategory.begin(), phraseCategory.end(), out);
+    out = std::copy(phrase.begin(), phrase.end(), out);
+    *out++ = u'^';
+    std::copy(clause.begin(), clause.end(), out);
 }
 
 // Out of line: the check runs at every token, this only when the category changes.
@@ -214,10 +253,21 @@ BOOL CExecuteRules::PassesCategoryCheck()
     return PositionCategory == CurrentCategory || anyWord;
 }
 
+namespace {
+
+bool IsCloserView(std::u16string_view word)
+{
+    return word.size() == 1 && (word[0] == u'}' || word[0] == u')' || word[0] == u']');
+}
+
+}  // namespace
+
 int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
 {
     passed = false;
     const int from = CurrentPosition;
+    if (CurrentRuleType == 9 && from > 0)
+        return PassFindReplacePositions();
     // Find/Replace rules have no category; a user-defined one compares
     // whole labels; a category not yet asked for is asked by the check.
     if (CurrentRuleType == 9 || CurrentCategory == 106 || CheckedCategory != CurrentCategory ||
@@ -233,46 +283,99 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
     const CString* labels = doc.TranslationFeatures.GetData();
     const int wanted = CurrentCategory;
     const bool anyWord = wanted == 107;
-    bool otherCategory = false;
-    int category = 0;
-    // LabelCategory's one-letter answers, read here while they hold.
+    // LabelCategory's one-letter answers, read here while they hold: they
+    // are its answers, and reading one asks nothing of the document.
     bool lettersKnown = LabelCategoriesDocument == Document;
-    bool cursor = cursorShown;
-    int p = from;
-    for (; p < stop; ++p) {
-        const std::u16string_view word = words[p].view();
-        if (word.size() == 1 && (word[0] == u'}' || word[0] == u')' || word[0] == u']'))
-            continue;
-        if (!cursor) {
-            doc.ShowWaitCursor();
-            cursor = true;
-        }
+    auto knownLetter = [&](int p) {
         const std::u16string_view text = labels[p].view();
-        const char16_t first = text.size() >= 2 && text[1] == u'-' ? text[0] : u'\0';
+        if (!lettersKnown || text.size() < 2 || text[1] != u'-' || text[0] >= 128)
+            return 0;
+        return static_cast<int>(OneLetterCategories[text[0]]);
+    };
+    auto wantedCategory = [&](int found) { return found == wanted || (anyWord && found >= 1 && found <= 8); };
+    int p = from;
+    // Until the first word the wait cursor goes up at, closers are told
+    // apart first. After it a closer is told from a word only where that
+    // matters: a word of the rule's category, or a label the document is
+    // asked about, which is never asked for a closer.
+    if (!cursorShown) {
+        for (; p < stop && IsCloserView(words[p].view()); ++p) {
+        }
+        if (p < stop) {
+            doc.ShowWaitCursor();
+            cursorShown = true;
+        }
+    }
+    // The last rejected position read from the letters, and the last word
+    // whose label was looked up.
+    int letterAt = -1, letterFound = 0;
+    int lookedUpAt = -1, lookedUpFound = 0;
+    for (; p < stop; ++p) {
+        const int letter = knownLetter(p);
         int found;
-        if (lettersKnown && first != u'\0' && first < 128 && first != u'-' && OneLetterCategories[first] > 0) {
-            found = OneLetterCategories[first] - 1;
+        if (letter > 0) {
+            found = letter - 1;
+            if (!wantedCategory(found)) {
+                letterAt = p;
+                letterFound = found;
+                continue;
+            }
+            if (IsCloserView(words[p].view()))
+                continue;
         } else {
+            if (IsCloserView(words[p].view()))
+                continue;
             found = LabelCategory(labels[p]);
             lettersKnown = LabelCategoriesDocument == Document;
+            if (!wantedCategory(found)) {
+                lookedUpAt = p;
+                lookedUpFound = found;
+                continue;
+            }
         }
-        if (found == wanted || (anyWord && found >= 1 && found <= 8)) {
-            passed = true;
-            PassedCategory = found;
-            break;
-        }
-        otherCategory = true;
-        category = found;
+        passed = true;
+        PassedCategory = found;
+        break;
     }
-    cursorShown = cursor;
-    if (p > from)
+    if (p > from) {
         RuleApplied = FALSE;
-    if (otherCategory) {
-        PositionFeatures.Empty();
-        LabelPrefixLength = CheckedPrefixLength;
-        PositionCategory = category;
+        // The last word passed over leaves its category. A word looked up
+        // is the last one looked up before p; any other was read from the
+        // letters, which keep what they hold.
+        int last = p - 1;
+        while (last >= from && IsCloserView(words[last].view()))
+            --last;
+        if (last >= from) {
+            PositionFeatures.Empty();
+            LabelPrefixLength = CheckedPrefixLength;
+            PositionCategory = last == letterAt ? letterFound
+                : last == lookedUpAt            ? lookedUpFound
+                                                : knownLetter(last) - 1;
+        }
     }
     return p;
+}
+
+int CExecuteRules::PassFindReplacePositions()
+{
+    // A Find/Replace rule rewrites the verse text at position 0 and does
+    // nothing at any other: every later position leaves the same, so only
+    // the last one that is not a closer is tried, and none past it.
+    const int from = CurrentPosition;
+    CQM1Doc& doc = *Document;
+    int stop = std::min(WordCount, static_cast<int>(doc.TranslationSourceWords.GetSize()));
+    if (Breakpoint.Position >= from && Breakpoint.Position < stop)
+        stop = Breakpoint.Position;
+    if (stop <= from)
+        return from;
+    const CString* words = doc.TranslationSourceWords.GetData();
+    int last = stop - 1;
+    while (last >= from && IsCloserView(words[last].view()))
+        --last;
+    if (last >= from)
+        return last;
+    RuleApplied = FALSE;
+    return stop;
 }
 
 int CExecuteRules::ApplyRuleAtPassedPosition(const CString& ruleText)

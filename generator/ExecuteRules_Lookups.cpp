@@ -149,6 +149,79 @@ void CExecuteRules::AppendPhraseFeatures(int position, CString& text)
     }
 }
 
+bool CExecuteRules::FindWordFeatureBrackets(int position, WordFeatureBrackets& found)
+{
+    if (position < 0 || position >= WordCount)
+        return false;
+    const CString* words = Document->TranslationSourceWords.GetData();
+    if (IsClauseBracket(words[position]))
+        return false;
+    // The phrase's walk starts at the word, the clause's one before it; each
+    // stops where its look-up above would, and anything either would report
+    // (or the start of the verse) leaves the answer to them.
+    int phrases = 0;
+    int clauses = 0;
+    int embedded = 0;
+    bool phraseOpen = true;
+    bool clauseOpen = true;
+    for (int p = position; phraseOpen || clauseOpen; --p) {
+        if (p < 0)
+            return false;
+        const char16_t t = BracketOf(words[p]);
+        if (t == u'\0')
+            continue;
+        if (phraseOpen) {
+            if (t == u'(') {
+                if (phrases != 0 || clauses != 0) {
+                    --phrases;
+                } else {
+                    found.Phrase = p;
+                    found.PhraseEnd = WordFeatureBrackets::PhraseStart;
+                    phraseOpen = false;
+                }
+            } else if (t == u'{') {
+                found.Phrase = p;
+                found.PhraseEnd = WordFeatureBrackets::ClauseStart;
+                phraseOpen = false;
+            } else if (t == u'}') {
+                return false;
+            } else if (t == u']') {
+                ++clauses;
+            } else if (t == u'[') {
+                if (phrases == 0 && clauses == 0) {
+                    found.Phrase = p;
+                    found.PhraseEnd = WordFeatureBrackets::EmbeddedClause;
+                    phraseOpen = false;
+                } else {
+                    --clauses;
+                }
+            } else if (t == u')') {
+                ++phrases;
+            }
+        }
+        if (clauseOpen && p < position) {
+            if (t == u'[') {
+                if (embedded > 0) {
+                    --embedded;
+                } else {
+                    found.Clause = p;
+                    clauseOpen = false;
+                }
+            } else if (t == u'{') {
+                if (embedded != 0)
+                    return false;
+                found.Clause = p;
+                clauseOpen = false;
+            } else if (t == u'}') {
+                return false;
+            } else if (t == u']') {
+                ++embedded;
+            }
+        }
+    }
+    return true;
+}
+
 CString CExecuteRules::GetWordFeatureLetter(int position)
 {
     if (position < 0 || position >= WordCount)

@@ -104,6 +104,10 @@ TEST_F(Driver, AVerseThatOutgrowsItsArraysStopsThere)
 TEST_F(Driver, BreakpointsAreReachedAtTheirPositionTransferRulesInAnyCategory)
 {
     TwoRules();
+    // A Find/Replace rule works at the first position only, where its
+    // breakpoint is reached whichever position it names.
+    Group(9, 1, u"F1");
+    FindReplaceRule(u"F1", u"comma");
     struct Case {
         RuleBreakpoint bp;
         bool reached;
@@ -114,6 +118,7 @@ TEST_F(Driver, BreakpointsAreReachedAtTheirPositionTransferRulesInAnyCategory)
         {{4, 2, 1, 1, 1}, false},    // ... but not in another category
         {{10, 1, 1, 1, 3}, false},   // positions at the word count are never reached
         {{10, 1, 1, 2, 0}, false},   // no such rule
+        {{9, 1, 1, 1, 3}, true},
     };
     for (const Case& c : cases) {
         window.Calls.clear();

@@ -159,6 +159,58 @@ TEST_F(Lookups, BracketProblemsAreCollectedInABatchRun)
                                             u"found the beginning of the verse."));
 }
 
+// The text a rule sees at a position is put together from the clause and
+// phrase look-ups: the same text and the same boxes, in the same order, for
+// well-formed verses and for those the look-ups report.
+TEST_F(Lookups, PositionFeaturesAreTheLookUpsPutTogether)
+{
+    int verse = 0;
+    auto check = [&](std::initializer_list<VerseToken> tokens) {
+        ++verse;
+        LoadVerse(doc, engine, tokens);
+        engine.LabelPrefixLength = 2;
+        for (int p = 0; p < engine.WordCount; ++p) {
+            const CString word = doc.TranslationSourceWords[p];
+            if (word == u"}" || word == u")" || word == u"]")
+                continue;
+            SCOPED_TRACE(testing::Message() << "verse " << verse << " position " << p);
+            const CString own = doc.TranslationFeatures[p].Mid(2);
+            CString expected;
+            std::vector<CString> expectedBoxes;
+            {
+                CCollectedMessages collected;
+                if (word == u"{" || word == u"[") {
+                    expected = u"^^" + own;
+                } else {
+                    const CString clause = engine.GetClauseFeatures(p);
+                    expected = word == u"(" ? u"^" + own + u"^" + clause
+                                            : own + u"^" + engine.GetPhraseFeatures(p) + u"^" + clause;
+                }
+                expectedBoxes = collected.Texts();
+            }
+            CCollectedMessages collected;
+            CString features = u"left over";
+            engine.BuildPositionFeatures(p, features);
+            EXPECT_EQ(features, expected);
+            EXPECT_EQ(collected.Texts(), expectedBoxes);
+        }
+    };
+    check({{u"{", u"C-DEC"}, {u"(", u"NP-AB"}, {u"man", u"N-1A0S"}, {u"with", u"Adp-1A"}, {u")", u""},
+           {u"[", u"C-REL"}, {u"saw", u"V-1A"}, {u"]", u""}, {u"at", u"Adp-1A"}, {u"(", u"NP-XY"}, {u"(", u"NP-QQ"},
+           {u"a", u"N-1A0"}, {u")", u""}, {u"b", u"N-1A0"}, {u")", u""}, {u"}", u""}, {u"ok", u"Par-1A"}});
+    // An embedded clause inside a phrase, a linker inside one, and a linker
+    // right in the clause.
+    check({{u"{", u"C-D"}, {u"(", u"NP-PQ"}, {u"[", u"C-R"}, {u"by", u"Adp-1A"}, {u"go", u"V-1A"}, {u"]", u""},
+           {u"dog", u"N-1A0S"}, {u")", u""}, {u"and", u"Con-1A"}, {u"}", u""}});
+    // A phrase opened before an embedded clause closes inside it: the
+    // phrase's walk goes on past the clause's.
+    check({{u"{", u"C-D"}, {u"(", u"NP-ZZ"}, {u"[", u"C-R"}, {u"x", u"N-1A0"}, {u")", u""}, {u"y", u"V-1A"},
+           {u"by", u"Adp-1A"}, {u"]", u""}, {u"}", u""}});
+    // No clause at all, and embedded clauses with no matrix clause.
+    check({{u"man", u"N-1A0"}, {u"by", u"Adp-1A"}, {u"ok", u"Par-1A"}});
+    check({{u"[", u"C-R"}, {u"]", u""}, {u"]", u""}, {u"at", u"Adp-1A"}, {u"(", u"NP-AA"}, {u"z", u"N-1A0"}});
+}
+
 TEST_F(Lookups, WordConditionsOfConstituents)
 {
     //                        0                             1                             2

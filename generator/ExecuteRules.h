@@ -492,9 +492,6 @@ public:
         // Forming.
         CString OldWord, BaseForm, NewWord;
     };
-    // run takes every member of from (RefillSpelloutRun names each one: a
-    // member added above is added there too), its texts refilled in place.
-    static void RefillSpelloutRun(SpelloutRun& run, const SpelloutRun& from);
     // The rule text taken apart as a run starts (its lines, kind and
     // modification), with the Grammar Spy detail and table kind of its
     // category: kept while the same rule is tried at the next word and

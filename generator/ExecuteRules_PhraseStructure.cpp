@@ -100,11 +100,9 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     if (start < 0 || end <= start || end > WordCount)
         return;
     PhraseStructureEnd = end;
-    // Trace colours travel with their tokens through the buffer. Only the
-    // unit's slots are read, each after the emptying wrote it.
+    // Trace colours travel with their tokens through the buffer.
     std::vector<int>& colours = PhraseStructureColours;
-    if (colours.size() < static_cast<std::size_t>(end))
-        colours.resize(static_cast<std::size_t>(end));
+    colours.assign(static_cast<std::size_t>(end), 0);
     // The combination placed is built only for the record it goes into
     // (nothing in between reads the setting or the category unless a step
     // is shown).

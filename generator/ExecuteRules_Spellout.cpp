@@ -24,41 +24,7 @@ std::u16string_view TakeSpelloutLine(std::u16string_view& rest)
     return line;
 }
 
-inline void Refill(CString& to, const CString& from)
-{
-    // Most of a run's texts are empty on both sides.
-    if (!(to.IsEmpty() && from.IsEmpty()))
-        to = from;
-}
-
 }  // namespace
-
-void CExecuteRules::RefillSpelloutRun(SpelloutRun& run, const SpelloutRun& from)
-{
-    // 30 texts and 22 numbers, as listed below (a text added to the run
-    // and not here fails this).
-    static_assert(sizeof(SpelloutRun) < 31 * sizeof(CString) + 22 * sizeof(int));
-    for (auto text : {&SpelloutRun::Status, &SpelloutRun::KindText, &SpelloutRun::ModificationText,
-                      &SpelloutRun::RulesParsing, &SpelloutRun::BaseFormName, &SpelloutRun::Morpheme,
-                      &SpelloutRun::Parsing, &SpelloutRun::InfixPlaceHolder, &SpelloutRun::TargetWords,
-                      &SpelloutRun::InputStructures, &SpelloutRun::OutputStructures, &SpelloutRun::TableComments,
-                      &SpelloutRun::PositionFeatures, &SpelloutRun::HistorySignature, &SpelloutRun::LayerName,
-                      &SpelloutRun::RowLabel, &SpelloutRun::ColumnLabel, &SpelloutRun::ColumnLabels,
-                      &SpelloutRun::Cells, &SpelloutRun::RowOutputStructure, &SpelloutRun::EntryId,
-                      &SpelloutRun::OutputStructure, &SpelloutRun::AffixCurrent, &SpelloutRun::AffixNew,
-                      &SpelloutRun::StemCurrent, &SpelloutRun::StemNew, &SpelloutRun::MorphemeTag,
-                      &SpelloutRun::OldWord, &SpelloutRun::BaseForm, &SpelloutRun::NewWord})
-        Refill(run.*text, from.*text);
-    for (auto number :
-         {&SpelloutRun::Kind, &SpelloutRun::Modification, &SpelloutRun::Layer, &SpelloutRun::Row,
-          &SpelloutRun::Column, &SpelloutRun::RowCount, &SpelloutRun::ColumnCount, &SpelloutRun::FeatureNumber,
-          &SpelloutRun::BaseFormFlag, &SpelloutRun::TriggerLayer, &SpelloutRun::ConstituentCount,
-          &SpelloutRun::InsertedWords, &SpelloutRun::StartPosition, &SpelloutRun::StemReduplication,
-          &SpelloutRun::Epenthesis, &SpelloutRun::AffixReduplication, &SpelloutRun::AffixChange,
-          &SpelloutRun::StemChange, &SpelloutRun::StemByCharacters, &SpelloutRun::AffixByCharacters,
-          &SpelloutRun::StemAlternativesTried, &SpelloutRun::AffixAlternativesTried})
-        run.*number = from.*number;
-}
 
 void CExecuteRules::SpelloutStep(const CString& message, int structureFlag)
 {
@@ -196,7 +162,7 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     if (SpelloutWorkBusy)
         nested.emplace(rule);
     else
-        RefillSpelloutRun(SpelloutWork, rule);
+        SpelloutWork = rule;
     SpelloutRun& run = nested ? *nested : SpelloutWork;
     struct Busy {
         BOOL& Flag;

@@ -189,6 +189,99 @@ TEST_F(PhraseStructure, StepModeNamesEachMoveAndTheEntries)
     EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( john ) see }"));
 }
 
+// Outside step mode a token placed back where it stood is never moved; the
+// verse and the buffer (later rules read what it holds) end as in step mode,
+// where every token goes out to the buffer and back.
+TEST_F(PhraseStructure, PlainAndSteppedReorderingsLeaveTheSameVerseAndBuffer)
+{
+    struct Case {
+        const char* Name;
+        std::initializer_list<std::pair<int, const char16_t*>> Entries;
+        int End;
+    };
+    const Case cases[] = {
+        {"order kept", {{101, u",A,"}, {2, u""}, {4, u""}, {101, u",P,"}}, 9},
+        {"phrases moved", {{2, u""}, {101, u""}}, 9},
+        {"last first", {{101, u",P,"}, {-1, u"&All Unspecified Constituents"}}, 9},
+        {"all previous", {{4, u""}, {-1, u"&All Previous Constituents"}, {2, u""}}, 9},
+        {"head word", {{101, u"s*,P"}, {101, u"s*"}}, 9},
+        {"stray bracket left out", {{4, u""}}, 10},
+        {"nothing named", {{-1, u"&QuoteBegin"}}, 9},
+    };
+    auto load = [&](CQM1Doc& d, CExecuteRules& e) {
+        // A stray closer stands before the clause's end; the buffer holds
+        // left-overs of an earlier unit.
+        LoadVerse(d, e,
+                  {{u"{", u"C-"},
+                   {u"(", u"NP-xA"},
+                   {u"john", u"N-1AAs", u"John"},
+                   {u")"},
+                   {u"see", u"V-1Ap", u"saw"},
+                   {u"today", u"Adv-1Ax", u"today"},
+                   {u"(", u"NP-xP"},
+                   {u"mary", u"N-1ABs", u"Mary"},
+                   {u")"},
+                   {u"]"},
+                   {u"}"}});
+        for (int i = 0; i < 12; ++i) {
+            d.TranslationHistory[i].Format(u"h%i\r\n", i);
+            d.TranslationBriefGlosses[i].Format(u"b%i", i);
+            d.TranslationTargetGlosses[i].Format(u"t%i", i);
+            d.TranslationEntryIndexes[i] = 100 + i;
+            d.TraceWordColors[i] = i % 3;
+            for (CStringArray* buffer : {&d.PhraseStructureSourceWords, &d.PhraseStructureFeatures,
+                                         &d.PhraseStructureTargetWords, &d.PhraseStructureHistories,
+                                         &d.PhraseStructureBriefGlosses, &d.PhraseStructureTargetGlosses})
+                (*buffer)[i] = u"old";
+            d.PhraseStructureEntryIndexes[i] = 7;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CQM1Doc stepped;
+        stepped.CurrentLanguage = u"English";
+        SetCategoryNames(stepped);
+        CExecuteRules steppedEngine;
+        CRecordingCallbacks window;
+        window.AlwaysStep = true;
+        steppedEngine.Window = &window;
+        steppedEngine.StepMode = TRUE;
+        steppedEngine.CurrentRuleType = 8;
+        steppedEngine.CurrentCategory = 105;
+        steppedEngine.CurrentGroupName = engine.CurrentGroupName;
+        steppedEngine.CurrentRule = 1;
+        load(doc, engine);
+        load(stepped, steppedEngine);
+        Entries(c.Entries);
+        for (int i = 0; i < 10; ++i) {
+            steppedEngine.WorkInts[500 + i] = engine.WorkInts[500 + i];
+            steppedEngine.PhraseStructureFeatures[i] = engine.PhraseStructureFeatures[i];
+            steppedEngine.PhraseStructureConstituentNames[i] = engine.PhraseStructureConstituentNames[i];
+        }
+        engine.ApplyPhraseStructureRule(0, c.End, Label);
+        steppedEngine.ApplyPhraseStructureRule(0, c.End, Label);
+        EXPECT_FALSE(window.Messages().empty());
+        for (int i = 0; i < 12; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(doc.TranslationSourceWords[i], stepped.TranslationSourceWords[i]);
+            EXPECT_EQ(doc.TranslationFeatures[i], stepped.TranslationFeatures[i]);
+            EXPECT_EQ(doc.TranslationTargetWords[i], stepped.TranslationTargetWords[i]);
+            EXPECT_EQ(doc.TranslationHistory[i], stepped.TranslationHistory[i]);
+            EXPECT_EQ(doc.TranslationBriefGlosses[i], stepped.TranslationBriefGlosses[i]);
+            EXPECT_EQ(doc.TranslationTargetGlosses[i], stepped.TranslationTargetGlosses[i]);
+            EXPECT_EQ(doc.TranslationEntryIndexes[i], stepped.TranslationEntryIndexes[i]);
+            EXPECT_EQ(doc.TraceWordColors[i], stepped.TraceWordColors[i]);
+            EXPECT_EQ(doc.PhraseStructureSourceWords[i], stepped.PhraseStructureSourceWords[i]);
+            EXPECT_EQ(doc.PhraseStructureFeatures[i], stepped.PhraseStructureFeatures[i]);
+            EXPECT_EQ(doc.PhraseStructureTargetWords[i], stepped.PhraseStructureTargetWords[i]);
+            EXPECT_EQ(doc.PhraseStructureHistories[i], stepped.PhraseStructureHistories[i]);
+            EXPECT_EQ(doc.PhraseStructureBriefGlosses[i], stepped.PhraseStructureBriefGlosses[i]);
+            EXPECT_EQ(doc.PhraseStructureTargetGlosses[i], stepped.PhraseStructureTargetGlosses[i]);
+            EXPECT_EQ(doc.PhraseStructureEntryIndexes[i], stepped.PhraseStructureEntryIndexes[i]);
+        }
+    }
+}
+
 TEST_F(PhraseStructure, SourceConversionOrdersClausesAndMovesAdpositionsPurposesAndQuoteEnds)
 {
     // Order 2: the verb phrase, then the A noun phrase, then the P one.

@@ -324,6 +324,8 @@ public:
     BOOL FeatureCopyingMayMatch(const FeatureCopyingRuleParse::Pair& pair) const;
     // The state a match leaves when it finds no trigger.
     void LeaveFeatureCopyingUnmatched();
+    // The reset a structure search starts with.
+    void EmptyFoundRecords();
     std::shared_ptr<const FeatureCopyingRuleParse> ParseFeatureCopyingRule(const CString& ruleText);
     std::shared_ptr<const FeatureCopyingRuleParse> FeatureCopyingRule;
     // GetFeatureCollapsingRules(category, feature) of the open project,
@@ -711,6 +713,8 @@ public:
     int FindInputPhraseEnd(int element, BOOL inputSide);
     int FindInputClauseEnd(int element, BOOL inputSide);
     int FindClauseCloseElement(int element, BOOL inputSide);
+    void GetOutermostEnclosingPhraseAndClause(int element, int& phraseFirst, int& phraseLast, int& clauseFirst,
+                                              int& clauseLast, CString& path);
     void GetOutermostEnclosingPhrase(int element, int& first, int& last, CString& path);
     void GetOutermostEnclosingClause(int element, int& first, int& last, CString& path);
     // Locators over the verse (never beyond WordCount).

@@ -369,20 +369,7 @@ void CExecuteRules::LeaveFeatureCopyingUnmatched()
     // As the search leaves them when the word triggers nothing: the found
     // records in use emptied (all of them when an array is short), none
     // used beyond the structure's elements, and no trigger.
-    if (FoundInputConstituents.GetSize() >= FoundCapacity &&
-        TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
-        for (int e = 0; e < FoundEntriesInUse; ++e) {
-            FoundInputConstituents[e].Empty();
-            TemporaryFoundInputConstituents[e].Empty();
-        }
-    } else {
-        for (int e = 0; e < FoundCapacity; ++e) {
-            FoundInputConstituents[e].Empty();
-            TemporaryFoundInputConstituents[e].Empty();
-        }
-    }
-    FoundEntriesInUse = 0;
-    TriggerElement = -1;
+    EmptyFoundRecords();
     const int elementCount = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     if (elementCount > 0)
         FoundEntriesUsed(elementCount);

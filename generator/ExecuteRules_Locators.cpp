@@ -98,31 +98,27 @@ int CExecuteRules::FindClauseCloseElement(int element, BOOL inputSide)
 }
 
 // The brackets that enclose the element, innermost first, and the outermost
-// of the wanted kind with its closing element.
-static void FindOutermostEnclosing(CExecuteRules& engine, int element, bool phrase, int& first, int& last,
-                                   CString& path)
+// phrase and clause with their closing elements, in one walk.
+void CExecuteRules::GetOutermostEnclosingPhraseAndClause(int element, int& phraseFirst, int& phraseLast,
+                                                         int& clauseFirst, int& clauseLast, CString& path)
 {
-    first = last = -1;
+    phraseFirst = phraseLast = clauseFirst = clauseLast = -1;
     path.Empty();
-    for (int k = std::min(element - 1, CExecuteRules::StructureCapacity - 1); k >= 1; --k) {
-        const CString& text = engine.InputSourceWords[k];
+    for (int k = std::min(element - 1, StructureCapacity - 1); k >= 1; --k) {
+        const CString& text = InputSourceWords[k];
         if (text == u"(") {
-            const int end = engine.FindInputPhraseEnd(k, TRUE);
+            const int end = FindInputPhraseEnd(k, TRUE);
             if (end > element) {
                 path += u"(";
-                if (phrase) {
-                    first = k;
-                    last = end;
-                }
+                phraseFirst = k;
+                phraseLast = end;
             }
         } else if (text == u"[") {
-            const int end = engine.FindInputClauseEnd(k, TRUE);
+            const int end = FindInputClauseEnd(k, TRUE);
             if (end > element) {
                 path += u"[";
-                if (!phrase) {
-                    first = k;
-                    last = end;
-                }
+                clauseFirst = k;
+                clauseLast = end;
             }
         }
     }
@@ -130,12 +126,14 @@ static void FindOutermostEnclosing(CExecuteRules& engine, int element, bool phra
 
 void CExecuteRules::GetOutermostEnclosingPhrase(int element, int& first, int& last, CString& path)
 {
-    FindOutermostEnclosing(*this, element, true, first, last, path);
+    int clauseFirst, clauseLast;
+    GetOutermostEnclosingPhraseAndClause(element, first, last, clauseFirst, clauseLast, path);
 }
 
 void CExecuteRules::GetOutermostEnclosingClause(int element, int& first, int& last, CString& path)
 {
-    FindOutermostEnclosing(*this, element, false, first, last, path);
+    int phraseFirst, phraseLast;
+    GetOutermostEnclosingPhraseAndClause(element, phraseFirst, phraseLast, first, last, path);
 }
 
 // ---- Verse side -------------------------------------------------------------

@@ -172,34 +172,6 @@ BOOL MatchListHoldsConcept(const CString& list, std::u16string_view letter, std:
     return FALSE;
 }
 
-// GetOutermostEnclosingPhrase and GetOutermostEnclosingClause in one walk:
-// the brackets that enclose the element, innermost first, and the outermost
-// phrase and clause with their closing elements.
-void OutermostEnclosing(CExecuteRules& engine, int element, int& phraseFirst, int& phraseLast, int& clauseFirst,
-                        int& clauseLast, CString& path)
-{
-    phraseFirst = phraseLast = clauseFirst = clauseLast = -1;
-    path.Empty();
-    for (int k = std::min(element - 1, CExecuteRules::StructureCapacity - 1); k >= 1; --k) {
-        const CString& text = engine.InputSourceWords[k];
-        if (text == u"(") {
-            const int end = engine.FindInputPhraseEnd(k, TRUE);
-            if (end > element) {
-                path += u"(";
-                phraseFirst = k;
-                phraseLast = end;
-            }
-        } else if (text == u"[") {
-            const int end = engine.FindInputClauseEnd(k, TRUE);
-            if (end > element) {
-                path += u"[";
-                clauseFirst = k;
-                clauseLast = end;
-            }
-        }
-    }
-}
-
 // GetPhraseDepth of a position whose clause start is known already.
 int MatchPhraseDepth(const CExecuteRules& engine, int index, int start)
 {
@@ -232,6 +204,25 @@ bool CExecuteRules::NothingFoundIn(int first, int last) const
     return true;
 }
 
+// Emptied at every position a rule is tried: only the entries a match may
+// have filled, straight over the arrays' storage when both have their full
+// size (the indexed loop faults on a short one, as it always did). No
+// trigger is left either.
+void CExecuteRules::EmptyFoundRecords()
+{
+    if (FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
+        EmptyEntries(FoundInputConstituents.GetData(), FoundEntriesInUse);
+        EmptyEntries(TemporaryFoundInputConstituents.GetData(), FoundEntriesInUse);
+    } else {
+        for (int e = 0; e < FoundCapacity; ++e) {
+            FoundInputConstituents[e].Empty();
+            TemporaryFoundInputConstituents[e].Empty();
+        }
+    }
+    FoundEntriesInUse = 0;
+    TriggerElement = -1;
+}
+
 bool CExecuteRules::NoneBound() const
 {
     if (!AgreementValue.IsEmpty())
@@ -252,21 +243,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const BOOL adjacent = CurrentRuleType == 2 || CurrentRuleType == 11 || CurrentRuleType == 13;
     if (adjacent)
         collectAll = FALSE;
-    // Emptied at every position a rule is tried: only the entries a match
-    // may have filled, straight over the arrays' storage when both have
-    // their full size (the indexed loop faults on a short one, as it always
-    // did).
-    if (FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
-        EmptyEntries(FoundInputConstituents.GetData(), FoundEntriesInUse);
-        EmptyEntries(TemporaryFoundInputConstituents.GetData(), FoundEntriesInUse);
-    } else {
-        for (int e = 0; e < FoundCapacity; ++e) {
-            FoundInputConstituents[e].Empty();
-            TemporaryFoundInputConstituents[e].Empty();
-        }
-    }
-    FoundEntriesInUse = 0;
-    TriggerElement = -1;
+    EmptyFoundRecords();
     const int current = CurrentPosition;
     if (!Document || current < 0 || current >= WordCount)
         return 0;
@@ -567,7 +544,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                 int clauseOpen = -1;
                 int clauseClose = -1;
                 CString path;
-                OutermostEnclosing(*this, trigger, phraseOpen, phraseClose, clauseOpen, clauseClose, path);
+                GetOutermostEnclosingPhraseAndClause(trigger, phraseOpen, phraseClose, clauseOpen, clauseClose, path);
                 if (category < 9 && path.Left(1) == u"(")
                     path = path.Mid(1);
                 int pos = verseOpen;

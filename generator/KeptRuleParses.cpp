@@ -4,7 +4,7 @@
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 
-std::shared_ptr<const void> CKeptRuleParses::Find(Kind kind, const Place& place, const CString& text) const
+std::shared_ptr<const void> CPlacedRuleParses::Find(size_t kind, const Place& place, const CString& text) const
 {
     const auto found = m_placed.find(KeyOf(kind, place));
     if (found == m_placed.end())
@@ -15,7 +15,7 @@ std::shared_ptr<const void> CKeptRuleParses::Find(Kind kind, const Place& place,
     return nullptr;
 }
 
-void CKeptRuleParses::Keep(Kind kind, const Place& place, const CString& text, std::shared_ptr<const void> parse)
+void CPlacedRuleParses::Keep(size_t kind, const Place& place, const CString& text, std::shared_ptr<const void> parse)
 {
     if (m_count >= KeptPlaces) {
         m_placed.clear();

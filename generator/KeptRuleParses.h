@@ -16,23 +16,19 @@
 
 class CQM1Doc;
 
-class CKeptRuleParses {
+// Parses kept by a rule's place (what made them, type, category, group,
+// number) and the text they were made from.
+class CPlacedRuleParses {
 public:
-    // Which branch made a parse (each keeps a structure of its own).
-    enum class Kind { Spellout, Clitic, WordMorphophonemic, PhraseStructure, FindReplace };
     struct Place {
         int Type = 0, Category = 0, Rule = 0;
         std::u16string_view Group;
     };
 
-    // The parse made from `text` at the place; null when none is kept.
-    std::shared_ptr<const void> Find(Kind kind, const Place& place, const CString& text) const;
+    // The parse `kind` made from `text` at the place; null when none is kept.
+    std::shared_ptr<const void> Find(size_t kind, const Place& place, const CString& text) const;
     // Keeps `parse` of `text` at the place, in place of what it held.
-    void Keep(Kind kind, const Place& place, const CString& text, std::shared_ptr<const void> parse);
-
-    // The store kept with the document's generator caches (made on first
-    // use, dropped with them).
-    static std::shared_ptr<CKeptRuleParses> Of(CQM1Doc& doc);
+    void Keep(size_t kind, const Place& place, const CString& text, std::shared_ptr<const void> parse);
 
 private:
     // The group's name goes into the key by its hash: many groups hold a
@@ -52,12 +48,12 @@ private:
         CString Text;
         std::shared_ptr<const void> Parse;
     };
-    static Key KeyOf(Kind kind, const Place& place)
+    static Key KeyOf(size_t kind, const Place& place)
     {
         size_t group = 14695981039346656037u;
         for (char16_t c : place.Group)
             group = (group ^ c) * 1099511628211u;
-        return {static_cast<size_t>(kind), static_cast<size_t>(static_cast<unsigned>(place.Type)),
+        return {kind, static_cast<size_t>(static_cast<unsigned>(place.Type)),
                 static_cast<size_t>(static_cast<unsigned>(place.Category)),
                 static_cast<size_t>(static_cast<unsigned>(place.Rule)), group};
     }
@@ -65,4 +61,29 @@ private:
     static constexpr size_t KeptPlaces = 20000;
     std::unordered_map<Key, std::vector<Placed>, KeyHash> m_placed;
     size_t m_count = 0;
+};
+
+class CKeptRuleParses {
+public:
+    // Which branch made a parse (each keeps a structure of its own).
+    enum class Kind { Spellout, Clitic, WordMorphophonemic, PhraseStructure, FindReplace };
+    using Place = CPlacedRuleParses::Place;
+
+    // The parse made from `text` at the place; null when none is kept.
+    std::shared_ptr<const void> Find(Kind kind, const Place& place, const CString& text) const
+    {
+        return m_placed.Find(static_cast<size_t>(kind), place, text);
+    }
+    // Keeps `parse` of `text` at the place, in place of what it held.
+    void Keep(Kind kind, const Place& place, const CString& text, std::shared_ptr<const void> parse)
+    {
+        m_placed.Keep(static_cast<size_t>(kind), place, text, std::move(parse));
+    }
+
+    // The store kept with the document's generator caches (made on first
+    // use, dropped with them).
+    static std::shared_ptr<CKeptRuleParses> Of(CQM1Doc& doc);
+
+private:
+    CPlacedRuleParses m_placed;
 };

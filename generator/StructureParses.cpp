@@ -196,41 +196,14 @@ std::shared_ptr<const void> CStructureParses::RuleParse(int way, const CString& 
     return found == kept.end() ? nullptr : found->second;
 }
 
-CStructureParses::PlaceKey CStructureParses::KeyOf(int way, const RulePlace& place)
-{
-    auto number = [](int v) { return static_cast<size_t>(static_cast<unsigned>(v)); };
-    return {number(way), number(place.Type), number(place.Category), number(place.Rule),
-            std::hash<std::u16string_view>()(place.Group)};
-}
-
 std::shared_ptr<const void> CStructureParses::RuleParseAt(int way, const RulePlace& place, const CString& text)
 {
-    const PlaceKey key = KeyOf(way, place);
-    std::vector<PlacedParse>& placed = m_placedParses[key];
-    PlacedParse* slot = nullptr;
-    for (PlacedParse& p : placed)
-        if (SameText(p.Group, place.Group)) {
-            // Rule texts are long: compared as memory.
-            if (SameText(p.Text.view(), text.view()))
-                return p.Parse;
-            slot = &p;
-            break;
-        }
+    const size_t kind = static_cast<size_t>(static_cast<unsigned>(way));
+    if (std::shared_ptr<const void> kept = m_placedParses.Find(kind, place, text))
+        return kept;
     std::shared_ptr<const void> parse = RuleParse(way, text);
-    if (!parse)
-        return nullptr;
-    if (!slot) {
-        if (m_placedCount >= KeptTexts) {
-            m_placedParses.clear();
-            m_placedCount = 0;
-        }
-        std::vector<PlacedParse>& again = m_placedParses[key];
-        again.push_back({std::u16string(place.Group), CString(), nullptr});
-        ++m_placedCount;
-        slot = &again.back();
-    }
-    slot->Text = text;
-    slot->Parse = parse;
+    if (parse)
+        m_placedParses.Keep(kind, place, text, parse);
     return parse;
 }
 

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "generator/KeptRuleParses.h"
 #include "platform/afx.h"
 
 class CQM1Doc;
@@ -71,10 +72,7 @@ public:
     // The same, found first by the rule's place (type, category, group,
     // number): the text is then only compared, not hashed. The text decides,
     // so a rule the document changed is taken apart afresh.
-    struct RulePlace {
-        int Type = 0, Category = 0, Rule = 0;
-        std::u16string_view Group;
-    };
+    using RulePlace = CPlacedRuleParses::Place;
     std::shared_ptr<const void> RuleParseAt(int way, const RulePlace& place, const CString& text);
 
     // The collapsing rules of a feature as the document keeps them, asked at
@@ -107,25 +105,6 @@ private:
     TextMap<std::shared_ptr<const InputStructure>> m_inputs;
     TextMap<std::shared_ptr<const OutputStructure>> m_outputs;
     TextMap<std::shared_ptr<const void>> m_ruleParses[3];
-    struct PlacedParse {
-        std::u16string Group;
-        CString Text;
-        std::shared_ptr<const void> Parse;
-    };
-    // By way, type, category, number and the group's hash: the groups of a
-    // family number their rules alike, and each is then compared whole.
-    using PlaceKey = std::array<size_t, 5>;
-    struct PlaceHash {
-        size_t operator()(const PlaceKey& k) const noexcept
-        {
-            size_t h = 0;
-            for (size_t v : k)
-                h = h * 1000003u + v;
-            return h;
-        }
-    };
-    static PlaceKey KeyOf(int way, const RulePlace& place);
-    std::unordered_map<PlaceKey, std::vector<PlacedParse>, PlaceHash> m_placedParses;
-    size_t m_placedCount = 0;
+    CPlacedRuleParses m_placedParses;
     static int RuleParseSlot(int way) { return way == FeatureCopyingWay ? 2 : way != 0; }
 };

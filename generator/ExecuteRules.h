@@ -1195,8 +1195,8 @@ public:
             return 0;
         if (text[0] != u'-' && LabelCategoriesDocument == Document) {
             if (text[1] == u'-') {
-                if (text[0] < 128 && OneLetterCategories[text[0]] > 0)
-                    return OneLetterCategories[text[0]] - 1;
+                if (const int known = KnownOneLetterCategory(text))
+                    return known - 1;
             } else if (text.size() >= 3 && text[2] == u'-') {
                 // Phrase labels ("NP-") have two letters.
                 const std::uint32_t key = static_cast<std::uint32_t>(text[0]) << 16 | text[1];
@@ -1208,6 +1208,14 @@ public:
         return LookUpLabelCategory(label);
     }
     int LookUpLabelCategory(const CString& label);
+    // A label's category by its one-letter prefix, plus 1, where the letters
+    // asked for already hold it for the current document (0 otherwise).
+    int KnownOneLetterCategory(std::u16string_view text) const
+    {
+        if (text.size() < 2 || text[1] != u'-' || text[0] == u'-' || text[0] >= 128)
+            return 0;
+        return OneLetterCategories[text[0]];
+    }
     struct LabelCategoryMemo {
         CString Prefix;
         int Category = 0;

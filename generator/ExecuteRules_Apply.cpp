@@ -286,12 +286,7 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
     // LabelCategory's one-letter answers, read here while they hold: they
     // are its answers, and reading one asks nothing of the document.
     bool lettersKnown = LabelCategoriesDocument == Document;
-    auto knownLetter = [&](int p) {
-        const std::u16string_view text = labels[p].view();
-        if (!lettersKnown || text.size() < 2 || text[1] != u'-' || text[0] >= 128)
-            return 0;
-        return static_cast<int>(OneLetterCategories[text[0]]);
-    };
+    auto knownLetter = [&](int p) { return lettersKnown ? KnownOneLetterCategory(labels[p].view()) : 0; };
     auto wantedCategory = [&](int found) { return found == wanted || (anyWord && found >= 1 && found <= 8); };
     int p = from;
     // Until the first word the wait cursor goes up at, closers are told

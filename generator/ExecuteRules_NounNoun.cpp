@@ -5,6 +5,7 @@
 // noun-noun restructuring rule runs over the verse.
 #include "generator/ExecuteRules.h"
 
+#include "platform/afx/DecimalText.h"
 #include "shared/ShownMessageCounter.h"
 
 namespace {
@@ -95,11 +96,7 @@ CExecuteRules::GenericRestructuringRule CExecuteRules::LoadGenericRestructuringR
         if (shown.Shown)
             return rule;
     }
-    auto number = [](int value) {
-        CString text;
-        text.Format(u"%d", value);
-        return text;
-    };
+    auto number = [](int value) { return CString(DecimalText(value).view()); };
     doc.KeepNames(key, CQM1Doc::CachedNameList{{number(rule.Row), number(rule.Category), number(rule.Status),
                                                 rule.TriggerWord, rule.Ssds, rule.ContinueExecution,
                                                 rule.IgnorePhrasal, rule.IgnoreClausal, rule.Input, rule.Output}});

@@ -2,6 +2,7 @@
 // of Greek and Hebrew cells to look at.
 #include "tests/platform/grid/GridTestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -328,7 +329,9 @@ TEST_F(Paint, GreekAndHebrewCellsForAPersonToLookAt)
     grid.SetCellBackColor(2, 2, RGB(255, 255, 160));
 
     QImage shot = Grab();
-    QString folder = qEnvironmentVariable("ZARN_SCREENSHOTS", QDir::currentPath());
+    // Screenshots go with the other tests' pictures unless a folder is named.
+    QString folder = qEnvironmentVariable(
+        "ZARN_SCREENSHOTS", QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("test-output")));
     QDir().mkpath(folder);
     QString path = folder + "/grid_greek_hebrew.png";
     ASSERT_TRUE(shot.save(path)) << path.toStdString();

@@ -118,10 +118,21 @@ BOOL CQM1Doc::SetStringProperty(int key, CString value)
 
 int CQM1Doc::GetFlagProperty(int key)
 {
-    if (!InRange(kFlagGetterKeys, key, 1) || !CSettingsRow::Open(*this, CString(), false))
+    if (!InRange(kFlagGetterKeys, key, 1) || !OpenDatabase(CurrentLanguage))
+        return 0;
+    // A run reads one of these for every verse: the flag as read is kept with
+    // the settings read, until anything is written. Kept apart from the
+    // field's typed value, which gives the field's default where this reads 0.
+    const std::u16string kept = std::u16string(u"\x1F") + kFlagGetterKeys[key];
+    COleVariant value;
+    if (CachedSetting(kept.c_str(), value))
+        return value.lVal;
+    if (!CSettingsRow::Open(*this, CString(), false))
         return 0;
     // every flag of this numbering reads 0 when missing, HasAlphabet too
-    return FlagValue(*this, kFlagGetterKeys[key], 0);
+    const int flag = FlagValue(*this, kFlagGetterKeys[key], 0);
+    KeepSetting(kept.c_str(), COleVariant(static_cast<long>(flag)));
+    return flag;
 }
 
 BOOL CQM1Doc::SetFlagProperty(int key, int value)

@@ -508,16 +508,20 @@ std::int64_t CDaoConnection::DataVersion()
     return s.Step() ? sqlite3_column_int64(s.get(), 0) : 0;
 }
 
-const std::vector<std::int64_t>& CDaoConnection::TableKeys(const Table& table)
+CDaoConnection::Keys CDaoConnection::TableKeys(const Table& table)
 {
     KeyList& list = m_keyLists[table.quoted];
     const std::int64_t version = DataVersion();
-    if (list.generation == m_generation && list.rowSetChanges == m_rowSetChanges && list.dataVersion == version)
+    if (list.keys && list.generation == m_generation && list.rowSetChanges == m_rowSetChanges &&
+        list.dataVersion == version)
         return list.keys;
-    list.keys.clear();
+    auto keys = std::make_shared<std::vector<std::int64_t>>();
+    if (list.keys)
+        keys->reserve(list.keys->size());
     Statement s(*this, u"SELECT _rowid_ FROM " + table.quoted + u" ORDER BY _rowid_");
     while (s.Step())
-        list.keys.push_back(sqlite3_column_int64(s.get(), 0));
+        keys->push_back(sqlite3_column_int64(s.get(), 0));
+    list.keys = std::move(keys);
     list.generation = m_generation;
     list.rowSetChanges = m_rowSetChanges;
     list.dataVersion = version;

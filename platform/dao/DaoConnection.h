@@ -106,8 +106,12 @@ public:
     std::uint64_t Changes() const { return m_changes; }
     // The keys of a table's rows in key order, as a table-type recordset
     // walks them. Read once and kept until a row is added or removed, here or
-    // through another connection to the file, or the schema changes.
-    const std::vector<std::int64_t>& TableKeys(const Table& table);
+    // through another connection to the file, or the schema changes. Shared
+    // with the recordsets opened on the table (a table of verses has
+    // thousands of rows, opened once for each verse read): never changed once
+    // handed out, a list read anew is a new one.
+    using Keys = std::shared_ptr<const std::vector<std::int64_t>>;
+    Keys TableKeys(const Table& table);
     // The same count over every connection of the process.
     static std::uint64_t AllChangeCount();
 
@@ -161,7 +165,7 @@ private:
         std::uint64_t rowSetChanges = 0;
         unsigned generation = 0;
         std::int64_t dataVersion = 0;
-        std::vector<std::int64_t> keys;
+        Keys keys;
     };
     std::unordered_map<std::u16string, KeyList> m_keyLists;  // by quoted table name
     struct RowStamp {

@@ -97,6 +97,7 @@ void CDaoRecordset::Open(int type, LPCTSTR sql, const std::vector<COleVariant>& 
     auto connection = m_pDatabase->SharedConnection();
     int openType = type == AFX_DAO_USE_DEFAULT_TYPE ? dbOpenDynaset : type;
 
+    CDaoConnection::Keys tableKeys;
     std::vector<std::int64_t> keys;
     std::shared_ptr<const CDaoConnection::Table> table;
     std::vector<CDaoConnection::Column> staticColumns;
@@ -104,7 +105,7 @@ void CDaoRecordset::Open(int type, LPCTSTR sql, const std::vector<COleVariant>& 
     // A table-type open always names a table, whatever the name looks like.
     if (openType == dbOpenTable || !DaoSql::IsQueryText(text)) {
         table = connection->GetTable(DaoSql::UnwrapName(text));
-        keys = connection->TableKeys(*table);
+        tableKeys = connection->TableKeys(*table);
     } else if (const ParsedQuery& query = ParseQuery(text); query.singleTable) {
         table = connection->GetTable(query.select.table);
         CDaoConnection::Statement s(*connection, query.keySql);
@@ -144,9 +145,10 @@ void CDaoRecordset::Open(int type, LPCTSTR sql, const std::vector<COleVariant>& 
     m_table = table;
     m_generation = connection->SchemaGeneration();
     m_bKeyed = table != nullptr;
-    if (m_bKeyed)
-        m_fetchSql = u"SELECT * FROM " + table->quoted + u" WHERE _rowid_=?1";
-    m_keys = std::move(keys);
+    if (tableKeys)
+        m_keys.Share(std::move(tableKeys));
+    else
+        m_keys.Share(std::make_shared<const std::vector<std::int64_t>>(std::move(keys)));
     m_staticColumns = std::move(staticColumns);
     m_staticRows = std::move(staticRows);
     m_strSQL = CString(text);
@@ -259,6 +261,9 @@ bool CDaoRecordset::Load(long index)
         m_connection->Fetched(m_table->quoted, m_keys[static_cast<std::size_t>(last)]);
         return found;
     }
+    // Written when first needed: most openings find their rows kept.
+    if (m_fetchSql.empty())
+        m_fetchSql = u"SELECT * FROM " + m_table->quoted + u" WHERE _rowid_=?1";
     {
         CDaoConnection::Statement s(*m_connection, m_fetchSql);
         s.BindInt(1, key);
@@ -331,7 +336,7 @@ void CDaoRecordset::GoTo(long index, int direction)
             return;
         }
         // Deleted since the keys were read (not through this recordset).
-        m_keys.erase(m_keys.begin() + index);
+        m_keys.EraseAt(static_cast<std::size_t>(index));
         if (direction < 0)
             --index;
     }
@@ -671,7 +676,7 @@ void CDaoRecordset::Delete()
         s.BindInt(1, m_keys[static_cast<std::size_t>(m_nPos)]);
         s.Step();
     });
-    m_keys.erase(m_keys.begin() + m_nPos);
+    m_keys.EraseAt(static_cast<std::size_t>(m_nPos));
     m_row.reset();
     m_bDeleted = TRUE;
 }

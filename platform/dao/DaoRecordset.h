@@ -134,7 +134,40 @@ private:
     BOOL m_bKeyed = FALSE;
 
     // A keyed recordset's row ids, or the row numbers of a query read once.
-    std::vector<std::int64_t> m_keys;
+    // A table's list is the connection's own, shared until a row is added or
+    // deleted here: then this recordset takes a copy of its own.
+    class Keys {
+    public:
+        std::int64_t operator[](std::size_t index) const { return (*m_shared)[index]; }
+        std::size_t size() const { return m_shared ? m_shared->size() : 0; }
+        bool empty() const { return size() == 0; }
+        void clear()
+        {
+            m_shared.reset();
+            m_own.reset();
+        }
+        void Share(CDaoConnection::Keys keys)
+        {
+            m_own.reset();
+            m_shared = std::move(keys);
+        }
+        void push_back(std::int64_t key) { Own().push_back(key); }
+        void EraseAt(std::size_t index) { Own().erase(Own().begin() + static_cast<std::ptrdiff_t>(index)); }
+
+    private:
+        std::vector<std::int64_t>& Own()
+        {
+            if (!m_own) {
+                m_own = m_shared ? std::make_shared<std::vector<std::int64_t>>(*m_shared)
+                                 : std::make_shared<std::vector<std::int64_t>>();
+                m_shared = m_own;
+            }
+            return *m_own;
+        }
+        CDaoConnection::Keys m_shared;
+        std::shared_ptr<std::vector<std::int64_t>> m_own;  // the same list when it is this recordset's own
+    };
+    Keys m_keys;
     std::vector<CDaoConnection::Column> m_staticColumns;
     std::vector<std::vector<COleVariant>> m_staticRows;
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/PropertyCatalogue.h"
+#include "document/SettingsRow.h"
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -581,6 +582,30 @@ TEST_F(Settings, AnotherLanguageStaysOpenUntilTheCurrentOneIsReadAgain)
     EXPECT_TRUE(doc.CurrentDatabase->GetName().Right(7) == u"Tok.mdb");
     EXPECT_EQ(doc.GetTargetTableRowHeight(u""), 25);
     EXPECT_TRUE(doc.CurrentDatabase->GetName().Right(11) == u"English.mdb");
+}
+
+// A flag that a run reads for every verse is kept between reads: every write
+// made since shows, whichever way it was made, each project reads its own,
+// and a missing flag still reads 0 after its field's default was read.
+TEST_F(Settings, AFlagReadAgainShowsEveryWriteMadeSince)
+{
+    folder.Write("database \"English.mdb\"\ntable Properties\n  ID Counter\n  ArchivedSourceDBs YesNo\n"
+                 "  row ArchivedSourceDBs=false\n"
+                 "database \"Tok.mdb\"\ntable Properties\n  ID Counter\n  ArchivedSourceDBs YesNo\n"
+                 "  row ArchivedSourceDBs=true\n");
+    EXPECT_EQ(doc.GetFlagProperty(3), 0);
+    EXPECT_TRUE(doc.SetFlagProperty(16, 1));
+    EXPECT_EQ(doc.GetFlagProperty(3), 1);
+    ASSERT_TRUE(doc.WriteFirstRowField(u"English", u"Properties", u"ArchivedSourceDBs", COleVariant(static_cast<short>(0), VT_BOOL)));
+    EXPECT_EQ(doc.GetFlagProperty(3), 0);
+    doc.CurrentLanguage = u"Tok";
+    EXPECT_EQ(doc.GetFlagProperty(3), 1);
+    // the field's typed read gives its default, 1; the flag reads 0
+    EXPECT_EQ(CSettingsRow::ReadIntDefault(doc, u"HasAlphabet"), 1);
+    EXPECT_EQ(doc.GetFlagProperty(6), 0);
+    doc.CurrentLanguage = u"English";
+    EXPECT_EQ(doc.GetFlagProperty(3), 0);
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 // A write that does not take place says so and leaves the copies alone.

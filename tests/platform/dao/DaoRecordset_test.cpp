@@ -287,6 +287,33 @@ TEST_F(DaoRecordsetTest, ATableOpenedAgainSeesRowsAddedOrRemovedAnywhere)
     EXPECT_EQ(rs.GetFieldValue(u"Word").ToString(), CString(u"bb"));
 }
 
+// Recordsets open on one table at once: rows added and deleted through one
+// change none of the others' rows, and the table opened anew has them all.
+TEST_F(DaoRecordsetTest, RowsChangedThroughOneRecordsetLeaveAnotherOpenOnTheTableAsItWas)
+{
+    CDaoRecordset changed(&db), other(&db);
+    changed.Open(dbOpenTable, u"Words");
+    other.Open(dbOpenTable, u"Words");
+    changed.AddNew();
+    changed.SetFieldValue(u"Word", u"f");
+    changed.Update();
+    changed.Delete();
+    EXPECT_EQ(changed.GetRecordCount(), 5);
+    changed.MoveLast();
+    EXPECT_EQ(Current(changed), "f@4");
+    EXPECT_EQ(other.GetRecordCount(), 5);
+    other.MoveLast();
+    EXPECT_EQ(Current(other), "e@4");
+    other.MoveFirst();  // the deleted row is passed over
+    EXPECT_EQ(Current(other), "b@0");
+    EXPECT_EQ(other.GetRecordCount(), 4);
+    CDaoRecordset anew(&db);
+    anew.Open(dbOpenTable, u"Words");
+    EXPECT_EQ(Current(anew), "b@0");
+    anew.MoveLast();
+    EXPECT_EQ(Current(anew), "f@4");
+}
+
 // A row taken again and again from a table opened anew (kept by the layer
 // between the reads) shows every change made since: by this connection, by
 // another connection to the file, to the table's fields, and undone.

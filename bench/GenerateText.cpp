@@ -10,11 +10,21 @@
 // mode, and each iteration is one idle step of the application (one verse,
 // its messages collected). Items per second are verses per CPU-second; the
 // view's cost per verse is the loop's time less the generator's.
+//
+// The demo grammar is tiny beside a real one. With ZARN_BENCH_GRAMMAR=synthetic
+// the run's English database gets the generator benchmark's grammar of 500
+// rules instead (bench/support/SyntheticGrammar.h), written before the
+// program loads the project; one process runs one project, so the grammar is
+// chosen per run. Each benchmark's label names the grammar and its `rules`
+// counter counts the project's rules; save mode prints a digest of the texts
+// it saved, so that two grammars' outputs can be told apart.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/MainFrm.h"
@@ -24,6 +34,7 @@
 #include "bench/support/BenchFolder.h"
 #include "bench/support/LaunchAnswer.h"
 #include "bench/support/Sql.h"
+#include "bench/support/SyntheticGrammar.h"
 #include "document/PendingJob.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
@@ -45,7 +56,40 @@ constexpr int PassageVerses = 1000;
 // Rows of the book tables: every verse of Genesis has one.
 constexpr int GenesisVerses = 1533;
 
-// The demo project with Genesis in its source text and its saved texts.
+// The grammar of the run: the demo project's, or the synthetic one.
+const bool Synthetic = [] {
+    const char* grammar = std::getenv("ZARN_BENCH_GRAMMAR");
+    if (!grammar || !*grammar || std::strcmp(grammar, "demo") == 0)
+        return false;
+    if (std::strcmp(grammar, "synthetic") == 0)
+        return true;
+    std::fprintf(stderr, "ZARN_BENCH_GRAMMAR is demo or synthetic, not %s\n", grammar);
+    std::abort();
+}();
+const char* GrammarLabel() { return Synthetic ? "synthetic grammar" : "demo grammar"; }
+
+// The rules of the project's English database, counted once it is made.
+int Rules = 0;
+
+int CountRules(sqlite3* db)
+{
+    int count = 0;
+    for (const char* table : bench::RuleTables) {
+        if (std::strcmp(table, "Rules_Groups") == 0)
+            continue;
+        sqlite3_stmt* statement = nullptr;
+        // A table the demo project lacks holds no rules.
+        if (sqlite3_prepare_v2(db, (std::string("SELECT COUNT(*) FROM ") + table).c_str(), -1, &statement,
+                nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            count += sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    return count;
+}
+
+// The demo project with Genesis in its source text and its saved texts, and
+// the run's grammar.
 void MakeProject()
 {
     static bool made = [] {
@@ -72,6 +116,14 @@ void MakeProject()
             "CREATE TABLE Target_EB_Genesis AS SELECT * FROM Target_EB_Ruth WHERE 0;"
             "INSERT INTO Target_EB_Genesis (ID, Verse) " +
                 rows + "SELECT i + 1, '' FROM n;");
+        const std::string english = (bench::ProgramFolder() / "English.mdb").string();
+        if (Synthetic)
+            bench::WriteGrammar(english);
+        sqlite3* db = nullptr;
+        if (sqlite3_open(english.c_str(), &db) != SQLITE_OK)
+            std::abort();
+        Rules = CountRules(db);
+        sqlite3_close(db);
         return true;
     }();
     (void)made;
@@ -154,6 +206,34 @@ Program& TheProgram()
     return *Running;
 }
 
+// The texts saved in Genesis so far: how many are not empty, an FNV-1a
+// digest of them all, and the first.
+void ReportSavedTexts()
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open((bench::ProgramFolder() / "English.mdb").string().c_str(), &db) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "SELECT Verse FROM Target_EB_Genesis ORDER BY ID", -1, &statement, nullptr) !=
+            SQLITE_OK)
+        std::abort();
+    std::uint32_t digest = 2166136261u;
+    int saved = 0;
+    std::string first;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const std::string verse = text ? text : "";
+        if (!verse.empty() && saved++ == 0)
+            first = verse;
+        for (unsigned char c : verse)
+            digest = (digest ^ c) * 16777619u;
+        digest = (digest ^ 0xFFu) * 16777619u;
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    std::fprintf(stderr, "%s: %d texts saved, digest %08x; the first: %s\n", GrammarLabel(), saved, digest,
+        first.c_str());
+}
+
 // Argument: the output mode, 0 save (each verse written) or 2 demonstration
 // (nothing written), so that the cost of saving shows apart.
 void BM_GenerateTextViewLoop(benchmark::State& state)
@@ -165,6 +245,10 @@ void BM_GenerateTextViewLoop(benchmark::State& state)
     for (auto _ : state)
         program.Step();
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel(GrammarLabel());
+    state.counters["rules"] = Rules;
+    if (state.range(0) == 0)
+        ReportSavedTexts();
 }
 BENCHMARK(BM_GenerateTextViewLoop)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(PassageVerses);
 
@@ -192,6 +276,8 @@ void BM_GenerateTextGeneratorAlone(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel(GrammarLabel());
+    state.counters["rules"] = Rules;
 }
 BENCHMARK(BM_GenerateTextGeneratorAlone)->Unit(benchmark::kMicrosecond)->Iterations(PassageVerses);
 

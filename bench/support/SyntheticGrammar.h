@@ -21,6 +21,12 @@ namespace bench {
 // The number of rules WriteGrammar writes.
 inline constexpr int SyntheticGrammarRules = 500;
 
+// The tables of a project's rules, the groups' table first.
+inline const char* const RuleTables[] = {"Rules_Groups", "Rules_Spellout", "Rules_Transfer", "Rules_PhraseStructure",
+    "Rules_FeatureCopying", "Rules_Clitic", "Rules_Movement", "Rules_FindReplace", "Rules_WordMorphophonemic",
+    "Rules_ThetaGridAdjustments", "Rules_PronounIdentification", "Rules_PronounSpellout", "Rules_TextPreprocessing",
+    "Rules_ComplexConcepts"};
+
 // A database of the benchmark's own, opened by path.
 struct Database {
     sqlite3* db = nullptr;
@@ -119,10 +125,7 @@ inline std::string KeepAllOutput(const std::vector<std::string>& input, size_t c
 // The grammar: 500 rules across the families, in named groups.
 inline void WriteGrammar(Database& db)
 {
-    for (const char* table : {"Rules_Groups", "Rules_Spellout", "Rules_Transfer", "Rules_PhraseStructure",
-                              "Rules_FeatureCopying", "Rules_Clitic", "Rules_Movement", "Rules_FindReplace",
-                              "Rules_WordMorphophonemic", "Rules_ThetaGridAdjustments", "Rules_PronounIdentification",
-                              "Rules_PronounSpellout", "Rules_TextPreprocessing", "Rules_ComplexConcepts"}) {
+    for (const char* table : RuleTables) {
         char* error = nullptr;
         // A table the demo project lacks holds no rules.
         sqlite3_exec(db.db, (std::string("DELETE FROM ") + table).c_str(), nullptr, nullptr, &error);

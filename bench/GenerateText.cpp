@@ -18,6 +18,11 @@
 // chosen per run. Each benchmark's label names the grammar and its `rules`
 // counter counts the project's rules; save mode prints a digest of the texts
 // it saved, so that two grammars' outputs can be told apart.
+//
+// Under callgrind every verse outlasts the 5 ms between two looks for a
+// click on Cancel, and the grids paint within those looks: take the
+// inclusive cost of AfxPumpMouseMessagesFor out of the loop's to see the
+// view's own instructions per verse.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

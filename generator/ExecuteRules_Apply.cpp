@@ -433,18 +433,23 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
     RuleSignatureMemo& memo = RuleSignature;
     if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
         !SameText(memo.Group.view(), CurrentGroupName.view()) || !SameText(HistorySignature.view(), memo.Text.view())) {
-        // "@type@category@group@rule" and CR LF, put together in place.
+        // "@type@category@group@rule" and CR LF, written into the buffer at
+        // once.
         CString& signature = HistorySignature;
-        signature.Empty();
-        signature += u'@';
-        signature += DecimalText(CurrentRuleType).view();
-        signature += u'@';
-        signature += DecimalText(CurrentCategory).view();
-        signature += u'@';
-        signature += CurrentGroupName;
-        signature += u'@';
-        signature += DecimalText(CurrentRule).view();
-        signature += u"\r\n";
+        const DecimalText type(CurrentRuleType), category(CurrentCategory), rule(CurrentRule);
+        const std::u16string_view parts[] = {type.view(), category.view(), CurrentGroupName.view(), rule.view()};
+        std::size_t length = 2;
+        for (const std::u16string_view part : parts)
+            length += 1 + part.size();
+        std::u16string& text = signature.str();
+        text.resize(length);
+        char16_t* out = text.data();
+        for (const std::u16string_view part : parts) {
+            *out++ = u'@';
+            out = std::copy(part.begin(), part.end(), out);
+        }
+        out[0] = u'\r';
+        out[1] = u'\n';
         memo.RuleType = CurrentRuleType;
         memo.Category = CurrentCategory;
         memo.Rule = CurrentRule;

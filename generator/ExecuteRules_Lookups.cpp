@@ -165,11 +165,13 @@ bool CExecuteRules::FindWordFeatureBrackets(int position, WordFeatureBrackets& f
     bool phraseOpen = true;
     bool clauseOpen = true;
     for (int p = position; phraseOpen || clauseOpen; --p) {
+        // Most tokens are words longer than one character: passed over
+        // without the tests below, which they would all fail.
+        while (p >= 0 && words[p].GetLength() != 1)
+            --p;
         if (p < 0)
             return false;
-        const char16_t t = BracketOf(words[p]);
-        if (t == u'\0')
-            continue;
+        const char16_t t = words[p].view()[0];
         if (phraseOpen) {
             if (t == u'(') {
                 if (phrases != 0 || clauses != 0) {

@@ -199,7 +199,7 @@ public:
     int RemovePreviousSentence(int wordCount);
     // The first line of a Feature Copying rule text appended to the label of
     // every token of the current category.
-    void AppendDefaultFeatureCharacters(CString ruleText);
+    void AppendDefaultFeatureCharacters(const CString& ruleText);
     // VerseWordList of the verse as the run starts.
     void BuildVerseWordList();
     // All five breakpoint values are the current rule's and position's

@@ -50,13 +50,16 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
         return features(labels[position]);
     int embedded = 0;
     for (int p = position - 1;; --p) {
+        // Words longer than one character are no brackets.
+        while (p >= 0 && words[p].GetLength() != 1)
+            --p;
         if (p < 0) {
             ReportLookupProblem(u"Something went wrong.  Looking for clause features for word %i and found the "
                                 u"beginning of the verse.",
                                 position);
             return {};
         }
-        const char16_t t = BracketOf(words[p]);
+        const char16_t t = words[p].view()[0];
         if (t == u'[') {
             if (embedded > 0)
                 --embedded;

@@ -1341,5 +1341,7 @@ public:
         int Rule = -1000;
         CString Group;
         CString Text;
+        // The length of "@type@category@group@" in Text (0 while unknown).
+        std::size_t PrefixLength = 0;
     } RuleSignature;
 };

@@ -429,32 +429,43 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
 // save what the rule's own work needs.
 [[gnu::noinline]] void CExecuteRules::ApplyRuleHere(const CString& ruleText)
 {
-    // The same rule at the next position keeps its signature.
+    // The same rule at the next position keeps its signature; the next rule
+    // of the group keeps all of it but the rule's number.
     RuleSignatureMemo& memo = RuleSignature;
     if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
         !SameText(memo.Group.view(), CurrentGroupName.view()) || !SameText(HistorySignature.view(), memo.Text.view())) {
         // "@type@category@group@rule" and CR LF, written into the buffer at
         // once.
-        CString& signature = HistorySignature;
-        const DecimalText type(CurrentRuleType), category(CurrentCategory), rule(CurrentRule);
-        const std::u16string_view parts[] = {type.view(), category.view(), CurrentGroupName.view(), rule.view()};
-        std::size_t length = 2;
-        for (const std::u16string_view part : parts)
-            length += 1 + part.size();
-        std::u16string& text = signature.str();
-        text.resize(length);
-        char16_t* out = text.data();
-        for (const std::u16string_view part : parts) {
-            *out++ = u'@';
-            out = std::copy(part.begin(), part.end(), out);
+        std::u16string& text = HistorySignature.str();
+        const DecimalText rule(CurrentRule);
+        const std::u16string_view number = rule.view();
+        if (memo.PrefixLength > 0 && memo.RuleType == CurrentRuleType && memo.Category == CurrentCategory &&
+            SameText(memo.Group.view(), CurrentGroupName.view()) && SameText(text, memo.Text.view())) {
+            text.resize(memo.PrefixLength + number.size() + 2);
+            char16_t* out = std::copy(number.begin(), number.end(), text.data() + memo.PrefixLength);
+            out[0] = u'\r';
+            out[1] = u'\n';
+        } else {
+            const DecimalText type(CurrentRuleType), category(CurrentCategory);
+            const std::u16string_view parts[] = {type.view(), category.view(), CurrentGroupName.view(), number};
+            std::size_t length = 2;
+            for (const std::u16string_view part : parts)
+                length += 1 + part.size();
+            text.resize(length);
+            char16_t* out = text.data();
+            for (const std::u16string_view part : parts) {
+                *out++ = u'@';
+                out = std::copy(part.begin(), part.end(), out);
+            }
+            out[0] = u'\r';
+            out[1] = u'\n';
+            memo.PrefixLength = length - 2 - number.size();
+            memo.RuleType = CurrentRuleType;
+            memo.Category = CurrentCategory;
+            memo.Group = CurrentGroupName;
         }
-        out[0] = u'\r';
-        out[1] = u'\n';
-        memo.RuleType = CurrentRuleType;
-        memo.Category = CurrentCategory;
         memo.Rule = CurrentRule;
-        memo.Group = CurrentGroupName;
-        memo.Text = signature;
+        memo.Text = HistorySignature;
     }
     GrammarSpyTexts[2].Empty();
     AgreementValue.Empty();

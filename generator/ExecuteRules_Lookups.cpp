@@ -167,7 +167,8 @@ bool CExecuteRules::FindWordFeatureBrackets(int position, WordFeatureBrackets& f
     int embedded = 0;
     bool phraseOpen = true;
     bool clauseOpen = true;
-    for (int p = position; phraseOpen || clauseOpen; --p) {
+    int p = position;
+    for (; phraseOpen; --p) {
         // Most tokens are words longer than one character: passed over
         // without the tests below, which they would all fail.
         while (p >= 0 && words[p].GetLength() != 1)
@@ -224,7 +225,32 @@ bool CExecuteRules::FindWordFeatureBrackets(int position, WordFeatureBrackets& f
             }
         }
     }
-    return true;
+    if (!clauseOpen)
+        return true;
+    // The phrase is found: the rest of the walk is the clause's alone.
+    for (;; --p) {
+        while (p >= 0 && words[p].GetLength() != 1)
+            --p;
+        if (p < 0)
+            return false;
+        const char16_t t = words[p].view()[0];
+        if (t == u'[') {
+            if (embedded == 0) {
+                found.Clause = p;
+                return true;
+            }
+            --embedded;
+        } else if (t == u'{') {
+            if (embedded != 0)
+                return false;
+            found.Clause = p;
+            return true;
+        } else if (t == u'}') {
+            return false;
+        } else if (t == u']') {
+            ++embedded;
+        }
+    }
 }
 
 CString CExecuteRules::GetWordFeatureLetter(int position)

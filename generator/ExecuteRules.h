@@ -403,6 +403,9 @@ public:
     // The token's own, phrase and clause features into `features` (the
     // caller's buffer is reused).
     void BuildPositionFeatures(int position, CString& features);
+    // The same where the category LabelCategory gives the token's label is
+    // known already (a word the pass over the rejected positions stopped at).
+    void BuildPositionFeatures(int position, int category, CString& features);
     void FinishAppliedRule();
     // ApplyRuleAtPosition once the position passed its checks.
     void ApplyRuleHere(const CString& ruleText);

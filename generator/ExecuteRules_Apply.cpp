@@ -4,10 +4,14 @@
 #include "generator/ExecuteRules.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/afx.h"
 
 namespace {
+
+// No category a label can have: BuildPositionFeatures asks for it.
+constexpr int UnknownLabelCategory = std::numeric_limits<int>::min();
 
 bool IsCloserToken(const CString& token)
 {
@@ -118,6 +122,11 @@ void CExecuteRules::TraceRedisplayHighlighting(int token, int colour)
 
 void CExecuteRules::BuildPositionFeatures(int position, CString& features)
 {
+    BuildPositionFeatures(position, UnknownLabelCategory, features);
+}
+
+void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CString& features)
+{
     const std::u16string_view token = Document->TranslationSourceWords[position].view();
     const std::u16string_view label = Document->TranslationFeatures[position].view();
     const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
@@ -155,7 +164,7 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     // What the two look-ups give at the brackets the walk found, written
     // into the buffer at once.
     const CStringArray& labels = Document->TranslationFeatures;
-    const int category = GetLabelCategory(labels[position]);
+    const int category = knownCategory != UnknownLabelCategory ? knownCategory : GetLabelCategory(labels[position]);
     const bool linker = category == 5 || category == 6;
     std::u16string_view phrase;
     DecimalText number(0);
@@ -380,7 +389,7 @@ int CExecuteRules::ApplyRuleAtPassedPosition(const CString& ruleText)
     RuleApplied = FALSE;
     LabelPrefixLength = CheckedPrefixLength;
     PositionCategory = PassedCategory;
-    BuildPositionFeatures(CurrentPosition, PositionFeatures);
+    BuildPositionFeatures(CurrentPosition, PassedCategory, PositionFeatures);
     ApplyRuleHere(ruleText);
     return WordCount;
 }

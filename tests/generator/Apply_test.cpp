@@ -182,6 +182,31 @@ TEST_F(ApplyRule, PositionFeaturesAndHistorySignature)
     }
 }
 
+// A word the pass over rejected positions stops at gets the features the
+// full check builds there: a linker's phrase part starts with its phrase's
+// category.
+TEST_F(ApplyRule, AWordThePassStopsAtGetsTheFeaturesOfTheFullCheck)
+{
+    Verse({{u"{", u"C-D"}, {u"(", u"NP-AB"}, {u"man", u"N-1AbS"}, {u"with", u"Adp-1A"}, {u")"}, {u"}"}});
+    const int linker = engine.GetLabelCategory(CString(u"Adp-1A"));
+    ASSERT_TRUE(linker == 5 || linker == 6);
+    Rule(10, linker, u"Possession", 2);
+    const CString rule = Structural(CString(), CString(), Z24, CString(), u"0");
+    // The check at the clause bracket asks for the rule's category once.
+    engine.CurrentPosition = 0;
+    engine.ApplyRuleAtPosition(rule);
+    engine.CurrentPosition = 1;
+    bool cursorShown = false, passed = false;
+    engine.CurrentPosition = engine.PassRejectedPositions(cursorShown, passed);
+    ASSERT_TRUE(passed);
+    ASSERT_EQ(engine.CurrentPosition, 3);
+    engine.ApplyRuleAtPassedPosition(rule);
+    CString expected;
+    engine.BuildPositionFeatures(3, expected);
+    EXPECT_EQ(engine.PositionFeatures, expected);
+    EXPECT_GE(engine.PositionFeatures.Find(u"^101AB^"), 0);
+}
+
 // The signature kept from one rule to the next: the number of the next rule
 // of a group, with more or fewer digits, a rule of another group or type,
 // and a signature changed from outside are each written afresh.

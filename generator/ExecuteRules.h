@@ -199,7 +199,7 @@ public:
     int RemovePreviousSentence(int wordCount);
     // The first line of a Feature Copying rule text appended to the label of
     // every token of the current category.
-    void AppendDefaultFeatureCharacters(CString ruleText);
+    void AppendDefaultFeatureCharacters(const CString& ruleText);
     // VerseWordList of the verse as the run starts.
     void BuildVerseWordList();
     // All five breakpoint values are the current rule's and position's
@@ -403,6 +403,9 @@ public:
     // The token's own, phrase and clause features into `features` (the
     // caller's buffer is reused).
     void BuildPositionFeatures(int position, CString& features);
+    // The same where the category LabelCategory gives the token's label is
+    // known already (a word the pass over the rejected positions stopped at).
+    void BuildPositionFeatures(int position, int category, CString& features);
     void FinishAppliedRule();
     // ApplyRuleAtPosition once the position passed its checks.
     void ApplyRuleHere(const CString& ruleText);
@@ -1341,5 +1344,7 @@ public:
         int Rule = -1000;
         CString Group;
         CString Text;
+        // The length of "@type@category@group@" in Text (0 while unknown).
+        std::size_t PrefixLength = 0;
     } RuleSignature;
 };

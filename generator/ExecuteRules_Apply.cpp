@@ -4,10 +4,14 @@
 #include "generator/ExecuteRules.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/afx.h"
 
 namespace {
+
+// No category a label can have: BuildPositionFeatures asks for it.
+constexpr int UnknownLabelCategory = std::numeric_limits<int>::min();
 
 bool IsCloserToken(const CString& token)
 {
@@ -118,6 +122,11 @@ void CExecuteRules::TraceRedisplayHighlighting(int token, int colour)
 
 void CExecuteRules::BuildPositionFeatures(int position, CString& features)
 {
+    BuildPositionFeatures(position, UnknownLabelCategory, features);
+}
+
+void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CString& features)
+{
     const std::u16string_view token = Document->TranslationSourceWords[position].view();
     const std::u16string_view label = Document->TranslationFeatures[position].view();
     const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
@@ -155,7 +164,7 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     // What the two look-ups give at the brackets the walk found, written
     // into the buffer at once.
     const CStringArray& labels = Document->TranslationFeatures;
-    const int category = GetLabelCategory(labels[position]);
+    const int category = knownCategory != UnknownLabelCategory ? knownCategory : GetLabelCategory(labels[position]);
     const bool linker = category == 5 || category == 6;
     std::u16string_view phrase;
     DecimalText number(0);
@@ -380,7 +389,7 @@ int CExecuteRules::ApplyRuleAtPassedPosition(const CString& ruleText)
     RuleApplied = FALSE;
     LabelPrefixLength = CheckedPrefixLength;
     PositionCategory = PassedCategory;
-    BuildPositionFeatures(CurrentPosition, PositionFeatures);
+    BuildPositionFeatures(CurrentPosition, PassedCategory, PositionFeatures);
     ApplyRuleHere(ruleText);
     return WordCount;
 }
@@ -429,27 +438,43 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
 // save what the rule's own work needs.
 [[gnu::noinline]] void CExecuteRules::ApplyRuleHere(const CString& ruleText)
 {
-    // The same rule at the next position keeps its signature.
+    // The same rule at the next position keeps its signature; the next rule
+    // of the group keeps all of it but the rule's number.
     RuleSignatureMemo& memo = RuleSignature;
     if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
         !SameText(memo.Group.view(), CurrentGroupName.view()) || !SameText(HistorySignature.view(), memo.Text.view())) {
-        // "@type@category@group@rule" and CR LF, put together in place.
-        CString& signature = HistorySignature;
-        signature.Empty();
-        signature += u'@';
-        signature += DecimalText(CurrentRuleType).view();
-        signature += u'@';
-        signature += DecimalText(CurrentCategory).view();
-        signature += u'@';
-        signature += CurrentGroupName;
-        signature += u'@';
-        signature += DecimalText(CurrentRule).view();
-        signature += u"\r\n";
-        memo.RuleType = CurrentRuleType;
-        memo.Category = CurrentCategory;
+        // "@type@category@group@rule" and CR LF, written into the buffer at
+        // once.
+        std::u16string& text = HistorySignature.str();
+        const DecimalText rule(CurrentRule);
+        const std::u16string_view number = rule.view();
+        if (memo.PrefixLength > 0 && memo.RuleType == CurrentRuleType && memo.Category == CurrentCategory &&
+            SameText(memo.Group.view(), CurrentGroupName.view()) && SameText(text, memo.Text.view())) {
+            text.resize(memo.PrefixLength + number.size() + 2);
+            char16_t* out = std::copy(number.begin(), number.end(), text.data() + memo.PrefixLength);
+            out[0] = u'\r';
+            out[1] = u'\n';
+        } else {
+            const DecimalText type(CurrentRuleType), category(CurrentCategory);
+            const std::u16string_view parts[] = {type.view(), category.view(), CurrentGroupName.view(), number};
+            std::size_t length = 2;
+            for (const std::u16string_view part : parts)
+                length += 1 + part.size();
+            text.resize(length);
+            char16_t* out = text.data();
+            for (const std::u16string_view part : parts) {
+                *out++ = u'@';
+                out = std::copy(part.begin(), part.end(), out);
+            }
+            out[0] = u'\r';
+            out[1] = u'\n';
+            memo.PrefixLength = length - 2 - number.size();
+            memo.RuleType = CurrentRuleType;
+            memo.Category = CurrentCategory;
+            memo.Group = CurrentGroupName;
+        }
         memo.Rule = CurrentRule;
-        memo.Group = CurrentGroupName;
-        memo.Text = signature;
+        memo.Text = HistorySignature;
     }
     GrammarSpyTexts[2].Empty();
     AgreementValue.Empty();

@@ -93,7 +93,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
         if (CurrentRuleType == 1)
             AppendDefaultFeatureCharacters(ruleText);
         BOOL copied = FALSE;
-        if (CurrentRuleType == 10 && ruleText.Right(1) == u"1") {
+        if (CurrentRuleType == 10 && ruleText.view().ends_with(u'1')) {
             const int before = WordCount;
             WordCount = CopyPreviousSentence(WordCount);
             copied = WordCount > before;
@@ -118,7 +118,8 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
                 if (CurrentPosition >= WordCount)
                     break;
             }
-            if (IsBreakpointPosition()) {
+            // No breakpoint is at most positions: asked in full only at its own.
+            if (CurrentPosition == Breakpoint.Position && IsBreakpointPosition()) {
                 StepMode = TRUE;
                 if (Window)
                     Window->SetSelectedWord(-1);
@@ -310,12 +311,12 @@ int CExecuteRules::RemovePreviousSentence(int wordCount)
     return WordCount;
 }
 
-void CExecuteRules::AppendDefaultFeatureCharacters(CString ruleText)
+void CExecuteRules::AppendDefaultFeatureCharacters(const CString& ruleText)
 {
     const int end = ruleText.Find(u"\r\n");
     if (end <= 0)
         return;
-    const CString letters = ruleText.Left(end);
+    const std::u16string_view letters = ruleText.view().substr(0, static_cast<std::size_t>(end));
     CQM1Doc& doc = *Document;
     for (int i = 0; i < WordCount && i < CQM1Doc::MaxVerseTokens; ++i)
         if (GetLabelCategory(doc.TranslationFeatures[i]) == CurrentCategory)

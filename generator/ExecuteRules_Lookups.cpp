@@ -50,13 +50,16 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
         return features(labels[position]);
     int embedded = 0;
     for (int p = position - 1;; --p) {
+        // Words longer than one character are no brackets.
+        while (p >= 0 && words[p].GetLength() != 1)
+            --p;
         if (p < 0) {
             ReportLookupProblem(u"Something went wrong.  Looking for clause features for word %i and found the "
                                 u"beginning of the verse.",
                                 position);
             return {};
         }
-        const char16_t t = BracketOf(words[p]);
+        const char16_t t = words[p].view()[0];
         if (t == u'[') {
             if (embedded > 0)
                 --embedded;
@@ -164,12 +167,15 @@ bool CExecuteRules::FindWordFeatureBrackets(int position, WordFeatureBrackets& f
     int embedded = 0;
     bool phraseOpen = true;
     bool clauseOpen = true;
-    for (int p = position; phraseOpen || clauseOpen; --p) {
+    int p = position;
+    for (; phraseOpen; --p) {
+        // Most tokens are words longer than one character: passed over
+        // without the tests below, which they would all fail.
+        while (p >= 0 && words[p].GetLength() != 1)
+            --p;
         if (p < 0)
             return false;
-        const char16_t t = BracketOf(words[p]);
-        if (t == u'\0')
-            continue;
+        const char16_t t = words[p].view()[0];
         if (phraseOpen) {
             if (t == u'(') {
                 if (phrases != 0 || clauses != 0) {
@@ -219,7 +225,32 @@ bool CExecuteRules::FindWordFeatureBrackets(int position, WordFeatureBrackets& f
             }
         }
     }
-    return true;
+    if (!clauseOpen)
+        return true;
+    // The phrase is found: the rest of the walk is the clause's alone.
+    for (;; --p) {
+        while (p >= 0 && words[p].GetLength() != 1)
+            --p;
+        if (p < 0)
+            return false;
+        const char16_t t = words[p].view()[0];
+        if (t == u'[') {
+            if (embedded == 0) {
+                found.Clause = p;
+                return true;
+            }
+            --embedded;
+        } else if (t == u'{') {
+            if (embedded != 0)
+                return false;
+            found.Clause = p;
+            return true;
+        } else if (t == u'}') {
+            return false;
+        } else if (t == u']') {
+            ++embedded;
+        }
+    }
 }
 
 CString CExecuteRules::GetWordFeatureLetter(int position)

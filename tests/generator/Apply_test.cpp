@@ -182,6 +182,67 @@ TEST_F(ApplyRule, PositionFeaturesAndHistorySignature)
     }
 }
 
+// A word the pass over rejected positions stops at gets the features the
+// full check builds there: a linker's phrase part starts with its phrase's
+// category.
+TEST_F(ApplyRule, AWordThePassStopsAtGetsTheFeaturesOfTheFullCheck)
+{
+    Verse({{u"{", u"C-D"}, {u"(", u"NP-AB"}, {u"man", u"N-1AbS"}, {u"with", u"Adp-1A"}, {u")"}, {u"}"}});
+    const int linker = engine.GetLabelCategory(CString(u"Adp-1A"));
+    ASSERT_TRUE(linker == 5 || linker == 6);
+    Rule(10, linker, u"Possession", 2);
+    const CString rule = Structural(CString(), CString(), Z24, CString(), u"0");
+    // The check at the clause bracket asks for the rule's category once.
+    engine.CurrentPosition = 0;
+    engine.ApplyRuleAtPosition(rule);
+    engine.CurrentPosition = 1;
+    bool cursorShown = false, passed = false;
+    engine.CurrentPosition = engine.PassRejectedPositions(cursorShown, passed);
+    ASSERT_TRUE(passed);
+    ASSERT_EQ(engine.CurrentPosition, 3);
+    engine.ApplyRuleAtPassedPosition(rule);
+    CString expected;
+    engine.BuildPositionFeatures(3, expected);
+    EXPECT_EQ(engine.PositionFeatures, expected);
+    EXPECT_GE(engine.PositionFeatures.Find(u"^101AB^"), 0);
+}
+
+// The signature kept from one rule to the next: the number of the next rule
+// of a group, with more or fewer digits, a rule of another group or type,
+// and a signature changed from outside are each written afresh.
+TEST_F(ApplyRule, TheHistorySignatureFollowsEveryRuleInTurn)
+{
+    struct Step {
+        int Type;
+        int Category;
+        const char16_t* Group;
+        int Rule;
+        const char16_t* Expected;
+    } steps[] = {
+        {10, 101, u"Possession", 9, u"@10@101@Possession@9\r\n"},
+        {10, 101, u"Possession", 10, u"@10@101@Possession@10\r\n"},
+        {10, 101, u"Possession", 3, u"@10@101@Possession@3\r\n"},
+        {10, 101, u"Possessive", 3, u"@10@101@Possessive@3\r\n"},
+        {10, 1, u"Possessive", 3, u"@10@1@Possessive@3\r\n"},
+        {2, 1, u"Possessive", 4, u"@2@1@Possessive@4\r\n"},
+        {2, 1, u"Possessive", 4, u"@2@1@Possessive@4\r\n"},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(++n);
+        DogRuns(step.Category == 101 ? 1 : 2);
+        Rule(step.Type, step.Category, step.Group, step.Rule);
+        engine.ApplyRuleAtPosition(Structural(CString(), CString(), Z24, CString(), u"0"));
+        EXPECT_EQ(engine.HistorySignature, CString(step.Expected));
+    }
+    // Changed from outside, the signature of the same group's next rule is
+    // not built on it.
+    engine.HistorySignature = u"@9@9@Other@1\r\n";
+    Rule(2, 1, u"Possessive", 5);
+    engine.ApplyRuleAtPosition(Structural(CString(), CString(), Z24, CString(), u"0"));
+    EXPECT_EQ(engine.HistorySignature, CString(u"@2@1@Possessive@5\r\n"));
+}
+
 TEST_F(ApplyRule, RuleTypesWithNothingToDoAtAPositionNeverCountAsApplied)
 {
     for (int type : {11, 18, 19, 42}) {

@@ -60,13 +60,19 @@ CString BoundaryName(const CString& label, const CString& word)
 // Buffer entries that still hold something to place. A token without a
 // feature label that is no bracket is placed at the end as well, so that
 // no word of the unit is lost.
+// Only called for the unit's tokens, all of which the emptying reached
+// through every buffer array: they are read where they stand.
 inline BOOL HoldsConstituent(const CQM1Doc& doc, int b)
 {
-    const CString& word = doc.PhraseStructureSourceWords[b];
-    if (!doc.PhraseStructureFeatures[b].IsEmpty())
+    if (!doc.PhraseStructureFeatures.GetData()[b].IsEmpty())
         return TRUE;
+    const CString& word = doc.PhraseStructureSourceWords.GetData()[b];
     return !word.IsEmpty() && !CExecuteRules::IsBracketToken(word);
 }
+
+// The buffer's word and label of a token of the unit (as above).
+inline const CString& BufferWord(const CQM1Doc& doc, int b) { return doc.PhraseStructureSourceWords.GetData()[b]; }
+inline const CString& BufferLabel(const CQM1Doc& doc, int b) { return doc.PhraseStructureFeatures.GetData()[b]; }
 
 // PhraseStructureLetters as a view into the label.
 std::u16string_view LetterView(const CString& label, int category)
@@ -101,8 +107,10 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         return;
     PhraseStructureEnd = end;
     // Trace colours travel with their tokens through the buffer.
+    // Only the unit's entries are read, each after the emptying wrote it.
     std::vector<int>& colours = PhraseStructureColours;
-    colours.assign(static_cast<std::size_t>(end), 0);
+    if (colours.size() < static_cast<std::size_t>(end))
+        colours.resize(static_cast<std::size_t>(end));
     // The combination placed is built only for the record it goes into
     // (nothing in between reads the setting or the category unless a step
     // is shown).
@@ -148,13 +156,12 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             }
         }
     };
-    BOOL unitFits = TRUE;
-    for (const CStringArray* a :
-         {&doc.TranslationSourceWords, &doc.TranslationFeatures, &doc.TranslationTargetWords, &doc.TranslationHistory,
-          &doc.TranslationBriefGlosses, &doc.TranslationTargetGlosses, &doc.PhraseStructureSourceWords,
-          &doc.PhraseStructureFeatures, &doc.PhraseStructureTargetWords, &doc.PhraseStructureHistories,
-          &doc.PhraseStructureBriefGlosses, &doc.PhraseStructureTargetGlosses})
-        unitFits = unitFits && end <= a->GetSize();
+    auto allHold = [end](const auto&... arrays) { return ((end <= arrays.GetSize()) && ...); };
+    const BOOL unitFits =
+        allHold(doc.TranslationSourceWords, doc.TranslationFeatures, doc.TranslationTargetWords, doc.TranslationHistory,
+                doc.TranslationBriefGlosses, doc.TranslationTargetGlosses, doc.PhraseStructureSourceWords,
+                doc.PhraseStructureFeatures, doc.PhraseStructureTargetWords, doc.PhraseStructureHistories,
+                doc.PhraseStructureBriefGlosses, doc.PhraseStructureTargetGlosses);
     if (unitFits && !StepMode)
         emptyUnit([](CStringArray& a, int p) -> CString& { return a.GetData()[p]; });
     else
@@ -180,7 +187,12 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         for (int q = from, src = b; q < next && src < end; ++q, ++src)
             doc.TraceWordColors[q] = colours[src];
     };
+    // An entry that places several constituents builds its label once.
+    int labelledEntry = -1;
     auto entryHistory = [&](int i) -> const CString& {
+        if (labelledEntry == i)
+            return PhraseStructureEntryLabel;
+        labelledEntry = i;
         std::u16string& text = PhraseStructureEntryLabel.str();
         text.assign(labelBase);
         text += u'@';
@@ -202,7 +214,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     };
     // Does buffer entry b match ordinary entry i (category c, pattern, word pattern)?
     auto matchesEntry = [&](int b, int c, const CString& pattern, const CString& wordPattern) -> BOOL {
-        const CString& label = doc.PhraseStructureFeatures[b];
+        const CString& label = BufferLabel(doc, b);
         if (GetLabelCategory(label) != c)
             return FALSE;
         PhraseStructureLettersText = LetterView(label, c);
@@ -237,14 +249,14 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             Nesting nesting;
             for (int b = start + 1; b < end; ++b) {
                 if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                     continue;
                 }
                 if (nesting.TopLevel() && !IsClaimedByEntries(list, b)) {
                     place(b, i, historyLabel, TRUE);
                     placed = TRUE;
                 } else {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                 }
             }
             if (placed && keepCombination)
@@ -283,11 +295,11 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             Nesting nesting;
             for (int b = start + 1; b < end && found < 0; ++b) {
                 if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                     continue;
                 }
                 if (nesting.TopLevel()) {
-                    const CString& label = doc.PhraseStructureFeatures[b];
+                    const CString& label = BufferLabel(doc, b);
                     const BOOL match = nextNamed ? GetLabelCategory(label) == 0 && label.view() == nextName
                                                  : matchesEntry(b, nextCategory, pattern, wordPattern);
                     if (match) {
@@ -295,7 +307,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                         break;
                     }
                 }
-                nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                nesting.Pass(BufferWord(doc, b));
             }
             if (found >= 0) {
                 if (StepMode) {
@@ -311,13 +323,13 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 Nesting before;
                 for (int b = start + 1; b < found; ++b) {
                     if (!HoldsConstituent(doc, b)) {
-                        before.Pass(doc.PhraseStructureSourceWords[b]);
+                        before.Pass(BufferWord(doc, b));
                         continue;
                     }
                     if (before.TopLevel() && !IsClaimedByEntries(list, b))
                         place(b, i, historyLabel, TRUE);
                     else
-                        before.Pass(doc.PhraseStructureSourceWords[b]);
+                        before.Pass(BufferWord(doc, b));
                 }
                 continue;
             }
@@ -357,10 +369,10 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             Nesting nesting;
             for (int b = start + 1; b < end; ++b) {
                 if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                     continue;
                 }
-                if (nesting.TopLevel() && doc.PhraseStructureFeatures[b].view() == wanted) {
+                if (nesting.TopLevel() && BufferLabel(doc, b).view() == wanted) {
                     CString word;
                     if (keepCombination)
                         word = StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
@@ -368,7 +380,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                     if (keepCombination)
                         cooccurrences += features + u"|" + word + u";";
                 } else {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                 }
             }
         } else {
@@ -385,7 +397,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             Nesting nesting;
             for (int b = start + 1; b < end; ++b) {
                 if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                     continue;
                 }
                 if (nesting.TopLevel() && matchesEntry(b, category, pattern, wordPattern)) {
@@ -401,7 +413,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                         cooccurrences += prefix + words + u";";
                     }
                 } else {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                 }
             }
         }

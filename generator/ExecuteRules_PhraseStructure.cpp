@@ -35,6 +35,10 @@ struct Nesting {
 constexpr std::u16string_view AllUnspecified = u"&All Unspecified Constituents";
 constexpr std::u16string_view AllPrevious = u"&All Previous Constituents";
 
+// What a placed token's history line starts with.
+constexpr std::u16string_view PositionedBy = u"positioned by";
+constexpr std::u16string_view InsertedAtEndBy = u"inserted at end by";
+
 // `to` takes the text of `from`, which is left empty.
 inline void MoveText(CString& from, CString& to)
 {
@@ -180,25 +184,45 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         historyLabel.view().substr(0, static_cast<std::size_t>(std::max(0, historyLabel.GetLength() - 2)));
 
     // Places buffer entry b (and its phrase or clause) at the next free
-    // position; its trace colours go with it.
-    auto place = [&](int b, int entry, const CString& label, BOOL positioned) {
+    // position; its trace colours go with it. Each placed token's history
+    // gets "positioned by" and the label (the first token of a constituent
+    // put at the end: "inserted at end by"), joined once per label.
+    auto place = [&](int b, int entry, std::u16string_view firstHistory, std::u16string_view laterHistory) {
         const int from = next;
-        next = ReinsertConstituent(next, b, entry, label, positioned);
+        next = ReinsertConstituent(next, b, entry, firstHistory, laterHistory);
         for (int q = from, src = b; q < next && src < end; ++q, ++src)
             doc.TraceWordColors[q] = colours[src];
     };
+    // The rule's own label, joined on first use; an empty label adds nothing.
+    auto joinedLabel = [&](CString& joined, BOOL& built, std::u16string_view lead) -> std::u16string_view {
+        if (historyLabel.IsEmpty())
+            return {};
+        if (!built) {
+            joined.str().assign(lead);
+            joined.str() += historyLabel.view();
+            built = TRUE;
+        }
+        return joined.view();
+    };
+    BOOL positionedBuilt = FALSE, atEndBuilt = FALSE;
+    auto positionedByRule = [&]() { return joinedLabel(PhraseStructurePositionedLabel, positionedBuilt, PositionedBy); };
+    auto placeByRule = [&](int b, int entry) {
+        const std::u16string_view text = positionedByRule();
+        place(b, entry, text, text);
+    };
     // An entry that places several constituents builds its label once.
     int labelledEntry = -1;
-    auto entryHistory = [&](int i) -> const CString& {
-        if (labelledEntry == i)
-            return PhraseStructureEntryLabel;
-        labelledEntry = i;
-        std::u16string& text = PhraseStructureEntryLabel.str();
-        text.assign(labelBase);
-        text += u'@';
-        text += PhraseStructureConstituentNames[i].view();
-        text += u"\r\n";
-        return PhraseStructureEntryLabel;
+    auto placeByEntry = [&](int b, int i) {
+        if (labelledEntry != i) {
+            labelledEntry = i;
+            std::u16string& text = PhraseStructureEntryLabel.str();
+            text.assign(PositionedBy);
+            text += labelBase;
+            text += u'@';
+            text += PhraseStructureConstituentNames[i].view();
+            text += u"\r\n";
+        }
+        place(b, i, PhraseStructureEntryLabel.view(), PhraseStructureEntryLabel.view());
     };
     auto laterEntries = [&](int from, BOOL stopAtSpecial) {
         CString list;
@@ -253,7 +277,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                     continue;
                 }
                 if (nesting.TopLevel() && !IsClaimedByEntries(list, b)) {
-                    place(b, i, historyLabel, TRUE);
+                    placeByRule(b, i);
                     placed = TRUE;
                 } else {
                     nesting.Pass(BufferWord(doc, b));
@@ -327,7 +351,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                         continue;
                     }
                     if (before.TopLevel() && !IsClaimedByEntries(list, b))
-                        place(b, i, historyLabel, TRUE);
+                        placeByRule(b, i);
                     else
                         before.Pass(BufferWord(doc, b));
                 }
@@ -376,7 +400,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                     CString word;
                     if (keepCombination)
                         word = StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
-                    place(b, i, entryHistory(i), TRUE);
+                    placeByEntry(b, i);
                     if (keepCombination)
                         cooccurrences += features + u"|" + word + u";";
                 } else {
@@ -403,7 +427,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 if (nesting.TopLevel() && matchesEntry(b, category, pattern, wordPattern)) {
                     if (keepCombination && wordPattern.IsEmpty())
                         words += u"|" + StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
-                    place(b, i, entryHistory(i), TRUE);
+                    placeByEntry(b, i);
                     if (keepCombination) {
                         if (prefix.IsEmpty()) {
                             prefix = DecimalText(category).view();
@@ -430,7 +454,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                            (LPCTSTR)doc.PhraseStructureFeatures[b]);
             step(message, -1);
         }
-        place(b, -1, historyLabel, FALSE);
+        place(b, -1, joinedLabel(PhraseStructureAtEndLabel, atEndBuilt, InsertedAtEndBy), positionedByRule());
         atEnd = TRUE;
     }
     if (atEnd && keepCombination)
@@ -475,8 +499,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     doc.SetPhraseStructureCooccurrences(CurrentCategory, CurrentGroupName, CurrentRule, written);
 }
 
-int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryIndex, const CString& label,
-                                       BOOL positioned)
+int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryIndex,
+                                       std::u16string_view firstHistory, std::u16string_view laterHistory)
 {
     CQM1Doc& doc = *Document;
     int q = position;
@@ -507,12 +531,7 @@ int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryI
         MoveText(buffer.BriefGlosses[b], verse.BriefGlosses[q]);
         MoveText(buffer.TargetGlosses[b], verse.TargetGlosses[q]);
         doc.PhraseStructureEntryIndexes[b] = -1;
-        if (!label.IsEmpty()) {
-            std::u16string& history = verse.Histories[q].str();
-            history += positioned || !first ? std::u16string_view(u"positioned by")
-                                            : std::u16string_view(u"inserted at end by");
-            history += label.view();
-        }
+        verse.Histories[q].str() += first ? firstHistory : laterHistory;
         if (StepMode) {
             if (CurrentRuleType == 8) {
                 TraceRedisplay();

@@ -946,6 +946,9 @@ public:
     // The rule's label as a placed token's history line: positioned, and
     // inserted at the end.
     CString PhraseStructurePositionedLabel, PhraseStructureAtEndLabel;
+    // The text of the category whose phrase structure rules were applied last.
+    CString PhraseStructureCategoryText;
+    int PhraseStructureCategoryTextOf = 0;
     BOOL IsClaimedByEntries(CString entryList, int bufferIndex);
     BOOL HeadWordMatches(int wordCategory, int bufferIndex, CString wordPattern);
     CString DescribePhraseStructureEntry(int entryIndex);

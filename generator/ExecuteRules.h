@@ -932,7 +932,11 @@ public:
     // structure entries (PhraseStructureFeatures, PhraseStructureConstituentNames,
     // WorkInts 500+), through the document's phrase-structure buffer.
     void ApplyPhraseStructureRule(int start, int end, const CString& historyLabel);
-    int ReinsertConstituent(int position, int bufferIndex, int entryIndex, const CString& label, BOOL positioned);
+    // Moves buffer entry bufferIndex (with its phrase or clause) back to the
+    // verse at position; the first token's history gets firstHistory, the
+    // others' laterHistory. Returns the next free position.
+    int ReinsertConstituent(int position, int bufferIndex, int entryIndex, std::u16string_view firstHistory,
+                            std::u16string_view laterHistory);
     // The closing bracket of the unit being reordered: nothing at or beyond
     // it is read from or written to the buffer.
     int PhraseStructureEnd = CQM1Doc::MaxVerseTokens;
@@ -942,6 +946,12 @@ public:
     std::vector<int> PhraseStructureColours;
     CString PhraseStructureEntryLabel;
     CString PhraseStructureLettersText;
+    // The rule's label as a placed token's history line: positioned, and
+    // inserted at the end.
+    CString PhraseStructurePositionedLabel, PhraseStructureAtEndLabel;
+    // The text of the category whose phrase structure rules were applied last.
+    CString PhraseStructureCategoryText;
+    int PhraseStructureCategoryTextOf = 0;
     BOOL IsClaimedByEntries(CString entryList, int bufferIndex);
     BOOL HeadWordMatches(int wordCategory, int bufferIndex, CString wordPattern);
     CString DescribePhraseStructureEntry(int entryIndex);

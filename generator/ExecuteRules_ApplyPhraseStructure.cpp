@@ -126,7 +126,12 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
 
     LoadPhraseStructureOrder(order);
     GrammarSpyTexts[1] = order;
-    GrammarSpyTexts[2] = DecimalText(CurrentCategory).view();
+    // The category's text is written once while its rules are applied.
+    if (PhraseStructureCategoryText.IsEmpty() || PhraseStructureCategoryTextOf != CurrentCategory) {
+        PhraseStructureCategoryText = DecimalText(CurrentCategory).view();
+        PhraseStructureCategoryTextOf = CurrentCategory;
+    }
+    GrammarSpyTexts[2] = PhraseStructureCategoryText;
 
     // Read before the reordering moves it.
     const CString& opener = Document->TranslationSourceWords[position];

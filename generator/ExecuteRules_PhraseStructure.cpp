@@ -35,6 +35,10 @@ struct Nesting {
 constexpr std::u16string_view AllUnspecified = u"&All Unspecified Constituents";
 constexpr std::u16string_view AllPrevious = u"&All Previous Constituents";
 
+// What a placed token's history line starts with.
+constexpr std::u16string_view PositionedBy = u"positioned by";
+constexpr std::u16string_view InsertedAtEndBy = u"inserted at end by";
+
 // `to` takes the text of `from`, which is left empty.
 inline void MoveText(CString& from, CString& to)
 {
@@ -60,13 +64,19 @@ CString BoundaryName(const CString& label, const CString& word)
 // Buffer entries that still hold something to place. A token without a
 // feature label that is no bracket is placed at the end as well, so that
 // no word of the unit is lost.
+// Only called for the unit's tokens, all of which the emptying reached
+// through every buffer array: they are read where they stand.
 inline BOOL HoldsConstituent(const CQM1Doc& doc, int b)
 {
-    const CString& word = doc.PhraseStructureSourceWords[b];
-    if (!doc.PhraseStructureFeatures[b].IsEmpty())
+    if (!doc.PhraseStructureFeatures.GetData()[b].IsEmpty())
         return TRUE;
+    const CString& word = doc.PhraseStructureSourceWords.GetData()[b];
     return !word.IsEmpty() && !CExecuteRules::IsBracketToken(word);
 }
+
+// The buffer's word and label of a token of the unit (as above).
+inline const CString& BufferWord(const CQM1Doc& doc, int b) { return doc.PhraseStructureSourceWords.GetData()[b]; }
+inline const CString& BufferLabel(const CQM1Doc& doc, int b) { return doc.PhraseStructureFeatures.GetData()[b]; }
 
 // PhraseStructureLetters as a view into the label.
 std::u16string_view LetterView(const CString& label, int category)
@@ -101,8 +111,10 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         return;
     PhraseStructureEnd = end;
     // Trace colours travel with their tokens through the buffer.
+    // Only the unit's entries are read, each after the emptying wrote it.
     std::vector<int>& colours = PhraseStructureColours;
-    colours.assign(static_cast<std::size_t>(end), 0);
+    if (colours.size() < static_cast<std::size_t>(end))
+        colours.resize(static_cast<std::size_t>(end));
     // The combination placed is built only for the record it goes into
     // (nothing in between reads the setting or the category unless a step
     // is shown).
@@ -148,13 +160,12 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             }
         }
     };
-    BOOL unitFits = TRUE;
-    for (const CStringArray* a :
-         {&doc.TranslationSourceWords, &doc.TranslationFeatures, &doc.TranslationTargetWords, &doc.TranslationHistory,
-          &doc.TranslationBriefGlosses, &doc.TranslationTargetGlosses, &doc.PhraseStructureSourceWords,
-          &doc.PhraseStructureFeatures, &doc.PhraseStructureTargetWords, &doc.PhraseStructureHistories,
-          &doc.PhraseStructureBriefGlosses, &doc.PhraseStructureTargetGlosses})
-        unitFits = unitFits && end <= a->GetSize();
+    auto allHold = [end](const auto&... arrays) { return ((end <= arrays.GetSize()) && ...); };
+    const BOOL unitFits =
+        allHold(doc.TranslationSourceWords, doc.TranslationFeatures, doc.TranslationTargetWords, doc.TranslationHistory,
+                doc.TranslationBriefGlosses, doc.TranslationTargetGlosses, doc.PhraseStructureSourceWords,
+                doc.PhraseStructureFeatures, doc.PhraseStructureTargetWords, doc.PhraseStructureHistories,
+                doc.PhraseStructureBriefGlosses, doc.PhraseStructureTargetGlosses);
     if (unitFits && !StepMode)
         emptyUnit([](CStringArray& a, int p) -> CString& { return a.GetData()[p]; });
     else
@@ -173,20 +184,45 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         historyLabel.view().substr(0, static_cast<std::size_t>(std::max(0, historyLabel.GetLength() - 2)));
 
     // Places buffer entry b (and its phrase or clause) at the next free
-    // position; its trace colours go with it.
-    auto place = [&](int b, int entry, const CString& label, BOOL positioned) {
+    // position; its trace colours go with it. Each placed token's history
+    // gets "positioned by" and the label (the first token of a constituent
+    // put at the end: "inserted at end by"), joined once per label.
+    auto place = [&](int b, int entry, std::u16string_view firstHistory, std::u16string_view laterHistory) {
         const int from = next;
-        next = ReinsertConstituent(next, b, entry, label, positioned);
+        next = ReinsertConstituent(next, b, entry, firstHistory, laterHistory);
         for (int q = from, src = b; q < next && src < end; ++q, ++src)
             doc.TraceWordColors[q] = colours[src];
     };
-    auto entryHistory = [&](int i) -> const CString& {
-        std::u16string& text = PhraseStructureEntryLabel.str();
-        text.assign(labelBase);
-        text += u'@';
-        text += PhraseStructureConstituentNames[i].view();
-        text += u"\r\n";
-        return PhraseStructureEntryLabel;
+    // The rule's own label, joined on first use; an empty label adds nothing.
+    auto joinedLabel = [&](CString& joined, BOOL& built, std::u16string_view lead) -> std::u16string_view {
+        if (historyLabel.IsEmpty())
+            return {};
+        if (!built) {
+            joined.str().assign(lead);
+            joined.str() += historyLabel.view();
+            built = TRUE;
+        }
+        return joined.view();
+    };
+    BOOL positionedBuilt = FALSE, atEndBuilt = FALSE;
+    auto positionedByRule = [&]() { return joinedLabel(PhraseStructurePositionedLabel, positionedBuilt, PositionedBy); };
+    auto placeByRule = [&](int b, int entry) {
+        const std::u16string_view text = positionedByRule();
+        place(b, entry, text, text);
+    };
+    // An entry that places several constituents builds its label once.
+    int labelledEntry = -1;
+    auto placeByEntry = [&](int b, int i) {
+        if (labelledEntry != i) {
+            labelledEntry = i;
+            std::u16string& text = PhraseStructureEntryLabel.str();
+            text.assign(PositionedBy);
+            text += labelBase;
+            text += u'@';
+            text += PhraseStructureConstituentNames[i].view();
+            text += u"\r\n";
+        }
+        place(b, i, PhraseStructureEntryLabel.view(), PhraseStructureEntryLabel.view());
     };
     auto laterEntries = [&](int from, BOOL stopAtSpecial) {
         CString list;
@@ -202,7 +238,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     };
     // Does buffer entry b match ordinary entry i (category c, pattern, word pattern)?
     auto matchesEntry = [&](int b, int c, const CString& pattern, const CString& wordPattern) -> BOOL {
-        const CString& label = doc.PhraseStructureFeatures[b];
+        const CString& label = BufferLabel(doc, b);
         if (GetLabelCategory(label) != c)
             return FALSE;
         PhraseStructureLettersText = LetterView(label, c);
@@ -237,14 +273,14 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             Nesting nesting;
             for (int b = start + 1; b < end; ++b) {
                 if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                     continue;
                 }
                 if (nesting.TopLevel() && !IsClaimedByEntries(list, b)) {
-                    place(b, i, historyLabel, TRUE);
+                    placeByRule(b, i);
                     placed = TRUE;
                 } else {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                 }
             }
             if (placed && keepCombination)
@@ -283,11 +319,11 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             Nesting nesting;
             for (int b = start + 1; b < end && found < 0; ++b) {
                 if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                     continue;
                 }
                 if (nesting.TopLevel()) {
-                    const CString& label = doc.PhraseStructureFeatures[b];
+                    const CString& label = BufferLabel(doc, b);
                     const BOOL match = nextNamed ? GetLabelCategory(label) == 0 && label.view() == nextName
                                                  : matchesEntry(b, nextCategory, pattern, wordPattern);
                     if (match) {
@@ -295,7 +331,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                         break;
                     }
                 }
-                nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                nesting.Pass(BufferWord(doc, b));
             }
             if (found >= 0) {
                 if (StepMode) {
@@ -311,13 +347,13 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 Nesting before;
                 for (int b = start + 1; b < found; ++b) {
                     if (!HoldsConstituent(doc, b)) {
-                        before.Pass(doc.PhraseStructureSourceWords[b]);
+                        before.Pass(BufferWord(doc, b));
                         continue;
                     }
                     if (before.TopLevel() && !IsClaimedByEntries(list, b))
-                        place(b, i, historyLabel, TRUE);
+                        placeByRule(b, i);
                     else
-                        before.Pass(doc.PhraseStructureSourceWords[b]);
+                        before.Pass(BufferWord(doc, b));
                 }
                 continue;
             }
@@ -357,18 +393,18 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             Nesting nesting;
             for (int b = start + 1; b < end; ++b) {
                 if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                     continue;
                 }
-                if (nesting.TopLevel() && doc.PhraseStructureFeatures[b].view() == wanted) {
+                if (nesting.TopLevel() && BufferLabel(doc, b).view() == wanted) {
                     CString word;
                     if (keepCombination)
                         word = StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
-                    place(b, i, entryHistory(i), TRUE);
+                    placeByEntry(b, i);
                     if (keepCombination)
                         cooccurrences += features + u"|" + word + u";";
                 } else {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                 }
             }
         } else {
@@ -385,13 +421,13 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             Nesting nesting;
             for (int b = start + 1; b < end; ++b) {
                 if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                     continue;
                 }
                 if (nesting.TopLevel() && matchesEntry(b, category, pattern, wordPattern)) {
                     if (keepCombination && wordPattern.IsEmpty())
                         words += u"|" + StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
-                    place(b, i, entryHistory(i), TRUE);
+                    placeByEntry(b, i);
                     if (keepCombination) {
                         if (prefix.IsEmpty()) {
                             prefix = DecimalText(category).view();
@@ -401,7 +437,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                         cooccurrences += prefix + words + u";";
                     }
                 } else {
-                    nesting.Pass(doc.PhraseStructureSourceWords[b]);
+                    nesting.Pass(BufferWord(doc, b));
                 }
             }
         }
@@ -418,7 +454,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                            (LPCTSTR)doc.PhraseStructureFeatures[b]);
             step(message, -1);
         }
-        place(b, -1, historyLabel, FALSE);
+        place(b, -1, joinedLabel(PhraseStructureAtEndLabel, atEndBuilt, InsertedAtEndBy), positionedByRule());
         atEnd = TRUE;
     }
     if (atEnd && keepCombination)
@@ -463,8 +499,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     doc.SetPhraseStructureCooccurrences(CurrentCategory, CurrentGroupName, CurrentRule, written);
 }
 
-int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryIndex, const CString& label,
-                                       BOOL positioned)
+int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryIndex,
+                                       std::u16string_view firstHistory, std::u16string_view laterHistory)
 {
     CQM1Doc& doc = *Document;
     int q = position;
@@ -495,12 +531,7 @@ int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryI
         MoveText(buffer.BriefGlosses[b], verse.BriefGlosses[q]);
         MoveText(buffer.TargetGlosses[b], verse.TargetGlosses[q]);
         doc.PhraseStructureEntryIndexes[b] = -1;
-        if (!label.IsEmpty()) {
-            std::u16string& history = verse.Histories[q].str();
-            history += positioned || !first ? std::u16string_view(u"positioned by")
-                                            : std::u16string_view(u"inserted at end by");
-            history += label.view();
-        }
+        verse.Histories[q].str() += first ? firstHistory : laterHistory;
         if (StepMode) {
             if (CurrentRuleType == 8) {
                 TraceRedisplay();

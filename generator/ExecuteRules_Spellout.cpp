@@ -3,7 +3,7 @@
 // differ only in the table their text was read from.
 #include "generator/ExecuteRules.h"
 
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -158,9 +158,9 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     // The run is a copy of the kept parse that the steps below may change;
     // the kept one is refilled in place (no allocation) unless a run is
     // already under way.
-    std::optional<SpelloutRun> nested;
+    std::unique_ptr<SpelloutRun> nested;
     if (SpelloutWorkBusy)
-        nested.emplace(rule);
+        nested = std::make_unique<SpelloutRun>(rule);
     else
         SpelloutWork = rule;
     SpelloutRun& run = nested ? *nested : SpelloutWork;

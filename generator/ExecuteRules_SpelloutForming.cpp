@@ -26,20 +26,58 @@ CString ExtendSpelloutSignature(const CString& signature, const CString& extensi
     return base + extension + u"\r\n";
 }
 
+// Walks a form as StripMorphemeMarks leaves it ("[...]" spans, "+" and "]"
+// taken out; an unclosed "[" drops the rest), its first "$" shown as a blank
+// when dollarAsBlank: each kept unit goes to keep(), which may stop the walk
+// by returning false. Read in place: the forms are compared and appended,
+// never kept.
+template <typename Keep>
+bool WalkShownForm(std::u16string_view form, bool dollarAsBlank, Keep&& keep)
+{
+    const std::size_t dollar = dollarAsBlank ? form.find(u'$') : std::u16string_view::npos;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const char16_t c = form[i];
+        if (c == u'[') {
+            const std::size_t close = form.find(u']', i + 1);
+            if (close == std::u16string_view::npos)
+                break;
+            i = close;
+            continue;
+        }
+        if (c == u'+' || c == u']')
+            continue;
+        if (!keep(i == dollar ? u' ' : c))
+            return false;
+    }
+    return true;
+}
+
+void AppendShownForm(std::u16string& text, std::u16string_view form, bool dollarAsBlank)
+{
+    WalkShownForm(form, dollarAsBlank, [&](char16_t c) {
+        text += c;
+        return true;
+    });
+}
+
+// Whether the form, shown as above, is `word`.
+bool ShownFormIs(std::u16string_view form, bool dollarAsBlank, std::u16string_view word)
+{
+    std::size_t at = 0;
+    return WalkShownForm(form, dollarAsBlank, [&](char16_t c) { return at < word.size() && word[at++] == c; }) &&
+           at == word.size();
+}
+
 // A history line of a changed word, "old@new" and the rule's signature (the
 // first "$" of the new word shown as a blank, its morpheme marks taken out),
 // appended in place: the histories are long, and the line is short.
 void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CString& newWord,
                               const CString& signature)
 {
-    CString shown = newWord;
-    const int dollar = shown.Find(u'$');
-    if (dollar >= 0)
-        shown.SetAt(dollar, u' ');
     std::u16string& text = history.str();
     text += oldWord.view();
     text += u'@';
-    text += CExecuteRules::StripMorphemeMarks(std::move(shown)).view();
+    AppendShownForm(text, newWord.view(), true);
     text += signature.view();
 }
 
@@ -150,7 +188,8 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     };
 
     // 1-3. The base form, written to the token.
-    run.OldWord = StripMorphemeMarks(doc.TranslationTargetWords[p]);
+    run.OldWord.Empty();
+    AppendShownForm(run.OldWord.str(), doc.TranslationTargetWords[p].view(), false);
     if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
         CString base = ChooseSpelloutBaseForm(run);
         if (run.BaseFormName == u"Current entry") {
@@ -170,10 +209,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
                 doc.TranslationEntryIndexes[p] = -1;
                 doc.TranslationTargetGlosses[p].Empty();
             }
-            CString shown = base;
-            if (dollar >= 0)
-                shown.SetAt(dollar, u' ');
-            if (kind == 4 || StripMorphemeMarks(shown) != run.OldWord)
+            if (kind == 4 || !ShownFormIs(base.view(), true, run.OldWord.view()))
                 AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, base, run.HistorySignature);
             if (dollar >= 0) {
                 doc.TranslationTargetWords[p] = base.Left(dollar);
@@ -198,7 +234,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         extension.Format(u"@%i@%s@%i@%s@%i@%s", run.Layer + 1, run.LayerName.GetString(), run.Row + 1,
                          run.RowLabel.GetString(), run.Column + 1, run.ColumnLabel.GetString());
         run.HistorySignature = ExtendSpelloutSignature(run.HistorySignature, extension);
-        if (StripMorphemeMarks(run.NewWord) != run.OldWord)
+        if (!ShownFormIs(run.NewWord.view(), false, run.OldWord.view()))
             AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
         SpelloutRefresh();
         SpelloutStep(u"The lexical form specified by this rule has been selected from the lexicon for the word "
@@ -255,10 +291,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             if (!HasRoomFor(words.Find(u'[') >= 0 ? 2 : 1))
                 return notApplied();
         }
-        CString shown = run.NewWord;
-        if (dollar >= 0)
-            shown.SetAt(dollar, u' ');
-        if (StripMorphemeMarks(shown) != run.OldWord)
+        if (!ShownFormIs(run.NewWord.view(), true, run.OldWord.view()))
             AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
         if (dollar >= 0) {
             doc.TranslationTargetWords[p] = run.NewWord.Left(dollar);

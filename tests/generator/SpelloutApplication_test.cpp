@@ -424,6 +424,39 @@ TEST_F(SpelloutTest, SimpleRulesWriteTheNewWordWithItsGlossAndHistory)
     }
 }
 
+TEST_F(SpelloutTest, HistoryLinesShowBothWordsWithoutTheirMorphemeMarks)
+{
+    // A suffix rule on a word that already carries marks; a word that
+    // stays the same once its marks are left out writes no line.
+    struct Case {
+        const char* Name;
+        const char16_t* Kind;
+        const char16_t* Target;
+        const char16_t* History;
+    };
+    const Case cases[] = {
+        {"marked old word", u"0", u"so+ma[V]", u"soma@somaka"},
+        {"unclosed bracket ends the old word", u"0", u"so+ma[V", u"soma@soma"},
+        {"same word once shown", u"2", u"so+ma[V]", u""},
+        {"same word, unclosed bracket", u"2", u"so[ma", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        engine.CurrentCategory = 106;
+        doc.TranslationTargetWords[2] = c.Target;
+        doc.TranslationHistory[2].Empty();
+        SpelloutRuleParts rule;
+        rule.Kind = c.Kind;
+        rule.Modification = u"1";
+        rule.BaseForm = c.Kind[0] == u'2' ? u"Stem" : u"Current entry";
+        rule.Morpheme = u"ka";
+        rule.Parsing = u"PAST";
+        EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+        EXPECT_EQ(doc.TranslationHistory[2], *c.History ? CString(c.History) + Signature : CString());
+    }
+}
+
 TEST_F(SpelloutTest, APlainRuleIsTriedOnlyWhereItsFeaturesMatchTheWords)
 {
     // Simple and Lexical Form Selection rules test the word's features

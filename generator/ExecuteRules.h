@@ -1272,6 +1272,9 @@ public:
     // The source-language label of the rule being run, read once per rule
     // rather than at every position it is tried; forgotten when a run starts.
     const CString& RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule, BOOL project);
+    // Leaves the memo below as RuleSourceLanguageLabel(..., TRUE) would, with
+    // the label the document kept for the rule.
+    const CString& RememberRuleLanguage(int ruleType, const CString& groupName, int rule, const CString& label);
     struct RuleLanguageMemo {
         int RuleType = -1000;
         int Rule = -1;

@@ -90,10 +90,32 @@ int CExecuteRules::GetNextRule()
     }
     for (;;) {
         CandidateAtBreakpoint = FALSE;
-        if (CurrentGroupName.IsEmpty())
-            CurrentGroupName = doc.KeptRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup);
-        if (RuleCountInGroup == -1)
-            RuleCountInGroup = doc.CountRulesInGroup(CurrentRuleType, CurrentCategory, CurrentGroupName, TRUE, CString());
+        if (CurrentGroupName.IsEmpty() || RuleCountInGroup == -1) {
+            // The group's name and count as the document kept them; the
+            // readers are asked for what it has not kept yet.
+            const CQM1Doc::SequencerGroupAnswers* kept =
+                doc.SequencerGroup(CurrentRuleType, CurrentCategory, CurrentGroup);
+            bool asked = false;
+            if (CurrentGroupName.IsEmpty()) {
+                if (kept && kept->HasName) {
+                    CurrentGroupName = kept->Name;
+                } else {
+                    CurrentGroupName = doc.KeptRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup);
+                    asked = true;
+                }
+            }
+            if (RuleCountInGroup == -1) {
+                if (!asked && kept && kept->HasCount && SameText(kept->Name.view(), CurrentGroupName.view())) {
+                    RuleCountInGroup = kept->Count;
+                } else {
+                    RuleCountInGroup =
+                        doc.CountRulesInGroup(CurrentRuleType, CurrentCategory, CurrentGroupName, TRUE, CString());
+                    asked = true;
+                }
+            }
+            if (asked)
+                doc.NoteSequencerGroup(CurrentRuleType, CurrentCategory, CurrentGroup, CurrentGroupName);
+        }
         if (CurrentRule < RuleCountInGroup) {
             ++CurrentRule;
             if (IsCandidateReady())
@@ -101,8 +123,15 @@ int CExecuteRules::GetNextRule()
             continue;
         }
         // The group is used up.
-        if (GroupCount == -1)
-            GroupCount = doc.KeptRuleGroupCount(CurrentRuleType, CurrentCategory);
+        if (GroupCount == -1) {
+            const CQM1Doc::SequencerGroupAnswers* kept = doc.SequencerGroup(CurrentRuleType, CurrentCategory, 0);
+            if (kept && kept->HasGroupCount) {
+                GroupCount = kept->GroupCount;
+            } else {
+                GroupCount = doc.KeptRuleGroupCount(CurrentRuleType, CurrentCategory);
+                doc.NoteSequencerGroup(CurrentRuleType, CurrentCategory, 0, CString());
+            }
+        }
         if (CurrentGroup < GroupCount) {
             ++CurrentGroup;
             CurrentGroupName.Empty();
@@ -242,24 +271,57 @@ BOOL CExecuteRules::IsCandidateReady()
         return FALSE;
     };
     if (type == 7 || type == 10 || type == 12 || type == 13) {
-        if (doc.GetRuleStatus(type, CurrentCategory, CurrentGroupName, CurrentRule, TRUE) == 0)
+        // The answers the document kept for the rule, from the first on; the
+        // readers are asked from the first one it has not kept (so `kept`
+        // is not used after a reader was asked), and what they kept is
+        // noted for the next verse.
+        const int table = InputCategoryTable(type);
+        const CQM1Doc::SequencerRuleAnswers* kept = doc.SequencerRule(type, CurrentGroupName, CurrentRule);
+        const int known = kept ? kept->Known : 0;
+        int status = 0;
+        if (known >= 1) {
+            status = kept->Status;
+        } else {
+            status = doc.GetRuleStatus(type, CurrentCategory, CurrentGroupName, CurrentRule, TRUE);
+            doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, table);
+        }
+        if (status == 0)
             return skip(u"This rule is turned off so it won't be executed now.");
-        const CString& language = RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, TRUE);
-        if (!language.IsEmpty()) {
+        const CString* language = nullptr;
+        if (known >= 2) {
+            language = &RememberRuleLanguage(type, CurrentGroupName, CurrentRule, kept->Language);
+        } else {
+            language = &RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, TRUE);
+            doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, table);
+        }
+        const std::u16string_view label = language->view();
+        if (!label.empty()) {
             const int t = doc.CurrentSourceTextType;
-            if (language.Left(6) == u"Hebrew" && t != 0)
+            if (label.starts_with(u"Hebrew") && t != 0)
                 return skip(u"This rule only applies to Hebrew text so it will not be executed now.");
-            if (language.Left(5) == u"Greek" && (t == 0 || t > 2))
+            if (label.starts_with(u"Greek") && (t == 0 || t > 2))
                 return skip(u"This rule only applies to Greek text so it will not be executed now.");
             // The label reader answers only "Hebrew" or "Greek" today; an
             // English label would mean the English texts.
-            if (language.Left(7) == u"English" && t < 3)
+            if (label.starts_with(u"English") && t < 3)
                 return skip(u"This rule only applies to English text so it will not be executed now.");
         }
-        if (!HasTriggerWordInVerse(doc.GetRuleTriggerWord(type, CurrentGroupName, CurrentRule)))
+        bool found = false;
+        if (known >= 3) {
+            found = HasTriggerWordInVerse(kept->TriggerWord);
+        } else {
+            found = HasTriggerWordInVerse(doc.GetRuleTriggerWord(type, CurrentGroupName, CurrentRule));
+            doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, table);
+        }
+        if (!found)
             return skip(u"This rule has trigger words but none of them were found in this verse.  So this rule "
                         u"will not be executed now.");
-        CurrentCategory = doc.GetRuleInputCategory(CurrentGroupName, CurrentRule, InputCategoryTable(type), TRUE);
+        if (known >= 4) {
+            CurrentCategory = kept->InputCategory;
+        } else {
+            CurrentCategory = doc.GetRuleInputCategory(CurrentGroupName, CurrentRule, table, TRUE);
+            doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, table);
+        }
     }
     UserDefinedCategory.Empty();
     if (type == 5) {
@@ -460,4 +522,20 @@ void CExecuteRules::CapitalizeSentenceStarts()
         i += length;
     }
     doc.GeneratedText = text;
+}
+
+const CString& CExecuteRules::RememberRuleLanguage(int ruleType, const CString& groupName, int rule,
+                                                   const CString& label)
+{
+    RuleLanguageMemo& memo = RuleLanguage;
+    if (memo.Document != Document || memo.RuleType != ruleType || memo.Rule != rule || memo.Project != TRUE ||
+        !SameText(memo.Group.view(), groupName.view())) {
+        memo.Label = label;
+        memo.RuleType = ruleType;
+        memo.Rule = rule;
+        memo.Project = TRUE;
+        memo.Group = groupName;
+        memo.Document = Document;
+    }
+    return memo.Label;
 }

@@ -2332,12 +2332,15 @@ public:
     void NoteSequencerGroup(int ruleType, int category, int n, const CString& groupName);
     // A structural rule (types 7, 10, 12 and 13), the answers in the order
     // the sequencer asks them: Known counts those kept from the first on.
+    // A word morphophonemic rule (type 5) has two: its input category, then
+    // its user-defined category.
     struct SequencerRuleAnswers {
         int Known = 0;
         int Status = 0;           // GetRuleStatus(ruleType, ..., TRUE)
         CString Language;         // GetRuleSourceLanguageLabel(ruleType, ..., TRUE)
         CString TriggerWord;      // GetRuleTriggerWord(ruleType, ...)
         int InputCategory = 0;    // GetRuleInputCategory(..., inputTable, TRUE)
+        CString UserCategory;     // GetRuleUserDefinedCategory (type 5)
     };
     const SequencerRuleAnswers* SequencerRule(int ruleType, const CString& groupName, int n);
     void NoteSequencerRule(int ruleType, const CString& groupName, int n, int inputTable);

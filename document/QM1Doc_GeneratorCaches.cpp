@@ -110,7 +110,7 @@ struct CQM1Doc::GeneratorReadCaches {
     std::unordered_map<std::uint64_t, SequencerGroupRecord> SequencerGroups;
     struct SequencerRuleRecords {
         const void* Connection = nullptr;
-        std::vector<CQM1Doc::SequencerRuleAnswers> Rules[4];  // by rule type 7, 10, 12, 13; rule n at n - 1
+        std::vector<CQM1Doc::SequencerRuleAnswers> Rules[5];  // by rule type 7, 10, 12, 13, 5; rule n at n - 1
     };
     std::unordered_map<std::u16string, SequencerRuleRecords> SequencerRules;
     std::u16string LastSequencerGroup;
@@ -497,6 +497,7 @@ int SequencerRuleSlot(int ruleType)
     case 10: return 1;
     case 12: return 2;
     case 13: return 3;
+    case 5: return 4;
     default: return -1;
     }
 }
@@ -564,8 +565,12 @@ void CQM1Doc::NoteSequencerGroup(int ruleType, int category, int n, const CStrin
     } else if (const KeptRuleAttribute* kept = CachedRuleAttribute(GroupNameReader, ruleType, category, noGroup, n)) {
         answers.HasName = true;
         answers.Name = kept->Text;
-        // The count belongs to the group of that name only.
-        if (SameUnits(answers.Name.view(), groupName.view()))
+        // The count belongs to the group of that name only. A family without
+        // group n has an empty name, whose count is 0 without any reading.
+        if (answers.Name.IsEmpty() && groupName.IsEmpty() && ruleType != 16 && ruleType != 21) {
+            answers.HasCount = true;
+            answers.Count = 0;
+        } else if (SameUnits(answers.Name.view(), groupName.view()))
             if (const KeptRuleAttribute* count = CachedRuleAttribute(
                     RuleCountAnswer, ruleType, CountedWithoutCategory(ruleType) ? 0 : category, groupName, 0)) {
                 answers.HasCount = true;
@@ -605,7 +610,16 @@ void CQM1Doc::NoteSequencerRule(int ruleType, const CString& groupName, int n, i
         return;
     // In the order the sequencer asks; the first answer not kept ends them.
     SequencerRuleAnswers answers;
-    if (const KeptRuleAttribute* status = CachedRuleAttribute(StatusAnswer, ruleType, 0, groupName, n)) {
+    if (ruleType == 5) {
+        if (const KeptRuleAttribute* category = CachedRuleAttribute(InputCategoryAnswer, inputTable, 0, groupName, n)) {
+            answers.Known = 1;
+            answers.InputCategory = category->Number;
+            if (const KeptRuleAttribute* user = CachedRuleAttribute(UserCategoryAnswer, 5, 0, groupName, n)) {
+                answers.Known = 2;
+                answers.UserCategory = user->Text;
+            }
+        }
+    } else if (const KeptRuleAttribute* status = CachedRuleAttribute(StatusAnswer, ruleType, 0, groupName, n)) {
         answers.Known = 1;
         answers.Status = status->Number;
         if (const KeptRuleAttribute* language = CachedRuleAttribute(LanguageAnswer, ruleType, 0, groupName, n)) {

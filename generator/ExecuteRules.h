@@ -251,6 +251,12 @@ public:
     // TRUE when the list is empty or one of its ","-separated words stands
     // in VerseWordList between two commas.
     BOOL HasTriggerWordInVerse(const CString& triggerWords) const;
+    // The words between two commas of VerseWordList as HasTriggerWordInVerse
+    // split it last (sorted, within the copy of the list they came from):
+    // the list is split once per verse, not once per rule.
+    mutable CString TriggerListSplit;
+    mutable std::vector<std::u16string_view> TriggerListWords;
+    mutable bool TriggerListSplitDone = false;
     // The step "Ready to begin executing the following rule:".
     void ShowReadyStep();
 

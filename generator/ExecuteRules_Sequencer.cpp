@@ -3,6 +3,8 @@
 // belong between stages.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
+
 #include "platform/ui/MessageBox.h"
 #include "shared/CategoryNames.h"
 
@@ -325,9 +327,23 @@ BOOL CExecuteRules::IsCandidateReady()
     }
     UserDefinedCategory.Empty();
     if (type == 5) {
-        CurrentCategory = doc.GetRuleInputCategory(CurrentGroupName, CurrentRule, 7, TRUE);
-        if (CurrentCategory == 106)
-            UserDefinedCategory = doc.GetRuleUserDefinedCategory(CurrentGroupName, CurrentRule);
+        // As for the structural rules above.
+        const CQM1Doc::SequencerRuleAnswers* kept = doc.SequencerRule(type, CurrentGroupName, CurrentRule);
+        const int known = kept ? kept->Known : 0;
+        if (known >= 1) {
+            CurrentCategory = kept->InputCategory;
+        } else {
+            CurrentCategory = doc.GetRuleInputCategory(CurrentGroupName, CurrentRule, 7, TRUE);
+            doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, 7);
+        }
+        if (CurrentCategory == 106) {
+            if (known >= 2) {
+                UserDefinedCategory = kept->UserCategory;
+            } else {
+                UserDefinedCategory = doc.GetRuleUserDefinedCategory(CurrentGroupName, CurrentRule);
+                doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, 7);
+            }
+        }
     }
     if (type == 7 && (CurrentCategory < 1 || CurrentCategory > 105)) {
         // A movement rule without a valid category cannot be matched: it is
@@ -350,7 +366,20 @@ BOOL CExecuteRules::HasTriggerWordInVerse(const CString& triggerWords) const
     if (triggerWords.IsEmpty())
         return TRUE;
     const std::u16string_view words = triggerWords.view();
-    const std::u16string_view list = VerseWordList.view();
+    if (!TriggerListSplitDone || !SameText(TriggerListSplit.view(), VerseWordList.view())) {
+        TriggerListSplit = VerseWordList;
+        TriggerListWords.clear();
+        const std::u16string_view list = TriggerListSplit.view();
+        for (std::size_t comma = list.find(u','); comma != std::u16string_view::npos;) {
+            const std::size_t next = list.find(u',', comma + 1);
+            if (next == std::u16string_view::npos)
+                break;
+            TriggerListWords.push_back(list.substr(comma + 1, next - comma - 1));
+            comma = next;
+        }
+        std::sort(TriggerListWords.begin(), TriggerListWords.end());
+        TriggerListSplitDone = true;
+    }
     std::size_t start = 0;
     while (start <= words.size()) {
         std::size_t comma = words.find(u',', start);
@@ -359,11 +388,8 @@ BOOL CExecuteRules::HasTriggerWordInVerse(const CString& triggerWords) const
         const std::u16string_view word = words.substr(start, comma - start);
         // An empty piece (a trailing ",") names no word. A word of the list
         // stands between commas.
-        if (!word.empty()) {
-            for (std::size_t at = list.find(word, 1); at != std::u16string_view::npos; at = list.find(word, at + 1))
-                if (list[at - 1] == u',' && at + word.size() < list.size() && list[at + word.size()] == u',')
-                    return TRUE;
-        }
+        if (!word.empty() && std::binary_search(TriggerListWords.begin(), TriggerListWords.end(), word))
+            return TRUE;
         start = comma + 1;
     }
     return FALSE;
@@ -492,7 +518,9 @@ void CExecuteRules::CapitalizeSentenceStarts()
     const CString& finals = doc.SortingSentenceFinalCharacters;
     BOOL capitalize = TRUE;
     for (int i = 0; i < text.GetLength();) {
-        if (text.Mid(i, 5) == u"<ARI>") {
+        // Looked at in place: the text changes only where a capital goes in.
+        const std::u16string_view rest = text.view().substr(static_cast<std::size_t>(i));
+        if (rest.starts_with(u"<ARI>")) {
             const int end = text.Find(u"<>", i + 5);
             if (end < 0)
                 break;
@@ -504,7 +532,7 @@ void CExecuteRules::CapitalizeSentenceStarts()
         if (capitalize && c != u' ' && implicit.Find(c) < 0) {
             for (int k = 0; k < doc.CharacterValueCount && k < doc.CharacterValueCharacters.GetSize(); ++k) {
                 const CString& character = doc.CharacterValueCharacters[k];
-                if (character.IsEmpty() || text.Mid(i, character.GetLength()) != character)
+                if (character.IsEmpty() || !rest.starts_with(character.view()))
                     continue;
                 const CString capital = k < doc.CharacterValueCapitals.GetSize() ? doc.CharacterValueCapitals[k]
                                                                                   : CString();

@@ -2308,6 +2308,44 @@ public:
     // come from.
     CString KeptRuleGroupName(int ruleType, int category, int n);
     int KeptRuleGroupCount(int ruleType, int category);
+    // The readers of the kept answers above (the reader of CachedRuleAttribute).
+    enum KeptAnswerReader {
+        StatusAnswer = 1, LanguageAnswer, InputCategoryAnswer, TriggerWordAnswer, UserCategoryAnswer,
+        RuleCountAnswer, GroupNameAnswer = 101, GroupCountAnswer
+    };
+    // What the sequencer asks of every group and rule of every stage at
+    // every verse, gathered into one record per group or rule, so that the
+    // next verse finds it in one look-up: each answer is the one its reader
+    // kept above, taken up only once that reader kept it (so that a reader
+    // whose query fails is asked, and shows its error, every time). A record
+    // is handed out only while the project's database is open as those
+    // readers leave it (they would open it first); nullptr otherwise.
+    struct SequencerGroupAnswers {
+        bool HasName = false, HasCount = false, HasGroupCount = false;
+        CString Name;        // KeptRuleGroupName(ruleType, category, n)
+        int Count = 0;       // CountRulesInGroup(ruleType, category, Name, TRUE)
+        int GroupCount = 0;  // KeptRuleGroupCount(ruleType, category), record n = 0
+    };
+    const SequencerGroupAnswers* SequencerGroup(int ruleType, int category, int n);
+    // Takes up what the readers kept by now for group n (for n = 0, the
+    // count of groups), the group named groupName.
+    void NoteSequencerGroup(int ruleType, int category, int n, const CString& groupName);
+    // A structural rule (types 7, 10, 12 and 13), the answers in the order
+    // the sequencer asks them: Known counts those kept from the first on.
+    // A word morphophonemic rule (type 5) has two: its input category, then
+    // its user-defined category.
+    struct SequencerRuleAnswers {
+        int Known = 0;
+        int Status = 0;           // GetRuleStatus(ruleType, ..., TRUE)
+        CString Language;         // GetRuleSourceLanguageLabel(ruleType, ..., TRUE)
+        CString TriggerWord;      // GetRuleTriggerWord(ruleType, ...)
+        int InputCategory = 0;    // GetRuleInputCategory(..., inputTable, TRUE)
+        CString UserCategory;     // GetRuleUserDefinedCategory (type 5)
+    };
+    const SequencerRuleAnswers* SequencerRule(int ruleType, const CString& groupName, int n);
+    void NoteSequencerRule(int ruleType, const CString& groupName, int n, int inputTable);
+    // The label GetRuleSourceLanguageLabel gives for a SourceLanguage value.
+    static CString SourceLanguageLabel(int sourceLanguage);
     // The rows of Rules_Groups that GetRuleGroupName and GetRuleGroupCount
     // answer from, when kept; nullptr when unread or their query failed.
     const std::vector<CachedRuleRow>* KeptRuleGroupRows(int ruleType, int category);

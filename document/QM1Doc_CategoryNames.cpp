@@ -187,9 +187,18 @@ CString CQM1Doc::GetCategoryAbbreviation(int code)
 
 int CQM1Doc::GetCategoryCode(CString abbreviation)
 {
+    // LastNameField of each entry, looked at in place.
+    const std::u16string_view wanted = abbreviation.view();
     for (int entry = 0; entry < 15; ++entry) {
-        const CString text = SyntacticNameTable.GetSize() > entry ? SyntacticNameTable[entry] : CString();
-        if (LastNameField(text) == abbreviation)
+        std::u16string_view body;
+        if (SyntacticNameTable.GetSize() > entry) {
+            body = SyntacticNameTable[entry].view();
+            body.remove_suffix(body.empty() ? 0 : 1);
+        }
+        const std::size_t semicolon = body.rfind(u';');
+        const std::u16string_view field = semicolon == std::u16string_view::npos ? body : body.substr(semicolon + 1);
+        if (field.size() == wanted.size() &&
+            (field.empty() || std::memcmp(field.data(), wanted.data(), field.size() * sizeof(char16_t)) == 0))
             return EntryCode(entry);
     }
     return 0;

@@ -100,6 +100,21 @@ struct CQM1Doc::GeneratorReadCaches {
     std::u16string OpenedName;
     const CDaoDatabase* OpenedDatabase = nullptr;
     const void* OpenedConnection = nullptr;
+    // The sequencer's records: of groups by rule type, category and group,
+    // and of structural rules by group name (the last one found again
+    // without hashing its name), each for one database connection.
+    struct SequencerGroupRecord {
+        const void* Connection = nullptr;
+        CQM1Doc::SequencerGroupAnswers Answers;
+    };
+    std::unordered_map<std::uint64_t, SequencerGroupRecord> SequencerGroups;
+    struct SequencerRuleRecords {
+        const void* Connection = nullptr;
+        std::vector<CQM1Doc::SequencerRuleAnswers> Rules[5];  // by rule type 7, 10, 12, 13, 5; rule n at n - 1
+    };
+    std::unordered_map<std::u16string, SequencerRuleRecords> SequencerRules;
+    std::u16string LastSequencerGroup;
+    SequencerRuleRecords* LastSequencerRules = nullptr;
     std::u16string Key;  // built here, so that a look-up allocates nothing
     // The rows of the last look-up: the readers of one rule ask for the same
     // query one after another.
@@ -117,6 +132,9 @@ struct CQM1Doc::GeneratorReadCaches {
         OpenedDatabase = nullptr;
         OpenedConnection = nullptr;
         LastRows = nullptr;
+        SequencerGroups.clear();
+        SequencerRules.clear();
+        LastSequencerRules = nullptr;
     }
 
     // Empty when anything was written since the last look-up.
@@ -344,11 +362,29 @@ CQM1Doc::GeneratorReadCaches::GroupAttributes* AttributesOfGroup(CQM1Doc::Genera
 
 }  // namespace
 
+namespace {
+
+// Compared as memory: the standard comparison of UTF-16 text goes one unit
+// at a time.
+bool SameUnits(std::u16string_view a, std::u16string_view b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
+// TRUE when OpenKeptDatabase(name) would answer without opening anything.
+bool KeptDatabaseIsOpen(const CQM1Doc::GeneratorReadCaches& caches, const CDaoDatabase* current,
+                        const CString& name)
+{
+    return current && current == caches.OpenedDatabase && current->IsOpen() &&
+        &current->Connection() == caches.OpenedConnection && SameUnits(name.view(), caches.OpenedName);
+}
+
+}  // namespace
+
 BOOL CQM1Doc::OpenKeptDatabase(const CString& name)
 {
     GeneratorReadCaches& caches = CachesOf(ReadCaches);
-    if (CurrentDatabase && CurrentDatabase.get() == caches.OpenedDatabase && CurrentDatabase->IsOpen() &&
-        &CurrentDatabase->Connection() == caches.OpenedConnection && name.view() == caches.OpenedName)
+    if (KeptDatabaseIsOpen(caches, CurrentDatabase.get(), name))
         return TRUE;
     if (!OpenDatabase(name))
         return FALSE;
@@ -385,8 +421,7 @@ void CQM1Doc::KeepRuleAttribute(int reader, int code, int category, const CStrin
 
 namespace {
 
-// The readers of these answers, apart from those of the rule readers.
-constexpr int GroupNameReader = 101, GroupCountReader = 102;
+constexpr int GroupNameReader = CQM1Doc::GroupNameAnswer, GroupCountReader = CQM1Doc::GroupCountAnswer;
 
 }  // namespace
 
@@ -444,4 +479,172 @@ CQM1Doc::CGeneratorCachesKept::~CGeneratorCachesKept()
 {
     if (m_current && m_doc.ReadCaches)
         m_doc.ReadCaches->Stamp = CDaoDatabase::ChangeCount();
+}
+
+namespace {
+
+std::uint64_t SequencerGroupKey(int ruleType, int category, int n)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(ruleType)) << 48 |
+        static_cast<std::uint64_t>(static_cast<std::uint16_t>(category)) << 32 | static_cast<std::uint32_t>(n);
+}
+
+// The slot of a structural rule type among a group's records; -1 for others.
+int SequencerRuleSlot(int ruleType)
+{
+    switch (ruleType) {
+    case 7: return 0;
+    case 10: return 1;
+    case 12: return 2;
+    case 13: return 3;
+    case 5: return 4;
+    default: return -1;
+    }
+}
+
+// The codes whose rules CountRulesInGroup counts without their category.
+bool CountedWithoutCategory(int ruleType)
+{
+    switch (ruleType) {
+    case 2: case 3: case 5: case 7: case 9: case 10: case 12: case 13: case 15: case 16: case 17: case 21:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The structural rules of a group; nullptr when none was noted and `make` is false.
+CQM1Doc::GeneratorReadCaches::SequencerRuleRecords* SequencerRulesOf(CQM1Doc::GeneratorReadCaches& caches,
+                                                                     const CString& groupName, bool make)
+{
+    const std::u16string_view group = groupName.view();
+    if (caches.LastSequencerRules && SameUnits(caches.LastSequencerGroup, group))
+        return caches.LastSequencerRules;
+    caches.LastSequencerGroup.assign(group);
+    auto found = caches.SequencerRules.find(caches.LastSequencerGroup);
+    if (found == caches.SequencerRules.end()) {
+        caches.LastSequencerRules = nullptr;
+        if (!make)
+            return nullptr;
+        found = caches.SequencerRules.emplace(caches.LastSequencerGroup,
+                                              CQM1Doc::GeneratorReadCaches::SequencerRuleRecords()).first;
+    }
+    caches.LastSequencerRules = &found->second;
+    return caches.LastSequencerRules;
+}
+
+}  // namespace
+
+const CQM1Doc::SequencerGroupAnswers* CQM1Doc::SequencerGroup(int ruleType, int category, int n)
+{
+    if (!ReadCaches)
+        return nullptr;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    if (!KeptDatabaseIsOpen(caches, CurrentDatabase.get(), CurrentLanguage))
+        return nullptr;
+    const auto found = caches.SequencerGroups.find(SequencerGroupKey(ruleType, category, n));
+    if (found == caches.SequencerGroups.end() || found->second.Connection != &CurrentDatabase->Connection())
+        return nullptr;
+    return &found->second.Answers;
+}
+
+void CQM1Doc::NoteSequencerGroup(int ruleType, int category, int n, const CString& groupName)
+{
+    if (!ReadCaches)
+        return;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    if (!KeptDatabaseIsOpen(caches, CurrentDatabase.get(), CurrentLanguage))
+        return;
+    static const CString noGroup;
+    SequencerGroupAnswers answers;
+    if (n == 0) {
+        if (const KeptRuleAttribute* kept = CachedRuleAttribute(GroupCountReader, ruleType, category, noGroup, 0)) {
+            answers.HasGroupCount = true;
+            answers.GroupCount = kept->Number;
+        }
+    } else if (const KeptRuleAttribute* kept = CachedRuleAttribute(GroupNameReader, ruleType, category, noGroup, n)) {
+        answers.HasName = true;
+        answers.Name = kept->Text;
+        // The count belongs to the group of that name only. A family without
+        // group n has an empty name, whose count is 0 without any reading.
+        if (answers.Name.IsEmpty() && groupName.IsEmpty() && ruleType != 16 && ruleType != 21) {
+            answers.HasCount = true;
+            answers.Count = 0;
+        } else if (SameUnits(answers.Name.view(), groupName.view()))
+            if (const KeptRuleAttribute* count = CachedRuleAttribute(
+                    RuleCountAnswer, ruleType, CountedWithoutCategory(ruleType) ? 0 : category, groupName, 0)) {
+                answers.HasCount = true;
+                answers.Count = count->Number;
+            }
+    }
+    GeneratorReadCaches::SequencerGroupRecord& record =
+        caches.SequencerGroups[SequencerGroupKey(ruleType, category, n)];
+    record.Connection = &CurrentDatabase->Connection();
+    record.Answers = std::move(answers);
+}
+
+const CQM1Doc::SequencerRuleAnswers* CQM1Doc::SequencerRule(int ruleType, const CString& groupName, int n)
+{
+    const int slot = SequencerRuleSlot(ruleType);
+    if (!ReadCaches || slot < 0 || n < 1)
+        return nullptr;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    if (!KeptDatabaseIsOpen(caches, CurrentDatabase.get(), CurrentLanguage))
+        return nullptr;
+    const GeneratorReadCaches::SequencerRuleRecords* records = SequencerRulesOf(caches, groupName, false);
+    if (!records || records->Connection != &CurrentDatabase->Connection())
+        return nullptr;
+    const std::vector<SequencerRuleAnswers>& rules = records->Rules[slot];
+    if (n > static_cast<int>(rules.size()) || rules[n - 1].Known == 0)
+        return nullptr;
+    return &rules[n - 1];
+}
+
+void CQM1Doc::NoteSequencerRule(int ruleType, const CString& groupName, int n, int inputTable)
+{
+    const int slot = SequencerRuleSlot(ruleType);
+    if (!ReadCaches || slot < 0 || n < 1)
+        return;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    if (!KeptDatabaseIsOpen(caches, CurrentDatabase.get(), CurrentLanguage))
+        return;
+    // In the order the sequencer asks; the first answer not kept ends them.
+    SequencerRuleAnswers answers;
+    if (ruleType == 5) {
+        if (const KeptRuleAttribute* category = CachedRuleAttribute(InputCategoryAnswer, inputTable, 0, groupName, n)) {
+            answers.Known = 1;
+            answers.InputCategory = category->Number;
+            if (const KeptRuleAttribute* user = CachedRuleAttribute(UserCategoryAnswer, 5, 0, groupName, n)) {
+                answers.Known = 2;
+                answers.UserCategory = user->Text;
+            }
+        }
+    } else if (const KeptRuleAttribute* status = CachedRuleAttribute(StatusAnswer, ruleType, 0, groupName, n)) {
+        answers.Known = 1;
+        answers.Status = status->Number;
+        if (const KeptRuleAttribute* language = CachedRuleAttribute(LanguageAnswer, ruleType, 0, groupName, n)) {
+            answers.Known = 2;
+            answers.Language = SourceLanguageLabel(language->Number);
+            if (const KeptRuleAttribute* words =
+                    CachedRuleAttribute(TriggerWordAnswer, ruleType == 12 ? 12 : 10, 0, groupName, n)) {
+                answers.Known = 3;
+                answers.TriggerWord = words->Text;
+                if (const KeptRuleAttribute* category =
+                        CachedRuleAttribute(InputCategoryAnswer, inputTable, 0, groupName, n)) {
+                    answers.Known = 4;
+                    answers.InputCategory = category->Number;
+                }
+            }
+        }
+    }
+    GeneratorReadCaches::SequencerRuleRecords* records = SequencerRulesOf(caches, groupName, true);
+    if (records->Connection != &CurrentDatabase->Connection()) {
+        for (std::vector<SequencerRuleAnswers>& rules : records->Rules)
+            rules.clear();
+        records->Connection = &CurrentDatabase->Connection();
+    }
+    std::vector<SequencerRuleAnswers>& rules = records->Rules[slot];
+    if (n > static_cast<int>(rules.size()))
+        rules.resize(static_cast<std::size_t>(n));
+    rules[n - 1] = std::move(answers);
 }

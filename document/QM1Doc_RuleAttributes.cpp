@@ -118,7 +118,10 @@ const std::vector<CQM1Doc::CachedRuleRow>* KeptGroupRows(CQM1Doc& doc, const Rul
 }
 
 // The readers' answers per rule are kept with the rows they come from.
-enum KeptReader { StatusReader = 1, LanguageReader, InputCategoryReader, TriggerWordReader, UserCategoryReader };
+using KeptReader = CQM1Doc::KeptAnswerReader;
+constexpr KeptReader StatusReader = CQM1Doc::StatusAnswer, LanguageReader = CQM1Doc::LanguageAnswer,
+                     InputCategoryReader = CQM1Doc::InputCategoryAnswer,
+                     TriggerWordReader = CQM1Doc::TriggerWordAnswer, UserCategoryReader = CQM1Doc::UserCategoryAnswer;
 
 // A field of rule n, read once per rule and then kept: `read` turns the field
 // (nullptr when the rule or the field is missing) into the answer, and
@@ -259,7 +262,13 @@ CString CQM1Doc::GetRuleSourceLanguageLabel(int ruleType, const CString& groupNa
     case 15: table = u"Rules_ComplexConcepts"; break;
     default: break;
     }
-    switch (ReadKeptRuleInt(*this, LanguageReader, ruleType, table, groupName, n, u"SourceLanguage", -1, -1)) {
+    return SourceLanguageLabel(
+        ReadKeptRuleInt(*this, LanguageReader, ruleType, table, groupName, n, u"SourceLanguage", -1, -1));
+}
+
+CString CQM1Doc::SourceLanguageLabel(int sourceLanguage)
+{
+    switch (sourceLanguage) {
     case 0: return u"Hebrew:  ";
     case 1: return u"Greek:  ";
     default: return CString();

@@ -174,7 +174,7 @@ int CQM1Doc::CountRulesInGroup(int ruleType, int category, const CString& groupN
     else if (ungrouped)
         key = RuleKey::WholeTable;
     // Asked for every group at every verse: the count is kept with the rows.
-    constexpr int CountReader = 6;
+    constexpr int CountReader = RuleCountAnswer;
     const int keyCategory = key == RuleKey::CategoryAndGroup ? category : 0;
     if (const KeptRuleAttribute* kept = CachedRuleAttribute(CountReader, ruleType, keyCategory, groupName, 0))
         return kept->Number;

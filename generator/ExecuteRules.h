@@ -251,6 +251,12 @@ public:
     // TRUE when the list is empty or one of its ","-separated words stands
     // in VerseWordList between two commas.
     BOOL HasTriggerWordInVerse(const CString& triggerWords) const;
+    // The words between two commas of VerseWordList as HasTriggerWordInVerse
+    // split it last (sorted, within the copy of the list they came from):
+    // the list is split once per verse, not once per rule.
+    mutable CString TriggerListSplit;
+    mutable std::vector<std::u16string_view> TriggerListWords;
+    mutable bool TriggerListSplitDone = false;
     // The step "Ready to begin executing the following rule:".
     void ShowReadyStep();
 
@@ -1285,6 +1291,9 @@ public:
     // The source-language label of the rule being run, read once per rule
     // rather than at every position it is tried; forgotten when a run starts.
     const CString& RuleSourceLanguageLabel(int ruleType, const CString& groupName, int rule, BOOL project);
+    // Leaves the memo below as RuleSourceLanguageLabel(..., TRUE) would, with
+    // the label the document kept for the rule.
+    const CString& RememberRuleLanguage(int ruleType, const CString& groupName, int rule, const CString& label);
     struct RuleLanguageMemo {
         int RuleType = -1000;
         int Rule = -1;

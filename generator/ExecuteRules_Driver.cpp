@@ -368,7 +368,7 @@ const CString& CExecuteRules::LoadRuleOfRun(int ruleType, int category, const CS
         return none;
     // The rules of a group are asked for one after another: the group is
     // looked up when its name changes.
-    if (!IndexedGroupTexts || groupName.view() != IndexedGroupName.view()) {
+    if (!IndexedGroupTexts || !SameText(groupName.view(), IndexedGroupName.view())) {
         const auto group = IndexedRules->Groups.find(groupName.view());
         IndexedGroupTexts = group == IndexedRules->Groups.end() ? &NoGroupTexts : &group->second;
         IndexedGroupName = groupName;

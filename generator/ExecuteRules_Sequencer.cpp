@@ -3,6 +3,8 @@
 // belong between stages.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
+
 #include "platform/ui/MessageBox.h"
 #include "shared/CategoryNames.h"
 
@@ -90,10 +92,32 @@ int CExecuteRules::GetNextRule()
     }
     for (;;) {
         CandidateAtBreakpoint = FALSE;
-        if (CurrentGroupName.IsEmpty())
-            CurrentGroupName = doc.KeptRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup);
-        if (RuleCountInGroup == -1)
-            RuleCountInGroup = doc.CountRulesInGroup(CurrentRuleType, CurrentCategory, CurrentGroupName, TRUE, CString());
+        if (CurrentGroupName.IsEmpty() || RuleCountInGroup == -1) {
+            // The group's name and count as the document kept them; the
+            // readers are asked for what it has not kept yet.
+            const CQM1Doc::SequencerGroupAnswers* kept =
+                doc.SequencerGroup(CurrentRuleType, CurrentCategory, CurrentGroup);
+            bool asked = false;
+            if (CurrentGroupName.IsEmpty()) {
+                if (kept && kept->HasName) {
+                    CurrentGroupName = kept->Name;
+                } else {
+                    CurrentGroupName = doc.KeptRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup);
+                    asked = true;
+                }
+            }
+            if (RuleCountInGroup == -1) {
+                if (!asked && kept && kept->HasCount && SameText(kept->Name.view(), CurrentGroupName.view())) {
+                    RuleCountInGroup = kept->Count;
+                } else {
+                    RuleCountInGroup =
+                        doc.CountRulesInGroup(CurrentRuleType, CurrentCategory, CurrentGroupName, TRUE, CString());
+                    asked = true;
+                }
+            }
+            if (asked)
+                doc.NoteSequencerGroup(CurrentRuleType, CurrentCategory, CurrentGroup, CurrentGroupName);
+        }
         if (CurrentRule < RuleCountInGroup) {
             ++CurrentRule;
             if (IsCandidateReady())
@@ -101,8 +125,15 @@ int CExecuteRules::GetNextRule()
             continue;
         }
         // The group is used up.
-        if (GroupCount == -1)
-            GroupCount = doc.KeptRuleGroupCount(CurrentRuleType, CurrentCategory);
+        if (GroupCount == -1) {
+            const CQM1Doc::SequencerGroupAnswers* kept = doc.SequencerGroup(CurrentRuleType, CurrentCategory, 0);
+            if (kept && kept->HasGroupCount) {
+                GroupCount = kept->GroupCount;
+            } else {
+                GroupCount = doc.KeptRuleGroupCount(CurrentRuleType, CurrentCategory);
+                doc.NoteSequencerGroup(CurrentRuleType, CurrentCategory, 0, CString());
+            }
+        }
         if (CurrentGroup < GroupCount) {
             ++CurrentGroup;
             CurrentGroupName.Empty();
@@ -242,30 +273,77 @@ BOOL CExecuteRules::IsCandidateReady()
         return FALSE;
     };
     if (type == 7 || type == 10 || type == 12 || type == 13) {
-        if (doc.GetRuleStatus(type, CurrentCategory, CurrentGroupName, CurrentRule, TRUE) == 0)
+        // The answers the document kept for the rule, from the first on; the
+        // readers are asked from the first one it has not kept (so `kept`
+        // is not used after a reader was asked), and what they kept is
+        // noted for the next verse.
+        const int table = InputCategoryTable(type);
+        const CQM1Doc::SequencerRuleAnswers* kept = doc.SequencerRule(type, CurrentGroupName, CurrentRule);
+        const int known = kept ? kept->Known : 0;
+        int status = 0;
+        if (known >= 1) {
+            status = kept->Status;
+        } else {
+            status = doc.GetRuleStatus(type, CurrentCategory, CurrentGroupName, CurrentRule, TRUE);
+            doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, table);
+        }
+        if (status == 0)
             return skip(u"This rule is turned off so it won't be executed now.");
-        const CString& language = RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, TRUE);
-        if (!language.IsEmpty()) {
+        const CString* language = nullptr;
+        if (known >= 2) {
+            language = &RememberRuleLanguage(type, CurrentGroupName, CurrentRule, kept->Language);
+        } else {
+            language = &RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, TRUE);
+            doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, table);
+        }
+        const std::u16string_view label = language->view();
+        if (!label.empty()) {
             const int t = doc.CurrentSourceTextType;
-            if (language.Left(6) == u"Hebrew" && t != 0)
+            if (label.starts_with(u"Hebrew") && t != 0)
                 return skip(u"This rule only applies to Hebrew text so it will not be executed now.");
-            if (language.Left(5) == u"Greek" && (t == 0 || t > 2))
+            if (label.starts_with(u"Greek") && (t == 0 || t > 2))
                 return skip(u"This rule only applies to Greek text so it will not be executed now.");
             // The label reader answers only "Hebrew" or "Greek" today; an
             // English label would mean the English texts.
-            if (language.Left(7) == u"English" && t < 3)
+            if (label.starts_with(u"English") && t < 3)
                 return skip(u"This rule only applies to English text so it will not be executed now.");
         }
-        if (!HasTriggerWordInVerse(doc.GetRuleTriggerWord(type, CurrentGroupName, CurrentRule)))
+        bool found = false;
+        if (known >= 3) {
+            found = HasTriggerWordInVerse(kept->TriggerWord);
+        } else {
+            found = HasTriggerWordInVerse(doc.GetRuleTriggerWord(type, CurrentGroupName, CurrentRule));
+            doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, table);
+        }
+        if (!found)
             return skip(u"This rule has trigger words but none of them were found in this verse.  So this rule "
                         u"will not be executed now.");
-        CurrentCategory = doc.GetRuleInputCategory(CurrentGroupName, CurrentRule, InputCategoryTable(type), TRUE);
+        if (known >= 4) {
+            CurrentCategory = kept->InputCategory;
+        } else {
+            CurrentCategory = doc.GetRuleInputCategory(CurrentGroupName, CurrentRule, table, TRUE);
+            doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, table);
+        }
     }
     UserDefinedCategory.Empty();
     if (type == 5) {
-        CurrentCategory = doc.GetRuleInputCategory(CurrentGroupName, CurrentRule, 7, TRUE);
-        if (CurrentCategory == 106)
-            UserDefinedCategory = doc.GetRuleUserDefinedCategory(CurrentGroupName, CurrentRule);
+        // As for the structural rules above.
+        const CQM1Doc::SequencerRuleAnswers* kept = doc.SequencerRule(type, CurrentGroupName, CurrentRule);
+        const int known = kept ? kept->Known : 0;
+        if (known >= 1) {
+            CurrentCategory = kept->InputCategory;
+        } else {
+            CurrentCategory = doc.GetRuleInputCategory(CurrentGroupName, CurrentRule, 7, TRUE);
+            doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, 7);
+        }
+        if (CurrentCategory == 106) {
+            if (known >= 2) {
+                UserDefinedCategory = kept->UserCategory;
+            } else {
+                UserDefinedCategory = doc.GetRuleUserDefinedCategory(CurrentGroupName, CurrentRule);
+                doc.NoteSequencerRule(type, CurrentGroupName, CurrentRule, 7);
+            }
+        }
     }
     if (type == 7 && (CurrentCategory < 1 || CurrentCategory > 105)) {
         // A movement rule without a valid category cannot be matched: it is
@@ -288,7 +366,20 @@ BOOL CExecuteRules::HasTriggerWordInVerse(const CString& triggerWords) const
     if (triggerWords.IsEmpty())
         return TRUE;
     const std::u16string_view words = triggerWords.view();
-    const std::u16string_view list = VerseWordList.view();
+    if (!TriggerListSplitDone || !SameText(TriggerListSplit.view(), VerseWordList.view())) {
+        TriggerListSplit = VerseWordList;
+        TriggerListWords.clear();
+        const std::u16string_view list = TriggerListSplit.view();
+        for (std::size_t comma = list.find(u','); comma != std::u16string_view::npos;) {
+            const std::size_t next = list.find(u',', comma + 1);
+            if (next == std::u16string_view::npos)
+                break;
+            TriggerListWords.push_back(list.substr(comma + 1, next - comma - 1));
+            comma = next;
+        }
+        std::sort(TriggerListWords.begin(), TriggerListWords.end());
+        TriggerListSplitDone = true;
+    }
     std::size_t start = 0;
     while (start <= words.size()) {
         std::size_t comma = words.find(u',', start);
@@ -297,11 +388,8 @@ BOOL CExecuteRules::HasTriggerWordInVerse(const CString& triggerWords) const
         const std::u16string_view word = words.substr(start, comma - start);
         // An empty piece (a trailing ",") names no word. A word of the list
         // stands between commas.
-        if (!word.empty()) {
-            for (std::size_t at = list.find(word, 1); at != std::u16string_view::npos; at = list.find(word, at + 1))
-                if (list[at - 1] == u',' && at + word.size() < list.size() && list[at + word.size()] == u',')
-                    return TRUE;
-        }
+        if (!word.empty() && std::binary_search(TriggerListWords.begin(), TriggerListWords.end(), word))
+            return TRUE;
         start = comma + 1;
     }
     return FALSE;
@@ -430,7 +518,9 @@ void CExecuteRules::CapitalizeSentenceStarts()
     const CString& finals = doc.SortingSentenceFinalCharacters;
     BOOL capitalize = TRUE;
     for (int i = 0; i < text.GetLength();) {
-        if (text.Mid(i, 5) == u"<ARI>") {
+        // Looked at in place: the text changes only where a capital goes in.
+        const std::u16string_view rest = text.view().substr(static_cast<std::size_t>(i));
+        if (rest.starts_with(u"<ARI>")) {
             const int end = text.Find(u"<>", i + 5);
             if (end < 0)
                 break;
@@ -442,7 +532,7 @@ void CExecuteRules::CapitalizeSentenceStarts()
         if (capitalize && c != u' ' && implicit.Find(c) < 0) {
             for (int k = 0; k < doc.CharacterValueCount && k < doc.CharacterValueCharacters.GetSize(); ++k) {
                 const CString& character = doc.CharacterValueCharacters[k];
-                if (character.IsEmpty() || text.Mid(i, character.GetLength()) != character)
+                if (character.IsEmpty() || !rest.starts_with(character.view()))
                     continue;
                 const CString capital = k < doc.CharacterValueCapitals.GetSize() ? doc.CharacterValueCapitals[k]
                                                                                   : CString();
@@ -460,4 +550,20 @@ void CExecuteRules::CapitalizeSentenceStarts()
         i += length;
     }
     doc.GeneratedText = text;
+}
+
+const CString& CExecuteRules::RememberRuleLanguage(int ruleType, const CString& groupName, int rule,
+                                                   const CString& label)
+{
+    RuleLanguageMemo& memo = RuleLanguage;
+    if (memo.Document != Document || memo.RuleType != ruleType || memo.Rule != rule || memo.Project != TRUE ||
+        !SameText(memo.Group.view(), groupName.view())) {
+        memo.Label = label;
+        memo.RuleType = ruleType;
+        memo.Rule = rule;
+        memo.Project = TRUE;
+        memo.Group = groupName;
+        memo.Document = Document;
+    }
+    return memo.Label;
 }

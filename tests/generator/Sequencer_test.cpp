@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/generator/SmallGrammarFixture.h"
 #include "tests/generator/VerseFixture.h"
 
@@ -116,6 +118,11 @@ TEST_F(Sequencer, TriggerWordsCountOnlyAsWholeEntriesOfTheVerseWordList)
                           {u"Aday", FALSE},      {u"days", FALSE},  {u"Bnights,", FALSE}};
     for (const Case& c : cases)
         EXPECT_EQ(engine.HasTriggerWordInVerse(c.triggers), c.present) << CString(c.triggers).ToUtf8();
+    // The next verse's list is the one looked in.
+    LoadVerse(doc, engine, {{u"{"}, {u"nights", u"N-1B"}, {u"}"}});
+    engine.BuildVerseWordList();
+    EXPECT_FALSE(engine.HasTriggerWordInVerse(u"Adays,Bgo"));
+    EXPECT_TRUE(engine.HasTriggerWordInVerse(u"Adays,Bnights"));
 }
 
 TEST_F(Sequencer, TwoWordEntriesAreSplitAfterTransfer)
@@ -183,6 +190,69 @@ TEST_F(Sequencer, GeneratedTextTakesGlossesAndCapitalsAfterSentenceEnds)
     doc.GeneratedText = u"<ARI>(t)<> the";
     engine.CapitalizeSentenceStarts();
     EXPECT_EQ(doc.GeneratedText, CString(u"<ARI>(t)<> The")) << "glosses are skipped";
+}
+
+// The document keeps the groups' names and counts and the structural rules'
+// answers for the next verse: a write by any path is seen by the verse after.
+TEST_F(Sequencer, TheNextVerseSeesEveryWriteToTheRulesItWasHanded)
+{
+    Group(10, 1, u"T1");
+    StructureRule(0, u"T1", 1, u"first", TRUE);
+    StructureRule(0, u"T1", 1, u"second", TRUE, u"Adays");
+    Group(7, 1, u"M");
+    StructureRule(9, u"M", 1, u"move", TRUE);
+    Group(5, 1, u"W");
+    doc.SaveWordMorphophonemicRule(-1, u"W", 2, u"sounds", u"", u"", 0, u"", u"a", u"b", u"", u"", -1, u"", u"", u"",
+                                   u"", u"", u"");
+    doc.CurrentSourceTextType = 1;
+    auto sql = [&](const char16_t* statement) {
+        ASSERT_TRUE(doc.OpenDatabase(u"English"));
+        doc.CurrentDatabase->Connection().Execute(statement);
+    };
+    struct Case {
+        const char* write;
+        std::function<void()> change;
+        std::vector<std::string> handedOut;
+        const char16_t* userCategory = u"";
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"10 1 T1 1", "7 1 M 1", "5 2 W 1"}},
+        {"status through the document", [&] { doc.SetRuleStatus(10, 1, u"T1", 1, 0, TRUE); }, {"7 1 M 1", "5 2 W 1"}},
+        {"trigger word by SQL",
+         [&] { sql(u"UPDATE Rules_Transfer SET TriggerWord='Bnights' WHERE RulesName='second'"); },
+         {"10 1 T1 2", "7 1 M 1", "5 2 W 1"}},
+        {"category by SQL", [&] { sql(u"UPDATE Rules_Movement SET SyntacticCategory=3"); },
+         {"10 1 T1 2", "7 3 M 1", "5 2 W 1"}},
+        {"rule added", [&] { StructureRule(0, u"T1", 2, u"third", TRUE); },
+         {"10 1 T1 2", "10 2 T1 3", "7 3 M 1", "5 2 W 1"}},
+        {"group renamed", [&] { ASSERT_TRUE(doc.RenameRuleGroup(7, 1, u"M", u"Moves", TRUE)); },
+         {"10 1 T1 2", "10 2 T1 3", "7 3 Moves 1", "5 2 W 1"}},
+        {"source language by SQL",
+         [&] { sql(u"UPDATE Rules_Transfer SET SourceLanguage=0 WHERE RulesName='second'"); },
+         {"10 2 T1 3", "7 3 Moves 1", "5 2 W 1"}},
+        {"group deleted by SQL", [&] { sql(u"DELETE FROM Rules_Groups WHERE GroupName='Moves'"); },
+         {"10 2 T1 3", "5 2 W 1"}},
+        {"rule deleted by SQL", [&] { sql(u"DELETE FROM Rules_Transfer WHERE RulesName='first'"); },
+         {"10 2 T1 2", "5 2 W 1"}},
+        {"user-defined category by SQL",
+         [&] {
+             sql(u"UPDATE Rules_WordMorphophonemic SET SyntacticCategory=106, "
+                 u"UserDefinedSyntacticCategory='Nouns - tall'");
+         },
+         {"10 2 T1 2", "5 106 W 1"}, u"Nouns - tall"},
+        {"morphophonemic category by SQL", [&] { sql(u"UPDATE Rules_WordMorphophonemic SET SyntacticCategory=4"); },
+         {"10 2 T1 2", "5 4 W 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        c.change();
+        for (int verse = 0; verse < 2; ++verse) {
+            LoadVerse(doc, engine, {{u"{"}, {u"nights", u"N-1B"}, {u"}"}});
+            EXPECT_EQ(HandedOut(), c.handedOut) << "verse " << verse;
+            EXPECT_EQ(engine.UserDefinedCategory, CString(c.userCategory)) << "verse " << verse;
+        }
+    }
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 }  // namespace

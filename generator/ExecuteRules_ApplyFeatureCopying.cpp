@@ -150,7 +150,10 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
             pair.Source = TakeConstituentNumber(pair.Input);
             pair.Destination = TakeConstituentNumber(pair.Input);
         }
-        pair.Triggers = TriggerElements(*parses->Input(pair.Input));
+        const std::shared_ptr<const CStructureParses::InputStructure> input = parses->Input(pair.Input);
+        pair.Triggers = TriggerElements(*input);
+        if (input->Refusal.IsEmpty() && input->Elements.size() <= static_cast<size_t>(StructureCapacity))
+            pair.InputElements = static_cast<int>(input->Elements.size());
         rule.Pairs.push_back(std::move(pair));
     }
     FeatureCopyingRule = parsed;
@@ -192,16 +195,28 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         }
         if (!(setRule || (copyRule && source >= 0 && destination >= 0)))
             continue;
-        InputElementCount = LoadInputStructure(pair.Input);
-        ClearFoundConstituents();
         // Tried at every word of the category: a structure that no element
-        // lets the word trigger is not searched. The trace shows each step
-        // of the search, so it always searches.
-        if (!StepMode && !FeatureCopyingMayMatch(pair)) {
+        // lets the word trigger is not searched, nor loaded (nothing reads
+        // the slots or the nominal indices before the next load and clear;
+        // the trace sees the texts a load leaves). The trace shows each step
+        // of the search, so it always searches; a structure the loader
+        // refuses is loaded, to be reported.
+        if (!StepMode && !GoToNextStructure && pair.InputElements >= 0 && !FeatureCopyingMayMatch(pair)) {
+            if (!SameText(GrammarSpyTexts[0].view(), pair.Input.view()))
+                GrammarSpyTexts[0] = pair.Input;
+            GrammarSpyTexts[1].Empty();
+            InputElementCount = pair.InputElements;
             LeaveFeatureCopyingUnmatched();
             found = FALSE;
         } else {
-            found = MatchInputStructure(TRUE) != 0;
+            InputElementCount = LoadInputStructure(pair.Input);
+            ClearFoundConstituents();
+            if (!StepMode && !FeatureCopyingMayMatch(pair)) {
+                LeaveFeatureCopyingUnmatched();
+                found = FALSE;
+            } else {
+                found = MatchInputStructure(TRUE) != 0;
+            }
         }
         if (found) {
             OutputEntryCount = LoadOutputStructure(pair.Output);

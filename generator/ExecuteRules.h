@@ -905,6 +905,19 @@ public:
     static int CopyEntryElement(const CString& word);
     // An output entry's target code read as a number (the empty text is -1).
     static int OutputTargetCode(const CString& text);
+    // _wtoi(at) for a number of a found-token list ("3,4,5") read where its
+    // item starts: a run of digits too short to overflow is read here, any
+    // other text as _wtoi reads it.
+    static int ListedNumberAt(const char16_t* at)
+    {
+        int value = 0;
+        int digits = 0;
+        for (; digits < 9 && at[digits] >= u'0' && at[digits] <= u'9'; ++digits)
+            value = value * 10 + (at[digits] - u'0');
+        if (digits > 0 && !(at[digits] >= u'0' && at[digits] <= u'9'))
+            return value;
+        return _wtoi(at);
+    }
     // The first position of a found or inserted-locations list; -1 when empty.
     static int FirstListedPosition(const CString& list);
     // The positions of such a list, in order (empty items skipped).

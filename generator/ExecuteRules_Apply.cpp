@@ -581,7 +581,9 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
         return FALSE;
     }
-    GrammarSpyTexts[2] = rule.NounIndexList;
+    // Mostly the same rule as at the last position: written when it differs.
+    if (!SameText(GrammarSpyTexts[2].view(), rule.NounIndexList.view()))
+        GrammarSpyTexts[2] = rule.NounIndexList;
 
     if (!rule.TriggerWords.IsEmpty() && !TriggerWordMatchesPosition(rule.TriggerWords, CurrentPosition)) {
         ShowApplyStep(u"None of the trigger words in this rule match this source word so this rule doesn't apply "

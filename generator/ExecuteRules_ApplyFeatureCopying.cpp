@@ -72,7 +72,7 @@ void ForEachFoundToken(const CString& list, int wordCount, Visit visit)
         if (end == std::u16string_view::npos)
             end = all.size();
         if (end > start && all[start] != u'-') {
-            const int token = _wtoi(list.GetString() + start);
+            const int token = CExecuteRules::ListedNumberAt(list.GetString() + start);
             if (token >= 0 && token < wordCount)
                 visit(token);
         }
@@ -199,9 +199,10 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         // lets the word trigger is not searched, nor loaded (nothing reads
         // the slots or the nominal indices before the next load and clear;
         // the trace sees the texts a load leaves). The trace shows each step
-        // of the search, so it always searches; a structure the loader
-        // refuses is loaded, to be reported.
-        if (!StepMode && !GoToNextStructure && pair.InputElements >= 0 && !FeatureCopyingMayMatch(pair)) {
+        // of the search, so it always searches (a trace the load starts
+        // too); a structure the loader refuses is loaded, to be reported.
+        const bool searched = StepMode || GoToNextStructure || FeatureCopyingMayMatch(pair);
+        if (!searched && pair.InputElements >= 0) {
             if (!SameText(GrammarSpyTexts[0].view(), pair.Input.view()))
                 GrammarSpyTexts[0] = pair.Input;
             GrammarSpyTexts[1].Empty();
@@ -211,7 +212,7 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         } else {
             InputElementCount = LoadInputStructure(pair.Input);
             ClearFoundConstituents();
-            if (!StepMode && !FeatureCopyingMayMatch(pair)) {
+            if (!StepMode && !searched) {
                 LeaveFeatureCopyingUnmatched();
                 found = FALSE;
             } else {

@@ -1328,10 +1328,6 @@ public:
         last = std::move(parsed);
         return *last;
     }
-    // A structural rule's text taken apart, kept while the same rule is
-    // tried at the next position: its option lines, and its structure pairs
-    // in the order they are tried (the last first), each with the count of
-    // structures left before it is taken.
     // An element of an input structure as the search decides whether the
     // word at the current position triggers it. Open: any word may (not a
     // plain list of concepts, an item that names no concept, or an
@@ -1343,6 +1339,10 @@ public:
         std::vector<std::u16string> Words;
     };
     static std::vector<WordTrigger> WordTriggersOf(const CStructureParses::InputStructure& structure);
+    // A structural rule's text taken apart, kept while the same rule is
+    // tried at the next position: its option lines, and its structure pairs
+    // in the order they are tried (the last first), each with the count of
+    // structures left before it is taken.
     struct StructuralRuleParse {
         CString Text;
         BOOL TypeTwo = FALSE;

@@ -321,6 +321,9 @@ public:
             CString Input, Output;
             int Source = -1, Destination = -1;
             std::vector<TriggerCandidate> Triggers;
+            // The input's element count when the loader takes it as it
+            // stands; -1 when it refuses it or it does not fit.
+            int InputElements = -1;
         };
         std::vector<Pair> Pairs;
     };
@@ -911,6 +914,19 @@ public:
     static int CopyEntryElement(const CString& word);
     // An output entry's target code read as a number (the empty text is -1).
     static int OutputTargetCode(const CString& text);
+    // _wtoi(at) for a number of a found-token list ("3,4,5") read where its
+    // item starts: a run of digits too short to overflow is read here, any
+    // other text as _wtoi reads it.
+    static int ListedNumberAt(const char16_t* at)
+    {
+        int value = 0;
+        int digits = 0;
+        for (; digits < 9 && at[digits] >= u'0' && at[digits] <= u'9'; ++digits)
+            value = value * 10 + (at[digits] - u'0');
+        if (digits > 0 && !(at[digits] >= u'0' && at[digits] <= u'9'))
+            return value;
+        return _wtoi(at);
+    }
     // The first position of a found or inserted-locations list; -1 when empty.
     static int FirstListedPosition(const CString& list);
     // The positions of such a list, in order (empty items skipped).
@@ -1334,6 +1350,17 @@ public:
         last = std::move(parsed);
         return *last;
     }
+    // An element of an input structure as the search decides whether the
+    // word at the current position triggers it. Open: any word may (not a
+    // plain list of concepts, an item that names no concept, or an
+    // agreement test); otherwise only a word the list names, with or
+    // without its sense letter.
+    struct WordTrigger {
+        int Category = 0;
+        bool Open = false;
+        std::vector<std::u16string> Words;
+    };
+    static std::vector<WordTrigger> WordTriggersOf(const CStructureParses::InputStructure& structure);
     // A structural rule's text taken apart, kept while the same rule is
     // tried at the next position: its option lines, and its structure pairs
     // in the order they are tried (the last first), each with the count of
@@ -1348,10 +1375,24 @@ public:
             // Whether the loader refuses the output structure (its text
             // alone decides).
             bool OutputRefused = false;
+            // The input's element count when the loader takes it as it
+            // stands (-1: it refuses it, or it does not fit), and what its
+            // elements let a word trigger.
+            int InputElements = -1;
+            std::vector<WordTrigger> Triggers;
         };
         std::vector<Pair> Pairs;
         std::vector<int> StructuresLeft;
     };
+    // FALSE when the search for a structure whose elements are `triggers`
+    // fails at the current word of a word category before it compares any
+    // features: no element of the category is open to any word, lists the
+    // word, or binds an agreement value.
+    BOOL WordMayTrigger(const std::vector<WordTrigger>& triggers) const;
+    // What a load of the input and a search that found no trigger leave,
+    // without the load: nothing reads the slots or the nominal indices
+    // before the next load, and the trace shows only the texts.
+    void LeaveStructureUntriggered(const CString& input, const CString& output, int elements);
     // Held by the caller while it runs: a rule applied meanwhile may parse
     // another.
     std::shared_ptr<const StructuralRuleParse> ParseStructuralRule(const CString& ruleText, BOOL typeTwo);

@@ -606,7 +606,9 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
         return FALSE;
     }
-    GrammarSpyTexts[2] = rule.NounIndexList;
+    // Mostly the same rule as at the last position: written when it differs.
+    if (!SameText(GrammarSpyTexts[2].view(), rule.NounIndexList.view()))
+        GrammarSpyTexts[2] = rule.NounIndexList;
 
     if (!rule.TriggerWords.IsEmpty() && !TriggerWordMatchesPosition(rule.TriggerWords, CurrentPosition)) {
         ShowApplyStep(u"None of the trigger words in this rule match this source word so this rule doesn't apply "
@@ -625,6 +627,16 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
             const StructuralRuleParse::Pair& pair = rule.Pairs[next++];
             IgnorePhrasalEmbedding = StructureOptionSet(rule.IgnorePhrasal, CurrentStructure);
             IgnoreClausalEmbedding = StructureOptionSet(rule.IgnoreClausal, CurrentStructure);
+            // Most words are no trigger of most structures: without a trace
+            // (nor one about to start at the next structure) the structure
+            // is not loaded for a search that cannot find it. A structure
+            // the loaders refuse is loaded, to be reported.
+            if (!StepMode && !GoToNextStructure && pair.InputElements >= 0 && !pair.OutputRefused &&
+                !WordMayTrigger(pair.Triggers)) {
+                LeaveStructureUntriggered(pair.Input, pair.Output, pair.InputElements);
+                --CurrentStructure;
+                continue;
+            }
             InputElementCount = LoadInputStructure(pair.Input);
             SetNominalIndices(pair.NounIndexes);
             // Without a trace nothing reads the output entries before the
@@ -728,12 +740,82 @@ std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseSt
         pair.Output = TakeLastListItem(outputs, u"-*-");
         pair.NounIndexes = TakeLastListItem(nounIndexList, u"-*-");
         pair.OutputRefused = OutputStructureRefused(pair.Output);
+        const std::shared_ptr<const CStructureParses::InputStructure> input = parses->Input(pair.Input);
+        if (input->Refusal.IsEmpty() && input->Elements.size() <= static_cast<size_t>(StructureCapacity)) {
+            pair.InputElements = static_cast<int>(input->Elements.size());
+            pair.Triggers = WordTriggersOf(*input);
+        }
         rule.Pairs.push_back(std::move(pair));
         rule.StructuresLeft.push_back(CountRuleStructures(inputs));
     }
     StructuralRule = parsed;
     parses->KeepRuleParse(typeTwo, ruleText, parsed);
     return parsed;
+}
+
+std::vector<CExecuteRules::WordTrigger> CExecuteRules::WordTriggersOf(const CStructureParses::InputStructure& structure)
+{
+    std::vector<WordTrigger> triggers;
+    for (const CStructureParses::InputElement& element : structure.Elements) {
+        WordTrigger& trigger = triggers.emplace_back();
+        trigger.Category = CategoryFromFeaturePrefix(element.Features);
+        const std::u16string_view list = element.Element.view();
+        const bool excluded = element.Mark == 1 || element.Mark == 3;
+        trigger.Open = list.empty() || list == u"." || list == u"0----" || excluded ||
+                       element.Features.view().find(u'?') != std::u16string_view::npos;
+        // Each item, the last after a final "," too: an item of one letter
+        // or none names no concept and is compared whatever the word.
+        size_t start = 0;
+        while (!trigger.Open && start <= list.size()) {
+            size_t end = list.find(u',', start);
+            if (end == std::u16string_view::npos)
+                end = list.size();
+            const std::u16string_view item = list.substr(start, end - start);
+            start = end + 1;
+            if (item.size() <= 1) {
+                trigger.Open = true;
+                break;
+            }
+            // The word after the sense letter, or the whole item when the
+            // verse word has none.
+            trigger.Words.emplace_back(item);
+            trigger.Words.emplace_back(item.substr(1));
+        }
+        if (trigger.Open)
+            trigger.Words.clear();
+    }
+    return triggers;
+}
+
+BOOL CExecuteRules::WordMayTrigger(const std::vector<WordTrigger>& triggers) const
+{
+    const int category = CurrentCategory;
+    const int position = CurrentPosition;
+    if (category >= 9 || !Document || position < 0 || position >= WordCount ||
+        position >= Document->TranslationSourceWords.GetSize())
+        return TRUE;
+    const std::u16string_view word = Document->TranslationSourceWords[position].view();
+    for (const WordTrigger& element : triggers) {
+        if (element.Category != category)
+            continue;
+        if (element.Open)
+            return TRUE;
+        for (const std::u16string& listed : element.Words)
+            if (listed == word)
+                return TRUE;
+    }
+    return FALSE;
+}
+
+void CExecuteRules::LeaveStructureUntriggered(const CString& input, const CString& output, int elements)
+{
+    if (!SameText(GrammarSpyTexts[0].view(), input.view()))
+        GrammarSpyTexts[0] = input;
+    if (!SameText(GrammarSpyTexts[1].view(), output.view()))
+        GrammarSpyTexts[1] = output;
+    InputElementCount = elements;
+    // The found records as the search leaves them without a trigger.
+    LeaveFeatureCopyingUnmatched();
 }
 
 void CExecuteRules::RunClausePhraseStructureRules()

@@ -72,7 +72,7 @@ void ForEachFoundToken(const CString& list, int wordCount, Visit visit)
         if (end == std::u16string_view::npos)
             end = all.size();
         if (end > start && all[start] != u'-') {
-            const int token = _wtoi(list.GetString() + start);
+            const int token = CExecuteRules::ListedNumberAt(list.GetString() + start);
             if (token >= 0 && token < wordCount)
                 visit(token);
         }
@@ -150,7 +150,10 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
             pair.Source = TakeConstituentNumber(pair.Input);
             pair.Destination = TakeConstituentNumber(pair.Input);
         }
-        pair.Triggers = TriggerElements(*parses->Input(pair.Input));
+        const std::shared_ptr<const CStructureParses::InputStructure> input = parses->Input(pair.Input);
+        pair.Triggers = TriggerElements(*input);
+        if (input->Refusal.IsEmpty() && input->Elements.size() <= static_cast<size_t>(StructureCapacity))
+            pair.InputElements = static_cast<int>(input->Elements.size());
         rule.Pairs.push_back(std::move(pair));
     }
     FeatureCopyingRule = parsed;
@@ -192,16 +195,29 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         }
         if (!(setRule || (copyRule && source >= 0 && destination >= 0)))
             continue;
-        InputElementCount = LoadInputStructure(pair.Input);
-        ClearFoundConstituents();
         // Tried at every word of the category: a structure that no element
-        // lets the word trigger is not searched. The trace shows each step
-        // of the search, so it always searches.
-        if (!StepMode && !FeatureCopyingMayMatch(pair)) {
+        // lets the word trigger is not searched, nor loaded (nothing reads
+        // the slots or the nominal indices before the next load and clear;
+        // the trace sees the texts a load leaves). The trace shows each step
+        // of the search, so it always searches (a trace the load starts
+        // too); a structure the loader refuses is loaded, to be reported.
+        const bool searched = StepMode || GoToNextStructure || FeatureCopyingMayMatch(pair);
+        if (!searched && pair.InputElements >= 0) {
+            if (!SameText(GrammarSpyTexts[0].view(), pair.Input.view()))
+                GrammarSpyTexts[0] = pair.Input;
+            GrammarSpyTexts[1].Empty();
+            InputElementCount = pair.InputElements;
             LeaveFeatureCopyingUnmatched();
             found = FALSE;
         } else {
-            found = MatchInputStructure(TRUE) != 0;
+            InputElementCount = LoadInputStructure(pair.Input);
+            ClearFoundConstituents();
+            if (!StepMode && !searched) {
+                LeaveFeatureCopyingUnmatched();
+                found = FALSE;
+            } else {
+                found = MatchInputStructure(TRUE) != 0;
+            }
         }
         if (found) {
             OutputEntryCount = LoadOutputStructure(pair.Output);

@@ -48,7 +48,11 @@ int CExecuteRules::CopyEntryElement(const CString& word)
 
 int CExecuteRules::OutputTargetCode(const CString& text)
 {
-    return text.IsEmpty() ? -1 : _wtoi(text);
+    // Mostly the "-1" of a target not resolved.
+    const std::u16string_view code = text.view();
+    if (code.empty() || (code.size() == 2 && code[0] == u'-' && code[1] == u'1'))
+        return -1;
+    return _wtoi(text);
 }
 
 int CExecuteRules::OutputEntryFlag(int entry) const
@@ -239,7 +243,7 @@ void CExecuteRules::ApplyOutputStructure(int entryCount, CString historyLabel)
                         item = comma < 0 ? list : list.Left(comma);
                         rest = comma < 0 ? CString() : list.Mid(comma + 1);
                     }
-                    const int p = _wtoi(list);  // the number ends at the comma
+                    const int p = ListedNumberAt(list.GetString());  // the number ends at the comma
                     // The first word is taken off the list in place.
                     if (comma < 0)
                         list.Empty();
@@ -402,10 +406,12 @@ void CExecuteRules::ApplyOutputStructure(int entryCount, CString historyLabel)
 
 void CExecuteRules::ApplyOutputDeletions(CString outputStructure, CString historyLabel)
 {
-    OutputSlotsWritten();
+    // The entries of the elements, and those of the rows' lines as they are
+    // read: the next load clears just those.
+    const int elements = std::min(InputElementCount, static_cast<int>(StructureCapacity));
+    OutputSlotsWritten(elements);
     if (StepMode)
         OutputStep(u"Now ready to apply this rule's output structure.", -1, 1);
-    const int elements = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     for (int i = 0; i < elements; ++i) {
         OutputSourceWords[i] = InputSourceWords[i];
         CString features = InputFeatures[i];
@@ -424,6 +430,7 @@ void CExecuteRules::ApplyOutputDeletions(CString outputStructure, CString histor
         const int bar = line.Find(u'|');
         const CString head = bar < 0 ? line : line.Left(bar);
         const int element = OutputEntryCount;
+        OutputSlotsWritten(element + 1);
         const std::vector<int> positions = ListedPositions(FoundInputConstituents[element]);
         if (head == u"Delete") {
             deleted = TRUE;

@@ -51,7 +51,8 @@ int CExecuteRules::SetTargetWord(int entry, int position, const CString& history
         return 0;
     // Read in place: nothing here writes the output entries.
     const CString& features = OutputFeatures[entry];
-    const int cliticAt = features.Find(u" (clitic)");
+    const std::size_t cliticFound = features.view().find(u" (clitic)");
+    const int cliticAt = cliticFound == std::u16string_view::npos ? -1 : static_cast<int>(cliticFound);
     const BOOL clitic = cliticAt >= 0;
     const int category = CategoryFromFeaturePrefix(features);
     if (StepMode) {

@@ -26,7 +26,7 @@ static std::u16string GatherReferentLetters(CExecuteRules& engine, const CString
             continue;
         // Read where the item starts: the "," ends the number as the item's
         // end would.
-        const int token = _ttoi(list.GetString() + itemStart);
+        const int token = CExecuteRules::ListedNumberAt(list.GetString() + itemStart);
         if (token < 0 || token >= engine.WordCount)
             continue;
         const CString& label = doc.TranslationFeatures[token];

@@ -231,6 +231,9 @@ TEST_F(FeatureCopying, AVerbElementNamingOtherConceptsLeavesTheRuleUnappliedAsTh
             passedOver.push_back(engine.FoundInputConstituents[e] + u"|" + engine.TemporaryFoundInputConstituents[e]);
         const int passedOverInUse = engine.FoundEntriesInUse;
         const int passedOverTrigger = engine.TriggerElement;
+        // What a step shown next reads, as the load leaves it.
+        const CString passedOverTexts = engine.GrammarSpyTexts[0] + u"|" + engine.GrammarSpyTexts[1];
+        const int passedOverElements = engine.InputElementCount;
 
         DogRuns();
         engine.ApplyRuleAtPosition(Rule(NounToVerb, u"Gender"));
@@ -244,6 +247,8 @@ TEST_F(FeatureCopying, AVerbElementNamingOtherConceptsLeavesTheRuleUnappliedAsTh
                 << e;
         EXPECT_EQ(passedOverInUse, engine.FoundEntriesInUse);
         EXPECT_EQ(passedOverTrigger, engine.TriggerElement);
+        EXPECT_EQ(passedOverTexts, engine.GrammarSpyTexts[0] + u"|" + engine.GrammarSpyTexts[1]);
+        EXPECT_EQ(passedOverElements, engine.InputElementCount);
     }
 }
 

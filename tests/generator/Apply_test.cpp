@@ -322,6 +322,90 @@ TEST_F(ApplyRule, AStructureNotFoundShowsAndReportsTheSameWithOrWithoutATrace)
     }
 }
 
+TEST_F(ApplyRule, AStructureTheWordCannotTriggerEndsAsItsSearchWouldWithOrWithoutATrace)
+{
+    // The verb element as the rule writes it, at the verb "run" (sense
+    // letter A).
+    struct Case {
+        const char16_t* Input;
+        bool Applies;
+    } cases[] = {
+        {u"Arun~|V-", true},
+        {u"Awalk~|V-", false},
+        {u"Awalk,Arun~|V-", true},
+        {u"run~|V-", false},    // the list holds the sense letter too
+        {u"A~|V-", false},      // names no concept: compared at any verb
+        {u"Awalk,~|V-", false}, // so is the empty item after a final ","
+        {u"*Awalk~|V-", true},  // excluded concepts: any other verb
+        {u"Awalk~|N-", false},  // no verb element to trigger
+        {u"Awalk~|V--*-Arun~|V-", true},
+        {u"Arun~|V--*-Awalk~|V-", true},  // found after one passed over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.Input).ToUtf8());
+        const CString input = c.Input;
+        // Each structure's output sets the tense: Z for the one of "walk".
+        CString output;
+        for (int start = 0; start <= input.GetLength();) {
+            int end = input.Find(u"-*-", start);
+            if (end < 0)
+                end = input.GetLength();
+            const CString structure = input.Mid(start, end - start);
+            output += structure + (structure == u"Awalk~|V-" ? u"Z,~|~|" : u"Q,~|~|");
+            if (end < input.GetLength())
+                output += u"-*-";
+            start = end + 3;
+        }
+        const CString rule = Structural(input, output);
+        for (const BOOL traced : {FALSE, TRUE}) {
+            DogRunsPlain();
+            Rule(10, 2);
+            engine.StepMode = traced;
+            window.AlwaysStep = traced;
+            window.Steps.clear();
+            engine.ApplyRuleAtPosition(rule);
+            EXPECT_EQ(engine.RuleApplied != FALSE, c.Applies);
+            EXPECT_EQ(doc.TranslationFeatures[2], CString(c.Applies ? u"V-1AQ" : u"V-1AP"));
+        }
+        if (c.Applies)
+            continue;
+        // After a rule that applied (found records filled), what a step
+        // shown next reads and the found records are left as the load and
+        // the search leave them.
+        engine.StepMode = FALSE;
+        window.AlwaysStep = false;
+        const CString applies = Structural(u"{~|c-\r\n.~|N-\r\nArun~|V-\r\n}~|",
+                                           u"{~|c-~|~|\r\n.~|N-~|~|\r\nArun~|V-Q,~|~|\r\n}~|~|~|");
+        auto state = [&] {
+            std::vector<CString> s;
+            for (int e = 0; e < CExecuteRules::FoundCapacity; ++e)
+                s.push_back(engine.FoundInputConstituents[e] + u"|" + engine.TemporaryFoundInputConstituents[e]);
+            for (const CString& text : engine.GrammarSpyTexts)
+                s.push_back(text);
+            s.push_back(DecimalText(engine.FoundEntriesInUse).view());
+            s.push_back(DecimalText(engine.TriggerElement).view());
+            s.push_back(DecimalText(engine.InputElementCount).view());
+            return s;
+        };
+        DogRunsPlain();
+        engine.ApplyRuleAtPosition(applies);
+        ASSERT_TRUE(engine.RuleApplied);
+        engine.ApplyRuleAtPosition(rule);
+        ASSERT_FALSE(engine.RuleApplied);
+        const std::vector<CString> passedOver = state();
+
+        DogRunsPlain();
+        engine.ApplyRuleAtPosition(applies);
+        ASSERT_TRUE(engine.RuleApplied);
+        engine.InputElementCount = engine.LoadInputStructure(input);
+        engine.SetNominalIndices(CString());
+        engine.GrammarSpyTexts[1] = output;
+        engine.GrammarSpyTexts[2].Empty();
+        ASSERT_EQ(engine.MatchInputStructure(TRUE), 0);
+        EXPECT_EQ(passedOver, state());
+    }
+}
+
 TEST_F(ApplyRule, TheLastStructureThatMatchesIsAppliedAndContinueExecutionGoesOnToEarlierOnes)
 {
     const CString inputs = u"Arun~|V--*-Awalk~|V--*-Arun~|V-";

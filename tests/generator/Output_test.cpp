@@ -9,6 +9,30 @@ namespace {
 
 class Output : public OutputTest {};
 
+// The next load after a writer of output entries leaves every slot as a
+// fresh engine's load of the same structure: the writer marked what it
+// wrote.
+void ExpectNextLoadAsFresh(CExecuteRules& engine, CQM1Doc& doc)
+{
+    CExecuteRules fresh;
+    fresh.Document = &doc;
+    fresh.CurrentRuleType = engine.CurrentRuleType;
+    const CString next = u"Move0!a~|V-,D,~|~|";
+    ASSERT_EQ(engine.LoadOutputStructure(next), fresh.LoadOutputStructure(next));
+    for (int i = 0; i < CExecuteRules::FoundCapacity; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(engine.OutputInsertedLocations[i], fresh.OutputInsertedLocations[i]);
+        if (i >= CExecuteRules::StructureCapacity)
+            continue;
+        EXPECT_EQ(engine.OutputSourceWords[i], fresh.OutputSourceWords[i]);
+        EXPECT_EQ(engine.OutputFeatures[i], fresh.OutputFeatures[i]);
+        EXPECT_EQ(engine.CopiedFeatures[i], fresh.CopiedFeatures[i]);
+        EXPECT_EQ(engine.OutputTargetWords[i], fresh.OutputTargetWords[i]);
+        EXPECT_EQ(engine.WorkInts[1000 + i], fresh.WorkInts[1000 + i]);
+        EXPECT_EQ(engine.WorkInts[1500 + i], fresh.WorkInts[1500 + i]);
+    }
+}
+
 TEST_F(Output, InPlaceEntriesChangeTheFoundWordsAndTheSweepRemovesDeletedOnes)
 {
     Verse({{u"{"}, {u"a", u"V-1Ax", u"ay"}, {u"b", u"N-1A0x", u"bee"}, {u"c", u"N-1A0x", u"see"}, {u"}"}});
@@ -91,24 +115,22 @@ TEST_F(Output, TheLoadAfterAnAppliedStructureLeavesNothingOfIt)
     engine.CurrentPosition = 1;
     engine.ApplyOutputStructure(engine.OutputEntryCount, label);
     ASSERT_FALSE(engine.OutputInsertedLocations[2].IsEmpty());
+    ExpectNextLoadAsFresh(engine, doc);
 
-    CExecuteRules fresh;
-    fresh.Document = &doc;
-    fresh.CurrentRuleType = engine.CurrentRuleType;
-    const CString next = u"Move0!a~|V-,D,~|~|";
-    ASSERT_EQ(engine.LoadOutputStructure(next), fresh.LoadOutputStructure(next));
-    for (int i = 0; i < CExecuteRules::FoundCapacity; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(engine.OutputInsertedLocations[i], fresh.OutputInsertedLocations[i]);
-        if (i >= CExecuteRules::StructureCapacity)
-            continue;
-        EXPECT_EQ(engine.OutputSourceWords[i], fresh.OutputSourceWords[i]);
-        EXPECT_EQ(engine.OutputFeatures[i], fresh.OutputFeatures[i]);
-        EXPECT_EQ(engine.CopiedFeatures[i], fresh.CopiedFeatures[i]);
-        EXPECT_EQ(engine.OutputTargetWords[i], fresh.OutputTargetWords[i]);
-        EXPECT_EQ(engine.WorkInts[1000 + i], fresh.WorkInts[1000 + i]);
-        EXPECT_EQ(engine.WorkInts[1500 + i], fresh.WorkInts[1500 + i]);
+    // A row's output structure writes the entries of its elements, more
+    // than its lines here, over a load of one entry.
+    Verse({{u"{"}, {u"a", u"V-1Ax", u"ay"}, {u"b", u"V-1Ax", u"bee"}, {u"c", u"V-1Ax", u"see"}, {u"}"}});
+    ASSERT_EQ(engine.LoadOutputStructure(u"a~|V-~|~|"), 1);
+    engine.InputElementCount = 3;
+    for (int e = 0; e < 3; ++e) {
+        engine.InputSourceWords[e] = CString(u"abc"[e]);
+        engine.InputFeatures[e] = u"V-";
+        engine.InputTargetWords[e] = u"7";
+        engine.FoundInputConstituents[e] = CString(DecimalText(e + 1).view()) + u",";
     }
+    engine.ApplyOutputDeletions(u"Delete\r\nx|V-z,\r\n", label);
+    ASSERT_EQ(engine.OutputSourceWords[2], CString(u"c"));
+    ExpectNextLoadAsFresh(engine, doc);
 }
 
 TEST_F(Output, ALoadedMoveEntryCarriesItsWordBehindItsDestination)

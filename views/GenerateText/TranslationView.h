@@ -224,6 +224,9 @@ public:
     // The generator asks for a stop before every rule; the input queue is
     // looked at on the run's first ask and then at most every 25 ms.
     std::chrono::steady_clock::time_point LastStopPoll{};
+    // Asks left before the clock is read again.
+    int StopAsksBeforeClock = 0;
+    static constexpr int StopAsksPerClockRead = 16;
     // Between verses the queue is looked at when this many milliseconds
     // have passed since the last look.
     static constexpr int BetweenVersesPollInterval = 5;

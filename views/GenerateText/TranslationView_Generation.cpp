@@ -239,6 +239,7 @@ void CTranslationView::StartPassage()
     PassageRunning = TRUE;
     // The run's first ask for a stop looks at the input queue.
     LastStopPoll = {};
+    StopAsksBeforeClock = 0;
 }
 
 void CTranslationView::GeneratePassage()
@@ -436,7 +437,13 @@ BOOL CTranslationView::CheckStopRequest()
 {
     // Looking at the input queue before every rule would cost more than the
     // rules; a click on Cancel still gets through within a few hundredths of
-    // a second.
+    // a second. Even the clock is read only at every few asks: a rule
+    // takes microseconds, and a large grammar asks hundreds of times a verse.
+    if (StopAsksBeforeClock > 0) {
+        --StopAsksBeforeClock;
+        return StopRequested;
+    }
+    StopAsksBeforeClock = StopAsksPerClockRead - 1;
     const auto now = std::chrono::steady_clock::now();
     if (now - LastStopPoll < std::chrono::milliseconds(25))
         return StopRequested;

@@ -297,6 +297,17 @@ public:
     // input and output structures tried from the last to the first.
     BOOL ApplyStructuralRule(const CString& ruleText);
     BOOL ApplyFeatureCopyingRule(const CString& ruleText);
+    // An element of an input structure as the search decides whether the
+    // word at the current position triggers it. Open: any word may (not a
+    // plain list of concepts, an item that names no concept, or an
+    // agreement test); otherwise only a word the list names, with or
+    // without its sense letter.
+    struct WordTrigger {
+        int Category = 0;
+        bool Open = false;
+        std::vector<std::u16string> Words;
+    };
+    static std::vector<WordTrigger> WordTriggersOf(const CStructureParses::InputStructure& structure);
     // A Feature Copying rule's text taken apart, kept while the same rule is
     // tried at the next word: its option lines and its structure pairs in
     // the order they are tried (the last first), with the source and
@@ -308,29 +319,16 @@ public:
         int TypeOfRule = 0;
         CString SourceFeature;
         int StructureCount = 0;
-        // An element of an input structure as it decides whether a word of
-        // its category can trigger it: a restricted element (a list of
-        // concepts, neither excluded nor a target-entry test) triggers only
-        // at a word that its list names, with or without the sense letter.
-        struct TriggerCandidate {
-            int Category = 0;
-            bool Restricted = false;
-            std::vector<std::u16string> Words;
-        };
         struct Pair {
             CString Input, Output;
             int Source = -1, Destination = -1;
-            std::vector<TriggerCandidate> Triggers;
+            std::vector<WordTrigger> Triggers;
             // The input's element count when the loader takes it as it
             // stands; -1 when it refuses it or it does not fit.
             int InputElements = -1;
         };
         std::vector<Pair> Pairs;
     };
-    // FALSE when the input structure cannot match at the current word of a
-    // word category: none of its elements of that category can be the
-    // trigger (the match would fail before it looks beyond the word).
-    BOOL FeatureCopyingMayMatch(const FeatureCopyingRuleParse::Pair& pair) const;
     // The state a match leaves when it finds no trigger.
     void LeaveFeatureCopyingUnmatched();
     // The reset a structure search starts with.
@@ -1350,17 +1348,6 @@ public:
         last = std::move(parsed);
         return *last;
     }
-    // An element of an input structure as the search decides whether the
-    // word at the current position triggers it. Open: any word may (not a
-    // plain list of concepts, an item that names no concept, or an
-    // agreement test); otherwise only a word the list names, with or
-    // without its sense letter.
-    struct WordTrigger {
-        int Category = 0;
-        bool Open = false;
-        std::vector<std::u16string> Words;
-    };
-    static std::vector<WordTrigger> WordTriggersOf(const CStructureParses::InputStructure& structure);
     // A structural rule's text taken apart, kept while the same rule is
     // tried at the next position: its option lines, and its structure pairs
     // in the order they are tried (the last first), each with the count of

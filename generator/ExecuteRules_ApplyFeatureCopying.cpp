@@ -82,41 +82,6 @@ void ForEachFoundToken(const CString& list, int wordCount, Visit visit)
 
 const CString NoFoundTokens;
 
-// The elements of a parsed input structure as they decide the trigger (none
-// when the loader refuses it: it then loads no element).
-std::vector<CExecuteRules::FeatureCopyingRuleParse::TriggerCandidate> TriggerElements(
-    const CStructureParses::InputStructure& structure)
-{
-    std::vector<CExecuteRules::FeatureCopyingRuleParse::TriggerCandidate> triggers;
-    if (!structure.Refusal.IsEmpty())
-        return triggers;
-    for (const CStructureParses::InputElement& element : structure.Elements) {
-        CExecuteRules::FeatureCopyingRuleParse::TriggerCandidate trigger;
-        trigger.Category = CExecuteRules::CategoryFromFeaturePrefix(element.Features);
-        const std::u16string_view list = element.Element.view();
-        const bool excluded = element.Mark == 1 || element.Mark == 3;
-        trigger.Restricted = !list.empty() && list != u"." && list != u"0----" && !excluded;
-        if (trigger.Restricted) {
-            // The verse's sense letter and word are held against each
-            // item: the word is the item, or the item past its first
-            // letter.
-            size_t start = 0;
-            while (start <= list.size()) {
-                size_t end = list.find(u',', start);
-                if (end == std::u16string_view::npos)
-                    end = list.size();
-                const std::u16string_view item = list.substr(start, end - start);
-                trigger.Words.emplace_back(item);
-                if (!item.empty())
-                    trigger.Words.emplace_back(item.substr(1));
-                start = end + 1;
-            }
-        }
-        triggers.push_back(std::move(trigger));
-    }
-    return triggers;
-}
-
 }  // namespace
 
 std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::ParseFeatureCopyingRule(
@@ -151,9 +116,13 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
             pair.Destination = TakeConstituentNumber(pair.Input);
         }
         const std::shared_ptr<const CStructureParses::InputStructure> input = parses->Input(pair.Input);
-        pair.Triggers = TriggerElements(*input);
-        if (input->Refusal.IsEmpty() && input->Elements.size() <= static_cast<size_t>(StructureCapacity))
-            pair.InputElements = static_cast<int>(input->Elements.size());
+        // A structure the loader refuses loads no element: no word
+        // triggers it.
+        if (input->Refusal.IsEmpty()) {
+            pair.Triggers = WordTriggersOf(*input);
+            if (input->Elements.size() <= static_cast<size_t>(StructureCapacity))
+                pair.InputElements = static_cast<int>(input->Elements.size());
+        }
         rule.Pairs.push_back(std::move(pair));
     }
     FeatureCopyingRule = parsed;
@@ -201,7 +170,7 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         // the trace sees the texts a load leaves). The trace shows each step
         // of the search, so it always searches (a trace the load starts
         // too); a structure the loader refuses is loaded, to be reported.
-        const bool searched = StepMode || GoToNextStructure || FeatureCopyingMayMatch(pair);
+        const bool searched = StepMode || GoToNextStructure || WordMayTrigger(pair.Triggers);
         if (!searched && pair.InputElements >= 0) {
             if (!SameText(GrammarSpyTexts[0].view(), pair.Input.view()))
                 GrammarSpyTexts[0] = pair.Input;
@@ -356,28 +325,6 @@ CString CExecuteRules::KeptCollapsingRules(int category, const CString& feature)
     slot->Language = doc.CurrentLanguage;
     slot->Rules = rules;
     return rules;
-}
-
-BOOL CExecuteRules::FeatureCopyingMayMatch(const FeatureCopyingRuleParse::Pair& pair) const
-{
-    const int category = CurrentCategory;
-    const int position = CurrentPosition;
-    // Only a word category needs a trigger element; elsewhere, and outside
-    // the verse, the search decides.
-    if (category >= 9 || !Document || position < 0 || position >= WordCount ||
-        position >= Document->TranslationSourceWords.GetSize())
-        return TRUE;
-    const std::u16string_view word = Document->TranslationSourceWords[position].view();
-    for (const FeatureCopyingRuleParse::TriggerCandidate& element : pair.Triggers) {
-        if (element.Category != category)
-            continue;
-        if (!element.Restricted)
-            return TRUE;
-        for (const std::u16string& listed : element.Words)
-            if (listed == word)
-                return TRUE;
-    }
-    return FALSE;
 }
 
 void CExecuteRules::LeaveFeatureCopyingUnmatched()

@@ -8,7 +8,8 @@
 namespace {
 
 // Nouns: Number (source), Gender (target); verbs: Tense (source). Number
-// values D and T collapse to P.
+// values D and T collapse to P. No rule adds copied features (a trace of a
+// failed comparison asks).
 const char* CopyingProject()
 {
     return R"(database "English.mdb"
@@ -36,6 +37,12 @@ table Rules_FeatureCollapsing
   Rules             Memo
   rows SyntacticCategory, FeatureName, Rules
     1, "Number", "PD,PT"
+table Rules_FeatureCopying
+  ID                Counter
+  SyntacticCategory Integer
+  GroupName         Text(255)
+  Status            YesNo
+  SourceFeature     Memo
 )";
 }
 
@@ -249,6 +256,37 @@ TEST_F(FeatureCopying, AVerbElementNamingOtherConceptsLeavesTheRuleUnappliedAsTh
         EXPECT_EQ(passedOverTrigger, engine.TriggerElement);
         EXPECT_EQ(passedOverTexts, engine.GrammarSpyTexts[0] + u"|" + engine.GrammarSpyTexts[1]);
         EXPECT_EQ(passedOverElements, engine.InputElementCount);
+    }
+}
+
+TEST_F(FeatureCopying, AnAgreementValueBoundByAStructureNotFoundHoldsForTheNextOne)
+{
+    // The verb's features are "Px". The structure tried first compares its
+    // verb element whatever the concept when it asks for an agreement
+    // value, and binds "P" though it is not found; the one tried next then
+    // asks for that value where the verb has "x".
+    struct Case {
+        const char16_t* First;
+        bool Applies;
+    } cases[] = {
+        {u"Awalk~|V-?,", false},
+        {u"A~|V-?,", false},   // an item that names no concept
+        {u"Awalk~|V-", true},  // binds nothing: the next one binds "x"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.First).ToUtf8());
+        const CString rule = Rule(u"1**2**{~|c-\r\n.~|N-\r\nArun~|V-,?,\r\n}~|>|<1**2**{~|c-\r\n.~|N-\r\n" +
+                                      CString(c.First) + u"\r\n}~|",
+                                  u"Gender");
+        for (const BOOL traced : {FALSE, TRUE}) {
+            DogRuns();
+            engine.StepMode = traced;
+            window.AlwaysStep = traced;
+            window.Steps.clear();
+            engine.ApplyRuleAtPosition(rule);
+            EXPECT_EQ(engine.RuleApplied != FALSE, c.Applies) << traced;
+            EXPECT_EQ(doc.TranslationFeatures[2], CString(c.Applies ? u"V-1APM" : u"V-1APx")) << traced;
+        }
     }
 }
 

@@ -219,8 +219,9 @@ TEST_F(FeatureCopying, AVerbElementNamingOtherConceptsLeavesTheRuleUnappliedAsTh
             engine.ApplyRuleAtPosition(rule);
             EXPECT_EQ(engine.RuleApplied != FALSE, c.Applies);
             EXPECT_EQ(doc.TranslationFeatures[2], CString(c.Applies ? u"V-1APM" : u"V-1APx"));
-            if (traced)
+            if (traced) {
                 EXPECT_GT(Messages().size(), 2u);  // the search's own steps are shown
+            }
         }
         if (c.Applies)
             continue;

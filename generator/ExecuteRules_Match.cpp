@@ -221,6 +221,7 @@ void CExecuteRules::EmptyFoundRecords()
     }
     FoundEntriesInUse = 0;
     TriggerElement = -1;
+    DropFoundMarks();
 }
 
 bool CExecuteRules::NoneBound() const
@@ -251,6 +252,12 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     if (elementCount <= 0)
         return 0;
     FoundEntriesUsed(elementCount);
+    // The found marks are kept while this match runs, and only then.
+    KeepFoundMarks();
+    struct MarksKeptWhileMatching {
+        CExecuteRules& Engine;
+        ~MarksKeptWhileMatching() { Engine.DropFoundMarks(); }
+    } marksKept{*this};
     const int category = CurrentCategory;
     const CString& label = MatchLabel(current);
     const CString& word = MatchToken(current);
@@ -476,8 +483,10 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         const int close = FindClauseCloseElement(0, TRUE);
         if (close <= 0 || close >= elementCount || clauseStart < 0 || clauseEnd < 0)
             return 0;
-        FoundInputConstituents[0].str().assign(DecimalText(clauseStart).view());
-        FoundInputConstituents[close].str().assign(DecimalText(clauseEnd).view());
+        EmptyFoundRecord(FoundInputConstituents[0], 0);
+        AddToFoundRecord(FoundInputConstituents[0], 0, DecimalText(clauseStart).view());
+        EmptyFoundRecord(FoundInputConstituents[close], close);
+        AddToFoundRecord(FoundInputConstituents[close], close, DecimalText(clauseEnd).view());
         firstElement = 1;
         lastBound = elementCount - 1;
     }
@@ -496,8 +505,10 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     int rightEdge = right;
     if (trigger >= 0) {
         // 12. The trigger's constituent.
-        if (category < 9)
-            FoundInputConstituents[trigger].str().assign(DecimalText(current).view());
+        if (category < 9) {
+            EmptyFoundRecord(FoundInputConstituents[trigger], trigger);
+            AddToFoundRecord(FoundInputConstituents[trigger], trigger, DecimalText(current).view());
+        }
         if (lastBound == 1)
             return 1;
         left = FindEnclosingPhraseOpen(trigger, TRUE);
@@ -519,7 +530,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                 right = clauseClose;
             }
         } else {
-            FoundInputConstituents[trigger].Empty();
+            EmptyFoundRecord(FoundInputConstituents[trigger], trigger);
             const int verseOpen = FindEmbeddingStart(current);
             right = FindInputPhraseEnd(trigger, TRUE);
             if (right < 0)
@@ -570,7 +581,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                     outermost = clauseOpen;
                 auto emptyKept = [&]() {
                     for (int e = keptLeft; e <= keptRight && e < FoundCapacity; ++e)
-                        FoundInputConstituents[e].Empty();
+                        EmptyFoundRecord(FoundInputConstituents[e], e);
                 };
                 if (phraseOpen < 0 || phraseClose < 0 || phraseOpen != outermost) {
                     if (clauseOpen >= 0 && clauseClose >= 0 && clauseOpen == outermost) {
@@ -607,6 +618,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         }
         rightEdge = right;
         while (firstElement < left) {
+            ForgetTemporaryFoundItems();
             EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity, FoundEntriesInUse);
             const int e = left - 1;
             const CString& text = InputSourceWords[e];
@@ -727,6 +739,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     right = rightEdge;
     while (right < lastBound - 1) {
+        ForgetTemporaryFoundItems();
         EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity, FoundEntriesInUse);
         const int e = right + 1;
         const CString& text = InputSourceWords[e];

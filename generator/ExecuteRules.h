@@ -849,7 +849,13 @@ public:
     {
         if (count > FoundEntriesInUse)
             FoundEntriesInUse = count < FoundCapacity ? count : FoundCapacity;
+        if (count > FoundEntriesWritten)
+            FoundEntriesWritten = count < FoundCapacity ? count : FoundCapacity;
     }
+    // The same bound over the entries written, not only those a match may
+    // use: every writer raises it through FoundEntriesUsed, and most
+    // positions turn a rule away before anything is found.
+    int FoundEntriesWritten = FoundCapacity;
     // While one match runs, how many found records of the structure's
     // elements hold each verse position as an item: the matcher writes the
     // records through the members below, which keep the count, and

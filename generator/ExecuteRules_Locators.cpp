@@ -347,6 +347,7 @@ bool CExecuteRules::FoundMarksFollow(int element) const
 
 void CExecuteRules::AddToFoundRecord(CString& record, int element, std::u16string_view text)
 {
+    FoundEntriesUsed(element + 1);
     if (!FoundMarksFollow(element)) {
         record.str().append(text);
         return;
@@ -371,6 +372,7 @@ void CExecuteRules::EmptyFoundRecord(CString& record, int element)
 
 void CExecuteRules::JoinFoundRecord(CString& to, CString& from, int element)
 {
+    FoundEntriesUsed(element + 1);
     if (!FoundMarksFollow(element) || to.IsEmpty() || to.view().back() == u',') {
         // Every item stays an item of the two records together.
         to += from;

@@ -211,8 +211,9 @@ bool CExecuteRules::NothingFoundIn(int first, int last) const
 void CExecuteRules::EmptyFoundRecords()
 {
     if (FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
-        EmptyEntries(FoundInputConstituents.GetData(), FoundEntriesInUse);
-        EmptyEntries(TemporaryFoundInputConstituents.GetData(), FoundEntriesInUse);
+        const int written = std::min(FoundEntriesInUse, FoundEntriesWritten);
+        EmptyEntries(FoundInputConstituents.GetData(), written);
+        EmptyEntries(TemporaryFoundInputConstituents.GetData(), written);
     } else {
         for (int e = 0; e < FoundCapacity; ++e) {
             FoundInputConstituents[e].Empty();
@@ -220,6 +221,7 @@ void CExecuteRules::EmptyFoundRecords()
         }
     }
     FoundEntriesInUse = 0;
+    FoundEntriesWritten = 0;
     TriggerElement = -1;
     DropFoundMarks();
 }
@@ -251,7 +253,9 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const int elementCount = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     if (elementCount <= 0)
         return 0;
-    FoundEntriesUsed(elementCount);
+    // In use, not written: its writers raise the written bound themselves.
+    if (elementCount > FoundEntriesInUse)
+        FoundEntriesInUse = std::min(elementCount, static_cast<int>(FoundCapacity));
     // The found marks are kept while this match runs, and only then.
     KeepFoundMarks();
     struct MarksKeptWhileMatching {

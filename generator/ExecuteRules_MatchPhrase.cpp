@@ -150,6 +150,7 @@ void CExecuteRules::AppendFoundPosition(CString& record, int element, int positi
     if (negative)
         item[--at] = u'-';
     const std::u16string_view text(item + at, size - at);
+    FoundEntriesUsed(element + 1);
     if (FoundMarksFollow(element) && (record.IsEmpty() || record.view().back() == u',')) {
         record.str().append(text);
         if (position >= 0 && position < static_cast<int>(FoundMarks.size()))

@@ -863,6 +863,8 @@ public:
     // (FoundMarkElements -1) the records are read.
     std::vector<int> FoundMarks;
     int FoundMarkElements = -1;
+    // Whether a mark was counted since the marks were last zeroed.
+    bool FoundMarksTouched = false;
     void KeepFoundMarks();
     void DropFoundMarks() { FoundMarkElements = -1; }
     bool FoundMarksFollow(int element) const;

@@ -309,7 +309,11 @@ void CExecuteRules::KeepFoundMarks()
     for (int k = 0; k < count; ++k)
         if (!temporary[k].IsEmpty() || !found[k].IsEmpty())
             return;
-    FoundMarks.assign(static_cast<std::size_t>(WordCount), 0);
+    // Most matches mark nothing: then the marks are all 0 still.
+    if (FoundMarksTouched || FoundMarks.size() != static_cast<std::size_t>(WordCount)) {
+        FoundMarks.assign(static_cast<std::size_t>(WordCount), 0);
+        FoundMarksTouched = false;
+    }
     FoundMarkElements = count;
 }
 
@@ -320,6 +324,7 @@ void CExecuteRules::CountFoundItems(std::u16string_view list, int delta)
     const char16_t* p = list.data();
     const char16_t* const end = p + list.size();
     const std::size_t positions = FoundMarks.size();
+    FoundMarksTouched = true;
     while (p < end) {
         const char16_t* const item = p;
         std::size_t value = 0;

@@ -256,8 +256,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     // In use, not written: its writers raise the written bound themselves.
     if (elementCount > FoundEntriesInUse)
         FoundEntriesInUse = std::min(elementCount, static_cast<int>(FoundCapacity));
-    // The found marks are kept while this match runs, and only then.
-    KeepFoundMarks();
+    // The found marks are kept while this match runs, and only then: from
+    // the first record it writes (most positions turn a rule away before).
     struct MarksKeptWhileMatching {
         CExecuteRules& Engine;
         ~MarksKeptWhileMatching() { Engine.DropFoundMarks(); }
@@ -450,6 +450,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             return 0;
         }
     }
+    KeepFoundMarks();
     // 9. Clause element.
     int firstElement = 0;
     int lastBound = elementCount;

@@ -153,8 +153,10 @@ void CExecuteRules::AppendFoundPosition(CString& record, int element, int positi
     FoundEntriesUsed(element + 1);
     if (FoundMarksFollow(element) && (record.IsEmpty() || record.view().back() == u',')) {
         record.str().append(text);
-        if (position >= 0 && position < static_cast<int>(FoundMarks.size()))
+        if (position >= 0 && position < static_cast<int>(FoundMarks.size())) {
             ++FoundMarks[static_cast<std::size_t>(position)];
+            FoundMarksTouched = true;
+        }
         return;
     }
     AddToFoundRecord(record, element, text);

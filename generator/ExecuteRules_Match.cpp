@@ -212,8 +212,10 @@ void CExecuteRules::EmptyFoundRecords()
 {
     if (FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
         const int written = std::min(FoundEntriesInUse, FoundEntriesWritten);
-        EmptyEntries(FoundInputConstituents.GetData(), written);
-        EmptyEntries(TemporaryFoundInputConstituents.GetData(), written);
+        if (written > 0) {
+            EmptyEntries(FoundInputConstituents.GetData(), written);
+            EmptyEntries(TemporaryFoundInputConstituents.GetData(), written);
+        }
     } else {
         for (int e = 0; e < FoundCapacity; ++e) {
             FoundInputConstituents[e].Empty();
@@ -348,11 +350,11 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         const CString& list = InputSourceWords[e];
         int from = 0;
         const int length = list.GetLength();
+        const std::u16string_view items = list.view();
         while (from <= length && trigger < 0) {
-            int comma = list.Find(u',', from);
-            if (comma < 0)
-                comma = length;
-            const std::u16string_view item = list.view().substr(from, comma - from);
+            const std::size_t found = items.find(u',', static_cast<std::size_t>(from));
+            const int comma = found == std::u16string_view::npos ? length : static_cast<int>(found);
+            const std::u16string_view item = items.substr(from, comma - from);
             from = comma + 1;
             const std::u16string_view conceptName = item.empty() ? item : item.substr(1);
             if (!conceptName.empty() && conceptName != word.view())

@@ -859,7 +859,36 @@ public:
     {
         if (count > FoundEntriesInUse)
             FoundEntriesInUse = count < FoundCapacity ? count : FoundCapacity;
+        if (count > FoundEntriesWritten)
+            FoundEntriesWritten = count < FoundCapacity ? count : FoundCapacity;
     }
+    // The same bound over the entries written, not only those a match may
+    // use: every writer raises it through FoundEntriesUsed, and most
+    // positions turn a rule away before anything is found.
+    int FoundEntriesWritten = FoundCapacity;
+    // While one match runs, how many found records of the structure's
+    // elements hold each verse position as an item: the matcher writes the
+    // records through the members below, which keep the count, and
+    // IsWordAlreadyFound reads it in place of the records. Outside a match
+    // (FoundMarkElements -1) the records are read.
+    std::vector<int> FoundMarks;
+    int FoundMarkElements = -1;
+    // Whether a mark was counted since the marks were last zeroed.
+    bool FoundMarksTouched = false;
+    void KeepFoundMarks();
+    void DropFoundMarks() { FoundMarkElements = -1; }
+    bool FoundMarksFollow(int element) const;
+    void CountFoundItems(std::u16string_view list, int delta);
+    void AppendFoundPosition(CString& record, int element, int position);
+    void AddToFoundRecord(CString& record, int element, std::u16string_view text);
+    void EmptyFoundRecord(CString& record, int element);
+    // to += from, from emptied.
+    void JoinFoundRecord(CString& to, CString& from, int element);
+    // Before the temporary records in use are emptied.
+    void ForgetTemporaryFoundItems();
+    // The nominal index digits (WorkInts 250+) from this element on are 0:
+    // only SetNominalIndices writes them, and a clear empties those below.
+    int NominalDigitsInUse = StructureCapacity;
     // The prefix length of the trigger category's labels, asked of the
     // document once per category.
     int MatchPrefixCategory = -1000;

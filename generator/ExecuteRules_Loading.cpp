@@ -179,6 +179,7 @@ void CExecuteRules::SetNominalIndices(CString digits)
             continue;
         const char16_t digit = digits[next++];
         WorkInts[250 + i] = digit >= u'0' && digit <= u'9' ? digit - u'0' : 0;
+        NominalDigitsInUse = std::max(NominalDigitsInUse, i + 1);
     }
 }
 

@@ -266,11 +266,15 @@ inline bool ListHoldsDigits(const CString& list, std::u16string_view digits)
 
 BOOL CExecuteRules::IsWordAlreadyFound(int position)
 {
+    const int count = std::min(InputElementCount, static_cast<int>(StructureCapacity));
+    // While a match keeps the marks, they say it without a scan.
+    if (FoundMarkElements >= 0 && FoundMarkElements == count && position >= 0 &&
+        position < static_cast<int>(FoundMarks.size()))
+        return FoundMarks[static_cast<std::size_t>(position)] > 0 ? TRUE : FALSE;
     // The matcher asks this at every token it tries: the lists are read in
     // place, nothing is built per call, and the position is written once.
     const DecimalText decimal(position);
     const std::u16string_view digits = decimal.view();
-    const int count = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     // Most records are empty: those are passed over without a call.
     const CString* temporary = TemporaryFoundInputConstituents.GetData();
     const CString* found = FoundInputConstituents.GetData();
@@ -289,6 +293,114 @@ BOOL CExecuteRules::IsWordAlreadyFound(int position)
             return TRUE;
     }
     return FALSE;
+}
+
+void CExecuteRules::KeepFoundMarks()
+{
+    FoundMarkElements = -1;
+    const int count = std::min(InputElementCount, static_cast<int>(StructureCapacity));
+    if (count <= 0 || WordCount <= 0 || TemporaryFoundInputConstituents.GetSize() < count ||
+        FoundInputConstituents.GetSize() < count)
+        return;
+    // Kept only from records that are all empty: then every item the match
+    // writes passes through the members below.
+    const CString* temporary = TemporaryFoundInputConstituents.GetData();
+    const CString* found = FoundInputConstituents.GetData();
+    for (int k = 0; k < count; ++k)
+        if (!temporary[k].IsEmpty() || !found[k].IsEmpty())
+            return;
+    // Most matches mark nothing: then the marks are all 0 still.
+    if (FoundMarksTouched || FoundMarks.size() != static_cast<std::size_t>(WordCount)) {
+        FoundMarks.assign(static_cast<std::size_t>(WordCount), 0);
+        FoundMarksTouched = false;
+    }
+    FoundMarkElements = count;
+}
+
+void CExecuteRules::CountFoundItems(std::u16string_view list, int delta)
+{
+    // The items IsWordAlreadyFound can meet: a position written as
+    // DecimalText writes it (no sign, no leading zero) and closed by ",".
+    const char16_t* p = list.data();
+    const char16_t* const end = p + list.size();
+    const std::size_t positions = FoundMarks.size();
+    FoundMarksTouched = true;
+    while (p < end) {
+        const char16_t* const item = p;
+        std::size_t value = 0;
+        bool digits = true;
+        while (p < end && *p != u',') {
+            if (*p < u'0' || *p > u'9' || value > positions)
+                digits = false;
+            else
+                value = value * 10 + static_cast<std::size_t>(*p - u'0');
+            ++p;
+        }
+        if (p == end)
+            return;  // an item without its "," never counts
+        const std::size_t length = static_cast<std::size_t>(p - item);
+        if (digits && length > 0 && (length == 1 || item[0] != u'0') && value < positions)
+            FoundMarks[value] += delta;
+        ++p;
+    }
+}
+
+bool CExecuteRules::FoundMarksFollow(int element) const
+{
+    return FoundMarkElements >= 0 && element >= 0 && element < FoundMarkElements;
+}
+
+void CExecuteRules::AddToFoundRecord(CString& record, int element, std::u16string_view text)
+{
+    FoundEntriesUsed(element + 1);
+    if (!FoundMarksFollow(element)) {
+        record.str().append(text);
+        return;
+    }
+    // After a "," (or on an empty record) the items already there stay as
+    // they are; otherwise the text runs on from the record's last item.
+    const bool runsOn = !record.IsEmpty() && record.view().back() != u',';
+    if (runsOn)
+        CountFoundItems(record.view(), -1);
+    record.str().append(text);
+    CountFoundItems(runsOn ? record.view() : text, 1);
+}
+
+void CExecuteRules::EmptyFoundRecord(CString& record, int element)
+{
+    if (record.IsEmpty())
+        return;
+    if (FoundMarksFollow(element))
+        CountFoundItems(record.view(), -1);
+    record.Empty();
+}
+
+void CExecuteRules::JoinFoundRecord(CString& to, CString& from, int element)
+{
+    FoundEntriesUsed(element + 1);
+    if (!FoundMarksFollow(element) || to.IsEmpty() || to.view().back() == u',') {
+        // Every item stays an item of the two records together.
+        to += from;
+        from.Empty();
+        return;
+    }
+    CountFoundItems(to.view(), -1);
+    CountFoundItems(from.view(), -1);
+    to += from;
+    from.Empty();
+    CountFoundItems(to.view(), 1);
+}
+
+void CExecuteRules::ForgetTemporaryFoundItems()
+{
+    if (FoundMarkElements < 0 || TemporaryFoundInputConstituents.GetSize() < FoundMarkElements)
+        return;
+    // Those the emptying reaches: the records in use.
+    const int count = std::min(FoundMarkElements, FoundEntriesInUse);
+    const CString* temporary = TemporaryFoundInputConstituents.GetData();
+    for (int k = 0; k < count; ++k)
+        if (!temporary[k].IsEmpty())
+            CountFoundItems(temporary[k].view(), -1);
 }
 
 BOOL CExecuteRules::ListHoldsPosition(const CString& list, int position)

@@ -211,8 +211,11 @@ bool CExecuteRules::NothingFoundIn(int first, int last) const
 void CExecuteRules::EmptyFoundRecords()
 {
     if (FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity) {
-        EmptyEntries(FoundInputConstituents.GetData(), FoundEntriesInUse);
-        EmptyEntries(TemporaryFoundInputConstituents.GetData(), FoundEntriesInUse);
+        const int written = std::min(FoundEntriesInUse, FoundEntriesWritten);
+        if (written > 0) {
+            EmptyEntries(FoundInputConstituents.GetData(), written);
+            EmptyEntries(TemporaryFoundInputConstituents.GetData(), written);
+        }
     } else {
         for (int e = 0; e < FoundCapacity; ++e) {
             FoundInputConstituents[e].Empty();
@@ -220,7 +223,9 @@ void CExecuteRules::EmptyFoundRecords()
         }
     }
     FoundEntriesInUse = 0;
+    FoundEntriesWritten = 0;
     TriggerElement = -1;
+    DropFoundMarks();
 }
 
 bool CExecuteRules::NoneBound() const
@@ -250,7 +255,15 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const int elementCount = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     if (elementCount <= 0)
         return 0;
-    FoundEntriesUsed(elementCount);
+    // In use, not written: its writers raise the written bound themselves.
+    if (elementCount > FoundEntriesInUse)
+        FoundEntriesInUse = std::min(elementCount, static_cast<int>(FoundCapacity));
+    // The found marks are kept while this match runs, and only then: from
+    // the first record it writes (most positions turn a rule away before).
+    struct MarksKeptWhileMatching {
+        CExecuteRules& Engine;
+        ~MarksKeptWhileMatching() { Engine.DropFoundMarks(); }
+    } marksKept{*this};
     const int category = CurrentCategory;
     const CString& label = MatchLabel(current);
     const CString& word = MatchToken(current);
@@ -337,11 +350,11 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         const CString& list = InputSourceWords[e];
         int from = 0;
         const int length = list.GetLength();
+        const std::u16string_view items = list.view();
         while (from <= length && trigger < 0) {
-            int comma = list.Find(u',', from);
-            if (comma < 0)
-                comma = length;
-            const std::u16string_view item = list.view().substr(from, comma - from);
+            const std::size_t found = items.find(u',', static_cast<std::size_t>(from));
+            const int comma = found == std::u16string_view::npos ? length : static_cast<int>(found);
+            const std::u16string_view item = items.substr(from, comma - from);
             from = comma + 1;
             const std::u16string_view conceptName = item.empty() ? item : item.substr(1);
             if (!conceptName.empty() && conceptName != word.view())
@@ -439,6 +452,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             return 0;
         }
     }
+    KeepFoundMarks();
     // 9. Clause element.
     int firstElement = 0;
     int lastBound = elementCount;
@@ -476,8 +490,10 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         const int close = FindClauseCloseElement(0, TRUE);
         if (close <= 0 || close >= elementCount || clauseStart < 0 || clauseEnd < 0)
             return 0;
-        FoundInputConstituents[0].str().assign(DecimalText(clauseStart).view());
-        FoundInputConstituents[close].str().assign(DecimalText(clauseEnd).view());
+        EmptyFoundRecord(FoundInputConstituents[0], 0);
+        AddToFoundRecord(FoundInputConstituents[0], 0, DecimalText(clauseStart).view());
+        EmptyFoundRecord(FoundInputConstituents[close], close);
+        AddToFoundRecord(FoundInputConstituents[close], close, DecimalText(clauseEnd).view());
         firstElement = 1;
         lastBound = elementCount - 1;
     }
@@ -496,8 +512,10 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     int rightEdge = right;
     if (trigger >= 0) {
         // 12. The trigger's constituent.
-        if (category < 9)
-            FoundInputConstituents[trigger].str().assign(DecimalText(current).view());
+        if (category < 9) {
+            EmptyFoundRecord(FoundInputConstituents[trigger], trigger);
+            AddToFoundRecord(FoundInputConstituents[trigger], trigger, DecimalText(current).view());
+        }
         if (lastBound == 1)
             return 1;
         left = FindEnclosingPhraseOpen(trigger, TRUE);
@@ -519,7 +537,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                 right = clauseClose;
             }
         } else {
-            FoundInputConstituents[trigger].Empty();
+            EmptyFoundRecord(FoundInputConstituents[trigger], trigger);
             const int verseOpen = FindEmbeddingStart(current);
             right = FindInputPhraseEnd(trigger, TRUE);
             if (right < 0)
@@ -570,7 +588,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                     outermost = clauseOpen;
                 auto emptyKept = [&]() {
                     for (int e = keptLeft; e <= keptRight && e < FoundCapacity; ++e)
-                        FoundInputConstituents[e].Empty();
+                        EmptyFoundRecord(FoundInputConstituents[e], e);
                 };
                 if (phraseOpen < 0 || phraseClose < 0 || phraseOpen != outermost) {
                     if (clauseOpen >= 0 && clauseClose >= 0 && clauseOpen == outermost) {
@@ -607,6 +625,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         }
         rightEdge = right;
         while (firstElement < left) {
+            ForgetTemporaryFoundItems();
             EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity, FoundEntriesInUse);
             const int e = left - 1;
             const CString& text = InputSourceWords[e];
@@ -727,6 +746,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     }
     right = rightEdge;
     while (right < lastBound - 1) {
+        ForgetTemporaryFoundItems();
         EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity, FoundEntriesInUse);
         const int e = right + 1;
         const CString& text = InputSourceWords[e];

@@ -134,9 +134,7 @@ int CExecuteRules::FindClauseWord(int rangeStart, int rangeEnd, int element)
                     return -1;
                 }
                 if (InputTargetWords[element].IsEmpty()) {
-                    CString n;
-                    n.Format(u"%i,", i);
-                    FoundInputConstituents[element] += n;
+                    AppendFoundPosition(FoundInputConstituents[element], element, i);
                     return 1;
                 }
             }
@@ -200,9 +198,7 @@ int CExecuteRules::FindClauseWord(int rangeStart, int rangeEnd, int element)
                     MatchStep(disallowedText, element);
                 return -1;
             }
-            CString n;
-            n.Format(u"%i,", i);
-            FoundInputConstituents[element] += n;
+            AppendFoundPosition(FoundInputConstituents[element], element, i);
             return 1;
         }();
         if (result != -2)

@@ -130,9 +130,11 @@ void MatchGroupText(CString& out, std::u16string_view before, std::u16string_vie
     text.append(after);
 }
 
+}  // namespace
+
 // The position and its "," in one append: the collect-all search writes
 // one for every phrase it tries.
-void MatchAppendPosition(CString& record, int position)
+void CExecuteRules::AppendFoundPosition(CString& record, int element, int position)
 {
     // Written from the end as DecimalText writes it, the "," last.
     constexpr std::size_t size = 16;
@@ -147,8 +149,20 @@ void MatchAppendPosition(CString& record, int position)
     } while (magnitude != 0);
     if (negative)
         item[--at] = u'-';
-    record.str().append(item + at, size - at);
+    const std::u16string_view text(item + at, size - at);
+    FoundEntriesUsed(element + 1);
+    if (FoundMarksFollow(element) && (record.IsEmpty() || record.view().back() == u',')) {
+        record.str().append(text);
+        if (position >= 0 && position < static_cast<int>(FoundMarks.size())) {
+            ++FoundMarks[static_cast<std::size_t>(position)];
+            FoundMarksTouched = true;
+        }
+        return;
+    }
+    AddToFoundRecord(record, element, text);
 }
+
+namespace {
 
 bool NoParticipantBound(const CString (&pointers)[9])
 {
@@ -365,8 +379,8 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
             }
         }
         if (agrees) {
-            MatchAppendPosition(TemporaryFoundInputConstituents[openElement], start);
-            MatchAppendPosition(TemporaryFoundInputConstituents[closeElement], end);
+            AppendFoundPosition(TemporaryFoundInputConstituents[openElement], openElement, start);
+            AppendFoundPosition(TemporaryFoundInputConstituents[closeElement], closeElement, end);
             const int groupMark = GetElementMark(openElement);
             outcome = ConstituentFound;
             for (int k = openElement + 1; k < closeElement && outcome == ConstituentFound; ++k)
@@ -377,10 +391,8 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
                     MatchColourSpan(start, end, TraceGreen, TRUE);
                     MatchStep(t.GroupMatches, openElement);
                 }
-                for (int e = openElement; e <= closeElement; ++e) {
-                    FoundInputConstituents[e] += TemporaryFoundInputConstituents[e];
-                    TemporaryFoundInputConstituents[e].Empty();
-                }
+                for (int e = openElement; e <= closeElement; ++e)
+                    JoinFoundRecord(FoundInputConstituents[e], TemporaryFoundInputConstituents[e], e);
                 return 1;
             }
             if (outcome == ConstituentForbidden)
@@ -397,7 +409,7 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
             MatchStep(t.GroupDiffers, openElement);
         }
         for (int e = openElement; e <= closeElement; ++e)
-            TemporaryFoundInputConstituents[e].Empty();
+            EmptyFoundRecord(TemporaryFoundInputConstituents[e], e);
         // Where embedding is ignored, a group nested in the first one given
         // is tried in its place.
         int s = -1;
@@ -497,6 +509,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
         MatchStep(s, k);
     }
     CString& record = TemporaryFoundInputConstituents[k];
+    const int recordElement = k;
     BOOL found = FALSE;
     BOOL candidateSeen = FALSE;
     if (clitic) {
@@ -525,7 +538,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                 return ConstituentForbidden;
             }
             found = TRUE;
-            MatchAppendPosition(record, where);
+            AppendFoundPosition(record, recordElement, where);
         }
     } else {
         int i = start + 1;
@@ -695,7 +708,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                         if (!found)
                             return -1;
                     }
-                    MatchAppendPosition(record, i);
+                    AppendFoundPosition(record, recordElement, i);
                 } else {
                     if (!found && CurrentRuleType == 8 && mark == 3) {
                         found = TRUE;
@@ -733,12 +746,12 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                             found = FALSE;
                             return -1;
                         }
-                        MatchAppendPosition(record, i);
+                        AppendFoundPosition(record, recordElement, i);
                     }
                 }
                 // Nested phrases and clauses.
                 if (category >= 101 && category <= 104) {
-                    record.Empty();
+                    EmptyFoundRecord(record, recordElement);
                     const int close = FindInputPhraseEnd(k, TRUE);
                     if (close <= k)
                         return ConstituentFailed;
@@ -751,17 +764,15 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                         if (collectAll)
                             CollectEmbeddedPhrases(t, k, close, i, end, openElement, triggerElement);
                         if (clause && orderSignificant) {
-                            for (int e = k; e <= close; ++e) {
-                                TemporaryFoundInputConstituents[e] += FoundInputConstituents[e];
-                                FoundInputConstituents[e].Empty();
-                            }
+                            for (int e = k; e <= close; ++e)
+                                JoinFoundRecord(TemporaryFoundInputConstituents[e], FoundInputConstituents[e], e);
                         }
                         k = close;
                         if (StepMode)
                             MatchStep(t.RestOfGroup, close);
                     }
                 } else if (category == 105) {
-                    record.Empty();
+                    EmptyFoundRecord(record, recordElement);
                     const int close = FindInputClauseEnd(k, TRUE);
                     if (close <= k)
                         return ConstituentFailed;
@@ -850,7 +861,7 @@ void CExecuteRules::CollectEmbeddedPhrases(const ConstituentSearchTexts& t, int 
     }
     for (int e = k; e <= close; ++e) {
         EmbeddedPhrases[e] = FoundInputConstituents[e];
-        FoundInputConstituents[e].Empty();
+        EmptyFoundRecord(FoundInputConstituents[e], e);
     }
     for (int tried = first;;) {
         const int triedEnd = FindEmbeddingEnd(tried, WordCount);
@@ -866,13 +877,14 @@ void CExecuteRules::CollectEmbeddedPhrases(const ConstituentSearchTexts& t, int 
         if (r == 1) {
             for (int e = k; e <= close; ++e) {
                 EmbeddedPhrases[e] += FoundInputConstituents[e];
-                FoundInputConstituents[e].Empty();
+                EmptyFoundRecord(FoundInputConstituents[e], e);
             }
         }
         tried = s;
     }
     for (int e = k; e <= close; ++e) {
-        TemporaryFoundInputConstituents[e] = EmbeddedPhrases[e];
+        EmptyFoundRecord(TemporaryFoundInputConstituents[e], e);
+        AddToFoundRecord(TemporaryFoundInputConstituents[e], e, EmbeddedPhrases[e].view());
         EmbeddedPhrases[e].Empty();
     }
     if (StepMode)

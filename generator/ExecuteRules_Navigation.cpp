@@ -199,7 +199,8 @@ CString CExecuteRules::GetWordFeatures(int index)
 
 void CExecuteRules::ClearFoundConstituents()
 {
-    std::fill(WorkInts + 250, WorkInts + 500, 0);
+    std::fill(WorkInts + 250, WorkInts + 250 + std::min(NominalDigitsInUse, static_cast<int>(StructureCapacity)), 0);
+    NominalDigitsInUse = 0;
     for (CString& pointer : NominalIndexPointers)
         if (!pointer.IsEmpty())
             pointer.Empty();

@@ -219,7 +219,10 @@ int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, co
     }
 
     // An empty group of the pattern holds for any letters: a pattern of
-    // word letters alone needs only the verse's word group.
+    // word letters alone needs only the verse's word group, and one with
+    // no letters at all needs nothing of the verse.
+    if (sw.empty() && sp.empty() && sc.empty())
+        return 1;
     const std::u16string_view verse = actualFeatures.view();
     std::size_t verseCarets[3];
     FindCarets(verse, verseCarets, sp.empty() && sc.empty() ? 1 : 2);

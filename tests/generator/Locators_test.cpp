@@ -1,5 +1,8 @@
 #include "generator/ExecuteRules.h"
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/generator/RecordingCallbacks.h"
@@ -127,6 +130,107 @@ TEST(Locators, FoundWordsAndTheFoundRegion)
     EXPECT_EQ(engine.FindAdjacentCandidate(5, FALSE, 2), 5);
     engine.FoundInputConstituents[1] = u"5,";
     EXPECT_EQ(engine.FindAdjacentCandidate(5, FALSE, 2), 6);
+}
+
+// What the records themselves say of every position, marks or not.
+std::vector<bool> FoundByScan(CExecuteRules& engine)
+{
+    const int kept = engine.FoundMarkElements;
+    engine.FoundMarkElements = -1;
+    std::vector<bool> found;
+    for (int p = -1; p <= engine.WordCount; ++p)
+        found.push_back(engine.IsWordAlreadyFound(p) != FALSE);
+    engine.FoundMarkElements = kept;
+    return found;
+}
+
+std::vector<bool> FoundByMarks(CExecuteRules& engine)
+{
+    std::vector<bool> found;
+    for (int p = -1; p <= engine.WordCount; ++p)
+        found.push_back(engine.IsWordAlreadyFound(p) != FALSE);
+    return found;
+}
+
+TEST(Locators, FoundMarksAnswerAsTheRecordsDoThroughEveryWriter)
+{
+    CQM1Doc doc;
+    CExecuteRules engine;
+    LoadVerse(doc, engine,
+              {{u"{"}, {u"a"}, {u"b"}, {u"c"}, {u"d"}, {u"e"}, {u"f"}, {u"g"}, {u"h"}, {u"i"}, {u"j"}, {u"k"},
+               {u"l"}, {u"}"}});
+    engine.InputElementCount = 4;
+    engine.FoundEntriesInUse = 6;
+    engine.KeepFoundMarks();
+    ASSERT_EQ(engine.FoundMarkElements, 4);
+    CStringArray& found = engine.FoundInputConstituents;
+    CStringArray& temporary = engine.TemporaryFoundInputConstituents;
+    struct Step {
+        const char* What;
+        std::function<void()> Write;
+    };
+    const Step steps[] = {
+        {"appended", [&] { engine.AppendFoundPosition(temporary[1], 1, 3); }},
+        {"appended again", [&] { engine.AppendFoundPosition(temporary[1], 1, 10); }},
+        {"a bare entry", [&] { engine.AddToFoundRecord(found[0], 0, u"1"); }},
+        {"run on from a bare entry", [&] { engine.AppendFoundPosition(found[0], 0, 2); }},  // "12,"
+        {"joined", [&] { engine.JoinFoundRecord(found[1], temporary[1], 1); }},
+        {"joined onto a bare entry",
+         [&] {
+             engine.AddToFoundRecord(temporary[2], 2, u"7");
+             engine.JoinFoundRecord(temporary[2], found[1], 2);  // "73,10,"
+         }},
+        {"beyond the structure", [&] { engine.AppendFoundPosition(found[5], 5, 4); }},
+        {"emptied", [&] { engine.EmptyFoundRecord(temporary[2], 2); }},
+        {"the temporary records forgotten",
+         [&] {
+             engine.AppendFoundPosition(temporary[3], 3, 6);
+             engine.ForgetTemporaryFoundItems();
+             temporary[3].Empty();
+         }},
+        {"held twice, emptied once",
+         [&] {
+             engine.AppendFoundPosition(temporary[0], 0, 9);
+             engine.AppendFoundPosition(found[3], 3, 9);
+             engine.EmptyFoundRecord(temporary[0], 0);
+         }},
+        {"odd items", [&] { engine.AddToFoundRecord(found[2], 2, u"07,0,x,-5,11"); }},
+        {"a negative position", [&] { engine.AppendFoundPosition(found[1], 1, -1); }},
+    };
+    for (const Step& step : steps) {
+        step.Write();
+        EXPECT_EQ(FoundByMarks(engine), FoundByScan(engine)) << step.What;
+    }
+    EXPECT_TRUE(engine.IsWordAlreadyFound(12));
+    EXPECT_TRUE(engine.IsWordAlreadyFound(9));
+    EXPECT_TRUE(engine.IsWordAlreadyFound(0));
+    EXPECT_FALSE(engine.IsWordAlreadyFound(3));
+    EXPECT_FALSE(engine.IsWordAlreadyFound(7));
+    EXPECT_FALSE(engine.IsWordAlreadyFound(4));
+    EXPECT_TRUE(engine.IsWordAlreadyFound(-1));
+}
+
+TEST(Locators, FoundMarksAreKeptOnlyFromEmptyRecords)
+{
+    CQM1Doc doc;
+    CExecuteRules engine;
+    LoadVerse(doc, engine, {{u"{"}, {u"a"}, {u"b"}, {u"c"}, {u"}"}});
+    engine.InputElementCount = 3;
+    engine.TemporaryFoundInputConstituents[2] = u"2,";
+    engine.KeepFoundMarks();
+    EXPECT_EQ(engine.FoundMarkElements, -1);
+    engine.AppendFoundPosition(engine.FoundInputConstituents[0], 0, 3);
+    EXPECT_TRUE(engine.IsWordAlreadyFound(2));
+    EXPECT_TRUE(engine.IsWordAlreadyFound(3));
+
+    // Kept, then a structure of another length reads the records again.
+    engine.TemporaryFoundInputConstituents[2].Empty();
+    engine.FoundInputConstituents[0].Empty();
+    engine.KeepFoundMarks();
+    ASSERT_EQ(engine.FoundMarkElements, 3);
+    engine.FoundInputConstituents[3] = u"1,";
+    engine.InputElementCount = 4;
+    EXPECT_TRUE(engine.IsWordAlreadyFound(1));
 }
 
 TEST(Locators, AdjacentPhrasesAndQuotationBoundaries)

@@ -187,6 +187,20 @@ TEST_F(InputStructure, AMatchKeepsNoRecordOfTheSearchesBeforeIt)
     triggerAlone();
 }
 
+TEST_F(InputStructure, RecordsRewrittenAfterAMatchAreReadAsTheyAreNow)
+{
+    // { (NP dog) run }
+    Verse({{u"{", u"C-D"}, {u"(", u"NP-S"}, {u"dog", u"N-1AbS"}, {u")"}, {u"run", u"V-1AP"}, {u"}"}});
+    engine.CurrentPosition = 4;
+    Structure(10, 2, {{u"{", u"c-D,"}, {u"(", u"n-"}, {u".", u"N-S,"}, {u")"}, {u"Arun", u"V-"}, {u"}"}});
+    ASSERT_EQ(engine.MatchInputStructure(TRUE), 1);
+    EXPECT_TRUE(engine.IsWordAlreadyFound(2));
+    // The later stages renumber the records in place.
+    engine.FoundInputConstituents[2] = u"5,";
+    EXPECT_FALSE(engine.IsWordAlreadyFound(2));
+    EXPECT_TRUE(engine.IsWordAlreadyFound(5));
+}
+
 TEST_F(InputStructure, GoUntilFoundTurnsStepModeBackOnAtTheMatch)
 {
     DogRuns();

@@ -511,17 +511,25 @@ void CQM1Doc::GetCollocationCorrectionRule(int category, int row, CString& rule,
     if (row < 0 || category < 1 || category > SourceCategoryCount)
         return;
     // The generator asks for the rule of every word of every verse: a row
-    // read once is kept until anything is written.
-    const CString table = GetMappingTableName(category);
-    if (table.IsEmpty() || !OpenDatabase(CurrentLanguage))
+    // read once is kept until anything is written. The key names the mapping
+    // table by its category and source language, so that a kept row is found
+    // without building the table's name.
+    if (!OpenKeptDatabase(CurrentLanguage))
         return;
-    if (const CachedNameList* kept = CachedNames(LookupKey(u"Collocation correction rule", {table.view()}, row))) {
+    const char16_t* language = CurrentSourceTextType == 0 ? u"Hebrew"
+                               : CurrentSourceTextType <= 2 ? u"Greek"
+                                                            : u"English";
+    if (const CachedNameList* kept =
+            CachedNames(LookupKey(u"Collocation correction rule", {language, DecimalText(category).view()}, row))) {
         rule = kept->Names[0];
         comment = kept->Names[1];
         commentFonts = kept->Names[2];
         return;
     }
     const CString key = LookupKeyBuffer;
+    const CString table = GetMappingTableName(category);
+    if (table.IsEmpty())
+        return;
     if (!OpenMappingRow(table, row))
         return;
     CDaoRecordset& rs = *CurrentRecordset;

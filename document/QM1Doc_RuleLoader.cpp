@@ -5,6 +5,7 @@
 #include "document/QM1Doc.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "shared/TextParts.h"
 #include "platform/dao/DaoTransaction.h"
@@ -155,16 +156,23 @@ bool UnderCategoryOne(int ruleType)
 namespace {
 
 // Where the loader keeps a family it read: gone once anything is written.
+// Looked up at every stage of every verse, so the key is short: the type and
+// category as two code units each (their bits, so that no two collide), then
+// the two database names.
 CString LoadedFamilyKey(CQM1Doc& doc, int ruleType, int category)
 {
-    CString key = u"Loaded rules|";
-    key += Decimal(ruleType);
-    key += u'|';
-    key += Decimal(category);
-    key += u'|';
-    key += doc.CurrentLanguage;
-    key += u'|';
-    key += doc.SourceRuleDatabaseName();
+    const CString source = doc.SourceRuleDatabaseName();
+    CString key;
+    std::u16string& text = key.str();
+    text.reserve(6 + doc.CurrentLanguage.GetLength() + source.GetLength());
+    for (const int number : {ruleType, category}) {
+        const auto bits = static_cast<std::uint32_t>(number);
+        text += static_cast<char16_t>(bits >> 16);
+        text += static_cast<char16_t>(bits & 0xFFFF);
+    }
+    text += doc.CurrentLanguage.view();
+    text += u'|';
+    text += source.view();
     return key;
 }
 

@@ -337,6 +337,13 @@ TEST_F(Mappings, ACollocationRuleReadOnceFollowsEveryWriteOfItsRow)
     };
     EXPECT_EQ(rule(0), u"/  /");
     EXPECT_EQ(rule(1), u"/a comment/");
+    // Another category's row of the same number is its own table's, also
+    // when the noun's row is kept.
+    doc.SetCollocationCorrectionRule(3, 0, u"big||9", u"", u"");
+    EXPECT_EQ(rule(0), u"/  /");
+    CString adjective, adjectiveComment, adjectiveFonts;
+    doc.GetCollocationCorrectionRule(3, 0, adjective, adjectiveComment, adjectiveFonts);
+    EXPECT_EQ(adjective, u"big||9");
     doc.SetCollocationCorrectionRule(1, 0, u"go|Agent|5", u"why", u"1,2");
     EXPECT_EQ(rule(0), u"go|Agent|5/why/1,2");
     // A field written and a row removed by a plain recordset, as any other

@@ -4,10 +4,11 @@ BOOL CTargetLexicon::Category::HasSlot(int index) const
 {
     if (index < 0 || index >= Capacity)
         return FALSE;
-    for (const CStringArray* list : Lists())
-        if (index >= list->GetSize())
-            return FALSE;
-    return TRUE;
+    // Asked at every spellout of a word: the lists are named, not gathered.
+    return index < Roots.GetSize() && index < Glosses.GetSize() && index < Comments.GetSize() &&
+           index < Features.GetSize() && index < Constituents.GetSize() && index < EntryID.GetSize() &&
+           index < GlossFonts.GetSize() && index < CommentFonts.GetSize() && index < SemanticDomains.GetSize() &&
+           index < DeepForms.GetSize() && index < SampleSentences.GetSize();
 }
 
 CString CTargetLexicon::StemOf(const CString& stemString)

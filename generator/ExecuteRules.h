@@ -990,14 +990,22 @@ public:
     // it is read from or written to the buffer.
     int PhraseStructureEnd = CQM1Doc::MaxVerseTokens;
     // Kept between reorderings, so that a rule applied at every phrase does
-    // not allocate them anew: the trace colours of the buffer, an entry's
-    // history label, and the feature letters of the label being matched.
+    // not allocate them anew: the trace colours of the buffer and the
+    // feature letters of the label being matched.
     std::vector<int> PhraseStructureColours;
-    CString PhraseStructureEntryLabel;
     CString PhraseStructureLettersText;
     // The rule's label as a placed token's history line: positioned, and
     // inserted at the end.
     CString PhraseStructurePositionedLabel, PhraseStructureAtEndLabel;
+    // The entries' history labels built under the rule label
+    // PhraseStructureEntryLabelsOf, each with the entry name it was built
+    // from: the same rule reorders one phrase after the other, and a label
+    // is taken again only while both texts are the same.
+    struct PhraseStructureBuiltLabel {
+        CString Name, Label;
+    };
+    std::vector<PhraseStructureBuiltLabel> PhraseStructureEntryLabels;
+    CString PhraseStructureEntryLabelsOf;
     // The text of the category whose phrase structure rules were applied last.
     CString PhraseStructureCategoryText;
     int PhraseStructureCategoryTextOf = 0;

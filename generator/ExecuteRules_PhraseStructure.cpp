@@ -210,19 +210,30 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         const std::u16string_view text = positionedByRule();
         place(b, entry, text, text);
     };
-    // An entry that places several constituents builds its label once.
-    int labelledEntry = -1;
+    // An entry's label is built once for the rule's label and the entry's
+    // name (those built under another rule label are emptied).
+    std::vector<PhraseStructureBuiltLabel>& builtLabels = PhraseStructureEntryLabels;
+    if (!SameText(PhraseStructureEntryLabelsOf.view(), historyLabel.view())) {
+        // Emptied, not dropped: their buffers are filled again.
+        for (PhraseStructureBuiltLabel& built : builtLabels)
+            built.Label.Empty();
+        PhraseStructureEntryLabelsOf = historyLabel;
+    }
     auto placeByEntry = [&](int b, int i) {
-        if (labelledEntry != i) {
-            labelledEntry = i;
-            std::u16string& text = PhraseStructureEntryLabel.str();
+        if (builtLabels.size() <= static_cast<std::size_t>(i))
+            builtLabels.resize(static_cast<std::size_t>(i) + 1);
+        PhraseStructureBuiltLabel& built = builtLabels[static_cast<std::size_t>(i)];
+        const CString& name = PhraseStructureConstituentNames[i];
+        if (built.Label.IsEmpty() || !SameText(built.Name.view(), name.view())) {
+            built.Name = name;
+            std::u16string& text = built.Label.str();
             text.assign(PositionedBy);
             text += labelBase;
             text += u'@';
-            text += PhraseStructureConstituentNames[i].view();
+            text += name.view();
             text += u"\r\n";
         }
-        place(b, i, PhraseStructureEntryLabel.view(), PhraseStructureEntryLabel.view());
+        place(b, i, built.Label.view(), built.Label.view());
     };
     auto laterEntries = [&](int from, BOOL stopAtSpecial) {
         CString list;

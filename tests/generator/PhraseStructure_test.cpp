@@ -78,6 +78,31 @@ TEST_F(PhraseStructure, EntriesPlaceTheirConstituentsAndTheRestFollows)
     EXPECT_EQ(doc.TraceWordColors[6], 3);  // colours travel with their tokens
 }
 
+TEST_F(PhraseStructure, AnEntrysHistoryLabelFollowsTheEntryNameAndTheRuleLabel)
+{
+    // The labels built at one reordering are taken again at the next one
+    // only while the rule label and the entry's name are the same.
+    const struct {
+        const char16_t* Name;
+        CString RuleLabel;
+        const char16_t* Expected;
+    } cases[] = {
+        {u"1. entry", Label, u"positioned by@8@105@Clause Order@1@1. entry\r\n"},
+        {u"1. entry", Label, u"positioned by@8@105@Clause Order@1@1. entry\r\n"},
+        {u"1. renamed", Label, u"positioned by@8@105@Clause Order@1@1. renamed\r\n"},
+        {u"1. renamed", u"@8@105@Clause Order@2\r\n", u"positioned by@8@105@Clause Order@2@1. renamed\r\n"},
+        {u"1. renamed", Label, u"positioned by@8@105@Clause Order@1@1. renamed\r\n"},
+    };
+    int at = 0;
+    for (const auto& c : cases) {
+        LoadClause();
+        Entries({{2, u""}});
+        engine.PhraseStructureConstituentNames[0] = c.Name;
+        engine.ApplyPhraseStructureRule(0, 9, c.RuleLabel);
+        EXPECT_EQ(doc.TranslationHistory[1], CString(c.Expected)) << "case " << at++;
+    }
+}
+
 TEST_F(PhraseStructure, AllPreviousConstituentsPlacesWhatStandsBeforeTheNextEntry)
 {
     LoadClause();

@@ -378,7 +378,14 @@ void CExecuteRules::EmptyFoundRecord(CString& record, int element)
 void CExecuteRules::JoinFoundRecord(CString& to, CString& from, int element)
 {
     FoundEntriesUsed(element + 1);
-    if (!FoundMarksFollow(element) || to.IsEmpty() || to.view().back() == u',') {
+    if (to.IsEmpty()) {
+        // Mostly the first record of a group found: the text moves over
+        // as it is, and `from` keeps the empty buffer.
+        if (!from.IsEmpty())
+            to.str().swap(from.str());
+        return;
+    }
+    if (!FoundMarksFollow(element) || to.view().back() == u',') {
         // Every item stays an item of the two records together.
         to += from;
         from.Empty();

@@ -456,7 +456,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     // 9. Clause element.
     int firstElement = 0;
     int lastBound = elementCount;
-    if (InputFeatures[0].Left(2) == u"c-") {
+    if (InputFeatures[0].view().starts_with(u"c-")) {
         if (StepMode) {
             TraceHighlight(current, TraceRed, TRUE);
             MatchColourSpan(clauseStart, clauseEnd, TraceViolet, FALSE);
@@ -464,8 +464,12 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             s.Format(MatchTexts[10], clauseStart + 1, clauseEnd + 1);
             MatchStep(s, 0, 1);
         }
-        const CString clauseFeatures = GetClauseFeatures(clauseStart);
-        const CString ruleFeatures = InputFeatures[0].Mid(2);
+        // Into the engine's buffers: nothing below reuses them before the
+        // comparison (and its trace) is done.
+        CString& clauseFeatures = MatchGroupFeatures;
+        clauseFeatures.str().assign(ClauseFeaturesView(clauseStart));
+        CString& ruleFeatures = MatchRuleFeatures;
+        ruleFeatures.str().assign(MatchTextFrom(InputFeatures[0], 2));
         const BOOL ok = FeaturesMatch(105, clauseFeatures, ruleFeatures) == 1;
         if (StepMode) {
             ShowFoundConstituents();
@@ -563,8 +567,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                 int clauseClose = -1;
                 CString path;
                 GetOutermostEnclosingPhraseAndClause(trigger, phraseOpen, phraseClose, clauseOpen, clauseClose, path);
-                if (category < 9 && path.Left(1) == u"(")
-                    path = path.Mid(1);
+                if (category < 9 && path.view().starts_with(u'('))
+                    path.str().erase(0, 1);
                 int pos = verseOpen;
                 for (int c = 0; c < path.GetLength(); ++c) {
                     if (path[c] == u'(') {

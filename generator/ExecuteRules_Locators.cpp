@@ -152,16 +152,18 @@ int CExecuteRules::FindNextPhraseStart(int position)
     const CStringArray& words = Document->TranslationSourceWords;
     int clauses = 0;
     for (int p = std::max(position, 0); p < WordCount; ++p) {
-        const CString& t = words[p];
-        if (t == u"}")
+        // Brackets are one character: other tokens are passed at once.
+        const std::u16string_view v = words[p].view();
+        const char16_t t = v.size() == 1 ? v[0] : u'\0';
+        if (t == u'}')
             return -1;
         if (!IgnoreClausalEmbedding) {
-            if (t == u"[")
+            if (t == u'[')
                 ++clauses;
-            else if (t == u"]")
+            else if (t == u']')
                 --clauses;
         }
-        if (t == u"(" && clauses == 0)
+        if (t == u'(' && clauses == 0)
             return p;
     }
     return -1;
@@ -353,7 +355,9 @@ bool CExecuteRules::FoundMarksFollow(int element) const
 void CExecuteRules::AddToFoundRecord(CString& record, int element, std::u16string_view text)
 {
     FoundEntriesUsed(element + 1);
-    if (!FoundMarksFollow(element)) {
+    // Only items closed by "," are counted: a text without one (a single
+    // position) changes no count, whatever the record held.
+    if (!FoundMarksFollow(element) || text.find(u',') == std::u16string_view::npos) {
         record.str().append(text);
         return;
     }

@@ -128,7 +128,8 @@ void EmptyEntries(CString* entries, int count)
                 entries[e + k].Empty();
     }
     for (; e < count; ++e)
-        entries[e].Empty();
+        if (!entries[e].IsEmpty())
+            entries[e].Empty();
 }
 
 // The same over an array, of which only the first `inUse` entries can hold
@@ -177,12 +178,19 @@ int MatchPhraseDepth(const CExecuteRules& engine, int index, int start)
 {
     if (index <= 0)
         return 0;
+    // The tokens in place: a position before the verse or past its words
+    // holds no bracket.
+    const CStringArray& words = engine.Document->TranslationSourceWords;
+    const int last = std::min({index, engine.WordCount, static_cast<int>(words.GetSize())});
+    const CString* const tokens = words.GetData();
     int depth = 0;
-    for (int p = start + 1; p < index && p < engine.WordCount; ++p) {
-        const CString& token = engine.MatchToken(p);
-        if (token == u"(")
+    for (int p = std::max(start + 1, 0); p < last; ++p) {
+        const std::u16string_view token = tokens[p].view();
+        if (token.size() != 1)
+            continue;
+        if (token[0] == u'(')
             ++depth;
-        else if (token == u")")
+        else if (token[0] == u')')
             --depth;
     }
     return depth;

@@ -160,7 +160,9 @@ void CExecuteRules::AppendFoundPosition(CString& record, int element, int positi
         item[--at] = u'-';
     const std::u16string_view text(item + at, size - at);
     FoundEntriesUsed(element + 1);
-    if (FoundMarksFollow(element) && (record.IsEmpty() || record.view().back() == u',')) {
+    // FoundMarksFollow(element), written out: this runs for every phrase tried.
+    const bool marksFollow = FoundMarkElements >= 0 && element >= 0 && element < FoundMarkElements;
+    if (marksFollow && (record.IsEmpty() || record.view().back() == u',')) {
         record.str().append(text);
         if (position >= 0 && position < static_cast<int>(FoundMarks.size())) {
             ++FoundMarks[static_cast<std::size_t>(position)];

@@ -63,16 +63,19 @@ int CExecuteRules::FindEnclosingClauseOpen(int element, BOOL inputSide)
 }
 
 // The element at which a forward count of closers less openers reaches 1.
-static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL inputSide, std::u16string_view opener,
-                               std::u16string_view closer)
+// Both are one-character elements: a longer text is neither.
+static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL inputSide, char16_t opener,
+                               char16_t closer)
 {
     const int count = LocatorElementCount(engine, inputSide);
     int depth = 0;
     for (int k = std::max(element + 1, 0); k < count; ++k) {
         const std::u16string_view text = LocatorElementText(engine, k, inputSide).view();
-        if (text == opener)
+        if (text.size() != 1)
+            continue;
+        if (text[0] == opener)
             --depth;
-        else if (text == closer && ++depth == 1)
+        else if (text[0] == closer && ++depth == 1)
             return k;
     }
     return -1;
@@ -80,12 +83,12 @@ static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL in
 
 int CExecuteRules::FindInputPhraseEnd(int element, BOOL inputSide)
 {
-    return FindStructureCloser(*this, element, inputSide, u"(", u")");
+    return FindStructureCloser(*this, element, inputSide, u'(', u')');
 }
 
 int CExecuteRules::FindInputClauseEnd(int element, BOOL inputSide)
 {
-    return FindStructureCloser(*this, element, inputSide, u"[", u"]");
+    return FindStructureCloser(*this, element, inputSide, u'[', u']');
 }
 
 int CExecuteRules::FindClauseCloseElement(int element, BOOL inputSide)

@@ -63,16 +63,19 @@ int CExecuteRules::FindEnclosingClauseOpen(int element, BOOL inputSide)
 }
 
 // The element at which a forward count of closers less openers reaches 1.
-static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL inputSide, std::u16string_view opener,
-                               std::u16string_view closer)
+// Both are one-character elements: a longer text is neither.
+static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL inputSide, char16_t opener,
+                               char16_t closer)
 {
     const int count = LocatorElementCount(engine, inputSide);
     int depth = 0;
     for (int k = std::max(element + 1, 0); k < count; ++k) {
         const std::u16string_view text = LocatorElementText(engine, k, inputSide).view();
-        if (text == opener)
+        if (text.size() != 1)
+            continue;
+        if (text[0] == opener)
             --depth;
-        else if (text == closer && ++depth == 1)
+        else if (text[0] == closer && ++depth == 1)
             return k;
     }
     return -1;
@@ -80,12 +83,12 @@ static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL in
 
 int CExecuteRules::FindInputPhraseEnd(int element, BOOL inputSide)
 {
-    return FindStructureCloser(*this, element, inputSide, u"(", u")");
+    return FindStructureCloser(*this, element, inputSide, u'(', u')');
 }
 
 int CExecuteRules::FindInputClauseEnd(int element, BOOL inputSide)
 {
-    return FindStructureCloser(*this, element, inputSide, u"[", u"]");
+    return FindStructureCloser(*this, element, inputSide, u'[', u']');
 }
 
 int CExecuteRules::FindClauseCloseElement(int element, BOOL inputSide)
@@ -152,16 +155,18 @@ int CExecuteRules::FindNextPhraseStart(int position)
     const CStringArray& words = Document->TranslationSourceWords;
     int clauses = 0;
     for (int p = std::max(position, 0); p < WordCount; ++p) {
-        const CString& t = words[p];
-        if (t == u"}")
+        // Brackets are one character: other tokens are passed at once.
+        const std::u16string_view v = words[p].view();
+        const char16_t t = v.size() == 1 ? v[0] : u'\0';
+        if (t == u'}')
             return -1;
         if (!IgnoreClausalEmbedding) {
-            if (t == u"[")
+            if (t == u'[')
                 ++clauses;
-            else if (t == u"]")
+            else if (t == u']')
                 --clauses;
         }
-        if (t == u"(" && clauses == 0)
+        if (t == u'(' && clauses == 0)
             return p;
     }
     return -1;
@@ -353,7 +358,9 @@ bool CExecuteRules::FoundMarksFollow(int element) const
 void CExecuteRules::AddToFoundRecord(CString& record, int element, std::u16string_view text)
 {
     FoundEntriesUsed(element + 1);
-    if (!FoundMarksFollow(element)) {
+    // Only items closed by "," are counted: a text without one (a single
+    // position) changes no count, whatever the record held.
+    if (!FoundMarksFollow(element) || text.find(u',') == std::u16string_view::npos) {
         record.str().append(text);
         return;
     }
@@ -378,7 +385,14 @@ void CExecuteRules::EmptyFoundRecord(CString& record, int element)
 void CExecuteRules::JoinFoundRecord(CString& to, CString& from, int element)
 {
     FoundEntriesUsed(element + 1);
-    if (!FoundMarksFollow(element) || to.IsEmpty() || to.view().back() == u',') {
+    if (to.IsEmpty()) {
+        // Mostly the first record of a group found: the text moves over
+        // as it is, and `from` keeps the empty buffer.
+        if (!from.IsEmpty())
+            to.str().swap(from.str());
+        return;
+    }
+    if (!FoundMarksFollow(element) || to.view().back() == u',') {
         // Every item stays an item of the two records together.
         to += from;
         from.Empty();

@@ -128,7 +128,8 @@ void EmptyEntries(CString* entries, int count)
                 entries[e + k].Empty();
     }
     for (; e < count; ++e)
-        entries[e].Empty();
+        if (!entries[e].IsEmpty())
+            entries[e].Empty();
 }
 
 // The same over an array, of which only the first `inUse` entries can hold
@@ -177,12 +178,19 @@ int MatchPhraseDepth(const CExecuteRules& engine, int index, int start)
 {
     if (index <= 0)
         return 0;
+    // The tokens in place: a position before the verse or past its words
+    // holds no bracket.
+    const CStringArray& words = engine.Document->TranslationSourceWords;
+    const int last = std::min({index, engine.WordCount, static_cast<int>(words.GetSize())});
+    const CString* const tokens = words.GetData();
     int depth = 0;
-    for (int p = start + 1; p < index && p < engine.WordCount; ++p) {
-        const CString& token = engine.MatchToken(p);
-        if (token == u"(")
+    for (int p = std::max(start + 1, 0); p < last; ++p) {
+        const std::u16string_view token = tokens[p].view();
+        if (token.size() != 1)
+            continue;
+        if (token[0] == u'(')
             ++depth;
-        else if (token == u")")
+        else if (token[0] == u')')
             --depth;
     }
     return depth;
@@ -456,7 +464,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     // 9. Clause element.
     int firstElement = 0;
     int lastBound = elementCount;
-    if (InputFeatures[0].Left(2) == u"c-") {
+    if (InputFeatures[0].view().starts_with(u"c-")) {
         if (StepMode) {
             TraceHighlight(current, TraceRed, TRUE);
             MatchColourSpan(clauseStart, clauseEnd, TraceViolet, FALSE);
@@ -464,8 +472,12 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             s.Format(MatchTexts[10], clauseStart + 1, clauseEnd + 1);
             MatchStep(s, 0, 1);
         }
-        const CString clauseFeatures = GetClauseFeatures(clauseStart);
-        const CString ruleFeatures = InputFeatures[0].Mid(2);
+        // Into the engine's buffers: nothing below reuses them before the
+        // comparison (and its trace) is done.
+        CString& clauseFeatures = MatchGroupFeatures;
+        clauseFeatures.str().assign(ClauseFeaturesView(clauseStart));
+        CString& ruleFeatures = MatchRuleFeatures;
+        ruleFeatures.str().assign(MatchTextFrom(InputFeatures[0], 2));
         const BOOL ok = FeaturesMatch(105, clauseFeatures, ruleFeatures) == 1;
         if (StepMode) {
             ShowFoundConstituents();
@@ -563,8 +575,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                 int clauseClose = -1;
                 CString path;
                 GetOutermostEnclosingPhraseAndClause(trigger, phraseOpen, phraseClose, clauseOpen, clauseClose, path);
-                if (category < 9 && path.Left(1) == u"(")
-                    path = path.Mid(1);
+                if (category < 9 && path.view().starts_with(u'('))
+                    path.str().erase(0, 1);
                 int pos = verseOpen;
                 for (int c = 0; c < path.GetLength(); ++c) {
                     if (path[c] == u'(') {

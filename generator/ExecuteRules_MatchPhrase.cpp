@@ -130,6 +130,15 @@ void MatchGroupText(CString& out, std::u16string_view before, std::u16string_vie
     text.append(after);
 }
 
+// GetElementMark of an element whose category is known: a word element
+// that names its words is found when it is marked 1.
+int MatchElementMark(int category, const CString& words, int mark)
+{
+    if (category >= 1 && category <= 8 && words.GetLength() > 1 && words != u"0----" && mark == 1)
+        return 0;
+    return mark;
+}
+
 }  // namespace
 
 // The position and its "," in one append: the collect-all search writes
@@ -151,7 +160,9 @@ void CExecuteRules::AppendFoundPosition(CString& record, int element, int positi
         item[--at] = u'-';
     const std::u16string_view text(item + at, size - at);
     FoundEntriesUsed(element + 1);
-    if (FoundMarksFollow(element) && (record.IsEmpty() || record.view().back() == u',')) {
+    // FoundMarksFollow(element), written out: this runs for every phrase tried.
+    const bool marksFollow = FoundMarkElements >= 0 && element >= 0 && element < FoundMarkElements;
+    if (marksFollow && (record.IsEmpty() || record.view().back() == u',')) {
         record.str().append(text);
         if (position >= 0 && position < static_cast<int>(FoundMarks.size())) {
             ++FoundMarks[static_cast<std::size_t>(position)];
@@ -381,7 +392,7 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
         if (agrees) {
             AppendFoundPosition(TemporaryFoundInputConstituents[openElement], openElement, start);
             AppendFoundPosition(TemporaryFoundInputConstituents[closeElement], closeElement, end);
-            const int groupMark = GetElementMark(openElement);
+            const int groupMark = MatchElementMark(category, InputSourceWords[openElement], WorkInts[openElement]);
             outcome = ConstituentFound;
             for (int k = openElement + 1; k < closeElement && outcome == ConstituentFound; ++k)
                 outcome = SearchConstituentElement(t, k, start, end, openElement, groupMark, triggerElement,
@@ -690,7 +701,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                         return -1;
                     if (StepMode)
                         MatchStep(t.WordSatisfies, k);
-                    if (GetElementMark(k) == 1 && groupMark == 0) {
+                    if (MatchElementMark(category, text, WorkInts[k]) == 1 && groupMark == 0) {
                         if (StepMode)
                             MatchStep(t.FoundNotToBeFound, k);
                         return ConstituentFailed;
@@ -735,7 +746,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                             if (!found)
                                 return -1;
                         }
-                        if (GetElementMark(k) == 1 && groupMark == 0) {
+                        if (MatchElementMark(category, text, WorkInts[k]) == 1 && groupMark == 0) {
                             if (StepMode)
                                 MatchStep(t.FoundNotToBeFound, k);
                             return ConstituentForbidden;

@@ -8,6 +8,18 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+// The bracket a one-character token is, 0 for any other token: the scans
+// below read every token they pass, and a bracket is one character.
+inline char16_t NavigationBracket(const CString& token)
+{
+    const std::u16string_view v = token.view();
+    return v.size() == 1 ? v[0] : u'\0';
+}
+
+}  // namespace
+
 int CExecuteRules::FindPhraseOrClauseStart(int index)
 {
     const CStringArray& words = Document->TranslationSourceWords;
@@ -15,16 +27,16 @@ int CExecuteRules::FindPhraseOrClauseStart(int index)
         index = words.GetSize() - 1;
     int depth = 0;
     for (int i = index; i >= 0; --i) {
-        const CString& t = words[i];
-        if (t == u"]")
+        const char16_t t = NavigationBracket(words[i]);
+        if (t == u']')
             ++depth;
-        else if (t == u"[")
+        else if (t == u'[')
             --depth;
-        if (t == u"{")
+        if (t == u'{')
             return i;
-        if (t == u"[" && depth == -1)
+        if (t == u'[' && depth == -1)
             return i;
-        if (t == u"}")
+        if (t == u'}')
             return -1;
     }
     return -1;
@@ -37,14 +49,14 @@ int CExecuteRules::FindPhraseOrClauseEnd(int index, int count)
         count = words.GetSize();
     int depth = 0;
     for (int i = index + 1 < 0 ? 0 : index + 1; i < count; ++i) {
-        const CString& t = words[i];
-        if (t == u"[")
+        const char16_t t = NavigationBracket(words[i]);
+        if (t == u'[')
             ++depth;
-        else if (t == u"]")
+        else if (t == u']')
             --depth;
-        if (t == u"}")
+        if (t == u'}')
             return i;
-        if (t == u"]" && depth == -1 && !IgnoreClausalEmbedding)
+        if (t == u']' && depth == -1 && !IgnoreClausalEmbedding)
             return i;
     }
     return -1;
@@ -83,14 +95,14 @@ int CExecuteRules::FindEmbeddingStart(int index)
         index = words.GetSize() - 1;
     int clauses = 0, phrases = 0;
     for (int i = index; i >= 0; --i) {
-        const CString& t = words[i];
-        if (t == u"]" || t == u"}")
+        const char16_t t = NavigationBracket(words[i]);
+        if (t == u']' || t == u'}')
             ++clauses;
-        else if (t == u"[" || t == u"{")
+        else if (t == u'[' || t == u'{')
             --clauses;
-        else if (t == u")")
+        else if (t == u')')
             ++phrases;
-        else if (t == u"(") {
+        else if (t == u'(') {
             if (clauses == 0 && phrases == 0)
                 return i;
             --phrases;
@@ -108,10 +120,10 @@ int CExecuteRules::FindEmbeddingEnd(int index, int count)
         count = words.GetSize();
     int depth = 0;
     for (int i = index + 1 < 0 ? 0 : index + 1; i < count; ++i) {
-        const CString& t = words[i];
-        if (t == u"(")
+        const char16_t t = NavigationBracket(words[i]);
+        if (t == u'(')
             ++depth;
-        else if (t == u")") {
+        else if (t == u')') {
             if (depth == 0)
                 return i;
             --depth;

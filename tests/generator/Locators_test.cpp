@@ -194,6 +194,12 @@ TEST(Locators, FoundMarksAnswerAsTheRecordsDoThroughEveryWriter)
              engine.AppendFoundPosition(found[3], 3, 9);
              engine.EmptyFoundRecord(temporary[0], 0);
          }},
+        {"a position run on digit by digit, then closed",
+         [&] {
+             engine.AddToFoundRecord(found[3], 3, u"1");  // "9,1"
+             engine.AddToFoundRecord(found[3], 3, u"1");  // "9,11"
+             engine.AddToFoundRecord(found[3], 3, u",");  // "9,11,"
+         }},
         {"odd items", [&] { engine.AddToFoundRecord(found[2], 2, u"07,0,x,-5,11"); }},
         {"a negative position", [&] { engine.AppendFoundPosition(found[1], 1, -1); }},
     };
@@ -203,6 +209,7 @@ TEST(Locators, FoundMarksAnswerAsTheRecordsDoThroughEveryWriter)
     }
     EXPECT_TRUE(engine.IsWordAlreadyFound(12));
     EXPECT_TRUE(engine.IsWordAlreadyFound(9));
+    EXPECT_TRUE(engine.IsWordAlreadyFound(11));
     EXPECT_TRUE(engine.IsWordAlreadyFound(0));
     EXPECT_FALSE(engine.IsWordAlreadyFound(3));
     EXPECT_FALSE(engine.IsWordAlreadyFound(7));

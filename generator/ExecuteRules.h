@@ -1298,17 +1298,6 @@ public:
     int TwoLetterCategoryCount = 0;
     // The category of the word PassRejectedPositions stopped at.
     int PassedCategory = 0;
-    // Changes whenever the one-letter answers above change.
-    unsigned LabelLettersVersion = 0;
-    // PassRejectedPositions' verdict by one-letter prefix for the category
-    // it was built for: 0 not known, 1 passed over, 2 the rule's category.
-    // Built from the one-letter answers of the version it names.
-    std::uint8_t LetterVerdicts[128] = {};
-    int LetterVerdictsCategory = -1;
-    unsigned LetterVerdictsVersion = 0;
-    bool LetterVerdictsKnown = false;
-    const CQM1Doc* LetterVerdictsDocument = nullptr;
-    void BuildLetterVerdicts();
     // The category check's name and prefix length of the rule's category,
     // asked of the document once per category rather than per token.
     int CheckedCategory = -1000;

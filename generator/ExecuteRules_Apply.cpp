@@ -294,20 +294,11 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
     const CString* labels = doc.TranslationFeatures.GetData();
     const int wanted = CurrentCategory;
     const bool anyWord = wanted == 107;
-    auto wantedCategory = [&](int found) { return found == wanted || (anyWord && found >= 1 && found <= 8); };
     // LabelCategory's one-letter answers, read here while they hold: they
-    // are its answers, and reading one asks nothing of the document. Each
-    // letter's verdict for the rule's category is kept until the category
-    // or the answers change.
-    auto letterVerdictsHold = [&] {
-        return LetterVerdictsCategory == wanted && LetterVerdictsVersion == LabelLettersVersion &&
-            LetterVerdictsDocument == Document && LetterVerdictsKnown == (LabelCategoriesDocument == Document);
-    };
-    if (!letterVerdictsHold())
-        BuildLetterVerdicts();
-    auto letterOf = [&](std::u16string_view label) -> unsigned {
-        return label.size() >= 2 && label[1] == u'-' && label[0] < 128 ? label[0] : 0;
-    };
+    // are its answers, and reading one asks nothing of the document.
+    bool lettersKnown = LabelCategoriesDocument == Document;
+    auto knownLetter = [&](int p) { return lettersKnown ? KnownOneLetterCategory(labels[p].view()) : 0; };
+    auto wantedCategory = [&](int found) { return found == wanted || (anyWord && found >= 1 && found <= 8); };
     int p = from;
     // Until the first word the wait cursor goes up at, closers are told
     // apart first. After it a closer is told from a word only where that
@@ -321,23 +312,27 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
             cursorShown = true;
         }
     }
-    // The last word whose label was looked up; any other word passed over
-    // was read from the letters, which keep what they hold.
+    // The last rejected position read from the letters, and the last word
+    // whose label was looked up.
+    int letterAt = -1, letterFound = 0;
     int lookedUpAt = -1, lookedUpFound = 0;
     for (; p < stop; ++p) {
-        const unsigned letter = letterOf(labels[p].view());
-        const std::uint8_t verdict = LetterVerdicts[letter];
-        if (verdict == 1)
-            continue;
-        if (IsCloserView(words[p].view()))
-            continue;
+        const int letter = knownLetter(p);
         int found;
-        if (verdict == 2) {
-            found = OneLetterCategories[letter] - 1;
+        if (letter > 0) {
+            found = letter - 1;
+            if (!wantedCategory(found)) {
+                letterAt = p;
+                letterFound = found;
+                continue;
+            }
+            if (IsCloserView(words[p].view()))
+                continue;
         } else {
+            if (IsCloserView(words[p].view()))
+                continue;
             found = LabelCategory(labels[p]);
-            if (!letterVerdictsHold())
-                BuildLetterVerdicts();
+            lettersKnown = LabelCategoriesDocument == Document;
             if (!wantedCategory(found)) {
                 lookedUpAt = p;
                 lookedUpFound = found;
@@ -350,7 +345,9 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
     }
     if (p > from) {
         RuleApplied = FALSE;
-        // The last word passed over leaves its category.
+        // The last word passed over leaves its category. A word looked up
+        // is the last one looked up before p; any other was read from the
+        // letters, which keep what they hold.
         int last = p - 1;
         while (last >= from && IsCloserView(words[last].view()))
             --last;
@@ -359,27 +356,12 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
             if (!passed)
                 PositionFeatures.Empty();
             LabelPrefixLength = CheckedPrefixLength;
-            const int letter = LabelCategoriesDocument == Document ? KnownOneLetterCategory(labels[last].view()) : 0;
-            PositionCategory = last == lookedUpAt ? lookedUpFound : letter - 1;
+            PositionCategory = last == letterAt ? letterFound
+                : last == lookedUpAt            ? lookedUpFound
+                                                : knownLetter(last) - 1;
         }
     }
     return p;
-}
-
-void CExecuteRules::BuildLetterVerdicts()
-{
-    // Letter 0 stands for any label without a one-letter prefix: never known.
-    const bool known = LabelCategoriesDocument == Document;
-    const int wanted = CurrentCategory;
-    for (int c = 0; c < 128; ++c) {
-        const int letter = known && c != 0 ? OneLetterCategories[c] : 0;
-        const int found = letter - 1;
-        LetterVerdicts[c] = letter == 0 ? 0 : found == wanted || (wanted == 107 && found >= 1 && found <= 8) ? 2 : 1;
-    }
-    LetterVerdictsCategory = wanted;
-    LetterVerdictsVersion = LabelLettersVersion;
-    LetterVerdictsDocument = Document;
-    LetterVerdictsKnown = known;
 }
 
 int CExecuteRules::PassFindReplacePositions()

@@ -173,7 +173,6 @@ int CExecuteRules::LookUpLabelCategory(const CString& label)
         std::fill(std::begin(OneLetterCategories), std::end(OneLetterCategories), 0);
         TwoLetterCategoryCount = 0;
         LabelCategoriesDocument = Document;
-        ++LabelLettersVersion;
     }
     const char16_t letter = label.view()[0];
     const bool oneLetter = dash == 1 && letter < 128;
@@ -185,10 +184,8 @@ int CExecuteRules::LookUpLabelCategory(const CString& label)
             return memo.Category;
     const CString abbreviation = label.Left(dash);
     const int category = Document->GetCategoryCode(abbreviation);
-    if (oneLetter && category >= 0) {
+    if (oneLetter && category >= 0)
         OneLetterCategories[letter] = category + 1;
-        ++LabelLettersVersion;
-    }
     if (dash == 2 && TwoLetterCategoryCount < static_cast<int>(std::size(TwoLetterCategories)))
         TwoLetterCategories[TwoLetterCategoryCount++] = {
             static_cast<std::uint32_t>(text[0]) << 16 | text[1], category};

@@ -1278,6 +1278,8 @@ public:
         return LookUpLabelCategory(label);
     }
     int LookUpLabelCategory(const CString& label);
+    // The look-up of a label whose prefix ends at `dash` (> 0).
+    int AskLabelCategory(const CString& label, int dash);
     // A label's category by its one-letter prefix, plus 1, where the letters
     // asked for already hold it for the current document (0 otherwise).
     int KnownOneLetterCategory(std::u16string_view text) const

@@ -132,8 +132,10 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
     const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
     const char16_t bracket = token.size() == 1 ? token[0] : u'\0';
+    // Each way below writes the whole text: a buffer of about the length
+    // the last position left is resized, not emptied first, so that little
+    // of it is filled before it is written.
     std::u16string& text = features.str();
-    text.clear();
     if (bracket == u'{' || bracket == u'[') {
         text.resize(own.size() + 2);
         text[0] = text[1] = u'^';
@@ -154,7 +156,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
             std::copy(clause.begin(), clause.end(), out);
             return;
         }
-        text += own;
+        text.assign(own);
         text += u'^';
         AppendPhraseFeatures(position, features);
         text += u'^';
@@ -350,7 +352,9 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
         while (last >= from && IsCloserView(words[last].view()))
             --last;
         if (last >= from) {
-            PositionFeatures.Empty();
+            // A word that passed has its features built at once.
+            if (!passed)
+                PositionFeatures.Empty();
             LabelPrefixLength = CheckedPrefixLength;
             PositionCategory = last == letterAt ? letterFound
                 : last == lookedUpAt            ? lookedUpFound
@@ -854,7 +858,7 @@ const CString& CExecuteRules::RuleSourceLanguageLabel(int ruleType, const CStrin
 {
     RuleLanguageMemo& memo = RuleLanguage;
     if (memo.Document != Document || memo.RuleType != ruleType || memo.Rule != rule || memo.Project != project ||
-        memo.Group != groupName) {
+        !SameText(memo.Group.view(), groupName.view())) {
         memo.Label = Document->GetRuleSourceLanguageLabel(ruleType, groupName, rule, project);
         memo.RuleType = ruleType;
         memo.Rule = rule;

@@ -164,11 +164,22 @@ int CExecuteRules::LookUpLabelCategory(const CString& label)
 {
     // Nearly every label has a one-letter prefix: its "-" is seen at once.
     const std::u16string_view text = label.view();
-    const int dash = text.size() >= 2 && text[1] == u'-' && text[0] != u'-' ? 1 : label.Find(u'-');
-    // A label without "-" (a bracket, a word without features) names no
-    // category, even where the project has an empty abbreviation.
-    if (dash <= 0)
-        return 0;
+    // A label without "-" (a bracket, a word without features, the period's
+    // "period") names no category, even where the project has an empty
+    // abbreviation; it is passed at every rule, so it is told here, before
+    // anything is asked.
+    std::size_t dash = 1;
+    if (text.size() < 2 || text[1] != u'-' || text[0] == u'-') {
+        dash = text.find(u'-');
+        if (dash == 0 || dash == std::u16string_view::npos)
+            return 0;
+    }
+    return AskLabelCategory(label, static_cast<int>(dash));
+}
+
+[[gnu::noinline]] int CExecuteRules::AskLabelCategory(const CString& label, int dash)
+{
+    const std::u16string_view text = label.view();
     if (LabelCategoriesDocument != Document) {
         LabelCategories.clear();
         std::fill(std::begin(OneLetterCategories), std::end(OneLetterCategories), 0);

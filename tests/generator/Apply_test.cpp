@@ -207,6 +207,42 @@ TEST_F(ApplyRule, AWordThePassStopsAtGetsTheFeaturesOfTheFullCheck)
     EXPECT_GE(engine.PositionFeatures.Find(u"^101AB^"), 0);
 }
 
+// One generator passes the same words for rule after rule: what a word's
+// letter says for one rule's category must not answer for the next one's.
+TEST_F(ApplyRule, ThePassStopsAtTheWordsOfEachRulesOwnCategoryInTurn)
+{
+    Verse({{u"{", u"C-D"}, {u"dog", u"N-1AbS"}, {u"run", u"V-1AP"}, {u"cat", u"N-1AbS"}, {u"walk", u"V-1AP"},
+           {u"}"}});
+    struct Case {
+        int Category;
+        int From;
+        int Stop;
+        bool Passed;
+        int LeftCategory;  // of the last word passed over; -1: none passed
+    } cases[] = {
+        {1, 1, 1, true, -1},  {2, 1, 2, true, 1},  {1, 2, 3, true, 2},   {2, 1, 2, true, 1},
+        {2, 3, 4, true, 1},   {3, 1, 6, false, 2}, {1, 4, 6, false, 2}, {1, 1, 1, true, -1},
+    };
+    const CString rule = Structural(CString(), CString(), Z24, CString(), u"0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Category << " from " << c.From);
+        Rule(10, c.Category, u"Group");
+        // The check at the clause bracket asks for the rule's category.
+        engine.CurrentPosition = 0;
+        engine.ApplyRuleAtPosition(rule);
+        engine.PositionCategory = -1;
+        engine.CurrentPosition = c.From;
+        bool cursorShown = false, passed = false;
+        EXPECT_EQ(engine.PassRejectedPositions(cursorShown, passed), c.Stop);
+        EXPECT_EQ(passed, c.Passed);
+        if (c.Passed)
+            EXPECT_EQ(engine.PassedCategory, c.Category);
+        EXPECT_EQ(engine.PositionCategory, c.LeftCategory);
+    }
+    EXPECT_EQ(engine.GetLabelCategory(CString(u"N-1AbS")), 1);
+    EXPECT_EQ(engine.GetLabelCategory(CString(u"V-1AP")), 2);
+}
+
 // The signature kept from one rule to the next: the number of the next rule
 // of a group, with more or fewer digits, a rule of another group or type,
 // and a signature changed from outside are each written afresh.

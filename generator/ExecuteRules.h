@@ -1354,6 +1354,21 @@ public:
         CString Group;
         CString Label;
         const CQM1Doc* Document = nullptr;
+        bool Holds(const CQM1Doc* document, int ruleType, const CString& groupName, int rule, BOOL project) const
+        {
+            return Document == document && RuleType == ruleType && Rule == rule && Project == project &&
+                   SameText(Group.view(), groupName.view());
+        }
+        void Keep(const CQM1Doc* document, int ruleType, const CString& groupName, int rule, BOOL project,
+                  CString label)
+        {
+            Label = std::move(label);
+            RuleType = ruleType;
+            Rule = rule;
+            Project = project;
+            Group = groupName;
+            Document = document;
+        }
     } RuleLanguage;
     // The parsed structures of the rules: the document's, kept across
     // verses; a generator without a document keeps its own.

@@ -857,14 +857,8 @@ const CString& CExecuteRules::RuleSourceLanguageLabel(int ruleType, const CStrin
                                                       BOOL project)
 {
     RuleLanguageMemo& memo = RuleLanguage;
-    if (memo.Document != Document || memo.RuleType != ruleType || memo.Rule != rule || memo.Project != project ||
-        !SameText(memo.Group.view(), groupName.view())) {
-        memo.Label = Document->GetRuleSourceLanguageLabel(ruleType, groupName, rule, project);
-        memo.RuleType = ruleType;
-        memo.Rule = rule;
-        memo.Project = project;
-        memo.Group = groupName;
-        memo.Document = Document;
-    }
+    if (!memo.Holds(Document, ruleType, groupName, rule, project))
+        memo.Keep(Document, ruleType, groupName, rule, project,
+                  Document->GetRuleSourceLanguageLabel(ruleType, groupName, rule, project));
     return memo.Label;
 }

@@ -556,14 +556,7 @@ const CString& CExecuteRules::RememberRuleLanguage(int ruleType, const CString& 
                                                    const CString& label)
 {
     RuleLanguageMemo& memo = RuleLanguage;
-    if (memo.Document != Document || memo.RuleType != ruleType || memo.Rule != rule || memo.Project != TRUE ||
-        !SameText(memo.Group.view(), groupName.view())) {
-        memo.Label = label;
-        memo.RuleType = ruleType;
-        memo.Rule = rule;
-        memo.Project = TRUE;
-        memo.Group = groupName;
-        memo.Document = Document;
-    }
+    if (!memo.Holds(Document, ruleType, groupName, rule, TRUE))
+        memo.Keep(Document, ruleType, groupName, rule, TRUE, label);
     return memo.Label;
 }

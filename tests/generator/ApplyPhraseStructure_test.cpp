@@ -71,8 +71,9 @@ TEST_F(PhraseRules, OnlyLargerStructuresAreMatchedBeforeThePhraseIsOrdered)
         EXPECT_EQ(engine.RuleApplied != FALSE, c.Applies);
         EXPECT_EQ(Shown(notFound), !c.Applies);
         // The category shown follows the rule's, one engine for all cases.
-        if (c.Applies)
+        if (c.Applies) {
             EXPECT_EQ(engine.GrammarSpyTexts[2], CString(c.Category == 101 ? u"101" : u"105"));
+        }
     }
     // The range of the phrase, counted from 1.
     Verse(8, 101, 1);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "document/RecordsetValues.h"
+#include "shared/SameText.h"
 
 namespace {
 
@@ -73,13 +74,6 @@ CString CategoryFieldText(const COleVariant& value)
     return value.ToString();
 }
 
-// Compared as memory: the standard comparison of UTF-16 text goes one unit
-// at a time.
-bool SameText(const CString& a, const CString& b)
-{
-    return a.GetLength() == b.GetLength() &&
-           std::memcmp(a.GetString(), b.GetString(), static_cast<std::size_t>(a.GetLength()) * sizeof(char16_t)) == 0;
-}
 
 const LPCTSTR CategoryNameFields[] = {u"SemanticName", u"SemanticAbbreviation", u"SyntacticName",
                                       u"SyntacticAbbreviation"};
@@ -177,7 +171,7 @@ CString CQM1Doc::GetCategoryAbbreviation(int code)
     static const CString none;
     const CString& source = SyntacticNameTable.GetSize() > entry ? SyntacticNameTable[entry] : none;
     CategoryLabelsSeen& seen = CategoryLabels[static_cast<std::size_t>(entry)];
-    if (seen.HasAbbreviation && SameText(seen.AbbreviationEntry, source))
+    if (seen.HasAbbreviation && SameText(seen.AbbreviationEntry.view(), source.view()))
         return seen.Abbreviation;
     seen.Abbreviation = LastNameField(source) + u"-";
     seen.AbbreviationEntry = source;
@@ -197,8 +191,7 @@ int CQM1Doc::GetCategoryCode(CString abbreviation)
         }
         const std::size_t semicolon = body.rfind(u';');
         const std::u16string_view field = semicolon == std::u16string_view::npos ? body : body.substr(semicolon + 1);
-        if (field.size() == wanted.size() &&
-            (field.empty() || std::memcmp(field.data(), wanted.data(), field.size() * sizeof(char16_t)) == 0))
+        if (SameText(field, wanted))
             return EntryCode(entry);
     }
     return 0;
@@ -213,7 +206,7 @@ CString CQM1Doc::GetCategoryName(int code)
         return CString();
     const CString& source = SyntacticNameTable[entry];
     CategoryLabelsSeen& seen = CategoryLabels[static_cast<std::size_t>(entry)];
-    if (seen.HasName && SameText(seen.NameEntry, source))
+    if (seen.HasName && SameText(seen.NameEntry.view(), source.view()))
         return seen.Name;
     seen.Name = NameField(source, 4);
     seen.NameEntry = source;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/afx/DecimalText.h"
+#include "shared/SameText.h"
 #include "platform/ui.h"
 
 namespace {
@@ -188,10 +189,7 @@ const std::vector<CQM1Doc::CachedRuleRow>* CQM1Doc::CachedRuleRows(const CString
     key += u'\x1E';
     for (const COleVariant& param : params)
         AppendKeyValue(key, param);
-    // Compared as memory: the standard comparison of UTF-16 text goes one
-    // unit at a time.
-    if (caches.LastRows && key.size() == caches.LastKey.size() &&
-        std::memcmp(key.data(), caches.LastKey.data(), key.size() * sizeof(char16_t)) == 0)
+    if (caches.LastRows && SameText(key, caches.LastKey))
         return caches.LastRows;
     if (auto found = caches.Rules.find(key); found != caches.Rules.end()) {
         caches.LastKey = key;
@@ -343,10 +341,7 @@ CQM1Doc::GeneratorReadCaches::GroupAttributes* AttributesOfGroup(CQM1Doc::Genera
 {
     const std::u16string_view group = groupName.view();
     std::u16string& last = caches.LastAttributeGroup;
-    // Compared as memory: the standard comparison of UTF-16 text goes one
-    // unit at a time.
-    if (caches.LastAttributes && last.size() == group.size() &&
-        (group.empty() || std::memcmp(last.data(), group.data(), group.size() * sizeof(char16_t)) == 0))
+    if (caches.LastAttributes && SameText(last, group))
         return caches.LastAttributes;
     last.assign(group);
     auto found = caches.Attributes.find(last);
@@ -364,19 +359,12 @@ CQM1Doc::GeneratorReadCaches::GroupAttributes* AttributesOfGroup(CQM1Doc::Genera
 
 namespace {
 
-// Compared as memory: the standard comparison of UTF-16 text goes one unit
-// at a time.
-bool SameUnits(std::u16string_view a, std::u16string_view b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
-}
-
 // TRUE when OpenKeptDatabase(name) would answer without opening anything.
 bool KeptDatabaseIsOpen(const CQM1Doc::GeneratorReadCaches& caches, const CDaoDatabase* current,
                         const CString& name)
 {
     return current && current == caches.OpenedDatabase && current->IsOpen() &&
-        &current->Connection() == caches.OpenedConnection && SameUnits(name.view(), caches.OpenedName);
+        &current->Connection() == caches.OpenedConnection && SameText(name.view(), caches.OpenedName);
 }
 
 }  // namespace
@@ -518,7 +506,7 @@ CQM1Doc::GeneratorReadCaches::SequencerRuleRecords* SequencerRulesOf(CQM1Doc::Ge
                                                                      const CString& groupName, bool make)
 {
     const std::u16string_view group = groupName.view();
-    if (caches.LastSequencerRules && SameUnits(caches.LastSequencerGroup, group))
+    if (caches.LastSequencerRules && SameText(caches.LastSequencerGroup, group))
         return caches.LastSequencerRules;
     caches.LastSequencerGroup.assign(group);
     auto found = caches.SequencerRules.find(caches.LastSequencerGroup);
@@ -570,7 +558,7 @@ void CQM1Doc::NoteSequencerGroup(int ruleType, int category, int n, const CStrin
         if (answers.Name.IsEmpty() && groupName.IsEmpty() && ruleType != 16 && ruleType != 21) {
             answers.HasCount = true;
             answers.Count = 0;
-        } else if (SameUnits(answers.Name.view(), groupName.view()))
+        } else if (SameText(answers.Name.view(), groupName.view()))
             if (const KeptRuleAttribute* count = CachedRuleAttribute(
                     RuleCountAnswer, ruleType, CountedWithoutCategory(ruleType) ? 0 : category, groupName, 0)) {
                 answers.HasCount = true;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "document/RecordsetValues.h"
+#include "shared/SameText.h"
 #include "platform/ui.h"
 
 namespace {
@@ -260,13 +261,6 @@ void CQM1Doc::SetLexicalFormComment(int category, CString formName, CString comm
 // they cannot be read.
 namespace {
 
-// Compared as memory: the standard comparison of UTF-16 text goes one unit
-// at a time.
-bool SameText(const CString& a, const CString& b)
-{
-    return a.GetLength() == b.GetLength() &&
-           std::memcmp(a.GetString(), b.GetString(), static_cast<std::size_t>(a.GetLength()) * sizeof(char16_t)) == 0;
-}
 
 const std::vector<CString>* KeptLexicalFormNames(CQM1Doc& doc, int category)
 {
@@ -275,7 +269,8 @@ const std::vector<CString>* KeptLexicalFormNames(CQM1Doc& doc, int category)
     CQM1Doc::LexicalFormNamesSeen& seen = doc.FormNamesSeen;
     const std::uint64_t now = CDaoDatabase::ChangeCount();
     if (seen.Stamp == now && doc.CurrentDatabase && doc.CurrentDatabase->IsOpen() &&
-        SameText(seen.Language, doc.CurrentLanguage) && SameText(seen.Database, doc.CurrentDatabase->GetName())) {
+        SameText(seen.Language.view(), doc.CurrentLanguage.view()) &&
+        SameText(seen.Database.view(), doc.CurrentDatabase->GetName().view())) {
         const auto found = seen.ByCategory.find(category);
         if (found != seen.ByCategory.end())
             return &found->second;

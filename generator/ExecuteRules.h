@@ -30,6 +30,7 @@
 #include "generator/StructureParses.h"
 #include "document/QM1Doc.h"
 #include "platform/afx.h"
+#include "shared/SameText.h"
 
 // Five ints: rule type, category, group number, rule number, token position;
 // -1 everywhere is no breakpoint.
@@ -40,14 +41,6 @@ struct RuleBreakpoint {
     int Rule = -1;
     int Position = -1;
 };
-
-// Whether two texts hold the same code units, compared as memory (the
-// standard comparison of UTF-16 text goes one unit at a time): the kept
-// parses compare whole rule texts at every position a rule is tried.
-inline bool SameText(std::u16string_view a, std::u16string_view b) noexcept
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
-}
 
 class CExecuteRules {
 public:

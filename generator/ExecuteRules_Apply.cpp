@@ -2,6 +2,7 @@
 // every rule kind, the dispatch by rule type, the references of an applied
 // rule, and the structural rule kinds.
 #include "generator/ExecuteRules.h"
+#include "generator/ListItems.h"
 
 #include <algorithm>
 #include <limits>
@@ -769,22 +770,16 @@ std::vector<CExecuteRules::WordTrigger> CExecuteRules::WordTriggersOf(const CStr
                        element.Features.view().find(u'?') != std::u16string_view::npos;
         // Each item, the last after a final "," too: an item of one letter
         // or none names no concept and is compared whatever the word.
-        size_t start = 0;
-        while (!trigger.Open && start <= list.size()) {
-            size_t end = list.find(u',', start);
-            if (end == std::u16string_view::npos)
-                end = list.size();
-            const std::u16string_view item = list.substr(start, end - start);
-            start = end + 1;
-            if (item.size() <= 1) {
-                trigger.Open = true;
-                break;
-            }
-            // The word after the sense letter, or the whole item when the
-            // verse word has none.
-            trigger.Words.emplace_back(item);
-            trigger.Words.emplace_back(item.substr(1));
-        }
+        if (!trigger.Open)
+            trigger.Open = ForEachListItem(list, [&](std::u16string_view item) {
+                if (item.size() <= 1)
+                    return true;
+                // The word after the sense letter, or the whole item when the
+                // verse word has none.
+                trigger.Words.emplace_back(item);
+                trigger.Words.emplace_back(item.substr(1));
+                return false;
+            });
         if (trigger.Open)
             trigger.Words.clear();
     }

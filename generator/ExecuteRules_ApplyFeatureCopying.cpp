@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generator/ExecuteRules.h"
+#include "generator/ListItems.h"
 #include "generator/StructureParses.h"
 
 namespace {
@@ -45,17 +46,14 @@ int TakeConstituentNumber(CString& text)
 // the value gives its first letter instead.
 std::u16string_view CollapseValue(std::u16string_view value, std::u16string_view rules)
 {
-    size_t start = 0;
-    while (start < rules.size()) {
-        size_t end = rules.find(u',', start);
-        if (end == std::u16string_view::npos)
-            end = rules.size();
-        const std::u16string_view pair = rules.substr(start, end - start);
-        start = end + 1;
-        if (pair.size() >= 2 && pair.substr(1, 1) == value)
-            return pair.substr(0, 1);
-    }
-    return value;
+    std::u16string_view collapsed = value;
+    ForEachListItem(rules, [&](std::u16string_view pair) {
+        if (pair.size() < 2 || pair.substr(1, 1) != value)
+            return false;
+        collapsed = pair.substr(0, 1);
+        return true;
+    });
+    return collapsed;
 }
 
 // Calls `visit` with each token of a found-constituent list ("3,4,5") that
@@ -65,19 +63,14 @@ std::u16string_view CollapseValue(std::u16string_view value, std::u16string_view
 template <typename Visit>
 void ForEachFoundToken(const CString& list, int wordCount, Visit visit)
 {
-    const std::u16string_view all = list.view();
-    size_t start = 0;
-    while (start < all.size()) {
-        size_t end = all.find(u',', start);
-        if (end == std::u16string_view::npos)
-            end = all.size();
-        if (end > start && all[start] != u'-') {
-            const int token = CExecuteRules::ListedNumberAt(list.GetString() + start);
+    ForEachListItem(list.view(), [&](std::u16string_view item) {
+        if (!item.empty() && item[0] != u'-') {
+            const int token = CExecuteRules::ListedNumberAt(item.data());
             if (token >= 0 && token < wordCount)
                 visit(token);
         }
-        start = end + 1;
-    }
+        return false;
+    });
 }
 
 const CString NoFoundTokens;

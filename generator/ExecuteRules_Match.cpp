@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "generator/ExecuteRules_MatchSearch.h"
+#include "generator/ListItems.h"
 
 namespace {
 
@@ -159,18 +160,10 @@ BOOL MatchListHoldsConcept(const CString& list, std::u16string_view letter, std:
 {
     const std::u16string_view text = list.view();
     const std::size_t length = letter.size() + conceptName.size();
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t comma = text.find(u',', from);
-        if (comma == std::u16string_view::npos)
-            comma = text.size();
-        const std::u16string_view item = text.substr(from, comma - from);
-        if (item.size() == length && item.substr(0, letter.size()) == letter &&
-            item.substr(letter.size()) == conceptName)
-            return TRUE;
-        from = comma + 1;
-    }
-    return FALSE;
+    return ForEachListItem(text, [&](std::u16string_view item) {
+        return item.size() == length && item.substr(0, letter.size()) == letter &&
+               item.substr(letter.size()) == conceptName;
+    });
 }
 
 // GetPhraseDepth of a position whose clause start is known already.

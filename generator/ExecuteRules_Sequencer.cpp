@@ -2,6 +2,7 @@
 // stages (by category, group and rule within a stage), and the passes that
 // belong between stages.
 #include "generator/ExecuteRules.h"
+#include "generator/ListItems.h"
 
 #include <algorithm>
 
@@ -380,19 +381,11 @@ BOOL CExecuteRules::HasTriggerWordInVerse(const CString& triggerWords) const
         std::sort(TriggerListWords.begin(), TriggerListWords.end());
         TriggerListSplitDone = true;
     }
-    std::size_t start = 0;
-    while (start <= words.size()) {
-        std::size_t comma = words.find(u',', start);
-        if (comma == std::u16string_view::npos)
-            comma = words.size();
-        const std::u16string_view word = words.substr(start, comma - start);
-        // An empty piece (a trailing ",") names no word. A word of the list
-        // stands between commas.
-        if (!word.empty() && std::binary_search(TriggerListWords.begin(), TriggerListWords.end(), word))
-            return TRUE;
-        start = comma + 1;
-    }
-    return FALSE;
+    // An empty piece (a trailing ",") names no word. A word of the list
+    // stands between commas.
+    return ForEachListItem(words, [&](std::u16string_view word) {
+        return !word.empty() && std::binary_search(TriggerListWords.begin(), TriggerListWords.end(), word);
+    });
 }
 
 void CExecuteRules::ShowReadyStep()

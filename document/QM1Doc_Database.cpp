@@ -235,14 +235,9 @@ BOOL CQM1Doc::WriteFirstRowField(const CString& database, const CString& table, 
     return FALSE;
 }
 
-void CQM1Doc::ShowWaitCursor()
-{
-    // The generator asks at nearly every rule it tries: a cursor that is up
-    // already is left as it is.
-    const HCURSOR wait = AfxLoadStandardCursor(IDC_WAIT);
-    if (GetCursor() != wait)
-        SetCursor(wait);
-}
+// SetCursor leaves a cursor that is up already as it is: the generator asks
+// at nearly every rule it tries.
+void CQM1Doc::ShowWaitCursor() { SetCursor(AfxLoadStandardCursor(IDC_WAIT)); }
 
 void CQM1Doc::ShowArrowCursor() { SetCursor(AfxLoadStandardCursor(IDC_ARROW)); }
 

@@ -7,9 +7,12 @@
 // whose first 1,000 verses carry the demo passage's analyses in turn (Ruth
 // 1:1-5), with a saved-text table of its own. The view is the program's:
 // the main frame shows it from the menu, "Generate" starts a run in save
-// mode, and each iteration is one idle step of the application (one verse,
-// its messages collected). Items per second are verses per CPU-second; the
-// view's cost per verse is the loop's time less the generator's.
+// mode, and each iteration is one turn of the application's message loop
+// (what waits in the queue, then one idle step: one verse, its messages
+// collected). Items per second are verses per CPU-second; the view's cost
+// per verse is the loop's time less the generator's. That difference also
+// holds what the generator loses inside the loop (its data are colder after
+// the view's reading, saving and painting): a fifth of its time or so.
 //
 // The demo grammar is tiny beside a real one. With ZARN_BENCH_GRAMMAR=synthetic
 // the run's English database gets the generator benchmark's grammar of 500
@@ -185,11 +188,13 @@ struct Program {
         View->EndChapter = chapter;
         View->EndVerse = verse;
     }
-    // One step of the application's idle loop; a finished run starts again.
+    // One turn of the application's message loop: what is waiting in the
+    // queue, then one idle step; a finished run starts again.
     void Step()
     {
         if (!Job)
             View->OnGenerate();
+        AfxPumpMessages();
         CCollectedMessages step;
         if (Job)
             Job->GeneratePassage();

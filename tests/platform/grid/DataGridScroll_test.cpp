@@ -2,6 +2,7 @@
 // scroll events and the rows the grid asks for.
 #include "tests/platform/grid/GridTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QScrollBar>
 
 #include <chrono>
@@ -182,6 +183,31 @@ TEST_F(ScrollBarFollow, TheBarFollowsQuickMovesInTheEndAndComesAtOnce)
         Qt::NoModifier);
     QApplication::sendEvent(bar, &release);
     EXPECT_EQ(grid.GetFirstVisibleRow(2), 10 + bar->pageStep());
+}
+
+// While the grid shows its changes once per interval (a passage run), the
+// bar follows once per several intervals, and at once when the intervals end.
+TEST_F(ScrollBarFollow, WhileChangesShowOncePerIntervalTheBarFollowsSeldomAndAtTheirEnd)
+{
+    QScrollBar* bar = DataGridWidget(grid)->verticalScrollBar();
+    Fill(60, 1);
+    QApplication::processEvents();
+    grid.SetShowInterval(20);
+    int moves = 0;
+    QObject::connect(bar, &QScrollBar::valueChanged, [&moves] { ++moves; });
+    // 30 moves over more than a tenth of a second: at the grid's own pace the
+    // bar would follow at least five times.
+    QElapsedTimer clock;
+    clock.start();
+    for (long first = 1; first <= 30; ++first) {
+        grid.SetFirstVisibleRow(2, first);
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        QApplication::processEvents();
+    }
+    ASSERT_GE(clock.elapsed(), 120);
+    EXPECT_LE(moves, 1 + clock.elapsed() / (20 * 10) + 1);
+    grid.SetShowInterval(0);
+    EXPECT_EQ(bar->value(), 30);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 // mode, and each iteration is one turn of the application's message loop
 // (what waits in the queue, then one idle step: one verse, its messages
 // collected). Items per second are verses per CPU-second; the view's cost
-// per verse is the loop's time less the generator's. That difference also
-// holds what the generator loses inside the loop (its data are colder after
-// the view's reading, saving and painting): a fifth of its time or so.
+// per verse is the loop's time less the generator's. Both are measured in
+// the same process one after the other, so a host whose speed drifts skews
+// the difference: run them in turn several times and compare medians.
 //
 // The demo grammar is tiny beside a real one. With ZARN_BENCH_GRAMMAR=synthetic
 // the run's English database gets the generator benchmark's grammar of 500

@@ -312,9 +312,10 @@ void CDataGrid::Impl::SyncScrollBarsSoon()
     if (!view)
         return;
     // A grid that shows its changes once per interval (a passage run) has its
-    // bars follow once per several intervals: a bar painted anew costs more
-    // than a step of the run (Qt hands its tall fills to worker threads), and
-    // its thumb needs no more to show where the rows stand.
+    // bars follow once per several intervals: a bar painted anew wakes Qt's
+    // worker threads (its tall fills are split among them) and has what lies
+    // under it painted too, and its thumb needs no more to show where the rows
+    // stand.
     constexpr auto ownInterval = std::chrono::milliseconds(20);
     const auto interval = std::max(ownInterval, showInterval * kShowIntervalsPerBarSync);
     const auto now = std::chrono::steady_clock::now();

@@ -426,6 +426,10 @@ public:
     static CString GetTextTypePrefix(int sourceTextType);
     CString GetVerseText(CString& text, int book, int chapter, int verse, int sourceTextType,
                          CString database, BOOL tilde, BOOL whole);
+    // GetVerseText of each verse from `verse` to the chapter's last, in one
+    // opening of the database.
+    std::vector<CString> GetChapterVerseTexts(int book, int chapter, int verse, int sourceTextType,
+                                              CString database, BOOL tilde, BOOL whole);
     CString GetSavedTargetVerse(CString& text, int book, int chapter, int verse, int sourceTextType,
                                 BOOL residue, BOOL whole);
     void SaveTargetVerse(int sourceTextType, int book, int chapter, int verse, int line, CString text,
@@ -443,7 +447,12 @@ private:
     // Opens a database and a book table and moves to a verse's row; FALSE
     // when any of them is missing.
     BOOL OpenVerseRow(const CString& database, const CString& table, int row);
+    // Moves the open recordset to a verse's row; FALSE when it has none.
+    BOOL MoveToVerseRow(int row);
     CString ReadCurrentText(LPCTSTR field);
+    // A saved verse line as GetVerseText shows it: its reference first.
+    CString SavedVerseText(CString saved, int book, int chapter, int verse, int sourceTextType, BOOL tilde,
+                           BOOL whole);
     // Writes fields of the current row in one update; FALSE (after saying
     // why) when nothing was written.
     BOOL WriteCurrentTexts(std::initializer_list<std::pair<LPCTSTR, CString>> fields);

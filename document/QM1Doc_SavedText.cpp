@@ -60,12 +60,54 @@ CString CQM1Doc::GetVerseText(CString& text, int book, int chapter, int verse, i
     const CString table = u"Target_" + prefix + CReferenceUtils::GetBookName(book, sourceTextType, this);
     if (!OpenVerseRow(database, table, GetVerseRow(book, chapter, verse, sourceTextType)))
         return text;
-    CString saved = ReadCurrentText(u"Verse");
+    const CString saved = ReadCurrentText(u"Verse");
     CloseDatabase();
+    text = SavedVerseText(saved, book, chapter, verse, sourceTextType, tilde, whole);
+    return text;
+}
+
+std::vector<CString> CQM1Doc::GetChapterVerseTexts(int book, int chapter, int verse, int sourceTextType,
+    CString database, BOOL tilde, BOOL whole)
+{
+    std::vector<CString> texts;
+    const int last = CReferenceUtils::GetVerseCount(book, chapter, sourceTextType, this);
+    if (verse < 1 || verse > last)
+        return texts;
+    texts.reserve(static_cast<std::size_t>(last - verse + 1));
+    const CString prefix = GetTextTypePrefix(sourceTextType);
+    if (prefix.IsEmpty() || (sourceTextType == GrammarIntroduction && book == 11)) {
+        for (int v = verse; v <= last; ++v)
+            GetVerseText(texts.emplace_back(), book, chapter, v, sourceTextType, database, tilde, whole);
+        return texts;
+    }
+    // One opening of the table for the whole chapter: a passage run reads
+    // every verse of it in turn.
+    const CString table = u"Target_" + prefix + CReferenceUtils::GetBookName(book, sourceTextType, this);
+    BOOL tried = FALSE, open = FALSE;
+    for (int v = verse; v <= last; ++v) {
+        CString& text = texts.emplace_back();
+        if (!InCounts(book, chapter, v, sourceTextType, this))
+            continue;
+        const int row = GetVerseRow(book, chapter, v, sourceTextType);
+        if (!tried) {
+            tried = TRUE;
+            open = OpenDatabase(database) && TableExists(table) && OpenTableRecordset(table);
+        }
+        if (open && MoveToVerseRow(row))
+            text = SavedVerseText(ReadCurrentText(u"Verse"), book, chapter, v, sourceTextType, tilde, whole);
+    }
+    if (open)
+        CloseDatabase();
+    return texts;
+}
+
+CString CQM1Doc::SavedVerseText(CString saved, int book, int chapter, int verse, int sourceTextType, BOOL tilde,
+    BOOL whole)
+{
     saved.Remove(u'|');
     if (!whole)
         saved = GetAudienceLine(saved, CurrentAudience);
-    text = CReferenceUtils::FormatReference(book, chapter, verse, sourceTextType, this) + u" " + saved;
+    CString text = CReferenceUtils::FormatReference(book, chapter, verse, sourceTextType, this) + u" " + saved;
     if (tilde) {
         const int colon = text.Find(u':');
         const int blank = colon >= 0 ? text.Find(u' ', colon) : -1;

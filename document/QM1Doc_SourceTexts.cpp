@@ -53,8 +53,11 @@ int CQM1Doc::GetVerseRow(int book, int chapter, int verse, int sourceTextType)
 
 BOOL CQM1Doc::OpenVerseRow(const CString& database, const CString& table, int row)
 {
-    if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
-        return FALSE;
+    return OpenDatabase(database) && TableExists(table) && OpenTableRecordset(table) && MoveToVerseRow(row);
+}
+
+BOOL CQM1Doc::MoveToVerseRow(int row)
+{
     try {
         if (row < 0 || row >= CurrentRecordset->GetRecordCount())
             return FALSE;

@@ -14,19 +14,6 @@ namespace {
 // In the order in which they are read and written.
 const char16_t* const CopiedFields[] = {u"Verse", u"AnalyzedVerse", u"Notes", u"NoteFonts", u"KJV", u"Comments"};
 
-// The row of a verse in an open table, moved to; FALSE when it is not there.
-BOOL MoveToVerseRow(CQM1Doc& doc, int row)
-{
-    try {
-        if (row < 0 || row >= doc.CurrentRecordset->GetRecordCount())
-            return FALSE;
-        doc.CurrentRecordset->SetAbsolutePosition(row);
-        return TRUE;
-    } catch (const CDaoException&) {
-        return FALSE;
-    }
-}
-
 }  // namespace
 
 BOOL CQM1Doc::CopyVerseFields(int book, int chapter, int verse, const CString& sourceDatabase, BOOL withAnalysis)
@@ -44,7 +31,7 @@ BOOL CQM1Doc::CopyVerseFields(int book, int chapter, int verse, const CString& s
     const int row = GetVerseRow(book, chapter, verse, type);
 
     if (!OpenDatabase(sourceDatabase) || !TableExists(table) || !OpenTableRecordset(table) ||
-        !MoveToVerseRow(*this, row))
+        !MoveToVerseRow(row))
         return FALSE;
     std::vector<std::pair<LPCTSTR, CString>> values;
     for (LPCTSTR field : CopiedFields) {
@@ -59,7 +46,7 @@ BOOL CQM1Doc::CopyVerseFields(int book, int chapter, int verse, const CString& s
     }
 
     if (!OpenDatabase(EnglishBibleDatabaseName) || !TableExists(table) || !OpenTableRecordset(table) ||
-        !MoveToVerseRow(*this, row))
+        !MoveToVerseRow(row))
         return FALSE;
     // Texts are copied whole: a cut analysis would lose its thing list and
     // no longer read as an analysis.

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/testing.h"
 #include "shared/ReferenceUtils.h"
@@ -75,6 +76,41 @@ TEST_F(SavedText, TheVerseTextIsTheReferenceAndTheAudiencesLine)
         EXPECT_FALSE(doc.CurrentDatabase && c.verse < 4) << "the read closes the database";
     }
     EXPECT_TRUE(script.Messages().empty());
+}
+
+// A passage run reads the English lines a chapter at a time: each verse's
+// text is the one-verse read's, rows past the table's end read empty, and
+// the database is closed after.
+TEST_F(SavedText, AChapterReadGivesEachVerseAsTheOneVerseRead)
+{
+    for (const int audience : {1, 2})
+        for (const BOOL tilde : {FALSE, TRUE})
+            for (const BOOL whole : {FALSE, TRUE})
+                for (const int from : {1, 2, 31}) {
+                    doc.CurrentAudience = audience;
+                    const std::vector<CString> texts =
+                        doc.GetChapterVerseTexts(1, 1, from, EnglishBible, u"English", tilde, whole);
+                    ASSERT_EQ(texts.size(), static_cast<std::size_t>(31 - from + 1));
+                    EXPECT_FALSE(doc.CurrentDatabase);
+                    for (int verse = from; verse <= 31; ++verse) {
+                        CString one;
+                        doc.GetVerseText(one, 1, 1, verse, EnglishBible, u"English", tilde, whole);
+                        EXPECT_EQ(texts[static_cast<std::size_t>(verse - from)], one)
+                            << audience << tilde << whole << " verse " << verse;
+                    }
+                }
+    EXPECT_TRUE(doc.GetChapterVerseTexts(1, 1, 32, EnglishBible, u"English", TRUE, TRUE).empty());
+    EXPECT_EQ(doc.GetChapterVerseTexts(11, 1, 1, GrammarIntroduction, u"Elsewhere", TRUE, FALSE).at(1),
+        CReferenceUtils::FormatReference(11, 1, 2, GrammarIntroduction) + u"~ex2\r\n");
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(SavedText, AChapterReadOfAMissingDatabaseSaysSoOnce)
+{
+    script.AnswerMessageBox(IDOK);
+    const std::vector<CString> texts = doc.GetChapterVerseTexts(1, 1, 1, EnglishBible, u"Absent", TRUE, TRUE);
+    EXPECT_EQ(texts, std::vector<CString>(31));
+    EXPECT_EQ(script.Messages().size(), 1u);
 }
 
 TEST_F(SavedText, MyExamplesComeFromTheProjectWithALineEnd)

@@ -18,6 +18,7 @@
 //   TranslationView_ProblemTexts.cpp    problem references, grammar issues, notes
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "document/PendingJob.h"
 #include "generator/GeneratorCallbacks.h"
@@ -72,6 +73,10 @@ public:
     CString PassageQueue;
     CString DifferenceEntries;
     CString ChapterSavedTexts, ChapterResidueMarks;
+    // The English project's lines of the chapter in hand, from verse
+    // EnglishChapterVerse on: read once a chapter, emptied at each run's start.
+    std::vector<CString> EnglishChapterTexts;
+    int EnglishChapterBook = -1, EnglishChapterChapter = -1, EnglishChapterVerse = -1, EnglishChapterType = -1;
     CString ResidueVerseText;
     CString ConverterProgram, ConverterCommandLine;
     // The converter's arguments: it is started with an argument list, never
@@ -208,6 +213,8 @@ public:
     void SaveDifferences();
     void FinishPassage();
     CString ReadSavedTargetText();
+    // The English project's saved text of a verse, as GetVerseText gives it.
+    CString ReadEnglishVerseText(int book, int chapter, int verse);
     CString FormatGeneratedStructure(int wordCount);
     static int CategoryFromLabel(CString label);
     // The view as the generator's window: it offers only the Cancel poll.

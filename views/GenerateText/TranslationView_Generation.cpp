@@ -218,6 +218,8 @@ void CTranslationView::StartPassage()
     CurrentBook = StartBook;
     CurrentChapter = StartChapter;
     CurrentVerse = StartVerse;
+    // The English project may have changed since the last run.
+    EnglishChapterTexts.clear();
     EmptyEntries({&doc.TranslationVerses, &doc.TranslationSourceVerses, &doc.TranslationOldTargetVerses,
         &doc.TranslationKJVVerses, &doc.TranslationEnglishVerses, &doc.TranslationDifferentTargetVerses,
         &doc.TranslationResidueVerses});
@@ -264,8 +266,7 @@ void CTranslationView::GeneratePassage()
     const CString reference = CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, &doc, TRUE) + u"~";
 
     if (ShowEnglishAudience) {
-        CString english;
-        doc.GetVerseText(english, book, chapter, verse, SourceTextType, u"English", TRUE, TRUE);
+        CString english = ReadEnglishVerseText(book, chapter, verse);
         const int tilde = english.Find(u'~');
         const CString head = english.Left(tilde + 1);
         english = english.Mid(tilde + 1);
@@ -431,6 +432,30 @@ CString CTranslationView::ReadSavedTargetText()
             ResidueVerseText, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, TRUE, FALSE);
     }
     return saved;
+}
+
+CString CTranslationView::ReadEnglishVerseText(int book, int chapter, int verse)
+{
+    if (!Document)
+        return CString();
+    const bool inHand = book == EnglishChapterBook && chapter == EnglishChapterChapter &&
+        SourceTextType == EnglishChapterType && verse >= EnglishChapterVerse &&
+        verse - EnglishChapterVerse < static_cast<int>(EnglishChapterTexts.size());
+    if (!inHand) {
+        // The English project is another database: a verse at a time, it would
+        // be opened anew for every verse.
+        EnglishChapterTexts =
+            Document->GetChapterVerseTexts(book, chapter, verse, SourceTextType, u"English", TRUE, TRUE);
+        EnglishChapterBook = book;
+        EnglishChapterChapter = chapter;
+        EnglishChapterVerse = verse;
+        EnglishChapterType = SourceTextType;
+        if (EnglishChapterTexts.empty()) {
+            CString text;
+            return Document->GetVerseText(text, book, chapter, verse, SourceTextType, u"English", TRUE, TRUE);
+        }
+    }
+    return EnglishChapterTexts[static_cast<std::size_t>(verse - EnglishChapterVerse)];
 }
 
 BOOL CTranslationView::CheckStopRequest()

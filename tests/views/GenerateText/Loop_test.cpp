@@ -331,6 +331,43 @@ TEST_F(LoopTest, TheFirstVersesOfTheNextChapterLeaveTheGridsAsAWholeRepaintShows
     }
 }
 
+// The English row of each verse shows that verse's saved English line, over
+// a chapter's end and from a verse mid-chapter; a second run shows what the
+// first saved, although the project saving is the English one.
+TEST_F(LoopTest, TheEnglishRowOfEachVerseShowsItsLineAndASecondRunWhatTheFirstSaved)
+{
+    AddRuthRows(25);
+    CTranslationView* view = OpenView();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((m_folder.Path() + u"/English.mdb").ToUtf8().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "UPDATE Target_EB_Ruth SET Verse = 'english ' || ID || char(13, 10)", nullptr,
+                      nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ChooseOutputMode(*view, 0);
+    view->ShowEnglishAudience = TRUE;
+    view->SetupAudience = 1;
+    ChooseRuth(*view, 20, 2, 2);
+    const std::vector<std::string> references = {"Ruth 1:20", "Ruth 1:21", "Ruth 1:22", "Ruth 2:1", "Ruth 2:2"};
+    std::vector<std::string> expected, saved;
+    for (std::size_t i = 0; i < references.size(); ++i)
+        expected.push_back(references[i] + "~english " + std::to_string(20 + i));  // ID 23 is 2:1
+    for (const char* run : {"first run", "second run"}) {
+        CTestScript::Click(*view, IDC_TV_GENERATE);
+        std::vector<std::string> shown;
+        for (std::size_t step = 0; step < references.size() && Job; ++step) {
+            RunSteps(1);
+            shown.push_back(view->EnglishVerseText.ToUtf8());
+            saved.push_back(references[step] + "~" + Sentence(view->NewTargetText));
+        }
+        EXPECT_FALSE(Job) << run;
+        EXPECT_EQ(shown, expected) << run;
+        expected = saved;
+    }
+}
+
 // During a run the grids show what the verses changed at most once per
 // interval, never later: when the loop goes idle mid-run the screen shows
 // the verses done, and the run's end shows its final picture at once.

@@ -130,8 +130,8 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     bool syncing = false;  // the grid itself is setting its scroll bars
     bool syncPending = false;
     bool barSyncPending = false;  // the scroll bars are to follow at the end of the interval
-    // While changes are shown once per interval, the bars follow once per this many.
-    static constexpr int kShowIntervalsPerBarSync = 10;
+    // While changes are shown once per interval, the bars follow at this pace.
+    static constexpr std::chrono::milliseconds kBarSyncWhileShowing{200};
     std::chrono::steady_clock::time_point lastBarSync{};
     QSize lastSize;
     mutable float cachedHeadingHeight = -1.0f;  // fitted sizes, until the next change

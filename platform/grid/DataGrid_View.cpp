@@ -312,12 +312,11 @@ void CDataGrid::Impl::SyncScrollBarsSoon()
     if (!view)
         return;
     // A grid that shows its changes once per interval (a passage run) has its
-    // bars follow once per several intervals: a bar painted anew wakes Qt's
-    // worker threads (its tall fills are split among them) and has what lies
-    // under it painted too, and its thumb needs no more to show where the rows
-    // stand.
+    // bars follow seldom: a bar painted anew wakes Qt's worker threads (its
+    // tall fills are split among them) and has what lies under it painted
+    // too, and its thumb needs no more to show where the rows stand.
     constexpr auto ownInterval = std::chrono::milliseconds(20);
-    const auto interval = std::max(ownInterval, showInterval * kShowIntervalsPerBarSync);
+    const auto interval = showInterval.count() > 0 ? std::max(kBarSyncWhileShowing, showInterval) : ownInterval;
     const auto now = std::chrono::steady_clock::now();
     const Qt::ScrollBarPolicy policy = showScrollBar < 0 ? Qt::ScrollBarAsNeeded
                                        : showScrollBar ? Qt::ScrollBarAlwaysOn

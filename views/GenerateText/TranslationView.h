@@ -173,7 +173,7 @@ public:
     // A verse takes far less time than a screen takes to show a picture:
     // while a passage runs the grids show what changed at most every
     // GridShowInterval milliseconds, and when it ends (or stops) at once.
-    static constexpr int GridShowInterval = 20;
+    static constexpr int GridShowInterval = 40;
     void ShowGridsOncePerInterval(BOOL oncePerInterval);
     BOOL GridsShownOncePerInterval = FALSE;
     // Paints at once what the grids have still to show.

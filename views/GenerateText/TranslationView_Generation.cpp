@@ -442,8 +442,9 @@ CString CTranslationView::ReadEnglishVerseText(int book, int chapter, int verse)
         SourceTextType == EnglishChapterType && verse >= EnglishChapterVerse &&
         verse - EnglishChapterVerse < static_cast<int>(EnglishChapterTexts.size());
     if (!inHand) {
-        // The English project is another database: a verse at a time, it would
-        // be opened anew for every verse.
+        // Read a verse at a time, the English project's database would be
+        // opened anew for every verse: the verse's source and its saving open
+        // others in between.
         EnglishChapterTexts =
             Document->GetChapterVerseTexts(book, chapter, verse, SourceTextType, u"English", TRUE, TRUE);
         EnglishChapterBook = book;

@@ -685,6 +685,9 @@ public:
     // The project's mapping table of a category for the current source text
     // ("Noun_Mappings_English", ..._Hebrew, ..._Greek).
     CString GetMappingTableName(int category) const;
+    // The source language that names the current source text's mapping
+    // tables: "Hebrew", "Greek" or "English".
+    const char16_t* GetMappingSourceLanguage() const;
     // The database of the concept tables for the current source text:
     // "HebrewLexicon.mdb", "GreekLexicon.mdb" or the ontology.
     CString GetSourceConceptDatabaseName() const;

@@ -2,7 +2,6 @@
 // labels of the words the grammar can insert.
 #include "document/QM1Doc.h"
 
-#include <cstring>
 #include <memory>
 
 #include "document/RecordsetValues.h"
@@ -73,7 +72,6 @@ CString CategoryFieldText(const COleVariant& value)
         return u"0";
     return value.ToString();
 }
-
 
 const LPCTSTR CategoryNameFields[] = {u"SemanticName", u"SemanticAbbreviation", u"SyntacticName",
                                       u"SyntacticAbbreviation"};

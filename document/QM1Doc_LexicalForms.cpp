@@ -5,7 +5,6 @@
 // database; every name that selects rows is a bound value.
 #include "document/QM1Doc.h"
 
-#include <cstring>
 #include <memory>
 
 #include "document/RecordsetValues.h"
@@ -260,7 +259,6 @@ void CQM1Doc::SetLexicalFormComment(int category, CString formName, CString comm
 // is written (spellout reads them for every form it builds); nullptr when
 // they cannot be read.
 namespace {
-
 
 const std::vector<CString>* KeptLexicalFormNames(CQM1Doc& doc, int category)
 {

@@ -516,11 +516,8 @@ void CQM1Doc::GetCollocationCorrectionRule(int category, int row, CString& rule,
     // without building the table's name.
     if (!OpenKeptDatabase(CurrentLanguage))
         return;
-    const char16_t* language = CurrentSourceTextType == 0 ? u"Hebrew"
-                               : CurrentSourceTextType <= 2 ? u"Greek"
-                                                            : u"English";
-    if (const CachedNameList* kept =
-            CachedNames(LookupKey(u"Collocation correction rule", {language, DecimalText(category).view()}, row))) {
+    if (const CachedNameList* kept = CachedNames(LookupKey(
+            u"Collocation correction rule", {GetMappingSourceLanguage(), DecimalText(category).view()}, row))) {
         rule = kept->Names[0];
         comment = kept->Names[1];
         commentFonts = kept->Names[2];

@@ -115,10 +115,12 @@ CString CQM1Doc::GetMappingTableName(int category) const
 {
     if (!IsCategory(category))
         return CString();
-    const char16_t* language = CurrentSourceTextType == 0 ? u"Hebrew"
-                               : CurrentSourceTextType <= 2 ? u"Greek"
-                                                            : u"English";
-    return CString(kCategories[category].singular) + u"_Mappings_" + language;
+    return CString(kCategories[category].singular) + u"_Mappings_" + GetMappingSourceLanguage();
+}
+
+const char16_t* CQM1Doc::GetMappingSourceLanguage() const
+{
+    return CurrentSourceTextType == 0 ? u"Hebrew" : CurrentSourceTextType <= 2 ? u"Greek" : u"English";
 }
 
 CString CQM1Doc::GetSourceConceptDatabaseName() const

@@ -42,6 +42,15 @@ struct RuleBreakpoint {
     int Position = -1;
 };
 
+// The bracket a one-character token is, or 0 for any other token: the
+// generator's scans read every token they pass, and a bracket is one
+// character.
+inline char16_t BracketOf(std::u16string_view token) noexcept
+{
+    return token.size() == 1 ? token[0] : u'\0';
+}
+inline char16_t BracketOf(const CString& token) noexcept { return BracketOf(token.view()); }
+
 class CExecuteRules {
 public:
     CExecuteRules();
@@ -870,11 +879,20 @@ public:
     bool FoundMarksTouched = false;
     void KeepFoundMarks();
     void DropFoundMarks() { FoundMarkElements = -1; }
-    bool FoundMarksFollow(int element) const;
+    bool FoundMarksFollow(int element) const
+    {
+        return FoundMarkElements >= 0 && element >= 0 && element < FoundMarkElements;
+    }
     void CountFoundItems(std::u16string_view list, int delta);
     void AppendFoundPosition(CString& record, int element, int position);
     void AddToFoundRecord(CString& record, int element, std::u16string_view text);
     void EmptyFoundRecord(CString& record, int element);
+    // The record holds `text` alone.
+    void SetFoundRecord(CString& record, int element, std::u16string_view text)
+    {
+        EmptyFoundRecord(record, element);
+        AddToFoundRecord(record, element, text);
+    }
     // to += from, from emptied.
     void JoinFoundRecord(CString& to, CString& from, int element);
     // Before the temporary records in use are emptied.

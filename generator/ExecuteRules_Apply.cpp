@@ -132,7 +132,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     const std::u16string_view label = Document->TranslationFeatures[position].view();
     const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
     const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
-    const char16_t bracket = token.size() == 1 ? token[0] : u'\0';
+    const char16_t bracket = BracketOf(token);
     // Each way below writes the whole text: a buffer of about the length
     // the last position left is resized, not emptied first, so that little
     // of it is filled before it is written.

@@ -70,12 +70,10 @@ static int FindStructureCloser(const CExecuteRules& engine, int element, BOOL in
     const int count = LocatorElementCount(engine, inputSide);
     int depth = 0;
     for (int k = std::max(element + 1, 0); k < count; ++k) {
-        const std::u16string_view text = LocatorElementText(engine, k, inputSide).view();
-        if (text.size() != 1)
-            continue;
-        if (text[0] == opener)
+        const char16_t text = BracketOf(LocatorElementText(engine, k, inputSide));
+        if (text == opener)
             --depth;
-        else if (text[0] == closer && ++depth == 1)
+        else if (text == closer && ++depth == 1)
             return k;
     }
     return -1;
@@ -155,9 +153,7 @@ int CExecuteRules::FindNextPhraseStart(int position)
     const CStringArray& words = Document->TranslationSourceWords;
     int clauses = 0;
     for (int p = std::max(position, 0); p < WordCount; ++p) {
-        // Brackets are one character: other tokens are passed at once.
-        const std::u16string_view v = words[p].view();
-        const char16_t t = v.size() == 1 ? v[0] : u'\0';
+        const char16_t t = BracketOf(words[p]);
         if (t == u'}')
             return -1;
         if (!IgnoreClausalEmbedding) {
@@ -348,11 +344,6 @@ void CExecuteRules::CountFoundItems(std::u16string_view list, int delta)
             FoundMarks[value] += delta;
         ++p;
     }
-}
-
-bool CExecuteRules::FoundMarksFollow(int element) const
-{
-    return FoundMarkElements >= 0 && element >= 0 && element < FoundMarkElements;
 }
 
 void CExecuteRules::AddToFoundRecord(CString& record, int element, std::u16string_view text)

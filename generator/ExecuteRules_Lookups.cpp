@@ -17,14 +17,6 @@ void ReportLookupProblem(LPCTSTR format, int position)
     AfxMessageBox(text, MB_OK);
 }
 
-// The bracket a one-character token is, or 0: the look-ups below walk back
-// over the verse at every token, so a token is classified by one switch.
-char16_t BracketOf(const CString& t)
-{
-    const std::u16string_view v = t.view();
-    return v.size() == 1 ? v[0] : u'\0';
-}
-
 bool IsClauseBracket(const CString& t)
 {
     const char16_t c = BracketOf(t);

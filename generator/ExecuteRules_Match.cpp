@@ -178,12 +178,10 @@ int MatchPhraseDepth(const CExecuteRules& engine, int index, int start)
     const CString* const tokens = words.GetData();
     int depth = 0;
     for (int p = std::max(start + 1, 0); p < last; ++p) {
-        const std::u16string_view token = tokens[p].view();
-        if (token.size() != 1)
-            continue;
-        if (token[0] == u'(')
+        const char16_t token = BracketOf(tokens[p]);
+        if (token == u'(')
             ++depth;
-        else if (token[0] == u')')
+        else if (token == u')')
             --depth;
     }
     return depth;
@@ -495,10 +493,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         const int close = FindClauseCloseElement(0, TRUE);
         if (close <= 0 || close >= elementCount || clauseStart < 0 || clauseEnd < 0)
             return 0;
-        EmptyFoundRecord(FoundInputConstituents[0], 0);
-        AddToFoundRecord(FoundInputConstituents[0], 0, DecimalText(clauseStart).view());
-        EmptyFoundRecord(FoundInputConstituents[close], close);
-        AddToFoundRecord(FoundInputConstituents[close], close, DecimalText(clauseEnd).view());
+        SetFoundRecord(FoundInputConstituents[0], 0, DecimalText(clauseStart).view());
+        SetFoundRecord(FoundInputConstituents[close], close, DecimalText(clauseEnd).view());
         firstElement = 1;
         lastBound = elementCount - 1;
     }
@@ -517,10 +513,8 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     int rightEdge = right;
     if (trigger >= 0) {
         // 12. The trigger's constituent.
-        if (category < 9) {
-            EmptyFoundRecord(FoundInputConstituents[trigger], trigger);
-            AddToFoundRecord(FoundInputConstituents[trigger], trigger, DecimalText(current).view());
-        }
+        if (category < 9)
+            SetFoundRecord(FoundInputConstituents[trigger], trigger, DecimalText(current).view());
         if (lastBound == 1)
             return 1;
         left = FindEnclosingPhraseOpen(trigger, TRUE);

@@ -160,9 +160,7 @@ void CExecuteRules::AppendFoundPosition(CString& record, int element, int positi
         item[--at] = u'-';
     const std::u16string_view text(item + at, size - at);
     FoundEntriesUsed(element + 1);
-    // FoundMarksFollow(element), written out: this runs for every phrase tried.
-    const bool marksFollow = FoundMarkElements >= 0 && element >= 0 && element < FoundMarkElements;
-    if (marksFollow && (record.IsEmpty() || record.view().back() == u',')) {
+    if (FoundMarksFollow(element) && (record.IsEmpty() || record.view().back() == u',')) {
         record.str().append(text);
         if (position >= 0 && position < static_cast<int>(FoundMarks.size())) {
             ++FoundMarks[static_cast<std::size_t>(position)];
@@ -894,8 +892,7 @@ void CExecuteRules::CollectEmbeddedPhrases(const ConstituentSearchTexts& t, int 
         tried = s;
     }
     for (int e = k; e <= close; ++e) {
-        EmptyFoundRecord(TemporaryFoundInputConstituents[e], e);
-        AddToFoundRecord(TemporaryFoundInputConstituents[e], e, EmbeddedPhrases[e].view());
+        SetFoundRecord(TemporaryFoundInputConstituents[e], e, EmbeddedPhrases[e].view());
         EmbeddedPhrases[e].Empty();
     }
     if (StepMode)

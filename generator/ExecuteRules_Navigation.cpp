@@ -8,18 +8,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-// The bracket a one-character token is, 0 for any other token: the scans
-// below read every token they pass, and a bracket is one character.
-inline char16_t NavigationBracket(const CString& token)
-{
-    const std::u16string_view v = token.view();
-    return v.size() == 1 ? v[0] : u'\0';
-}
-
-}  // namespace
-
 int CExecuteRules::FindPhraseOrClauseStart(int index)
 {
     const CStringArray& words = Document->TranslationSourceWords;
@@ -27,7 +15,7 @@ int CExecuteRules::FindPhraseOrClauseStart(int index)
         index = words.GetSize() - 1;
     int depth = 0;
     for (int i = index; i >= 0; --i) {
-        const char16_t t = NavigationBracket(words[i]);
+        const char16_t t = BracketOf(words[i]);
         if (t == u']')
             ++depth;
         else if (t == u'[')
@@ -49,7 +37,7 @@ int CExecuteRules::FindPhraseOrClauseEnd(int index, int count)
         count = words.GetSize();
     int depth = 0;
     for (int i = index + 1 < 0 ? 0 : index + 1; i < count; ++i) {
-        const char16_t t = NavigationBracket(words[i]);
+        const char16_t t = BracketOf(words[i]);
         if (t == u'[')
             ++depth;
         else if (t == u']')
@@ -95,7 +83,7 @@ int CExecuteRules::FindEmbeddingStart(int index)
         index = words.GetSize() - 1;
     int clauses = 0, phrases = 0;
     for (int i = index; i >= 0; --i) {
-        const char16_t t = NavigationBracket(words[i]);
+        const char16_t t = BracketOf(words[i]);
         if (t == u']' || t == u'}')
             ++clauses;
         else if (t == u'[' || t == u'{')
@@ -120,7 +108,7 @@ int CExecuteRules::FindEmbeddingEnd(int index, int count)
         count = words.GetSize();
     int depth = 0;
     for (int i = index + 1 < 0 ? 0 : index + 1; i < count; ++i) {
-        const char16_t t = NavigationBracket(words[i]);
+        const char16_t t = BracketOf(words[i]);
         if (t == u'(')
             ++depth;
         else if (t == u')') {

@@ -181,6 +181,9 @@ public:
     void RemoveTokens(int position, int count);
     // The overflow message for this verse.
     CString VerseOverflowMessage() const;
+    // "Book chapter:verse" of the verse, for the generator's messages;
+    // "chapter:verse" when it has no book.
+    CString VerseReferenceText() const;
     // "{", "}", "[", "]", "(" or ")".
     static BOOL IsBracketToken(const CString& token);
 

@@ -202,6 +202,10 @@ public:
     // again; both return the new word count.
     int CopyPreviousSentence(int wordCount);
     int RemovePreviousSentence(int wordCount);
+    // Tells, once per verse, that the previous sentence was not copied in
+    // and why (a sentence ending in a full stop).
+    void RefusePreviousSentence(const CString& reason);
+    BOOL PreviousSentenceRefused = FALSE;
     // The first line of a Feature Copying rule text appended to the label of
     // every token of the current category.
     void AppendDefaultFeatureCharacters(const CString& ruleText);

@@ -301,21 +301,27 @@ void CTranslationView::GeneratePassage()
         utils.LoadPreviousSentence(book, chapter, verse, 0, SourceTextType, &doc);
     count = engine.PreprocessVerse(SourceTextType, book, chapter, verse, count, RecordComplexConceptReferences,
         RecordReferencesInRules, PrepareAdaptation);
-    const int result = engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, SourceTextType, book, chapter, verse,
-        RecordReferencesInRules, RecordCooccurringConstituents, RecordReferencesInVerbForms, PrepareAdaptation, 2);
+    // A verse that outgrew its arrays in the preprocessing has said so; its
+    // rules are not run on what is left of it.
+    const int result = engine.VerseOverflow ? count
+                                            : engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, SourceTextType,
+                                                  book, chapter, verse, RecordReferencesInRules,
+                                                  RecordCooccurringConstituents, RecordReferencesInVerbForms,
+                                                  PrepareAdaptation, 2);
     InGenerationStep = FALSE;
     // The generator's calls must not move the verse in hand.
     CurrentBook = book;
     CurrentChapter = chapter;
     CurrentVerse = verse;
-    // -1: Cancel stopped the verse half way.
-    const BOOL stopped = result == -1;
+    // -1: Cancel stopped the verse half way. A verse stopped by a capacity
+    // is no more finished than that.
+    const BOOL stopped = result == -1 || engine.VerseOverflow;
 
-    if (result <= 0)
+    if (result <= 0 || stopped)
         doc.GeneratedText.Empty();
-    const CString generated = doc.GeneratedText + StructureMark + FormatGeneratedStructure(result);
-    // A verse cut short by Cancel has no text of its own: the saved line
-    // stays as it was.
+    const CString generated = doc.GeneratedText + StructureMark + FormatGeneratedStructure(stopped ? 0 : result);
+    // A verse cut short has no text of its own: the saved line stays as it
+    // was.
     if (saveMode && !stopped)
         doc.SaveTargetVerse(SourceTextType, book, chapter, verse, EntryAudience, generated, FALSE);
 

@@ -19,6 +19,7 @@
 #include "platform/ui/CollectedMessages.h"
 #include "shared/RadioOptionsDlg.h"
 #include "shared/StartEndBookDlg.h"
+#include "tests/views/GenerateText/LongVerse.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/TranslationSetupDlg.h"
 
@@ -501,6 +502,33 @@ TEST_F(LoopTest, APassageListRunsItsIncludedPassagesAndLeavesOutABackwardOne)
     EXPECT_EQ(Sentence(u"~" + SavedLine(2)), DemoSentences[1]);
     EXPECT_EQ(Sentence(u"~" + SavedLine(3)), DemoSentences[2]);
     EXPECT_EQ(SavedLine(4), CString());
+}
+
+// A verse that outgrows the verse arrays has no text of its own: it shows
+// empty, says so once (naming its book), and its saved line stays; the
+// verses after it run as before.
+TEST_F(LoopTest, AVerseStoppedByItsCapacityShowsNoTextAndKeepsItsSavedLine)
+{
+    AnalyseRuthVerseAsSecondSentence(m_folder.Path(), 3, 41);
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    ChooseRuth(*view, 1, 5);
+    StoreLine(3, u"The old line.~!~");
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    EXPECT_EQ(NewSentences(5), std::vector<std::string>({DemoSentences[0], DemoSentences[1], "", DemoSentences[3],
+                                   DemoSentences[4]}));
+    EXPECT_EQ(SavedLine(3), CString(u"The old line.~!~"));
+    EXPECT_EQ(Sentence(u"~" + SavedLine(4)), DemoSentences[3]);
+    ASSERT_EQ(Collected.size(), 1u);
+    EXPECT_EQ(Collected[0].Find(u"The verse Ruth 1:3 could not be generated completely"), 0) << Collected[0].ToUtf8();
+
+    // Compared, it is no difference either.
+    ChooseOutputMode(*view, 1);
+    m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString());
 }
 
 TEST(GeneratedStructure, LabelsReadAsTheGeneratorsTwoLetterPrefixes)

@@ -153,6 +153,14 @@ public:
     void AppendDifferenceEntry();
     CString PopNextReference(CString list);
     int CountDifferenceEntries();
+    // Lists the current verse (CurrentBook, CurrentChapter, CurrentVerse,
+    // EntryAudience) in the differences combo by its reference and audience
+    // name, once; TRUE when it was not listed before.
+    BOOL ListDifferingVerse();
+    // The part of a row text that takes part in a comparison: after the
+    // reference's "~", before "~!~" (and before the residue topics' "~@~"
+    // when asked).
+    static CString ComparedText(CString text, BOOL cutResidueTopics = FALSE);
     // shared: add further members of this section here.
 
     // ==== draw: owner drawing of the grids (TranslationView_Drawing.cpp) ====

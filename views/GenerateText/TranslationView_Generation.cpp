@@ -36,17 +36,6 @@ int SourceLanguageGroup(int sourceTextType)
     return 5;
 }
 
-// The part of a grid text that takes part in a comparison: before "~!~",
-// after the reference's "~".
-CString ComparedText(CString text)
-{
-    const int mark = text.Find(StructureMark);
-    if (mark >= 0)
-        text = text.Left(mark);
-    const int tilde = text.Find(u'~');
-    return tilde >= 0 ? text.Mid(tilde + 1) : text;
-}
-
 // Takes the text before the first `separator` off the front of `list`; the
 // whole list when it has none.
 CString TakeFront(CString& list, const CString& separator)
@@ -334,18 +323,7 @@ void CTranslationView::GeneratePassage()
         RedrawCurrentRows(SavedTargetGrid);
         // A stopped verse shows an empty text, which is no real difference.
         if (!stopped && ComparedText(SavedTargetText) != ComparedText(NewTargetText)) {
-            CString listed = CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, &doc);
-            const CString audience = doc.GetAudienceName(EntryAudience, CString());
-            if (!audience.IsEmpty())
-                listed += u" (" + audience + u")";
-            BOOL known = FALSE;
-            for (int i = 0; i < DifferencesCombo.GetCount() && !known; ++i) {
-                CString shown;
-                DifferencesCombo.GetLBText(i, shown);
-                known = shown == listed;
-            }
-            if (!known) {
-                DifferenceIndex = DifferencesCombo.AddString(listed);
+            if (ListDifferingVerse()) {
                 AppendDifferenceEntry();
                 SetPassageEntry(doc.TranslationDifferentTargetVerses, DifferentVerseCount, NewTargetText);
                 ++DifferentVerseCount;
@@ -369,6 +347,10 @@ void CTranslationView::GeneratePassage()
         LastStopPoll = std::chrono::steady_clock::now();
     }
     if (StopRequested || !PassageRunning) {
+        // Cancel pressed while the verse was generated left the saving to
+        // this step, now that the verse is on its own row.
+        if (StopRequested && PassageRunning && compareMode)
+            SaveDifferences();
         ResetAfterPassage();
         FinishPassage();
         return;

@@ -18,6 +18,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "platform/ui/CollectedMessages.h"
 #include "shared/RadioOptionsDlg.h"
+#include "shared/ReferenceUtils.h"
 #include "shared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/LongVerse.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
@@ -178,6 +179,32 @@ protected:
         fill("Bible.mdb", "INSERT INTO Ruth (ID, Verse, AnalyzedVerse, KJV) " + verses +
                               "SELECT i, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = (i - 1) % 5 + 1");
         fill("English.mdb", "INSERT INTO Target_EB_Ruth (ID, Verse) " + verses + "SELECT i, '' FROM n");
+    }
+
+    // What the differences combo lists.
+    static std::vector<CString> ComboItems(CTranslationView& view)
+    {
+        std::vector<CString> items;
+        for (int i = 0; i < view.DifferencesCombo.GetCount(); ++i) {
+            CString item;
+            view.DifferencesCombo.GetLBText(i, item);
+            items.push_back(item);
+        }
+        return items;
+    }
+    // The combo's text of Ruth 1:verse for audience 1.
+    CString Listed(int verse) { return CReferenceUtils::FormatReferenceWithAudience(Ruth, 1, verse, Bible, 1, m_doc.get()); }
+    // The saved lines of verses 1-4 made to differ from what the grammar
+    // gives; verse 5 stays as generated.
+    void SaveDifferingLines(CTranslationView& view)
+    {
+        ChooseOutputMode(view, 0);
+        CTestScript::Click(view, IDC_TV_GENERATE);
+        ASSERT_TRUE(RunSteps());
+        for (int verse = 1; verse <= 4; ++verse)
+            StoreLine(verse, u"Old line " + CString::FromUtf8(std::to_string(verse)) + u".~!~");
+        ChooseOutputMode(view, 1);
+        m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
     }
 
     std::vector<CString> Collected;
@@ -529,6 +556,26 @@ TEST_F(LoopTest, AVerseStoppedByItsCapacityShowsNoTextAndKeepsItsSavedLine)
     CTestScript::Click(*view, IDC_TV_GENERATE);
     ASSERT_TRUE(RunSteps());
     EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString());
+}
+
+// After a compare run the combo lists every verse that differs, and so does
+// the list loaded again later.
+TEST_F(LoopTest, TheComboListsTheVersesThatDifferAfterARunAndWhenLoaded)
+{
+    CTranslationView* view = OpenView();
+    ChooseRuth(*view, 1, 5);
+    SaveDifferingLines(*view);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    const std::vector<CString> four = {Listed(1), Listed(2), Listed(3), Listed(4)};
+    EXPECT_EQ(ComboItems(*view), four);
+    view->DifferencesCombo.ResetContent();
+    CTestScript::Click(*view, IDC_TV_LOAD_DIFFERENCES);
+    EXPECT_EQ(ComboItems(*view), four);
+    // A verse whose saved text was made the new one no longer differs.
+    StoreLine(2, u"The name was Elimelech.~!~");
+    CTestScript::Click(*view, IDC_TV_LOAD_DIFFERENCES);
+    EXPECT_EQ(ComboItems(*view), std::vector<CString>({Listed(1), Listed(3), Listed(4)}));
 }
 
 TEST(GeneratedStructure, LabelsReadAsTheGeneratorsTwoLetterPrefixes)

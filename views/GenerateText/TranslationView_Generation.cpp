@@ -469,14 +469,17 @@ BOOL CTranslationView::CheckStopRequest()
 void CTranslationView::OnCancelGeneration()
 {
     StopRequested = TRUE;
-    if (OutputMode == 1 && PassageRunning)
-        SaveDifferences();
     CQM1PendingJob::SetPendingJob(nullptr);
+    // While a verse is generated the step stops it and then saves the
+    // differences: saving reloads the list into the rows, and the verse's
+    // text would land on a row of the list.
+    if (!PassageRunning || InGenerationStep)
+        return;
     // Between verses no step is left to see the request: end the run here.
-    if (PassageRunning && !InGenerationStep) {
-        ResetAfterPassage();
-        FinishPassage();
-    }
+    if (OutputMode == 1)
+        SaveDifferences();
+    ResetAfterPassage();
+    FinishPassage();
 }
 
 void CTranslationView::SaveDifferences()

@@ -558,6 +558,41 @@ TEST_F(LoopTest, AVerseStoppedByItsCapacityShowsNoTextAndKeepsItsSavedLine)
     EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString());
 }
 
+// Cancel while a verse is generated in compare mode stops that verse; the
+// verses listed are those done before it, each row with its own text, and
+// replacing their saved texts touches no other verse.
+TEST_F(LoopTest, CancelDuringAVerseInCompareModeListsTheVersesBeforeItOnTheirOwnRows)
+{
+    CTranslationView* view = OpenView();
+    ChooseRuth(*view, 1, 5);
+    SaveDifferingLines(*view);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_FALSE(RunSteps(3));
+    // The generator's first ask in verse 4 looks at the input queue and
+    // finds the click.
+    view->LastStopPoll = {};
+    view->StopAsksBeforeClock = 0;
+    m_script.PressCancelAfterPumps(1);
+    EXPECT_TRUE(RunSteps(1));
+    EXPECT_FALSE(view->PassageRunning);
+    EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString(u"4:8:1:1:1,4:8:1:2:1,4:8:1:3:1,"));
+    for (int row = 0; row < 3; ++row) {
+        const CString text = doc().TranslationVerses[row];
+        EXPECT_EQ(text.Left(text.Find(u'~')),
+            CReferenceUtils::FormatReferenceWithAudience(Ruth, 1, row + 1, Bible, 1, m_doc.get(), TRUE))
+            << row;
+        EXPECT_EQ(Sentence(text), DemoSentences[row]) << row;
+    }
+    EXPECT_EQ(doc().TranslationVerses[3], CString());
+    EXPECT_EQ(ComboItems(*view), std::vector<CString>({Listed(1), Listed(2), Listed(3)}));
+
+    m_script.AnswerMessageBox(IDYES);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(ID_REPLACE_SAVED_TEXT_FOR_ALL, 0), 0);
+    for (int verse = 1; verse <= 3; ++verse)
+        EXPECT_EQ(Sentence(u"~" + SavedLine(verse)), DemoSentences[verse - 1]) << verse;
+    EXPECT_EQ(SavedLine(4), CString(u"Old line 4.~!~"));
+}
+
 // After a compare run the combo lists every verse that differs, and so does
 // the list loaded again later.
 TEST_F(LoopTest, TheComboListsTheVersesThatDifferAfterARunAndWhenLoaded)

@@ -41,8 +41,10 @@ void CTranslationView::EnableControls(BOOL enable)
         SetupButton.LoadBitmaps(bitmap);
         SetupButton.Invalidate();
     }
+    // The passage kind and its lists stay as they are while a run uses them.
     for (int id : {IDC_TV_SCAN, IDC_TV_GENERATE, IDC_TV_TRANSLATION_NOTES, IDC_TV_ANALYSIS_NOTES,
-             IDC_TV_LOAD_DIFFERENCES, IDC_TV_LOAD_RESIDUE, IDC_TV_EDIT_GRAMMAR})
+             IDC_TV_LOAD_DIFFERENCES, IDC_TV_LOAD_RESIDUE, IDC_TV_EDIT_GRAMMAR, IDC_TV_MULTIPLE_TEXTS,
+             IDC_TV_PROBLEM_TEXTS, IDC_TV_EXPORT_IMPORT})
         EnableItem(*this, id, enable);
     EnableItem(*this, IDC_TV_CANCEL, !enable);
 }

@@ -613,6 +613,25 @@ TEST_F(LoopTest, TheComboListsTheVersesThatDifferAfterARunAndWhenLoaded)
     EXPECT_EQ(ComboItems(*view), std::vector<CString>({Listed(1), Listed(3), Listed(4)}));
 }
 
+// The passage kind and the lists it runs on cannot be changed mid-run.
+TEST_F(LoopTest, ThePassageKindAndItsListsAreGreyWhileARunIsGoing)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 1);
+    ChooseRuth(*view, 1, 5);
+    const int ids[] = {IDC_TV_MULTIPLE_TEXTS, IDC_TV_PROBLEM_TEXTS, IDC_TV_EXPORT_IMPORT};
+    for (int id : ids)
+        EXPECT_TRUE(Enabled(*view, id)) << id;
+    m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_FALSE(RunSteps(2));
+    for (int id : ids)
+        EXPECT_FALSE(Enabled(*view, id)) << id;
+    ASSERT_TRUE(RunSteps());
+    for (int id : ids)
+        EXPECT_TRUE(Enabled(*view, id)) << id;
+}
+
 TEST(GeneratedStructure, LabelsReadAsTheGeneratorsTwoLetterPrefixes)
 {
     struct Case {

@@ -404,7 +404,8 @@ public:
     // The Problem Texts list built from the text of a problem references
     // file; FALSE (with `badItem` the first item that is not a reference) when
     // the text holds anything else.
-    static BOOL BuildProblemTextsFromReferences(const CString& text, CString& list, CString& badItem);
+    static BOOL BuildProblemTextsFromReferences(
+        const CString& text, CString& list, CString& badItem, BOOL* badAudience = nullptr);
     // Dialogs of other parts of the program. Unset, the command says that it
     // is not available.
     // The alternate analyses dialog in sentence-choice mode (1): IDOK with

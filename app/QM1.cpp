@@ -159,12 +159,34 @@ int CQM1App::ExitInstance()
     return code;
 }
 
-void CQM1App::SetPendingJob(CQM1PendingJob* job) { PendingJob = job; }
+void CQM1App::SetPendingJob(CQM1PendingJob* job)
+{
+    PendingJob = job;
+    // A job cleared outside its steps (Cancel between verses, its view
+    // left) ends its run there: what the run kept is shown at the next idle
+    // time, never with another run's.
+    if (!job && !m_inJobStep && !m_jobMessages.empty()) {
+        m_endedRunMessages.insert(m_endedRunMessages.end(), m_jobMessages.begin(), m_jobMessages.end());
+        m_jobMessages.clear();
+    }
+}
+
+void CQM1App::ShowJobMessages(std::vector<CString>& texts)
+{
+    if (texts.empty())
+        return;
+    CString all;
+    for (const CString& text : texts)
+        all += (all.IsEmpty() ? CString() : CString(u"\n\n")) + text;
+    texts.clear();
+    AfxMessageBox(all);
+}
 
 BOOL CQM1App::OnIdle(LONG lCount)
 {
     // The framework's own idle work (tool bar and status bar states) runs too.
     CWinApp::OnIdle(lCount);
+    ShowJobMessages(m_endedRunMessages);
     if (!PendingJob)
         return FALSE;
     CString caption = PendingJob->GetSavedTitle();
@@ -184,20 +206,16 @@ BOOL CQM1App::OnIdle(LONG lCount)
         // A passage is generated without a box per verse: what its steps
         // would have shown is kept and shown once at its end.
         CCollectedMessages step;
+        m_inJobStep = TRUE;
         PendingJob->GeneratePassage();
+        m_inJobStep = FALSE;
         for (const CString& text : step.Texts())
             m_jobMessages.push_back(text);
     }
     if (!PendingJob) {
         if (mainWnd && mainWnd->m_hWnd)
             mainWnd->SetWindowText(savedTitle);
-        if (!m_jobMessages.empty()) {
-            CString all;
-            for (const CString& text : m_jobMessages)
-                all += (all.IsEmpty() ? CString() : CString(u"\n\n")) + text;
-            m_jobMessages.clear();
-            AfxMessageBox(all);
-        }
+        ShowJobMessages(m_jobMessages);
     }
     return TRUE;
 }

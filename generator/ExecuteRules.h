@@ -181,6 +181,9 @@ public:
     void RemoveTokens(int position, int count);
     // The overflow message for this verse.
     CString VerseOverflowMessage() const;
+    // "Book chapter:verse" of the verse, for the generator's messages;
+    // "chapter:verse" when it has no book.
+    CString VerseReferenceText() const;
     // "{", "}", "[", "]", "(" or ")".
     static BOOL IsBracketToken(const CString& token);
 
@@ -199,6 +202,10 @@ public:
     // again; both return the new word count.
     int CopyPreviousSentence(int wordCount);
     int RemovePreviousSentence(int wordCount);
+    // Tells, once per verse, that the previous sentence was not copied in
+    // and why (a sentence ending in a full stop).
+    void RefusePreviousSentence(const CString& reason);
+    BOOL PreviousSentenceRefused = FALSE;
     // The first line of a Feature Copying rule text appended to the label of
     // every token of the current category.
     void AppendDefaultFeatureCharacters(const CString& ruleText);

@@ -134,6 +134,30 @@ TEST(IdleTest, AJobRunsOneStepPerIdleCallAndItsCaptionComesBack)
     frame->DestroyWindow();
 }
 
+// A run cleared between its steps (Cancel between verses, its view left)
+// shows what it kept at the next idle time; the next run shows only its own.
+TEST(IdleTest, TheBoxesOfARunClearedBetweenStepsShowAtTheNextIdleTimeAndOnlyThere)
+{
+    CTestScript script;
+    CQM1App app;
+    FakeJob cancelled(app, 5);
+    app.SetPendingJob(&cancelled);
+    EXPECT_TRUE(app.OnIdle(0));
+    EXPECT_TRUE(app.OnIdle(1));
+    EXPECT_TRUE(script.Messages().empty());
+    app.SetPendingJob(nullptr);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(app.OnIdle(0));
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Verse 1 has a problem.\n\nVerse 2 has a problem."});
+
+    script.ClearMessages();
+    FakeJob next(app, 1);
+    app.SetPendingJob(&next);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(app.OnIdle(0));
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Verse 1 has a problem."});
+}
+
 // ---------------------------------------------------------------------------
 // The project load.
 

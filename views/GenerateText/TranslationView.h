@@ -153,6 +153,14 @@ public:
     void AppendDifferenceEntry();
     CString PopNextReference(CString list);
     int CountDifferenceEntries();
+    // Lists the current verse (CurrentBook, CurrentChapter, CurrentVerse,
+    // EntryAudience) in the differences combo by its reference and audience
+    // name, once; TRUE when it was not listed before.
+    BOOL ListDifferingVerse();
+    // The part of a row text that takes part in a comparison: after the
+    // reference's "~", before "~!~" (and before the residue topics' "~@~"
+    // when asked).
+    static CString ComparedText(CString text, BOOL cutResidueTopics = FALSE);
     // shared: add further members of this section here.
 
     // ==== draw: owner drawing of the grids (TranslationView_Drawing.cpp) ====
@@ -396,7 +404,8 @@ public:
     // The Problem Texts list built from the text of a problem references
     // file; FALSE (with `badItem` the first item that is not a reference) when
     // the text holds anything else.
-    static BOOL BuildProblemTextsFromReferences(const CString& text, CString& list, CString& badItem);
+    static BOOL BuildProblemTextsFromReferences(
+        const CString& text, CString& list, CString& badItem, BOOL* badAudience = nullptr);
     // Dialogs of other parts of the program. Unset, the command says that it
     // is not available.
     // The alternate analyses dialog in sentence-choice mode (1): IDOK with

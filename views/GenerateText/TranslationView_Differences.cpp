@@ -248,6 +248,11 @@ void CTranslationView::LoadDifferenceRows(CString entries, BOOL residue)
                 NewTargetText = reference + doc.GetDifferenceVerse(text, r, kind, SourceTextType);
             }
             doc.TranslationVerses.SetAt(r, NewTargetText);
+            // The combo lists the loaded verses whose new text still differs
+            // from the saved one.
+            if (OutputMode == 1 && verse &&
+                ComparedText(NewTargetText, ResidueListLoaded) != ComparedText(SavedTargetText))
+                ListDifferingVerse();
             if (!ShowRowAndTakeNext(rest))
                 break;
         }

@@ -76,10 +76,13 @@ int CTranslationView::GetShortCategoryWidth(int category)
 
 // ---- Export / Import ---------------------------------------------------------
 
-BOOL CTranslationView::BuildProblemTextsFromReferences(const CString& text, CString& list, CString& badItem)
+BOOL CTranslationView::BuildProblemTextsFromReferences(
+    const CString& text, CString& list, CString& badItem, BOOL* badAudience)
 {
     list.Empty();
     badItem.Empty();
+    if (badAudience)
+        *badAudience = FALSE;
     BOOL typeSeen[10] = {};
     int from = 0;
     while (from < text.GetLength()) {
@@ -109,7 +112,16 @@ BOOL CTranslationView::BuildProblemTextsFromReferences(const CString& text, CStr
         const CString& book = fields[1];
         const CString& chapter = fields[2];
         const CString& verse = fields[3];
-        const CString audience = fields.GetSize() == 5 ? fields[4] : CString(u"1");
+        // A passage runs for one of the five audiences; its digit ends the
+        // list entry.
+        const int audienceNumber = fields.GetSize() == 5 ? _wtoi(fields[4]) : 1;
+        if (audienceNumber < 1 || audienceNumber > 5) {
+            badItem = item;
+            if (badAudience)
+                *badAudience = TRUE;
+            return FALSE;
+        }
+        const CString audience(static_cast<TCHAR>(u'0' + audienceNumber));
         list += fields[0] + u"^" + book + u"^" + chapter + u"^" + verse + u"^" + book + u"^" + chapter + u"^" +
             verse + u"^" + (typeSeen[type] ? u"2" : u"1") + u"^1^" + audience + u"|";
         typeSeen[type] = TRUE;
@@ -161,13 +173,18 @@ void CTranslationView::OnExportImport()
         line = line.Left(line.GetLength() - 1);
 
     CString list, badItem;
-    if (!BuildProblemTextsFromReferences(line, list, badItem) || list.IsEmpty()) {
+    BOOL badAudience = FALSE;
+    if (!BuildProblemTextsFromReferences(line, list, badItem, &badAudience) || list.IsEmpty()) {
         CString message;
         if (list.IsEmpty() && badItem.IsEmpty() && !line.IsEmpty())
             badItem = line;
         if (line.IsEmpty())
             message.Format(u"The file \"%s\" holds no references.  Your 'Problem Texts' have not been changed.",
                 dialog.GetPathName().GetString());
+        else if (badAudience)
+            message.Format(u"Line 1 of the file \"%s\" holds \"%s\", whose audience is not one of the audiences 1 "
+                           u"to 5.  Your 'Problem Texts' have not been changed.",
+                dialog.GetPathName().GetString(), badItem.GetString());
         else
             message.Format(u"Line 1 of the file \"%s\" holds \"%s\", which is not a reference "
                            u"(source text:book:chapter:verse:audience).  Your 'Problem Texts' have not been changed.",

@@ -34,6 +34,15 @@ CString FirstStructure(const CString& text)
     return at < 0 ? text : text.Left(at);
 }
 
+// The elements still in `text`, one per line as the parsing takes them.
+int CountElements(CString text)
+{
+    int count = 0;
+    for (; !text.IsEmpty(); ++count)
+        TakeUntil(text, kLineBreak);
+    return count;
+}
+
 }  // namespace
 
 CString CBreakPointStructuralDlg::TextAt(const CStringArray& array, int index)
@@ -137,6 +146,7 @@ void CBreakPointStructuralDlg::ParseInputStructure()
         ++i;
     }
     InputConstituentCount = i;
+    InputElementTotal = i + CountElements(text);
     RefreshInputStructure();
 }
 
@@ -198,6 +208,7 @@ void CBreakPointStructuralDlg::ParseOutputStructure()
         ++h;
     }
     OutputConstituentCount = h;
+    OutputElementTotal = h + CountElements(text);
     RefreshOutputStructure();
 }
 

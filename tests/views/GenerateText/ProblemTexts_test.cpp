@@ -168,6 +168,33 @@ TEST_F(ProblemTextsTest, ImportRefusesFilesThatAreNotReferences)
     }
 }
 
+// A passage runs for one of the five audiences: an audience outside them
+// is refused, naming the reference, and one written with a leading zero is
+// read as its number.
+TEST_F(ProblemTextsTest, ImportRefusesAudiencesOutsideOneToFive)
+{
+    CTranslationView* view = OpenOnBible();
+    const CString before = u"4^8^1^5^8^1^5^1^1^1|";
+    for (const char16_t* bad : {u"4:8:1:2:0", u"4:8:1:2:7", u"4:8:1:2:12"}) {
+        SCOPED_TRACE(CString(bad).ToUtf8());
+        m_doc->SetPassageList(before, 2);
+        m_doc->SetCurrentAudience(1);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        Import(view, u"4:8:1:1:2," + std::u16string(bad) + u",\r\n");
+        EXPECT_EQ(m_script.MessageTexts(),
+            std::vector<CString>{u"Line 1 of the file \"" + m_folder.Path() + u"/Imported.txt\" holds \"" + bad +
+                u"\", whose audience is not one of the audiences 1 to 5.  Your 'Problem Texts' have not been "
+                u"changed."});
+        EXPECT_EQ(m_doc->GetPassageList(2), before);
+        EXPECT_EQ(m_doc->CurrentAudience, 1);
+    }
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDNO);
+    Import(view, u"4:8:1:2:05,\r\n");
+    EXPECT_EQ(m_doc->GetPassageList(2), CString(u"4^8^1^2^8^1^2^1^1^5|"));
+}
+
 // The first grammar issue is asked for until a name is given; the copy
 // writes the marked sentences' tokens as one new structure row each time.
 TEST_F(ProblemTextsTest, CopySentencesToAGrammarIssue)

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "platform/ui/qt/QtText.h"
 
@@ -444,6 +445,26 @@ TEST_F(DialogTest, EnterAndEscapeInAGridEntryAreTheGrids)
         });
         CEverythingDlg dlg;
         EXPECT_EQ(dlg.DoModal(), key == VK_RETURN ? IDOK : IDCANCEL);
+    }
+}
+
+// A closed modal dialog's widgets are gone when DoModal returns, with no
+// event loop run in between; the same object opens again.
+TEST_F(DialogTest, AClosedModalDialogsWidgetsGoWhenItCloses)
+{
+    CTestScript script;
+    QPointer<QWidget> window, grid;
+    script.OnDialog<CEverythingDlg>([&](CEverythingDlg& dlg) {
+        window = dlg.GetWidget();
+        grid = dlg.GetDlgItem(IDC_GRID)->GetWidget();
+        CTestScript::Click(dlg, IDOK);
+    });
+    CEverythingDlg dlg;
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_TRUE(grid.isNull());
+        EXPECT_FALSE(dlg.m_hWnd);
     }
 }
 

@@ -96,10 +96,26 @@ void NotifyAfterDelivery(QWidget* widget, QEvent* e)
     }
 }
 
+// A window of Qt's own that is none of ours: a message box, a file dialog,
+// the open list of a combo box. Its input is its own: the window of ours
+// behind it (its parent) must not take its keys.
+bool InWindowOfQtsOwn(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (AfxWindowData(w))
+            return false;
+        if (w->isWindow())
+            return true;
+    }
+    return false;
+}
+
 // PreTranslateMessage: the application's, which walks from the target window
 // up to its top-level window.
 bool PreTranslate(QWidget* widget, QEvent* e)
 {
+    if (InWindowOfQtsOwn(widget))
+        return false;
     MSG msg;
     if (!AfxMessageFromEvent(widget, e, msg) || !msg.hwnd)
         return false;

@@ -134,18 +134,27 @@ bool PreTranslate(QWidget* widget, QEvent* e)
 }
 
 // A right click on a control that has no menu of its own goes to the parent
-// as WM_CONTEXTMENU naming the control.
+// as WM_CONTEXTMENU naming the control. A click on an inner part of a control
+// (the viewport of a grid, a list or a tree) is the control's.
 bool ContextMenuToParent(QWidget* widget, QEvent* e)
 {
-    WindowData* d = AfxWindowData(widget);
+    QWidget* window = widget;
+    while (window && !AfxWindowData(window) && !window->isWindow())
+        window = window->parentWidget();
+    WindowData* d = window ? AfxWindowData(window) : nullptr;
     if (!d || d->ownWidget || d->cls == CtlClass::Edit || d->cls == CtlClass::RichEdit)
         return false;
-    CWnd* control = CWnd::FromHandle(AfxHandle(widget));
+    // An entry field inside a control (a combo box's, a grid's or a tree's
+    // entry) keeps its own menu.
+    if (window != widget && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) ||
+                                qobject_cast<QPlainTextEdit*>(widget) || d->cls == CtlClass::ComboBox))
+        return false;
+    CWnd* control = CWnd::FromHandle(AfxHandle(window));
     CWnd* parent = control->GetParent();
     if (!parent)
         return false;
     const QPoint g = static_cast<QContextMenuEvent*>(e)->globalPos();
-    control->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(AfxHandle(widget)), MakePointLParam(g.x(), g.y()));
+    control->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(AfxHandle(window)), MakePointLParam(g.x(), g.y()));
     return true;
 }
 

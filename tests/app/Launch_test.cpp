@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -284,6 +285,29 @@ TEST_F(LaunchTest, EditLexicalRulesThenCancelInTheCategoryPickerShowsTheLaunchDi
     doc = Load();
     EXPECT_EQ(modes, (std::vector<int>{6, 1, 6}));
     EXPECT_GT(doc->TargetLexicon.Get(1)->Count, 0);
+}
+
+// Escape or Enter in the launch dialog's open list closes the list only: it
+// neither asks for a category ("Edit Lexical Rules") nor loads.
+TEST_F(LaunchTest, AKeyInTheLaunchDialogsOpenListClosesTheListOnly)
+{
+    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) {
+        auto* combo = qobject_cast<QComboBox*>(dlg.GetDlgItem(IDC_CATEGORY_LIST)->GetWidget());
+        ASSERT_NE(combo, nullptr);
+        CTestScript::Focus(dlg, IDC_CATEGORY_LIST);
+        for (const UINT key : {VK_ESCAPE, VK_RETURN}) {
+            combo->showPopup();
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            CTestScript::PressKey(dlg, key);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << key;
+            EXPECT_FALSE(dlg.IsEnded()) << key;
+        }
+        CTestScript::Click(dlg, IDOK);
+    });
+    auto doc = Load();
+    EXPECT_EQ(script.DialogsShown(), std::vector<UINT>{IDD_SELECT_SYNTACTIC_CATEGORY});
+    EXPECT_FALSE(doc->LexicalRulesRequested);
+    EXPECT_EQ(doc->CurrentLanguage, u"English");
 }
 
 TEST_F(LaunchTest, TheOntologyWarningNoShowsTheDialogAgainAndYesLoads)

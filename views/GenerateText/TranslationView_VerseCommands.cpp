@@ -373,7 +373,9 @@ CString CTranslationView::FormatVerseRecord(const CString& rowText, const CStrin
 BOOL CTranslationView::AppendRecordToTextFile(const CString& record)
 {
     const CString folder = AfxGetCurrentDirectory();
-    CFileDialog fileDialog(TRUE, u"txt", nullptr, OFN_HIDEREADONLY,
+    // A dialog that can name a new file as well as an existing one (the
+    // first record makes it); appending to one asks nothing.
+    CFileDialog fileDialog(FALSE, u"txt", nullptr, OFN_HIDEREADONLY,
         u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
     if (fileDialog.DoModal() != IDOK)
         return FALSE;

@@ -2,6 +2,13 @@
 // menu, driven by a right click on the structure grid.
 #include "tests/views/Development/WordsFixture.h"
 
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+
+#include "platform/grid/DataGridQt.h"
+#include "platform/ui/DatatblHost.h"
+
 namespace {
 
 class CFakeToolWindow : public CDevelopmentToolWindow {
@@ -108,6 +115,39 @@ TEST_F(WordMenuTest, TheWordMenuOffersWhatTheWordAllows)
     EXPECT_EQ(Disabled(menu), (std::vector<int>{6, 7, 8, 9, 10}));
     EXPECT_EQ(menu[9].text, u"Quit building Input Structure for Transfer Rule or Grammar Issue");
     EXPECT_EQ(menu[10].text, u"Copy and Paste Sentences to My Examples (To enable, exit Single Sentence mode.)");
+}
+
+// A person's right click on a word of the grid, as the window system gives
+// it (the press, then the menu request, both on the grid's inner area), opens
+// the word menu.
+TEST_F(WordMenuTest, ARightClickOnAWordOfTheGridOpensTheWordMenu)
+{
+    CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", 4}, {u"}", u""}});
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    CDataGrid* grid = AfxGetDataGrid(view->m_structureGrid.GetSafeHwnd());
+    ASSERT_NE(grid, nullptr);
+    QWidget* area = DataGridWidget(*grid)->viewport();
+    const CPoint point = CellPoint(1, 2);
+    CRect window;
+    view->m_structureGrid.GetWindowRect(&window);
+    const QPoint global(window.left + point.x, window.top + point.y);
+    const QPoint local = area->mapFromGlobal(global);
+
+    LayOutCells(view);
+    PlaceCursor(view, point);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &release);
+    LayOutCells(view);
+    m_script.AnswerContextMenu(0);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, local, global);
+    QApplication::sendEvent(area, &request);
+    ASSERT_EQ(m_script.MenusShown().size(), 1u);
+    EXPECT_EQ(m_script.MenusShown()[0].size(), 11u);
+    EXPECT_EQ(m_script.MenusShown()[0][9].text, u"Build Input Structure for Transfer Rule or Grammar Issue");
 }
 
 TEST_F(WordMenuTest, WordCommandsSayWhyTheyCannotRun)

@@ -173,6 +173,9 @@ public:
     static CString NormaliseTableName(const CString& name);
     // Shows an engine failure: a fixed lead-in followed by the engine's text.
     static void ShowEngineError(LPCTSTR leadIn, const CDaoException& e);
+    // How many engine failures have been shown: a change of many steps that
+    // each show their own failure learns from it that one of them failed.
+    static inline int EngineFailuresShown = 0;
 
     void ShowWaitCursor();
     void ShowArrowCursor();
@@ -2493,7 +2496,11 @@ public:
     // the new index; a declined homograph (-k or TargetEntryDeclinedAtZero):
     // the old entry is gone and its concepts map to that homograph; any other
     // failure puts the old entry back where it was, its concepts mapped to it.
+    // The change is one transaction of the project's database, and memory
+    // keeps the old entry unless it was committed.
     int ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive);
+    // The steps of ReplaceTargetEntryStem, inside its transaction.
+    int MoveTargetEntryToStem(int category, int index, const CString& newText, BOOL interactive);
 
 public:
     // ==== Grammar Spy (display): values of copied features ====

@@ -1491,6 +1491,15 @@ public:
     // longer than the Text field table.field of the current database holds.
     BOOL CheckGivenName(const CString& name, LPCTSTR what, LPCTSTR separators = u"", LPCTSTR table = nullptr,
                         LPCTSTR field = nullptr);
+    // The same checks on a text typed into a dialog, made before the dialog
+    // closes. A name (isName) may not be empty or blank; separators may
+    // include the line break; maxLength is the field's size (0: the limit of
+    // stored text). FALSE after a message naming the character or the limit.
+    static BOOL CheckTypedText(const CString& text, LPCTSTR what, LPCTSTR separators, long maxLength, BOOL isName);
+    // The size of a Text field of the open project's database, read without
+    // changing the current database; 0 when it is no Text field or cannot
+    // be read.
+    long ProjectTextFieldSize(const CString& table, LPCTSTR field);
 
     // Grammar topics of the project: Rules_Topics.Topics lists "name/key|"
     // items; a rule's GrammarTopics lists the keys of its topics, "|" between.
@@ -1804,6 +1813,9 @@ public:
     // category's lexical forms; spellout rules (4) of the user-defined
     // category (106) by the user-defined category labels. Every operation
     // picks its database as OpenRuleDatabase does.
+    // The rule loader files rules under a group's name up to a line break:
+    // no group name may hold one.
+    static constexpr LPCTSTR GroupNameSeparators = u"\r\n";
     int GetRuleGroupCount(int ruleType, int category, BOOL targetSide, CString databaseName = CString());
     // The name of group n (from 1); lexical group 0 is "Stems". Empty when
     // there is no such group.

@@ -28,6 +28,7 @@
 #include "platform/testing.h"
 #include "shared/TextParts.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 extern char** environ;
 
@@ -249,6 +250,57 @@ TEST(TargetStemKill, TheOldWordOrTheNewSurvivesAKillAndEveryConceptKeepsItsWord)
         // Every concept points at the words it pointed at.
         EXPECT_EQ(after.mapped, before.mapped);
     }
+    CDaoDatabase::ReleaseAllConnections();
+    SetCurrentDirectory(oldFolder);
+}
+
+// A step that the engine refuses half way (here every write of the current
+// source's mapping table) undoes the whole edit: the old entry stays where
+// it was, in memory and in the database, with its concepts.
+TEST(TargetStemEdit, AStepTheEngineRefusesUndoesTheWholeEdit)
+{
+    CTestProgramFolder folder;
+    for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
+                             "Sample.mdb"})
+        folder.CopyBuilt(name);
+    const CString oldFolder = AfxGetCurrentDirectory();
+    SetCurrentDirectory(folder.Path());
+    const CString project = folder.Path() + u"/English.mdb";
+    const Lexicon before = Read(project);
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        doc.WriteCurrentLanguage(u"English");
+        CSelectTargetLanguage loader;
+        loader.Document = &doc;
+        loader.ActivateProject();
+        const CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(kNoun);
+        const CTargetLexicon::Category kept = nouns;
+        const CStringArray mappings = doc.SourceConceptMappings[kNoun];
+        ASSERT_TRUE(doc.OpenDatabase(u"English"));
+        RefuseChanges(*doc.CurrentDatabase, doc.GetMappingTableName(kNoun));
+        // The engine's refusal is shown at each step that writes the table.
+        for (int k = 0; k < 3; ++k)
+            script.AnswerMessageBox(IDOK);
+
+        EXPECT_EQ(doc.ReplaceTargetEntryStem(kNoun, kFamine, u"starvation", FALSE), CQM1Doc::TargetEntryFailed);
+        ASSERT_EQ(script.MessageTexts().size(), 3u);
+        for (const CString& text : script.MessageTexts())
+            EXPECT_EQ(text.Find(u"Couldn't"), 0) << text.ToUtf8();
+        EXPECT_EQ(nouns.Count, kept.Count);
+        for (int k = 0; k < kept.Count; ++k) {
+            EXPECT_EQ(nouns.Roots.GetAt(k), kept.Roots.GetAt(k)) << k;
+            EXPECT_EQ(nouns.EntryID.GetAt(k), kept.EntryID.GetAt(k)) << k;
+            EXPECT_EQ(nouns.Glosses.GetAt(k), kept.Glosses.GetAt(k)) << k;
+        }
+        for (int c = 0; c < mappings.GetSize(); ++c)
+            EXPECT_EQ(doc.SourceConceptMappings[kNoun].GetAt(c), mappings.GetAt(c)) << c;
+        CDaoDatabase::ReleaseAllConnections();
+    }
+    const Lexicon after = Read(project);
+    EXPECT_EQ(after.ids, before.ids);
+    EXPECT_EQ(after.stemOf, before.stemOf);
+    EXPECT_EQ(after.mapped, before.mapped);
     CDaoDatabase::ReleaseAllConnections();
     SetCurrentDirectory(oldFolder);
 }

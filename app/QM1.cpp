@@ -88,9 +88,12 @@ void CQM1App::SetStartUpHooks()
         return dialog.DoModal() == IDOK;
     };
     CSystemDevelopmentView::SelectLanguageDialog = [](CQM1Doc& doc) -> BOOL {
+        // The language chosen is loaded at once: the view goes on with the
+        // new project's lexicon, rules and settings, never the old one's.
         CSelectSyntacticCategoryDlg dialog;
         dialog.Mode = CSelectSyntacticCategoryDlg::LanguageMode;
         dialog.Document = &doc;
+        dialog.ActivateChosenProject = TRUE;
         return dialog.DoModal() == IDOK;
     };
     // The development view's "Setup" opens the development setup sheet.

@@ -87,7 +87,6 @@ protected:
     // then the whole project is loaded. A name that leads to no project
     // database is refused with a message and changes nothing.
     void OpenLanguage(const CString& language);
-    static BOOL IsOpenableProject(const CString& language);
     DECLARE_MESSAGE_MAP()
 
 public:

@@ -273,6 +273,31 @@ BOOL CNewWordDlg::CharactersAccepted()
     }
 }
 
+// Group names and stems are kept in stored texts and fields of a fixed
+// size: what the store would refuse, or read back as something else, is
+// refused here, before the prompt closes. A blank text is left to the
+// caller, which treats it as nothing entered.
+BOOL CNewWordDlg::StoredNameAccepted() const
+{
+    const CString text = KeepsBlanks(Mode) ? Text : TrimBlanks(Text);
+    if (CString(text).Trim().IsEmpty())
+        return TRUE;
+    switch (Mode) {
+    case 7: case 8: case 41: case 42: case 56:
+        return CQM1Doc::CheckTypedText(text, u"group name", CQM1Doc::GroupNameSeparators,
+                                       Document ? Document->ProjectTextFieldSize(u"Rules_Groups", u"GroupName") : 0,
+                                       TRUE);
+    case 1: case 14: case 26: case 49: case 50: case 69: {
+        const int caret = text.Find(u'^');
+        const long size =
+            Document ? Document->ProjectTextFieldSize(CQM1Doc::GetTargetTableName(Category), u"Roots") : 0;
+        return CQM1Doc::CheckTypedText(caret < 0 ? text : text.Left(caret), u"stem", u"|", size, TRUE);
+    }
+    default:
+        return TRUE;
+    }
+}
+
 void CNewWordDlg::OnOK()
 {
     m_entry.GetText(Text, 1200);
@@ -281,7 +306,7 @@ void CNewWordDlg::OnOK()
         AfxMessageBox(refusal);
         return;
     }
-    if (!CharactersAccepted())
+    if (!StoredNameAccepted() || !CharactersAccepted())
         return;
     if (!KeepsBlanks(Mode))
         Text = TrimBlanks(Text);

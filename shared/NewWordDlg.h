@@ -47,6 +47,7 @@ private:
     // The refusal message for the typed text, or "" when it passes.
     CString RefusalOf(const CString& text) const;
     BOOL CharactersAccepted();
+    BOOL StoredNameAccepted() const;
 
     CRichEdit3Ctrl m_entry;
 };

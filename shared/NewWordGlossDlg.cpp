@@ -393,6 +393,12 @@ void CNewWordGlossDlg::OnOK()
     CommentFonts = GetFontRuns(CommentEdit);
     SampleSentences = GlossFieldText(SampleEdit);
     SampleFonts = GetFontRuns(SampleEdit);
+    // Refused here, while the person can still mend them, rather than by
+    // the store after the dialog has closed.
+    if (!CQM1Doc::CheckTypedText(Gloss, u"gloss", u"", 0, FALSE) ||
+        !CQM1Doc::CheckTypedText(Comment, u"comment", u"", 0, FALSE) ||
+        !CQM1Doc::CheckTypedText(SampleSentences, u"sample sentence", u"", 0, FALSE))
+        return;
     SampleSentences += SampleFontsMark + SampleFonts;
     // Without the audio section its fields were never filled: the texts the
     // caller gave stay as they were, so storing them back loses nothing.

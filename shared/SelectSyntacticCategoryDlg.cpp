@@ -303,11 +303,26 @@ void CSelectSyntacticCategoryDlg::OnBrowse()
     const CString path = dialog.GetPathName();
     SetCurrentDirectory(folder);
     if (Document && path != Document->CurrentLanguage) {
+        // Refused, the dialog stays for another choice.
+        if (!IsOpenableProject(path))
+            return;
         Document->WriteCurrentLanguage(path);
         if (ActivateProject)
             ActivateProject(*Document);
     }
     EndDialog(IDOK);
+}
+
+BOOL CSelectSyntacticCategoryDlg::IsOpenableProject(const CString& language)
+{
+    // Activation upgrades the database it opens: the system's own databases
+    // and files that hold no project are never opened as one.
+    const CString file = CQM1Doc::ProjectDatabaseFile(language);
+    const CString name = file.Mid(file.ReverseFind(u'/') + 1);
+    if (AfxFileExists(file) && !IsSystemDatabaseName(name) && CQM1Doc::IsProjectDatabaseFile(file))
+        return TRUE;
+    AfxMessageBox(u"\"" + file + u"\" is not the database of a language project.  Please choose another one.");
+    return FALSE;
 }
 
 BOOL CSelectSyntacticCategoryDlg::IsAcceptableBackupName(const CString& name, const CString& project)

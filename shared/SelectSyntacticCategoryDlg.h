@@ -59,6 +59,10 @@ public:
     // Whether a file name, in any letter case, names one of the system's
     // own databases (a source text, lexicon, ontology or "Sample.mdb").
     static BOOL IsSystemDatabaseName(const CString& fileName);
+    // Whether a project name or path leads to the database of a language
+    // project (not one of the system's own, nor a file without a project);
+    // says why not. Opening a project writes into its database.
+    static BOOL IsOpenableProject(const CString& language);
 
     // What the dialog reaches above its own layer, set at start-up (tests set
     // them too). ActivateProject loads the document's current language into

@@ -175,3 +175,47 @@ TEST_F(NewWordDlgTest, TheSecondFieldOfTheComplexityPromptIsReturnedAsEdited)
 }
 
 }  // namespace
+
+// Group names and stems are refused in the prompt, with the character or the
+// limit named, when their store would refuse them or read them back as
+// something else; the prompt stays open for a mended text.
+TEST_F(NewWordDlgTest, NamesTheStoreCannotKeepAreRefusedBeforeThePromptCloses)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("English.mdb");
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    const struct {
+        int mode;
+        CString typed;
+        const char16_t* refusal;
+    } cases[] = {
+        {7, u"Verb\r\nAgreement", u"A group name may not contain a line break.  Please specify a different name."},
+        {8, u"Verb\nAgreement", u"A group name may not contain a line break.  Please specify a different name."},
+        {7, CString(u'g', 300), u"A group name may hold at most 255 characters.  Please specify a shorter name."},
+        {14, CString(u'a', 1000), u"A stem may hold at most 255 characters.  Please specify a shorter name."},
+        {1, u"ox|en", u"A stem may not contain \"|\".  Please specify a different name."},
+        {1, CString(u"ka") + CString(u'\xD800'),
+         u"A stem may not contain a character that is not valid Unicode.  Please specify a different name."},
+    };
+    for (const auto& c : cases) {
+        script.ClearMessages();
+        script.AnswerMessageBox(IDOK);
+        bool stayedOpen = false;
+        script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& dlg) {
+            CTestScript::SetText(dlg, IDC_NEW_WORD_ENTRY, c.typed);
+            CTestScript::Click(dlg, IDOK);
+            stayedOpen = dlg.GetSafeHwnd() != nullptr && dlg.IsWindowVisible();
+            CTestScript::SetText(dlg, IDC_NEW_WORD_ENTRY, u"mended");
+            CTestScript::Click(dlg, IDOK);
+        });
+        CNewWordDlg dlg;
+        dlg.Mode = c.mode;
+        dlg.Category = 1;
+        dlg.Document = &doc;
+        EXPECT_EQ(dlg.DoModal(), IDOK) << c.mode;
+        EXPECT_TRUE(stayedOpen) << c.mode;
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{c.refusal}) << c.mode;
+        EXPECT_EQ(dlg.Text, u"mended") << c.mode;
+    }
+}

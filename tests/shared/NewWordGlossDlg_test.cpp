@@ -354,3 +354,25 @@ TEST(NewStemGloss, ANewWordTakesTheTextsOfTheGlossDialogAndCancelLeavesThemEmpty
 }
 
 }  // namespace
+
+// A text that is not valid Unicode cannot be stored: the dialog says which
+// field holds it and stays open until it is mended.
+TEST_F(NewWordGlossDlgTest, ALoneSurrogateIsRefusedInTheDialogItself)
+{
+    CNewWordGlossDlg dlg;
+    Prepare(dlg, 0);
+    bool stayedOpen = false;
+    script.AnswerMessageBox(IDOK);
+    const INT_PTR answer = Run(dlg, [&](CNewWordGlossDlg& d) {
+        CTestScript::SetText(d, IDC_GLOSS_TEXT, CString(u"  man") + CString(u'\xDC00'));
+        CTestScript::Click(d, IDOK);
+        stayedOpen = d.GetSafeHwnd() != nullptr && d.IsWindowVisible();
+        CTestScript::SetText(d, IDC_GLOSS_TEXT, u"  man");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"A gloss may not contain a character that is not valid "
+                                                          u"Unicode.  Please change the text."});
+    EXPECT_EQ(dlg.Gloss, u"  man");
+}

@@ -350,6 +350,38 @@ TEST_F(SelectSyntacticCategoryDlgTest, BrowseMakesThePathCurrentAndLoadsIt)
     EXPECT_EQ(AfxGetCurrentDirectory(), folder.Path());
 }
 
+// The system's own databases are never taken for the project: choosing one
+// with Browse says so, writes nothing and leaves the dialog open.
+TEST_F(SelectSyntacticCategoryDlgTest, BrowseRefusesTheSystemsOwnDatabases)
+{
+    int activated = 0;
+    Dlg::ActivateProject = [&](CQM1Doc&) { ++activated; };
+    std::vector<CString> expected;
+    for (const char* name : {"Sample.mdb", "Ontology.mdb"}) {
+        const CString path = folder.Path() + u"/" + CString::FromUtf8(name);
+        script.AnswerFileDialog(path);
+        script.AnswerMessageBox(IDOK);
+        expected.push_back(u"\"" + path + u"\" is not the database of a language project.  Please choose another one.");
+    }
+    const auto sampleWritten = std::filesystem::last_write_time(folder.Path().ToUtf8() + "/Sample.mdb");
+    Dlg dlg;
+    PrepareLaunch(dlg);
+    bool stayedOpen = false;
+    EXPECT_EQ(Run(dlg, 6,
+                  [&](Dlg& d) {
+                      CTestScript::Click(d, IDC_BROWSE_DATABASE);
+                      CTestScript::Click(d, IDC_BROWSE_DATABASE);
+                      stayedOpen = d.m_hWnd != nullptr && d.IsWindowVisible();
+                      CTestScript::Click(d, IDCANCEL);
+                  }),
+        IDCANCEL);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(script.MessageTexts(), expected);
+    EXPECT_EQ(doc.CurrentLanguage, u"English");
+    EXPECT_EQ(activated, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(folder.Path().ToUtf8() + "/Sample.mdb"), sampleWritten);
+}
+
 // The backup copy: the proposed name, the file it is made from, every write
 // in it, and the names it refuses.
 class BackupCopyTest : public SelectSyntacticCategoryDlgTest {

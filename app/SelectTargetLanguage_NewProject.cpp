@@ -3,7 +3,7 @@
 #include "app/NewTLName.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "views/Development/DevelopmentSettings.h"
 
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 IMPLEMENT_DYNCREATE(CSystemDevelopmentView, CFormView)

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {

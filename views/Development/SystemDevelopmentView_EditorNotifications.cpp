@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "document/QM1Doc.h"
-#include "shared/AccessCode.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/AccessCode.h"
+#include "docshared/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {

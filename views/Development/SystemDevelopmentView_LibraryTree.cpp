@@ -3,9 +3,9 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/AccessCode.h"
-#include "shared/NewWordDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/AccessCode.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/DevelopmentTools.h"
 

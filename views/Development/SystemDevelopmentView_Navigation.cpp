@@ -5,11 +5,11 @@
 
 #include "document/QM1Doc.h"
 #include "platform/ui/BitmapButton.h"
-#include "shared/AccessCode.h"
-#include "shared/ReferenceDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/SelectRuleToEditDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/AccessCode.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordGlossDlg.h"
+#include "docshared/NewWordGlossDlg.h"
 #include "views/Development/DevelopmentIds.h"
 
 void CSystemDevelopmentView::AskRuleChangeComment()

@@ -5,11 +5,11 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewRootFeaturesDlg.h"
-#include "shared/NewWordDlg.h"
-#include "shared/NewWordGlossDlg.h"
-#include "shared/SemanticDomainNamesDlg.h"
-#include "shared/Utilities.h"
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "docshared/Utilities.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/SystemDevelopmentView_Words.h"
 

@@ -3,8 +3,8 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/SelectRuleToEditDlg.h"
-#include "shared/TesselUtils.h"
-#include "shared/Utilities.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/TesselUtils.h"
+#include "docshared/Utilities.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/SystemDevelopmentView_Words.h"
 

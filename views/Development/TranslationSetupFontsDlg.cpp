@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "document/QM1Doc.h"
-#include "shared/LexiconSetupDlg.h"
+#include "docshared/LexiconSetupDlg.h"
 #include "views/Development/DevelopmentSettings.h"
 
 IMPLEMENT_DYNAMIC(CTranslationSetupFontsDlg, CPropertyPage)

@@ -6,11 +6,11 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "shared/RadioOptionsDlg.h"
-#include "shared/ReferenceDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "views/LexicalRules/LexicalRulesDlg.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewRootFeaturesDlg.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
 
 void CLexicalRulesDlg::OnRclickRuleTree(NMHDR*, LRESULT* pResult)
 {

@@ -4,8 +4,8 @@
 #include "views/LexicalRules/LexicalRulesDlg.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tokens picked in the structure grid as the input structure of a transfer
 // rule and the test structure of a grammar issue; the Grammar Issues button.
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "tests/views/Development/InfoFixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "tests/views/Development/LibraryTreeFixture.h"
 
 #include "platform/ui/WindowRegistry.h"
-#include "shared/AccessCode.h"
-#include "shared/NewWordDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/AccessCode.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentTools.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 // Moving between verses (next, previous, a typed reference, the history),
 // the view options and the tool buttons.
-#include "shared/AccessCode.h"
-#include "shared/ReferenceDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/SelectRuleToEditDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/AccessCode.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 
 namespace {

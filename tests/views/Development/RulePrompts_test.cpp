@@ -1,6 +1,6 @@
 // The follow-ups after a rule changed: the comment for the recently edited
 // list, and the offer to put a new constituent into a phrase structure rule.
-#include "shared/NewWordGlossDlg.h"
+#include "docshared/NewWordGlossDlg.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 class RulePromptsTest : public GrammarTreeTest {

@@ -1,11 +1,11 @@
 // Editing the target word behind a verse word, as a linguist does it from the
 // structure grid: a double-click on the word's cell or "Edit Target Word".
 #include "generator/ExecuteRules.h"
-#include "shared/NewRootFeaturesDlg.h"
-#include "shared/NewWordDlg.h"
-#include "shared/NewWordGlossDlg.h"
-#include "shared/SemanticDomainNamesDlg.h"
-#include "shared/TesselUtils.h"
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "docshared/TesselUtils.h"
 #include "tests/views/Development/WordsFixture.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "platform/ui/CollectedMessages.h"
 #include "shared/RadioOptionsDlg.h"
-#include "shared/StartEndBookDlg.h"
+#include "docshared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/TranslationSetupDlg.h"
 

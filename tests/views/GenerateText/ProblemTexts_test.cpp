@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "shared/RadioOptionsDlg.h"
-#include "shared/ReferenceDlg.h"
+#include "docshared/ReferenceDlg.h"
 #include "tests/views/GenerateText/ScanHelpers.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 

@@ -1,6 +1,6 @@
 // The lexical form commands: renaming a form, the grammar wizard, the other
 // projects' lexicons and checking a word's forms.
-#include "shared/NewRootFeaturesDlg.h"
+#include "docshared/NewRootFeaturesDlg.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
 class LexicalRulesFormCommandsTest : public LexicalRulesEditingTest {

@@ -3,7 +3,7 @@
 // item by item with the item data the trees carry, so that what a handler
 // does with the selection, a double click, an editor's close message or a
 // drop can be seen on items whose meaning the test states.
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "tests/views/Development/FakeToolWindow.h"
 #include "tests/views/LexicalRules/LexicalRulesFixture.h"
 

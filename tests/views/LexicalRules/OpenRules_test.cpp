@@ -1,5 +1,5 @@
 // The selection of the rule tree, and what a double click opens.
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
 TEST_F(LexicalRulesEditingTest, SelectionDecodesTheItemDataOfEachTree)

@@ -5,6 +5,7 @@
 
 #include "app/ImplicitInfoDlg.h"
 #include "app/MainFrm.h"
+#include "app/OpenerRegistrations.h"
 #include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
@@ -60,7 +61,7 @@ void CQM1App::SetStartUpHooks()
     // The Lexical Rules dialog: modal for the document's callers, embedded
     // in the development view ("Other Grammars").
     CQM1Doc::LexicalRulesDialogOfNewDocuments = &RunLexicalRulesDialog;
-    RegisterLexicalRulesTool();
+    RegisterOpenerWindows();
     CQM1PendingJob::Register = [](CQM1PendingJob* job) {
         if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()))
             app->SetPendingJob(job);
@@ -93,8 +94,6 @@ void CQM1App::SetStartUpHooks()
         dialog.Document = &doc;
         return dialog.DoModal() == IDOK;
     };
-    // The development view's "Setup" opens the development setup sheet.
-    RegisterTranslationSetupTool();
     // Both replace the view that asks: the frame switches once its command
     // has returned.
     CSystemDevelopmentView::PropositionAnalysisView = [](CQM1Doc&) {

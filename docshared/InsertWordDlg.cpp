@@ -2,6 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
+#include "openers/WindowOpeners.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -419,8 +420,16 @@ void CInsertWordDlg::OnEnterNewConcept()
         }
     }
     Document->LoadTargetMappings(Category);
-    if (found >= 0 && OpenMappingsDialog)
-        OpenMappingsDialog(this, *Document, Category, GetSenseLetter(Category, found) + word);
+    // The new concept's mappings (category, sense letter + word), when the
+    // mappings window is there.
+    if (found >= 0 && CWindowOpeners::IsRegistered(OpenerWindow::Mappings)) {
+        OpenerInputs in;
+        in.doc = Document;
+        in.category = Category;
+        in.text = GetSenseLetter(Category, found) + word;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::Mappings, in, out, this);
+    }
 
     FillConceptList();
     ConceptList.SetCurSel(found);

@@ -40,10 +40,6 @@ public:
     CFont SourceFont;
     CFont ArialFont;
 
-    // The mappings dialog for a new concept (document, category, sense
-    // letter + word); the lexicon layer sets it. Unset, nothing opens.
-    static inline std::function<void(CWnd* parent, CQM1Doc& doc, int category, const CString& conceptKey)>
-        OpenMappingsDialog;
 
     // The text an entry of the lists shows for concept `index` of `category`.
     CString ConceptEntry(int category, int index) const;

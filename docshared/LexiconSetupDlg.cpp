@@ -638,8 +638,10 @@ void CLexiconSetupDlg::OnVerbFormsRadio()
 
 void CLexiconSetupDlg::OnSorting()
 {
-    if (OpenSortingDialog)
-        OpenSortingDialog(*this, *Document);
+    CWindowOpeners::Show(OpenerWindow::Sorting, SortingWindow, this, [&](OpenerInputs& in) {
+        in.doc = Document;
+        in.mode = 1;
+    });
 }
 
 LRESULT CLexiconSetupDlg::OnSortingDone(WPARAM wParam, LPARAM /*lParam*/)

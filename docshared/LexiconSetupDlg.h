@@ -6,7 +6,9 @@
 // tell the owning view, which reads TargetChanged and SourceChanged and
 // redraws. Opening it writes nothing.
 #include <functional>
+#include <memory>
 
+#include "openers/WindowOpeners.h"
 #include "platform/ui.h"
 #include "resources/ResourceIds.h"
 #include "shared/Datatbl.h"
@@ -57,10 +59,9 @@ public:
     // From the sorting dialog: wParam 1 after its OK, 2 after its Cancel.
     static constexpr UINT SortingDoneMessage = WM_USER + 20;
 
-    // The modeless sorting dialog of the target alphabet (mode 1), owned by
-    // this dialog, which it answers with SortingDoneMessage; the layer that
-    // has it sets this. Unset, the button does nothing.
-    static inline std::function<void(CLexiconSetupDlg& owner, CQM1Doc& doc)> OpenSortingDialog;
+    // The modeless sorting window of the target alphabet (mode 1), owned by
+    // this dialog, which it answers with SortingDoneMessage.
+    std::unique_ptr<COpenedWindow> SortingWindow;
 
     // A font text: face " - " size.
     static CString FontText(const CString& face, int size);

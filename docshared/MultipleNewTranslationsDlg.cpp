@@ -1,6 +1,7 @@
 #include "docshared/MultipleNewTranslationsDlg.h"
 
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 
 #include <algorithm>
 #include <memory>
@@ -360,10 +361,16 @@ void CMultipleNewTranslationsDlg::OnGridClick(short, long row, long column, long
 {
     if (Mode != 1 || column != TargetColumn() || row < 0 || row >= Capacity || !Document)
         return;
-    if (!SelectTargetWordDialog)
+    // The picker on the target words of the category: a 1-based position.
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 3;
+    in.category = Category;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
         return;
-    int position = 0;
-    if (!SelectTargetWordDialog(*Document, Category, position) || position - 1 < 0)
+    const int position = out.index;
+    if (position - 1 < 0)
         return;
     SetCell(row, column, TargetCellText(position - 1));
     TargetEntryIds.SetAt(row, GetTargetEntryId(position - 1));

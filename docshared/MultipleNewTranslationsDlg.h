@@ -39,9 +39,6 @@ public:
     CFont TargetFont;
     CDatatbl Grid;
 
-    // The target word picker on the target words of one category; TRUE on OK
-    // with the chosen 1-based position. Unset, nothing is chosen.
-    static inline std::function<BOOL(CQM1Doc&, int category, int& position)> SelectTargetWordDialog;
 
     // "stem - letter\t" for each concept of a list (its marker dropped).
     static CString FormatConceptChoices(CString conceptList);

@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/Utilities.h"
+#include "openers/WindowOpeners.h"
 
 #include <algorithm>
 #include <memory>
@@ -269,7 +270,11 @@ void CNewRootFeaturesDlg::OnEditFeatures()
         AfxMessageBox(message, MB_OK);
         return;
     }
-    if (!EditFeatureValuesDialog || !EditFeatureValuesDialog(*Document, Category))
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = Category;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::EditFeatureValues, in, out, this) != IDOK)
         return;
     const long count = Grid.GetColumns().GetCount();
     for (long i = 0; i < count; ++i) {

@@ -44,9 +44,6 @@ public:
     CRichEdit3Ctrl StemBox;
     CRichEdit3Ctrl FeatureTip;
 
-    // The feature values editor of a category; TRUE on OK. Unset, nothing is
-    // opened (as Cancel).
-    static inline std::function<BOOL(CQM1Doc&, int category)> EditFeatureValuesDialog;
 
     // The heading whose tip was shown last (grid pixels), kept across openings.
     struct HeadingRect {

@@ -314,45 +314,49 @@ void CSelectRuleToEditDlg::OnDblclkRuleList(NMHDR*, LRESULT* pResult)
 
 BOOL CSelectRuleToEditDlg::RunEditor(const CString& prefix, const CString& groupName, CString& ruleText)
 {
-    RuleEditorRun run;
-    run.Document = Document;
-    run.Category = SelectedRule[1];
-    run.GroupNumber = SelectedRule[2];
-    run.RuleNumber = SelectedRule[3];
-    const RuleEditorHook* editor = nullptr;
-    bool restructuring = false;
-    switch (SelectedRule[0]) {
-    case 1: editor = &AgreementRuleEditor; break;
-    case 4: editor = &SpelloutRuleEditor; run.EditorMode = 1; break;
-    case 14: editor = &SpelloutRuleEditor; run.EditorMode = 2; break;
-    case 5: editor = &WordMorphophonemicRuleEditor; break;
-    case 6: editor = &CliticRuleEditor; break;
-    case 8: editor = &PhraseStructureRuleEditor; run.ProjectDatabase = TRUE; break;
-    case 9: editor = &IdiomRuleEditor; run.ProjectDatabase = TRUE; break;
-    case 11: editor = &LexicalFormSelectionRuleEditor; break;
-    case 7: case 10: case 12: case 13: case 22: case 23: {
+    const OpenerWindow editor = EditorOfListedType(SelectedRule[0]);
+    if (editor == OpenerWindow::Count) {
+        AfxMessageBox(RuleNotEditableHere, MB_OK);
+        return FALSE;
+    }
+    OpenerInputs in;
+    in.doc = Document;
+    in.ruleType = SelectedRule[0];
+    in.category = SelectedRule[1];
+    in.group = SelectedRule[2];
+    in.rule = SelectedRule[3];
+    in.mode = SelectedRule[0] == 4 ? 1 : SelectedRule[0] == 14 ? 2 : 0;
+    in.projectSide = SelectedRule[0] == 8 || SelectedRule[0] == 9 ? 1 : 0;
+    const bool restructuring = editor == OpenerWindow::RestructuringRule;
+    if (restructuring) {
         static const std::pair<int, int> kinds[] = {{7, 9}, {10, 0}, {12, 6}, {13, 7}, {22, 11}, {23, 10}};
         for (const auto& [type, kind] : kinds)
             if (type == SelectedRule[0])
-                run.RuleKind = kind;
-        editor = &RestructuringRuleEditor;
-        restructuring = true;
-        break;
+                in.kind = kind;
     }
-    default: return FALSE;
-    }
-    if (!*editor || (*editor)(this, run) != IDOK)
+    OpenerResults out;
+    out.kind = -1;
+    if (CWindowOpeners::RunModal(editor, in, out, this) != IDOK)
         return FALSE;
     ruleText = prefix;
-    if (run.EditorMode != 0)
-        ruleText += EditedSpelloutKindLabel(run.SpelloutKind);
+    if (in.mode != 0)
+        ruleText += EditedSpelloutKindLabel(out.kind);
     // The recently edited list has no group name to find the label by.
     if (restructuring && Mode == 1)
         ruleText += Document->GetRuleSourceLanguageLabel(SelectedRule[0], groupName, SelectedRule[3], TRUE);
-    ruleText += DropRuleTextBlankPair(run.RuleName);
-    if (run.Status == 0)
+    ruleText += DropRuleTextBlankPair(out.ruleName);
+    if (!out.ruleOn)
         ruleText += u"  OFF";
     return TRUE;
+}
+
+OpenerWindow CSelectRuleToEditDlg::EditorOfListedType(int type)
+{
+    switch (type) {
+    case 22: case 23: return OpenerWindow::RestructuringRule;
+    case 3: case 15: return OpenerWindow::Count;
+    default: return CWindowOpeners::RuleEditorWindow(type);
+    }
 }
 
 void CSelectRuleToEditDlg::RecordChange()

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "openers/WindowOpeners.h"
 #include "platform/ui.h"
 #include "resources/ResourceIds.h"
 
@@ -54,32 +55,14 @@ public:
     // number that is not a number, are left out.
     static std::vector<RuleReference> ParseRulesText(const CString& text);
 
-    // What is handed to a rule editor and what it hands back after IDOK.
-    struct RuleEditorRun {
-        CQM1Doc* Document = nullptr;
-        int Category = -1;
-        int GroupNumber = -1;
-        int RuleNumber = -1;
-        int EditorMode = 0;            // spellout editor: 1 spellout, 2 pronoun and switch reference spellout
-        int RuleKind = 0;              // restructuring editor: 0, 6, 7, 9, 10 or 11
-        BOOL ProjectDatabase = FALSE;  // phrase structure and idiom editors: TRUE
-        // After IDOK.
-        CString RuleName;
-        int Status = 1;         // 0 = off
-        int SpelloutKind = -1;  // spellout editor: 0 Simple .. 5 Suppletive Forms
-    };
-    // Each editor runs modally through its hook and gives IDOK or IDCANCEL;
-    // the layer that builds the editor sets the hook. Unset, a double-click
-    // on a rule of that editor does nothing.
-    using RuleEditorHook = std::function<INT_PTR(CWnd* parent, RuleEditorRun& run)>;
-    static inline RuleEditorHook AgreementRuleEditor;             // CAgreementRuleDlg (type 1)
-    static inline RuleEditorHook SpelloutRuleEditor;              // CSpelloutRuleDlg (4, 14)
-    static inline RuleEditorHook WordMorphophonemicRuleEditor;    // CWordMorphophonemicRuleDlg (5)
-    static inline RuleEditorHook CliticRuleEditor;                // CCliticRuleDlg (6)
-    static inline RuleEditorHook PhraseStructureRuleEditor;       // CPhraseStructureRuleDlg (8)
-    static inline RuleEditorHook IdiomRuleEditor;                 // CIdiomRuleDlg (9)
-    static inline RuleEditorHook LexicalFormSelectionRuleEditor;  // CLexicalFormSelectionRuleDlg (11)
-    static inline RuleEditorHook RestructuringRuleEditor;         // CRestructuringRuleDlg (7, 10, 12, 13, 22, 23)
+    // The rule's editor runs modally through the opener table: it gets the
+    // rule (category, group and rule numbers; mode 1 or 2 for the spellout
+    // editor, the kind for the restructuring editor, the project side for
+    // the phrase structure and idiom editors) and gives IDOK or IDCANCEL,
+    // with the saved name, status and (spellout) kind after IDOK. The
+    // editor of a rule type of this list (the restructuring types 7, 10, 12,
+    // 13, 22, 23 numbered as the recent list numbers them).
+    static OpenerWindow EditorOfListedType(int type);
     // The rule-change comment dialog: text holds the comment, "~!~" and its
     // font runs (or nothing) before, and what the person entered after; FALSE
     // when cancelled. Unset, no comment is asked.

@@ -1,6 +1,7 @@
 #include "docshared/WordFeaturesDlg.h"
 
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 
 
 CWordFeaturesDlg::CWordFeaturesDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
@@ -249,12 +250,16 @@ void CWordFeaturesDlg::OnFeatureSet()
 {
     if (!Document)
         return;
+    OpenerInputs in;
+    in.doc = Document;
+    OpenerResults out;
     if (Mode == 22) {
-        if (EditPhoneticFeatures && EditPhoneticFeatures(*Document))
+        in.mode = 1;
+        if (CWindowOpeners::RunModal(OpenerWindow::PhoneticFeatures, in, out, this) == IDOK)
             FillGrid(0);
         return;
     }
-    if (EditFeatureSet && EditFeatureSet(*Document)) {
+    if (CWindowOpeners::RunModal(OpenerWindow::FeatureSet, in, out, this) == IDOK) {
         ExampleCategory = ExampleFeature = -1;
         ExampleText.Empty();
         FillGrid(ShownCategory);

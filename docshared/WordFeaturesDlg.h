@@ -36,11 +36,8 @@ public:
 
     explicit CWordFeaturesDlg(CWnd* pParent = nullptr);
 
-    // The editors the Feature Set button opens, set by the layers that own
-    // them; each runs its dialog modally for the document and gives TRUE
-    // after OK. Unset, the button changes nothing.
-    static inline std::function<BOOL(CQM1Doc&)> EditFeatureSet;        // the "Edit Feature Set" dialog
-    static inline std::function<BOOL(CQM1Doc&)> EditPhoneticFeatures;  // "Phonetic Features", its mode 1
+    // The Feature Set button opens the "Edit Feature Set" window (mode 22:
+    // the Phonetic Features window, its mode 1) through the opener table.
 
     // --- Set by the caller ---------------------------------------------------
     int Category = 0;

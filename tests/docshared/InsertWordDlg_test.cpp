@@ -15,6 +15,7 @@
 #include "docshared/InsertWordDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
 
 namespace {
 
@@ -272,10 +273,11 @@ TEST_F(InsertWordDlgTest, ANewConceptIsStoredWithACheckedLevelAndSelected)
     project.SetSourceConceptCount(1, project.LoadSourceLexicon(1, TRUE));
 
     CString mappedConcept;
-    CInsertWordDlg::OpenMappingsDialog = [&](CWnd*, CQM1Doc&, int category, const CString& key) {
-        EXPECT_EQ(category, 1);
-        mappedConcept = key;
-    };
+    CScriptedOpener mappings(OpenerWindow::Mappings, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        EXPECT_EQ(w.In.category, 1);
+        mappedConcept = w.In.text;
+        return IDOK;
+    });
     CInsertWordDlg dlg;
     dlg.Document = &project;
     CString selected;
@@ -295,7 +297,6 @@ TEST_F(InsertWordDlgTest, ANewConceptIsStoredWithACheckedLevelAndSelected)
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    CInsertWordDlg::OpenMappingsDialog = nullptr;
 
     EXPECT_EQ(script.MessageTexts(),
               (std::vector<CString>{kOutOfRange, kOutOfRange,

@@ -133,6 +133,45 @@ TEST_F(LexiconSetupDlgTest, OpeningAndClosingWritesNothing)
     EXPECT_EQ(doc.CurrentHelpTopic, 51);
 }
 
+// "Target Alphabetizing Character Sequence" opens the sorting window, owned
+// by the dialog, which answers its done message by reloading the alphabet;
+// while the window is not there the button says so.
+TEST_F(LexiconSetupDlgTest, TheSortingButtonOpensTheSortingWindowOrSaysItIsNotThere)
+{
+    class CSortingStandIn : public COpenedWindow {
+    public:
+        BOOL Create(CWnd* owner) override
+        {
+            Owner = owner;
+            return m_window.Create(nullptr, u"", WS_CHILD, CRect(0, 0, 1, 1), owner, 0);
+        }
+        CWnd* Window() override { return &m_window; }
+        CWnd* Owner = nullptr;
+
+    private:
+        CWnd m_window;
+    };
+    CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+    Run(dlg, [&](CLexiconSetupDlg& d) {
+        script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_SETUP_SORTING);
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The Sorting window is not available yet."});
+        EXPECT_EQ(d.SortingWindow, nullptr);
+
+        CWindowOpeners::Register(OpenerWindow::Sorting, [] { return std::make_unique<CSortingStandIn>(); });
+        CTestScript::Click(d, IDC_SETUP_SORTING);
+        CWindowOpeners::Unregister(OpenerWindow::Sorting);
+        auto* sorting = dynamic_cast<CSortingStandIn*>(d.SortingWindow.get());
+        ASSERT_NE(sorting, nullptr);
+        EXPECT_TRUE(sorting->HasWindow());
+        EXPECT_EQ(sorting->Owner, &d);
+        EXPECT_EQ(sorting->In.doc, &doc);
+        EXPECT_EQ(sorting->In.mode, 1);
+        EXPECT_EQ(script.MessageTexts().size(), 1u);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 TEST_F(LexiconSetupDlgTest, EachControlWritesItsOwnSettingAtOnce)
 {
     WithHebrewLexicon();

@@ -18,11 +18,17 @@
 #include "platform/testing.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
 
 namespace {
 
 using Dlg = CSelectRuleToEditDlg;
-using EditorRun = CSelectRuleToEditDlg::RuleEditorRun;
+// What a scripted editor hands back after IDOK.
+struct EditorRun {
+    CString RuleName;
+    int Status = 1;
+    int SpelloutKind = -1;
+};
 
 // ---- Reading rules texts ----------------------------------------------------
 
@@ -160,8 +166,7 @@ protected:
     }
     void TearDown() override
     {
-        for (Dlg::RuleEditorHook* hook : AllEditors())
-            *hook = nullptr;
+        editors.clear();
         Dlg::RuleCommentDialog = AskRuleComment;
         AfxSetMonitorSize(1024, 768);
     }
@@ -171,32 +176,27 @@ protected:
         db.Open(folder.Path() + u"/English.mdb");
         db.Connection().Execute(sql.view());
     }
-    static std::vector<Dlg::RuleEditorHook*> AllEditors()
-    {
-        return {&Dlg::AgreementRuleEditor, &Dlg::SpelloutRuleEditor, &Dlg::WordMorphophonemicRuleEditor,
-            &Dlg::CliticRuleEditor, &Dlg::PhraseStructureRuleEditor, &Dlg::IdiomRuleEditor,
-            &Dlg::LexicalFormSelectionRuleEditor, &Dlg::RestructuringRuleEditor};
-    }
-    // Every editor hook records its call and ends as `answer` says, handing
-    // back `result`'s name, status and kind.
+    // Every rule editor of the opener table is a scripted one that records
+    // its call and ends as `answer` says, handing back `result`'s name,
+    // status and kind.
     void SetEditors()
     {
-        const std::pair<Dlg::RuleEditorHook*, const char16_t*> named[] = {{&Dlg::AgreementRuleEditor, u"Agreement"},
-            {&Dlg::SpelloutRuleEditor, u"Spellout"}, {&Dlg::WordMorphophonemicRuleEditor, u"WordMorphophonemic"},
-            {&Dlg::CliticRuleEditor, u"Clitic"}, {&Dlg::PhraseStructureRuleEditor, u"PhraseStructure"},
-            {&Dlg::IdiomRuleEditor, u"Idiom"}, {&Dlg::LexicalFormSelectionRuleEditor, u"LexicalFormSelection"},
-            {&Dlg::RestructuringRuleEditor, u"Restructuring"}};
-        for (const auto& [hook, name] : named) {
+        const std::pair<OpenerWindow, const char16_t*> named[] = {{OpenerWindow::AgreementRule, u"Agreement"},
+            {OpenerWindow::SpelloutRule, u"Spellout"}, {OpenerWindow::MorphophonemicRule, u"WordMorphophonemic"},
+            {OpenerWindow::CliticRule, u"Clitic"}, {OpenerWindow::PhraseStructureRule, u"PhraseStructure"},
+            {OpenerWindow::FindReplaceRule, u"Idiom"}, {OpenerWindow::LexicalFormSelectionRule, u"LexicalFormSelection"},
+            {OpenerWindow::RestructuringRule, u"Restructuring"}};
+        for (const auto& [key, name] : named) {
             const CString editor = name;
-            *hook = [this, editor](CWnd*, EditorRun& run) -> INT_PTR {
-                EXPECT_EQ(run.Document, &doc);
-                calls.push_back({editor, run.Category, run.GroupNumber, run.RuleNumber, run.EditorMode, run.RuleKind,
-                    run.ProjectDatabase});
-                run.RuleName = result.RuleName;
-                run.Status = result.Status;
-                run.SpelloutKind = result.SpelloutKind;
+            editors.push_back(std::make_unique<CScriptedOpener>(key, [this, editor](COpenedWindow& w, CWnd*) {
+                const OpenerInputs& in = w.In;
+                EXPECT_EQ(in.doc, &doc);
+                calls.push_back({editor, in.category, in.group, in.rule, in.mode, in.kind, in.projectSide == 1});
+                w.Out.ruleName = result.RuleName;
+                w.Out.ruleOn = result.Status != 0;
+                w.Out.kind = result.SpelloutKind;
                 return answer;
-            };
+            }));
         }
     }
     // Shows the dialog and runs `act` on it, then closes it.
@@ -230,6 +230,7 @@ protected:
     CQM1Doc doc;
     Dlg dlg;
     std::vector<EditorCall> calls;
+    std::vector<std::unique_ptr<CScriptedOpener>> editors;
     INT_PTR answer = IDOK;
     EditorRun result;
 };
@@ -294,7 +295,7 @@ TEST_F(SelectRuleToEdit, EachRuleTypeOpensItsEditorOrSaysItCannotBeEditedHere)
         {13, call(u"Restructuring", 2, 0, 7, FALSE), false},
         {22, call(u"Restructuring", 2, 0, 11, FALSE), false},
         {23, call(u"Restructuring", 2, 0, 10, FALSE), false},
-        {15, {}, false}, {16, {}, false}, {17, {}, false}, {19, {}, false}, {20, {}, false}, {24, {}, false},
+        {15, {}, true}, {16, {}, true}, {17, {}, true}, {19, {}, true}, {20, {}, true}, {24, {}, true},
         {0, {}, true}, {2, {}, true}, {3, {}, true}, {18, {}, true}, {21, {}, true},
     };
     answer = IDCANCEL;  // nothing is recorded
@@ -321,6 +322,23 @@ TEST_F(SelectRuleToEdit, EachRuleTypeOpensItsEditorOrSaysItCannotBeEditedHere)
         EXPECT_EQ(calls, c.opens);
         EXPECT_EQ(script.MessageTexts(), c.notHere ? std::vector<CString>{NotHere} : std::vector<CString>{});
     }
+    EXPECT_EQ(RecentRule(0).type, -1);
+}
+
+TEST_F(SelectRuleToEdit, AnEditorThatIsNotThereYetSaysSoByName)
+{
+    editors.clear();
+    dlg.Mode = 1;
+    dlg.RulesText = u"@@6@2@No Such Group@3";
+    dlg.Document = &doc;
+    script.OnDialogOnce<Dlg>([&](Dlg& d) {
+        QApplication::processEvents();
+        DoubleClickRow(d, 0);
+        CTestScript::Click(d, IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    dlg.DoModal();
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The Clitic Rule editor is not available yet."});
     EXPECT_EQ(RecentRule(0).type, -1);
 }
 
@@ -427,14 +445,15 @@ TEST_F(SelectRuleToEdit, TheRecentlyEditedListShowsNewestFirstAndEditsTheComment
         EXPECT_EQ(d.SelectedRow, 2);
         EXPECT_EQ(d.RuleList.GetItemText(2, 4), u"clitic moved");
 
-        // Type 21 opens nothing and says nothing; the clitic rule opens with
-        // its group number.
+        // Type 21 opens nothing and says it cannot be edited here; the
+        // clitic rule opens with its group number.
+        script.AnswerMessageBox(IDOK);
         DoubleClickRow(d, 3);
         EXPECT_TRUE(calls.empty());
         DoubleClickRow(d, 2);
         EXPECT_EQ(d.RuleList.GetItemText(2, 3), u"Object clitic");
     });
-    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{NotHere});
     EXPECT_EQ(calls, (std::vector<EditorCall>{{u"Clitic", 2, 1, 1, 0, 0, FALSE}}));
     // The edited comment went to the clitic's row (index 3 before the edit
     // record was added, now 4 behind the new newest row).

@@ -19,6 +19,7 @@
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
 
 namespace {
 
@@ -83,8 +84,6 @@ protected:
     }
     void TearDown() override
     {
-        CNewRootFeaturesDlg::EditFeatureValuesDialog = nullptr;
-        CMultipleNewTranslationsDlg::SelectTargetWordDialog = nullptr;
         SetCurrentDirectory(m_oldFolder);
     }
     CString StoredFeatures(LPCTSTR table, int row)
@@ -223,11 +222,11 @@ TEST_F(StemFeaturesTest, WithoutAnEntryTheFeaturesStartAtEachFirstValueAndNothin
 TEST_F(StemFeaturesTest, EditFeaturesWaitsForAPendingValueThenRebuildsTheChoices)
 {
     std::vector<int> opened;
-    CNewRootFeaturesDlg::EditFeatureValuesDialog = [&](CQM1Doc& d, int category) {
-        opened.push_back(category);
-        d.SetFeatureValues(category, u"Gender", u"Masculine/M|Feminine/F|Neuter/N|Common/C|", TRUE);
-        return TRUE;
-    };
+    CScriptedOpener values(OpenerWindow::EditFeatureValues, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        opened.push_back(w.In.category);
+        w.In.doc->SetFeatureValues(w.In.category, u"Gender", u"Masculine/M|Feminine/F|Neuter/N|Common/C|", TRUE);
+        return IDOK;
+    });
     const CString pending = u"Before you edit the features, please select a value for the Gender feature by clicking "
                             u"on the drop down arrow and then pushing the Enter key.";
     script.AnswerMessageBox(pending, IDOK);
@@ -425,11 +424,11 @@ TEST_F(StemFeaturesTest, NewTranslationTableStartsWithTheFirstConceptsAndTheCurr
     EXPECT_EQ(dlg.Table, u"Ago,1;Aman,3;18^");
 
     // Reopened: the stored row and an empty one; a second translation is picked.
-    CMultipleNewTranslationsDlg::SelectTargetWordDialog = [](CQM1Doc&, int category, int& position) {
-        EXPECT_EQ(category, Nouns);
-        position = 11;  // man
-        return TRUE;
-    };
+    auto picker = std::make_unique<CScriptedOpener>(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        EXPECT_EQ(w.In.category, Nouns);
+        w.Out.index = 11;  // man
+        return IDOK;
+    });
     CMultipleNewTranslationsDlg again;
     Prepare(again, 1, dlg.Table);
     RunTranslations(again, [&](CMultipleNewTranslationsDlg& d) {
@@ -444,7 +443,8 @@ TEST_F(StemFeaturesTest, NewTranslationTableStartsWithTheFirstConceptsAndTheCurr
     EXPECT_EQ(again.Table, u"Ago,1;Aman,3;18^Bgo,1;,3;11^");
 
     // Cancel in the picker, and Cancel of the dialog, change nothing.
-    CMultipleNewTranslationsDlg::SelectTargetWordDialog = [](CQM1Doc&, int, int&) { return FALSE; };
+    picker.reset();  // its registration goes before the next one's
+    picker = std::make_unique<CScriptedOpener>(OpenerWindow::SelectTargetWord, IDCANCEL);
     CMultipleNewTranslationsDlg cancelled;
     Prepare(cancelled, 1, again.Table);
     EXPECT_EQ(RunTranslations(cancelled,

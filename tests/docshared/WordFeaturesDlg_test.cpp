@@ -19,6 +19,7 @@
 #include "shared/PhraseTypeDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
 
 namespace {
 
@@ -322,15 +323,10 @@ TEST_F(WordFeaturesDlgTest, HiddenFeaturesAndColumnWidthsComeFromTheProject)
 
 TEST_F(WordFeaturesDlgTest, TheFeatureSetButtonOpensTheEditorAndShowsItsChanges)
 {
-    struct HookReset {
-        ~HookReset() { Dlg::EditFeatureSet = nullptr; }
-    } reset;
-    int opened = 0;
-    Dlg::EditFeatureSet = [&](CQM1Doc& d) {
-        ++opened;
-        d.SetFeatureValues(1, u"Number", u"Singular/S|Plural/P|Dual/D|Trial/T|", FALSE);
-        return TRUE;
-    };
+    CScriptedOpener featureSet(OpenerWindow::FeatureSet, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.In.doc->SetFeatureValues(1, u"Number", u"Singular/S|Plural/P|Dual/D|Trial/T|", FALSE);
+        return IDOK;
+    });
     Dlg dlg;
     dlg.ShowFeatureSet = TRUE;
     Run(dlg, 9, 1, u"T,", [&](Dlg& d) {
@@ -340,7 +336,7 @@ TEST_F(WordFeaturesDlgTest, TheFeatureSetButtonOpensTheEditorAndShowsItsChanges)
         EXPECT_EQ(Cell(d, 3, 0), CString(u"1"));
         CTestScript::Click(d, IDOK);
     });
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(featureSet.Calls.size(), 1u);
     EXPECT_EQ(dlg.FeatureText, CString(u"T,,"));
 }
 

@@ -505,8 +505,13 @@ void CSystemDevelopmentView::OnEditedRulesList()
 
 void CSystemDevelopmentView::OnSearchSemanticRepresentations()
 {
-    if (!m_doc || !CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures))
+    if (!m_doc)
         return;
+    // Refused before the category is asked.
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures)) {
+        CWindowOpeners::SayMissing(OpenerWindow::SearchForStructures);
+        return;
+    }
     CSelectSyntacticCategoryDlg picker(this);
     picker.Mode = CSelectSyntacticCategoryDlg::WordOrPhraseCategoryMode;
     picker.UseFixedCategoryNames = FALSE;

@@ -200,13 +200,54 @@ TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
         CTestScript::Click(*view, IDC_DV_SHOW_GRAMMAR_LIBRARY);
         CTestScript::Click(*view, IDC_DV_SHOW_GRAMMAR_LIBRARY);
     }
-    m_script.AnswerMessageBox(IDOK);
-    m_script.AnswerMessageBox(IDOK);
+    for (int i = 0; i < 3; ++i)
+        m_script.AnswerMessageBox(IDOK);
     view->OnSearchGrammar();
     view->OnExportGrammarButton();
+    view->OnSearchSemanticRepresentations();  // before its category picker
     EXPECT_EQ(view->m_lastToolWindow, 0);
     EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"The Search Grammar window is not available yet.",
-                                           u"The Export Grammar window is not available yet."}));
+                                           u"The Export Grammar window is not available yet.",
+                                           u"The Search Semantic Representations window is not available yet."}));
+}
+
+// Each tool button opens its own window through the opener table, handing
+// it the document and recording its code as the window opened last.
+TEST_F(DevelopmentFlowTest, EachToolButtonOpensItsWindowFromTheTable)
+{
+    struct Case {
+        UINT button;
+        OpenerWindow window;
+        int code;
+    };
+    const Case cases[] = {{IDC_DV_SEARCH_GRAMMAR, OpenerWindow::SearchGrammar, 21},
+        {IDC_DV_GRAMMAR_WIZARD, OpenerWindow::GrammarWizard, 0},
+        {IDC_DV_FEATURE_SET, OpenerWindow::EditDeepFeatureValues, 19},
+        {IDC_DV_EXPORT_GRAMMAR, OpenerWindow::ExportGrammarOptions, 25},
+        {IDC_DV_ALTERNATIVE_ANALYSES, OpenerWindow::AlternateAnalyses, 11},
+        {IDC_DV_COMPLEX_CONCEPTS, OpenerWindow::SemanticDomainNames, 20},
+        {IDC_DV_OTHER_GRAMMARS, OpenerWindow::LexicalRules, 22},
+        {IDC_DV_ANALYSIS_NOTES, OpenerWindow::AnalysisNotes, 10},
+        {IDC_DV_SETUP, OpenerWindow::SetupSheet, 18}};
+    std::vector<std::unique_ptr<ToolRegistration>> registered;
+    for (const Case& c : cases)
+        registered.push_back(std::make_unique<ToolRegistration>(c.window));
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.button);
+        view->m_lastToolWindow = -1;
+        ASSERT_TRUE(view->GetDlgItem(c.button)->IsWindowEnabled());
+        CTestScript::Click(*view, c.button);
+        EXPECT_EQ(registered[i]->made, 1);
+        ASSERT_NE(view->ToolWindow(c.window), nullptr);
+        EXPECT_TRUE(view->ToolWindow(c.window)->HasWindow());
+        EXPECT_EQ(view->ToolWindow(c.window)->In.doc, m_doc.get());
+        EXPECT_EQ(view->m_lastToolWindow, c.code == 0 ? -1 : c.code);
+        view->ToolWindow(c.window)->DestroyWindow();
+    }
+    EXPECT_TRUE(m_script.Messages().empty());
 }
 
 TEST_F(DevelopmentFlowTest, ToolButtonsHandTheirWindowsWhatTheyNeed)

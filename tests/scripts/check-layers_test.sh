@@ -93,6 +93,8 @@ expect_breach "document/ includes a docshared/ dialog off its list" document/QM1
   document/QM1Doc_Pick.cpp:1 '#include "docshared/SelectRuleToEditDlg.h"'
 expect_breach "docshared/ includes a view" docshared/SelectRuleToEditDlg.cpp docshared/SelectRuleToEditDlg.cpp:2 \
   '#include "document/QM1Doc.h"' '#include "views/LexicalRules/LexicalRulesDlg.h"'
+expect_breach "a view includes an editor" views/Development/View.cpp views/Development/View.cpp:2 \
+  '#include "openers/WindowOpeners.h"' '#include "editors/Clitic/CliticRuleDlg.h"'
 expect_breach "openers/ includes the document" openers/WindowOpeners.cpp openers/WindowOpeners.cpp:2 \
   '#include "openers/WindowOpeners.h"' '#include "document/QM1Doc.h"'
 

@@ -5,14 +5,15 @@
 
 #include "app/ImplicitInfoDlg.h"
 #include "app/MainFrm.h"
+#include "app/OpenerRegistrations.h"
 #include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "resources/FrameIds.h"
 #include "resources/Resources.h"
-#include "shared/ReferenceDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/Development/DevelopmentResources.h"
@@ -60,7 +61,7 @@ void CQM1App::SetStartUpHooks()
     // The Lexical Rules dialog: modal for the document's callers, embedded
     // in the development view ("Other Grammars").
     CQM1Doc::LexicalRulesDialogOfNewDocuments = &RunLexicalRulesDialog;
-    RegisterLexicalRulesTool();
+    RegisterOpenerWindows();
     CQM1PendingJob::Register = [](CQM1PendingJob* job) {
         if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()))
             app->SetPendingJob(job);
@@ -96,8 +97,6 @@ void CQM1App::SetStartUpHooks()
         dialog.ActivateChosenProject = TRUE;
         return dialog.DoModal() == IDOK;
     };
-    // The development view's "Setup" opens the development setup sheet.
-    RegisterTranslationSetupTool();
     // Both replace the view that asks: the frame switches once its command
     // has returned.
     CSystemDevelopmentView::PropositionAnalysisView = [](CQM1Doc&) {

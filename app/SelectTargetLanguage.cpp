@@ -2,8 +2,8 @@
 
 #include "document/QM1Doc.h"
 #include "resources/ResourceIds.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 
 IMPLEMENT_DYNCREATE(CSelectTargetLanguage, CFormView)
 

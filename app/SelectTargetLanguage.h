@@ -60,11 +60,10 @@ public:
     // Steps of a new project that other parts of the program bring; each is
     // skipped while unset. The Grammar page builds the theta-grid adjustment
     // rules; the project's complex concept insertion rules are built from
-    // the source concepts; the alphabet dialog lets the person enter the
-    // alphabet.
+    // the source concepts. (The alphabet window opens through the opener
+    // table.)
     static inline std::function<void(CQM1Doc&)> BuildThetaGridRules;
     static inline std::function<void(CQM1Doc&)> CopyComplexConceptRulesFromProject;
-    static inline std::function<void(CQM1Doc&)> EditTargetAlphabet;
 
     // Where the ontology warning sends the person for help.
     static inline CString SupportContact = u"the ZARN support team";

@@ -28,7 +28,7 @@
 #include "generator/ExecuteRules.h"
 #include "platform/ui.h"
 #include "platform/ui/CollectedMessages.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 
 namespace {
 

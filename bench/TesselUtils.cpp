@@ -16,8 +16,8 @@
 #include "bench/support/BenchFolder.h"
 #include "bench/support/Sql.h"
 #include "platform/ui.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
 
 namespace {
 

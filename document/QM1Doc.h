@@ -2178,8 +2178,8 @@ public:
     int CheckWordCharacters(CString word);
     // A character missing from the alphabet goes to UnspecifiedCharacterDialog
     // (both its options on); unset, the word is not accepted.
-    // The phonetic features dialog for a new character (mode 1).
-    std::function<void(CQM1Doc&, const CString& character, int mode)> PhoneticFeaturesPrompt;
+    // Then the phonetic features window opens for the new character (mode
+    // 1), when the project has phonetic features and the window is there.
 
     // Source concepts. FindConceptIndex gives the concept's row (names
     // compared exactly) plus offset, -1 (with a message, but for pronouns)

@@ -1,7 +1,7 @@
 // Phrase structure rules: load the rule's order list and hand the phrase or
 // clause to the reordering.
 #include "generator/ExecuteRules.h"
-#include "shared/Utilities.h"
+#include "docshared/Utilities.h"
 
 void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
 {

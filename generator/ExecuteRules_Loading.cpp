@@ -3,7 +3,7 @@
 #include "generator/ExecuteRules.h"
 
 #include "platform/ui/MessageBox.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 #include "shared/TextParts.h"
 #include "platform/afx.h"
 #include "generator/StructureParses.h"

@@ -17,9 +17,9 @@
 #include <sys/wait.h>
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "platform/testing.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

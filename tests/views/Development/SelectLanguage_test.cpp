@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/dao/DaoConnection.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {

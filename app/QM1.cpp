@@ -10,12 +10,14 @@
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
+#include "docx/lookup/DocxVerseLookup.h"
 #include "resources/FrameIds.h"
 #include "resources/Resources.h"
 #include "docshared/ReferenceDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
 #include "views/GenerateText/GenerateTextResources.h"
+#include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/Development/TranslationSetup.h"
@@ -62,6 +64,19 @@ void CQM1App::SetStartUpHooks()
     // in the development view ("Other Grammars").
     CQM1Doc::LexicalRulesDialogOfNewDocuments = &RunLexicalRulesDialog;
     RegisterOpenerWindows();
+    // The English and target lines of a verse from the Word document the
+    // project names for its book.
+    auto findVerse = [](CQM1Doc* doc, int sourceTextType, int book, int chapter, int verse, int part,
+                         CString& english, CString& target) {
+        CDocxVerseLookup lookup;
+        lookup.m_pDoc = doc;
+        return lookup.FindVerse(sourceTextType, book, chapter, verse, part, english, target);
+    };
+    CSystemDevelopmentView::DocxVerseLookup = [findVerse](CQM1Doc& doc, int sourceTextType, int book, int chapter,
+                                                  int verse, int part, CString& english, CString& target) {
+        return findVerse(&doc, sourceTextType, book, chapter, verse, part, english, target);
+    };
+    CTLSentenceDlg::FindWordVerse = findVerse;
     CQM1PendingJob::Register = [](CQM1PendingJob* job) {
         if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()))
             app->SetPendingJob(job);

@@ -21,6 +21,8 @@
 #include "platform/testing.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
+#include "views/Development/SystemDevelopmentView.h"
+#include "views/GenerateText/TLSentenceDlg.h"
 
 namespace {
 
@@ -597,6 +599,24 @@ TEST_F(LaunchTest, TheBackupNameIsAskedForWithTheOneLinePrompt)
     EXPECT_FALSE(Dlg::EditBackupName(doc, name));
     EXPECT_EQ(name, u"Ruth backup");
     Dlg::EditBackupName = nullptr;
+}
+
+TEST_F(LaunchTest, TheVerseLookupsOfTheViewsReadTheWordDocumentTheProjectNames)
+{
+    CQM1App::SetStartUpHooks();
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    const CString path = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/../shared/fixtures/docx/verse-lookup.docx");
+    ASSERT_TRUE(doc.SetStringProperty(7, path + u"|"));  // Genesis
+    CString english, target;
+    ASSERT_TRUE(CSystemDevelopmentView::DocxVerseLookup);
+    EXPECT_EQ(CSystemDevelopmentView::DocxVerseLookup(doc, 4, 1, 1, 1, 0, english, target), 0);
+    EXPECT_EQ(target, u"Pada mulanya Allah menciptakan langit dan bumi.");
+    ASSERT_TRUE(CTLSentenceDlg::FindWordVerse);
+    EXPECT_EQ(CTLSentenceDlg::FindWordVerse(&doc, 4, 1, 1, 5, 0, english, target), 0);
+    EXPECT_EQ(target, u"Allah menamai terang itu siang, dan gelap itu malam.");
+    EXPECT_EQ(CTLSentenceDlg::FindWordVerse(&doc, 4, 2, 1, 1, 0, english, target), 2);
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(LaunchTest, ActivatingAProjectLoadsItIntoTheDocument)

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "editors/Spellout/SpelloutLayer.h"
+#include "editors/Spellout/SpelloutRuleRecord.h"
 #include "generator/ExecuteRules.h"
 #include "generator/GeneratorHooks.h"
 #include "platform/testing.h"
@@ -138,6 +140,49 @@ TEST_F(DemoPassage, ARuleChangedInItsEditorChangesTheTextAsALinguistExpects)
     doc.MarkRulesStale(8);
     EXPECT_EQ(Generate(1), CString(u"Famine a happened in land the."));
     EXPECT_EQ(Generate(3), CString(u"Elimelech died."));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(DemoPassage, TableAndSuppletiveRulesSavedByTheSpelloutEditorFormTheWord)
+{
+    // The regular plural rewritten, as the spellout editor saves it, first
+    // as a one-layer Table rule, then as a Suppletive Forms rule of "son"
+    // (EntryID 17).
+    SpelloutRuleRecord rule;
+    const int position = rule.Load(doc, 1, 1, u"Number", 2);
+    ASSERT_GE(position, 0);
+    const CString plural = rule.RulesParsing;
+    SpelloutLayer layer;
+    layer.Name = u"Regular";
+    layer.General = plural;
+    layer.RowLabels = {u"@"};
+    layer.HeadingWidth = 140;
+    layer.ColumnLabels = {u"General Form@"};
+    layer.ColumnWidths = {100};
+    layer.Cells = {u"es (PL)"};
+    rule.Kind = 3;
+    rule.RulesParsing =
+        JoinSpelloutLayers(SpelloutLayerKind::Table, {{layer.Write(SpelloutLayerKind::Table), u"^", u"~$~"}})
+            .RulesParsing;
+    ASSERT_TRUE(rule.Save(doc, 1));
+    EXPECT_EQ(Generate(4), CString(u"The sones married Moabite women."));
+
+    SpelloutLayer forms;
+    forms.TriggerEntryId = u"17";
+    forms.RowLabels = {u"Forms@"};
+    forms.HeadingWidth = 140;
+    forms.ColumnLabels = {u"Plural@"};
+    forms.ColumnWidths = {100};
+    forms.Cells = {u"children"};
+    rule.Kind = 5;
+    rule.Modification = 3;
+    rule.Parsing = plural;  // the rule's general features
+    rule.TargetWord = u"17,";
+    rule.RulesParsing =
+        JoinSpelloutLayers(SpelloutLayerKind::Suppletive, {{forms.Write(SpelloutLayerKind::Suppletive), u"", u""}})
+            .RulesParsing;
+    ASSERT_TRUE(rule.Save(doc, 1));
+    EXPECT_EQ(Generate(4), CString(u"The children married Moabite women."));
     EXPECT_TRUE(script.Messages().empty());
 }
 

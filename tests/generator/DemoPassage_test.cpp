@@ -152,14 +152,18 @@ TEST_F(DemoPassage, TableAndSuppletiveRulesSavedByTheSpelloutEditorFormTheWord)
     const int position = rule.Load(doc, 1, 1, u"Number", 2);
     ASSERT_GE(position, 0);
     const CString plural = rule.RulesParsing;
-    SpelloutLayer layer;
+    const auto oneCell = [](const CString& rowLabel, const CString& columnLabel, const CString& cell) {
+        SpelloutLayer l;
+        l.RowLabels = {rowLabel};
+        l.HeadingWidth = 140;
+        l.ColumnLabels = {columnLabel};
+        l.ColumnWidths = {100};
+        l.Cells = {cell};
+        return l;
+    };
+    SpelloutLayer layer = oneCell(u"@", u"General Form@", u"es (PL)");
     layer.Name = u"Regular";
     layer.General = plural;
-    layer.RowLabels = {u"@"};
-    layer.HeadingWidth = 140;
-    layer.ColumnLabels = {u"General Form@"};
-    layer.ColumnWidths = {100};
-    layer.Cells = {u"es (PL)"};
     rule.Kind = 3;
     rule.RulesParsing =
         JoinSpelloutLayers(SpelloutLayerKind::Table, {{layer.Write(SpelloutLayerKind::Table), u"^", u"~$~"}})
@@ -167,13 +171,8 @@ TEST_F(DemoPassage, TableAndSuppletiveRulesSavedByTheSpelloutEditorFormTheWord)
     ASSERT_TRUE(rule.Save(doc, 1));
     EXPECT_EQ(Generate(4), CString(u"The sones married Moabite women."));
 
-    SpelloutLayer forms;
+    SpelloutLayer forms = oneCell(u"Forms@", u"Plural@", u"children");
     forms.TriggerEntryId = u"17";
-    forms.RowLabels = {u"Forms@"};
-    forms.HeadingWidth = 140;
-    forms.ColumnLabels = {u"Plural@"};
-    forms.ColumnWidths = {100};
-    forms.Cells = {u"children"};
     rule.Kind = 5;
     rule.Modification = 3;
     rule.Parsing = plural;  // the rule's general features

@@ -236,6 +236,33 @@ CString MorphemeAndGloss::Joined() const
     return Gloss.IsEmpty() ? Morpheme : Morpheme + u" (" + Gloss + u")";
 }
 
+SimpleRuleMorpheme SimpleRuleMorpheme::Parse(const CString& stored, int modificationKind)
+{
+    SimpleRuleMorpheme m;
+    CString rest = stored;
+    // A "+" inside the gloss parts nothing.
+    const int open = stored.Find(u'(');
+    int plus = modificationKind == Circumfix ? stored.Find(u'+') : -1;
+    if (open >= 0 && plus > open)
+        plus = -1;
+    if (plus >= 0) {
+        m.Affix = stored.Left(plus);
+        rest = stored.Mid(plus + 1);
+    }
+    const MorphemeAndGloss split = MorphemeAndGloss::Split(rest);
+    (plus >= 0 ? m.CircumfixSecond : m.Affix) = split.Morpheme;
+    m.Gloss = split.Gloss;
+    return m;
+}
+
+CString SimpleRuleMorpheme::Stored(int modificationKind) const
+{
+    CString s = Affix;
+    if (modificationKind == Circumfix && !CircumfixSecond.IsEmpty())
+        s += u"+" + CircumfixSecond;
+    return MorphemeAndGloss{s, Gloss}.Joined();
+}
+
 CString ReduplicationCodeToSentence(const CString& code, int modificationKind)
 {
     if (modificationKind == 2) {

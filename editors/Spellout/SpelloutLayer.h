@@ -133,6 +133,15 @@ struct MorphemeAndGloss {
     CString Joined() const;
 };
 
+// The Morpheme field of a Simple rule: the affix, for a Circumfix (Type of
+// Modification 5) "+" and its second part, then " (gloss)" when it has one.
+struct SimpleRuleMorpheme {
+    static constexpr int Circumfix = 5;
+    CString Affix, CircumfixSecond, Gloss;
+    static SimpleRuleMorpheme Parse(const CString& stored, int modificationKind);
+    CString Stored(int modificationKind) const;
+};
+
 // Table cell reduplication: the sentence a cell shows and the two-digit code
 // it is stored with. modificationKind: 0 Prefix, 1 Suffix, 2 Infix, others.
 CString ReduplicationCodeToSentence(const CString& code, int modificationKind);

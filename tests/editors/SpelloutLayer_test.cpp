@@ -300,6 +300,29 @@ TEST(SpelloutLayerCells, MorphemesKeepEveryCharacterBeforeTheirGloss)
     }
 }
 
+TEST(SpelloutLayerCells, SimpleRuleMorphemesSplitAndJoinAsStored)
+{
+    const struct {
+        const char16_t* Stored;
+        int Modification;
+        const char16_t *Affix, *Second, *Gloss, *Written;
+    } cases[] = {
+        {u"ab+cd (x)", 5, u"ab", u"cd", u"x", u"ab+cd (x)"},
+        {u"ab (x", 5, u"ab", u"", u"x", u"ab (x)"},  // no "+": nothing split off
+        {u"ab+cd", 1, u"ab+cd", u"", u"", u"ab+cd"},  // "+" only parts a circumfix
+        {u"ab(x)", 0, u"ab", u"", u"x", u"ab (x)"},
+        {u"ab (x+y)", 5, u"ab", u"", u"x+y", u"ab (x+y)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.Stored).ToUtf8());
+        const SimpleRuleMorpheme m = SimpleRuleMorpheme::Parse(c.Stored, c.Modification);
+        EXPECT_EQ(m.Affix, CString(c.Affix));
+        EXPECT_EQ(m.CircumfixSecond, CString(c.Second));
+        EXPECT_EQ(m.Gloss, CString(c.Gloss));
+        EXPECT_EQ(m.Stored(c.Modification), CString(c.Written));
+    }
+}
+
 TEST(SpelloutLayerCells, ReduplicationSentencesAndCodesAgree)
 {
     const struct {

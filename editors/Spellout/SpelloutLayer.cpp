@@ -61,6 +61,28 @@ int SpelloutLayer::RowLimit(SpelloutLayerKind kind) { return LimitsOf(kind).Rows
 
 int SpelloutLayer::ColumnLimit(SpelloutLayerKind kind) { return LimitsOf(kind).Columns; }
 
+CString SpelloutLayer::RefuseSeparators(const CString& text, TypedText what)
+{
+    // Longer separators first, so that the message names the whole of one.
+    static const LPCTSTR layerSeparators[] = {u"~!!~", u"~!~", u"~$~", u">|<", u"|"};
+    std::vector<LPCTSTR> refused(std::begin(layerSeparators), std::end(layerSeparators));
+    if (what == TypedText::RowName || what == TypedText::ColumnName)
+        refused.push_back(u"@");  // ends the shown part of a label
+    if (what == TypedText::CellComment) {
+        refused.push_back(u"^");
+        refused.push_back(u"\r");
+        refused.push_back(u"\n");
+    }
+    for (LPCTSTR separator : refused) {
+        if (text.Find(separator) < 0)
+            continue;
+        const bool lineBreak = separator[0] == u'\r' || separator[0] == u'\n';
+        const CString shown = lineBreak ? CString(u"a line break") : u"\"" + CString(separator) + u"\"";
+        return u"This text cannot hold " + shown + u", which the rule uses to separate its parts.  Please remove it.";
+    }
+    return CString();
+}
+
 CString SpelloutLayer::TakeField(CString& text, const CString& terminator)
 {
     const int at = text.Find(terminator);

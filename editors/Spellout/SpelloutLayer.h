@@ -56,6 +56,12 @@ struct SpelloutLayer {
     // empty) when a count passes the kind's limits.
     BOOL Read(SpelloutLayerKind kind, const CString& text);
 
+    // What a person types into a layer, for the separator check.
+    enum class TypedText { LayerName, RowName, ColumnName, Cell, CellComment, LayerComment };
+    // The message refusing a typed text that holds one of the separators of
+    // the stored strings; empty when the text may be stored.
+    static CString RefuseSeparators(const CString& text, TypedText what);
+
     // Takes the field before the next terminator off the front of text. No
     // terminator: the field is empty and text stays as it was.
     static CString TakeField(CString& text, const CString& terminator);

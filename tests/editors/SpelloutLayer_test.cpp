@@ -282,6 +282,37 @@ TEST(SpelloutLayerReading, SuppletiveLayersFollowTheLexiconAndKeepLayersWhoseTri
     EXPECT_EQ(sorted.TargetWord, CString(u".9,17,30,"));
 }
 
+TEST(SpelloutLayerCells, TypedSeparatorsAreRefusedByName)
+{
+    using T = SpelloutLayer::TypedText;
+    const struct {
+        const char16_t* Text;
+        T What;
+        const char16_t* Named;  // nullptr: accepted
+    } cases[] = {
+        {u"Plural forms", T::LayerName, nullptr},
+        {u"a|b", T::LayerName, u"\"|\""},
+        {u"a>|<b", T::Cell, u"\">|<\""},
+        {u"x~!!~y", T::LayerComment, u"\"~!!~\""},
+        {u"note~$~", T::LayerComment, u"\"~$~\""},
+        {u"Sing@", T::RowName, u"\"@\""},
+        {u"me@home", T::Cell, nullptr},
+        {u"a^b", T::CellComment, u"\"^\""},
+        {u"a^b", T::LayerComment, nullptr},
+        {u"two\r\nlines", T::CellComment, u"a line break"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.Text).ToUtf8());
+        const CString message = SpelloutLayer::RefuseSeparators(c.Text, c.What);
+        if (c.Named) {
+            EXPECT_EQ(message, u"This text cannot hold " + CString(c.Named) +
+                                   u", which the rule uses to separate its parts.  Please remove it.");
+        } else {
+            EXPECT_TRUE(message.IsEmpty());
+        }
+    }
+}
+
 TEST(SpelloutLayerCells, MorphemesKeepEveryCharacterBeforeTheirGloss)
 {
     const struct {

@@ -10,9 +10,9 @@ namespace {
 const CString Bar = u"|";
 const CString HeadEnd = u">|<";
 
-int ReadCount(CString& text)
+int ReadCount(const CString& text, int& position)
 {
-    const CString field = SpelloutLayer::TakeField(text, Bar);
+    const CString field = SpelloutLayer::TakeField(text, position, Bar);
     // Counts and widths are unsigned decimals; anything else reads as 0.
     int value = 0;
     for (int i = 0; i < field.GetLength(); ++i) {
@@ -83,13 +83,13 @@ CString SpelloutLayer::RefuseSeparators(const CString& text, TypedText what)
     return CString();
 }
 
-CString SpelloutLayer::TakeField(CString& text, const CString& terminator)
+CString SpelloutLayer::TakeField(const CString& text, int& position, const CString& terminator)
 {
-    const int at = text.Find(terminator);
+    const int at = text.Find(terminator, position);
     if (at < 0)
         return CString();
-    CString field = text.Left(at);
-    text = text.Mid(at + terminator.GetLength());
+    CString field = text.Mid(position, at - position);
+    position = at + terminator.GetLength();
     return field;
 }
 
@@ -146,23 +146,24 @@ BOOL SpelloutLayer::Read(SpelloutLayerKind kind, const CString& stored)
             General = bar < 0 ? CString() : head.Mid(bar + 1);
         }
     }
-    const int rows = ReadCount(text);
-    const int columns = ReadCount(text);
+    int at = 0;
+    const int rows = ReadCount(text, at);
+    const int columns = ReadCount(text, at);
     if (rows > RowLimit(kind) || columns > ColumnLimit(kind)) {
         *this = SpelloutLayer();
         return FALSE;
     }
     const CString rowEnd = kind == SpelloutLayerKind::Table ? Bar : HeadEnd;
     for (int r = 0; r < rows; ++r)
-        RowLabels.push_back(TakeField(text, rowEnd));
-    HeadingWidth = ReadCount(text);
+        RowLabels.push_back(TakeField(text, at, rowEnd));
+    HeadingWidth = ReadCount(text, at);
     for (int c = 0; c < columns; ++c) {
-        ColumnWidths.push_back(ReadCount(text));
-        ColumnLabels.push_back(TakeField(text, Bar));
+        ColumnWidths.push_back(ReadCount(text, at));
+        ColumnLabels.push_back(TakeField(text, at, Bar));
     }
     Cells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
     for (int i = 0; i < rows * columns; ++i)
-        Cells.push_back(TakeField(text, Bar));
+        Cells.push_back(TakeField(text, at, Bar));
     return TRUE;
 }
 
@@ -221,9 +222,9 @@ CString JoinCellComments(const std::vector<CString>& comments)
 std::vector<CString> SplitCellComments(const CString& stored, int count)
 {
     std::vector<CString> comments;
-    CString text = stored;
+    int at = 0;
     for (int i = 0; i < count; ++i)
-        comments.push_back(SpelloutLayer::TakeField(text, u"^"));
+        comments.push_back(SpelloutLayer::TakeField(stored, at, u"^"));
     return comments;
 }
 

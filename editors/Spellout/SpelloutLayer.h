@@ -62,9 +62,10 @@ struct SpelloutLayer {
     // the stored strings; empty when the text may be stored.
     static CString RefuseSeparators(const CString& text, TypedText what);
 
-    // Takes the field before the next terminator off the front of text. No
-    // terminator: the field is empty and text stays as it was.
-    static CString TakeField(CString& text, const CString& terminator);
+    // The field of text from position to the next terminator; position moves
+    // past the terminator. No terminator: the field is empty and position
+    // stays where it was.
+    static CString TakeField(const CString& text, int& position, const CString& terminator);
 };
 
 // The structures of a Phrase Builder corner cell or row label: the input

@@ -1575,13 +1575,15 @@ public:
     // Writers: position -1 appends a rule, another position rewrites that
     // row; a position with no row writes nothing. The spellout writer takes
     // table 2 as Rules_PronounSpellout, anything else as Rules_Spellout, and
-    // refuses a RulesParsing over 199,999 characters with a message.
-    void SaveSpelloutRule(int position, int category, CString groupName, int kind, CString rulesName, int modification,
+    // refuses a RulesParsing over 199,999 characters with a message. FALSE
+    // when nothing was written (the reason has been shown), so that an
+    // editor stays open rather than close as saved.
+    BOOL SaveSpelloutRule(int position, int category, CString groupName, int kind, CString rulesName, int modification,
                           CString rulesParsing, CString baseForm, CString morpheme, CString parsing, CString comment,
                           BOOL status, CString infixPlaceHolder, CString targetWord, CString commentFonts,
                           CString tableComments, CString nameFonts, CString grammarTopics, CString inputStructures,
                           CString outputStructures, int table, BOOL clearReferences);
-    void SaveLexicalRule(int position, int category, CString formName, int kind, CString rulesName, int modification,
+    BOOL SaveLexicalRule(int position, int category, CString formName, int kind, CString rulesName, int modification,
                          CString rulesParsing, CString baseForm, CString morpheme, CString extraMorpheme,
                          CString comment, BOOL status, CString infixParsing, CString triggerWords,
                          CString commentFonts, CString tableComments, CString nameFonts, CString grammarTopics);

@@ -43,24 +43,24 @@ int CQM1Doc::LoadLexicalRule(int category, CString formName, int n, int& ruleTyp
     return -1;
 }
 
-void CQM1Doc::SaveLexicalRule(int position, int category, CString formName, int kind, CString rulesName,
+BOOL CQM1Doc::SaveLexicalRule(int position, int category, CString formName, int kind, CString rulesName,
                               int modification, CString rulesParsing, CString baseForm, CString morpheme,
                               CString extraMorpheme, CString comment, BOOL status, CString infixParsing,
                               CString triggerWords, CString commentFonts, CString tableComments, CString nameFonts,
                               CString grammarTopics)
 {
     if (!OpenDatabase(CurrentLanguage))
-        return;
+        return FALSE;
     if (position == -1) {
         if (!OpenTableRecordset(u"Rules_Lexical") || !CurrentRecordset)
-            return;
+            return FALSE;
     } else if (!OpenRuleRowAt(u"Rules_Lexical", position)) {
-        return;
+        return FALSE;
     }
     if (!CheckStoredTextsLength({&formName, &rulesName, &rulesParsing, &baseForm, &morpheme, &extraMorpheme, &comment,
                                  &infixParsing, &triggerWords, &commentFonts, &tableComments, &nameFonts,
                                  &grammarTopics}))
-        return;
+        return FALSE;
     CDaoRecordset& rs = *CurrentRecordset;
     const bool adding = position == -1;
     try {
@@ -92,13 +92,14 @@ void CQM1Doc::SaveLexicalRule(int position, int category, CString formName, int 
         ShowEngineError(adding ? u"Couldn't add a new record--Exception: " : u"Couldn't update the record--Exception: ",
                         e);
         CloseRecordset();
-        return;
+        return FALSE;
     } catch (const std::bad_alloc&) {
         if (rs.GetEditMode() != dbEditNone)
             rs.CancelUpdate();
         AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
         CloseRecordset();
-        return;
+        return FALSE;
     }
     MarkRulesStale(0);
+    return TRUE;
 }

@@ -144,7 +144,7 @@ int CQM1Doc::LoadSpelloutRule(int category, CString groupName, int ruleNumber, i
     return -1;
 }
 
-void CQM1Doc::SaveSpelloutRule(int position, int category, CString groupName, int kind, CString rulesName,
+BOOL CQM1Doc::SaveSpelloutRule(int position, int category, CString groupName, int kind, CString rulesName,
                                int modification, CString rulesParsing, CString baseForm, CString morpheme,
                                CString parsing, CString comment, BOOL status, CString infixPlaceHolder,
                                CString targetWord, CString commentFonts, CString tableComments, CString nameFonts,
@@ -153,24 +153,24 @@ void CQM1Doc::SaveSpelloutRule(int position, int category, CString groupName, in
 {
     const LPCTSTR tableName = table == 2 ? u"Rules_PronounSpellout" : u"Rules_Spellout";
     if (!OpenDatabase(CurrentLanguage))
-        return;
+        return FALSE;
     const bool adding = position == -1;
     if (adding) {
         if (!OpenTableRecordset(tableName) || !CurrentRecordset)
-            return;
+            return FALSE;
     } else if (!OpenRuleRowAt(tableName, position)) {
-        return;
+        return FALSE;
     }
     // Refused before anything is set, so that neither the edited row nor a
     // new one is touched.
     if (rulesParsing.GetLength() > 199999) {
         AfxMessageBox(u"This rule is too large.  Please reduce it, and save it again.");
-        return;
+        return FALSE;
     }
     if (!CheckStoredTextsLength({&groupName, &rulesName, &rulesParsing, &baseForm, &morpheme, &parsing, &comment,
                                  &infixPlaceHolder, &targetWord, &commentFonts, &tableComments, &nameFonts,
                                  &grammarTopics, &inputStructures, &outputStructures}))
-        return;
+        return FALSE;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
         if (adding)
@@ -205,15 +205,16 @@ void CQM1Doc::SaveSpelloutRule(int position, int category, CString groupName, in
         ShowEngineError(adding ? u"Couldn't add a new record--Exception: " : u"Couldn't update the record--Exception: ",
                         e);
         CloseRecordset();
-        return;
+        return FALSE;
     } catch (const std::bad_alloc&) {
         if (rs.GetEditMode() != dbEditNone)
             rs.CancelUpdate();
         AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
         CloseRecordset();
-        return;
+        return FALSE;
     }
     MarkRulesStale(table == 2 ? 14 : 4);
+    return TRUE;
 }
 
 CString CQM1Doc::CollectSpelloutParsings(int category, int modification, int table, CString language)

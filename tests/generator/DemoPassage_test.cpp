@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "editors/Spellout/SpelloutLayer.h"
+#include "editors/Spellout/SpelloutRuleRecord.h"
 #include "generator/ExecuteRules.h"
 #include "generator/GeneratorHooks.h"
 #include "platform/testing.h"
@@ -138,6 +140,48 @@ TEST_F(DemoPassage, ARuleChangedInItsEditorChangesTheTextAsALinguistExpects)
     doc.MarkRulesStale(8);
     EXPECT_EQ(Generate(1), CString(u"Famine a happened in land the."));
     EXPECT_EQ(Generate(3), CString(u"Elimelech died."));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(DemoPassage, TableAndSuppletiveRulesSavedByTheSpelloutEditorFormTheWord)
+{
+    // The regular plural rewritten, as the spellout editor saves it, first
+    // as a one-layer Table rule, then as a Suppletive Forms rule of "son"
+    // (EntryID 17).
+    SpelloutRuleRecord rule;
+    const int position = rule.Load(doc, 1, 1, u"Number", 2);
+    ASSERT_GE(position, 0);
+    const CString plural = rule.RulesParsing;
+    const auto oneCell = [](const CString& rowLabel, const CString& columnLabel, const CString& cell) {
+        SpelloutLayer l;
+        l.RowLabels = {rowLabel};
+        l.HeadingWidth = 140;
+        l.ColumnLabels = {columnLabel};
+        l.ColumnWidths = {100};
+        l.Cells = {cell};
+        return l;
+    };
+    SpelloutLayer layer = oneCell(u"@", u"General Form@", u"es (PL)");
+    layer.Name = u"Regular";
+    layer.General = plural;
+    rule.Kind = 3;
+    rule.RulesParsing =
+        JoinSpelloutLayers(SpelloutLayerKind::Table, {{layer.Write(SpelloutLayerKind::Table), u"^", u"~$~"}})
+            .RulesParsing;
+    ASSERT_TRUE(rule.Save(doc, 1));
+    EXPECT_EQ(Generate(4), CString(u"The sones married Moabite women."));
+
+    SpelloutLayer forms = oneCell(u"Forms@", u"Plural@", u"children");
+    forms.TriggerEntryId = u"17";
+    rule.Kind = 5;
+    rule.Modification = 3;
+    rule.Parsing = plural;  // the rule's general features
+    rule.TargetWord = u"17,";
+    rule.RulesParsing =
+        JoinSpelloutLayers(SpelloutLayerKind::Suppletive, {{forms.Write(SpelloutLayerKind::Suppletive), u"", u""}})
+            .RulesParsing;
+    ASSERT_TRUE(rule.Save(doc, 1));
+    EXPECT_EQ(Generate(4), CString(u"The children married Moabite women."));
     EXPECT_TRUE(script.Messages().empty());
 }
 

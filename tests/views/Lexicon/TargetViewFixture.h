@@ -11,6 +11,7 @@
 
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
+#include "shared/LexiconSetupDlg.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/Lexicon/TargetView.h"
 #include "views/Lexicon/TargetViewIds.h"
@@ -20,6 +21,7 @@ public:
     static auto& SubsetFlags(CTargetView& v) { return v.m_subsetFlags; }
     static BOOL& SubsetActive(CTargetView& v) { return v.m_subsetActive; }
     static int& ShowTags(CTargetView& v) { return v.m_showTags; }
+    static CLexiconSetupDlg& Setup(CTargetView& v) { return *v.m_pLexiconSetupDlg; }
 };
 
 class TargetViewTest : public MainViewTest {

@@ -360,3 +360,26 @@ TEST_F(TargetViewTest, TheLetterComboAndTheWheelMoveTheFirstVisibleRow)
         EXPECT_EQ(grid.GetFirstVisibleRow(2), s.to) << s.from << " " << s.delta;
     }
 }
+
+TEST_F(TargetViewTest, ClosingTheSetupDialogAfterAChangeShowsItInTheGrid)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    CLexiconSetupDlg& setup = TargetViewTestAccess::Setup(*view);
+    // Closed without a change: only closed.
+    setup.TargetChanged = FALSE;
+    m_doc->ShowCitationForms = u"10000000";
+    m_doc->ShowColumnForAudioFiles = 1;
+    view->SendMessage(CLexiconSetupDlg::CloseMessage, 2, 0);
+    EXPECT_EQ(grid.GetColumnHeading(0), u"Stems");
+    EXPECT_EQ(grid.GetColumnWidth(4), 0.0f);
+    // Closed after the person ticked citation forms for nouns and the audio column.
+    setup.TargetChanged = TRUE;
+    view->SendMessage(CLexiconSetupDlg::CloseMessage, 1, 0);
+    EXPECT_EQ(grid.GetColumnHeading(0), u"Citation Forms");
+    EXPECT_GT(grid.GetColumnWidth(4), 0.0f);
+    EXPECT_EQ(grid.GetColumnHeading(4), u"Audio Files");
+    EXPECT_EQ(grid.GetRowCount(), 20);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 15);
+}

@@ -383,3 +383,24 @@ TEST_F(TargetViewTest, ClosingTheSetupDialogAfterAChangeShowsItInTheGrid)
     EXPECT_EQ(grid.GetRowCount(), 20);
     EXPECT_EQ(m_doc->CurrentHelpTopic, 15);
 }
+
+TEST_F(TargetViewTest, ADraggedThumbShowsAndFillsTheRowDraggedTo)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    AddEntries(1, 0, 180);  // 200 nouns
+    view->FillGrid(1);
+    CDataGrid& grid = GridOf(*view);
+    ASSERT_EQ(grid.GetScrollRows(), 200);
+    // The grid reports 30 percent as 30: rows / 100 rows per percent.
+    grid.SetScrollPosition(30);
+    EXPECT_EQ(Raise(grid, 44), 0);
+    EXPECT_EQ(grid.GetScrollPosition(), 60);
+    EXPECT_EQ(grid.GetRowHeading(60), u"61.");
+    EXPECT_EQ(grid.GetCellValue(60, 0), ExtraStem(40));
+    // The end is the last row, never past it.
+    grid.SetScrollPosition(100);
+    Raise(grid, 44);
+    EXPECT_EQ(grid.GetScrollPosition(), 199);
+    EXPECT_EQ(grid.GetCellValue(199, 0), ExtraStem(179));
+}

@@ -7,6 +7,7 @@
 #include "resources/FrameIds.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/GenerateText/TranslationView.h"
+#include "views/Lexicon/TargetView.h"
 
 #include <cstdio>
 
@@ -94,8 +95,9 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CTranslationView);
     case 14:
         return RUNTIME_CLASS(CSelectTargetLanguage);
+    case kLexiconView:
+        return RUNTIME_CLASS(CTargetView);
     case kOntologyView:               // CSourceAndTargetView
-    case kLexiconView:                // CTargetView
     case kPropositionAnalysisView:    // CUtilitiesView
     case 15:                          // CDiagnosticsView
     case 16:                          // CEditTesselView
@@ -247,10 +249,10 @@ void CMainFrame::ShowOntologyView(int category)
 
 void CMainFrame::ShowLexiconView(int category)
 {
-    if (!ReplaceView(kLexiconView))
+    auto* view = dynamic_cast<CTargetView*>(ReplaceView(kLexiconView));
+    if (!view)
         return;
-    // The target lexicon view fills its grid for the category once it is built.
-    (void)category;
+    view->FillGrid(category);
     ViewId = kLexiconView;
     NoteViewInDocument();
 }

@@ -19,6 +19,7 @@
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/DevelopmentResources.h"
+#include "views/Lexicon/LexiconResources.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/TranslationView.h"
@@ -146,6 +147,7 @@ BOOL CQM1App::InitInstance()
     RegisterResources();
     RegisterGenerateTextResources();
     RegisterDevelopmentResources();
+    RegisterLexiconResources();
     SetStartUpHooks();
 
     AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQM1Doc), RUNTIME_CLASS(CMainFrame),

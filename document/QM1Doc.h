@@ -1024,6 +1024,13 @@ public:
     // 12 UserDefinedFields, 13 RelatedLanguageStems, 14 FormReferences,
     // 15 and 16 "Spare 4", 17 "Spare 5" the table only.
     void SetTargetEntryField(int category, int index, int kind, CString value);
+    // A lexical form n (from 1) the person typed ("&" and the form) or ""
+    // for a generated one, kept in the form's own column of the entry's row
+    // (made when the table lacks it), then in the entry's stem string.
+    // FALSE, with the engine's failure shown, when the row was not written;
+    // memory is then left as it was. Loading prefers a typed form to the
+    // rules' one.
+    BOOL SetTargetEntryTypedForm(int category, int index, int n, CString form);
     // Records a verse under a form ("Citation Form", "Stem" or a form name)
     // in the entry's FormReferences.
     void AddReferenceToForm(int category, int index, CString formName, int book, int chapter, int verse);

@@ -2,7 +2,10 @@
 // category tables, reading one field of an entry and writing one back.
 #include "document/QM1Doc.h"
 
+#include <map>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "document/RecordsetValues.h"
 #include "platform/dao/DaoTransaction.h"
@@ -89,6 +92,20 @@ int LeadingInt(const CString& text)
     return static_cast<int>(negative ? -value : value);
 }
 
+// Writes one field of row `index` of an open table recordset; FALSE when
+// the table has no such row. The engine's refusal is thrown.
+BOOL WriteRowField(CDaoRecordset& rs, int index, LPCTSTR field, const CString& value)
+{
+    const long rows = rs.IsEOF() ? 0 : (rs.MoveLast(), rs.GetAbsolutePosition() + 1);
+    if (index >= rows)
+        return FALSE;
+    rs.SetAbsolutePosition(index);
+    rs.Edit();
+    rs.SetFieldValue(field, value);
+    rs.Update();
+    return TRUE;
+}
+
 }  // namespace
 
 CString CQM1Doc::GetTargetTableName(int category)
@@ -151,6 +168,13 @@ int CQM1Doc::LoadTargetCategory(int category)
         return 0;
     const CategoryTexts& texts = Categories[category - 1];
     lists->HighestEntryID = 0;
+    // The forms' names and the columns that keep typed forms, read before the rows.
+    const int forms = OpenDatabase(CurrentLanguage) ? GetLexicalFormCount(category, CString()) : 0;
+    std::vector<CString> formNames, formFields;
+    for (int n = 1; n <= forms; ++n) {
+        formNames.push_back(GetLexicalFormName(category, n, CString()));
+        formFields.push_back(GetFormFieldName(category, formNames.back()));
+    }
     if (!OpenDatabase(CurrentLanguage) || !TableExists(texts.table) || !OpenTableRecordset(texts.table))
         return 0;
     CDaoRecordset& rs = *CurrentRecordset;
@@ -159,6 +183,8 @@ int CQM1Doc::LoadTargetCategory(int category)
     while (room < lists->Capacity && lists->HasSlot(room))
         ++room;
     int count = 0;
+    // The forms the person typed, by entry and form number.
+    std::map<std::pair<int, int>, CString> typedForms;
     try {
         if (rs.IsEOF())
             return 0;
@@ -179,6 +205,8 @@ int CQM1Doc::LoadTargetCategory(int category)
         };
         std::vector<Column> columns;
         int rootsColumn = -1, entryIdColumn = -1;
+        // Form n's column, -1 when the table has none.
+        std::vector<int> formColumns(formFields.size(), -1);
         const short fieldCount = rs.GetFieldCount();
         static const LPCTSTR names[11] = {u"Roots",    u"Glosses",      u"Comments",        u"Features",
                                           u"Constituents", u"EntryID",  u"GlossFonts",      u"CommentFonts",
@@ -187,6 +215,9 @@ int CQM1Doc::LoadTargetCategory(int category)
         for (short f = 1; f < fieldCount; ++f) {
             CDaoFieldInfo info;
             rs.GetFieldInfo(f, info);
+            for (std::size_t n = 0; n < formFields.size(); ++n)
+                if (!formFields[n].IsEmpty() && info.m_strName == formFields[n])
+                    formColumns[n] = f;
             for (int l = 0; l < 11; ++l)
                 if (info.m_strName == names[l]) {
                     columns.push_back({f, all[l]});
@@ -219,6 +250,13 @@ int CQM1Doc::LoadTargetCategory(int category)
                 }
                 column.list->SetAt(r, value);
             }
+            for (std::size_t n = 0; n < formColumns.size(); ++n) {
+                if (formColumns[n] < 0)
+                    continue;
+                const CString form = TextOf(rs.GetFieldValue(formColumns[n]));
+                if (form.Left(1) == u"&")
+                    typedForms[{r, static_cast<int>(n) + 1}] = form;
+            }
             ++count;
             rs.MoveNext();
         }
@@ -230,13 +268,9 @@ int CQM1Doc::LoadTargetCategory(int category)
 
     // The forms: the names are read once, every entry then gets its deep form
     // and each form, each form seeing the forms before it.
-    const int forms = GetLexicalFormCount(category, CString());
-    std::vector<CString> formNames;
     std::vector<int> ruleCounts;
-    for (int n = 1; n <= forms; ++n) {
-        formNames.push_back(GetLexicalFormName(category, n, CString()));
-        ruleCounts.push_back(GetLexicalRuleCount(category, formNames.back(), CString()));
-    }
+    for (int n = 1; n <= forms; ++n)
+        ruleCounts.push_back(GetLexicalRuleCount(category, formNames[n - 1], CString()));
     // Making the forms reads rules and form names again and again: one read
     // transaction lets those small reads share one look at the database.
     std::unique_ptr<CDaoTransaction> reading;
@@ -253,10 +287,15 @@ int CQM1Doc::LoadTargetCategory(int category)
         CString& stem = lists->Roots.ElementAt(r);
         stem += lists->DeepForms.GetAt(r) + u"|";
         // A form without rules is empty.
-        for (int n = 1; n <= forms; ++n)
-            stem += (ruleCounts[n - 1] > 0 ? GenerateLexicalForm(category, n, r, formNames[n - 1], ruleCounts[n - 1])
-                                           : CString()) +
-                u"|";
+        for (int n = 1; n <= forms; ++n) {
+            if (const auto typed = typedForms.find({r, n}); typed != typedForms.end())
+                stem += typed->second + u"|";
+            else
+                stem += (ruleCounts[n - 1] > 0
+                                ? GenerateLexicalForm(category, n, r, formNames[n - 1], ruleCounts[n - 1])
+                                : CString()) +
+                    u"|";
+        }
     }
     progress.DestroyWindow();
     if (reading) {
@@ -364,16 +403,8 @@ void CQM1Doc::SetTargetEntryField(int category, int index, int kind, CString val
     }
     CDaoRecordset& rs = *CurrentRecordset;
     try {
-        const long rows = rs.IsEOF() ? 0 : (rs.MoveLast(), rs.GetAbsolutePosition() + 1);
         // A row at the count is past the last one: no row is written.
-        if (index >= rows) {
-            keepInMemory();
-            return;
-        }
-        rs.SetAbsolutePosition(index);
-        rs.Edit();
-        rs.SetFieldValue(fields[kind], value);
-        rs.Update();
+        WriteRowField(rs, index, fields[kind], value);
         keepInMemory();
     } catch (const CDaoException& e) {
         if (rs.GetEditMode() != dbEditNone)
@@ -436,4 +467,59 @@ void CQM1Doc::AddReferenceToForm(int category, int index, CString formName, int 
     // A lexicon field that no read cache keeps.
     const CGeneratorCachesKept kept(*this);
     SetTargetEntryField(category, index, 14, leading + slot + reference + u"|" + rest);
+}
+
+BOOL CQM1Doc::SetTargetEntryTypedForm(int category, int index, int n, CString form)
+{
+    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    if (!lists || !lists->HasSlot(index) || n < 1 || !CheckStoredTextLength(form))
+        return FALSE;
+    const CString field = GetFormFieldName(category, GetLexicalFormName(category, n, CString()));
+    const CString table = GetTargetTableName(category);
+    if (field.IsEmpty() || !OpenDatabase(CurrentLanguage) || !TableExists(table))
+        return FALSE;
+    BOOL hasColumn = FALSE;
+    try {
+        const short fields = CurrentTableDef->GetFieldCount();
+        for (short f = 0; f < fields && !hasColumn; ++f) {
+            CDaoFieldInfo info;
+            CurrentTableDef->GetFieldInfo(f, info);
+            hasColumn = info.m_strName == field;
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
+    // The form columns are text fields, as another project's lexicon brings them.
+    if (!hasColumn && !CreateField(field, dbText, 255, dbVariableField))
+        return FALSE;
+    if (!OpenTableRecordset(table))
+        return FALSE;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        WriteRowField(rs, index, field, form);
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
+    // The stem string's field n + 1 is form n; its fields each end in "|".
+    const CString old = lists->Roots.GetAt(index);
+    std::vector<CString> segments;
+    for (int start = 0;;) {
+        const int bar = old.Find(u'|', start);
+        if (bar < 0)
+            break;
+        segments.push_back(old.Mid(start, bar - start));
+        start = bar + 1;
+    }
+    if (segments.size() < static_cast<std::size_t>(n) + 2)
+        segments.resize(static_cast<std::size_t>(n) + 2);
+    segments[static_cast<std::size_t>(n) + 1] = form;
+    CString rebuilt;
+    for (const CString& segment : segments)
+        rebuilt += segment + u"|";
+    lists->Roots.SetAt(index, rebuilt);
+    return TRUE;
 }

@@ -271,7 +271,8 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
             }
         }
     }
-    for (const char16_t* title : {u"&Lexicon", u"&Ontology"}) {
+    // The target lexicon view is built; the ontology view is not.
+    for (const auto& [title, enabled] : {std::pair{u"&Lexicon", true}, std::pair{u"&Ontology", false}}) {
         QMenu* lexicon = nullptr;
         for (QAction* a : MenuOf(*m_frame, u"&Ontology and Lexicon")->actions())
             if (a->text() == QString::fromUtf16(title))
@@ -279,13 +280,12 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
         ASSERT_NE(lexicon, nullptr);
         emit lexicon->aboutToShow();
         for (QAction* a : lexicon->actions())
-            EXPECT_FALSE(a->isEnabled()) << FromQString(a->text()).ToUtf8();
+            EXPECT_EQ(a->isEnabled(), enabled) << FromQString(a->text()).ToUtf8();
     }
 
     // Sent anyway, such a command leaves the start view in place.
     CQM1View* view = StartView();
-    for (UINT id : {ID_PROPOSITION_ANALYSIS, ID_ONTOLOGY_VERBS,
-             ID_LEXICON_PARTICLES, ID_RELATED_LANGUAGE_ADAPTATION}) {
+    for (UINT id : {ID_PROPOSITION_ANALYSIS, ID_ONTOLOGY_VERBS, ID_RELATED_LANGUAGE_ADAPTATION}) {
         Command(id);
         EXPECT_EQ(StartView(), view) << id;
         EXPECT_EQ(m_frame->ViewId, -1) << id;

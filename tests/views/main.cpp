@@ -3,6 +3,7 @@
 #include "resources/Resources.h"
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/Development/DevelopmentResources.h"
+#include "views/Lexicon/LexiconResources.h"
 
 #include <gtest/gtest.h>
 
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     RegisterResources();
     RegisterGenerateTextResources();
     RegisterDevelopmentResources();
+    RegisterLexiconResources();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,150 @@
+// The target lexicon view on a category at the lexicon's capacity: 5,000
+// nouns (the demo project's 20 and 4,980 more). The view is the program's,
+// shown from the Lexicon menu; the grid fills the rows that scroll into view.
+//   opening       the menu command to a filled grid (view built, columns, rows)
+//   page scroll   one page of rows scrolled in: a row down at a time, each
+//                 row filled on the grid's request
+//   cell edit     a gloss typed into a cell, stored in the project and memory
+// Sorting all entries is bench/SortTargetLexicon.cpp.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/MainFrm.h"
+#include "app/QM1.h"
+#include "app/QM1View.h"
+#include "app/SelectTargetLanguage.h"
+#include "bench/support/BenchFolder.h"
+#include "bench/support/LaunchAnswer.h"
+#include "bench/support/Sql.h"
+#include "document/QM1Doc.h"
+#include "platform/grid/DataGridImpl.h"
+#include "platform/ui.h"
+#include "resources/FrameIds.h"
+#include "resources/Resources.h"
+#include "views/Lexicon/LexiconResources.h"
+#include "views/Lexicon/TargetView.h"
+
+namespace {
+
+constexpr int kNouns = 5000;
+
+struct Program {
+    CQM1Doc* Document = nullptr;
+    CMainFrame* Frame = nullptr;
+
+    Program()
+    {
+        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
+                 "Sample.mdb"})
+            bench::CopyBuilt(name);
+        sqlite3* db = nullptr;
+        if (sqlite3_open((bench::ProgramFolder() / "English.mdb").string().c_str(), &db) != SQLITE_OK)
+            std::abort();
+        bench::Exec(db, "BEGIN");
+        bench::Exec(db,
+            "WITH RECURSIVE n(i) AS (SELECT 21 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kNouns) +
+                ") INSERT INTO Nouns (Roots, Glosses, Comments, Features, EntryID) "
+                "SELECT printf('zz%05d', i), 'a gloss of word ' || i, 'a comment', 'NCR', i FROM n;");
+        bench::Exec(db, "COMMIT");
+        sqlite3_close(db);
+        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
+        RegisterResources();
+        RegisterLexiconResources();
+        CQM1App::SetStartUpHooks();
+        bench::LaunchAnswer person;
+        AfxSetScriptedPerson(&person);
+        Document = new CQM1Doc;
+        Document->m_bAutoDelete = FALSE;
+        Document->WriteCurrentLanguage(u"English");
+        CSelectTargetLanguage loader;
+        loader.Document = Document;
+        loader.ActivateProject();
+        CCreateContext context;
+        context.m_pCurrentDoc = Document;
+        context.m_pNewViewClass = RUNTIME_CLASS(CQM1View);
+        Frame = dynamic_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
+        if (!Frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
+            std::abort();
+        Frame->InitialUpdateFrame(Document, TRUE);
+        AfxSetScriptedPerson(nullptr);
+        if (Document->TargetLexicon.Get(1)->Count != kNouns)
+            std::abort();
+    }
+    CTargetView* OpenNouns()
+    {
+        Frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_NOUNS), 0), 0);
+        AfxPumpMessages();
+        return dynamic_cast<CTargetView*>(Frame->GetActiveView());
+    }
+};
+
+Program& TheProgram()
+{
+    static Program program;
+    return program;
+}
+
+long RaiseOn(CDataGrid& grid, int dispid, long row = 0, long column = 0)
+{
+    GridEventArgs args;
+    args.row = row;
+    args.column = column;
+    grid.impl().Raise(dispid, args);
+    return args.cancel;
+}
+
+void BM_OpenNounsView(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    for (auto _ : state) {
+        CTargetView* view = program.OpenNouns();
+        if (!view || view->GetRowCount() != kNouns)
+            state.SkipWithError("the view did not show the nouns");
+    }
+}
+BENCHMARK(BM_OpenNounsView)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollOnePage(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    CTargetView* view = program.OpenNouns();
+    CDataGrid& grid = *view->Grid().GetGrid();
+    constexpr int kPage = 30;
+    long at = 0;
+    for (auto _ : state) {
+        if (at + kPage >= kNouns) {
+            RaiseOn(grid, 41);
+            at = 0;
+        }
+        for (int i = 0; i < kPage; ++i)
+            RaiseOn(grid, 43);
+        grid.UpdateNow();
+        at += kPage;
+    }
+    state.SetItemsProcessed(state.iterations() * kPage);
+}
+BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMicrosecond);
+
+void BM_GlossCellEdit(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    CTargetView* view = program.OpenNouns();
+    CDataGrid& grid = *view->Grid().GetGrid();
+    RaiseOn(grid, 46);
+    const long row = kNouns - 1;
+    int n = 0;
+    for (auto _ : state) {
+        CString gloss;
+        gloss.Format(u"gloss %d", ++n);
+        grid.SetCellValue(row, 1, gloss);
+        RaiseOn(grid, 6, row, 1);
+    }
+    if (program.Document->GetTargetEntryField(1, kNouns - 1, 1).Left(6) != u"gloss ")
+        state.SkipWithError("the gloss was not stored");
+}
+BENCHMARK(BM_GlossCellEdit)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,131 @@
+#pragma once
+// The target lexicon view opened from the Lexicon menu on the demo project,
+// a person's gestures on its grid, and a second document that reads the
+// project afresh (what a reload would show).
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "platform/grid/DataGridImpl.h"
+#include "platform/grid/DataGridQt.h"
+#include "shared/LexiconSetupDlg.h"
+#include "tests/support/MainFrameFixture.h"
+#include "views/Lexicon/TargetView.h"
+#include "views/Lexicon/TargetViewIds.h"
+
+class TargetViewTestAccess {
+public:
+    static auto& SubsetFlags(CTargetView& v) { return v.m_subsetFlags; }
+    static BOOL& SubsetActive(CTargetView& v) { return v.m_subsetActive; }
+    static int& ShowTags(CTargetView& v) { return v.m_showTags; }
+    static CLexiconSetupDlg& Setup(CTargetView& v) { return *v.m_pLexiconSetupDlg; }
+};
+
+class TargetViewTest : public MainViewTest {
+protected:
+    CTargetView* OpenLexicon(UINT command = ID_LEXICON_NOUNS)
+    {
+        auto* view = dynamic_cast<CTargetView*>(OpenWithCommand(command));
+        EXPECT_NE(view, nullptr);
+        return view;
+    }
+    CDataGrid& GridOf(CTargetView& view) { return *view.Grid().GetGrid(); }
+
+    // The project read again by a document of its own.
+    std::unique_ptr<CQM1Doc> Reloaded()
+    {
+        auto doc = std::make_unique<CQM1Doc>();
+        doc->m_bAutoDelete = FALSE;
+        doc->WriteCurrentLanguage(u"English");
+        CSelectTargetLanguage loader;
+        loader.Document = doc.get();
+        loader.ActivateProject();
+        return doc;
+    }
+
+    // A click on a cell, as the person's mouse makes it.
+    void Click(CDataGrid& grid, long row, long column, bool twice = false)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid.GetCellRect(row, column, 0, &l, &t, &r, &b)) << row << "," << column;
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(grid);
+        auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(client, &e);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        if (twice) {
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+        }
+    }
+    // Double-clicks a cell, types `text` into its entry and presses Enter.
+    void TypeInto(CDataGrid& grid, long row, long column, const CString& text)
+    {
+        Click(grid, row, column, true);
+        auto* edit = qobject_cast<QLineEdit*>(DataGridEditor(grid));
+        ASSERT_NE(edit, nullptr) << "no entry opened on " << row << "," << column;
+        edit->setText(QString::fromUtf16(text.GetString()));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QApplication::processEvents();
+    }
+    // Double-clicks a choice cell and picks `choice` from its list.
+    void Choose(CDataGrid& grid, long row, long column, const CString& choice)
+    {
+        Click(grid, row, column, true);
+        auto* box = qobject_cast<QComboBox*>(DataGridEditor(grid));
+        ASSERT_NE(box, nullptr) << "no list opened on " << row << "," << column;
+        const int index = box->findText(QString::fromUtf16(choice.GetString()));
+        ASSERT_GE(index, 0);
+        box->setCurrentIndex(index);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QApplication::processEvents();
+    }
+    // A grid event with its parameters, as the grid raises it.
+    long Raise(CDataGrid& grid, int dispid, long row = 0, long column = 0)
+    {
+        GridEventArgs args;
+        args.row = row;
+        args.column = column;
+        grid.impl().Raise(dispid, args);
+        return args.cancel;
+    }
+    BOOL Pushed(CTargetView& view, int id)
+    {
+        return (static_cast<CButton*>(view.GetDlgItem(id))->GetState() & BST_PUSHED) != 0;
+    }
+    CString Text(CTargetView& view, int id)
+    {
+        CString text;
+        view.GetDlgItem(id)->GetWindowText(text);
+        return text;
+    }
+    BOOL Shown(CTargetView& view, int id) { return view.GetDlgItem(id)->IsWindowVisible(); }
+    void Screenshot(const CString& name)
+    {
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/lexicon/" + name));
+    }
+    // Adds entries "zzaa", "zzab" ... to a category without questions.
+    static CString ExtraStem(int i)
+    {
+        CString stem = u"zz";
+        stem += static_cast<TCHAR>(u'a' + i / 26);
+        stem += static_cast<TCHAR>(u'a' + i % 26);
+        return stem;
+    }
+    void AddEntries(int category, int first, int count)
+    {
+        for (int i = first; i < first + count; ++i) {
+            const CString stem = ExtraStem(i);
+            ASSERT_GE(m_doc->AddTargetEntry(category, stem, FALSE), 0) << i;
+        }
+    }
+};

@@ -1,0 +1,3 @@
+#include "views/Lexicon/LexiconResources.h"
+
+void RegisterLexiconResources() { RegisterTargetViewTemplates(); }

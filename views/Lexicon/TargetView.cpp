@@ -1,0 +1,353 @@
+#include "views/Lexicon/TargetView.h"
+
+#include <algorithm>
+
+#include "document/QM1Doc.h"
+#include "shared/LexiconSetupDlg.h"
+#include "views/Lexicon/TargetViewIds.h"
+
+IMPLEMENT_DYNCREATE(CTargetView, CFormView)
+
+BEGIN_MESSAGE_MAP(CTargetView, CFormView)
+    ON_BN_CLICKED(IDC_TG_STEMS, &CTargetView::OnStems)
+    ON_BN_CLICKED(IDC_TG_FORMS, &CTargetView::OnForms)
+    ON_BN_CLICKED(IDC_TG_FEATURES, &CTargetView::OnFeatures)
+    ON_BN_CLICKED(IDC_TG_SEMANTIC_DOMAINS, &CTargetView::OnSemanticDomains)
+    ON_CBN_SELCHANGE(IDC_TG_CATEGORY, &CTargetView::OnSelchangeCategory)
+    ON_BN_CLICKED(IDC_TG_SETUP, &CTargetView::OnSetup)
+    ON_MESSAGE(CLexiconSetupDlg::CloseMessage, &CTargetView::OnLexiconSetupDlgMessage)
+    ON_MESSAGE(CLexiconSetupDlg::ApplyMessage, &CTargetView::OnLexiconSetupApply)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CTargetView::OnIdleUpdateCmdUI)
+    ON_CBN_SELCHANGE(IDC_TG_LETTER, &CTargetView::OnSelchangeCombo1948)
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CTargetView, CFormView)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 11, OnGridColumnResized, VTS_I4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 41, OnGridScrollToTop, VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 42, OnGridScrollUp, VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 43, OnGridScrollDown, VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 44, OnGridScrollByPercent, VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 45, OnGridScrollRefresh, VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 46, OnGridScrollToEnd, VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 6, OnGridCellChanged, VTS_I4 VTS_I4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 22, OnGridEditBegins, VTS_I4 VTS_I4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 38, OnGridBeforeEdit, VTS_I4 VTS_I4 VTS_PI4)
+END_EVENTSINK_MAP()
+
+namespace {
+
+constexpr LPCTSTR kCategoryNames[] = {u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions",
+    u"Conjunctions", u"Phrasals", u"Particles"};
+
+// What each mode shows on its buttons.
+struct ModeLook {
+    TargetViewMode mode;
+    int button;
+    LPCTSTR newCaption, editCaption, subsetCaption;
+    BOOL showTags, setup;
+    int helpTopic;
+};
+constexpr ModeLook kModes[] = {
+    {ModeStems, IDC_TG_STEMS, u"New Stem", u"Search", u"Text Subset", FALSE, TRUE, 15},
+    {ModeForms, IDC_TG_FORMS, u"New Form", u"Form Rules", u"Export to File", TRUE, FALSE, 17},
+    {ModeFeatures, IDC_TG_FEATURES, u"New Feature", u"Edit a Feature", u"Subset", FALSE, TRUE, 16},
+    {ModeSemanticDomains, IDC_TG_SEMANTIC_DOMAINS, u"Assign Words", u"Edit Domains", u"View Domains", FALSE, TRUE,
+        32},
+};
+
+const ModeLook& LookOf(TargetViewMode mode)
+{
+    for (const ModeLook& look : kModes)
+        if (look.mode == mode)
+            return look;
+    return kModes[0];
+}
+
+}  // namespace
+
+CTargetView::CTargetView() : CFormView(IDD_TARGET_FORM)
+{
+    try {
+        m_featureValues.SetSize(75);
+    } catch (const CMemoryException&) {
+        AfxMessageBox(u"Memory exception for feature array.");
+    }
+    m_pLexiconSetupDlg = std::make_unique<CLexiconSetupDlg>(this);
+}
+
+CTargetView::~CTargetView()
+{
+    if (m_pLexiconSetupDlg && m_pLexiconSetupDlg->GetSafeHwnd())
+        m_pLexiconSetupDlg->DestroyWindow();
+}
+
+void CTargetView::DoDataExchange(CDataExchange* pDX)
+{
+    CFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TG_GRID, m_grid);
+    DDX_Control(pDX, IDC_TG_CATEGORY, m_comboCategory);
+    DDX_Control(pDX, IDC_TG_FORM_GROUP, m_comboFormGroup);
+    DDX_Control(pDX, IDC_TG_LETTER, m_comboLetter);
+    DDX_Control(pDX, IDC_TG_STEMS, m_btnStems);
+    DDX_Control(pDX, IDC_TG_FORMS, m_btnForms);
+    DDX_Control(pDX, IDC_TG_FEATURES, m_btnFeatures);
+    DDX_Control(pDX, IDC_TG_SEMANTIC_DOMAINS, m_btnSemanticDomains);
+    DDX_Control(pDX, IDC_TG_NEW, m_btnNew);
+    DDX_Control(pDX, IDC_TG_EDIT, m_btnEdit);
+    DDX_Control(pDX, IDC_TG_SUBSET, m_btnSubset);
+    DDX_CBIndex(pDX, IDC_TG_CATEGORY, m_categoryIndex);
+    DDX_CBIndex(pDX, IDC_TG_FORM_GROUP, m_formGroupIndex);
+    DDX_CBIndex(pDX, IDC_TG_LETTER, m_letterIndex);
+    DDX_Check(pDX, IDC_TG_SHOW_TAGS, m_showTags);
+}
+
+void CTargetView::OnInitialUpdate()
+{
+    CFormView::OnInitialUpdate();
+    m_pDoc = dynamic_cast<CQM1Doc*>(GetDocument());
+    if (!m_pDoc)
+        return;
+    m_showAudioColumn = m_pDoc->ShowColumnForAudioFiles;
+    m_citationFlags = m_pDoc->ShowCitationForms;
+    m_showRelatedStems = m_pDoc->GetStringProperty(15).Left(1) == u"1";
+    m_rightToLeft = m_pDoc->RightToLeft;
+    LayoutControls();
+
+    m_comboCategory.ResetContent();
+    for (LPCTSTR name : kCategoryNames)
+        m_comboCategory.AddString(name);
+    m_categoryIndex = 0;
+    m_category = 1;
+    m_assignDomain.Empty();
+
+    m_btnStems.SetState(TRUE);
+    GetDlgItem(IDC_TG_SHOW_TAGS)->ShowWindow(SW_HIDE);
+    GetDlgItem(IDC_TG_SETUP)->ShowWindow(SW_SHOW);
+    m_btnSubset.SetWindowText(u"Text Subset");
+    m_btnEdit.SetWindowText(u"Search");
+    GetDlgItem(IDC_TG_DEFINE_GROUPS)->ShowWindow(SW_HIDE);
+    m_comboFormGroup.ShowWindow(SW_HIDE);
+    UpdateData(FALSE);
+
+    ApplyFontsAndColours();
+    FillLetterCombo();
+
+    m_popupEdit.Create(ES_MULTILINE | WS_CHILD | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
+    CHARFORMAT cf{};
+    cf.cbSize = sizeof(cf);
+    cf.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD;
+    cf.yHeight = 200;
+    cf.dwEffects = 0;
+    const CString face = u"Arial";
+    std::copy(face.GetString(), face.GetString() + face.GetLength() + 1, cf.szFaceName);
+    m_popupEdit.SetDefaultCharFormat(cf);
+    m_popupShown = FALSE;
+
+    m_grid.GetColumns().GetItem(0).SetProp13(2);
+    m_firstFill = TRUE;
+    m_pDoc->CurrentHelpTopic = 15;
+}
+
+void CTargetView::SwitchMode(TargetViewMode mode)
+{
+    const ModeLook& look = LookOf(mode);
+    static_cast<CButton*>(GetDlgItem(look.button))->SetState(TRUE);
+    if (m_mode == mode)
+        return;
+    for (const ModeLook& other : kModes)
+        if (other.mode != mode)
+            static_cast<CButton*>(GetDlgItem(other.button))->SetState(FALSE);
+    m_btnNew.SetState(FALSE);
+    m_btnNew.SetWindowText(look.newCaption);
+    m_btnNew.EnableWindow(TRUE);
+    m_btnEdit.SetWindowText(look.editCaption);
+    m_btnEdit.ShowWindow(SW_SHOW);
+    m_btnSubset.SetWindowText(look.subsetCaption);
+    m_btnSubset.ShowWindow(SW_SHOW);
+    // Forms and Features keep a subset made in the other of them or in Stems.
+    const TargetViewMode previous = m_mode;
+    const bool keepSubset = m_subsetActive &&
+        ((mode == ModeForms && (previous == ModeStems || previous == ModeFeatures)) ||
+            (mode == ModeFeatures && (previous == ModeStems || previous == ModeForms)));
+    if (!keepSubset)
+        m_subsetActive = FALSE;
+    GetDlgItem(IDC_TG_SHOW_TAGS)->ShowWindow(look.showTags ? SW_SHOW : SW_HIDE);
+    GetDlgItem(IDC_TG_SETUP)->ShowWindow(look.setup ? SW_SHOW : SW_HIDE);
+    const BOOL groups = mode == ModeForms && m_category >= 1 && m_category <= 4;
+    GetDlgItem(IDC_TG_DEFINE_GROUPS)->ShowWindow(groups ? SW_SHOW : SW_HIDE);
+    m_comboFormGroup.ShowWindow(groups ? SW_SHOW : SW_HIDE);
+    m_mode = mode;
+    m_showTags = 0;
+    m_pDoc->CurrentHelpTopic = look.helpTopic;
+    if (mode == ModeSemanticDomains) {
+        m_assignDomain.Empty();
+        UpdateData(FALSE);
+    }
+    LayoutControls();
+    SetupColumns(m_category);
+    FillGrid(m_category);
+}
+
+void CTargetView::OnStems() { SwitchMode(ModeStems); }
+void CTargetView::OnForms() { SwitchMode(ModeForms); }
+void CTargetView::OnFeatures() { SwitchMode(ModeFeatures); }
+void CTargetView::OnSemanticDomains() { SwitchMode(ModeSemanticDomains); }
+
+void CTargetView::OnSelchangeCategory()
+{
+    UpdateData(TRUE);
+    if (m_categoryIndex < 0)
+        return;
+    m_rowCount = 0;
+    m_subsetActive = FALSE;
+    m_selectedRow = -1;
+    m_grid.GetRows().SetCount(0);
+    SetupColumns(m_categoryIndex + 1);
+    FillGrid(m_categoryIndex + 1);
+    ResetAssignState(m_category);
+    FillLetterCombo();
+    m_assignDomain.Empty();
+    UpdateData(FALSE);
+}
+
+void CTargetView::LayoutControls()
+{
+    int width = 0, height = 0;
+    m_pDoc->GetMonitorSize(width, height);
+    m_grid.MoveWindow(10, 57, width - 20, height - 200, TRUE);
+    if (CWnd* trigger = GetDlgItem(IDC_TG_EXPORT_TRIGGER))
+        trigger->MoveWindow(0, height - 140, 9, 9);
+}
+
+void CTargetView::ApplyFontsAndColours()
+{
+    if (auto font = m_pDoc->CreateTargetOleFont())
+        m_grid.GetColumns().GetItem(0).SetFont(*font);
+    m_grid.SetBackColor(static_cast<long>(m_pDoc->GetTargetTableBackgroundColor(CString())));
+    m_grid.GetRows().SetHeight(static_cast<float>(m_pDoc->GetTargetTableRowHeight(CString())));
+
+    CDC* dc = m_grid.GetDC();
+    m_arialFont.DeleteObject();
+    if (!m_arialFont.CreatePointFont(100, u"Arial", dc))
+        AfxMessageBox(u"Unable to create Arial font.");
+    const CString face = m_pDoc->GetTargetFontName(FALSE, CString());
+    m_targetFont.DeleteObject();
+    if (!m_targetFont.CreatePointFont(m_pDoc->GetTargetFontSize(FALSE, CString()) * 10, face, dc))
+        AfxMessageBox(u"Unable to create target font.");
+    m_grid.ReleaseDC(dc);
+    CDC* comboDc = m_comboLetter.GetDC();
+    m_smallTargetFont.DeleteObject();
+    if (!m_smallTargetFont.CreatePointFont(90, face, comboDc))
+        AfxMessageBox(u"Unable to create small target font.");
+    m_comboLetter.ReleaseDC(comboDc);
+
+    m_rightToLeft = m_pDoc->RightToLeft;
+    m_grid.GetColumns().GetItem(0).SetProp21(m_rightToLeft ? 2 : 0);
+}
+
+void CTargetView::FillLetterCombo()
+{
+    m_comboLetter.ResetContent();
+    CString sequence, ignored;
+    int fontType = 0;
+    m_pDoc->GetSortingSequence(sequence, ignored, fontType, TRUE);
+    // Units "lower/upper|": the lower member of each that is more than a blank.
+    int added = 0;
+    for (int start = 0; start < sequence.GetLength();) {
+        const int bar = sequence.Find(u'|', start);
+        const CString unit = bar < 0 ? sequence.Mid(start) : sequence.Mid(start, bar - start);
+        const int slash = unit.Find(u'/');
+        const CString letter = slash < 0 ? unit : unit.Left(slash);
+        if (!letter.IsEmpty() && letter != u" ") {
+            const int item = m_comboLetter.AddString(letter);
+            m_comboLetter.SetItemData(item, static_cast<DWORD_PTR>(added++));
+        }
+        if (bar < 0)
+            break;
+        start = bar + 1;
+    }
+    m_letterIndex = 0;
+    UpdateData(FALSE);
+}
+
+void CTargetView::ResetAssignState(int /*category*/)
+{
+    m_assignDomain.Empty();
+    m_subsetActive = FALSE;
+    m_assigningDomain = FALSE;
+    m_btnNew.SetState(FALSE);
+    m_assignButtonDown = FALSE;
+    m_assignPressPending = FALSE;
+}
+
+void CTargetView::HidePopup()
+{
+    if (!m_popupShown)
+        return;
+    m_popupEdit.ShowWindow(SW_HIDE);
+    m_grid.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    m_popupShown = FALSE;
+}
+
+void CTargetView::OnSetup()
+{
+    m_pLexiconSetupDlg->Document = m_pDoc;
+    m_pLexiconSetupDlg->CallerKind = 1;
+    if (!m_pLexiconSetupDlg->GetSafeHwnd())
+        m_pLexiconSetupDlg->Create();
+}
+
+LRESULT CTargetView::OnLexiconSetupApply(WPARAM, LPARAM)
+{
+    if (m_pLexiconSetupDlg->TargetChanged) {
+        ApplyFontsAndColours();
+        m_grid.Invalidate();
+    }
+    return 0;
+}
+
+LRESULT CTargetView::OnLexiconSetupDlgMessage(WPARAM, LPARAM)
+{
+    if (m_pLexiconSetupDlg->TargetChanged) {
+        m_rightToLeft = m_pDoc->RightToLeft;
+        m_grid.GetColumns().GetItem(0).SetProp21(m_rightToLeft ? 2 : 0);
+        const CString flags = m_pDoc->ShowCitationForms;
+        for (int c = 1; c <= 8; ++c) {
+            const TCHAR now = c - 1 < flags.GetLength() ? flags[c - 1] : u'0';
+            const TCHAR before = c - 1 < m_citationFlags.GetLength() ? m_citationFlags[c - 1] : u'0';
+            if (now != before)
+                m_pDoc->TargetLexicon.Get(c)->Count = m_pDoc->LoadTargetCategory(c);
+        }
+        m_citationFlags = flags;
+        const long top = m_grid.GetRows().GetProp19(2);
+        ApplyFontsAndColours();
+        const bool citation = m_category <= 8 && m_category - 1 < m_citationFlags.GetLength() &&
+            m_citationFlags[m_category - 1] == u'1';
+        m_grid.GetColumns().GetItem(0).SetHeading(citation ? u"Citation Forms" : u"Stems");
+        const BOOL audio = m_pDoc->ShowColumnForAudioFiles;
+        const BOOL related = m_pDoc->GetStringProperty(15).Left(1) == u"1";
+        const bool columnsChanged = m_mode == ModeStems && (audio != m_showAudioColumn || related != m_showRelatedStems);
+        m_showAudioColumn = audio;
+        m_showRelatedStems = related;
+        // The audio and related-stems columns follow the settings.
+        if (columnsChanged)
+            SetupColumns(m_category);
+        m_grid.SetAutoRedraw(FALSE);
+        FillGrid(m_category);
+        m_grid.GetRows().SetProp19(2, top);
+        m_grid.SetAutoRedraw(TRUE);
+    }
+    if (m_pLexiconSetupDlg->GetSafeHwnd())
+        m_pLexiconSetupDlg->DestroyWindow();
+    m_pDoc->CurrentHelpTopic = 15;
+    return 0;
+}
+
+LRESULT CTargetView::OnIdleUpdateCmdUI(WPARAM, LPARAM) { return 0; }
+
+void CTargetView::OnGridEditBegins(long /*row*/, long column)
+{
+    m_pendingColumn = static_cast<int>(column);
+    m_featureEditPending = TRUE;
+}

@@ -1,0 +1,147 @@
+#pragma once
+// CTargetView: the target lexicon view (view 3, form 104). It shows the words
+// of one syntactic category in a grid, in four modes (stems with their
+// glosses and other fields, lexical forms, feature values, semantic domains),
+// or a list of the rules that use one morpheme, clitic tag or insertion label,
+// and stores the person's cell changes in the lexicon.
+//
+// One class, its members defined by role:
+//   TargetView.cpp              construction, modes, category combo, fonts, setup dialog
+//   TargetView_Layout.cpp       columns, filling the rows, virtual rows, morpheme lists
+//   TargetView_Scrolling.cpp    column widths and the grid's scroll events
+//   TargetView_CellChanges.cpp  cell changes: glosses, feature values, forms
+//   TargetView_Letters.cpp      the letter combo and the mouse wheel
+#include <array>
+#include <memory>
+
+#include "platform/afx.h"
+#include "platform/ui.h"
+#include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
+
+class CQM1Doc;
+class CLexiconSetupDlg;
+
+// The view's modes; each is also the Column_Widths view number of its columns.
+enum TargetViewMode { ModeStems = 1, ModeForms = 2, ModeFeatures = 3, ModeSemanticDomains = 5 };
+
+class CTargetView : public CFormView {
+    DECLARE_DYNCREATE(CTargetView)
+public:
+    CTargetView();
+    ~CTargetView() override;
+
+    void OnInitialUpdate() override;
+
+    // ==== layout and fill (TargetView_Layout.cpp) ====
+    void SetupColumns(int category);
+    void FillGrid(int category);
+    void FillVirtualRow(int row);
+    CString GetRowEntryField(int category, int row, int kind);
+    int EntryOfSubsetRow(int row);
+
+    // ==== column widths and scrolling (TargetView_Scrolling.cpp) ====
+    int GetRelatedStemsColumnWidth(int category);
+
+    // ==== cell changes (TargetView_CellChanges.cpp) ====
+    void ApplyFormCellChange(int row, int column, int entry, CString text);
+
+    // State the tests and the frame read.
+    int GetCategory() const { return m_category; }
+    int GetMode() const { return m_mode; }
+    int GetRowCount() const { return m_rowCount; }
+    CDatatbl& Grid() { return m_grid; }
+
+    // The subset capacity: entries at this index and above cannot be flagged.
+    static constexpr int SubsetCapacity = 5000;
+    // Grids from this many rows on are filled row by row as they scroll into view.
+    static constexpr int VirtualRowThreshold = 25;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // ==== core (TargetView.cpp) ====
+    afx_msg void OnStems();
+    afx_msg void OnForms();
+    afx_msg void OnFeatures();
+    afx_msg void OnSemanticDomains();
+    afx_msg void OnSelchangeCategory();
+    afx_msg void OnSetup();
+    afx_msg LRESULT OnLexiconSetupDlgMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLexiconSetupApply(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // ==== letters and the wheel (TargetView_Letters.cpp) ====
+    afx_msg void OnSelchangeCombo1948();
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+
+    void LayoutControls();
+    void ApplyFontsAndColours();
+    void FillLetterCombo();
+    void ResetAssignState(int category = 0);
+    void HidePopup();
+    void FillFormGroupCombo();
+
+    // ==== grid events ====
+    void OnGridColumnResized(long column);
+    void OnGridScrollToTop(long* cancel);
+    void OnGridScrollUp(long* cancel);
+    void OnGridScrollDown(long* cancel);
+    void OnGridScrollByPercent(long* cancel);
+    void OnGridScrollRefresh(long* cancel);
+    void OnGridScrollToEnd(long* cancel);
+    void OnGridCellChanged(long row, long column);
+    void OnGridBeforeEdit(long row, long column, long* cancel);
+    void OnGridEditBegins(long row, long column);
+
+private:
+    // One mode command: the button pushed, the captions and the layout.
+    void SwitchMode(TargetViewMode mode);
+    // The row value of entry e on grid row `row` (virtual: as a scrolled-in row).
+    CDatatblValue BuildRowValue(int entry, bool virtualRow);
+    // A category whose rows are a morpheme list: its rows' texts built.
+    int BuildMorphemeList();
+    // The form generated for form n (from 1) of an entry.
+    CString GeneratedForm(int n, int entry);
+    // Shows or hides the controls of a word category or of a morpheme list.
+    void ShowWordCategoryControls(BOOL words);
+    // The grid's background colour as a cell colour.
+    long GridBackColour();
+
+    CQM1Doc* m_pDoc = nullptr;
+    CDatatbl m_grid;
+    CComboBox m_comboCategory, m_comboFormGroup, m_comboLetter;
+    CButton m_btnStems, m_btnForms, m_btnFeatures, m_btnSemanticDomains;
+    CButton m_btnNew, m_btnEdit, m_btnSubset;
+    CRichEdit3Ctrl m_popupEdit;
+
+    int m_category = 1;
+    int m_categoryIndex = -1;
+    TargetViewMode m_mode = ModeStems;
+    int m_showTags = 0;
+    int m_formGroupIndex = -1;
+    int m_letterIndex = 0;
+    int m_rowCount = 0;
+    BOOL m_subsetActive = FALSE;
+    std::array<int, SubsetCapacity> m_subsetFlags{};
+    int m_selectedRow = -1;
+    int m_pendingColumn = 0;
+    BOOL m_featureEditPending = FALSE;
+    CString m_assignDomain;
+    BOOL m_assigningDomain = FALSE, m_assignButtonDown = FALSE, m_assignPressPending = FALSE;
+    CString m_citationFlags;
+    BOOL m_showRelatedStems = FALSE;
+    BOOL m_showAudioColumn = FALSE;
+    BOOL m_rightToLeft = FALSE;
+    BOOL m_settingUpColumns = FALSE;
+    BOOL m_firstFill = FALSE;
+    BOOL m_popupShown = FALSE;
+    CStringArray m_featureValues;
+    CFont m_arialFont, m_targetFont, m_smallTargetFont;
+
+    std::unique_ptr<CLexiconSetupDlg> m_pLexiconSetupDlg;
+
+    friend class TargetViewTestAccess;
+
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "shared/LexiconSetupDlg.h"
+#include "docshared/LexiconSetupDlg.h"
 #include "views/Lexicon/TargetViewIds.h"
 
 IMPLEMENT_DYNCREATE(CTargetView, CFormView)

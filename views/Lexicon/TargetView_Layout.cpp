@@ -4,7 +4,7 @@
 #include "views/Lexicon/TargetView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/Utilities.h"
+#include "docshared/Utilities.h"
 #include "views/Lexicon/TargetViewIds.h"
 
 namespace {

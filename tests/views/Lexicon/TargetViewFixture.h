@@ -11,7 +11,7 @@
 
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
-#include "shared/LexiconSetupDlg.h"
+#include "docshared/LexiconSetupDlg.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/Lexicon/TargetView.h"
 #include "views/Lexicon/TargetViewIds.h"

@@ -80,11 +80,12 @@ void CSelectSyntacticCategoryDlg::AddCategoryEntries(int count)
 {
     auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_CATEGORY_LIST));
     for (int n = 0; n < count; ++n) {
-        // The project's labels have the words of the categories 1-8 only.
-        if (UseFixedCategoryNames || n >= 8 || !Document)
+        // Entries 1-8 are the word categories 1-8, entries 9-13 the phrases
+        // and the clause, 101-105.
+        if (UseFixedCategoryNames || !Document)
             list->AddString(FixedCategoryNames[n]);
         else
-            list->AddString(Document->GetCategoryLabel(n + 1) + u"s");
+            list->AddString(Document->GetCategoryLabel(n < 8 ? n + 1 : n + 93) + u"s");
     }
 }
 

@@ -128,6 +128,18 @@ TEST_F(SelectSyntacticCategoryDlgTest, CategoryModesListTheirEntriesAndReturnThe
         EXPECT_FALSE(doc.GetCategoryLabel(category).IsEmpty());
         EXPECT_EQ(entries[category - 1], doc.GetCategoryLabel(category) + u"s");
     }
+    // The phrases too: with the semantic names chosen, mode 2 lists the
+    // project's names of every entry, none of the fixed ones.
+    doc.AlwaysUseSyntacticNames = FALSE;
+    Dlg phrases;
+    Run(phrases, 2, [&](Dlg& d) {
+        entries = Entries(d, IDC_CATEGORY_LIST);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(entries, (std::vector<CString>{u"Objects", u"Events", u"Object Attributes", u"Event Attributes",
+                           u"Relations", u"Conjunctions", u"Phrasals", u"Particles", u"Object Phrases",
+                           u"Event Phrases", u"Object Attribute Phrases", u"Event Attribute Phrases",
+                           u"Propositions"}));
 }
 
 TEST_F(SelectSyntacticCategoryDlgTest, AffixModeListsOnlyTheNonEmptyItemsAndTakesTypedText)

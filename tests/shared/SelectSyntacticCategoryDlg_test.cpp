@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -360,6 +361,43 @@ TEST_F(SelectSyntacticCategoryDlgTest, BrowseMakesThePathCurrentAndLoadsIt)
     EXPECT_EQ(activated, 1);
     EXPECT_TRUE(dlg.Text.IsEmpty());
     EXPECT_EQ(AfxGetCurrentDirectory(), folder.Path());
+}
+
+TEST_F(SelectSyntacticCategoryDlgTest, AProjectOpenedByItsPathIsOfferedAtTheNextStart)
+{
+    folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+    folder.CopyBuilt("English.mdb", "Zulu.mdb");
+    const CString elsewhere = folder.Path() + u"/projects";
+    std::filesystem::create_directories(elsewhere.ToUtf8());
+    folder.CopyBuilt("English.mdb", "projects/Kikuyu.mdb");
+    struct Case {
+        CString current;
+        CString offered;
+    };
+    const Case cases[] = {
+        // Outside the program folder: the path itself, added to the list.
+        {elsewhere + u"/Kikuyu.mdb", elsewhere + u"/Kikuyu.mdb"},
+        // In the program folder: its own entry (OK names it so).
+        {folder.Path() + u"/Zulu.mdb", u"Zulu"},
+        {u"Zulu", u"Zulu"},
+    };
+    for (const Case& c : cases) {
+        doc.CurrentLanguage = c.current;
+        Dlg dlg;
+        PrepareLaunch(dlg);
+        CString offered;
+        std::vector<CString> entries;
+        Run(dlg, 6, [&](Dlg& d) {
+            entries = Entries(d, IDC_CATEGORY_LIST);
+            auto* list = static_cast<CComboBox*>(d.GetDlgItem(IDC_CATEGORY_LIST));
+            list->GetLBText(list->GetCurSel(), offered);
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(offered, c.offered) << c.current.ToUtf8();
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), c.offered), 1) << c.current.ToUtf8();
+        // OK keeps the project it offered.
+        EXPECT_EQ(doc.CurrentLanguage, c.offered) << c.current.ToUtf8();
+    }
 }
 
 // The backup copy: the proposed name, the file it is made from, every write

@@ -146,6 +146,17 @@ TEST_F(InfoDataTest, EveryFeatureOfADemoWordHasItsNameAndValue)
     EXPECT_LT(text.Find(u"Spare"), 0) << text.ToUtf8();
 }
 
+TEST_F(InfoDataTest, APronounsFeaturesGoByTheProjectsLabelOfItsCategory)
+{
+    // A letter past the (no) source features of pronouns opens the group of
+    // their lexical features, headed by the project's name of code 7.
+    SetTokens({{u"he", u"p-1AX"}});
+    const CString text = view->GetInformationText(2, 7, 0);
+    EXPECT_GE(text.Find(u"for  " + doc->GetCategoryLabel(7) + u"s ---"), 0) << text.ToUtf8();
+    EXPECT_EQ(doc->GetCategoryLabel(7), u"Pronoun");
+    EXPECT_LT(text.Find(u"Phrasal"), 0) << text.ToUtf8();
+}
+
 TEST_F(InfoDataTest, TheFeatureTextNamesEveryShownFeatureUnderItsGroup)
 {
     // Nouns: a shown, a hidden spare and a shown source feature; a shown, a

@@ -2,6 +2,8 @@
 
 #include "document/QM1Doc.h"
 
+#include <filesystem>
+
 namespace {
 
 const char16_t* const FixedCategoryNames[] = {u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions",
@@ -80,11 +82,12 @@ void CSelectSyntacticCategoryDlg::AddCategoryEntries(int count)
 {
     auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_CATEGORY_LIST));
     for (int n = 0; n < count; ++n) {
-        // The project's labels have the words of the categories 1-8 only.
-        if (UseFixedCategoryNames || n >= 8 || !Document)
+        // Entries 1-8 are the word categories 1-8, entries 9-13 the phrases
+        // and the clause, 101-105.
+        if (UseFixedCategoryNames || !Document)
             list->AddString(FixedCategoryNames[n]);
         else
-            list->AddString(Document->GetCategoryLabel(n + 1) + u"s");
+            list->AddString(Document->GetCategoryLabel(n < 8 ? n + 1 : n + 93) + u"s");
     }
 }
 
@@ -207,7 +210,19 @@ void CSelectSyntacticCategoryDlg::FillLanguageList()
         list->AddString(u"none");
         return;
     }
-    const CString current = Document ? Document->CurrentLanguage : CString();
+    CString current = Document ? Document->CurrentLanguage : CString();
+    // A project opened by its path (Browse) is offered again: by its entry
+    // when it lies in the program folder, else by its path, added to the
+    // list, rather than whichever project happens to come first.
+    const int slash = current.ReverseFind(u'/');
+    if (slash >= 0 && AfxFileExists(current)) {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::path(current.Left(slash).ToUtf8());
+        if (std::filesystem::equivalent(folder, std::filesystem::path(AfxGetProgramFolder().ToUtf8()), ec))
+            current = BareProjectName(current);
+        else
+            list->AddString(current);
+    }
     for (int i = 0; i < list->GetCount(); ++i)
         if (ListEntry(i) == current) {
             Selection = i;

@@ -187,6 +187,8 @@ void CSemanticDomainNamesDlg::SetUpMode()
         caption = u"Semantic Domain Names";
     else if (setup->caption)
         caption = setup->caption;
+    else if (Mode == 25 && Category == 7 && Document)  // by the project's own label
+        caption = u"Select the Parts of Speech that are " + Document->GetCategoryLabel(7) + u"s";
     else if (Mode == 25)
         caption = PickerPartsOfSpeechCaption(Category);
     else

@@ -144,8 +144,20 @@ void CUtilities::SetSuppletiveForm(int category, int entry, int formNumber, CStr
                     oldForm = oldForm.Mid(1);
                 const CString body = row.Right(1) == u"|" ? row.Left(row.GetLength() - 1) : row;
                 const int formCell = body.ReverseFind(u'|') + 1;
-                if (formCell > 0 && body.Mid(formCell).Left(oldForm.GetLength()) == oldForm)
-                    row = row.Left(formCell) + newForm + row.Mid(formCell + oldForm.GetLength());
+                // An old form the cell does not start with (none shown, or
+                // one the entry's text no longer holds) is not put beside
+                // the stored one: the cell's form, before any " (" note,
+                // is replaced.
+                int replaced = oldForm.GetLength();
+                if (oldForm.IsEmpty() || body.Mid(formCell).Left(oldForm.GetLength()) != oldForm) {
+                    const CString cell = body.Mid(formCell);
+                    int note = -1;
+                    for (int at = cell.Find(u" ("); at >= 0; at = cell.Find(u" (", at + 1))
+                        note = at;
+                    replaced = note < 0 ? cell.GetLength() : note;
+                }
+                if (formCell > 0)
+                    row = row.Left(formCell) + newForm + row.Mid(formCell + replaced);
                 const int split = rowComment.Find(CommentSeparator);
                 const CString gloss = split < 0 ? CString() : rowComment.Left(split);
                 const CString note = split < 0 ? CString() : rowComment.Mid(split + 3);

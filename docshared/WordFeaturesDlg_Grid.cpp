@@ -130,7 +130,9 @@ void CWordFeaturesDlg::FillGrid(int category)
     if (Document)
         Document->ShowWaitCursor();
     Grid.SetAutoRedraw(FALSE);
-    SetDlgItemText(IDC_FEATURES_TITLE, WfdTitle(category, Mode));
+    // Code 7 goes by the project's own label.
+    SetDlgItemText(IDC_FEATURES_TITLE, category == 7 && Document ? Document->GetCategoryLabel(7) + u" Features"
+                                                                 : WfdTitle(category, Mode));
     Grid.GetRows().SetCount(0);
     Grid.GetColumns().SetCount(0);
     Pairs.clear();

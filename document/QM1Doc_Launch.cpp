@@ -112,12 +112,14 @@ void CQM1Doc::LoadProject()
         HasAlphabet = GetFlagProperty(6);
         LoadAlphabet(TRUE);
         UpdatePhoneticFeatures();
+        // The category picker of "Edit Lexical Rules" lists the project's
+        // own category names: they are read before it is shown.
+        LoadSyntacticNames(FALSE);
         if (!ShowLexicalRulesForCategory())
             continue;
         ShowCitationForms = GetStringProperty(21);
         LoadTargetLexicon();
         LoadTargetFontNames();
-        LoadSyntacticNames(FALSE);
         LoadSentenceFinalCharacters();
         LoadCCTableForScript();
         LoadFlagProperties();

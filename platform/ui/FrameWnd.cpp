@@ -383,19 +383,16 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName)
 {
     CString text;
-    if (GetStyle() & FWS_PREFIXTITLE) {
-        if (lpszDocName) {
-            text += lpszDocName;
-            text += u" - ";
-        }
-        text += m_strTitle;
-    } else {
-        text = m_strTitle;
-        if (lpszDocName) {
-            text += u" - ";
-            text += lpszDocName;
-        }
-    }
+    // " - " stands only between two texts: an empty program title (the
+    // frame's string may leave it empty) leaves no dangling separator.
+    const CString docName = lpszDocName ? CString(lpszDocName) : CString();
+    const BOOL prefix = (GetStyle() & FWS_PREFIXTITLE) != 0;
+    const CString& first = prefix ? docName : m_strTitle;
+    const CString& second = prefix ? m_strTitle : docName;
+    text = first;
+    if (!first.IsEmpty() && !second.IsEmpty())
+        text += u" - ";
+    text += second;
     CString current;
     GetWindowText(current);
     if (current != text)

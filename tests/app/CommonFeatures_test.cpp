@@ -78,6 +78,9 @@ protected:
         doc.WriteSortingSequence(u" /|a/A|b/B|c/C|d/D|e/E|", u"", 0, TRUE);
         doc.LoadAlphabet(TRUE);
 
+        // The source features are the script's own, not the reference's.
+        ASSERT_TRUE(doc.OpenDatabase(u"Testlang"));
+        doc.CurrentDatabase->Connection().Execute(u"DELETE FROM Features_Source");
         auto source = [&](int category, const CString& name, const CString& values, BOOL hidden) {
             AddRow(u"Testlang", u"Features_Source",
                    {{u"SyntacticCategory", COleVariant(short(category))},

@@ -197,6 +197,8 @@ protected:
                 CString shown;
                 list->GetLBText(list->GetCurSel(), shown);
                 offered.push_back(shown);
+            } else {
+                pickerEntries = CTestScript::ComboEntries(dlg, IDC_CATEGORY_LIST);
             }
             if (choose >= 0)
                 CTestScript::Select(dlg, IDC_CATEGORY_LIST, choose);
@@ -215,6 +217,7 @@ protected:
     CTestScript script;
     std::vector<int> modes;
     std::vector<CString> offered;
+    std::vector<CString> pickerEntries;
     CString m_oldFolder;
 };
 
@@ -297,6 +300,10 @@ TEST_F(LaunchTest, EditLexicalRulesThenCancelInTheCategoryPickerShowsTheLaunchDi
     OnLaunch(IDOK);
     auto doc = Load();
     EXPECT_EQ(modes, (std::vector<int>{6, 1, 6}));
+    // The picker names the project's categories, though the load reads the
+    // names only after it.
+    EXPECT_EQ(pickerEntries, (std::vector<CString>{u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions",
+                                 u"Conjunctions", u"Pronouns", u"Particles"}));
     EXPECT_FALSE(doc->LexicalRulesRequested);
     EXPECT_EQ(doc->CurrentLanguage, u"English");
     EXPECT_GT(doc->TargetLexicon.Get(1)->Count, 0);

@@ -645,7 +645,8 @@ TEST_F(SelectConceptsSearchTest, PointingAtALabelShowsWhatItsFeaturesMean)
         ASSERT_TRUE(d.InfoWindowShown);
         CString text;
         d.InfoWindow.GetText(text, 1200);
-        EXPECT_NE(text.Find(u" Noun Gender = "), -1) << text.ToUtf8();
+        // The letter is the first source feature of nouns.
+        EXPECT_NE(text.Find(u" Noun Number = Singular"), -1) << text.ToUtf8();
         // Along the same label the tip stays; the half follows the pointer.
         d.OnGrid1325MouseMove(0, 0, long(r) - 2, labelY);
         EXPECT_TRUE(d.InfoWindowShown);

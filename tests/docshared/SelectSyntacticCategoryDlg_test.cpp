@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -128,6 +129,18 @@ TEST_F(SelectSyntacticCategoryDlgTest, CategoryModesListTheirEntriesAndReturnThe
         EXPECT_FALSE(doc.GetCategoryLabel(category).IsEmpty());
         EXPECT_EQ(entries[category - 1], doc.GetCategoryLabel(category) + u"s");
     }
+    // The phrases too: with the semantic names chosen, mode 2 lists the
+    // project's names of every entry, none of the fixed ones.
+    doc.AlwaysUseSyntacticNames = FALSE;
+    Dlg phrases;
+    Run(phrases, 2, [&](Dlg& d) {
+        entries = Entries(d, IDC_CATEGORY_LIST);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(entries, (std::vector<CString>{u"Objects", u"Events", u"Object Attributes", u"Event Attributes",
+                           u"Relations", u"Conjunctions", u"Phrasals", u"Particles", u"Object Phrases",
+                           u"Event Phrases", u"Object Attribute Phrases", u"Event Attribute Phrases",
+                           u"Propositions"}));
 }
 
 TEST_F(SelectSyntacticCategoryDlgTest, AffixModeListsOnlyTheNonEmptyItemsAndTakesTypedText)
@@ -380,6 +393,43 @@ TEST_F(SelectSyntacticCategoryDlgTest, BrowseRefusesTheSystemsOwnDatabases)
     EXPECT_EQ(doc.CurrentLanguage, u"English");
     EXPECT_EQ(activated, 0);
     EXPECT_EQ(std::filesystem::last_write_time(folder.Path().ToUtf8() + "/Sample.mdb"), sampleWritten);
+}
+
+TEST_F(SelectSyntacticCategoryDlgTest, AProjectOpenedByItsPathIsOfferedAtTheNextStart)
+{
+    folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+    folder.CopyBuilt("English.mdb", "Zulu.mdb");
+    const CString elsewhere = folder.Path() + u"/projects";
+    std::filesystem::create_directories(elsewhere.ToUtf8());
+    folder.CopyBuilt("English.mdb", "projects/Kikuyu.mdb");
+    struct Case {
+        CString current;
+        CString offered;
+    };
+    const Case cases[] = {
+        // Outside the program folder: the path itself, added to the list.
+        {elsewhere + u"/Kikuyu.mdb", elsewhere + u"/Kikuyu.mdb"},
+        // In the program folder: its own entry (OK names it so).
+        {folder.Path() + u"/Zulu.mdb", u"Zulu"},
+        {u"Zulu", u"Zulu"},
+    };
+    for (const Case& c : cases) {
+        doc.CurrentLanguage = c.current;
+        Dlg dlg;
+        PrepareLaunch(dlg);
+        CString offered;
+        std::vector<CString> entries;
+        Run(dlg, 6, [&](Dlg& d) {
+            entries = Entries(d, IDC_CATEGORY_LIST);
+            auto* list = static_cast<CComboBox*>(d.GetDlgItem(IDC_CATEGORY_LIST));
+            list->GetLBText(list->GetCurSel(), offered);
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(offered, c.offered) << c.current.ToUtf8();
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), c.offered), 1) << c.current.ToUtf8();
+        // OK keeps the project it offered.
+        EXPECT_EQ(doc.CurrentLanguage, c.offered) << c.current.ToUtf8();
+    }
 }
 
 // The backup copy: the proposed name, the file it is made from, every write

@@ -49,6 +49,9 @@ protected:
     {
         folder.CopyBuilt("Sample.mdb", "English.mdb");
         folder.CopyBuilt("Ontology.mdb");
+        // The source features are the test's own, not the reference's.
+        EXPECT_TRUE(doc.OpenDatabase(u"English"));
+        doc.CurrentDatabase->Connection().Execute(u"DELETE FROM Features_Source");
         // An alphabet, so that the stored lists come sorted.
         doc.WriteSortingSequence(u"a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|"
                                  u"u/U|v/V|w/W|x/X|y/Y|z/Z|",

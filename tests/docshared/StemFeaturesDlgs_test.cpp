@@ -378,14 +378,18 @@ TEST_F(StemFeaturesTest, FormsPageStoresTypedFormsAndClearingOneGoesBackToTheGen
         CGridDriver(d.Grid).Click(0, 0);
         EXPECT_EQ(Roots(Verbs, Go), u"go||&went|&goes|");  // the later typed form is left alone
         EXPECT_EQ(GridCell(d.Grid, 0, 0), u"went");
-        EXPECT_EQ(SuppletiveRows(u"Past"), u"3>|<1|1|>|<2|200||went|~!!~");
+        // The demo's row for "go" gets the typed form in place of its own,
+        // never beside it.
+        EXPECT_EQ(SuppletiveRows(u"Past"),
+                  u"1>|<1|1|>|<2|200||was|~!!~3>|<1|1|>|<2|200||went|~!!~6>|<1|1|>|<2|200||left|~!!~");
 
         answer(u"");
         CGridDriver(d.Grid).Click(0, 1);
         EXPECT_EQ(prompts, (std::vector<CString>{u"", u"goes"}));
         EXPECT_EQ(Roots(Verbs, Go), u"go||&went||");
         EXPECT_EQ(d.Grid.GetCells().GetItem(0, 1).GetBackColor(), d.Grid.GetBackColor());
-        EXPECT_EQ(SuppletiveRows(u"Third Singular"), u"");  // a cleared form keeps no row
+        // A cleared form keeps no row: only "be" has one.
+        EXPECT_EQ(SuppletiveRows(u"Third Singular"), u"1>|<1|1|>|<2|200||is|~!!~");
 
         QApplication::processEvents();
         CTestScript::SetCheck(d, IDC_STEM_SHOW_TAGS, true);
@@ -413,7 +417,7 @@ TEST_F(StemFeaturesTest, NewTranslationTableStartsWithTheFirstConceptsAndTheCurr
                       EXPECT_EQ(d.Grid.GetRows().GetCount(), 2);
                       EXPECT_EQ(GridCell(d.Grid, 0, 0), u"go - A");
                       EXPECT_EQ(GridCell(d.Grid, 0, 1), u"man - A");  // marker dropped
-                      EXPECT_EQ(GridCell(d.Grid, 0, 2), u"18. wife - FCR");
+                      EXPECT_EQ(GridCell(d.Grid, 0, 2), u"18. wife - FCI");
                       EXPECT_EQ(GridCell(d.Grid, 1, 2), u"");
                       QApplication::processEvents();
                       EXPECT_TRUE(CTestScript::SaveScreenshot(d,
@@ -450,7 +454,7 @@ TEST_F(StemFeaturesTest, NewTranslationTableStartsWithTheFirstConceptsAndTheCurr
     EXPECT_EQ(RunTranslations(cancelled,
                   [&](CMultipleNewTranslationsDlg& d) {
                       CGridDriver(d.Grid).Click(0, 2);
-                      EXPECT_EQ(GridCell(d.Grid, 0, 2), u"18. wife - FCR");
+                      EXPECT_EQ(GridCell(d.Grid, 0, 2), u"18. wife - FCI");
                       EXPECT_EQ(d.TargetEntryIds.GetAt(0), u"18");
                       CTestScript::Click(d, IDCANCEL);
                   }),
@@ -533,6 +537,8 @@ TEST_F(StemFeaturesTest, FeaturesPerConceptAreCodedWithTheirOwnSidesValues)
 {
     // Source "Number" and target "Gender": the target column is the second
     // feature column, where the source side has no feature at all.
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CurrentDatabase->Connection().Execute(u"DELETE FROM Features_Source");
     doc.SaveFeature(Nouns, u"Number", u"Singular/S|Plural/P|Dual/D|", CString(), CString(), FALSE);
     CMultipleNewTranslationsDlg dlg;
     Prepare(dlg, 2, CString());

@@ -38,6 +38,9 @@ protected:
         doc.CurrentLanguage = u"Test";
         doc.FontName = u"SIL Ulysses";
         ASSERT_TRUE(doc.SetUsersFeatureValuesColor(kUsers));
+        // The source features are the test's own, not the reference's.
+        ASSERT_TRUE(doc.OpenDatabase(u"Test"));
+        doc.CurrentDatabase->Connection().Execute(u"DELETE FROM Features_Source");
         // Nouns: two source features (Dual added by the user), one target
         // feature with a comment, and a copy of the verbs' Time.
         Source(1, u"Number", u"Singular/S|Plural/P|Dual/D|", u"Singular/S|Plural/P|",

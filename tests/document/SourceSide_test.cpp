@@ -126,10 +126,11 @@ TEST_F(SourceSide, TheDemoProjectLoadsItsWholeSourceSide)
     }
     ExpectSortedBySourceAlphabet(doc);
 
-    // The features the generator reads and the project's alphabet.
-    doc.LoadFeatureCache(u"English");
+    // Each concept has a code for every feature of the ontology's own list
+    // (the project's source features are those of the analysed verses'
+    // tags); then the project's alphabet.
     for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category) {
-        const std::size_t features = doc.FeatureCache[u"English"][0][category].size();
+        const std::size_t features = static_cast<std::size_t>(doc.GetFeatureCount(category, FALSE, u"Ontology"));
         EXPECT_GT(features, 0u) << category;
         for (int i = 0; i < doc.GetSourceConceptCount(category); ++i) {
             if (doc.IsUserSourceConcept(category, i))

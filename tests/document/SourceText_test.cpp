@@ -88,10 +88,10 @@ TEST_F(SourceTextChoice, TheTitleNamesLanguageAudienceAndTitleName)
     doc.LoadSourceTextSettings();
     EXPECT_EQ(doc.GetTitle(), u"English - Tok Pisin");
     doc.CurrentLanguage = u"Nowhere";
-    script.AnswerMessageBox(IDOK);
-    script.AnswerMessageBox(IDOK);
+    // The missing database is said once, not at each of the three reads.
     script.AnswerMessageBox(IDOK);
     doc.LoadSourceTextSettings();
+    EXPECT_EQ(script.Messages().size(), 1u);
     EXPECT_EQ(doc.GetTitle(), u"Nowhere");
     EXPECT_EQ(doc.CurrentSourceTextType, 5);
 }

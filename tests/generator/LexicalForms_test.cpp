@@ -263,6 +263,15 @@ protected:
         SetCurrentDirectory(m_oldFolder);
     }
 
+    // The program's export mode run into `out`: the loaded document.
+    static std::unique_ptr<CQM1Doc> Export(const CString& out)
+    {
+        std::filesystem::create_directories(out.ToUtf8());
+        CQM1Doc::ExportLexicalForms = TRUE;
+        CQM1Doc::ExportFolder = out;
+        return std::unique_ptr<CQM1Doc>(CQM1Doc::CreateDocument());
+    }
+
     CTestProgramFolder folder;
     CTestScript script;
     CString m_oldFolder;
@@ -294,10 +303,7 @@ std::map<int, std::vector<CString>> FormLines(const CString& text, const std::ve
 TEST_F(LexicalFormsExport, EachEntrysFormsAreTheOnesTheGeneratorGives)
 {
     const CString out = folder.Path() + u"/out";
-    std::filesystem::create_directories(out.ToUtf8());
-    CQM1Doc::ExportLexicalForms = TRUE;
-    CQM1Doc::ExportFolder = out;
-    std::unique_ptr<CQM1Doc> doc(CQM1Doc::CreateDocument());
+    std::unique_ptr<CQM1Doc> doc = Export(out);
     ASSERT_TRUE(CQM1Doc::LexicalFormsExported);
     ASSERT_EQ(doc->CurrentLanguage, u"English");
 
@@ -330,6 +336,40 @@ TEST_F(LexicalFormsExport, EachEntrysFormsAreTheOnesTheGeneratorGives)
     }
     // The demo grammar has lexical rules: some form is made.
     EXPECT_GT(made, 0);
+}
+
+TEST_F(LexicalFormsExport, TheDemoLexiconsFormsAreEnglish)
+{
+    const CString out = folder.Path() + u"/out";
+    std::unique_ptr<CQM1Doc> doc = Export(out);
+    ASSERT_TRUE(CQM1Doc::LexicalFormsExported);
+
+    // Regular forms by rule (a final e, a final y, a final o), irregular
+    // ones stored per entry, and no plural for a name.
+    struct Case {
+        const char16_t* file;
+        int entry;
+        std::vector<CString> lines;
+    };
+    const Case cases[] = {
+        {u"lexical_forms_nouns.win.txt", 3, {u"\tPlural: days"}},
+        {u"lexical_forms_nouns.win.txt", 4, {u"\tPlural: "}},  // Elimelech
+        {u"lexical_forms_nouns.win.txt", 11, {u"\tPlural: men   (suppletive)"}},
+        {u"lexical_forms_nouns.win.txt", 18, {u"\tPlural: wives   (suppletive)"}},
+        {u"lexical_forms_verbs.win.txt", 1, {u"\tPast: was   (suppletive)", u"\tThird Singular: is   (suppletive)"}},
+        {u"lexical_forms_verbs.win.txt", 2, {u"\tPast: died", u"\tThird Singular: dies"}},
+        {u"lexical_forms_verbs.win.txt", 3, {u"\tPast: went   (suppletive)", u"\tThird Singular: goes"}},
+        {u"lexical_forms_verbs.win.txt", 4, {u"\tPast: happened", u"\tThird Singular: happens"}},
+        {u"lexical_forms_verbs.win.txt", 6, {u"\tPast: left   (suppletive)", u"\tThird Singular: leaves"}},
+        {u"lexical_forms_verbs.win.txt", 8, {u"\tPast: married", u"\tThird Singular: marries"}},
+    };
+    for (const Case& c : cases) {
+        CString text;
+        ASSERT_TRUE(AfxReadTextFile(out + u"/" + c.file, text));
+        const auto written = FormLines(text, {u"Plural", u"Past", u"Third Singular"});
+        ASSERT_TRUE(written.count(c.entry)) << c.entry;
+        EXPECT_EQ(written.at(c.entry), c.lines) << CString(c.file).ToUtf8() << " " << c.entry;
+    }
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ protected:
             {u"Clause Seven", u"x/x|"},       {u"Clause Eight", u"y/y|"},
             {u"Speaker-Listener Age", u"Elder/E|"},
         };
-        ASSERT_EQ(doc.GetFeatureCount(105, FALSE, CString()), 0);
+        // The clause features are the test's own, not the demo project's.
+        ASSERT_TRUE(doc.OpenDatabase(u"English"));
+        doc.CurrentDatabase->Connection().Execute(u"DELETE FROM Features_Source WHERE SyntacticCategory=105");
         for (const auto& f : features)
             doc.SaveFeature(105, f[0], f[1], CString(), CString(), FALSE);
         LoadVerse(doc, engine,

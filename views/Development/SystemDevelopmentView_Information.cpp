@@ -38,9 +38,9 @@ std::vector<CString> SplitLines(const CString& text)
 
 CString DropLastCrLf(const CString& text) { return text.Right(2) == kCrLf ? text.Left(text.GetLength() - 2) : text; }
 
-// The plural that heads the feature groups of a category (the pronouns are
-// the "Phrasals" here).
-CString FeatureGroupPlural(int category)
+// The plural that heads the feature groups of a category; code 7 goes by
+// the project's own label, as everywhere else it is named.
+CString FeatureGroupPlural(CQM1Doc& doc, int category)
 {
     switch (category) {
     case 1: return u" Nouns";
@@ -49,7 +49,7 @@ CString FeatureGroupPlural(int category)
     case 4: return u" Adverbs";
     case 5: return u" Adpositions";
     case 6: return u" Conjunctions";
-    case 7: return u" Phrasals";
+    case 7: return u" " + doc.GetCategoryLabel(7) + u"s";
     case 8: return u" Particles";
     case 101: return u" Noun Phrases";
     case 102: return u" Verb Phrases";
@@ -60,8 +60,13 @@ CString FeatureGroupPlural(int category)
     }
 }
 
-CString CategoryWithArticle(int category)
+CString CategoryWithArticle(CQM1Doc& doc, int category)
 {
+    if (category == 7) {
+        const CString label = doc.GetCategoryLabel(7);
+        const BOOL vowel = !label.IsEmpty() && CString(u"AEIOUaeiou").Find(label[0]) >= 0;
+        return (vowel ? u"an " : u"a ") + label;
+    }
     switch (category) {
     case 1: return u"a Noun";
     case 2: return u"a Verb";
@@ -69,7 +74,6 @@ CString CategoryWithArticle(int category)
     case 4: return u"an Adverb";
     case 5: return u"an Adposition";
     case 6: return u"a Conjunction";
-    case 7: return u"a Pronoun";
     case 8: return u"a Particle";
     case 101: return u"an NP";
     case 102: return u"a VP";
@@ -148,7 +152,7 @@ CString CSystemDevelopmentView::GetTokenFeaturesText(int category, int token)
     const CString label = doc.TranslationFeatures[token];
     const int dash = label.Find(u'-');
     CString letters = dash < 0 ? CString() : label.Mid(dash + 1);
-    const CString plural = FeatureGroupPlural(category);
+    const CString plural = FeatureGroupPlural(doc, category);
 
     CString text = (m_generated ? doc.GetCategoryName(category) : doc.GetCategoryLabel(category)) + kCrLf;
     if (category == 110)
@@ -217,7 +221,7 @@ CString CSystemDevelopmentView::GetTokenFeaturesText(int category, int token)
         const CString value = letter == u'-' ? CString(u"Source Not Available")
                                              : doc.GetFeatureValueName(sourceCategory, featureNumber, letter,
                                                                        isTarget, CString());
-        text += CString(u" ") + name + u" = " + value + u" (copied from " + CategoryWithArticle(sourceCategory) + u")" +
+        text += CString(u" ") + name + u" = " + value + u" (copied from " + CategoryWithArticle(doc, sourceCategory) + u")" +
                 kCrLf;
     }
     return DropLastCrLf(text);

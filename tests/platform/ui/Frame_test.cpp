@@ -351,10 +351,11 @@ TEST_F(FrameTest, TemplateBuildsDocumentFrameAndFirstViewThenShowsTheFrameAtMoni
     m_frame->GetClientRect(&rect);
     EXPECT_EQ(rect.Width(), 1024);
     EXPECT_EQ(rect.Height(), 768);
-    // The document title before the template's empty window title.
+    // The document title alone: the template's window title is empty, and
+    // no separator dangles after the name.
     CString caption;
     m_frame->GetWindowText(caption);
-    EXPECT_EQ(caption, u"Project X - ");
+    EXPECT_EQ(caption, u"Project X");
 }
 
 TEST_F(FrameTest, MenuCommandSwapsTheViewAndTheOldOneGoes)
@@ -498,7 +499,14 @@ TEST_F(FrameTest, CaptionSetDirectlyStaysAndMinimisingMakesTheFrameIconic)
 
     m_frame->GetActiveDocument()->SetTitle(u"Kavel");
     m_frame->GetWindowText(caption);
-    EXPECT_EQ(caption, u"Kavel - ");
+    EXPECT_EQ(caption, u"Kavel");
+    // With a window title of its own the frame puts " - " between the two.
+    m_frame->SetTitle(u"ZARN");
+    m_frame->OnUpdateFrameTitle(TRUE);
+    m_frame->GetWindowText(caption);
+    EXPECT_EQ(caption, u"Kavel - ZARN");
+    m_frame->SetTitle(u"");
+    m_frame->OnUpdateFrameTitle(TRUE);
 
     EXPECT_FALSE(m_frame->IsIconic());
     m_frame->ShowWindow(SW_MINIMIZE);

@@ -128,10 +128,40 @@ protected:
     void Execute(const std::u16string& sql) { doc->CurrentDatabase->Connection().Execute(sql); }
 };
 
+TEST_F(InfoDataTest, EveryFeatureOfADemoWordHasItsNameAndValue)
+{
+    const int count = LoadDemoVerse(1);
+    int famine = -1;
+    for (int i = 0; i < count; ++i)
+        if (doc->TranslationSourceWords[i] == u"famine")
+            famine = i;
+    ASSERT_GE(famine, 0);
+    const CString text = view->GetInformationText(2, 1, famine);
+    for (const char16_t* line : {u" Number = Singular", u" Participant Tracking = First Mention", u" Person = Third",
+                                 u" Noun Type = Common", u" Plural Form = Regular"})
+        EXPECT_GE((text + kCrLf).Find(CString(line) + kCrLf), 0) << CString(line).ToUtf8() << "\n" << text.ToUtf8();
+    // No feature without its name or its value, and no spare one.
+    EXPECT_LT((text + kCrLf).Find(u" = " + kCrLf), 0) << text.ToUtf8();
+    EXPECT_LT(text.Find(kCrLf + u"  = "), 0) << text.ToUtf8();
+    EXPECT_LT(text.Find(u"Spare"), 0) << text.ToUtf8();
+}
+
+TEST_F(InfoDataTest, APronounsFeaturesGoByTheProjectsLabelOfItsCategory)
+{
+    // A letter past the (no) source features of pronouns opens the group of
+    // their lexical features, headed by the project's name of code 7.
+    SetTokens({{u"he", u"p-1AX"}});
+    const CString text = view->GetInformationText(2, 7, 0);
+    EXPECT_GE(text.Find(u"for  " + doc->GetCategoryLabel(7) + u"s ---"), 0) << text.ToUtf8();
+    EXPECT_EQ(doc->GetCategoryLabel(7), u"Pronoun");
+    EXPECT_LT(text.Find(u"Phrasal"), 0) << text.ToUtf8();
+}
+
 TEST_F(InfoDataTest, TheFeatureTextNamesEveryShownFeatureUnderItsGroup)
 {
     // Nouns: a shown, a hidden spare and a shown source feature; a shown, a
     // spare and an unspecified target feature.
+    Execute(u"DELETE FROM Features_Source WHERE SyntacticCategory = 1");
     Execute(u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, FeatureValues, HideFeature) VALUES "
             u"(1, 'Number', 'Singular/S|Plural/P|', 0), (1, 'Spare 1', 'x/x|', -1), (1, 'Status', 'Known/K|', 0)");
     Execute(u"DELETE FROM Features_Target WHERE SyntacticCategory = 1");

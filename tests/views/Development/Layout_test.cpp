@@ -1,7 +1,9 @@
 // The structure grid's layout, the trace colours, scrolling and hit testing.
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTextEdit>
 
 class DevelopmentLayoutTest : public DevelopmentViewTest {
 protected:
@@ -167,4 +169,32 @@ TEST_F(DevelopmentLayoutTest, HitTestingFindsTheLowestCellUnderThePress)
         view->m_mouseDownPoint = CPoint(grid.left + p.x, grid.top + p.y);
         EXPECT_EQ(view->HitTestWord(), p.token) << p.x << "," << p.y;
     }
+}
+
+// The top row's captions and the breakpoint text are shown whole: the
+// Generate button with its count of words to look at, and a breakpoint on
+// a rule with a long name in two lines.
+TEST_F(DevelopmentLayoutTest, TheGenerateCaptionAndTheBreakpointTextAreShownWhole)
+{
+    auto* generate = qobject_cast<QAbstractButton*>(view->GetDlgItem(IDC_DV_GENERATE)->GetWidget());
+    ASSERT_NE(generate, nullptr);
+    for (const char16_t* caption : {u"Generate - 9", u"Generate-10"}) {
+        view->SetDlgItemText(IDC_DV_GENERATE, caption);
+        EXPECT_LE(generate->fontMetrics().horizontalAdvance(generate->text()) + 8, generate->width())
+            << CString(caption).ToUtf8();
+    }
+    for (UINT id : {IDC_DV_SHOW_MORPHEMES, IDC_DV_SHOW_TREE, IDC_DV_SINGLE_SENTENCE, IDC_DV_EMBED_GLOSSES}) {
+        QWidget* box = view->GetDlgItem(id)->GetWidget();
+        EXPECT_LE(box->sizeHint().width(), box->width()) << id;
+    }
+
+    view->m_breakpointText = u"Grammar Spy invoked at Feature Copying and Setting Rules, Verbs, Subject Agreement, "
+                             u"Number and person of the subject  [Break Word = 1]";
+    view->UpdateData(FALSE);
+    QApplication::processEvents();
+    auto* text = qobject_cast<QTextEdit*>(view->GetDlgItem(IDC_DV_BREAKPOINT_TEXT)->GetWidget());
+    ASSERT_NE(text, nullptr);
+    EXPECT_LE(text->document()->size().width(), text->viewport()->width() + 1);
+    EXPECT_LE(text->document()->size().height(), text->height());
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/development-top-row.png"));
 }

@@ -8,10 +8,11 @@
 class SetupFeaturesTest : public SetupTest {
 protected:
     // Adverbs get two features and a spare one, adpositions begin with a
-    // spare one; both categories are then named alike.
+    // spare one; both categories are then named alike. No other category
+    // has source features.
     void SetUpFeatures()
     {
-        Execute(u"DELETE FROM Features_Source WHERE SyntacticCategory IN (4, 5)");
+        Execute(u"DELETE FROM Features_Source");
         const char16_t* rows[] = {
             u"(4, 'Degree', 'Intensified/I|Extremely/E|', 0)",
             u"(4, 'Manner', '', 0)",

@@ -94,6 +94,8 @@ TEST_F(SetupFontsTest, TheTargetFontIsChosenInTheFontDialog)
     CTranslationSetup* sheet = OpenSheet();
     ASSERT_NE(sheet, nullptr);
     auto& page = *sheet->m_pFontsPage;
+    // The demo project's own target font, a size a person can read.
+    EXPECT_EQ(Text(page, IDC_DS_TARGET_FONT_TEXT), u"Arial - 12");
     m_doc->SetTargetFontName(u"Arial", FALSE);
     m_doc->SetTargetFontSize(12, FALSE);
 

@@ -21,11 +21,11 @@ std::vector<CString> Outline(CTreeCtrl& tree)
     return lines;
 }
 
-// The value codes of a target feature of nouns: its values read "name/code|".
+// The value codes of a source feature of nouns: its values read "name/code|".
 CString NounValueCodes(CQM1Doc& doc, int position)
 {
     const CString values =
-        doc.LookupFeatureValues(1, doc.GetFeatureName(1, position, TRUE, CString()), TRUE, CString());
+        doc.LookupFeatureValues(1, doc.GetFeatureName(1, position, FALSE, CString()), FALSE, CString());
     CString found;
     for (int slash = values.Find(u'/'); slash >= 0 && slash + 1 < values.GetLength(); slash = values.Find(u'/', slash + 1))
         found += values[slash + 1];
@@ -92,16 +92,14 @@ TEST_F(SpyTreeTest, WordsReadTheirCategoryAndFeatureConditions)
 {
     WithDialog([](CBreakPointStructuralDlg& d) {
         CQM1Doc& doc = *d.Document;
-        // Nouns of the demo project have target features only: position 1
-        // is then target feature 1.
-        ASSERT_EQ(doc.GetFeatureCount(1, FALSE, CString()), 0);
-        ASSERT_GT(doc.GetFeatureCount(1, TRUE, CString()), 1);
+        // Positions 1 and 2 of a noun are its first two source features.
+        ASSERT_GT(doc.GetFeatureCount(1, FALSE, CString()), 1);
         const CString first = NounValueCodes(doc, 1), next = NounValueCodes(doc, 2);
         ASSERT_GE(first.GetLength(), 2);
         ASSERT_GE(next.GetLength(), 1);
         const CString A(first[0]), B(first[1]), C(next[0]);
         const auto value = [&](int position, const CString& code) {
-            return doc.GetFeatureValueName(1, position, code[0], TRUE, CString());
+            return doc.GetFeatureValueName(1, position, code[0], FALSE, CString());
         };
         const CString a = value(1, A), b = value(1, B), second = value(2, C);
         ASSERT_FALSE(a.IsEmpty());

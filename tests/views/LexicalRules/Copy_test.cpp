@@ -188,12 +188,12 @@ TEST_F(LexicalRulesCopying, TransferAndLexicalRulesAreDuplicatedInTheirGroups)
     EXPECT_EQ(ChildData(questions.item), (Data{101, 102, 103, 104}));
 
     CLexicalRulesDlg& lexical = Open(1, 1);
-    const Group plural = AddFormGroup(nullptr, 1, {u"Add -s", u"men", u"women"});
+    const Group plural = AddFormGroup(nullptr, 1, {u"Add -s", u"Suppletive Forms"});
     Select(plural.rules[0]);
     Answer({IDYES});
     CopyKey();
     EXPECT_EQ(Column(u"English.mdb", u"SELECT RulesName FROM Rules_Lexical WHERE FormName='Plural' ORDER BY ID"),
-        (Texts{u"Add -s", u"  Copy of:Add -s", u"Suppletive plural: men", u"Suppletive plural: women"}));
+        (Texts{u"Add -s", u"  Copy of:Add -s", u"  Suppletive Forms"}));
     EXPECT_TRUE(lexical.m_bLexiconChanged);
 }
 

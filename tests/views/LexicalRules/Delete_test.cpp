@@ -121,16 +121,16 @@ TEST_F(LexicalRulesCopyTest, ALexicalRuleIsDeletedButNoFormAndNothingElsewhere)
     EXPECT_EQ(Column(u"Tok'Pisin.mdb", u"SELECT COUNT(*) FROM Rules_Spellout"), (Texts{u"10"}));
 
     CLexicalRulesDlg& lexical = Open(1, 1);
-    const Group plural = AddFormGroup(nullptr, 1, {u"Add -s", u"men", u"women"});
+    const Group plural = AddFormGroup(nullptr, 1, {u"Add -s", u"Suppletive Forms"});
     Select(plural.rules[0]);
     m_script.ClearMessages();
     m_script.AnswerMessageBox(IDYES);
     Key(Qt::Key_Delete);
     EXPECT_EQ(m_script.MessageTexts(), (Texts{u"Are you sure you want to delete this rule: Add -s"}));
     EXPECT_EQ(Column(u"English.mdb", u"SELECT RulesName FROM Rules_Lexical WHERE FormName='Plural' ORDER BY ID"),
-        (Texts{u"Suppletive plural: men", u"Suppletive plural: women"}));
-    EXPECT_EQ(Children(plural.item), (Texts{u"1. men", u"2. women"}));
-    EXPECT_EQ(ChildData(plural.item), (Data{101, 102}));
+        (Texts{u"  Suppletive Forms"}));
+    EXPECT_EQ(Children(plural.item), (Texts{u"1. Suppletive Forms"}));
+    EXPECT_EQ(ChildData(plural.item), (Data{101}));
     EXPECT_TRUE(lexical.m_bLexiconChanged);
 }
 

@@ -124,9 +124,11 @@ TEST_F(LexicalRulesDrawing, ModesOneAndFiveLeaveTheTreeToDrawItemsPlainlyAndDraw
 TEST_F(LexicalRulesDrawing, ARuleNamesRunIsDrawnInTheTargetFontAndTheSelectionCoversTheText)
 {
     m_doc->FontName = u"Times New Roman";
-    // "women" is characters 22 to 26 of the stored name, blanks counted.
-    Execute(u"English.mdb", u"UPDATE Rules_Lexical SET RulesName='  Suppletive plural: women', NameFonts='22,26', "
-                            u"Status=0 WHERE ID=3");
+    // A third plural rule, off: "women" is characters 22 to 26 of its
+    // stored name, blanks counted.
+    Execute(u"English.mdb", u"INSERT INTO Rules_Lexical (SyntacticCategory, FormName, RulesName, NameFonts, Status, "
+                            u"RuleType, Modification) VALUES (1, 'Plural', '  Suppletive plural: women', '22,26', 0, "
+                            u"0, 3)");
     CLexicalRulesDlg& dlg = OpenDialog(1, 1);
     const HTREEITEM plural = Child(Tree().GetRootItem(), u"Plural");
     ASSERT_NE(plural, nullptr);

@@ -11,9 +11,11 @@ const CString kThirdSingular = u"Third Singular";
 class LexicalRulesEditorClosedTest : public LexicalRulesEditingTest {
 protected:
     // Mode 1 on the verbs: "Past" (form 1) with one rule item, "Third
-    // Singular" (form 2) with its one rule.
+    // Singular" (form 2) with its one rule (the demo's others are taken out).
     void OpenVerbForms()
     {
+        Execute(u"English.mdb",
+                u"DELETE FROM Rules_Lexical WHERE FormName = 'Third Singular' AND RulesName <> 'Add -s'");
         OpenEmpty(1, 2);
         root = Add(u"Verbs", 0);
         past = Add(u"Past", 100, root);

@@ -9,7 +9,8 @@ using Data = GrammarTreeItemData;
 
 TEST_F(LexicalRulesFamilyTrees, FormTreeListsTheFormsAndTheirRules)
 {
-    Execute(u"English.mdb", u"UPDATE Rules_Lexical SET Status = 0 WHERE RulesName = 'Suppletive plural: men'");
+    Execute(u"English.mdb", u"UPDATE Rules_Lexical SET Status = 0 WHERE RulesName = '  Suppletive Forms' AND "
+                            u"FormName = 'Plural'");
     OpenDialog(1, 1);
     HTREEITEM root = Tree().GetRootItem();
     EXPECT_EQ(Tree().GetItemText(root), u"Noun Forms");
@@ -19,7 +20,7 @@ TEST_F(LexicalRulesFamilyTrees, FormTreeListsTheFormsAndTheirRules)
     EXPECT_EQ(Tree().GetItemData(plural), 100u);
     EXPECT_TRUE(Tree().GetItemState(plural, TVIS_EXPANDED) & TVIS_EXPANDED);
     const std::vector<CString> rules = ChildTexts(plural);
-    ASSERT_EQ(rules.size(), 3u);
+    ASSERT_EQ(rules.size(), 2u);
     const CString kind = m_doc->GetSpelloutRuleKindLabel(0, 1, u"Plural", 1, CString());
     EXPECT_EQ(rules[0], u"1. " + kind + u"Add -s");
     EXPECT_EQ(rules[1].Left(3), u"2. ");
@@ -41,7 +42,7 @@ TEST_F(LexicalRulesFamilyTrees, RulesPastNinetyNineInAFormAreLeftOutWithAMessage
 {
     // Rule 100 of form 1 would read as form 2's item.
     Execute(u"English.mdb",
-        u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 97) "
+        u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 98) "
         u"INSERT INTO Rules_Lexical (SyntacticCategory, FormName, RulesName, RuleType) "
         u"SELECT 1, 'Plural', 'Extra ' || i, 0 FROM n");
     m_script.AnswerMessageBox(IDOK);

@@ -88,7 +88,7 @@ TEST_F(LexicalRulesFormCommandsTest, RenamingAFormChecksTheOtherFormsNames)
     AnswerPrompt(u"Preterite's form");
     RightClick();
     EXPECT_EQ(m_doc->GetLexicalFormName(2, 1, CString()), CString(u"Preterite's form"));
-    EXPECT_EQ(m_doc->GetLexicalRuleCount(2, u"Preterite's form", CString()), 6);
+    EXPECT_EQ(m_doc->GetLexicalRuleCount(2, u"Preterite's form", CString()), 4);
     EXPECT_EQ(Tree().GetItemText(past), CString(u"Preterite's form"));
     EXPECT_TRUE(m_dlg->m_bFormNamesChanged);
 }

@@ -156,6 +156,17 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     if (plain && !MatchSpelloutFeatures(PositionFeatures, rule.RulesParsing))
         return FALSE;
 
+    // Most words match no cell of a Table rule: its kept layers are searched
+    // before a run is made, and the run takes the cell found.
+    SpelloutTableCell& cell = SpelloutCellFound;
+    const bool tableSearched = rule.Kind == 3 && rule.Tables;
+    if (tableSearched) {
+        SelectSpelloutTableLayer(rule.Tables->Table, PositionFeatures, cell.Cells, cell.Layer, cell.Row, cell.Column,
+                                 cell.RowCount, cell.ColumnCount, cell.LayerName, cell.RowLabel, cell.ColumnLabel);
+        if (cell.Layer < 0 || cell.Row < 0 || cell.Column < 0)
+            return FALSE;
+    }
+
     // The run is a copy of the kept parse that the steps below may change;
     // the kept one is refilled in place (no allocation) unless a run is
     // already under way.
@@ -174,9 +185,20 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     run.PositionFeatures = PositionFeatures;
     run.HistorySignature = HistorySignature;
     run.StartPosition = p;
+    if (tableSearched) {
+        run.Cells = cell.Cells;
+        run.Layer = cell.Layer;
+        run.Row = cell.Row;
+        run.Column = cell.Column;
+        run.RowCount = cell.RowCount;
+        run.ColumnCount = cell.ColumnCount;
+        run.LayerName = cell.LayerName;
+        run.RowLabel = cell.RowLabel;
+        run.ColumnLabel = cell.ColumnLabel;
+    }
 
     // 6-8. Does the rule fit the word and the clause?
-    if (!SelectSpelloutByKind(run, plain))
+    if (!SelectSpelloutByKind(run, plain || tableSearched))
         return FALSE;
     if (run.Kind == 1 && !CheckMorphophonemicSpellout(run))
         return FALSE;

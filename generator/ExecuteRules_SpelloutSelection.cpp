@@ -91,11 +91,13 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched)
 
     switch (run.Kind) {
     case 3: {  // Table
-        const SpelloutRuleTables* kept = KeptTables(run, run.RulesParsing, &SpelloutRuleTables::RulesParsing);
-        const LayeredTableParse table = kept ? LayeredTableParse() : ParseLayeredTable(run.RulesParsing);
-        SelectSpelloutTableLayer(kept ? kept->Table : table, run.PositionFeatures, run.Cells, run.Layer, run.Row,
-                                 run.Column, run.RowCount, run.ColumnCount, run.LayerName, run.RowLabel,
-                                 run.ColumnLabel);
+        if (!featuresMatched) {
+            const SpelloutRuleTables* kept = KeptTables(run, run.RulesParsing, &SpelloutRuleTables::RulesParsing);
+            const LayeredTableParse table = kept ? LayeredTableParse() : ParseLayeredTable(run.RulesParsing);
+            SelectSpelloutTableLayer(kept ? kept->Table : table, run.PositionFeatures, run.Cells, run.Layer,
+                                     run.Row, run.Column, run.RowCount, run.ColumnCount, run.LayerName,
+                                     run.RowLabel, run.ColumnLabel);
+        }
         if (run.Layer < 0 || run.Row < 0 || run.Column < 0)
             return FALSE;
         if (run.Morpheme.Left(1) == u"*")

@@ -83,7 +83,7 @@ BOOL CExecuteRules::IsPlainSpelloutSelection(const SpelloutRun& rule, int catego
     return !(category >= 101 && category <= 104 && rule.RulesParsing.Find(u'^', 1) > 0);
 }
 
-BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched)
+BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched, const CString& firstCellFound)
 {
     CQM1Doc& doc = *Document;
     const int p = CurrentPosition;
@@ -106,12 +106,15 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched)
         return TRUE;
     }
     case 4: {  // Phrase Builder
-        CString firstCell;
-        const SpelloutRuleTables* kept = KeptTables(run, run.InputStructures, &SpelloutRuleTables::InputStructures);
-        const PhraseBuilderParse builder = kept ? PhraseBuilderParse() : ParsePhraseBuilder(run.InputStructures);
-        FindPhraseBuilderRow(kept ? kept->Builder : builder, firstCell, run.Cells, run.Row, run.RowCount,
-                             run.ColumnCount, run.Layer, run.RowLabel, run.ColumnLabels, run.LayerName,
-                             run.RowOutputStructure);
+        CString firstCell = firstCellFound;
+        if (!featuresMatched) {
+            const SpelloutRuleTables* kept =
+                KeptTables(run, run.InputStructures, &SpelloutRuleTables::InputStructures);
+            const PhraseBuilderParse builder = kept ? PhraseBuilderParse() : ParsePhraseBuilder(run.InputStructures);
+            FindPhraseBuilderRow(kept ? kept->Builder : builder, firstCell, run.Cells, run.Row, run.RowCount,
+                                 run.ColumnCount, run.Layer, run.RowLabel, run.ColumnLabels, run.LayerName,
+                                 run.RowOutputStructure);
+        }
         if (run.Row == -1)
             return FALSE;
         run.BaseFormName = firstCell;

@@ -194,26 +194,21 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     run.PositionFeatures = PositionFeatures;
     run.HistorySignature = HistorySignature;
     run.StartPosition = p;
-    if (tableSearched) {
+    if (tableSearched || builderSearched) {
         run.Cells = cell.Cells;
         run.Layer = cell.Layer;
         run.Row = cell.Row;
-        run.Column = cell.Column;
         run.RowCount = cell.RowCount;
         run.ColumnCount = cell.ColumnCount;
         run.LayerName = cell.LayerName;
         run.RowLabel = cell.RowLabel;
-        run.ColumnLabel = cell.ColumnLabel;
-    } else if (builderSearched) {
-        run.Cells = cell.Cells;
-        run.Row = cell.Row;
-        run.RowCount = cell.RowCount;
-        run.ColumnCount = cell.ColumnCount;
-        run.Layer = cell.Layer;
-        run.RowLabel = cell.RowLabel;
-        run.ColumnLabels = cell.ColumnLabels;
-        run.LayerName = cell.LayerName;
-        run.RowOutputStructure = cell.RowOutputStructure;
+        if (tableSearched) {
+            run.Column = cell.Column;
+            run.ColumnLabel = cell.ColumnLabel;
+        } else {
+            run.ColumnLabels = cell.ColumnLabels;
+            run.RowOutputStructure = cell.RowOutputStructure;
+        }
     }
 
     // 6-8. Does the rule fit the word and the clause?

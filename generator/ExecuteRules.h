@@ -543,6 +543,12 @@ public:
     // rather than allocated at every word; busy while a run uses it.
     SpelloutRun SpelloutWork;
     BOOL SpelloutWorkBusy = FALSE;
+    // A Table rule's cell or a Phrase Builder rule's row for the word,
+    // searched before its run is made.
+    struct SpelloutTableCell {
+        CString Cells, LayerName, RowLabel, ColumnLabel, ColumnLabels, FirstCell, RowOutputStructure;
+        int Layer = -1, Row = -1, Column = -1, RowCount = -1, ColumnCount = -1;
+    } SpelloutCellFound;
     // What the verse held at the current token before a spellout rule wrote
     // to it (restored when the rule ends not applied).
     struct SpelloutTokenSnapshot {
@@ -566,8 +572,10 @@ public:
     }
     void SpelloutRefresh();
     // Selection by kind and the input structures: FALSE when the rule fails.
-    // featuresMatched: a plain selection's features were matched already.
-    BOOL SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched = FALSE);
+    // featuresMatched: a plain selection's features were matched, or a Table
+    // rule's cell or a Phrase Builder rule's row was found and is in the
+    // run (the row's first cell in firstCellFound), already.
+    BOOL SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched = FALSE, const CString& firstCellFound = CString());
     // The rule's features against the word's (FALSE, with its step, when
     // they differ).
     BOOL MatchSpelloutFeatures(const CString& positionFeatures, const CString& rulesParsing);

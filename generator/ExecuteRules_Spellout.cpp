@@ -156,6 +156,26 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     if (plain && !MatchSpelloutFeatures(PositionFeatures, rule.RulesParsing))
         return FALSE;
 
+    // Most words match no cell of a Table rule and no row of a Phrase
+    // Builder rule: their kept layers are searched before a run is made, and
+    // the run takes what was found.
+    SpelloutTableCell& cell = SpelloutCellFound;
+    const bool tableSearched = rule.Kind == 3 && rule.Tables;
+    if (tableSearched) {
+        SelectSpelloutTableLayer(rule.Tables->Table, PositionFeatures, cell.Cells, cell.Layer, cell.Row, cell.Column,
+                                 cell.RowCount, cell.ColumnCount, cell.LayerName, cell.RowLabel, cell.ColumnLabel);
+        if (cell.Layer < 0 || cell.Row < 0 || cell.Column < 0)
+            return FALSE;
+    }
+    const bool builderSearched = rule.Kind == 4 && rule.Tables;
+    if (builderSearched) {
+        FindPhraseBuilderRow(rule.Tables->Builder, cell.FirstCell, cell.Cells, cell.Row, cell.RowCount,
+                             cell.ColumnCount, cell.Layer, cell.RowLabel, cell.ColumnLabels, cell.LayerName,
+                             cell.RowOutputStructure);
+        if (cell.Row == -1)
+            return FALSE;
+    }
+
     // The run is a copy of the kept parse that the steps below may change;
     // the kept one is refilled in place (no allocation) unless a run is
     // already under way.
@@ -174,9 +194,25 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     run.PositionFeatures = PositionFeatures;
     run.HistorySignature = HistorySignature;
     run.StartPosition = p;
+    if (tableSearched || builderSearched) {
+        run.Cells = cell.Cells;
+        run.Layer = cell.Layer;
+        run.Row = cell.Row;
+        run.RowCount = cell.RowCount;
+        run.ColumnCount = cell.ColumnCount;
+        run.LayerName = cell.LayerName;
+        run.RowLabel = cell.RowLabel;
+        if (tableSearched) {
+            run.Column = cell.Column;
+            run.ColumnLabel = cell.ColumnLabel;
+        } else {
+            run.ColumnLabels = cell.ColumnLabels;
+            run.RowOutputStructure = cell.RowOutputStructure;
+        }
+    }
 
     // 6-8. Does the rule fit the word and the clause?
-    if (!SelectSpelloutByKind(run, plain))
+    if (!SelectSpelloutByKind(run, plain || tableSearched || builderSearched, cell.FirstCell))
         return FALSE;
     if (run.Kind == 1 && !CheckMorphophonemicSpellout(run))
         return FALSE;

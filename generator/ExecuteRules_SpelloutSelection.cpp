@@ -83,7 +83,7 @@ BOOL CExecuteRules::IsPlainSpelloutSelection(const SpelloutRun& rule, int catego
     return !(category >= 101 && category <= 104 && rule.RulesParsing.Find(u'^', 1) > 0);
 }
 
-BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched)
+BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched, const CString& firstCellFound)
 {
     CQM1Doc& doc = *Document;
     const int p = CurrentPosition;
@@ -91,11 +91,13 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched)
 
     switch (run.Kind) {
     case 3: {  // Table
-        const SpelloutRuleTables* kept = KeptTables(run, run.RulesParsing, &SpelloutRuleTables::RulesParsing);
-        const LayeredTableParse table = kept ? LayeredTableParse() : ParseLayeredTable(run.RulesParsing);
-        SelectSpelloutTableLayer(kept ? kept->Table : table, run.PositionFeatures, run.Cells, run.Layer, run.Row,
-                                 run.Column, run.RowCount, run.ColumnCount, run.LayerName, run.RowLabel,
-                                 run.ColumnLabel);
+        if (!featuresMatched) {
+            const SpelloutRuleTables* kept = KeptTables(run, run.RulesParsing, &SpelloutRuleTables::RulesParsing);
+            const LayeredTableParse table = kept ? LayeredTableParse() : ParseLayeredTable(run.RulesParsing);
+            SelectSpelloutTableLayer(kept ? kept->Table : table, run.PositionFeatures, run.Cells, run.Layer,
+                                     run.Row, run.Column, run.RowCount, run.ColumnCount, run.LayerName,
+                                     run.RowLabel, run.ColumnLabel);
+        }
         if (run.Layer < 0 || run.Row < 0 || run.Column < 0)
             return FALSE;
         if (run.Morpheme.Left(1) == u"*")
@@ -104,12 +106,15 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched)
         return TRUE;
     }
     case 4: {  // Phrase Builder
-        CString firstCell;
-        const SpelloutRuleTables* kept = KeptTables(run, run.InputStructures, &SpelloutRuleTables::InputStructures);
-        const PhraseBuilderParse builder = kept ? PhraseBuilderParse() : ParsePhraseBuilder(run.InputStructures);
-        FindPhraseBuilderRow(kept ? kept->Builder : builder, firstCell, run.Cells, run.Row, run.RowCount,
-                             run.ColumnCount, run.Layer, run.RowLabel, run.ColumnLabels, run.LayerName,
-                             run.RowOutputStructure);
+        CString firstCell = firstCellFound;
+        if (!featuresMatched) {
+            const SpelloutRuleTables* kept =
+                KeptTables(run, run.InputStructures, &SpelloutRuleTables::InputStructures);
+            const PhraseBuilderParse builder = kept ? PhraseBuilderParse() : ParsePhraseBuilder(run.InputStructures);
+            FindPhraseBuilderRow(kept ? kept->Builder : builder, firstCell, run.Cells, run.Row, run.RowCount,
+                                 run.ColumnCount, run.Layer, run.RowLabel, run.ColumnLabels, run.LayerName,
+                                 run.RowOutputStructure);
+        }
         if (run.Row == -1)
             return FALSE;
         run.BaseFormName = firstCell;

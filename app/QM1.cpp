@@ -16,6 +16,9 @@
 #include "generator/GeneratorHooks.h"
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/Development/DevelopmentResources.h"
+#include "editors/FeatureCopying/FeatureCopyingResources.h"
+#include "editors/Frame/RuleEditorFrame.h"
+#include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/TranslationView.h"
@@ -61,6 +64,19 @@ void CQM1App::SetStartUpHooks()
     // in the development view ("Other Grammars").
     CQM1Doc::LexicalRulesDialogOfNewDocuments = &RunLexicalRulesDialog;
     RegisterLexicalRulesTool();
+    // A rule editor's reference opens its verse in the saved-verse window.
+    RuleEditorFrame::ShowVerseDialog = [](CWnd* owner, CQM1Doc& doc, int sourceTextType, int book, int chapter,
+                                           int verse, int audience) {
+        CTLSentenceDlg dialog(owner);
+        dialog.Mode = ShowSavedVerse;
+        dialog.TextType = static_cast<::SourceTextType>(sourceTextType);
+        dialog.Book = book;
+        dialog.Chapter = chapter;
+        dialog.Verse = verse;
+        dialog.Document = &doc;
+        dialog.Audience = audience;
+        dialog.DoModal();
+    };
     CQM1PendingJob::Register = [](CQM1PendingJob* job) {
         if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()))
             app->SetPendingJob(job);
@@ -129,6 +145,7 @@ BOOL CQM1App::InitInstance()
     RegisterResources();
     RegisterGenerateTextResources();
     RegisterDevelopmentResources();
+    RegisterFeatureCopyingResources();
     SetStartUpHooks();
 
     AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQM1Doc), RUNTIME_CLASS(CMainFrame),

@@ -144,4 +144,19 @@ void FeatureCopyingRuleLists::JoinCopiedFeatures(FeatureCopyingRuleFields& out,
 int FeatureCopyingRuleLists::StructuresInUse() const { return LastUsed(InputStructureTexts); }
 int FeatureCopyingRuleLists::CopiedFeaturesInUse() const { return LastUsed(CopiedFeatureList); }
 
+CString FeaturesToCopyTipText(const std::vector<CString>& copiedFeatures)
+{
+    CString tip;
+    for (const CString& entry : copiedFeatures) {
+        if (entry.IsEmpty() || entry.Left(1) == u"^")
+            continue;
+        CString f, n, d;
+        FeatureCopyingRuleLists::CutCopiedFeature(entry, f, n, d);
+        if (f.Left(7) == u"Number!")
+            f = u"Number (" + f.Mid(7, 5) + u")";
+        tip += u"  " + f + u" - " + n + u" - " + d + u"  \r\n";
+    }
+    return tip;
+}
+
 CString EmptyFeatureSettingStructure() { return u"{~|c-~|\r\n}~|~|\r\n"; }

@@ -74,5 +74,10 @@ public:
     int CopiedFeaturesInUse() const;
 };
 
+// The tip over the copy arrow: per copied feature that names one, two
+// blanks, the feature ("Number!xxxxx" as "Number (xxxxx)"), " - ", the new
+// name, " - ", the default value, two blanks and CR LF.
+CString FeaturesToCopyTipText(const std::vector<CString>& copiedFeatures);
+
 // The empty Feature Setting structure: "{" with "c-", then "}".
 CString EmptyFeatureSettingStructure();

@@ -99,6 +99,58 @@ CString StructurePositions::WriteLines() const
     return text;
 }
 
+namespace {
+
+// The phrase tag and the head word's tag of a phrase category 101-104.
+void PhraseTags(int category, CString& phrase, CString& head)
+{
+    static const char16_t* const phrases[] = {u"n-", u"v-", u"j-", u"d-"};
+    static const char16_t* const heads[] = {u"N-", u"V-", u"A-", u"a-"};
+    phrase.Empty();
+    head.Empty();
+    if (category >= 101 && category <= 104) {
+        phrase = phrases[category - 101];
+        head = heads[category - 101];
+    }
+}
+
+void Fill(StructurePositions& positions, std::initializer_list<ConstituentPosition> list)
+{
+    positions.Clear();
+    for (const ConstituentPosition& p : list)
+        positions.Insert(positions.Count(), p);
+}
+
+}  // namespace
+
+void InitFeatureCopyingInput(StructurePositions& positions) { Fill(positions, {{u"{", u"c-", u""}, {u"}", u"", u""}}); }
+
+void InitCliticOptionalStructure(StructurePositions& positions, int category)
+{
+    if (category >= 105) {
+        Fill(positions, {{u"{", u"c-", u""}, {u"}", u"", u""}});
+        return;
+    }
+    CString phrase, head;
+    PhraseTags(category, phrase, head);
+    Fill(positions, {{u"{", u"c-", u""}, {u"(", phrase, u""}, {u"", head, u""}, {u")", u"", u""}, {u"}", u"", u""}});
+}
+
+void InitCliticStructure(StructurePositions& positions, int category)
+{
+    const ConstituentPosition place{u"", u"", u""}, held{u"", u"---", u"---"};
+    if (category >= 105) {
+        Fill(positions, {{u"{", u"c-", u""}, place, held, held, held, {u"}", u"", u""}, {}, {}});
+        positions.Mark(1) = 1;
+        return;
+    }
+    CString phrase, head;
+    PhraseTags(category, phrase, head);
+    Fill(positions,
+        {{u"{", u"c-", u""}, {u"(", phrase, u""}, place, held, held, held, {u")", u"", u""}, {u"}", u"", u""}});
+    positions.Mark(2) = 1;
+}
+
 void KeepPositionOnInsert(int at, int& position)
 {
     if (position >= 0 && at <= position)

@@ -69,6 +69,16 @@ int CategoryFromLabel(const CString& features);
 // The word tag prefix of a category 1-8 ("N-" ... "r-"); empty otherwise.
 CString WordTagPrefix(int category);
 
+// The initial structures. A feature copying input structure: "{" with
+// "c-", then "}". A clitic rule's optional structure by its category
+// (101-104: "{" "c-", "(" with the phrase tag, the head word's tag, ")",
+// "}"; 105 and above: "{" "c-", "}"). A clitic structure (8 positions):
+// the clause, the phrase for 101-104, the clitic's place (marked 1), three
+// placeholders "---", and the closing brackets.
+void InitFeatureCopyingInput(StructurePositions& positions);
+void InitCliticOptionalStructure(StructurePositions& positions, int category);
+void InitCliticStructure(StructurePositions& positions, int category);
+
 // A position that names a constituent (a feature copying rule's source or
 // destination; -1 for none) stays on that constituent when a position is
 // inserted at `at`, and when the position at `at` is removed (it becomes -1

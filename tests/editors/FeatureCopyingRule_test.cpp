@@ -128,4 +128,12 @@ TEST(FeatureCopyingRule, ARuleSavedThroughTheDocumentReadsBackTheSameAndItsRefer
     EXPECT_EQ(back.RulesName, u"");
 }
 
+TEST(FeatureCopyingRule, TheTipListsEachCopiedFeatureThatNamesOne)
+{
+    EXPECT_EQ(FeaturesToCopyTipText({u"Gender^Gen^Source Unavailable", u"", u"^Unnamed^x",
+                  u"Number!abcdef^Num^Source Unavailable"}),
+        u"  Gender - Gen - Source Unavailable  \r\n  Number (abcde) - Num - Source Unavailable  \r\n");
+    EXPECT_EQ(FeaturesToCopyTipText({}), u"");
+}
+
 }  // namespace

@@ -157,4 +157,32 @@ TEST(StructurePositions, AddWordTogglesOneEntryIdWithoutConfusingPrefixes)
         EXPECT_EQ(ToggleTargetEntry(list, id), result) << CString(list).ToUtf8() << " " << CString(id).ToUtf8();
 }
 
+TEST(StructurePositions, InitialStructuresOfEachEditor)
+{
+    const auto lines = [](const StructurePositions& p) { return p.WriteLines(); };
+    StructurePositions input(50);
+    InitFeatureCopyingInput(input);
+    EXPECT_EQ(lines(input), u"{~|c-~|\r\n}~|~|\r\n");
+
+    StructurePositions optional(100);
+    InitCliticOptionalStructure(optional, 101);
+    EXPECT_EQ(lines(optional), u"{~|c-~|\r\n(~|n-~|\r\n~|N-~|\r\n)~|~|\r\n}~|~|\r\n");
+    InitCliticOptionalStructure(optional, 104);
+    EXPECT_EQ(optional.At(2).Features, u"a-");
+    InitCliticOptionalStructure(optional, 105);
+    EXPECT_EQ(lines(optional), u"{~|c-~|\r\n}~|~|\r\n");
+
+    StructurePositions clitic(8);
+    InitCliticStructure(clitic, 102);
+    EXPECT_EQ(lines(clitic),
+        u"{~|c-~|\r\n(~|v-~|\r\n~|~|\r\n~|---~|---\r\n~|---~|---\r\n~|---~|---\r\n)~|~|\r\n}~|~|\r\n");
+    EXPECT_EQ(clitic.Mark(2), 1);
+    InitCliticStructure(clitic, 105);
+    EXPECT_EQ(clitic.Count(), 8);
+    EXPECT_EQ(clitic.Mark(1), 1);
+    EXPECT_EQ(clitic.Mark(2), 0);
+    EXPECT_EQ(clitic.At(5).SourceWord, u"}");
+    EXPECT_EQ(clitic.At(6), ConstituentPosition{});
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // read back through the document.
 #include "document/QM1Doc.h"
 #include "editors/FeatureCopying/FeatureCopyingRule.h"
+#include "editors/Frame/TargetWords.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
 
@@ -134,6 +135,31 @@ TEST(FeatureCopyingRule, TheTipListsEachCopiedFeatureThatNamesOne)
                   u"Number!abcdef^Num^Source Unavailable"}),
         u"  Gender - Gen - Source Unavailable  \r\n  Number (abcde) - Num - Source Unavailable  \r\n");
     EXPECT_EQ(FeaturesToCopyTipText({}), u"");
+}
+
+TEST(FeatureCopyingRule, PositionsNameLexiconEntriesByStemConstituentsAndEntryId)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("English.mdb");
+    folder.CopyBuilt("Ontology.mdb");
+    TreeAndRows::Execute(folder.Path() + u"/English.mdb",
+        u"UPDATE Verbs SET Roots = 'die|dies|died', Constituents = 'away' WHERE EntryID = '2'");
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.LoadTargetLexicon();
+    int die = -1;
+    for (int i = 0; i < 100 && die < 0; ++i)
+        if (GetTargetEntryID(doc, 2, i) == u"2")
+            die = i;
+    ASSERT_GE(die, 0);
+    EXPECT_EQ(DescribeTargetWord(doc, 2, die), u"die away");
+    EXPECT_EQ(DescribeTargetWord(doc, 1, 0), u"Bethlehem");
+    EXPECT_EQ(GetTargetEntryID(doc, 1, 0), u"1");
+    for (const auto& [category, index] : {std::pair{1, -1}, std::pair{0, 0}, std::pair{101, 0}}) {
+        EXPECT_EQ(DescribeTargetWord(doc, category, index), u"");
+        EXPECT_EQ(GetTargetEntryID(doc, category, index), u"");
+    }
 }
 
 }  // namespace

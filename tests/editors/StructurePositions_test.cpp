@@ -1,5 +1,6 @@
 // Constituent positions and the stored texts of structures: what each stored
 // form reads into, what it writes back, capacities and damaged texts.
+#include "editors/Frame/PositionCommands.h"
 #include "editors/Frame/StructurePositions.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,54 @@ TEST(StructurePositions, InitialStructuresOfEachEditor)
     EXPECT_EQ(clitic.Mark(2), 0);
     EXPECT_EQ(clitic.At(5).SourceWord, u"}");
     EXPECT_EQ(clitic.At(6), ConstituentPosition{});
+}
+
+TEST(PositionCommands, InsertAddAndDeleteKeepTheSourceAndDestinationOnTheirConstituents)
+{
+    StructurePositions positions(50);
+    int source = -1, destination = -1;
+    ASSERT_TRUE(ReadFeatureCopyingStructureText(
+        u"3**5**{~|c-~|\r\n.~|N-~|\r\n.~|A-~|\r\n0----~|N-~|17\r\n.~|P-~|\r\n.~|V-~|\r\n}~|~|\r\n", positions,
+        source, destination));
+    ASSERT_EQ(source, 3);
+    ASSERT_TRUE(InsertWordPosition(positions, 2, 7, u"40", &source, &destination));
+    EXPECT_EQ(positions.At(2), (ConstituentPosition{u"0----", u"p-", u"40"}));
+    EXPECT_EQ(source, 4);
+    EXPECT_EQ(destination, 6);
+    ASSERT_TRUE(InsertNewWordPosition(positions, 7, u"N-", u"walker", &source, &destination));
+    EXPECT_EQ(positions.At(7), (ConstituentPosition{u"0----", u"N-~!~walker", u"-4"}));
+    EXPECT_EQ(destination, 6) << "an insertion after it leaves it";
+
+    // Deleting before the destination moves it; deleting the source unsets it.
+    EXPECT_EQ(DeletePosition(positions, 1, false, &source, &destination), u"");
+    EXPECT_EQ(source, 3);
+    EXPECT_EQ(destination, 5);
+    EXPECT_EQ(positions.At(source).TargetWords, u"17") << "the source is still the noun 17";
+    EXPECT_EQ(DeletePosition(positions, source, false, &source, &destination), u"");
+    EXPECT_EQ(source, -1);
+    EXPECT_EQ(positions.At(destination).Features, u"V-");
+    const int count = positions.Count();
+    EXPECT_EQ(DeletePosition(positions, 0, false, &source, &destination),
+        u"You can't delete the opening and closing clause boundaries.");
+    EXPECT_EQ(DeletePosition(positions, count - 1, true, nullptr, nullptr),
+        u"You can't delete the opening or closing clause boundaries.");
+    EXPECT_EQ(DeletePosition(positions, -1, false, &source, &destination),
+        u"You must select a word by clicking on it before you can delete it.");
+    EXPECT_EQ(positions.Count(), count);
+
+    // A full structure takes no word.
+    StructurePositions full(2);
+    InitFeatureCopyingInput(full);
+    EXPECT_FALSE(InsertWordPosition(full, 1, 1, u"3", nullptr, nullptr));
+
+    // Add Word: the marker comes with the first entry and goes with the last.
+    ConstituentPosition word{u"", u"N-", u""};
+    for (const auto& [id, words, marker] : {std::tuple{u"17", u"17", u"0----"}, std::tuple{u"204", u"17,204", u"0----"},
+             std::tuple{u"17", u"204", u"0----"}, std::tuple{u"204", u"", u""}}) {
+        ToggleWordEntry(word, id);
+        EXPECT_EQ(word.TargetWords, words);
+        EXPECT_EQ(word.SourceWord, marker);
+    }
 }
 
 }  // namespace

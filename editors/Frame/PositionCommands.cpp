@@ -9,24 +9,43 @@ void KeepOnInsert(int at, int* source, int* destination)
             KeepPositionOnInsert(at, *p);
 }
 
-}  // namespace
-
-BOOL InsertWordPosition(StructurePositions& positions, int at, int category, const CString& entryId,
-    int* sourcePosition, int* destinationPosition)
+CString Insert(StructurePositions& positions, int at, const ConstituentPosition& position, int* source,
+    int* destination)
 {
-    if (!positions.Insert(at, {u"0----", WordTagPrefix(category), entryId}))
-        return FALSE;
-    KeepOnInsert(at, sourcePosition, destinationPosition);
-    return TRUE;
+    if (positions.IsFull())
+        return FullStructureMessage(positions);
+    if (!positions.Insert(at, position))
+        return u"You must select a word by clicking on it before you can insert a word there.";
+    KeepOnInsert(at, source, destination);
+    return CString();
 }
 
-BOOL InsertNewWordPosition(StructurePositions& positions, int at, const CString& tag, const CString& word,
+}  // namespace
+
+CString FullStructureMessage(const StructurePositions& positions)
+{
+    CString text;
+    text.Format(u"This structure already holds %d constituents, as many as it can.  Please delete one before you "
+                u"insert another.",
+        positions.Capacity());
+    return text;
+}
+
+CString InsertWordPosition(StructurePositions& positions, int at, int category, const CString& entryId,
     int* sourcePosition, int* destinationPosition)
 {
-    if (!positions.Insert(at, {u"0----", tag + u"~!~" + word, u"-4"}))
-        return FALSE;
-    KeepOnInsert(at, sourcePosition, destinationPosition);
-    return TRUE;
+    return Insert(positions, at, {u"0----", WordTagPrefix(category), entryId}, sourcePosition, destinationPosition);
+}
+
+CString InsertNewWordPosition(StructurePositions& positions, int at, const CString& tag, const CString& word,
+    int* sourcePosition, int* destinationPosition)
+{
+    const CString separator = FindStructureSeparator(word);
+    if (!separator.IsEmpty()) {
+        const CString shown = separator == u"\r" || separator == u"\n" ? CString(u"a line break") : u"\"" + separator + u"\"";
+        return u"A word in a rule's structure can't hold " + shown + u".  Please type the word without it.";
+    }
+    return Insert(positions, at, {u"0----", tag + u"~!~" + word, u"-4"}, sourcePosition, destinationPosition);
 }
 
 void ToggleWordEntry(ConstituentPosition& position, const CString& entryId)

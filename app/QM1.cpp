@@ -5,20 +5,22 @@
 
 #include "app/ImplicitInfoDlg.h"
 #include "app/MainFrm.h"
+#include "app/OpenerRegistrations.h"
 #include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docx/lookup/DocxVerseLookup.h"
 #include "resources/FrameIds.h"
 #include "resources/Resources.h"
-#include "shared/ReferenceDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
 #include "views/GenerateText/GenerateTextResources.h"
+#include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/DevelopmentResources.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/Frame/RuleEditorFrame.h"
-#include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/TranslationView.h"
@@ -63,8 +65,24 @@ void CQM1App::SetStartUpHooks()
     // The Lexical Rules dialog: modal for the document's callers, embedded
     // in the development view ("Other Grammars").
     CQM1Doc::LexicalRulesDialogOfNewDocuments = &RunLexicalRulesDialog;
-    RegisterLexicalRulesTool();
+    RegisterOpenerWindows();
+    // The English and target lines of a verse from the Word document the
+    // project names for its book.
+    auto findVerse = [](CQM1Doc* doc, int sourceTextType, int book, int chapter, int verse, int part,
+                         CString& english, CString& target) {
+        CDocxVerseLookup lookup;
+        lookup.m_pDoc = doc;
+        return lookup.FindVerse(sourceTextType, book, chapter, verse, part, english, target);
+    };
+    CSystemDevelopmentView::DocxVerseLookup = [findVerse](CQM1Doc& doc, int sourceTextType, int book, int chapter,
+                                                  int verse, int part, CString& english, CString& target) {
+        return findVerse(&doc, sourceTextType, book, chapter, verse, part, english, target);
+    };
+    CTLSentenceDlg::FindWordVerse = findVerse;
     // A rule editor's reference opens its verse in the saved-verse window.
+    // Editors may not include views/, so the frame reaches the dialog through
+    // this hook; the dialog is not a window of a later subsystem, so it has no
+    // line in the opener table.
     RuleEditorFrame::ShowVerseDialog = [](CWnd* owner, CQM1Doc& doc, int sourceTextType, int book, int chapter,
                                            int verse, int audience) {
         CTLSentenceDlg dialog(owner);
@@ -104,13 +122,14 @@ void CQM1App::SetStartUpHooks()
         return dialog.DoModal() == IDOK;
     };
     CSystemDevelopmentView::SelectLanguageDialog = [](CQM1Doc& doc) -> BOOL {
+        // The language chosen is loaded at once: the view goes on with the
+        // new project's lexicon, rules and settings, never the old one's.
         CSelectSyntacticCategoryDlg dialog;
         dialog.Mode = CSelectSyntacticCategoryDlg::LanguageMode;
         dialog.Document = &doc;
+        dialog.ActivateChosenProject = TRUE;
         return dialog.DoModal() == IDOK;
     };
-    // The development view's "Setup" opens the development setup sheet.
-    RegisterTranslationSetupTool();
     // Both replace the view that asks: the frame switches once its command
     // has returned.
     CSystemDevelopmentView::PropositionAnalysisView = [](CQM1Doc&) {
@@ -176,12 +195,34 @@ int CQM1App::ExitInstance()
     return code;
 }
 
-void CQM1App::SetPendingJob(CQM1PendingJob* job) { PendingJob = job; }
+void CQM1App::SetPendingJob(CQM1PendingJob* job)
+{
+    PendingJob = job;
+    // A job cleared outside its steps (Cancel between verses, its view
+    // left) ends its run there: what the run kept is shown at the next idle
+    // time, never with another run's.
+    if (!job && !m_inJobStep && !m_jobMessages.empty()) {
+        m_endedRunMessages.insert(m_endedRunMessages.end(), m_jobMessages.begin(), m_jobMessages.end());
+        m_jobMessages.clear();
+    }
+}
+
+void CQM1App::ShowJobMessages(std::vector<CString>& texts)
+{
+    if (texts.empty())
+        return;
+    CString all;
+    for (const CString& text : texts)
+        all += (all.IsEmpty() ? CString() : CString(u"\n\n")) + text;
+    texts.clear();
+    AfxMessageBox(all);
+}
 
 BOOL CQM1App::OnIdle(LONG lCount)
 {
     // The framework's own idle work (tool bar and status bar states) runs too.
     CWinApp::OnIdle(lCount);
+    ShowJobMessages(m_endedRunMessages);
     if (!PendingJob)
         return FALSE;
     CString caption = PendingJob->GetSavedTitle();
@@ -201,20 +242,16 @@ BOOL CQM1App::OnIdle(LONG lCount)
         // A passage is generated without a box per verse: what its steps
         // would have shown is kept and shown once at its end.
         CCollectedMessages step;
+        m_inJobStep = TRUE;
         PendingJob->GeneratePassage();
+        m_inJobStep = FALSE;
         for (const CString& text : step.Texts())
             m_jobMessages.push_back(text);
     }
     if (!PendingJob) {
         if (mainWnd && mainWnd->m_hWnd)
             mainWnd->SetWindowText(savedTitle);
-        if (!m_jobMessages.empty()) {
-            CString all;
-            for (const CString& text : m_jobMessages)
-                all += (all.IsEmpty() ? CString() : CString(u"\n\n")) + text;
-            m_jobMessages.clear();
-            AfxMessageBox(all);
-        }
+        ShowJobMessages(m_jobMessages);
     }
     return TRUE;
 }

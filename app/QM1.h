@@ -46,6 +46,12 @@ public:
 private:
     // What boxes the job's steps would have shown, shown once at its end.
     std::vector<CString> m_jobMessages;
+    // Those of a run that ended between its steps, shown at the next idle
+    // time.
+    std::vector<CString> m_endedRunMessages;
+    BOOL m_inJobStep = FALSE;
+    // Shows the texts as one box and empties them; nothing when empty.
+    static void ShowJobMessages(std::vector<CString>& texts);
 };
 
 // The one application object (defined beside main()).

@@ -3,6 +3,7 @@
 #include "generator/ExecuteRules.h"
 
 #include "platform/ui/MessageBox.h"
+#include "docshared/ReferenceUtils.h"
 
 #include <array>
 #include <vector>
@@ -149,12 +150,25 @@ void CExecuteRules::TraceScrollTo(int token)
         Window->ScrollToWord(token);
 }
 
+CString CExecuteRules::VerseReferenceText() const
+{
+    // A verse from no source text (a grammar issue's structure) has no book.
+    const CString book =
+        Book > 0 ? CReferenceUtils::GetBookName(Book, VerseSourceTextType, Document) : CString();
+    CString text;
+    if (book.IsEmpty() || book == u"Out of Range")
+        text.Format(u"%i:%i", Chapter, Verse);
+    else
+        text.Format(u"%s %i:%i", book.GetString(), Chapter, Verse);
+    return text;
+}
+
 CString CExecuteRules::VerseOverflowMessage() const
 {
     CString text;
-    text.Format(u"The verse %i:%i could not be generated completely: its rules would need more than %i "
+    text.Format(u"The verse %s could not be generated completely: its rules would need more than %i "
                 u"words, and a verse can hold no more than that.  The generation of this verse was stopped.",
-                Chapter, Verse, CQM1Doc::MaxVerseTokens);
+                VerseReferenceText().GetString(), CQM1Doc::MaxVerseTokens);
     return text;
 }
 

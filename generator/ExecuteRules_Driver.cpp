@@ -52,6 +52,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     GoToNextStructure = FALSE;
     GoToNextWord = FALSE;
     VerseOverflow = FALSE;
+    PreviousSentenceRefused = FALSE;
     doc.ShowWaitCursor();
 
     WordCount = wordCount;
@@ -77,7 +78,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     BuildVerseWordList();
 
     // A verse that outgrew its arrays stops here; what the rules wrote so
-    // far stays.
+    // far stays, but it has no generated text.
     while (!VerseOverflow) {
         if (mode == 2 && Window && Window->CheckStopRequest())
             return -1;
@@ -140,6 +141,10 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
                     u"previous verse has now been removed.");
         }
     }
+    // The text the document holds would be an earlier verse's, or a half
+    // of this one's.
+    if (VerseOverflow)
+        doc.GeneratedText.Empty();
     return WordCount;
 }
 
@@ -188,9 +193,16 @@ int CExecuteRules::CopyPreviousSentence(int wordCount)
         }
     if (n == 0)
         return wordCount;
-    // The sentence and the spare gap behind it must fit in front of the verse.
-    if (!HasRoomFor(n + PreviousSentenceGap))
+    // The verse waits aside while the sentence is preprocessed, so only the
+    // two together must fit; a verse too long for that goes on without it.
+    CString tooLong;
+    tooLong.Format(u"the verse and that sentence together would have more than %i words, and a verse can hold no "
+                   u"more than that.",
+                   CQM1Doc::MaxVerseTokens);
+    if (wordCount + n > CQM1Doc::MaxVerseTokens) {
+        RefusePreviousSentence(tooLong);
         return wordCount;
+    }
 
     // The verse waits aside while the sentence is preprocessed in front, so
     // that nothing the preprocessing adds can overwrite it.
@@ -256,17 +268,16 @@ int CExecuteRules::CopyPreviousSentence(int wordCount)
     GoToNextStructure = nextStructure;
     CurrentGroupName = groupName;
 
+    // The sentence's own growth is no overflow of the verse, which is put
+    // back as it was.
+    VerseOverflow = FALSE;
     if (m > n + PreviousSentenceGap || m + wordCount > CQM1Doc::MaxVerseTokens) {
         // The verse goes back as it was, without the sentence.
-        CString message;
-        message.Format(u"Attention: The current rule requires the last sentence of the previous verse to be copied "
-                       u"in.  However, when that sentence was processed, the grammar rules added more than %i "
-                       u"words to the text.  Zarn has a design limitation of %i words.  Therefore, the previous "
-                       u"sentence was not copied in, and the current verse's words were kept as they were.",
-                       PreviousSentenceGap, PreviousSentenceGap);
-        CString contact;
-        contact.Format(SupportContactText, doc.SupportEmailAddress.GetString());
-        AfxMessageBox(message + contact, MB_OK);
+        CString grown;
+        grown.Format(u"when that sentence was processed, the grammar rules added more than %i words to the text.  "
+                     u"Zarn has a design limitation of %i words.",
+                     PreviousSentenceGap, PreviousSentenceGap);
+        RefusePreviousSentence(m > n + PreviousSentenceGap ? grown : tooLong);
         putVerseAt(0);
         for (int i = wordCount; i < m && i < CQM1Doc::MaxVerseTokens; ++i)
             ClearTokenSlot(i);
@@ -276,6 +287,20 @@ int CExecuteRules::CopyPreviousSentence(int wordCount)
     putVerseAt(m);
     WordCount = wordCount + m;
     return WordCount;
+}
+
+void CExecuteRules::RefusePreviousSentence(const CString& reason)
+{
+    // Every such rule of the verse meets the same refusal: it is told once.
+    if (PreviousSentenceRefused)
+        return;
+    PreviousSentenceRefused = TRUE;
+    CString contact;
+    contact.Format(SupportContactText, Document->SupportEmailAddress.GetString());
+    AfxMessageBox(u"Attention: The current rule requires the last sentence of the previous verse to be copied in.  "
+                  u"However, " + reason + u"  Therefore, the previous sentence was not copied in, and the current "
+                  u"verse's words were kept as they were." + contact,
+                  MB_OK);
 }
 
 void CExecuteRules::ClearTokenSlot(int i)

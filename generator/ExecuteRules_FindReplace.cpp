@@ -2,6 +2,8 @@
 // generated text once per verse (at position 0).
 #include "generator/ExecuteRules.h"
 
+#include "platform/ui/MessageBox.h"
+
 #include <vector>
 
 namespace {
@@ -139,6 +141,7 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
     // string gets at most this many replacements.
     const int replacementCap = 1000 + 10 * doc.GeneratedText.GetLength();
     BOOL replaced = FALSE;
+    BOOL capReported = FALSE;
 
     // Replaces every match of find; from the start again (Punctuation) or
     // one position on (Standard). An output that holds its input resumes
@@ -149,7 +152,7 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
         BOOL any = FALSE;
         int from = 0;
         const BOOL holdsInput = with.Find(find) >= 0;
-        for (int count = 0; count < replacementCap; ++count) {
+        for (int count = 0;; ++count) {
             // Most finds find nothing: the text searched by the rule before
             // is searched again while the verse text is the same.
             SearchedVerseText& searched = FindReplaceSearched;
@@ -159,6 +162,19 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
             const int p = searched.Text.Find(find, from);
             if (p < 0)
                 break;
+            if (count == replacementCap) {
+                if (!capReported) {
+                    capReported = TRUE;
+                    CString message;
+                    message.Format(u"The Find/Replace rule %i of the group '%s' was stopped in the verse %s after %i "
+                                   u"replacements: its output keeps forming its input again.  The verse's text was "
+                                   u"left as those replacements made it.",
+                                   CurrentRule, CurrentGroupName.GetString(), VerseReferenceText().GetString(),
+                                   replacementCap);
+                    AfxMessageBox(message, MB_OK);
+                }
+                break;
+            }
             doc.GeneratedText = ReplaceSearched(searched, p, find.GetLength(), with);
             any = TRUE;
             replaced = TRUE;

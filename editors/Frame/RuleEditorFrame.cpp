@@ -2,8 +2,8 @@
 #include "editors/Frame/RuleEditorFrame.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
-#include "shared/SemanticDomainNamesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
 
 namespace {
 

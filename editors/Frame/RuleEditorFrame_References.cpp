@@ -3,7 +3,7 @@
 #include "editors/Frame/RuleEditorFrame.h"
 
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "shared/TextParts.h"
 
 #include <array>

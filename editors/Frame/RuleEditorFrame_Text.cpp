@@ -5,7 +5,7 @@
 #include "docx/lookup/DocxVerseLookup.h"
 #include "document/QM1Doc.h"
 #include "shared/TextParts.h"
-#include "shared/Utilities.h"
+#include "docshared/Utilities.h"
 
 namespace {
 

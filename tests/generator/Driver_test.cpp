@@ -94,10 +94,13 @@ TEST_F(Driver, AVerseThatOutgrowsItsArraysStopsThere)
     for (int i = 2; i < CQM1Doc::MaxVerseTokens; ++i)
         doc.TranslationSourceWords[i] = u"x";
     engine.WordCount = CQM1Doc::MaxVerseTokens;
+    // What the verse before left: none of it is this verse's text.
+    doc.GeneratedText = u"The previous verse's sentence.";
     script.AnswerMessageBox(IDOK);
     EXPECT_EQ(Run(0), CQM1Doc::MaxVerseTokens);
     EXPECT_EQ(script.Messages().size(), 1u);
-    EXPECT_TRUE(doc.GeneratedText.IsEmpty()) << "later stages did not run";
+    EXPECT_TRUE(engine.VerseOverflow);
+    EXPECT_TRUE(doc.GeneratedText.IsEmpty());
     EXPECT_EQ(GeneratorBusyCount, 0);
 }
 
@@ -188,22 +191,62 @@ TEST_F(Driver, ThePreviousSentenceIsCopiedInFrontAndRemovedAgain)
     EXPECT_EQ(doc.TranslationHistory[1], CString(u"kept"));
 }
 
-TEST_F(Driver, APreviousSentenceThatDoesNotFitLeavesTheVerseAlone)
+// The verse waits aside while the sentence is preprocessed: a long verse
+// takes the sentence as long as both fit, and one too long for it runs its
+// rules without it, told once, never stopped as an overflow.
+TEST_F(Driver, ALongVerseTakesThePreviousSentenceWhenBothFitAndGoesOnWithoutItOtherwise)
 {
-    // 480 tokens: the four of the sentence and the spare 20 do not fit.
-    LoadVerse(doc, engine, {{u"{"}});
-    for (int i = 1; i < 480; ++i)
+    struct Case {
+        int words;
+        bool copied;
+    };
+    for (const Case c : {Case{480, true}, Case{496, true}, Case{497, false}, Case{499, false}}) {
+        SCOPED_TRACE(c.words);
+        script.ClearMessages();
+        doc.GeneratedText.Empty();
+        // Each case a verse of its own, as a run starts it.
+        engine.PreviousSentenceRefused = FALSE;
+        LoadVerse(doc, engine, {{u"{"}});
+        for (int i = 1; i < c.words; ++i)
+            doc.TranslationSourceWords[i] = u"w";
+        engine.WordCount = c.words;
+        const char16_t* previous[] = {u"{", u"he", u"went", u"}"};
+        for (int i = 0; i < 4; ++i)
+            doc.PreviousVerseSourceWords[i] = previous[i];
+        if (!c.copied)
+            script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(engine.CopyPreviousSentence(c.words), c.copied ? c.words + 4 : c.words);
+        EXPECT_EQ(doc.TranslationSourceWords[1], CString(c.copied ? u"he" : u"w"));
+        EXPECT_FALSE(engine.VerseOverflow);
+        if (c.copied) {
+            EXPECT_TRUE(script.Messages().empty());
+            EXPECT_EQ(engine.RemovePreviousSentence(c.words + 4), c.words);
+        } else {
+            ASSERT_EQ(script.MessageTexts().size(), 1u);
+            EXPECT_EQ(script.MessageTexts()[0].Find(u"Attention: The current rule requires the last sentence of "
+                                                    u"the previous verse to be copied in.  However, the verse and "
+                                                    u"that sentence together would have more than 500 words"),
+                0);
+        }
+        EXPECT_EQ(doc.TranslationSourceWords[0], CString(u"{"));
+        EXPECT_EQ(doc.TranslationSourceWords[c.words - 1], CString(u"w"));
+    }
+
+    // The whole run over a verse too long for the sentence: the Transfer
+    // rule and the rest run, and the verse gets its text.
+    TwoRules(-1);
+    script.ClearMessages();
+    LoadVerse(doc, engine, {{u"{"}, {u"a", u"N-1A", u"a"}});
+    for (int i = 2; i < 498; ++i)
         doc.TranslationSourceWords[i] = u"w";
-    engine.WordCount = 480;
-    const char16_t* previous[] = {u"{", u"he", u"went", u"}"};
-    for (int i = 0; i < 4; ++i)
-        doc.PreviousVerseSourceWords[i] = previous[i];
+    doc.TranslationSourceWords[498] = u"}";
+    engine.WordCount = 499;
+    doc.GeneratedText.Empty();
     script.AnswerMessageBox(IDOK);
-    EXPECT_EQ(engine.CopyPreviousSentence(480), 480);
+    EXPECT_EQ(Run(0), 499);
+    EXPECT_FALSE(engine.VerseOverflow);
     EXPECT_EQ(script.Messages().size(), 1u);
-    EXPECT_EQ(doc.TranslationSourceWords[0], CString(u"{"));
-    EXPECT_EQ(doc.TranslationSourceWords[1], CString(u"w"));
-    EXPECT_TRUE(engine.VerseOverflow);
+    EXPECT_FALSE(doc.GeneratedText.IsEmpty());
 }
 
 TEST_F(Driver, ATransferRuleNeedingAMissingPreviousSentenceSaysSo)

@@ -77,6 +77,29 @@ TEST_F(FindReplace, RulesRewriteTheGeneratedText)
     }
 }
 
+// A table row whose output forms its input again with the text around it
+// without holding it ("ab" to "bbaa" in "aab") would replace for ever: the run stops at its cap and says so once,
+// naming the rule and the verse with its book.
+TEST_F(FindReplace, ARuleThatWouldNeverEndStopsAtItsCapAndSaysSo)
+{
+    engine.Book = 8;
+    engine.Chapter = 1;
+    engine.Verse = 3;
+    engine.VerseSourceTextType = 4;
+    engine.CurrentRule = 2;
+    engine.CurrentGroupName = u"Spelling";
+    script.AnswerMessageBox(IDOK);
+    const CString result = Run(u"aab", FindReplaceRule(u"1", u"", u"", u"ab~!~bbaa~!~\r\n"));
+    EXPECT_TRUE(applied);
+    // 1,030 replacements (1,000 and ten per character), two characters more each.
+    EXPECT_EQ(result.GetLength(), 3 + 2 * 1030);
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_EQ(script.MessageTexts()[0].Find(u"The Find/Replace rule 2 of the group 'Spelling' was stopped in the "
+                                            u"verse Ruth 1:3 after 1030 replacements"),
+        0)
+        << script.MessageTexts()[0].ToUtf8();
+}
+
 TEST_F(FindReplace, OnlyPositionZeroRunsAndStepsExplainIt)
 {
     engine.CurrentPosition = 3;

@@ -2,9 +2,9 @@
 
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
-#include "shared/Utilities.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
+#include "docshared/Utilities.h"
 #include "views/GenerateText/VerseDialogText.h"
 
 #include <algorithm>
@@ -179,12 +179,15 @@ void CRegenerationDlg::OnRegenerate()
     count = engine.PreprocessVerse(
         RegenerateSourceTextType, RegenerateBook, RegenerateChapter, RegenerateVerse, count, FALSE, FALSE, FALSE);
     doc.GeneratedText.Empty();
-    engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, RegenerateSourceTextType, RegenerateBook,
-        RegenerateChapter, RegenerateVerse, FALSE, FALSE, FALSE, FALSE, 0);
+    // A verse that outgrew its arrays (said so by the generator) has no text
+    // to save over the saved one.
+    if (!engine.VerseOverflow)
+        engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, RegenerateSourceTextType, RegenerateBook,
+            RegenerateChapter, RegenerateVerse, FALSE, FALSE, FALSE, FALSE, 0);
 
     RegeneratedText = doc.GeneratedText;
     RegeneratedTextBox.SetTextEx(RegeneratedText, UnicodeCodePage, ST_DEFAULT);
-    GetDlgItem(IDC_SAVE_VERSE)->EnableWindow(TRUE);
+    GetDlgItem(IDC_SAVE_VERSE)->EnableWindow(!engine.VerseOverflow);
 
     const CString saved = SavedSentence();
     IdenticalText = saved == RegeneratedText ? u"Yes" : u"No";

@@ -8,7 +8,7 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 
 namespace {
@@ -248,6 +248,11 @@ void CTranslationView::LoadDifferenceRows(CString entries, BOOL residue)
                 NewTargetText = reference + doc.GetDifferenceVerse(text, r, kind, SourceTextType);
             }
             doc.TranslationVerses.SetAt(r, NewTargetText);
+            // The combo lists the loaded verses whose new text still differs
+            // from the saved one.
+            if (OutputMode == 1 && verse &&
+                ComparedText(NewTargetText, ResidueListLoaded) != ComparedText(SavedTargetText))
+                ListDifferingVerse();
             if (!ShowRowAndTakeNext(rest))
                 break;
         }

@@ -9,8 +9,8 @@
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "shared/RadioOptionsDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationView.h"
 
@@ -34,17 +34,6 @@ int SourceLanguageGroup(int sourceTextType)
     if (sourceTextType == 1 || sourceTextType == 2)
         return 1;
     return 5;
-}
-
-// The part of a grid text that takes part in a comparison: before "~!~",
-// after the reference's "~".
-CString ComparedText(CString text)
-{
-    const int mark = text.Find(StructureMark);
-    if (mark >= 0)
-        text = text.Left(mark);
-    const int tilde = text.Find(u'~');
-    return tilde >= 0 ? text.Mid(tilde + 1) : text;
 }
 
 // Takes the text before the first `separator` off the front of `list`; the
@@ -301,21 +290,27 @@ void CTranslationView::GeneratePassage()
         utils.LoadPreviousSentence(book, chapter, verse, 0, SourceTextType, &doc);
     count = engine.PreprocessVerse(SourceTextType, book, chapter, verse, count, RecordComplexConceptReferences,
         RecordReferencesInRules, PrepareAdaptation);
-    const int result = engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, SourceTextType, book, chapter, verse,
-        RecordReferencesInRules, RecordCooccurringConstituents, RecordReferencesInVerbForms, PrepareAdaptation, 2);
+    // A verse that outgrew its arrays in the preprocessing has said so; its
+    // rules are not run on what is left of it.
+    const int result = engine.VerseOverflow ? count
+                                            : engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, SourceTextType,
+                                                  book, chapter, verse, RecordReferencesInRules,
+                                                  RecordCooccurringConstituents, RecordReferencesInVerbForms,
+                                                  PrepareAdaptation, 2);
     InGenerationStep = FALSE;
     // The generator's calls must not move the verse in hand.
     CurrentBook = book;
     CurrentChapter = chapter;
     CurrentVerse = verse;
-    // -1: Cancel stopped the verse half way.
-    const BOOL stopped = result == -1;
+    // -1: Cancel stopped the verse half way. A verse stopped by a capacity
+    // is no more finished than that.
+    const BOOL stopped = result == -1 || engine.VerseOverflow;
 
-    if (result <= 0)
+    if (result <= 0 || stopped)
         doc.GeneratedText.Empty();
-    const CString generated = doc.GeneratedText + StructureMark + FormatGeneratedStructure(result);
-    // A verse cut short by Cancel has no text of its own: the saved line
-    // stays as it was.
+    const CString generated = doc.GeneratedText + StructureMark + FormatGeneratedStructure(stopped ? 0 : result);
+    // A verse cut short has no text of its own: the saved line stays as it
+    // was.
     if (saveMode && !stopped)
         doc.SaveTargetVerse(SourceTextType, book, chapter, verse, EntryAudience, generated, FALSE);
 
@@ -328,18 +323,7 @@ void CTranslationView::GeneratePassage()
         RedrawCurrentRows(SavedTargetGrid);
         // A stopped verse shows an empty text, which is no real difference.
         if (!stopped && ComparedText(SavedTargetText) != ComparedText(NewTargetText)) {
-            CString listed = CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, &doc);
-            const CString audience = doc.GetAudienceName(EntryAudience, CString());
-            if (!audience.IsEmpty())
-                listed += u" (" + audience + u")";
-            BOOL known = FALSE;
-            for (int i = 0; i < DifferencesCombo.GetCount() && !known; ++i) {
-                CString shown;
-                DifferencesCombo.GetLBText(i, shown);
-                known = shown == listed;
-            }
-            if (!known) {
-                DifferenceIndex = DifferencesCombo.AddString(listed);
+            if (ListDifferingVerse()) {
                 AppendDifferenceEntry();
                 SetPassageEntry(doc.TranslationDifferentTargetVerses, DifferentVerseCount, NewTargetText);
                 ++DifferentVerseCount;
@@ -363,6 +347,10 @@ void CTranslationView::GeneratePassage()
         LastStopPoll = std::chrono::steady_clock::now();
     }
     if (StopRequested || !PassageRunning) {
+        // Cancel pressed while the verse was generated left the saving to
+        // this step, now that the verse is on its own row.
+        if (StopRequested && PassageRunning && compareMode)
+            SaveDifferences();
         ResetAfterPassage();
         FinishPassage();
         return;
@@ -481,14 +469,17 @@ BOOL CTranslationView::CheckStopRequest()
 void CTranslationView::OnCancelGeneration()
 {
     StopRequested = TRUE;
-    if (OutputMode == 1 && PassageRunning)
-        SaveDifferences();
     CQM1PendingJob::SetPendingJob(nullptr);
+    // While a verse is generated the step stops it and then saves the
+    // differences: saving reloads the list into the rows, and the verse's
+    // text would land on a row of the list.
+    if (!PassageRunning || InGenerationStep)
+        return;
     // Between verses no step is left to see the request: end the run here.
-    if (PassageRunning && !InGenerationStep) {
-        ResetAfterPassage();
-        FinishPassage();
-    }
+    if (OutputMode == 1)
+        SaveDifferences();
+    ResetAfterPassage();
+    FinishPassage();
 }
 
 void CTranslationView::SaveDifferences()

@@ -5,6 +5,7 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include "document/QM1Doc.h"
+#include "docshared/ReferenceUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 
 namespace {
@@ -40,8 +41,10 @@ void CTranslationView::EnableControls(BOOL enable)
         SetupButton.LoadBitmaps(bitmap);
         SetupButton.Invalidate();
     }
+    // The passage kind and its lists stay as they are while a run uses them.
     for (int id : {IDC_TV_SCAN, IDC_TV_GENERATE, IDC_TV_TRANSLATION_NOTES, IDC_TV_ANALYSIS_NOTES,
-             IDC_TV_LOAD_DIFFERENCES, IDC_TV_LOAD_RESIDUE, IDC_TV_EDIT_GRAMMAR})
+             IDC_TV_LOAD_DIFFERENCES, IDC_TV_LOAD_RESIDUE, IDC_TV_EDIT_GRAMMAR, IDC_TV_MULTIPLE_TEXTS,
+             IDC_TV_PROBLEM_TEXTS, IDC_TV_EXPORT_IMPORT})
         EnableItem(*this, id, enable);
     EnableItem(*this, IDC_TV_CANCEL, !enable);
 }
@@ -88,6 +91,37 @@ void CTranslationView::AppendDifferenceEntry()
     CString entry;
     entry.Format(u"%d:%d:%d:%d:%d,", SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, EntryAudience);
     DifferenceEntries += entry;
+}
+
+BOOL CTranslationView::ListDifferingVerse()
+{
+    if (!Document)
+        return FALSE;
+    CString listed = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType,
+        Document);
+    const CString audience = Document->GetAudienceName(EntryAudience, CString());
+    if (!audience.IsEmpty())
+        listed += u" (" + audience + u")";
+    for (int i = 0; i < DifferencesCombo.GetCount(); ++i) {
+        CString shown;
+        DifferencesCombo.GetLBText(i, shown);
+        if (shown == listed)
+            return FALSE;
+    }
+    DifferenceIndex = DifferencesCombo.AddString(listed);
+    return TRUE;
+}
+
+CString CTranslationView::ComparedText(CString text, BOOL cutResidueTopics)
+{
+    const int tilde = text.Find(u'~');
+    if (tilde >= 0)
+        text = text.Mid(tilde + 1);
+    const int mark = text.Find(u"~!~");
+    if (mark >= 0)
+        text = text.Left(mark);
+    const int topics = cutResidueTopics ? text.Find(u"~@~") : -1;
+    return topics > 0 ? text.Left(topics) : text;
 }
 
 CString CTranslationView::PopNextReference(CString list)

@@ -326,6 +326,12 @@ BOOL CBreakPointStructuralDlg::OnInitDialog()
         ParseInputStructure();
         if (!ShowInputStructure)
             ParseOutputStructure();
+        const int elements = ShowInputStructure ? InputElementTotal : OutputElementTotal;
+        if (elements > kMaxConstituents) {
+            CString cut;
+            cut.Format(u"Only the first %d of its %d elements are shown.", kMaxConstituents, elements);
+            SetItemText(IDC_GS_STRUCTURE_LABEL, structureLabel.IsEmpty() ? cut : structureLabel + u"  " + cut);
+        }
 
         SetItemText(IDC_GS_PARTICIPANT_LABEL, CString());
         const TCHAR detailKind = RuleDetail.IsEmpty() ? TCHAR(0) : RuleDetail[0];

@@ -46,6 +46,10 @@ public:
     CQM1Doc* Document = nullptr;
     int InputConstituentCount = 0;
     int OutputConstituentCount = 0;
+    // The elements of each structure as written, shown or not: a structure
+    // longer than the arrays shows its first kMaxConstituents and says so.
+    int InputElementTotal = 0;
+    int OutputElementTotal = 0;
     int VerseSourceTextType = 0;
     int SourceTextHeight = 0;
     int TargetTextHeight = 0;

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "document/QM1Doc.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 
 namespace {
 
@@ -32,6 +32,15 @@ CString FirstStructure(const CString& text)
 {
     const int at = text.Find(u"-*-");
     return at < 0 ? text : text.Left(at);
+}
+
+// The elements still in `text`, one per line as the parsing takes them.
+int CountElements(CString text)
+{
+    int count = 0;
+    for (; !text.IsEmpty(); ++count)
+        TakeUntil(text, kLineBreak);
+    return count;
 }
 
 }  // namespace
@@ -137,6 +146,7 @@ void CBreakPointStructuralDlg::ParseInputStructure()
         ++i;
     }
     InputConstituentCount = i;
+    InputElementTotal = i + CountElements(text);
     RefreshInputStructure();
 }
 
@@ -198,6 +208,7 @@ void CBreakPointStructuralDlg::ParseOutputStructure()
         ++h;
     }
     OutputConstituentCount = h;
+    OutputElementTotal = h + CountElements(text);
     RefreshOutputStructure();
 }
 

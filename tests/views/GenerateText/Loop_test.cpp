@@ -18,7 +18,9 @@
 #include "platform/grid/DataGridQt.h"
 #include "platform/ui/CollectedMessages.h"
 #include "shared/RadioOptionsDlg.h"
-#include "shared/StartEndBookDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/StartEndBookDlg.h"
+#include "tests/views/GenerateText/LongVerse.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/TranslationSetupDlg.h"
 
@@ -177,6 +179,32 @@ protected:
         fill("Bible.mdb", "INSERT INTO Ruth (ID, Verse, AnalyzedVerse, KJV) " + verses +
                               "SELECT i, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = (i - 1) % 5 + 1");
         fill("English.mdb", "INSERT INTO Target_EB_Ruth (ID, Verse) " + verses + "SELECT i, '' FROM n");
+    }
+
+    // What the differences combo lists.
+    static std::vector<CString> ComboItems(CTranslationView& view)
+    {
+        std::vector<CString> items;
+        for (int i = 0; i < view.DifferencesCombo.GetCount(); ++i) {
+            CString item;
+            view.DifferencesCombo.GetLBText(i, item);
+            items.push_back(item);
+        }
+        return items;
+    }
+    // The combo's text of Ruth 1:verse for audience 1.
+    CString Listed(int verse) { return CReferenceUtils::FormatReferenceWithAudience(Ruth, 1, verse, Bible, 1, m_doc.get()); }
+    // The saved lines of verses 1-4 made to differ from what the grammar
+    // gives; verse 5 stays as generated.
+    void SaveDifferingLines(CTranslationView& view)
+    {
+        ChooseOutputMode(view, 0);
+        CTestScript::Click(view, IDC_TV_GENERATE);
+        ASSERT_TRUE(RunSteps());
+        for (int verse = 1; verse <= 4; ++verse)
+            StoreLine(verse, u"Old line " + CString::FromUtf8(std::to_string(verse)) + u".~!~");
+        ChooseOutputMode(view, 1);
+        m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
     }
 
     std::vector<CString> Collected;
@@ -501,6 +529,107 @@ TEST_F(LoopTest, APassageListRunsItsIncludedPassagesAndLeavesOutABackwardOne)
     EXPECT_EQ(Sentence(u"~" + SavedLine(2)), DemoSentences[1]);
     EXPECT_EQ(Sentence(u"~" + SavedLine(3)), DemoSentences[2]);
     EXPECT_EQ(SavedLine(4), CString());
+}
+
+// A verse that outgrows the verse arrays has no text of its own: it shows
+// empty, says so once (naming its book), and its saved line stays; the
+// verses after it run as before.
+TEST_F(LoopTest, AVerseStoppedByItsCapacityShowsNoTextAndKeepsItsSavedLine)
+{
+    AnalyseRuthVerseAsSecondSentence(m_folder.Path(), 3, 41);
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    ChooseRuth(*view, 1, 5);
+    StoreLine(3, u"The old line.~!~");
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    EXPECT_EQ(NewSentences(5), std::vector<std::string>({DemoSentences[0], DemoSentences[1], "", DemoSentences[3],
+                                   DemoSentences[4]}));
+    EXPECT_EQ(SavedLine(3), CString(u"The old line.~!~"));
+    EXPECT_EQ(Sentence(u"~" + SavedLine(4)), DemoSentences[3]);
+    ASSERT_EQ(Collected.size(), 1u);
+    EXPECT_EQ(Collected[0].Find(u"The verse Ruth 1:3 could not be generated completely"), 0) << Collected[0].ToUtf8();
+
+    // Compared, it is no difference either.
+    ChooseOutputMode(*view, 1);
+    m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString());
+}
+
+// Cancel while a verse is generated in compare mode stops that verse; the
+// verses listed are those done before it, each row with its own text, and
+// replacing their saved texts touches no other verse.
+TEST_F(LoopTest, CancelDuringAVerseInCompareModeListsTheVersesBeforeItOnTheirOwnRows)
+{
+    CTranslationView* view = OpenView();
+    ChooseRuth(*view, 1, 5);
+    SaveDifferingLines(*view);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_FALSE(RunSteps(3));
+    // The generator's first ask in verse 4 looks at the input queue and
+    // finds the click.
+    view->LastStopPoll = {};
+    view->StopAsksBeforeClock = 0;
+    m_script.PressCancelAfterPumps(1);
+    EXPECT_TRUE(RunSteps(1));
+    EXPECT_FALSE(view->PassageRunning);
+    EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString(u"4:8:1:1:1,4:8:1:2:1,4:8:1:3:1,"));
+    for (int row = 0; row < 3; ++row) {
+        const CString text = doc().TranslationVerses[row];
+        EXPECT_EQ(text.Left(text.Find(u'~')),
+            CReferenceUtils::FormatReferenceWithAudience(Ruth, 1, row + 1, Bible, 1, m_doc.get(), TRUE))
+            << row;
+        EXPECT_EQ(Sentence(text), DemoSentences[row]) << row;
+    }
+    EXPECT_EQ(doc().TranslationVerses[3], CString());
+    EXPECT_EQ(ComboItems(*view), std::vector<CString>({Listed(1), Listed(2), Listed(3)}));
+
+    m_script.AnswerMessageBox(IDYES);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(ID_REPLACE_SAVED_TEXT_FOR_ALL, 0), 0);
+    for (int verse = 1; verse <= 3; ++verse)
+        EXPECT_EQ(Sentence(u"~" + SavedLine(verse)), DemoSentences[verse - 1]) << verse;
+    EXPECT_EQ(SavedLine(4), CString(u"Old line 4.~!~"));
+}
+
+// After a compare run the combo lists every verse that differs, and so does
+// the list loaded again later.
+TEST_F(LoopTest, TheComboListsTheVersesThatDifferAfterARunAndWhenLoaded)
+{
+    CTranslationView* view = OpenView();
+    ChooseRuth(*view, 1, 5);
+    SaveDifferingLines(*view);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    const std::vector<CString> four = {Listed(1), Listed(2), Listed(3), Listed(4)};
+    EXPECT_EQ(ComboItems(*view), four);
+    view->DifferencesCombo.ResetContent();
+    CTestScript::Click(*view, IDC_TV_LOAD_DIFFERENCES);
+    EXPECT_EQ(ComboItems(*view), four);
+    // A verse whose saved text was made the new one no longer differs.
+    StoreLine(2, u"The name was Elimelech.~!~");
+    CTestScript::Click(*view, IDC_TV_LOAD_DIFFERENCES);
+    EXPECT_EQ(ComboItems(*view), std::vector<CString>({Listed(1), Listed(3), Listed(4)}));
+}
+
+// The passage kind and the lists it runs on cannot be changed mid-run.
+TEST_F(LoopTest, ThePassageKindAndItsListsAreGreyWhileARunIsGoing)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 1);
+    ChooseRuth(*view, 1, 5);
+    const int ids[] = {IDC_TV_MULTIPLE_TEXTS, IDC_TV_PROBLEM_TEXTS, IDC_TV_EXPORT_IMPORT};
+    for (int id : ids)
+        EXPECT_TRUE(Enabled(*view, id)) << id;
+    m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& d) { CTestScript::Click(d, IDOK); });
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_FALSE(RunSteps(2));
+    for (int id : ids)
+        EXPECT_FALSE(Enabled(*view, id)) << id;
+    ASSERT_TRUE(RunSteps());
+    for (int id : ids)
+        EXPECT_TRUE(Enabled(*view, id)) << id;
 }
 
 TEST(GeneratedStructure, LabelsReadAsTheGeneratorsTwoLetterPrefixes)

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "tests/views/GenerateText/LongVerse.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/RegenerationDlg.h"
 
@@ -104,6 +105,23 @@ TEST_F(RegenerateVerseDialog, RegeneratesComparesWithTheSavedLineAndSavesIt)
         EXPECT_TRUE(RedStretches(dlg.RegeneratedTextBox).empty());
     });
     EXPECT_TRUE(saved);
+    EXPECT_EQ(doc->ReadSavedTargetVerse(EnglishBible, Ruth, 1, 1, 1, FALSE), Famine);
+}
+
+// A verse that outgrows the verse arrays says so and has nothing to save:
+// Save Verse stays grey and the saved line stays.
+TEST_F(RegenerateVerseDialog, AVerseStoppedByItsCapacityCannotBeSaved)
+{
+    AnalyseRuthVerseAsSecondSentence(m_folder.Path(), 1, 41);
+    doc->SaveTargetVerse(EnglishBible, Ruth, 1, 1, 1, Famine, FALSE);
+    m_script.AnswerMessageBox(IDOK);
+    Run(1, FALSE, [&](CRegenerationDlg& dlg) {
+        CTestScript::Click(dlg, CRegenerationDlg::IDC_REGENERATE);
+        EXPECT_EQ(BoxText(dlg.RegeneratedTextBox), CString());
+        EXPECT_FALSE(dlg.GetDlgItem(CRegenerationDlg::IDC_SAVE_VERSE)->IsWindowEnabled());
+    });
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"The verse Ruth 1:1 could not be generated completely"), 0);
     EXPECT_EQ(doc->ReadSavedTargetVerse(EnglishBible, Ruth, 1, 1, 1, FALSE), Famine);
 }
 

@@ -126,13 +126,42 @@ TEST_F(GrammarSpyParsingTest, AStructureLongerThanTheArraysStopsAtTheirEnd)
     dlg.OutputText = input;
     dlg.ShowInputStructure = FALSE;
     long columns = 0;
+    CString label;
     Run(dlg, [&](CBreakPointStructuralDlg& d) {
         columns = d.StructureGrid.GetColumns().GetCount();
+        label = ItemText(d, IDC_GS_STRUCTURE_LABEL);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/grammar-spy-cut.png"));
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.InputConstituentCount, CBreakPointStructuralDlg::kMaxConstituents);
     EXPECT_EQ(dlg.OutputConstituentCount, CBreakPointStructuralDlg::kMaxConstituents);
     EXPECT_EQ(columns, CBreakPointStructuralDlg::kMaxConstituents);
+    // The person is told that the rest is not shown; a structure that fits
+    // is shown without a word about it.
+    EXPECT_NE(label.Find(u"Only the first 250 of its 300 elements are shown."), -1) << label.ToUtf8();
+    CString fits;
+    for (int i = 0; i < CBreakPointStructuralDlg::kMaxConstituents; ++i)
+        fits += u"Afamine~|N-\r\n";
+    for (BOOL inputSide : {TRUE, FALSE}) {
+        CBreakPointStructuralDlg whole;
+        whole.RuleText = fits;
+        whole.OutputText = inputSide ? CString() : fits;
+        whole.ShowInputStructure = inputSide;
+        Run(whole, [&](CBreakPointStructuralDlg& d) {
+            label = ItemText(d, IDC_GS_STRUCTURE_LABEL);
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(label.Find(u"Only"), -1) << label.ToUtf8();
+    }
+    // Cut on the input side, shown alone.
+    CBreakPointStructuralDlg inputOnly;
+    inputOnly.RuleText = input;
+    inputOnly.ShowInputStructure = TRUE;
+    Run(inputOnly, [&](CBreakPointStructuralDlg& d) {
+        label = ItemText(d, IDC_GS_STRUCTURE_LABEL);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_NE(label.Find(u"Only the first 250 of its 300 elements are shown."), -1) << label.ToUtf8();
 }
 
 TEST_F(GrammarSpyParsingTest, TargetEntryIdTexts)

@@ -64,8 +64,9 @@ public:
     CRichEdit3Ctrl CommentBox;
 
     // The verse dialog of a reference and the "Word Docs and Source DBs"
-    // page: windows of the views above the editors, set by the program at
-    // start-up. Unset, the editor says the window is not available.
+    // page: windows of the views, which editors may not include, so the
+    // program sets these at start-up. Unset, the editor says the window is
+    // not available.
     static inline std::function<void(CWnd* owner, CQM1Doc& doc, int sourceTextType, int book, int chapter,
         int verse, int audience)>
         ShowVerseDialog;

@@ -20,6 +20,8 @@
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/Lexicon/LexiconResources.h"
+#include "editors/FeatureCopying/FeatureCopyingResources.h"
+#include "editors/Frame/RuleEditorFrame.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/TranslationView.h"
@@ -78,6 +80,22 @@ void CQM1App::SetStartUpHooks()
         return findVerse(&doc, sourceTextType, book, chapter, verse, part, english, target);
     };
     CTLSentenceDlg::FindWordVerse = findVerse;
+    // A rule editor's reference opens its verse in the saved-verse window.
+    // Editors may not include views/, so the frame reaches the dialog through
+    // this hook; the dialog is not a window of a later subsystem, so it has no
+    // line in the opener table.
+    RuleEditorFrame::ShowVerseDialog = [](CWnd* owner, CQM1Doc& doc, int sourceTextType, int book, int chapter,
+                                           int verse, int audience) {
+        CTLSentenceDlg dialog(owner);
+        dialog.Mode = ShowSavedVerse;
+        dialog.TextType = static_cast<::SourceTextType>(sourceTextType);
+        dialog.Book = book;
+        dialog.Chapter = chapter;
+        dialog.Verse = verse;
+        dialog.Document = &doc;
+        dialog.Audience = audience;
+        dialog.DoModal();
+    };
     CQM1PendingJob::Register = [](CQM1PendingJob* job) {
         if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()))
             app->SetPendingJob(job);
@@ -148,6 +166,7 @@ BOOL CQM1App::InitInstance()
     RegisterGenerateTextResources();
     RegisterDevelopmentResources();
     RegisterLexiconResources();
+    RegisterFeatureCopyingResources();
     SetStartUpHooks();
 
     AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQM1Doc), RUNTIME_CLASS(CMainFrame),

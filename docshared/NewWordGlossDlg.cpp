@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/ReferenceUtils.h"
 #include "docshared/Utilities.h"
+#include "shared/FontRuns.h"
 
 #include <algorithm>
 #include <vector>
@@ -257,29 +258,7 @@ void CNewWordGlossDlg::ApplyTargetFont(int start, int end, CRichEdit3Ctrl& field
 
 CString CNewWordGlossDlg::GetFontRuns(CRichEdit3Ctrl& field)
 {
-    if (FontType == 2)
-        return CString();
-    CString runs;
-    const long length = GlossFieldLength(field);
-    bool inRun = false;
-    for (long i = 1; i <= length; ++i) {
-        field.SetSel(i, i);
-        CHARFORMAT2 format;
-        field.GetSelectionCharFormat(format);
-        const bool arial = CString(format.szFaceName) == u"Arial";
-        if (!arial && !inRun) {
-            runs += GlossNumber(i) + u",";
-            inRun = true;
-        } else if (arial && inRun) {
-            runs += GlossNumber(i - 1) + u",";
-            inRun = false;
-        }
-    }
-    if (inRun)
-        runs += GlossNumber(length) + u",";
-    if (!runs.IsEmpty())
-        runs = runs.Left(runs.GetLength() - 1);
-    return runs;
+    return FontRuns::Read(field, FontType).Text();
 }
 
 void CNewWordGlossDlg::ApplyRuns(CRichEdit3Ctrl& field, const CString& runs)

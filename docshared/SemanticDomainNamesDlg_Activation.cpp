@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "shared/FontRuns.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -253,24 +254,7 @@ void CSemanticDomainNamesDlg::ShowCommentText(const CString& text)
 
 CString CSemanticDomainNamesDlg::FontRunsOfFaces(const std::vector<CString>& faces)
 {
-    CString runs;
-    bool inRun = false;
-    const long n = static_cast<long>(faces.size());
-    for (long i = 1; i <= n; ++i) {
-        const bool arial = faces[i - 1] == u"Arial";
-        if (!arial && !inRun) {
-            runs += ActivationDecimal(i) + u",";
-            inRun = true;
-        } else if (arial && inRun) {
-            runs += ActivationDecimal(i - 1) + u",";
-            inRun = false;
-        }
-    }
-    if (inRun)
-        runs += ActivationDecimal(n) + u",";
-    if (!runs.IsEmpty())
-        runs = runs.Left(runs.GetLength() - 1);
-    return runs;
+    return FontRuns::FromFaces(faces).Text();
 }
 
 CString CSemanticDomainNamesDlg::GetTargetFontRuns(CRichEdit3Ctrl& box)

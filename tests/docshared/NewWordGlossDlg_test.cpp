@@ -6,12 +6,9 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/TypingInBoxes.h"
 
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QMouseEvent>
-#include <QTextEdit>
 
 #include <vector>
 
@@ -49,20 +46,8 @@ protected:
         dlg.GetDlgItemText(id, text);
         return text;
     }
-    static void Type(CWnd& dlg, const char* letters)
-    {
-        for (const char* c = letters; *c; ++c)
-            CTestScript::PressKey(dlg, static_cast<UINT>(*c - 'a' + 'A'));
-    }
-    static void RightClick(CWnd& field)
-    {
-        auto* edit = qobject_cast<QTextEdit*>(field.GetWidget());
-        QWidget* viewport = edit->viewport();
-        const QPointF at(5, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-            Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
-    }
+    static void Type(CWnd& dlg, const char* letters) { TypingInBoxes::Type(dlg, letters); }
+    static void RightClick(CWnd& box) { TypingInBoxes::RightClick(box); }
 
     CTestProgramFolder folder;
     CQM1Doc doc;

@@ -1,0 +1,3 @@
+#include "editors/FeatureCopying/FeatureCopyingResources.h"
+
+void RegisterFeatureCopyingResources() { RegisterAgreementRuleTemplates(); }

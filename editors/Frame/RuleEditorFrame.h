@@ -1,0 +1,134 @@
+#pragma once
+// RuleEditorFrame: what every rule editor shares around its structure and
+// table areas: the category and group (a fixed group, or a chooser with New
+// Group for a rule handed over by the grammar wizard), the rule's name and
+// comment (two leading blanks, target-font runs typed with Alt, the
+// comment's context menu), Status, the grammar topics, the rule's verse
+// references and their copy into the Problem Texts list, and the help
+// context. An editor derives from it, sets the members its opener hands
+// over, calls RuleEditorFrame::OnInitDialog first in its own, and takes the
+// name and comment with TakeNameAndComment when it saves.
+#include "shared/FontRuns.h"
+#include "editors/Frame/RuleEditorIds.h"
+#include "platform/ui.h"
+#include "shared/RichEdit3Ctrl.h"
+
+#include <functional>
+
+class CQM1Doc;
+
+class RuleEditorFrame : public CDialog {
+public:
+    // How one editor family uses the frame.
+    struct Kind {
+        UINT templateId = 0;
+        int ruleType = 0;        // of the group and reference look-ups (1 feature copying, 6 clitic)
+        int helpTopic = 0;       // the document's help topic while the editor is open
+        bool clitic = false;     // the clitic editor's variants (Status shown, topics refilled on Cancel)
+    };
+
+    RuleEditorFrame(const Kind& kind, CWnd* pParent = nullptr);
+    ~RuleEditorFrame() override;
+
+    const Kind EditorKind;
+
+    // Set by the opener.
+    int SyntacticCategory = 0;
+    int GroupNumber = 0;
+    int RuleNumber = 0;
+    CQM1Doc* Document = nullptr;
+    CString DatabaseName;
+    CString WizardRuleText;
+
+    // Exchanged with the controls.
+    CString GroupName;
+    CString CategoryText;
+    int GroupIndex = 0;
+    int ReferenceIndex = 0;
+    int TopicIndex = 0;
+    int Status = 1;
+    int StatusTouched = 0;
+
+    CString RulesName;
+    FontRuns NameFonts;
+    CString CurrentComment;
+    FontRuns CommentFonts;
+    CString GrammarTopics;
+    CString TargetFontName;
+    int UnicodeFontType = 0;
+    int TargetFontTyping = 0;
+    int FontRunsPending = 0;
+    int CommentRightClicked = 0;
+
+    CRichEdit3Ctrl NameBox;
+    CRichEdit3Ctrl CommentBox;
+
+    // The verse dialog of a reference and the "Word Docs and Source DBs"
+    // page: windows of the views, which editors may not include, so the
+    // program sets these at start-up. Unset, the editor says the window is
+    // not available.
+    static inline std::function<void(CWnd* owner, CQM1Doc& doc, int sourceTextType, int book, int chapter,
+        int verse, int audience)>
+        ShowVerseDialog;
+    static inline std::function<void(CWnd* owner, CQM1Doc& doc)> ShowSourceTextsPage;
+
+    CString EncodeRichEditFonts(CRichEdit3Ctrl& box);
+    void ApplyTargetFontRun(long first, long end, CRichEdit3Ctrl& box);
+    void SetArialAtEnd(CRichEdit3Ctrl& box);
+    void SetTargetFontAtEnd(CRichEdit3Ctrl& box);
+    void FormatLeadingSpaces(CRichEdit3Ctrl& box);
+    void InsertCommentText(CString text, CString targetText);
+    // The clitic editor's immediate re-application of the comment runs.
+    void RestoreCommentFonts();
+    // Re-applies the comment and name runs (what the pending paint does).
+    void ApplyFontRuns();
+    // CR LF pairs of the text that begin below the position.
+    static int CountLineBreaksBefore(const CString& text, int position);
+    // What the leading-blank rule makes of a box's text: empty when it is fine.
+    static CString RepairedLeadingSpaces(const CString& text);
+    // The Problem Texts list after adding the references ("t,b,c,v^" each).
+    static CString AddReferencesToProblemTexts(CString list, const CString& references);
+
+    // For the editor's OnOK: takes the name and comment with their leading
+    // blanks and runs; FALSE (after saying so) when the name is empty.
+    BOOL TakeNameAndComment();
+    // For the editor's OnOK on a wizard's rule: FALSE (after saying so) when
+    // no group is chosen yet.
+    BOOL CheckGroupChosen();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSelchangeReferences();
+    afx_msg void OnNewGroup();
+    afx_msg void OnSelchangeGroup();
+    afx_msg void OnStatus();
+    afx_msg void OnTopics();
+    afx_msg void OnChangeRuleName();
+    afx_msg void OnChangeComment();
+    afx_msg void OnKillfocusRuleName();
+    afx_msg void OnKillfocusComment();
+    afx_msg void OnMsgfilterRuleName(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMsgfilterComment(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnWordDocsAndSourceDBs();
+    afx_msg void OnInsertWordComment();
+    afx_msg void OnInsertCurrentReference();
+    afx_msg void OnReferences();
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillGroupArea();
+    void FillTopics(const CString& databaseName);
+    void FillReferences();
+    void KeepLeadingSpaces(CRichEdit3Ctrl& box, CString& member);
+    void FilterMessage(CRichEdit3Ctrl& box, NMHDR* pNMHDR, LRESULT* pResult, bool comment);
+    void EndTargetTyping(CRichEdit3Ctrl& box);
+    // The current source-text type and its development reference and part.
+    void CurrentReference(int& sourceTextType, int& book, int& chapter, int& verse, int& part);
+    CString CurrentReferenceText();
+    BOOL m_repairing = FALSE;
+};

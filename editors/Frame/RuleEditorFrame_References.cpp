@@ -1,0 +1,104 @@
+// The rule's verse references: the list, opening a verse, and the copy into
+// the Problem Texts passage list.
+#include "editors/Frame/RuleEditorFrame.h"
+
+#include "document/QM1Doc.h"
+#include "docshared/ReferenceUtils.h"
+#include "shared/TextParts.h"
+
+#include <array>
+
+namespace {
+
+// The "^"-ended items of a references field.
+std::vector<CString> ReferenceItems(const CString& references)
+{
+    std::vector<CString> items = SplitAt(references, u"^");
+    if (items.back().IsEmpty())
+        items.pop_back();
+    return items;
+}
+
+// t, b, c, v of one reference; a missing number is 0.
+std::array<int, 4> ReferenceNumbers(const CString& item)
+{
+    std::array<int, 4> numbers{};
+    CString rest = item;
+    for (int& n : numbers) {
+        const CString piece = TakePart(rest, u",");
+        n = piece.GetLength() > 9 ? 0 : _ttoi(piece);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+void RuleEditorFrame::FillReferences()
+{
+    if (RuleNumber < 0 || !Document)
+        return;
+    CComboBox* list = static_cast<CComboBox*>(GetDlgItem(IDC_RULE_REFERENCES_COMBO));
+    list->ResetContent();
+    const CString references =
+        Document->GetRuleReferences(EditorKind.ruleType, SyntacticCategory, GroupName, RuleNumber, TRUE);
+    for (const CString& item : ReferenceItems(references)) {
+        if (item.IsEmpty())
+            continue;
+        const auto [t, b, c, v] = ReferenceNumbers(item);
+        list->AddString(u" " + CReferenceUtils::FormatReference(b, c, v, t, Document));
+    }
+    ReferenceIndex = 0;
+    UpdateData(FALSE);
+}
+
+void RuleEditorFrame::OnSelchangeReferences()
+{
+    UpdateData(TRUE);
+    if (ReferenceIndex < 0 || !Document)
+        return;
+    const std::vector<CString> items = ReferenceItems(
+        Document->GetRuleReferences(EditorKind.ruleType, SyntacticCategory, GroupName, RuleNumber, TRUE));
+    const CString item = ReferenceIndex < static_cast<int>(items.size()) ? items[ReferenceIndex] : CString();
+    const auto [t, b, c, v] = ReferenceNumbers(item);
+    if (!ShowVerseDialog) {
+        AfxMessageBox(u"The verse window is not available here.");
+        return;
+    }
+    ShowVerseDialog(this, *Document, t, b, c, v, Document->CurrentAudience);
+}
+
+CString RuleEditorFrame::AddReferencesToProblemTexts(CString list, const CString& references)
+{
+    // Entries each end with "|"; one that lost its end keeps it apart.
+    if (!list.IsEmpty() && list.Right(1) != u"|")
+        list += u"|";
+    list = u"|" + list;
+    for (const CString& item : ReferenceItems(references)) {
+        if (item.IsEmpty())
+            continue;
+        const auto [t, b, c, v] = ReferenceNumbers(item);
+        const CString verse = Decimal(b) + u"^" + Decimal(c) + u"^" + Decimal(v) + u"^";
+        // A passage from the verse to the same verse.
+        const CString passage = Decimal(t) + u"^" + verse + verse;
+        if (list.Find(u"|" + passage) >= 0)
+            continue;
+        const bool sameType = list.Find(u"|" + Decimal(t) + u"^") >= 0;
+        list += passage + (sameType ? u"2" : u"1") + u"^1^1|";
+    }
+    return list.Mid(1);
+}
+
+void RuleEditorFrame::OnReferences()
+{
+    if (!Document)
+        return;
+    const int answer = AfxMessageBox(
+        u"Do you want to clear the Problem Texts references before adding these references?", MB_YESNOCANCEL);
+    if (answer == IDCANCEL)
+        return;
+    if (answer == IDYES && !Document->SetPassageList(CString(), 2))
+        return;
+    const CString references =
+        Document->GetRuleReferences(EditorKind.ruleType, SyntacticCategory, GroupName, RuleNumber, TRUE);
+    Document->SetPassageList(AddReferencesToProblemTexts(Document->GetPassageList(2), references), 2);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The target lexicon entries a structure position names: an entry of a word
+// category 1-8 by its 0-based index in the document's lexicon.
+#include "platform/afx.h"
+
+class CQM1Doc;
+
+// The stem (up to its first "|") and, after a blank, the entry's
+// Constituents when it has any ("walk up"); empty for an index below 0 or a
+// category outside 1-8.
+CString DescribeTargetWord(CQM1Doc& doc, int category, int index);
+// The entry's EntryID; empty for an index below 0 or a category outside 1-8.
+CString GetTargetEntryID(CQM1Doc& doc, int category, int index);

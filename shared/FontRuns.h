@@ -1,0 +1,51 @@
+#pragma once
+// FontRuns: which characters of a name or comment are shown in the target
+// language's font. Stored as 1-based "start,end" pairs joined by "," (for the
+// characters 3 to 7 and 12 to 15: "3,7,12,15"); every character outside a run
+// is Arial, and the empty text means all Arial. Positions count the two
+// leading blanks of the box and a line break as one character, as the rich
+// edit counts them.
+#include "platform/afx.h"
+
+#include <utility>
+#include <vector>
+
+class CRichEdit3Ctrl;
+struct CHARFORMAT2;
+
+class FontRuns {
+public:
+    FontRuns() = default;
+    FontRuns(const CString& text) : m_text(text) {}
+    FontRuns(LPCTSTR text) : m_text(text) {}
+
+    const CString& Text() const { return m_text; }
+    operator const CString&() const { return m_text; }
+    bool IsEmpty() const { return m_text.IsEmpty(); }
+    bool operator==(const FontRuns& other) const = default;
+
+    // The runs as (first, last) 1-based pairs in stored order. Reading stops
+    // at a piece that is not a decimal number; a lone last number is no run.
+    std::vector<std::pair<int, int>> Runs() const;
+
+    // The runs of a text from the face of each of its characters: a run is a
+    // stretch of faces other than "Arial" (compared exactly).
+    static FontRuns FromFaces(const std::vector<CString>& faces);
+    // The runs of what a box shows; empty when the project's alphabet asks
+    // for no font runs (UnicodeFontType 2).
+    static FontRuns Read(CRichEdit3Ctrl& box, int unicodeFontType);
+    // Gives the characters of every run the face (not bold), each run as
+    // ApplyTargetFontRun does. Runs that reach past the text (another text's
+    // runs, or damaged ones) colour only what is there.
+    void ApplyTo(CRichEdit3Ctrl& box, const CString& face) const;
+
+    // The character format of one face, not bold (mask face and bold, and
+    // size when twips is above 0).
+    static void FaceFormat(CHARFORMAT2& format, const CString& face, LONG twips = 0);
+    // Characters from 0-based first up to (not including) end in the face,
+    // not bold; the caret then stands at end.
+    static void ApplyFace(CRichEdit3Ctrl& box, long first, long end, const CString& face);
+
+private:
+    CString m_text;
+};

@@ -1,0 +1,15 @@
+// The editor tests run with the application object and offscreen Qt set up first.
+#include "editors/FeatureCopying/FeatureCopyingResources.h"
+#include "platform/testing.h"
+#include "resources/Resources.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    CTestEnvironment environment(argc, argv);
+    RegisterResources();
+    RegisterFeatureCopyingResources();
+    return RUN_ALL_TESTS();
+}

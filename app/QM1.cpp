@@ -21,6 +21,7 @@
 #include "views/GenerateText/TranslationView.h"
 #include "views/GenerateText/UnspecifiedCharacter.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
+#include "views/Ontology/OntologyResources.h"
 
 void CQM1CommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast)
 {
@@ -95,6 +96,8 @@ void CQM1App::SetStartUpHooks()
     };
     // The development view's "Setup" opens the development setup sheet.
     RegisterTranslationSetupTool();
+    // The ontology and feature dialogs behind the buttons that open them.
+    RegisterOntologyDialogs();
     // Both replace the view that asks: the frame switches once its command
     // has returned.
     CSystemDevelopmentView::PropositionAnalysisView = [](CQM1Doc&) {

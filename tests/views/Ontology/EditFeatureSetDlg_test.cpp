@@ -321,6 +321,32 @@ TEST_F(EditFeatureSetTest, AFeatureWithMoreValuesThanTheGridsRowsIsShownWhole)
     EXPECT_EQ(Values(1, u"Animacy"), values);
 }
 
+TEST_F(EditFeatureSetTest, ThePickersFeatureSetButtonRunsItModally)
+{
+    SeedFeatures();
+    ASSERT_NE(Open(), nullptr);
+    bool edited = false;
+    m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+        m_script.OnDialogOnce<D>([&](D& dlg) {
+            edited = true;
+            EXPECT_EQ(dlg.Owner, nullptr);
+            CTestScript::Select(dlg, D::IDC_CATEGORY_LIST, VerbsEntry);
+            Type(dlg, 3, 0, "Motion");
+            CTestScript::Click(dlg, IDOK);
+        });
+        CTestScript::Click(picker, IDC_FEATURES_FEATURE_SET);
+        CTestScript::Click(picker, IDCANCEL);
+    });
+    CWordFeaturesDlg picker;
+    picker.Document = m_doc.get();
+    picker.Mode = 9;
+    picker.Category = 2;
+    picker.ShowFeatureSet = TRUE;
+    picker.DoModal();
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(Values(2, u"Event Type"), CString(u"Action/A|State/S|Process/P|Motion/M|"));
+}
+
 TEST_F(EditFeatureSetTest, ExportWritesEveryCategorysFeaturesUpToTheFirstSpareOne)
 {
     SeedFeatures();

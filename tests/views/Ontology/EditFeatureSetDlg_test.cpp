@@ -130,11 +130,14 @@ TEST_F(EditFeatureSetTest, ANewValueGetsAFreeCharacterAndIsStoredOnOk)
     EXPECT_EQ(Cell(*dlg, 3, 1), CString(u"s"));
     Type(*dlg, 3, 2, "knew");
     EXPECT_TRUE(dlg->FeatureChanged);
+    // Hidden with the values, by the same save.
+    CTestScript::SetCheck(*dlg, D::IDC_HIDE_FEATURE, true);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/ontology/edit-feature-set.png"));
     CTestScript::Click(*dlg, IDOK);
     EXPECT_FALSE(StillOpen());
     EXPECT_EQ(Values(2, u"Event Type"), CString(u"Action/A|State/S|Process/P|Stative/s|"));
     EXPECT_EQ(m_doc->GetFeatureExamples(2, u"Event Type"), CString(u"ran|was|grew|knew|"));
+    EXPECT_TRUE(m_doc->IsSourceFeatureHidden(2, u"Event Type"));
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
@@ -305,19 +308,31 @@ TEST_F(EditFeatureSetTest, ColorKeepsUnstoredValuesAndTheOtherButtonsOpenTheirDi
 
 TEST_F(EditFeatureSetTest, AFeatureWithMoreValuesThanTheGridsRowsIsShownWhole)
 {
+    // 75 stored values (the last 13 repeat characters, as damaged data may):
+    // every one is shown, each repeat is named, and OK stores none of it.
     SeedFeatures();
     CString values;
     const CString codes = u"aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ1234567890";
-    for (int i = 0; i < codes.GetLength(); ++i)
-        values += CString(u"Value ") + codes.Mid(i, 1) + u"/" + codes.Mid(i, 1) + u"|";
+    for (int i = 0; i < 75; ++i) {
+        CString name;
+        name.Format(u"Value %i", i + 1);
+        values += name + u"/" + codes.Mid(i % codes.GetLength(), 1) + u"|";
+    }
     Execute(u"UPDATE Features_Source SET FeatureValues='" + values + u"' WHERE FeatureName='Animacy'");
+    for (int i = 0; i < 14; ++i)
+        m_script.AnswerMessageBox(IDOK);
     D* dlg = OpenFeatureSet();
     ASSERT_NE(dlg, nullptr);
     CTestScript::Select(*dlg, D::IDC_CATEGORY_LIST, NounsEntry);
-    ASSERT_GT(dlg->Grid.GetGrid()->GetRowCount(), 62);
-    EXPECT_EQ(Cell(*dlg, 61, 0), CString(u"Value 0"));
-    EXPECT_TRUE(CTestScript::ComboEntries(*dlg, D::IDC_AVAILABLE_CHARACTERS).size() == 1u);  // only "."
+    ASSERT_GT(dlg->Grid.GetGrid()->GetRowCount(), 75);
+    EXPECT_EQ(Cell(*dlg, 74, 0), CString(u"Value 75"));
+    EXPECT_EQ(Cell(*dlg, 74, 1), CString(u"g"));
+    ASSERT_EQ(m_script.MessageTexts().size(), 13u);
+    EXPECT_EQ(m_script.MessageTexts()[12],
+        CString(u"The character 'g' has been used for a second time in row 75.  Please correct this situation."));
     CTestScript::Click(*dlg, IDOK);
+    EXPECT_TRUE(StillOpen());
+    PressEscape(*dlg);
     EXPECT_EQ(Values(1, u"Animacy"), values);
 }
 

@@ -5,23 +5,25 @@
 
 #include "app/ImplicitInfoDlg.h"
 #include "app/MainFrm.h"
+#include "app/OpenerRegistrations.h"
 #include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docx/lookup/DocxVerseLookup.h"
 #include "resources/FrameIds.h"
 #include "resources/Resources.h"
-#include "shared/ReferenceDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
 #include "views/GenerateText/GenerateTextResources.h"
+#include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/TranslationView.h"
 #include "views/GenerateText/UnspecifiedCharacter.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
-#include "views/Ontology/OntologyResources.h"
 
 void CQM1CommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL bLast)
 {
@@ -61,7 +63,20 @@ void CQM1App::SetStartUpHooks()
     // The Lexical Rules dialog: modal for the document's callers, embedded
     // in the development view ("Other Grammars").
     CQM1Doc::LexicalRulesDialogOfNewDocuments = &RunLexicalRulesDialog;
-    RegisterLexicalRulesTool();
+    RegisterOpenerWindows();
+    // The English and target lines of a verse from the Word document the
+    // project names for its book.
+    auto findVerse = [](CQM1Doc* doc, int sourceTextType, int book, int chapter, int verse, int part,
+                         CString& english, CString& target) {
+        CDocxVerseLookup lookup;
+        lookup.m_pDoc = doc;
+        return lookup.FindVerse(sourceTextType, book, chapter, verse, part, english, target);
+    };
+    CSystemDevelopmentView::DocxVerseLookup = [findVerse](CQM1Doc& doc, int sourceTextType, int book, int chapter,
+                                                  int verse, int part, CString& english, CString& target) {
+        return findVerse(&doc, sourceTextType, book, chapter, verse, part, english, target);
+    };
+    CTLSentenceDlg::FindWordVerse = findVerse;
     CQM1PendingJob::Register = [](CQM1PendingJob* job) {
         if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()))
             app->SetPendingJob(job);
@@ -89,15 +104,14 @@ void CQM1App::SetStartUpHooks()
         return dialog.DoModal() == IDOK;
     };
     CSystemDevelopmentView::SelectLanguageDialog = [](CQM1Doc& doc) -> BOOL {
+        // The language chosen is loaded at once: the view goes on with the
+        // new project's lexicon, rules and settings, never the old one's.
         CSelectSyntacticCategoryDlg dialog;
         dialog.Mode = CSelectSyntacticCategoryDlg::LanguageMode;
         dialog.Document = &doc;
+        dialog.ActivateChosenProject = TRUE;
         return dialog.DoModal() == IDOK;
     };
-    // The development view's "Setup" opens the development setup sheet.
-    RegisterTranslationSetupTool();
-    // The ontology and feature dialogs behind the buttons that open them.
-    RegisterOntologyDialogs();
     // Both replace the view that asks: the frame switches once its command
     // has returned.
     CSystemDevelopmentView::PropositionAnalysisView = [](CQM1Doc&) {

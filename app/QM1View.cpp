@@ -2,7 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "resources/FrameIds.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 
 IMPLEMENT_DYNCREATE(CQM1View, CFormView)
 

@@ -2,8 +2,8 @@
 
 #include "document/QM1Doc.h"
 #include "resources/ResourceIds.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 
 IMPLEMENT_DYNCREATE(CSelectTargetLanguage, CFormView)
 
@@ -107,22 +107,9 @@ void CSelectTargetLanguage::OnInitialUpdate()
     Document->CurrentHelpTopic = kSelectTargetLanguageHelpTopic;
 }
 
-BOOL CSelectTargetLanguage::IsOpenableProject(const CString& language)
-{
-    // Activation upgrades the database it opens: the system's own databases
-    // and files that hold no project are never opened as one.
-    const CString file = CQM1Doc::ProjectDatabaseFile(language);
-    const CString name = file.Mid(file.ReverseFind(u'/') + 1);
-    if (AfxFileExists(file) && !CSelectSyntacticCategoryDlg::IsSystemDatabaseName(name) &&
-        CQM1Doc::IsProjectDatabaseFile(file))
-        return TRUE;
-    AfxMessageBox(u"\"" + file + u"\" is not the database of a language project.  Please choose another one.");
-    return FALSE;
-}
-
 void CSelectTargetLanguage::OpenLanguage(const CString& language)
 {
-    if (!IsOpenableProject(language)) {
+    if (!CSelectSyntacticCategoryDlg::IsOpenableProject(language)) {
         // The list goes back to the project that stays open.
         if (GetSafeHwnd()) {
             LanguageIndex = -1;

@@ -60,11 +60,10 @@ public:
     // Steps of a new project that other parts of the program bring; each is
     // skipped while unset. The Grammar page builds the theta-grid adjustment
     // rules; the project's complex concept insertion rules are built from
-    // the source concepts; the alphabet dialog lets the person enter the
-    // alphabet.
+    // the source concepts. (The alphabet window opens through the opener
+    // table.)
     static inline std::function<void(CQM1Doc&)> BuildThetaGridRules;
     static inline std::function<void(CQM1Doc&)> CopyComplexConceptRulesFromProject;
-    static inline std::function<void(CQM1Doc&)> EditTargetAlphabet;
 
     // Where the ontology warning sends the person for help.
     static inline CString SupportContact = u"the ZARN support team";
@@ -87,7 +86,6 @@ protected:
     // then the whole project is loaded. A name that leads to no project
     // database is refused with a message and changes nothing.
     void OpenLanguage(const CString& language);
-    static BOOL IsOpenableProject(const CString& language);
     DECLARE_MESSAGE_MAP()
 
 public:

@@ -8,8 +8,8 @@
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
-#include "shared/NewWordDlg.h"
-#include "shared/SemanticDomainNamesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
 
 namespace {
 

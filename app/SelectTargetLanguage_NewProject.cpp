@@ -3,7 +3,8 @@
 #include "app/NewTLName.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "openers/WindowOpeners.h"
 
 namespace {
 
@@ -150,7 +151,10 @@ void CSelectTargetLanguage::AskForAlphabet()
         return;
     }
     Document->SetFlagProperty(kHasAlphabetFlag, TRUE);
-    if (EditTargetAlphabet)
-        EditTargetAlphabet(*Document);
+    OpenerInputs in;
+    in.doc = Document;
+    in.projectSide = 1;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::TargetAlphabet, in, out, this);
     Document->LoadAlphabet(TRUE);
 }

@@ -1,8 +1,8 @@
 // The generator over a passage, as the Generate Text loop runs it: a copy of
 // the demo project whose grammar is replaced by 500 synthetic rules across
-// the families (transfer, movement, feature copying, spellout of several
-// kinds, clitic, phrase structure, word morphophonemic, find/replace; see
-// bench/support/SyntheticGrammar.h), and 1,500 analysed verses of 25-60
+// the families (transfer, movement, feature copying, spellout of every kind
+// with most of them tables, clitic with clitic tables, phrase structure, word
+// morphophonemic, find/replace; see bench/support/SyntheticGrammar.h), and 1,500 analysed verses of 25-60
 // tokens built from the demo passage's clauses (noun, verb and adposition
 // phrases). Each verse is loaded into the working arrays and goes through
 // the preprocessing and every stage on a generator built for it
@@ -28,7 +28,7 @@
 #include "generator/ExecuteRules.h"
 #include "platform/ui.h"
 #include "platform/ui/CollectedMessages.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "bench/support/BenchFolder.h"
 #include "bench/support/Sql.h"
 #include "platform/ui.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
 
 namespace {
 
@@ -101,3 +101,15 @@ void BM_LoadEveryVerseWithItsPreviousSentence(benchmark::State& state)
 BENCHMARK(BM_LoadEveryVerseWithItsPreviousSentence)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The noun list at the end of a damaged verse text, millions of characters
+// long, split into its labels.
+static void BM_SplitALongLabelList(benchmark::State& state)
+{
+    CString list;
+    while (list.GetLength() < state.range(0))
+        list += u"Aman|";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CQM1Doc::SplitLabelList(list));
+}
+BENCHMARK(BM_SplitALongLabelList)->Arg(500000)->Arg(3400000)->Unit(benchmark::kMillisecond);

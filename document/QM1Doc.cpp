@@ -1,9 +1,9 @@
 #include "document/QM1Doc.h"
 
 #include "platform/ui.h"
-#include "shared/NewRootFeaturesDlg.h"
-#include "shared/NewWordDlg.h"
-#include "shared/NewWordGlossDlg.h"
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
 
 CQM1Doc::CQM1Doc()
 {

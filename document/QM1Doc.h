@@ -173,6 +173,9 @@ public:
     static CString NormaliseTableName(const CString& name);
     // Shows an engine failure: a fixed lead-in followed by the engine's text.
     static void ShowEngineError(LPCTSTR leadIn, const CDaoException& e);
+    // How many engine failures have been shown: a change of many steps that
+    // each show their own failure learns from it that one of them failed.
+    static inline int EngineFailuresShown = 0;
 
     void ShowWaitCursor();
     void ShowArrowCursor();
@@ -1489,6 +1492,15 @@ public:
     // longer than the Text field table.field of the current database holds.
     BOOL CheckGivenName(const CString& name, LPCTSTR what, LPCTSTR separators = u"", LPCTSTR table = nullptr,
                         LPCTSTR field = nullptr);
+    // The same checks on a text typed into a dialog, made before the dialog
+    // closes. A name (isName) may not be empty or blank; separators may
+    // include the line break; maxLength is the field's size (0: the limit of
+    // stored text). FALSE after a message naming the character or the limit.
+    static BOOL CheckTypedText(const CString& text, LPCTSTR what, LPCTSTR separators, long maxLength, BOOL isName);
+    // The size of a Text field of the open project's database, read without
+    // changing the current database; 0 when it is no Text field or cannot
+    // be read.
+    long ProjectTextFieldSize(const CString& table, LPCTSTR field);
 
     // Grammar topics of the project: Rules_Topics.Topics lists "name/key|"
     // items; a rule's GrammarTopics lists the keys of its topics, "|" between.
@@ -1802,6 +1814,9 @@ public:
     // category's lexical forms; spellout rules (4) of the user-defined
     // category (106) by the user-defined category labels. Every operation
     // picks its database as OpenRuleDatabase does.
+    // The rule loader files rules under a group's name up to a line break:
+    // no group name may hold one.
+    static constexpr LPCTSTR GroupNameSeparators = u"\r\n";
     int GetRuleGroupCount(int ruleType, int category, BOOL targetSide, CString databaseName = CString());
     // The name of group n (from 1); lexical group 0 is "Stems". Empty when
     // there is no such group.
@@ -2164,8 +2179,8 @@ public:
     int CheckWordCharacters(CString word);
     // A character missing from the alphabet goes to UnspecifiedCharacterDialog
     // (both its options on); unset, the word is not accepted.
-    // The phonetic features dialog for a new character (mode 1).
-    std::function<void(CQM1Doc&, const CString& character, int mode)> PhoneticFeaturesPrompt;
+    // Then the phonetic features window opens for the new character (mode
+    // 1), when the project has phonetic features and the window is there.
 
     // Source concepts. FindConceptIndex gives the concept's row (names
     // compared exactly) plus offset, -1 (with a message, but for pronouns)
@@ -2494,7 +2509,11 @@ public:
     // the new index; a declined homograph (-k or TargetEntryDeclinedAtZero):
     // the old entry is gone and its concepts map to that homograph; any other
     // failure puts the old entry back where it was, its concepts mapped to it.
+    // The change is one transaction of the project's database, and memory
+    // keeps the old entry unless it was committed.
     int ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive);
+    // The steps of ReplaceTargetEntryStem, inside its transaction.
+    int MoveTargetEntryToStem(int category, int index, const CString& newText, BOOL interactive);
 
 public:
     // ==== Grammar Spy (display): values of copied features ====

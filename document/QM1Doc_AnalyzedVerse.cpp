@@ -4,7 +4,7 @@
 
 #include "document/VerseBooks.h"
 #include "platform/ui.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 
 namespace {
 

@@ -258,15 +258,18 @@ void CQM1Doc::LoadShowTargetGlosses()
 
 std::vector<CString> CQM1Doc::SplitLabelList(CString list)
 {
+    // One pass over the text: a damaged verse can hold millions of
+    // characters of list.
     std::vector<CString> labels;
-    while (!list.IsEmpty()) {
-        const int bar = list.Find(u'|');
-        if (bar < 0) {
-            labels.push_back(list);
+    const std::u16string_view text = list.view();
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t bar = text.find(u'|', at);
+        if (bar == std::u16string_view::npos) {
+            labels.emplace_back(text.substr(at));
             break;
         }
-        labels.push_back(list.Left(bar));
-        list = list.Mid(bar + 1);
+        labels.emplace_back(text.substr(at, bar - at));
+        at = bar + 1;
     }
     return labels;
 }

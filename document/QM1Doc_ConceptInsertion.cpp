@@ -6,7 +6,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
-#include "shared/NewWordGlossDlg.h"
+#include "docshared/NewWordGlossDlg.h"
 
 void CQM1Doc::InsertSourceConcept(int category, CString name)
 {

@@ -5,6 +5,7 @@
 
 void CQM1Doc::ShowEngineError(LPCTSTR leadIn, const CDaoException& e)
 {
+    ++EngineFailuresShown;
     AfxMessageBox(CString(leadIn) + (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
 }
 

@@ -2,11 +2,15 @@
 // the entry moves to its new place in the alphabet order and keeps whatever
 // else it holds. The store only adds and deletes entries, so the entry is
 // taken out and added again; what it held is copied first and written to
-// the entry wherever it lands, or back to the old entry when the new one
-// cannot be added.
+// the entry wherever it lands. Every step writes the project's database
+// inside one transaction: a kill or a failure half way leaves the old entry
+// and the old mappings, never an entry half restored or a concept pointing
+// at another word.
 #include "document/QM1Doc.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,7 +31,50 @@ int CQM1Doc::ReplaceTargetEntryStem(int category, int index, CString newText, BO
     CTargetLexicon::Category* lists = TargetLexicon.Get(category);
     if (!lists || index < 0 || index >= lists->Count || !lists->HasSlot(index))
         return TargetEntryFailed;
+    // The entry's rows, its layers and every mapping table are the
+    // project's: one transaction holds them all. Memory is taken back to
+    // what it was when the change does not reach its commit.
+    if (!OpenDatabase(CurrentLanguage))
+        return TargetEntryFailed;
+    std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!transaction)
+        return TargetEntryFailed;
+    const CTargetLexicon::Category keptLists = *lists;
+    const CStringArray keptMappings = SourceConceptMappings[category];
+    const int failuresBefore = EngineFailuresShown;
+    auto undo = [&](int result) {
+        try {
+            transaction->Rollback();
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        }
+        CloseRecordset();
+        const int highest = std::max(lists->HighestEntryID, keptLists.HighestEntryID);
+        *lists = keptLists;
+        lists->HighestEntryID = highest;
+        SourceConceptMappings[category] = keptMappings;
+        return result;
+    };
 
+    const int result = MoveTargetEntryToStem(category, index, newText, interactive);
+    const BOOL done = result >= 0 || DeclinedHomographIndex(result) >= 0;
+    if (!done || EngineFailuresShown != failuresBefore)
+        return undo(done ? TargetEntryFailed : result);
+    for (int c = 0; c < SourceConceptMappings[category].GetSize(); ++c)
+        if (SourceConceptMappings[category].GetAt(c).Find(u'*') >= 0)
+            return undo(TargetEntryFailed);
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return undo(TargetEntryFailed);
+    }
+    return result;
+}
+
+int CQM1Doc::MoveTargetEntryToStem(int category, int index, const CString& newText, BOOL interactive)
+{
+    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
     EntrySnapshot kept;
     {
         auto all = lists->Lists();
@@ -57,10 +104,7 @@ int CQM1Doc::ReplaceTargetEntryStem(int category, int index, CString newText, BO
         }
     }
     const CString oldStemString = kept.lists[0];
-    const CString oldConstituents = kept.lists[4];
     const CString entryId = kept.lists[5];
-    const CString oldText = CTargetLexicon::StemOf(oldStemString) +
-                            (oldConstituents.IsEmpty() ? CString() : u"^" + oldConstituents);
 
     // Gives the entry at `at` what the old one held (its stem string from
     // `stemString`), the table row first.
@@ -93,11 +137,8 @@ int CQM1Doc::ReplaceTargetEntryStem(int category, int index, CString newText, BO
     const int count = lists->Count;
     lists->EntryID.ElementAt(index).Empty();
     DeleteTargetEntry(category, index);
-    if (lists->Count == count) {
-        lists->EntryID.SetAt(index, entryId);
-        ShiftTargetEntryReferences(category, index + 1, MappingEntryPlaced);
+    if (lists->Count == count)
         return TargetEntryFailed;
-    }
 
     const int result = AddTargetEntry(category, newText, interactive);
     if (result >= 0) {
@@ -112,12 +153,7 @@ int CQM1Doc::ReplaceTargetEntryStem(int category, int index, CString newText, BO
         // The entry merges into the homograph kept: its layers go with it.
         ShiftTargetEntryReferences(category, homograph + 1, MappingEntryPlaced);
         RemoveSuppletiveLayers(category, entryId);
-        return result;
     }
-    const int back = AddTargetEntry(category, oldText, FALSE);
-    if (back >= 0) {
-        restore(back, oldStemString);
-        ShiftTargetEntryReferences(category, back + 1, MappingEntryPlaced);
-    }
+    // Any other failure: the caller's transaction puts the old entry back.
     return result;
 }

@@ -65,30 +65,52 @@ BOOL CQM1Doc::CheckStoredTextsLength(std::initializer_list<const CString*> texts
 
 BOOL CQM1Doc::CheckGivenName(const CString& name, LPCTSTR what, LPCTSTR separators, LPCTSTR table, LPCTSTR field)
 {
+    return CheckTypedText(name, what, separators, TextFieldSize(CurrentDatabase.get(), table, field), TRUE);
+}
+
+BOOL CQM1Doc::CheckTypedText(const CString& text, LPCTSTR what, LPCTSTR separators, long maxLength, BOOL isName)
+{
+    const LPCTSTR again = isName ? u"Please specify a different name." : u"Please change the text.";
     CString message;
-    CString trimmed = name;
+    CString trimmed = text;
     trimmed.Trim();
-    if (trimmed.IsEmpty()) {
+    if (isName && trimmed.IsEmpty()) {
         message.Format(u"A %s may not be empty or blank.  Please specify a name.", what);
-    } else if (!IsValidUnicode(name)) {
-        message.Format(u"A %s may not contain a character that is not valid Unicode.  Please specify a different "
-                       u"name.",
-            what);
+    } else if (!IsValidUnicode(text)) {
+        message.Format(u"A %s may not contain a character that is not valid Unicode.  %s", what, again);
     } else {
-        const int at = separators ? name.FindOneOf(separators) : -1;
-        if (at >= 0)
-            message.Format(u"A %s may not contain \"%c\".  Please specify a different name.", what, name[at]);
+        const int at = separators ? text.FindOneOf(separators) : -1;
+        if (at >= 0) {
+            // A line break cannot be shown between quotes.
+            if (text[at] == u'\r' || text[at] == u'\n')
+                message.Format(u"A %s may not contain a line break.  %s", what, again);
+            else
+                message.Format(u"A %s may not contain \"%c\".  %s", what, text[at], again);
+        }
         if (message.IsEmpty()) {
-            const long size = TextFieldSize(CurrentDatabase.get(), table, field);
-            if ((size > 0 && name.GetLength() > size) || name.GetLength() > MaxStoredText)
-                message.Format(u"A %s may hold at most %d characters.  Please specify a shorter name.", what,
-                    static_cast<int>(size > 0 ? size : MaxStoredText));
+            const long limit = maxLength > 0 && maxLength < MaxStoredText ? maxLength : MaxStoredText;
+            if (text.GetLength() > limit)
+                message.Format(u"A %s may hold at most %d characters.  %s", what, static_cast<int>(limit),
+                    isName ? u"Please specify a shorter name." : u"Please shorten the text.");
         }
     }
     if (message.IsEmpty())
         return TRUE;
     AfxMessageBox(message);
     return FALSE;
+}
+
+long CQM1Doc::ProjectTextFieldSize(const CString& table, LPCTSTR field)
+{
+    if (CurrentLanguage.IsEmpty() || table.IsEmpty())
+        return 0;
+    try {
+        CDaoDatabase project;
+        project.Open(ProjectDatabaseFile(CurrentLanguage), FALSE, TRUE, u"");
+        return TextFieldSize(&project, NormaliseTableName(table), field);
+    } catch (const CDaoException&) {
+        return 0;
+    }
 }
 
 std::unique_ptr<CDaoTransaction> CQM1Doc::BeginChange(LPCTSTR failureLeadIn)

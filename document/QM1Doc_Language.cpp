@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ui.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 
 namespace {
 

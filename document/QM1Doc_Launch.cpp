@@ -5,7 +5,7 @@
 
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "shared/TextParts.h"
 #include "platform/ui.h"
-#include "shared/Utilities.h"
+#include "docshared/Utilities.h"
 
 namespace {
 

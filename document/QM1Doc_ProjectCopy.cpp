@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui.h"
-#include "shared/Utilities.h"
+#include "docshared/Utilities.h"
 
 namespace {
 

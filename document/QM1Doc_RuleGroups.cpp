@@ -97,7 +97,7 @@ BOOL CQM1Doc::RuleGroupExists(int ruleType, int category, CString groupName, BOO
 BOOL CQM1Doc::AddRuleGroup(int ruleType, int category, CString groupName, BOOL targetSide)
 {
     if (!OpenRuleDatabase(targetSide) ||
-        !CheckGivenName(groupName, u"group name", u"", u"Rules_Groups", u"GroupName") ||
+        !CheckGivenName(groupName, u"group name", GroupNameSeparators, u"Rules_Groups", u"GroupName") ||
         !OpenTableRecordset(u"Rules_Groups"))
         return FALSE;
     try {
@@ -142,7 +142,7 @@ BOOL CQM1Doc::AddRuleGroup(int ruleType, int category, CString groupName, BOOL t
 BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CString newName, BOOL targetSide)
 {
     if (!OpenRuleDatabase(targetSide) || !TableExists(u"Rules_Groups") ||
-        !CheckGivenName(newName, u"group name", u"", u"Rules_Groups", u"GroupName"))
+        !CheckGivenName(newName, u"group name", GroupNameSeparators, u"Rules_Groups", u"GroupName"))
         return FALSE;
     // A new name that another group of the family already has would merge
     // the two groups and their rules; a change of letter case only is fine.

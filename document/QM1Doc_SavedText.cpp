@@ -4,7 +4,7 @@
 #include "document/QM1Doc.h"
 
 #include "document/VerseBooks.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 
 #include "document/RecordsetValues.h"
 #include "platform/dao/DaoTransaction.h"

@@ -2,6 +2,7 @@
 // a left-to-right control, blanks trimmed, a search from a position, and the
 // check that a new word's characters belong to the project's alphabet.
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 
 #include <QChar>
 
@@ -84,8 +85,14 @@ int CQM1Doc::CheckWordCharacters(CString word)
             !UnspecifiedCharacterDialog(*this, CurrentSourceTextType, TRUE, TRUE, word, character))
             return 0;
         LoadAlphabet(TRUE);
-        if (GetPhoneticFeatureCount(CString()) >= 1 && PhoneticFeaturesPrompt)
-            PhoneticFeaturesPrompt(*this, character, 1);
+        if (GetPhoneticFeatureCount(CString()) >= 1 && CWindowOpeners::IsRegistered(OpenerWindow::PhoneticFeatures)) {
+            OpenerInputs in;
+            in.doc = this;
+            in.mode = 1;
+            in.text = character;
+            OpenerResults out;
+            CWindowOpeners::RunModal(OpenerWindow::PhoneticFeatures, in, out, CurrentView);
+        }
     }
     return 0;
 }

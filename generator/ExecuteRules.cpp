@@ -3,7 +3,7 @@
 #include "generator/ExecuteRules.h"
 
 #include "platform/ui/MessageBox.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 
 #include <array>
 #include <vector>

@@ -21,12 +21,14 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "generator/GeneratorCallbacks.h"
 #include "generator/KeptRuleParses.h"
+#include "generator/RuleTables.h"
 #include "generator/StructureParses.h"
 #include "document/QM1Doc.h"
 #include "platform/afx.h"
@@ -359,6 +361,14 @@ public:
     // TRUE when one of the ","-separated trigger words (sense letter and
     // source word) is the word at `position`; an empty list matches nothing.
     BOOL TriggerWordMatchesPosition(const CString& triggerWords, int position);
+    // A rule's trigger words ("," between them), each a sense letter and a
+    // source word, as TriggerWordMatchesPosition reads them.
+    struct TriggerWord {
+        CString Sense, Word;
+    };
+    using TriggerWordList = std::vector<TriggerWord>;
+    static TriggerWordList ParseTriggerWords(const CString& triggerWords);
+    BOOL TriggerWordMatchesPosition(const TriggerWordList& triggerWords, int position);
 
     // Services run on a generator built for them.
     int RunSourceAnalysisRules(int breakpointRuleType, int breakpointCategory, int breakpointGroup, int breakpointRule,
@@ -399,6 +409,7 @@ public:
         BOOL Attaches = FALSE;
         int CliticType = 0;
         BOOL Table = FALSE;
+        FeatureTableParse CliticTable;
     };
     std::shared_ptr<const CliticRuleParse> CliticRuleParsed;
     BOOL AppliedTableClitic = FALSE;
@@ -443,12 +454,14 @@ public:
     // anything else that fills the rows forgets it.
     CString LoadedPhraseStructureOrder;
     BOOL PhraseStructureOrderLoaded = FALSE;
-    // The rows each order list of this run gives, by its text.
+    // The rows an order list gives, kept with the document's rule parses.
     struct PhraseStructureOrderRow {
         CString Features, Name;
         int Category = 0;
     };
-    std::unordered_map<std::u16string, std::vector<PhraseStructureOrderRow>> PhraseStructureOrders;
+    // The rows of the order list, made when no kept ones hold.
+    std::shared_ptr<const std::vector<PhraseStructureOrderRow>> PhraseStructureOrderRows(const CString& orderList,
+                                                                                        int maxEntries);
     // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
     // where the next line begins.
     static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);
@@ -499,6 +512,8 @@ public:
         // Suppletive Forms: the word's entry id and the layer it triggers.
         CString EntryId;
         int TriggerLayer = -1;
+        // The tables and structure lists of the rule text, taken apart once.
+        std::shared_ptr<const SpelloutRuleTables> Tables;
         // Output structure of the matched input structure.
         CString OutputStructure;
         int ConstituentCount = 0;
@@ -540,6 +555,8 @@ public:
     // The items of a list joined by a separator; an empty text has none and
     // a separator at the very end adds none.
     static void SplitSpelloutList(const CString& list, const CString& separator, CStringArray& items);
+    // The tables and structure lists of a rule whose lines are taken apart.
+    static std::shared_ptr<const SpelloutRuleTables> ParseSpelloutRuleTables(const SpelloutRun& rule);
     // A step of the spellout branch (shown only in step mode).
     void SpelloutStep(const CString& message, int structureFlag = 1);
     void SpelloutStep(const char16_t* message, int structureFlag = 1)
@@ -1081,8 +1098,19 @@ public:
                        int& columnCount, CString& rowName, CString& columnName);
     void FindLayerCell(CString layer, CString wordFeatures, CString& cells, int& row, int& column, int& rowCount,
                        int& columnCount, CString& rowName, CString& columnName);
+    // The same over a table or layer taken apart before (the rules keep
+    // theirs).
+    void FindTableCell(const FeatureTableParse& table, const CString& wordFeatures, CString& cells, int& row,
+                       int& column, int& rowCount, int& columnCount, CString& rowName, CString& columnName);
+    void FindLayerCell(const TableLayerParse& layer, const CString& wordFeatures, CString& cells, int& row,
+                       int& column, int& rowCount, int& columnCount, CString& rowName, CString& columnName);
+    // A clitic rule's table and a layer taken apart; the body after the
+    // header (row labels read only when readRowLabels).
+    static FeatureTableParse ParseFeatureTable(const CString& table);
+    static TableLayerParse ParseTableLayer(const CString& layer);
+    static TableBodyParse ParseTableBody(CString body, BOOL readRowLabels);
     // The "|"-ended cell at (row, column); empty outside the table.
-    CString GetTableCell(CString cells, int row, int column, int rowCount, int columnCount);
+    static CString GetTableCell(CString cells, int row, int column, int rowCount, int columnCount);
 
     // -- Phrase builder (ExecuteRules_PhraseBuilder.cpp).
     // The layer and row of a phrase builder rule that apply at the current
@@ -1093,6 +1121,16 @@ public:
     // TRUE when a structure of the "-*-" list (tried from the last) is found
     // in the clause and is not a negative one; index counts from the end.
     bool MatchStructureInClause(CString structures, int& index);
+    // The same over rows and structures taken apart before.
+    void FindPhraseBuilderRow(const PhraseBuilderParse& layers, CString& firstCell, CString& cells, int& row,
+                              int& rowCount, int& columnCount, int& layer, CString& rowName, CString& columnNames,
+                              CString& layerName, CString& outputStructure);
+    bool MatchStructureInClause(const StructureListParse& structures, int& index);
+    static PhraseBuilderParse ParsePhraseBuilder(const CString& layers);
+    // A "-*-" list of structures. A spellout rule's list is split as
+    // SplitSpelloutList splits (a lone "-*-" is one empty structure), a
+    // phrase builder's drops a "-*-" at its end first.
+    static StructureListParse ParseStructureList(const CString& structures, BOOL spelloutList = FALSE);
     // Carries out the chosen row's cells around the head word.
     void ApplyPhraseBuilderRow(CString cells, CString columnNames, int row, int columnCount, CString historyLabel);
 
@@ -1237,6 +1275,12 @@ public:
     void SelectSpelloutTableLayer(CString layers, CString wordFeatures, CString& cells, int& layer, int& row,
                                   int& column, int& rowCount, int& columnCount, CString& layerName,
                                   CString& rowName, CString& columnName);
+    // The same over layers taken apart before.
+    void SelectSpelloutTableLayer(const LayeredTableParse& layers, const CString& wordFeatures, CString& cells,
+                                  int& layer, int& row, int& column, int& rowCount, int& columnCount,
+                                  CString& layerName, CString& rowName, CString& columnName);
+    static LayeredTableParse ParseLayeredTable(const CString& layers);
+    static SuppletiveTableParse ParseSuppletiveTable(const CString& layers);
     // The form of the current token's entry that the cell (layer, row,
     // column) names: "Citation Form", "Stem" or a lexical form name.
     CString GetCitationFormOrStem(CString layers, int layer, int row, int column);
@@ -1429,6 +1473,7 @@ public:
         BOOL TypeTwo = FALSE;
         BOOL TurnedOff = FALSE;
         CString TriggerWords, NounIndexList, ContinueExecution, ExecutePsrs, IgnorePhrasal, IgnoreClausal;
+        TriggerWordList Triggers;
         struct Pair {
             CString Input, Output, NounIndexes;
             // Whether the loader refuses the output structure (its text

@@ -567,22 +567,31 @@ void CExecuteRules::FinishAppliedRule()
         doc.AddComplexConceptRuleReference(CurrentGroupName, CurrentRule, Book, Chapter, Verse);
 }
 
+CExecuteRules::TriggerWordList CExecuteRules::ParseTriggerWords(const CString& triggerWords)
+{
+    TriggerWordList list;
+    ForEachListItem(triggerWords.view(), [&](std::u16string_view item) {
+        if (!item.empty())
+            list.push_back({CString(item.substr(0, 1)), CString(item.substr(1))});
+        return false;
+    });
+    return list;
+}
+
 BOOL CExecuteRules::TriggerWordMatchesPosition(const CString& triggerWords, int position)
+{
+    return TriggerWordMatchesPosition(ParseTriggerWords(triggerWords), position);
+}
+
+BOOL CExecuteRules::TriggerWordMatchesPosition(const TriggerWordList& triggerWords, int position)
 {
     if (position < 0 || position >= WordCount)
         return FALSE;
-    const CString word = Document->TranslationSourceWords[position];
+    const CString& word = Document->TranslationSourceWords[position];
     const CString sense = GetWordFeatureLetter(position);
-    int start = 0;
-    while (start <= triggerWords.GetLength()) {
-        int end = triggerWords.Find(u',', start);
-        if (end < 0)
-            end = triggerWords.GetLength();
-        const CString item = triggerWords.Mid(start, end - start);
-        if (!item.IsEmpty() && item.Mid(1) == word && item.Left(1) == sense)
+    for (const TriggerWord& item : triggerWords)
+        if (item.Word == word && item.Sense == sense)
             return TRUE;
-        start = end + 1;
-    }
     return FALSE;
 }
 
@@ -615,7 +624,7 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
     if (!SameText(GrammarSpyTexts[2].view(), rule.NounIndexList.view()))
         GrammarSpyTexts[2] = rule.NounIndexList;
 
-    if (!rule.TriggerWords.IsEmpty() && !TriggerWordMatchesPosition(rule.TriggerWords, CurrentPosition)) {
+    if (!rule.TriggerWords.IsEmpty() && !TriggerWordMatchesPosition(rule.Triggers, CurrentPosition)) {
         ShowApplyStep(u"None of the trigger words in this rule match this source word so this rule doesn't apply "
                       u"here.");
         return FALSE;
@@ -727,6 +736,7 @@ std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseSt
     rule.TypeTwo = typeTwo;
     rule.TurnedOff = RuleTextLine(ruleText, 0).Left(1) == u"0";
     rule.TriggerWords = RuleTextLine(ruleText, 1);
+    rule.Triggers = ParseTriggerWords(rule.TriggerWords);
     rule.NounIndexList = RuleTextLine(ruleText, 2);
     rule.ContinueExecution = RuleTextLine(ruleText, 3);
     int line = 4;

@@ -41,6 +41,8 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
             made.CliticType = _wtoi(typeDigit);
             made.Detail.Format(u"%i^%s^%s>^<%s^%s", made.Category, made.Features, made.Clitic, typeDigit, made.Tag);
             made.Table = made.Clitic.Find(u">|<") >= 0;
+            if (made.Table)
+                made.CliticTable = ParseFeatureTable(made.Clitic);
         });
     if (parsed.TurnedOff) {
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
@@ -101,7 +103,8 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
         CString cells, rowName, columnName;
         int rowCount = -1;
         int columnCount = -1;
-        FindTableCell(clitic, PositionFeatures, cells, row, column, rowCount, columnCount, rowName, columnName);
+        FindTableCell(parsed.CliticTable, PositionFeatures, cells, row, column, rowCount, columnCount, rowName,
+                      columnName);
         if (row == -1 || column == -1) {
             GrammarSpyTexts[0] = clitic;
             ShowApplyStep(u"This rule doesn't apply to this phrase because none of the cells in this table match this "

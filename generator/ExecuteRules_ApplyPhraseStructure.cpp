@@ -1,7 +1,61 @@
 // Phrase structure rules: load the rule's order list and hand the phrase or
 // clause to the reordering.
 #include "generator/ExecuteRules.h"
-#include "shared/Utilities.h"
+#include "docshared/Utilities.h"
+
+std::shared_ptr<const std::vector<CExecuteRules::PhraseStructureOrderRow>>
+CExecuteRules::PhraseStructureOrderRows(const CString& orderList, int maxEntries)
+{
+    // The rules take turns at every phrase of every verse: each order list
+    // is read once while the project and its databases stay as they were.
+    CKeptRuleParses::OrderLists& kept = KeptRuleParses()->PhraseStructureOrders;
+    const std::uint64_t stamp = CDaoDatabase::ChangeCount();
+    const CString language = Document ? Document->CurrentLanguage : CString();
+    if (kept.Stamp != stamp || !SameText(kept.Language.view(), language.view()) || kept.Made.size() > 20000) {
+        kept.Made.clear();
+        kept.Stamp = stamp;
+        kept.Language = language;
+    }
+    // The entries a list can hold depend on the arrays' capacity.
+    std::u16string key = orderList.str();
+    key += static_cast<char16_t>(u'\x1E');
+    key += static_cast<char16_t>(maxEntries < 0 ? 0 : maxEntries);
+    if (const auto found = kept.Made.find(key); found != kept.Made.end())
+        return std::static_pointer_cast<const std::vector<PhraseStructureOrderRow>>(found->second);
+    auto made = std::make_shared<std::vector<PhraseStructureOrderRow>>();
+    std::vector<PhraseStructureOrderRow>& rows = *made;
+    CUtilities utilities;
+    utilities.m_pDoc = Document;
+    int start = 0;
+    while (start < orderList.GetLength() && static_cast<int>(rows.size()) < maxEntries) {
+        int end = orderList.Find(u'^', start);
+        if (end < 0)
+            end = orderList.GetLength();
+        const CString entry = orderList.Mid(start, end - start);
+        start = end + 1;
+        if (entry.IsEmpty() || entry[0] == u'*')
+            continue;
+        const int row = static_cast<int>(rows.size());
+        PhraseStructureOrderRow& item = rows.emplace_back();
+        const int bar = entry.Find(u'|');
+        const CString first = bar < 0 ? entry : entry.Left(bar);
+        if (first.Left(1) == u"&") {
+            item.Features = first;
+            item.Category = -1;
+            item.Name.Format(u"%i. %s", row + 1, first.Mid(1));
+        } else {
+            CString second = bar < 0 ? CString() : entry.Mid(bar + 1);
+            const int secondBar = second.Find(u'|');
+            if (secondBar >= 0)
+                second = second.Left(secondBar);
+            item.Features = second;
+            item.Category = _wtoi(first);
+            item.Name.Format(u"%i. %s", row + 1, utilities.DescribeConstituentCondition(entry));
+        }
+    }
+    kept.Made.emplace(std::move(key), made);
+    return made;
+}
 
 void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
 {
@@ -15,42 +69,9 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
                              ? PhraseStructureFeatures.GetSize()
                              : PhraseStructureConstituentNames.GetSize();
     const int maxEntries = capacity - trailingRows;
-    // The rules of a verse take turns: each order list is read once.
-    auto kept = PhraseStructureOrders.find(orderList.str());
-    if (kept == PhraseStructureOrders.end()) {
-        std::vector<PhraseStructureOrderRow> rows;
-        CUtilities utilities;
-        utilities.m_pDoc = Document;
-        int start = 0;
-        while (start < orderList.GetLength() && static_cast<int>(rows.size()) < maxEntries) {
-            int end = orderList.Find(u'^', start);
-            if (end < 0)
-                end = orderList.GetLength();
-            const CString entry = orderList.Mid(start, end - start);
-            start = end + 1;
-            if (entry.IsEmpty() || entry[0] == u'*')
-                continue;
-            const int row = static_cast<int>(rows.size());
-            PhraseStructureOrderRow& item = rows.emplace_back();
-            const int bar = entry.Find(u'|');
-            const CString first = bar < 0 ? entry : entry.Left(bar);
-            if (first.Left(1) == u"&") {
-                item.Features = first;
-                item.Category = -1;
-                item.Name.Format(u"%i. %s", row + 1, first.Mid(1));
-            } else {
-                CString second = bar < 0 ? CString() : entry.Mid(bar + 1);
-                const int secondBar = second.Find(u'|');
-                if (secondBar >= 0)
-                    second = second.Left(secondBar);
-                item.Features = second;
-                item.Category = _wtoi(first);
-                item.Name.Format(u"%i. %s", row + 1, utilities.DescribeConstituentCondition(entry));
-            }
-        }
-        kept = PhraseStructureOrders.emplace(orderList.str(), std::move(rows)).first;
-    }
-    const std::vector<PhraseStructureOrderRow>& rows = kept->second;
+    const std::shared_ptr<const std::vector<PhraseStructureOrderRow>> made =
+        PhraseStructureOrderRows(orderList, maxEntries);
+    const std::vector<PhraseStructureOrderRow>& rows = *made;
     const int row = static_cast<int>(rows.size());
     for (int i = 0; i < row; ++i) {
         PhraseStructureFeatures[i] = rows[static_cast<std::size_t>(i)].Features;

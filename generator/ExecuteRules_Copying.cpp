@@ -2,7 +2,7 @@
 #include "generator/ExecuteRules.h"
 
 #include "platform/ui/MessageBox.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // New words, phrases and clauses that an output structure inserts.
 #include "generator/ExecuteRules.h"
 
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 
 namespace {
 

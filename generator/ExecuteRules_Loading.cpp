@@ -3,7 +3,7 @@
 #include "generator/ExecuteRules.h"
 
 #include "platform/ui/MessageBox.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 #include "shared/TextParts.h"
 #include "platform/afx.h"
 #include "generator/StructureParses.h"
@@ -169,13 +169,12 @@ int CExecuteRules::LoadInputStructure(const CString& structure)
 void CExecuteRules::SetNominalIndices(CString digits)
 {
     ClearFoundConstituents();
-    // Pronoun elements take their digit as nouns do: the searches test the
-    // nominal index of both.
+    // The editors store one digit per noun element, in element order: other
+    // elements, pronouns too, take none.
     int next = 0;
     const int count = std::min(InputElementCount, static_cast<int>(StructureCapacity));
     for (int i = 0; i < count && next < digits.GetLength(); ++i) {
-        const int category = CategoryFromFeaturePrefix(InputFeatures[i]);
-        if (category != 1 && category != 7)
+        if (CategoryFromFeaturePrefix(InputFeatures[i]) != 1)
             continue;
         const char16_t digit = digits[next++];
         WorkInts[250 + i] = digit >= u'0' && digit <= u'9' ? digit - u'0' : 0;

@@ -1,6 +1,7 @@
 // Phrase builder rules: choosing the layer and row by the clause structures
 // found around the current word, and carrying out the row's cells around the
 // head word (prefixes, suffixes and separate words of the phrase).
+#include <algorithm>
 #include <vector>
 
 #include "generator/ExecuteRules.h"
@@ -33,13 +34,45 @@ std::vector<CString> SplitAt(CString text, const char16_t* separator)
 
 }  // namespace
 
+StructureListParse CExecuteRules::ParseStructureList(const CString& structures, BOOL spelloutList)
+{
+    StructureListParse parsed;
+    parsed.Empty = structures.IsEmpty();
+    if (parsed.Empty)
+        return parsed;
+    std::vector<CString> list;
+    if (spelloutList) {
+        CStringArray items;
+        SplitSpelloutList(structures, u"-*-", items);
+        for (int i = 0; i < items.GetSize(); ++i)
+            list.push_back(items[i]);
+    } else {
+        list = SplitAt(structures, u"-*-");
+    }
+    for (CString& structure : list) {
+        StructureListParse::Item& item = parsed.Items.emplace_back();
+        item.Allowed = structure.Left(1) != u"!";
+        const int comment = structure.Find(u"@!@");
+        if (comment >= 0)
+            structure = structure.Left(comment);
+        item.Forbidden = structure.Left(1) == u"!";
+        item.Structure = item.Forbidden ? structure.Mid(1) : structure;
+    }
+    return parsed;
+}
+
 bool CExecuteRules::MatchStructureInClause(CString structures, int& index)
 {
+    return MatchStructureInClause(ParseStructureList(structures), index);
+}
+
+bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures, int& index)
+{
     index = -1;
-    if (structures.IsEmpty())
+    if (structures.Empty)
         return true;
     StepTableKind.Empty();
-    const std::vector<CString> list = SplitAt(structures, u"-*-");
+    const std::vector<StructureListParse::Item>& list = structures.Items;
     auto step = [&](const char16_t* message) {
         if (!StepMode)
             return;
@@ -47,13 +80,9 @@ bool CExecuteRules::MatchStructureInClause(CString structures, int& index)
         ShowGrammarSpyStep(StepMessage, -1, 1, 0);
     };
     for (int k = 0; k < static_cast<int>(list.size()); ++k) {
-        CString structure = list[list.size() - 1 - k];
-        const int comment = structure.Find(u"@!@");
-        if (comment >= 0)
-            structure = structure.Left(comment);
-        const BOOL negative = structure.Left(1) == u"!";
-        if (negative)
-            structure = structure.Mid(1);
+        const StructureListParse::Item& item = list[list.size() - 1 - k];
+        const CString& structure = item.Structure;
+        const BOOL negative = item.Forbidden;
         InputElementCount = LoadInputStructure(structure);
         ClearFoundConstituents();
         // Phrase builder structures never ignore embedding.
@@ -78,9 +107,79 @@ bool CExecuteRules::MatchStructureInClause(CString structures, int& index)
     return false;
 }
 
+namespace {
+
+// The editor stores at most 99 layers in a rule; one more is room enough.
+constexpr int PhraseBuilderLayerCapacity = 100;
+
+}  // namespace
+
+PhraseBuilderParse CExecuteRules::ParsePhraseBuilder(const CString& layers)
+{
+    PhraseBuilderParse parsed;
+    const std::vector<CString> list = SplitAt(layers, u"~!!~");
+    // Too many layers are refused whole, where the rule is tried.
+    parsed.Listed = list.size();
+    if (list.size() > static_cast<std::size_t>(PhraseBuilderLayerCapacity))
+        return parsed;
+    parsed.Layers.resize(list.size());
+    for (std::size_t l = 0; l < list.size(); ++l) {
+        PhraseBuilderParse::Layer& layer = parsed.Layers[l];
+        layer.Text = list[l];
+        CString rest = layer.Text;
+        layer.Name = CutField(rest, u"|");
+        layer.HasGeneral = rest.Find(u">|<") >= 0;
+        if (layer.HasGeneral)
+            layer.General = ParseStructureList(CutField(rest, u">|<"));
+        layer.RowCount = std::max(0, _wtoi(CutField(rest, u"|")));
+        layer.ColumnCount = std::max(0, _wtoi(CutField(rest, u"|")));
+        layer.TooLarge = layer.RowCount > TableLabelCapacity || layer.ColumnCount > TableLabelCapacity;
+        if (layer.TooLarge)
+            continue;
+        std::vector<CString> rowLabels, columnLabels;
+        for (int r = 0; r < layer.RowCount; ++r)
+            rowLabels.push_back(CutField(rest, u">|<"));
+        CutField(rest, u"|");  // first column width
+        for (int c = 0; c < layer.ColumnCount; ++c) {
+            CutField(rest, u"|");  // width
+            columnLabels.push_back(CutField(rest, u"|"));
+        }
+        layer.Cells = rest;
+        for (int c = 1; c < layer.ColumnCount; ++c) {
+            const CString& columnLabel = columnLabels[static_cast<std::size_t>(c)];
+            const int columnAt = columnLabel.Find(u'@');
+            layer.ColumnNames += (columnAt < 0 ? columnLabel : columnLabel.Left(columnAt)) + u"|";
+        }
+        for (int r = 0; r < layer.RowCount; ++r) {
+            const CString& label = rowLabels[static_cast<std::size_t>(r)];
+            PhraseBuilderParse::Row& row = layer.Rows.emplace_back();
+            const int at = label.Find(u'@');
+            row.Label = at < 0 ? label : label.Left(at);
+            row.Inputs = at < 0 ? CString() : label.Mid(at + 1);
+            const int split = row.Inputs.Find(u"^~^");
+            if (split > 0) {
+                row.Outputs = row.Inputs.Mid(split + 3);
+                row.Inputs = row.Inputs.Left(split);
+            }
+            row.InputList = ParseStructureList(row.Inputs);
+            row.OutputList = SplitAt(row.Outputs, u"-*-");
+            row.FirstCell = GetTableCell(layer.Cells, r, 0, layer.RowCount, layer.ColumnCount);
+        }
+    }
+    return parsed;
+}
+
 void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CString& cells, int& row, int& rowCount,
                                          int& columnCount, int& layer, CString& rowName, CString& columnNames,
                                          CString& layerName, CString& outputStructure)
+{
+    FindPhraseBuilderRow(ParsePhraseBuilder(layers), firstCell, cells, row, rowCount, columnCount, layer, rowName,
+                         columnNames, layerName, outputStructure);
+}
+
+void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, CString& firstCell, CString& cells,
+                                         int& row, int& rowCount, int& columnCount, int& layer, CString& rowName,
+                                         CString& columnNames, CString& layerName, CString& outputStructure)
 {
     row = rowCount = columnCount = layer = -1;
     cells.Empty();
@@ -90,13 +189,13 @@ void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CSt
     layerName.Empty();
     outputStructure.Empty();
 
-    const std::vector<CString> list = SplitAt(layers, u"~!!~");
-    constexpr int layerCapacity = 100;
-    if (static_cast<int>(list.size()) > layerCapacity) {
+    const std::vector<PhraseBuilderParse::Layer>& list = layers.Layers;
+    constexpr int layerCapacity = PhraseBuilderLayerCapacity;
+    if (layers.Listed > static_cast<std::size_t>(layerCapacity)) {
         CString message;
         message.Format(u"This phrase builder rule has %i layers, but a rule can have no more than %i.  It was not "
                        u"applied.",
-                       static_cast<int>(list.size()), layerCapacity);
+                       static_cast<int>(layers.Listed), layerCapacity);
         AfxMessageBox(message, MB_OK);
         return;
     }
@@ -119,30 +218,31 @@ void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CSt
         ShowGrammarSpyStep(StepMessage, -1, 1, 0);
     };
 
-    int chosenRow = -1, chosenLayer = -1, chosenIndex = -1, chosenRowCount = 0, chosenColumnCount = 0;
-    CString chosenName, chosenInputs, chosenOutputs, chosenLayerName, chosenFirstCell, chosenCells, chosenColumns;
+    const PhraseBuilderParse::Layer* chosenLayerParse = nullptr;
+    const PhraseBuilderParse::Row* chosenRowParse = nullptr;
+    int chosenRow = -1, chosenLayer = -1, chosenIndex = -1;
     for (int l = static_cast<int>(list.size()) - 1; l >= 0 && chosenRow < 0; --l) {
-        const CString& text = list[l];
-        CString rest = text;
-        const CString name = CutField(rest, u"|");
-        layerStep(text, u"Now ready to check the '" + name + u"' layer of this phrase builder rule.");
-        if (rest.Find(u">|<") >= 0) {
-            layerStep(text, u"Now ready to check the general structures (cell in upper left corner of table) for "
-                            u"layer '" +
-                                name + u"' in this phrase builder rule.");
-            const CString general = CutField(rest, u">|<");
+        const PhraseBuilderParse::Layer& parsed = list[static_cast<std::size_t>(l)];
+        const CString& text = parsed.Text;
+        const CString& name = parsed.Name;
+        if (StepMode)
+            layerStep(text, u"Now ready to check the '" + name + u"' layer of this phrase builder rule.");
+        if (parsed.HasGeneral) {
+            if (StepMode)
+                layerStep(text, u"Now ready to check the general structures (cell in upper left corner of table) "
+                                u"for layer '" +
+                                    name + u"' in this phrase builder rule.");
             int index = -1;
-            if (!MatchStructureInClause(general, index)) {
+            if (!MatchStructureInClause(parsed.General, index)) {
                 layerStep(text, u"The general structures for this layer of the phrase builder rule (upper left "
                                 u"corner cell) DON'T MATCH this word's features so this layer of the rule doesn't "
                                 u"apply here.");
                 continue;
             }
         }
-        const int rows = std::max(0, _wtoi(CutField(rest, u"|")));
-        const int columns = std::max(0, _wtoi(CutField(rest, u"|")));
-        if (rows > TableLabelCapacity || columns > TableLabelCapacity ||
-            SpelloutTableRowFeatures.GetSize() < TableLabelCapacity ||
+        const int rows = parsed.RowCount;
+        const int columns = parsed.ColumnCount;
+        if (parsed.TooLarge || SpelloutTableRowFeatures.GetSize() < TableLabelCapacity ||
             SpelloutTableColumnFeatures.GetSize() < TableLabelCapacity) {
             CString message;
             message.Format(u"The layer '%s' of this phrase builder rule has %i rows and %i columns, but a layer can "
@@ -151,51 +251,23 @@ void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CSt
             AfxMessageBox(message, MB_OK);
             continue;
         }
-        for (int r = 0; r < rows; ++r)
-            SpelloutTableRowFeatures[r] = CutField(rest, u">|<");
-        CutField(rest, u"|");  // first column width
-        for (int c = 0; c < columns; ++c) {
-            CutField(rest, u"|");  // width
-            SpelloutTableColumnFeatures[c] = CutField(rest, u"|");
-        }
-        const CString layerCells = rest;
         layerStep(text, u"Now ready to begin checking the structures associated with each of the rows in this layer "
                         u"of the rule.");
         for (int r = 0; r < rows; ++r) {
-            const CString& label = SpelloutTableRowFeatures[r];
-            const int at = label.Find(u'@');
-            const CString rowLabel = at < 0 ? label : label.Left(at);
-            CString inputs = at < 0 ? CString() : label.Mid(at + 1);
-            CString outputs;
-            const int split = inputs.Find(u"^~^");
-            if (split > 0) {
-                outputs = inputs.Mid(split + 3);
-                inputs = inputs.Left(split);
-            }
+            const PhraseBuilderParse::Row& rowParse = parsed.Rows[static_cast<std::size_t>(r)];
+            const CString& rowLabel = rowParse.Label;
             if (StepMode) {
                 StepTableKind.Empty();
-                GrammarSpyTexts[0] = inputs;
+                GrammarSpyTexts[0] = rowParse.Inputs;
             }
             rowStep(u"The first structure for row %i, '%s', in layer '%s' is shown below.", r, rowLabel, name);
             int index = -1;
-            if (MatchStructureInClause(inputs, index)) {
+            if (MatchStructureInClause(rowParse.InputList, index)) {
                 chosenRow = r;
                 chosenLayer = l;
                 chosenIndex = index;
-                chosenName = rowLabel;
-                chosenInputs = inputs;
-                chosenOutputs = outputs;
-                chosenLayerName = name;
-                chosenRowCount = rows;
-                chosenColumnCount = columns;
-                chosenCells = layerCells;
-                chosenFirstCell = GetTableCell(layerCells, r, 0, rows, columns);
-                chosenColumns.Empty();
-                for (int c = 1; c < columns; ++c) {
-                    const CString& columnLabel = SpelloutTableColumnFeatures[c];
-                    const int columnAt = columnLabel.Find(u'@');
-                    chosenColumns += (columnAt < 0 ? columnLabel : columnLabel.Left(columnAt)) + u"|";
-                }
+                chosenLayerParse = &parsed;
+                chosenRowParse = &rowParse;
                 rowStep(u"One of the structures for row %i, '%s', MATCHES this word's features.  Therefore, if this "
                         u"is the last row in this layer where all of the features match, this row will be applied to "
                         u"this word.",
@@ -211,14 +283,14 @@ void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CSt
 
     row = chosenRow;
     layer = chosenLayer;
-    rowCount = chosenRowCount;
-    columnCount = chosenColumnCount;
-    rowName = chosenName;
-    firstCell = chosenFirstCell;
-    cells = chosenCells;
-    layerName = chosenLayerName;
-    columnNames = chosenColumns;
-    const std::vector<CString> outputs = SplitAt(chosenOutputs, u"-*-");
+    rowCount = chosenLayerParse->RowCount;
+    columnCount = chosenLayerParse->ColumnCount;
+    rowName = chosenRowParse->Label;
+    firstCell = chosenRowParse->FirstCell;
+    cells = chosenLayerParse->Cells;
+    layerName = chosenLayerParse->Name;
+    columnNames = chosenLayerParse->ColumnNames;
+    const std::vector<CString>& outputs = chosenRowParse->OutputList;
     if (!outputs.empty())
         outputStructure = chosenIndex >= 0 && chosenIndex < static_cast<int>(outputs.size())
                               ? outputs[outputs.size() - 1 - chosenIndex]
@@ -228,7 +300,7 @@ void CExecuteRules::FindPhraseBuilderRow(CString layers, CString& firstCell, CSt
     const BOOL savedStepMode = StepMode;
     StepMode = FALSE;
     int index = -1;
-    MatchStructureInClause(chosenInputs, index);
+    MatchStructureInClause(chosenRowParse->InputList, index);
     StepMode = savedStepMode;
 }
 

@@ -454,15 +454,18 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         }
     }
 
-    // 8. What no entry placed goes back at the end, in its old order.
+    // 8. What no entry placed goes back at the end, in its old order. A
+    // phrase or clause whose bracket has no label goes back whole too: no
+    // entry can name it, and leaving it would leave empty tokens.
     BOOL atEnd = FALSE;
     for (int b = start + 1; b < end; ++b) {
-        if (!HoldsConstituent(doc, b))
+        if (!HoldsConstituent(doc, b) && BufferWord(doc, b).IsEmpty())
             continue;
         if (StepMode) {
+            const CString& label = BufferLabel(doc, b);
             CString message;
             message.Format(u"The word %s was not specified in the rule so it will be inserted at the end.",
-                           (LPCTSTR)doc.PhraseStructureFeatures[b]);
+                           (LPCTSTR)(label.IsEmpty() ? BufferWord(doc, b) : label));
             step(message, -1);
         }
         place(b, -1, joinedLabel(PhraseStructureAtEndLabel, atEndBuilt, InsertedAtEndBy), positionedByRule());

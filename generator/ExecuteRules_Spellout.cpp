@@ -73,6 +73,7 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
             }
             start.Kind = _wtoi(start.KindText);
             start.Modification = _wtoi(start.ModificationText);
+            start.Tables = ParseSpelloutRuleTables(start);
             const CString categoryText(DecimalText(category).view());
             made.Detail = start.KindText + categoryText + start.ModificationText + start.Parsing;
             made.TableKind = start.KindText + categoryText;

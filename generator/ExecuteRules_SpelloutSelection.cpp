@@ -30,6 +30,40 @@ void CExecuteRules::SplitSpelloutList(const CString& list, const CString& separa
     }
 }
 
+std::shared_ptr<const SpelloutRuleTables> CExecuteRules::ParseSpelloutRuleTables(const SpelloutRun& rule)
+{
+    auto tables = std::make_shared<SpelloutRuleTables>();
+    tables->RulesParsing = rule.RulesParsing;
+    tables->InputStructures = rule.InputStructures;
+    tables->OutputStructures = rule.OutputStructures;
+    switch (rule.Kind) {
+    case 3: tables->Table = ParseLayeredTable(rule.RulesParsing); break;
+    case 4: tables->Builder = ParsePhraseBuilder(rule.InputStructures); break;
+    case 5: tables->Suppletive = ParseSuppletiveTable(rule.RulesParsing); break;
+    default: break;
+    }
+    if (rule.Kind != 4) {
+        tables->Inputs = ParseStructureList(rule.InputStructures, TRUE);
+        CStringArray outputs;
+        SplitSpelloutList(rule.OutputStructures, u"-*-", outputs);
+        for (int i = 0; i < outputs.GetSize(); ++i)
+            tables->Outputs.push_back(outputs[i]);
+    }
+    return tables;
+}
+
+namespace {
+
+// The run's kept tables when they were made from the text the run holds
+// now; null when a step changed it (it is taken apart again then).
+const SpelloutRuleTables* KeptTables(const CExecuteRules::SpelloutRun& run, const CString& now,
+                                     CString SpelloutRuleTables::*from)
+{
+    return run.Tables && SameText(((*run.Tables).*from).view(), now.view()) ? run.Tables.get() : nullptr;
+}
+
+}  // namespace
+
 BOOL CExecuteRules::MatchSpelloutFeatures(const CString& positionFeatures, const CString& rulesParsing)
 {
     const int category = CurrentCategory;
@@ -57,8 +91,11 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched)
 
     switch (run.Kind) {
     case 3: {  // Table
-        SelectSpelloutTableLayer(run.RulesParsing, run.PositionFeatures, run.Cells, run.Layer, run.Row, run.Column,
-                                 run.RowCount, run.ColumnCount, run.LayerName, run.RowLabel, run.ColumnLabel);
+        const SpelloutRuleTables* kept = KeptTables(run, run.RulesParsing, &SpelloutRuleTables::RulesParsing);
+        const LayeredTableParse table = kept ? LayeredTableParse() : ParseLayeredTable(run.RulesParsing);
+        SelectSpelloutTableLayer(kept ? kept->Table : table, run.PositionFeatures, run.Cells, run.Layer, run.Row,
+                                 run.Column, run.RowCount, run.ColumnCount, run.LayerName, run.RowLabel,
+                                 run.ColumnLabel);
         if (run.Layer < 0 || run.Row < 0 || run.Column < 0)
             return FALSE;
         if (run.Morpheme.Left(1) == u"*")
@@ -68,8 +105,11 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched)
     }
     case 4: {  // Phrase Builder
         CString firstCell;
-        FindPhraseBuilderRow(run.InputStructures, firstCell, run.Cells, run.Row, run.RowCount, run.ColumnCount,
-                             run.Layer, run.RowLabel, run.ColumnLabels, run.LayerName, run.RowOutputStructure);
+        const SpelloutRuleTables* kept = KeptTables(run, run.InputStructures, &SpelloutRuleTables::InputStructures);
+        const PhraseBuilderParse builder = kept ? PhraseBuilderParse() : ParsePhraseBuilder(run.InputStructures);
+        FindPhraseBuilderRow(kept ? kept->Builder : builder, firstCell, run.Cells, run.Row, run.RowCount,
+                             run.ColumnCount, run.Layer, run.RowLabel, run.ColumnLabels, run.LayerName,
+                             run.RowOutputStructure);
         if (run.Row == -1)
             return FALSE;
         run.BaseFormName = firstCell;
@@ -113,21 +153,20 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched)
                 return FALSE;
             run.EntryId = words->EntryID[entry];
         }
-        CStringArray layers;
-        SplitSpelloutList(run.RulesParsing, u"~!!~", layers);
-        for (int i = 0; i < layers.GetSize(); ++i) {
-            const int header = layers[i].Find(u">|<");
-            const CString trigger = header < 0 ? layers[i] : layers[i].Left(header);
-            if (trigger == run.EntryId) {
-                run.TriggerLayer = i;
+        const SpelloutRuleTables* kept = KeptTables(run, run.RulesParsing, &SpelloutRuleTables::RulesParsing);
+        const SuppletiveTableParse table = kept ? SuppletiveTableParse() : ParseSuppletiveTable(run.RulesParsing);
+        const SuppletiveTableParse& layers = kept ? kept->Suppletive : table;
+        for (std::size_t i = 0; i < layers.Triggers.size(); ++i) {
+            if (layers.Triggers[i] == run.EntryId) {
+                run.TriggerLayer = static_cast<int>(i);
                 break;
             }
         }
         if (run.TriggerLayer < 0)
             return FALSE;
-        SelectSpelloutTableLayer(layers[run.TriggerLayer], run.PositionFeatures, run.Cells, run.Layer, run.Row,
-                                 run.Column, run.RowCount, run.ColumnCount, run.LayerName, run.RowLabel,
-                                 run.ColumnLabel);
+        SelectSpelloutTableLayer(layers.Layers[static_cast<std::size_t>(run.TriggerLayer)], run.PositionFeatures,
+                                 run.Cells, run.Layer, run.Row, run.Column, run.RowCount, run.ColumnCount,
+                                 run.LayerName, run.RowLabel, run.ColumnLabel);
         return run.Layer >= 0 && run.Row >= 0 && run.Column >= 0;
     }
     case 1:  // Morphophonemic
@@ -210,23 +249,30 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
         GrammarSpyTexts[0].Empty();
     SpelloutStep(u"This word satisfies this rule's features so now ready to check the rule's input structure.");
     GrammarSpyTexts[2].Empty();
-    CStringArray inputs, outputs;
-    SplitSpelloutList(run.InputStructures, u"-*-", inputs);
-    SplitSpelloutList(run.OutputStructures, u"-*-", outputs);
+    const SpelloutRuleTables* kept =
+        KeptTables(run, run.InputStructures, &SpelloutRuleTables::InputStructures) &&
+                KeptTables(run, run.OutputStructures, &SpelloutRuleTables::OutputStructures)
+            ? run.Tables.get()
+            : nullptr;
+    SpelloutRuleTables taken;
+    if (!kept) {
+        SpelloutRun rule;
+        rule.Kind = run.Kind == 4 ? 0 : run.Kind;
+        rule.InputStructures = run.InputStructures;
+        rule.OutputStructures = run.OutputStructures;
+        taken = *ParseSpelloutRuleTables(rule);
+    }
+    const std::vector<StructureListParse::Item>& inputs = (kept ? kept : &taken)->Inputs.Items;
+    const std::vector<CString>& outputs = (kept ? kept : &taken)->Outputs;
     BOOL anyAllowed = FALSE;
-    for (int i = 0; i < inputs.GetSize(); ++i)
-        if (inputs[i].Left(1) != u"!")
+    for (const StructureListParse::Item& item : inputs)
+        if (item.Allowed)
             anyAllowed = TRUE;
 
     int matched = -1;
-    for (int i = static_cast<int>(inputs.GetSize()) - 1; i >= 0; --i) {
-        CString structure = inputs[i];
-        const int comment = structure.Find(u"@!@");
-        if (comment >= 0)
-            structure = structure.Left(comment);
-        const BOOL forbidden = structure.Left(1) == u"!";
-        if (forbidden)
-            structure = structure.Mid(1);
+    for (int i = static_cast<int>(inputs.size()) - 1; i >= 0; --i) {
+        const CString& structure = inputs[static_cast<std::size_t>(i)].Structure;
+        const BOOL forbidden = inputs[static_cast<std::size_t>(i)].Forbidden;
         run.ConstituentCount = LoadInputStructure(structure);
         ClearFoundConstituents();
         IgnorePhrasalEmbedding = FALSE;
@@ -261,6 +307,7 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
         run.OutputStructure.Empty();
         return TRUE;
     }
-    run.OutputStructure = matched < outputs.GetSize() ? outputs[matched] : CString();
+    run.OutputStructure =
+        matched < static_cast<int>(outputs.size()) ? outputs[static_cast<std::size_t>(matched)] : CString();
     return TRUE;
 }

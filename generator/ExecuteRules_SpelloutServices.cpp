@@ -14,17 +14,6 @@ namespace {
 // The editor stores at most 99 layers in a rule; one more is room enough.
 constexpr int SpelloutLayerCapacity = 100;
 
-// The name of a layer: its header (the text before ">|<") up to the first
-// "|"; empty without either.
-CString SpelloutLayerName(const CString& layer)
-{
-    const int separator = layer.Find(u">|<");
-    if (separator < 0)
-        return CString();
-    const int bar = layer.Left(separator).Find(u'|');
-    return bar < 0 ? CString() : layer.Left(bar);
-}
-
 // The phrase category a word category's inserted words stand in.
 int PhraseOfInsertionCategory(int category)
 {
@@ -44,36 +33,73 @@ void CExecuteRules::SelectSpelloutTableLayer(CString layers, CString wordFeature
                                              int& row, int& column, int& rowCount, int& columnCount,
                                              CString& layerName, CString& rowName, CString& columnName)
 {
+    SelectSpelloutTableLayer(ParseLayeredTable(layers), wordFeatures, cells, layer, row, column, rowCount,
+                             columnCount, layerName, rowName, columnName);
+}
+
+LayeredTableParse CExecuteRules::ParseLayeredTable(const CString& layers)
+{
+    LayeredTableParse parsed;
+    CStringArray list;
+    try {
+        list.SetSize(0, SpelloutLayerCapacity);
+        SplitSpelloutList(layers, u"~!!~", list);
+        const int count = std::min(static_cast<int>(list.GetSize()), SpelloutLayerCapacity);
+        parsed.Layers.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            parsed.Layers.push_back(ParseTableLayer(list[i]));
+    } catch (const std::bad_alloc&) {
+        parsed.Layers.clear();
+        parsed.OutOfMemory = true;
+    }
+    return parsed;
+}
+
+SuppletiveTableParse CExecuteRules::ParseSuppletiveTable(const CString& layers)
+{
+    SuppletiveTableParse parsed;
+    CStringArray list;
+    SplitSpelloutList(layers, u"~!!~", list);
+    parsed.Triggers.reserve(static_cast<std::size_t>(list.GetSize()));
+    parsed.Layers.reserve(static_cast<std::size_t>(list.GetSize()));
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const int header = list[i].Find(u">|<");
+        parsed.Triggers.push_back(header < 0 ? list[i] : list[i].Left(header));
+        // Each layer is a layered table of its own.
+        parsed.Layers.push_back(ParseLayeredTable(list[i]));
+    }
+    return parsed;
+}
+
+void CExecuteRules::SelectSpelloutTableLayer(const LayeredTableParse& layers, const CString& wordFeatures,
+                                             CString& cells, int& layer, int& row, int& column, int& rowCount,
+                                             int& columnCount, CString& layerName, CString& rowName,
+                                             CString& columnName)
+{
     layer = row = column = rowCount = columnCount = -1;
     cells.Empty();
     layerName.Empty();
     rowName.Empty();
     columnName.Empty();
-
-    CStringArray list;
-    try {
-        list.SetSize(0, SpelloutLayerCapacity);
-        SplitSpelloutList(layers, u"~!!~", list);
-    } catch (const std::bad_alloc&) {
+    if (layers.OutOfMemory) {
         AfxMessageBox(u"Memory exception for spellout table array.");
         return;
     }
-    const int count = std::min(static_cast<int>(list.GetSize()), SpelloutLayerCapacity);
 
-    for (int i = count - 1; i >= 0; --i) {
-        const CString& text = list[i];
-        const CString name = SpelloutLayerName(text);
+    for (int i = static_cast<int>(layers.Layers.size()) - 1; i >= 0; --i) {
+        const TableLayerParse& parsed = layers.Layers[static_cast<std::size_t>(i)];
+        const CString& name = parsed.Name;
         if (StepMode) {
             StepMessage = name.IsEmpty() ? CString(u"The layer shown below applies to this target word, so it will be "
                                                    u"checked for a matching column.")
                                          : u"Now ready to check the layer called '" + name + u"'.";
-            GrammarSpyTexts[0] = text + u">^<";
+            GrammarSpyTexts[0] = parsed.Text + u">^<";
             ShowGrammarSpyStep(StepMessage, -1, 1, 0);
         }
         // A layer that yields nothing must leave the outputs as they were.
         CString foundCells, foundRow, foundColumn;
         int r = -1, c = -1, rows = -1, columns = -1;
-        FindLayerCell(text, wordFeatures, foundCells, r, c, rows, columns, foundRow, foundColumn);
+        FindLayerCell(parsed, wordFeatures, foundCells, r, c, rows, columns, foundRow, foundColumn);
         if (r >= 0 && c >= 0) {
             cells = foundCells;
             layer = i;

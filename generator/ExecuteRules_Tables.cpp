@@ -67,8 +67,9 @@ BOOL IsPhraseRule(int category) { return category >= 101 && category <= 104; }
 
 class TableSearch {
 public:
-    TableSearch(CExecuteRules& engine, const TableTexts& texts, CString wordFeatures)
-        : E(engine), Texts(texts), WordFeatures(std::move(wordFeatures)), Category(engine.CurrentCategory)
+    // The word's features are the caller's, held while the search runs.
+    TableSearch(CExecuteRules& engine, const TableTexts& texts, const CString& wordFeatures)
+        : E(engine), Texts(texts), WordFeatures(wordFeatures), Category(engine.CurrentCategory)
     {
     }
 
@@ -118,14 +119,14 @@ public:
         return E.FeaturesMatch(category, label.Mid(skip) + u"^^", condition);
     }
 
-    // Reads counts and labels; FALSE (after saying so) for a table the label
-    // arrays cannot hold.
-    BOOL ReadBody(CString body, BOOL readRowLabels)
+    // Takes the body's counts and labels; FALSE (after saying so) for a
+    // table the label arrays cannot hold.
+    BOOL TakeBody(const TableBodyParse& body)
     {
-        RowCount = std::max(0, _wtoi(CExecuteRules::CutField(body, u"|")));
-        ColumnCount = std::max(0, _wtoi(CExecuteRules::CutField(body, u"|")));
+        RowCount = body.RowCount;
+        ColumnCount = body.ColumnCount;
         const int capacity = CExecuteRules::TableLabelCapacity;
-        if (RowCount > capacity || ColumnCount > capacity || E.SpelloutTableRowFeatures.GetSize() < capacity ||
+        if (body.TooLarge || E.SpelloutTableRowFeatures.GetSize() < capacity ||
             E.SpelloutTableColumnFeatures.GetSize() < capacity) {
             CString message;
             message.Format(u"This table has %i rows and %i columns, but a table can have no more than %i of each.  "
@@ -134,28 +135,26 @@ public:
             AfxMessageBox(message, MB_OK);
             return FALSE;
         }
-        for (int r = 0; r < RowCount; ++r) {
-            const CString label = CExecuteRules::CutField(body, u"|");
-            E.SpelloutTableRowFeatures[r] = readRowLabels ? label : CString();
-        }
-        CExecuteRules::CutField(body, u"|");  // first column width
-        for (int c = 0; c < ColumnCount; ++c) {
-            CExecuteRules::CutField(body, u"|");  // width
-            E.SpelloutTableColumnFeatures[c] = CExecuteRules::CutField(body, u"|");
-        }
-        Cells = body;
+        Body = &body;
         return TRUE;
     }
 
     // Tests the rows (unless testRows is off) and their columns.
     void TestRows(BOOL testRows)
     {
+        const bool phrase = IsPhraseRule(Category);
+        const bool columnHeads = phrase || Category == 106;
         for (int r = 0; r < RowCount; ++r) {
-            CString rowName, rowCondition;
+            const CString* rowName = &NoText;
             if (testRows) {
-                SplitLabel(E.SpelloutTableRowFeatures[r], rowName, rowCondition);
-                Step(u"Rule's features for row %i, %s, are:", r + 1, rowName, u"\r\n" + Describe(rowCondition));
-                const CString head = IsPhraseRule(Category) ? SplitHeadCondition(rowCondition) : CString();
+                const TableLabelParse& label = Body->Rows[static_cast<std::size_t>(r)];
+                rowName = &label.Name;
+                // The described conditions are built only for a step shown.
+                if (E.StepMode)
+                    Step(u"Rule's features for row %i, %s, are:", r + 1, label.Name,
+                         u"\r\n" + Describe(label.Condition));
+                const CString& head = phrase ? label.Head : NoText;
+                const CString& rowCondition = phrase ? label.Rest : label.Condition;
                 BOOL matches = E.FeaturesMatch(Category, WordFeatures, rowCondition) == 1;
                 if (matches && !head.IsEmpty()) {
                     const int h = HeadWord();
@@ -163,24 +162,25 @@ public:
                         matches = FALSE;
                         Step(u"The rule's phrase head word features for row %i, %s, DON'T MATCH the phrase's head "
                              u"word features.",
-                             r + 1, rowName);
+                             r + 1, label.Name);
                     }
                 }
                 if (!matches) {
-                    Step(Texts.RowFails, r + 1, rowName, Explain(rowCondition));
+                    Step(Texts.RowFails, r + 1, label.Name, Explain(rowCondition));
                     continue;
                 }
                 Step(u"The rule's features for row %i, %s, MATCH this word's features so now ready to check the "
                      u"column features.",
-                     r + 1, rowName);
+                     r + 1, label.Name);
             }
             for (int c = 0; c < ColumnCount; ++c) {
-                CString columnName, columnCondition;
-                SplitLabel(E.SpelloutTableColumnFeatures[c], columnName, columnCondition);
-                Step(u"Rule's features for column %i, %s, are:", c + 1, columnName,
-                     u"\r\n" + Describe(columnCondition));
-                const CString head =
-                    IsPhraseRule(Category) || Category == 106 ? SplitHeadCondition(columnCondition) : CString();
+                const TableLabelParse& label = Body->Columns[static_cast<std::size_t>(c)];
+                const CString& columnName = label.Name;
+                if (E.StepMode)
+                    Step(u"Rule's features for column %i, %s, are:", c + 1, columnName,
+                         u"\r\n" + Describe(label.Condition));
+                const CString& head = columnHeads ? label.Head : NoText;
+                const CString& columnCondition = columnHeads ? label.Rest : label.Condition;
                 BOOL matches = E.FeaturesMatch(Category, WordFeatures, columnCondition) == 1;
                 if (matches && !head.IsEmpty()) {
                     const int h = HeadWord();
@@ -198,7 +198,7 @@ public:
                     Step(Texts.ColumnMatches, c + 1, columnName);
                     ChosenRow = r;
                     ChosenColumn = c;
-                    ChosenRowName = rowName;
+                    ChosenRowName = *rowName;
                     ChosenColumnName = columnName;
                 } else {
                     Step(Texts.ColumnFails, c + 1, columnName, Explain(columnCondition));
@@ -224,7 +224,7 @@ public:
     void Report(CString& cells, int& row, int& column, int& rowCount, int& columnCount, CString& rowName,
                 CString& columnName)
     {
-        cells = Cells;
+        cells = Body->Cells;
         if (ChosenRow < 0)
             return;
         row = ChosenRow;
@@ -237,11 +237,12 @@ public:
 
     CExecuteRules& E;
     const TableTexts& Texts;
-    CString WordFeatures;
+    const CString& WordFeatures;
     int Category;
     int RowCount = 0;
     int ColumnCount = 0;
-    CString Cells;
+    const TableBodyParse* Body = nullptr;
+    const CString NoText;
     int ChosenRow = -1;
     int ChosenColumn = -1;
     CString ChosenRowName;
@@ -262,19 +263,26 @@ void ClearCellResults(CString& cells, int& row, int& column, int& rowCount, int&
 void CExecuteRules::FindTableCell(CString table, CString wordFeatures, CString& cells, int& row, int& column,
                                   int& rowCount, int& columnCount, CString& rowName, CString& columnName)
 {
+    FindTableCell(ParseFeatureTable(table), wordFeatures, cells, row, column, rowCount, columnCount, rowName,
+                  columnName);
+}
+
+void CExecuteRules::FindTableCell(const FeatureTableParse& table, const CString& wordFeatures, CString& cells,
+                                  int& row, int& column, int& rowCount, int& columnCount, CString& rowName,
+                                  CString& columnName)
+{
     ClearCellResults(cells, row, column, rowCount, columnCount, rowName, columnName);
     TableSearch search(*this, CliticTableTexts, wordFeatures);
-    const int separator = table.Find(u">|<");
-    CString general = separator < 0 ? CString() : table.Left(separator);
-    const CString body = separator < 0 ? table : table.Mid(separator + 3);
-    const CString head = IsPhraseRule(CurrentCategory) ? SplitHeadCondition(general) : CString();
+    const bool phrase = IsPhraseRule(CurrentCategory);
+    const CString& general = phrase ? table.GeneralRest : table.General;
     if (FeaturesMatch(CurrentCategory, wordFeatures, general) == 0) {
-        search.Step(CString(CliticTableTexts.GeneralFails) + search.Explain(general));
+        if (StepMode)
+            search.Step(CString(CliticTableTexts.GeneralFails) + search.Explain(general));
         return;
     }
-    if (!search.GeneralHeadPasses(head))
+    if (!search.GeneralHeadPasses(phrase ? table.GeneralHead : CString()))
         return;
-    if (!search.ReadBody(body, TRUE))
+    if (!search.TakeBody(table.Body))
         return;
     search.TestRows(TRUE);
     search.Report(cells, row, column, rowCount, columnCount, rowName, columnName);
@@ -283,36 +291,114 @@ void CExecuteRules::FindTableCell(CString table, CString wordFeatures, CString& 
 void CExecuteRules::FindLayerCell(CString layer, CString wordFeatures, CString& cells, int& row, int& column,
                                   int& rowCount, int& columnCount, CString& rowName, CString& columnName)
 {
+    FindLayerCell(ParseTableLayer(layer), wordFeatures, cells, row, column, rowCount, columnCount, rowName,
+                  columnName);
+}
+
+void CExecuteRules::FindLayerCell(const TableLayerParse& layer, const CString& wordFeatures, CString& cells,
+                                  int& row, int& column, int& rowCount, int& columnCount, CString& rowName,
+                                  CString& columnName)
+{
     ClearCellResults(cells, row, column, rowCount, columnCount, rowName, columnName);
     TableSearch search(*this, LayerTexts, wordFeatures);
+    const CString& name = layer.Name;
+    // A layer without a name is unconditional: no general test, no row tests.
+    if (!name.IsEmpty()) {
+        const bool phrase = IsPhraseRule(CurrentCategory);
+        const CString& general = phrase ? layer.GeneralRest : layer.General;
+        // The steps' texts are built only when they are shown: a layer is
+        // tried at every word.
+        if (FeaturesMatch(CurrentCategory, wordFeatures, general) == 0) {
+            if (StepMode)
+                search.Step(u"The general features (upper left corner cell) for the layer called '" + name +
+                            u"' DON'T MATCH this word's features so this layer doesn't apply." +
+                            search.Explain(general));
+            return;
+        }
+        if (StepMode)
+            search.Step(u"The general features (upper left corner cell) for the layer called '" + name +
+                        u"' MATCH this word's features, so this layer will be checked." + search.Explain(general));
+        if (!search.GeneralHeadPasses(phrase ? layer.GeneralHead : CString()))
+            return;
+    }
+    if (!search.TakeBody(layer.Body))
+        return;
+    search.TestRows(!name.IsEmpty());
+    search.Report(cells, row, column, rowCount, columnCount, rowName, columnName);
+}
+
+namespace {
+
+TableLabelParse ParseLabel(const CString& text)
+{
+    TableLabelParse label;
+    SplitLabel(text, label.Name, label.Condition);
+    label.Rest = label.Condition;
+    label.Head = SplitHeadCondition(label.Rest);
+    return label;
+}
+
+// The general cell, with its head-word part split off as a phrase rule reads it.
+void ParseGeneral(const CString& general, CString& whole, CString& head, CString& rest)
+{
+    whole = general;
+    rest = general;
+    head = SplitHeadCondition(rest);
+}
+
+}  // namespace
+
+TableBodyParse CExecuteRules::ParseTableBody(CString body, BOOL readRowLabels)
+{
+    TableBodyParse parsed;
+    parsed.RowCount = std::max(0, _wtoi(CutField(body, u"|")));
+    parsed.ColumnCount = std::max(0, _wtoi(CutField(body, u"|")));
+    if (parsed.RowCount > TableLabelCapacity || parsed.ColumnCount > TableLabelCapacity) {
+        parsed.TooLarge = true;
+        return parsed;
+    }
+    parsed.Rows.reserve(static_cast<std::size_t>(parsed.RowCount));
+    for (int r = 0; r < parsed.RowCount; ++r) {
+        const CString label = CutField(body, u"|");
+        parsed.Rows.push_back(ParseLabel(readRowLabels ? label : CString()));
+    }
+    CutField(body, u"|");  // first column width
+    parsed.Columns.reserve(static_cast<std::size_t>(parsed.ColumnCount));
+    for (int c = 0; c < parsed.ColumnCount; ++c) {
+        CutField(body, u"|");  // width
+        parsed.Columns.push_back(ParseLabel(CutField(body, u"|")));
+    }
+    parsed.Cells = body;
+    return parsed;
+}
+
+FeatureTableParse CExecuteRules::ParseFeatureTable(const CString& table)
+{
+    FeatureTableParse parsed;
+    const int separator = table.Find(u">|<");
+    ParseGeneral(separator < 0 ? CString() : table.Left(separator), parsed.General, parsed.GeneralHead,
+                 parsed.GeneralRest);
+    parsed.Body = ParseTableBody(separator < 0 ? table : table.Mid(separator + 3), TRUE);
+    return parsed;
+}
+
+TableLayerParse CExecuteRules::ParseTableLayer(const CString& layer)
+{
+    TableLayerParse parsed;
+    parsed.Text = layer;
     const int separator = layer.Find(u">|<");
-    CString name, general;
+    CString general;
     if (separator >= 0) {
         const CString header = layer.Left(separator);
         const int bar = header.Find(u'|');
         if (bar >= 0) {
-            name = header.Left(bar);
+            parsed.Name = header.Left(bar);
             general = header.Mid(bar + 1);
         }
     }
-    const CString body = separator < 0 ? layer : layer.Mid(separator + 3);
-    // A layer without a name is unconditional: no general test, no row tests.
-    if (!name.IsEmpty()) {
-        const CString head = IsPhraseRule(CurrentCategory) ? SplitHeadCondition(general) : CString();
-        if (FeaturesMatch(CurrentCategory, wordFeatures, general) == 0) {
-            search.Step(u"The general features (upper left corner cell) for the layer called '" + name +
-                        u"' DON'T MATCH this word's features so this layer doesn't apply." + search.Explain(general));
-            return;
-        }
-        search.Step(u"The general features (upper left corner cell) for the layer called '" + name +
-                    u"' MATCH this word's features, so this layer will be checked." + search.Explain(general));
-        if (!search.GeneralHeadPasses(head))
-            return;
-    }
-    if (!search.ReadBody(body, !name.IsEmpty()))
-        return;
-    search.TestRows(!name.IsEmpty());
-    search.Report(cells, row, column, rowCount, columnCount, rowName, columnName);
+    ParseGeneral(general, parsed.General, parsed.GeneralHead, parsed.GeneralRest);
+    parsed.Body = ParseTableBody(separator < 0 ? layer : layer.Mid(separator + 3), !parsed.Name.IsEmpty());
+    return parsed;
 }
 
 CString CExecuteRules::GetTableCell(CString cells, int row, int column, int rowCount, int columnCount)

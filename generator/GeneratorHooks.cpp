@@ -2,7 +2,7 @@
 #include "generator/GeneratorHooks.h"
 
 #include "generator/ExecuteRules.h"
-#include "shared/SelectConceptsDlg.h"
+#include "docshared/SelectConceptsDlg.h"
 
 void SetGeneratorHooks()
 {

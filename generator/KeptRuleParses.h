@@ -6,6 +6,7 @@
 // group, number) and taken only when it was made from the same text, so a
 // rule the document changed is taken apart afresh.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,16 @@ public:
     // The store kept with the document's generator caches (made on first
     // use, dropped with them).
     static std::shared_ptr<CKeptRuleParses> Of(CQM1Doc& doc);
+
+    // What phrase structure order lists give, by the list's text. Their
+    // entries are named by the project's features, so they are kept only
+    // while no database changed (the change count they were made at) in
+    // the same project.
+    struct OrderLists {
+        std::uint64_t Stamp = 0;
+        CString Language;
+        std::unordered_map<std::u16string, std::shared_ptr<const void>> Made;
+    } PhraseStructureOrders;
 
 private:
     CPlacedRuleParses m_placed;

@@ -1,9 +1,9 @@
 #pragma once
 // A grammar of realistic size for the generator's benchmarks: 500 rules
-// across the families (transfer, movement, feature copying, spellout of
-// several kinds, clitic, phrase structure, word morphophonemic,
-// find/replace), in named groups, built for the demo passage's concepts and
-// verse shapes. WriteGrammar(path) puts it in place of a project database's
+// across the families (transfer, some with trigger words, movement, feature
+// copying, spellout of every kind with Table rules the most, clitic with
+// clitic tables, phrase structure, word morphophonemic, find/replace), in
+// named groups, built for the demo passage's concepts and verse shapes. WriteGrammar(path) puts it in place of a project database's
 // rules in one transaction; the benchmarks do so on their copy of the demo
 // project before the program loads it.
 #include <sqlite3.h>
@@ -155,6 +155,10 @@ inline void WriteGrammar(Database& db)
                 const std::string noun = std::string("A") + Nouns[n % 14];
                 input = noun + "~|N-";
                 output = noun + "~|N-" + std::string(1, char('K' + n % 3)) + ",~|~|";
+                // Trigger words the passage has: the rule is tried at every
+                // word of a verse that holds one.
+                if (n % 8 == 0)
+                    trigger = noun + ",Aland,Bson";
                 break;
             }
             case 1: {
@@ -214,9 +218,13 @@ inline void WriteGrammar(Database& db)
         }
     }
 
-    // Spellout: 200 rules over nouns, verbs and adpositions, of several
-    // kinds: affixes (prefix, suffix), new translations, lexical form
-    // selection, and rules whose features the words lack.
+    // Spellout: 200 rules over nouns, verbs, adpositions and adjectives, in
+    // a real grammar's proportions: most are Table rules (layers of rows and
+    // columns of affixes or forms, some limited to words in a given
+    // structure), then Phrase Builder rules on nouns and verbs, Suppletive
+    // Forms rules by entry, and simple rules of several kinds: affixes
+    // (prefix, suffix), new translations, lexical form selection, and rules
+    // whose features the words lack.
     struct SpelloutFamily {
         int category;
         const char* groupPrefix;
@@ -229,38 +237,118 @@ inline void WriteGrammar(Database& db)
             group(4, f.category, name);
             for (int r = 0; r < 10; ++r, ++rules, ++spelloutRule) {
                 const int n = spelloutRule;
+                const std::string number = std::to_string(n);
                 int kind = 0, modification = 1;
-                std::string parsing, baseForm, morpheme, parsingName;
-                static const char* const patterns[] = {"S,^^", ",P,^^", "P,^^", "!S,^^", ",,A,^^", "^S,^", "K,^^"};
-                parsing = patterns[n % 7];
-                switch (n % 5) {
-                case 0: modification = 1; morpheme = "s"; parsingName = "Plural"; break;
-                case 1: modification = 0; morpheme = "un"; parsingName = "Negative"; break;
-                case 2: kind = 2; modification = 0; baseForm = f.category == 2 ? "Past" : "Plural"; break;
-                case 3: modification = 3; morpheme = "word" + std::to_string(n); break;
-                default: modification = 1; morpheme = "ed"; parsingName = "Past"; parsing = "!" + parsing; break;
+                std::string parsing, baseForm = "Current entry", morpheme, parsingName, inputs, outputs;
+                // The first feature letters the words of the category have
+                // (and one they lack), for the tables' conditions.
+                const char* const letters = f.category == 1 ? "SPX" : f.category == 2 ? "rsX" : "OZX";
+                auto condition = [&](int at, int pick) {
+                    return std::string(at, ',') + std::string(1, letters[pick % 3]) + ",^^";
+                };
+                const bool wordPhraseBuilder = n % 10 == 6 && (f.category == 1 || f.category == 2);
+                if (n % 10 < 6 || (n % 10 == 6 && !wordPhraseBuilder)) {
+                    // Table: one to three layers of 2 x 3 cells; the last
+                    // layer tried that has a matching row and column gives
+                    // its cell.
+                    kind = 3;
+                    modification = n % 3 == 2 ? 0 : n % 3 == 1 ? 1 : 3;
+                    const int layers = 1 + n % 3;
+                    std::string text;
+                    for (int l = 0; l < layers; ++l) {
+                        const std::string general = l == 0 ? std::string("^^") : condition(0, n + l);
+                        text += "Layer " + std::to_string(l + 1) + "|" + general + ">|<2|3|";
+                        text += "Row A@" + condition(0, n) + "|Row B@" + condition(0, n + 1) + "|60|";
+                        for (int c = 0; c < 3; ++c)
+                            text += "40|Column " + std::to_string(c + 1) + "@" + condition(c % 2, n + c + l) + "|";
+                        for (int cell = 0; cell < 6; ++cell)
+                            text += (modification == 3 ? "form" : "x") + number + std::string(1, char('a' + cell)) +
+                                    std::to_string(l) + "|";
+                        text += "~!!~";
+                    }
+                    parsing = text;
+                    if (n % 4 == 1) {
+                        // Only words of a clause that holds a verb phrase,
+                        // and none of a clause with a "see" verb.
+                        inputs = Lines({"(~|v-", ".~|V-", ")~|"}) + "-*-!" + Lines({"(~|v-", "Asee~|V-", ")~|"}) +
+                                 "-*-";
+                    }
+                } else if (wordPhraseBuilder) {
+                    // Phrase Builder: rows chosen by one-word structures on
+                    // the word; the row's cells are affixes on the word.
+                    kind = 4;
+                    modification = 0;
+                    morpheme = "0";
+                    const char* label = f.category == 1 ? "N-" : "V-";
+                    auto structure = [&](int pick) { return std::string("~|") + label + letters[pick % 3] + ","; };
+                    std::string text;
+                    for (int l = 0; l < 2; ++l) {
+                        text += "Builder " + std::to_string(l + 1) + "|" + (l == 0 ? "" : structure(n + 2)) +
+                                ">|<2|3|One@" + structure(n) + "-*-!" + structure(n + 2) + "-*->|<Two@" +
+                                structure(n + 1) + "-*->|<60|40|Base@|40|Before@|40|After@|";
+                        for (int row = 0; row < 2; ++row)
+                            text += "Current entry|p" + number + std::to_string(row) + "-|-s" + number +
+                                    std::to_string(l) + "|";
+                        text += "~!!~";
+                    }
+                    parsing = text;
+                } else if (n % 10 == 7) {
+                    // Suppletive Forms: a layer for each of five entries.
+                    kind = 5;
+                    modification = 3;
+                    std::string text;
+                    for (int e = 0; e < 5; ++e) {
+                        const std::string entry = std::to_string(1 + (n + 3 * e) % 20);
+                        text += entry + ">|<1|2|Number@^^|60|40|One@" + condition(0, n) + "|40|Other@" +
+                                condition(0, n + 1) + "|sup" + entry + "a|sup" + entry + "b|~!!~";
+                    }
+                    parsing = text;
+                } else {
+                    static const char* const patterns[] = {"S,^^", ",P,^^", "P,^^", "!S,^^", ",,A,^^", "^S,^", "K,^^"};
+                    parsing = patterns[n % 7];
+                    baseForm.clear();
+                    switch (n % 5) {
+                    case 0: modification = 1; morpheme = "s"; parsingName = "Plural"; break;
+                    case 1: modification = 0; morpheme = "un"; parsingName = "Negative"; break;
+                    case 2: kind = 2; modification = 0; baseForm = f.category == 2 ? "Past" : "Plural"; break;
+                    case 3: modification = 3; morpheme = "word" + number; break;
+                    default: modification = 1; morpheme = "ed"; parsingName = "Past"; parsing = "!" + parsing; break;
+                    }
+                    if (n % 2 == 1)
+                        inputs = Lines({"(~|n-", ".~|N-", ")~|"}) + "-*-";
                 }
                 db.Insert("Rules_Spellout",
                           {"SyntacticCategory", "GroupName", "RulesName", "Status", "RuleType", "Modification",
-                           "RulesParsing", "BaseForm", "Morpheme", "Parsing"},
-                          {f.category, name, "spellout " + std::to_string(n), -1, kind, modification, parsing,
-                           baseForm, morpheme, parsingName});
+                           "RulesParsing", "BaseForm", "Morpheme", "Parsing", "InputStructures", "OutputStructures"},
+                          {f.category, name, "spellout " + number, -1, kind, modification, parsing, baseForm, morpheme,
+                           parsingName, inputs, outputs});
             }
         }
     }
 
     // Clitics: 30 rules on noun phrases; a few match the phrases' features.
+    // A third are clitic tables: the cell whose row (number) and column
+    // conditions match the phrase, some columns with a condition on the
+    // phrase's head noun.
     for (int g = 0; g < 3; ++g) {
         const std::string name = "Clitics " + std::to_string(g + 1);
         group(6, 101, name);
         for (int r = 0; r < 10; ++r, ++rules) {
             const int n = g * 10 + r;
+            const std::string number = std::to_string(n);
             static const char* const features[] = {",,,G", "X,,,", ",Q,,", ",,,G", ",,Z,"};
+            std::string clitic = "ta" + number, feature = n == 7 ? "S,,," : features[n % 5];
+            if (n % 3 == 2) {
+                feature.clear();
+                clitic = std::string(n % 2 ? "" : "S,") + ">|<2|3|Singular@S,|Plural@P,|60|40|Any@|40|Definite@,D,^,N,"
+                         "|40|Other@,X,|";
+                for (int cell = 0; cell < 6; ++cell)
+                    clitic += "k" + number + std::string(1, char('a' + cell)) + "|";
+            }
             db.Insert("Rules_Clitic",
                       {"SyntacticCategory", "GroupName", "RulesName", "Status", "CliticType", "Clitic", "Tag",
                        "Features", "InputStructure", "CliticAttaches"},
-                      {101, name, "clitic " + std::to_string(n), -1, n % 3, "ta" + std::to_string(n),
-                       "Tag" + std::to_string(n), n == 7 ? "S,,," : features[n % 5], "", -1});
+                      {101, name, "clitic " + number, -1, n % 3, clitic, "Tag" + number, feature, "", -1});
         }
     }
 

@@ -454,6 +454,10 @@ void CTestScript::PressKey(CWnd& wnd, UINT nVirtKey, bool ctrl, bool alt)
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != base->window())
         target = base;
+    // An open drop-down list of the window takes the keys, as on the screen.
+    if (QWidget* popup = QApplication::activePopupWidget();
+        popup && popup->parentWidget() && popup->parentWidget()->window() == base->window())
+        target = popup->focusWidget() ? popup->focusWidget() : popup;
     Qt::KeyboardModifiers mods;
     if (ctrl)
         mods |= Qt::ControlModifier;
@@ -472,6 +476,12 @@ void CTestScript::PressKey(CWnd& wnd, UINT nVirtKey, bool ctrl, bool alt)
     if (ctrl || alt)
         text.clear();
     const QPointer<QWidget> guard(target);
+    // Qt first offers the key as a shortcut override to the same widget (an
+    // open list closes on Enter there), then delivers it.
+    QKeyEvent shortcut(QEvent::ShortcutOverride, key, mods, text);
+    QCoreApplication::sendEvent(target, &shortcut);
+    if (!guard)
+        return;
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QCoreApplication::sendEvent(target, &press);
     if (guard) {

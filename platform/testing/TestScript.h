@@ -108,7 +108,8 @@ public:
     // What a person reads: the entries of a combo box, in their order.
     static std::vector<CString> ComboEntries(CWnd& dlg, int id);
     // Presses and releases a key on the window that has the focus in `wnd`
-    // (or `wnd` itself), through the whole input path.
+    // (or `wnd` itself; an open drop-down list of it first), through the whole
+    // input path.
     static void PressKey(CWnd& wnd, UINT nVirtKey, bool ctrl = false, bool alt = false);
     // Moves the focus to control `id` (the previous one gets its kill-focus).
     static void Focus(CWnd& dlg, int id);

@@ -81,6 +81,21 @@ protected:
             return false;
         QPainter painter(button);
         const int shift = button->isDown() ? 1 : 0;
+        // A disabled button without a picture of its own shows its picture
+        // greyed, so that it does not look as if a click would do something.
+        const UINT disabled = button->property("afxBitmapDisabled").toUInt();
+        if (!button->isEnabled() && !(disabled && AfxHasBitmap(disabled))) {
+            QImage grey = image->convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < grey.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+                for (int x = 0; x < grey.width(); ++x) {
+                    const int g = 128 + qGray(line[x]) / 2;
+                    line[x] = qRgba(g, g, g, qAlpha(line[x]));
+                }
+            }
+            painter.drawImage(button->rect(), grey);
+            return true;
+        }
         painter.drawImage(button->rect().translated(shift, shift), *image);
         if (button->hasFocus()) {
             painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -144,6 +144,11 @@ INT_PTR CDialog::DoModal()
     const int result = m_nModalResult;
     if (m_hWnd)
         DestroyWindow();
+    // Its loop has ended and none of its handlers runs any more: the closed
+    // dialog's widgets go now, not when the command that opened it returns
+    // (a command that opens many would keep them all until then).
+    if (w && !IsWindow(AfxHandle(w.data())))
+        delete w.data();
     m_bModal = FALSE;
     return result;
 }

@@ -32,6 +32,23 @@ CWinApp::DocumentOpener g_opener = nullptr;
 
 CWinApp* AfxGetApp() { return g_app; }
 
+namespace {
+// The windows still open when the program ends (the frame and start view that
+// a document built after it posted a quit) go while Qt is still there: none
+// is left for the process's static objects to find when they are destroyed.
+void DestroyRemainingWindows(CWinApp& app)
+{
+    if (CWnd* main = app.m_pMainWnd; main && main->m_hWnd)
+        main->DestroyWindow();
+    app.m_pMainWnd = nullptr;
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The main window's going posts a quit of its own; the program has ended.
+    g_quitPending = false;
+    g_quitCode = 0;
+}
+}  // namespace
+
 int AfxWinMain(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
@@ -50,12 +67,16 @@ int AfxWinMain(int argc, char** argv)
     // The program's boxes and progress windows reach the person at the screen.
     CWindowMessageSink screen;
     CMessageSinkInstaller installed(screen);
+    int code = 0;
     if (!app->InitInstance()) {
         if (app->m_pMainWnd)
             app->m_pMainWnd->DestroyWindow();
-        return app->ExitInstance();
+        code = app->ExitInstance();
+    } else {
+        code = app->Run();
     }
-    return app->Run();
+    DestroyRemainingWindows(*app);
+    return code;
 }
 
 CWnd* AfxGetMainWnd()

@@ -15,9 +15,18 @@
 
 namespace {
 
-std::unordered_map<const QWidget*, std::unique_ptr<WindowData>>& Registry()
+// Set once the registry itself is destroyed with the process's other static
+// objects: a window object that goes after it (a wrapper the registry held,
+// a window object of static lifetime) finds no window instead of a freed map.
+bool g_registryGone = false;
+
+struct WindowMap : std::unordered_map<const QWidget*, std::unique_ptr<WindowData>> {
+    ~WindowMap() { g_registryGone = true; }
+};
+
+WindowMap& Registry()
 {
-    static std::unordered_map<const QWidget*, std::unique_ptr<WindowData>> registry;
+    static WindowMap registry;
     return registry;
 }
 
@@ -31,6 +40,8 @@ AfxWrapperFactory g_wrapperFactories[kClassCount] = {};
 // told the window is gone (PostNcDestroy), its wrapper is deleted.
 void AfxForgetWindow(const QWidget* widget, bool dying)
 {
+    if (g_registryGone)
+        return;
     auto& reg = Registry();
     auto it = reg.find(widget);
     if (it == reg.end())
@@ -61,7 +72,7 @@ void AfxForgetWindow(const QWidget* widget, bool dying)
 
 HWND AfxRegisterWindow(QWidget* widget, int id, DWORD style, DWORD exStyle, CtlClass cls)
 {
-    if (!widget)
+    if (!widget || g_registryGone)
         return nullptr;
     auto& d = Registry()[widget];
     if (!d) {
@@ -78,7 +89,7 @@ HWND AfxRegisterWindow(QWidget* widget, int id, DWORD style, DWORD exStyle, CtlC
 
 WindowData* AfxWindowData(const QWidget* widget)
 {
-    if (!widget)
+    if (!widget || g_registryGone)
         return nullptr;
     auto& reg = Registry();
     auto it = reg.find(widget);
@@ -178,6 +189,8 @@ AfxWrapperFactory AfxGetWrapperFactory(CtlClass cls)
 std::vector<QWidget*> AfxRegisteredDescendants(const QWidget* widget)
 {
     std::vector<QWidget*> result;
+    if (g_registryGone)
+        return result;
     for (auto& [w, d] : Registry()) {
         if (w == widget)
             continue;

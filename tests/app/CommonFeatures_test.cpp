@@ -14,9 +14,9 @@
 
 #include "document/QM1Doc.h"
 #include "document/RecordsetValues.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "platform/testing.h"
-#include "shared/SemanticDomainNamesDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 

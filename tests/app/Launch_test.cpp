@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -16,10 +17,12 @@
 #include <sys/wait.h>
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "platform/testing.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
+#include "views/Development/SystemDevelopmentView.h"
+#include "views/GenerateText/TLSentenceDlg.h"
 
 namespace {
 
@@ -310,6 +313,29 @@ TEST_F(LaunchTest, EditLexicalRulesThenCancelInTheCategoryPickerShowsTheLaunchDi
     EXPECT_GT(doc->TargetLexicon.Get(1)->Count, 0);
 }
 
+// Escape or Enter in the launch dialog's open list closes the list only: it
+// neither asks for a category ("Edit Lexical Rules") nor loads.
+TEST_F(LaunchTest, AKeyInTheLaunchDialogsOpenListClosesTheListOnly)
+{
+    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) {
+        auto* combo = qobject_cast<QComboBox*>(dlg.GetDlgItem(IDC_CATEGORY_LIST)->GetWidget());
+        ASSERT_NE(combo, nullptr);
+        CTestScript::Focus(dlg, IDC_CATEGORY_LIST);
+        for (const UINT key : {VK_ESCAPE, VK_RETURN}) {
+            combo->showPopup();
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            CTestScript::PressKey(dlg, key);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << key;
+            EXPECT_FALSE(dlg.IsEnded()) << key;
+        }
+        CTestScript::Click(dlg, IDOK);
+    });
+    auto doc = Load();
+    EXPECT_EQ(script.DialogsShown(), std::vector<UINT>{IDD_SELECT_SYNTACTIC_CATEGORY});
+    EXPECT_FALSE(doc->LexicalRulesRequested);
+    EXPECT_EQ(doc->CurrentLanguage, u"English");
+}
+
 TEST_F(LaunchTest, TheOntologyWarningNoShowsTheDialogAgainAndYesLoads)
 {
     {
@@ -455,11 +481,13 @@ struct ProgramRun {
     std::string errors;
 };
 
-// Runs the built program with no display and the test's program folder.
-ProgramRun RunProgram(const CString& home, const std::string& args)
+// Runs the built program with no display and the test's program folder
+// (`environment` sets more, for the program with a scripted person).
+ProgramRun RunProgram(const CString& home, const std::string& args,
+    const std::string& program = ZARN_PROGRAM_DIR "/zarn", const std::string& environment = "-u QT_QPA_PLATFORM")
 {
-    const std::string command = "cd '" + home.ToUtf8() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-        "ZARN_HOME='" + home.ToUtf8() + "' timeout 60 '" ZARN_PROGRAM_DIR "/zarn' " + args + " 2>&1 >/dev/null";
+    const std::string command = "cd '" + home.ToUtf8() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
+        " ZARN_HOME='" + home.ToUtf8() + "' timeout 60 '" + program + "' " + args + " 2>&1 >/dev/null";
     ProgramRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -495,6 +523,52 @@ TEST_F(LaunchTest, TheProgramExportsWithoutADisplay)
     EXPECT_NE(run.errors.find("were not written"), std::string::npos) << run.errors;
 }
 
+// Every way out ends the process with its exit code, never with a crash
+// while its static objects are destroyed (a crash shows as 128 + signal).
+TEST_F(LaunchTest, EveryWayOutEndsWithItsExitCode)
+{
+    const CString out = folder.Path() + u"/out";
+    std::filesystem::create_directories(out.ToUtf8());
+    const std::string exportArgs = "--export-lexical-forms '" + out.ToUtf8() + "'";
+    const std::string scripted = ZARN_SCRIPTED_PROGRAM;
+    struct Way {
+        const char* name;
+        std::string program, args, environment;
+        int exitCode;
+        const char* said;
+    };
+    const Way ways[] = {
+        {"Exit ZARN", scripted, "", "QT_QPA_PLATFORM=offscreen ZARN_SCRIPTED_WAY=exit", 0, ""},
+        {"the close box", scripted, "", "QT_QPA_PLATFORM=offscreen ZARN_SCRIPTED_WAY=close", 0, ""},
+        {"OK, then the main window closed", scripted, "", "QT_QPA_PLATFORM=offscreen ZARN_SCRIPTED_WAY=ok", 0, ""},
+        {"export", ZARN_PROGRAM_DIR "/zarn", exportArgs, "-u QT_QPA_PLATFORM", 0, ""},
+    };
+    for (const Way& way : ways) {
+        const ProgramRun run = RunProgram(folder.Path(), way.args, way.program, way.environment);
+        EXPECT_EQ(run.exitCode, way.exitCode) << way.name << "\n" << run.errors;
+    }
+
+    // "Sample.mdb" too old, then missing: the quit posted while the document
+    // is built ends the program at once.
+    {
+        CQM1Doc writer;
+        ASSERT_TRUE(writer.WriteFirstRowField(u"Sample.mdb", u"Database_Version", u"Version", COleVariant(1.5f)));
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    for (int pass = 0; pass < 2; ++pass) {
+        const char* state = pass == 0 ? "too old" : "missing";
+        if (pass == 1)
+            std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Sample.mdb");
+        ProgramRun run = RunProgram(folder.Path(), "", scripted, "QT_QPA_PLATFORM=offscreen");
+        EXPECT_EQ(run.exitCode, 0) << state << "\n" << run.errors;
+        EXPECT_NE(run.errors.find("requires the Sample database to be version 3.90"), std::string::npos)
+            << state << "\n" << run.errors;
+        run = RunProgram(folder.Path(), exportArgs);
+        EXPECT_EQ(run.exitCode, 1) << state << "\n" << run.errors;
+        EXPECT_NE(run.errors.find("were not written"), std::string::npos) << state << "\n" << run.errors;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -525,6 +599,24 @@ TEST_F(LaunchTest, TheBackupNameIsAskedForWithTheOneLinePrompt)
     EXPECT_FALSE(Dlg::EditBackupName(doc, name));
     EXPECT_EQ(name, u"Ruth backup");
     Dlg::EditBackupName = nullptr;
+}
+
+TEST_F(LaunchTest, TheVerseLookupsOfTheViewsReadTheWordDocumentTheProjectNames)
+{
+    CQM1App::SetStartUpHooks();
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    const CString path = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/../shared/fixtures/docx/verse-lookup.docx");
+    ASSERT_TRUE(doc.SetStringProperty(7, path + u"|"));  // Genesis
+    CString english, target;
+    ASSERT_TRUE(CSystemDevelopmentView::DocxVerseLookup);
+    EXPECT_EQ(CSystemDevelopmentView::DocxVerseLookup(doc, 4, 1, 1, 1, 0, english, target), 0);
+    EXPECT_EQ(target, u"Pada mulanya Allah menciptakan langit dan bumi.");
+    ASSERT_TRUE(CTLSentenceDlg::FindWordVerse);
+    EXPECT_EQ(CTLSentenceDlg::FindWordVerse(&doc, 4, 1, 1, 5, 0, english, target), 0);
+    EXPECT_EQ(target, u"Allah menamai terang itu siang, dan gelap itu malam.");
+    EXPECT_EQ(CTLSentenceDlg::FindWordVerse(&doc, 4, 2, 1, 1, 0, english, target), 2);
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(LaunchTest, ActivatingAProjectLoadsItIntoTheDocument)

@@ -13,6 +13,7 @@
 #include "app/NewTLName.h"
 #include "document/RecordsetValues.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/ScriptedOpeners.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ protected:
     void TearDown() override
     {
         MainViewTest::TearDown();
-        CSelectTargetLanguage::EditTargetAlphabet = nullptr;
     }
     // The frame on the start view with `language` open, then view 14 chosen
     // from the menu.
@@ -183,11 +183,11 @@ TEST_F(SelectTargetLanguageTest, ANameThatIsNoPlainNewFileIsRefusedAndNothingIsC
 TEST_F(SelectTargetLanguageTest, OnAWideMonitorTheChosenFontAlphabetAndWideSetupGoIntoTheNewProject)
 {
     AfxSetMonitorSize(1366, 768);  // 1 remainder 598
-    int alphabetDialogs = 0;
-    CSelectTargetLanguage::EditTargetAlphabet = [&](CQM1Doc& doc) {
-        ++alphabetDialogs;
-        EXPECT_EQ(doc.CurrentLanguage, u"Kala");
-    };
+    CScriptedOpener alphabet(OpenerWindow::TargetAlphabet, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        EXPECT_EQ(w.In.doc->CurrentLanguage, u"Kala");
+        EXPECT_EQ(w.In.projectSide, 1);
+        return IDOK;
+    });
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
     TypeNewName(u"Kala");
@@ -203,7 +203,7 @@ TEST_F(SelectTargetLanguageTest, OnAWideMonitorTheChosenFontAlphabetAndWideSetup
     ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
     EXPECT_EQ(m_doc->GetTargetFontName(FALSE, u""), u"Doulos SIL");
     EXPECT_EQ(m_doc->GetTargetFontSize(FALSE, u""), 16);
-    EXPECT_EQ(alphabetDialogs, 1);
+    EXPECT_EQ(alphabet.Calls.size(), 1u);
     EXPECT_EQ(m_doc->GetFlagProperty(6), 1);  // HasAlphabet
     EXPECT_EQ(m_doc->GetDevelopmentSetup().Mid(5, 1), u"1");
     // The project open before keeps its own setup.

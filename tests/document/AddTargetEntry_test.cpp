@@ -8,6 +8,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -316,11 +317,12 @@ TEST_F(AddTargetEntry, AFailedWriteChangesNothing)
     SetField(u"Nouns", 1, u"AudioFile", COleVariant(u"ma.wav"));
     CTestScript script;
     script.AnswerMessageBox(IDOK);
-    // Roots holds at most 255 characters: the engine refuses the new row.
-    const CString longStem(u'a', 300);
-    EXPECT_EQ(doc.AddTargetEntry(1, longStem, TRUE), CQM1Doc::TargetEntryFailed);
+    // The engine refuses the rewritten rows.
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"Nouns");
+    EXPECT_EQ(doc.AddTargetEntry(1, u"da", TRUE), CQM1Doc::TargetEntryFailed);
     ASSERT_EQ(script.Messages().size(), 1u);
-    EXPECT_EQ(script.Messages()[0].text.Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(script.Messages()[0].text.Find(u"Couldn't add a new record--Exception: "), 0);
     EXPECT_EQ(MemoryStems(1), (StemList{u"ba", u"ma"}));
     EXPECT_EQ(TableStems(u"Nouns"), (StemList{u"ba", u"ma"}));
     EXPECT_EQ(Text(u"Nouns", 1, u"AudioFile"), u"ma.wav");
@@ -347,18 +349,20 @@ TEST_F(AddTargetEntry, AStemThatCannotBeStoredIsRefusedBeforeAnythingIsWritten)
     const int highest = doc.TargetLexicon.Get(1)->HighestEntryID;
     CTestScript script;
     const struct {
-        LPCTSTR entry;
+        CString entry;
         LPCTSTR message;
     } cases[] = {
         {u"ox|en", u"A stem may not contain \"|\".  Please specify a different name."},
         {u"^ka", u"A stem may not be empty or blank.  Please specify a name."},
         {u"", u"A stem may not be empty or blank.  Please specify a name."},
         {u"  ^ka", u"A stem may not be empty or blank.  Please specify a name."},
+        // Roots holds at most 255 characters.
+        {CString(u'a', 10000), u"A stem may hold at most 255 characters.  Please specify a shorter name."},
     };
     for (const auto& c : cases) {
         script.ClearMessages();
         script.AnswerMessageBox(IDOK);
-        EXPECT_EQ(doc.AddTargetEntry(1, c.entry, FALSE), CQM1Doc::TargetEntryFailed) << CString(c.entry).ToUtf8();
+        EXPECT_EQ(doc.AddTargetEntry(1, c.entry, FALSE), CQM1Doc::TargetEntryFailed) << c.entry.Left(20).ToUtf8();
         EXPECT_EQ(script.MessageTexts(), std::vector<CString>{c.message});
     }
     EXPECT_EQ(MemoryStems(1), (StemList{u"ba"}));

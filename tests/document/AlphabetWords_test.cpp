@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/testing.h"
-#include "shared/NewRootFeaturesDlg.h"
+#include "docshared/NewRootFeaturesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 

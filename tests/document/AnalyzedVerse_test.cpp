@@ -7,7 +7,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
@@ -225,3 +226,28 @@ TEST_F(CategoryNames, TargetGlossesFollowTheEighthSetupDigit)
 }
 
 }  // namespace
+
+TEST(LabelLists, EveryLabelInOrderAndAVeryLongListInFull)
+{
+    const struct {
+        const char16_t* list;
+        std::vector<CString> labels;
+    } cases[] = {
+        {u"", {}},
+        {u"Aman", {u"Aman"}},
+        {u"Aman|", {u"Aman"}},
+        {u"Aman||Bwoman", {u"Aman", u"", u"Bwoman"}},
+        {u"|Aman|Bwoman|", {u"", u"Aman", u"Bwoman"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CQM1Doc::SplitLabelList(c.list), c.labels) << CString(c.list).ToUtf8();
+
+    // A damaged verse's list of millions of characters.
+    CString list;
+    for (int k = 0; k < 680000; ++k)
+        list += k % 2 ? u"Bwoman|" : u"Aman|";
+    const std::vector<CString> labels = CQM1Doc::SplitLabelList(list);
+    ASSERT_EQ(labels.size(), 680000u);
+    EXPECT_EQ(labels.front(), u"Aman");
+    EXPECT_EQ(labels.back(), u"Bwoman");
+}

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/testing.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "tests/document/ComplexConceptTables.h"
 #include "tests/support/ProgramFolder.h"
 

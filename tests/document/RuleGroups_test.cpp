@@ -239,6 +239,8 @@ TEST_F(RuleGroups, ARenameThatCannotBeWholeRenamesNothing)
         {u"", u"A group name may not be empty or blank.  Please specify a name."},
         {u" \t", u"A group name may not be empty or blank.  Please specify a name."},
         {CString(u'g', 256), u"A group name may hold at most 255 characters.  Please specify a shorter name."},
+        // The rule loader would file the rules under "Verb" alone.
+        {u"Verb\r\nTransfer", u"A group name may not contain a line break.  Please specify a different name."},
         {u"Verbal", nullptr},
     };
     ASSERT_TRUE(doc.OpenDatabase(u"English"));
@@ -257,9 +259,14 @@ TEST_F(RuleGroups, ARenameThatCannotBeWholeRenamesNothing)
     }
     script.ClearMessages();
     script.AnswerMessageBox(IDOK);
+    const int groups = doc.GetRuleGroupCount(6, 2, TRUE);
     EXPECT_FALSE(doc.AddRuleGroup(6, 2, u"   ", TRUE));
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(doc.AddRuleGroup(6, 2, u"Clitics\nof verbs", TRUE));
     EXPECT_EQ(script.MessageTexts(),
-              std::vector<CString>{u"A group name may not be empty or blank.  Please specify a name."});
+              (std::vector<CString>{u"A group name may not be empty or blank.  Please specify a name.",
+                                    u"A group name may not contain a line break.  Please specify a different name."}));
+    EXPECT_EQ(doc.GetRuleGroupCount(6, 2, TRUE), groups);
 }
 
 TEST_F(RuleGroups, MovingAGroupMovesItsNameAndComment)

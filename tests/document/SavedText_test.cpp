@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/testing.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

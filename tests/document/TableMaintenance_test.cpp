@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/testing.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

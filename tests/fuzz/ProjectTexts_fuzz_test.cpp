@@ -1,7 +1,7 @@
 // Stored texts read through a project: sorting sequences, constituent
 // conditions and concept records ("~!@#"-ended fields), from mutated samples.
 #include "document/QM1Doc.h"
-#include "shared/Utilities.h"
+#include "docshared/Utilities.h"
 
 #include "platform/testing.h"
 #include "tests/fuzz/Fuzz.h"

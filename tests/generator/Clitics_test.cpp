@@ -7,6 +7,7 @@
 #include "tests/generator/CategoryNamesFixture.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
+#include "tests/support/ProgramFolder.h"
 
 namespace {
 
@@ -60,6 +61,35 @@ TEST_F(Clitics, MarkersAndGlossesStandOnTheBracketsInTheirOrder)
     engine.AttachClitic(-1, u"zz", u"T", 0, TRUE, u"");
     engine.AttachClitic(9, u"zz", u"T", 0, TRUE, u"");
     EXPECT_EQ(Targets(), before);
+}
+
+// A clitic table gives the last cell whose row and column match the phrase,
+// in every verse as in the first; a table rewritten at the rule's place is
+// read afresh.
+TEST_F(Clitics, ATableRuleAttachesItsMatchingCellInEveryVerse)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("English.mdb");
+    auto rule = [](const char16_t* cells) {
+        return u"1\r\n>|<2|2|Sg@|Pl@^X,^|60|40|Near@^X,^|40|Any@|" + CString(cells) +
+               u"\r\nTag\r\n\r\n(~|n-\r\n)~|\r\n01";
+    };
+    auto verse = [&](const CString& text) {
+        CExecuteRules next;
+        LoadVerse(doc, next, {{u"{", u"C-D"}, {u"(", u"NP-S"}, {u"dog", u"N-1AbS", u"dog"}, {u")"}, {u"}"}});
+        AimAtRule(next, 6, 101, u"Clitics", 1, 1);
+        next.BuildPositionFeatures(1, next.PositionFeatures);
+        next.HistorySignature = u"@6@101@Clitics@1\r\n";
+        EXPECT_TRUE(next.ApplyCliticRuleAtPosition(text));
+        EXPECT_TRUE(next.AppliedTableClitic);
+        EXPECT_EQ(next.AppliedTableRow, 0);
+        EXPECT_EQ(next.AppliedTableColumn, 1);
+        return doc.TranslationTargetWords[1];
+    };
+    EXPECT_EQ(verse(rule(u"ka|ki|ko|ku|")), CString(u"|ki[Tag]-"));
+    EXPECT_EQ(verse(rule(u"ka|ki|ko|ku|")), CString(u"|ki[Tag]-"));
+    EXPECT_EQ(verse(rule(u"ka|kx|ko|ku|")), CString(u"|kx[Tag]-"));
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(Clitics, APostCliticOfAnUnclosedPhraseIsNotAttached)

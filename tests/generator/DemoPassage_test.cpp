@@ -11,8 +11,8 @@
 #include "generator/ExecuteRules.h"
 #include "generator/GeneratorHooks.h"
 #include "platform/testing.h"
-#include "shared/SelectConceptsDlg.h"
-#include "shared/TesselUtils.h"
+#include "docshared/SelectConceptsDlg.h"
+#include "docshared/TesselUtils.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/support/ProgramFolder.h"
 

@@ -10,6 +10,7 @@
 #include "tests/generator/CategoryNamesFixture.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
+#include "tests/support/ProgramFolder.h"
 
 namespace {
 
@@ -98,6 +99,44 @@ TEST(KeptRuleParses, TheNextVerseReadsTheRuleTheDocumentRewroteAtItsPlace)
         EXPECT_TRUE(verse(u"0"));
         EXPECT_FALSE(verse(u"1"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Order lists name their entries by the project's features: kept from one
+// generator to the next while no database changed, named afresh after.
+TEST(KeptRuleParses, OrderListsAreKeptUntilADatabaseChanges)
+{
+    CTestProgramFolder folder;
+    folder.Write(R"(
+database "English.mdb"
+table Features_Source
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  FeatureValues     Memo
+  rows SyntacticCategory, FeatureName, FeatureValues
+    1, "Number", "Singular/S|Plural/P|"
+)");
+    CQM1Doc doc;
+    SetCategoryNames(doc);
+    auto names = [&] {
+        CExecuteRules engine;
+        engine.Document = &doc;
+        engine.LoadPhraseStructureOrder(u"1|S,|^1|P,|");
+        return engine.PhraseStructureConstituentNames[0] + u" / " + engine.PhraseStructureConstituentNames[1];
+    };
+    const CString first = names();
+    EXPECT_GE(first.Find(u"Singular"), 0) << first.ToUtf8();
+    EXPECT_GE(first.Find(u"Plural"), 0) << first.ToUtf8();
+    EXPECT_EQ(names(), first);
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CurrentDatabase->Connection().Execute(u"UPDATE Features_Source SET FeatureValues = 'One/S|Many/P|'");
+    const CString renamed = names();
+    EXPECT_GE(renamed.Find(u"One"), 0) << renamed.ToUtf8();
+    EXPECT_LT(renamed.Find(u"Singular"), 0) << renamed.ToUtf8();
 }
 
 }  // namespace

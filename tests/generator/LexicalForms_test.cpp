@@ -12,7 +12,7 @@
 #include "generator/GeneratorHooks.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
-#include "shared/Utilities.h"
+#include "docshared/Utilities.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

@@ -88,7 +88,7 @@ TEST(StructureLoading, GoToNextStructureTurnsTracingBackOn)
     EXPECT_FALSE(engine.GoToNextStructure);
 }
 
-TEST(StructureLoading, NominalIndexDigitsGoToNounAndPronounElements)
+TEST(StructureLoading, NominalIndexDigitsGoToTheNounElementsOnly)
 {
     CExecuteRules engine;
     engine.InputElementCount =
@@ -96,16 +96,25 @@ TEST(StructureLoading, NominalIndexDigitsGoToNounAndPronounElements)
     engine.NominalIndexPointers[0] = u"x";
     engine.WorkInts[260] = 4;
     engine.SetNominalIndices(u"1239");
+    // One digit per noun, as the editors store them: the pronoun takes none.
     EXPECT_EQ(engine.WorkInts[250], 1);
     EXPECT_EQ(engine.WorkInts[251], 0);
-    EXPECT_EQ(engine.WorkInts[252], 2);
-    EXPECT_EQ(engine.WorkInts[253], 3);
+    EXPECT_EQ(engine.WorkInts[252], 0);
+    EXPECT_EQ(engine.WorkInts[253], 2);
     EXPECT_EQ(engine.WorkInts[260], 0);  // cleared before the digits are read
     EXPECT_TRUE(engine.NominalIndexPointers[0].IsEmpty());
 
     engine.SetNominalIndices(u"5");
     EXPECT_EQ(engine.WorkInts[250], 5);
-    EXPECT_EQ(engine.WorkInts[252], 0);
+    EXPECT_EQ(engine.WorkInts[253], 0);
+
+    // A pronoun first: the digits still land on the nouns after it.
+    engine.InputElementCount =
+        engine.LoadInputStructure(u"Ahe~|p-," + CRLF + u"Aman~|N-," + CRLF + u"Awoman~|N-,");
+    engine.SetNominalIndices(u"12");
+    EXPECT_EQ(engine.WorkInts[250], 0);
+    EXPECT_EQ(engine.WorkInts[251], 1);
+    EXPECT_EQ(engine.WorkInts[252], 2);
 }
 
 TEST(StructureLoading, OutputEntriesTheirCodesFlagsAndMoves)

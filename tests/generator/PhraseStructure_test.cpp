@@ -147,6 +147,32 @@ TEST_F(PhraseStructure, ABareWordWithoutLabelIsKeptAndAnUnclosedPhraseEndsWithIt
     EXPECT_EQ(VerseWords(doc, engine), CString(u"{ see xyz ( john }"));
 }
 
+TEST_F(PhraseStructure, APhraseOrClauseWhoseBracketHasNoLabelGoesBackWholeAtTheEnd)
+{
+    // No entry can name them: they follow the placed constituents with
+    // their brackets and words, and no token of the unit is left empty.
+    LoadVerse(doc, engine,
+              {{u"{", u"C-"}, {u"("}, {u"john", u"N-1AAs", u"John"}, {u")"}, {u"see", u"V-1Ap", u"saw"}, {u"}"}});
+    Entries({{2, u""}});
+    engine.ApplyPhraseStructureRule(0, 5, Label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ see ( john ) }"));
+    EXPECT_EQ(doc.TranslationTargetWords[3], CString(u"John"));
+
+    LoadVerse(doc, engine,
+              {{u"{", u"C-"},
+               {u"["},
+               {u"(", u"NP-xA"},
+               {u"mary", u"N-1ABs"},
+               {u")"},
+               {u"]"},
+               {u"today", u"Adv-1Ax"},
+               {u"see", u"V-1Ap"},
+               {u"}"}});
+    Entries({{2, u""}, {4, u""}});
+    engine.ApplyPhraseStructureRule(0, 8, Label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ see today [ ( mary ) ] }"));
+}
+
 TEST_F(PhraseStructure, CooccurrencesAreRecordedOnceAndNeverCutIn)
 {
     engine.RecordCooccurrences = TRUE;

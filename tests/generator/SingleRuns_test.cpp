@@ -10,7 +10,7 @@
 #include "generator/GeneratorHooks.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
-#include "shared/SelectConceptsDlg.h"
+#include "docshared/SelectConceptsDlg.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

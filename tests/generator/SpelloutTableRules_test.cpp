@@ -20,9 +20,9 @@ protected:
         doc.AllocateTargetLexicon();
         Group(4, 1, u"Nouns");
     }
-    void Rule(int kind, const CString& layers, const CString& parsing = CString())
+    void Rule(int kind, const CString& layers, const CString& parsing = CString(), const CString& morpheme = CString())
     {
-        doc.SaveSpelloutRule(-1, 1, u"Nouns", kind, u"number", 1, layers, u"Current entry", u"", parsing, u"", TRUE,
+        doc.SaveSpelloutRule(-1, 1, u"Nouns", kind, u"number", 1, layers, u"Current entry", morpheme, parsing, u"", TRUE,
                              u"", u"", u"", u"", u"", u"", u"", u"", 1, FALSE);
     }
     void Entry(int index, const CString& forms, const CString& entryId)
@@ -78,6 +78,52 @@ TEST_F(LayeredSpellout, ASuppletiveRuleGivesTheFormOfTheWordsOwnLayer)
     EXPECT_EQ(doc.TranslationTargetWords[3], CString(u"man"));
     EXPECT_EQ(doc.TranslationTargetWords[4], CString(u"dog"));
     EXPECT_TRUE(doc.TranslationHistory[4].IsEmpty()) << doc.TranslationHistory[4].ToUtf8();
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// A passage makes a generator per verse over one document: every verse
+// reads a Table, Suppletive Forms or Phrase Builder rule's tables as the
+// first did, and a table the document rewrote afresh.
+TEST_F(LayeredSpellout, EveryVerseReadsTheRulesTablesAsTheFirstAndARewrittenOneAfresh)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        const char16_t *before, *after;
+        const char16_t *beforeWord, *afterWord;
+    } cases[] = {
+        {"table", 3, u"Any|^^>|<1|1|All@^^|60|40|Form@^^|en|~!!~Plural|P,^^>|<1|1|All@^^|60|40|Form@^^|s|~!!~",
+         u"Any|^^>|<1|1|All@^^|60|40|Form@^^|en|~!!~Plural|P,^^>|<1|1|All@^^|60|40|Form@^^|es|~!!~", u"dogs",
+         u"doges"},
+        {"suppletive", 5, u"17>|<1|2|Number@^^|60|40|Singular@S,^^|40|Plural@P,^^|dog|dogz|~!!~",
+         u"17>|<1|2|Number@^^|60|40|Singular@S,^^|40|Plural@P,^^|dog|hounds|~!!~", u"dogz", u"hounds"},
+        {"phrase builder", 4,
+         u"Builder|>|<1|2|Plural@~|N-P,>|<60|40|Base@|40|After@|Current entry|-ie|~!!~",
+         u"Builder|>|<1|2|Plural@~|N-S,>|<60|40|Base@|40|After@|Current entry|-ie|~!!~", u"dogie", u"dog"},
+    };
+    Entry(0, u"dog|", u"17");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.CurrentDatabase->Connection().Execute(u"DELETE FROM Rules_Spellout");
+        // A Phrase Builder rule's morpheme "0" sets no feature.
+        Rule(c.kind, c.before, CString(), c.kind == 4 ? u"0" : u"");
+        doc.MarkRulesStale(4);
+        auto verse = [&] {
+            CExecuteRules next;
+            next.Document = &doc;
+            LoadVerse(doc, next, {{u"{"}, {u"dog", u"N-1AaP", u"dog"}, {u"}"}});
+            doc.TranslationEntryIndexes[0] = doc.TranslationEntryIndexes[2] = -1;
+            doc.TranslationEntryIndexes[1] = 0;
+            next.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, next.WordCount, 5, 8, 1, 1, FALSE, FALSE, FALSE, FALSE, 0);
+            return next.StripMorphemeMarks(doc.TranslationTargetWords[1]);
+        };
+        EXPECT_EQ(verse(), CString(c.beforeWord));
+        EXPECT_EQ(verse(), CString(c.beforeWord));
+        doc.CurrentDatabase->Connection().Execute(u"UPDATE Rules_Spellout SET RulesParsing = '" +
+                                                  std::u16string(c.after) + u"'");
+        doc.MarkRulesStale(4);
+        EXPECT_EQ(verse(), CString(c.afterWord));
+    }
     EXPECT_TRUE(script.Messages().empty());
 }
 

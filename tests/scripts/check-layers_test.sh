@@ -16,17 +16,22 @@ plant() {  # plant TREE FILE TEXT...: writes the lines of TEXT into TREE/FILE
 }
 
 # The clean tree: SQL where it may stand, prose that only looks like SQL,
-# shared/ and document/ reaching each other, a generator that reaches the
-# document only.
+# the document reaching the shared utilities, the opener table and the
+# docshared/ dialogs it opens, docshared/ reaching the document, a generator
+# that reaches the document only.
 clean=$work/clean
 plant "$clean" document/QM1Doc_Tables.cpp '#include "document/QM1Doc.h"' \
   'void f() { q(u"SELECT * FROM Nouns WHERE ID = ?"); m(u"Couldn'"'"'t create table--Exception: "); }'
 plant "$clean" platform/dao/DaoDatabase.cpp 'auto s = "CREATE TABLE [x] (ID INTEGER)";'
 plant "$clean" import/Importer.cpp 'auto s = u"INSERT INTO Lexicon (Roots) VALUES (?)";'
 plant "$clean" tests/shared/T_test.cpp 'auto s = u"DELETE FROM T";'
-plant "$clean" shared/PromptDlg.cpp '#include "document/QM1Doc.h"' 'auto s = u"Please select a phrase type.";'
-plant "$clean" shared/Utilities.cpp '#include "document/QM1Doc.h"' '#include "document/SettingsRow.h"'
-plant "$clean" document/QM1Doc_Notes.cpp '#include "shared/TextParts.h"'
+plant "$clean" docshared/PromptDlg.cpp '#include "document/QM1Doc.h"' 'auto s = u"Please select a phrase type.";'
+plant "$clean" docshared/Utilities.cpp '#include "document/QM1Doc.h"' '#include "openers/WindowOpeners.h"'
+plant "$clean" document/QM1Doc_Notes.cpp '#include "shared/TextParts.h"' '#include "docshared/NewWordDlg.h"' \
+  '#include "openers/WindowOpeners.h"'
+plant "$clean" openers/WindowOpeners.cpp '#include "openers/WindowOpeners.h"' '#include "platform/ui.h"' \
+  '#include "resources/ResourceIds.h"'
+plant "$clean" views/Development/View.cpp '#include "openers/WindowOpeners.h"' '#include "docshared/NewWordDlg.h"'
 plant "$clean" shared/PhraseTypeDlg.h '// The "Select a Phrase Type" dialog: SELECT * FROM nothing.' \
   'auto caption = u"Select a Phrase Type";'
 plant "$clean" generator/ExecuteRules.cpp '#include "document/QM1Doc.h"' '#include "generator/GeneratorCallbacks.h"' \
@@ -80,6 +85,18 @@ expect_breach "shared/ includes a module above it" shared/Datatbl.cpp shared/Dat
   '#include "shared/Datatbl.h"' '#include "app/MainFrm.h"'
 expect_breach "document/ includes the generator" document/QM1Doc_Run.cpp document/QM1Doc_Run.cpp:1 \
   '#include "generator/ExecuteRules.h"'
+expect_breach "shared/ includes the document" shared/TextParts.cpp shared/TextParts.cpp:2 \
+  '#include "shared/TextParts.h"' '#include "document/QM1Doc.h"'
+expect_breach "shared/ includes a docshared/ dialog" shared/ProgressDlg.h shared/ProgressDlg.h:2 \
+  '#pragma once' '#include "../docshared/SelectConceptsDlg.h"'
+expect_breach "document/ includes a docshared/ dialog off its list" document/QM1Doc_Pick.cpp \
+  document/QM1Doc_Pick.cpp:1 '#include "docshared/SelectRuleToEditDlg.h"'
+expect_breach "docshared/ includes a view" docshared/SelectRuleToEditDlg.cpp docshared/SelectRuleToEditDlg.cpp:2 \
+  '#include "document/QM1Doc.h"' '#include "views/LexicalRules/LexicalRulesDlg.h"'
+expect_breach "a view includes an editor" views/Development/View.cpp views/Development/View.cpp:2 \
+  '#include "openers/WindowOpeners.h"' '#include "editors/Clitic/CliticRuleDlg.h"'
+expect_breach "openers/ includes the document" openers/WindowOpeners.cpp openers/WindowOpeners.cpp:2 \
+  '#include "openers/WindowOpeners.h"' '#include "document/QM1Doc.h"'
 
 if [ $failures -ne 0 ]; then
   echo "$failures of the layer check's cases failed"

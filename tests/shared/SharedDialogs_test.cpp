@@ -3,7 +3,7 @@
 #include "platform/testing.h"
 #include "shared/PhraseTypeDlg.h"
 #include "shared/ProgressDlg.h"
-#include "shared/PromptDlg.h"
+#include "docshared/PromptDlg.h"
 #include "shared/RadioOptionsDlg.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "views/Development/DevelopmentResources.h"
 #include "views/GrammarSpy/GrammarSpyResources.h"
 #include "views/LexicalRules/LexicalRulesResources.h"
-#include "views/Ontology/OntologyResources.h"
+#include "ontology/OntologyResources.h"
 
 void RegisterDevelopmentResources()
 {

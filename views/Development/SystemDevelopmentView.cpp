@@ -1,8 +1,10 @@
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/Development/DevelopmentSettings.h"
 
+#include <vector>
+
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 IMPLEMENT_DYNCREATE(CSystemDevelopmentView, CFormView)
@@ -131,10 +133,10 @@ CSystemDevelopmentView::CSystemDevelopmentView() : CFormView(IDD_DEVELOPMENT_FOR
     m_ignoredSavedEnds.fill(-1);
     // The owned windows, in the order of the view's table; a kind without an
     // editor stays null.
-    for (int t = 0; t < static_cast<int>(DevelopmentTool::Count); ++t) {
-        const auto tool = static_cast<DevelopmentTool>(t);
-        if (tool != DevelopmentTool::RelativeClause && tool != DevelopmentTool::SetupSheet)
-            ToolWindow(tool) = CDevelopmentTools::Make(tool);
+    for (int t = 0; t < static_cast<int>(OpenerWindow::Count); ++t) {
+        const auto tool = static_cast<OpenerWindow>(t);
+        if (tool != OpenerWindow::RelativeClause && tool != OpenerWindow::SetupSheet)
+            ToolWindow(tool) = CWindowOpeners::Make(tool);
     }
     m_progressDlg = std::make_unique<CProgressDlg>();
     m_starTree.SetSize(kMaxRows);
@@ -143,8 +145,8 @@ CSystemDevelopmentView::CSystemDevelopmentView() : CFormView(IDD_DEVELOPMENT_FOR
 
 CSystemDevelopmentView::~CSystemDevelopmentView()
 {
-    for (int t = 0; t < static_cast<int>(DevelopmentTool::Count); ++t) {
-        if (auto& w = ToolWindow(static_cast<DevelopmentTool>(t)))
+    for (int t = 0; t < static_cast<int>(OpenerWindow::Count); ++t) {
+        if (auto& w = ToolWindow(static_cast<OpenerWindow>(t)))
             w->DestroyWindow();
     }
     if (m_progressDlg && m_progressDlg->GetSafeHwnd())
@@ -152,72 +154,127 @@ CSystemDevelopmentView::~CSystemDevelopmentView()
     delete m_dragImage;
 }
 
-std::unique_ptr<CDevelopmentToolWindow>& CSystemDevelopmentView::ToolWindow(DevelopmentTool tool)
+std::unique_ptr<COpenedWindow>& CSystemDevelopmentView::ToolWindow(OpenerWindow tool)
 {
     switch (tool) {
-    case DevelopmentTool::RestructuringRule: return m_restructuringRuleDlg;
-    case DevelopmentTool::AgreementRule: return m_agreementRuleDlg;
-    case DevelopmentTool::SpelloutRule: return m_spelloutRuleDlg;
-    case DevelopmentTool::CliticRule: return m_cliticRuleDlg;
-    case DevelopmentTool::MovementRule: return m_movementRuleDlg;
-    case DevelopmentTool::PhraseStructureRule: return m_phraseStructureRuleDlg;
-    case DevelopmentTool::MorphophonemicRule: return m_morphophonemicRuleDlg;
-    case DevelopmentTool::FindReplaceRule: return m_findReplaceRuleDlg;
-    case DevelopmentTool::LexicalFormSelectionRule: return m_lexicalFormSelectionRuleDlg;
-    case DevelopmentTool::SearchForStructures: return m_searchForStructuresDlg;
-    case DevelopmentTool::GrammarWizard: return m_grammarWizardDlg;
-    case DevelopmentTool::AnalysisNotes: return m_analysisNotesDlg;
-    case DevelopmentTool::AlternateAnalyses: return m_alternateAnalysesDlg;
-    case DevelopmentTool::HideFeatures: return m_hideFeaturesDlg;
-    case DevelopmentTool::SpeechStyles: return m_speechStylesDlg;
-    case DevelopmentTool::TenseAspectMood: return m_tenseAspectMoodDlg;
-    case DevelopmentTool::ThingThingRelationships: return m_thingThingRelationshipsDlg;
-    case DevelopmentTool::Mappings: return m_mappingsDlg;
-    case DevelopmentTool::EditDeepFeatureValues: return m_editDeepFeatureValuesDlg;
-    case DevelopmentTool::SemanticDomainNames: return m_semanticDomainNamesDlg;
-    case DevelopmentTool::SearchGrammar: return m_searchGrammarDlg;
-    case DevelopmentTool::LexicalRules: return m_lexicalRulesDlg;
-    case DevelopmentTool::WordList: return m_wordListDlg;
-    case DevelopmentTool::ExportGrammarOptions: return m_exportGrammarOptionsDlg;
-    case DevelopmentTool::RelativeClause: return m_relativeClauseDlg;
-    case DevelopmentTool::SetupSheet:
-    case DevelopmentTool::Count: break;
+    case OpenerWindow::RestructuringRule: return m_restructuringRuleDlg;
+    case OpenerWindow::AgreementRule: return m_agreementRuleDlg;
+    case OpenerWindow::SpelloutRule: return m_spelloutRuleDlg;
+    case OpenerWindow::CliticRule: return m_cliticRuleDlg;
+    case OpenerWindow::MovementRule: return m_movementRuleDlg;
+    case OpenerWindow::PhraseStructureRule: return m_phraseStructureRuleDlg;
+    case OpenerWindow::MorphophonemicRule: return m_morphophonemicRuleDlg;
+    case OpenerWindow::FindReplaceRule: return m_findReplaceRuleDlg;
+    case OpenerWindow::LexicalFormSelectionRule: return m_lexicalFormSelectionRuleDlg;
+    case OpenerWindow::SearchForStructures: return m_searchForStructuresDlg;
+    case OpenerWindow::GrammarWizard: return m_grammarWizardDlg;
+    case OpenerWindow::AnalysisNotes: return m_analysisNotesDlg;
+    case OpenerWindow::AlternateAnalyses: return m_alternateAnalysesDlg;
+    case OpenerWindow::HideFeatures: return m_hideFeaturesDlg;
+    case OpenerWindow::SpeechStyles: return m_speechStylesDlg;
+    case OpenerWindow::TenseAspectMood: return m_tenseAspectMoodDlg;
+    case OpenerWindow::ThingThingRelationships: return m_thingThingRelationshipsDlg;
+    case OpenerWindow::Mappings: return m_mappingsDlg;
+    case OpenerWindow::EditDeepFeatureValues: return m_editDeepFeatureValuesDlg;
+    case OpenerWindow::SemanticDomainNames: return m_semanticDomainNamesDlg;
+    case OpenerWindow::SearchGrammar: return m_searchGrammarDlg;
+    case OpenerWindow::LexicalRules: return m_lexicalRulesDlg;
+    case OpenerWindow::WordList: return m_wordListDlg;
+    case OpenerWindow::ExportGrammarOptions: return m_exportGrammarOptionsDlg;
+    case OpenerWindow::RelativeClause: return m_relativeClauseDlg;
+    default: break;  // the setup sheet; the view keeps no other window
     }
     return m_setupSheet;
 }
 
-BOOL CSystemDevelopmentView::OpenToolWindow(DevelopmentTool tool, int code)
+BOOL CSystemDevelopmentView::OpenToolWindow(OpenerWindow tool, int code)
 {
-    auto& window = ToolWindow(tool);
-    if (!window)
-        window = CDevelopmentTools::Make(tool);
-    if (!window)
+    if (!CWindowOpeners::Show(tool, ToolWindow(tool), this))
         return FALSE;
-    if (!window->HasWindow() && !window->Create(this))
-        return FALSE;
+    RememberEditorOrigin(tool);
     if (code)
         m_lastToolWindow = code;
     return TRUE;
+}
+
+namespace {
+
+// The item in the tree while it is there; else the first item holding its
+// data (the tree was rebuilt); null when neither is.
+HTREEITEM FindOriginItem(CTreeCtrl& tree, HTREEITEM wanted, DWORD_PTR data, BOOL exactOnly)
+{
+    if (!tree.GetSafeHwnd())
+        return nullptr;
+    HTREEITEM byData = nullptr;
+    std::vector<HTREEITEM> pending{tree.GetRootItem()};
+    // Each pending entry is the first of a row of siblings; the tree's size
+    // bounds the walk.
+    while (!pending.empty()) {
+        HTREEITEM item = pending.back();
+        pending.pop_back();
+        for (; item; item = tree.GetNextSiblingItem(item)) {
+            const DWORD_PTR d = tree.GetItemData(item);
+            if (item == wanted && d == data)
+                return item;
+            if (!byData && d == data)
+                byData = item;
+            if (HTREEITEM child = tree.GetChildItem(item))
+                pending.push_back(child);
+        }
+    }
+    return exactOnly ? nullptr : byData;
+}
+
+}  // namespace
+
+void CSystemDevelopmentView::RememberEditorOrigin(OpenerWindow tool)
+{
+    EditorOrigin& origin = m_editorOrigins[static_cast<int>(tool)];
+    origin = EditorOrigin{};
+    origin.rule = m_breakpoint;
+    origin.set = TRUE;
+    if (!m_currentTreeItem)
+        return;
+    for (CTreeCtrl* tree : {m_grammarTreePtr, m_libraryTreePtr}) {
+        if (!tree)
+            continue;
+        const DWORD_PTR data = tree->GetSafeHwnd() ? tree->GetItemData(m_currentTreeItem) : 0;
+        if (FindOriginItem(*tree, m_currentTreeItem, data, TRUE)) {
+            origin.tree = tree;
+            origin.item = m_currentTreeItem;
+            origin.data = data;
+            return;
+        }
+    }
+}
+
+void CSystemDevelopmentView::RestoreEditorOrigin(OpenerWindow tool)
+{
+    const EditorOrigin& origin = m_editorOrigins[static_cast<int>(tool)];
+    if (!origin.set)
+        return;
+    m_breakpoint = origin.rule;
+    m_currentTreeItem = origin.tree ? FindOriginItem(*origin.tree, origin.item, origin.data, FALSE) : nullptr;
 }
 
 void CSystemDevelopmentView::GreyMissingTools()
 {
     // The buttons that open one of the view's own windows; the rest open
     // modal dialogs of their own and stay as they are.
-    static constexpr std::pair<UINT, DevelopmentTool> buttons[] = {
-        {IDC_DV_SEARCH_REPRESENTATIONS, DevelopmentTool::SearchForStructures},
-        {IDC_DV_SEARCH_GRAMMAR, DevelopmentTool::SearchGrammar},
-        {IDC_DV_GRAMMAR_WIZARD, DevelopmentTool::GrammarWizard},
-        {IDC_DV_FEATURE_SET, DevelopmentTool::EditDeepFeatureValues},
-        {IDC_DV_EXPORT_GRAMMAR, DevelopmentTool::ExportGrammarOptions},
-        {IDC_DV_ALTERNATIVE_ANALYSES, DevelopmentTool::AlternateAnalyses},
-        {IDC_DV_COMPLEX_CONCEPTS, DevelopmentTool::SemanticDomainNames},
-        {IDC_DV_OTHER_GRAMMARS, DevelopmentTool::LexicalRules},
-        {IDC_DV_ANALYSIS_NOTES, DevelopmentTool::AnalysisNotes},
-        {IDC_DV_SETUP, DevelopmentTool::SetupSheet},
+    static constexpr std::pair<UINT, OpenerWindow> buttons[] = {
+        {IDC_DV_SEARCH_REPRESENTATIONS, OpenerWindow::SearchForStructures},
+        {IDC_DV_SEARCH_GRAMMAR, OpenerWindow::SearchGrammar},
+        {IDC_DV_GRAMMAR_WIZARD, OpenerWindow::GrammarWizard},
+        {IDC_DV_FEATURE_SET, OpenerWindow::EditDeepFeatureValues},
+        {IDC_DV_EXPORT_GRAMMAR, OpenerWindow::ExportGrammarOptions},
+        {IDC_DV_ALTERNATIVE_ANALYSES, OpenerWindow::AlternateAnalyses},
+        {IDC_DV_COMPLEX_CONCEPTS, OpenerWindow::SemanticDomainNames},
+        {IDC_DV_OTHER_GRAMMARS, OpenerWindow::LexicalRules},
+        {IDC_DV_ANALYSIS_NOTES, OpenerWindow::AnalysisNotes},
+        {IDC_DV_SETUP, OpenerWindow::SetupSheet},
     };
     for (const auto& [id, tool] : buttons) {
-        if (CWnd* button = GetDlgItem(id); button && !CDevelopmentTools::IsAvailable(tool))
+        if (CWnd* button = GetDlgItem(id); button && !CWindowOpeners::IsRegistered(tool))
             button->EnableWindow(FALSE);
     }
 }
@@ -261,11 +318,11 @@ void CSystemDevelopmentView::OnInitialUpdate()
     m_doc->CurrentView = this;
     // The setup sheet and the relative clause sheet are made afresh by each
     // initial update (an audience change runs it again).
-    for (DevelopmentTool sheet : {DevelopmentTool::SetupSheet, DevelopmentTool::RelativeClause}) {
+    for (OpenerWindow sheet : {OpenerWindow::SetupSheet, OpenerWindow::RelativeClause}) {
         auto& window = ToolWindow(sheet);
         if (window)
             window->DestroyWindow();
-        window = CDevelopmentTools::Make(sheet);
+        window = CWindowOpeners::Make(sheet);
     }
     // The selection of the generated text is followed (copying, ignoring).
     m_targetTextEdit.SetEventMask(m_targetTextEdit.GetEventMask() | ENM_SELCHANGE);
@@ -280,21 +337,21 @@ void CSystemDevelopmentView::OnActivateView(BOOL bActivate, CView* pActivateView
     // their name, the other windows at the control their table names.
     struct FocusTarget {
         int code;
-        DevelopmentTool tool;
+        OpenerWindow tool;
         UINT control;  // 0: the window's first control
     };
     static constexpr FocusTarget targets[] = {
-        {1, DevelopmentTool::AgreementRule, 1559},       {3, DevelopmentTool::RestructuringRule, 1559},
-        {4, DevelopmentTool::SpelloutRule, 1559},        {5, DevelopmentTool::MorphophonemicRule, 1559},
-        {6, DevelopmentTool::CliticRule, 1559},          {7, DevelopmentTool::MovementRule, 1559},
-        {8, DevelopmentTool::PhraseStructureRule, 1559}, {9, DevelopmentTool::FindReplaceRule, 1559},
-        {10, DevelopmentTool::AnalysisNotes, 0},         {11, DevelopmentTool::AlternateAnalyses, 0},
-        {12, DevelopmentTool::HideFeatures, 0},          {13, DevelopmentTool::SpeechStyles, 0},
-        {14, DevelopmentTool::TenseAspectMood, 0},       {16, DevelopmentTool::LexicalFormSelectionRule, 1559},
-        {17, DevelopmentTool::ThingThingRelationships, 1917}, {19, DevelopmentTool::EditDeepFeatureValues, 1002},
-        {20, DevelopmentTool::SemanticDomainNames, 1293}, {21, DevelopmentTool::SearchGrammar, 1003},
-        {22, DevelopmentTool::LexicalRules, 1003},       {23, DevelopmentTool::WordList, 1514},
-        {24, DevelopmentTool::Mappings, 1001},           {25, DevelopmentTool::ExportGrammarOptions, 1709},
+        {1, OpenerWindow::AgreementRule, 1559},       {3, OpenerWindow::RestructuringRule, 1559},
+        {4, OpenerWindow::SpelloutRule, 1559},        {5, OpenerWindow::MorphophonemicRule, 1559},
+        {6, OpenerWindow::CliticRule, 1559},          {7, OpenerWindow::MovementRule, 1559},
+        {8, OpenerWindow::PhraseStructureRule, 1559}, {9, OpenerWindow::FindReplaceRule, 1559},
+        {10, OpenerWindow::AnalysisNotes, 0},         {11, OpenerWindow::AlternateAnalyses, 0},
+        {12, OpenerWindow::HideFeatures, 0},          {13, OpenerWindow::SpeechStyles, 0},
+        {14, OpenerWindow::TenseAspectMood, 0},       {16, OpenerWindow::LexicalFormSelectionRule, 1559},
+        {17, OpenerWindow::ThingThingRelationships, 1917}, {19, OpenerWindow::EditDeepFeatureValues, 1002},
+        {20, OpenerWindow::SemanticDomainNames, 1293}, {21, OpenerWindow::SearchGrammar, 1003},
+        {22, OpenerWindow::LexicalRules, 1003},       {23, OpenerWindow::WordList, 1514},
+        {24, OpenerWindow::Mappings, 1001},           {25, OpenerWindow::ExportGrammarOptions, 1709},
     };
     for (const FocusTarget& t : targets) {
         if (t.code != m_lastToolWindow)

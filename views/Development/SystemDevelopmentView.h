@@ -35,7 +35,7 @@
 #include "shared/Datatbl.h"
 #include "shared/ProgressDlg.h"
 #include "shared/RichEdit3Ctrl.h"
-#include "views/Development/DevelopmentTools.h"
+#include "openers/WindowOpeners.h"
 #include "views/LexicalRules/RuleTreeItemData.h"
 
 class CQM1Doc;
@@ -137,7 +137,7 @@ public:
     CTreeCtrl* m_libraryTreePtr = nullptr;
 
     // ---- owned windows (null while the kind has no editor yet) ----
-    std::unique_ptr<CDevelopmentToolWindow> m_restructuringRuleDlg, m_agreementRuleDlg, m_spelloutRuleDlg,
+    std::unique_ptr<COpenedWindow> m_restructuringRuleDlg, m_agreementRuleDlg, m_spelloutRuleDlg,
         m_cliticRuleDlg, m_movementRuleDlg, m_phraseStructureRuleDlg, m_morphophonemicRuleDlg, m_findReplaceRuleDlg,
         m_lexicalFormSelectionRuleDlg, m_searchForStructuresDlg, m_grammarWizardDlg, m_analysisNotesDlg,
         m_alternateAnalysesDlg, m_hideFeaturesDlg, m_speechStylesDlg, m_tenseAspectMoodDlg,
@@ -146,10 +146,26 @@ public:
         m_setupSheet;
     std::unique_ptr<CProgressDlg> m_progressDlg;
     // The member that owns a window kind.
-    std::unique_ptr<CDevelopmentToolWindow>& ToolWindow(DevelopmentTool tool);
+    std::unique_ptr<COpenedWindow>& ToolWindow(OpenerWindow tool);
     // Shows the window of that kind (made first when it has none) and
-    // records `code` in m_lastToolWindow; FALSE when the kind is missing.
-    BOOL OpenToolWindow(DevelopmentTool tool, int code);
+    // records `code` in m_lastToolWindow and where it was opened from; FALSE
+    // (after saying so) when the kind is missing.
+    BOOL OpenToolWindow(OpenerWindow tool, int code);
+    // The rule and tree item a window was opened for: its close message
+    // catches up with that rule, whatever is selected by then. The item is
+    // found again by its data when the tree was rebuilt meanwhile.
+    struct EditorOrigin {
+        DevelopmentBreakpoint rule;
+        CTreeCtrl* tree = nullptr;  // the grammar tree or the library tree
+        HTREEITEM item = nullptr;
+        DWORD_PTR data = 0;
+        BOOL set = FALSE;
+    };
+    EditorOrigin m_editorOrigins[static_cast<int>(OpenerWindow::Count)];
+    // Puts the rule and item a window was opened for back as the view's
+    // breakpoint and current item, before its close is caught up with.
+    void RememberEditorOrigin(OpenerWindow tool);
+    void RestoreEditorOrigin(OpenerWindow tool);
     // Greys every button whose window kind has no editor.
     void GreyMissingTools();
 
@@ -393,7 +409,7 @@ public:
     void RedrawReferenceText();
     // Hands the window of a kind the document and the set-up `setUp` writes,
     // then shows it as OpenToolWindow does; FALSE when the kind is missing.
-    BOOL OpenTool(DevelopmentTool tool, int code, const std::function<void(DevelopmentToolInputs&)>& setUp);
+    BOOL OpenTool(OpenerWindow tool, int code, const std::function<void(OpenerInputs&)>& setUp);
     UINT m_notesBitmap = 315;          // 314 when the verse has notes
     UINT m_alternativesBitmap = 337;   // 338 when the verse has alternative analyses
     // navigation: add further members of this section here.
@@ -452,11 +468,6 @@ public:
     int GetListItemToken(int n, const CString& list);
     void OnGrammarIssues();
     int BuildGenitiveRelationship(int token);
-    // The grammar issues window (button 1905), built in a later issue: it gets
-    // the document and the test structure of the collected tokens (empty when
-    // none are being collected) and answers TRUE when it changed the grammar.
-    // Unset: the button says that it is not available.
-    static inline std::function<BOOL(CQM1Doc&, const CString& testStructure)> GrammarIssuesDialog;
     // Measures one line of a tip as the tip window shows it (tests replace it;
     // unset: the tip window's device context measures).
     std::function<CSize(const CString& line)> MeasureTipText;
@@ -556,18 +567,10 @@ public:
     void RenameGrammarGroup();
     // Closing an editor: the tree item of the saved rule, the comment and
     // the notices. labelPrefix is the kind or source-language label.
-    void UpdateSavedRuleItem(CDevelopmentToolWindow& editor, int ruleType, int category, const CString& labelPrefix);
+    void UpdateSavedRuleItem(COpenedWindow& editor, int ruleType, int category, const CString& labelPrefix);
     void ShowVerseAfresh();
-    void ApplySetup(CDevelopmentToolWindow& sheet);
+    void ApplySetup(COpenedWindow& sheet);
     void OpenThetaGridRuleForMappings(int category);
-    // Windows of other folders opened from the tree (unset: not available).
-    // The collocation word picker: TRUE after OK with a category and a
-    // concept number from 1.
-    static inline std::function<BOOL(CQM1Doc&, int& category, int& conceptNumber)> SelectTargetWordDialog;
-    // The word list shown modally on "row^examples"; TRUE after OK.
-    static inline std::function<BOOL(CQM1Doc&, const CString& text)> WordListDialog;
-    // The phrase structure editor, modal, on one rule of the project.
-    static inline std::function<void(CQM1Doc&, int category, int group, int rule)> PhraseStructureRuleEditor;
     // grammar tree: add further members of this section here.
 
     // ==== library tree: keys, drag and drop, the grammar library (SystemDevelopmentView_LibraryTree.cpp) ====
@@ -679,13 +682,6 @@ public:
     // takes the highlight away again.
     void ShowWordRuleList(int token, const CString& list);
     void RemoveWordHighlight(int token, BOOL scroll);
-    // The sentence copier (template 352, built elsewhere): the proposed My
-    // Examples verse, the sentences from the chosen one to the verse's end
-    // and its first token; gives the number of sentences and the verse
-    // chosen, FALSE on Cancel. Unset: the command says it is not available.
-    static inline std::function<BOOL(CQM1Doc& doc, CSystemDevelopmentView& view, const CString& verse,
-                                     int sentences, int firstToken, int& chosenSentences, int& chosenVerse)>
-        CopyAndPasteSentencesDialog;
     // words: add further members of this section here.
 
     // ==== export: Export Grammar and its renderings (SystemDevelopmentView_Export.cpp) ====

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {
@@ -178,8 +178,10 @@ void CSystemDevelopmentView::OnGrammarIssues()
 {
     if (!m_doc)
         return;
-    if (!GrammarIssuesDialog) {
-        AfxMessageBox(u"The Grammar Issues window is not available in this version.");
+    // Refused before anything is asked or written: the first issue's name is
+    // stored in the project.
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::GrammarIssues)) {
+        CWindowOpeners::SayMissing(OpenerWindow::GrammarIssues);
         return;
     }
     if (m_doc->GetStringProperty(24).IsEmpty()) {
@@ -200,7 +202,13 @@ void CSystemDevelopmentView::OnGrammarIssues()
     }
     const CString structure =
         m_selectingConstituents == 1 ? BuildTestSentenceRepresentation(m_selectedConstituents) : CString();
-    if (GrammarIssuesDialog(*m_doc, structure))
+    // The window (button 1905) gets the test structure of the collected
+    // tokens (empty when none are collected); changed: it changed the grammar.
+    OpenerInputs in;
+    in.doc = m_doc;
+    in.text = structure;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::GrammarIssues, in, out, this) == IDOK && out.changed)
         BuildGrammarTree();
 
     m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_sourceTextType);

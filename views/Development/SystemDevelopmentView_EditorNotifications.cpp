@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "document/QM1Doc.h"
-#include "shared/AccessCode.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/AccessCode.h"
+#include "docshared/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 enum class LabelPrefix { None, SpelloutKind, StoredKind, SourceLanguage };
 
 // The window of a member, destroyed; null when the view has none.
-CDevelopmentToolWindow* Closed(std::unique_ptr<CDevelopmentToolWindow>& member)
+COpenedWindow* Closed(std::unique_ptr<COpenedWindow>& member)
 {
     if (member)
         member->DestroyWindow();
@@ -27,9 +27,9 @@ CDevelopmentToolWindow* Closed(std::unique_ptr<CDevelopmentToolWindow>& member)
 // catch-up with what it changed (only while a document is open; it gets the
 // closed window, or null), and the view's own help topic again.
 template <typename CatchUp>
-LRESULT AfterToolClosed(std::unique_ptr<CDevelopmentToolWindow>& member, CQM1Doc* doc, CatchUp catchUp)
+LRESULT AfterToolClosed(std::unique_ptr<COpenedWindow>& member, CQM1Doc* doc, CatchUp catchUp)
 {
-    CDevelopmentToolWindow* window = Closed(member);
+    COpenedWindow* window = Closed(member);
     if (!doc)
         return 0;
     catchUp(window);
@@ -60,7 +60,7 @@ void CSystemDevelopmentView::ShowVerseAfresh()
 }
 
 // The saved rule's label: number, ". ", prefix, name, "  OFF".
-void CSystemDevelopmentView::UpdateSavedRuleItem(CDevelopmentToolWindow& editor, int ruleType, int category,
+void CSystemDevelopmentView::UpdateSavedRuleItem(COpenedWindow& editor, int ruleType, int category,
                                                  const CString& labelPrefix)
 {
     CTreeCtrl& tree = *m_grammarTreePtr;
@@ -85,7 +85,8 @@ void CSystemDevelopmentView::UpdateSavedRuleItem(CDevelopmentToolWindow& editor,
             tree.SetItemText(m_currentTreeItem, label(m_breakpoint.rule));
         return;
     }
-    HTREEITEM groupItem = tree.GetSelectedItem();
+    // A new rule goes under the group the editor was opened from.
+    HTREEITEM groupItem = m_currentTreeItem;
     if (!groupItem)
         return;
     const int n = m_doc->CountRulesInGroup(ruleType, category, groupName, TRUE, CString());
@@ -117,10 +118,11 @@ CString SpelloutKindLabel(int kind)
 }  // namespace
 
 // The common close of the rule editors: tree item, comment, notices.
-#define DV_RULE_EDITOR_CLOSED(handler, member, ruleTypeExpr, categoryExpr, prefixExpr, noticesExpr)             \
+#define DV_RULE_EDITOR_CLOSED(handler, member, tool, ruleTypeExpr, categoryExpr, prefixExpr, noticesExpr)             \
     LRESULT CSystemDevelopmentView::handler(WPARAM wParam, LPARAM)                                              \
     {                                                                                                           \
-        return AfterToolClosed(member, m_doc, [&](CDevelopmentToolWindow* editor) {                             \
+        RestoreEditorOrigin(OpenerWindow::tool);                                                                 \
+        return AfterToolClosed(member, m_doc, [&](COpenedWindow* editor) {                             \
             if (wParam != 2 && editor) {                                                                        \
                 const int ruleType = (ruleTypeExpr);                                                            \
                 const int category = (categoryExpr);                                                            \
@@ -132,19 +134,19 @@ CString SpelloutKindLabel(int kind)
         });                                                                                                     \
     }
 
-DV_RULE_EDITOR_CLOSED(OnAgreementRuleDlgClosed, m_agreementRuleDlg, 1, m_breakpoint.category, CString(), CString())
-DV_RULE_EDITOR_CLOSED(OnSpelloutRuleDlgClosed, m_spelloutRuleDlg, m_breakpoint.ruleType, m_breakpoint.category,
+DV_RULE_EDITOR_CLOSED(OnAgreementRuleDlgClosed, m_agreementRuleDlg, AgreementRule, 1, m_breakpoint.category, CString(), CString())
+DV_RULE_EDITOR_CLOSED(OnSpelloutRuleDlgClosed, m_spelloutRuleDlg, SpelloutRule, m_breakpoint.ruleType, m_breakpoint.category,
                       m_breakpoint.rule == 0 ? CString(u"*") : SpelloutKindLabel(editor->Out.kind),
                       m_breakpoint.ruleType == 4 ? editor->Out.notices : CString())
-DV_RULE_EDITOR_CLOSED(OnCliticRuleDlgClosed, m_cliticRuleDlg, 6, m_breakpoint.category, CString(), CString())
-DV_RULE_EDITOR_CLOSED(OnConstituentMovementRuleDlgClosed, m_movementRuleDlg, 7, m_breakpoint.category, CString(),
+DV_RULE_EDITOR_CLOSED(OnCliticRuleDlgClosed, m_cliticRuleDlg, CliticRule, 6, m_breakpoint.category, CString(), CString())
+DV_RULE_EDITOR_CLOSED(OnConstituentMovementRuleDlgClosed, m_movementRuleDlg, MovementRule, 7, m_breakpoint.category, CString(),
                       editor->Out.notices)
-DV_RULE_EDITOR_CLOSED(OnPhraseStructureRuleDlgClosed, m_phraseStructureRuleDlg, 8, m_breakpoint.category, CString(),
+DV_RULE_EDITOR_CLOSED(OnPhraseStructureRuleDlgClosed, m_phraseStructureRuleDlg, PhraseStructureRule, 8, m_breakpoint.category, CString(),
                       CString())
-DV_RULE_EDITOR_CLOSED(OnIdiomRuleDlgClosed, m_findReplaceRuleDlg, 9, 1, CString(), CString())
-DV_RULE_EDITOR_CLOSED(OnWordMorphophonemicRuleDlgClosed, m_morphophonemicRuleDlg, 5, m_breakpoint.category,
+DV_RULE_EDITOR_CLOSED(OnIdiomRuleDlgClosed, m_findReplaceRuleDlg, FindReplaceRule, 9, 1, CString(), CString())
+DV_RULE_EDITOR_CLOSED(OnWordMorphophonemicRuleDlgClosed, m_morphophonemicRuleDlg, MorphophonemicRule, 5, m_breakpoint.category,
                       CString(), CString())
-DV_RULE_EDITOR_CLOSED(OnLexicalFormSelectionRuleDlgClosed, m_lexicalFormSelectionRuleDlg, 11, m_breakpoint.category,
+DV_RULE_EDITOR_CLOSED(OnLexicalFormSelectionRuleDlgClosed, m_lexicalFormSelectionRuleDlg, LexicalFormSelectionRule, 11, m_breakpoint.category,
                       CString(u"*"), CString())
 
 #undef DV_RULE_EDITOR_CLOSED
@@ -152,9 +154,10 @@ DV_RULE_EDITOR_CLOSED(OnLexicalFormSelectionRuleDlgClosed, m_lexicalFormSelectio
 LRESULT CSystemDevelopmentView::OnRestructuringRuleDlgClosed(WPARAM wParam, LPARAM)
 {
     m_librarySourceText.Empty();
-    return AfterToolClosed(m_restructuringRuleDlg, m_doc, [&](CDevelopmentToolWindow* editor) {
+    RestoreEditorOrigin(OpenerWindow::RestructuringRule);
+    return AfterToolClosed(m_restructuringRuleDlg, m_doc, [&](COpenedWindow* editor) {
         if (wParam != 2 && editor) {
-            const DevelopmentToolResults& out = editor->Out;
+            const OpenerResults& out = editor->Out;
             if (out.kind == 3) {
                 // a library rule: the shared library's tree, for the maintainer only
                 if (m_accessCode == MaintainerAccessCode() && m_currentTreeItem) {
@@ -205,7 +208,7 @@ LRESULT CSystemDevelopmentView::OnRestructuringRuleDlgClosed(WPARAM wParam, LPAR
 
 LRESULT CSystemDevelopmentView::OnLexicalRulesDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_lexicalRulesDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+    return AfterToolClosed(m_lexicalRulesDlg, m_doc, [&](COpenedWindow* w) {
         if (w && w->Out.grammarChanged)
             BuildGrammarTree();
         if (w && w->Out.regenerate)
@@ -215,12 +218,12 @@ LRESULT CSystemDevelopmentView::OnLexicalRulesDlgClosed(WPARAM, LPARAM)
 
 LRESULT CSystemDevelopmentView::OnEditDeepFeatureValuesDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_editDeepFeatureValuesDlg, m_doc, [](CDevelopmentToolWindow*) {});
+    return AfterToolClosed(m_editDeepFeatureValuesDlg, m_doc, [](COpenedWindow*) {});
 }
 
 LRESULT CSystemDevelopmentView::OnSearchForStructuresDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_searchForStructuresDlg, m_doc, [&](CDevelopmentToolWindow*) {
+    return AfterToolClosed(m_searchForStructuresDlg, m_doc, [&](COpenedWindow*) {
         m_sourceTextType = m_doc->CurrentSourceTextType;
         m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_sourceTextType);
         m_referenceText = CReferenceUtils::FormatReferenceWithPart(m_book, m_chapter, m_verse, m_sentenceIndex,
@@ -236,7 +239,7 @@ LRESULT CSystemDevelopmentView::OnSearchForStructuresDlgClosed(WPARAM, LPARAM)
 
 LRESULT CSystemDevelopmentView::OnGrammarWizardDlgClosed(WPARAM wParam, LPARAM)
 {
-    return AfterToolClosed(m_grammarWizardDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+    return AfterToolClosed(m_grammarWizardDlg, m_doc, [&](COpenedWindow* w) {
         if (wParam != 2 && w) {
             OfferConstituentToPhraseRule(w->Out.notices);
             BuildGrammarTree();
@@ -246,7 +249,7 @@ LRESULT CSystemDevelopmentView::OnGrammarWizardDlgClosed(WPARAM wParam, LPARAM)
 
 LRESULT CSystemDevelopmentView::OnAnalysisNotesDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_analysisNotesDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+    return AfterToolClosed(m_analysisNotesDlg, m_doc, [&](COpenedWindow* w) {
         if (w && w->Out.referenceChanged) {
             m_sourceTextType = m_doc->CurrentSourceTextType;
             m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_sourceTextType);
@@ -264,7 +267,7 @@ LRESULT CSystemDevelopmentView::OnAnalysisNotesDlgClosed(WPARAM, LPARAM)
 
 LRESULT CSystemDevelopmentView::OnRelativeClauseDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_relativeClauseDlg, m_doc, [&](CDevelopmentToolWindow*) {
+    return AfterToolClosed(m_relativeClauseDlg, m_doc, [&](COpenedWindow*) {
         if (m_generated == 0) {
             ReloadVerse();
             ClearWordHighlights();
@@ -277,7 +280,7 @@ LRESULT CSystemDevelopmentView::OnRelativeClauseDlgClosed(WPARAM, LPARAM)
 
 LRESULT CSystemDevelopmentView::OnAlternateAnalysesDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_alternateAnalysesDlg, m_doc, [&](CDevelopmentToolWindow*) {
+    return AfterToolClosed(m_alternateAnalysesDlg, m_doc, [&](COpenedWindow*) {
         if (m_generated == 0) {
             if (m_singleSentence)
                 m_sentenceIndex = -1;
@@ -288,7 +291,7 @@ LRESULT CSystemDevelopmentView::OnAlternateAnalysesDlgClosed(WPARAM, LPARAM)
 
 LRESULT CSystemDevelopmentView::OnGrammarBuilderHideFeaturesDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_hideFeaturesDlg, m_doc, [&](CDevelopmentToolWindow*) {
+    return AfterToolClosed(m_hideFeaturesDlg, m_doc, [&](COpenedWindow*) {
         if (m_generated == 0)
             ShowVerseAfresh();
     });
@@ -296,12 +299,12 @@ LRESULT CSystemDevelopmentView::OnGrammarBuilderHideFeaturesDlgClosed(WPARAM, LP
 
 LRESULT CSystemDevelopmentView::OnGrammarBuilderSpeechStylesDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_speechStylesDlg, m_doc, [&](CDevelopmentToolWindow*) { ShowVerseAfresh(); });
+    return AfterToolClosed(m_speechStylesDlg, m_doc, [&](COpenedWindow*) { ShowVerseAfresh(); });
 }
 
 LRESULT CSystemDevelopmentView::OnGrammarBuilderTenseAspectMoodDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_tenseAspectMoodDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+    return AfterToolClosed(m_tenseAspectMoodDlg, m_doc, [&](COpenedWindow* w) {
         if (m_generated == 0 && w && w->Out.changed)
             ShowVerseAfresh();
     });
@@ -309,7 +312,7 @@ LRESULT CSystemDevelopmentView::OnGrammarBuilderTenseAspectMoodDlgClosed(WPARAM,
 
 LRESULT CSystemDevelopmentView::OnThingThingRelationshipsDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_thingThingRelationshipsDlg, m_doc, [&](CDevelopmentToolWindow*) {
+    return AfterToolClosed(m_thingThingRelationshipsDlg, m_doc, [&](COpenedWindow*) {
         if (m_generated == 0)
             ShowVerseAfresh();
     });
@@ -317,7 +320,7 @@ LRESULT CSystemDevelopmentView::OnThingThingRelationshipsDlgClosed(WPARAM, LPARA
 
 LRESULT CSystemDevelopmentView::OnTranslationSetupClosed(WPARAM, LPARAM)
 {
-    CDevelopmentToolWindow* sheet = Closed(m_setupSheet);
+    COpenedWindow* sheet = Closed(m_setupSheet);
     if (sheet && m_doc)
         ApplySetup(*sheet);
     if (m_doc)
@@ -334,9 +337,9 @@ LRESULT CSystemDevelopmentView::OnTranslationSetupApplied(WPARAM, LPARAM)
     return 0;
 }
 
-void CSystemDevelopmentView::ApplySetup(CDevelopmentToolWindow& sheet)
+void CSystemDevelopmentView::ApplySetup(COpenedWindow& sheet)
 {
-    const DevelopmentToolResults& out = sheet.Out;
+    const OpenerResults& out = sheet.Out;
     const int briefGlosses = m_showBriefGlosses;
     m_doc->SetTranslationColors(out.resultText);
     m_doc->SetDevelopmentSetup(out.setupDigits + u"#" + out.setupRest);
@@ -361,7 +364,7 @@ void CSystemDevelopmentView::ApplySetup(CDevelopmentToolWindow& sheet)
 
 LRESULT CSystemDevelopmentView::OnSemanticDomainNamesDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_semanticDomainNamesDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+    return AfterToolClosed(m_semanticDomainNamesDlg, m_doc, [&](COpenedWindow* w) {
         if (w && w->Out.changed) {
             BuildGrammarTree();
             m_doc->LoadedRuleType = 0;
@@ -372,7 +375,7 @@ LRESULT CSystemDevelopmentView::OnSemanticDomainNamesDlgClosed(WPARAM, LPARAM)
 
 LRESULT CSystemDevelopmentView::OnSearchGrammarDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_searchGrammarDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+    return AfterToolClosed(m_searchGrammarDlg, m_doc, [&](COpenedWindow* w) {
         if (w)
             RefreshRuleTreeLabels(w->Out.resultText);
     });
@@ -380,7 +383,7 @@ LRESULT CSystemDevelopmentView::OnSearchGrammarDlgClosed(WPARAM, LPARAM)
 
 LRESULT CSystemDevelopmentView::OnWordListDlgClosed(WPARAM wParam, LPARAM)
 {
-    return AfterToolClosed(m_wordListDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+    return AfterToolClosed(m_wordListDlg, m_doc, [&](COpenedWindow* w) {
         if ((w && w->Out.changed) || wParam == 1) {
             ReloadVerse();
             ClearWordHighlights();
@@ -398,7 +401,7 @@ LRESULT CSystemDevelopmentView::OnWordListDlgClosed(WPARAM wParam, LPARAM)
 
 LRESULT CSystemDevelopmentView::OnMappingsDlgClosed(WPARAM, LPARAM)
 {
-    return AfterToolClosed(m_mappingsDlg, m_doc, [&](CDevelopmentToolWindow* w) {
+    return AfterToolClosed(m_mappingsDlg, m_doc, [&](COpenedWindow* w) {
         if (m_generated == 0)
             ShowVerseAfresh();
         if (w)
@@ -445,19 +448,15 @@ void CSystemDevelopmentView::OpenThetaGridRuleForMappings(int category)
         if (m_doc->GetRuleGroupName(12, 1, g, TRUE) == groupName)
             group = g;
     m_breakpoint = {12, m_breakpoint.category, group, rule};
-    auto& editor = m_restructuringRuleDlg;
-    if (!editor)
-        editor = CDevelopmentTools::Make(DevelopmentTool::RestructuringRule);
-    if (!editor)
-        return;
-    editor->In.ruleType = 12;
-    editor->In.category = group;
-    editor->In.group = group;
-    editor->In.rule = rule;
-    editor->In.doc = m_doc;
-    editor->In.kind = 6;
-    editor->In.inputStructure.Empty();
-    editor->In.librarySourceText.Empty();
-    if (OpenToolWindow(DevelopmentTool::RestructuringRule, 3))
+    const BOOL shown = OpenTool(OpenerWindow::RestructuringRule, 3, [&](OpenerInputs& in) {
+        in.ruleType = 12;
+        in.category = group;
+        in.group = group;
+        in.rule = rule;
+        in.kind = 6;
+        in.inputStructure.Empty();
+        in.librarySourceText.Empty();
+    });
+    if (shown)
         m_currentTreeItem = nullptr;
 }

@@ -154,8 +154,12 @@ void CSystemDevelopmentView::OnGenerate()
     EnableButton(*this, IDC_DV_GENERATE, FALSE);
     EnableButton(*this, IDC_DV_INITIALIZE, TRUE);
     if (m_singleSentence != 1) {
-        EnableButton(*this, IDC_DV_SAVE_VERSE, TRUE);
-        if (CWnd* save = GetDlgItem(IDC_DV_SAVE_VERSE))
+        // A run ended by "Terminate Generation" made no text of this verse,
+        // and an empty text is nothing to save.
+        CString made = RemoveArialSegments(doc.GeneratedText);
+        const BOOL textToSave = !engine.TerminateRequested && !made.Trim().IsEmpty();
+        EnableButton(*this, IDC_DV_SAVE_VERSE, textToSave);
+        if (CWnd* save = GetDlgItem(IDC_DV_SAVE_VERSE); save && textToSave)
             save->SetFocus();
     }
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "shared/TaggedTipText.h"
 #include "views/Development/DevelopmentIds.h"
 

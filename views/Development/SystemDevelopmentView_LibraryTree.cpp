@@ -3,11 +3,11 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/AccessCode.h"
-#include "shared/NewWordDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/AccessCode.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentIds.h"
-#include "views/Development/DevelopmentTools.h"
+#include "openers/WindowOpeners.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void CSystemDevelopmentView::OnDblclkLibraryTree(NMHDR*, LRESULT* pResult)
         }
     }
 
-    DevelopmentToolInputs in;
+    OpenerInputs in;
     if (m_selectingConstituents == 1) {
         if (m_selectedConstituents.IsEmpty()) {
             AfxMessageBox(u"If you want to build the input structure for a transfer rule, please select at least one "
@@ -154,13 +154,7 @@ void CSystemDevelopmentView::OnDblclkLibraryTree(NMHDR*, LRESULT* pResult)
     in.librarySourceText = m_librarySourceText;
     in.sourceTextType = m_sourceTextType;
     // The editor reads its set-up members when its window is made.
-    auto& editor = ToolWindow(DevelopmentTool::RestructuringRule);
-    if (!editor)
-        editor = CDevelopmentTools::Make(DevelopmentTool::RestructuringRule);
-    if (!editor)
-        return;
-    editor->In = in;
-    OpenToolWindow(DevelopmentTool::RestructuringRule, 3);
+    OpenTool(OpenerWindow::RestructuringRule, 3, [&](OpenerInputs& editorIn) { editorIn = in; });
 }
 
 void CSystemDevelopmentView::OnKeydownLibraryTree(NMHDR* pNMHDR, LRESULT* pResult)

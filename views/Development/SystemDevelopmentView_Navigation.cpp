@@ -5,11 +5,11 @@
 
 #include "document/QM1Doc.h"
 #include "platform/ui/BitmapButton.h"
-#include "shared/AccessCode.h"
-#include "shared/ReferenceDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/SelectRuleToEditDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/AccessCode.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {
@@ -240,19 +240,14 @@ void CSystemDevelopmentView::OnAnalysisNotes()
 {
     if (!m_doc)
         return;
-    auto& window = ToolWindow(DevelopmentTool::AnalysisNotes);
-    if (!window)
-        window = CDevelopmentTools::Make(DevelopmentTool::AnalysisNotes);
-    if (!window)
-        return;
-    window->In.doc = m_doc;
-    window->In.book = m_book;
-    window->In.chapter = m_chapter;
-    window->In.verse = m_verse;
-    window->In.sourceTextType = m_sourceTextType;
-    window->In.mode = 1;
-    window->In.mayEdit = m_accessCode == MaintainerAccessCode();
-    OpenToolWindow(DevelopmentTool::AnalysisNotes, 10);
+    OpenTool(OpenerWindow::AnalysisNotes, 10, [&](OpenerInputs& in) {
+        in.book = m_book;
+        in.chapter = m_chapter;
+        in.verse = m_verse;
+        in.sourceTextType = m_sourceTextType;
+        in.mode = 1;
+        in.mayEdit = m_accessCode == MaintainerAccessCode();
+    });
 }
 
 void CSystemDevelopmentView::OnAnalyzer()
@@ -390,6 +385,8 @@ void CSystemDevelopmentView::EnableControls(BOOL enable)
         if (m_libraryTree.GetSafeHwnd())
             m_libraryTree.ShowWindow(SW_HIDE);
         ArrangeControls();
+        // The buttons whose windows are not there stay greyed.
+        GreyMissingTools();
     } else if (m_libraryTree.GetSafeHwnd()) {
         m_libraryTree.ShowWindow(SW_SHOW);
     }
@@ -452,13 +449,7 @@ void CSystemDevelopmentView::OnSetup()
     m_savedEmbedGlosses = m_embedGlosses;
     m_savedBriefGlosses = m_showBriefGlosses;
     m_savedGridFontSize = m_doc->GetIntProperty(m_singleSentence ? 3 : 4);
-    auto& sheet = ToolWindow(DevelopmentTool::SetupSheet);
-    if (!sheet)
-        sheet = CDevelopmentTools::Make(DevelopmentTool::SetupSheet);
-    if (!sheet)
-        return;
-    sheet->In.doc = m_doc;
-    OpenToolWindow(DevelopmentTool::SetupSheet, 18);
+    OpenTool(OpenerWindow::SetupSheet, 18, {});
 }
 
 void CSystemDevelopmentView::OnSelectLanguage()
@@ -476,22 +467,22 @@ void CSystemDevelopmentView::OnSelectLanguage()
     ShowTargetText();
     m_imageList.DeleteImageList();
     // The project's windows are made again for the new language.
-    static constexpr DevelopmentTool remade[] = {
-        DevelopmentTool::RestructuringRule, DevelopmentTool::AgreementRule, DevelopmentTool::SpelloutRule,
-        DevelopmentTool::CliticRule, DevelopmentTool::MovementRule, DevelopmentTool::PhraseStructureRule,
-        DevelopmentTool::MorphophonemicRule, DevelopmentTool::FindReplaceRule, DevelopmentTool::GrammarWizard,
-        DevelopmentTool::SpeechStyles, DevelopmentTool::TenseAspectMood, DevelopmentTool::RelativeClause,
-        DevelopmentTool::ThingThingRelationships, DevelopmentTool::SetupSheet,
-        DevelopmentTool::EditDeepFeatureValues, DevelopmentTool::SemanticDomainNames,
-        DevelopmentTool::SearchGrammar, DevelopmentTool::LexicalRules, DevelopmentTool::WordList};
-    for (DevelopmentTool tool : remade) {
+    static constexpr OpenerWindow remade[] = {
+        OpenerWindow::RestructuringRule, OpenerWindow::AgreementRule, OpenerWindow::SpelloutRule,
+        OpenerWindow::CliticRule, OpenerWindow::MovementRule, OpenerWindow::PhraseStructureRule,
+        OpenerWindow::MorphophonemicRule, OpenerWindow::FindReplaceRule, OpenerWindow::GrammarWizard,
+        OpenerWindow::SpeechStyles, OpenerWindow::TenseAspectMood, OpenerWindow::RelativeClause,
+        OpenerWindow::ThingThingRelationships, OpenerWindow::SetupSheet,
+        OpenerWindow::EditDeepFeatureValues, OpenerWindow::SemanticDomainNames,
+        OpenerWindow::SearchGrammar, OpenerWindow::LexicalRules, OpenerWindow::WordList};
+    for (OpenerWindow tool : remade) {
         auto& window = ToolWindow(tool);
         if (window)
             window->DestroyWindow();
         window.reset();
     }
-    for (DevelopmentTool tool : remade)
-        ToolWindow(tool) = CDevelopmentTools::Make(tool);
+    for (OpenerWindow tool : remade)
+        ToolWindow(tool) = CWindowOpeners::Make(tool);
     InitializeView();
     ResetGridScroll();
 }
@@ -514,44 +505,48 @@ void CSystemDevelopmentView::OnEditedRulesList()
 
 void CSystemDevelopmentView::OnSearchSemanticRepresentations()
 {
-    if (!m_doc || !CDevelopmentTools::IsAvailable(DevelopmentTool::SearchForStructures))
+    if (!m_doc)
         return;
+    // Refused before the category is asked.
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures)) {
+        CWindowOpeners::SayMissing(OpenerWindow::SearchForStructures);
+        return;
+    }
     CSelectSyntacticCategoryDlg picker(this);
     picker.Mode = CSelectSyntacticCategoryDlg::WordOrPhraseCategoryMode;
     picker.UseFixedCategoryNames = FALSE;
     picker.Document = m_doc;
     if (picker.DoModal() != IDOK)
         return;
-    OpenTool(DevelopmentTool::SearchForStructures, 0, [&](DevelopmentToolInputs& in) {
+    OpenTool(OpenerWindow::SearchForStructures, 0, [&](OpenerInputs& in) {
         in.category = picker.Result;
         in.mode = 1;
     });
 }
 
-BOOL CSystemDevelopmentView::OpenTool(DevelopmentTool tool, int code,
-                                      const std::function<void(DevelopmentToolInputs&)>& setUp)
+BOOL CSystemDevelopmentView::OpenTool(OpenerWindow tool, int code,
+                                      const std::function<void(OpenerInputs&)>& setUp)
 {
     if (!m_doc)
         return FALSE;
-    auto& window = ToolWindow(tool);
-    if (!window)
-        window = CDevelopmentTools::Make(tool);
-    if (!window)
-        return FALSE;
-    window->In.doc = m_doc;
-    if (setUp)
-        setUp(window->In);
-    return OpenToolWindow(tool, code);
+    const BOOL shown = CWindowOpeners::Show(tool, ToolWindow(tool), this, [&](OpenerInputs& in) {
+        in.doc = m_doc;
+        if (setUp)
+            setUp(in);
+    });
+    if (shown && code)
+        m_lastToolWindow = code;
+    return shown;
 }
 
 void CSystemDevelopmentView::OnSearchGrammar()
 {
-    OpenTool(DevelopmentTool::SearchGrammar, 21, [](DevelopmentToolInputs& in) { in.mode = 0; });
+    OpenTool(OpenerWindow::SearchGrammar, 21, [](OpenerInputs& in) { in.mode = 0; });
 }
 
 void CSystemDevelopmentView::OnGrammarWizard()
 {
-    OpenTool(DevelopmentTool::GrammarWizard, 0, [](DevelopmentToolInputs& in) {
+    OpenTool(OpenerWindow::GrammarWizard, 0, [](OpenerInputs& in) {
         in.mode = 1;
         in.text.Empty();
     });
@@ -564,17 +559,17 @@ void CSystemDevelopmentView::OnRefreshGrammarTree()
 
 void CSystemDevelopmentView::OnFeatureSet()
 {
-    OpenTool(DevelopmentTool::EditDeepFeatureValues, 19, {});
+    OpenTool(OpenerWindow::EditDeepFeatureValues, 19, {});
 }
 
 void CSystemDevelopmentView::OnExportGrammarButton()
 {
-    OpenTool(DevelopmentTool::ExportGrammarOptions, 25, {});
+    OpenTool(OpenerWindow::ExportGrammarOptions, 25, {});
 }
 
 void CSystemDevelopmentView::OnAlternativeAnalyses()
 {
-    OpenTool(DevelopmentTool::AlternateAnalyses, 11, [this](DevelopmentToolInputs& in) {
+    OpenTool(OpenerWindow::AlternateAnalyses, 11, [this](OpenerInputs& in) {
         in.mode = 0;
         in.book = m_book;
         in.chapter = m_chapter;
@@ -596,10 +591,10 @@ void CSystemDevelopmentView::OnImplicitInfo()
 
 void CSystemDevelopmentView::OnComplexConcepts()
 {
-    OpenTool(DevelopmentTool::SemanticDomainNames, 20, [](DevelopmentToolInputs& in) { in.mode = 10; });
+    OpenTool(OpenerWindow::SemanticDomainNames, 20, [](OpenerInputs& in) { in.mode = 10; });
 }
 
 void CSystemDevelopmentView::OnOtherGrammars()
 {
-    OpenTool(DevelopmentTool::LexicalRules, 22, [](DevelopmentToolInputs& in) { in.mode = 5; });
+    OpenTool(OpenerWindow::LexicalRules, 22, [](OpenerInputs& in) { in.mode = 5; });
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordGlossDlg.h"
+#include "docshared/NewWordGlossDlg.h"
 #include "views/Development/DevelopmentIds.h"
 
 void CSystemDevelopmentView::AskRuleChangeComment()
@@ -69,6 +69,10 @@ void CSystemDevelopmentView::OfferConstituentToPhraseRule(const CString& notice)
     if (row == -1 || (u"^" + structure).Find(marker) >= 0)
         return;
 
+    // Asked only when the editor can open; the rule is written only when
+    // the editor ends with OK, so that Cancel leaves it as it was.
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::PhraseStructureRule))
+        return;
     CString question;
     question.Format(u"You've just entered a new constituent into %s called '%s'.  Do you want to edit your first %s "
                     u"phrase structure rule?",
@@ -84,8 +88,20 @@ void CSystemDevelopmentView::OfferConstituentToPhraseRule(const CString& notice)
     } else {
         structure = constituent + u"|  ^" + structure;
     }
-    m_doc->WritePhraseStructureRule(row, phrase, group, rulesName, rulesFeatures, structure, inputStructure, comment,
-                                    commentFonts, status, nameFonts, grammarTopics, 1);
-    if (PhraseStructureRuleEditor)
-        PhraseStructureRuleEditor(*m_doc, phrase, 1, 1);
+    OpenerInputs in;
+    in.doc = m_doc;
+    in.mode = 1;
+    in.ruleType = 8;
+    in.category = phrase;
+    in.group = 1;
+    in.rule = 1;
+    in.groupName = group;
+    in.projectSide = 1;
+    in.text = structure;
+    OpenerResults out;
+    out.resultText = in.text;
+    if (CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, this) != IDOK)
+        return;
+    m_doc->WritePhraseStructureRule(row, phrase, group, rulesName, rulesFeatures, out.resultText, inputStructure,
+                                    comment, commentFonts, status, nameFonts, grammarTopics, 1);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewRootFeaturesDlg.h"
-#include "shared/NewWordDlg.h"
-#include "shared/NewWordGlossDlg.h"
-#include "shared/SemanticDomainNamesDlg.h"
-#include "shared/Utilities.h"
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "docshared/Utilities.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/SystemDevelopmentView_Words.h"
 
@@ -67,33 +67,28 @@ CString CSystemDevelopmentView::GetConceptKey(int token)
 void CSystemDevelopmentView::OpenConceptWindows(int token, int category)
 {
     const CString key = GetConceptKey(token);
-    const DevelopmentTool tool =
-        category == 5 && key == u"A-Generic Genitive" ? DevelopmentTool::ThingThingRelationships : DevelopmentTool::Mappings;
+    const OpenerWindow tool =
+        category == 5 && key == u"A-Generic Genitive" ? OpenerWindow::ThingThingRelationships : OpenerWindow::Mappings;
     int noun = -1;
-    if (tool == DevelopmentTool::ThingThingRelationships) {
+    if (tool == OpenerWindow::ThingThingRelationships) {
         noun = BuildGenitiveRelationship(token);
         if (noun == -1)
             return;
     }
     // An open window only gets the new values.
-    std::unique_ptr<CDevelopmentToolWindow>& window = ToolWindow(tool);
-    if (!window)
-        window = CDevelopmentTools::Make(tool);
-    if (!window)
-        return;
-    window->In.doc = m_doc;
-    if (tool == DevelopmentTool::ThingThingRelationships) {
-        window->In.conceptIndex = noun;
-        window->In.sourceTextType = m_sourceTextType;
-        window->In.book = m_book;
-        window->In.chapter = m_chapter;
-        window->In.verse = m_verse;
-        OpenToolWindow(tool, 17);
-    } else {
-        window->In.category = category;
-        window->In.text = key;
-        OpenToolWindow(tool, 24);
-    }
+    const BOOL thingThing = tool == OpenerWindow::ThingThingRelationships;
+    OpenTool(tool, thingThing ? 17 : 24, [&](OpenerInputs& in) {
+        if (thingThing) {
+            in.conceptIndex = noun;
+            in.sourceTextType = m_sourceTextType;
+            in.book = m_book;
+            in.chapter = m_chapter;
+            in.verse = m_verse;
+        } else {
+            in.category = category;
+            in.text = key;
+        }
+    });
 }
 
 BOOL CSystemDevelopmentView::EditTargetEntry(int category, int entry, BOOL fromDoubleClick)

@@ -5,9 +5,9 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
-#include "shared/Utilities.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
+#include "docshared/Utilities.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {

@@ -3,23 +3,22 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {
 
-const LPCTSTR kEditorMissing = u"This editor is not available yet.";
 
 // The tool window of a kind, made when the view has none yet; null (after
 // saying so) when the kind has no editor.
-CDevelopmentToolWindow* PrepareTool(CSystemDevelopmentView& view, DevelopmentTool tool)
+COpenedWindow* PrepareTool(CSystemDevelopmentView& view, OpenerWindow tool)
 {
     auto& window = view.ToolWindow(tool);
     if (!window)
-        window = CDevelopmentTools::Make(tool);
+        window = CWindowOpeners::Make(tool);
     if (!window)
-        AfxMessageBox(kEditorMissing, MB_OK);
+        CWindowOpeners::SayMissing(tool);
     return window.get();
 }
 
@@ -64,13 +63,13 @@ void CSystemDevelopmentView::OnDblclkGrammarTree(NMHDR*, LRESULT* pResult)
     if (!m_doc)
         return;
     const DevelopmentBreakpoint& b = m_breakpoint;
-    auto openTool = [&](DevelopmentTool tool, int mode, int code) {
-        CDevelopmentToolWindow* w = PrepareTool(*this, tool);
+    auto openTool = [&](OpenerWindow tool, int mode, int code) {
+        COpenedWindow* w = PrepareTool(*this, tool);
         if (!w)
             return;
         w->In.doc = m_doc;
         w->In.mode = mode;
-        if (tool == DevelopmentTool::ThingThingRelationships) {
+        if (tool == OpenerWindow::ThingThingRelationships) {
             w->In.text = m_doc->CurrentLanguage;
             w->In.token = -1;
             w->In.book = m_book;
@@ -78,16 +77,15 @@ void CSystemDevelopmentView::OnDblclkGrammarTree(NMHDR*, LRESULT* pResult)
             w->In.verse = m_verse;
             w->In.sourceTextType = m_sourceTextType;
         }
-        if (!OpenToolWindow(tool, code))
-            AfxMessageBox(kEditorMissing, MB_OK);
+        OpenToolWindow(tool, code);
     };
     switch (b.ruleType) {
-    case 16: openTool(DevelopmentTool::TenseAspectMood, 2, 14); return;
-    case 17: openTool(DevelopmentTool::TenseAspectMood, 1, 14); return;
-    case 18: openTool(DevelopmentTool::RelativeClause, 0, 15); return;
+    case 16: openTool(OpenerWindow::TenseAspectMood, 2, 14); return;
+    case 17: openTool(OpenerWindow::TenseAspectMood, 1, 14); return;
+    case 18: openTool(OpenerWindow::RelativeClause, 0, 15); return;
     case 19: OpenCollocationCorrectionRules(); return;
-    case 20: openTool(DevelopmentTool::HideFeatures, 0, 12); return;
-    case 21: openTool(DevelopmentTool::ThingThingRelationships, 0, 17); return;
+    case 20: openTool(OpenerWindow::HideFeatures, 0, 12); return;
+    case 21: openTool(OpenerWindow::ThingThingRelationships, 0, 17); return;
     default: break;
     }
     if (b.category == 0)
@@ -112,24 +110,24 @@ void CSystemDevelopmentView::OnDblclkGrammarTree(NMHDR*, LRESULT* pResult)
 void CSystemDevelopmentView::OpenRuleEditor(BOOL newRule)
 {
     const DevelopmentBreakpoint& b = m_breakpoint;
-    DevelopmentTool tool;
+    OpenerWindow tool;
     int code;
     switch (b.ruleType) {
-    case 1: tool = DevelopmentTool::AgreementRule, code = 1; break;
+    case 1: tool = OpenerWindow::AgreementRule, code = 1; break;
     case 4:
-    case 14: tool = DevelopmentTool::SpelloutRule, code = 4; break;
-    case 5: tool = DevelopmentTool::MorphophonemicRule, code = 5; break;
-    case 6: tool = DevelopmentTool::CliticRule, code = 6; break;
-    case 8: tool = DevelopmentTool::PhraseStructureRule, code = 8; break;
-    case 9: tool = DevelopmentTool::FindReplaceRule, code = 9; break;
-    case 11: tool = DevelopmentTool::LexicalFormSelectionRule, code = 16; break;
+    case 14: tool = OpenerWindow::SpelloutRule, code = 4; break;
+    case 5: tool = OpenerWindow::MorphophonemicRule, code = 5; break;
+    case 6: tool = OpenerWindow::CliticRule, code = 6; break;
+    case 8: tool = OpenerWindow::PhraseStructureRule, code = 8; break;
+    case 9: tool = OpenerWindow::FindReplaceRule, code = 9; break;
+    case 11: tool = OpenerWindow::LexicalFormSelectionRule, code = 16; break;
     case 3: case 7: case 10: case 12: case 13: case 15: OpenTransferRuleEditor(newRule); return;
     default: return;
     }
-    CDevelopmentToolWindow* w = PrepareTool(*this, tool);
+    COpenedWindow* w = PrepareTool(*this, tool);
     if (!w)
         return;
-    DevelopmentToolInputs& in = w->In;
+    OpenerInputs& in = w->In;
     in.category = b.category;
     if (b.ruleType == 5 && newRule) {
         // a new word morphophonemic rule names its category first
@@ -148,21 +146,20 @@ void CSystemDevelopmentView::OpenRuleEditor(BOOL newRule)
     in.group = b.group;
     in.rule = b.rule;
     in.doc = m_doc;
-    if (tool == DevelopmentTool::SpelloutRule) {
+    if (tool == OpenerWindow::SpelloutRule) {
         in.mode = b.ruleType == 14 ? 2 : 1;
         in.text.Empty();
     }
-    if (tool == DevelopmentTool::PhraseStructureRule || tool == DevelopmentTool::FindReplaceRule)
+    if (tool == OpenerWindow::PhraseStructureRule || tool == OpenerWindow::FindReplaceRule)
         in.projectSide = 1;
-    if (!OpenToolWindow(tool, code))
-        AfxMessageBox(kEditorMissing, MB_OK);
+    OpenToolWindow(tool, code);
 }
 
 void CSystemDevelopmentView::OpenTransferRuleEditor(BOOL newRule)
 {
     const DevelopmentBreakpoint& b = m_breakpoint;
-    if (!CDevelopmentTools::IsAvailable(DevelopmentTool::RestructuringRule) && !m_restructuringRuleDlg) {
-        AfxMessageBox(kEditorMissing, MB_OK);
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::RestructuringRule) && !m_restructuringRuleDlg) {
+        CWindowOpeners::SayMissing(OpenerWindow::RestructuringRule);
         return;
     }
     if (!newRule) {
@@ -180,10 +177,10 @@ void CSystemDevelopmentView::OpenTransferRuleEditor(BOOL newRule)
             return;
         }
     }
-    CDevelopmentToolWindow* w = PrepareTool(*this, DevelopmentTool::RestructuringRule);
+    COpenedWindow* w = PrepareTool(*this, OpenerWindow::RestructuringRule);
     if (!w)
         return;
-    DevelopmentToolInputs& in = w->In;
+    OpenerInputs& in = w->In;
     in.inputStructure.Empty();
     in.category = b.category;
     if (m_selectingConstituents == 1) {
@@ -225,28 +222,37 @@ void CSystemDevelopmentView::OpenTransferRuleEditor(BOOL newRule)
     default: in.kind = 0; break;
     }
     in.text.Empty();
-    if (!OpenToolWindow(DevelopmentTool::RestructuringRule, 3))
-        AfxMessageBox(kEditorMissing, MB_OK);
+    OpenToolWindow(OpenerWindow::RestructuringRule, 3);
 }
 
 void CSystemDevelopmentView::OpenCollocationCorrectionRules()
 {
-    if (!SelectTargetWordDialog || !WordListDialog) {
-        AfxMessageBox(kEditorMissing, MB_OK);
-        return;
-    }
-    int category = 0, conceptNumber = 0;
-    for (;;) {
-        if (!SelectTargetWordDialog(*m_doc, category, conceptNumber))
+    // Both windows are asked for before the first opens, so that the person
+    // picks no word for a list that cannot show.
+    for (OpenerWindow w : {OpenerWindow::SelectTargetWord, OpenerWindow::WordList}) {
+        if (!CWindowOpeners::IsRegistered(w)) {
+            CWindowOpeners::SayMissing(w);
             return;
-        if (conceptNumber > 0)
+        }
+    }
+    OpenerInputs in;
+    in.doc = m_doc;
+    OpenerResults picked;
+    for (;;) {
+        if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, picked, this) != IDOK)
+            return;
+        if (picked.index > 0)
             break;
         AfxMessageBox(u"Please select a concept from the dropdown.", MB_OK);
     }
-    CString text;
-    text.Format(u"%d^", conceptNumber - 1);
-    text += m_doc->GetSourceConceptField(category, conceptNumber - 1, 12);
-    if (!WordListDialog(*m_doc, text))
+    const int category = picked.category, conceptNumber = picked.index;
+    OpenerInputs list;
+    list.doc = m_doc;
+    list.category = category;
+    list.text.Format(u"%d^", conceptNumber - 1);
+    list.text += m_doc->GetSourceConceptField(category, conceptNumber - 1, 12);
+    OpenerResults listed;
+    if (CWindowOpeners::RunModal(OpenerWindow::WordList, list, listed, this) != IDOK)
         return;
     ShowVerseAfresh();
 }

@@ -1,4 +1,4 @@
-// The grammar tree's keys: Ctrl copies the selected rule inside its group,
+// The grammar tree's keys: Ctrl+C copies the selected rule inside its group,
 // Delete deletes the selected rule or group. The database is written first;
 // the tree follows only what was written.
 #include "views/Development/SystemDevelopmentView.h"
@@ -12,6 +12,11 @@ namespace {
 constexpr UINT kKeyRepeat = 0x4000;
 
 const CString kCopyPrefix = u"  Copy of:";
+
+bool KeyIsDown(int virtualKey)
+{
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
 
 CString TextBeforeCaret(const CString& stored)
 {
@@ -100,7 +105,10 @@ void CSystemDevelopmentView::OnKeydownGrammarTree(NMHDR* pNMHDR, LRESULT* pResul
     if (!item)
         return;
     const DevelopmentBreakpoint selected = DecodeTreeItem(m_grammarTreePtr->GetItemData(item));
-    if (key->wVKey == VK_CONTROL && selected.rule > 0)
+    // Ctrl alone is the start of Ctrl+C, Ctrl+Home and the rest: it starts
+    // nothing by itself.
+    if (key->wVKey == 'C' && KeyIsDown(VK_CONTROL) && !KeyIsDown(VK_MENU) && !KeyIsDown(VK_SHIFT) &&
+        selected.rule > 0)
         CopyGrammarRule();
     else if (key->wVKey == VK_DELETE && selected.rule > 0)
         DeleteGrammarRule();

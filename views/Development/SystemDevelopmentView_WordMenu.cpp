@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/SelectRuleToEditDlg.h"
-#include "shared/TesselUtils.h"
-#include "shared/Utilities.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/TesselUtils.h"
+#include "docshared/Utilities.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/SystemDevelopmentView_Words.h"
 
@@ -110,9 +110,9 @@ void CSystemDevelopmentView::OnContextMenu(CWnd* pWnd, CPoint point)
             DisableEntry(*popup, 9);
         // The windows of two entries come from other folders: without them
         // the entries cannot be used.
-        if (!CDevelopmentTools::IsAvailable(DevelopmentTool::Mappings))
+        if (!CWindowOpeners::IsRegistered(OpenerWindow::Mappings))
             DisableEntry(*popup, 0);
-        if (!CDevelopmentTools::IsAvailable(DevelopmentTool::WordList))
+        if (!CWindowOpeners::IsRegistered(OpenerWindow::WordList))
             DisableEntry(*popup, 3);
     } else {
         return;
@@ -130,15 +130,10 @@ void CSystemDevelopmentView::OnMapConceptToTargetWords()
         return;
     // The Mappings window reports its closing (the verse is then shown
     // afresh).
-    std::unique_ptr<CDevelopmentToolWindow>& window = ToolWindow(DevelopmentTool::Mappings);
-    if (!window)
-        window = CDevelopmentTools::Make(DevelopmentTool::Mappings);
-    if (!window)
-        return;
-    window->In.doc = m_doc;
-    window->In.category = category;
-    window->In.text = GetConceptKey(token);
-    OpenToolWindow(DevelopmentTool::Mappings, 24);
+    OpenTool(OpenerWindow::Mappings, 24, [&](OpenerInputs& in) {
+        in.category = category;
+        in.text = GetConceptKey(token);
+    });
 }
 
 void CSystemDevelopmentView::OnGrammarSpyOnWord()
@@ -160,11 +155,13 @@ void CSystemDevelopmentView::OnShowConceptOccurrences()
     const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
     if (category < 1 || category > 8 || conceptName == kNotAConcept)
         return;
-    std::unique_ptr<CDevelopmentToolWindow>& window = ToolWindow(DevelopmentTool::WordList);
+    std::unique_ptr<COpenedWindow>& window = ToolWindow(OpenerWindow::WordList);
     if (!window)
-        window = CDevelopmentTools::Make(DevelopmentTool::WordList);
-    if (!window)
+        window = CWindowOpeners::Make(OpenerWindow::WordList);
+    if (!window) {
+        CWindowOpeners::SayMissing(OpenerWindow::WordList);
         return;
+    }
     if (m_infoPanelShown)
         HideInfoPanel();
     HighlightWord(token, 2, TRUE);
@@ -176,7 +173,7 @@ void CSystemDevelopmentView::OnShowConceptOccurrences()
     window->In.category = category;
     window->In.mode = 2;
     window->In.text = text + (row >= 0 ? m_doc->GetSourceConceptField(category, row, 12) : CString());
-    OpenToolWindow(DevelopmentTool::WordList, 23);
+    OpenToolWindow(OpenerWindow::WordList, 23);
 }
 
 void CSystemDevelopmentView::OnShowConceptTransferRules()
@@ -284,20 +281,15 @@ void CSystemDevelopmentView::EditThetaGridRule(int category)
     m_breakpoint.ruleType = 12;
     m_breakpoint.group = group;
     m_breakpoint.rule = rule;
-    std::unique_ptr<CDevelopmentToolWindow>& window = ToolWindow(DevelopmentTool::RestructuringRule);
-    if (!window)
-        window = CDevelopmentTools::Make(DevelopmentTool::RestructuringRule);
-    if (!window)
-        return;
-    window->In.doc = m_doc;
-    window->In.kind = 6;
-    window->In.ruleType = 12;
-    window->In.category = category;
-    window->In.group = group;
-    window->In.rule = rule;
-    window->In.inputStructure.Empty();
-    window->In.text.Empty();
-    OpenToolWindow(DevelopmentTool::RestructuringRule, 3);
+    OpenTool(OpenerWindow::RestructuringRule, 3, [&](OpenerInputs& in) {
+        in.kind = 6;
+        in.ruleType = 12;
+        in.category = category;
+        in.group = group;
+        in.rule = rule;
+        in.inputStructure.Empty();
+        in.text.Empty();
+    });
     m_currentTreeItem = nullptr;
 }
 
@@ -381,16 +373,23 @@ void CSystemDevelopmentView::OnCopySentencesToMyExamples()
     for (int t = close + 1; t < count; ++t)
         if (words.GetAt(t) == u"{")
             ++sentences;
-    if (!CopyAndPasteSentencesDialog) {
-        AfxMessageBox(u"Copying sentences to My Examples is not available.");
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::CopyAndPasteSentences)) {
+        CWindowOpeners::SayMissing(OpenerWindow::CopyAndPasteSentences);
         unmark(open, close, TRUE);
         return;
     }
-    CString proposed;
-    proposed.Format(u"%d", empty);
-    int chosen = 0, target = 0;
-    if (!CopyAndPasteSentencesDialog(*m_doc, *this, proposed, sentences, open, chosen, target) || target < 1 ||
-        target > verses) {
+    // The sentence copier (template 352) gets the proposed My Examples verse,
+    // the sentences from the chosen one to the verse's end and its first
+    // token; it gives the number of sentences and the verse chosen.
+    OpenerInputs in;
+    in.doc = m_doc;
+    in.text.Format(u"%d", empty);
+    in.mode = sentences;
+    in.token = open;
+    OpenerResults out;
+    const BOOL copied = CWindowOpeners::RunModal(OpenerWindow::CopyAndPasteSentences, in, out, this) == IDOK;
+    const int chosen = out.count, target = out.verse;
+    if (!copied || target < 1 || target > verses) {
         unmark(open, count - 1, FALSE);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentIds.h"
-#include "views/Development/DevelopmentTools.h"
+#include "openers/WindowOpeners.h"
 #include "views/Development/DevelopmentSettings.h"
 #include "views/Development/SourceTextsDlg.h"
 #include "views/Development/TranslationSetupColorsDlg.h"
@@ -184,7 +184,7 @@ void CTranslationSetup::OnDestroy()
 
 namespace {
 
-class CTranslationSetupWindow : public CDevelopmentToolWindow {
+class CTranslationSetupWindow : public COpenedWindow {
 public:
     BOOL Create(CWnd* owner) override
     {
@@ -213,7 +213,7 @@ private:
 
 }  // namespace
 
-CTranslationSetup* TranslationSetupOf(CDevelopmentToolWindow& window)
+CTranslationSetup* TranslationSetupOf(COpenedWindow& window)
 {
     auto* w = dynamic_cast<CTranslationSetupWindow*>(&window);
     return w ? w->Sheet() : nullptr;
@@ -221,6 +221,6 @@ CTranslationSetup* TranslationSetupOf(CDevelopmentToolWindow& window)
 
 void RegisterTranslationSetupTool()
 {
-    CDevelopmentTools::Register(DevelopmentTool::SetupSheet,
-        [] { return std::unique_ptr<CDevelopmentToolWindow>(std::make_unique<CTranslationSetupWindow>()); });
+    CWindowOpeners::Register(OpenerWindow::SetupSheet,
+        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CTranslationSetupWindow>()); });
 }

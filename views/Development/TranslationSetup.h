@@ -77,8 +77,8 @@ private:
     void RememberHandedOver();
 };
 
-class CDevelopmentToolWindow;
+class COpenedWindow;
 // Registers the sheet as the development view's "Setup" window.
 void RegisterTranslationSetupTool();
 // The sheet behind the view's "Setup" window (null for another window).
-CTranslationSetup* TranslationSetupOf(CDevelopmentToolWindow& window);
+CTranslationSetup* TranslationSetupOf(COpenedWindow& window);

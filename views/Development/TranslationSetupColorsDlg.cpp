@@ -1,8 +1,8 @@
 #include "views/Development/TranslationSetupColorsDlg.h"
 
 #include "document/QM1Doc.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
-#include "shared/WordFeaturesDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 
 IMPLEMENT_DYNAMIC(CTranslationSetupColorsDlg, CPropertyPage)
 

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "document/QM1Doc.h"
-#include "shared/LexiconSetupDlg.h"
+#include "docshared/LexiconSetupDlg.h"
+#include "openers/WindowOpeners.h"
 #include "views/Development/DevelopmentSettings.h"
 
 IMPLEMENT_DYNAMIC(CTranslationSetupFontsDlg, CPropertyPage)
@@ -104,7 +105,8 @@ BOOL CTranslationSetupFontsDlg::OnInitDialog()
     m_entireVerseSpin.SetPos(m_EntireVerseHeight);
     PlaceBar(m_entireVerseBar, kBarLeftEntire, m_EntireVerseHeight);
     UpdateData(FALSE);
-    if (!OpenSortingDialog)
+    // The target's alphabetizing character sequence is the sorting window's.
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::Sorting))
         if (CWnd* button = GetDlgItem(IDC_DS_ALPHABETIZING))
             button->EnableWindow(FALSE);
     doc.CurrentHelpTopic = kFontsPageHelpTopic;
@@ -220,8 +222,13 @@ void CTranslationSetupFontsDlg::OnEmbedGlosses()
 
 void CTranslationSetupFontsDlg::OnAlphabetizingSequence()
 {
-    if (m_pDocument && OpenSortingDialog)
-        OpenSortingDialog(*m_pDocument);
+    if (!m_pDocument)
+        return;
+    OpenerInputs in;
+    in.doc = m_pDocument;
+    in.mode = 1;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::Sorting, in, out, this);
 }
 
 void CTranslationSetupFontsDlg::OnLexiconAndOntologySetup()

@@ -37,9 +37,6 @@ public:
     CSpinButtonCtrl m_topTextSpin, m_glossSizeSpin, m_singleSentenceSpin, m_entireVerseSpin;
     CRichEdit3Ctrl m_singleSentenceBar, m_entireVerseBar;
 
-    // The dialog of the target's alphabetizing character sequence, set by the
-    // layer that owns it; unset, its button is greyed.
-    static inline std::function<void(CQM1Doc&)> OpenSortingDialog;
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;

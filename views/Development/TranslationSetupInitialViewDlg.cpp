@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentSettings.h"
+#include "openers/WindowOpeners.h"
 
 IMPLEMENT_DYNAMIC(CTranslationSetupInitialViewDlg, CPropertyPage)
 
@@ -71,7 +72,7 @@ BOOL CTranslationSetupInitialViewDlg::OnInitDialog()
     EnableConstituentOrder();
     m_CategoryNames = m_pDocument->AlwaysUseSyntacticNames ? 0 : 1;
     UpdateData(FALSE);
-    if (!EditCategoryNames)
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::CategoryNames))
         if (CWnd* button = GetDlgItem(IDC_DS_EDIT_NAMES))
             button->EnableWindow(FALSE);
     m_pDocument->CurrentHelpTopic = kViewsPageHelpTopic;
@@ -137,7 +138,12 @@ void CTranslationSetupInitialViewDlg::OnViewOptionChanged(UINT id)
 
 void CTranslationSetupInitialViewDlg::OnEditNames()
 {
-    if (m_pDocument && EditCategoryNames)
-        EditCategoryNames(*m_pDocument);
+    if (!m_pDocument)
+        return;
+    OpenerInputs in;
+    in.doc = m_pDocument;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::CategoryNames, in, out, this) == -1)
+        return;
     SetModified();
 }

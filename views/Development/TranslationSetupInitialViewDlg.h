@@ -30,9 +30,6 @@ public:
     CQM1Doc* m_pDocument = nullptr;
     BOOL m_HideAllFeatures = FALSE;
 
-    // The dialog that edits the category names, set by the layer that owns
-    // it; unset, "Edit Names" is greyed.
-    static inline std::function<void(CQM1Doc&)> EditCategoryNames;
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "document/QM1Doc.h"
-#include "shared/AccessCode.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/StartEndBookDlg.h"
+#include "docshared/AccessCode.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/StartEndBookDlg.h"
 
 namespace {
 

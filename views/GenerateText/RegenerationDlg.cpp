@@ -2,9 +2,9 @@
 
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
-#include "shared/Utilities.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
+#include "docshared/Utilities.h"
 #include "views/GenerateText/VerseDialogText.h"
 
 #include <algorithm>

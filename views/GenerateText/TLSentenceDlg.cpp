@@ -1,7 +1,7 @@
 #include "views/GenerateText/TLSentenceDlg.h"
 
 #include "document/QM1Doc.h"
-#include "shared/Utilities.h"
+#include "docshared/Utilities.h"
 #include "views/GenerateText/VerseDialogText.h"
 
 #include <algorithm>

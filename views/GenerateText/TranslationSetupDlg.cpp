@@ -1,7 +1,7 @@
 #include "views/GenerateText/TranslationSetupDlg.h"
 
 #include "document/QM1Doc.h"
-#include "shared/AccessCode.h"
+#include "docshared/AccessCode.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/RuleCountDlg.h"
 #include "views/GenerateText/TranslationSetupString.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
-#include "shared/AccessCode.h"
-#include "shared/MultipleTextsDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/StartEndBookDlg.h"
+#include "docshared/AccessCode.h"
+#include "docshared/MultipleTextsDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/StartEndBookDlg.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationSetupDlg.h"
 

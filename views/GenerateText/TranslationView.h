@@ -22,6 +22,7 @@
 
 #include "document/PendingJob.h"
 #include "generator/GeneratorCallbacks.h"
+#include "openers/WindowOpeners.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -368,20 +369,12 @@ public:
     static CString ConverterFileName();
     // Set when the issues file could not be written: the export stops.
     BOOL IssuesFileFailed = FALSE;
-    // Dialogs of other parts of the program the scan opens. Unset, the
-    // dialog is not available: the scan says so once and goes on as after
-    // "Skip". Each returns the dialog's result.
-    // The mappings dialog for concept `dialogKey` of a category: IDOK,
-    // IDCANCEL, or ScanSkipWord for "Skip this Word".
+    // The windows the scan opens go through the opener table; one that is
+    // not there is said once per scan, and the scan goes on as after "Skip".
+    // The mappings window (In.category, In.text the concept's key) and the
+    // Thing-Thing relationships window (mode 1, In.token the head noun's row,
+    // the verse) end with IDOK, IDCANCEL or ScanSkipWord ("Skip this Word").
     static constexpr int ScanSkipWord = 3;
-    static inline std::function<int(CQM1Doc&, int category, const CString& dialogKey)> MappingsDialog;
-    // The Thing-Thing relationships dialog for the head noun's row (mode 1):
-    // IDOK, IDCANCEL, or ScanSkipWord for "Skip".
-    static inline std::function<int(CQM1Doc&, int headRow, int sourceTextType, int book, int chapter, int verse,
-        int mode)>
-        ThingThingRelationshipsDialog;
-    // The restructuring rule dialog on a Theta Grid Adjustment rule (kind 6).
-    static inline std::function<void(CQM1Doc&, int groupOrdinal, int ruleNumber, int kind)> RestructuringRuleDialog;
     BOOL ScanDialogMissingShown = FALSE;
     // Says once per scan that a dialog the scan needs is not available.
     void ReportScanDialogMissing(const CString& dialogName);
@@ -406,19 +399,6 @@ public:
     // the text holds anything else.
     static BOOL BuildProblemTextsFromReferences(
         const CString& text, CString& list, CString& badItem, BOOL* badAudience = nullptr);
-    // Dialogs of other parts of the program. Unset, the command says that it
-    // is not available.
-    // The alternate analyses dialog in sentence-choice mode (1): IDOK with
-    // one character per sentence ("1" marked) and the chosen grammar issue.
-    static inline std::function<int(CQM1Doc&, int mode, int sourceTextType, int book, int chapter, int verse,
-        CString& marks, CString& issueName)>
-        AlternateAnalysesDialog;
-    // The notes dialog: notes kind 1 analysis, 2 translation, with its flag.
-    static inline std::function<void(CQM1Doc&, int book, int chapter, int verse, int sourceTextType, int kind,
-        int flag)>
-        AnalysisNotesDialog;
-    // The grammar issues dialog, changed flag cleared, no initial text.
-    static inline std::function<void(CQM1Doc&)> GrammarIssuesDialog;
     // problems: add further members of this section here.
 
 protected:

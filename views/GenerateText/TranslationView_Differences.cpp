@@ -8,7 +8,7 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 
 namespace {

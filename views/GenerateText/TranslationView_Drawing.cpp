@@ -10,7 +10,7 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/Utilities.h"
+#include "docshared/Utilities.h"
 
 namespace {
 

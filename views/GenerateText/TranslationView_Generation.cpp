@@ -9,8 +9,8 @@
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "shared/RadioOptionsDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationView.h"
 

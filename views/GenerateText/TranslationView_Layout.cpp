@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 
 namespace {

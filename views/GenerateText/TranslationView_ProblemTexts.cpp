@@ -6,11 +6,11 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "shared/RadioOptionsDlg.h"
-#include "shared/ReferenceDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 
 namespace {
@@ -237,17 +237,25 @@ BOOL CTranslationView::EnsureGrammarIssue()
 
 void CTranslationView::OnGrammarIssues()
 {
-    if (!EnsureGrammarIssue())
-        return;
-    if (!GrammarIssuesDialog) {
-        AfxMessageBox(u"The Grammar Issues dialog is not available in this version of the program.");
+    // Refused before the first issue's name is asked and stored.
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::GrammarIssues)) {
+        CWindowOpeners::SayMissing(OpenerWindow::GrammarIssues);
         return;
     }
-    GrammarIssuesDialog(*Document);
+    if (!EnsureGrammarIssue())
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::GrammarIssues, in, out, this);
 }
 
 void CTranslationView::OnCopyToGrammarIssue()
 {
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::AlternateAnalyses)) {
+        CWindowOpeners::SayMissing(OpenerWindow::AlternateAnalyses);
+        return;
+    }
     if (!EnsureGrammarIssue())
         return;
     if (SelectedTargetRow < 0)
@@ -257,15 +265,17 @@ void CTranslationView::OnCopyToGrammarIssue()
         entries = PopNextReference(entries);
     if (CurrentBook == 0)
         return;
-    if (!AlternateAnalysesDialog) {
-        AfxMessageBox(u"The dialog for choosing the sentences of a verse is not available in this version of the "
-                      u"program.");
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 1;
+    in.sourceTextType = SourceTextType;
+    in.book = CurrentBook;
+    in.chapter = CurrentChapter;
+    in.verse = CurrentVerse;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::AlternateAnalyses, in, out, this) != IDOK)
         return;
-    }
-    CString marks, issueName;
-    if (AlternateAnalysesDialog(*Document, 1, SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, marks,
-            issueName) != IDOK)
-        return;
+    const CString marks = out.resultText, issueName = out.ruleName;
 
     CQM1Doc& doc = *Document;
     CTesselUtils tessel;
@@ -312,6 +322,11 @@ void CTranslationView::OnCopyToGrammarIssue()
 
 void CTranslationView::OpenNotes(int kind, int flag)
 {
+    // Refused before the reference is asked.
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::AnalysisNotes)) {
+        CWindowOpeners::SayMissing(OpenerWindow::AnalysisNotes);
+        return;
+    }
     int book = 1, chapter = 1, verse = 1;
     Document->GetDevelopmentReference(&book, &chapter, &verse, SourceTextType);
     CReferenceDlg reference(this);
@@ -323,11 +338,16 @@ void CTranslationView::OpenNotes(int kind, int flag)
     reference.Document = Document;
     if (reference.DoModal() != IDOK)
         return;
-    if (!AnalysisNotesDialog) {
-        AfxMessageBox(u"The notes dialog is not available in this version of the program.");
-        return;
-    }
-    AnalysisNotesDialog(*Document, reference.Book, reference.Chapter, reference.Verse, SourceTextType, kind, flag);
+    OpenerInputs in;
+    in.doc = Document;
+    in.kind = kind;
+    in.mode = flag;
+    in.book = reference.Book;
+    in.chapter = reference.Chapter;
+    in.verse = reference.Verse;
+    in.sourceTextType = SourceTextType;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::AnalysisNotes, in, out, this);
 }
 
 void CTranslationView::OnAnalysisNotes()

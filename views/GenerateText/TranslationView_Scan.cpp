@@ -12,9 +12,9 @@
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "shared/RadioOptionsDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
-#include "shared/Utilities.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
+#include "docshared/Utilities.h"
 #include "views/GenerateText/GenerateTextIds.h"
 
 namespace {
@@ -240,12 +240,20 @@ int CTranslationView::ScanVerseForUnlinkedConcepts(int wordCount, int start)
             const int head = FindGenericGenitiveHead(i, wordCount);
             if (head == -1)
                 continue;
-            if (!ThingThingRelationshipsDialog) {
+            if (!CWindowOpeners::IsRegistered(OpenerWindow::ThingThingRelationships)) {
                 ReportScanDialogMissing(u"Thing-Thing Relationships");
                 return i;
             }
-            const int result = ThingThingRelationshipsDialog(
-                doc, head, SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, 1);
+            OpenerInputs in;
+            in.doc = &doc;
+            in.mode = 1;
+            in.token = head;
+            in.sourceTextType = SourceTextType;
+            in.book = CurrentBook;
+            in.chapter = CurrentChapter;
+            in.verse = CurrentVerse;
+            OpenerResults out;
+            const INT_PTR result = CWindowOpeners::RunModal(OpenerWindow::ThingThingRelationships, in, out, this);
             return result == ScanSkipWord ? i : ScanReloadVerse;
         }
 
@@ -288,11 +296,16 @@ int CTranslationView::ScanVerseForUnlinkedConcepts(int wordCount, int start)
                 return i;
             }
             doc.SetDevelopmentReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
-            if (!MappingsDialog) {
+            if (!CWindowOpeners::IsRegistered(OpenerWindow::Mappings)) {
                 ReportScanDialogMissing(u"Mappings");
                 return i;
             }
-            const int result = MappingsDialog(doc, category, senseText + token);
+            OpenerInputs in;
+            in.doc = &doc;
+            in.category = category;
+            in.text = senseText + token;
+            OpenerResults out;
+            const INT_PTR result = CWindowOpeners::RunModal(OpenerWindow::Mappings, in, out, this);
             if (result == IDOK) {
                 if (category == 2 || category == 3)
                     CheckThetaGridRule(i, category);
@@ -448,11 +461,19 @@ void CTranslationView::CheckThetaGridRule(int position, int category)
         &grammarTopics, 6, CString());
     if (ruleRow < 0 || status == -1 || doc.IsThetaGridRuleUnnecessary(ruleRow))
         return;
-    if (!RestructuringRuleDialog) {
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::RestructuringRule)) {
         ReportScanDialogMissing(u"Theta Grid Adjustment rule");
         return;
     }
-    RestructuringRuleDialog(doc, ordinal, ruleNumber, 6);
+    // The Theta Grid Adjustment rule (kind 6) of the group's ordinal.
+    OpenerInputs in;
+    in.doc = &doc;
+    in.ruleType = 12;
+    in.kind = 6;
+    in.group = ordinal;
+    in.rule = ruleNumber;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, this);
 }
 
 CString CTranslationView::GetThetaGridRuleRecord(int category, int conceptRow)

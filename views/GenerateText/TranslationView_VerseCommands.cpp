@@ -6,10 +6,10 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
-#include "shared/NewWordGlossDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/SemanticDomainNamesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/SemanticDomainNamesDlg.h"
 #include "views/GenerateText/RegenerationDlg.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/GenerateText/GenerateTextIds.h"
@@ -373,7 +373,9 @@ CString CTranslationView::FormatVerseRecord(const CString& rowText, const CStrin
 BOOL CTranslationView::AppendRecordToTextFile(const CString& record)
 {
     const CString folder = AfxGetCurrentDirectory();
-    CFileDialog fileDialog(TRUE, u"txt", nullptr, OFN_HIDEREADONLY,
+    // A dialog that can name a new file as well as an existing one (the
+    // first record makes it); appending to one asks nothing.
+    CFileDialog fileDialog(FALSE, u"txt", nullptr, OFN_HIDEREADONLY,
         u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
     if (fileDialog.DoModal() != IDOK)
         return FALSE;

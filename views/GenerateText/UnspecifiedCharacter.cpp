@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ BOOL CUnspecifiedCharacter::OnInitDialog()
     MoveWindow((monitorWidth - DialogWidth) / 2, 80, DialogWidth, DialogHeight);
     GetDlgItem(IDCANCEL)->EnableWindow(CancelAllowed);
     // Without the alphabet dialog no primary character can be added here.
-    GetDlgItem(IDC_UC_ADD_PRIMARY)->EnableWindow(AlphabetDialog != nullptr);
+    GetDlgItem(IDC_UC_ADD_PRIMARY)->EnableWindow(CWindowOpeners::IsRegistered(OpenerWindow::TargetAlphabet));
     if (!Document) {
         EndDialog(IDCANCEL);
         return TRUE;
@@ -197,10 +198,15 @@ void CUnspecifiedCharacter::OnIgnoreCharacter()
 
 void CUnspecifiedCharacter::OnAddPrimaryCharacter()
 {
-    if (!AlphabetDialog || !Document)
+    if (!Document)
         return;
-    // The alphabet of the side in hand: the character came from a word of it.
-    if (!AlphabetDialog(*Document, TargetSide))
+    // The alphabet window (template 149) on the alphabet of the side in hand
+    // (the character came from a word of it); OK: the sequence was stored.
+    OpenerInputs in;
+    in.doc = Document;
+    in.projectSide = TargetSide ? 1 : 0;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::TargetAlphabet, in, out, this) != IDOK)
         return;
     Document->LoadAlphabet(TargetSide);
     PrimaryCharacterAdded = TRUE;

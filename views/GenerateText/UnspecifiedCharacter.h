@@ -43,10 +43,6 @@ public:
     BOOL PrimaryCharacterAdded = FALSE;
     CFont TargetFont;
 
-    // The alphabet dialog (template 149) on the alphabet of one side (TRUE:
-    // the project's target alphabet); TRUE when the edited sequence was
-    // stored. Unset, no primary character can be added here.
-    static inline std::function<BOOL(CQM1Doc&, BOOL targetSide)> AlphabetDialog;
 
     // What the document's hook runs: the dialog for one character; TRUE on OK.
     static BOOL Ask(CQM1Doc& document, int sourceTextType, BOOL targetSide, BOOL cancelAllowed, const CString& word,

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "document/QM1Doc.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 
 namespace {
 

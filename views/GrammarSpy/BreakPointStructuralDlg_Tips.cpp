@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "shared/TaggedTipText.h"
 #include "shared/TextParts.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 
 namespace {
 

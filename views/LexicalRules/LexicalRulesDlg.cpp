@@ -52,7 +52,7 @@ BOOL CLexicalRulesDlg::DestroyWindow()
     return CDialog::DestroyWindow();
 }
 
-CDevelopmentToolWindow* CLexicalRulesDlg::EditorOfKind(int openedKind)
+COpenedWindow* CLexicalRulesDlg::EditorOfKind(int openedKind)
 {
     switch (openedKind) {
     case OpenedTransfer: return m_pTransferRuleDlg.get();
@@ -76,7 +76,7 @@ BOOL CLexicalRulesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     // The double click that opened an editor is followed by notifications of
     // the tree; the first of them hands the focus to the new editor.
     if (m_nOpenedEditor >= OpenedTransfer && m_nOpenedEditor <= OpenedThingThing) {
-        CDevelopmentToolWindow* editor = EditorOfKind(m_nOpenedEditor);
+        COpenedWindow* editor = EditorOfKind(m_nOpenedEditor);
         if (editor && editor->HasWindow()) {
             CWnd* window = editor->Window();
             CWnd* nameField = m_nOpenedEditor <= OpenedWordMorphophonemic ? window->GetDlgItem(kEditorRuleNameField)
@@ -260,23 +260,23 @@ void CLexicalRulesDlg::OnCancel()
 void CLexicalRulesDlg::CreateRuleEditors()
 {
     DestroyRuleEditors();
-    auto make = [this](std::unique_ptr<CDevelopmentToolWindow>& editor, DevelopmentTool kind) {
-        editor = CDevelopmentTools::Make(kind);
+    auto make = [this](std::unique_ptr<COpenedWindow>& editor, OpenerWindow kind) {
+        editor = CWindowOpeners::Make(kind);
         if (editor)
             editor->In.doc = m_pDoc;
     };
-    make(m_pTransferRuleDlg, DevelopmentTool::RestructuringRule);
-    make(m_pSpelloutRuleDlg, DevelopmentTool::SpelloutRule);
-    make(m_pFeatureCopyingRuleDlg, DevelopmentTool::AgreementRule);
-    make(m_pCliticRuleDlg, DevelopmentTool::CliticRule);
-    make(m_pPhraseStructureRuleDlg, DevelopmentTool::PhraseStructureRule);
-    make(m_pAffixHoppingRuleDlg, DevelopmentTool::LexicalFormSelectionRule);
-    make(m_pFindReplaceRuleDlg, DevelopmentTool::FindReplaceRule);
-    make(m_pWordMorphophonemicRuleDlg, DevelopmentTool::MorphophonemicRule);
-    make(m_pTenseAspectMoodDlg, DevelopmentTool::TenseAspectMood);
-    make(m_pFeatureAdjustmentDlg, DevelopmentTool::HideFeatures);
-    make(m_pThingThingDlg, DevelopmentTool::ThingThingRelationships);
-    make(m_pRelativeClauseSheet, DevelopmentTool::RelativeClause);
+    make(m_pTransferRuleDlg, OpenerWindow::RestructuringRule);
+    make(m_pSpelloutRuleDlg, OpenerWindow::SpelloutRule);
+    make(m_pFeatureCopyingRuleDlg, OpenerWindow::AgreementRule);
+    make(m_pCliticRuleDlg, OpenerWindow::CliticRule);
+    make(m_pPhraseStructureRuleDlg, OpenerWindow::PhraseStructureRule);
+    make(m_pAffixHoppingRuleDlg, OpenerWindow::LexicalFormSelectionRule);
+    make(m_pFindReplaceRuleDlg, OpenerWindow::FindReplaceRule);
+    make(m_pWordMorphophonemicRuleDlg, OpenerWindow::MorphophonemicRule);
+    make(m_pTenseAspectMoodDlg, OpenerWindow::TenseAspectMood);
+    make(m_pFeatureAdjustmentDlg, OpenerWindow::HideFeatures);
+    make(m_pThingThingDlg, OpenerWindow::ThingThingRelationships);
+    make(m_pRelativeClauseSheet, OpenerWindow::RelativeClause);
     if (m_pRelativeClauseSheet) {
         // The sheet works on the other project in mode 5.
         m_pRelativeClauseSheet->In.text = m_nMode == 5 ? m_strOtherLanguage : CString();

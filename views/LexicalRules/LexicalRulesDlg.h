@@ -13,7 +13,7 @@
 
 #include "platform/afx.h"
 #include "platform/ui.h"
-#include "views/Development/DevelopmentTools.h"
+#include "openers/WindowOpeners.h"
 #include "views/LexicalRules/LexicalRulesIds.h"
 #include "views/LexicalRules/RuleTreeItemData.h"
 
@@ -74,18 +74,18 @@ public:
     CFormView* m_pOwnerView = nullptr;
     // The owned editors, made through the editors' registry (a kind without
     // an editor stays null).
-    std::unique_ptr<CDevelopmentToolWindow> m_pTransferRuleDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pSpelloutRuleDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pFeatureCopyingRuleDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pCliticRuleDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pPhraseStructureRuleDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pFindReplaceRuleDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pWordMorphophonemicRuleDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pAffixHoppingRuleDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pTenseAspectMoodDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pFeatureAdjustmentDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pThingThingDlg;
-    std::unique_ptr<CDevelopmentToolWindow> m_pRelativeClauseSheet;
+    std::unique_ptr<COpenedWindow> m_pTransferRuleDlg;
+    std::unique_ptr<COpenedWindow> m_pSpelloutRuleDlg;
+    std::unique_ptr<COpenedWindow> m_pFeatureCopyingRuleDlg;
+    std::unique_ptr<COpenedWindow> m_pCliticRuleDlg;
+    std::unique_ptr<COpenedWindow> m_pPhraseStructureRuleDlg;
+    std::unique_ptr<COpenedWindow> m_pFindReplaceRuleDlg;
+    std::unique_ptr<COpenedWindow> m_pWordMorphophonemicRuleDlg;
+    std::unique_ptr<COpenedWindow> m_pAffixHoppingRuleDlg;
+    std::unique_ptr<COpenedWindow> m_pTenseAspectMoodDlg;
+    std::unique_ptr<COpenedWindow> m_pFeatureAdjustmentDlg;
+    std::unique_ptr<COpenedWindow> m_pThingThingDlg;
+    std::unique_ptr<COpenedWindow> m_pRelativeClauseSheet;
     CFont m_TreeFont;
     CFont m_TargetFont;
     BOOL m_bDragging = FALSE;
@@ -114,7 +114,7 @@ public:
     static constexpr int kTreeFontPointSize = 80;
     // The rule name field of the rule editors, focused when one opens.
     static constexpr UINT kEditorRuleNameField = 1559;
-    CDevelopmentToolWindow* EditorOfKind(int openedKind);
+    COpenedWindow* EditorOfKind(int openedKind);
     void ShowControl(UINT id);
     void CreateTreeFonts();
     void CreateTargetFont(CDC* dc);
@@ -206,10 +206,6 @@ public:
     static NewConstituent ParseNewConstituent(const CString& text);
     // The entry that puts a constituent first in a rule's constituent string.
     static CString NewPhraseStructureEntry(const CString& key, const CString& label);
-    // The phrase structure editor, modal, on a rule whose proposed constituent
-    // string is In.text; TRUE on OK with the string as left in Out.resultText.
-    // Unset: the editor is not there yet.
-    static inline std::function<BOOL(const DevelopmentToolInputs&, DevelopmentToolResults&)> PhraseStructureRuleDialog;
 
     // ---- opening rules [LexicalRulesDlg_OpenRules.cpp] ----
     afx_msg void OnSelchangedRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
@@ -226,11 +222,11 @@ public:
         BOOL set = FALSE;
     };
     EditorOrigin m_editorOrigins[OpenedRelativeClauses + 1];
-    std::unique_ptr<CDevelopmentToolWindow>& EditorSlot(int kind);
-    static DevelopmentTool ToolOfEditor(int kind);
+    std::unique_ptr<COpenedWindow>& EditorSlot(int kind);
+    static OpenerWindow ToolOfEditor(int kind);
     // Sets up the owned editor of a kind (made when missing) and shows it;
     // FALSE, after saying so, when there is no such editor.
-    BOOL OpenEditor(int kind, const std::function<void(CDevelopmentToolWindow&)>& setUp);
+    BOOL OpenEditor(int kind, const std::function<void(COpenedWindow&)>& setUp);
     void DecodeSelection(DWORD_PTR data);
     // The item while it is in the tree; null once a rebuild has deleted it
     // (a handle of a deleted item must not be used).
@@ -246,16 +242,6 @@ public:
     // Asks for a group's name and adds it; its item, with the data itemData
     // gives once the group exists, goes last under the selected item.
     void AddGroup(int ruleType, int category, BOOL projectSide, const std::function<DWORD_PTR()>& itemData);
-    // Dialogs of other folders, set where they exist (tests set them too);
-    // unset, the command says the editor is not available yet.
-    // The target word picker (mode 0 a concept, mode 3 an entry of category):
-    // TRUE on OK, with the chosen category and index (from 1).
-    static inline std::function<BOOL(CQM1Doc&, int mode, int& category, int& index)> SelectTargetWordDialog;
-    // The word list dialog, modal, with its mode and text.
-    static inline std::function<void(CQM1Doc&, int category, int mode, const CString& text)> WordListDialog;
-    // A transfer editor run modally (the source transfer rules); TRUE on OK
-    // with the saved rule's name and status in Out.
-    static inline std::function<BOOL(const DevelopmentToolInputs&, DevelopmentToolResults&)> ModalTransferRuleDialog;
 
     // ---- editor close messages [LexicalRulesDlg_EditorClosed.cpp] ----
     afx_msg LRESULT OnTransferEditorClosed(WPARAM wParam, LPARAM lParam);
@@ -306,9 +292,6 @@ public:
     afx_msg void OnOtherLanguageLexicons();
     afx_msg void OnCheckWordForms();
     // add further members of the lexical form commands here
-    // The grammar wizard, modal, in a mode for a category; TRUE on OK with
-    // the constituent it introduced (NewConstituentText, may be empty).
-    static inline std::function<BOOL(CQM1Doc&, int mode, int category, CString& newConstituent)> GrammarWizardDialog;
 
     // ---- keys, copying, duplicating, deleting [LexicalRulesDlg_Keys.cpp,
     //      LexicalRulesDlg_Copy.cpp, LexicalRulesDlg_Delete.cpp] ----

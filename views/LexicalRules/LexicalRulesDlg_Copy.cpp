@@ -3,7 +3,7 @@
 // first; the tree shows a copy only once it is stored, where it is stored.
 #include "views/LexicalRules/LexicalRulesDlg.h"
 #include "document/QM1Doc.h"
-#include "shared/SemanticDomainNamesDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
 
 namespace {
 

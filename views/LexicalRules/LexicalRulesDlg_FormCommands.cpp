@@ -3,8 +3,8 @@
 #include "views/LexicalRules/LexicalRulesDlg.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewRootFeaturesDlg.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
 
 void CLexicalRulesDlg::OnRclickRuleTree(NMHDR*, LRESULT* pResult)
 {
@@ -62,13 +62,16 @@ void CLexicalRulesDlg::OnGrammarWizard()
 {
     if (!m_pDoc)
         return;
-    if (!GrammarWizardDialog) {
-        AfxMessageBox(u"This editor is not available yet.", MB_OK);
+    // The wizard in its mode 2 for the category; it leaves the constituent
+    // it introduced (may be empty) in resultText.
+    OpenerInputs in;
+    in.doc = m_pDoc;
+    in.mode = 2;
+    in.category = m_nCategory;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::GrammarWizard, in, out, this) != IDOK)
         return;
-    }
-    CString newConstituent;
-    if (!GrammarWizardDialog(*m_pDoc, 2, m_nCategory, newConstituent))
-        return;
+    const CString newConstituent = out.resultText;
     BuildLexicalFormTree();
     m_bLexiconChanged = TRUE;
     OfferPhraseStructureRuleEdit(newConstituent);
@@ -92,14 +95,16 @@ void CLexicalRulesDlg::OnCheckWordForms()
 {
     if (!m_pDoc)
         return;
-    if (!SelectTargetWordDialog) {
-        AfxMessageBox(u"This editor is not available yet.", MB_OK);
+    // The picker in its mode 3: an entry of the category, numbered from 1.
+    OpenerInputs in;
+    in.doc = m_pDoc;
+    in.mode = 3;
+    in.category = m_nCategory;
+    OpenerResults out;
+    out.category = m_nCategory;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
         return;
-    }
-    int category = m_nCategory, chosen = 0;
-    if (!SelectTargetWordDialog(*m_pDoc, 3, category, chosen))
-        return;
-    const int index = chosen - 1;
+    const int index = out.index - 1;
     const CTargetLexicon::Category* words = m_pDoc->TargetLexicon.Get(m_nCategory);
     // A choice outside the loaded entries names no word.
     if (!words || index < 0 || index >= words->Count || !words->HasSlot(index))

@@ -4,12 +4,10 @@
 #include "views/LexicalRules/LexicalRulesDlg.h"
 
 #include "document/QM1Doc.h"
-#include "shared/NewWordDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 
 namespace {
-
-const LPCTSTR kEditorMissing = u"This editor is not available yet.";
 
 CString LessTwoBlanks(const CString& name) { return name.Left(2) == u"  " ? name.Mid(2) : name; }
 
@@ -17,7 +15,7 @@ int CategoryIndexOf(int category) { return category > 8 ? category - 92 : catego
 
 }  // namespace
 
-std::unique_ptr<CDevelopmentToolWindow>& CLexicalRulesDlg::EditorSlot(int kind)
+std::unique_ptr<COpenedWindow>& CLexicalRulesDlg::EditorSlot(int kind)
 {
     switch (kind) {
     case OpenedTransfer: return m_pTransferRuleDlg;
@@ -35,38 +33,38 @@ std::unique_ptr<CDevelopmentToolWindow>& CLexicalRulesDlg::EditorSlot(int kind)
     }
 }
 
-DevelopmentTool CLexicalRulesDlg::ToolOfEditor(int kind)
+OpenerWindow CLexicalRulesDlg::ToolOfEditor(int kind)
 {
     switch (kind) {
-    case OpenedTransfer: return DevelopmentTool::RestructuringRule;
-    case OpenedSpellout: return DevelopmentTool::SpelloutRule;
-    case OpenedFeatureCopying: return DevelopmentTool::AgreementRule;
-    case OpenedPhraseStructure: return DevelopmentTool::PhraseStructureRule;
-    case OpenedAffixHopping: return DevelopmentTool::LexicalFormSelectionRule;
-    case OpenedClitic: return DevelopmentTool::CliticRule;
-    case OpenedFindReplace: return DevelopmentTool::FindReplaceRule;
-    case OpenedWordMorphophonemic: return DevelopmentTool::MorphophonemicRule;
-    case OpenedTenseAspectMood: return DevelopmentTool::TenseAspectMood;
-    case OpenedFeatureAdjustment: return DevelopmentTool::HideFeatures;
-    case OpenedThingThing: return DevelopmentTool::ThingThingRelationships;
-    default: return DevelopmentTool::RelativeClause;
+    case OpenedTransfer: return OpenerWindow::RestructuringRule;
+    case OpenedSpellout: return OpenerWindow::SpelloutRule;
+    case OpenedFeatureCopying: return OpenerWindow::AgreementRule;
+    case OpenedPhraseStructure: return OpenerWindow::PhraseStructureRule;
+    case OpenedAffixHopping: return OpenerWindow::LexicalFormSelectionRule;
+    case OpenedClitic: return OpenerWindow::CliticRule;
+    case OpenedFindReplace: return OpenerWindow::FindReplaceRule;
+    case OpenedWordMorphophonemic: return OpenerWindow::MorphophonemicRule;
+    case OpenedTenseAspectMood: return OpenerWindow::TenseAspectMood;
+    case OpenedFeatureAdjustment: return OpenerWindow::HideFeatures;
+    case OpenedThingThing: return OpenerWindow::ThingThingRelationships;
+    default: return OpenerWindow::RelativeClause;
     }
 }
 
-BOOL CLexicalRulesDlg::OpenEditor(int kind, const std::function<void(CDevelopmentToolWindow&)>& setUp)
+BOOL CLexicalRulesDlg::OpenEditor(int kind, const std::function<void(COpenedWindow&)>& setUp)
 {
     auto& editor = EditorSlot(kind);
     if (!editor)
-        editor = CDevelopmentTools::Make(ToolOfEditor(kind));
+        editor = CWindowOpeners::Make(ToolOfEditor(kind));
     if (!editor) {
-        AfxMessageBox(kEditorMissing, MB_OK);
+        CWindowOpeners::SayMissing(ToolOfEditor(kind));
         return FALSE;
     }
     editor->In.doc = m_pDoc;
     setUp(*editor);
     // An editor that is open already keeps its place and what it shows.
     if (!editor->HasWindow() && !editor->Create(this)) {
-        AfxMessageBox(kEditorMissing, MB_OK);
+        CWindowOpeners::SayMissing(ToolOfEditor(kind));
         return FALSE;
     }
     m_nOpenedEditor = kind;
@@ -167,7 +165,7 @@ void CLexicalRulesDlg::OpenLexicalRule()
             return;
         }
     }
-    OpenEditor(OpenedSpellout, [&](CDevelopmentToolWindow& e) {
+    OpenEditor(OpenedSpellout, [&](COpenedWindow& e) {
         e.In.mode = 0;
         e.In.category = m_nCategory;
         e.In.group = m_nGroup;
@@ -211,7 +209,7 @@ void CLexicalRulesDlg::OpenTransferRule()
         } while (picker.Result < 1 || picker.Result > 105);
         category = picker.Result;
     }
-    OpenEditor(OpenedTransfer, [&](CDevelopmentToolWindow& e) {
+    OpenEditor(OpenedTransfer, [&](COpenedWindow& e) {
         e.In.category = category;
         e.In.group = m_nGroup;
         e.In.rule = m_nRule;
@@ -225,7 +223,7 @@ void CLexicalRulesDlg::OpenTransferRule()
 void CLexicalRulesDlg::OpenVPGenerationRule()
 {
     if (m_nRuleType == 17) {
-        OpenEditor(OpenedTenseAspectMood, [&](CDevelopmentToolWindow& e) {
+        OpenEditor(OpenedTenseAspectMood, [&](COpenedWindow& e) {
             e.In.mode = 1;
             e.In.language = CString();
         });
@@ -246,7 +244,7 @@ void CLexicalRulesDlg::OpenGrammarRule()
 {
     const BOOL otherLanguage = m_nMode == 5;
     auto openPage = [&](int kind, int mode) {
-        OpenEditor(kind, [&](CDevelopmentToolWindow& e) {
+        OpenEditor(kind, [&](COpenedWindow& e) {
             e.In.mode = mode;
             e.In.language = m_strOtherLanguage;
         });
@@ -272,7 +270,7 @@ void CLexicalRulesDlg::OpenGrammarRule()
             AfxMessageBox(u"This language's Noun-Noun Relationships aren't available here.", MB_OK);
             return;
         }
-        OpenEditor(OpenedThingThing, [&](CDevelopmentToolWindow& e) {
+        OpenEditor(OpenedThingThing, [&](COpenedWindow& e) {
             e.In.text.Empty();
             e.In.conceptIndex = -1;
             e.In.kind = 6;
@@ -305,7 +303,7 @@ void CLexicalRulesDlg::OpenGrammarRule()
 void CLexicalRulesDlg::OpenRuleEditorOfType(BOOL wholeGrammar)
 {
     const CString language = wholeGrammar ? m_strOtherLanguage : CString();
-    auto common = [&](CDevelopmentToolWindow& e, BOOL withCategory) {
+    auto common = [&](COpenedWindow& e, BOOL withCategory) {
         if (withCategory)
             e.In.category = m_nCategory;
         e.In.group = m_nGroup;
@@ -313,7 +311,7 @@ void CLexicalRulesDlg::OpenRuleEditorOfType(BOOL wholeGrammar)
         e.In.language = language;
     };
     auto transfer = [&](int kind) {
-        OpenEditor(OpenedTransfer, [&](CDevelopmentToolWindow& e) {
+        OpenEditor(OpenedTransfer, [&](COpenedWindow& e) {
             common(e, FALSE);
             e.In.kind = kind;
             e.Out.ruleName.Empty();
@@ -321,14 +319,14 @@ void CLexicalRulesDlg::OpenRuleEditorOfType(BOOL wholeGrammar)
         });
     };
     auto spellout = [&](int mode) {
-        OpenEditor(OpenedSpellout, [&](CDevelopmentToolWindow& e) {
+        OpenEditor(OpenedSpellout, [&](COpenedWindow& e) {
             common(e, TRUE);
             e.In.mode = mode;
             e.Out.ruleName.Empty();
         });
     };
     auto plain = [&](int kind, BOOL withCategory, int side) {
-        OpenEditor(kind, [&](CDevelopmentToolWindow& e) {
+        OpenEditor(kind, [&](COpenedWindow& e) {
             common(e, withCategory);
             if (side)
                 e.In.projectSide = side;
@@ -361,25 +359,33 @@ void CLexicalRulesDlg::OpenRuleEditorOfType(BOOL wholeGrammar)
 
 void CLexicalRulesDlg::OpenCollocationCorrection()
 {
-    if (!SelectTargetWordDialog) {
-        AfxMessageBox(kEditorMissing, MB_OK);
-        return;
-    }
-    for (;;) {
-        int category = 0, index = 0;
-        if (!SelectTargetWordDialog(*m_pDoc, 0, category, index))
+    // Both windows are asked for first: no word is picked for a list that
+    // cannot show.
+    for (OpenerWindow w : {OpenerWindow::SelectTargetWord, OpenerWindow::WordList}) {
+        if (!CWindowOpeners::IsRegistered(w)) {
+            CWindowOpeners::SayMissing(w);
             return;
-        if (index < 1) {
+        }
+    }
+    OpenerInputs in;
+    in.doc = m_pDoc;
+    in.mode = 0;
+    for (;;) {
+        OpenerResults picked;
+        if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, picked, this) != IDOK)
+            return;
+        if (picked.index < 1) {
             AfxMessageBox(u"Please select a concept from the dropdown.", MB_OK);
             continue;
         }
-        CString text;
-        text.Format(u"%d^", index - 1);
-        text += m_pDoc->GetSourceConceptField(category, index - 1, 12);
-        if (WordListDialog)
-            WordListDialog(*m_pDoc, category, 2, text);
-        else
-            AfxMessageBox(kEditorMissing, MB_OK);
+        OpenerInputs list;
+        list.doc = m_pDoc;
+        list.category = picked.category;
+        list.mode = 2;
+        list.text.Format(u"%d^", picked.index - 1);
+        list.text += m_pDoc->GetSourceConceptField(picked.category, picked.index - 1, 12);
+        OpenerResults listed;
+        CWindowOpeners::RunModal(OpenerWindow::WordList, list, listed, this);
         return;
     }
 }
@@ -391,7 +397,7 @@ void CLexicalRulesDlg::OpenOtherLanguageLexicalRule()
         AfxMessageBox(u"You must select a rule.", MB_OK);
         return;
     }
-    OpenEditor(OpenedSpellout, [&](CDevelopmentToolWindow& e) {
+    OpenEditor(OpenedSpellout, [&](COpenedWindow& e) {
         e.In.mode = 0;
         e.In.category = m_nCategory;
         e.In.group = m_nGroup;
@@ -414,20 +420,16 @@ void CLexicalRulesDlg::OpenSourceTransferRule()
         });
         return;
     }
-    if (!ModalTransferRuleDialog) {
-        AfxMessageBox(kEditorMissing, MB_OK);
-        return;
-    }
     const int group = m_nGroup, rule = m_nRule;
-    DevelopmentToolInputs in;
+    OpenerInputs in;
     in.doc = m_pDoc;
     in.category = category;
     in.group = group;
     in.rule = rule;
     in.kind = 3;
-    DevelopmentToolResults out;
+    OpenerResults out;
     const HTREEITEM item = LiveItem(m_hSelectedItem);
-    if (!ModalTransferRuleDialog(in, out) || !item)
+    if (CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, this) != IDOK || !item)
         return;
     const int mark = out.ruleName.Find(u'^');
     CString text = mark < 0 ? out.ruleName : LessTwoBlanks(out.ruleName.Left(mark));

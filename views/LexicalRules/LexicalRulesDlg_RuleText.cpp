@@ -66,6 +66,8 @@ void CLexicalRulesDlg::OfferPhraseStructureRuleEdit(CString text)
     if (row < 0 || (u"^" + rule).Find(u"^" + c.key + u"|") >= 0)
         return;
 
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::PhraseStructureRule))
+        return;
     CString question;
     question.Format(u"You've just entered a new constituent into %s called '%s'.  Do you want to edit your first %s "
                     u"phrase structure rule?",
@@ -76,22 +78,19 @@ void CLexicalRulesDlg::OfferPhraseStructureRuleEdit(CString text)
     // The editor opens on the rule with the constituent put first; the rule
     // is written only when the person keeps it there with OK, so that Cancel
     // in the editor leaves the rule as it was.
-    if (!PhraseStructureRuleDialog) {
-        AfxMessageBox(u"This editor is not available yet.", MB_OK);
-        return;
-    }
-    DevelopmentToolInputs in;
+    OpenerInputs in;
     in.doc = m_pDoc;
     in.mode = 1;
+    in.ruleType = 8;
     in.category = c.phrase;
     in.group = 1;
     in.rule = 1;
     in.groupName = group;
     in.projectSide = 1;
     in.text = NewPhraseStructureEntry(c.key, c.label) + u"^" + rule;
-    DevelopmentToolResults out;
+    OpenerResults out;
     out.resultText = in.text;
-    if (!PhraseStructureRuleDialog(in, out))
+    if (CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, this) != IDOK)
         return;
     m_pDoc->WritePhraseStructureRule(row, c.phrase, group, rulesName, rulesFeatures, out.resultText, inputStructure,
                                      comment, commentFonts, status, nameFonts, grammarTopics, 1);

@@ -6,7 +6,7 @@
 // The dialog, leaving its change flags with the window when it goes.
 class CLexicalRulesToolWindow::CEmbeddedDialog : public CLexicalRulesDlg {
 public:
-    CEmbeddedDialog(CFormView* owner, DevelopmentToolResults& out) : CLexicalRulesDlg(owner), m_out(out) {}
+    CEmbeddedDialog(CFormView* owner, OpenerResults& out) : CLexicalRulesDlg(owner), m_out(out) {}
     BOOL DestroyWindow() override
     {
         m_out.grammarChanged = m_bRulesCopied;
@@ -16,7 +16,7 @@ public:
     }
 
 private:
-    DevelopmentToolResults& m_out;
+    OpenerResults& m_out;
 };
 
 CLexicalRulesToolWindow::CLexicalRulesToolWindow() = default;
@@ -33,7 +33,7 @@ BOOL CLexicalRulesToolWindow::Create(CWnd* owner)
         m_dialog = std::make_unique<CEmbeddedDialog>(dynamic_cast<CFormView*>(owner), Out);
     if (m_dialog->GetSafeHwnd())
         return TRUE;
-    Out = DevelopmentToolResults{};
+    Out = OpenerResults{};
     m_dialog->m_pDoc = In.doc;
     m_dialog->m_nMode = In.mode;
     m_dialog->m_nCategory = In.category;
@@ -52,8 +52,8 @@ CLexicalRulesDlg* CLexicalRulesToolWindow::Dialog()
 
 void RegisterLexicalRulesTool()
 {
-    CDevelopmentTools::Register(DevelopmentTool::LexicalRules,
-        [] { return std::unique_ptr<CDevelopmentToolWindow>(std::make_unique<CLexicalRulesToolWindow>()); });
+    CWindowOpeners::Register(OpenerWindow::LexicalRules,
+        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CLexicalRulesToolWindow>()); });
 }
 
 BOOL RunLexicalRulesDialog(CQM1Doc& doc, int category, int mode)

@@ -3,7 +3,7 @@
 // Grammars"), and the modal run the document's hook asks for.
 #include <memory>
 
-#include "views/Development/DevelopmentTools.h"
+#include "openers/WindowOpeners.h"
 
 class CQM1Doc;
 class CLexicalRulesDlg;
@@ -11,7 +11,7 @@ class CLexicalRulesDlg;
 // Keeps one embedded dialog for its owner view: Create opens it with the
 // mode and category of In; when it closes its change flags are left in Out
 // (grammarChanged: rules were copied in; regenerate: a complex concept was).
-class CLexicalRulesToolWindow : public CDevelopmentToolWindow {
+class CLexicalRulesToolWindow : public COpenedWindow {
 public:
     CLexicalRulesToolWindow();
     ~CLexicalRulesToolWindow() override;
@@ -25,7 +25,7 @@ private:
     std::unique_ptr<CEmbeddedDialog> m_dialog;
 };
 
-// Registers the window for DevelopmentTool::LexicalRules.
+// Registers the window for OpenerWindow::LexicalRules.
 void RegisterLexicalRulesTool();
 
 // Runs the dialog modally in a mode (1-7) on a category; TRUE when it ended

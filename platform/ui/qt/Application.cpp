@@ -96,10 +96,26 @@ void NotifyAfterDelivery(QWidget* widget, QEvent* e)
     }
 }
 
+// A window of Qt's own that is none of ours: a message box, a file dialog,
+// the open list of a combo box. Its input is its own: the window of ours
+// behind it (its parent) must not take its keys.
+bool InWindowOfQtsOwn(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (AfxWindowData(w))
+            return false;
+        if (w->isWindow())
+            return true;
+    }
+    return false;
+}
+
 // PreTranslateMessage: the application's, which walks from the target window
 // up to its top-level window.
 bool PreTranslate(QWidget* widget, QEvent* e)
 {
+    if (InWindowOfQtsOwn(widget))
+        return false;
     MSG msg;
     if (!AfxMessageFromEvent(widget, e, msg) || !msg.hwnd)
         return false;
@@ -118,18 +134,27 @@ bool PreTranslate(QWidget* widget, QEvent* e)
 }
 
 // A right click on a control that has no menu of its own goes to the parent
-// as WM_CONTEXTMENU naming the control.
+// as WM_CONTEXTMENU naming the control. A click on an inner part of a control
+// (the viewport of a grid, a list or a tree) is the control's.
 bool ContextMenuToParent(QWidget* widget, QEvent* e)
 {
-    WindowData* d = AfxWindowData(widget);
+    QWidget* window = widget;
+    while (window && !AfxWindowData(window) && !window->isWindow())
+        window = window->parentWidget();
+    WindowData* d = window ? AfxWindowData(window) : nullptr;
     if (!d || d->ownWidget || d->cls == CtlClass::Edit || d->cls == CtlClass::RichEdit)
         return false;
-    CWnd* control = CWnd::FromHandle(AfxHandle(widget));
+    // An entry field inside a control (a combo box's, a grid's or a tree's
+    // entry) keeps its own menu.
+    if (window != widget && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) ||
+                                qobject_cast<QPlainTextEdit*>(widget) || d->cls == CtlClass::ComboBox))
+        return false;
+    CWnd* control = CWnd::FromHandle(AfxHandle(window));
     CWnd* parent = control->GetParent();
     if (!parent)
         return false;
     const QPoint g = static_cast<QContextMenuEvent*>(e)->globalPos();
-    control->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(AfxHandle(widget)), MakePointLParam(g.x(), g.y()));
+    control->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(AfxHandle(window)), MakePointLParam(g.x(), g.y()));
     return true;
 }
 

@@ -58,6 +58,13 @@ TEST(BitmapButton, ShowsTheBitmapOfItsState)
     ASSERT_TRUE(button.LoadBitmaps(IDB_DISABLED));
     EXPECT_FALSE(button.LoadBitmaps(IDB_UNKNOWN));
     EXPECT_EQ(CentreOf(button), qRgb(0, 0, 255));
+    // Disabled without a disabled picture, it shows its picture greyed.
+    button.EnableWindow(FALSE);
+    const QRgb greyed = CentreOf(button);
+    EXPECT_EQ(qRed(greyed), qGreen(greyed));
+    EXPECT_EQ(qGreen(greyed), qBlue(greyed));
+    button.EnableWindow(TRUE);
+    EXPECT_EQ(CentreOf(button), qRgb(0, 0, 255));
     button.SizeToContent();
     CRect rect;
     button.GetWindowRect(&rect);

@@ -13,8 +13,13 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 #include "platform/ui/qt/QtText.h"
 
@@ -447,6 +452,52 @@ TEST_F(DialogTest, EnterAndEscapeInAGridEntryAreTheGrids)
     }
 }
 
+// A key in an open drop-down list closes the list (Enter choosing the entry
+// under the cursor); the dialog stays open and takes the next key itself.
+TEST_F(DialogTest, AKeyInAnOpenListClosesTheListOnly)
+{
+    CTestScript script;
+    script.OnDialog<CEverythingDlg>([](CEverythingDlg& dlg) {
+        auto* combo = qobject_cast<QComboBox*>(dlg.GetDlgItem(IDC_KIND)->GetWidget());
+        CTestScript::Focus(dlg, IDC_KIND);
+        for (const UINT key : {VK_ESCAPE, VK_RETURN}) {
+            SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Escape");
+            combo->showPopup();
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            combo->view()->setCurrentIndex(combo->model()->index(2, 0));
+            CTestScript::PressKey(dlg, key);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_FALSE(dlg.IsEnded());
+            EXPECT_EQ(combo->currentIndex(), key == VK_RETURN ? 2 : 0);
+        }
+        CTestScript::PressKey(dlg, VK_RETURN);
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    CEverythingDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_kind, 2);
+}
+
+// A closed modal dialog's widgets are gone when DoModal returns, with no
+// event loop run in between; the same object opens again.
+TEST_F(DialogTest, AClosedModalDialogsWidgetsGoWhenItCloses)
+{
+    CTestScript script;
+    QPointer<QWidget> window, grid;
+    script.OnDialog<CEverythingDlg>([&](CEverythingDlg& dlg) {
+        window = dlg.GetWidget();
+        grid = dlg.GetDlgItem(IDC_GRID)->GetWidget();
+        CTestScript::Click(dlg, IDOK);
+    });
+    CEverythingDlg dlg;
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_TRUE(grid.isNull());
+        EXPECT_FALSE(dlg.m_hWnd);
+    }
+}
+
 TEST_F(DialogTest, ClosingTheWindowIsCancel)
 {
     CTestScript script;
@@ -473,6 +524,18 @@ protected:
 BEGIN_MESSAGE_MAP(COwnerWnd, CWnd)
     ON_MESSAGE(WM_USER + 18, &COwnerWnd::OnEditorClosed)
 END_MESSAGE_MAP()
+
+// A modeless editor: a name, OK and Cancel.
+void RegisterModelessTemplate()
+{
+    AfxRegisterTemplate({.id = IDD_MODELESS,
+        .caption = u"Editor",
+        .cx = 120,
+        .cy = 40,
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU,
+        .controls = {rc::EditText(IDC_NAME, 7, 7, 60, 14), rc::DefPushButton(u"OK", IDOK, 70, 7, 40, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 70, 24, 40, 14)}});
+}
 
 // A dialog used both ways: modeless it reports to its owner and destroys itself.
 class CEditorDlg : public CDialog {
@@ -526,13 +589,7 @@ int CEditorDlg::s_alive = 0;
 
 TEST_F(DialogTest, ModelessDialogPostsToItsOwnerAndGoesAway)
 {
-    AfxRegisterTemplate({.id = IDD_MODELESS,
-        .caption = u"Editor",
-        .cx = 120,
-        .cy = 40,
-        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU,
-        .controls = {rc::EditText(IDC_NAME, 7, 7, 60, 14), rc::DefPushButton(u"OK", IDOK, 70, 7, 40, 14),
-            rc::PushButton(u"Cancel", IDCANCEL, 70, 24, 40, 14)}});
+    RegisterModelessTemplate();
     COwnerWnd owner;
     ASSERT_TRUE(owner.CreateEx(0, nullptr, u"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
 
@@ -560,6 +617,72 @@ TEST_F(DialogTest, ModelessDialogPostsToItsOwnerAndGoesAway)
 }
 
 // --- Unscripted boxes and dialogs fail the test at once ---------------------
+
+// A modeless dialog that counts the OK and Cancel it is given and stays open.
+class CStayingDlg : public CDialog {
+public:
+    int oks = 0;
+    int cancels = 0;
+
+protected:
+    void OnOK() override { ++oks; }
+    void OnCancel() override { ++cancels; }
+};
+
+// Presses `key` on the real box the screen shows, once it shows; a box the key
+// did not end is then ended by a click on `fallback`, so that nothing waits.
+void PressKeyOnRealBox(int key, QMessageBox::StandardButton fallback)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(1);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box.data();
+        const QString text = key == Qt::Key_Escape ? QString(QChar(0x1B)) : QStringLiteral("\r");
+        for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(target, &event);
+        }
+        if (box && box->isVisible())
+            box->button(fallback)->click();
+    });
+    timer->start();
+}
+
+// Enter and Escape on a box over a modeless dialog answer the box; the dialog
+// behind it gets neither.
+TEST_F(DialogTest, EnterAndEscapeOnABoxOverAModelessDialogAreTheBoxs)
+{
+    RegisterModelessTemplate();
+    CStayingDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_MODELESS));
+    dlg.ShowWindow(SW_SHOW);
+    QApplication::setActiveWindow(dlg.GetWidget());
+    CWindowMessageSink screen;
+    CMessageSinkInstaller installed(screen);
+    const struct {
+        int key;
+        UINT type;
+        QMessageBox::StandardButton fallback;
+        int answer;
+    } cases[] = {
+        {Qt::Key_Return, MB_YESNO, QMessageBox::No, IDYES},
+        {Qt::Key_Escape, MB_OKCANCEL, QMessageBox::Ok, IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key == Qt::Key_Return ? "Enter" : "Escape");
+        PressKeyOnRealBox(c.key, c.fallback);
+        EXPECT_EQ(AfxMessageBox(u"Go on?", c.type), c.answer);
+        EXPECT_EQ(dlg.oks, 0);
+        EXPECT_EQ(dlg.cancels, 0);
+        EXPECT_TRUE(dlg.IsWindowVisible());
+    }
+    dlg.DestroyWindow();
+}
 
 TEST_F(DialogTest, UnscriptedMessageBoxFailsAndIsCancelled)
 {

@@ -1,6 +1,7 @@
 // Tokens picked in the structure grid as the input structure of a transfer
 // rule and the test structure of a grammar issue; the Grammar Issues button.
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/InfoFixture.h"
 
 namespace {
@@ -99,11 +100,7 @@ TEST_F(BuilderTest, ABracketWithoutItsPartnerAddsNothingAndReadsNoToken)
 
 TEST_F(InfoViewTest, GrammarIssuesAsksForTheFirstIssueAndPassesTheCollectedTokens)
 {
-    CString given;
-    CSystemDevelopmentView::GrammarIssuesDialog = [&](CQM1Doc&, const CString& structure) {
-        given = structure;
-        return FALSE;
-    };
+    CScriptedOpener issues(OpenerWindow::GrammarIssues, IDOK);
     SetTokens({{u"man", u"N-1A1SGAnK3NN........"}});
     view->m_selectingConstituents = 1;
     view->m_selectedConstituents = u"0,1|";
@@ -119,14 +116,14 @@ TEST_F(InfoViewTest, GrammarIssuesAsksForTheFirstIssueAndPassesTheCollectedToken
     });
     m_script.AnswerMessageBox(IDOK);
     view->OnGrammarIssues();
-    CSystemDevelopmentView::GrammarIssuesDialog = nullptr;
 
     EXPECT_TRUE(names.empty());
     EXPECT_EQ(m_script.MessageTexts(),
               std::vector<CString>{CString(u"You can't use the character '|' in a grammar issue's name.")});
     EXPECT_EQ(doc->GetStringProperty(25), CString(u"Relative clauses"));
     EXPECT_EQ(doc->GetStringProperty(24), CString(u"Relative clauses|"));
-    EXPECT_EQ(given, Records({u"{~|c-IDp00NNNNNNNNNNNNN.............~|", u"man~|N-1A1SGAnK3NN........~|",
+    ASSERT_EQ(issues.Calls.size(), 1u);
+    EXPECT_EQ(issues.Calls[0].text, Records({u"{~|c-IDp00NNNNNNNNNNNNN.............~|", u"man~|N-1A1SGAnK3NN........~|",
                               u".~|period~|", u"}~|~|"}));
     // The verse is loaded again afterwards, which ends the choosing of tokens.
     EXPECT_EQ(view->m_selectingConstituents, 0);
@@ -135,22 +132,21 @@ TEST_F(InfoViewTest, GrammarIssuesAsksForTheFirstIssueAndPassesTheCollectedToken
 
 TEST_F(InfoViewTest, CancellingTheFirstGrammarIssueNameShowsNothingElse)
 {
-    int shown = 0;
-    CSystemDevelopmentView::GrammarIssuesDialog = [&](CQM1Doc&, const CString&) { return ++shown, FALSE; };
+    CScriptedOpener issues(OpenerWindow::GrammarIssues, IDOK);
     doc->SetStringProperty(24, CString());
     m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& dlg) { dlg.EndDialog(IDCANCEL); });
     view->OnGrammarIssues();
-    CSystemDevelopmentView::GrammarIssuesDialog = nullptr;
-    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(issues.Calls.empty());
     EXPECT_TRUE(doc->GetStringProperty(24).IsEmpty());
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
-TEST_F(InfoViewTest, GrammarIssuesSaysSoWhileTheWindowIsMissing)
+TEST_F(InfoViewTest, GrammarIssuesSaysSoWhileTheWindowIsMissingAndAsksNothing)
 {
-    CSystemDevelopmentView::GrammarIssuesDialog = nullptr;
+    // Refused first: no name is asked for the first issue, nothing stored.
+    doc->SetStringProperty(24, CString());
     m_script.AnswerMessageBox(IDOK);
     view->OnGrammarIssues();
-    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
-    EXPECT_EQ(m_script.MessageTexts()[0], CString(u"The Grammar Issues window is not available in this version."));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The Grammar Issues window is not available yet."});
+    EXPECT_TRUE(doc->GetStringProperty(24).IsEmpty());
 }

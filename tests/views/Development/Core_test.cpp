@@ -6,7 +6,7 @@
 namespace {
 
 // A tool window that never makes a window: enough to make its kind available.
-class NoWindowTool : public CDevelopmentToolWindow {
+class NoWindowTool : public COpenedWindow {
 public:
     BOOL Create(CWnd*) override { return FALSE; }
     CWnd* Window() override { return nullptr; }
@@ -24,7 +24,7 @@ std::vector<int> PlaceOf(CSystemDevelopmentView* view, UINT id)
 // A tool window with two fields, 1001 and 1003, shown when it is made.
 constexpr UINT kTwoFieldTool = 64201;
 
-class TwoFieldTool : public CDevelopmentToolWindow {
+class TwoFieldTool : public COpenedWindow {
 public:
     BOOL Create(CWnd* owner) override
     {
@@ -157,11 +157,11 @@ TEST_F(DevelopmentCoreTest, ControlsAreArrangedForTheScreen)
 
 TEST_F(DevelopmentCoreTest, ToolsWithoutAWindowAreGreyed)
 {
-    CDevelopmentTools::Unregister(DevelopmentTool::SearchGrammar);
-    CDevelopmentTools::Register(DevelopmentTool::EditDeepFeatureValues,
+    CWindowOpeners::Unregister(OpenerWindow::SearchGrammar);
+    CWindowOpeners::Register(OpenerWindow::EditDeepFeatureValues,
                                 [] { return std::make_unique<NoWindowTool>(); });
     CSystemDevelopmentView* view = Open();
-    CDevelopmentTools::Unregister(DevelopmentTool::EditDeepFeatureValues);
+    CWindowOpeners::Unregister(OpenerWindow::EditDeepFeatureValues);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->GetDlgItem(IDC_DV_SEARCH_GRAMMAR)->IsWindowEnabled());
     EXPECT_TRUE(view->GetDlgItem(IDC_DV_FEATURE_SET)->IsWindowEnabled());
@@ -190,13 +190,13 @@ TEST_F(DevelopmentCoreTest, InitializationReadsTheReferenceAndActivationForgetsT
 
 TEST_F(DevelopmentCoreTest, ActivationGivesTheFocusToTheControlTheLastWindowNames)
 {
-    CDevelopmentTools::Register(DevelopmentTool::SearchGrammar, [] { return std::make_unique<TwoFieldTool>(); });
+    CWindowOpeners::Register(OpenerWindow::SearchGrammar, [] { return std::make_unique<TwoFieldTool>(); });
     struct Unregister {
-        ~Unregister() { CDevelopmentTools::Unregister(DevelopmentTool::SearchGrammar); }
+        ~Unregister() { CWindowOpeners::Unregister(OpenerWindow::SearchGrammar); }
     } unregister;
     CSystemDevelopmentView* view = Open();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->OpenToolWindow(DevelopmentTool::SearchGrammar, 21));
+    ASSERT_TRUE(view->OpenToolWindow(OpenerWindow::SearchGrammar, 21));
     CWnd* tool = view->m_searchGrammarDlg->Window();
     CWnd* generate = view->GetDlgItem(IDC_DV_GENERATE);
     // Code 21 names field 1003, not the window's first field.
@@ -260,7 +260,7 @@ TEST_F(DevelopmentCoreTest, WithoutTheBibleTheVerseButtonsSpeakOfTexts)
 
 TEST_F(DevelopmentCoreTest, TheNotesButtonShowsWhetherTheVerseHasNotes)
 {
-    CFakeToolRegistration notesWindow(DevelopmentTool::AnalysisNotes);
+    CFakeToolRegistration notesWindow(OpenerWindow::AnalysisNotes);
     CSystemDevelopmentView* view = Open();
     ASSERT_NE(view, nullptr);
     const struct {
@@ -335,7 +335,7 @@ TEST_F(DevelopmentCoreTest, TheGrammarIntroductionOpensItsNotesWhereNothingIsSav
         "\"Read this first.\"\n";
     m_folder.Write("database \"GrammarIntroduction.mdb\"\ntable Nouns\n" + fields + row + "table Theta_Grids\n" +
                    fields + row);
-    CFakeToolRegistration notesWindow(DevelopmentTool::AnalysisNotes);
+    CFakeToolRegistration notesWindow(OpenerWindow::AnalysisNotes);
     CSystemDevelopmentView* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(notesWindow.Last, nullptr);

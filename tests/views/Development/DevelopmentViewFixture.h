@@ -2,7 +2,7 @@
 // A fixture that opens the demo project and shows the Lexicon and Grammar
 // Development view from the menu, as a linguist would.
 #include "generator/ExecuteRules.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/SystemDevelopmentView.h"

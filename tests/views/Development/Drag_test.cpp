@@ -3,7 +3,7 @@
 #include "tests/views/Development/LibraryTreeFixture.h"
 
 #include "platform/ui/WindowRegistry.h"
-#include "shared/AccessCode.h"
+#include "docshared/AccessCode.h"
 
 #include <QCursor>
 

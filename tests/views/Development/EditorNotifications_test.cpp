@@ -7,7 +7,7 @@ class EditorNotificationsTest : public GrammarTreeTest {};
 
 TEST_F(EditorNotificationsTest, ANewCliticRuleGetsItsItemUnderTheGroupItWasStartedFrom)
 {
-    CFakeToolRegistration clitic(DevelopmentTool::CliticRule);
+    CFakeToolRegistration clitic(OpenerWindow::CliticRule);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(m_doc->AddRuleGroup(6, 101, u"Second", TRUE));
     AddCliticRule(u"Second", u"First one");
@@ -57,7 +57,7 @@ TEST_F(EditorNotificationsTest, ANewCliticRuleGetsItsItemUnderTheGroupItWasStart
 
 TEST_F(EditorNotificationsTest, CancelLeavesTheTreeAsItWasAndAsksNothing)
 {
-    CFakeToolRegistration clitic(DevelopmentTool::CliticRule);
+    CFakeToolRegistration clitic(OpenerWindow::CliticRule);
     CSystemDevelopmentView* view = OpenTree();
     ASSERT_NE(view, nullptr);
     view->m_promptForComments = 1;  // a comment would be asked after OK
@@ -73,7 +73,7 @@ TEST_F(EditorNotificationsTest, CancelLeavesTheTreeAsItWasAndAsksNothing)
 
 TEST_F(EditorNotificationsTest, AnEditedRuleIsRelabelledAndANewOneThatWasNotStoredGetsNoItem)
 {
-    CFakeToolRegistration clitic(DevelopmentTool::CliticRule);
+    CFakeToolRegistration clitic(OpenerWindow::CliticRule);
     CSystemDevelopmentView* view = OpenTree();
     ASSERT_NE(view, nullptr);
     HTREEITEM possessive = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
@@ -93,9 +93,35 @@ TEST_F(EditorNotificationsTest, AnEditedRuleIsRelabelledAndANewOneThatWasNotStor
     EXPECT_EQ(ChildCount(Tree(), possessive), 1);
 }
 
+TEST_F(EditorNotificationsTest, ClosingCatchesUpWithTheRuleTheEditorWasOpenedForNotTheSelection)
+{
+    CFakeToolRegistration clitic(OpenerWindow::CliticRule);
+    CSystemDevelopmentView* view = OpenTree();
+    ASSERT_NE(view, nullptr);
+    HTREEITEM possessive = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
+    HTREEITEM rule = Tree().GetChildItem(possessive);
+    const CString groupText = Tree().GetItemText(possessive);
+    DoubleClick(rule);
+    // While the editor is open the person selects the group, then its category.
+    Tree().SelectItem(possessive);
+    HTREEITEM category = Tree().GetParentItem(possessive);
+    Tree().SelectItem(category);
+    const CString categoryText = Tree().GetItemText(category);
+    clitic.Last->Out.ruleName = u"Renamed^";
+    clitic.Last->Close(WM_DV_CLITIC_RULE_CLOSED, 1);
+    EXPECT_EQ(Tree().GetItemText(rule), CString(u"1. Renamed"));
+    EXPECT_EQ(Tree().GetItemText(possessive), groupText);
+    EXPECT_EQ(Tree().GetItemText(category), categoryText);
+    EXPECT_EQ(ChildCount(Tree(), possessive), 1);
+    int ruleType = 0, categoryCode = 0, group = 0, number = 0;
+    CString comment, fonts, stamp;
+    m_doc->GetRecentlyEditedRule(0, ruleType, categoryCode, group, number, comment, fonts, stamp);
+    EXPECT_EQ(std::vector<int>({ruleType, categoryCode, group, number}), std::vector<int>({6, 101, 1, 1}));
+}
+
 TEST_F(EditorNotificationsTest, MissingEditorsSaySoAndFullGroupsTakeNoNewRule)
 {
-    CFakeToolRegistration clitic(DevelopmentTool::CliticRule);
+    CFakeToolRegistration clitic(OpenerWindow::CliticRule);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(m_doc->AddRuleGroup(6, 101, u"Full", TRUE));
     for (int n = 1; n <= 98; ++n)
@@ -124,21 +150,21 @@ TEST_F(EditorNotificationsTest, MissingEditorsSaySoAndFullGroupsTakeNoNewRule)
     m_script.AnswerMessageBox(IDOK);
     HTREEITEM punctuation = Child(Tree(), Child(Tree(), Synthesis(), u"Find/Replace Rules"), u"Punctuation");
     DoubleClick(Tree().GetChildItem(punctuation));
-    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"This editor is not available yet."});
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The Find/Replace Rule editor is not available yet."});
 }
 
 TEST_F(EditorNotificationsTest, TheSetupSheetsApplyStoresAndReadsTheSettings)
 {
-    CFakeToolRegistration sheet(DevelopmentTool::SetupSheet);
+    CFakeToolRegistration sheet(OpenerWindow::SetupSheet);
     CSystemDevelopmentView* view = OpenTree();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->OpenToolWindow(DevelopmentTool::SetupSheet, 18));
+    ASSERT_TRUE(view->OpenToolWindow(OpenerWindow::SetupSheet, 18));
     ASSERT_NE(sheet.Last, nullptr);
     HTREEITEM spellout = Child(Tree(), Synthesis(), u"Spellout Rules");
     Expand(spellout);
     ASSERT_NE(Tree().GetChildItem(Child(Tree(), spellout, u"Nouns")), nullptr);
 
-    DevelopmentToolResults& out = sheet.Last->Out;
+    OpenerResults& out = sheet.Last->Out;
     out.resultText = m_doc->GetTranslationColors();
     out.setupDigits = u"100211101";
     out.setupRest = u"kept";
@@ -168,9 +194,9 @@ TEST_F(EditorNotificationsTest, TheSetupSheetsApplyStoresAndReadsTheSettings)
 
 TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
 {
-    CFakeToolRegistration tam(DevelopmentTool::TenseAspectMood);
-    CFakeToolRegistration features(DevelopmentTool::HideFeatures);
-    CFakeToolRegistration relationships(DevelopmentTool::ThingThingRelationships);
+    CFakeToolRegistration tam(OpenerWindow::TenseAspectMood);
+    CFakeToolRegistration features(OpenerWindow::HideFeatures);
+    CFakeToolRegistration relationships(OpenerWindow::ThingThingRelationships);
     CSystemDevelopmentView* view = OpenTree();
     ASSERT_NE(view, nullptr);
     struct Case {
@@ -200,12 +226,13 @@ TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
     EXPECT_EQ(relationships.Last->In.token, -1);
     EXPECT_EQ(relationships.Last->In.text, m_doc->CurrentLanguage);
 
-    // The relativization sheet and the collocation word list are not built:
-    // a double-click says so.
+    // The relativization sheet and the collocation word picker are not
+    // built: a double-click says so, naming the window.
     m_script.AnswerMessageBox(IDOK);
     m_script.AnswerMessageBox(IDOK);
     DoubleClick(Child(Tree(), Transfer(), u"Relativization Structures, Strategies, and Hierarchy"));
     DoubleClick(Child(Tree(), Transfer(), u"Collocation Correction Rules"));
     EXPECT_EQ(m_script.MessageTexts(),
-              (std::vector<CString>{u"This editor is not available yet.", u"This editor is not available yet."}));
+              (std::vector<CString>{u"The Relative Clause window is not available yet.",
+                  u"The Select a Target Word window is not available yet."}));
 }

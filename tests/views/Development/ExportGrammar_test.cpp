@@ -9,7 +9,7 @@
 namespace {
 // The options window of the export stands in here as a window object with
 // no window: the test sets its results and posts its message.
-class FakeExportOptionsWindow : public CDevelopmentToolWindow {
+class FakeExportOptionsWindow : public COpenedWindow {
 public:
     BOOL Create(CWnd*) override { return TRUE; }
     CWnd* Window() override { return nullptr; }
@@ -51,13 +51,13 @@ protected:
     void SetUp() override
     {
         DevelopmentViewTest::SetUp();
-        CDevelopmentTools::Register(DevelopmentTool::ExportGrammarOptions,
+        CWindowOpeners::Register(OpenerWindow::ExportGrammarOptions,
                                     [] { return std::make_unique<FakeExportOptionsWindow>(); });
     }
     void TearDown() override
     {
         DevelopmentViewTest::TearDown();
-        CDevelopmentTools::Unregister(DevelopmentTool::ExportGrammarOptions);
+        CWindowOpeners::Unregister(OpenerWindow::ExportGrammarOptions);
     }
 
     // The options window closes with `code` and the export runs into `path`

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "resources/ResourceIds.h"
-#include "views/Development/DevelopmentTools.h"
+#include "openers/WindowOpeners.h"
 
-class CFakeToolWindow : public CDevelopmentToolWindow {
+class CFakeToolWindow : public COpenedWindow {
 public:
     BOOL Create(CWnd* owner) override
     {
@@ -39,20 +39,20 @@ private:
 // view made last.
 class CFakeToolRegistration {
 public:
-    explicit CFakeToolRegistration(DevelopmentTool tool) : m_tool(tool)
+    explicit CFakeToolRegistration(OpenerWindow tool) : m_tool(tool)
     {
-        CDevelopmentTools::Register(tool, [this] {
+        CWindowOpeners::Register(tool, [this] {
             auto w = std::make_unique<CFakeToolWindow>();
             Last = w.get();
-            return std::unique_ptr<CDevelopmentToolWindow>(std::move(w));
+            return std::unique_ptr<COpenedWindow>(std::move(w));
         });
     }
-    ~CFakeToolRegistration() { CDevelopmentTools::Unregister(m_tool); }
+    ~CFakeToolRegistration() { CWindowOpeners::Unregister(m_tool); }
     CFakeToolRegistration(const CFakeToolRegistration&) = delete;
     CFakeToolRegistration& operator=(const CFakeToolRegistration&) = delete;
 
     CFakeToolWindow* Last = nullptr;
 
 private:
-    DevelopmentTool m_tool;
+    OpenerWindow m_tool;
 };

@@ -73,6 +73,33 @@ TEST_F(DevelopmentFlowTest, ABreakpointRuleStopsTheRunWhereTheRuleIsTried)
     EXPECT_TRUE(view->m_breakpointText.IsEmpty());
 }
 
+// Save Verse is offered only for a text the run made: not after "Terminate
+// Generation", not for a verse that gave no text.
+TEST_F(DevelopmentFlowTest, SaveVerseStaysDisabledWithoutAGeneratedText)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    m_script.OnDialog(IDD_GRAMMAR_SPY, [](CDialog& d) { CTestScript::Click(d, IDC_GS_TERMINATE); });
+    view->m_breakpoint = {4, 1, 1, 1};
+    view->m_selectedWord = -1;
+    CTestScript::Click(*view, IDC_DV_GENERATE);
+    EXPECT_EQ(view->m_generated, 1);
+    EXPECT_FALSE(IsEnabled(*view, IDC_DV_SAVE_VERSE));
+
+    // A verse with no words to generate from.
+    view->ResetSelection();
+    view->OnInitialize();
+    view->m_wordCount = 0;
+    CTestScript::Click(*view, IDC_DV_GENERATE);
+    EXPECT_EQ(view->m_generated, 1);
+    EXPECT_TRUE(m_doc->GeneratedText.IsEmpty());
+    EXPECT_FALSE(IsEnabled(*view, IDC_DV_SAVE_VERSE));
+
+    // The same verse run to its end is offered.
+    view->OnInitialize();
+    CTestScript::Click(*view, IDC_DV_GENERATE);
+    EXPECT_TRUE(IsEnabled(*view, IDC_DV_SAVE_VERSE));
+}
+
 TEST_F(DevelopmentFlowTest, InSingleSentenceModeSaveVerseStaysDisabled)
 {
     CSystemDevelopmentView* view = OpenOnVerse(1);

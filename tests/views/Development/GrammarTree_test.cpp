@@ -1,7 +1,7 @@
 // The grammar and library trees of the development view: what they show of
 // the demo grammar, filling on expansion, the breakpoint a selection makes,
 // and label refreshes after a rule list was edited.
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 TEST_F(GrammarTreeTest, ShowsTheFamiliesOfBothGrammarsWithTheirItemData)

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "generator/ExecuteRules.h"
-#include "shared/TesselUtils.h"
+#include "docshared/TesselUtils.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 class InfoViewTest : public DevelopmentViewTest {

@@ -1,6 +1,6 @@
 // The information texts of a verse word: concept, features, mapped target
 // words, history and the rules that mention a concept.
-#include "shared/ReferenceUtils.h"
+#include "docshared/ReferenceUtils.h"
 #include "tests/views/Development/InfoFixture.h"
 
 namespace {

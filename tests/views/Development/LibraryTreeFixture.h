@@ -80,6 +80,13 @@ protected:
         QKeyEvent e(QEvent::KeyPress, qtKey, mods, QString(), repeat);
         QApplication::sendEvent(tree.GetWidget(), &e);
     }
+    // Ctrl+C pressed in a tree, Ctrl held down for the press.
+    static void CopyKey(CTestScript& script, CTreeCtrl& tree, bool repeat = false)
+    {
+        script.SetKeyDown(VK_CONTROL);
+        Key(tree, Qt::Key_C, Qt::ControlModifier, repeat);
+        script.SetKeyDown(VK_CONTROL, false);
+    }
 
     CSystemDevelopmentView* view = nullptr;
     CQM1Doc* doc = nullptr;

@@ -3,19 +3,19 @@
 #include "tests/views/Development/LibraryTreeFixture.h"
 
 #include "platform/ui/WindowRegistry.h"
-#include "shared/AccessCode.h"
-#include "shared/NewWordDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
-#include "views/Development/DevelopmentTools.h"
+#include "docshared/AccessCode.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "openers/WindowOpeners.h"
 
 #include <memory>
 
 namespace {
 
 // The transfer rule editor, as far as the view sets it up.
-class FakeEditor : public CDevelopmentToolWindow {
+class FakeEditor : public COpenedWindow {
 public:
-    explicit FakeEditor(std::vector<DevelopmentToolInputs>* opened) : m_opened(opened) {}
+    explicit FakeEditor(std::vector<OpenerInputs>* opened) : m_opened(opened) {}
     BOOL Create(CWnd*) override
     {
         m_opened->push_back(In);
@@ -24,7 +24,7 @@ public:
     CWnd* Window() override { return nullptr; }
 
 private:
-    std::vector<DevelopmentToolInputs>* m_opened;
+    std::vector<OpenerInputs>* m_opened;
 };
 
 const CString kLibraryGroup = u"Relative Clauses";
@@ -35,7 +35,7 @@ class LibraryTest : public LibraryTreeTest {
 protected:
     void SetUp() override
     {
-        CDevelopmentTools::Register(DevelopmentTool::RestructuringRule,
+        CWindowOpeners::Register(OpenerWindow::RestructuringRule,
             [this] { return std::make_unique<FakeEditor>(&opened); });
         LibraryTreeTest::SetUp();
         // The library: one group of three rules, the last for Hebrew texts.
@@ -63,7 +63,7 @@ protected:
     void TearDown() override
     {
         LibraryTreeTest::TearDown();
-        CDevelopmentTools::Unregister(DevelopmentTool::RestructuringRule);
+        CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
     }
 
     void Unlock()
@@ -90,7 +90,7 @@ protected:
             u"SELECT RulesName FROM Rules_Transfer WHERE GroupName='Relative Clauses' ORDER BY ID");
     }
 
-    std::vector<DevelopmentToolInputs> opened;
+    std::vector<OpenerInputs> opened;
     HTREEITEM root = nullptr, group = nullptr;
     int libraryGroup = 0;
     std::vector<HTREEITEM> rules;

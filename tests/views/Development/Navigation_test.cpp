@@ -1,16 +1,17 @@
 // Moving between verses (next, previous, a typed reference, the history),
 // the view options and the tool buttons.
-#include "shared/AccessCode.h"
-#include "shared/ReferenceDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/SelectRuleToEditDlg.h"
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/AccessCode.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 
 namespace {
 
 // A tool window that counts how often it was made.
-class CFakeToolWindow : public CDevelopmentToolWindow {
+class CFakeToolWindow : public COpenedWindow {
 public:
     explicit CFakeToolWindow(int* made) : m_made(made) {}
     BOOL Create(CWnd* owner) override
@@ -26,13 +27,13 @@ private:
 };
 
 struct ToolRegistration {
-    DevelopmentTool tool;
+    OpenerWindow tool;
     int made = 0;
-    explicit ToolRegistration(DevelopmentTool t) : tool(t)
+    explicit ToolRegistration(OpenerWindow t) : tool(t)
     {
-        CDevelopmentTools::Register(tool, [this] { return std::make_unique<CFakeToolWindow>(&made); });
+        CWindowOpeners::Register(tool, [this] { return std::make_unique<CFakeToolWindow>(&made); });
     }
-    ~ToolRegistration() { CDevelopmentTools::Unregister(tool); }
+    ~ToolRegistration() { CWindowOpeners::Unregister(tool); }
 };
 
 TEST_F(DevelopmentFlowTest, NextAndPreviousWalkTheTextAndTheHistoryLeadsBack)
@@ -154,9 +155,29 @@ TEST_F(DevelopmentFlowTest, ShowTreeAfterGenerateKeepsTheGeneratedVerse)
     EXPECT_EQ(view->m_wordCount, generatedCount);
 }
 
+// "Complex Concepts" opens the list picker in its mode 10, which the
+// program registers at start-up, and its close message destroys the window.
+TEST_F(DevelopmentFlowTest, ComplexConceptsOpensTheListPickerOfComplexConcepts)
+{
+    ASSERT_TRUE(CWindowOpeners::IsRegistered(OpenerWindow::SemanticDomainNames));
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_TRUE(view->GetDlgItem(IDC_DV_COMPLEX_CONCEPTS)->IsWindowEnabled());
+    CTestScript::Click(*view, IDC_DV_COMPLEX_CONCEPTS);
+    ASSERT_NE(view->m_semanticDomainNamesDlg, nullptr);
+    auto* picker = dynamic_cast<CSemanticDomainNamesDlg*>(view->m_semanticDomainNamesDlg->Window());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(view->m_semanticDomainNamesDlg->HasWindow());
+    EXPECT_EQ(picker->Mode, 10);
+    EXPECT_EQ(picker->Document, m_doc.get());
+    EXPECT_EQ(view->m_lastToolWindow, 20);
+    CTestScript::Click(*picker, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->m_semanticDomainNamesDlg->HasWindow());
+}
+
 TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
 {
-    ToolRegistration featureSet(DevelopmentTool::EditDeepFeatureValues);
+    ToolRegistration featureSet(OpenerWindow::EditDeepFeatureValues);
     CSystemDevelopmentView* view = OpenOnVerse(1);
     CTestScript::Click(*view, IDC_DV_FEATURE_SET);
     CTestScript::Click(*view, IDC_DV_FEATURE_SET);
@@ -164,21 +185,76 @@ TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
     EXPECT_EQ(view->m_lastToolWindow, 19);
     EXPECT_EQ(view->m_editDeepFeatureValuesDlg->In.doc, m_doc.get());
 
-    // Kinds without a window are greyed, and their handlers do nothing.
+    // Kinds without a window are greyed, and stay greyed when showing and
+    // hiding the grammar library enables the buttons again; reached anyway,
+    // their handlers say the window is not there.
     view->m_lastToolWindow = 0;
-    EXPECT_FALSE(view->GetDlgItem(IDC_DV_SEARCH_GRAMMAR)->IsWindowEnabled());
-    EXPECT_FALSE(view->GetDlgItem(IDC_DV_EXPORT_GRAMMAR)->IsWindowEnabled());
+    const UINT missing[] = {IDC_DV_SEARCH_GRAMMAR, IDC_DV_EXPORT_GRAMMAR, IDC_DV_GRAMMAR_WIZARD,
+        IDC_DV_SEARCH_REPRESENTATIONS, IDC_DV_ANALYSIS_NOTES, IDC_DV_ALTERNATIVE_ANALYSES};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        for (UINT id : missing)
+            EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+        EXPECT_TRUE(view->GetDlgItem(IDC_DV_FEATURE_SET)->IsWindowEnabled());
+        // The library shown, then hidden again.
+        CTestScript::Click(*view, IDC_DV_SHOW_GRAMMAR_LIBRARY);
+        CTestScript::Click(*view, IDC_DV_SHOW_GRAMMAR_LIBRARY);
+    }
+    for (int i = 0; i < 3; ++i)
+        m_script.AnswerMessageBox(IDOK);
     view->OnSearchGrammar();
     view->OnExportGrammarButton();
+    view->OnSearchSemanticRepresentations();  // before its category picker
     EXPECT_EQ(view->m_lastToolWindow, 0);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"The Search Grammar window is not available yet.",
+                                           u"The Export Grammar window is not available yet.",
+                                           u"The Search Semantic Representations window is not available yet."}));
+}
+
+// Each tool button opens its own window through the opener table, handing
+// it the document and recording its code as the window opened last.
+TEST_F(DevelopmentFlowTest, EachToolButtonOpensItsWindowFromTheTable)
+{
+    struct Case {
+        UINT button;
+        OpenerWindow window;
+        int code;
+    };
+    const Case cases[] = {{IDC_DV_SEARCH_GRAMMAR, OpenerWindow::SearchGrammar, 21},
+        {IDC_DV_GRAMMAR_WIZARD, OpenerWindow::GrammarWizard, 0},
+        {IDC_DV_FEATURE_SET, OpenerWindow::EditDeepFeatureValues, 19},
+        {IDC_DV_EXPORT_GRAMMAR, OpenerWindow::ExportGrammarOptions, 25},
+        {IDC_DV_ALTERNATIVE_ANALYSES, OpenerWindow::AlternateAnalyses, 11},
+        {IDC_DV_COMPLEX_CONCEPTS, OpenerWindow::SemanticDomainNames, 20},
+        {IDC_DV_OTHER_GRAMMARS, OpenerWindow::LexicalRules, 22},
+        {IDC_DV_ANALYSIS_NOTES, OpenerWindow::AnalysisNotes, 10},
+        {IDC_DV_SETUP, OpenerWindow::SetupSheet, 18}};
+    std::vector<std::unique_ptr<ToolRegistration>> registered;
+    for (const Case& c : cases)
+        registered.push_back(std::make_unique<ToolRegistration>(c.window));
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.button);
+        view->m_lastToolWindow = -1;
+        ASSERT_TRUE(view->GetDlgItem(c.button)->IsWindowEnabled());
+        CTestScript::Click(*view, c.button);
+        EXPECT_EQ(registered[i]->made, 1);
+        ASSERT_NE(view->ToolWindow(c.window), nullptr);
+        EXPECT_TRUE(view->ToolWindow(c.window)->HasWindow());
+        EXPECT_EQ(view->ToolWindow(c.window)->In.doc, m_doc.get());
+        EXPECT_EQ(view->m_lastToolWindow, c.code == 0 ? -1 : c.code);
+        view->ToolWindow(c.window)->DestroyWindow();
+    }
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
 TEST_F(DevelopmentFlowTest, ToolButtonsHandTheirWindowsWhatTheyNeed)
 {
-    ToolRegistration alternatives(DevelopmentTool::AlternateAnalyses);
-    ToolRegistration lexicalRules(DevelopmentTool::LexicalRules);
-    ToolRegistration notes(DevelopmentTool::AnalysisNotes);
+    ToolRegistration alternatives(OpenerWindow::AlternateAnalyses);
+    ToolRegistration lexicalRules(OpenerWindow::LexicalRules);
+    ToolRegistration notes(OpenerWindow::AnalysisNotes);
     CSystemDevelopmentView* view = OpenOnVerse(2);
     view->OnAlternativeAnalyses();
     EXPECT_EQ(view->m_lastToolWindow, 11);
@@ -199,7 +275,7 @@ TEST_F(DevelopmentFlowTest, ToolButtonsHandTheirWindowsWhatTheyNeed)
 
 TEST_F(DevelopmentFlowTest, CancelledPickersLeaveEverythingAsItWas)
 {
-    ToolRegistration search(DevelopmentTool::SearchForStructures);
+    ToolRegistration search(OpenerWindow::SearchForStructures);
     CSystemDevelopmentView* view = OpenOnVerse(1);
     m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& dlg) {
         EXPECT_EQ(dlg.Mode, 2);

@@ -1,6 +1,7 @@
 // The follow-ups after a rule changed: the comment for the recently edited
 // list, and the offer to put a new constituent into a phrase structure rule.
-#include "shared/NewWordGlossDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 class RulePromptsTest : public GrammarTreeTest {
@@ -63,20 +64,28 @@ TEST_F(RulePromptsTest, ANewConstituentIsOfferedToTheFirstPhraseStructureRule)
     ASSERT_NE(view, nullptr);
     const CString original = NounPhraseStructure();
     ASSERT_EQ(original, CString(u"5|^8|^3|^1|^"));
-    int edited = 0;
-    CSystemDevelopmentView::PhraseStructureRuleEditor = [&](CQM1Doc&, int category, int group, int rule) {
-        EXPECT_EQ(std::vector<int>({category, group, rule}), std::vector<int>({101, 1, 1}));
-        ++edited;
-    };
     const CString question = u"You've just entered a new constituent into Noun Phrases called 'verb'.  Do you want to "
                              u"edit your first Noun Phrase phrase structure rule?";
+    // Without the editor nothing is asked and nothing written.
+    view->OfferConstituentToPhraseRule(u"Verbs~!~101~!~Possessor");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(NounPhraseStructure(), original);
+
+    // The editor shows the rule with the constituent in front; the rule is
+    // written only when it ends with OK, as the editor left it.
+    INT_PTR answer = IDOK;
+    CScriptedOpener editor(OpenerWindow::PhraseStructureRule, [&](COpenedWindow& w, CWnd*) {
+        w.Out.resultText = w.In.text;
+        return answer;
+    });
+    auto edited = [&] { return static_cast<int>(editor.Calls.size()); };
 
     // No: nothing changes.
     m_script.AnswerMessageBox(IDNO);
     view->OfferConstituentToPhraseRule(u"Verbs~!~101~!~Possessor");
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
     EXPECT_EQ(NounPhraseStructure(), original);
-    EXPECT_EQ(edited, 0);
+    EXPECT_EQ(edited(), 0);
 
     // Already a constituent, no phrase, an empty notice: nothing is asked.
     m_script.ClearMessages();
@@ -85,15 +94,26 @@ TEST_F(RulePromptsTest, ANewConstituentIsOfferedToTheFirstPhraseStructureRule)
     view->OfferConstituentToPhraseRule(u"");
     EXPECT_TRUE(m_script.MessageTexts().empty());
 
-    // Yes: the constituent goes in front and the rule opens.
+    // Yes, then Cancel in the editor: the rule stays as it was.
+    answer = IDCANCEL;
+    m_script.AnswerMessageBox(IDYES);
+    view->OfferConstituentToPhraseRule(u"verbs~!~101~!~Possessor");
+    ASSERT_EQ(edited(), 1);
+    EXPECT_EQ(std::vector<int>({editor.Calls[0].ruleType, editor.Calls[0].category, editor.Calls[0].group,
+                  editor.Calls[0].rule, editor.Calls[0].mode}),
+              std::vector<int>({8, 101, 1, 1, 1}));
+    EXPECT_EQ(editor.Calls[0].text, u"2||  Possessor%3,11^" + original);
+    EXPECT_EQ(NounPhraseStructure(), original);
+
+    // Yes and OK: the constituent goes in front.
+    answer = IDOK;
     m_script.AnswerMessageBox(IDYES);
     view->OfferConstituentToPhraseRule(u"verbs~!~101~!~Possessor");
     EXPECT_EQ(NounPhraseStructure(), u"2||  Possessor%3,11^" + original);
-    EXPECT_EQ(edited, 1);
+    EXPECT_EQ(edited(), 2);
 
     // Without a name: code, "||  ^".
     m_script.AnswerMessageBox(IDYES);
     view->OfferConstituentToPhraseRule(u"Adverbs~!~101~!~");
     EXPECT_EQ(NounPhraseStructure(), u"4||  ^2||  Possessor%3,11^" + original);
-    CSystemDevelopmentView::PhraseStructureRuleEditor = nullptr;
 }

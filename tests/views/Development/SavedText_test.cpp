@@ -1,7 +1,7 @@
 // Save Verse, the sentence bracketing it stores, the compare-ignoring and
 // retrieve commands of the two text menus, the English audience shown, and
 // the selection in the generated text that marks a token.
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/Development/TextDisplayFixture.h"
 
 namespace {

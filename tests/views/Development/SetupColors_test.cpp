@@ -1,7 +1,7 @@
 // The "Colors" page: the 25 colour rules of TranslationColors and the five
 // colours it stores at once.
-#include "shared/SelectSyntacticCategoryDlg.h"
-#include "shared/WordFeaturesDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/views/Development/SetupFixture.h"
 

@@ -34,7 +34,7 @@ protected:
     {
         CTestScript::Click(*m_view, IDC_DV_SETUP);
         QApplication::processEvents();
-        auto& window = m_view->ToolWindow(DevelopmentTool::SetupSheet);
+        auto& window = m_view->ToolWindow(OpenerWindow::SetupSheet);
         return window ? TranslationSetupOf(*window) : nullptr;
     }
     CTranslationSetup* OpenSheet(const char16_t* developmentSetup = nullptr, const char16_t* colors = nullptr)

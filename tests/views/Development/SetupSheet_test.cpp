@@ -145,10 +145,10 @@ TEST_F(SetupSheetTest, ASheetDestroyedByTheViewStoresNothing)
     CTranslationSetup* sheet = OpenSheet(u"000000110#10^", u"2||65280#");
     ASSERT_NE(sheet, nullptr);
     CTestScript::Click(Show(*sheet, sheet->m_pViewsPage), IDC_DS_TREE_VIEW);
-    auto& window = m_view->ToolWindow(DevelopmentTool::SetupSheet);
+    auto& window = m_view->ToolWindow(OpenerWindow::SetupSheet);
     window->DestroyWindow();
     window.reset();
-    window = CDevelopmentTools::Make(DevelopmentTool::SetupSheet);
+    window = CWindowOpeners::Make(OpenerWindow::SetupSheet);
     QApplication::processEvents();
     EXPECT_EQ(m_doc->GetDevelopmentSetup(), CString(u"000000110#10^"));
     EXPECT_EQ(m_doc->GetTranslationColors(), CString(u"2||65280#"));
@@ -211,7 +211,7 @@ TEST_F(SetupSheetTest, TheGrammarPageHookAndThePagesFlagsReachTheView)
                                         u"Colors", u"Hide Features"}));
         treeChanged = TRUE;
         sheet->m_pSourceTextsPage->m_ontologyChanged = 1;
-        CDevelopmentToolWindow& window = *m_view->ToolWindow(DevelopmentTool::SetupSheet);
+        COpenedWindow& window = *m_view->ToolWindow(OpenerWindow::SetupSheet);
         Press(*sheet, button);
         EXPECT_TRUE(window.Out.rebuildTree);
         EXPECT_TRUE(window.Out.reloadLexicons);

@@ -1,11 +1,11 @@
 // Editing the target word behind a verse word, as a linguist does it from the
 // structure grid: a double-click on the word's cell or "Edit Target Word".
 #include "generator/ExecuteRules.h"
-#include "shared/NewRootFeaturesDlg.h"
-#include "shared/NewWordDlg.h"
-#include "shared/NewWordGlossDlg.h"
-#include "shared/SemanticDomainNamesDlg.h"
-#include "shared/TesselUtils.h"
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "docshared/TesselUtils.h"
 #include "tests/views/Development/WordsFixture.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr int kNoun = 1;
 constexpr int kFamine = 4;  // "famine", EntryID 5, in the demo lexicon
 
 // A tool window that only records that it was made and shown.
-class CFakeToolWindow : public CDevelopmentToolWindow {
+class CFakeToolWindow : public COpenedWindow {
 public:
     BOOL Create(CWnd* owner) override
     {
@@ -206,7 +206,7 @@ TEST_F(TargetWordTest, ACitationFormIsEditedWithItsDeepFormAndCancelsCleanly)
 TEST_F(TargetWordTest, TheSourceLineOrAWordWithoutEntryOpensTheMappingsWindow)
 {
     CFakeToolWindow::Shown = 0;
-    CDevelopmentTools::Register(DevelopmentTool::Mappings, [] { return std::make_unique<CFakeToolWindow>(); });
+    CWindowOpeners::Register(OpenerWindow::Mappings, [] { return std::make_unique<CFakeToolWindow>(); });
     CSystemDevelopmentView* view =
         OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1B.NCR", kFamine}, {u"land", u"N-1A.NCR", -1}, {u"}", u""}});
     ASSERT_NE(view, nullptr);
@@ -226,7 +226,7 @@ TEST_F(TargetWordTest, TheSourceLineOrAWordWithoutEntryOpensTheMappingsWindow)
     EXPECT_EQ(view->m_mappingsDlg->In.text, u"Aland");
     EXPECT_TRUE(m_script.DialogsShown().empty());
     view->m_mappingsDlg->DestroyWindow();
-    CDevelopmentTools::Unregister(DevelopmentTool::Mappings);
+    CWindowOpeners::Unregister(OpenerWindow::Mappings);
 }
 
 TEST_F(TargetWordTest, EditTargetWordRefusesPhrasesAndUnmappedConcepts)

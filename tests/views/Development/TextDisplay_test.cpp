@@ -3,8 +3,8 @@
 // and the saved-text box of a search hit.
 #include <vector>
 
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
 #include "tests/views/Development/TextDisplayFixture.h"
 
 namespace {

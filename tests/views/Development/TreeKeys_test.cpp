@@ -1,4 +1,4 @@
-// The grammar tree's keys: Ctrl copies the selected rule (after asking),
+// The grammar tree's keys: Ctrl+C copies the selected rule (after asking),
 // Delete deletes a rule or a whole group. The rows change first; the tree
 // shows only what was written.
 #include "tests/views/Development/LibraryTreeFixture.h"
@@ -23,22 +23,30 @@ TEST_F(LibraryTreeTest, NameFontPositionsMoveBehindAPrefix)
     }
 }
 
-TEST_F(LibraryTreeTest, CtrlCopiesTheSelectedRuleAfterItWithItsReferencesWhenConfirmed)
+TEST_F(LibraryTreeTest, CtrlCCopiesTheSelectedRuleAfterItWithItsReferencesWhenConfirmed)
 {
     Execute(u"English.mdb", u"UPDATE Rules_Spellout SET NameFonts='5,9', [References]='1,8,1,1^' WHERE ID=1");
     const SpelloutBranch b = AddSpelloutBranch();
     CTestScript script;
 
     // Nothing selected: the key does nothing (an unasked box would fail).
-    Key(Grammar(), Qt::Key_Control, Qt::ControlModifier);
+    CopyKey(script, Grammar());
     // A group or a category selected: nothing either.
     Grammar().SelectItem(b.number);
+    CopyKey(script, Grammar());
+
+    // Selected: Ctrl alone, with or without its repeats, and C alone start nothing.
+    Grammar().SelectItem(b.numberRules[0]);
+    script.SetKeyDown(VK_CONTROL);
     Key(Grammar(), Qt::Key_Control, Qt::ControlModifier);
+    Key(Grammar(), Qt::Key_Control, Qt::ControlModifier, true);
+    script.SetKeyDown(VK_CONTROL, false);
+    Key(Grammar(), Qt::Key_C);
+    EXPECT_TRUE(script.Messages().empty());
 
     // Selected, but the person says No.
-    Grammar().SelectItem(b.numberRules[0]);
     script.AnswerMessageBox(IDNO);
-    Key(Grammar(), Qt::Key_Control, Qt::ControlModifier);
+    CopyKey(script, Grammar());
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{u"Do you want to make a copy of this rule: Irregular plurals"}));
     EXPECT_EQ(Column(u"English.mdb", kNumberRules).size(), 2u);
     EXPECT_EQ(Children(Grammar(), b.number).size(), 2u);
@@ -46,8 +54,8 @@ TEST_F(LibraryTreeTest, CtrlCopiesTheSelectedRuleAfterItWithItsReferencesWhenCon
     // Holding Ctrl down asks once; Yes copies.
     script.ClearMessages();
     script.AnswerMessageBox(IDYES);
-    Key(Grammar(), Qt::Key_Control, Qt::ControlModifier);
-    Key(Grammar(), Qt::Key_Control, Qt::ControlModifier, true);
+    CopyKey(script, Grammar());
+    CopyKey(script, Grammar(), true);
     EXPECT_EQ(script.MessageTexts().size(), 1u);
     EXPECT_EQ(Column(u"English.mdb", kNumberRules),
         (std::vector<CString>{u"Irregular plurals", u"  Copy of:Irregular plurals", u"Regular plurals: -s"}));
@@ -77,14 +85,14 @@ TEST_F(LibraryTreeTest, AGroupTakesNinetyNineRulesAndACopyIsRefusedBeyond)
     Grammar().SelectItem(b.numberRules[1]);
     CTestScript script;
     script.AnswerMessageBox(IDYES);
-    Key(Grammar(), Qt::Key_Control, Qt::ControlModifier);
+    CopyKey(script, Grammar());
     EXPECT_EQ(Column(u"English.mdb", kNumberRules).size(), 99u);
     EXPECT_EQ(Children(Grammar(), b.number).size(), 3u);
 
     script.ClearMessages();
     script.AnswerMessageBox(IDYES);
     script.AnswerMessageBox(IDOK);
-    Key(Grammar(), Qt::Key_Control, Qt::ControlModifier);
+    CopyKey(script, Grammar());
     EXPECT_EQ(script.MessageTexts().back(),
         CString(u"This group already has the maximum number of rules.  Please move some of the rules from this group "
                 u"to another group, or start a new group."));
@@ -141,7 +149,7 @@ TEST_F(LibraryTreeTest, DeleteOnAFamilyOrCategoryDoesNothing)
     for (HTREEITEM h : {b.family, b.nouns}) {
         Grammar().SelectItem(h);
         Key(Grammar(), Qt::Key_Delete);
-        Key(Grammar(), Qt::Key_Control, Qt::ControlModifier);
+        CopyKey(script, Grammar());
     }
     EXPECT_TRUE(script.MessageTexts().empty());
     EXPECT_EQ(doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), 2);

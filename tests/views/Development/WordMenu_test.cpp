@@ -1,10 +1,18 @@
 // The context menus of the development view and the commands of the word
 // menu, driven by a right click on the structure grid.
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/WordsFixture.h"
+
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+
+#include "platform/grid/DataGridQt.h"
+#include "platform/ui/DatatblHost.h"
 
 namespace {
 
-class CFakeToolWindow : public CDevelopmentToolWindow {
+class CFakeToolWindow : public COpenedWindow {
 public:
     BOOL Create(CWnd* owner) override { return m_window.Create(nullptr, u"", WS_CHILD, CRect(0, 0, 1, 1), owner, 0); }
     CWnd* Window() override { return &m_window; }
@@ -20,14 +28,13 @@ protected:
     void SetUp() override
     {
         WordsTest::SetUp();
-        for (DevelopmentTool tool : {DevelopmentTool::Mappings, DevelopmentTool::WordList})
-            CDevelopmentTools::Register(tool, [] { return std::make_unique<CFakeToolWindow>(); });
+        for (OpenerWindow tool : {OpenerWindow::Mappings, OpenerWindow::WordList})
+            CWindowOpeners::Register(tool, [] { return std::make_unique<CFakeToolWindow>(); });
     }
     void TearDown() override
     {
-        for (DevelopmentTool tool : {DevelopmentTool::Mappings, DevelopmentTool::WordList})
-            CDevelopmentTools::Unregister(tool);
-        CSystemDevelopmentView::CopyAndPasteSentencesDialog = nullptr;
+        for (OpenerWindow tool : {OpenerWindow::Mappings, OpenerWindow::WordList})
+            CWindowOpeners::Unregister(tool);
         WordsTest::TearDown();
     }
     // A right click on the grid: the press, then the menu (dismissed, or
@@ -110,6 +117,39 @@ TEST_F(WordMenuTest, TheWordMenuOffersWhatTheWordAllows)
     EXPECT_EQ(menu[10].text, u"Copy and Paste Sentences to My Examples (To enable, exit Single Sentence mode.)");
 }
 
+// A person's right click on a word of the grid, as the window system gives
+// it (the press, then the menu request, both on the grid's inner area), opens
+// the word menu.
+TEST_F(WordMenuTest, ARightClickOnAWordOfTheGridOpensTheWordMenu)
+{
+    CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", 4}, {u"}", u""}});
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    CDataGrid* grid = AfxGetDataGrid(view->m_structureGrid.GetSafeHwnd());
+    ASSERT_NE(grid, nullptr);
+    QWidget* area = DataGridWidget(*grid)->viewport();
+    const CPoint point = CellPoint(1, 2);
+    CRect window;
+    view->m_structureGrid.GetWindowRect(&window);
+    const QPoint global(window.left + point.x, window.top + point.y);
+    const QPoint local = area->mapFromGlobal(global);
+
+    LayOutCells(view);
+    PlaceCursor(view, point);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &release);
+    LayOutCells(view);
+    m_script.AnswerContextMenu(0);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, local, global);
+    QApplication::sendEvent(area, &request);
+    ASSERT_EQ(m_script.MenusShown().size(), 1u);
+    EXPECT_EQ(m_script.MenusShown()[0].size(), 11u);
+    EXPECT_EQ(m_script.MenusShown()[0][9].text, u"Build Input Structure for Transfer Rule or Grammar Issue");
+}
+
 TEST_F(WordMenuTest, WordCommandsSayWhyTheyCannotRun)
 {
     CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"},
@@ -161,23 +201,18 @@ TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
     view->m_verse = 1;
     view->m_sourceTextType = 4;
     ASSERT_TRUE(m_doc->SaveAnalyzedVerse(11, 1, 2, 6, u"{an older example}", FALSE));
-    CString offered;
-    int sentencesOffered = 0, firstToken = -1;
-    CSystemDevelopmentView::CopyAndPasteSentencesDialog =
-        [&](CQM1Doc&, CSystemDevelopmentView&, const CString& verse, int sentences, int first, int& chosenSentences,
-            int& chosenVerse) {
-            offered = verse;
-            sentencesOffered = sentences;
-            firstToken = first;
-            chosenSentences = 1;
-            chosenVerse = 2;
-            return TRUE;
-        };
+    CScriptedOpener copier(OpenerWindow::CopyAndPasteSentences, [](COpenedWindow& w, CWnd*) {
+        w.Out.count = 1;
+        w.Out.verse = 2;
+        return IDOK;
+    });
     m_script.AnswerMessageBox(IDNO);
     RightClick(view, CellPoint(1, 3), ID_DV_COPY_TO_MY_EXAMPLES);
-    EXPECT_EQ(offered, u"1");
-    EXPECT_EQ(sentencesOffered, 2);
-    EXPECT_EQ(firstToken, 0);
+    ASSERT_EQ(copier.Calls.size(), 1u);
+    EXPECT_EQ(copier.Calls[0].text, u"1");
+    EXPECT_EQ(copier.Calls[0].mode, 2);
+    EXPECT_EQ(copier.Calls[0].token, 0);
+    EXPECT_EQ(copier.Parents[0], view);
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Verse 2 of My Examples already holds a sentence.  Do you "
                                                             u"want to replace it?"});
     CString kept;
@@ -187,8 +222,9 @@ TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
 
     m_script.AnswerMessageBox(IDYES);
     RightClick(view, CellPoint(4, 3), ID_DV_COPY_TO_MY_EXAMPLES);
-    EXPECT_EQ(sentencesOffered, 1);  // the last sentence of the verse
-    EXPECT_EQ(firstToken, 3);
+    ASSERT_EQ(copier.Calls.size(), 2u);
+    EXPECT_EQ(copier.Calls[1].mode, 1);  // the last sentence of the verse
+    EXPECT_EQ(copier.Calls[1].token, 3);
     CString copied;
     m_doc->GetSourceVerse(copied, 11, 1, 2, 6, FALSE);
     EXPECT_NE(copied, u"{an older example}");

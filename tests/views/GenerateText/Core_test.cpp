@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shared/MultipleTextsDlg.h"
-#include "shared/NewWordDlg.h"
-#include "shared/StartEndBookDlg.h"
+#include "docshared/MultipleTextsDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "tests/views/GenerateText/ViewControls.h"
 #include "views/LexicalRules/LexicalRulesIds.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "shared/NewWordDlg.h"
-#include "shared/ReferenceUtils.h"
-#include "shared/StartEndBookDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/PrinterDlg.h"
 

@@ -6,6 +6,7 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/UnspecifiedCharacter.h"
+#include "tests/support/ScriptedOpeners.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ protected:
     {
         TranslationViewTest::SetUp();
         ASSERT_NE(Open(), nullptr);
-    }
-    void TearDown() override
-    {
-        CUnspecifiedCharacter::AlphabetDialog = nullptr;
-        TranslationViewTest::TearDown();
     }
     Stored Read(BOOL target)
     {
@@ -198,11 +194,12 @@ TEST_F(UnspecifiedCharacterTest, ANewPrimaryCharacterIsAddedToTheAlphabetOfTheSi
     const Stored source = Read(FALSE);
     const CString added = source.sequence + u"\u00f8/|";
     std::vector<BOOL> sides;
-    CUnspecifiedCharacter::AlphabetDialog = [&](CQM1Doc& doc, BOOL target) {
+    CScriptedOpener alphabet(OpenerWindow::TargetAlphabet, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        const BOOL target = w.In.projectSide == 1;
         sides.push_back(target);
-        doc.WriteSortingSequence(added, source.ignored, 0, target);
-        return TRUE;
-    };
+        w.In.doc->WriteSortingSequence(added, source.ignored, 0, target);
+        return IDOK;
+    });
     m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
         CTestScript::Click(d, IDC_UC_ADD_PRIMARY);
     });

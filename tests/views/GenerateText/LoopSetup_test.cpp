@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "resources/ResourceIds.h"
-#include "shared/AccessCode.h"
-#include "shared/NewWordDlg.h"
+#include "docshared/AccessCode.h"
+#include "docshared/NewWordDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/RuleCountDlg.h"
 #include "views/GenerateText/TranslationSetupDlg.h"

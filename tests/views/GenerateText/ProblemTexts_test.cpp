@@ -3,9 +3,10 @@
 #include <fstream>
 #include <string>
 
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "shared/RadioOptionsDlg.h"
-#include "shared/ReferenceDlg.h"
+#include "docshared/ReferenceDlg.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/GenerateText/ScanHelpers.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 
@@ -26,13 +27,6 @@ std::string Utf16Bytes(const std::u16string& text)
 
 class ProblemTextsTest : public TranslationViewTest {
 protected:
-    void TearDown() override
-    {
-        CTranslationView::AlternateAnalysesDialog = nullptr;
-        CTranslationView::AnalysisNotesDialog = nullptr;
-        CTranslationView::GrammarIssuesDialog = nullptr;
-        TranslationViewTest::TearDown();
-    }
     CTranslationView* OpenOnBible()
     {
         CTranslationView* view = Open();
@@ -201,34 +195,48 @@ TEST_F(ProblemTextsTest, CopySentencesToAGrammarIssue)
 {
     CTranslationView* view = OpenOnBible();
     ASSERT_TRUE(m_doc->GetStringProperty(24).IsEmpty());
+    // Without their windows both commands refuse first: no name is asked
+    // and no issue is stored.
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TV_GRAMMAR_ISSUES);
+    view->DifferenceEntries = u"4:8:1:1:1,4:8:1:3:1,";
+    view->SelectedTargetRow = 1;
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_COPY_TO_GRAMMAR_ISSUE), 0), 0);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"The Grammar Issues window is not available yet.",
+                                           u"The Alternative Analyses window is not available yet."}));
+    EXPECT_TRUE(m_doc->GetStringProperty(24).IsEmpty());
+    m_script.ClearMessages();
+
     m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) { CTestScript::Click(dlg, IDOK); });
     m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) {
         CTestScript::SetText(dlg, IDC_NEW_WORD_ENTRY, u"Verbs");
         CTestScript::Click(dlg, IDOK);
     });
-    int opened = 0;
-    CTranslationView::GrammarIssuesDialog = [&](CQM1Doc&) { ++opened; };
+    CScriptedOpener issues(OpenerWindow::GrammarIssues, IDOK);
+    CString marks;
+    CScriptedOpener analyses(OpenerWindow::AlternateAnalyses, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.resultText = marks;
+        w.Out.ruleName = u"Verbs";
+        return IDOK;
+    });
     CTestScript::Click(*view, IDC_TV_GRAMMAR_ISSUES);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(issues.Calls.size(), 1u);
     EXPECT_EQ(m_doc->GetStringProperty(25), CString(u"Verbs"));
 
-    CString marks = u"1";
-    std::vector<CString> asked;
-    CTranslationView::AlternateAnalysesDialog = [&](CQM1Doc&, int mode, int type, int book, int chapter, int verse,
-                                                    CString& chosen, CString& issue) {
-        CString call;
-        call.Format(u"%d %d %d:%d:%d", mode, type, book, chapter, verse);
-        asked.push_back(call);
-        chosen = marks;
-        issue = u"Verbs";
-        return IDOK;
-    };
+    marks = u"1";
     view->DifferenceEntries = u"4:8:1:1:1,4:8:1:3:1,";
     view->SelectedTargetRow = 1;
     view->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_COPY_TO_GRAMMAR_ISSUE), 0), 0);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_COPY_TO_GRAMMAR_ISSUE), 0), 0);
     marks = u"0";
     view->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_COPY_TO_GRAMMAR_ISSUE), 0), 0);
+    std::vector<CString> asked;
+    for (const OpenerInputs& in : analyses.Calls) {
+        CString call;
+        call.Format(u"%d %d %d:%d:%d", in.mode, in.sourceTextType, in.book, in.chapter, in.verse);
+        asked.push_back(call);
+    }
     EXPECT_EQ(asked, std::vector<CString>(3, u"1 4 8:1:3"));
 
     ASSERT_EQ(m_doc->FindGrammarIssue(u"Verbs"), 2);
@@ -250,9 +258,14 @@ TEST_F(ProblemTextsTest, CopySentencesToAGrammarIssue)
 TEST_F(ProblemTextsTest, NotesCommandsOpenTheNotesOfTheChosenVerse)
 {
     CTranslationView* view = OpenOnBible();
-    std::vector<std::vector<int>> opened;
-    CTranslationView::AnalysisNotesDialog = [&](CQM1Doc&, int book, int chapter, int verse, int type, int kind,
-                                                int flag) { opened.push_back({book, chapter, verse, type, kind, flag}); };
+    // Without the notes window both refuse before asking for a reference.
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TV_ANALYSIS_NOTES);
+    CTestScript::Click(*view, IDC_TV_TRANSLATION_NOTES);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>(2, u"The Analysis Notes window is not available yet."));
+
+    CScriptedOpener notes(OpenerWindow::AnalysisNotes, IDOK);
     m_doc->SetDevelopmentReference(Ruth, 1, 4, DemoBibleText);
     for (int id : {IDC_TV_ANALYSIS_NOTES, IDC_TV_TRANSLATION_NOTES}) {
         m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& dlg) { CTestScript::Click(dlg, IDOK); });
@@ -260,6 +273,9 @@ TEST_F(ProblemTextsTest, NotesCommandsOpenTheNotesOfTheChosenVerse)
     }
     m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
     CTestScript::Click(*view, IDC_TV_ANALYSIS_NOTES);
+    std::vector<std::vector<int>> opened;
+    for (const OpenerInputs& in : notes.Calls)
+        opened.push_back({in.book, in.chapter, in.verse, in.sourceTextType, in.kind, in.mode});
     EXPECT_EQ(opened, (std::vector<std::vector<int>>{{Ruth, 1, 4, DemoBibleText, 1, 0},
                           {Ruth, 1, 4, DemoBibleText, 2, 1}}));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shared/RadioOptionsDlg.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/GenerateText/ScanHelpers.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 
@@ -43,13 +44,14 @@ protected:
     // was opened for, in order.
     const std::vector<CString>& SkipEveryMapping()
     {
-        CTranslationView::MappingsDialog = [this](CQM1Doc&, int, const CString& key) {
-            m_mappingsShown.push_back(key);
+        m_mappings = std::make_unique<CScriptedOpener>(OpenerWindow::Mappings, [this](COpenedWindow& w, CWnd*) {
+            m_mappingsShown.push_back(w.In.text);
             return CTranslationView::ScanSkipWord;
-        };
+        });
         return m_mappingsShown;
     }
     std::vector<CString> m_mappingsShown;
+    std::unique_ptr<CScriptedOpener> m_mappings;
     void ClickScan(CTranslationView* view) { CTestScript::Click(*view, IDC_TV_SCAN); }
     CString IssuesPath() { return m_folder.Path() + u"/out/English Issues.txt"; }
     CString ConverterPath() { return m_folder.Path() + u"/zarn_missing_concepts_to_word"; }
@@ -57,9 +59,7 @@ protected:
 
     void TearDown() override
     {
-        CTranslationView::MappingsDialog = nullptr;
-        CTranslationView::ThingThingRelationshipsDialog = nullptr;
-        CTranslationView::RestructuringRuleDialog = nullptr;
+        m_mappings.reset();
         TranslationViewTest::TearDown();
     }
 };
@@ -154,14 +154,13 @@ TEST_F(ScanTest, CancelBeforeTheScanWritesNothing)
 {
     CTranslationView* view = OpenOnRuth();
     Unlink(1, u"famine");
-    int calls = 0;
-    CTranslationView::MappingsDialog = [&](CQM1Doc&, int, const CString&) { return ++calls, IDCANCEL; };
+    CScriptedOpener mappings(OpenerWindow::Mappings, IDCANCEL);
     m_script.OnDialogOnce<CRadioOptionsDlg>([](CRadioOptionsDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
     ClickScan(view);
     ChooseOption(1);
     m_script.CancelFileDialog();
     ClickScan(view);
-    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(mappings.Calls.empty());
     EXPECT_FALSE(AfxFileExists(IssuesPath()));
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
@@ -176,13 +175,12 @@ TEST_F(ScanTest, MappingsDialogAnswersSteerTheScan)
     Unlink(1, u"Mahlon");
     std::vector<CString> shown;
     std::vector<int> answers = {IDOK, CTranslationView::ScanSkipWord, IDCANCEL};
-    CTranslationView::MappingsDialog = [&](CQM1Doc&, int category, const CString& key) {
+    CScriptedOpener mappings(OpenerWindow::Mappings, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
         CString entry;
-        entry.Format(u"%d ", category);
-        shown.push_back(entry + key);
-        const int answer = answers[std::min(shown.size(), answers.size()) - 1];
-        return answer;
-    };
+        entry.Format(u"%d ", w.In.category);
+        shown.push_back(entry + w.In.text);
+        return answers[std::min(shown.size(), answers.size()) - 1];
+    });
     ChooseOption(0);
     ClickScan(view);
     EXPECT_EQ(shown, (std::vector<CString>{u"1 Afamine", u"1 Afamine", u"2 Adie"}));
@@ -240,15 +238,16 @@ TEST_F(ScanTest, GenericGenitiveAsksForTheRelationshipUntilItIsGiven)
 
     std::vector<int> answers = {IDOK, CTranslationView::ScanSkipWord, IDCANCEL};
     std::vector<int> rows;
-    CTranslationView::ThingThingRelationshipsDialog = [&](CQM1Doc& d, int row, int type, int book, int chapter,
-                                                          int verse, int mode) {
-        EXPECT_EQ(std::vector<int>({type, book, chapter, verse, mode}), std::vector<int>({DemoBibleText, Ruth, 1, 1, 1}));
-        rows.push_back(row);
+    CScriptedOpener relationships(OpenerWindow::ThingThingRelationships, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        const OpenerInputs& in = w.In;
+        EXPECT_EQ(std::vector<int>({in.sourceTextType, in.book, in.chapter, in.verse, in.mode}),
+                  std::vector<int>({DemoBibleText, Ruth, 1, 1, 1}));
+        rows.push_back(in.token);
         const int answer = answers[rows.size() - 1];
         if (answer == IDCANCEL)
-            d.SetSourceConceptField(1, row, 15, u"Aname^owner|");
+            in.doc->SetSourceConceptField(1, in.token, 15, u"Aname^owner|");
         return answer;
-    };
+    });
     view->CurrentBook = Ruth;
     view->CurrentChapter = view->CurrentVerse = 1;
     EXPECT_EQ(view->ScanVerseForUnlinkedConcepts(count, 0), CTranslationView::ScanReloadVerse);
@@ -288,9 +287,10 @@ TEST_F(ScanTest, VerbWithARuleSwitchedOffOpensTheRule)
             u"", u"", u"", c.status, u"", u"", u"", u"", 0, u"", u"", u"", 6, FALSE);
         doc.SetThetaGridRuleUnnecessary(0, c.unnecessary);
         std::vector<std::vector<int>> opened;
-        CTranslationView::RestructuringRuleDialog = [&](CQM1Doc&, int group, int rule, int kind) {
-            opened.push_back({group, rule, kind});
-        };
+        CScriptedOpener editor(OpenerWindow::RestructuringRule, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+            opened.push_back({w.In.group, w.In.rule, w.In.kind});
+            return IDOK;
+        });
         doc.TranslationSourceWords.SetAt(0, u"die");
         doc.TranslationFeatures.SetAt(0, u"V-1ArUINAN...........E");
         doc.TranslationTargetWords.SetAt(0, u"die");

@@ -10,9 +10,9 @@
 #include "platform/afx/FileSystem.h"
 #include "platform/grid/DataGridQt.h"
 #include "platform/afx/TextFile.h"
-#include "shared/NewWordDlg.h"
-#include "shared/NewWordGlossDlg.h"
-#include "shared/SemanticDomainNamesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/views/GenerateText/DifferencesFixture.h"
 #include "views/GenerateText/RegenerationDlg.h"
 #include "views/GenerateText/TLSentenceDlg.h"
@@ -234,6 +234,8 @@ TEST_F(DifferencesTest, AppendedRecordsAreSeparatedByAnEmptyLineAndNeverCut)
     EXPECT_EQ(view->SelectedTargetRow, -1);
     ASSERT_EQ(m_script.FileRequests().size(), 1u);
     EXPECT_EQ(m_script.FileRequests()[0].defExt, u"txt");
+    // The file does not exist yet: the dialog is one that can name a new file.
+    EXPECT_FALSE(m_script.FileRequests()[0].open);
 
     // Cancel in the prompt drops only the comment.
     m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& prompt) { CTestScript::Click(prompt, IDCANCEL); });

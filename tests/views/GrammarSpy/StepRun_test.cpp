@@ -1,6 +1,8 @@
 // Step mode from the development view: a breakpoint on a rule of the demo
 // grammar, Generate, and each of Grammar Spy's buttons deciding how the run
 // goes on.
+#include <QPointer>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -142,8 +144,10 @@ TEST_F(GrammarSpyStepRunTest, AStepReachesTheDialogAndItsButtonComesBackAsTheCho
         {IDC_GS_NEXT_STRUCTURE, {FALSE, FALSE, FALSE, FALSE, TRUE}},
     };
     for (const Case& c : cases) {
+        QPointer<QWidget> shown;
         m_script.OnDialogOnce(IDD_GRAMMAR_SPY, [&](CDialog& d) {
             auto& spy = static_cast<CBreakPointStructuralDlg&>(d);
+            shown = spy.GetWidget();
             EXPECT_EQ(spy.StepMessage, step.Message);
             EXPECT_EQ(spy.RuleText, step.GrammarSpyTexts[0]);
             EXPECT_EQ(spy.OutputText, step.GrammarSpyTexts[1]);
@@ -158,6 +162,8 @@ TEST_F(GrammarSpyStepRunTest, AStepReachesTheDialogAndItsButtonComesBackAsTheCho
             CTestScript::Click(spy, c.button);
         });
         const GrammarSpyChoice choice = view->ShowGrammarSpyStep(step);
+        // The step's window is gone once it has answered, not at the run's end.
+        EXPECT_TRUE(shown.isNull()) << c.button;
         EXPECT_EQ(choice.NextStep, c.choice.NextStep) << c.button;
         EXPECT_EQ(choice.Terminate, c.choice.Terminate) << c.button;
         EXPECT_EQ(choice.GoUntilInputStructureFound, c.choice.GoUntilInputStructureFound) << c.button;

@@ -3,8 +3,8 @@
 // hover rules that show and hide the panels.
 #include "tests/views/GrammarSpy/SpyDisplayFixture.h"
 
-#include "shared/ReferenceUtils.h"
-#include "shared/TesselUtils.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/TesselUtils.h"
 
 namespace {
 

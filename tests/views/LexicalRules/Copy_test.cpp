@@ -2,7 +2,7 @@
 // (table and tree agree), and rules of another project copied into this one.
 #include <map>
 
-#include "shared/SemanticDomainNamesDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/views/LexicalRules/LexicalRulesCopyFixture.h"
 

@@ -26,7 +26,7 @@ protected:
         spellout.Last->Close(message, wParam);
         QApplication::processEvents();
     }
-    CFakeToolRegistration spellout{DevelopmentTool::SpelloutRule};
+    CFakeToolRegistration spellout{OpenerWindow::SpelloutRule};
     HTREEITEM root = nullptr, past = nullptr, pastRule = nullptr, third = nullptr, thirdRule = nullptr;
 };
 
@@ -85,6 +85,7 @@ TEST_F(LexicalRulesEditorClosedTest, CancelOrAnotherProjectOnlyClosesTheEditor)
 TEST_F(LexicalRulesEditorClosedTest, SpelloutEditorsNewConstituentIsOffered)
 {
     OpenVerbForms();
+    CScriptedOpener phraseStructure(OpenerWindow::PhraseStructureRule, IDCANCEL);
     DoubleClick(thirdRule);
     spellout.Last->Out.notices = u"Pronouns~!~101~!~";
     m_script.AnswerMessageBox(IDNO);
@@ -96,7 +97,8 @@ TEST_F(LexicalRulesEditorClosedTest, SpelloutEditorsNewConstituentIsOffered)
 
 TEST_F(LexicalRulesEditingTest, TransferEditorOffersEachNewConstituentInTurn)
 {
-    CFakeToolRegistration transfer(DevelopmentTool::RestructuringRule);
+    CFakeToolRegistration transfer(OpenerWindow::RestructuringRule);
+    CScriptedOpener phraseStructure(OpenerWindow::PhraseStructureRule, IDCANCEL);
     OpenEmpty(6);
     const HTREEITEM group = Add(u"Group", GrammarTreeItemData::Make(10, 1, 1, 0));
     DoubleClick(group);
@@ -115,8 +117,8 @@ TEST_F(LexicalRulesEditingTest, TransferEditorOffersEachNewConstituentInTurn)
 
 TEST_F(LexicalRulesEditingTest, GrammarEditorsRefreshTheirRuleItem)
 {
-    CFakeToolRegistration agreement(DevelopmentTool::AgreementRule);
-    CFakeToolRegistration phrases(DevelopmentTool::PhraseStructureRule);
+    CFakeToolRegistration agreement(OpenerWindow::AgreementRule);
+    CFakeToolRegistration phrases(OpenerWindow::PhraseStructureRule);
     OpenEmpty(6);
     const HTREEITEM agreementRule = Add(u"stale", GrammarTreeItemData::Make(1, 2, 1, 1));
     DoubleClick(agreementRule);
@@ -136,17 +138,17 @@ TEST_F(LexicalRulesEditingTest, GrammarEditorsRefreshTheirRuleItem)
 TEST_F(LexicalRulesEditingTest, CloseOnlyEditorsLeaveTheTreeAlone)
 {
     const struct {
-        DevelopmentTool tool;
+        OpenerWindow tool;
         DWORD_PTR data;
         UINT message;
     } cases[] = {
-        {DevelopmentTool::CliticRule, GrammarTreeItemData::Make(6, 9, 1, 1), WM_LR_CLITIC_CLOSED},
-        {DevelopmentTool::FindReplaceRule, GrammarTreeItemData::Make(9, 1, 1, 1), WM_LR_FIND_REPLACE_CLOSED},
-        {DevelopmentTool::MorphophonemicRule, GrammarTreeItemData::Make(5, 1, 1, 1), WM_LR_MORPHOPHONEMIC_CLOSED},
-        {DevelopmentTool::TenseAspectMood, GrammarTreeItemData::Make(17, 0, 0, 0), WM_LR_TENSE_ASPECT_MOOD_CLOSED},
-        {DevelopmentTool::HideFeatures, GrammarTreeItemData::Make(20, 0, 0, 0), WM_LR_HIDE_FEATURES_CLOSED},
-        {DevelopmentTool::ThingThingRelationships, GrammarTreeItemData::Make(21, 0, 0, 0), WM_LR_THING_THING_CLOSED},
-        {DevelopmentTool::RelativeClause, GrammarTreeItemData::Make(18, 0, 0, 0), WM_LR_RELATIVE_CLAUSES_CLOSED},
+        {OpenerWindow::CliticRule, GrammarTreeItemData::Make(6, 9, 1, 1), WM_LR_CLITIC_CLOSED},
+        {OpenerWindow::FindReplaceRule, GrammarTreeItemData::Make(9, 1, 1, 1), WM_LR_FIND_REPLACE_CLOSED},
+        {OpenerWindow::MorphophonemicRule, GrammarTreeItemData::Make(5, 1, 1, 1), WM_LR_MORPHOPHONEMIC_CLOSED},
+        {OpenerWindow::TenseAspectMood, GrammarTreeItemData::Make(17, 0, 0, 0), WM_LR_TENSE_ASPECT_MOOD_CLOSED},
+        {OpenerWindow::HideFeatures, GrammarTreeItemData::Make(20, 0, 0, 0), WM_LR_HIDE_FEATURES_CLOSED},
+        {OpenerWindow::ThingThingRelationships, GrammarTreeItemData::Make(21, 0, 0, 0), WM_LR_THING_THING_CLOSED},
+        {OpenerWindow::RelativeClause, GrammarTreeItemData::Make(18, 0, 0, 0), WM_LR_RELATIVE_CLAUSES_CLOSED},
     };
     for (const auto& c : cases) {
         CFakeToolRegistration fake(c.tool);

@@ -1,6 +1,6 @@
 // The lexical form commands: renaming a form, the grammar wizard, the other
 // projects' lexicons and checking a word's forms.
-#include "shared/NewRootFeaturesDlg.h"
+#include "docshared/NewRootFeaturesDlg.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
 class LexicalRulesFormCommandsTest : public LexicalRulesEditingTest {
@@ -96,23 +96,26 @@ TEST_F(LexicalRulesFormCommandsTest, RenamingAFormChecksTheOtherFormsNames)
 TEST_F(LexicalRulesFormCommandsTest, GrammarWizardOnOkMarksTheLexiconAndOffersItsConstituent)
 {
     CLexicalRulesDlg& dlg = OpenEmpty(1, 2);
-    AcceptMessages({u"This editor is not available yet."});
+    AcceptMessages({u"The Grammar Wizard is not available yet."});
     dlg.OnGrammarWizard();
-    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"This editor is not available yet."});
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The Grammar Wizard is not available yet."});
 
-    BOOL answer = FALSE;
-    CLexicalRulesDlg::GrammarWizardDialog = [&](CQM1Doc&, int mode, int category, CString& constituent) {
-        EXPECT_EQ(mode, 2);
-        EXPECT_EQ(category, 2);
-        constituent = u"Pronouns~!~101~!~";
+    INT_PTR answer = IDCANCEL;
+    CScriptedOpener wizard(OpenerWindow::GrammarWizard, [&](COpenedWindow& w, CWnd*) {
+        EXPECT_EQ(w.In.mode, 2);
+        EXPECT_EQ(w.In.category, 2);
+        w.Out.resultText = u"Pronouns~!~101~!~";
         return answer;
-    };
+    });
+    // The offer of the first phrase structure rule is made only when its
+    // editor can open.
+    CScriptedOpener phraseStructure(OpenerWindow::PhraseStructureRule, IDCANCEL);
     m_script.ClearMessages();
     dlg.OnGrammarWizard();
     EXPECT_FALSE(dlg.m_bLexiconChanged);
     EXPECT_TRUE(m_script.Messages().empty());
 
-    answer = TRUE;
+    answer = IDOK;
     m_script.AnswerMessageBox(IDNO);
     dlg.OnGrammarWizard();
     EXPECT_TRUE(dlg.m_bLexiconChanged);
@@ -146,12 +149,12 @@ TEST_F(LexicalRulesFormCommandsTest, CheckingAWordsFormsPassesItsStemAndConstitu
     const int man = 10;  // "man", entry 11
     ASSERT_GT(nouns->Count, man);
     int chosen = 0;
-    CLexicalRulesDlg::SelectTargetWordDialog = [&](CQM1Doc&, int mode, int& category, int& index) {
-        EXPECT_EQ(mode, 3);
-        EXPECT_EQ(category, 1);
-        index = chosen;
-        return chosen != 0;
-    };
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        EXPECT_EQ(w.In.mode, 3);
+        EXPECT_EQ(w.In.category, 1);
+        w.Out.index = chosen;
+        return chosen != 0 ? IDOK : IDCANCEL;
+    });
     std::vector<CString> stems;
     m_script.OnDialog<CNewRootFeaturesDlg>([&](CNewRootFeaturesDlg& forms) {
         EXPECT_EQ(forms.Mode, 2);

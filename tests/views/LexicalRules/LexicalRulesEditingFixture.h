@@ -3,21 +3,14 @@
 // item by item with the item data the trees carry, so that what a handler
 // does with the selection, a double click, an editor's close message or a
 // drop can be seen on items whose meaning the test states.
-#include "shared/NewWordDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/FakeToolWindow.h"
 #include "tests/views/LexicalRules/LexicalRulesFixture.h"
 
 class LexicalRulesEditingTest : public LexicalRulesTest {
 protected:
-    void TearDown() override
-    {
-        CLexicalRulesDlg::PhraseStructureRuleDialog = nullptr;
-        CLexicalRulesDlg::SelectTargetWordDialog = nullptr;
-        CLexicalRulesDlg::WordListDialog = nullptr;
-        CLexicalRulesDlg::ModalTransferRuleDialog = nullptr;
-        CLexicalRulesDlg::GrammarWizardDialog = nullptr;
-        LexicalRulesTest::TearDown();
-    }
+    void TearDown() override { LexicalRulesTest::TearDown(); }
     // The dialog in `mode` with an empty tree. Modes 5 and 7 (another
     // project) are opened as the whole grammar of this one and then switched;
     // the other project is a copy of this one (the tree's drawing reads it).

@@ -1,5 +1,5 @@
 // The selection of the rule tree, and what a double click opens.
-#include "shared/SelectSyntacticCategoryDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
 TEST_F(LexicalRulesEditingTest, SelectionDecodesTheItemDataOfEachTree)
@@ -46,7 +46,7 @@ TEST_F(LexicalRulesEditingTest, SelectionWhileTheTreeFillsIsIgnored)
 
 TEST_F(LexicalRulesEditingTest, LexicalFormItemOpensTheSpelloutEditorForItsRules)
 {
-    CFakeToolRegistration spellout(DevelopmentTool::SpelloutRule);
+    CFakeToolRegistration spellout(OpenerWindow::SpelloutRule);
     CLexicalRulesDlg& dlg = OpenEmpty(1, 2);
     const HTREEITEM root = Add(u"Verbs", 0);
     const HTREEITEM form = Add(u"Third Singular", 200, root);
@@ -58,7 +58,7 @@ TEST_F(LexicalRulesEditingTest, LexicalFormItemOpensTheSpelloutEditorForItsRules
               std::vector<CString>{u"You must first select a form name before you can enter a new rule."});
 
     DoubleClick(form);
-    CDevelopmentToolWindow* editor = dlg.m_pSpelloutRuleDlg.get();
+    COpenedWindow* editor = dlg.m_pSpelloutRuleDlg.get();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->HasWindow());
     EXPECT_EQ(editor->In.mode, 0);
@@ -78,16 +78,16 @@ TEST_F(LexicalRulesEditingTest, LexicalFormItemOpensTheSpelloutEditorForItsRules
 TEST_F(LexicalRulesEditingTest, MissingEditorIsSaidAndNothingOpens)
 {
     CLexicalRulesDlg& dlg = OpenEmpty(6);
-    AcceptMessages({u"This editor is not available yet."});
+    AcceptMessages({u"The Feature Copying Rule editor is not available yet."});
     DoubleClick(Add(u"1. Number and person of the subject", GrammarTreeItemData::Make(1, 2, 1, 1)));
-    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"This editor is not available yet."});
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The Feature Copying Rule editor is not available yet."});
     EXPECT_EQ(dlg.m_pFeatureCopyingRuleDlg, nullptr);
     EXPECT_NE(dlg.m_nOpenedEditor, OpenedFeatureCopying);
 }
 
 TEST_F(LexicalRulesEditingTest, OtherProjectsGrammarOpensItsRulesButNoNewOnes)
 {
-    CFakeToolRegistration agreement(DevelopmentTool::AgreementRule);
+    CFakeToolRegistration agreement(OpenerWindow::AgreementRule);
     CLexicalRulesDlg& dlg = OpenEmpty(5, 0, u"Spanish");
     const struct {
         DWORD_PTR data;
@@ -118,10 +118,10 @@ TEST_F(LexicalRulesEditingTest, OtherProjectsGrammarOpensItsRulesButNoNewOnes)
 
 TEST_F(LexicalRulesEditingTest, GrammarItemsOpenTheEditorOfTheirFamily)
 {
-    CFakeToolRegistration transfer(DevelopmentTool::RestructuringRule);
-    CFakeToolRegistration spellout(DevelopmentTool::SpelloutRule);
-    CFakeToolRegistration find(DevelopmentTool::FindReplaceRule);
-    CFakeToolRegistration tenses(DevelopmentTool::TenseAspectMood);
+    CFakeToolRegistration transfer(OpenerWindow::RestructuringRule);
+    CFakeToolRegistration spellout(OpenerWindow::SpelloutRule);
+    CFakeToolRegistration find(OpenerWindow::FindReplaceRule);
+    CFakeToolRegistration tenses(OpenerWindow::TenseAspectMood);
     CLexicalRulesDlg& dlg = OpenEmpty(6);
     const struct {
         int ruleType;
@@ -139,7 +139,7 @@ TEST_F(LexicalRulesEditingTest, GrammarItemsOpenTheEditorOfTheirFamily)
         const int group = c.ruleType > 15 ? 0 : 1;
         DoubleClick(Add(u"item", GrammarTreeItemData::Make(c.ruleType, 1, group, group)));
         EXPECT_EQ(dlg.m_nOpenedEditor, c.opened) << "type " << c.ruleType;
-        const CDevelopmentToolWindow* editor = dlg.EditorSlot(c.opened).get();
+        const COpenedWindow* editor = dlg.EditorSlot(c.opened).get();
         ASSERT_NE(editor, nullptr) << "type " << c.ruleType;
         if (c.kind >= 0) {
             EXPECT_EQ(editor->In.kind, c.kind) << "type " << c.ruleType;
@@ -202,38 +202,33 @@ TEST_F(LexicalRulesEditingTest, CollocationCorrectionAsksForAConceptUntilOneIsCh
 {
     OpenEmpty(6);
     std::vector<int> answers{0, 3};
-    int pickerRuns = 0;
-    CLexicalRulesDlg::SelectTargetWordDialog = [&](CQM1Doc&, int mode, int& category, int& index) {
-        EXPECT_EQ(mode, 0);
-        ++pickerRuns;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
         if (answers.empty())
-            return FALSE;
-        index = answers.front();
+            return IDCANCEL;
+        w.Out.index = answers.front();
         answers.erase(answers.begin());
-        category = 1;
-        return TRUE;
-    };
-    std::vector<CString> lists;
-    CLexicalRulesDlg::WordListDialog = [&](CQM1Doc&, int category, int mode, const CString& text) {
-        EXPECT_EQ(category, 1);
-        EXPECT_EQ(mode, 2);
-        lists.push_back(text);
-    };
+        w.Out.category = 1;
+        return IDOK;
+    });
+    CScriptedOpener lists(OpenerWindow::WordList, IDOK);
     AcceptMessages({u"Please select a concept from the dropdown."});
     DoubleClick(Add(u"Collocation Correction Rules", GrammarTreeItemData::Make(19, 0, 0, 0)));
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Please select a concept from the dropdown."});
-    EXPECT_EQ(pickerRuns, 2);
-    ASSERT_EQ(lists.size(), 1u);
-    EXPECT_EQ(lists[0], u"2^" + m_doc->GetSourceConceptField(1, 2, 12));
+    ASSERT_EQ(picker.Calls.size(), 2u);
+    EXPECT_EQ(picker.Calls[0].mode, 0);
+    ASSERT_EQ(lists.Calls.size(), 1u);
+    EXPECT_EQ(lists.Calls[0].category, 1);
+    EXPECT_EQ(lists.Calls[0].mode, 2);
+    EXPECT_EQ(lists.Calls[0].text, u"2^" + m_doc->GetSourceConceptField(1, 2, 12));
 
     // Cancel in the picker opens nothing.
     DoubleClick(Add(u"Collocation Correction Rules", GrammarTreeItemData::Make(19, 0, 0, 0)));
-    EXPECT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists.Calls.size(), 1u);
 }
 
 TEST_F(LexicalRulesEditingTest, OtherProjectsLexiconOpensOnlyItsRules)
 {
-    CFakeToolRegistration spellout(DevelopmentTool::SpelloutRule);
+    CFakeToolRegistration spellout(OpenerWindow::SpelloutRule);
     CLexicalRulesDlg& dlg = OpenEmpty(7, 2, u"Spanish");
     AcceptMessages({u"You must select a rule."});
     DoubleClick(Add(u"Past", 100));
@@ -250,14 +245,12 @@ TEST_F(LexicalRulesEditingTest, OtherProjectsLexiconOpensOnlyItsRules)
 TEST_F(LexicalRulesEditingTest, SourceTransferRulesAskForACategoryFirst)
 {
     CLexicalRulesDlg& dlg = OpenEmpty(2, 0);
-    int editorRuns = 0;
-    CLexicalRulesDlg::ModalTransferRuleDialog = [&](const DevelopmentToolInputs& in, DevelopmentToolResults& out) {
-        ++editorRuns;
-        EXPECT_EQ(in.kind, 3);
-        out.ruleName = u"  Moved object^2,4";
-        out.ruleOn = FALSE;
-        return TRUE;
-    };
+    CScriptedOpener editor(OpenerWindow::RestructuringRule, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        EXPECT_EQ(w.In.kind, 3);
+        w.Out.ruleName = u"  Moved object^2,4";
+        w.Out.ruleOn = FALSE;
+        return IDOK;
+    });
     AcceptMessages({u"You must first select a syntactic category before you can enter a new rule."});
     DoubleClick(Add(u"Source Transfer Rules", SourceTreeItemData::kRoot));
     EXPECT_EQ(m_script.MessageTexts(),
@@ -266,14 +259,14 @@ TEST_F(LexicalRulesEditingTest, SourceTransferRulesAskForACategoryFirst)
     // An existing rule's item takes the saved name, without "n. ".
     const HTREEITEM rule = Add(u"Old name", SourceTreeItemData::Make(2, 1, 1));
     DoubleClick(rule);
-    EXPECT_EQ(editorRuns, 1);
+    EXPECT_EQ(editor.Calls.size(), 1u);
     EXPECT_EQ(Tree().GetItemText(rule), CString(u"Moved object  OFF"));
     (void)dlg;
 }
 
 TEST_F(LexicalRulesEditingTest, SuppletiveFormsRuleWaitsForTheLexicon)
 {
-    CFakeToolRegistration spellout(DevelopmentTool::SpelloutRule);
+    CFakeToolRegistration spellout(OpenerWindow::SpelloutRule);
     CLexicalRulesDlg& dlg = OpenEmpty(1, 1);
     m_doc->SaveLexicalRule(-1, 1, u"Plural", 5, u"Suppletive table", 0, u"", u"Stem", u"", u"", u"", TRUE, u"", u"",
                            u"", u"", u"", u"");
@@ -304,7 +297,7 @@ TEST_F(LexicalRulesEditingTest, SuppletiveFormsRuleWaitsForTheLexicon)
 
 TEST_F(LexicalRulesEditingTest, TransferRuleOpensOnlyWithItsSourceLexiconLoaded)
 {
-    CFakeToolRegistration transfer(DevelopmentTool::RestructuringRule);
+    CFakeToolRegistration transfer(OpenerWindow::RestructuringRule);
     ASSERT_TRUE(m_doc->AddRuleGroup(10, 0, u"Objects", TRUE));
     const int group = m_doc->GetRuleGroupCount(10, 0, TRUE);
     for (const int sourceLanguage : {0, 1})
@@ -335,7 +328,7 @@ TEST_F(LexicalRulesEditingTest, TransferRuleOpensOnlyWithItsSourceLexiconLoaded)
 
 TEST_F(LexicalRulesEditingTest, NewTransferRuleAsksForItsCategoryUntilOneIsGiven)
 {
-    CFakeToolRegistration transfer(DevelopmentTool::RestructuringRule);
+    CFakeToolRegistration transfer(OpenerWindow::RestructuringRule);
     CLexicalRulesDlg& dlg = OpenEmpty(3, 0);
     std::vector<int> answers{0, 101};
     m_script.OnDialog<CSelectSyntacticCategoryDlg>([&](CSelectSyntacticCategoryDlg& picker) {

@@ -121,8 +121,8 @@ TEST_F(LexicalRulesOpen, ClosingAfterChangedRulesReloadsTheCategorysLexicon)
 
 TEST_F(LexicalRulesOpen, OwnsOneSetOfEditorsMadeThroughTheRegistry)
 {
-    CFakeToolRegistration transfer(DevelopmentTool::RestructuringRule);
-    CFakeToolRegistration spellout(DevelopmentTool::SpelloutRule);
+    CFakeToolRegistration transfer(OpenerWindow::RestructuringRule);
+    CFakeToolRegistration spellout(OpenerWindow::SpelloutRule);
     CLexicalRulesDlg& dlg = OpenDialog(6);
     ASSERT_NE(dlg.m_pTransferRuleDlg, nullptr);
     EXPECT_EQ(dlg.m_pTransferRuleDlg.get(), transfer.Last);
@@ -199,7 +199,7 @@ TEST_F(LexicalRulesOpen, WithNoOtherProjectItSaysSoAndClosesAsCancelled)
 
 TEST_F(LexicalRulesOpen, TheFirstNotificationAfterAnEditorOpenedFocusesIt)
 {
-    CFakeToolRegistration transfer(DevelopmentTool::RestructuringRule);
+    CFakeToolRegistration transfer(OpenerWindow::RestructuringRule);
     CLexicalRulesDlg& dlg = OpenDialog(6);
     ASSERT_TRUE(dlg.m_pTransferRuleDlg && dlg.m_pTransferRuleDlg->Create(&dlg));
     CWnd* editor = dlg.m_pTransferRuleDlg->Window();

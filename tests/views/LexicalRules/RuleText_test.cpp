@@ -57,6 +57,7 @@ TEST(LexicalRulesRuleText, ReadsTheReportedConstituent)
 TEST_F(LexicalRulesEditingTest, NewConstituentAlreadyInTheRuleOrWithoutPhraseAsksNothing)
 {
     CLexicalRulesDlg& dlg = OpenEmpty(6);
+    CScriptedOpener editor(OpenerWindow::PhraseStructureRule, IDOK);
     for (const char16_t* text : {u"", u"Nouns~!~101~!~", u"Adpositions~!~101~!~", u"Pronouns~!~0~!~",
                                  u"Pronouns~!~x~!~", u"Pronouns~!~104~!~"})  // no adverb phrase rule
         dlg.OfferPhraseStructureRuleEdit(text);
@@ -69,27 +70,30 @@ TEST_F(LexicalRulesEditingTest, NewConstituentIsWrittenOnlyWhenTheEditorKeepsIt)
     CLexicalRulesDlg& dlg = OpenEmpty(6);
     const CString question = u"You've just entered a new constituent into Noun Phrases called 'Possessor'.  Do you "
                              u"want to edit your first Noun Phrase phrase structure rule?";
-    DevelopmentToolInputs seen;
-    BOOL editorAnswer = FALSE;
-    int editorRuns = 0;
-    CLexicalRulesDlg::PhraseStructureRuleDialog = [&](const DevelopmentToolInputs& in, DevelopmentToolResults& out) {
-        ++editorRuns;
-        seen = in;
-        out.resultText = in.text;
-        return editorAnswer;
-    };
     const CString text = u"#Possessor~!~101~!~Owner";
+    // Without the editor nothing is asked.
+    dlg.OfferPhraseStructureRuleEdit(text);
+    EXPECT_TRUE(m_script.Messages().empty());
+
+    INT_PTR editorAnswer = IDCANCEL;
+    CScriptedOpener editor(OpenerWindow::PhraseStructureRule, [&](COpenedWindow& w, CWnd*) {
+        w.Out.resultText = w.In.text;
+        return editorAnswer;
+    });
+    auto editorRuns = [&] { return static_cast<int>(editor.Calls.size()); };
 
     // No: nothing opens, nothing is written.
     m_script.AnswerMessageBox(IDNO);
     dlg.OfferPhraseStructureRuleEdit(text);
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
-    EXPECT_EQ(editorRuns, 0);
+    EXPECT_EQ(editorRuns(), 0);
 
     // Yes, then Cancel in the editor: the rule stays as it was.
     m_script.AnswerMessageBox(IDYES);
     dlg.OfferPhraseStructureRuleEdit(text);
-    EXPECT_EQ(editorRuns, 1);
+    ASSERT_EQ(editorRuns(), 1);
+    const OpenerInputs& seen = editor.Calls[0];
+    EXPECT_EQ(seen.ruleType, 8);
     EXPECT_EQ(seen.category, 101);
     EXPECT_EQ(seen.group, 1);
     EXPECT_EQ(seen.rule, 1);
@@ -98,7 +102,7 @@ TEST_F(LexicalRulesEditingTest, NewConstituentIsWrittenOnlyWhenTheEditorKeepsIt)
     EXPECT_EQ(PhraseStructureRule(101, kNounPhraseGroup), kNounPhraseRule);
 
     // Yes and OK: the constituent stands first in the rule.
-    editorAnswer = TRUE;
+    editorAnswer = IDOK;
     m_script.AnswerMessageBox(IDYES);
     dlg.OfferPhraseStructureRuleEdit(text);
     EXPECT_EQ(PhraseStructureRule(101, kNounPhraseGroup), u"#Possessor||  Owner%3,L7^" + kNounPhraseRule);
@@ -109,15 +113,15 @@ TEST_F(LexicalRulesEditingTest, NewConstituentIsWrittenOnlyWhenTheEditorKeepsIt)
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
-TEST_F(LexicalRulesEditingTest, NewCategoryConstituentShowsItsNameAndWithoutEditorWritesNothing)
+TEST_F(LexicalRulesEditingTest, NewCategoryConstituentShowsItsNameAndCancelWritesNothing)
 {
     CLexicalRulesDlg& dlg = OpenEmpty(6);
+    CScriptedOpener editor(OpenerWindow::PhraseStructureRule, IDCANCEL);
     m_script.AnswerMessageBox(IDYES);
-    AcceptMessages({u"This editor is not available yet."});
     dlg.OfferPhraseStructureRuleEdit(u"Pronouns~!~101~!~");
     EXPECT_EQ(m_script.MessageTexts(),
               (std::vector<CString>{u"You've just entered a new constituent into Noun Phrases called 'pronoun'.  Do "
-                                    u"you want to edit your first Noun Phrase phrase structure rule?",
-                                    u"This editor is not available yet."}));
+                                    u"you want to edit your first Noun Phrase phrase structure rule?"}));
+    EXPECT_EQ(editor.Calls.size(), 1u);
     EXPECT_EQ(PhraseStructureRule(101, kNounPhraseGroup), kNounPhraseRule);
 }

@@ -1,0 +1,35 @@
+#include "docshared/ComplexConceptsList.h"
+
+#include "docshared/SemanticDomainNamesDlg.h"
+
+CComplexConceptsList::CComplexConceptsList() = default;
+
+CComplexConceptsList::~CComplexConceptsList()
+{
+    if (m_dialog && m_dialog->GetSafeHwnd())
+        m_dialog->DestroyWindow();
+}
+
+BOOL CComplexConceptsList::Create(CWnd* owner)
+{
+    // A window that was closed is made afresh, on the document it gets now.
+    m_dialog = std::make_unique<CSemanticDomainNamesDlg>(owner, TRUE);
+    m_dialog->Document = In.doc;
+    m_dialog->Mode = 10;
+    Out.changed = FALSE;
+    return m_dialog->Create();
+}
+
+CWnd* CComplexConceptsList::Window() { return m_dialog.get(); }
+
+void CComplexConceptsList::CollectResults()
+{
+    if (m_dialog)
+        Out.changed = m_dialog->Changed;
+}
+
+void RegisterComplexConceptsList()
+{
+    CWindowOpeners::Register(OpenerWindow::SemanticDomainNames,
+        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CComplexConceptsList>()); });
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The tables of Table, Suppletive Forms and Phrase Builder spellout rules and
+// of clitic rules, and the structure lists of spellout rules, as their rule
+// text holds them, taken apart into the pieces the searches read: a rule is
+// tried at every word of every verse, and its tables read the same each time.
+// What the search decides (which row, which column, which structure) and the
+// messages it shows stay with the search.
+#include <cstddef>
+#include <vector>
+
+#include "platform/afx.h"
+
+// A row or column label, "name@condition". A phrase rule's condition may
+// give its head word's features in front of its first "^": Head is that part
+// followed by "^^" (empty when there is none) and Rest what the condition
+// keeps without it.
+struct TableLabelParse {
+    CString Name, Condition, Head, Rest;
+};
+
+// The body of a table after its header: counts, labels and cells. TooLarge
+// when the counts pass what the label arrays can hold (no label is read then).
+struct TableBodyParse {
+    int RowCount = 0;
+    int ColumnCount = 0;
+    bool TooLarge = false;
+    std::vector<TableLabelParse> Rows, Columns;
+    CString Cells;
+};
+
+// A clitic rule's table, "general>|<body".
+struct FeatureTableParse {
+    CString General, GeneralHead, GeneralRest;
+    TableBodyParse Body;
+};
+
+// One layer of a Table or Suppletive Forms rule, "name|general>|<body"; a
+// layer without a name is unconditional.
+struct TableLayerParse {
+    CString Text, Name, General, GeneralHead, GeneralRest;
+    TableBodyParse Body;
+};
+
+// The layers of a layered table ("~!!~" between them), as many as a rule may
+// hold; OutOfMemory when the list could not be made.
+struct LayeredTableParse {
+    std::vector<TableLayerParse> Layers;
+    bool OutOfMemory = false;
+};
+
+// A Suppletive Forms rule: a layer for each entry, found by the trigger in
+// front of its header.
+struct SuppletiveTableParse {
+    std::vector<CString> Triggers;
+    std::vector<LayeredTableParse> Layers;
+};
+
+// A list of structures ("-*-" between them), each without its comment and its
+// "!" (Forbidden); Allowed when the stored item did not start with "!".
+// Empty when the list's text is.
+struct StructureListParse {
+    struct Item {
+        CString Structure;
+        bool Forbidden = false;
+        bool Allowed = true;
+    };
+    bool Empty = true;
+    std::vector<Item> Items;
+};
+
+// A Phrase Builder rule's layers and rows; Listed is the number of layers the
+// text holds (none is taken apart when there are more than a rule may hold).
+struct PhraseBuilderParse {
+    struct Row {
+        CString Label, Inputs, Outputs, FirstCell;
+        StructureListParse InputList;
+        std::vector<CString> OutputList;
+    };
+    struct Layer {
+        CString Text, Name;
+        bool HasGeneral = false;
+        StructureListParse General;
+        int RowCount = 0;
+        int ColumnCount = 0;
+        bool TooLarge = false;
+        std::vector<Row> Rows;
+        CString Cells, ColumnNames;
+    };
+    std::size_t Listed = 0;
+    std::vector<Layer> Layers;
+};
+
+// What a spellout rule's text gives the searches beside its lines: its
+// table, suppletive layers or phrase builder rows by its kind, and its input
+// and output structure lists, with the texts they were made from.
+struct SpelloutRuleTables {
+    CString RulesParsing, InputStructures, OutputStructures;
+    LayeredTableParse Table;
+    SuppletiveTableParse Suppletive;
+    PhraseBuilderParse Builder;
+    StructureListParse Inputs;
+    std::vector<CString> Outputs;
+};

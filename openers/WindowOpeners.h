@@ -1,0 +1,232 @@
+#pragma once
+// The opener table: every window that one part of the program opens in
+// another (the rule editors, the tool windows, the pickers and lists of the
+// lexicon and ontology modules) is reached through it, so that an opener
+// never names the class behind a window and a window not built yet is one
+// missing entry, not a hook left unset.
+//
+// Keys. One `OpenerWindow` per window. A rule editor is found from the rule
+// it edits: `RuleEditorWindow(ruleType)` gives the editor of a grammar rule
+// type (the rule kind of the transfer family goes to the editor in
+// `OpenerInputs::kind`); a tool window is named by its key, and
+// `WindowName(key)` is the name a person reads.
+//
+// The contract, the same for every window:
+//  - The opener fills `In` (`OpenerInputs`): the document, the rule (rule
+//    type, category, group and rule numbers, group name; 0 for a new rule),
+//    the mode and kind, the project side, another project's language for a
+//    read-only look, a handed-over text (a rule, a concept, a list), the
+//    verse and word it was opened for. A window reads the fields its own
+//    class names; the rest stay at their defaults.
+//  - Modal: `RunModal(key, in, out, parent)` makes the window, hands it
+//    `in`, runs it over `parent` and copies what it left in `Out` back into
+//    `out`; it returns IDOK or IDCANCEL as the window ended. The window
+//    itself writes what it saves (through the document) before it ends with
+//    IDOK; the opener only reads `out` (the saved rule's name and status,
+//    the rule text, the changed flags).
+//  - Modeless: the opener keeps the window's object (`Make`, or `Show` into
+//    a slot of its own) and shows it with `Create(owner)`. When it closes,
+//    the window leaves its results in `Out` and posts its close message to
+//    `owner` (the WM_USER+n beside each key below); the owner's handler reads
+//    `Out` and keeps, from the moment it opened the window, which rule the
+//    window was opened for (never the selection at close time).
+//  - A key with no window registered: `RunModal` and `Show` say
+//    `MissingMessage(key)` ("The <name> is not available yet.") once and
+//    return -1 / FALSE; `IsRegistered` lets an opener grey its command first,
+//    or refuse before it asks or writes anything. A window that only follows
+//    up a step the person took for something else (the mappings of a concept
+//    just entered, the phonetic features of a character just added) opens
+//    when it is registered and is passed by silently when it is not.
+//
+// Registration: each module that builds a window registers a factory for
+// its key once, at start-up, from its registration function, which gets its
+// line in RegisterOpenerWindows (app/OpenerRegistrations.cpp). For example:
+//   class CCliticRuleWindow : public COpenedWindow {  // editors/Clitic/
+//       BOOL Create(CWnd* owner) override;   // reads In, posts WM_USER+9 on close
+//       INT_PTR DoModal(CWnd* parent) override;  // the same editor, modal
+//       CWnd* Window() override;
+//   };
+//   void RegisterCliticRuleEditors()
+//   {
+//       CWindowOpeners::Register(OpenerWindow::CliticRule,
+//           [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CCliticRuleWindow>()); });
+//   }
+// A window that is not in the list above gets its key there (and its name
+// in WindowOpeners.cpp); no opener names the window's class. Tests register
+// scripted stand-ins the same way (tests/support/ScriptedOpeners.h) and
+// unregister them afterwards.
+#include <functional>
+#include <memory>
+
+#include "platform/afx.h"
+#include "platform/ui.h"
+
+class CQM1Doc;
+
+enum class OpenerWindow {
+    // The rule editors (modeless from the views, modal from the pickers).
+    RestructuringRule,         // transfer rules (types 3 7 10 12 13 15; kind in In.kind), WM_USER+5
+    AgreementRule,             // feature copying rules (type 1), WM_USER+7
+    SpelloutRule,              // spellout rules (types 4 and 14, In.mode 1 or 2), WM_USER+8
+    CliticRule,                // clitic rules (type 6), WM_USER+9
+    MovementRule,              // constituent movement rules, WM_USER+10
+    PhraseStructureRule,       // phrase structure rules (type 8), WM_USER+11
+    MorphophonemicRule,        // word morphophonemic rules (type 5), WM_USER+16
+    FindReplaceRule,           // find/replace (idiom) rules (type 9), WM_USER+12
+    LexicalFormSelectionRule,  // lexical form selection rules (type 11), WM_USER+33
+    // The tool windows.
+    SearchForStructures,       // WM_USER+22
+    GrammarWizard,             // WM_USER+23; modal: In.mode, In.category, Out.resultText the new constituent
+    AnalysisNotes,             // WM_USER+24; modal: In.kind 1 analysis or 2 translation notes, In.mode the flag,
+                               // In.book/chapter/verse/sourceTextType
+    AlternateAnalyses,         // WM_USER+27; modal: In.mode 1 (choose sentences) and the verse; Out.resultText
+                               // one character per sentence ("1" chosen), Out.ruleName the grammar issue
+    HideFeatures,              // WM_USER+30
+    SpeechStyles,              // WM_USER+31
+    TenseAspectMood,           // WM_USER+32
+    ThingThingRelationships,   // WM_USER+34
+    Mappings,                  // WM_USER+45
+    EditDeepFeatureValues,     // WM_USER+21
+    SemanticDomainNames,       // the list picker in its mode 10 (complex concepts), WM_USER+38
+    SearchGrammar,             // WM_USER+39
+    LexicalRules,              // "Other Grammars", WM_USER+15
+    WordList,                  // WM_USER+41; modal: In.category, In.mode, In.text
+    ExportGrammarOptions,      // WM_USER+46
+    RelativeClause,            // WM_USER+25 when destroyed
+    SetupSheet,                // WM_USER+36 / +40
+    // Modal dialogs of later modules.
+    SelectTargetWord,          // In.category, In.mode; Out.category and Out.index the word chosen
+    GrammarIssues,             // In.text the test structure (or empty); Out.changed: the grammar changed
+    CopyAndPasteSentences,     // In.text the proposed My Examples verse, In.mode the sentences, In.token the
+                               // first token; Out.count sentences and Out.verse the verse chosen
+    Sorting,                   // the lexicon's sort order
+    TargetAlphabet,            // In.projectSide 1 for the target alphabet
+    EditFeatureValues,         // In.category
+    CategoryNames,
+    FeatureSet,                // "Edit Feature Set"; OK: the features changed
+    PhoneticFeatures,          // In.mode 1 with In.text a new character of the alphabet; OK: they changed
+    Count
+};
+
+// What the opener hands a window before showing it.
+struct OpenerInputs {
+    CQM1Doc* doc = nullptr;
+    int mode = 0;
+    int kind = 0;               // rule kind (transfer family, spellout kind, ...)
+    int ruleType = 0, category = 0, group = 0, rule = 0;
+    CString groupName;
+    int token = -1;             // the verse word the window was opened for
+    CString inputStructure;     // an input structure built in the grid
+    CString librarySourceText;
+    CString text;               // a window's own text input (concept, list, rule ...)
+    int book = 0, chapter = 0, verse = 0, sourceTextType = 0;
+    int projectSide = 0;        // 1: the rule is the project's (not the ontology's)
+    BOOL mayEdit = FALSE;       // the maintainer's access code was given
+    int conceptIndex = -1;      // a concept to preselect (the thing-thing relationships' noun)
+    CString language;           // another project whose rule it shows read-only (empty: this one)
+};
+
+// The choices of the "Export Grammar Options" window (check boxes 0 or 1,
+// radio groups the index of the chosen button).
+struct ExportGrammarOptions {
+    int IncludeRuleComments = 0;      // 1664
+    int IncludeTurnedOffRules = 0;    // 1666
+    int IncludeReferences = 0;        // 1665
+    int FileFormat = 0;               // 1667 HTML 0, 1668 plain text 1
+    int IncludeRuleSummaries = 0;     // 1669
+    int Organization = 1;             // 1709 by topic 0, 1710 by rules 1
+    int IncludeRuleEnvironments = 0;  // 1670
+    int IncludeTargetNotes = 0;       // 1996
+};
+
+// What a window leaves when it closes (modeless) or ends (modal).
+struct OpenerResults {
+    CString ruleName;           // RulesName as stored, "^" and NameFonts
+    BOOL ruleOn = TRUE;         // the rule's Status
+    int kind = 0;               // the rule kind it saved
+    CString notices;            // new-constituent notices, one per CR LF line
+    BOOL reloadVerse = FALSE;   // the verse's analysis must be reloaded
+    BOOL reinitialize = FALSE;
+    BOOL grammarChanged = FALSE;
+    BOOL regenerate = FALSE;
+    BOOL changed = FALSE;
+    BOOL referenceChanged = FALSE;
+    BOOL topicsChanged = FALSE;
+    CString resultText;         // the saved rule text, a list of rules, a colour setting, ...
+    int category = 0;
+    int index = -1;             // a word or row chosen
+    int verse = 0, count = 0;   // a verse chosen and how many sentences, ...
+    // Setup sheet only: the DevelopmentSetup digits, the text after "#",
+    // and the flags asking for the grammar tree / the lexicons afresh.
+    CString setupDigits, setupRest;
+    BOOL rebuildTree = FALSE, reloadLexicons = FALSE, ontologyChanged = FALSE;
+    // Export Grammar Options only.
+    ExportGrammarOptions exportOptions;
+};
+
+// One window behind a key. A window implements the ways it is opened:
+// `Create` for modeless, `DoModal` for modal (the other gives FALSE / -1).
+class COpenedWindow {
+public:
+    virtual ~COpenedWindow() = default;
+    OpenerInputs In;
+    OpenerResults Out;
+
+    // Makes the window, owned by `owner`, which gets the close message.
+    // FALSE when it could not be made.
+    virtual BOOL Create(CWnd* owner)
+    {
+        (void)owner;
+        return FALSE;
+    }
+    // Runs the window modally over `parent`: IDOK or IDCANCEL, -1 when it
+    // cannot run modally.
+    virtual INT_PTR DoModal(CWnd* parent)
+    {
+        (void)parent;
+        return -1;
+    }
+    // The modeless window, or null while it has none.
+    virtual CWnd* Window() { return nullptr; }
+
+    // Called as the modeless window goes: a window that keeps its results
+    // in its own members copies them into `Out` here.
+    virtual void CollectResults() {}
+
+    BOOL HasWindow() { return Window() && Window()->GetSafeHwnd() != nullptr; }
+    void DestroyWindow()
+    {
+        if (!HasWindow())
+            return;
+        CollectResults();
+        Window()->DestroyWindow();
+    }
+};
+
+class CWindowOpeners {
+public:
+    using Factory = std::function<std::unique_ptr<COpenedWindow>()>;
+    static void Register(OpenerWindow window, Factory factory);
+    static void Unregister(OpenerWindow window);
+    static BOOL IsRegistered(OpenerWindow window);
+
+    // The editor of a grammar rule type, or Count for a type no editor edits.
+    static OpenerWindow RuleEditorWindow(int ruleType);
+    // The window's name as a person reads it ("Phrase Structure Rule editor").
+    static CString WindowName(OpenerWindow window);
+    // "The <name> is not available yet."
+    static CString MissingMessage(OpenerWindow window);
+    static void SayMissing(OpenerWindow window);
+
+    // A new object of the window, or null when none is registered (nothing
+    // said: the opener that keeps objects ahead of time asks here).
+    static std::unique_ptr<COpenedWindow> Make(OpenerWindow window);
+    // Modal: see the contract above. -1 after the message when missing.
+    static INT_PTR RunModal(OpenerWindow window, const OpenerInputs& in, OpenerResults& out, CWnd* parent);
+    // Modeless: makes the object into `slot` when it is empty, hands its
+    // inputs to `setUp`, then shows it unless it is showing already (it
+    // keeps its place). FALSE after the message when the window is missing
+    // or could not be made.
+    static BOOL Show(OpenerWindow window, std::unique_ptr<COpenedWindow>& slot, CWnd* owner,
+        const std::function<void(OpenerInputs&)>& setUp = {});
+};

@@ -1,0 +1,406 @@
+// "Lexicon and Ontology Setup": opening writes nothing; each control writes
+// its own setting of the Properties row at once; the layouts without the
+// Hebrew lexicon and for the adaptation view; the stored forms layouts;
+// screenshots.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <fstream>
+#include <map>
+
+#include "document/QM1Doc.h"
+#include "platform/testing.h"
+#include "docshared/LexiconSetupDlg.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+using PropertiesRow = std::map<CString, CString>;
+
+enum : UINT { IDD_SETUP_OWNER_VIEW = 9411, IDD_SETUP_OWNER_HOST = 9412 };
+
+// A lexicon view owning the setup dialog: it hears Apply and Close.
+class CSetupOwnerView : public CFormView {
+public:
+    CSetupOwnerView() : CFormView(IDD_SETUP_OWNER_VIEW) {}
+    std::vector<std::pair<UINT, WPARAM>> heard;
+
+protected:
+    LRESULT OnApply(WPARAM wParam, LPARAM)
+    {
+        heard.emplace_back(CLexiconSetupDlg::ApplyMessage, wParam);
+        return 0;
+    }
+    LRESULT OnClosed(WPARAM wParam, LPARAM)
+    {
+        heard.emplace_back(CLexiconSetupDlg::CloseMessage, wParam);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSetupOwnerView, CFormView)
+    ON_MESSAGE(CLexiconSetupDlg::ApplyMessage, &CSetupOwnerView::OnApply)
+    ON_MESSAGE(CLexiconSetupDlg::CloseMessage, &CSetupOwnerView::OnClosed)
+END_MESSAGE_MAP()
+
+class LexiconSetupDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("Sample.mdb", "English.mdb");
+        doc.CurrentLanguage = u"English";
+        doc.ShowCitationForms = u"00000000";
+    }
+    void WithHebrewLexicon()
+    {
+        std::ofstream((folder.Path() + u"/HebrewLexicon.mdb").ToUtf8()) << "x";
+    }
+    PropertiesRow Properties()
+    {
+        PropertiesRow row;
+        CDaoDatabase db;
+        db.Open(folder.Path() + u"/English.mdb", FALSE, TRUE, u"");
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Properties");
+        CDaoFieldInfo info;
+        for (short i = 0; i < rs.GetFieldCount(); ++i) {
+            rs.GetFieldInfo(i, info);
+            const COleVariant v = rs.GetFieldValue(i);
+            row[info.m_strName] = v.IsNull() ? CString(u"~") : v.ToString();
+        }
+        return row;
+    }
+    // The fields that differ between two readings, with their new values.
+    static PropertiesRow Changed(const PropertiesRow& before, const PropertiesRow& after)
+    {
+        PropertiesRow changed;
+        for (const auto& [name, value] : after)
+            if (before.at(name) != value)
+                changed[name] = value;
+        return changed;
+    }
+    void SetField(LPCTSTR field, const COleVariant& value)
+    {
+        CDaoDatabase db;
+        db.Open(folder.Path() + u"/English.mdb");
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Properties");
+        rs.Edit();
+        rs.SetFieldValue(field, value);
+        rs.Update();
+    }
+    INT_PTR Run(CLexiconSetupDlg& dlg, std::function<void(CLexiconSetupDlg&)> handler)
+    {
+        dlg.Document = &doc;
+        script.OnDialogOnce<CLexiconSetupDlg>(handler);
+        return dlg.DoModal();
+    }
+    static void SpinUp(CWnd& dlg, int buddy)
+    {
+        CTestScript::Focus(dlg, buddy);
+        CTestScript::PressKey(dlg, VK_UP);
+    }
+
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+};
+
+TEST_F(LexiconSetupDlgTest, OpeningAndClosingWritesNothing)
+{
+    // The stored script-conversion flag differs from the document's copy:
+    // opening must not write the copy over it.
+    SetField(u"CCTableForScript", COleVariant(static_cast<short>(-1)));
+    SetField(u"LexicalNounForms", COleVariant(CString(u"")));
+    const PropertiesRow before = Properties();
+    CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+    bool applyShown = true;
+    const INT_PTR result = Run(dlg, [&](CLexiconSetupDlg& d) {
+        applyShown = d.GetDlgItem(IDC_SETUP_APPLY)->IsWindowVisible();
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(Changed(before, Properties()), PropertiesRow{});
+    EXPECT_FALSE(applyShown);
+    EXPECT_FALSE(dlg.TargetChanged);
+    EXPECT_FALSE(dlg.SourceChanged);
+    // An empty layout reads as Columns, one row, one column.
+    EXPECT_EQ(dlg.NounFormsLayout, 0);
+    EXPECT_EQ(dlg.NounRows, 1);
+    EXPECT_EQ(dlg.NounColumns, 1);
+    EXPECT_EQ(doc.CurrentHelpTopic, 51);
+}
+
+// "Target Alphabetizing Character Sequence" opens the sorting window, owned
+// by the dialog, which answers its done message by reloading the alphabet;
+// while the window is not there the button says so.
+TEST_F(LexiconSetupDlgTest, TheSortingButtonOpensTheSortingWindowOrSaysItIsNotThere)
+{
+    class CSortingStandIn : public COpenedWindow {
+    public:
+        BOOL Create(CWnd* owner) override
+        {
+            Owner = owner;
+            return m_window.Create(nullptr, u"", WS_CHILD, CRect(0, 0, 1, 1), owner, 0);
+        }
+        CWnd* Window() override { return &m_window; }
+        CWnd* Owner = nullptr;
+
+    private:
+        CWnd m_window;
+    };
+    CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+    Run(dlg, [&](CLexiconSetupDlg& d) {
+        script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_SETUP_SORTING);
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The Sorting window is not available yet."});
+        EXPECT_EQ(d.SortingWindow, nullptr);
+
+        CWindowOpeners::Register(OpenerWindow::Sorting, [] { return std::make_unique<CSortingStandIn>(); });
+        CTestScript::Click(d, IDC_SETUP_SORTING);
+        CWindowOpeners::Unregister(OpenerWindow::Sorting);
+        auto* sorting = dynamic_cast<CSortingStandIn*>(d.SortingWindow.get());
+        ASSERT_NE(sorting, nullptr);
+        EXPECT_TRUE(sorting->HasWindow());
+        EXPECT_EQ(sorting->Owner, &d);
+        EXPECT_EQ(sorting->In.doc, &doc);
+        EXPECT_EQ(sorting->In.mode, 1);
+        EXPECT_EQ(script.MessageTexts().size(), 1u);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(LexiconSetupDlgTest, EachControlWritesItsOwnSettingAtOnce)
+{
+    WithHebrewLexicon();
+    LOGFONT font;
+    font.lfHeight = -19;
+    const CString face = u"Liberation Serif";
+    for (int i = 0; i < face.GetLength(); ++i)
+        font.lfFaceName[i] = face[i];
+
+    struct Step {
+        const char* what;
+        std::function<void(CLexiconSetupDlg&)> act;
+        PropertiesRow expected;
+    };
+    const std::vector<Step> steps = {
+        {"citation forms", [](CLexiconSetupDlg& d) { CTestScript::SetCheck(d, IDC_SETUP_CITATION_VERBS, true); },
+         {{u"ShowCitationForms", u"01000000"}}},
+        {"right to left", [](CLexiconSetupDlg& d) { CTestScript::SetCheck(d, IDC_SETUP_RIGHT_TO_LEFT, true); },
+         {{u"RightToLeft", u"1"}}},
+        {"target rows", [](CLexiconSetupDlg& d) { SpinUp(d, IDC_SETUP_TARGET_ROW_HEIGHT); },
+         {{u"TargetTableRowHeight", u"22"}}},
+        {"edit height", [](CLexiconSetupDlg& d) { SpinUp(d, IDC_SETUP_EDIT_HEIGHT); },
+         {{u"TargetEditControlHeight", u"31"}}},
+        {"hebrew rows", [](CLexiconSetupDlg& d) { SpinUp(d, IDC_SETUP_HEBREW_ROW_HEIGHT); },
+         {{u"HebrewTableRowHeight", u"22"}}},
+        {"target font",
+         [&](CLexiconSetupDlg& d) {
+             script.AnswerFontDialog(font);
+             CTestScript::Click(d, IDC_SETUP_TARGET_FONT);
+         },
+         {{u"FontName", u"Liberation Serif"}, {u"FontSize", u"14"}}},
+        {"source colour",
+         [&](CLexiconSetupDlg& d) {
+             script.AnswerColorDialog(RGB(10, 20, 30));
+             CGridDriver(d.SourceColourGrid).Click(0, 0);
+         },
+         {{u"SourceTableBackgroundColor", u"1971210"}}},
+        {"noun forms",
+         [](CLexiconSetupDlg& d) {
+             d.GetDlgItem(IDC_SETUP_NOUN_TABLE)->ShowWindow(SW_SHOW);
+             CTestScript::Click(d, IDC_SETUP_NOUN_TABLE);
+         },
+         {{u"LexicalNounForms", u"11|1|"}}},
+    };
+    std::vector<PropertiesRow> changes;
+    CString targetFontText;
+    CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+    Run(dlg, [&](CLexiconSetupDlg& d) {
+        for (const Step& step : steps) {
+            const PropertiesRow before = Properties();
+            step.act(d);
+            changes.push_back(Changed(before, Properties()));
+        }
+        d.GetDlgItemText(IDC_SETUP_TARGET_FONT_TEXT, targetFontText);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    ASSERT_EQ(changes.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(changes[i], steps[i].expected) << steps[i].what;
+    EXPECT_EQ(targetFontText, u"Liberation Serif - 14");
+    EXPECT_EQ(doc.ShowCitationForms, u"01000000");
+    EXPECT_TRUE(dlg.TargetChanged);
+    EXPECT_TRUE(dlg.SourceChanged);
+}
+
+TEST_F(LexiconSetupDlgTest, WithoutTheHebrewLexiconOnlyTheEnglishSourceControlsShow)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            WithHebrewLexicon();
+        CString caption;
+        bool greekShown = false;
+        CRect window;
+        CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+        Run(dlg, [&](CLexiconSetupDlg& d) {
+            d.GetDlgItemText(IDC_SETUP_SOURCE_GROUP, caption);
+            greekShown = d.GetDlgItem(IDC_SETUP_GREEK_FONT)->IsWindowVisible();
+            d.GetWindowRect(&window);
+            QApplication::processEvents();
+            CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +
+                                               (hebrew ? u"/shared/lexicon-setup.png" : u"/shared/lexicon-setup-english.png"));
+            CTestScript::Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(caption, hebrew ? u"Source Metalanguages" : u"Source Metalanguage");
+        EXPECT_EQ(greekShown, hebrew);
+    }
+}
+
+TEST_F(LexiconSetupDlgTest, AdaptationReadsAndWritesTheAdaptationSettings)
+{
+    SetField(u"AdaptationTargetTableRowHeight", COleVariant(static_cast<short>(40)));
+    CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+    dlg.Adaptation = TRUE;
+    dlg.CallerKind = 1;
+    CString shownHeight, caption;
+    bool navigationShown = false;
+    const PropertiesRow before = Properties();
+    Run(dlg, [&](CLexiconSetupDlg& d) {
+        d.GetDlgItemText(IDC_SETUP_TARGET_ROW_HEIGHT, shownHeight);
+        d.GetWindowText(caption);
+        navigationShown = d.GetDlgItem(IDC_SETUP_ADAPTATION_NAVIGATION)->IsWindowVisible();
+        SpinUp(d, IDC_SETUP_TARGET_ROW_HEIGHT);
+        QApplication::processEvents();
+        CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/shared/lexicon-setup-compact.png");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(shownHeight, u"40");
+    EXPECT_EQ(caption, u"Lexicon Setup");
+    EXPECT_TRUE(navigationShown);
+    EXPECT_EQ(Changed(before, Properties()), (PropertiesRow{{u"AdaptationTargetTableRowHeight", u"41"}}));
+    EXPECT_EQ(doc.CurrentHelpTopic, 11);
+}
+
+TEST_F(LexiconSetupDlgTest, ApplyFollowsTheChangesAndApplyAndCloseTellTheOwnerView)
+{
+    WithHebrewLexicon();
+    AfxRegisterTemplate({.id = IDD_SETUP_OWNER_VIEW, .caption = u"", .cx = 100, .cy = 50, .style = WS_CHILD});
+    AfxRegisterTemplate({.id = IDD_SETUP_OWNER_HOST, .caption = u"Host", .cx = 120, .cy = 60});
+    CDialog host(IDD_SETUP_OWNER_HOST);
+    ASSERT_TRUE(host.Create(IDD_SETUP_OWNER_HOST));
+    auto* view = new CSetupOwnerView;  // a view deletes itself with its window
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &host, 1, nullptr));
+    LOGFONT font;
+    font.lfHeight = -16;
+    font.lfFaceName[0] = u'X';
+
+    CLexiconSetupDlg dlg(view);
+    dlg.Document = &doc;
+    dlg.CallerKind = 2;
+    ASSERT_TRUE(dlg.Create());
+    CWnd* apply = dlg.GetDlgItem(IDC_SETUP_APPLY);
+    EXPECT_TRUE(apply->IsWindowVisible());
+    EXPECT_FALSE(apply->IsWindowEnabled());
+    script.AnswerFontDialog(font);
+    CTestScript::Click(dlg, IDC_SETUP_GREEK_FONT);  // a Greek font leaves Apply as it was
+    EXPECT_TRUE(dlg.SourceChanged);
+    EXPECT_FALSE(apply->IsWindowEnabled());
+    SpinUp(dlg, IDC_SETUP_GREEK_ROW_HEIGHT);
+    EXPECT_TRUE(apply->IsWindowEnabled());
+    CTestScript::Click(dlg, IDC_SETUP_APPLY);
+    EXPECT_FALSE(apply->IsWindowEnabled());
+    CTestScript::Click(dlg, IDCANCEL);
+    AfxPumpMessages();
+    EXPECT_EQ(view->heard, (std::vector<std::pair<UINT, WPARAM>>{{CLexiconSetupDlg::ApplyMessage, 0},
+                                                                  {CLexiconSetupDlg::CloseMessage, 2}}));
+    EXPECT_EQ(doc.GetSourceFontName(1), u"X");
+    EXPECT_EQ(doc.GetSourceFontSize(1), 12);
+    dlg.DestroyWindow();
+    host.DestroyWindow();
+}
+
+TEST_F(LexiconSetupDlgTest, AColourChosenForAGridPaintsItStoresItAndEnablesApply)
+{
+    WithHebrewLexicon();
+    AfxRegisterTemplate({.id = IDD_SETUP_OWNER_VIEW, .caption = u"", .cx = 100, .cy = 50, .style = WS_CHILD});
+    AfxRegisterTemplate({.id = IDD_SETUP_OWNER_HOST, .caption = u"Host", .cx = 120, .cy = 60});
+    CDialog host(IDD_SETUP_OWNER_HOST);
+    ASSERT_TRUE(host.Create(IDD_SETUP_OWNER_HOST));
+    auto* view = new CSetupOwnerView;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &host, 1, nullptr));
+    CLexiconSetupDlg dlg(view);
+    dlg.Document = &doc;
+    dlg.CallerKind = 2;
+    ASSERT_TRUE(dlg.Create());
+    CWnd* apply = dlg.GetDlgItem(IDC_SETUP_APPLY);
+
+    // Dismissing the colour dialog changes nothing.
+    const PropertiesRow before = Properties();
+    const long sourceBefore = dlg.SourceColourGrid.GetBackColor();
+    script.CancelColorDialog();
+    CGridDriver(dlg.SourceColourGrid).Click(0, 0);
+    EXPECT_EQ(Changed(before, Properties()), PropertiesRow{});
+    EXPECT_EQ(dlg.SourceColourGrid.GetBackColor(), sourceBefore);
+    EXPECT_FALSE(apply->IsWindowEnabled());
+    EXPECT_FALSE(dlg.SourceChanged);
+    EXPECT_FALSE(dlg.TargetChanged);
+
+    const struct {
+        CDatatbl* grid;
+        const char16_t* field;
+        bool target;
+    } grids[] = {{&dlg.TargetColourGrid, u"TargetTableBackgroundColor", true},
+                 {&dlg.SourceColourGrid, u"SourceTableBackgroundColor", false},
+                 {&dlg.PrimitivesColourGrid, u"SemanticPrimitivesBackgroundColor", false},
+                 {&dlg.ComplexRulesColourGrid, u"SemanticComplexWithRulesColor", false},
+                 {&dlg.ComplexColourGrid, u"SemanticComplexBackgroundColor", false},
+                 {&dlg.InexplicableColourGrid, u"SemanticInexplicableBackgroundColor", false},
+                 {&dlg.MyWordsColourGrid, u"MySourceWordsColor", false}};
+    BYTE shade = 10;
+    for (const auto& g : grids) {
+        const CString field(g.field);
+        SCOPED_TRACE(field.ToUtf8());
+        dlg.SourceChanged = dlg.TargetChanged = FALSE;
+        const COLORREF colour = RGB(shade, 100, 200);
+        shade += 20;
+        const PropertiesRow old = Properties();
+        script.AnswerColorDialog(colour);
+        CGridDriver(*g.grid).Click(0, 0);
+        EXPECT_EQ(g.grid->GetBackColor(), static_cast<long>(colour));
+        CString stored;
+        stored.Format(u"%ld", static_cast<long>(colour));
+        EXPECT_EQ(Changed(old, Properties()), (PropertiesRow{{field, stored}}));
+        EXPECT_EQ(dlg.TargetChanged, g.target ? TRUE : FALSE);
+        EXPECT_EQ(dlg.SourceChanged, g.target ? FALSE : TRUE);
+        EXPECT_TRUE(apply->IsWindowEnabled());
+        CTestScript::Click(dlg, IDC_SETUP_APPLY);
+    }
+    // The source colour also paints the three source samples.
+    for (CDatatbl* sample : {&dlg.GreekSample, &dlg.HebrewSample, &dlg.EnglishSample})
+        EXPECT_EQ(sample->GetBackColor(), static_cast<long>(RGB(30, 100, 200)));
+    dlg.DestroyWindow();
+    host.DestroyWindow();
+}
+
+TEST(LexiconSetupFormsLayout, StoredTextsReadAndWriteAlike)
+{
+    const struct {
+        const char16_t* text;
+        int layout, rows, columns;
+    } cases[] = {{u"", 0, 1, 1}, {u"01|1|", 0, 1, 1}, {u"13|4|", 1, 3, 4}, {u"012|20|", 0, 12, 20}};
+    for (const auto& c : cases) {
+        int layout = -1, rows = -1, columns = -1;
+        CLexiconSetupDlg::ParseFormsLayout(c.text, layout, rows, columns);
+        EXPECT_EQ(layout, c.layout) << CString(c.text).ToUtf8();
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(columns, c.columns);
+        if (*c.text)
+            EXPECT_EQ(CLexiconSetupDlg::FormsLayoutText(layout, rows, columns), c.text);
+    }
+}
+
+}  // namespace

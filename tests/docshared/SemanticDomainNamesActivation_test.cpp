@@ -1,0 +1,331 @@
+// The list picker's complex concept activation mode on the demo project:
+// the audience columns, ticks stored per category, the category comment with
+// its target-font runs, and the refusal of the setting's separators.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <functional>
+#include <vector>
+
+#include "document/QM1Doc.h"
+#include "platform/testing.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+
+using Activation = CSemanticDomainNamesDlg;
+using Cells = std::vector<CString>;
+
+CString GridText(Activation& d, long row, long column)
+{
+    CString text;
+    CDatatblValue(d.m_grid.GetCells().GetItem(row, column).GetValue()).ToString(text);
+    return text;
+}
+
+Cells GridColumn(Activation& d, long column)
+{
+    Cells texts;
+    for (long row = 0; row < d.m_grid.GetRows().GetCount(); ++row)
+        texts.push_back(GridText(d, row, column));
+    return texts;
+}
+
+class ActivationMode : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* db : {"English.mdb", "Ontology.mdb", "Sample.mdb"})
+            folder.CopyBuilt(db);
+        doc.CurrentLanguage = u"English";
+        doc.CurrentSourceTextType = 5;
+        doc.LoadSourceLexicons();
+        doc.LoadSyntacticNames(FALSE);
+        // Audiences 1, 3 and 5 are not in use.
+        ASSERT_TRUE(doc.SetStringProperty(16, u"0^First;1^Second;0^Third;1^Fourth;0^Fifth;"));
+    }
+
+    INT_PTR Run(Activation& dlg, const std::function<void(Activation&)>& act)
+    {
+        dlg.Mode = 10;
+        dlg.Document = &doc;
+        script.OnDialogOnce<Activation>([&](Activation& d) {
+            QApplication::processEvents();
+            act(d);
+        });
+        return dlg.DoModal();
+    }
+    int Row(int category, const CString& name)
+    {
+        for (int i = 0; i < doc.GetSourceConceptCount(category); ++i)
+            if (doc.SourceConceptNames[category][i] == name)
+                return doc.ToVisibleConceptIndex(category, i);
+        return -1;
+    }
+    static void ClickHeading(Activation& d, long column)
+    {
+        long cancel = 0;
+        d.OnCellEditedGrid1661(1, -4, column, 0, &cancel);
+    }
+
+    CTestProgramFolder folder;
+    CQM1Doc doc;
+    CTestScript script;
+};
+
+TEST_F(ActivationMode, ListsTheComplexConceptsWithOneNarrowColumnPerUnusedAudience)
+{
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        CString caption;
+        d.GetWindowText(caption);
+        EXPECT_EQ(caption, u"Activate Semantically Complex Concepts");
+        EXPECT_EQ(GridColumn(d, 5), (Cells{u"famine - A", u"judge - A"}));
+        EXPECT_EQ(GridColumn(d, 6)[0], CString::FromUtf8(std::to_string(Row(1, u"famine"))));
+        const float widths[] = {1, 20, 1, 20, 1, 240, 50, 50};
+        for (long c = 0; c < 8; ++c)
+            EXPECT_EQ(d.m_grid.GetColumns().GetItem(c).GetWidth(), widths[c]) << c;
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_PICKER_CATEGORY).size(), 8u);
+        CString button;
+        d.GetDlgItem(IDC_PICKER_UPDATE_RULES)->GetWindowText(button);
+        EXPECT_EQ(button, u"Copy Complex Concept Rules to Ontology");
+        EXPECT_TRUE(d.GetDlgItem(IDC_PICKER_UPDATE_RULES)->IsWindowVisible());
+        EXPECT_FALSE(d.m_add.IsWindowVisible());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(doc.CurrentHelpTopic, 273);
+}
+
+TEST_F(ActivationMode, AHeadingClickTicksTheColumnAndLeavingTheCategoryStoresItEvenAfterCancel)
+{
+    const int famine = Row(1, u"famine");
+    const int judge = Row(1, u"judge");
+    Activation dlg;
+    EXPECT_EQ(Run(dlg,
+                  [&](Activation& d) {
+                      ASSERT_EQ(GridText(d, 0, 3), u"0");
+                      ClickHeading(d, 3);
+                      EXPECT_EQ(GridColumn(d, 3), (Cells{u"1", u"1"}));
+                      CTestScript::SetText(d, IDC_PICKER_COMMENT, u"  drought words");
+                      CTestScript::Select(d, IDC_PICKER_CATEGORY, 1);  // Verbs
+                      EXPECT_EQ(d.Category, 2);
+                      CTestScript::Click(d, IDCANCEL);
+                  }),
+        IDCANCEL);
+    EXPECT_EQ(doc.GetMappingField(1, famine, 1), u"00010");
+    EXPECT_EQ(doc.GetMappingField(1, judge, 1), u"00010");
+    EXPECT_EQ(doc.GetComplexConceptActivationComment(1), u"  drought words^");
+    EXPECT_TRUE(dlg.Changed);
+}
+
+TEST_F(ActivationMode, HeadingClicksChangeNothingOutsideTheFirstFourCategories)
+{
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        CTestScript::Select(d, IDC_PICKER_CATEGORY, 4);
+        const Cells before = GridColumn(d, 1);
+        ClickHeading(d, 1);
+        EXPECT_EQ(GridColumn(d, 1), before);
+        EXPECT_FALSE(d.ActivationEdited);
+        CTestScript::Click(d, IDOK);
+    });
+}
+
+TEST_F(ActivationMode, ACommentWithABarOrCaretIsRefusedAndNothingTypedIsLost)
+{
+    doc.SetComplexConceptActivationComment(1, u"  old^");
+    Activation dlg;
+    EXPECT_EQ(Run(dlg,
+                  [&](Activation& d) {
+                      for (const char16_t* bad : {u"  rain|snow", u"  rain^snow"}) {
+                          CTestScript::SetText(d, IDC_PICKER_COMMENT, bad);
+                          script.AnswerMessageBox(IDOK);
+                          CTestScript::Select(d, IDC_PICKER_CATEGORY, 1);
+                          EXPECT_EQ(d.Category, 1);
+                          EXPECT_EQ(d.m_category.GetCurSel(), 0);
+                          script.AnswerMessageBox(IDOK);
+                          CTestScript::Click(d, IDOK);
+                          EXPECT_FALSE(d.IsEnded());
+                          CString kept;
+                          d.m_comment.GetText(kept, 1200);
+                          EXPECT_EQ(kept, bad);
+                      }
+                      EXPECT_EQ(doc.GetComplexConceptActivationComment(1), u"  old^");
+                      CTestScript::SetText(d, IDC_PICKER_COMMENT, u"  rain and snow");
+                      CTestScript::Click(d, IDOK);
+                  }),
+        IDOK);
+    ASSERT_EQ(script.Messages().size(), 4u);
+    EXPECT_EQ(script.Messages()[0].text,
+        u"A comment may not contain a vertical bar ('|') or a caret ('^').  Please remove them.");
+    EXPECT_EQ(doc.GetComplexConceptActivationComment(1), u"  rain and snow^");
+}
+
+TEST_F(ActivationMode, TargetFontStretchesOfTheCommentAreStoredAsRuns)
+{
+    doc.SetComplexConceptActivationComment(2, u"abc^2,2");
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        d.TargetFontName = u"Gentium";
+        // "  abc": the middle letter in the target font.
+        CTestScript::SetText(d, IDC_PICKER_COMMENT, u"  abc");
+        d.ApplyTargetFontToRange(3, 4, d.m_comment);
+        EXPECT_EQ(d.GetTargetFontRuns(d.m_comment), u"4,4");
+        // A stored comment without its two leading spaces gets them, and its
+        // runs are applied to the text as shown.
+        CTestScript::Select(d, IDC_PICKER_CATEGORY, 1);
+        CString shown;
+        d.m_comment.GetText(shown, 1200);
+        EXPECT_EQ(shown, u"  abc");
+        EXPECT_EQ(d.GetTargetFontRuns(d.m_comment), u"2,2");
+        // Emptied by the person: two spaces.
+        CTestScript::SetText(d, IDC_PICKER_COMMENT, u"");
+        d.m_comment.GetText(shown, 1200);
+        EXPECT_EQ(shown, u"  ");
+        d.FontType = 2;
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(doc.GetComplexConceptActivationComment(1), u"  abc^4,4");
+    EXPECT_EQ(doc.GetComplexConceptActivationComment(2), u"  ^");
+}
+
+// A click on a concept opens its comment in the gloss-and-comment dialog; a
+// comment with a separator brings the dialog back with what was typed.
+TEST_F(ActivationMode, AConceptsCommentIsEditedInTheGlossDialogWithoutSeparators)
+{
+    doc.SetMappingField(1, Row(1, u"judge"), 4, u"  Leaders.");
+    std::vector<CString> offered;
+    script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& g) {
+        CString text;
+        g.GetDlgItemText(IDC_COMMENT_TEXT, text);
+        offered.push_back(text);
+        CTestScript::SetText(g, IDC_COMMENT_TEXT, u"  Leaders | kings");
+        CTestScript::Click(g, IDOK);
+    });
+    script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& g) {
+        CString text;
+        g.GetDlgItemText(IDC_COMMENT_TEXT, text);
+        offered.push_back(text);
+        CTestScript::SetText(g, IDC_COMMENT_TEXT, u"  Leaders before the kings.");
+        CTestScript::Click(g, IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    const int visible = Row(1, u"judge");
+    bool clicked = false;
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        for (long row = 0; row < d.m_grid.GetRows().GetCount() && !clicked; ++row)
+            if (_ttoi(GridText(d, row, 6)) == visible) {
+                clicked = true;
+                long cancel = 0;
+                d.OnCellMouseDownGrid1661(1, row, 1, 0, &cancel);
+            }
+        CTestScript::Click(d, IDCANCEL);
+    });
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"A comment may not contain a vertical bar ('|') or a caret ('^').  Please remove them."});
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[1], u"  Leaders | kings");
+    EXPECT_EQ(doc.GetMappingField(1, visible, 4), u"  Leaders before the kings.");
+}
+
+TEST_F(ActivationMode, HoveringOverAConceptShowsItsGlossAndComment)
+{
+    doc.SetMappingField(1, Row(1, u"judge"), 4, u"Leaders in the time before kings.");
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.m_grid.GetCells().GetItem(1, 5).GetRect(0, &l, &t, &r, &b));
+        d.OnMouseMoveGrid1661(0, 0, static_cast<long>((l + r) / 2), static_cast<long>((t + b) / 2));
+        EXPECT_TRUE(d.HoverShown);
+        EXPECT_TRUE(d.HoverBox.IsWindowVisible());
+        CString shown;
+        d.HoverBox.GetText(shown, 1200);
+        EXPECT_NE(shown.Find(u"Leaders in the time before kings."), -1) << shown.ToUtf8();
+        const CString gloss = doc.SourceConceptGlosses[1][_ttoi(GridText(d, 1, 7))];
+        ASSERT_FALSE(gloss.IsEmpty());
+        EXPECT_NE(shown.Find(gloss), -1) << shown.ToUtf8();
+        d.HideHoverText();
+        EXPECT_FALSE(d.HoverBox.IsWindowVisible());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(ActivationMode, TheModelessToolCanBeDestroyedAndCreatedAgainWithAFreshLoad)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.Create(nullptr, u"owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 100), nullptr, 0));
+    Activation tool(&owner, TRUE);
+    tool.Document = &doc;
+    tool.Mode = 10;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(tool.Create());
+        EXPECT_EQ(GridColumn(tool, 5), (Cells{u"famine - A", u"judge - A"}));
+        EXPECT_EQ(tool.Category, 1);
+        tool.DestroyWindow();
+    }
+    owner.DestroyWindow();
+}
+
+TEST_F(ActivationMode, FontRunsOfFaces)
+{
+    using Faces = std::vector<CString>;
+    EXPECT_EQ(Activation::FontRunsOfFaces(Faces{}), u"");
+    EXPECT_EQ(Activation::FontRunsOfFaces(Faces{u"Arial", u"Arial", u"Arial", u"T", u"Arial"}), u"4,4");
+    EXPECT_EQ(Activation::FontRunsOfFaces(Faces{u"T", u"T", u"Arial", u"T"}), u"1,2,4,4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivationMode, Screenshots)
+{
+    const CString out = CTestEnvironment::OutputFolder() + u"/shared/";
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        CTestScript::SetText(d, IDC_PICKER_COMMENT, u"  Famine and judge expand into their explanations.");
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, out + u"list-picker-activation.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CSemanticDomainNamesDlg picker;
+    picker.Mode = 6;
+    picker.Document = &doc;
+    picker.Category = 1;
+    script.OnDialogOnce<Activation>([&](Activation& d) {
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, out + u"list-picker-export-fields.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    picker.DoModal();
+    doc.SetSemanticDomainNames(1, u"Kin|Body|Animals|Places|Tools");
+    doc.LoadAlphabet(TRUE);
+    doc.HasAlphabet = 1;
+    CSemanticDomainNamesDlg domains;
+    domains.Mode = 2;
+    domains.Document = &doc;
+    domains.Category = 1;
+    script.OnDialogOnce<Activation>([&](Activation& d) {
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, out + u"list-picker-domains.png"));
+        CTestScript::PressKey(d, VK_ESCAPE);
+    });
+    domains.DoModal();
+    CSemanticDomainNamesDlg tables;
+    tables.Mode = 17;
+    tables.Document = &doc;
+    tables.Selection = u"Nouns|Verbs|Adjectives";
+    tables.BlankLineBetweenEntries = TRUE;
+    script.OnDialogOnce<Activation>([&](Activation& d) {
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, out + u"list-picker-tables.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    tables.DoModal();
+}
+
+}  // namespace

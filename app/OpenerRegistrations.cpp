@@ -1,6 +1,7 @@
 #include "app/OpenerRegistrations.h"
 
 #include "docshared/ComplexConceptsList.h"
+#include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
 
@@ -12,4 +13,7 @@ void RegisterOpenerWindows()
     RegisterTranslationSetupTool();
     // "Complex Concepts": the list picker in its mode 10.
     RegisterComplexConceptsList();
+    // "Edit Names", the development view's "Feature Set" and the feature
+    // picker's "Feature Set": the category names and Edit Feature Set dialogs.
+    RegisterOntologyWindows();
 }

@@ -628,8 +628,9 @@ public:
     static CString AdjustFeatureString(int category, CString features, int position, int count, BOOL insert);
     static CString KeepCommaFields(CString fields, int n, BOOL insert);
     // Updates the values (on the target side also the comment and its fonts)
-    // of the category's row with exactly that name, or adds the row.
-    void SaveFeature(int category, CString featureName, CString values, CString comment, CString commentFonts,
+    // of the category's row with exactly that name, or adds the row; FALSE
+    // (the reason said) when nothing was stored.
+    BOOL SaveFeature(int category, CString featureName, CString values, CString comment, CString commentFonts,
                      BOOL target);
 
     // Source feature fields of the project: the first Features_Source row of
@@ -2104,9 +2105,9 @@ public:
     // Reads AlwaysUseSyntacticNames and the entries (their "Original..."
     // copies when defaults is TRUE); a failure leaves everything as it was.
     void LoadSyntacticNames(BOOL defaults);
-    // Writes entries 0-14 back as one change; nothing when the table has
-    // fewer than 15 rows.
-    void SaveSyntacticCategoryNames();
+    // Writes entries 0-14 back as one change, adding the rows a short table
+    // lacks; FALSE (the reason said) when nothing could be stored.
+    BOOL SaveSyntacticCategoryNames();
     // The syntactic abbreviation and "-"; "period" for 100; empty for a code
     // without an entry.
     CString GetCategoryAbbreviation(int code);

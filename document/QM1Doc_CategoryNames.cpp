@@ -122,41 +122,52 @@ void CQM1Doc::LoadSyntacticNames(BOOL defaults)
         SyntacticNameTable.SetAt(i, entries[i]);
 }
 
-void CQM1Doc::SaveSyntacticCategoryNames()
+BOOL CQM1Doc::SaveSyntacticCategoryNames()
 {
     constexpr int SavedEntries = 15;
     if (SyntacticNameTable.GetSize() < SavedEntries || !OpenDatabase(CurrentLanguage) ||
         !OpenTableRecordset(u"SyntacticCategories"))
-        return;
+        return FALSE;
     long rows = 0;
     try {
         rows = RowCount(*CurrentRecordset);
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-        return;
+        return FALSE;
     }
-    if (rows < SavedEntries)
-        return;
-    // All fifteen rows change, or none does.
+    // All fifteen rows change, or none does. A table with fewer rows gets the
+    // missing ones, so that what was edited is kept; their original names
+    // are the ones stored now.
     const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
     if (!transaction || !OpenTableRecordset(u"SyntacticCategories"))
-        return;
+        return FALSE;
+    BOOL saved = FALSE;
     try {
         for (int i = 0; i < SavedEntries; ++i) {
             const CString& entry = SyntacticNameTable[i];
-            CurrentRecordset->Edit();
+            if (i < rows) {
+                CurrentRecordset->Edit();
+            } else {
+                CurrentRecordset->AddNew();
+                CurrentRecordset->SetFieldValue(u"DeepStructureCode", COleVariant(NameField(entry, 1)));
+                for (int f = 0; f < 4; ++f)
+                    CurrentRecordset->SetFieldValue(CString(u"Original") + CategoryNameFields[f],
+                        COleVariant(NameField(entry, f + 2)));
+            }
             for (int f = 0; f < 4; ++f)
                 CurrentRecordset->SetFieldValue(CategoryNameFields[f], COleVariant(NameField(entry, f + 2)));
             CurrentRecordset->Update();
-            if (i < SavedEntries - 1)
+            if (i < rows - 1)
                 CurrentRecordset->MoveNext();
         }
         transaction->Commit();
+        saved = TRUE;
     } catch (const CDaoException& e) {
         CancelEdit(*CurrentRecordset);
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
     CloseRecordset();
+    return saved;
 }
 
 CString CQM1Doc::GetCategoryAbbreviation(int code)

@@ -407,13 +407,13 @@ CString CQM1Doc::AdjustFeatureString(int category, CString features, int positio
     return groups[0] + u"^" + groups[1] + u"^" + groups[2];
 }
 
-void CQM1Doc::SaveFeature(int category, CString featureName, CString values, CString comment,
+BOOL CQM1Doc::SaveFeature(int category, CString featureName, CString values, CString comment,
                           CString commentFonts, BOOL target)
 {
     const CString table = FeatureTableNames[target ? 1 : 0].second;
     if (!OpenDatabase(CurrentLanguage) || !CheckGivenName(featureName, u"feature name", u"", table, u"FeatureName") ||
         !OpenTableRecordset(table))
-        return;
+        return FALSE;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
             const COleVariant rowCategory = CurrentRecordset->GetFieldValue(u"SyntacticCategory");
@@ -427,14 +427,14 @@ void CQM1Doc::SaveFeature(int category, CString featureName, CString values, CSt
                 CurrentRecordset->SetFieldValue(u"CommentFonts", commentFonts);
             }
             CurrentRecordset->Update();
-            return;
+            return TRUE;
         }
     } catch (const CDaoException& e) {
         if (CurrentRecordset->GetEditMode() != dbEditNone)
             CurrentRecordset->CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         CloseRecordset();
-        return;
+        return FALSE;
     }
     try {
         CurrentRecordset->AddNew();
@@ -446,6 +446,7 @@ void CQM1Doc::SaveFeature(int category, CString featureName, CString values, CSt
             CurrentRecordset->SetFieldValue(u"CommentFonts", commentFonts);
         }
         CurrentRecordset->Update();
+        return TRUE;
     } catch (const CDaoException& e) {
         if (CurrentRecordset->GetEditMode() != dbEditNone)
             CurrentRecordset->CancelUpdate();
@@ -455,6 +456,7 @@ void CQM1Doc::SaveFeature(int category, CString featureName, CString values, CSt
         AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
         CloseRecordset();
     }
+    return FALSE;
 }
 
 int CQM1Doc::IsSourceFeatureHidden(int category, CString featureName)

@@ -145,7 +145,7 @@ TEST_F(CategoryNames, AFailedSaveChangesNoRow)
     // Longer than the field holds: refused by the engine at the last row.
     doc.SyntacticNameTable.SetAt(14, CString(u"120;x;x;") + CString(u'y', 60) + u";Y;");
     script.AnswerMessageBox(IDOK);
-    doc.SaveSyntacticCategoryNames();
+    EXPECT_FALSE(doc.SaveSyntacticCategoryNames());
     ASSERT_EQ(script.Messages().size(), 1u);
     EXPECT_EQ(script.MessageTexts()[0].Left(39), CString(u"Couldn't update the record--Exception: "));
 
@@ -155,7 +155,7 @@ TEST_F(CategoryNames, AFailedSaveChangesNoRow)
     EXPECT_EQ(other.SyntacticNameTable[0], CString(u"1;Object;O;Noun;N;"));
 }
 
-TEST_F(CategoryNames, AShortTableLoadsWhatItHasAndIsNeverSaved)
+TEST_F(CategoryNames, AShortTableLoadsWhatItHasAndGainsTheMissingRowsWhenSaved)
 {
     folder.Write(ShortProject);
     doc.CurrentLanguage = u"Short";
@@ -170,10 +170,16 @@ TEST_F(CategoryNames, AShortTableLoadsWhatItHasAndIsNeverSaved)
     // Two categories with one abbreviation resolve to the lower entry.
     EXPECT_EQ(doc.GetCategoryCode(u"X"), 1);
 
+    // The edits are stored, the fifteenth row added with its code.
     doc.SyntacticNameTable.SetAt(0, u"1;a;b;c;d;");
-    doc.SaveSyntacticCategoryNames();
-    doc.LoadSyntacticNames(FALSE);
-    EXPECT_EQ(doc.SyntacticNameTable[0], CString(u"1;Thing;T;Noun;X;"));
+    EXPECT_TRUE(doc.SaveSyntacticCategoryNames());
+    CQM1Doc other;
+    other.CurrentLanguage = u"Short";
+    other.LoadSyntacticNames(FALSE);
+    EXPECT_EQ(other.SyntacticNameTable[0], CString(u"1;a;b;c;d;"));
+    EXPECT_EQ(other.SyntacticNameTable[14], CString(u"120;kept;k;Kept;K;"));
+    other.LoadSyntacticNames(TRUE);
+    EXPECT_EQ(other.SyntacticNameTable[14], CString(u"120;kept;k;Kept;K;"));
     EXPECT_TRUE(script.Messages().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "views/Development/DevelopmentResources.h"
 #include "views/GrammarSpy/GrammarSpyResources.h"
 #include "views/LexicalRules/LexicalRulesResources.h"
+#include "ontology/OntologyResources.h"
 
 void RegisterDevelopmentResources()
 {
@@ -9,4 +10,5 @@ void RegisterDevelopmentResources()
     RegisterDevelopmentSetupTemplates();
     RegisterGrammarSpyTemplates();
     RegisterLexicalRulesTemplates();
+    RegisterOntologyTemplates();
 }

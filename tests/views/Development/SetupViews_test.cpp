@@ -57,8 +57,8 @@ TEST_F(SetupViewsTest, CategoryNamesAndTargetGlossesTakeEffectAtOnce)
     m_doc->SetAlwaysUseSyntacticNames(TRUE);
     auto& page = Show(*sheet, sheet->m_pViewsPage);
     EXPECT_TRUE(Checked(page, IDC_DS_SYNTACTIC_NAMES));
-    // No category-names editor here: its button is greyed.
-    EXPECT_FALSE(page.GetDlgItem(IDC_DS_EDIT_NAMES)->IsWindowEnabled());
+    // The category names dialog is there: its button is live.
+    EXPECT_TRUE(page.GetDlgItem(IDC_DS_EDIT_NAMES)->IsWindowEnabled());
 
     CTestScript::Click(page, IDC_DS_SEMANTIC_NAMES);
     EXPECT_FALSE(m_doc->AlwaysUseSyntacticNames);

@@ -1,0 +1,3 @@
+#pragma once
+// The templates of the ontology and feature dialogs.
+void RegisterOntologyTemplates();  // category names (245), Edit Feature Set (200)

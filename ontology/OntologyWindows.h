@@ -1,0 +1,27 @@
+#pragma once
+// The ontology dialogs as windows of the opener table: the category names
+// dialog ("Edit Names", modal), and "Edit Feature Set", modeless from the
+// development view's "Feature Set" and modal from the feature picker's.
+#include <memory>
+
+#include "openers/WindowOpeners.h"
+
+class CEditDeepFeatureValuesDlg;
+
+// OpenerWindow::EditDeepFeatureValues: one modeless dialog for its owner,
+// which gets WM_USER+21 when it closes.
+class CEditDeepFeatureValuesWindow : public COpenedWindow {
+public:
+    CEditDeepFeatureValuesWindow();
+    ~CEditDeepFeatureValuesWindow() override;
+    BOOL Create(CWnd* owner) override;
+    CWnd* Window() override;
+    // The dialog object (null before the first Create).
+    CEditDeepFeatureValuesDlg* Dialog() { return m_dialog.get(); }
+
+private:
+    std::unique_ptr<CEditDeepFeatureValuesDlg> m_dialog;
+};
+
+// Registers OpenerWindow::CategoryNames, EditDeepFeatureValues and FeatureSet.
+void RegisterOntologyWindows();

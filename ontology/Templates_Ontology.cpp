@@ -1,0 +1,78 @@
+// Templates of the ontology and feature dialogs.
+#include "platform/ui.h"
+#include "ontology/EditCategoryNamesDlg.h"
+#include "ontology/EditDeepFeatureValuesDlg.h"
+#include "ontology/OntologyResources.h"
+
+namespace {
+
+// The names grid as stored: 15 rows, five columns, two-line headings.
+const DatatblDesign CategoryNamesGridDesign{.rows = CEditCategoryNamesDlg::Rows,
+    .cols = CEditCategoryNamesDlg::Columns,
+    .headings = {u"Deep\nAbbreviation", u"Semantic Name", u"Semantic\nAbbreviation", u"Syntactic Name",
+        u"Syntactic\nAbbreviation"},
+    .widths = {80, 160, 80, 160, 80}};
+
+void RegisterCategoryNamesTemplate()
+{
+    using D = CEditCategoryNamesDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Edit the Semantic and Syntactic Names and Abbreviations",
+        .cx = 400,
+        .cy = 250,
+        .fontName = u"MS Shell Dlg",
+        .controls = {
+            rc::Grid(D::IDC_NAMES_GRID, &CategoryNamesGridDesign, 7, 7, 386, 210),
+            rc::PushButton(u"Restore Original Values", D::IDC_RESTORE_ORIGINAL_VALUES, 7, 228, 90, 14),
+            rc::CheckBox(u"Always use Syntactic Names and Abbreviations", D::IDC_ALWAYS_USE_SYNTACTIC_NAMES, 105,
+                230, 170, 10).Hidden(),
+            rc::DefPushButton(u"OK", IDOK, 285, 228, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 343, 228, 50, 14),
+        }});
+}
+
+// The value grid: 70 rows as stored; the dialog widens "Example".
+const DatatblDesign FeatureValueGridDesign{.rows = CEditDeepFeatureValuesDlg::GridRows,
+    .cols = 3,
+    .headings = {u"Value Name", u"Character", u"Example"},
+    .widths = {180, 60, 300}};
+const DatatblDesign UserColorSampleDesign{.rows = 1, .cols = 1, .headings = {u""}, .widths = {110}};
+
+void RegisterEditFeatureSetTemplate()
+{
+    using D = CEditDeepFeatureValuesDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Edit Feature Set",
+        .cx = 590,
+        .cy = 330,
+        .fontName = u"MS Shell Dlg",
+        .style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
+        .controls = {
+            rc::PushButton(u"Edit Semantic Names", D::IDC_EDIT_SEMANTIC_NAMES, 7, 7, 80, 14),
+            rc::ComboBox(D::IDC_CATEGORY_LIST, 92, 7, 100, 160),
+            rc::PushButton(u"Edit Feature's Name", D::IDC_EDIT_FEATURE_NAME, 200, 7, 80, 14),
+            rc::ComboBox(D::IDC_FEATURE_LIST, 285, 7, 128, 160),
+            rc::CheckBox(u"Hide this Feature", D::IDC_HIDE_FEATURE, 419, 9, 76, 10),
+            rc::PushButton(u"Restore Original Feature", D::IDC_RESTORE_ORIGINAL_FEATURE, 498, 7, 85, 14),
+            rc::Grid(D::IDC_VALUE_GRID, &FeatureValueGridDesign, 7, 27, 576, 270),
+            rc::PushButton(u"Color", D::IDC_COLOR, 7, 307, 40, 14),
+            rc::Grid(D::IDC_USER_COLOR_SAMPLE, &UserColorSampleDesign, 52, 305, 90, 18),
+            rc::LText(u"Available Characters", IDC_STATIC, 152, 310, 70, 8),
+            rc::ComboBox(D::IDC_AVAILABLE_CHARACTERS, 225, 307, 40, 160),
+            rc::PushButton(u"Print", D::IDC_PRINT, 300, 307, 50, 14).Hidden(),
+            rc::LText(u"Column Width: ", D::IDC_COLUMN_WIDTH_LABEL, 300, 290, 50, 8).Hidden(),
+            rc::EditText(D::IDC_COLUMN_WIDTH, 352, 288, 20, 12).Hidden(),
+            rc::PushButton(u"Export", D::IDC_EXPORT, 413, 307, 50, 14),
+            rc::PushButton(u"Test", D::IDC_TEST, 473, 307, 50, 14),
+            rc::DefPushButton(u"OK", IDOK, 533, 307, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 360, 307, 50, 14).Hidden(),
+        }});
+}
+
+} // namespace
+
+void RegisterOntologyTemplates()
+{
+    RegisterCategoryNamesTemplate();
+    RegisterEditFeatureSetTemplate();
+}

@@ -1,0 +1,18 @@
+// The ontology dialog tests open them from the development view: the
+// application object, offscreen Qt and the view templates are set up first.
+#include "platform/testing.h"
+#include "resources/Resources.h"
+#include "views/GenerateText/GenerateTextResources.h"
+#include "views/Development/DevelopmentResources.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    CTestEnvironment environment(argc, argv);
+    RegisterResources();
+    RegisterGenerateTextResources();
+    RegisterDevelopmentResources();
+    return RUN_ALL_TESTS();
+}

@@ -36,6 +36,9 @@ public:
     // Example n of a project's "My Examples", loaded as type 6, book 11.
     int LoadVerseFromDocumentText(CString project, int example, CQM1Doc* doc, BOOL keepAnalysis, BOOL plainText,
                                   BOOL surfaceForms);
+    // Whether the verse last loaded held more than the program can: what was
+    // loaded is only its beginning, and has been said so.
+    BOOL VerseCutShort() const { return m_warnedCapacity; }
     int ReadVerseTags(int book, int chapter, int verse, int sourceTextType, CString text, CQM1Doc* doc,
                       BOOL keepAnalysis, BOOL plainText, BOOL surfaceForms);
     // Warns once when a token's features are shorter than its category needs.

@@ -173,21 +173,23 @@ void CRegenerationDlg::OnRegenerate()
     CTesselUtils utils;
     int count = utils.LoadVerse(
         RegenerateBook, RegenerateChapter, RegenerateVerse, RegenerateSourceTextType, &doc, FALSE, FALSE, FALSE);
-    if (doc.PreviousVerseTransferRulesExist)
+    // A verse too long to load whole (said so) or that outgrew its arrays
+    // (said so by the generator) has no text to save over the saved one.
+    const BOOL cutShort = utils.VerseCutShort();
+    if (doc.PreviousVerseTransferRulesExist && !cutShort)
         utils.LoadPreviousSentence(
             RegenerateBook, RegenerateChapter, RegenerateVerse, 0, RegenerateSourceTextType, &doc);
-    count = engine.PreprocessVerse(
-        RegenerateSourceTextType, RegenerateBook, RegenerateChapter, RegenerateVerse, count, FALSE, FALSE, FALSE);
+    if (!cutShort)
+        count = engine.PreprocessVerse(
+            RegenerateSourceTextType, RegenerateBook, RegenerateChapter, RegenerateVerse, count, FALSE, FALSE, FALSE);
     doc.GeneratedText.Empty();
-    // A verse that outgrew its arrays (said so by the generator) has no text
-    // to save over the saved one.
-    if (!engine.VerseOverflow)
+    if (!engine.VerseOverflow && !cutShort)
         engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, RegenerateSourceTextType, RegenerateBook,
             RegenerateChapter, RegenerateVerse, FALSE, FALSE, FALSE, FALSE, 0);
 
     RegeneratedText = doc.GeneratedText;
     RegeneratedTextBox.SetTextEx(RegeneratedText, UnicodeCodePage, ST_DEFAULT);
-    GetDlgItem(IDC_SAVE_VERSE)->EnableWindow(!engine.VerseOverflow);
+    GetDlgItem(IDC_SAVE_VERSE)->EnableWindow(!engine.VerseOverflow && !cutShort);
 
     const CString saved = SavedSentence();
     IdenticalText = saved == RegeneratedText ? u"Yes" : u"No";

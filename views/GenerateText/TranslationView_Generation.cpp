@@ -286,13 +286,18 @@ void CTranslationView::GeneratePassage()
 
     InGenerationStep = TRUE;
     int count = utils.LoadVerse(book, chapter, verse, SourceTextType, &doc, FALSE, FALSE, FALSE);
-    if (doc.PreviousVerseTransferRulesExist)
+    // A verse too long to load whole has said so; its beginning is no
+    // translation of it.
+    const BOOL cutShort = utils.VerseCutShort();
+    if (doc.PreviousVerseTransferRulesExist && !cutShort)
         utils.LoadPreviousSentence(book, chapter, verse, 0, SourceTextType, &doc);
-    count = engine.PreprocessVerse(SourceTextType, book, chapter, verse, count, RecordComplexConceptReferences,
-        RecordReferencesInRules, PrepareAdaptation);
+    if (!cutShort)
+        count = engine.PreprocessVerse(SourceTextType, book, chapter, verse, count, RecordComplexConceptReferences,
+            RecordReferencesInRules, PrepareAdaptation);
     // A verse that outgrew its arrays in the preprocessing has said so; its
     // rules are not run on what is left of it.
-    const int result = engine.VerseOverflow ? count
+    const int result = cutShort ? 0
+        : engine.VerseOverflow  ? count
                                             : engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, SourceTextType,
                                                   book, chapter, verse, RecordReferencesInRules,
                                                   RecordCooccurringConstituents, RecordReferencesInVerbForms,
@@ -304,7 +309,7 @@ void CTranslationView::GeneratePassage()
     CurrentVerse = verse;
     // -1: Cancel stopped the verse half way. A verse stopped by a capacity
     // is no more finished than that.
-    const BOOL stopped = result == -1 || engine.VerseOverflow;
+    const BOOL stopped = result == -1 || engine.VerseOverflow || cutShort;
 
     if (result <= 0 || stopped)
         doc.GeneratedText.Empty();

@@ -558,6 +558,24 @@ TEST_F(LoopTest, AVerseStoppedByItsCapacityShowsNoTextAndKeepsItsSavedLine)
     EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString());
 }
 
+// A verse with more records than the program can load is said once, shows
+// no text and leaves its saved line: its beginning is no translation of it.
+TEST_F(LoopTest, AVerseTooLongToLoadShowsNoTextAndKeepsItsSavedLine)
+{
+    AnalyseRuthVerseAsSecondSentence(m_folder.Path(), 3, 60);
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    ChooseRuth(*view, 1, 5);
+    StoreLine(3, u"The old line.~!~");
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    EXPECT_EQ(NewSentences(5), std::vector<std::string>({DemoSentences[0], DemoSentences[1], "", DemoSentences[3],
+                                   DemoSentences[4]}));
+    EXPECT_EQ(SavedLine(3), CString(u"The old line.~!~"));
+    ASSERT_EQ(Collected.size(), 1u);
+    EXPECT_EQ(Collected[0], u"This verse has more words and phrases than the program can hold; the rest of it is left out.");
+}
+
 // Cancel while a verse is generated in compare mode stops that verse; the
 // verses listed are those done before it, each row with its own text, and
 // replacing their saved texts touches no other verse.

@@ -23,6 +23,8 @@ TEST(FeatureCopyingGeneration, ARuleBuiltAsTheEditorStoresItCopiesItsFeaturesOnt
     const CString database = folder.Path() + u"/English.mdb";
     TreeAndRows::Execute(database, u"DELETE FROM Rules_FeatureCopying");
     TreeAndRows::Execute(database, u"DELETE FROM Rules_FeatureCollapsing");
+    // The rule names its own source feature; the demo's are not wanted here.
+    TreeAndRows::Execute(database, u"DELETE FROM Features_Source");
     TreeAndRows::Execute(database, u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, FeatureValues) "
                                    u"VALUES (1, 'Number', 'Singular/S|Dual/D|Trial/T|Plural/P|')");
     CQM1Doc doc;

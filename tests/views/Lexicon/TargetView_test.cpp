@@ -269,33 +269,33 @@ TEST_F(TargetViewTest, AFormTypedInFormsModeIsKeptAndTheFormsAfterItAreMadeAgain
     ASSERT_NE(view, nullptr);
     CDataGrid& grid = GridOf(*view);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FORMS, BN_CLICKED), 0);
-    // "go" (entry 2): Past in column 3, Third Singular in column 4.
-    ASSERT_EQ(grid.GetCellValue(2, 0), u"go");
+    // "happen" (entry 3, a regular verb): Past in column 3, Third Singular in column 4.
+    ASSERT_EQ(grid.GetCellValue(3, 0), u"happen");
     ASSERT_EQ(grid.GetColumnHeading(3), u"Past");
-    TypeInto(grid, 2, 3, u"yode");
-    EXPECT_EQ(m_doc->GetTargetEntryField(2, 2, 11), u"&yode");
-    EXPECT_EQ(grid.GetCellValue(2, 3), u"yode");
-    EXPECT_EQ(grid.GetCellBackColor(2, 3), RGB(255, 255, 255));
-    EXPECT_EQ(m_doc->GetTargetEntryField(2, 2, 12),
-        m_doc->GenerateLexicalForm(2, 2, 2, m_doc->GetLexicalFormName(2, 2, CString())));
-    EXPECT_EQ(m_doc->GetTargetEntryField(2, 2, 0), u"go");
+    TypeInto(grid, 3, 3, u"yode");
+    EXPECT_EQ(m_doc->GetTargetEntryField(2, 3, 11), u"&yode");
+    EXPECT_EQ(grid.GetCellValue(3, 3), u"yode");
+    EXPECT_EQ(grid.GetCellBackColor(3, 3), RGB(255, 255, 255));
+    EXPECT_EQ(m_doc->GetTargetEntryField(2, 3, 12),
+        m_doc->GenerateLexicalForm(2, 2, 3, m_doc->GetLexicalFormName(2, 2, CString())));
+    EXPECT_EQ(m_doc->GetTargetEntryField(2, 3, 0), u"happen");
     Screenshot(u"forms-typed.png");
     // The project keeps the typed form; a reload shows it, not the rules' one.
-    EXPECT_EQ(Reloaded()->GetTargetEntryField(2, 2, 11), u"&yode");
+    EXPECT_EQ(Reloaded()->GetTargetEntryField(2, 3, 11), u"&yode");
 
     // The form list's separator is refused, and nothing changes.
     m_script.AnswerMessageBox(u"A form cannot contain the character '|'.  Nothing was changed.", IDOK);
-    TypeInto(grid, 2, 3, u"yo|de");
-    EXPECT_EQ(m_doc->GetTargetEntryField(2, 2, 11), u"&yode");
-    EXPECT_EQ(grid.GetCellValue(2, 3), u"yode");
+    TypeInto(grid, 3, 3, u"yo|de");
+    EXPECT_EQ(m_doc->GetTargetEntryField(2, 3, 11), u"&yode");
+    EXPECT_EQ(grid.GetCellValue(3, 3), u"yode");
 
     // Emptied, the form is made again and loses its white cell.
-    TypeInto(grid, 2, 3, u"");
-    const CString made = m_doc->GetTargetEntryField(2, 2, 11);
+    TypeInto(grid, 3, 3, u"");
+    const CString made = m_doc->GetTargetEntryField(2, 3, 11);
     EXPECT_NE(made.Left(1), u"&");
-    EXPECT_EQ(made, m_doc->GenerateLexicalForm(2, 1, 2, m_doc->GetLexicalFormName(2, 1, CString())));
-    EXPECT_NE(grid.GetCellBackColor(2, 3), RGB(255, 255, 255));
-    EXPECT_EQ(Reloaded()->GetTargetEntryField(2, 2, 11), made);
+    EXPECT_EQ(made, m_doc->GenerateLexicalForm(2, 1, 3, m_doc->GetLexicalFormName(2, 1, CString())));
+    EXPECT_NE(grid.GetCellBackColor(3, 3), RGB(255, 255, 255));
+    EXPECT_EQ(Reloaded()->GetTargetEntryField(2, 3, 11), made);
 }
 
 TEST_F(TargetViewTest, ColumnWidthsThePersonSetsAreKeptPerCategoryAndView)

@@ -41,6 +41,7 @@
 #include "app/SelectTargetLanguage.h"
 #include "bench/support/BenchFolder.h"
 #include "bench/support/LaunchAnswer.h"
+#include "bench/support/MainFrameLoad.h"
 #include "bench/support/Sql.h"
 #include "bench/support/SyntheticGrammar.h"
 #include "document/PendingJob.h"
@@ -153,21 +154,9 @@ struct Program {
         RegisterGenerateTextResources();
         CQM1App::SetStartUpHooks();
         CQM1PendingJob::Register = [this](CQM1PendingJob* job) { Job = job; };
+        Frame = bench::LoadEnglishInMainFrame(Document);
         bench::LaunchAnswer person;
         AfxSetScriptedPerson(&person);
-        Document = new CQM1Doc;
-        Document->m_bAutoDelete = FALSE;
-        Document->WriteCurrentLanguage(u"English");
-        CSelectTargetLanguage loader;
-        loader.Document = Document;
-        loader.ActivateProject();
-        CCreateContext context;
-        context.m_pCurrentDoc = Document;
-        context.m_pNewViewClass = RUNTIME_CLASS(CQM1View);
-        Frame = dynamic_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-        if (!Frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
-            std::abort();
-        Frame->InitialUpdateFrame(Document, TRUE);
         Frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_GENERATE_TEXT), 0), 0);
         AfxPumpMessages();
         AfxSetScriptedPerson(nullptr);

@@ -17,7 +17,7 @@
 #include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
 #include "bench/support/BenchFolder.h"
-#include "bench/support/LaunchAnswer.h"
+#include "bench/support/MainFrameLoad.h"
 #include "bench/support/Sql.h"
 #include "document/QM1Doc.h"
 #include "platform/grid/DataGridImpl.h"
@@ -54,22 +54,7 @@ struct Program {
         RegisterResources();
         RegisterLexiconResources();
         CQM1App::SetStartUpHooks();
-        bench::LaunchAnswer person;
-        AfxSetScriptedPerson(&person);
-        Document = new CQM1Doc;
-        Document->m_bAutoDelete = FALSE;
-        Document->WriteCurrentLanguage(u"English");
-        CSelectTargetLanguage loader;
-        loader.Document = Document;
-        loader.ActivateProject();
-        CCreateContext context;
-        context.m_pCurrentDoc = Document;
-        context.m_pNewViewClass = RUNTIME_CLASS(CQM1View);
-        Frame = dynamic_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
-        if (!Frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
-            std::abort();
-        Frame->InitialUpdateFrame(Document, TRUE);
-        AfxSetScriptedPerson(nullptr);
+        Frame = bench::LoadEnglishInMainFrame(Document);
         if (Document->TargetLexicon.Get(1)->Count != kNouns)
             std::abort();
     }

@@ -36,10 +36,10 @@ struct SpelloutLayer {
     CString Name;            // Table and Phrase Builder
     CString General;         // Table: features; Phrase Builder: "in^~^out" structures
     CString TriggerEntryId;  // Suppletive Forms: EntryID of the trigger word
-    std::vector<CString> RowLabels;     // "text@spec" (Phrase Builder: "name@in^~^out")
+    std::vector<CString> RowLabels;     // "text@features" (Phrase Builder: "name@in^~^out")
     int HeadingWidth = 0;
     std::vector<int> ColumnWidths;
-    std::vector<CString> ColumnLabels;  // "text@spec"
+    std::vector<CString> ColumnLabels;  // "text@features"
     std::vector<CString> Cells;         // row by row, RowLabels.size() x ColumnLabels.size()
 
     bool operator==(const SpelloutLayer&) const = default;

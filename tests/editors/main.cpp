@@ -2,6 +2,9 @@
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
+#include "views/Development/DevelopmentResources.h"
+#include "views/GenerateText/GenerateTextResources.h"
+#include "views/Lexicon/LexiconResources.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     CTestEnvironment environment(argc, argv);
     RegisterResources();
+    RegisterGenerateTextResources();
+    RegisterDevelopmentResources();
+    RegisterLexiconResources();
     RegisterFeatureCopyingResources();
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "docshared/ComplexConceptsList.h"
 #include "editors/FeatureCopying/AgreementRuleWindow.h"
+#include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -19,4 +20,6 @@ void RegisterOpenerWindows()
     RegisterOntologyWindows();
     // The feature copying rule editor (rule type 1).
     RegisterFeatureCopyingEditors();
+    // The development view's "Export Grammar": the export options dialog.
+    RegisterRuleDialogWindows();
 }

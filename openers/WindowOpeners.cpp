@@ -55,6 +55,10 @@ constexpr const char16_t* kNames[kCount] = {
     u"Category Names window",
     u"Edit Feature Set window",
     u"Phonetic Features window",
+    u"Order the Grammar Topics window",
+    u"Word Category window",
+    u"Output Editor",
+    u"New Feature Values window",
 };
 
 }  // namespace

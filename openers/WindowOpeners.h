@@ -105,6 +105,11 @@ enum class OpenerWindow {
     CategoryNames,
     FeatureSet,                // "Edit Feature Set"; OK: the features changed
     PhoneticFeatures,          // In.mode 1 with In.text a new character of the alphabet; OK: they changed
+    GrammarTopicOrder,         // "Order the Grammar Topics": stores the order itself
+    TargetSyntacticCategory,   // In.mode 2: In.text candidates "c-n^..."; Out.index the one chosen (from 0)
+    OutputEditor,              // modal; Out.resultText the coded structure ("(n^1-^)^")
+    FeatureValues,             // "New Feature Values", WM_USER+14: In.text the feature just made, In.category
+                               // (0 phonetic); Out.changed after a save, Out.resultText the values stored
     Count
 };
 

@@ -3,6 +3,7 @@
 #include "docshared/ComplexConceptsList.h"
 #include "editors/FeatureCopying/AgreementRuleWindow.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
+#include "editors/Transfer/TransferRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -22,4 +23,6 @@ void RegisterOpenerWindows()
     RegisterFeatureCopyingEditors();
     // The development view's "Export Grammar": the export options dialog.
     RegisterRuleDialogWindows();
+    // Every structure-to-structure rule kind: the transfer rule editor.
+    RegisterTransferRuleEditors();
 }

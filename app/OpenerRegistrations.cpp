@@ -4,6 +4,7 @@
 #include "editors/FeatureCopying/AgreementRuleWindow.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "editors/Transfer/TransferRuleWindow.h"
+#include "editors/Spellout/SpelloutResources.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -25,4 +26,6 @@ void RegisterOpenerWindows()
     RegisterRuleDialogWindows();
     // Every structure-to-structure rule kind: the transfer rule editor.
     RegisterTransferRuleEditors();
+    // Spellout, pronoun spellout and lexical rules: the "Spellout Rule" editor.
+    RegisterSpelloutRuleEditors();
 }

@@ -1,0 +1,348 @@
+// The "Spellout Rule" editor opened as a linguist opens it: from the
+// development view's grammar tree, from the Lexical Rules dialog and through
+// the opener table, on the demo project's rules and on a rule of every kind;
+// what it shows, what OK stores and what the generator then makes.
+#include <gtest/gtest.h>
+
+#include "docshared/PromptDlg.h"
+#include "docshared/TesselUtils.h"
+#include "editors/Spellout/SpelloutResources.h"
+#include "editors/Spellout/SpelloutRuleDlg.h"
+#include "generator/ExecuteRules.h"
+#include "tests/generator/RecordingCallbacks.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+#include "views/Development/DevelopmentResources.h"
+#include "views/GenerateText/GenerateTextResources.h"
+#include "views/LexicalRules/LexicalRulesDlg.h"
+#include "views/LexicalRules/LexicalRulesIds.h"
+
+namespace {
+
+using D = CSpelloutRuleDlg;
+
+class SpelloutRuleDlgTest : public GrammarTreeTest {
+protected:
+    void SetUp() override
+    {
+        RegisterGenerateTextResources();
+        RegisterDevelopmentResources();
+        GrammarTreeTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (m_lexicalRules && m_lexicalRules->GetSafeHwnd())
+            m_lexicalRules->DestroyWindow();
+        m_lexicalRules.reset();
+        GrammarTreeTest::TearDown();
+    }
+
+    // A child whose text holds the words.
+    HTREEITEM ChildHolding(HTREEITEM parent, const CString& words)
+    {
+        for (HTREEITEM c = Tree().GetChildItem(parent); c; c = Tree().GetNextSiblingItem(c))
+            if (Tree().GetItemText(c).Find(words) >= 0)
+                return c;
+        return nullptr;
+    }
+    // The spellout rules of a category and group in the grammar tree, opened.
+    HTREEITEM SpelloutGroup(const CString& category, const CString& group)
+    {
+        HTREEITEM spellout = Child(Tree(), Synthesis(), u"Spellout Rules");
+        if (!spellout)
+            return nullptr;
+        Expand(spellout);
+        HTREEITEM words = Child(Tree(), spellout, category);
+        if (!words)
+            return nullptr;
+        Expand(words);
+        HTREEITEM item = ChildHolding(words, group);
+        if (item)
+            Expand(item);
+        return item;
+    }
+    // The modeless editor the view opened.
+    D* ViewEditor()
+    {
+        QApplication::processEvents();
+        auto& slot = View()->ToolWindow(OpenerWindow::SpelloutRule);
+        return slot && slot->HasWindow() ? dynamic_cast<D*>(slot->Window()) : nullptr;
+    }
+
+    // One verse of the demo passage as the Generate Text view makes it.
+    CString Generate(int verse)
+    {
+        m_doc->ClearGeneratorCaches();
+        CExecuteRules engine;
+        engine.Document = m_doc.get();
+        engine.Window = &m_callbacks;
+        CTesselUtils utils;
+        int count = utils.LoadVerse(8, 1, verse, 4, m_doc.get(), FALSE, FALSE, FALSE);
+        if (m_doc->PreviousVerseTransferRulesExist)
+            utils.LoadPreviousSentence(8, 1, verse, 0, 4, m_doc.get());
+        count = engine.PreprocessVerse(4, 8, 1, verse, count, FALSE, FALSE, FALSE);
+        const int result = engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, 4, 8, 1, verse, FALSE, FALSE, FALSE,
+                                                      FALSE, 2);
+        return result > 0 ? m_doc->GeneratedText : CString();
+    }
+
+    SpelloutRuleRecord Stored(int mode, int category, const CString& group, int rule)
+    {
+        SpelloutRuleRecord r;
+        EXPECT_GE(r.Load(*m_doc, mode, category, group, rule), 0);
+        return r;
+    }
+
+    // The fields of a row, readable in a failure.
+    static std::vector<std::string> Fields(const SpelloutRuleRecord& r)
+    {
+        std::vector<std::string> f;
+        for (const CString* s : {&r.GroupName, &r.RulesName, &r.RulesParsing, &r.BaseForm, &r.Morpheme, &r.Parsing,
+                 &r.Comment, &r.InfixPlaceHolder, &r.TargetWord, &r.CommentFonts, &r.TableComments, &r.NameFonts,
+                 &r.GrammarTopics, &r.InputStructures, &r.OutputStructures})
+            f.push_back(s->ToUtf8());
+        f.push_back(std::to_string(r.Kind) + "/" + std::to_string(r.Modification) + "/" + std::to_string(r.Status));
+        return f;
+    }
+    static CString Text(CWnd& dlg, int id)
+    {
+        CString text;
+        dlg.GetDlgItemText(id, text);
+        return text;
+    }
+    static CString BoxText(CRichEdit3Ctrl& box)
+    {
+        CString text;
+        box.GetText(text, 1200);
+        return text;
+    }
+    static CString Selected(CWnd& dlg, int id)
+    {
+        auto* combo = static_cast<CComboBox*>(dlg.GetDlgItem(id));
+        CString text;
+        if (combo->GetCurSel() >= 0)
+            combo->GetLBText(combo->GetCurSel(), text);
+        return text;
+    }
+    static bool Visible(CWnd& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowVisible(); }
+    static void Screenshot(CWnd& dlg, const char* name)
+    {
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            dlg, CTestEnvironment::OutputFolder() + u"/editors/spellout/" + CString::FromUtf8(name) + u".png"));
+    }
+
+    // The editor run modally through the opener table on a rule.
+    INT_PTR RunEditor(int mode, int category, int group, int rule, std::function<void(D&)> handler,
+                      const CString& language = CString())
+    {
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = mode;
+        in.category = category;
+        in.group = group;
+        in.rule = rule;
+        in.language = language;
+        m_script.OnDialogOnce<D>([handler](D& d) {
+            d.UpdateWindow();
+            AfxPumpMessages();
+            handler(d);
+        });
+        OpenerResults out;
+        return CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
+    }
+
+    CRecordingCallbacks m_callbacks;
+    std::unique_ptr<CLexicalRulesDlg> m_lexicalRules;
+};
+
+TEST_F(SpelloutRuleDlgTest, TheGrammarTreeOpensTheDemoPluralRuleAndItsSavedSuffixFormsTheVerse)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    EXPECT_EQ(Generate(4), CString(u"The sons married Moabite women."));
+    HTREEITEM number = SpelloutGroup(u"Nouns", u"Number");
+    ASSERT_NE(number, nullptr);
+    HTREEITEM rule = ChildHolding(number, u"Regular plurals");
+    ASSERT_NE(rule, nullptr);
+    DoubleClick(rule);
+    D* dlg = ViewEditor();
+    ASSERT_NE(dlg, nullptr);
+
+    CString title;
+    dlg->GetWindowText(title);
+    EXPECT_EQ(title, CString(u"Spellout Rule"));
+    EXPECT_EQ(Text(*dlg, IDC_RULE_CATEGORY), CString(u"Nouns"));
+    EXPECT_EQ(Text(*dlg, IDC_RULE_GROUP), CString(u"Number"));
+    EXPECT_EQ(BoxText(dlg->NameBox), CString(u"  Regular plurals: -s"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_RULE_KIND), CString(u"Simple"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_MODIFICATION_KIND), CString(u"Suffix"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_BASE_FORM), CString(u"Current entry"));
+    EXPECT_EQ(Text(*dlg, IDC_SR_AFFIX_LABEL), CString(u"Suffix:"));
+    EXPECT_EQ(Text(*dlg, IDC_SR_TAG_LABEL), CString(u"Suffix's Tag:"));
+    EXPECT_EQ(Text(*dlg, IDC_SR_TAG), CString(u"Plural"));
+    EXPECT_EQ(BoxText(dlg->AffixTextEdit), CString(u"s"));
+    EXPECT_TRUE(dlg->AffixTextEdit.IsWindowVisible());
+    EXPECT_NE(dlg->AffixTextEdit.GetDlgCtrlID(), dlg->HoverTipEdit.GetDlgCtrlID());
+    EXPECT_TRUE(dlg->IsDlgButtonChecked(IDC_RULE_STATUS));
+    EXPECT_FALSE(Visible(*dlg, IDC_SR_TABLE_GRID));
+    EXPECT_FALSE(Visible(*dlg, IDC_SR_MORPHEME_TYPE));
+    EXPECT_EQ(dlg->SendMessage(WM_HELPHITTEST, 0, 0), 0x200BC);
+    // Commands that come later are greyed, not silent.
+    EXPECT_FALSE(dlg->GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
+    Screenshot(*dlg, "simple-suffix");
+
+    // A suffix of blanks is no suffix: refused, and the editor stays.
+    dlg->AffixTextEdit.SetTextEx(u"   ", 1200, ST_DEFAULT);
+    m_script.AnswerMessageBox(u"You must enter the suffix for this rule.", IDOK);
+    CTestScript::Click(*dlg, IDOK);
+    ASSERT_EQ(ViewEditor(), dlg);
+    EXPECT_EQ(Stored(1, 1, u"Number", 2).Morpheme, CString(u"s"));
+
+    dlg->AffixTextEdit.SetTextEx(u"es", 1200, ST_DEFAULT);
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& d) { d.EndDialog(IDCANCEL); });  // no topics now
+    CTestScript::Click(*dlg, IDOK);
+    EXPECT_EQ(ViewEditor(), nullptr) << "the view destroys the saved editor";
+    const SpelloutRuleRecord saved = Stored(1, 1, u"Number", 2);
+    EXPECT_EQ(saved.Morpheme, CString(u"es"));
+    EXPECT_EQ(saved.Parsing, CString(u"Plural"));
+    EXPECT_EQ(saved.RulesName, CString(u"  Regular plurals: -s"));
+    EXPECT_EQ(saved.BaseForm, CString(u"Current entry"));
+    EXPECT_EQ(saved.Modification, 1);
+    EXPECT_EQ(Tree().GetItemText(rule), CString(u"2. Simple:  Regular plurals: -s"));
+    EXPECT_EQ(Generate(4), CString(u"The sones married Moabite women."));
+}
+
+TEST_F(SpelloutRuleDlgTest, ANewRuleOfAGroupStartsAsASimplePrefixAndOkAddsIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM articles = SpelloutGroup(u"Nouns", u"Articles");
+    ASSERT_NE(articles, nullptr);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Articles", TRUE, CString());
+    DoubleClick(articles);
+    D* dlg = ViewEditor();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(Selected(*dlg, IDC_SR_RULE_KIND), CString(u"Simple"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_MODIFICATION_KIND), CString(u"Prefix"));
+    EXPECT_EQ(BoxText(dlg->NameBox), CString(u"  "));
+    EXPECT_TRUE(dlg->IsDlgButtonChecked(IDC_RULE_STATUS));
+    // The dashed kinds are refused and the list keeps its choice.
+    EXPECT_EQ(CTestScript::ComboEntries(*dlg, IDC_SR_RULE_KIND),
+              (std::vector<CString>{u"Simple", u"Morphophonemic", u"Lexical Form Selection", u"Table",
+                  u"Phrase Builder", u"Suppletive Forms"}));
+
+    dlg->NameBox.SetTextEx(u"  Plural prefix", 1200, ST_DEFAULT);
+    dlg->AffixTextEdit.SetTextEx(u"ma", 1200, ST_DEFAULT);
+    CComboBox& tag = *static_cast<CComboBox*>(dlg->GetDlgItem(IDC_SR_TAG));
+    tag.SetWindowText(u"PL");
+    m_script.AnswerMessageBox(u"You haven't specified any features for this rule.  Do you want this rule to apply "
+                              u"to every Noun that satisfies the structures?",
+                              IDYES);
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& d) { d.EndDialog(IDCANCEL); });  // no topics now
+    CTestScript::Click(*dlg, IDOK);
+    EXPECT_EQ(ViewEditor(), nullptr);
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Articles", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Articles", before + 1);
+    EXPECT_EQ(added.RulesName, CString(u"  Plural prefix"));
+    EXPECT_EQ(added.Kind, 0);
+    EXPECT_EQ(added.Modification, 0);
+    EXPECT_EQ(added.Morpheme, CString(u"ma"));
+    EXPECT_EQ(added.Parsing, CString(u"PL"));
+    EXPECT_NE(ChildHolding(articles, u"Plural prefix"), nullptr);
+}
+
+// Every kind stored, opened through the opener table and saved with OK
+// unchanged: the row reads back as it was, and the layout is the kind's.
+TEST_F(SpelloutRuleDlgTest, EveryKindOpensWithItsLayoutAndOkKeepsItsRow)
+{
+    OpenWithCommand(0);
+    auto rule = [](int kind, int modification, const CString& rulesParsing, const CString& morpheme,
+                    const CString& parsing, const CString& targetWord, const CString& tableComments) {
+        SpelloutRuleRecord r;
+        r.Category = 1;
+        r.GroupName = u"Number";
+        r.Kind = kind;
+        r.RulesName = u"  Rule";
+        r.Modification = modification;
+        r.RulesParsing = rulesParsing;
+        r.BaseForm = kind == 1 ? u"Current entry" : u"Current entry";
+        r.Morpheme = morpheme;
+        r.Parsing = parsing;
+        r.Comment = u"  ";
+        r.TargetWord = targetWord;
+        r.TableComments = tableComments;
+        r.GrammarTopics = u"|1|";
+        return r;
+    };
+    SpelloutLayer table;
+    table.Name = u"Regular";
+    table.General = u"P,";
+    table.RowLabels = {u"Row@"};
+    table.HeadingWidth = 140;
+    table.ColumnLabels = {u"General Form@", u"Other@"};
+    table.ColumnWidths = {100, 100};
+    table.Cells = {u"es (PL)", u"en"};
+    SpelloutLayer phrase;
+    phrase.Name = u"Forms";
+    phrase.RowLabels = {u"@"};
+    phrase.HeadingWidth = 200;
+    phrase.ColumnLabels = {u"Lexical Form@", u"Nouns@"};
+    phrase.ColumnWidths = {150, 150};
+    phrase.Cells = {u"Stem", u"child"};
+    SpelloutLayer forms;
+    forms.TriggerEntryId = u"17";
+    forms.RowLabels = {u"Forms@"};
+    forms.HeadingWidth = 200;
+    forms.ColumnLabels = {u"Plural@"};
+    forms.ColumnWidths = {200};
+    forms.Cells = {u"children"};
+    const auto layers = [](SpelloutLayerKind k, std::vector<SpelloutLayer> ls) {
+        std::vector<StoredSpelloutLayer> stored;
+        for (const SpelloutLayer& l : ls)
+            stored.push_back({l.Write(k), k == SpelloutLayerKind::Table ? CString(u"^^") : CString(), u"~$~"});
+        return JoinSpelloutLayers(k, stored);
+    };
+    const SpelloutLayerFields tables = layers(SpelloutLayerKind::Table, {table, table});
+    const SpelloutLayerFields phrases = layers(SpelloutLayerKind::PhraseBuilder, {phrase});
+    const SpelloutLayerFields supplements = layers(SpelloutLayerKind::Suppletive, {forms});
+    const struct {
+        const char* name;
+        SpelloutRuleRecord record;
+        CString kindEntry;
+        std::vector<int> shown, hidden;
+    } cases[] = {
+        {"morphophonemic", rule(1, 3, u"0000a|||||^^b|||||^", u"PL|", u"", u"", u""), u"Morphophonemic",
+            {IDC_SR_MORPHEME_TYPE, IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_LIST}, {IDC_SR_TAG, IDC_SR_BASE_FORM}},
+        {"lexical-form-selection", rule(2, 0, u"P,,,,,,,,,,,,,,,,,,I,^^", u"", u"", u"", u""),
+            u"Lexical Form Selection", {IDC_SR_FEATURES_TEXT, IDC_SR_BASE_FORM}, {IDC_SR_TAG, IDC_SR_TABLE_GRID}},
+        {"table", rule(3, 1, tables.RulesParsing, u"", u"Plural", u"", tables.TableComments), u"Table",
+            {IDC_SR_TABLE_GRID, IDC_SR_TABLE_COUNTER, IDC_SR_LAYER_NAME, IDC_SR_TAG},
+            {IDC_SR_PHRASE_BUILDER_GRID, IDC_SR_FEATURES_TEXT}},
+        {"phrase-builder", rule(4, 0, phrases.RulesParsing, u"0", u"", u"", phrases.TableComments),
+            u"Phrase Builder", {IDC_SR_PHRASE_BUILDER_GRID, IDC_SR_OUTPUT_GROUP, IDC_SR_PB_COUNTER},
+            {IDC_SR_TABLE_GRID, IDC_SR_MODIFICATION_KIND}},
+        {"suppletive-forms", rule(5, 3, supplements.RulesParsing, u"", u"P,", u"17,", supplements.TableComments),
+            u"Suppletive Forms", {IDC_SR_SUPPLETIVE_GRID, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_TRIGGER},
+            {IDC_SR_LAYER_NAME, IDC_SR_TABLE_GRID}},
+        {"simple-circumfix", rule(0, 5, u"P,", u"ka+na (PL)", u"PL", u"", u""), u"Simple",
+            {IDC_SR_CIRCUMFIX_SUFFIX, IDC_SR_SUFFIX_LABEL, IDC_SR_TAG}, {IDC_SR_INFIX_LOCATION}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpelloutRuleRecord record = c.record;
+        ASSERT_TRUE(record.Save(*m_doc, 1));
+        const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+        const SpelloutRuleRecord before = Stored(1, 1, u"Number", n);
+        const INT_PTR answer = RunEditor(1, 1, 1, n, [&](D& d) {
+            EXPECT_EQ(Selected(d, IDC_SR_RULE_KIND), c.kindEntry);
+            for (int id : c.shown)
+                EXPECT_TRUE(Visible(d, id)) << id;
+            for (int id : c.hidden)
+                EXPECT_FALSE(Visible(d, id)) << id;
+            Screenshot(d, c.name);
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(answer, IDOK);
+        SpelloutRuleRecord after = Stored(1, 1, u"Number", n);
+        EXPECT_EQ(Fields(after), Fields(before));
+    }
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+}
+}  // namespace

@@ -85,6 +85,8 @@ void RegisterLexicalFormSelectionRuleTemplate()
         .caption = u"Affix Hopping Rule",
         .cx = Dx(565),
         .cy = Dy(532),
+        // Shown as soon as it is made, modeless as modal.
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | WS_VISIBLE,
         .controls = controls});
 }
 

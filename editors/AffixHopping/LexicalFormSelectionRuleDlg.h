@@ -132,6 +132,7 @@ private:
     void MakeReadOnly();
     void ReportClosed(WPARAM result);
     CString WordText(const ConstituentPosition& position) const;
+    void MakeGridFonts(CDC* dc, CFont& arial, CFont& target) const;
 
     bool m_modal = false;
     // What the slot shown read as when it was loaded and what the grid made
@@ -146,5 +147,3 @@ private:
 CString AffixHoppingCategoryName(int category);
 // The text of a structure's constituents as stored.
 CString AffixHoppingStructureText(const StructurePositions& positions);
-// The shown form of a label ("n-,A,,BC" as "NP-AB").
-CString FormatStructureLabel(const CString& label);

@@ -3,6 +3,7 @@
 #include "editors/AffixHopping/LexicalFormSelectionRuleDlg.h"
 
 #include "document/QM1Doc.h"
+#include "editors/AffixHopping/StructureGridDrawing.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/Frame/PositionCommands.h"
 #include "editors/Frame/TargetWords.h"
@@ -31,55 +32,7 @@ int ModeOfButton(UINT id)
     }
 }
 
-CString StripOneMark(const CString& word)
-{
-    return !word.IsEmpty() && (word[0] == u'*' || word[0] == u'&') ? word.Mid(1) : word;
-}
-
-bool IsBracket(const CString& word)
-{
-    return word == u"{" || word == u"}" || word == u"[" || word == u"]" || word == u"(" || word == u")";
-}
-
 }  // namespace
-
-CString FormatStructureLabel(const CString& label)
-{
-    const int tagged = label.Find(u"~!~");
-    if (tagged >= 0) {
-        const CString tag = label.Left(tagged);
-        return tag.Left(1) == u"&" ? tag.Mid(1) : tag;
-    }
-    if (label.IsEmpty())
-        return label;
-    CString prefix;
-    switch (label[0]) {
-    case u'N': prefix = u"N-"; break;
-    case u'V': prefix = u"V-"; break;
-    case u'A': prefix = u"Adj-"; break;
-    case u'a': prefix = u"Adv-"; break;
-    case u'P': prefix = u"Adp-"; break;
-    case u'C': prefix = u"Con-"; break;
-    case u'p': prefix = u"Phr-"; break;
-    case u'r': prefix = u"Par-"; break;
-    case u'n': prefix = u"NP-"; break;
-    case u'v': prefix = u"VP-"; break;
-    case u'j': prefix = u"AdjP-"; break;
-    case u'd': prefix = u"AdvP-"; break;
-    case u'c': prefix = u"C-"; break;
-    default: return label;
-    }
-    CString rest = label.Mid(2);
-    while (!rest.IsEmpty()) {
-        const int comma = rest.Find(u',');
-        CString position = comma < 0 ? rest : rest.Left(comma);
-        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
-        if (position.Left(1) == u"!")
-            position = position.Mid(1);
-        prefix += position.Left(1);
-    }
-    return prefix;
-}
 
 CString CLexicalFormSelectionRuleDlg::WordText(const ConstituentPosition& position) const
 {
@@ -128,39 +81,20 @@ void CLexicalFormSelectionRuleDlg::SetColumnWidths()
     grid->SetColumnCount(Constituents.Count());
     CDC* dc = StructureGrid.GetDC();
     CFont arial, target;
-    arial.CreatePointFont(100, u"Arial", dc);
-    target.CreatePointFont(
-        Document ? Document->GetTargetFontSize(FALSE, DatabaseName) * 10 : 100, TargetFontName.IsEmpty() ? u"Arial" : TargetFontName, dc);
-    for (int i = 0; i < Constituents.Count(); ++i) {
-        const ConstituentPosition& p = Constituents.At(i);
-        const CString word = StripOneMark(p.SourceWord);
-        const CString label = FormatStructureLabel(p.Features);
-        int width = 0;
-        if (word == u"|") {
-            width = 20;
-        } else if (word == u"}" || word == u"]" || word == u")") {
-            width = 18;
-        } else if (word == u"{" || word == u"[" || word == u"(") {
-            CFont* old = dc ? dc->SelectObject(&arial) : nullptr;
-            width = (dc ? dc->GetTextExtent(label).cx : 6 * label.GetLength()) + 18;
-            if (dc && old)
-                dc->SelectObject(old);
-        } else {
-            const CString text = WordText(p);
-            CFont* old = dc ? dc->SelectObject(&arial) : nullptr;
-            width = dc ? dc->GetTextExtent(label + u"   ").cx : 6 * (label.GetLength() + 3);
-            if (dc) {
-                dc->SelectObject(text.Left(3) == u"???" ? &arial : &target);
-                width = std::max(width, static_cast<int>(dc->GetTextExtent(text + u"   ").cx));
-                if (old)
-                    dc->SelectObject(old);
-            }
-        }
-        grid->SetColumnWidth(i, static_cast<float>(width));
-    }
+    MakeGridFonts(dc, arial, target);
+    for (int i = 0; i < Constituents.Count(); ++i)
+        grid->SetColumnWidth(i, static_cast<float>(StructureColumnWidth(
+                                    dc, arial, target, Constituents.At(i), WordText(Constituents.At(i)), CString())));
     if (dc)
         StructureGrid.ReleaseDC(dc);
     StructureGrid.SetAutoRedraw(TRUE);
+}
+
+void CLexicalFormSelectionRuleDlg::MakeGridFonts(CDC* dc, CFont& arial, CFont& target) const
+{
+    arial.CreatePointFont(100, u"Arial", dc);
+    target.CreatePointFont(Document ? Document->GetTargetFontSize(FALSE, DatabaseName) * 10 : 100,
+        TargetFontName.IsEmpty() ? CString(u"Arial") : TargetFontName, dc);
 }
 
 void CLexicalFormSelectionRuleDlg::OnStructureGridDrawCell(short part, long row, long column, long* handled)
@@ -169,79 +103,16 @@ void CLexicalFormSelectionRuleDlg::OnStructureGridDrawCell(short part, long row,
         *handled = 1;
     if (row != 0 || column < 0 || column >= Constituents.Count())
         return;
-    float l0 = 0, t = 0, r0 = 0, b = 0;
-    StructureGrid.GetCells().GetItem(row, column).GetRect(part, &l0, &t, &r0, &b);
+    float l = 0, t = 0, r = 0, b = 0;
+    StructureGrid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b);
     CDC* dc = StructureGrid.GetDC();
     if (!dc)
         return;
-    const int top = static_cast<int>(t), bottom = static_cast<int>(b);
-    const CRect painted(static_cast<int>(l0) - 4, top, static_cast<int>(r0) + 4, bottom + 3);
-    const int left = static_cast<int>(l0) + 4;
-    dc->SaveDC();
-    dc->FillSolidRect(&painted, RGB(255, 255, 255));
-    const ConstituentPosition& p = Constituents.At(static_cast<int>(column));
-    CString word = p.SourceWord;
-    const CString label = FormatStructureLabel(p.Features);
-    const CString text = WordText(p);
-    const COLORREF colour = Constituents.Mark(static_cast<int>(column)) == 1 ? RGB(0, 0, 255) : RGB(0, 0, 0);
-    CPen pen;
-    pen.CreatePen(PS_SOLID, 2, colour);
-    CPen* oldPen = dc->SelectObject(&pen);
-    for (const auto& [mark, hatch] : {std::pair{u'*', RGB(143, 143, 143)}, std::pair{u'&', RGB(253, 168, 247)}}) {
-        if (word.IsEmpty() || word[0] != mark)
-            continue;
-        word = word.Mid(1);
-        CBrush brush;
-        brush.CreateHatchBrush(HS_DIAGCROSS, hatch);
-        CRect area = painted;
-        if (!text.IsEmpty()) {
-            area.top += 40;
-            area.bottom -= 10;
-        }
-        dc->FillRect(&area, &brush);
-    }
     CFont arial, target;
-    arial.CreatePointFont(100, u"Arial", dc);
-    target.CreatePointFont(Document ? Document->GetTargetFontSize(FALSE, DatabaseName) * 10 : 100,
-        TargetFontName.IsEmpty() ? u"Arial" : TargetFontName, dc);
-    CFont* oldFont = dc->SelectObject(&arial);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(colour);
-    dc->IntersectClipRect(&painted);
-    auto lines = [&](std::initializer_list<POINT> a, std::initializer_list<POINT> b2) {
-        dc->Polyline(a.begin(), static_cast<int>(a.size()));
-        dc->Polyline(b2.begin(), static_cast<int>(b2.size()));
-    };
-    const int L = left, T = top, B = bottom;
-    if (word == u"{") {
-        lines({{L + 12, T + 3}, {L + 4, T + 3}, {L + 4, B - 3}, {L + 12, B - 3}},
-            {{L + 12, T + 6}, {L + 8, T + 6}, {L + 8, B - 6}, {L + 12, B - 6}});
-        dc->TextOut(L + 10, T + 20, label);
-    } else if (word == u"}") {
-        lines({{L, T + 3}, {L + 8, T + 3}, {L + 8, B - 3}, {L, B - 3}},
-            {{L, T + 6}, {L + 4, T + 6}, {L + 4, B - 6}, {L, B - 6}});
-    } else if (word == u"[") {
-        lines({{L + 8, T + 8}, {L, T + 8}, {L, B - 11}, {L + 8, B - 11}},
-            {{L + 8, T + 12}, {L + 4, T + 12}, {L + 4, B - 15}, {L + 8, B - 15}});
-        dc->TextOut(L + 8, T + 20, label);
-    } else if (word == u"]") {
-        lines({{L, T + 8}, {L + 8, T + 8}, {L + 8, B - 11}, {L, B - 11}},
-            {{L, T + 12}, {L + 4, T + 12}, {L + 4, B - 15}, {L, B - 15}});
-    } else if (word == u"(") {
-        const POINT shape[] = {{L + 6, T + 12}, {L, T + 12}, {L, B - 15}, {L + 6, B - 15}};
-        dc->Polyline(shape, 4);
-        dc->TextOut(L + 6, T + 20, label);
-    } else if (word == u")") {
-        const POINT shape[] = {{L, T + 12}, {L + 6, T + 12}, {L + 6, B - 15}, {L, B - 15}};
-        dc->Polyline(shape, 4);
-    } else {
-        dc->TextOut(L, T + 20, label + u"   ");
-        dc->SelectObject(text.Left(3) == u"???" ? &arial : &target);
-        dc->TextOut(L, T + 40, text + u"   ");
-    }
-    dc->SelectObject(oldFont);
-    dc->SelectObject(oldPen);
-    dc->RestoreDC(-1);
+    MakeGridFonts(dc, arial, target);
+    const ConstituentPosition& p = Constituents.At(static_cast<int>(column));
+    DrawStructureCell(*dc, CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)),
+        arial, target, p, WordText(p), Constituents.Mark(static_cast<int>(column)) == 1, CString(), {});
     StructureGrid.ReleaseDC(dc);
 }
 

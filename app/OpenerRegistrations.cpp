@@ -5,6 +5,7 @@
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "editors/Spellout/SpelloutResources.h"
+#include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -28,4 +29,6 @@ void RegisterOpenerWindows()
     RegisterTransferRuleEditors();
     // Spellout, pronoun spellout and lexical rules: the "Spellout Rule" editor.
     RegisterSpelloutRuleEditors();
+    // The affix-hopping rule editor (rule type 11).
+    RegisterAffixHoppingRuleEditors();
 }

@@ -1,4 +1,5 @@
 // The editor tests run with the application object and offscreen Qt set up first.
+#include "editors/AffixHopping/AffixHoppingResources.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
@@ -17,5 +18,6 @@ int main(int argc, char** argv)
     RegisterDevelopmentResources();
     RegisterLexiconResources();
     RegisterFeatureCopyingResources();
+    RegisterAffixHoppingResources();
     return RUN_ALL_TESTS();
 }

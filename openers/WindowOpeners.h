@@ -101,7 +101,7 @@ enum class OpenerWindow {
                                // first token; Out.count sentences and Out.verse the verse chosen
     Sorting,                   // the lexicon's sort order
     TargetAlphabet,            // In.projectSide 1 for the target alphabet
-    EditFeatureValues,         // In.category
+    EditFeatureValues,         // In.category; modeless from the lexicon view, WM_USER+13
     CategoryNames,
     FeatureSet,                // "Edit Feature Set"; OK: the features changed
     PhoneticFeatures,          // In.mode 1 with In.text a new character of the alphabet; OK: they changed

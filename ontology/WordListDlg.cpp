@@ -36,6 +36,7 @@ BEGIN_MESSAGE_MAP(CWordListDlg, CDialog)
     ON_WM_PAINT()
     ON_WM_MOUSEWHEEL()
     ON_WM_CONTEXTMENU()
+    ON_WM_TIMER()
     ON_EN_CHANGE(IDC_COMMENT, &CWordListDlg::OnCommentChange)
     ON_EN_KILLFOCUS(IDC_COMMENT, &CWordListDlg::OnCommentKillFocus)
     ON_NOTIFY(EN_MSGFILTER, IDC_COMMENT, &CWordListDlg::OnCommentMsgFilter)
@@ -48,6 +49,7 @@ BEGIN_MESSAGE_MAP(CWordListDlg, CDialog)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CWordListDlg, CDialog)
+    ON_EVENT(CWordListDlg, IDC_GRID, -606, OnMouseMoveGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CWordListDlg, IDC_GRID, 50, OnClickGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CWordListDlg, IDC_GRID, 41, OnScrollTop, VTS_PI4)
     ON_EVENT(CWordListDlg, IDC_GRID, 42, OnScrollUp, VTS_PI4)
@@ -182,8 +184,14 @@ BOOL CWordListDlg::OnInitDialog()
         GetDlgItem(IDC_HINT)->MoveWindow(200, 365, 300, 15);
         CommentEdit.MoveWindow(11, 380, width - 70, 70);
     }
+    HoverText.Create(ES_MULTILINE | WS_CHILD, CRect(1, 1, 2, 2), this, 1);
+    HoverText.ModifyStyle(0, WS_BORDER);
+    HoverText.ModifyStyleEx(0, WS_EX_TOPMOST);
+    CHARFORMAT2 plain;
+    FontRuns::FaceFormat(plain, u"Arial");
+    HoverText.SetDefaultCharFormat(plain);
+    HoverText.SetBackgroundColor(FALSE, HoverBack);
     FillOccurrenceGrid();
-    (void)HoverBack;
     Grid.SetFocus();
     return FALSE;
 }
@@ -400,6 +408,7 @@ void CWordListDlg::OnInsertCurrentReference()
 
 BOOL CWordListDlg::OnMouseWheel(UINT, short zDelta, CPoint)
 {
+    HideHoverText();
     CDataGrid* grid = G();
     if (!grid)
         return TRUE;

@@ -114,6 +114,20 @@ public:
     void AppendToComment(const CString& plainText, const CString& targetText);
     void ApplyCommentFonts();
 
+    // The hover texts over the grid.
+    CRichEdit3Ctrl HoverText;
+    BOOL HoverTextShown = FALSE;
+    static constexpr UINT HoverTimer = 1;
+    CString GetArgumentStructureText(long row);
+    CString FormatExampleStructure(const CString& line);
+    static CString StripTextMarkers(CString text);
+    CString GetTargetEquivalentHoverText(long row);
+    void ShowHoverText(const CString& text, long visibleRow, long cellBottom, long cellLeft);
+    void HideHoverText();
+    void OnMouseMoveGrid(short button, short shift, long x, long y);
+    // The pointer has rested on the cell: its hover text shows.
+    afx_msg void OnTimer(UINT_PTR id);
+
     // The grid's events and the commands, as the person's clicks reach them.
     void OnClickGrid(short button, long row, long column, long shift, long* cancel);
     void OnScrollTop(long* cancel);
@@ -165,4 +179,8 @@ private:
     // The concept's Categories value (verbs' roles, adpositions' layout).
     CString m_categories;
     bool m_resettingComment = false;
+    // The cell the pointer was last found in (grid pixels) and its row.
+    CRect m_hoverCell{0, 0, 0, 0};
+    long m_hoverRow = -1;
+    long m_hoverFirstRow = 0;
 };

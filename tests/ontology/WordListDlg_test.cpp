@@ -13,6 +13,7 @@
 #include "ontology/OntologyWindows.h"
 #include "ontology/WordListDlg.h"
 #include "shared/TextParts.h"
+#include "platform/grid/DataGridQt.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
@@ -457,6 +458,51 @@ TEST_F(WordListTest, TheCommentKeepsItsLeadAndItsTargetFontRuns)
     EXPECT_EQ(comment, CString(u"  ab  xyz"));
     // The stretch takes in the blank before the appended text.
     EXPECT_EQ(fonts, CString(u"6,9"));
+}
+
+// Resting the pointer on a target equivalent shows its number and word; a
+// verb's examples describe its argument structure.
+TEST_F(WordListTest, HoverTextsNameTheTargetWordAndTheArgumentStructure)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    RunModal(1, 2, Decimal(famine) + u"^4|8|1|1|happenA|N", [&](D& dlg) {
+        CDataGrid* grid = dlg.Grid.GetGrid();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid->GetCellRect(0, 2, 0, &l, &t, &r, &b));
+        const QPoint at(static_cast<int>((l + r) / 2), static_cast<int>((t + b) / 2));
+        QCursor::setPos(DataGridClient(*grid)->mapToGlobal(at));
+        dlg.OnMouseMoveGrid(0, 0, at.x(), at.y());
+        EXPECT_FALSE(dlg.HoverTextShown);
+        dlg.OnTimer(D::HoverTimer);
+        EXPECT_TRUE(dlg.HoverTextShown);
+        CString shown;
+        dlg.HoverText.GetText(shown, CP_UNICODE);
+        EXPECT_EQ(shown, CString(u"5. famine"));
+        EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/ontology/word-list-hover.png"));
+        dlg.HideHoverText();
+        dlg.HideHoverText();
+        EXPECT_FALSE(dlg.HoverText.IsWindowVisible());
+
+        struct Case {
+            const char16_t* line;
+            const char16_t* text;
+        };
+        const Case cases[] = {
+            {u"4,8,1,1|(NPA|(VP|eat|)~John ate.",
+                u"Ruth 1:1  ( NP-<GKB>Agent<> ( VP <GKO>eat<> ) \r\n        'John ate.'"},
+            {u"4,8,1,2|(NPz|(APA|[P|]", u"Ruth 1:2  ( NP-<GKB><> ( AdjP-Attributive [ Prop-<GKB>Patient<> ] "},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(dlg.FormatExampleStructure(c.line), CString(c.text)) << CString(c.line).ToUtf8();
+        EXPECT_EQ(D::StripTextMarkers(u"1. <GKO>w<> <GKB>x<>"), CString(u"1. w <GKB>x"));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    // A verb without examples has no hover text, not even the heading.
+    RunModal(2, 1, u" <GKO>happen<> - A -   4. <GKT>happen<>", [&](D& dlg) {
+        EXPECT_TRUE(dlg.GetArgumentStructureText(0).IsEmpty());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
 }
 
 class WordListTreeTest : public GrammarTreeTest {};

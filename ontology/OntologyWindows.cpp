@@ -2,6 +2,8 @@
 
 #include "ontology/EditCategoryNamesDlg.h"
 #include "ontology/EditDeepFeatureValuesDlg.h"
+#include "ontology/WordListDlg.h"
+#include "docshared/SelectConceptsDlg.h"
 
 namespace {
 
@@ -30,6 +32,16 @@ public:
         return answer;
     }
 };
+
+// The Word List's set-up from what the opener hands over. The openers that
+// show a concept's occurrences leave the mode at 0: they mean mode 2.
+void SetUpWordList(CWordListDlg& dialog, const OpenerInputs& in)
+{
+    dialog.Document = in.doc;
+    dialog.Category = in.category;
+    dialog.Mode = in.mode >= 1 && in.mode <= 3 ? in.mode : 2;
+    dialog.OccurrenceText = in.text;
+}
 
 template <typename Window>
 CWindowOpeners::Factory FactoryOf()
@@ -63,8 +75,59 @@ CWnd* CEditDeepFeatureValuesWindow::Window()
     return m_dialog.get();
 }
 
+CWordListWindow::CWordListWindow() = default;
+
+CWordListWindow::~CWordListWindow()
+{
+    if (m_dialog && m_dialog->GetSafeHwnd())
+        m_dialog->DestroyWindow();
+}
+
+BOOL CWordListWindow::Create(CWnd* owner)
+{
+    if (!m_dialog)
+        m_dialog = CWordListDlg::ForOwner(owner);
+    if (m_dialog->GetSafeHwnd())
+        return TRUE;
+    Out = OpenerResults{};
+    SetUpWordList(*m_dialog, In);
+    return m_dialog->Create();
+}
+
+INT_PTR CWordListWindow::DoModal(CWnd* parent)
+{
+    CWordListDlg dialog(parent);
+    SetUpWordList(dialog, In);
+    const INT_PTR answer = dialog.DoModal();
+    Out.changed = dialog.VerseRegenerated;
+    return answer;
+}
+
+CWnd* CWordListWindow::Window()
+{
+    return m_dialog.get();
+}
+
+void CWordListWindow::CollectResults()
+{
+    if (m_dialog)
+        Out.changed = m_dialog->VerseRegenerated;
+}
+
 void RegisterOntologyWindows()
 {
+    CWindowOpeners::Register(OpenerWindow::WordList, FactoryOf<CWordListWindow>());
+    // The Select Concepts dialog shows a concept's occurrences here (its
+    // concept grid's mouse button); it gives the concept's list text.
+    CSelectConceptsDlg::ShowConceptOccurrences = [](CQM1Doc* document, int category, const CString& text) {
+        OpenerInputs in;
+        in.doc = document;
+        in.category = category;
+        in.mode = 2;
+        in.text = text;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, nullptr);
+    };
     CWindowOpeners::Register(OpenerWindow::CategoryNames, FactoryOf<CCategoryNamesWindow>());
     CWindowOpeners::Register(OpenerWindow::EditDeepFeatureValues, FactoryOf<CEditDeepFeatureValuesWindow>());
     CWindowOpeners::Register(OpenerWindow::FeatureSet, FactoryOf<CFeatureSetWindow>());

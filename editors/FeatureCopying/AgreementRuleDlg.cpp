@@ -338,11 +338,10 @@ void CAgreementRuleDlg::OnOK()
         AfxMessageBox(u"You must enter a name for this rule.");
         return;
     }
-    CString separator = FindStructureSeparator(CurrentComment);
-    if (separator.IsEmpty() && CurrentComment.Find(u"-*-") >= 0)
-        separator = u"-*-";
-    if (!separator.IsEmpty() && separator != u"\r" && separator != u"\n") {
-        AfxMessageBox(SeparatorRefusal(u"A structure's comment", separator));
+    // The comments of the structures are stored one after another, each
+    // ended by "-*-".
+    if (CurrentComment.Find(u"-*-") >= 0) {
+        AfxMessageBox(SeparatorRefusal(u"A structure's comment", u"-*-"));
         return;
     }
     FeatureCopyingRuleFields saved;

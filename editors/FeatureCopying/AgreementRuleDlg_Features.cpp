@@ -214,6 +214,13 @@ void CAgreementRuleDlg::MoveToStructure(int position)
         StoreInputStructure();
     }
     CommentBox.GetText(CurrentComment, 1200);
+    if (CurrentComment.Find(u"-*-") >= 0) {
+        Spin(IDC_FC_STRUCTURE_SPIN)->SetPos(CurrentStructure + 1);
+        UpdateData(FALSE);
+        AfxMessageBox(u"A structure's comment can't hold \"-*-\", which the rule uses to keep its parts apart.  "
+                      u"Please type it without it.");
+        return;
+    }
     CommentFonts = EncodeRichEditFonts(CommentBox);
     Lists.StructureComments[static_cast<std::size_t>(CurrentStructure)] = CurrentComment;
     Lists.StructureCommentFonts[static_cast<std::size_t>(CurrentStructure)] = CommentFonts;

@@ -134,6 +134,12 @@ TEST_F(AgreementRuleEditorTest, TheGrammarTreeOpensTheDemoRuleAndOkStoresTheEdit
     EXPECT_EQ(m_script.MessageTexts().back(),
         u"The character ' is not allowed in the new name for this copied feature.  Please correct this situation.");
     CTestScript::SetText(*d, IDC_FC_NEW_NAME, u"Subject Persons");
+    // The structures' comments are stored "-*-"-ended, one after another.
+    d->CommentBox.SetWindowText(u"  agreement -*- of the subject");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(38), u"A structure's comment can't hold \"-*-\"");
+    d->CommentBox.SetWindowText(u"  agreement of the subject");
     m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
     TreeAndRows::Execute(Database(), u"UPDATE Rules_FeatureCopying SET [References] = '4,8,1,1^'");
     CTestScript::Click(*d, IDOK);
@@ -144,6 +150,7 @@ TEST_F(AgreementRuleEditorTest, TheGrammarTreeOpensTheDemoRuleAndOkStoresTheEdit
     EXPECT_EQ(Stored(u"SourceFeature"), u"Number^Person^");
     EXPECT_EQ(Stored(u"DefaultCharacters"), u"--");
     EXPECT_EQ(Stored(u"Structure"), u"1**2**{~|c-~|\r\n.~|N-~|\r\n.~|V-~|\r\n}~|~|\r\n>|<");
+    EXPECT_EQ(Stored(u"Comment"), u"  agreement of the subject-*-");
     EXPECT_EQ(Stored(u"[References]"), u"") << "the rule changed, so where it applied is stale";
     EXPECT_EQ(Tree().GetItemText(rule), u"1. Number and person of the subject");
 }

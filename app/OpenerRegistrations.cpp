@@ -1,6 +1,7 @@
 #include "app/OpenerRegistrations.h"
 
 #include "docshared/ComplexConceptsList.h"
+#include "editors/FindReplace/FindReplaceRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -16,4 +17,6 @@ void RegisterOpenerWindows()
     // "Edit Names", the development view's "Feature Set" and the feature
     // picker's "Feature Set": the category names and Edit Feature Set dialogs.
     RegisterOntologyWindows();
+    // Find/replace rules (type 9): the grammar tree, Other Grammars, "Select a rule to edit".
+    RegisterFindReplaceRuleEditors();
 }

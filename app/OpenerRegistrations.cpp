@@ -6,6 +6,7 @@
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
+#include "editors/FindReplace/FindReplaceRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -31,4 +32,6 @@ void RegisterOpenerWindows()
     RegisterSpelloutRuleEditors();
     // The affix-hopping rule editor (rule type 11).
     RegisterAffixHoppingRuleEditors();
+    // Find/replace rules (type 9): the grammar tree, Other Grammars, "Select a rule to edit".
+    RegisterFindReplaceRuleEditors();
 }

@@ -1,6 +1,8 @@
-// The editor tests run with the application object and offscreen Qt set up first.
+// The editor tests run with the application object and offscreen Qt set up
+// first, and the templates of the views that open the editors.
 #include "editors/AffixHopping/AffixHoppingResources.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
+#include "editors/FindReplace/FindReplaceResources.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
 #include "views/Development/DevelopmentResources.h"
@@ -19,5 +21,6 @@ int main(int argc, char** argv)
     RegisterLexiconResources();
     RegisterFeatureCopyingResources();
     RegisterAffixHoppingResources();
+    RegisterIdiomRuleTemplates();
     return RUN_ALL_TESTS();
 }

@@ -160,6 +160,13 @@ public:
     // The text lines of an entry's cell, as the grid shows them.
     CString InputCellText(int i);
     CString OutputCellText(int i);
+    // The features line of a cell: the category label and one letter per value.
+    CString FormatFeatureLine(const CString& features);
+    // The target lexicon position of an entry's target word text (negative:
+    // -10 "Delete", -3 "Insert", -2 "Delete Target Word", -4 a typed word,
+    // -5 another project's word, -1 none) and the text a cell shows for it.
+    int FindTargetEntryIndex(const CString& features, const CString& text);
+    CString FormatTargetLine(const CString& features, int index);
 
     CDatatbl InputGrid, OutputGrid;
 
@@ -170,18 +177,76 @@ protected:
     void OnCancel() override;
 
     afx_msg void OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMainProposition();
+    afx_msg void OnSubordinateProposition();
+    afx_msg void OnObjectPhrase();
+    afx_msg void OnEventPhrase();
+    afx_msg void OnObjectAttributePhrase();
+    afx_msg void OnEventAttributePhrase();
+    afx_msg void OnInsertWord();
+    afx_msg void OnNotPresent();
+    afx_msg void OnOptional();
+    afx_msg void OnCopy();
+    afx_msg void OnMove();
+    afx_msg void OnDelete();
+    afx_msg void OnIgnorePhrasalEmbedding();
+    afx_msg void OnIgnoreClausalEmbedding();
+    afx_msg void OnContinueSearching();
+    afx_msg void OnApplyPSRs();
+    afx_msg void OnImportFinalSentence();
+    afx_msg void OnCellClickInputGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnCellClickOutputGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnMouseMoveInputGrid(short button, short shift, long x, long y);
+    afx_msg void OnMouseMoveOutputGrid(short button, short shift, long x, long y);
+    afx_msg void OnKeyDownInputGrid(short* keyCode, short shift);
+    afx_msg void OnKeyDownOutputGrid(short* keyCode, short shift);
     DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 
 public:
+    // What the next click in a grid does (the pattern buttons set it).
+    void ArmOperation(int button, int operation, int helpTopic);
+    void ResetOperationButtons();
+    // A click on input or output entry `entry`, in the left or right half of
+    // its cell, as the grids report it.
+    void ClickInputEntry(int entry, BOOL leftHalf);
+    void ClickOutputEntry(int entry, BOOL leftHalf);
+    void DeleteInputEntry();
+    void DeleteOutputEntry();
+    void RemoveOutputEntry();
+    void RestoreTargetWord(int position);
+    void RenumberInputReferences(int position, BOOL inserted);
+    void UpdateImportFinalSentence();
+    int CopySource = -1, MoveSource = -1;
+    CString HeldInputWord, HeldInputTargetWord, FeaturesToCopy;
+    int HeldNominalIndex = 0, HeldInputPosition = -1;
+
     // The Input Structure and Output Structure radios: the output starts as
     // a copy of the input once the input holds a word of the rule's category.
     afx_msg void OnInputStructure();
     afx_msg void OnOutputStructure();
+    afx_msg void OnCopyThisStructure();
+    afx_msg void OnDeleteThisStructure();
+    // Shows pair `pair` (0-based), storing the current one first, as the spin does.
+    void SwitchToPair(int pair);
+    void ShowComment();
     // Moves the shown pair to another slot (storing the current one first).
     void ShowPair(int pair);
     void StorePair();
 
 private:
+    void LayOutGrid(CDatatbl& grid, int count, bool output);
+    void OnStructureClick();
+    void ApplyStructureOperation();
+    void InsertInputBoundary();
+    void InsertOutputEntry(const CString& word, const CString& features, const CString& target);
+    void MirrorInputEntry(int i, BOOL boundary);
+    int InputInsertionPosition(int i);
+    void InsertWordFromPicker(BOOL output);
+    void PasteCopy();
+    void MoveOutputTo();
+    void SetCaption(int id, LPCTSTR text);
+    void PressButton(int id, BOOL pressed);
     void InitNewRule();
     void LoadStoredRule();
     void TakeHandOver();

@@ -9,6 +9,25 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(1328, &CRestructuringRuleDlg::OnOutputStructure)
     ON_NOTIFY(UDN_DELTAPOS, 1522, &CRestructuringRuleDlg::OnPairSpin)
     ON_BN_CLICKED(1288, &CRestructuringRuleDlg::OnReferences)
+    ON_BN_CLICKED(1260, &CRestructuringRuleDlg::OnCopyThisStructure)
+    ON_BN_CLICKED(1716, &CRestructuringRuleDlg::OnDeleteThisStructure)
+    ON_BN_CLICKED(1141, &CRestructuringRuleDlg::OnMainProposition)
+    ON_BN_CLICKED(1318, &CRestructuringRuleDlg::OnSubordinateProposition)
+    ON_BN_CLICKED(1284, &CRestructuringRuleDlg::OnObjectPhrase)
+    ON_BN_CLICKED(1285, &CRestructuringRuleDlg::OnEventPhrase)
+    ON_BN_CLICKED(1286, &CRestructuringRuleDlg::OnObjectAttributePhrase)
+    ON_BN_CLICKED(1287, &CRestructuringRuleDlg::OnEventAttributePhrase)
+    ON_BN_CLICKED(1448, &CRestructuringRuleDlg::OnInsertWord)
+    ON_BN_CLICKED(1324, &CRestructuringRuleDlg::OnNotPresent)
+    ON_BN_CLICKED(1329, &CRestructuringRuleDlg::OnOptional)
+    ON_BN_CLICKED(1255, &CRestructuringRuleDlg::OnCopy)
+    ON_BN_CLICKED(1256, &CRestructuringRuleDlg::OnMove)
+    ON_BN_CLICKED(1026, &CRestructuringRuleDlg::OnDelete)
+    ON_BN_CLICKED(1499, &CRestructuringRuleDlg::OnIgnorePhrasalEmbedding)
+    ON_BN_CLICKED(1500, &CRestructuringRuleDlg::OnIgnoreClausalEmbedding)
+    ON_BN_CLICKED(1616, &CRestructuringRuleDlg::OnContinueSearching)
+    ON_BN_CLICKED(1889, &CRestructuringRuleDlg::OnApplyPSRs)
+    ON_BN_CLICKED(1826, &CRestructuringRuleDlg::OnImportFinalSentence)
 END_MESSAGE_MAP()
 
 void CRestructuringRuleDlg::DoDataExchange(CDataExchange* pDX)
@@ -34,6 +53,8 @@ void CRestructuringRuleDlg::ApplyKindControls()
         if (CWnd* w = GetDlgItem(id))
             w->ShowWindow(on ? SW_SHOW : SW_HIDE);
     };
+    // The category is shown in its list here, not in the frame's text box.
+    show(IDC_RULE_CATEGORY, false);
     show(1826, RuleKind == 0);
     show(1500, RuleKind == 7 || RuleKind == 9);
     show(1889, RuleKind == 5);
@@ -45,8 +66,9 @@ void CRestructuringRuleDlg::ApplyKindControls()
     // Status is the rule's own in this editor.
     show(IDC_RULE_STATUS_GROUP, true);
     show(IDC_RULE_STATUS, true);
-    // Blocking a verse is not built yet: the button stays off rather than do nothing.
-    for (int id : {1257, 1330, 1499, 1500, 1283, 1142, 1332, 1146, 1262, 1263, 1717, 1261, 1259})
+    // The commands not built yet stay off rather than do nothing when pressed.
+    for (int id : {1257, 1330, 1499, 1500, 1283, 1142, 1332, 1146, 1262, 1263, 1717, 1261, 1259, 1023, 1323, 1331,
+             1027, 1258, 1618, 1260, 1617, 1433, 1434, 1421})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
     if (RuleKind == 2)
@@ -89,6 +111,7 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
         GroupName = Document->GetRuleGroupName(kind.ruleType, 1, GroupNumber, !kind.sourceSide, LanguageName);
     ApplyKindControls();
     FillCategoryCombo();
+    ResetOperationButtons();
     if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522))) {
         spin->SetRange(1, 99);
         spin->SetPos(1);
@@ -232,58 +255,3 @@ void CRestructuringRuleDlg::OnCancel()
     CDialog::OnCancel();
 }
 
-// ---- Pairs --------------------------------------------------------------------------
-
-void CRestructuringRuleDlg::OnInputStructure()
-{
-    UpdateData(TRUE);
-    EditingOutput = 0;
-    UpdateData(FALSE);
-}
-
-void CRestructuringRuleDlg::OnOutputStructure()
-{
-    if (GetSafeHwnd())
-        UpdateData(TRUE);
-    if (OutputCount == 0) {
-        if (!CheckRuleCategoryInInput()) {
-            EditingOutput = 0;
-            if (GetSafeHwnd())
-                UpdateData(FALSE);
-            return;
-        }
-        // The output starts as the input: every entry stands for its input entry.
-        ClearOutputEntries();
-        for (int i = 0; i < InputCount; ++i) {
-            OutputSourceWords[i] = InputSourceWords[i];
-            OutputFeatures[i] = InputFeatures[i];
-            OutputTargetWords[i] = InputTargetWords[i];
-        }
-        OutputCount = InputCount;
-        RefreshOutputGrid();
-    }
-    EditingOutput = 1;
-    if (GetSafeHwnd())
-        UpdateData(FALSE);
-}
-
-void CRestructuringRuleDlg::OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    *pResult = 0;
-    const NMUPDOWN* change = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
-    const int target = CurrentPair + (change ? change->iDelta : 0);
-    if (target < 0 || target >= TransferPairSlots || target == CurrentPair)
-        return;
-    UpdateData(TRUE);
-    CommentBox.GetText(CommentText, 1200);
-    CommentFonts = EncodeRichEditFonts(CommentBox);
-    StorePair();
-    ShowPair(target);
-    EditingOutput = OutputCount > 0 ? 1 : 0;
-    CommentBox.SetTextEx(CommentText, 1200, ST_DEFAULT);
-    FormatLeadingSpaces(CommentBox);
-    CString counter;
-    counter.Format(u"%d/%s", target + 1, CountStructurePairs().GetString());
-    SetDlgItemText(1521, counter);
-    UpdateData(FALSE);
-}

@@ -4,6 +4,7 @@
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "platform/testing.h"
+#include "tests/generator/CategoryNamesFixture.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
 
@@ -22,6 +23,7 @@ protected:
         doc.CurrentLanguage = u"English";
         ASSERT_TRUE(doc.OpenDatabase(u"English"));
         doc.PromptForGrammarRulesTopics = 0;
+        SetCategoryNames(doc);
     }
     // A Noun rule of one pair whose output is its input.
     void FillRule(CRestructuringRuleDlg& editor, const CString& input)
@@ -184,7 +186,8 @@ TEST_F(TransferRuleEditor, TheWindowOpensThroughTheOpenerTableSavesAndReopensThe
         EXPECT_EQ(editor.InputCount, 4);
         EXPECT_EQ(editor.OutputCount, 4);
         EXPECT_EQ(editor.RulesName, u"  Possessor first");
-        EXPECT_EQ(editor.InputCellText(1), u".\r\nN-\r\n");
+        // The word's cell: any word, its category label and the sense's place.
+        EXPECT_EQ(editor.InputCellText(1), u".\r\n" + editor.Document->FormatCategoryLabel(1) + u".\r\n");
         CTestScript::Click(dlg, IDOK);
     });
     in.rule = 1;

@@ -347,6 +347,14 @@ BOOL CSpelloutRuleDlg::LoadRule()
                       u"cannot save it.");
         return FALSE;
     }
+    if (RuleKind == SuppletiveForms) {
+        // A Suppletive Forms rule's trigger words are its layers' own.
+        TriggerList.Empty();
+        for (const StoredSpelloutLayer& layer : SuppletiveLayers) {
+            const CString id = SuppletiveTrigger(layer.Layer);
+            TriggerList += (id.IsEmpty() ? CString(u"0") : id) + u",";
+        }
+    }
     return TRUE;
 }
 

@@ -75,8 +75,11 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
     if (kind < Table)
         return;
     for (int id : {IDC_SR_LAYER_LABEL, IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER,
-             IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW, IDC_SR_ADD_COLUMN, IDC_SR_MOVE_COLUMN})
+             IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW})
         Show(id, TRUE);
+    // Lexical rules have no column commands.
+    Show(IDC_SR_ADD_COLUMN, EditorMode > 0);
+    Show(IDC_SR_MOVE_COLUMN, EditorMode > 0);
     if (kind != SuppletiveForms) {
         Show(IDC_SR_LAYER_NAME, TRUE);
         Show(IDC_SR_COPY_ROW, TRUE);

@@ -234,7 +234,9 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
                                                                                             : OutputFeatureIndex)
                                                     : CString(u"0");
             record.TargetWord.Empty();
-        } else if (EditorMode > 0) {
+        } else {
+            // The Parsing loaded with the rule, unchanged (in every mode:
+            // stored lexical rules keep a text there too).
             record.Parsing = ParsingText;
         }
         break;

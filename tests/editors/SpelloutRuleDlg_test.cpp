@@ -4,12 +4,15 @@
 // what it shows, what OK stores and what the generator then makes.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "docshared/PromptDlg.h"
 #include "docshared/TesselUtils.h"
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "generator/ExecuteRules.h"
 #include "tests/generator/RecordingCallbacks.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/GenerateText/GenerateTextResources.h"
@@ -148,6 +151,47 @@ protected:
         });
         OpenerResults out;
         return CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
+    }
+
+    // A cell typed as a person types it: click, edit, Enter.
+    static void TypeCell(CDatatbl& grid, long row, long column, const char* text)
+    {
+        CGridDriver(grid).Click(row, column);
+        grid.GetGrid()->BeginEdit();
+        auto* entry = qobject_cast<QLineEdit*>(DataGridEditor(*grid.GetGrid()));
+        ASSERT_NE(entry, nullptr);
+        entry->setText(QString::fromUtf8(text));
+        CGridDriver(grid).Key(Qt::Key_Return);
+    }
+    static CString Cell(CDatatbl& grid, long row, long column)
+    {
+        return grid.GetGrid()->GetCellValue(row, column);
+    }
+
+    // The Lexical Rules dialog as the development view embeds it.
+    CLexicalRulesDlg& OpenLexicalRules(int mode, int category)
+    {
+        m_lexicalRules = std::make_unique<CLexicalRulesDlg>(static_cast<CFormView*>(nullptr));
+        m_lexicalRules->m_pDoc = m_doc.get();
+        m_lexicalRules->m_nMode = mode;
+        m_lexicalRules->m_nCategory = category;
+        EXPECT_TRUE(m_lexicalRules->Create());
+        QApplication::processEvents();
+        return *m_lexicalRules;
+    }
+    HTREEITEM RuleTreeChild(HTREEITEM parent, const CString& words)
+    {
+        CTreeCtrl& tree = m_lexicalRules->m_RuleTree;
+        for (HTREEITEM c = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); c; c = tree.GetNextSiblingItem(c))
+            if (tree.GetItemText(c).Find(words) >= 0)
+                return c;
+        return nullptr;
+    }
+    D* LexicalRulesEditor()
+    {
+        QApplication::processEvents();
+        auto& slot = m_lexicalRules->m_pSpelloutRuleDlg;
+        return slot && slot->HasWindow() ? dynamic_cast<D*>(slot->Window()) : nullptr;
     }
 
     CRecordingCallbacks m_callbacks;
@@ -345,4 +389,140 @@ TEST_F(SpelloutRuleDlgTest, EveryKindOpensWithItsLayoutAndOkKeepsItsRow)
     }
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
 }
+
+TEST_F(SpelloutRuleDlgTest, TheLexicalRulesDialogOpensAFormsSuppletiveRuleWhoseLayersAreWalkedAndSaved)
+{
+    OpenWithCommand(0);
+    CLexicalRulesDlg& rules = OpenLexicalRules(1, 1);
+    HTREEITEM plural = RuleTreeChild(RuleTreeChild(nullptr, u"Noun Forms"), u"Plural");
+    ASSERT_NE(plural, nullptr);
+    HTREEITEM suppletive = RuleTreeChild(plural, u"Suppletive Forms");
+    ASSERT_NE(suppletive, nullptr);
+    rules.m_RuleTree.SelectItem(suppletive);
+    NMHDR hdr{};
+    LRESULT result = 0;
+    rules.OnDblclkRuleTree(&hdr, &result);
+    D* dlg = LexicalRulesEditor();
+    ASSERT_NE(dlg, nullptr);
+
+    CString title;
+    dlg->GetWindowText(title);
+    EXPECT_EQ(title, CString(u"Lexical Spellout Rule"));
+    EXPECT_EQ(Text(*dlg, IDC_RULE_GROUP_LABEL), CString(u"Form:"));
+    EXPECT_EQ(Text(*dlg, IDC_RULE_GROUP), CString(u"Plural"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_RULE_KIND), CString(u"Suppletive Forms"));
+    EXPECT_FALSE(Visible(*dlg, IDC_SR_STRUCTURES)) << "lexical rules have no structures";
+    EXPECT_FALSE(Visible(*dlg, IDC_SR_GLOSS));
+    EXPECT_EQ(Text(*dlg, IDC_SR_SUPPLETIVE_COUNTER), CString(u"1/3"));
+    EXPECT_EQ(Cell(dlg->SuppletiveGrid, 0, 0), CString(u"men"));
+    EXPECT_EQ(CTestScript::ComboEntries(*dlg, IDC_SR_TRIGGER).size(), 3u);
+    auto& spin = *static_cast<CSpinButtonCtrl*>(dlg->GetDlgItem(IDC_SR_SUPPLETIVE_SPIN));
+    int lower = 0, upper = 0;
+    spin.GetRange(lower, upper);
+    EXPECT_EQ(std::make_pair(lower, upper), std::make_pair(1, 3)) << "never a layer before the first or after the last";
+    Screenshot(*dlg, "lexical-suppletive-forms");
+
+    // The first layer edited, then the next one shown: the edit waits in its layer.
+    TypeCell(dlg->SuppletiveGrid, 0, 0, "menfolk");
+    spin.ClickUp();
+    EXPECT_EQ(Text(*dlg, IDC_SR_SUPPLETIVE_COUNTER), CString(u"2/3"));
+    EXPECT_EQ(Cell(dlg->SuppletiveGrid, 0, 0), CString(u"wives"));
+    spin.ClickUp();
+    spin.ClickUp();  // past the last: stays on it
+    EXPECT_EQ(Text(*dlg, IDC_SR_SUPPLETIVE_COUNTER), CString(u"3/3"));
+    // A separator typed into a cell is refused when the layer is stored.
+    TypeCell(dlg->SuppletiveGrid, 0, 0, "wo|men");
+    m_script.AnswerMessageBox(
+        u"This text cannot hold \"|\", which the rule uses to separate its parts.  Please remove it.", IDOK);
+    CTestScript::Click(*dlg, IDOK);
+    ASSERT_EQ(LexicalRulesEditor(), dlg) << "the refused cell keeps the editor open";
+    TypeCell(dlg->SuppletiveGrid, 0, 0, "womenfolk");
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& d) { d.EndDialog(IDCANCEL); });
+    CTestScript::Click(*dlg, IDOK);
+    EXPECT_EQ(LexicalRulesEditor(), nullptr);
+
+    const SpelloutRuleRecord saved = Stored(0, 1, u"Plural", 2);
+    EXPECT_EQ(saved.Kind, 5);
+    EXPECT_EQ(saved.RulesParsing, CString(u"11>|<1|1|>|<2|200||menfolk|~!!~18>|<1|1|>|<2|200||wives|~!!~"
+                                          u"19>|<1|1|>|<2|200||womenfolk|~!!~"));
+    EXPECT_EQ(saved.Morpheme, CString());
+    EXPECT_EQ(saved.Parsing, CString(u"11,18,19,")) << "kept as it was stored";
+    EXPECT_EQ(saved.TargetWord, CString(u"11,18,19,")) << "the layers' own trigger words";
+    EXPECT_EQ(saved.TableComments, CString(u"~$~~!!~~$~~!!~~$~~!!~"));
+}
+
+TEST_F(SpelloutRuleDlgTest, RefusalsAndFailedSavesKeepTheEditorOpenAndTheRowAsItWas)
+{
+    OpenWithCommand(0);
+    const SpelloutRuleRecord before = Stored(1, 1, u"Number", 2);
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        // A dashed kind is refused, and the list goes back to the rule's kind.
+        OpenerInputs none;
+        d.RuleKind = 0;
+        auto& kinds = *static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_RULE_KIND));
+        kinds.DeleteString(2);
+        kinds.InsertString(2, u"--------");
+        m_script.AnswerMessageBox(u"The entry you selected is not valid.  Please select another entry.", IDOK);
+        CTestScript::Select(d, IDC_SR_RULE_KIND, 2);
+        EXPECT_EQ(Selected(d, IDC_SR_RULE_KIND), CString(u"Simple"));
+        EXPECT_TRUE(d.AffixTextEdit.IsWindowVisible());
+
+        // A name of blanks, then a tag with a bracket.
+        d.NameBox.SetTextEx(u"  ", 1200, ST_DEFAULT);
+        m_script.AnswerMessageBox(u"You must enter a name for this rule.", IDOK);
+        CTestScript::Click(d, IDOK);
+        d.NameBox.SetTextEx(u"  Regular plurals: -s", 1200, ST_DEFAULT);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"Pl[u]ral");
+        m_script.AnswerMessageBox(u"Square brackets ('[' and ']') cannot be used in the suffix's Tag.  Please change "
+                                  u"the Tag so that it doesn't include square brackets.",
+                                  IDOK);
+        CTestScript::Click(d, IDOK);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"Plural");
+
+        // The row's RulesParsing past what the store takes: nothing is
+        // written, and the editor stays for another try.
+        CString huge;
+        for (int i = 0; i < 20001; ++i)
+            huge += u"P,,,,,,,,,";
+        d.TableLayersText = huge;
+        m_script.AnswerMessageBox(u"This rule is too large.  Please reduce it, and save it again.", IDOK);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible()) << "still open after the failed save";
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
+    EXPECT_EQ(m_script.MessageTexts().size(), 4u);
+}
+
+TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownButNeverWritten)
+{
+    m_folder.CopyBuilt("English.mdb", "Other.mdb");
+    OpenWithCommand(0);
+    const SpelloutRuleRecord before = Stored(1, 1, u"Number", 2);
+    {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/Other.mdb");
+        db.Connection().Execute(u"UPDATE Rules_Spellout SET Morpheme = 'z' WHERE RulesName = 'Regular plurals: -s'");
+    }
+    const INT_PTR answer = RunEditor(
+        1, 1, 1, 2,
+        [&](D& d) {
+            CString title;
+            d.GetWindowText(title);
+            EXPECT_EQ(title, CString(u"Spellout Rule (Other, read only)"));
+            EXPECT_EQ(BoxText(d.AffixTextEdit), CString(u"z"));
+            d.AffixTextEdit.SetTextEx(u"zz", 1200, ST_DEFAULT);
+            m_script.AnswerMessageBox(
+                u"This rule belongs to the Other project.  It can be looked at here, but it is not saved.", IDOK);
+            CTestScript::Click(d, IDOK);
+        },
+        u"Other");
+    EXPECT_EQ(answer, IDCANCEL) << "closing without a save is no save";
+    EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
+    SpelloutRuleRecord other;
+    ASSERT_GE(other.Load(*m_doc, 1, 1, u"Number", 2, u"Other"), 0);
+    EXPECT_EQ(other.Morpheme, CString(u"z"));
+}
+
 }  // namespace

@@ -525,4 +525,91 @@ TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownButNeverWritten)
     EXPECT_EQ(other.Morpheme, CString(u"z"));
 }
 
+// The demo's regular plural stored as a Table rule and as a Suppletive Forms
+// rule of "son" (EntryID 17): a cell typed in the editor's grid and saved
+// with OK is the word the generator makes.
+TEST_F(SpelloutRuleDlgTest, ACellTypedInALayeredRuleIsTheGeneratedWord)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+    const CString plural = rule.RulesParsing;
+    SpelloutLayer table;
+    table.Name = u"Regular";
+    table.General = plural;
+    table.RowLabels = {u"@"};
+    table.HeadingWidth = 140;
+    table.ColumnLabels = {u"General Form@"};
+    table.ColumnWidths = {100};
+    table.Cells = {u"es (PL)"};
+    SpelloutLayer forms;
+    forms.TriggerEntryId = u"17";
+    forms.RowLabels = {u"Forms@"};
+    forms.HeadingWidth = 140;
+    forms.ColumnLabels = {u"Plural@"};
+    forms.ColumnWidths = {100};
+    forms.Cells = {u"children"};
+    const struct {
+        const char* name;
+        int kind, modification;
+        SpelloutLayerKind layerKind;
+        SpelloutLayer layer;
+        CString parsing, targetWord, before;
+        const char* typed;
+        CString after;
+    } cases[] = {
+        {"table", 3, 1, SpelloutLayerKind::Table, table, u"Plural", u"", u"The sones married Moabite women.", "en (PL)",
+            u"The sonen married Moabite women."},
+        {"suppletive", 5, 3, SpelloutLayerKind::Suppletive, forms, plural, u"17,",
+            u"The children married Moabite women.", "kids", u"The kids married Moabite women."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rule.Kind = c.kind;
+        rule.Modification = c.modification;
+        rule.Parsing = c.parsing;
+        rule.TargetWord = c.targetWord;
+        rule.GrammarTopics = u"|1|";
+        rule.RulesParsing = JoinSpelloutLayers(c.layerKind, {{c.layer.Write(c.layerKind),
+                                                                 c.layerKind == SpelloutLayerKind::Table ? u"^" : u"",
+                                                                 u"~$~"}})
+                                .RulesParsing;
+        ASSERT_TRUE(rule.Save(*m_doc, 1));
+        EXPECT_EQ(Generate(4), c.before);
+        EXPECT_EQ(RunEditor(1, 1, 1, 2,
+                      [&](D& d) {
+                          CDatatbl& grid = c.kind == 3 ? d.TableGrid : d.SuppletiveGrid;
+                          TypeCell(grid, 0, 0, c.typed);
+                          CTestScript::Click(d, IDOK);
+                      }),
+            IDOK);
+        EXPECT_EQ(Generate(4), c.after);
+    }
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+}
+
+TEST_F(SpelloutRuleDlgTest, TheTitleNamesTheRulesTable)
+{
+    OpenWithCommand(0);
+    const struct {
+        int mode, category;
+        const char16_t* title;
+    } cases[] = {
+        {0, 1, u"Lexical Spellout Rule"},
+        {1, 2, u"Spellout Rule"},
+        {2, 1, u"Pronoun Spellout Rule"},
+        {2, 2, u"Switch Reference Spellout Rule"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunEditor(c.mode, c.category, 1, 0,
+                      [&](D& d) {
+                          CString title;
+                          d.GetWindowText(title);
+                          EXPECT_EQ(title, CString(c.title));
+                          EXPECT_EQ(Text(d, IDC_RULE_GROUP_LABEL), CString(c.mode == 0 ? u"Form:" : u"Group:"));
+                          CTestScript::Click(d, IDCANCEL);
+                      }),
+            IDCANCEL);
+    }
+}
+
 }  // namespace

@@ -226,8 +226,10 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
     UpdateData(TRUE);
     HideAllKindControls();
     ShowLayerControls(PhraseBuilder);
-    Show(IDC_SR_MODIFICATION_LABEL, FALSE);
-    Show(IDC_SR_MODIFICATION_KIND, FALSE);
+    // The grid's output column chooses the form; the rule has no triggers.
+    for (int id : {IDC_SR_MODIFICATION_LABEL, IDC_SR_MODIFICATION_KIND, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL,
+             IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+        Show(id, FALSE);
     Show(IDC_SR_STRUCTURES, EditorMode > 0);
     RuleKind = PhraseBuilder;
     UpdateData(FALSE);

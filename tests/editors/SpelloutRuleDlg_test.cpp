@@ -612,4 +612,42 @@ TEST_F(SpelloutRuleDlgTest, TheTitleNamesTheRulesTable)
     }
 }
 
+// A new noun rule through each modification kind: the labels and boxes
+// each kind shows, and a reduplication code in the affix box gone where the
+// kind does not reduplicate.
+TEST_F(SpelloutRuleDlgTest, EachModificationKindShowsItsOwnBoxesAndLabels)
+{
+    OpenWithCommand(0);
+    const struct {
+        const char* name;
+        const char16_t *affixLabel, *tagLabel;
+        bool affix, suffix, location, tag, reduplication;
+    } cases[] = {
+        {"simple-prefix", u"Prefix:", u"Prefix's Tag:", true, false, false, true, true},
+        {"simple-suffix-new", u"Suffix:", u"Suffix's Tag:", true, false, false, true, true},
+        {"simple-infix", u"Infix:", u"Infix's Tag:", true, false, true, true, false},
+        {"simple-new-translation", u"Translation:", u"", true, false, false, false, false},
+        {"simple-add-word", u"New Word:", u"Word's Tag:", true, false, false, true, false},
+        {"simple-circumfix-new", u"Prefix:", u"Circumfix's Tag:", true, true, false, true, false},
+    };
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        for (int k = 0; k < 6; ++k) {
+            const auto& c = cases[k];
+            SCOPED_TRACE(c.name);
+            d.AffixTextEdit.SetTextEx(u"*02", 1200, ST_DEFAULT);
+            CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, k);
+            EXPECT_EQ(Text(d, IDC_SR_AFFIX_LABEL), CString(c.affixLabel));
+            EXPECT_EQ(Text(d, IDC_SR_TAG_LABEL), CString(c.tagLabel));
+            EXPECT_EQ(d.AffixTextEdit.IsWindowVisible() != FALSE, c.affix);
+            EXPECT_EQ(Visible(d, IDC_SR_CIRCUMFIX_SUFFIX), c.suffix);
+            EXPECT_EQ(Visible(d, IDC_SR_INFIX_LOCATION), c.location);
+            EXPECT_EQ(Visible(d, IDC_SR_TAG), c.tag);
+            EXPECT_EQ(Visible(d, IDC_SR_REDUPLICATION), c.reduplication);
+            EXPECT_EQ(BoxText(d.AffixTextEdit), c.reduplication ? CString(u"*02") : CString());
+            Screenshot(d, c.name);
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace

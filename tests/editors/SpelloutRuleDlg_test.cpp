@@ -415,7 +415,10 @@ TEST_F(SpelloutRuleDlgTest, TheLexicalRulesDialogOpensAFormsSuppletiveRuleWhoseL
     EXPECT_FALSE(Visible(*dlg, IDC_SR_GLOSS));
     EXPECT_EQ(Text(*dlg, IDC_SR_SUPPLETIVE_COUNTER), CString(u"1/3"));
     EXPECT_EQ(Cell(dlg->SuppletiveGrid, 0, 0), CString(u"men"));
-    EXPECT_EQ(CTestScript::ComboEntries(*dlg, IDC_SR_TRIGGER).size(), 3u);
+    const std::vector<CString> triggers = CTestScript::ComboEntries(*dlg, IDC_SR_TRIGGER);
+    ASSERT_EQ(triggers.size(), 3u);
+    EXPECT_EQ(triggers[0].Left(3), CString(u"man"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_TRIGGER), triggers[0]) << "the shown layer's word";
     auto& spin = *static_cast<CSpinButtonCtrl*>(dlg->GetDlgItem(IDC_SR_SUPPLETIVE_SPIN));
     int lower = 0, upper = 0;
     spin.GetRange(lower, upper);
@@ -648,6 +651,40 @@ TEST_F(SpelloutRuleDlgTest, EachModificationKindShowsItsOwnBoxesAndLabels)
         }
         CTestScript::Click(d, IDCANCEL);
     });
+}
+
+TEST_F(SpelloutRuleDlgTest, EntriesAreFoundByTheirIdsAndCategoriesByTheirNames)
+{
+    OpenWithCommand(0);
+    D dlg(1);
+    dlg.Document = m_doc.get();
+    const int son = dlg.FindEntryPositionById(1, u"17");
+    ASSERT_GT(son, 0);
+    EXPECT_EQ(dlg.GetTriggerIdentifier(1, son - 1), CString(u"17"));
+    EXPECT_EQ(dlg.GetEntryDisplayText(1, son - 1, FALSE).Left(6), CString(u"son - "));
+    EXPECT_NE(dlg.GetEntryDisplayText(1, son - 1, TRUE).Find(u"^"), -1);
+    for (const auto& [category, id] : std::vector<std::pair<int, CString>>{{1, u""}, {1, u"99999"}, {9, u"17"}})
+        EXPECT_EQ(dlg.FindEntryPositionById(category, id), 0) << category;
+    EXPECT_EQ(dlg.GetEntryDisplayText(1, -1, FALSE), CString());
+    EXPECT_EQ(dlg.GetTriggerIdentifier(1, 100000), CString());
+
+    EXPECT_EQ(D::CategoryFromPluralName(u"Nouns"), 1);
+    EXPECT_EQ(D::CategoryFromPluralName(u"Particles"), 8);
+    EXPECT_EQ(D::CategoryFromPluralName(u"nouns"), 0);
+    EXPECT_EQ(D::CategoryFromPluralName(u"Noun Phrases"), 0);
+
+    const struct {
+        int category;
+        const char16_t *features, *code;
+    } phrases[] = {
+        {1, u"", u"101"}, {7, u"", u"101"}, {2, u"", u"102"}, {104, u"", u"104"}, {8, u"", u"105"},
+        {5, u",^103", u"103"}, {6, u",^100", u"105"}, {5, u",^xyz", u"101"}, {5, u"", u"101"}, {106, u"", u"0"},
+    };
+    for (const auto& c : phrases) {
+        dlg.SyntacticCategory = c.category;
+        dlg.TableLayersText = c.features;
+        EXPECT_EQ(dlg.GetPhraseCategoryCode(), CString(c.code)) << c.category << " " << CString(c.features).ToUtf8();
+    }
 }
 
 }  // namespace

@@ -347,6 +347,14 @@ BOOL CSpelloutRuleDlg::LoadRule()
                       u"cannot save it.");
         return FALSE;
     }
+    if (RuleKind == SuppletiveForms) {
+        // A Suppletive Forms rule's trigger words are its layers' own.
+        TriggerList.Empty();
+        for (const StoredSpelloutLayer& layer : SuppletiveLayers) {
+            const CString id = SuppletiveTrigger(layer.Layer);
+            TriggerList += (id.IsEmpty() ? CString(u"0") : id) + u",";
+        }
+    }
     return TRUE;
 }
 
@@ -532,6 +540,92 @@ void CSpelloutRuleDlg::ShowLoadedRule()
     UpdateData(FALSE);
 }
 
+// ---- entries and categories -----------------------------------------------------
+
+int CSpelloutRuleDlg::FindEntryPositionById(int category, const CString& id) const
+{
+    if (id.IsEmpty() || !Document || category < 1 || category > 8)
+        return 0;
+    const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category);
+    if (!words)
+        return 0;
+    for (int i = 0; i < words->Count && i < words->EntryID.GetSize(); ++i)
+        if (words->EntryID[i] == id)
+            return i + 1;
+    return 0;
+}
+
+CString CSpelloutRuleDlg::GetEntryDisplayText(int category, int index, BOOL withGloss) const
+{
+    if (index < 0 || !Document || category < 1 || category > 8)
+        return CString();
+    const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category);
+    if (!words || index >= words->Count || index >= words->Roots.GetSize())
+        return CString();
+    const CString& root = words->Roots[index];
+    CString text = root.Find(u'|') < 0 ? root : root.Left(root.Find(u'|'));
+    const CString constituents = index < words->Constituents.GetSize() ? words->Constituents[index] : CString();
+    if (!constituents.IsEmpty())
+        text += u" " + (constituents.Find(u'[') < 0 ? constituents : constituents.Left(constituents.Find(u'[')));
+    const CString features = index < words->Features.GetSize() ? words->Features[index] : CString();
+    if (!features.IsEmpty())
+        text += u" - " + features;
+    if (withGloss) {
+        const CString gloss = index < words->Glosses.GetSize() ? words->Glosses[index] : CString();
+        const CString runs = index < words->GlossFonts.GetSize() ? words->GlossFonts[index] : CString();
+        text += u" - " + gloss + u"^" + runs;
+    }
+    return text;
+}
+
+CString CSpelloutRuleDlg::GetTriggerIdentifier(int category, int index) const
+{
+    if (index < 0 || !Document || category < 1 || category > 8)
+        return CString();
+    const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category);
+    if (!words || index >= words->Count || index >= words->EntryID.GetSize())
+        return CString();
+    return words->EntryID[index];
+}
+
+int CSpelloutRuleDlg::CategoryFromPluralName(const CString& name)
+{
+    static const char16_t* const names[] = {u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions",
+        u"Conjunctions", u"Pronouns", u"Particles"};
+    for (int i = 0; i < 8; ++i)
+        if (name == names[i])
+            return i + 1;
+    return 0;
+}
+
+CString CSpelloutRuleDlg::GetPhraseCategoryCode() const
+{
+    switch (SyntacticCategory) {
+    case 1:
+    case 101:
+    case 7: return u"101";
+    case 2:
+    case 102: return u"102";
+    case 3:
+    case 103: return u"103";
+    case 4:
+    case 104: return u"104";
+    case 8:
+    case 105: return u"105";
+    case 5:
+    case 6: {
+        // Adpositions and conjunctions say in their features which phrase
+        // they belong to.
+        const int caret = TableLayersText.Find(u'^');
+        const CString code = caret < 0 ? CString() : TableLayersText.Mid(caret + 1, 3);
+        if (code == u"101" || code == u"102" || code == u"103" || code == u"104")
+            return code;
+        return code == u"100" ? u"105" : u"101";
+    }
+    default: return u"0";
+    }
+}
+
 // ---- lists -----------------------------------------------------------------------
 
 void CSpelloutRuleDlg::FillRuleKindCombo()
@@ -630,15 +724,9 @@ void CSpelloutRuleDlg::FillTriggerCombo()
         start = comma < 0 ? list.GetLength() : comma + 1;
         if (id.IsEmpty())
             continue;
-        CString text = id;
-        if (words)
-            for (int i = 0; i < words->Count; ++i)
-                if (words->EntryID[i] == id) {
-                    const CString& root = words->Roots[i];
-                    text = root.Find(u'|') < 0 ? root : root.Left(root.Find(u'|'));
-                    break;
-                }
-        triggers.AddString(text);
+        // A word the lexicon no longer holds still shows, by its id.
+        const int position = words ? FindEntryPositionById(SyntacticCategory, id) : 0;
+        triggers.AddString(position > 0 ? GetEntryDisplayText(SyntacticCategory, position - 1, FALSE) : id);
     }
 }
 

@@ -95,6 +95,20 @@ public:
     // The window title of a mode and category.
     static CString TitleOf(int editorMode, int category);
 
+    // Entries of the target lexicon by the EntryIDs rules store. The 1-based
+    // position of the entry with the id in a word category, 0 when none.
+    int FindEntryPositionById(int category, const CString& id) const;
+    // "stem constituents - features" (and " - gloss^runs" with the gloss)
+    // of the entry at a 0-based index; empty for a negative index.
+    CString GetEntryDisplayText(int category, int index, BOOL withGloss) const;
+    // The EntryID a trigger list stores for the entry at a 0-based index.
+    CString GetTriggerIdentifier(int category, int index) const;
+    // "Nouns" 1 ... "Particles" 8, compared exactly; 0 for any other text.
+    static int CategoryFromPluralName(const CString& name);
+    // The phrase whose features the rule's words take, as "101" ... "105"
+    // ("0" for a category that has none).
+    CString GetPhraseCategoryCode() const;
+
     // The shown layer of a layered kind, as the grid holds it now; an empty
     // text (after saying why) when it cannot be stored.
     CString SaveShownLayer(int kind);

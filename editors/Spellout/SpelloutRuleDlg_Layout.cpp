@@ -75,8 +75,11 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
     if (kind < Table)
         return;
     for (int id : {IDC_SR_LAYER_LABEL, IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER,
-             IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW, IDC_SR_ADD_COLUMN, IDC_SR_MOVE_COLUMN})
+             IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW})
         Show(id, TRUE);
+    // Lexical rules have no column commands.
+    Show(IDC_SR_ADD_COLUMN, EditorMode > 0);
+    Show(IDC_SR_MOVE_COLUMN, EditorMode > 0);
     if (kind != SuppletiveForms) {
         Show(IDC_SR_LAYER_NAME, TRUE);
         Show(IDC_SR_COPY_ROW, TRUE);
@@ -223,8 +226,10 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
     UpdateData(TRUE);
     HideAllKindControls();
     ShowLayerControls(PhraseBuilder);
-    Show(IDC_SR_MODIFICATION_LABEL, FALSE);
-    Show(IDC_SR_MODIFICATION_KIND, FALSE);
+    // The grid's output column chooses the form; the rule has no triggers.
+    for (int id : {IDC_SR_MODIFICATION_LABEL, IDC_SR_MODIFICATION_KIND, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL,
+             IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+        Show(id, FALSE);
     Show(IDC_SR_STRUCTURES, EditorMode > 0);
     RuleKind = PhraseBuilder;
     UpdateData(FALSE);

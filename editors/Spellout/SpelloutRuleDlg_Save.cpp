@@ -234,7 +234,9 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
                                                                                             : OutputFeatureIndex)
                                                     : CString(u"0");
             record.TargetWord.Empty();
-        } else if (EditorMode > 0) {
+        } else {
+            // The Parsing loaded with the rule, unchanged (in every mode:
+            // stored lexical rules keep a text there too).
             record.Parsing = ParsingText;
         }
         break;
@@ -300,9 +302,9 @@ void CSpelloutRuleDlg::OnOK()
     if (EditorMode < 2 && (RuleKind == Simple || RuleKind == Table) && record.Modification == AddWord) {
         const int caret = record.Parsing.Find(u'^');
         if (caret >= 0)
-            TreeUpdateText = record.Parsing.Left(caret) + u"~!~~!~";
+            TreeUpdateText = record.Parsing.Left(caret) + u"~!~" + GetPhraseCategoryCode() + u"~!~";
         else if (RuleKind == Simple)
-            TreeUpdateText = u"&" + record.Parsing + u"~!~~!~" + record.Morpheme;
+            TreeUpdateText = u"&" + record.Parsing + u"~!~" + GetPhraseCategoryCode() + u"~!~" + record.Morpheme;
     }
     Close(1);
 }

@@ -105,6 +105,10 @@ enum class OpenerWindow {
     CategoryNames,
     FeatureSet,                // "Edit Feature Set"; OK: the features changed
     PhoneticFeatures,          // In.mode 1 with In.text a new character of the alphabet; OK: they changed
+    SpelloutStructure,         // "Specify a Structure", WM_USER+47 modeless; In.category, In.mode (1, or 2 for
+                               // Build Rows), In.inputStructure and In.text the input and output structure
+                               // lists, In.kind 1 hides the output buttons; Out.resultText and
+                               // Out.outputStructures the lists after OK
     Count
 };
 
@@ -153,6 +157,7 @@ struct OpenerResults {
     BOOL referenceChanged = FALSE;
     BOOL topicsChanged = FALSE;
     CString resultText;         // the saved rule text, a list of rules, a colour setting, ...
+    CString outputStructures;   // the output structure list beside resultText's input structures
     int category = 0;
     int index = -1;             // a word or row chosen
     int verse = 0, count = 0;   // a verse chosen and how many sentences, ...

@@ -293,3 +293,22 @@ TEST_F(AffixHoppingEditorTest, ScreenshotOfAStoredRule)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, AWriteThatFailsKeepsTheEditorOpenWithEverything)
+{
+    const std::vector<CString> before = Field(u"RulesName");
+    script.AnswerMessageBox(IDOK);  // the store says why
+    EXPECT_EQ(Open(0, [&](Dlg& d) {
+        d.NameBox.SetTextEx(u"  " + CString(u'n', 300), 1200, ST_DEFAULT);
+        CTestScript::Select(d, IDC_AH_LEXICAL_FORM, 1);
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible()) << "not closed as saved";
+        EXPECT_EQ(script.MessageTexts().size(), 1u);
+        CTestScript::Click(d, IDCANCEL);
+    }), IDCANCEL);
+    EXPECT_EQ(Field(u"RulesName"), before);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // Build Rows, and the modeless form's close message.
 #include "document/QM1Doc.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
+#include "generator/ExecuteRules.h"
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
@@ -233,6 +234,51 @@ TEST_F(SpelloutStructureDlgTest, ModelessItTellsItsOwnerAndLeavesTheListsForIt)
     EXPECT_EQ(slot->Out.resultText, S1 + u"-*-");
     EXPECT_EQ(slot->Out.outputStructures, O + u"-*-");
     owner.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpelloutStructureDlgTest, WhatTheDialogWritesIsWhatTheGeneratorReads)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Dlg&)> act;
+        std::vector<std::pair<CString, bool>> read;  // structure, SHOULD NOT
+    };
+    const CString notPresent = u"{~|c-~|\r\n(~|n-~|\r\n^~|N-~|\r\n)~|~|\r\n}~|~|\r\n";
+    const Case cases[] = {
+        {"SHOULD NOT on the blank structure",
+            [](Dlg& d) { CTestScript::SetCheck(d, IDC_SS_SHOULD_NOT, true); }, {{NounBlank, true}}},
+        {"a changed structure with a comment",
+            [](Dlg& d) {
+                CTestScript::Click(d, IDC_AH_NOT_PRESENT);
+                Click(d, 2);
+                d.CommentBox.SetTextEx(u"  why", 1200, ST_DEFAULT);
+            },
+            {{notPresent, false}}},
+        {"two structures in their order",
+            [](Dlg& d) {
+                CTestScript::Click(d, IDC_AH_NOT_PRESENT);
+                Click(d, 2);
+                d.StructureSpin.ClickUp();
+                CTestScript::SetCheck(d, IDC_SS_SHOULD_NOT, true);
+            },
+            {{notPresent, false}, {NounBlank, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Open(CString(), CString(), [&](Dlg& d) {
+            c.act(d);
+            CTestScript::Click(d, IDOK);
+        }), IDOK);
+        const StructureListParse parsed = CExecuteRules::ParseStructureList(out.resultText, TRUE);
+        std::vector<std::pair<CString, bool>> read;
+        for (const auto& item : parsed.Items)
+            read.emplace_back(item.Structure, item.Forbidden);
+        EXPECT_EQ(read, c.read);
+    }
 }
 
 }  // namespace

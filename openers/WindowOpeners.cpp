@@ -59,6 +59,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Word Category window",
     u"Output Editor",
     u"New Feature Values window",
+    u"Specify a Structure window",
 };
 
 }  // namespace

@@ -39,3 +39,19 @@ inline constexpr int IDC_AH_MOVE_ROW = 1068;
 
 // The hover tip, made at run time.
 inline constexpr int IDC_AH_TIP = 1;
+
+// The "Specify a Structure" dialog of the spellout rules.
+inline constexpr UINT IDD_SPELLOUT_RULE_STRUCTURE = 272;
+inline constexpr int IDC_SS_ADD_WORDS = 1331;
+inline constexpr int IDC_SS_STRUCTURE_LABEL = 1518;
+inline constexpr int IDC_SS_TAG_DELETED = 1716;
+inline constexpr int IDC_SS_OUTPUT_FEATURES = 1718;
+inline constexpr int IDC_SS_TRIGGER_WORD = 1332;
+inline constexpr int IDC_SS_INITIALIZE = 1717;
+inline constexpr int IDC_SS_COPY = 1260;
+inline constexpr int IDC_SS_MOVE = 1617;
+inline constexpr int IDC_SS_DELETE_STRUCTURE = 1618;
+inline constexpr int IDC_SS_SENTENCE_START = 1029;
+inline constexpr int IDC_SS_SHOULD = 1827;
+inline constexpr int IDC_SS_SHOULD_NOT = 1828;
+inline constexpr int IDC_SS_SENTENCE_END = 1940;

@@ -67,4 +67,5 @@ void RegisterAffixHoppingRuleEditors()
     RegisterAffixHoppingResources();
     CWindowOpeners::Register(OpenerWindow::LexicalFormSelectionRule,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CLexicalFormSelectionRuleWindow>()); });
+    RegisterSpelloutStructureDialog();
 }

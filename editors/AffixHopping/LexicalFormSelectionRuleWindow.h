@@ -5,4 +5,7 @@
 // In: doc, category, group, rule (0 for a new rule), language (another
 // project's rule, read-only). Out: ruleName (RulesName "^" NameFonts),
 // ruleOn, category.
+// Also registers "Specify a Structure" (OpenerWindow::SpelloutStructure),
+// which the spellout editor opens.
 void RegisterAffixHoppingRuleEditors();
+void RegisterSpelloutStructureDialog();

@@ -90,4 +90,8 @@ void RegisterLexicalFormSelectionRuleTemplate()
         .controls = controls});
 }
 
-void RegisterAffixHoppingResources() { RegisterLexicalFormSelectionRuleTemplate(); }
+void RegisterAffixHoppingResources()
+{
+    RegisterLexicalFormSelectionRuleTemplate();
+    RegisterSpelloutRuleStructureTemplate();
+}

@@ -293,3 +293,60 @@ TEST_F(AffixHoppingEditorTest, ScreenshotOfAStoredRule)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, AWriteThatFailsKeepsTheEditorOpenWithEverything)
+{
+    const std::vector<CString> before = Field(u"RulesName");
+    script.AnswerMessageBox(IDOK);  // the store says why
+    EXPECT_EQ(Open(0, [&](Dlg& d) {
+        d.NameBox.SetTextEx(u"  " + CString(u'n', 300), 1200, ST_DEFAULT);
+        CTestScript::Select(d, IDC_AH_LEXICAL_FORM, 1);
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible()) << "not closed as saved";
+        EXPECT_EQ(script.MessageTexts().size(), 1u);
+        CTestScript::Click(d, IDCANCEL);
+    }), IDCANCEL);
+    EXPECT_EQ(Field(u"RulesName"), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, InsertAndAddWordGoThroughTheWordPickerAndAPronounMayBringANoun)
+{
+    folder.CopyBuilt("Ontology.mdb");
+    doc.LoadTargetLexicon();
+    std::vector<std::pair<int, int>> picks = {{7, 3}, {7, 1}, {0, 3}};  // she, he; then "go" for Add Word
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        const auto [category, index] = picks.front();
+        picks.erase(picks.begin());
+        EXPECT_EQ(w.In.mode, category == 0 ? 3 : 7);
+        w.Out.category = category;
+        w.Out.index = index;
+        return IDOK;
+    });
+    const char16_t* const pronounQuestion =
+        u"Do you want to copy a feature from the noun in the Thing List that corresponds to this pronoun?";
+    script.AnswerMessageBox(IDYES);
+    script.AnswerMessageBox(IDNO);
+    Open(0, [&](Dlg& d) {
+        ASSERT_TRUE(d.GetDlgItem(IDC_AH_INSERT_WORD)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_AH_INSERT_WORD);
+        Click(d, 2);  // she, and Yes: a noun after her that names no word of its own
+        Click(d, 2);  // he, and No
+        EXPECT_EQ(d.BuildInputStructure(),
+            u"{~|c-~|\r\n(~|v-~|\r\n0----~|p-~|1\r\n0----~|p-~|3\r\n0----~|N-~|\r\n~|V-~|\r\n)~|~|\r\n}~|~|\r\n");
+        CTestScript::Click(d, IDC_AH_ADD_WORD);
+        Click(d, 5);
+        EXPECT_EQ(d.Constituents.At(5).SourceWord, u"0----");
+        EXPECT_EQ(d.Constituents.At(5).TargetWords, u"3");
+        Screenshot(d, "affix-hopping-words.png");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{pronounQuestion, pronounQuestion}));
+}
+
+}  // namespace

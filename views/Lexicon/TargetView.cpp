@@ -44,6 +44,7 @@ BEGIN_EVENTSINK_MAP(CTargetView, CFormView)
     ON_EVENT(CTargetView, IDC_TG_GRID, 50, OnGridEvent50, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CTargetView, IDC_TG_GRID, -602, OnKeyDownGrid, VTS_PI2 VTS_I2)
     ON_EVENT(CTargetView, IDC_TG_GRID, 4, OnGridEvent4, VTS_NONE)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 54, OnGridEvent54, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 namespace {

@@ -14,8 +14,10 @@
 //   TargetView_Clicks.cpp       cell clicks: gloss dialog, deep form, forms, domains
 //   TargetView_StemChange.cpp   a changed stem, renamed features and forms
 //   TargetView_Commands.cpp     New, Edit, Show Tags, the Delete key
+//   TargetView_Drawing.cpp      the cells the view draws itself
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/afx.h"
 #include "platform/ui.h"
@@ -73,6 +75,23 @@ public:
     void ScrollToExistingEntry(int category, const CString& text);
     void HighlightDomainStems(BOOL on);
     void OfferPhraseStructureRule(const CString& request);
+
+    // ==== drawing (TargetView_Drawing.cpp) ====
+    void OnGridEvent54(short part, long row, long column, long* handled);
+    // One stretch of a cell's text and how it is drawn.
+    struct CellPiece {
+        CString text;
+        enum Kind { Target, Arial, Tag, Joiner, Gap } kind;
+        bool operator==(const CellPiece& o) const { return text == o.text && kind == o.kind; }
+    };
+    // A stem or form with its markup: "[tag]" (with a "+" right after it)
+    // and "+" in Arial, "$" a gap of two blanks, the rest in the target font.
+    static std::vector<CellPiece> SplitMarkedText(const CString& text, BOOL rightToLeft);
+    // A text with its runs ("a,b," 1-based, inclusive) in the target font,
+    // the rest in Arial.
+    static std::vector<CellPiece> SplitByRuns(const CString& text, const CString& runs);
+    // How many verse references the entry's forms list of a column holds.
+    int FormReferenceCount(int entry, int column);
 
     // State the tests and the frame read.
     int GetCategory() const { return m_category; }

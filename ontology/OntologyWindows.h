@@ -44,5 +44,5 @@ private:
 };
 
 // Registers OpenerWindow::CategoryNames, EditDeepFeatureValues, FeatureSet
-// and WordList.
+// WordList and EditFeatureValues.
 void RegisterOntologyWindows();

@@ -4,6 +4,7 @@
 #include "ontology/EditDeepFeatureValuesDlg.h"
 #include "ontology/WordListDlg.h"
 #include "ontology/EditFeatureValuesDlg.h"
+#include "ontology/DisplayOntologyDlg.h"
 #include "docshared/SelectConceptsDlg.h"
 
 namespace {
@@ -68,6 +69,18 @@ public:
 
 private:
     std::unique_ptr<CEditFeatureValuesDlg> m_dialog;
+};
+
+// OpenerWindow::OntologyCategory: a look at the ontology, storing nothing.
+class COntologyCategoryWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CDisplayOntologyDlg dialog(parent);
+        dialog.Document = In.doc;
+        dialog.SourceTextType = In.sourceTextType;
+        return dialog.DoModal();
+    }
 };
 
 // The Word List's set-up from what the opener hands over. The openers that
@@ -155,6 +168,7 @@ void RegisterOntologyWindows()
 {
     CWindowOpeners::Register(OpenerWindow::WordList, FactoryOf<CWordListWindow>());
     CWindowOpeners::Register(OpenerWindow::EditFeatureValues, FactoryOf<CEditFeatureValuesWindow>());
+    CWindowOpeners::Register(OpenerWindow::OntologyCategory, FactoryOf<COntologyCategoryWindow>());
     // The Select Concepts dialog shows a concept's occurrences here (its
     // concept grid's mouse button); it gives the concept's list text.
     CSelectConceptsDlg::ShowConceptOccurrences = [](CQM1Doc* document, int category, const CString& text) {

@@ -44,5 +44,5 @@ private:
 };
 
 // Registers OpenerWindow::CategoryNames, EditDeepFeatureValues, FeatureSet
-// WordList and EditFeatureValues.
+// WordList, EditFeatureValues and OntologyCategory.
 void RegisterOntologyWindows();

@@ -5,6 +5,7 @@
 #include "ontology/OntologyResources.h"
 #include "ontology/WordListDlg.h"
 #include "ontology/EditFeatureValuesDlg.h"
+#include "ontology/DisplayOntologyDlg.h"
 #include "platform/ui/MenuTemplate.h"
 #include "resources/DatatblDesigns.h"
 
@@ -138,10 +139,29 @@ void RegisterEditFeatureValuesTemplate()
         }});
 }
 
+void RegisterOntologyCategoryTemplate()
+{
+    using D = CDisplayOntologyDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Ontology Category",
+        .cx = 753,
+        .cy = 413,
+        .fontName = u"MS Shell Dlg",
+        .controls = {
+            rc::RText(u"Semantic Category:", D::IDC_CATEGORY_LABEL, 7, 10, 70, 8),
+            rc::ComboBox(D::IDC_CATEGORY, 81, 7, 110, 160),
+            rc::ComboBox(D::IDC_LETTER, 200, 7, 40, 200),
+            rc::Grid(D::IDC_GRID, DatatblDesignFor(D::IDD, D::IDC_GRID), 7, 26, 739, 353),
+            rc::DefPushButton(u"OK", IDOK, 640, 388, 50, 14).Hidden(),
+            rc::PushButton(u"Close", IDCANCEL, 696, 388, 50, 14),
+        }});
+}
+
 } // namespace
 
 void RegisterOntologyTemplates()
 {
+    RegisterOntologyCategoryTemplate();
     RegisterEditFeatureValuesTemplate();
     RegisterWordListTemplate();
     RegisterCategoryNamesTemplate();

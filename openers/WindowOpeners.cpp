@@ -55,6 +55,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Category Names window",
     u"Edit Feature Set window",
     u"Phonetic Features window",
+    u"Ontology Category window",
 };
 
 }  // namespace

@@ -105,6 +105,7 @@ enum class OpenerWindow {
     CategoryNames,
     FeatureSet,                // "Edit Feature Set"; OK: the features changed
     PhoneticFeatures,          // In.mode 1 with In.text a new character of the alphabet; OK: they changed
+    OntologyCategory,          // "Ontology Category", modal: In.sourceTextType; reads only
     Count
 };
 

@@ -3,6 +3,8 @@
 #include "ontology/EditCategoryNamesDlg.h"
 #include "ontology/EditDeepFeatureValuesDlg.h"
 #include "ontology/WordListDlg.h"
+#include "ontology/EditFeatureValuesDlg.h"
+#include "ontology/DisplayOntologyDlg.h"
 #include "docshared/SelectConceptsDlg.h"
 
 namespace {
@@ -30,6 +32,54 @@ public:
         const INT_PTR answer = dialog.DoModal();
         Out.changed = answer == IDOK;
         return answer;
+    }
+};
+
+// OpenerWindow::EditFeatureValues: the target features of In.category (0:
+// the phonetic features); modal from the stem features dialog, modeless for
+// a view, which gets WM_USER+13. After OK the features may have changed.
+class CEditFeatureValuesWindow : public COpenedWindow {
+public:
+    ~CEditFeatureValuesWindow() override
+    {
+        if (m_dialog && m_dialog->GetSafeHwnd())
+            m_dialog->DestroyWindow();
+    }
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CEditFeatureValuesDlg dialog(parent);
+        dialog.Document = In.doc;
+        dialog.Category = In.category;
+        const INT_PTR answer = dialog.DoModal();
+        Out.changed = answer == IDOK;
+        return answer;
+    }
+    BOOL Create(CWnd* owner) override
+    {
+        if (!m_dialog)
+            m_dialog = CEditFeatureValuesDlg::ForOwner(owner);
+        if (m_dialog->GetSafeHwnd())
+            return TRUE;
+        Out = OpenerResults{};
+        m_dialog->Document = In.doc;
+        m_dialog->Category = In.category;
+        return m_dialog->Create();
+    }
+    CWnd* Window() override { return m_dialog.get(); }
+
+private:
+    std::unique_ptr<CEditFeatureValuesDlg> m_dialog;
+};
+
+// OpenerWindow::OntologyCategory: a look at the ontology, storing nothing.
+class COntologyCategoryWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CDisplayOntologyDlg dialog(parent);
+        dialog.Document = In.doc;
+        dialog.SourceTextType = In.sourceTextType;
+        return dialog.DoModal();
     }
 };
 
@@ -117,6 +167,8 @@ void CWordListWindow::CollectResults()
 void RegisterOntologyWindows()
 {
     CWindowOpeners::Register(OpenerWindow::WordList, FactoryOf<CWordListWindow>());
+    CWindowOpeners::Register(OpenerWindow::EditFeatureValues, FactoryOf<CEditFeatureValuesWindow>());
+    CWindowOpeners::Register(OpenerWindow::OntologyCategory, FactoryOf<COntologyCategoryWindow>());
     // The Select Concepts dialog shows a concept's occurrences here (its
     // concept grid's mouse button); it gives the concept's list text.
     CSelectConceptsDlg::ShowConceptOccurrences = [](CQM1Doc* document, int category, const CString& text) {

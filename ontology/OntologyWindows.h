@@ -44,5 +44,5 @@ private:
 };
 
 // Registers OpenerWindow::CategoryNames, EditDeepFeatureValues, FeatureSet
-// and WordList.
+// WordList, EditFeatureValues and OntologyCategory.
 void RegisterOntologyWindows();

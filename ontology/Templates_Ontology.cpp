@@ -4,6 +4,8 @@
 #include "ontology/EditDeepFeatureValuesDlg.h"
 #include "ontology/OntologyResources.h"
 #include "ontology/WordListDlg.h"
+#include "ontology/EditFeatureValuesDlg.h"
+#include "ontology/DisplayOntologyDlg.h"
 #include "platform/ui/MenuTemplate.h"
 #include "resources/DatatblDesigns.h"
 
@@ -110,10 +112,57 @@ void RegisterWordListTemplate()
                 rc::MenuItem(u"Insert the Current Reference", D::ID_INSERT_CURRENT_REFERENCE)})}});
 }
 
+const DatatblDesign FeatureValuesGridDesign{.rows = 1,
+    .cols = 2,
+    .headings = {u"Value Name", u"Character"},
+    .widths = {414, 80}};
+
+// "Edit Feature Values": the dialog sizes itself to 565 x 457 pixels.
+void RegisterEditFeatureValuesTemplate()
+{
+    using D = CEditFeatureValuesDlg;
+    const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Edit Feature Values",
+        .cx = 370,
+        .cy = 270,
+        .fontName = u"MS Shell Dlg",
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
+        .controls = {
+            rc::LText(u"Which feature do you want to edit? ", D::IDC_FEATURE_LABEL, 7, 9, 120, 8),
+            rc::ComboBox(D::IDC_FEATURE_LIST, 130, 7, 160, 160),
+            rc::Grid(D::IDC_VALUE_GRID, &FeatureValuesGridDesign, 7, 25, 356, 160),
+            rc::LText(u"Comment: ", D::IDC_COMMENT_LABEL, 7, 191, 40, 8),
+            rc::Control(u"", D::IDC_COMMENT, CtlClass::RichEdit, multiLine, 7, 201, 356, 40),
+            rc::DefPushButton(u"OK", IDOK, 259, 249, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 313, 249, 50, 14),
+        }});
+}
+
+void RegisterOntologyCategoryTemplate()
+{
+    using D = CDisplayOntologyDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Ontology Category",
+        .cx = 753,
+        .cy = 413,
+        .fontName = u"MS Shell Dlg",
+        .controls = {
+            rc::RText(u"Semantic Category:", D::IDC_CATEGORY_LABEL, 7, 10, 70, 8),
+            rc::ComboBox(D::IDC_CATEGORY, 81, 7, 110, 160),
+            rc::ComboBox(D::IDC_LETTER, 200, 7, 40, 200),
+            rc::Grid(D::IDC_GRID, DatatblDesignFor(D::IDD, D::IDC_GRID), 7, 26, 739, 353),
+            rc::DefPushButton(u"OK", IDOK, 640, 388, 50, 14).Hidden(),
+            rc::PushButton(u"Close", IDCANCEL, 696, 388, 50, 14),
+        }});
+}
+
 } // namespace
 
 void RegisterOntologyTemplates()
 {
+    RegisterOntologyCategoryTemplate();
+    RegisterEditFeatureValuesTemplate();
     RegisterWordListTemplate();
     RegisterCategoryNamesTemplate();
     RegisterEditFeatureSetTemplate();

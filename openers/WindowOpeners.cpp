@@ -60,6 +60,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Output Editor",
     u"New Feature Values window",
     u"Specify a Structure window",
+    u"Ontology Category window",
 };
 
 }  // namespace

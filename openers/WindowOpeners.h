@@ -114,6 +114,7 @@ enum class OpenerWindow {
                                // Build Rows), In.inputStructure and In.text the input and output structure
                                // lists, In.kind 1 hides the output buttons; Out.resultText and
                                // Out.outputStructures the lists after OK
+    OntologyCategory,          // "Ontology Category", modal: In.sourceTextType; reads only
     Count
 };
 

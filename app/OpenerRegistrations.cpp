@@ -1,6 +1,7 @@
 #include "app/OpenerRegistrations.h"
 
 #include "docshared/ComplexConceptsList.h"
+#include "editors/Clitic/CliticRuleWindow.h"
 #include "editors/FeatureCopying/AgreementRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
@@ -19,4 +20,6 @@ void RegisterOpenerWindows()
     RegisterOntologyWindows();
     // The feature copying rule editor (rule type 1).
     RegisterFeatureCopyingEditors();
+    // The clitic rule editor (rule type 6), with its template.
+    RegisterCliticEditors();
 }

@@ -1,0 +1,197 @@
+// The clitic rule editor as a linguist reaches it: from the development
+// view's grammar tree (modeless, closing with WM_USER+9) and modally through
+// the opener table; the clitic's place in its host, the optional structure,
+// the refusals of OK and what is stored.
+#include "app/OpenerRegistrations.h"
+#include "docshared/PromptDlg.h"
+#include "editors/Clitic/CliticRuleDlg.h"
+#include "editors/Frame/TargetWords.h"
+#include "openers/WindowOpeners.h"
+#include "shared/TextParts.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TreeAndRows.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CliticRuleEditorTest : public GrammarTreeTest {
+protected:
+    void SetUp() override
+    {
+        GrammarTreeTest::SetUp();
+        RegisterOpenerWindows();
+    }
+    CString Database() const { return m_folder.Path() + u"/English.mdb"; }
+    CString Stored(const CString& field, int n = 1)
+    {
+        const std::vector<CString> values = TreeAndRows::Column(Database(),
+            u"SELECT " + field + u" FROM Rules_Clitic ORDER BY ID LIMIT 1 OFFSET " + Decimal(n - 1));
+        return values.empty() ? CString(u"<none>") : values.front();
+    }
+    CCliticRuleDlg* Editor()
+    {
+        COpenedWindow* w = View()->m_cliticRuleDlg.get();
+        return w ? dynamic_cast<CCliticRuleDlg*>(w->Window()) : nullptr;
+    }
+    static std::vector<CString> Upper(const CCliticRuleDlg& d)
+    {
+        std::vector<CString> cells;
+        for (int k = 0; k < d.UpperDisplay.ColumnCount(); ++k)
+            cells.push_back(d.OutputPositions.At(k).SourceWord + u"|" + d.OutputPositions.At(k).Features + u"|" +
+                            d.OutputPositions.At(k).TargetWords);
+        return cells;
+    }
+    static void ClickLowerCell(CCliticRuleDlg& d, int column, bool rightHalf = false)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.LowerGrid.GetCells().GetItem(0, column).GetRect(2, &l, &t, &r, &b)) << column;
+        d.OnMouseMoveGrid1325(0, 0, static_cast<long>(rightHalf ? r - 2 : l + 2), static_cast<long>(t + 30));
+        d.OnClickGrid1325(1, 0, column, 0, nullptr);
+    }
+};
+
+TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereItGoes)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM group = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    HTREEITEM rule = Tree().GetChildItem(group);
+    ASSERT_NE(rule, nullptr);
+    DoubleClick(rule);
+    CCliticRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->IsWindowVisible());
+    QApplication::processEvents();
+
+    // A post-clitic of noun phrases: the clause, the phrase, three words and
+    // the clitic, the brackets.
+    CString category;
+    d->GetDlgItemText(IDC_RULE_CATEGORY, category);
+    EXPECT_EQ(category, u"Noun Phrases");
+    EXPECT_EQ(d->UpperGrid.GetColumns().GetCount(), 8);
+    EXPECT_EQ(Upper(*d), (std::vector<CString>{u"{|c-,,G|", u"(|n-|", u"|---|---", u"|---|---", u"|---|---",
+                             u"|Possessive|'s", u")||", u"}||"}));
+    EXPECT_EQ(d->OutputPositions.Mark(5), 1) << "drawn red";
+    EXPECT_EQ(d->UpperDisplay.CellTexts(5).Word, u"-'s") << "an attached post-clitic leans on the word before it";
+    EXPECT_FALSE(d->LowerGrid.IsWindowVisible()) << "the optional structure starts hidden";
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_HIDDEN_WITHOUT);
+    EXPECT_FALSE(d->GetDlgItem(IDC_CL_ADD_ROW)->IsWindowVisible());
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 170);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/clitic-rule.png"));
+
+    // Second position: the clitic moves, its old column is a word again.
+    CTestScript::Click(*d, IDC_CL_SECOND_POSITION);
+    EXPECT_EQ(d->OutputPositions.At(3).TargetWords, u"'s");
+    EXPECT_EQ(d->OutputPositions.At(5).TargetWords, u"---");
+    // Typing in the clitic box shows in the grid at once. (The demo's "'s"
+    // holds an apostrophe, which the alphabet check refuses on saving.)
+    d->CliticBox.SetWindowText(u"z");
+    d->CliticBox.SetSel(1, 1);
+    d->CliticBox.ReplaceSel(u"o");
+    EXPECT_EQ(d->OutputPositions.At(3).TargetWords, u"zo");
+
+    // The optional structure: shown, a word inserted from the word picker.
+    CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
+    EXPECT_TRUE(d->LowerGrid.IsWindowVisible());
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_SHOWN_WITHOUT);
+    EXPECT_EQ(d->PositionCount(), 5) << "{ ( N- ) }";
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.category = 3;
+        w.Out.index = 1;
+        return IDOK;
+    });
+    CTestScript::Click(*d, IDC_CL_INSERT_WORD);
+    ClickLowerCell(*d, 2);
+    EXPECT_EQ(d->PositionCount(), 6);
+    EXPECT_EQ(d->InputPositions.At(2).Features, u"A-");
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_SHOWN_WITH);
+    CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_HIDDEN_WITH);
+    CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
+
+    // A gloss with "|" would break the stored clitic.
+    d->GlossBox.SetWindowText(u"poss|essive");
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"You may not enter a '|' in the clitic's gloss.  Please correct this situation.");
+    d->GlossBox.SetWindowText(u"possessive");
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET [References] = '4,8,1,1^'");
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor() ? Editor()->GetSafeHwnd() : nullptr, nullptr) << "WM_USER+9 closed the editor";
+
+    EXPECT_EQ(Stored(u"CliticType"), u"1");
+    EXPECT_EQ(Stored(u"Clitic"), u"zo (possessive)");
+    EXPECT_EQ(Stored(u"Tag"), u"Possessive");
+    EXPECT_EQ(Stored(u"Features"), u",,,G");
+    EXPECT_EQ(Stored(u"InputStructure"),
+        u"{~|c-~|\r\n(~|n-~|\r\n0----~|A-~|" + GetTargetEntryID(*m_doc, 3, 0) + u"\r\n~|N-~|\r\n)~|~|\r\n}~|~|\r\n");
+    EXPECT_EQ(Stored(u"[References]"), u"");
+    EXPECT_EQ(Tree().GetItemText(rule), u"1. Possessor 's");
+}
+
+TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 6;
+    in.category = 105;
+    in.group = 1;
+    in.rule = 0;
+    TreeAndRows::Execute(Database(), u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES (6, "
+                                     u"105, 'Question')");
+    OpenerResults out;
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        EXPECT_EQ(d.UpperGrid.GetColumns().GetCount(), 6) << "a clause rule";
+        EXPECT_EQ(d.CliticColumn(), 1);
+        for (const char16_t* refusal : {u"You must enter a name for this rule.", u"You must enter a clitic for this rule.",
+                 u"You must enter a tag for this rule."}) {
+            m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, IDOK);
+            EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+            if (CString(refusal).Find(u"name") >= 0) {
+                d.NameBox.SetSel(-1, -1);
+                d.NameBox.ReplaceSel(u"Question particle");
+            } else if (CString(refusal).Find(u"clitic") >= 0)
+                d.CliticBox.SetWindowText(u"ka");
+        }
+        d.TagBox.SetWindowText(u"Q");
+        CTestScript::Click(d, IDC_CL_POST_CLITIC);
+        EXPECT_EQ(d.OutputPositions.At(4).TargetWords, u"ka");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
+    EXPECT_EQ(Stored(u"RulesName", 2), u"  Question particle");
+    EXPECT_EQ(Stored(u"CliticType", 2), u"2");
+    EXPECT_EQ(Stored(u"Features", 2), u"^^");
+
+    // A Table rule opens with its table; OK stores the table as it was.
+    const CString table = u">|<2|2|Singular@S,,^^|Plural@P,,^^|60|100|Near@,a,^^|100|Far@,b,^^|ni|na|nu|no "
+                          u"(far)|<|>after vowels|^^^^";
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Clitic = '" + table + u"' WHERE RulesName = '  Question particle'");
+    in.rule = 1;
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        EXPECT_EQ(d.CliticRuleKind, 1);
+        EXPECT_TRUE(d.TableGrid.IsWindowVisible());
+        EXPECT_FALSE(d.CliticBox.IsWindowVisible());
+        EXPECT_EQ(d.TableGrid.GetRows().GetCount(), 2);
+        EXPECT_EQ(CString(d.TableGrid.GetCells().GetItem(1, 1).GetValue().ToString()), u"no (far)");
+        EXPECT_FALSE(d.GetDlgItem(IDC_CL_ADD_ROW)->IsWindowEnabled()) << "tables are not edited here yet";
+        EXPECT_EQ(d.OutputPositions.At(4).TargetWords, u"ni");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/clitic-table-rule.png"));
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
+    EXPECT_EQ(Stored(u"Clitic", 2), table);
+}
+
+}  // namespace

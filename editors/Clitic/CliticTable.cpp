@@ -92,32 +92,40 @@ BOOL CliticTable::Read(const CString& stored)
     const int rows = std::max(0, _wtoi(NextField(body, at).GetString()));
     const int columns = std::max(0, _wtoi(NextField(body, at).GetString()));
     const int keptRows = std::min(rows, CliticTableRowLimit), keptColumns = std::min(columns, CliticTableColumnLimit);
-    for (int r = 0; r < rows; ++r) {
+    // Every field past the text's end is empty, so the walks stop there
+    // once the table's kept part is filled: counts in damaged text cannot
+    // make them run on.
+    const int length = body.GetLength();
+    for (int r = 0; r < rows && (at < length || r < keptRows); ++r) {
         const CString label = NextField(body, at);
         if (r < keptRows)
             RowLabels.push_back(label);
     }
     RowHeadingWidth = _wtoi(NextField(body, at).GetString());
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < columns && (at < length || c < keptColumns); ++c) {
         CliticTableColumn column;
         column.Width = _wtoi(NextField(body, at).GetString());
         column.Label = NextField(body, at);
         if (c < keptColumns)
             Columns.push_back(column);
     }
+    Cells.assign(static_cast<std::size_t>(keptRows * keptColumns), CString());
+    Comments.assign(Cells.size(), CString());
     int commentAt = 0;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
+    for (int r = 0; columns > 0 && r < rows && (at < length || commentAt < comments.GetLength()); ++r)
+        for (int c = 0; c < columns && (at < length || commentAt < comments.GetLength()); ++c) {
             const CString cell = NextField(body, at);
             CString comment;
             const int caret = comments.Find(u'^', commentAt);
             if (caret >= 0) {
                 comment = comments.Mid(commentAt, caret - commentAt);
                 commentAt = caret + 1;
-            }
+            } else
+                commentAt = comments.GetLength();
             if (r < keptRows && c < keptColumns) {
-                Cells.push_back(cell);
-                Comments.push_back(comment);
+                const std::size_t k = static_cast<std::size_t>(r * keptColumns + c);
+                Cells[k] = cell;
+                Comments[k] = comment;
             }
         }
     return rows <= CliticTableRowLimit && columns <= CliticTableColumnLimit ? TRUE : FALSE;

@@ -56,6 +56,13 @@ TEST(CliticTable, DamagedAndOversizedTextsReadWhatTheyHold)
     EXPECT_EQ(table.Comments, (std::vector<CString>{u"", u""}));
     EXPECT_TRUE(table.Read(u">|<a|b|"));
     EXPECT_EQ(table.RowCount(), 0);
+    // Counts far past what the text holds end with the text.
+    EXPECT_FALSE(table.Read(u">|<2000000000|2000000000|A|60|100|B|ka|<|>note^"));
+    EXPECT_EQ(table.RowCount(), 20);
+    EXPECT_EQ(table.ColumnCount(), 50);
+    EXPECT_EQ(table.RowLabels.at(4), u"ka") << "the fields it has are row labels";
+    EXPECT_EQ(table.Cell(0, 0), u"");
+    EXPECT_EQ(table.Comment(0, 0), u"note");
 
     // 21 rows of 51 columns: the first 20 x 50 are kept, cell by cell.
     CString big = u">|<21|51|";

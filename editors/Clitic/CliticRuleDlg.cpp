@@ -17,12 +17,6 @@ CString WithLeadingBlanks(const CString& text)
     return text.Left(2) == TwoBlanks ? text : TwoBlanks + text;
 }
 
-CString Before(const CString& text, const CString& mark)
-{
-    const int at = text.Find(mark);
-    return at < 0 ? text : text.Left(at);
-}
-
 const int OptionalStructureControls[] = {IDC_CL_FEATURES, IDC_CL_NP, IDC_CL_VP, IDC_CL_ADJP, IDC_CL_ADVP,
     IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_DELETE, IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT,
     IDC_CL_OPTIONAL_GROUP, IDC_CL_LOWER_GRID};
@@ -48,6 +42,12 @@ BEGIN_MESSAGE_MAP(CCliticRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_CL_SHOW_STRUCTURE, &CCliticRuleDlg::OnShowStructure)
     ON_EN_CHANGE(IDC_CL_CLITIC, &CCliticRuleDlg::OnChangeCliticOrTag)
     ON_EN_CHANGE(IDC_CL_TAG, &CCliticRuleDlg::OnChangeCliticOrTag)
+    ON_BN_CLICKED(IDC_CL_SIMPLE, &CCliticRuleDlg::OnSimpleRule)
+    ON_BN_CLICKED(IDC_CL_TABLE, &CCliticRuleDlg::OnTableRule)
+    ON_BN_CLICKED(IDC_CL_ADD_COLUMN, &CCliticRuleDlg::OnAddColumn)
+    ON_BN_CLICKED(IDC_CL_ADD_ROW, &CCliticRuleDlg::OnAddRow)
+    ON_BN_CLICKED(IDC_CL_MOVE_COLUMN, &CCliticRuleDlg::OnMoveColumn)
+    ON_BN_CLICKED(IDC_CL_MOVE_ROW, &CCliticRuleDlg::OnMoveRow)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CCliticRuleDlg, RuleEditorFrame)
@@ -58,6 +58,10 @@ BEGIN_EVENTSINK_MAP(CCliticRuleDlg, RuleEditorFrame)
     ON_EVENT(CCliticRuleDlg, IDC_CL_LOWER_GRID, -606, OnMouseMoveGrid1325, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CCliticRuleDlg, IDC_CL_LOWER_GRID, 50, OnClickGrid1325, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CCliticRuleDlg, IDC_CL_LOWER_GRID, -602, OnKeyDownGrid1325, VTS_PI2 VTS_I2)
+    ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, 51, OnTableGridDblClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, 50, OnTableGridCellEdit, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, 54, OnTableGridDrawCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, 53, OnTableGridMouseDown, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 CCliticRuleDlg::CCliticRuleDlg(CWnd* pParent)
@@ -198,10 +202,11 @@ BOOL CCliticRuleDlg::OnInitDialog()
         GetDlgItem(IDC_CL_GLOSS_LABEL)->ShowWindow(SW_HIDE);
         GlossBox.ShowWindow(SW_HIDE);
     }
-    // Editing a table's rows and columns is not built yet: the kind stays
-    // as the rule has it, and the table's buttons are not offered.
-    for (int id : {IDC_CL_SIMPLE, IDC_CL_TABLE, IDC_CL_ADD_COLUMN, IDC_CL_ADD_ROW, IDC_CL_MOVE_COLUMN, IDC_CL_MOVE_ROW})
-        GetDlgItem(id)->EnableWindow(FALSE);
+    SelectedRow = SelectedColumn = 0;
+    MoveRowPending = MoveColumnPending = 0;
+    CellCommentMode = 0;
+    GetDlgItem(IDC_CL_MOVE_COLUMN)->EnableWindow(FALSE);
+    GetDlgItem(IDC_CL_MOVE_ROW)->EnableWindow(FALSE);
 
     InitInputStructure();
     const CString defaultStructure = WriteCliticStructureText(InputPositions);
@@ -361,29 +366,6 @@ void CCliticRuleDlg::PlaceClitic()
     RefreshOutputGrid();
 }
 
-void CCliticRuleDlg::ShowTable()
-{
-    const int rows = Table.RowCount(), columns = Table.ColumnCount();
-    TableGrid.GetColumns().SetCount(0);
-    TableGrid.GetRows().SetCount(0);
-    TableGrid.GetColumns().SetCount(columns);
-    TableGrid.GetRows().SetCount(rows);
-    if (Document) {
-        TableGrid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(DatabaseName)));
-        TableGrid.SetBackColor(static_cast<long>(Document->GetTargetTableBackgroundColor(DatabaseName)));
-    }
-    TableGrid.GetColumns().GetItem(-5).SetWidth(static_cast<float>(Table.RowHeadingWidth));
-    for (int r = 0; r < rows; ++r)
-        TableGrid.GetRows().GetItem(r).SetHeading(u" " + Decimal(r + 1) + u". " + Before(Table.RowLabels[static_cast<std::size_t>(r)], u"@"));
-    for (int c = 0; c < columns; ++c) {
-        TableGrid.GetColumns().GetItem(c).SetWidth(static_cast<float>(Table.Columns[static_cast<std::size_t>(c)].Width));
-        TableGrid.GetColumns().GetItem(c).SetHeading(
-            Decimal(c + 1) + u". " + Before(Table.Columns[static_cast<std::size_t>(c)].Label, u"@"));
-        for (int r = 0; r < rows; ++r)
-            TableGrid.GetCells().GetItem(r, c).SetValue(Table.Cell(r, c));
-    }
-}
-
 // ---- Panels --------------------------------------------------------------------
 
 void CCliticRuleDlg::ShowOptionalStructure(BOOL show)
@@ -464,6 +446,12 @@ void CCliticRuleDlg::OnChangeCliticOrTag()
 
 void CCliticRuleDlg::OnOK()
 {
+    if (CellCommentMode) {
+        // The first OK ends the editing of a cell's comment, keeping it.
+        StoreCellComment();
+        EndCellComment();
+        return;
+    }
     if (!DatabaseName.IsEmpty()) {
         AfxMessageBox(u"This rule belongs to the grammar of " + DatabaseName +
                       u", which is shown here but not changed.  Nothing has been saved.");
@@ -553,7 +541,15 @@ void CCliticRuleDlg::OnOK()
     Close(1);
 }
 
-void CCliticRuleDlg::OnCancel() { Close(2); }
+void CCliticRuleDlg::OnCancel()
+{
+    if (CellCommentMode) {
+        StoreCellComment();
+        EndCellComment();
+        return;
+    }
+    Close(2);
+}
 
 void CCliticRuleDlg::Close(int how)
 {

@@ -11,8 +11,9 @@
 // WM_USER+9 to its owner with wParam 1 after a save and 2 after Cancel.
 // Modal (the grammar wizard, "Select a rule to edit"): IDOK or IDCANCEL.
 //
-// A Table rule is shown and saved as it stands; its table is not edited
-// here yet, so the table's buttons and the kind radios are disabled.
+// A Table rule's rows and columns are labelled with the feature picker, its
+// cells typed through the morpheme and gloss prompts, and each cell's
+// comment is edited in the comment box after a press on the cell.
 #include "editors/Clitic/CliticIds.h"
 #include "editors/Clitic/CliticTable.h"
 #include "editors/Frame/RuleEditorFrame.h"
@@ -48,6 +49,13 @@ public:
     CString Clitic;
     CString PhraseLetter;
     CliticTable Table;
+    int SelectedRow = 0;
+    int SelectedColumn = 0;
+    int MoveColumnPending = 0;
+    int MoveRowPending = 0;
+    int CellCommentMode = 0;
+    CString ParkedComment;
+    FontRuns ParkedCommentFonts;
 
     StructurePositions InputPositions{100};
     StructurePositions OutputPositions{8};
@@ -84,6 +92,10 @@ public:
     void OnClickGrid1325(short button, long row, long column, long shift, long* cancel);
     void OnClickGrid1326(short button, long row, long column, long shift, long* cancel);
     void OnKeyDownGrid1325(short* keyCode, short shift);
+    void OnTableGridCellEdit(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridDblClick(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridMouseDown(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridDrawCell(short part, long row, long column, long* handled);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -109,6 +121,12 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     // The upper grid follows the typing in the clitic and tag boxes.
     afx_msg void OnChangeCliticOrTag();
+    afx_msg void OnSimpleRule();
+    afx_msg void OnTableRule();
+    afx_msg void OnAddColumn();
+    afx_msg void OnAddRow();
+    afx_msg void OnMoveColumn();
+    afx_msg void OnMoveRow();
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -116,6 +134,12 @@ private:
     void LoadRule();
     void ResetForNewRule();
     void ShowTable();
+    void RenumberHeadings();
+    BOOL AskLabel(CString& name, CString& condition);
+    // The comment box's text as the selected cell's comment, and the rule's
+    // own comment back in the box.
+    void StoreCellComment();
+    void EndCellComment();
     void Arm(int buttonId, int command);
     void ReleaseStructureButtons();
     void ApplyCommandAtPosition();

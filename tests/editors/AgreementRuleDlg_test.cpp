@@ -13,6 +13,7 @@
 #include "tests/generator/VerseFixture.h"
 #include "editors/Frame/TargetWords.h"
 #include "shared/TextParts.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
@@ -280,6 +281,30 @@ TEST_F(AgreementRuleEditorTest, SelectARuleToEditRunsTheEditorModallyAndAMissing
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
     EXPECT_EQ(m_script.MessageTexts().back(), u"This rule could not be read from the project, so it cannot be edited.");
     EXPECT_EQ(Stored(u"RulesName", 2), u"<none>");
+
+    // A save the database refuses says so and keeps the editor open with
+    // the edits; the owner is never told that it saved.
+    in.rule = 1;
+    {
+        CDaoDatabase db;
+        db.Open(Database());
+        RefuseChanges(db, u"Rules_FeatureCopying");
+    }
+    m_doc->PromptForGrammarRulesTopics = 0;
+    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
+        CTestScript::SetText(d, IDC_FC_NEW_NAME, u"Refused");
+        m_script.AnswerMessageBox(IDOK);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"This rule has not been saved.  The editor stays open with your changes.");
+        EXPECT_TRUE(d.IsWindowVisible());
+        CString shown;
+        d.GetDlgItemText(IDC_FC_NEW_NAME, shown);
+        EXPECT_EQ(shown, u"Refused");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
+    TreeAndRows::Execute(Database(), u"DROP TRIGGER refuse_Rules_FeatureCopying_UPDATE");
 
     // Another project's rule is shown; OK says that nothing is saved.
     in.rule = 1;

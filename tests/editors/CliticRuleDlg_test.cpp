@@ -3,7 +3,9 @@
 // the opener table; the clitic's place in its host, the optional structure,
 // the refusals of OK and what is stored.
 #include "app/OpenerRegistrations.h"
+#include "docshared/NewWordDlg.h"
 #include "docshared/PromptDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "editors/Clitic/CliticRuleDlg.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
@@ -173,7 +175,8 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
     EXPECT_EQ(Stored(u"CliticType", 2), u"2");
     EXPECT_EQ(Stored(u"Features", 2), u"^^");
 
-    // A Table rule opens with its table; OK stores the table as it was.
+    // A Table rule opens with its table; its columns, cells and comments are
+    // edited in the grid, and OK stores the table.
     const CString table = u">|<2|2|Singular@S,,^^|Plural@P,,^^|60|100|Near@,a,^^|100|Far@,b,^^|ni|na|nu|no "
                           u"(far)|<|>after vowels|^^^^";
     TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Clitic = '" + table + u"' WHERE RulesName = '  Question particle'");
@@ -183,15 +186,78 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
         EXPECT_TRUE(d.TableGrid.IsWindowVisible());
         EXPECT_FALSE(d.CliticBox.IsWindowVisible());
         EXPECT_EQ(d.TableGrid.GetRows().GetCount(), 2);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(1).GetHeading(), u"2. Far");
+        EXPECT_EQ(d.TableGrid.GetRows().GetItem(0).GetHeading(), u" 1. Singular");
         EXPECT_EQ(CString(d.TableGrid.GetCells().GetItem(1, 1).GetValue().ToString()), u"no (far)");
-        EXPECT_FALSE(d.GetDlgItem(IDC_CL_ADD_ROW)->IsWindowEnabled()) << "tables are not edited here yet";
         EXPECT_EQ(d.OutputPositions.At(4).TargetWords, u"ni");
+        EXPECT_FALSE(d.GetDlgItem(IDC_CL_MOVE_COLUMN)->IsWindowEnabled()) << "nothing selected";
+
+        // A third column from the feature picker.
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
+            EXPECT_EQ(p.Mode, 18) << "a clause rule's labels";
+            p.ItemName = u"Middle";
+            p.FeatureText = u"^,c";
+            p.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_CL_ADD_COLUMN);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetCount(), 3);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(2).GetHeading(), u"3. Middle");
+
+        // A comment typed for a cell is kept when the cell is then clicked.
+        d.OnTableGridMouseDown(1, 0, 1, 0, nullptr);
+        EXPECT_EQ(d.CellCommentMode, 1);
+        d.CommentBox.SetWindowText(u"  before consonants");
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) { p.EndDialog(IDCANCEL); });
+        d.OnTableGridCellEdit(1, 0, 1, 0, nullptr);
+        EXPECT_EQ(d.Table.Comment(0, 1), u"  before consonants|");
+        // A morpheme typed for a cell keeps the cell's gloss when the gloss
+        // prompt is cancelled (and, as well, while glosses are not shown).
+        ASSERT_TRUE(m_doc->ShowTargetGlosses);
+        std::vector<int> modes;
+        m_script.OnDialog<CNewWordDlg>([&](CNewWordDlg& p) {
+            modes.push_back(p.Mode);
+            if (p.Mode == 25) {
+                EXPECT_EQ(p.Text, modes.size() == 1 ? u"no" : u"ne");
+                p.Text = u"ne";
+            } else
+                EXPECT_EQ(p.Text, u"far");
+            p.EndDialog(p.Mode == 25 ? IDOK : IDCANCEL);
+        });
+        d.OnTableGridCellEdit(1, 1, 1, 0, nullptr);
+        EXPECT_EQ(modes, (std::vector<int>{25, 48}));
+        EXPECT_EQ(d.Table.Cell(1, 1), u"ne (far)");
+        m_doc->ShowTargetGlosses = FALSE;
+        d.OnTableGridCellEdit(1, 1, 1, 0, nullptr);
+        EXPECT_EQ(modes, (std::vector<int>{25, 48, 25}));
+        EXPECT_EQ(d.Table.Cell(1, 1), u"ne (far)");
+        m_doc->ShowTargetGlosses = TRUE;
+
+        // Near moved behind Far: the clitic shown is the new first cell.
+        d.OnTableGridCellEdit(1, -4, 0, 0, nullptr);
+        EXPECT_TRUE(d.GetDlgItem(IDC_CL_MOVE_COLUMN)->IsWindowEnabled());
+        m_script.AnswerMessageBox(IDYES);
+        CTestScript::Click(d, IDC_CL_MOVE_COLUMN);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"Do you want to move this column? Near");
+        d.OnTableGridCellEdit(1, 0, 1, 0, nullptr);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(1).GetHeading(), u"2. Near");
+        EXPECT_EQ(d.Table.Comment(0, 1), u"after vowels|");
+        EXPECT_EQ(d.Table.Comment(0, 0), u"  before consonants|");
+        EXPECT_EQ(d.OutputPositions.At(4).TargetWords, u"na");
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/clitic-table-rule.png"));
+
+        // The comment box shows the rule's comment again after the cell's.
+        d.OnTableGridMouseDown(1, 1, 2, 0, nullptr);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(d.CellCommentMode, 0) << "the first OK ends the cell's comment";
+        EXPECT_TRUE(d.GetSafeHwnd() && d.IsWindowVisible());
         m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
-    EXPECT_EQ(Stored(u"Clitic", 2), table);
+    EXPECT_EQ(Stored(u"Clitic", 2),
+        u">|<2|3|Singular@S,,^^|Plural@P,,^^|60|100|Far@,b,^^|100|Near@,a,^^|100|Middle@^,c|na|ni||ne (far)|nu||<|>"
+        u"  before consonants|^after vowels|^^^^^");
+    EXPECT_EQ(Stored(u"Comment", 2), u"  ");
 }
 
 }  // namespace

@@ -97,3 +97,39 @@ TEST(CliticTable, TypedTextHoldingASeparatorOfItsFieldIsFound)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CliticTable, AddedAndMovedColumnsAndRowsKeepEachCellWithItsComment)
+{
+    CliticTable table;
+    ASSERT_TRUE(table.Read(Example));
+    ASSERT_TRUE(table.AddColumn(u"Middle@,c,^^", 100));
+    EXPECT_EQ(table.Cells, (std::vector<CString>{u"ni", u"na", u"", u"nu", u"no (far)", u""}));
+    EXPECT_EQ(table.Comment(0, 0), u"after vowels|");
+    table.SetComment(1, 1, u"far off|");
+    table.MoveColumn(0, 2);
+    EXPECT_EQ(table.Columns[2].Label, u"Near@,a,^^");
+    EXPECT_EQ(table.Cells, (std::vector<CString>{u"na", u"", u"ni", u"no (far)", u"", u"nu"}));
+    EXPECT_EQ(table.Comment(0, 2), u"after vowels|");
+    EXPECT_EQ(table.Comment(1, 0), u"far off|");
+    table.MoveRow(1, 0);
+    EXPECT_EQ(table.RowLabels[0], u"Plural@P,,^^");
+    EXPECT_EQ(table.Cell(0, 0), u"no (far)");
+    EXPECT_EQ(table.Comment(0, 0), u"far off|");
+    EXPECT_EQ(table.Comment(1, 2), u"after vowels|");
+    table.MoveRow(1, 1);
+    table.MoveColumn(0, 7);  // no such column: nothing moves
+    EXPECT_EQ(table.Cell(0, 0), u"no (far)");
+
+    while (table.ColumnCount() < CliticTableColumnLimit)
+        ASSERT_TRUE(table.AddColumn(u"c", 100));
+    EXPECT_FALSE(table.AddColumn(u"c", 100));
+    while (table.RowCount() < CliticTableRowLimit)
+        ASSERT_TRUE(table.AddRow(u"r"));
+    EXPECT_FALSE(table.AddRow(u"r"));
+    EXPECT_EQ(table.Cells.size(), 1000u);
+    EXPECT_EQ(table.Comment(1, 2), u"after vowels|");
+}
+
+}  // namespace

@@ -62,6 +62,7 @@ BEGIN_EVENTSINK_MAP(CCliticRuleDlg, RuleEditorFrame)
     ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, 50, OnTableGridCellEdit, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, 54, OnTableGridDrawCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, 53, OnTableGridMouseDown, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, -606, OnTableGridMouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
 CCliticRuleDlg::CCliticRuleDlg(CWnd* pParent)
@@ -121,11 +122,14 @@ BOOL CCliticRuleDlg::OnInitDialog()
             PhraseLetter = letter;
     BOOL loaded = TRUE;
     CString gloss, tag;
-    if (RuleNumber > 0) {
+    // A rule handed over by the grammar wizard is loaded from its text and
+    // added as a new row.
+    const bool shown = RuleNumber > 0;
+    if (shown) {
         LoadRule();
         loaded = RuleRowPosition >= 0 || !WizardRuleText.IsEmpty();
     }
-    if (RuleNumber <= 0 || !loaded) {
+    if (!shown || !loaded) {
         RulesName = TwoBlanks;
         CurrentComment = TwoBlanks;
         NameFonts = FontRuns();
@@ -211,7 +215,7 @@ BOOL CCliticRuleDlg::OnInitDialog()
     InitInputStructure();
     const CString defaultStructure = WriteCliticStructureText(InputPositions);
     ShowOptionalStructure(FALSE);
-    if (RuleNumber <= 0 || !loaded) {
+    if (!shown || !loaded) {
         ResetForNewRule();
     } else {
         if (CliticTable::IsTable(Clitic)) {
@@ -223,6 +227,9 @@ BOOL CCliticRuleDlg::OnInitDialog()
                 GetDlgItem(id)->ShowWindow(SW_HIDE);
             ShowTableControls(TRUE);
             ShowTable();
+            // The first cell's references (the frame filled the whole list
+            // before the kind was known).
+            RefillReferences();
         } else {
             CliticRuleKind = 0;
             ShowTableControls(FALSE);

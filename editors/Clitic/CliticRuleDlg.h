@@ -96,9 +96,15 @@ public:
     void OnTableGridDblClick(short button, long row, long column, long shift, long* cancel);
     void OnTableGridMouseDown(short button, long row, long column, long shift, long* cancel);
     void OnTableGridDrawCell(short part, long row, long column, long* handled);
+    void OnTableGridMouseMove(short button, short shift, long x, long y);
+
+    // A Table rule's References hold one list per cell: rows ended by "@",
+    // their cells by "#".
+    static CString CellReferences(const CString& references, int row, int column);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    CString ShownReferences() override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
@@ -149,6 +155,7 @@ private:
     void DeleteInputPosition();
     void Close(int how);
     CString m_loadedTag;
+    CRect m_tableTipCell;
     BOOL m_fontsMade = FALSE;
     BOOL m_modeless = FALSE;
 };

@@ -209,12 +209,14 @@ void CCliticRuleDlg::OnTableGridCellEdit(short, long row, long column, long, lon
         SelectedColumn = column;
         GetDlgItem(IDC_CL_MOVE_COLUMN)->EnableWindow(TRUE);
         GetDlgItem(IDC_CL_MOVE_ROW)->EnableWindow(FALSE);
+        RefillReferences();
         return;
     }
     if (column < 0 && row >= 0) {
         SelectedRow = row;
         GetDlgItem(IDC_CL_MOVE_ROW)->EnableWindow(TRUE);
         GetDlgItem(IDC_CL_MOVE_COLUMN)->EnableWindow(FALSE);
+        RefillReferences();
         return;
     }
     if (row < 0 || column < 0 || row >= Table.RowCount() || column >= Table.ColumnCount())
@@ -381,4 +383,76 @@ void CCliticRuleDlg::OnTableGridDrawCell(short part, long row, long column, long
     }
     dc->RestoreDC(-1);
     TableGrid.ReleaseDC(dc);
+}
+
+// ---- References of a cell --------------------------------------------------------
+
+CString CCliticRuleDlg::CellReferences(const CString& references, int row, int column)
+{
+    CString text = references;
+    for (const auto& [separator, skip] : {std::pair{CString(u"@"), row}, std::pair{CString(u"#"), column}}) {
+        for (int k = 0; k < skip; ++k) {
+            const int at = text.Find(separator);
+            if (at < 0) {
+                text.Empty();
+                break;
+            }
+            text = text.Mid(at + separator.GetLength());
+        }
+        if (text.Right(1) != separator)
+            text += separator;
+        text = text.Left(text.Find(separator));
+    }
+    return text;
+}
+
+CString CCliticRuleDlg::ShownReferences()
+{
+    if (RuleNumber <= 0)
+        return CString();
+    const CString stored = RuleEditorFrame::ShownReferences();
+    return CliticRuleKind == 1 ? CellReferences(stored, SelectedRow, SelectedColumn) : stored;
+}
+
+// ---- Tips ----------------------------------------------------------------------
+
+void CCliticRuleDlg::OnTableGridMouseMove(short, short, long x, long y)
+{
+    const CPoint point(static_cast<int>(x), static_cast<int>(y));
+    if (StructureTipWindow.TipShown && point.x > m_tableTipCell.left && point.x < m_tableTipCell.right &&
+        point.y > m_tableTipCell.top && point.y < m_tableTipCell.bottom)
+        return;
+    StructureTipWindow.HideTip();
+    short part = 0;
+    long row = 0, column = 0;
+    if (!TableGrid.GetCells().HitTest(static_cast<float>(x), static_cast<float>(y), &part, &row, &column))
+        return;
+    float l = 0, t = 0, r = 0, b = 0;
+    TableGrid.GetCells().GetItem(row, column).GetRect(2, &l, &t, &r, &b);
+    m_tableTipCell = CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    CRect grid;
+    TableGrid.GetWindowRect(&grid);
+    ScreenToClient(&grid);
+    const int below = grid.top + m_tableTipCell.bottom + 10;
+    const auto describe = [&](const CString& condition) {
+        if (!condition.IsEmpty() && Document)
+            StructureTipWindow.ShowTableTip(Document->DescribeFeatureCodes(SyntacticCategory, condition, DatabaseName),
+                100, below, CString(), CString());
+    };
+    if (row < 0 && column < 0)
+        describe(Table.TableFeatures);
+    else if (column < 0 && row < Table.RowCount())
+        describe(ConditionOf(Table.RowLabels[static_cast<std::size_t>(row)]));
+    else if (row < 0 && column < Table.ColumnCount())
+        describe(ConditionOf(Table.Columns[static_cast<std::size_t>(column)].Label));
+    else {
+        const CString comment = Table.Comment(row, column);
+        const int bar = comment.Find(u'|');
+        const CString text = bar < 0 ? comment : comment.Left(bar);
+        CString trimmed = text;
+        trimmed.Trim();
+        if (!trimmed.IsEmpty())
+            StructureTipWindow.ShowTableTip(text, grid.left + m_tableTipCell.left + 50, below,
+                bar < 0 ? CString() : comment.Mid(bar + 1), TargetFontName);
+    }
 }

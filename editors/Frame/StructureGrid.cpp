@@ -569,6 +569,42 @@ void StructureTip::ShowTargetEntryTip(const CString& text, int x, bool outputGri
     TipShown = 1;
 }
 
+void StructureTip::ShowTableTip(
+    const CString& text, int x, int y, const CString& runs, const CString& targetFontName)
+{
+    if (text.IsEmpty())
+        return;
+    // A comment's runs count its characters as typed, so it is not wrapped.
+    const WrappedTip tip = runs.IsEmpty() ? WrapTipText(text, WrapLimit(), [this](const CString& l) { return MeasureLine(l); })
+                                          : WrappedTip{text, 0, 0};
+    int width = tip.Width, height = tip.Height;
+    if (!runs.IsEmpty()) {
+        for (const CString& line : Lines(text)) {
+            const CSize size = MeasureLine(line);
+            width = std::max(width, static_cast<int>(size.cx) + 10);
+            height += static_cast<int>(size.cy) + 1;
+        }
+    }
+    int left = x;
+    if (left + width > 600) {
+        left = 600 - width;
+        if (left < 10) {
+            left = 10;
+            width = 600;
+        }
+    }
+    Place(left, y, width, height);
+    if (!Window.GetSafeHwnd())
+        return;
+    Window.SetSel(0, -1);
+    Window.SetTextEx(tip.Text, 1200, ST_SELECTION);
+    if (!runs.IsEmpty())
+        FontRuns(runs).ApplyTo(Window, targetFontName);
+    Window.SetSel(0, 0);
+    Window.ShowWindow(SW_SHOW);
+    TipShown = 1;
+}
+
 void StructureTip::HideTip()
 {
     if (TipShown != 1)

@@ -380,4 +380,74 @@ TEST_F(AgreementRuleEditorTest, AFeatureSettingRulePairsEachInputStructureWithIt
     EXPECT_EQ(out.ruleName, u"  Set the verb^");
 }
 
+TEST_F(AgreementRuleEditorTest, ARuleFromTheGrammarWizardIsAddedToTheGroupChosen)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 1;
+    in.category = 2;
+    in.group = -1;
+    in.rule = 1;
+    in.text = u"Object agreement#Number#1#1**2**{~|c-~|\r\n.~|N-~|\r\n.~|V-~|\r\n}~|~|\r\n>|<";
+    OpenerResults out;
+    m_doc->PromptForGrammarRulesTopics = 0;
+    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
+        EXPECT_EQ(d.RuleRowPosition, -1);
+        EXPECT_EQ(Text(d, IDC_FC_FEATURE_TO_COPY), u"Number");
+        EXPECT_EQ(d.SourcePosition, 1);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RULE_GROUP_COMBO, CBN_SELCHANGE),
+            reinterpret_cast<LPARAM>(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->GetSafeHwnd()));
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"Please enter a new name for this copied feature.");
+        CTestScript::SetText(d, IDC_FC_NEW_NAME, u"Object Number");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDOK);
+    EXPECT_EQ(Stored(u"NewName", 1), u"Subject Number^Subject Person^") << "the group's rule is not rewritten";
+    EXPECT_EQ(Stored(u"RulesName", 2), u"  Object agreement");
+    EXPECT_EQ(Stored(u"NewName", 2), u"Object Number^");
+    EXPECT_NE(Stored(u"Status", 2), u"0") << "a wizard's rule starts on";
+}
+
+TEST_F(AgreementRuleEditorTest, APronounsNounIsChosenAmongTheNouns)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    std::vector<OpenerInputs> asked;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        asked.push_back(w.In);
+        w.Out.category = asked.size() == 1 ? 7 : 1;
+        w.Out.index = asked.size() == 1 ? 1 : 3;
+        return IDOK;
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 1;
+    in.category = 2;
+    in.group = 1;
+    in.rule = 0;
+    OpenerResults out;
+    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
+        CTestScript::Click(d, IDC_FC_INSERT_WORD);
+        m_script.AnswerMessageBox(IDYES);
+        ClickCell(d, 1);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Do you want to copy a feature from the noun in the Thing List that corresponds to this pronoun?");
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[1].category, 1) << "the second picker lists nouns";
+        EXPECT_EQ(Words(d), (std::vector<CString>{u"{|c-", u"0----|p-", u"0----|N-", u"}|"}));
+        EXPECT_EQ(d.InputPositions.At(1).TargetWords, GetTargetEntryID(*m_doc, 7, 0));
+        EXPECT_EQ(d.InputPositions.At(2).TargetWords, GetTargetEntryID(*m_doc, 1, 2)) << "the noun chosen";
+        EXPECT_EQ(d.SelectedPosition, 2);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
+}
+
 }  // namespace

@@ -243,7 +243,15 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
         EXPECT_EQ(d.Table.Comment(0, 1), u"after vowels|");
         EXPECT_EQ(d.Table.Comment(0, 0), u"  before consonants|");
         EXPECT_EQ(d.OutputPositions.At(4).TargetWords, u"na");
+        // Resting on a commented cell shows its comment.
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.TableGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b));
+        d.OnTableGridMouseMove(0, 0, static_cast<long>(l + 5), static_cast<long>(t + 5));
+        EXPECT_EQ(d.StructureTipWindow.TipShown, 1);
+        EXPECT_EQ(d.StructureTipWindow.ShownText(), u"after vowels\r\n");
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/clitic-table-rule.png"));
+        d.OnTableGridMouseMove(0, 0, static_cast<long>(r + 300), static_cast<long>(b + 300));
+        EXPECT_EQ(d.StructureTipWindow.TipShown, 0);
 
         // The comment box shows the rule's comment again after the cell's.
         d.OnTableGridMouseDown(1, 1, 2, 0, nullptr);
@@ -258,6 +266,61 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
         u">|<2|3|Singular@S,,^^|Plural@P,,^^|60|100|Far@,b,^^|100|Near@,a,^^|100|Middle@^,c|na|ni||ne (far)|nu||<|>"
         u"  before consonants|^after vowels|^^^^^");
     EXPECT_EQ(Stored(u"Comment", 2), u"  ");
+}
+
+TEST(CliticCellReferences, EachCellHasItsOwnListOfReferences)
+{
+    const CString stored = u"4,8,1,1^4,8,1,2^#4,8,1,3^@#4,8,1,4^@";
+    const std::tuple<int, int, const char16_t*> cases[] = {
+        {0, 0, u"4,8,1,1^4,8,1,2^"},
+        {-1, -1, u"4,8,1,1^4,8,1,2^"},
+        {0, 1, u"4,8,1,3^"},
+        {1, 0, u""},
+        {1, 1, u"4,8,1,4^"},
+        {2, 0, u""},
+        {0, 5, u""},
+    };
+    for (const auto& [row, column, list] : cases)
+        EXPECT_EQ(CCliticRuleDlg::CellReferences(stored, row, column), list) << row << "," << column;
+    EXPECT_EQ(CCliticRuleDlg::CellReferences(u"4,8,1,1^", 0, 0), u"4,8,1,1^") << "a Simple rule's list is one cell";
+}
+
+TEST_F(CliticRuleEditorTest, ARuleFromTheGrammarWizardIsAddedToTheGroupChosen)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 6;
+    in.category = 101;
+    in.group = -1;
+    in.rule = 1;
+    in.text = u"Definite article#5,7#0#ta#Definite#^,,D^#";
+    OpenerResults out;
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        d.UpdateWindow();
+        AfxPumpMessages();  // the first paint applies the name's runs
+        EXPECT_TRUE(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
+        EXPECT_EQ(d.Status, 1);
+        EXPECT_EQ(d.CliticAttaches, 1);
+        EXPECT_EQ(d.OutputPositions.At(2).TargetWords, u"ta") << "a pre-clitic";
+        EXPECT_EQ(d.OutputPositions.At(1).Features, u"n-,,D");
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RULE_GROUP_COMBO, CBN_SELCHANGE),
+            reinterpret_cast<LPARAM>(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->GetSafeHwnd()));
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
+    EXPECT_EQ(Stored(u"RulesName", 1), u"Possessor 's") << "the group's rule is not rewritten";
+    EXPECT_EQ(Stored(u"RulesName", 2), u"  Definite article");
+    EXPECT_EQ(Stored(u"GroupName", 2), u"Possessive");
+    EXPECT_EQ(Stored(u"Features", 2), u"^,,D^");
+    EXPECT_EQ(Stored(u"NameFonts", 2), u"5,7");
 }
 
 }  // namespace

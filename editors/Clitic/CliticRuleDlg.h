@@ -105,6 +105,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     CString ShownReferences() override;
+    void CommentFocusLost() override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
@@ -155,6 +156,8 @@ private:
     void DeleteInputPosition();
     void Close(int how);
     CString m_loadedTag;
+    // The comment box shows a cell's comment (not the rule's) just now.
+    bool m_cellCommentShown = false;
     CRect m_tableTipCell;
     BOOL m_fontsMade = FALSE;
     BOOL m_modeless = FALSE;

@@ -304,7 +304,7 @@ void CCliticRuleDlg::OnTableGridMouseDown(short, long row, long column, long, lo
 {
     if (row < 0 || column < 0 || row >= Table.RowCount() || column >= Table.ColumnCount())
         return;
-    if (CellCommentMode)
+    if (m_cellCommentShown)
         StoreCellComment();
     else {
         CommentBox.GetText(ParkedComment, 1200);
@@ -322,11 +322,12 @@ void CCliticRuleDlg::OnTableGridMouseDown(short, long row, long column, long, lo
     SelectedRow = row;
     SelectedColumn = column;
     CellCommentMode = 1;
+    m_cellCommentShown = true;
 }
 
 void CCliticRuleDlg::StoreCellComment()
 {
-    if (!CellCommentMode || SelectedRow < 0 || SelectedColumn < 0)
+    if (!CellCommentMode || !m_cellCommentShown || SelectedRow < 0 || SelectedColumn < 0)
         return;
     CString text;
     CommentBox.GetText(text, 1200);
@@ -341,9 +342,23 @@ void CCliticRuleDlg::StoreCellComment()
         trimmed.IsEmpty() ? CString() : text + u"|" + EncodeRichEditFonts(CommentBox));
 }
 
+void CCliticRuleDlg::CommentFocusLost()
+{
+    // The cell's comment is kept and the rule's comes back; the mode stays,
+    // so that the next OK or Cancel only ends it.
+    if (!CellCommentMode || !m_cellCommentShown)
+        return;
+    StoreCellComment();
+    EndCellComment();
+    CellCommentMode = 1;
+}
+
 void CCliticRuleDlg::EndCellComment()
 {
     CellCommentMode = 0;
+    if (!m_cellCommentShown)
+        return;
+    m_cellCommentShown = false;
     CurrentComment = ParkedComment;
     CommentFonts = ParkedCommentFonts;
     CommentBox.SetWindowText(u"");

@@ -105,6 +105,9 @@ protected:
     virtual CString ShownReferences();
     // Fills the References list again from ShownReferences.
     void RefillReferences();
+    // After the comment box has lost the focus (the clitic editor keeps a
+    // table cell's comment typed there).
+    virtual void CommentFocusLost() {}
 
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSelchangeReferences();

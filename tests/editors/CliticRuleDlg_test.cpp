@@ -210,6 +210,15 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
         m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) { p.EndDialog(IDCANCEL); });
         d.OnTableGridCellEdit(1, 0, 1, 0, nullptr);
         EXPECT_EQ(d.Table.Comment(0, 1), u"  before consonants|");
+        // Leaving the box keeps the cell's comment and brings back the rule's.
+        d.OnTableGridMouseDown(1, 1, 0, 0, nullptr);
+        d.CommentBox.SetWindowText(u"  plural nouns");
+        d.NameBox.SetFocus();
+        AfxPumpMessages();
+        EXPECT_EQ(d.Table.Comment(1, 0), u"  plural nouns|");
+        CString shownComment;
+        d.CommentBox.GetText(shownComment, 1200);
+        EXPECT_EQ(shownComment, u"  ");
         // A morpheme typed for a cell keeps the cell's gloss when the gloss
         // prompt is cancelled (and, as well, while glosses are not shown).
         ASSERT_TRUE(m_doc->ShowTargetGlosses);
@@ -264,7 +273,7 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
     EXPECT_EQ(Stored(u"Clitic", 2),
         u">|<2|3|Singular@S,,^^|Plural@P,,^^|60|100|Far@,b,^^|100|Near@,a,^^|100|Middle@^,c|na|ni||ne (far)|nu||<|>"
-        u"  before consonants|^after vowels|^^^^^");
+        u"  before consonants|^after vowels|^^^  plural nouns|^^");
     EXPECT_EQ(Stored(u"Comment", 2), u"  ");
 }
 

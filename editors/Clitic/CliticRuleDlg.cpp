@@ -550,8 +550,10 @@ void CCliticRuleDlg::OnOK()
 
 void CCliticRuleDlg::OnCancel()
 {
+    // Esc while a cell's comment is in the box drops what was typed there
+    // (the Cancel button took the focus first, which kept it) and brings
+    // back the rule's comment; the editor stays open.
     if (CellCommentMode) {
-        StoreCellComment();
         EndCellComment();
         return;
     }

@@ -262,6 +262,15 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
         d.OnTableGridMouseMove(0, 0, static_cast<long>(r + 300), static_cast<long>(b + 300));
         EXPECT_EQ(d.StructureTipWindow.TipShown, 0);
 
+        // Esc in a cell's comment drops what was typed and keeps the editor.
+        d.OnTableGridMouseDown(1, 1, 1, 0, nullptr);
+        d.CommentBox.SetWindowText(u"  dropped");
+        CTestScript::PressKey(d.CommentBox, VK_ESCAPE);
+        AfxPumpMessages();
+        EXPECT_EQ(d.CellCommentMode, 0);
+        EXPECT_EQ(d.Table.Comment(1, 1), u"  plural nouns|") << "the cell's comment as it was";
+        EXPECT_TRUE(d.IsWindowVisible());
+
         // The comment box shows the rule's comment again after the cell's.
         d.OnTableGridMouseDown(1, 1, 2, 0, nullptr);
         CTestScript::Click(d, IDOK);

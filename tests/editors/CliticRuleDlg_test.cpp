@@ -110,6 +110,26 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     EXPECT_EQ(d->PositionCount(), 6);
     EXPECT_EQ(d->InputPositions.At(2).Features, u"A-");
     EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_SHOWN_WITH);
+    // A word restricted to twelve entries: its tip lists ten and says how
+    // to see the rest.
+    const CString saved = d->InputPositions.At(2).TargetWords;
+    CString twelve = saved;
+    for (int k = 1; k < 12; ++k)
+        twelve += u"," + saved;
+    d->InputPositions.At(2).TargetWords = twelve;
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(d->LowerGrid.GetCells().GetItem(0, 2).GetRect(2, &l, &t, &r, &b));
+    d->OnMouseMoveGrid1325(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+    EXPECT_EQ(d->StructureTipWindow.TipShown, 1);
+    const CString tip = d->StructureTipWindow.ShownText();
+    const int note = tip.Find(u" ... \r\n Right click to see entire list.");
+    ASSERT_GT(note, 0);
+    CString entries = tip.Left(note);
+    EXPECT_EQ(entries.Replace(u"\r\n", u""), 10) << "ten entries before the note";
+    EXPECT_EQ(tip.Find(u"<TRG>"), -1) << "the markers became font runs";
+    d->InputPositions.At(2).TargetWords = saved;
+    d->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(d->StructureTipWindow.TipShown, 0);
     CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
     EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_HIDDEN_WITH);
     CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);

@@ -138,8 +138,23 @@ void CCliticRuleDlg::OnVP() { Arm(IDC_CL_VP, 5); }
 void CCliticRuleDlg::OnAdjP() { Arm(IDC_CL_ADJP, 7); }
 void CCliticRuleDlg::OnAdvP() { Arm(IDC_CL_ADVP, 9); }
 void CCliticRuleDlg::OnFeatures() { Arm(IDC_CL_FEATURES, FeaturesCommand); }
-void CCliticRuleDlg::OnInsertWord() { Arm(IDC_CL_INSERT_WORD, InsertWordCommand); }
-void CCliticRuleDlg::OnAddWord() { Arm(IDC_CL_ADD_WORD, AddWordCommand); }
+// Both take their words from the word picker: without it they arm nothing.
+void CCliticRuleDlg::OnInsertWord()
+{
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord)) {
+        CWindowOpeners::SayMissing(OpenerWindow::SelectTargetWord);
+        return;
+    }
+    Arm(IDC_CL_INSERT_WORD, InsertWordCommand);
+}
+void CCliticRuleDlg::OnAddWord()
+{
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord)) {
+        CWindowOpeners::SayMissing(OpenerWindow::SelectTargetWord);
+        return;
+    }
+    Arm(IDC_CL_ADD_WORD, AddWordCommand);
+}
 void CCliticRuleDlg::OnNotPresent() { Arm(IDC_CL_NOT_PRESENT, NotPresentCommand); }
 void CCliticRuleDlg::OnDelete() { Arm(IDC_CL_DELETE, DeleteCommand); }
 

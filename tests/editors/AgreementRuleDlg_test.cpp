@@ -68,6 +68,14 @@ protected:
         d.OnMouseMoveGrid1325(0, 0, x, y);
         d.OnClickGrid1325(1, 0, column, 0, nullptr);
     }
+    void AnswerMissingPicker(CAgreementRuleDlg& d)
+    {
+        CWindowOpeners::Unregister(OpenerWindow::SelectTargetWord);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_FC_INSERT_WORD);
+        EXPECT_EQ(m_script.MessageTexts().back(), CWindowOpeners::MissingMessage(OpenerWindow::SelectTargetWord));
+        EXPECT_EQ(d.PendingCommand, 0);
+    }
     static std::vector<CString> Words(const CAgreementRuleDlg& d)
     {
         std::vector<CString> words;
@@ -181,6 +189,9 @@ TEST_F(AgreementRuleEditorTest, CancelStoresNothingAndANewRuleIsBuiltThroughTheB
 
     // { N V }: NP around the noun, the noun as the source, the verb as the
     // destination.
+    // Without the word picker Insert Word says so and arms nothing.
+    AnswerMissingPicker(*d);
+
     // Insert Word takes the word from the word picker; Add Word on the same
     // word takes its entry off again, leaving any noun or verb.
     int pickedCategory = 1;

@@ -465,6 +465,10 @@ CSize StructureTip::MeasureLine(const CString& line)
         return Measure(line);
     if (Window.GetSafeHwnd()) {
         CClientDC dc(&Window);
+        if (!m_font.GetSafeHandle())
+            m_font.CreatePointFont(100, u"Arial", &dc);
+        if (m_font.GetSafeHandle())
+            dc.SelectObject(&m_font);
         return dc.GetTextExtent(line);
     }
     return CSize(0, 0);
@@ -474,7 +478,10 @@ void StructureTip::Place(int left, int top, int width, int height)
 {
     if (!Window.GetSafeHwnd())
         return;
-    Window.MoveWindow(left, top, width, height, TRUE);
+    // The measured text plus the edit's own margins and border.
+    constexpr int Margin = 10;
+    Window.MoveWindow(left, top, width + Margin, height + Margin, TRUE);
+    Window.BringWindowToTop();
 }
 
 void StructureTip::ShowFeatureTip(const CString& text, int x, bool upperGrid)

@@ -134,6 +134,7 @@ public:
 
 private:
     CSize MeasureLine(const CString& line);
+    CFont m_font;  // the tip's own text face, for measuring
     void Place(int left, int top, int width, int height);
 };
 

@@ -363,8 +363,23 @@ TEST_F(AgreementRuleEditorTest, AFeatureSettingRulePairsEachInputStructureWithIt
         EXPECT_EQ(d.StructureSide, 1);
         EXPECT_EQ(d.OutputGrid.GetColumns().GetCount(), 3) << "the output starts as a copy of the input";
         EXPECT_EQ(d.OutputPositions.At(1), d.InputPositions.At(1));
+        // Resting on a label describes its conditions; on the word, the
+        // words it names.
+        d.OutputPositions.At(1).Features = u"V-E";
+        d.RefreshOutputGrid();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.OutputGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b));
+        const CString described = m_doc->DescribeFeatureCodes(2, u"E", CString());
+        ASSERT_FALSE(described.IsEmpty());
+        d.OnMouseMoveGrid1326(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 20));
+        EXPECT_EQ(d.StructureTipWindow.TipShown, 1);
+        EXPECT_EQ(d.StructureTipWindow.ShownText().Left(8), described.Left(8));
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             d, CTestEnvironment::OutputFolder() + u"/editors/feature-setting-rule.png"));
+        d.OnMouseMoveGrid1326(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+        EXPECT_EQ(d.StructureTipWindow.TipShown, 1);
+        EXPECT_NE(d.StructureTipWindow.ShownText().Find(u"1. be"), -1) << d.StructureTipWindow.ShownText().ToUtf8();
+        d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
 
         // A copy of the structure becomes structure 2 and is shown.
         m_script.AnswerMessageBox(IDYES);
@@ -386,7 +401,9 @@ TEST_F(AgreementRuleEditorTest, AFeatureSettingRulePairsEachInputStructureWithIt
     const CString verb = u"0----~|V-~|" + GetTargetEntryID(*m_doc, 2, 0) + u"\r\n";
     EXPECT_EQ(Stored(u"TypeOfRule", 2), u"1");
     EXPECT_EQ(Stored(u"Structure", 2), u"{~|c-~|\r\n" + verb + u"}~|~|\r\n>|<");
-    EXPECT_EQ(Stored(u"OutputStructures", 2), u"{~|c-~|\r\n" + verb + u"}~|~|\r\n>|<");
+    EXPECT_EQ(Stored(u"OutputStructures", 2),
+        u"{~|c-~|\r\n0----~|V-E~|" + GetTargetEntryID(*m_doc, 2, 0) + u"\r\n}~|~|\r\n>|<")
+        << "the output sets the verb's Past Tense Form";
     EXPECT_EQ(Stored(u"SourceFeature", 2), u"");
     EXPECT_EQ(out.ruleName, u"  Set the verb^");
 }

@@ -306,6 +306,42 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
     EXPECT_EQ(Stored(u"Comment", 2), u"  ");
 }
 
+TEST_F(CliticRuleEditorTest, ARuleThatIsOffIsOfferedToBeTurnedOnUnlessStatusWasTouched)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Status = 0, Clitic = 'zo'");
+    m_doc->PromptForGrammarRulesTopics = 0;
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 6;
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    OpenerResults out;
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        EXPECT_EQ(d.Status, 0);
+        m_script.AnswerMessageBox(IDYES);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"This rule is currently turned off.  Do you want the rule's Status set to ON?");
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
+    EXPECT_NE(Stored(u"Status"), u"0");
+    EXPECT_TRUE(out.ruleOn);
+
+    // Once "On" has been clicked, OK asks nothing and keeps it as it is.
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Status = 0");
+    m_script.ClearMessages();
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        CTestScript::Click(d, IDC_RULE_STATUS);
+        CTestScript::Click(d, IDC_RULE_STATUS);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(Stored(u"Status"), u"0");
+    EXPECT_FALSE(out.ruleOn);
+}
+
 TEST(CliticCellReferences, EachCellHasItsOwnListOfReferences)
 {
     const CString stored = u"4,8,1,1^4,8,1,2^#4,8,1,3^@#4,8,1,4^@";

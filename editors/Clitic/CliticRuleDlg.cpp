@@ -83,7 +83,9 @@ BOOL CCliticRuleDlg::Create()
 {
     if (!CDialog::Create(IDD_CLITIC_RULE, nullptr))
         return FALSE;
-    if (GetSafeHwnd())
+    // A rule that could not be read has asked its owner to close the editor
+    // already; it is not shown.
+    if (GetSafeHwnd() && !m_refused)
         ShowWindow(SW_SHOW);
     return TRUE;
 }
@@ -259,6 +261,7 @@ BOOL CCliticRuleDlg::OnInitDialog()
     RefreshOutputGrid();
     if (Document)
         Document->CurrentHelpTopic = 170;
+    m_refused = !loaded;
     if (!loaded) {
         AfxMessageBox(u"This rule could not be read from the project, so it cannot be edited.");
         Close(2);

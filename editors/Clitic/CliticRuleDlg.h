@@ -161,4 +161,5 @@ private:
     CRect m_tableTipCell;
     BOOL m_fontsMade = FALSE;
     BOOL m_modeless = FALSE;
+    BOOL m_refused = FALSE;
 };

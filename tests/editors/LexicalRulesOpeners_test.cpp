@@ -37,6 +37,15 @@ TEST_F(LexicalRulesFeatureCopyingTest, TheTreeOpensTheRuleAndAnotherProjectsRule
     EXPECT_FALSE(dlg.m_pFeatureCopyingRuleDlg && dlg.m_pFeatureCopyingRuleDlg->HasWindow())
         << "WM_USER+7 closed it";
 
+    // A rule the group no longer holds: said, never shown, closed again.
+    AcceptMessages({u"This rule could not be read from the project, so it cannot be edited."});
+    DoubleClick(Add(u"5. Gone", GrammarTreeItemData::Make(1, 2, 1, 5)));
+    editor = Editor(dlg);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->GetSafeHwnd() && editor->IsWindowVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(dlg.m_pFeatureCopyingRuleDlg->HasWindow());
+
     CLexicalRulesDlg& other = OpenEmpty(5, 0, u"Spanish");
     DoubleClick(Add(u"1. Number and person of the subject", GrammarTreeItemData::Make(1, 2, 1, 1)));
     editor = Editor(other);

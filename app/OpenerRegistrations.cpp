@@ -1,6 +1,7 @@
 #include "app/OpenerRegistrations.h"
 
 #include "docshared/ComplexConceptsList.h"
+#include "editors/Clitic/CliticRuleWindow.h"
 #include "editors/FeatureCopying/AgreementRuleWindow.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "editors/Transfer/TransferRuleWindow.h"
@@ -34,4 +35,6 @@ void RegisterOpenerWindows()
     RegisterAffixHoppingRuleEditors();
     // Find/replace rules (type 9): the grammar tree, Other Grammars, "Select a rule to edit".
     RegisterFindReplaceRuleEditors();
+    // The clitic rule editor (rule type 6), with its template.
+    RegisterCliticEditors();
 }

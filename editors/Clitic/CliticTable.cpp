@@ -46,6 +46,91 @@ CString CliticTable::Comment(int row, int column) const
     return row >= 0 && column >= 0 && column < ColumnCount() && k < Comments.size() ? Comments[k] : CString();
 }
 
+void CliticTable::SetCell(int row, int column, const CString& text)
+{
+    const std::size_t k = static_cast<std::size_t>(row * ColumnCount() + column);
+    if (row >= 0 && column >= 0 && column < ColumnCount() && k < Cells.size())
+        Cells[k] = text;
+}
+
+void CliticTable::SetComment(int row, int column, const CString& comment)
+{
+    const std::size_t k = static_cast<std::size_t>(row * ColumnCount() + column);
+    if (row >= 0 && column >= 0 && column < ColumnCount() && k < Comments.size())
+        Comments[k] = comment;
+}
+
+BOOL CliticTable::AddColumn(const CString& label, int width)
+{
+    if (ColumnCount() >= CliticTableColumnLimit)
+        return FALSE;
+    const int columns = ColumnCount();
+    // Each row gets its new cell at its end, so every cell and comment
+    // stays on its own row and column.
+    for (int r = RowCount() - 1; r >= 0; --r) {
+        const auto at = static_cast<std::ptrdiff_t>((r + 1) * columns);
+        Cells.insert(Cells.begin() + at, CString());
+        Comments.insert(Comments.begin() + at, CString());
+    }
+    Columns.push_back({width, label});
+    return TRUE;
+}
+
+BOOL CliticTable::AddRow(const CString& label)
+{
+    if (RowCount() >= CliticTableRowLimit)
+        return FALSE;
+    RowLabels.push_back(label);
+    Cells.resize(Cells.size() + static_cast<std::size_t>(ColumnCount()));
+    Comments.resize(Cells.size());
+    return TRUE;
+}
+
+namespace {
+
+template <typename T>
+void MoveItem(std::vector<T>& items, std::size_t from, std::size_t to)
+{
+    if (from >= items.size() || to >= items.size() || from == to)
+        return;
+    T item = items[from];
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(from));
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(to), item);
+}
+
+}  // namespace
+
+void CliticTable::MoveColumn(int from, int to)
+{
+    const int columns = ColumnCount();
+    if (from < 0 || to < 0 || from >= columns || to >= columns || from == to)
+        return;
+    MoveItem(Columns, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    for (int r = 0; r < RowCount(); ++r)
+        for (auto* list : {&Cells, &Comments}) {
+            std::vector<CString> row(list->begin() + r * columns, list->begin() + (r + 1) * columns);
+            MoveItem(row, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+            std::copy(row.begin(), row.end(), list->begin() + r * columns);
+        }
+}
+
+void CliticTable::MoveRow(int from, int to)
+{
+    const int rows = RowCount(), columns = ColumnCount();
+    if (from < 0 || to < 0 || from >= rows || to >= rows || from == to)
+        return;
+    MoveItem(RowLabels, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    for (auto* list : {&Cells, &Comments}) {
+        std::vector<std::vector<CString>> byRow;
+        for (int r = 0; r < rows; ++r)
+            byRow.emplace_back(list->begin() + r * columns, list->begin() + (r + 1) * columns);
+        MoveItem(byRow, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+        list->clear();
+        for (const auto& row : byRow)
+            list->insert(list->end(), row.begin(), row.end());
+    }
+}
+
 CString CliticTable::Write(const std::function<bool(const CString& morpheme)>& acceptMorpheme) const
 {
     const int rows = RowCount(), columns = ColumnCount();
@@ -92,32 +177,40 @@ BOOL CliticTable::Read(const CString& stored)
     const int rows = std::max(0, _wtoi(NextField(body, at).GetString()));
     const int columns = std::max(0, _wtoi(NextField(body, at).GetString()));
     const int keptRows = std::min(rows, CliticTableRowLimit), keptColumns = std::min(columns, CliticTableColumnLimit);
-    for (int r = 0; r < rows; ++r) {
+    // Every field past the text's end is empty, so the walks stop there
+    // once the table's kept part is filled: counts in damaged text cannot
+    // make them run on.
+    const int length = body.GetLength();
+    for (int r = 0; r < rows && (at < length || r < keptRows); ++r) {
         const CString label = NextField(body, at);
         if (r < keptRows)
             RowLabels.push_back(label);
     }
     RowHeadingWidth = _wtoi(NextField(body, at).GetString());
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < columns && (at < length || c < keptColumns); ++c) {
         CliticTableColumn column;
         column.Width = _wtoi(NextField(body, at).GetString());
         column.Label = NextField(body, at);
         if (c < keptColumns)
             Columns.push_back(column);
     }
+    Cells.assign(static_cast<std::size_t>(keptRows * keptColumns), CString());
+    Comments.assign(Cells.size(), CString());
     int commentAt = 0;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
+    for (int r = 0; columns > 0 && r < rows && (at < length || commentAt < comments.GetLength()); ++r)
+        for (int c = 0; c < columns && (at < length || commentAt < comments.GetLength()); ++c) {
             const CString cell = NextField(body, at);
             CString comment;
             const int caret = comments.Find(u'^', commentAt);
             if (caret >= 0) {
                 comment = comments.Mid(commentAt, caret - commentAt);
                 commentAt = caret + 1;
-            }
+            } else
+                commentAt = comments.GetLength();
             if (r < keptRows && c < keptColumns) {
-                Cells.push_back(cell);
-                Comments.push_back(comment);
+                const std::size_t k = static_cast<std::size_t>(r * keptColumns + c);
+                Cells[k] = cell;
+                Comments[k] = comment;
             }
         }
     return rows <= CliticTableRowLimit && columns <= CliticTableColumnLimit ? TRUE : FALSE;

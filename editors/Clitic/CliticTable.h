@@ -33,6 +33,17 @@ struct CliticTable {
     CString Cell(int row, int column) const;
     CString Comment(int row, int column) const;
 
+    void SetCell(int row, int column, const CString& text);
+    void SetComment(int row, int column, const CString& comment);
+    // A column or row at the end, its cells and comments empty; FALSE (and
+    // no change) at 50 columns or 20 rows.
+    BOOL AddColumn(const CString& label, int width);
+    BOOL AddRow(const CString& label);
+    // The column (row) `from` taken out and put back at `to`, with its
+    // cells and comments; the ones between shift by one place.
+    void MoveColumn(int from, int to);
+    void MoveRow(int from, int to);
+
     // A clitic text that holds ">|<" is a table.
     static bool IsTable(const CString& clitic) { return clitic.Find(u">|<") >= 0; }
 

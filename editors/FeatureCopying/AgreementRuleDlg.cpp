@@ -90,8 +90,9 @@ BOOL CAgreementRuleDlg::Create()
 {
     if (!CDialog::Create(IDD_AGREEMENT_RULE, nullptr))
         return FALSE;
-    // A rule that could not be read has closed the editor already.
-    if (GetSafeHwnd())
+    // A rule that could not be read has asked its owner to close the editor
+    // already; it is not shown.
+    if (GetSafeHwnd() && !m_refused)
         ShowWindow(SW_SHOW);
     return TRUE;
 }
@@ -190,6 +191,7 @@ BOOL CAgreementRuleDlg::OnInitDialog()
     UpdateData(FALSE);
     if (Document)
         Document->CurrentHelpTopic = 141;
+    m_refused = !loaded;
     if (!loaded) {
         // Never show another rule's values, nor let OK add this one anew.
         AfxMessageBox(u"This rule could not be read from the project, so it cannot be edited.");

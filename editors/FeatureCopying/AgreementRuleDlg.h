@@ -153,4 +153,5 @@ private:
     CSpinButtonCtrl* Spin(int id) { return static_cast<CSpinButtonCtrl*>(GetDlgItem(id)); }
     BOOL m_fontsMade = FALSE;
     BOOL m_modeless = FALSE;
+    BOOL m_refused = FALSE;
 };

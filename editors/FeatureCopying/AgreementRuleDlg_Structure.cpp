@@ -158,8 +158,23 @@ void CAgreementRuleDlg::OnVP() { Arm(IDC_FC_VP, 5); }
 void CAgreementRuleDlg::OnAdjP() { Arm(IDC_FC_ADJP, 7); }
 void CAgreementRuleDlg::OnAdvP() { Arm(IDC_FC_ADVP, 9); }
 void CAgreementRuleDlg::OnFeatures() { Arm(IDC_FC_FEATURES, FeaturesCommand); }
-void CAgreementRuleDlg::OnInsertWord() { Arm(IDC_FC_INSERT_WORD, InsertWordCommand); }
-void CAgreementRuleDlg::OnAddWord() { Arm(IDC_FC_ADD_WORD, AddWordCommand); }
+// Both take their words from the word picker: without it they arm nothing.
+void CAgreementRuleDlg::OnInsertWord()
+{
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord)) {
+        CWindowOpeners::SayMissing(OpenerWindow::SelectTargetWord);
+        return;
+    }
+    Arm(IDC_FC_INSERT_WORD, InsertWordCommand);
+}
+void CAgreementRuleDlg::OnAddWord()
+{
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord)) {
+        CWindowOpeners::SayMissing(OpenerWindow::SelectTargetWord);
+        return;
+    }
+    Arm(IDC_FC_ADD_WORD, AddWordCommand);
+}
 void CAgreementRuleDlg::OnNotPresent() { Arm(IDC_FC_NOT_PRESENT, NotPresentCommand); }
 void CAgreementRuleDlg::OnDelete() { Arm(IDC_FC_DELETE, DeleteCommand); }
 void CAgreementRuleDlg::OnSpecifySource() { Arm(IDC_FC_SPECIFY_SOURCE, SpecifySourceCommand); }

@@ -99,6 +99,15 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // The "^"-ended references the References list shows, opens and copies:
+    // the rule's stored list; an editor that keeps one list per part of a
+    // rule (the clitic table's cells) gives the part's.
+    virtual CString ShownReferences();
+    // Fills the References list again from ShownReferences.
+    void RefillReferences();
+    // After the comment box has lost the focus (the clitic editor keeps a
+    // table cell's comment typed there).
+    virtual void CommentFocusLost() {}
 
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSelchangeReferences();

@@ -33,6 +33,14 @@ std::array<int, 4> ReferenceNumbers(const CString& item)
 
 }  // namespace
 
+CString RuleEditorFrame::ShownReferences()
+{
+    return Document ? Document->GetRuleReferences(EditorKind.ruleType, SyntacticCategory, GroupName, RuleNumber, TRUE)
+                    : CString();
+}
+
+void RuleEditorFrame::RefillReferences() { FillReferences(); }
+
 void RuleEditorFrame::FillReferences()
 {
     if (RuleNumber < 0 || !Document)
@@ -40,7 +48,7 @@ void RuleEditorFrame::FillReferences()
     CComboBox* list = static_cast<CComboBox*>(GetDlgItem(IDC_RULE_REFERENCES_COMBO));
     list->ResetContent();
     const CString references =
-        Document->GetRuleReferences(EditorKind.ruleType, SyntacticCategory, GroupName, RuleNumber, TRUE);
+        ShownReferences();
     for (const CString& item : ReferenceItems(references)) {
         if (item.IsEmpty())
             continue;
@@ -57,7 +65,7 @@ void RuleEditorFrame::OnSelchangeReferences()
     if (ReferenceIndex < 0 || !Document)
         return;
     const std::vector<CString> items = ReferenceItems(
-        Document->GetRuleReferences(EditorKind.ruleType, SyntacticCategory, GroupName, RuleNumber, TRUE));
+        ShownReferences());
     const CString item = ReferenceIndex < static_cast<int>(items.size()) ? items[ReferenceIndex] : CString();
     const auto [t, b, c, v] = ReferenceNumbers(item);
     if (!ShowVerseDialog) {
@@ -99,6 +107,6 @@ void RuleEditorFrame::OnReferences()
     if (answer == IDYES && !Document->SetPassageList(CString(), 2))
         return;
     const CString references =
-        Document->GetRuleReferences(EditorKind.ruleType, SyntacticCategory, GroupName, RuleNumber, TRUE);
+        ShownReferences();
     Document->SetPassageList(AddReferencesToProblemTexts(Document->GetPassageList(2), references), 2);
 }

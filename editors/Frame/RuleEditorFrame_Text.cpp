@@ -118,7 +118,11 @@ void RuleEditorFrame::EndTargetTyping(CRichEdit3Ctrl& box)
 }
 
 void RuleEditorFrame::OnKillfocusRuleName() { EndTargetTyping(NameBox); }
-void RuleEditorFrame::OnKillfocusComment() { EndTargetTyping(CommentBox); }
+void RuleEditorFrame::OnKillfocusComment()
+{
+    EndTargetTyping(CommentBox);
+    CommentFocusLost();
+}
 
 void RuleEditorFrame::FilterMessage(CRichEdit3Ctrl& box, NMHDR* pNMHDR, LRESULT* pResult, bool comment)
 {

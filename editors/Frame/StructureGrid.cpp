@@ -465,6 +465,10 @@ CSize StructureTip::MeasureLine(const CString& line)
         return Measure(line);
     if (Window.GetSafeHwnd()) {
         CClientDC dc(&Window);
+        if (!m_font.GetSafeHandle())
+            m_font.CreatePointFont(100, u"Arial", &dc);
+        if (m_font.GetSafeHandle())
+            dc.SelectObject(&m_font);
         return dc.GetTextExtent(line);
     }
     return CSize(0, 0);
@@ -474,7 +478,10 @@ void StructureTip::Place(int left, int top, int width, int height)
 {
     if (!Window.GetSafeHwnd())
         return;
-    Window.MoveWindow(left, top, width, height, TRUE);
+    // The measured text plus the edit's own margins and border.
+    constexpr int Margin = 10;
+    Window.MoveWindow(left, top, width + Margin, height + Margin, TRUE);
+    Window.BringWindowToTop();
 }
 
 void StructureTip::ShowFeatureTip(const CString& text, int x, bool upperGrid)
@@ -564,6 +571,42 @@ void StructureTip::ShowTargetEntryTip(const CString& text, int x, bool outputGri
         return;
     TaggedTipText::Render(Window, shown, {{u"<TRG>"}, FALSE},
         [&](TCHAR) { return TaggedTipText::SizedFormat(targetFontName, 200); });
+    Window.SetSel(0, 0);
+    Window.ShowWindow(SW_SHOW);
+    TipShown = 1;
+}
+
+void StructureTip::ShowTableTip(
+    const CString& text, int x, int y, const CString& runs, const CString& targetFontName)
+{
+    if (text.IsEmpty())
+        return;
+    // A comment's runs count its characters as typed, so it is not wrapped.
+    const WrappedTip tip = runs.IsEmpty() ? WrapTipText(text, WrapLimit(), [this](const CString& l) { return MeasureLine(l); })
+                                          : WrappedTip{text, 0, 0};
+    int width = tip.Width, height = tip.Height;
+    if (!runs.IsEmpty()) {
+        for (const CString& line : Lines(text)) {
+            const CSize size = MeasureLine(line);
+            width = std::max(width, static_cast<int>(size.cx) + 10);
+            height += static_cast<int>(size.cy) + 1;
+        }
+    }
+    int left = x;
+    if (left + width > 600) {
+        left = 600 - width;
+        if (left < 10) {
+            left = 10;
+            width = 600;
+        }
+    }
+    Place(left, y, width, height);
+    if (!Window.GetSafeHwnd())
+        return;
+    Window.SetSel(0, -1);
+    Window.SetTextEx(tip.Text, 1200, ST_SELECTION);
+    if (!runs.IsEmpty())
+        FontRuns(runs).ApplyTo(Window, targetFontName);
     Window.SetSel(0, 0);
     Window.ShowWindow(SW_SHOW);
     TipShown = 1;

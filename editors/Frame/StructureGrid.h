@@ -126,11 +126,15 @@ public:
     void ShowFeatureTip(const CString& text, int x, bool upperGrid);
     void ShowCopiedFeaturesTip(const CString& text, int x);
     void ShowTargetEntryTip(const CString& text, int x, bool outputGrid, const CString& targetFontName);
+    // The clitic table's tips: wrapped, at `x` (moved left to end by 600,
+    // never left of 10) and `y`; `runs` gives target-font spans of the text.
+    void ShowTableTip(const CString& text, int x, int y, const CString& runs, const CString& targetFontName);
     void HideTip();
     CString ShownText();
 
 private:
     CSize MeasureLine(const CString& line);
+    CFont m_font;  // the tip's own text face, for measuring
     void Place(int left, int top, int width, int height);
 };
 

@@ -13,6 +13,7 @@
 #include "tests/generator/VerseFixture.h"
 #include "editors/Frame/TargetWords.h"
 #include "shared/TextParts.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
@@ -66,6 +67,14 @@ protected:
         const long x = static_cast<long>(rightHalf ? r - 2 : l + 2), y = static_cast<long>(t + 30);
         d.OnMouseMoveGrid1325(0, 0, x, y);
         d.OnClickGrid1325(1, 0, column, 0, nullptr);
+    }
+    void AnswerMissingPicker(CAgreementRuleDlg& d)
+    {
+        CWindowOpeners::Unregister(OpenerWindow::SelectTargetWord);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_FC_INSERT_WORD);
+        EXPECT_EQ(m_script.MessageTexts().back(), CWindowOpeners::MissingMessage(OpenerWindow::SelectTargetWord));
+        EXPECT_EQ(d.PendingCommand, 0);
     }
     static std::vector<CString> Words(const CAgreementRuleDlg& d)
     {
@@ -180,6 +189,9 @@ TEST_F(AgreementRuleEditorTest, CancelStoresNothingAndANewRuleIsBuiltThroughTheB
 
     // { N V }: NP around the noun, the noun as the source, the verb as the
     // destination.
+    // Without the word picker Insert Word says so and arms nothing.
+    AnswerMissingPicker(*d);
+
     // Insert Word takes the word from the word picker; Add Word on the same
     // word takes its entry off again, leaving any noun or verb.
     int pickedCategory = 1;
@@ -281,6 +293,30 @@ TEST_F(AgreementRuleEditorTest, SelectARuleToEditRunsTheEditorModallyAndAMissing
     EXPECT_EQ(m_script.MessageTexts().back(), u"This rule could not be read from the project, so it cannot be edited.");
     EXPECT_EQ(Stored(u"RulesName", 2), u"<none>");
 
+    // A save the database refuses says so and keeps the editor open with
+    // the edits; the owner is never told that it saved.
+    in.rule = 1;
+    {
+        CDaoDatabase db;
+        db.Open(Database());
+        RefuseChanges(db, u"Rules_FeatureCopying");
+    }
+    m_doc->PromptForGrammarRulesTopics = 0;
+    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
+        CTestScript::SetText(d, IDC_FC_NEW_NAME, u"Refused");
+        m_script.AnswerMessageBox(IDOK);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"This rule has not been saved.  The editor stays open with your changes.");
+        EXPECT_TRUE(d.IsWindowVisible());
+        CString shown;
+        d.GetDlgItemText(IDC_FC_NEW_NAME, shown);
+        EXPECT_EQ(shown, u"Refused");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
+    TreeAndRows::Execute(Database(), u"DROP TRIGGER refuse_Rules_FeatureCopying_UPDATE");
+
     // Another project's rule is shown; OK says that nothing is saved.
     in.rule = 1;
     m_script.AnswerMessageBox(IDOK);
@@ -327,8 +363,23 @@ TEST_F(AgreementRuleEditorTest, AFeatureSettingRulePairsEachInputStructureWithIt
         EXPECT_EQ(d.StructureSide, 1);
         EXPECT_EQ(d.OutputGrid.GetColumns().GetCount(), 3) << "the output starts as a copy of the input";
         EXPECT_EQ(d.OutputPositions.At(1), d.InputPositions.At(1));
+        // Resting on a label describes its conditions; on the word, the
+        // words it names.
+        d.OutputPositions.At(1).Features = u"V-E";
+        d.RefreshOutputGrid();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.OutputGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b));
+        const CString described = m_doc->DescribeFeatureCodes(2, u"E", CString());
+        ASSERT_FALSE(described.IsEmpty());
+        d.OnMouseMoveGrid1326(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 20));
+        EXPECT_EQ(d.StructureTipWindow.TipShown, 1);
+        EXPECT_EQ(d.StructureTipWindow.ShownText().Left(8), described.Left(8));
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             d, CTestEnvironment::OutputFolder() + u"/editors/feature-setting-rule.png"));
+        d.OnMouseMoveGrid1326(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+        EXPECT_EQ(d.StructureTipWindow.TipShown, 1);
+        EXPECT_NE(d.StructureTipWindow.ShownText().Find(u"1. be"), -1) << d.StructureTipWindow.ShownText().ToUtf8();
+        d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
 
         // A copy of the structure becomes structure 2 and is shown.
         m_script.AnswerMessageBox(IDYES);
@@ -350,9 +401,81 @@ TEST_F(AgreementRuleEditorTest, AFeatureSettingRulePairsEachInputStructureWithIt
     const CString verb = u"0----~|V-~|" + GetTargetEntryID(*m_doc, 2, 0) + u"\r\n";
     EXPECT_EQ(Stored(u"TypeOfRule", 2), u"1");
     EXPECT_EQ(Stored(u"Structure", 2), u"{~|c-~|\r\n" + verb + u"}~|~|\r\n>|<");
-    EXPECT_EQ(Stored(u"OutputStructures", 2), u"{~|c-~|\r\n" + verb + u"}~|~|\r\n>|<");
+    EXPECT_EQ(Stored(u"OutputStructures", 2),
+        u"{~|c-~|\r\n0----~|V-E~|" + GetTargetEntryID(*m_doc, 2, 0) + u"\r\n}~|~|\r\n>|<")
+        << "the output sets the verb's Past Tense Form";
     EXPECT_EQ(Stored(u"SourceFeature", 2), u"");
     EXPECT_EQ(out.ruleName, u"  Set the verb^");
+}
+
+TEST_F(AgreementRuleEditorTest, ARuleFromTheGrammarWizardIsAddedToTheGroupChosen)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 1;
+    in.category = 2;
+    in.group = -1;
+    in.rule = 1;
+    in.text = u"Object agreement#Number#1#1**2**{~|c-~|\r\n.~|N-~|\r\n.~|V-~|\r\n}~|~|\r\n>|<";
+    OpenerResults out;
+    m_doc->PromptForGrammarRulesTopics = 0;
+    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
+        EXPECT_EQ(d.RuleRowPosition, -1);
+        EXPECT_EQ(Text(d, IDC_FC_FEATURE_TO_COPY), u"Number");
+        EXPECT_EQ(d.SourcePosition, 1);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RULE_GROUP_COMBO, CBN_SELCHANGE),
+            reinterpret_cast<LPARAM>(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->GetSafeHwnd()));
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"Please enter a new name for this copied feature.");
+        CTestScript::SetText(d, IDC_FC_NEW_NAME, u"Object Number");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDOK);
+    EXPECT_EQ(Stored(u"NewName", 1), u"Subject Number^Subject Person^") << "the group's rule is not rewritten";
+    EXPECT_EQ(Stored(u"RulesName", 2), u"  Object agreement");
+    EXPECT_EQ(Stored(u"NewName", 2), u"Object Number^");
+    EXPECT_NE(Stored(u"Status", 2), u"0") << "a wizard's rule starts on";
+}
+
+TEST_F(AgreementRuleEditorTest, APronounsNounIsChosenAmongTheNouns)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    std::vector<OpenerInputs> asked;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        asked.push_back(w.In);
+        w.Out.category = asked.size() == 1 ? 7 : 1;
+        w.Out.index = asked.size() == 1 ? 1 : 3;
+        return IDOK;
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 1;
+    in.category = 2;
+    in.group = 1;
+    in.rule = 0;
+    OpenerResults out;
+    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
+        CTestScript::Click(d, IDC_FC_INSERT_WORD);
+        m_script.AnswerMessageBox(IDYES);
+        ClickCell(d, 1);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Do you want to copy a feature from the noun in the Thing List that corresponds to this pronoun?");
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[1].category, 1) << "the second picker lists nouns";
+        EXPECT_EQ(Words(d), (std::vector<CString>{u"{|c-", u"0----|p-", u"0----|N-", u"}|"}));
+        EXPECT_EQ(d.InputPositions.At(1).TargetWords, GetTargetEntryID(*m_doc, 7, 0));
+        EXPECT_EQ(d.InputPositions.At(2).TargetWords, GetTargetEntryID(*m_doc, 1, 2)) << "the noun chosen";
+        EXPECT_EQ(d.SelectedPosition, 2);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ TEST(CliticTable, DamagedAndOversizedTextsReadWhatTheyHold)
     EXPECT_EQ(table.Comments, (std::vector<CString>{u"", u""}));
     EXPECT_TRUE(table.Read(u">|<a|b|"));
     EXPECT_EQ(table.RowCount(), 0);
+    // Counts far past what the text holds end with the text.
+    EXPECT_FALSE(table.Read(u">|<2000000000|2000000000|A|60|100|B|ka|<|>note^"));
+    EXPECT_EQ(table.RowCount(), 20);
+    EXPECT_EQ(table.ColumnCount(), 50);
+    EXPECT_EQ(table.RowLabels.at(4), u"ka") << "the fields it has are row labels";
+    EXPECT_EQ(table.Cell(0, 0), u"");
+    EXPECT_EQ(table.Comment(0, 0), u"note");
 
     // 21 rows of 51 columns: the first 20 x 50 are kept, cell by cell.
     CString big = u">|<21|51|";
@@ -87,6 +94,42 @@ TEST(CliticTable, TypedTextHoldingASeparatorOfItsFieldIsFound)
     };
     for (const auto& [text, kind, found] : cases)
         EXPECT_EQ(FindCliticTableSeparator(text, kind), found) << CString(text).ToUtf8();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliticTable, AddedAndMovedColumnsAndRowsKeepEachCellWithItsComment)
+{
+    CliticTable table;
+    ASSERT_TRUE(table.Read(Example));
+    ASSERT_TRUE(table.AddColumn(u"Middle@,c,^^", 100));
+    EXPECT_EQ(table.Cells, (std::vector<CString>{u"ni", u"na", u"", u"nu", u"no (far)", u""}));
+    EXPECT_EQ(table.Comment(0, 0), u"after vowels|");
+    table.SetComment(1, 1, u"far off|");
+    table.MoveColumn(0, 2);
+    EXPECT_EQ(table.Columns[2].Label, u"Near@,a,^^");
+    EXPECT_EQ(table.Cells, (std::vector<CString>{u"na", u"", u"ni", u"no (far)", u"", u"nu"}));
+    EXPECT_EQ(table.Comment(0, 2), u"after vowels|");
+    EXPECT_EQ(table.Comment(1, 0), u"far off|");
+    table.MoveRow(1, 0);
+    EXPECT_EQ(table.RowLabels[0], u"Plural@P,,^^");
+    EXPECT_EQ(table.Cell(0, 0), u"no (far)");
+    EXPECT_EQ(table.Comment(0, 0), u"far off|");
+    EXPECT_EQ(table.Comment(1, 2), u"after vowels|");
+    table.MoveRow(1, 1);
+    table.MoveColumn(0, 7);  // no such column: nothing moves
+    EXPECT_EQ(table.Cell(0, 0), u"no (far)");
+
+    while (table.ColumnCount() < CliticTableColumnLimit)
+        ASSERT_TRUE(table.AddColumn(u"c", 100));
+    EXPECT_FALSE(table.AddColumn(u"c", 100));
+    while (table.RowCount() < CliticTableRowLimit)
+        ASSERT_TRUE(table.AddRow(u"r"));
+    EXPECT_FALSE(table.AddRow(u"r"));
+    EXPECT_EQ(table.Cells.size(), 1000u);
+    EXPECT_EQ(table.Comment(1, 2), u"after vowels|");
 }
 
 }  // namespace

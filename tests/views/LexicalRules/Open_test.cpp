@@ -123,6 +123,9 @@ TEST_F(LexicalRulesOpen, OwnsOneSetOfEditorsMadeThroughTheRegistry)
 {
     CFakeToolRegistration transfer(OpenerWindow::RestructuringRule);
     CFakeToolRegistration spellout(OpenerWindow::SpelloutRule);
+    // The program registers the clitic editor at start-up; here it stands
+    // for a kind that nobody registered.
+    CWindowOpeners::Unregister(OpenerWindow::CliticRule);
     CLexicalRulesDlg& dlg = OpenDialog(6);
     ASSERT_NE(dlg.m_pTransferRuleDlg, nullptr);
     EXPECT_EQ(dlg.m_pTransferRuleDlg.get(), transfer.Last);

@@ -1,0 +1,127 @@
+// The clitic rule editor on a Table rule at its capacities: 20 rows and 50
+// columns of forms, each cell with a comment, and an optional structure of
+// 100 positions.
+//   opening   the modal editor made, the rule loaded, the table and both
+//             structure grids filled
+//   saving    OK on the opened rule: the table and the structure written,
+//             stored and read back
+#include <benchmark/benchmark.h>
+
+#include "app/MainFrm.h"
+#include "app/QM1.h"
+#include "bench/support/BenchFolder.h"
+#include "bench/support/LaunchAnswer.h"
+#include "bench/support/MainFrameLoad.h"
+#include "document/QM1Doc.h"
+#include "editors/Clitic/CliticResources.h"
+#include "editors/Clitic/CliticRuleDlg.h"
+#include "editors/Clitic/CliticTable.h"
+#include "editors/Frame/StructurePositions.h"
+#include "platform/ui.h"
+#include "resources/Resources.h"
+#include "shared/TextParts.h"
+
+namespace {
+
+struct Program {
+    CQM1Doc* Document = nullptr;
+    CMainFrame* Frame = nullptr;
+
+    Program()
+    {
+        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
+                 "Sample.mdb"})
+            bench::CopyBuilt(name);
+        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
+        RegisterResources();
+        RegisterCliticResources();
+        CQM1App::SetStartUpHooks();
+        Frame = bench::LoadEnglishInMainFrame(Document);
+        Document->PromptForGrammarRulesTopics = 0;
+        StoreLargestRule();
+    }
+
+    // Rule 1 of Noun Phrases > Possessive becomes the largest Table rule.
+    void StoreLargestRule()
+    {
+        CliticTable table;
+        table.RowHeadingWidth = 80;
+        for (int r = 0; r < CliticTableRowLimit; ++r)
+            table.RowLabels.push_back(u"Row " + Decimal(r) + u"@S,,^^");
+        for (int c = 0; c < CliticTableColumnLimit; ++c)
+            table.Columns.push_back({100, u"Column " + Decimal(c) + u"@,a,^^"});
+        for (int k = 0; k < CliticTableRowLimit * CliticTableColumnLimit; ++k) {
+            table.Cells.push_back(u"ka (gloss)");
+            table.Comments.push_back(u"a note|3,4");
+        }
+        StructurePositions positions(100);
+        InitCliticOptionalStructure(positions, 101);
+        while (!positions.IsFull())
+            positions.Insert(2, {u"0----", u"A-", u"1"});
+        Document->WriteCliticRule(0, 101, u"Possessive", u"  Largest rule", 2,
+            table.Write([](const CString&) { return true; }), u"Possessive", u"^^", u"  comment", CString(), CString(),
+            TRUE, FALSE, WriteCliticStructureText(positions), CString(), TRUE);
+    }
+};
+
+Program& TheProgram()
+{
+    static Program program;
+    return program;
+}
+
+template <typename Act>
+void RunEditor(Program& program, Act act)
+{
+    CCliticRuleDlg editor(program.Frame);
+    editor.Document = program.Document;
+    editor.SyntacticCategory = 101;
+    editor.GroupNumber = 1;
+    editor.RuleNumber = 1;
+    struct Person : bench::LaunchAnswer {
+        Act* run = nullptr;
+        BOOL RunModalDialog(CDialog& dialog) override
+        {
+            (*run)(static_cast<CCliticRuleDlg&>(dialog));
+            return TRUE;
+        }
+    } person;
+    person.run = &act;
+    AfxSetScriptedPerson(&person);
+    editor.DoModal();
+    AfxSetScriptedPerson(nullptr);
+}
+
+void BM_OpenLargestTableRule(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    for (auto _ : state)
+        RunEditor(program, [&](CCliticRuleDlg& d) {
+            if (d.Table.RowCount() != CliticTableRowLimit || d.Table.ColumnCount() != CliticTableColumnLimit ||
+                d.PositionCount() != 100)
+                state.SkipWithError("the rule was not shown whole");
+            d.EndDialog(IDCANCEL);
+        });
+}
+BENCHMARK(BM_OpenLargestTableRule)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLargestTableRule(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RunEditor(program, [&](CCliticRuleDlg& d) {
+            state.ResumeTiming();
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            state.PauseTiming();
+            if (d.RuleRowPosition != 0) {
+                d.EndDialog(IDCANCEL);
+                state.SkipWithError("the rule was not saved");
+            }
+        });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveLargestTableRule)->Unit(benchmark::kMillisecond);
+
+}  // namespace

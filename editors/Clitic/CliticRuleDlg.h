@@ -1,0 +1,165 @@
+#pragma once
+// CCliticRuleDlg: the "Clitic Rule" editor. A clitic rule places a clitic
+// (one form with its gloss, or a table of forms whose rows and columns are
+// labelled with features) before, after or in second position of the
+// phrases of one category or of clauses, with feature conditions on the
+// host phrase and clause and an optional input structure. The frame
+// (editors/Frame/RuleEditorFrame.h) looks after the group, name, Status,
+// comment, topics and references.
+//
+// Modeless (the development view, the Lexical Rules dialog): it posts
+// WM_USER+9 to its owner with wParam 1 after a save and 2 after Cancel.
+// Modal (the grammar wizard, "Select a rule to edit"): IDOK or IDCANCEL.
+//
+// A Table rule's rows and columns are labelled with the feature picker, its
+// cells typed through the morpheme and gloss prompts, and each cell's
+// comment is edited in the comment box after a press on the cell.
+#include "editors/Clitic/CliticIds.h"
+#include "editors/Clitic/CliticTable.h"
+#include "editors/Frame/RuleEditorFrame.h"
+#include "editors/Frame/StructureGrid.h"
+#include "editors/Frame/StructurePositions.h"
+
+class CCliticRuleDlg : public RuleEditorFrame {
+public:
+    enum { IDD = IDD_CLITIC_RULE };
+    struct ModelessOwner {
+        CWnd* owner = nullptr;
+    };
+    explicit CCliticRuleDlg(CWnd* pParent = nullptr);
+    explicit CCliticRuleDlg(ModelessOwner owner);
+    ~CCliticRuleDlg() override;
+
+    BOOL Create();
+
+    CWnd* OwnerWindow = nullptr;
+
+    int CliticAttaches = 0;
+    int CliticRuleKind = -1;  // 0 Simple, 1 Table
+    int CliticType = -1;      // 0 Pre-clitic, 1 Second position, 2 Post-clitic
+    int RuleRowPosition = -1;
+    int SelectedPosition = -1;
+    int HoverPosition = -1;
+    int HoverLeftHalf = 0;
+    int PendingCommand = 0;
+    int OptionalStructureShown = 0;
+    int HasOptionalStructure = 0;
+    CString Features = u"^^";  // "^" the phrase's conditions "^" the clause's
+    CString InputStructure;
+    CString Clitic;
+    CString PhraseLetter;
+    CliticTable Table;
+    int SelectedRow = 0;
+    int SelectedColumn = 0;
+    int MoveColumnPending = 0;
+    int MoveRowPending = 0;
+    int CellCommentMode = 0;
+    CString ParkedComment;
+    FontRuns ParkedCommentFonts;
+
+    StructurePositions InputPositions{100};
+    StructurePositions OutputPositions{8};
+    int PositionCount() const { return InputPositions.Count(); }
+
+    CFont ArialFont;
+    CFont TargetFont;
+    CDatatbl LowerGrid;
+    CDatatbl UpperGrid;
+    CDatatbl TableGrid;
+    CRichEditCtrl TagBox;
+    CRichEdit3Ctrl CliticBox;
+    CRichEdit3Ctrl GlossBox;
+    CBitmapButton ShowStructureButton;
+    StructureTip StructureTipWindow{true};
+    StructureGridDisplay LowerDisplay{StructureGridStyle::CliticLower};
+    StructureGridDisplay UpperDisplay{StructureGridStyle::CliticUpper};
+
+    void ShowOptionalStructure(BOOL show);
+    void ShowTableControls(BOOL show);
+    void UpdateShowStructureButton();
+    void InitInputStructure();
+    void InitOutputStructure();
+    void PlaceClitic();
+    void RefreshInputGrid() { LowerDisplay.Refresh(); }
+    void RefreshOutputGrid() { UpperDisplay.Refresh(); }
+    // The clitic's column of the upper grid for the Clitic Type.
+    int CliticColumn() const;
+
+    void OnDrawCellGrid1325(short part, long row, long column, long* handled);
+    void OnDrawCellGrid1326(short part, long row, long column, long* handled);
+    void OnMouseMoveGrid1325(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1326(short button, short shift, long x, long y);
+    void OnClickGrid1325(short button, long row, long column, long shift, long* cancel);
+    void OnClickGrid1326(short button, long row, long column, long shift, long* cancel);
+    void OnKeyDownGrid1325(short* keyCode, short shift);
+    void OnTableGridCellEdit(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridDblClick(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridMouseDown(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridDrawCell(short part, long row, long column, long* handled);
+    void OnTableGridMouseMove(short button, short shift, long x, long y);
+
+    // A Table rule's References hold one list per cell: rows ended by "@",
+    // their cells by "#".
+    static CString CellReferences(const CString& references, int row, int column);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    CString ShownReferences() override;
+    void CommentFocusLost() override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    afx_msg void OnPreClitic();
+    afx_msg void OnSecondPositionClitic();
+    afx_msg void OnPostClitic();
+    afx_msg void OnCliticAttaches();
+    afx_msg void OnShowStructure();
+    afx_msg void OnSubordinateClause();
+    afx_msg void OnNP();
+    afx_msg void OnVP();
+    afx_msg void OnAdjP();
+    afx_msg void OnAdvP();
+    afx_msg void OnFeatures();
+    afx_msg void OnInsertWord();
+    afx_msg void OnAddWord();
+    afx_msg void OnNotPresent();
+    afx_msg void OnDelete();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // The upper grid follows the typing in the clitic and tag boxes.
+    afx_msg void OnChangeCliticOrTag();
+    afx_msg void OnSimpleRule();
+    afx_msg void OnTableRule();
+    afx_msg void OnAddColumn();
+    afx_msg void OnAddRow();
+    afx_msg void OnMoveColumn();
+    afx_msg void OnMoveRow();
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+
+private:
+    void LoadRule();
+    void ResetForNewRule();
+    void ShowTable();
+    void RenumberHeadings();
+    BOOL AskLabel(CString& name, CString& condition);
+    // The comment box's text as the selected cell's comment, and the rule's
+    // own comment back in the box.
+    void StoreCellComment();
+    void EndCellComment();
+    void Arm(int buttonId, int command);
+    void ReleaseStructureButtons();
+    void ApplyCommandAtPosition();
+    void ApplyFeatures();
+    void ApplyInsertWord();
+    void ApplyAddWord();
+    void DeleteInputPosition();
+    void Close(int how);
+    CString m_loadedTag;
+    // The comment box shows a cell's comment (not the rule's) just now.
+    bool m_cellCommentShown = false;
+    CRect m_tableTipCell;
+    BOOL m_fontsMade = FALSE;
+    BOOL m_modeless = FALSE;
+    BOOL m_refused = FALSE;
+};

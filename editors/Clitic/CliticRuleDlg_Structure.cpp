@@ -1,0 +1,313 @@
+// The clitic rule editor's structures: the upper grid of the clitic's host
+// (its clause's and phrase's conditions) and the optional structure with
+// its buttons, clicks and tips.
+#include "editors/Clitic/CliticRuleDlg.h"
+
+#include "document/QM1Doc.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "editors/Frame/PositionCommands.h"
+#include "editors/Frame/TargetWords.h"
+#include "openers/WindowOpeners.h"
+
+namespace {
+
+const int StructureButtons[] = {IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_NP, IDC_CL_VP, IDC_CL_ADJP, IDC_CL_ADVP,
+    IDC_CL_FEATURES, IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT, IDC_CL_DELETE};
+
+constexpr int DeleteCommand = 15;
+
+}  // namespace
+
+void CCliticRuleDlg::OnDrawCellGrid1325(short part, long row, long column, long* handled)
+{
+    LowerDisplay.DrawCell(part, row, column, handled);
+}
+
+void CCliticRuleDlg::OnDrawCellGrid1326(short part, long row, long column, long* handled)
+{
+    UpperDisplay.DrawCell(part, row, column, handled);
+}
+
+void CCliticRuleDlg::OnMouseMoveGrid1325(short, short, long x, long y)
+{
+    const StructureGridDisplay::Hover hover = LowerDisplay.MouseMove(x, y, StructureTipWindow.TipShown == 1);
+    HoverLeftHalf = hover.LeftHalf ? 1 : 0;
+    if (hover.KeepTip)
+        return;
+    StructureTipWindow.HideTip();
+    HoverPosition = hover.Position;
+    if (hover.Position < 0 || hover.Position >= PositionCount() || !Document)
+        return;
+    const ConstituentPosition& p = InputPositions.At(hover.Position);
+    const int category = CategoryFromLabel(p.Features);
+    if (p.Features.IsEmpty() || category == 0)
+        return;
+    if (hover.InBand == StructureGridDisplay::Band::Label)
+        StructureTipWindow.ShowFeatureTip(
+            Document->DescribeFeatureCodes(category, p.Features.Mid(2), DatabaseName), hover.CellLeft, false);
+    else if (category <= 8 && !p.TargetWords.IsEmpty())
+        StructureTipWindow.ShowTargetEntryTip(BuildTargetEntryTipText(*Document, p.TargetWords, category),
+            hover.CellLeft, false, Document->GetTargetFontName(FALSE, CString()));
+}
+
+void CCliticRuleDlg::OnMouseMoveGrid1326(short, short, long x, long y)
+{
+    const StructureGridDisplay::Hover hover = UpperDisplay.MouseMove(x, y, StructureTipWindow.TipShown == 1);
+    if (hover.KeepTip)
+        return;
+    StructureTipWindow.HideTip();
+    if (hover.Position < 0 || hover.Position > 1 || !Document)
+        return;
+    const CString features = OutputPositions.At(hover.Position).Features;
+    if (features.IsEmpty())
+        return;
+    const int category = hover.Position == 0 ? 105 : SyntacticCategory;
+    StructureTipWindow.ShowFeatureTip(Document->DescribeFeatureCodes(category, features.Mid(2), DatabaseName),
+        hover.CellLeft, true);
+}
+
+void CCliticRuleDlg::OnMouseMove(UINT nFlags, CPoint point)
+{
+    StructureTipWindow.HideTip();
+    CDialog::OnMouseMove(nFlags, point);
+}
+
+// ---- The host clause and phrase ---------------------------------------------------
+
+void CCliticRuleDlg::OnClickGrid1326(short, long, long column, long, long*)
+{
+    if (column != 0 && column != 1)
+        return;
+    if (column == 1 && SyntacticCategory >= 105)
+        return;
+    StructureTipWindow.HideTip();
+    const int caret = Features.ReverseFind(u'^');
+    const CString clause = caret < 0 ? Features : Features.Mid(caret + 1);
+    CWordFeaturesDlg picker(this);
+    picker.Document = Document;
+    picker.OfferSourceNotAvailable = TRUE;
+    picker.ShowFeatureSet = TRUE;
+    if (column == 1) {
+        const int first = Features.Find(u'^');
+        const int second = first < 0 ? -1 : Features.Find(u'^', first + 1);
+        const CString phrase = first < 0 ? CString() : Features.Mid(first + 1, (second < 0 ? Features.GetLength() : second) - first - 1);
+        picker.Category = SyntacticCategory;
+        picker.Mode = 5;
+        picker.FeatureText = u"^" + phrase + u"^";
+        if (picker.DoModal() != IDOK)
+            return;
+        const CString R = picker.FeatureText;
+        Features = R + clause;
+        OutputPositions.At(1).Features = PhraseLetter + u"-" + R.Mid(1, std::max(0, R.GetLength() - 2));
+    } else {
+        picker.Category = 105;
+        picker.Mode = 6;
+        picker.FeatureText = u"^^" + clause;
+        if (picker.DoModal() != IDOK)
+            return;
+        const CString R = picker.FeatureText.Mid(2);
+        OutputPositions.At(0).Features = u"c-" + R;
+        Features = (caret < 0 ? CString(u"^^") : Features.Left(caret + 1)) + R;
+    }
+    RefreshOutputGrid();
+}
+
+// ---- The optional structure --------------------------------------------------------
+
+void CCliticRuleDlg::ReleaseStructureButtons()
+{
+    for (int id : StructureButtons)
+        if (CButton* b = static_cast<CButton*>(GetDlgItem(id)))
+            b->SetState(FALSE);
+    PendingCommand = 0;
+    SelectedPosition = -1;
+    InputPositions.ClearMarks();
+    RefreshInputGrid();
+}
+
+void CCliticRuleDlg::Arm(int buttonId, int command)
+{
+    ReleaseStructureButtons();
+    static_cast<CButton*>(GetDlgItem(buttonId))->SetState(TRUE);
+    PendingCommand = command;
+}
+
+void CCliticRuleDlg::OnSubordinateClause() { Arm(IDC_CL_SUBORDINATE_CLAUSE, 1); }
+void CCliticRuleDlg::OnNP() { Arm(IDC_CL_NP, 3); }
+void CCliticRuleDlg::OnVP() { Arm(IDC_CL_VP, 5); }
+void CCliticRuleDlg::OnAdjP() { Arm(IDC_CL_ADJP, 7); }
+void CCliticRuleDlg::OnAdvP() { Arm(IDC_CL_ADVP, 9); }
+void CCliticRuleDlg::OnFeatures() { Arm(IDC_CL_FEATURES, FeaturesCommand); }
+// Both take their words from the word picker: without it they arm nothing.
+void CCliticRuleDlg::OnInsertWord()
+{
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord)) {
+        CWindowOpeners::SayMissing(OpenerWindow::SelectTargetWord);
+        return;
+    }
+    Arm(IDC_CL_INSERT_WORD, InsertWordCommand);
+}
+void CCliticRuleDlg::OnAddWord()
+{
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord)) {
+        CWindowOpeners::SayMissing(OpenerWindow::SelectTargetWord);
+        return;
+    }
+    Arm(IDC_CL_ADD_WORD, AddWordCommand);
+}
+void CCliticRuleDlg::OnNotPresent() { Arm(IDC_CL_NOT_PRESENT, NotPresentCommand); }
+void CCliticRuleDlg::OnDelete() { Arm(IDC_CL_DELETE, DeleteCommand); }
+
+void CCliticRuleDlg::OnClickGrid1325(short, long, long, long, long*)
+{
+    StructureTipWindow.HideTip();
+    if (SelectedPosition >= 0 && SelectedPosition < InputPositions.Capacity())
+        InputPositions.Mark(SelectedPosition) = 0;
+    if (HoverPosition >= 0 && !HoverLeftHalf && InsertsAfterOnRightHalf(PendingCommand))
+        ++HoverPosition;
+    SelectedPosition = HoverPosition;
+    if (SelectedPosition >= 0 && SelectedPosition < InputPositions.Capacity())
+        InputPositions.Mark(SelectedPosition) = 1;
+    RefreshInputGrid();
+    if (PendingCommand > 0) {
+        ApplyCommandAtPosition();
+        RefreshInputGrid();
+    }
+}
+
+void CCliticRuleDlg::OnKeyDownGrid1325(short* keyCode, short)
+{
+    if (keyCode && *keyCode == 46)
+        DeleteInputPosition();
+}
+
+void CCliticRuleDlg::ApplyCommandAtPosition()
+{
+    const int P = SelectedPosition;
+    if (P < 0)
+        return;
+    if (PendingCommand >= FirstBracketCommand && PendingCommand <= LastBracketCommand) {
+        const CString refusal = ApplyBracketCommand(InputPositions, PendingCommand, P, nullptr, nullptr);
+        if (!refusal.IsEmpty()) {
+            AfxMessageBox(refusal);
+            return;
+        }
+    } else {
+        switch (PendingCommand) {
+        case FeaturesCommand: ApplyFeatures(); break;
+        case InsertWordCommand: ApplyInsertWord(); break;
+        case AddWordCommand: ApplyAddWord(); break;
+        case NotPresentCommand: ToggleNotPresent(InputPositions, P); break;
+        case DeleteCommand: DeleteInputPosition(); return;
+        default: return;
+        }
+    }
+    InputPositions.ClearMarks();
+    if (SelectedPosition >= 0 && SelectedPosition < InputPositions.Capacity())
+        InputPositions.Mark(SelectedPosition) = 1;
+    if (!HasOptionalStructure) {
+        HasOptionalStructure = 1;
+        UpdateShowStructureButton();
+    }
+}
+
+void CCliticRuleDlg::ApplyFeatures()
+{
+    const int P = SelectedPosition;
+    if (P >= PositionCount())
+        return;
+    const CString F = InputPositions.At(P).Features;
+    if (F.IsEmpty())
+        return;
+    const int K = CategoryFromLabel(F);
+    const int level = K < 9 ? 0 : K <= 104 ? 1 : 2;
+    CWordFeaturesDlg picker(this);
+    picker.Category = K;
+    picker.FeatureText = F.Mid(2);
+    picker.Document = Document;
+    picker.ShowFeatureSet = TRUE;
+    picker.Mode = level == 0 ? 23 : level == 1 ? 5 : 6;
+    if (picker.DoModal() != IDOK)
+        return;
+    CString kept = picker.FeatureText;
+    if (level == 0)
+        kept = kept.Left(std::max(0, kept.GetLength() - 2));
+    else if (level == 1)
+        kept = kept.Mid(1, std::max(0, kept.GetLength() - 2));
+    else
+        kept = kept.Mid(2);
+    InputPositions.At(P).Features = F.Left(2) + kept;
+}
+
+void CCliticRuleDlg::ApplyInsertWord()
+{
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 1;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+        return;
+    const int C = out.category;
+    if (C <= 0 || !Document)
+        return;
+    CString refusal = InsertWordPosition(InputPositions, SelectedPosition, C,
+        GetTargetEntryID(*Document, C, out.index - 1), nullptr, nullptr);
+    if (refusal.IsEmpty() && C == 7 &&
+        AfxMessageBox(u"Do you want to copy a feature from the noun in the Thing List that corresponds to this "
+                      u"pronoun?",
+            MB_YESNO) == IDYES) {
+        // The noun is chosen among the nouns, not taken at the pronoun's
+        // index in another category's list.
+        OpenerInputs nouns;
+        nouns.doc = Document;
+        nouns.mode = 3;
+        nouns.category = 1;
+        OpenerResults noun;
+        if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, nouns, noun, this) == IDOK && noun.index >= 1) {
+            ++SelectedPosition;
+            refusal = InsertWordPosition(InputPositions, SelectedPosition, 1,
+                GetTargetEntryID(*Document, 1, noun.index - 1), nullptr, nullptr);
+        }
+    }
+    if (!refusal.IsEmpty())
+        AfxMessageBox(refusal);
+}
+
+void CCliticRuleDlg::ApplyAddWord()
+{
+    const int P = SelectedPosition;
+    if (P >= PositionCount() || !Document)
+        return;
+    const int C = CategoryFromLabel(InputPositions.At(P).Features);
+    if (C < 1 || C > 8)
+        return;
+    StructureTipWindow.HideTip();
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 3;
+    in.category = C;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
+        return;
+    ToggleWordEntry(InputPositions.At(P), GetTargetEntryID(*Document, C, out.index - 1));
+}
+
+void CCliticRuleDlg::DeleteInputPosition()
+{
+    if (PendingCommand != 0 && PendingCommand != DeleteCommand)
+        return;
+    const int P = SelectedPosition;
+    const CString refusal = DeletePosition(InputPositions, P, true, nullptr, nullptr);
+    if (!refusal.IsEmpty()) {
+        AfxMessageBox(refusal);
+        return;
+    }
+    InputPositions.ClearMarks();
+    if (P >= 0 && P < PositionCount())
+        InputPositions.Mark(P) = 1;
+    if (!HasOptionalStructure) {
+        HasOptionalStructure = 1;
+        UpdateShowStructureButton();
+    }
+    RefreshInputGrid();
+}

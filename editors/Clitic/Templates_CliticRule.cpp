@@ -1,0 +1,132 @@
+// The clitic rule editor's template: the frame's controls, the clitic with
+// its tag and gloss, where it goes, the two structure grids, the optional
+// structure's buttons and the table.
+#include "editors/Clitic/CliticIds.h"
+#include "editors/Clitic/CliticResources.h"
+#include "platform/ui.h"
+
+namespace {
+
+const DatatblDesign* StructureGridDesign()
+{
+    static const DatatblDesign design{.rows = 1, .cols = 1, .fontName = u"Arial", .fontSize = 10.0f};
+    return &design;
+}
+
+const DatatblDesign* TableGridDesign()
+{
+    static const DatatblDesign design{.rows = 1, .cols = 1, .fontName = u"Arial", .fontSize = 10.0f};
+    return &design;
+}
+
+// "Show Structure": a small structure of brackets, drawn in full while the
+// optional structure is shown and as an outline while it is hidden; a red
+// dot says that the rule has an optional structure.
+AfxBitmapPainter ShowStructureFace(bool shown, bool hasStructure)
+{
+    return [=](CDC& dc, int cx, int cy) {
+        dc.FillSolidRect(0, 0, cx, cy, RGB(236, 236, 236));
+        dc.Draw3dRect(0, 0, cx, cy, RGB(255, 255, 255), RGB(100, 100, 100));
+        CPen pen;
+        pen.CreatePen(PS_SOLID, shown ? 2 : 1, shown ? RGB(0, 0, 0) : RGB(120, 120, 120));
+        CPen* old = dc.SelectObject(&pen);
+        for (int x : {8, cx - 8}) {
+            const int d = x < cx / 2 ? 4 : -4;
+            dc.MoveTo(x + d, 5);
+            dc.LineTo(x, 5);
+            dc.LineTo(x, cy - 5);
+            dc.LineTo(x + d, cy - 5);
+        }
+        dc.SelectObject(old);
+        CFont font;
+        font.CreatePointFont(80, u"Arial");
+        CFont* oldFont = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(shown ? RGB(0, 0, 0) : RGB(90, 90, 90));
+        CRect r(14, 0, cx - 14, cy);
+        dc.DrawText(CString(shown ? u"Hide Structure" : u"Show Structure"), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.SelectObject(oldFont);
+        if (hasStructure) {
+            CBrush red(RGB(200, 30, 30));
+            const CRect dot(cx - 7, 3, cx - 3, 7);
+            dc.FillRect(&dot, &red);
+        }
+    };
+}
+
+}  // namespace
+
+void RegisterCliticResources()
+{
+    AfxRegisterBitmap(IDB_CL_SHOWN_WITH, 100, 20, ShowStructureFace(true, true));
+    AfxRegisterBitmap(IDB_CL_SHOWN_WITHOUT, 100, 20, ShowStructureFace(true, false));
+    AfxRegisterBitmap(IDB_CL_HIDDEN_WITH, 100, 20, ShowStructureFace(false, true));
+    AfxRegisterBitmap(IDB_CL_HIDDEN_WITHOUT, 100, 20, ShowStructureFace(false, false));
+
+    const DWORD singleLine = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+    const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    const DWORD readOnly = ES_AUTOHSCROLL | ES_READONLY;
+    const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+    AfxRegisterTemplate({.id = IDD_CLITIC_RULE,
+        .caption = u"Clitic Rule",
+        .cx = 480,
+        .cy = 330,
+        .controls = {
+            rc::LText(u"Syntactic Category: ", IDC_RULE_CATEGORY_LABEL, 7, 9, 68, 8),
+            rc::EditText(IDC_RULE_CATEGORY, 76, 7, 110, 12, readOnly),
+            rc::LText(u"Group: ", IDC_RULE_GROUP_LABEL, 196, 9, 26, 8),
+            rc::EditText(IDC_RULE_GROUP, 224, 7, 170, 12, readOnly),
+            rc::ComboBox(IDC_RULE_GROUP_COMBO, 224, 7, 170, 120, list),
+            rc::PushButton(u"New Group", IDC_RULE_NEW_GROUP, 400, 6, 60, 14),
+            rc::LText(u"Rule's Name:", IDC_RULE_NAME_LABEL, 7, 28, 50, 8),
+            rc::Control(u"", IDC_RULE_NAME, CtlClass::RichEdit, singleLine, 60, 25, 334, 14),
+            rc::GroupBox(u"Status", IDC_RULE_STATUS_GROUP, 400, 20, 60, 24),
+            rc::CheckBox(u"On", IDC_RULE_STATUS, 410, 30, 40, 10),
+
+            rc::GroupBox(u"Type of Clitic", IDC_CL_TYPE_GROUP, 7, 46, 290, 36),
+            rc::RadioButton(u"Pre-clitic", IDC_CL_PRE_CLITIC, 14, 57, 60, 10, WS_GROUP | WS_TABSTOP),
+            rc::RadioButton(u"Second position clitic", IDC_CL_SECOND_POSITION, 80, 57, 96, 10),
+            rc::RadioButton(u"Post-clitic", IDC_CL_POST_CLITIC, 182, 57, 60, 10),
+            rc::CheckBox(u"Clitic Attaches", IDC_CL_ATTACHES, 14, 69, 80, 10),
+            rc::GroupBox(u"Kind of Rule", IDC_CL_KIND_GROUP, 304, 46, 156, 36),
+            rc::RadioButton(u"Simple", IDC_CL_SIMPLE, 312, 60, 50, 10, WS_GROUP | WS_TABSTOP),
+            rc::RadioButton(u"Table", IDC_CL_TABLE, 370, 60, 50, 10),
+
+            rc::LText(u"Clitic's Tag: ", IDC_CL_TAG_LABEL, 7, 92, 40, 8),
+            rc::Control(u"", IDC_CL_TAG, CtlClass::RichEdit, singleLine, 47, 90, 87, 13),
+            rc::LText(u"Clitic: ", IDC_CL_CLITIC_LABEL, 7, 114, 38, 10),
+            rc::Control(u"", IDC_CL_CLITIC, CtlClass::RichEdit, singleLine, 47, 111, 87, 16),
+            rc::LText(u"Gloss:", IDC_CL_GLOSS_LABEL, 7, 133, 38, 10),
+            rc::Control(u"", IDC_CL_GLOSS, CtlClass::RichEdit, singleLine, 47, 131, 87, 14),
+            rc::Grid(IDC_CL_UPPER_GRID, StructureGridDesign(), 141, 88, 329, 48),
+            rc::PushButton(u"Show Structure", IDC_CL_SHOW_STRUCTURE, 7, 152, 67, 14),
+
+            rc::GroupBox(u"Optional Structure", IDC_CL_OPTIONAL_GROUP, 80, 142, 393, 92),
+            rc::PushButton(u"Subordinate Clause", IDC_CL_SUBORDINATE_CLAUSE, 86, 153, 66, 13),
+            rc::PushButton(u"NP", IDC_CL_NP, 155, 153, 26, 13),
+            rc::PushButton(u"VP", IDC_CL_VP, 184, 153, 26, 13),
+            rc::PushButton(u"AdjP", IDC_CL_ADJP, 213, 153, 28, 13),
+            rc::PushButton(u"AdvP", IDC_CL_ADVP, 244, 153, 28, 13),
+            rc::PushButton(u"Features", IDC_CL_FEATURES, 275, 153, 38, 13),
+            rc::PushButton(u"Insert Word", IDC_CL_INSERT_WORD, 316, 153, 44, 13),
+            rc::PushButton(u"Add Word", IDC_CL_ADD_WORD, 363, 153, 38, 13),
+            rc::PushButton(u"Not Present", IDC_CL_NOT_PRESENT, 404, 153, 44, 13),
+            rc::PushButton(u"Delete", IDC_CL_DELETE, 86, 170, 38, 13),
+            rc::Grid(IDC_CL_LOWER_GRID, StructureGridDesign(), 141, 172, 329, 48),
+
+            rc::Grid(IDC_CL_TABLE_GRID, TableGridDesign(), 80, 149, 330, 86),
+            rc::PushButton(u"Add Column", IDC_CL_ADD_COLUMN, 415, 149, 58, 13),
+            rc::PushButton(u"Add Row", IDC_CL_ADD_ROW, 415, 165, 58, 13),
+            rc::PushButton(u"Move Column", IDC_CL_MOVE_COLUMN, 415, 181, 58, 13),
+            rc::PushButton(u"Move Row", IDC_CL_MOVE_ROW, 415, 197, 58, 13),
+
+            rc::LText(u"Comment:", IDC_RULE_COMMENT_LABEL, 7, 240, 50, 8),
+            rc::Control(u"", IDC_RULE_COMMENT, CtlClass::RichEdit, multiLine, 7, 250, 330, 54),
+            rc::PushButton(u"Topics", IDC_RULE_TOPICS, 344, 250, 50, 14),
+            rc::ComboBox(IDC_RULE_TOPICS_COMBO, 398, 251, 75, 100, list),
+            rc::PushButton(u"References", IDC_RULE_REFERENCES, 344, 270, 50, 14),
+            rc::ComboBox(IDC_RULE_REFERENCES_COMBO, 398, 271, 75, 100, list),
+            rc::DefPushButton(u"OK", IDOK, 352, 310, 55, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 418, 310, 55, 14),
+        }});
+}

@@ -1,0 +1,400 @@
+// The clitic rule editor as a linguist reaches it: from the development
+// view's grammar tree (modeless, closing with WM_USER+9) and modally through
+// the opener table; the clitic's place in its host, the optional structure,
+// the refusals of OK and what is stored.
+#include "app/OpenerRegistrations.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/PromptDlg.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "editors/Clitic/CliticRuleDlg.h"
+#include "editors/Frame/TargetWords.h"
+#include "openers/WindowOpeners.h"
+#include "shared/TextParts.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TreeAndRows.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CliticRuleEditorTest : public GrammarTreeTest {
+protected:
+    void SetUp() override
+    {
+        GrammarTreeTest::SetUp();
+        RegisterOpenerWindows();
+    }
+    CString Database() const { return m_folder.Path() + u"/English.mdb"; }
+    CString Stored(const CString& field, int n = 1)
+    {
+        const std::vector<CString> values = TreeAndRows::Column(Database(),
+            u"SELECT " + field + u" FROM Rules_Clitic ORDER BY ID LIMIT 1 OFFSET " + Decimal(n - 1));
+        return values.empty() ? CString(u"<none>") : values.front();
+    }
+    CCliticRuleDlg* Editor()
+    {
+        COpenedWindow* w = View()->m_cliticRuleDlg.get();
+        return w ? dynamic_cast<CCliticRuleDlg*>(w->Window()) : nullptr;
+    }
+    static std::vector<CString> Upper(const CCliticRuleDlg& d)
+    {
+        std::vector<CString> cells;
+        for (int k = 0; k < d.UpperDisplay.ColumnCount(); ++k)
+            cells.push_back(d.OutputPositions.At(k).SourceWord + u"|" + d.OutputPositions.At(k).Features + u"|" +
+                            d.OutputPositions.At(k).TargetWords);
+        return cells;
+    }
+    static void ClickLowerCell(CCliticRuleDlg& d, int column, bool rightHalf = false)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.LowerGrid.GetCells().GetItem(0, column).GetRect(2, &l, &t, &r, &b)) << column;
+        d.OnMouseMoveGrid1325(0, 0, static_cast<long>(rightHalf ? r - 2 : l + 2), static_cast<long>(t + 30));
+        d.OnClickGrid1325(1, 0, column, 0, nullptr);
+    }
+};
+
+TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereItGoes)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM group = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    HTREEITEM rule = Tree().GetChildItem(group);
+    ASSERT_NE(rule, nullptr);
+    DoubleClick(rule);
+    CCliticRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->IsWindowVisible());
+    QApplication::processEvents();
+
+    // A post-clitic of noun phrases: the clause, the phrase, three words and
+    // the clitic, the brackets.
+    CString category;
+    d->GetDlgItemText(IDC_RULE_CATEGORY, category);
+    EXPECT_EQ(category, u"Noun Phrases");
+    EXPECT_EQ(d->UpperGrid.GetColumns().GetCount(), 8);
+    EXPECT_EQ(Upper(*d), (std::vector<CString>{u"{|c-,,G|", u"(|n-|", u"|---|---", u"|---|---", u"|---|---",
+                             u"|Possessive|'s", u")||", u"}||"}));
+    EXPECT_EQ(d->OutputPositions.Mark(5), 1) << "drawn red";
+    EXPECT_EQ(d->UpperDisplay.CellTexts(5).Word, u"-'s") << "an attached post-clitic leans on the word before it";
+    EXPECT_FALSE(d->LowerGrid.IsWindowVisible()) << "the optional structure starts hidden";
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_HIDDEN_WITHOUT);
+    EXPECT_FALSE(d->GetDlgItem(IDC_CL_ADD_ROW)->IsWindowVisible());
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 170);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/clitic-rule.png"));
+
+    // Second position: the clitic moves, its old column is a word again.
+    CTestScript::Click(*d, IDC_CL_SECOND_POSITION);
+    EXPECT_EQ(d->OutputPositions.At(3).TargetWords, u"'s");
+    EXPECT_EQ(d->OutputPositions.At(5).TargetWords, u"---");
+    // Typing in the clitic box shows in the grid at once. (The demo's "'s"
+    // holds an apostrophe, which the alphabet check refuses on saving.)
+    d->CliticBox.SetWindowText(u"z");
+    d->CliticBox.SetSel(1, 1);
+    d->CliticBox.ReplaceSel(u"o");
+    EXPECT_EQ(d->OutputPositions.At(3).TargetWords, u"zo");
+
+    // The optional structure: shown, a word inserted from the word picker.
+    CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
+    EXPECT_TRUE(d->LowerGrid.IsWindowVisible());
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_SHOWN_WITHOUT);
+    EXPECT_EQ(d->PositionCount(), 5) << "{ ( N- ) }";
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.category = 3;
+        w.Out.index = 1;
+        return IDOK;
+    });
+    CTestScript::Click(*d, IDC_CL_INSERT_WORD);
+    ClickLowerCell(*d, 2);
+    EXPECT_EQ(d->PositionCount(), 6);
+    EXPECT_EQ(d->InputPositions.At(2).Features, u"A-");
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_SHOWN_WITH);
+    // A word restricted to twelve entries: its tip lists ten and says how
+    // to see the rest.
+    const CString saved = d->InputPositions.At(2).TargetWords;
+    CString twelve = saved;
+    for (int k = 1; k < 12; ++k)
+        twelve += u"," + saved;
+    d->InputPositions.At(2).TargetWords = twelve;
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(d->LowerGrid.GetCells().GetItem(0, 2).GetRect(2, &l, &t, &r, &b));
+    d->OnMouseMoveGrid1325(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+    EXPECT_EQ(d->StructureTipWindow.TipShown, 1);
+    const CString tip = d->StructureTipWindow.ShownText();
+    const int note = tip.Find(u" ... \r\n Right click to see entire list.");
+    ASSERT_GT(note, 0);
+    CString entries = tip.Left(note);
+    EXPECT_EQ(entries.Replace(u"\r\n", u""), 10) << "ten entries before the note";
+    EXPECT_EQ(tip.Find(u"<TRG>"), -1) << "the markers became font runs";
+    d->InputPositions.At(2).TargetWords = saved;
+    d->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(d->StructureTipWindow.TipShown, 0);
+    CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_HIDDEN_WITH);
+    CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
+
+    // A gloss with "|" would break the stored clitic.
+    d->GlossBox.SetWindowText(u"poss|essive");
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"You may not enter a '|' in the clitic's gloss.  Please correct this situation.");
+    d->GlossBox.SetWindowText(u"possessive");
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET [References] = '4,8,1,1^'");
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor() ? Editor()->GetSafeHwnd() : nullptr, nullptr) << "WM_USER+9 closed the editor";
+
+    EXPECT_EQ(Stored(u"CliticType"), u"1");
+    EXPECT_EQ(Stored(u"Clitic"), u"zo (possessive)");
+    EXPECT_EQ(Stored(u"Tag"), u"Possessive");
+    EXPECT_EQ(Stored(u"Features"), u",,,G");
+    EXPECT_EQ(Stored(u"InputStructure"),
+        u"{~|c-~|\r\n(~|n-~|\r\n0----~|A-~|" + GetTargetEntryID(*m_doc, 3, 0) + u"\r\n~|N-~|\r\n)~|~|\r\n}~|~|\r\n");
+    EXPECT_EQ(Stored(u"[References]"), u"");
+    EXPECT_EQ(Tree().GetItemText(rule), u"1. Possessor 's");
+}
+
+TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 6;
+    in.category = 105;
+    in.group = 1;
+    in.rule = 0;
+    TreeAndRows::Execute(Database(), u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES (6, "
+                                     u"105, 'Question')");
+    OpenerResults out;
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        EXPECT_EQ(d.UpperGrid.GetColumns().GetCount(), 6) << "a clause rule";
+        EXPECT_EQ(d.CliticColumn(), 1);
+        for (const char16_t* refusal : {u"You must enter a name for this rule.", u"You must enter a clitic for this rule.",
+                 u"You must enter a tag for this rule."}) {
+            m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, IDOK);
+            EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+            if (CString(refusal).Find(u"name") >= 0) {
+                d.NameBox.SetSel(-1, -1);
+                d.NameBox.ReplaceSel(u"Question particle");
+            } else if (CString(refusal).Find(u"clitic") >= 0)
+                d.CliticBox.SetWindowText(u"ka");
+        }
+        d.TagBox.SetWindowText(u"Q");
+        CTestScript::Click(d, IDC_CL_POST_CLITIC);
+        EXPECT_EQ(d.OutputPositions.At(4).TargetWords, u"ka");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
+    EXPECT_EQ(Stored(u"RulesName", 2), u"  Question particle");
+    EXPECT_EQ(Stored(u"CliticType", 2), u"2");
+    EXPECT_EQ(Stored(u"Features", 2), u"^^");
+
+    // A Table rule opens with its table; its columns, cells and comments are
+    // edited in the grid, and OK stores the table.
+    const CString table = u">|<2|2|Singular@S,,^^|Plural@P,,^^|60|100|Near@,a,^^|100|Far@,b,^^|ni|na|nu|no "
+                          u"(far)|<|>after vowels|^^^^";
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Clitic = '" + table + u"' WHERE RulesName = '  Question particle'");
+    in.rule = 1;
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        EXPECT_EQ(d.CliticRuleKind, 1);
+        EXPECT_TRUE(d.TableGrid.IsWindowVisible());
+        EXPECT_FALSE(d.CliticBox.IsWindowVisible());
+        EXPECT_EQ(d.TableGrid.GetRows().GetCount(), 2);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(1).GetHeading(), u"2. Far");
+        EXPECT_EQ(d.TableGrid.GetRows().GetItem(0).GetHeading(), u" 1. Singular");
+        EXPECT_EQ(CString(d.TableGrid.GetCells().GetItem(1, 1).GetValue().ToString()), u"no (far)");
+        EXPECT_EQ(d.OutputPositions.At(4).TargetWords, u"ni");
+        EXPECT_FALSE(d.GetDlgItem(IDC_CL_MOVE_COLUMN)->IsWindowEnabled()) << "nothing selected";
+
+        // A third column from the feature picker.
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
+            EXPECT_EQ(p.Mode, 18) << "a clause rule's labels";
+            p.ItemName = u"Middle";
+            p.FeatureText = u"^,c";
+            p.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_CL_ADD_COLUMN);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetCount(), 3);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(2).GetHeading(), u"3. Middle");
+
+        // A comment typed for a cell is kept when the cell is then clicked.
+        d.OnTableGridMouseDown(1, 0, 1, 0, nullptr);
+        EXPECT_EQ(d.CellCommentMode, 1);
+        d.CommentBox.SetWindowText(u"  before consonants");
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) { p.EndDialog(IDCANCEL); });
+        d.OnTableGridCellEdit(1, 0, 1, 0, nullptr);
+        EXPECT_EQ(d.Table.Comment(0, 1), u"  before consonants|");
+        // Leaving the box keeps the cell's comment and brings back the rule's.
+        d.OnTableGridMouseDown(1, 1, 0, 0, nullptr);
+        d.CommentBox.SetWindowText(u"  plural nouns");
+        d.NameBox.SetFocus();
+        AfxPumpMessages();
+        EXPECT_EQ(d.Table.Comment(1, 0), u"  plural nouns|");
+        CString shownComment;
+        d.CommentBox.GetText(shownComment, 1200);
+        EXPECT_EQ(shownComment, u"  ");
+        // A morpheme typed for a cell keeps the cell's gloss when the gloss
+        // prompt is cancelled (and, as well, while glosses are not shown).
+        ASSERT_TRUE(m_doc->ShowTargetGlosses);
+        std::vector<int> modes;
+        m_script.OnDialog<CNewWordDlg>([&](CNewWordDlg& p) {
+            modes.push_back(p.Mode);
+            if (p.Mode == 25) {
+                EXPECT_EQ(p.Text, modes.size() == 1 ? u"no" : u"ne");
+                p.Text = u"ne";
+            } else
+                EXPECT_EQ(p.Text, u"far");
+            p.EndDialog(p.Mode == 25 ? IDOK : IDCANCEL);
+        });
+        d.OnTableGridCellEdit(1, 1, 1, 0, nullptr);
+        EXPECT_EQ(modes, (std::vector<int>{25, 48}));
+        EXPECT_EQ(d.Table.Cell(1, 1), u"ne (far)");
+        m_doc->ShowTargetGlosses = FALSE;
+        d.OnTableGridCellEdit(1, 1, 1, 0, nullptr);
+        EXPECT_EQ(modes, (std::vector<int>{25, 48, 25}));
+        EXPECT_EQ(d.Table.Cell(1, 1), u"ne (far)");
+        m_doc->ShowTargetGlosses = TRUE;
+
+        // Near moved behind Far: the clitic shown is the new first cell.
+        d.OnTableGridCellEdit(1, -4, 0, 0, nullptr);
+        EXPECT_TRUE(d.GetDlgItem(IDC_CL_MOVE_COLUMN)->IsWindowEnabled());
+        m_script.AnswerMessageBox(IDYES);
+        CTestScript::Click(d, IDC_CL_MOVE_COLUMN);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"Do you want to move this column? Near");
+        d.OnTableGridCellEdit(1, 0, 1, 0, nullptr);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(1).GetHeading(), u"2. Near");
+        EXPECT_EQ(d.Table.Comment(0, 1), u"after vowels|");
+        EXPECT_EQ(d.Table.Comment(0, 0), u"  before consonants|");
+        EXPECT_EQ(d.OutputPositions.At(4).TargetWords, u"na");
+        // Resting on a commented cell shows its comment.
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.TableGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b));
+        d.OnTableGridMouseMove(0, 0, static_cast<long>(l + 5), static_cast<long>(t + 5));
+        EXPECT_EQ(d.StructureTipWindow.TipShown, 1);
+        EXPECT_EQ(d.StructureTipWindow.ShownText(), u"after vowels\r\n");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/clitic-table-rule.png"));
+        d.OnTableGridMouseMove(0, 0, static_cast<long>(r + 300), static_cast<long>(b + 300));
+        EXPECT_EQ(d.StructureTipWindow.TipShown, 0);
+
+        // Esc in a cell's comment drops what was typed and keeps the editor.
+        d.OnTableGridMouseDown(1, 1, 1, 0, nullptr);
+        d.CommentBox.SetWindowText(u"  dropped");
+        CTestScript::PressKey(d.CommentBox, VK_ESCAPE);
+        AfxPumpMessages();
+        EXPECT_EQ(d.CellCommentMode, 0);
+        EXPECT_EQ(d.Table.Comment(1, 1), u"  plural nouns|") << "the cell's comment as it was";
+        EXPECT_TRUE(d.IsWindowVisible());
+
+        // The comment box shows the rule's comment again after the cell's.
+        d.OnTableGridMouseDown(1, 1, 2, 0, nullptr);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(d.CellCommentMode, 0) << "the first OK ends the cell's comment";
+        EXPECT_TRUE(d.GetSafeHwnd() && d.IsWindowVisible());
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
+    EXPECT_EQ(Stored(u"Clitic", 2),
+        u">|<2|3|Singular@S,,^^|Plural@P,,^^|60|100|Far@,b,^^|100|Near@,a,^^|100|Middle@^,c|na|ni||ne (far)|nu||<|>"
+        u"  before consonants|^after vowels|^^^  plural nouns|^^");
+    EXPECT_EQ(Stored(u"Comment", 2), u"  ");
+}
+
+TEST_F(CliticRuleEditorTest, ARuleThatIsOffIsOfferedToBeTurnedOnUnlessStatusWasTouched)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Status = 0, Clitic = 'zo'");
+    m_doc->PromptForGrammarRulesTopics = 0;
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 6;
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    OpenerResults out;
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        EXPECT_EQ(d.Status, 0);
+        m_script.AnswerMessageBox(IDYES);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"This rule is currently turned off.  Do you want the rule's Status set to ON?");
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
+    EXPECT_NE(Stored(u"Status"), u"0");
+    EXPECT_TRUE(out.ruleOn);
+
+    // Once "On" has been clicked, OK asks nothing and keeps it as it is.
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Status = 0");
+    m_script.ClearMessages();
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        CTestScript::Click(d, IDC_RULE_STATUS);
+        CTestScript::Click(d, IDC_RULE_STATUS);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(Stored(u"Status"), u"0");
+    EXPECT_FALSE(out.ruleOn);
+}
+
+TEST(CliticCellReferences, EachCellHasItsOwnListOfReferences)
+{
+    const CString stored = u"4,8,1,1^4,8,1,2^#4,8,1,3^@#4,8,1,4^@";
+    const std::tuple<int, int, const char16_t*> cases[] = {
+        {0, 0, u"4,8,1,1^4,8,1,2^"},
+        {-1, -1, u"4,8,1,1^4,8,1,2^"},
+        {0, 1, u"4,8,1,3^"},
+        {1, 0, u""},
+        {1, 1, u"4,8,1,4^"},
+        {2, 0, u""},
+        {0, 5, u""},
+    };
+    for (const auto& [row, column, list] : cases)
+        EXPECT_EQ(CCliticRuleDlg::CellReferences(stored, row, column), list) << row << "," << column;
+    EXPECT_EQ(CCliticRuleDlg::CellReferences(u"4,8,1,1^", 0, 0), u"4,8,1,1^") << "a Simple rule's list is one cell";
+}
+
+TEST_F(CliticRuleEditorTest, ARuleFromTheGrammarWizardIsAddedToTheGroupChosen)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 6;
+    in.category = 101;
+    in.group = -1;
+    in.rule = 1;
+    in.text = u"Definite article#5,7#0#ta#Definite#^,,D^#";
+    OpenerResults out;
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        d.UpdateWindow();
+        AfxPumpMessages();  // the first paint applies the name's runs
+        EXPECT_TRUE(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
+        EXPECT_EQ(d.Status, 1);
+        EXPECT_EQ(d.CliticAttaches, 1);
+        EXPECT_EQ(d.OutputPositions.At(2).TargetWords, u"ta") << "a pre-clitic";
+        EXPECT_EQ(d.OutputPositions.At(1).Features, u"n-,,D");
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RULE_GROUP_COMBO, CBN_SELCHANGE),
+            reinterpret_cast<LPARAM>(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->GetSafeHwnd()));
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
+    EXPECT_EQ(Stored(u"RulesName", 1), u"Possessor 's") << "the group's rule is not rewritten";
+    EXPECT_EQ(Stored(u"RulesName", 2), u"  Definite article");
+    EXPECT_EQ(Stored(u"GroupName", 2), u"Possessive");
+    EXPECT_EQ(Stored(u"Features", 2), u"^,,D^");
+    EXPECT_EQ(Stored(u"NameFonts", 2), u"5,7");
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "app/OpenerRegistrations.h"
 
 #include "docshared/ComplexConceptsList.h"
+#include "editors/FeatureSetting/FeatureSettingWindows.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
@@ -19,4 +20,7 @@ void RegisterOpenerWindows()
     RegisterOntologyWindows();
     // The development view's "Export Grammar": the export options dialog.
     RegisterRuleDialogWindows();
+    // The source analysis's feature setting and part of speech
+    // disambiguation rule editors.
+    RegisterFeatureSettingWindows();
 }

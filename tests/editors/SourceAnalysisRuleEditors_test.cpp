@@ -14,6 +14,7 @@
 #include "editors/FeatureSetting/FeatureSettingRuleDlg.h"
 #include "editors/FeatureSetting/FeatureSettingWindows.h"
 #include "platform/dao.h"
+#include "shared/TextParts.h"
 #include "tests/support/MainFrameFixture.h"
 
 namespace {
@@ -219,6 +220,44 @@ TEST_F(SourceAnalysisRuleEditorsTest, CancelAndAnUnreadableRuleStoreNothing)
             std::vector<CString>{u"This rule could not be read, so it cannot be edited."});
     }
     EXPECT_EQ(StoredSettingRule(2).position, -1);
+}
+
+TEST_F(SourceAnalysisRuleEditorsTest, AFailedSaveKeepsTheEditsAndAFullGroupTakesNoNewRule)
+{
+    const CString tooLong(u'x', 300);  // the name field holds 255
+    auto fill = [&tooLong](FS& dlg, const CString& name) {
+        CTestScript::Select(dlg, IDC_SA_DESTINATION_CATEGORY, 1);
+        CTestScript::SetText(dlg, IDC_SA_RULE_NAME, name);
+        CTestScript::SetText(dlg, IDC_SA_TRIGGER_WORD, u"of");
+    };
+    Run<FS>(OpenerWindow::FeatureSettingRule, 2, 0, [&](FS& dlg) {
+        fill(dlg, tooLong);
+        m_script.AnswerMessageBox(IDOK);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(dlg, IDOK);
+        EXPECT_FALSE(dlg.IsEnded());
+        const std::vector<CString> said = m_script.MessageTexts();
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_EQ(said[0].Left(38), u"Couldn't add a new record--Exception: ");
+        EXPECT_EQ(said[1], u"The rule was not saved.");
+        EXPECT_EQ(Text(dlg, IDC_SA_RULE_NAME), tooLong);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(StoredSettingRule(1).position, -1);
+
+    CString rows;
+    for (int i = 1; i <= FS::MaxRulesInGroup; ++i)
+        rows += CString(rows.IsEmpty() ? u"" : u", ") + u"(1, 'Set Number', 'r" + Decimal(i) + u"', 'of')";
+    Ontology(u"INSERT INTO Rules_FeatureSetting (SyntacticCategory, GroupName, RulesName, TriggerWord) VALUES " +
+             rows);
+    m_script.ClearMessages();
+    Run<FS>(OpenerWindow::FeatureSettingRule, 2, 0, [&](FS& dlg) {
+        fill(dlg, u"one too many");
+        RefusedWith(dlg, u"This group already has the maximum number of rules.  Please move some of the rules "
+                         u"from this group to another group, or start a new group.");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(StoredSettingRule(FS::MaxRulesInGroup + 1).position, -1);
 }
 
 TEST_F(SourceAnalysisRuleEditorsTest, ADisambiguationRuleIsCheckedStoredOffAndLosesItsReferences)

@@ -90,12 +90,23 @@ TEST_F(FeatureValuesTest, ValuesAreStoredAndEveryVerbGetsTheFirstOne)
         // A row left empty between values loses nothing below it.
         Type(dlg, 4, 0, "Neuter");
         EXPECT_EQ(Cell(dlg, 4, 1), u"N");
+        // The comment keeps its two leading blanks, put back when typed over.
+        CString comment;
+        dlg.GetDlgItemText(IDC_FV_COMMENT, comment);
+        EXPECT_EQ(comment, u"  ");
+        CTestScript::SetText(dlg, IDC_FV_COMMENT, u"Grammatical gender");
+        dlg.GetDlgItemText(IDC_FV_COMMENT, comment);
+        EXPECT_EQ(comment, u"  Grammatical gender");
         EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/editors/feature-values.png"));
         CTestScript::Click(dlg, IDOK);
     });
     EXPECT_EQ(answer, IDOK);
     EXPECT_TRUE(m_script.Messages().empty());
     EXPECT_EQ(Stored(), u"Masculine/M|Male/m|Mixed/i|Neuter/N|");
+    CString comment, fonts;
+    m_doc->GetFeatureComment(Verbs, u"Aspect", comment, fonts, TRUE);
+    EXPECT_EQ(comment, u"  Grammatical gender");
+    EXPECT_EQ(fonts, u"");
     const CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(Verbs);
     for (int i = 0; i < verbs->Count; ++i)
         EXPECT_EQ(verbs->Features.GetAt(i), m_verbFeatures[static_cast<std::size_t>(i)] + u"M") << i;

@@ -42,7 +42,7 @@ std::vector<CString> FindReplaceTags(CQM1Doc& doc, bool ignoreCase)
                     &nameFonts, &topics, &punctuation, ontology, CString()) < 0)
                 continue;
             for (const CString& tag : TagsOfOutput(output))
-                if (!known(tag))
+                if (!tag.IsEmpty() && !known(tag))
                     tags.push_back(tag);
         }
     }

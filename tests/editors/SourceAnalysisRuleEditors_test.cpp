@@ -39,7 +39,7 @@ protected:
         Ontology(u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES "
                  u"(17, 1, 'Tags'), (18, 1, 'Other'), (18, 1, 'Set Number'), (19, 1, 'Split')");
         Ontology(u"INSERT INTO Rules_FindReplace (SyntacticCategory, GroupName, RulesName, Output) VALUES "
-                 u"(1, 'Tags', 'one', 'a ^N1 b ^v2'), (1, 'Tags', 'two', '^n1 c ^Adj'), (1, 'Tags', 'three', '^v2')");
+                 u"(1, 'Tags', 'one', 'a ^N1 b ^v2'), (1, 'Tags', 'two', '^n1 c ^Adj'), (1, 'Tags', 'three', '^v2 ^')");
     }
     void Ontology(const CString& sql)
     {

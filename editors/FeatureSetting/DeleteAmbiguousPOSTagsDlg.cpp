@@ -171,6 +171,9 @@ void CDeleteAmbiguousPOSTagsDlg::OnBnClickedOk()
         AfxMessageBox(u"You must enter a name for this rule.");
         return;
     }
+    // The name's field holds 255 characters.
+    if (!CQM1Doc::CheckTypedText(RuleName, u"rule's name", u"", MaxNameLength, TRUE))
+        return;
     if (FirstCategory == 0) {
         AfxMessageBox(u"You must specify a syntactic category for the first ambiguous word.");
         return;

@@ -38,6 +38,7 @@ public:
     BOOL LoadFailed = FALSE;
 
     static constexpr int MaxRulesInGroup = 99;
+    static constexpr int MaxNameLength = 255;
 
     void FillWordLists();
     void FillReferenceList();

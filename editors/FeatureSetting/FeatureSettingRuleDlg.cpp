@@ -249,6 +249,9 @@ void CFeatureSettingRuleDlg::OnBnClickedOk()
         AfxMessageBox(u"You must enter a name for this rule.");
         return;
     }
+    // The name's field holds 255 characters.
+    if (!CQM1Doc::CheckTypedText(RuleName, u"rule's name", u"", MaxNameLength, TRUE))
+        return;
     if (CString(TriggerWord).Trim().IsEmpty()) {
         AfxMessageBox(u"You must enter a trigger word for this rule.");
         return;

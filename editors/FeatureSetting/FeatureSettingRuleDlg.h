@@ -46,6 +46,7 @@ public:
     BOOL LoadFailed = FALSE;
 
     static constexpr int MaxRulesInGroup = 99;
+    static constexpr int MaxNameLength = 255;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -230,17 +230,22 @@ TEST_F(SourceAnalysisRuleEditorsTest, AFailedSaveKeepsTheEditsAndAFullGroupTakes
         CTestScript::SetText(dlg, IDC_SA_RULE_NAME, name);
         CTestScript::SetText(dlg, IDC_SA_TRIGGER_WORD, u"of");
     };
+    // A name longer than its field is refused before anything is written.
     Run<FS>(OpenerWindow::FeatureSettingRule, 2, 0, [&](FS& dlg) {
         fill(dlg, tooLong);
-        m_script.AnswerMessageBox(IDOK);
-        m_script.AnswerMessageBox(IDOK);
-        CTestScript::Click(dlg, IDOK);
-        EXPECT_FALSE(dlg.IsEnded());
-        const std::vector<CString> said = m_script.MessageTexts();
-        ASSERT_EQ(said.size(), 2u);
-        EXPECT_EQ(said[0].Left(38), u"Couldn't add a new record--Exception: ");
-        EXPECT_EQ(said[1], u"The rule was not saved.");
-        EXPECT_EQ(Text(dlg, IDC_SA_RULE_NAME), tooLong);
+        RefusedWith(dlg, u"A rule's name may hold at most 255 characters.  Please specify a shorter name.");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(StoredSettingRule(1).position, -1);
+
+    // The rule's row went while the editor was open: OK says the rule was
+    // not saved and keeps the edits.
+    m_doc->SaveFeatureSettingRule(-1, u"Set Number", u"gone", u"the", 0, 0, 1, u"", u"", u"", TRUE);
+    Run<FS>(OpenerWindow::FeatureSettingRule, 2, 1, [&](FS& dlg) {
+        Ontology(u"DELETE FROM Rules_FeatureSetting");
+        CTestScript::SetText(dlg, IDC_SA_RULE_NAME, u"edited");
+        RefusedWith(dlg, u"The rule was not saved.");
+        EXPECT_EQ(Text(dlg, IDC_SA_RULE_NAME), u"edited");
         CTestScript::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(StoredSettingRule(1).position, -1);

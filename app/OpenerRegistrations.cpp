@@ -2,7 +2,12 @@
 
 #include "docshared/ComplexConceptsList.h"
 #include "editors/FeatureSetting/FeatureSettingWindows.h"
+#include "editors/FeatureCopying/AgreementRuleWindow.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
+#include "editors/Transfer/TransferRuleWindow.h"
+#include "editors/Spellout/SpelloutResources.h"
+#include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
+#include "editors/FindReplace/FindReplaceRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -18,9 +23,19 @@ void RegisterOpenerWindows()
     // "Edit Names", the development view's "Feature Set" and the feature
     // picker's "Feature Set": the category names and Edit Feature Set dialogs.
     RegisterOntologyWindows();
+    // The feature copying rule editor (rule type 1).
+    RegisterFeatureCopyingEditors();
     // The development view's "Export Grammar": the export options dialog.
     RegisterRuleDialogWindows();
     // The source analysis's feature setting and part of speech
     // disambiguation rule editors.
     RegisterFeatureSettingWindows();
+    // Every structure-to-structure rule kind: the transfer rule editor.
+    RegisterTransferRuleEditors();
+    // Spellout, pronoun spellout and lexical rules: the "Spellout Rule" editor.
+    RegisterSpelloutRuleEditors();
+    // The affix-hopping rule editor (rule type 11).
+    RegisterAffixHoppingRuleEditors();
+    // Find/replace rules (type 9): the grammar tree, Other Grammars, "Select a rule to edit".
+    RegisterFindReplaceRuleEditors();
 }

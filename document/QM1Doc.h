@@ -1742,7 +1742,8 @@ public:
                             CString* output, CString* comment, CString* commentFonts, int* status,
                             CString* nameFonts, CString* grammarTopics, CString* punctuationTable, int side,
                             CString databaseName);
-    void AddFindReplaceRule(int row, CString groupName, CString rulesName, CString ruleType, CString input,
+    // FALSE (after the document's message) when the row was not written.
+    BOOL AddFindReplaceRule(int row, CString groupName, CString rulesName, CString ruleType, CString input,
                             CString output, CString comment, CString commentFonts, int status, CString nameFonts,
                             CString grammarTopics, CString punctuationTable, int side);
     int LoadWordMorphophonemicRule(CString groupName, int n, int* category, CString* rulesName,

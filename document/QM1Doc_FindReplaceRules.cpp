@@ -101,7 +101,7 @@ int CQM1Doc::LoadFindReplaceRule(CString groupName, int n, CString* rulesName, C
     return position;
 }
 
-void CQM1Doc::AddFindReplaceRule(int row, CString groupName, CString rulesName, CString ruleType, CString input,
+BOOL CQM1Doc::AddFindReplaceRule(int row, CString groupName, CString rulesName, CString ruleType, CString input,
                                  CString output, CString comment, CString commentFonts, int status,
                                  CString nameFonts, CString grammarTopics, CString punctuationTable, int side)
 {
@@ -114,11 +114,13 @@ void CQM1Doc::AddFindReplaceRule(int row, CString groupName, CString rulesName, 
         {u"GrammarTopics", COleVariant(grammarTopics)}, {u"References", COleVariant(CString())},
         {u"PunctuationTable", COleVariant(punctuationTable)}};
     if (!RuleRowValuesFit(values))
-        return;
+        return FALSE;
     if (!OpenDatabase(side == 1 ? CurrentLanguage : OntologyDatabaseName) || !OpenTableRecordset(u"Rules_FindReplace"))
-        return;
-    if (WriteRuleRow(row, values))
-        MarkRulesStale(side == 1 ? 9 : 17);
+        return FALSE;
+    if (!WriteRuleRow(row, values))
+        return FALSE;
+    MarkRulesStale(side == 1 ? 9 : 17);
+    return TRUE;
 }
 
 int CQM1Doc::LoadWordMorphophonemicRule(CString groupName, int n, int* category, CString* rulesName,

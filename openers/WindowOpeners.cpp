@@ -61,6 +61,8 @@ constexpr const char16_t* kNames[kCount] = {
     u"Word Category window",
     u"Output Editor",
     u"New Feature Values window",
+    u"Specify a Structure window",
+    u"Ontology Category window",
 };
 
 }  // namespace

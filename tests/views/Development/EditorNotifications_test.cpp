@@ -145,7 +145,9 @@ TEST_F(EditorNotificationsTest, MissingEditorsSaySoAndFullGroupsTakeNoNewRule)
                                    u"rule into a different group, or move some of the rules from this group to "
                                    u"another group."});
 
-    // Find/replace rules have no editor yet.
+    // An editor that is not registered says so.
+    CWindowOpeners::Unregister(OpenerWindow::FindReplaceRule);
+    View()->ToolWindow(OpenerWindow::FindReplaceRule).reset();
     m_script.ClearMessages();
     m_script.AnswerMessageBox(IDOK);
     HTREEITEM punctuation = Child(Tree(), Child(Tree(), Synthesis(), u"Find/Replace Rules"), u"Punctuation");

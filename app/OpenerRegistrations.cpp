@@ -2,6 +2,7 @@
 
 #include "docshared/ComplexConceptsList.h"
 #include "editors/Clitic/CliticRuleWindow.h"
+#include "editors/FeatureSetting/FeatureSettingWindows.h"
 #include "editors/FeatureCopying/AgreementRuleWindow.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "editors/Transfer/TransferRuleWindow.h"
@@ -27,6 +28,9 @@ void RegisterOpenerWindows()
     RegisterFeatureCopyingEditors();
     // The development view's "Export Grammar": the export options dialog.
     RegisterRuleDialogWindows();
+    // The source analysis's feature setting and part of speech
+    // disambiguation rule editors.
+    RegisterFeatureSettingWindows();
     // Every structure-to-structure rule kind: the transfer rule editor.
     RegisterTransferRuleEditors();
     // Spellout, pronoun spellout and lexical rules: the "Spellout Rule" editor.

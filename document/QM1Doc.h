@@ -124,6 +124,7 @@
 #include "platform/dao.h"
 #include "platform/ui/Document.h"
 #include "shared/DatatblFont.h"
+#include "document/ComplexConceptRuleRow.h"
 #include "document/TargetLexicon.h"
 
 class CPropertySheet;
@@ -1681,17 +1682,10 @@ public:
     static constexpr int MaxComplexConceptGroups = 25;
     static constexpr int MaxComplexConceptRules = 500;
     static constexpr int MaxComplexConceptReferences = 5000;
-    // One rule's fields as a copy carries them.
-    struct ComplexConceptRule {
-        CString groupName;
-        int syntacticCategory = 0;
-        CString rulesName, triggerWord, inputStructures, outputStructures;
-        int sourceLanguage = -1;
-        CString ssds, comment, commentFonts;
-        int status = -1;
-        CString nameFonts, userDefinedInsertions, ignorePhrasalEmbedding, ignoreClausalEmbedding;
-        int includePreviousVerse = 0;
-        CString continueExecution, executePSRs, grammarTopics, references;
+    // One rule's fields as a copy carries them, and the verses where it
+    // applied (the ontology's master rule hands them on).
+    struct ComplexConceptRule : CComplexConceptRuleRow {
+        CString references;
     };
     // The group of a family 1-4 ("Complex Object Insertion Rules" ...);
     // empty for any other number.
@@ -1768,7 +1762,8 @@ public:
     int LoadDeleteAmbiguousPOSTagsRule(CString groupName, int n, CString* rulesName, int* firstWordPOS,
                                        int* secondWordPOS, int* deleteAmbiguousWord, CString* environment,
                                        CString* concepts, CString* comment, int* status);
-    void SaveDeleteAmbiguousPOSTagsRule(int row, CString groupName, CString rulesName, int firstWordPOS,
+    // FALSE when nothing was written (the reason said where there is one).
+    BOOL SaveDeleteAmbiguousPOSTagsRule(int row, CString groupName, CString rulesName, int firstWordPOS,
                                         int secondWordPOS, int deleteAmbiguousWord, CString environment,
                                         CString concepts, CString comment, int status);
     // Speech style and tense/aspect/mood rules are rows of the project,
@@ -1959,7 +1954,8 @@ public:
     int GetFeatureSettingRule(CString groupName, int n, CString& rulesName, CString& triggerWord,
                               int& locationOfDestinationWord, int& ruleType, int& destinationSyntacticCategory,
                               CString& skipWords, CString& features, CString& comment, int& status);
-    void SaveFeatureSettingRule(int position, CString groupName, CString rulesName, CString triggerWord,
+    // FALSE when nothing was written (the reason said where there is one).
+    BOOL SaveFeatureSettingRule(int position, CString groupName, CString rulesName, CString triggerWord,
                                 int locationOfDestinationWord, int ruleType, int destinationSyntacticCategory,
                                 CString skipWords, CString features, CString comment, BOOL status);
 

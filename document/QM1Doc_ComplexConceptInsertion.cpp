@@ -44,52 +44,52 @@ void CQM1Doc::ReadComplexConceptRule(ComplexConceptRule& rule)
         const COleVariant value = CurrentRecordset->GetFieldValue(field);
         return value.IsText() ? CString(value.bstrVal) : ZeroFlags;
     };
-    rule.groupName = RuleText(u"GroupName");
-    rule.syntacticCategory = RuleInt(u"SyntacticCategory", 0);
-    rule.rulesName = RuleText(u"RulesName");
-    rule.triggerWord = RuleText(u"TriggerWord");
-    rule.inputStructures = RuleText(u"InputStructures");
-    rule.outputStructures = RuleText(u"OutputStructures");
-    rule.sourceLanguage = RuleInt(u"SourceLanguage", -1);
-    rule.ssds = RuleText(u"SSDS");
-    rule.comment = RuleText(u"Comment");
-    rule.commentFonts = RuleText(u"CommentFonts");
-    rule.status = RuleStatus() ? -1 : 0;
-    rule.nameFonts = RuleText(u"NameFonts");
-    rule.userDefinedInsertions = RuleText(u"UserDefinedInsertions");
-    rule.ignorePhrasalEmbedding = flags(u"IgnorePhrasalEmbedding");
-    rule.ignoreClausalEmbedding = flags(u"IgnoreClausalEmbedding");
-    rule.includePreviousVerse = RuleInt(u"IncludePreviousVerse", 0);
-    rule.continueExecution = flags(u"ContinueExecution");
+    rule.GroupName = RuleText(u"GroupName");
+    rule.SyntacticCategory = RuleInt(u"SyntacticCategory", 0);
+    rule.RulesName = RuleText(u"RulesName");
+    rule.TriggerWord = RuleText(u"TriggerWord");
+    rule.InputStructures = RuleText(u"InputStructures");
+    rule.OutputStructures = RuleText(u"OutputStructures");
+    rule.SourceLanguage = RuleInt(u"SourceLanguage", -1);
+    rule.SSDS = RuleText(u"SSDS");
+    rule.Comment = RuleText(u"Comment");
+    rule.CommentFonts = RuleText(u"CommentFonts");
+    rule.Status = RuleStatus() ? -1 : 0;
+    rule.NameFonts = RuleText(u"NameFonts");
+    rule.UserDefinedInsertions = RuleText(u"UserDefinedInsertions");
+    rule.IgnorePhrasalEmbedding = flags(u"IgnorePhrasalEmbedding");
+    rule.IgnoreClausalEmbedding = flags(u"IgnoreClausalEmbedding");
+    rule.IncludePreviousVerse = RuleInt(u"IncludePreviousVerse", 0);
+    rule.ContinueExecution = flags(u"ContinueExecution");
     // Only source analysis rules apply phrase structure rules.
-    rule.executePSRs = ZeroFlags;
-    rule.grammarTopics = RuleText(u"GrammarTopics");
+    rule.ExecutePSRs = ZeroFlags;
+    rule.GrammarTopics = RuleText(u"GrammarTopics");
     rule.references = RuleText(u"References");
 }
 
 void CQM1Doc::WriteComplexConceptRule(const ComplexConceptRule& rule)
 {
     CDaoRecordset& rs = *CurrentRecordset;
-    rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(rule.syntacticCategory)));
-    rs.SetFieldValue(u"GroupName", COleVariant(rule.groupName));
-    rs.SetFieldValue(u"RulesName", COleVariant(rule.rulesName));
-    rs.SetFieldValue(u"TriggerWord", COleVariant(rule.triggerWord));
-    rs.SetFieldValue(u"InputStructures", COleVariant(rule.inputStructures));
-    rs.SetFieldValue(u"OutputStructures", COleVariant(rule.outputStructures));
-    rs.SetFieldValue(u"SourceLanguage", COleVariant(static_cast<short>(rule.sourceLanguage)));
-    rs.SetFieldValue(u"Status", COleVariant(static_cast<short>(rule.status ? -1 : 0), VT_BOOL));
-    rs.SetFieldValue(u"SSDS", COleVariant(rule.ssds));
-    rs.SetFieldValue(u"Comment", COleVariant(rule.comment));
-    rs.SetFieldValue(u"CommentFonts", COleVariant(rule.commentFonts));
-    rs.SetFieldValue(u"NameFonts", COleVariant(rule.nameFonts));
-    rs.SetFieldValue(u"UserDefinedInsertions", COleVariant(rule.userDefinedInsertions));
-    rs.SetFieldValue(u"ContinueExecution", COleVariant(rule.continueExecution));
-    rs.SetFieldValue(u"GrammarTopics", COleVariant(rule.grammarTopics));
+    rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(rule.SyntacticCategory)));
+    rs.SetFieldValue(u"GroupName", COleVariant(rule.GroupName));
+    rs.SetFieldValue(u"RulesName", COleVariant(rule.RulesName));
+    rs.SetFieldValue(u"TriggerWord", COleVariant(rule.TriggerWord));
+    rs.SetFieldValue(u"InputStructures", COleVariant(rule.InputStructures));
+    rs.SetFieldValue(u"OutputStructures", COleVariant(rule.OutputStructures));
+    rs.SetFieldValue(u"SourceLanguage", COleVariant(static_cast<short>(rule.SourceLanguage)));
+    rs.SetFieldValue(u"Status", COleVariant(static_cast<short>(rule.Status ? -1 : 0), VT_BOOL));
+    rs.SetFieldValue(u"SSDS", COleVariant(rule.SSDS));
+    rs.SetFieldValue(u"Comment", COleVariant(rule.Comment));
+    rs.SetFieldValue(u"CommentFonts", COleVariant(rule.CommentFonts));
+    rs.SetFieldValue(u"NameFonts", COleVariant(rule.NameFonts));
+    rs.SetFieldValue(u"UserDefinedInsertions", COleVariant(rule.UserDefinedInsertions));
+    rs.SetFieldValue(u"ContinueExecution", COleVariant(rule.ContinueExecution));
+    rs.SetFieldValue(u"GrammarTopics", COleVariant(rule.GrammarTopics));
     rs.SetFieldValue(u"References", COleVariant(rule.references));
-    rs.SetFieldValue(u"IgnorePhrasalEmbedding", COleVariant(rule.ignorePhrasalEmbedding));
-    rs.SetFieldValue(u"IgnoreClausalEmbedding", COleVariant(rule.ignoreClausalEmbedding));
+    rs.SetFieldValue(u"IgnorePhrasalEmbedding", COleVariant(rule.IgnorePhrasalEmbedding));
+    rs.SetFieldValue(u"IgnoreClausalEmbedding", COleVariant(rule.IgnoreClausalEmbedding));
     rs.SetFieldValue(u"IncludePreviousVerse",
-                     COleVariant(static_cast<short>(rule.includePreviousVerse ? -1 : 0), VT_BOOL));
+                     COleVariant(static_cast<short>(rule.IncludePreviousVerse ? -1 : 0), VT_BOOL));
 }
 
 void CQM1Doc::ImportComplexConceptRulesByConcept()
@@ -184,11 +184,11 @@ void CQM1Doc::ImportComplexConceptRuleOfConcept(CString conceptKey, CString grou
                       u"group to another group, or start a new group.");
         return;
     }
-    SaveStructureRule(-1, groupName, rule.syntacticCategory, rule.rulesName, rule.triggerWord, rule.inputStructures,
-                      rule.outputStructures, rule.sourceLanguage, rule.ssds, rule.comment, rule.commentFonts,
-                      rule.status, rule.nameFonts, rule.userDefinedInsertions, rule.ignorePhrasalEmbedding,
-                      rule.ignoreClausalEmbedding, rule.includePreviousVerse, rule.continueExecution,
-                      rule.executePSRs, rule.grammarTopics, 8, TRUE);
+    SaveStructureRule(-1, groupName, rule.SyntacticCategory, rule.RulesName, rule.TriggerWord, rule.InputStructures,
+                      rule.OutputStructures, rule.SourceLanguage, rule.SSDS, rule.Comment, rule.CommentFonts,
+                      rule.Status, rule.NameFonts, rule.UserDefinedInsertions, rule.IgnorePhrasalEmbedding,
+                      rule.IgnoreClausalEmbedding, rule.IncludePreviousVerse, rule.ContinueExecution,
+                      rule.ExecutePSRs, rule.GrammarTopics, 8, TRUE);
     SetLastComplexConceptRuleReferences(groupName, rule.references);
 }
 
@@ -225,11 +225,11 @@ void CQM1Doc::CopyComplexConceptRulesToOntology()
         const int count = CountRulesInGroup(15, 1, group, TRUE, CString());
         for (int k = 1; k <= count; ++k) {
             ComplexConceptRule r;
-            if (LoadStructureRule(group, k, &r.syntacticCategory, &r.rulesName, &r.triggerWord, &r.inputStructures,
-                                  &r.outputStructures, &r.sourceLanguage, &r.ssds, &r.comment, &r.commentFonts,
-                                  &r.status, &r.nameFonts, &r.userDefinedInsertions, &r.ignorePhrasalEmbedding,
-                                  &r.ignoreClausalEmbedding, &r.includePreviousVerse, &r.continueExecution,
-                                  &r.executePSRs, &r.grammarTopics, 8, CString()) < 0)
+            if (LoadStructureRule(group, k, &r.SyntacticCategory, &r.RulesName, &r.TriggerWord, &r.InputStructures,
+                                  &r.OutputStructures, &r.SourceLanguage, &r.SSDS, &r.Comment, &r.CommentFonts,
+                                  &r.Status, &r.NameFonts, &r.UserDefinedInsertions, &r.IgnorePhrasalEmbedding,
+                                  &r.IgnoreClausalEmbedding, &r.IncludePreviousVerse, &r.ContinueExecution,
+                                  &r.ExecutePSRs, &r.GrammarTopics, 8, CString()) < 0)
                 continue;
             if (static_cast<int>(rows.size()) >= MaxComplexConceptRules) {
                 CString message;
@@ -239,9 +239,9 @@ void CQM1Doc::CopyComplexConceptRulesToOntology()
                 AfxMessageBox(message);
                 return;
             }
-            r.groupName = group;
-            r.status = 0;
-            r.executePSRs = ZeroFlags;
+            r.GroupName = group;
+            r.Status = 0;
+            r.ExecutePSRs = ZeroFlags;
             r.references.Empty();
             rows.push_back(r);
         }

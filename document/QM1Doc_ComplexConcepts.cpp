@@ -75,9 +75,9 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
             }
             ComplexConceptRule rule;
             ReadComplexConceptRule(rule);
-            rule.groupName = group;
+            rule.GroupName = group;
             // Every copied rule starts off; the concepts' settings turn them on.
-            rule.status = 0;
+            rule.Status = 0;
             rules.push_back(std::move(rule));
             groupOfRule.push_back(static_cast<std::size_t>(found - groups.begin()));
             rs.MoveNext();
@@ -132,10 +132,10 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
     }
     for (std::size_t i = 0; i < order.size() && !failed; ++i) {
         const ComplexConceptRule& r = rules[order[i]];
-        SaveStructureRule(-1, r.groupName, r.syntacticCategory, r.rulesName, r.triggerWord, r.inputStructures,
-                          r.outputStructures, r.sourceLanguage, r.ssds, r.comment, r.commentFonts, r.status,
-                          r.nameFonts, r.userDefinedInsertions, r.ignorePhrasalEmbedding, r.ignoreClausalEmbedding,
-                          r.includePreviousVerse, r.continueExecution, r.executePSRs, r.grammarTopics, 8, TRUE);
+        SaveStructureRule(-1, r.GroupName, r.SyntacticCategory, r.RulesName, r.TriggerWord, r.InputStructures,
+                          r.OutputStructures, r.SourceLanguage, r.SSDS, r.Comment, r.CommentFonts, r.Status,
+                          r.NameFonts, r.UserDefinedInsertions, r.IgnorePhrasalEmbedding, r.IgnoreClausalEmbedding,
+                          r.IncludePreviousVerse, r.ContinueExecution, r.ExecutePSRs, r.GrammarTopics, 8, TRUE);
     }
     // A rule that could not be written (its writer has said why) leaves the
     // project's old copy in place.

@@ -359,16 +359,16 @@ int CQM1Doc::GetFeatureSettingRule(CString groupName, int n, CString& rulesName,
     return position;
 }
 
-void CQM1Doc::SaveFeatureSettingRule(int position, CString groupName, CString rulesName, CString triggerWord,
+BOOL CQM1Doc::SaveFeatureSettingRule(int position, CString groupName, CString rulesName, CString triggerWord,
                                      int locationOfDestinationWord, int ruleType, int destinationSyntacticCategory,
                                      CString skipWords, CString features, CString comment, BOOL status)
 {
     if (!CheckStoredTextsLength({&groupName, &rulesName, &triggerWord, &skipWords, &features, &comment}))
-        return;
+        return FALSE;
     if (!OpenDatabase(OntologyDatabaseName))
-        return;
+        return FALSE;
     // The generator's loader reads no feature setting rules: no marker.
-    StoreRuleRow(u"Rules_FeatureSetting", position, [&](CDaoRecordset& rs) {
+    return StoreRuleRow(u"Rules_FeatureSetting", position, [&](CDaoRecordset& rs) {
         rs.SetFieldValue(u"SyntacticCategory", Int16(1));
         rs.SetFieldValue(u"LocationOfDestinationWord", Int16(locationOfDestinationWord));
         rs.SetFieldValue(u"RuleType", Int16(ruleType));

@@ -29,7 +29,7 @@ int CQM1Doc::LoadDeleteAmbiguousPOSTagsRule(CString groupName, int n, CString* r
     return position;
 }
 
-void CQM1Doc::SaveDeleteAmbiguousPOSTagsRule(int row, CString groupName, CString rulesName, int firstWordPOS,
+BOOL CQM1Doc::SaveDeleteAmbiguousPOSTagsRule(int row, CString groupName, CString rulesName, int firstWordPOS,
                                              int secondWordPOS, int deleteAmbiguousWord, CString environment,
                                              CString concepts, CString comment, int status)
 {
@@ -46,11 +46,11 @@ void CQM1Doc::SaveDeleteAmbiguousPOSTagsRule(int row, CString groupName, CString
         {u"Comment", COleVariant(comment)},
         {u"References", COleVariant(CString())}};
     if (!RuleRowValuesFit(values))
-        return;
+        return FALSE;
     if (!OpenDatabase(OntologyDatabaseName) || !OpenTableRecordset(u"Rules_DeleteAmbiguousPOSTags"))
-        return;
+        return FALSE;
     // The generator does not load these rules: its cache stays as it is.
-    WriteRuleRow(row, values);
+    return WriteRuleRow(row, values);
 }
 
 void CQM1Doc::GetSpeechStyleRule(int row, CString* inputFeatures, CString* outputFeatures, CString* comment,

@@ -29,6 +29,8 @@ constexpr const char16_t* kNames[kCount] = {
     u"Word Morphophonemic Rule editor",
     u"Find/Replace Rule editor",
     u"Lexical Form Selection Rule editor",
+    u"Feature Setting Rule editor",
+    u"Part of Speech Disambiguation Rule editor",
     u"Search Semantic Representations window",
     u"Grammar Wizard",
     u"Analysis Notes window",

@@ -74,6 +74,8 @@ enum class OpenerWindow {
     MorphophonemicRule,        // word morphophonemic rules (type 5), WM_USER+16
     FindReplaceRule,           // find/replace (idiom) rules (type 9), WM_USER+12
     LexicalFormSelectionRule,  // lexical form selection rules (type 11), WM_USER+33
+    FeatureSettingRule,        // feature setting rules (type 18, the ontology's), WM_USER+28
+    DeleteAmbiguousPOSTagsRule,  // part of speech disambiguation rules (type 19, the ontology's), WM_USER+29
     // The tool windows.
     SearchForStructures,       // WM_USER+22
     GrammarWizard,             // WM_USER+23; modal: In.mode, In.category, Out.resultText the new constituent

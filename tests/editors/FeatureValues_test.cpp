@@ -17,6 +17,7 @@
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/TypingInBoxes.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ protected:
         MainViewTest::SetUp();
         OpenWithCommand(0);
         ASSERT_EQ(m_doc->AddTargetFeature(Verbs, u"Aspect"), 1);
+        ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
         const CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(Verbs);
         for (int i = 0; i < verbs->Count; ++i)
             m_verbFeatures.push_back(verbs->Features.GetAt(i));
@@ -90,12 +92,32 @@ TEST_F(FeatureValuesTest, ValuesAreStoredAndEveryVerbGetsTheFirstOne)
         // A row left empty between values loses nothing below it.
         Type(dlg, 4, 0, "Neuter");
         EXPECT_EQ(Cell(dlg, 4, 1), u"N");
+        // The comment keeps its two leading blanks, put back when typed over.
+        CString comment;
+        dlg.GetDlgItemText(IDC_FV_COMMENT, comment);
+        EXPECT_EQ(comment, u"  ");
+        CTestScript::SetText(dlg, IDC_FV_COMMENT, u"Grammatical gender");
+        dlg.GetDlgItemText(IDC_FV_COMMENT, comment);
+        EXPECT_EQ(comment, u"  Grammatical gender");
+        // Alt types on in the target font, on pink, until Alt again.
+        CTestScript::Focus(dlg, IDC_FV_COMMENT);
+        dlg.CommentBox.SetSel(-1, -1);
+        CTestScript::PressKey(dlg, VK_MENU);
+        EXPECT_EQ(dlg.TargetFontTyping, 1);
+        TypingInBoxes::Type(dlg, "xy");
+        CTestScript::PressKey(dlg, VK_MENU);
+        EXPECT_EQ(dlg.TargetFontTyping, 0);
+        TypingInBoxes::Type(dlg, "z");
         EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/editors/feature-values.png"));
         CTestScript::Click(dlg, IDOK);
     });
     EXPECT_EQ(answer, IDOK);
     EXPECT_TRUE(m_script.Messages().empty());
     EXPECT_EQ(Stored(), u"Masculine/M|Male/m|Mixed/i|Neuter/N|");
+    CString comment, fonts;
+    m_doc->GetFeatureComment(Verbs, u"Aspect", comment, fonts, TRUE);
+    EXPECT_EQ(comment, u"  Grammatical genderxyz");
+    EXPECT_EQ(fonts, u"21,22");
     const CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(Verbs);
     for (int i = 0; i < verbs->Count; ++i)
         EXPECT_EQ(verbs->Features.GetAt(i), m_verbFeatures[static_cast<std::size_t>(i)] + u"M") << i;

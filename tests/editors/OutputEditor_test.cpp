@@ -56,6 +56,9 @@ protected:
             dlg.GetWindowText(title);
             EXPECT_EQ(title, u"Transfer Rule Input Structure Editor");
             CTestScript::SetText(dlg, IDC_OE_STRUCTURE, text);
+            if (!m_screenshot.IsEmpty())
+                EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, m_screenshot));
+            m_screenshot.Empty();
             CTestScript::Click(dlg, IDOK);
             if (!dlg.IsEnded()) {
                 // Refused: still open with the text as typed.
@@ -75,6 +78,7 @@ protected:
 
     CQM1Doc m_doc;
     CTestScript m_script;
+    CString m_screenshot;  // where the next run's dialog is pictured
 };
 
 TEST_F(OutputEditorTest, BracketNotationBecomesTheCodedStructure)
@@ -84,8 +88,8 @@ TEST_F(OutputEditorTest, BracketNotationBecomesTheCodedStructure)
         const char16_t* coded;
     };
     const Case cases[] = {
-        {u"", u""},
         {u"(np n [ (vp )])", u"(n^1-^[^(v^)^]^)^"},
+        {u"", u""},
         {u"(np (adjp adj) n)", u"(n^(j^3-^)^1-^)^"},
         {u"(np)", u"(n^)^"},
         {u"(vp eat)", u"(v^2-0^)^"},
@@ -95,6 +99,7 @@ TEST_F(OutputEditorTest, BracketNotationBecomesTheCodedStructure)
         {u"(np [ (np woman)])", u"(n^[^(n^1-2^)^]^)^"},
         {u"(vp sleep)", u"(v^2-3^)^"},
     };
+    m_screenshot = CTestEnvironment::OutputFolder() + u"/editors/output-editor.png";
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.text).ToUtf8());
         CString coded;

@@ -1,0 +1,70 @@
+#include "editors/FeatureSetting/SourceAnalysisRuleParts.h"
+
+#include "document/QM1Doc.h"
+#include "docshared/ReferenceUtils.h"
+#include "platform/ui.h"
+#include "shared/TextParts.h"
+
+#include <algorithm>
+
+namespace SourceAnalysisRuleParts {
+
+std::vector<CString> TagsOfOutput(const CString& output)
+{
+    std::vector<CString> tags;
+    for (int at = output.Find(u'^'); at >= 0;) {
+        const int blank = output.Find(u' ', at + 1);
+        tags.push_back(blank < 0 ? output.Mid(at + 1) : output.Mid(at + 1, blank - at - 1));
+        if (blank < 0)
+            break;
+        at = output.Find(u'^', blank + 1);
+    }
+    return tags;
+}
+
+std::vector<CString> FindReplaceTags(CQM1Doc& doc, bool ignoreCase)
+{
+    constexpr int findReplace = 17, category = 1, ontology = 2;
+    std::vector<CString> tags;
+    auto known = [&](const CString& tag) {
+        return std::any_of(tags.begin(), tags.end(), [&](const CString& t) {
+            return ignoreCase ? t.CompareNoCase(tag) == 0 : t == tag;
+        });
+    };
+    const int groups = doc.GetRuleGroupCount(findReplace, category, FALSE, CString());
+    for (int g = 1; g <= groups; ++g) {
+        const CString group = doc.GetRuleGroupName(findReplace, category, g, FALSE, CString());
+        const int rules = doc.CountRulesInGroup(findReplace, category, group, FALSE, CString());
+        for (int n = 1; n <= rules; ++n) {
+            CString name, type, input, output, comment, commentFonts, nameFonts, topics, punctuation;
+            int status = 0;
+            if (doc.LoadFindReplaceRule(group, n, &name, &type, &input, &output, &comment, &commentFonts, &status,
+                    &nameFonts, &topics, &punctuation, ontology, CString()) < 0)
+                continue;
+            for (const CString& tag : TagsOfOutput(output))
+                if (!tag.IsEmpty() && !known(tag))
+                    tags.push_back(tag);
+        }
+    }
+    return tags;
+}
+
+void FillReferences(CQM1Doc& doc, CComboBox& list, int ruleType, const CString& groupName, int ruleNumber)
+{
+    list.ResetContent();
+    const CString references = doc.GetRuleReferences(ruleType, 1, groupName, ruleNumber, FALSE);
+    for (const CString& item : SplitAt(references, u"^")) {
+        if (item.IsEmpty())
+            continue;
+        CString rest = item;
+        int numbers[4] = {};
+        for (int& n : numbers) {
+            const CString piece = TakePart(rest, u",");
+            n = piece.GetLength() > 9 ? 0 : _ttoi(piece);
+        }
+        list.AddString(u" " + CReferenceUtils::FormatReference(numbers[1], numbers[2], numbers[3], numbers[0], &doc));
+    }
+    list.SetCurSel(0);
+}
+
+}  // namespace SourceAnalysisRuleParts

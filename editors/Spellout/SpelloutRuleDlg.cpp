@@ -32,6 +32,7 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_CBN_SELCHANGE(IDC_SR_MORPHEME_TYPE, &CSpelloutRuleDlg::OnSelchangeMorphemeType)
     ON_BN_CLICKED(IDC_SR_SELECT_LEXICAL_FORM, &CSpelloutRuleDlg::OnSelectLexicalForm)
     ON_BN_CLICKED(IDC_SR_SET_FEATURE_VALUE, &CSpelloutRuleDlg::OnSetFeatureValue)
+    ON_CBN_SELCHANGE(IDC_SR_OUTPUT_FEATURE, &CSpelloutRuleDlg::OnSelchangeFeature)
     ON_BN_CLICKED(IDC_SR_REDUPLICATION, &CSpelloutRuleDlg::OnReduplication)
     ON_BN_CLICKED(IDC_RULE_STATUS, &CSpelloutRuleDlg::OnStatusClicked)
     ON_WM_VSCROLL()
@@ -809,22 +810,61 @@ void CSpelloutRuleDlg::OnSelchangeMorphemeType()
     UpdateData(FALSE);
 }
 
+CString CSpelloutRuleDlg::GetFormColumnText() const
+{
+    CString text = u" \t";
+    const int at = SyntacticCategory - 1;
+    if (Document && at >= 0 && at < Document->ShowCitationForms.GetLength() && Document->ShowCitationForms[at] == u'1')
+        text += u"Citation Form\t";
+    text += u"Stem\t";
+    if (Document) {
+        const int n = Document->GetLexicalFormCount(SyntacticCategory, DatabaseName);
+        for (int k = 1; k <= n; ++k)
+            text += Document->GetLexicalFormName(SyntacticCategory, k, DatabaseName) + u"\t";
+    }
+    return text + u"Current entry\tDelete Word\tNew Translation";
+}
+
+CString CSpelloutRuleDlg::GetFeatureValueColumnText()
+{
+    if (!Document || OutputFeatureIndex < 0)
+        return u" \t";
+    const CString feature = Document->GetFeatureName(SyntacticCategory, OutputFeatureIndex + 1, FALSE, CString());
+    return u" \t" + Document->FormatTabbedFromSlashList(SyntacticCategory, feature, FALSE);
+}
+
 void CSpelloutRuleDlg::OnSelectLexicalForm()
 {
-    RuleOutputChoice = 0;
+    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0) {
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFormColumnText());
+        // A switch the person makes empties the output; opening the rule keeps it.
+        if (!FontRunsPending)
+            PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Select a Lexical Form");
+    }
     Enable(IDC_SR_OUTPUT_FEATURE, FALSE);
     UpdateData(TRUE);
-    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
-        PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Select a Lexical Form");
+    RuleOutputChoice = 0;
 }
 
 void CSpelloutRuleDlg::OnSetFeatureValue()
 {
-    RuleOutputChoice = 1;
-    Enable(IDC_SR_OUTPUT_FEATURE, TRUE);
     UpdateData(TRUE);
-    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
+    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0) {
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
         PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Set a Feature Value");
+        if (!FontRunsPending)
+            PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));
+    }
+    Enable(IDC_SR_OUTPUT_FEATURE, TRUE);
+    RuleOutputChoice = 1;
+}
+
+void CSpelloutRuleDlg::OnSelchangeFeature()
+{
+    UpdateData(TRUE);
+    if (RuleOutputChoice == 1 && PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
 }
 
 void CSpelloutRuleDlg::OnReduplication()

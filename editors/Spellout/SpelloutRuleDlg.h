@@ -95,6 +95,11 @@ public:
     // The window title of a mode and category.
     static CString TitleOf(int editorMode, int category);
 
+    // The tab-separated choices of a Phrase Builder layer's output column:
+    // the category's forms, or the values of the chosen feature.
+    CString GetFormColumnText() const;
+    CString GetFeatureValueColumnText();
+
     // Entries of the target lexicon by the EntryIDs rules store. The 1-based
     // position of the entry with the id in a word category, 0 when none.
     int FindEntryPositionById(int category, const CString& id) const;
@@ -124,6 +129,7 @@ protected:
     afx_msg void OnSelchangeMorphemeType();
     afx_msg void OnSelectLexicalForm();
     afx_msg void OnSetFeatureValue();
+    afx_msg void OnSelchangeFeature();
     afx_msg void OnReduplication();
     afx_msg void OnStatusClicked();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -151,6 +157,7 @@ private:
     void ShowLoadedRule();
     void ShowLayer(int kind);
     void ShowLayerCounter(int kind);
+    SpelloutLayer EmptyLayer(int kind) const;
     void ShowMorphemeChange();
     BOOL ReadMorphophonemicChange(MorphophonemicChange::Result& result);
     std::vector<StoredSpelloutLayer>& LayersOf(int kind);

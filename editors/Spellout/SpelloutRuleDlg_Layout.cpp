@@ -321,6 +321,30 @@ void CSpelloutRuleDlg::ShowLayerCounter(int kind)
     spin->SetPos(CurrentLayerOf(kind) + 1);
 }
 
+SpelloutLayer CSpelloutRuleDlg::EmptyLayer(int kind) const
+{
+    // One row and the columns a person starts from.
+    SpelloutLayer layer;
+    layer.HeadingWidth = 140;
+    if (kind == Table) {
+        layer.RowLabels = {CString()};
+        layer.ColumnLabels = {u"General Form@"};
+        layer.ColumnWidths = {100};
+    } else if (kind == PhraseBuilder) {
+        layer.HeadingWidth = 200;
+        layer.RowLabels = {u"@"};
+        const CString category = Document ? Document->GetCategoryName(SyntacticCategory) : CString();
+        layer.ColumnLabels = {u"Lexical Form@", category + u"@"};
+        layer.ColumnWidths = {150, 150};
+    } else {
+        layer.RowLabels = {CString()};
+        layer.ColumnLabels = {CString()};
+        layer.ColumnWidths = {150};
+    }
+    layer.Cells.assign(layer.ColumnLabels.size(), CString());
+    return layer;
+}
+
 void CSpelloutRuleDlg::ShowLayer(int kind)
 {
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
@@ -330,8 +354,8 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
     if (current < 0 || current >= static_cast<int>(layers.size()))
         current = 0;
     SpelloutLayer& shown = m_shown[kind - Table];
-    if (!shown.Read(LayerKind(kind), layers[current].Layer))
-        shown = SpelloutLayer{};
+    if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKind(kind), layers[current].Layer))
+        shown = EmptyLayer(kind);
     if (kind != SuppletiveForms)
         GetDlgItem(IDC_SR_LAYER_NAME)->SetWindowText(shown.Name);
     CDatatbl& grid = GridOf(kind);

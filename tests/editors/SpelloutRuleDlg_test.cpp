@@ -4,6 +4,7 @@
 // what it shows, what OK stores and what the generator then makes.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "docshared/PromptDlg.h"
@@ -158,9 +159,17 @@ protected:
     {
         CGridDriver(grid).Click(row, column);
         grid.GetGrid()->BeginEdit();
-        auto* entry = qobject_cast<QLineEdit*>(DataGridEditor(*grid.GetGrid()));
-        ASSERT_NE(entry, nullptr);
-        entry->setText(QString::fromUtf8(text));
+        QWidget* editor = DataGridEditor(*grid.GetGrid());
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            // A column with choices: the entry picked from its list.
+            const int at = list->findText(QString::fromUtf8(text), Qt::MatchExactly);
+            ASSERT_GE(at, 0) << text;
+            list->setCurrentIndex(at);
+        } else {
+            auto* entry = qobject_cast<QLineEdit*>(editor);
+            ASSERT_NE(entry, nullptr);
+            entry->setText(QString::fromUtf8(text));
+        }
         CGridDriver(grid).Key(Qt::Key_Return);
     }
     static CString Cell(CDatatbl& grid, long row, long column)
@@ -685,6 +694,40 @@ TEST_F(SpelloutRuleDlgTest, EntriesAreFoundByTheirIdsAndCategoriesByTheirNames)
         dlg.TableLayersText = c.features;
         EXPECT_EQ(dlg.GetPhraseCategoryCode(), CString(c.code)) << c.category << " " << CString(c.features).ToUtf8();
     }
+}
+
+// A new rule made a Phrase Builder rule: one empty row under the output
+// column and the category's column; the output column offers the forms, or
+// the values of the chosen feature, and a switch empties the output cell.
+TEST_F(SpelloutRuleDlgTest, ANewPhraseBuilderRuleOffersFormsOrFeatureValuesInItsOutputColumn)
+{
+    OpenWithCommand(0);
+    const CString firstFeature = m_doc->GetFeatureName(1, 1, FALSE, CString());
+    ASSERT_FALSE(firstFeature.IsEmpty());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, 4);
+        CDataGrid& grid = *d.PhraseBuilderGrid.GetGrid();
+        ASSERT_EQ(grid.GetRowCount(), 1);
+        ASSERT_EQ(grid.GetColumnCount(), 2);
+        EXPECT_EQ(grid.GetColumnHeading(0), CString(u"1. Select a Lexical Form"));
+        EXPECT_EQ(grid.GetColumnHeading(1), CString(u"2. ") + m_doc->GetCategoryName(1));
+        const CString forms = grid.GetColumnChoiceList(0);
+        EXPECT_EQ(forms.Left(2), CString(u" \t"));
+        EXPECT_NE(forms.Find(u"\tStem\t"), -1);
+        EXPECT_EQ(forms.Right(41), CString(u"Current entry\tDelete Word\tNew Translation"));
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_OUTPUT_FEATURE)->IsWindowEnabled());
+
+        TypeCell(d.PhraseBuilderGrid, 0, 0, "Stem");
+        CTestScript::Click(d, IDC_SR_SET_FEATURE_VALUE);
+        EXPECT_EQ(Cell(d.PhraseBuilderGrid, 0, 0), CString()) << "a switch empties the output";
+        EXPECT_EQ(grid.GetColumnHeading(0), CString(u"1. Set a Feature Value"));
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_OUTPUT_FEATURE)->IsWindowEnabled());
+        CTestScript::Select(d, IDC_SR_OUTPUT_FEATURE, 0);
+        EXPECT_EQ(grid.GetColumnChoiceList(0),
+                  CString(u" \t") + m_doc->FormatTabbedFromSlashList(1, firstFeature, FALSE));
+        Screenshot(d, "phrase-builder-new");
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 }  // namespace

@@ -206,8 +206,19 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     SetWindowText(title);
     if (EditorMode == 0) {
         GetDlgItem(IDC_RULE_GROUP_LABEL)->SetWindowText(u"Form:");
-        if (PresetRule.IsEmpty() && Document)
+        if (PresetRule.IsEmpty() && Document) {
             GroupName = Document->GetLexicalFormName(SyntacticCategory, GroupNumber, DatabaseName);
+        } else if (Document) {
+            // A handed-over lexical rule chooses among the category's forms.
+            Show(IDC_RULE_NEW_GROUP, FALSE);
+            CComboBox& forms = Combo(IDC_RULE_GROUP_COMBO);
+            forms.ResetContent();
+            forms.AddString(u"");
+            const int n = Document->GetLexicalFormCount(SyntacticCategory, CString());
+            for (int k = 1; k <= n; ++k)
+                forms.AddString(Document->GetLexicalFormName(SyntacticCategory, k, CString()));
+            GroupIndex = 0;
+        }
     }
     // Every spellout editor shows the rule's Status.
     Show(IDC_RULE_STATUS_GROUP, TRUE);
@@ -441,6 +452,13 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         const int caret = ParsingText.Find(u'^');
         if (caret >= 0)
             AddedWordFeatures = ParsingText.Mid(caret + 1);
+        // An Add Word rule whose tag names a word category adds a word of
+        // that category, stored by its EntryID.
+        if (ModificationKind == AddWord)
+            AddedWordCategory = CategoryFromPluralName(caret >= 0 ? ParsingText.Left(caret) : ParsingText);
+        // A Table rule that reduplicates keeps its stem environment in Morpheme.
+        if (RuleKind == Table && MorphemeText.Left(1) == u"*")
+            Reduplication = 1;
     }
     if (RuleKind == Simple || RuleKind == LexicalFormSelection) {
         FeaturesText = Document ? Document->DescribeFeatureCodes(SyntacticCategory, TableLayersText, DatabaseName)
@@ -471,6 +489,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
             SetBoxText(AffixTextEdit, m.Affix);
             SetBoxText(CircumfixSuffixEdit, m.CircumfixSecond);
             SetBoxText(GlossEdit, m.Gloss);
+            m_loadedGloss = m.Gloss;
             CircumfixSuffix = m.CircumfixSecond;
         }
         SetBoxText(InfixLocationEdit, InfixPlaceHolderText);

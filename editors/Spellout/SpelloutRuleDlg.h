@@ -171,6 +171,7 @@ private:
     BOOL BuildRecord(SpelloutRuleRecord& record);
 
     MorphophonemicChange m_change;
+    CString m_loadedGloss;  // kept when the gloss is not asked for
     SpelloutLayer m_shown[3];
     int m_dialogWidth = 0;
 };

@@ -374,6 +374,10 @@ TEST_F(SpelloutRuleDlgTest, EveryKindOpensWithItsLayoutAndOkKeepsItsRow)
         {"suppletive-forms", rule(5, 3, supplements.RulesParsing, u"", u"P,", u"17,", supplements.TableComments),
             u"Suppletive Forms", {IDC_SR_SUPPLETIVE_GRID, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_TRIGGER},
             {IDC_SR_LAYER_NAME, IDC_SR_TABLE_GRID}},
+        {"table-reduplicating", rule(3, 0, tables.RulesParsing, u"*01a|||||", u"Plural", u"", tables.TableComments),
+            u"Table", {IDC_SR_TABLE_GRID}, {IDC_SR_AFFIX_TEXT}},
+        {"simple-add-word-of-a-category", rule(0, 4, u"P,", u"17", u"Nouns^N-1", u"", u""), u"Simple",
+            {IDC_SR_TAG}, {IDC_SR_TABLE_GRID}},
         {"simple-circumfix", rule(0, 5, u"P,", u"ka+na (PL)", u"PL", u"", u""), u"Simple",
             {IDC_SR_CIRCUMFIX_SUFFIX, IDC_SR_SUFFIX_LABEL, IDC_SR_TAG}, {IDC_SR_INFIX_LOCATION}},
     };
@@ -728,6 +732,22 @@ TEST_F(SpelloutRuleDlgTest, ANewPhraseBuilderRuleOffersFormsOrFeatureValuesInIts
         Screenshot(d, "phrase-builder-new");
         CTestScript::Click(d, IDCANCEL);
     });
+}
+
+TEST_F(SpelloutRuleDlgTest, ALexicalRulesGlossStaysThoughLexicalRulesAskForNone)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(m_doc->SaveLexicalRule(-1, 1, u"Plural", 0, u"  Add -en", 1, u"", u"Stem", u"en (PL)", u"PL", u"  ",
+                                       TRUE, u"", u"", u"", u"", u"", u"|1|"));
+    const int n = m_doc->GetLexicalRuleCount(1, u"Plural", CString());
+    EXPECT_EQ(RunEditor(0, 1, 1, n,
+                  [&](D& d) {
+                      EXPECT_FALSE(Visible(d, IDC_SR_GLOSS));
+                      EXPECT_EQ(BoxText(d.AffixTextEdit), CString(u"en"));
+                      CTestScript::Click(d, IDOK);
+                  }),
+        IDOK);
+    EXPECT_EQ(Stored(0, 1, u"Plural", n).Morpheme, CString(u"en (PL)"));
 }
 
 }  // namespace

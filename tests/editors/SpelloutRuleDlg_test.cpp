@@ -750,4 +750,20 @@ TEST_F(SpelloutRuleDlgTest, ALexicalRulesGlossStaysThoughLexicalRulesAskForNone)
     EXPECT_EQ(Stored(0, 1, u"Plural", n).Morpheme, CString(u"en (PL)"));
 }
 
+// A rule the store cannot give (it was deleted meanwhile): nothing of another
+// rule is shown, and OK cannot add a new one in its place.
+TEST_F(SpelloutRuleDlgTest, ARuleThatCannotBeReadShowsNothingAndCannotBeSaved)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    m_script.AnswerMessageBox(u"This rule could not be read.  Nothing of it is shown, and OK cannot save it.", IDOK);
+    RunEditor(1, 1, 1, 42, [&](D& d) {
+        EXPECT_EQ(BoxText(d.NameBox), CString(u"  "));
+        EXPECT_EQ(BoxText(d.AffixTextEdit), CString());
+        EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before);
+}
+
 }  // namespace

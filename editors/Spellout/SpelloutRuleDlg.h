@@ -132,6 +132,7 @@ protected:
     afx_msg void OnSelchangeFeature();
     afx_msg void OnReduplication();
     afx_msg void OnStatusClicked();
+    afx_msg void OnMorphemeChangeClicked();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     DECLARE_MESSAGE_MAP()
 
@@ -159,6 +160,7 @@ private:
     void ShowLayerCounter(int kind);
     SpelloutLayer EmptyLayer(int kind) const;
     void ShowMorphemeChange();
+    void ShowMorphemeChangeControls();
     BOOL ReadMorphophonemicChange(MorphophonemicChange::Result& result);
     std::vector<StoredSpelloutLayer>& LayersOf(int kind);
     int& CurrentLayerOf(int kind);

@@ -766,4 +766,44 @@ TEST_F(SpelloutRuleDlgTest, ARuleThatCannotBeReadShowsNothingAndCannotBeSaved)
     EXPECT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before);
 }
 
+// A new Morphophonemic rule: the person says the stem is written with
+// letters and changes; the boxes follow, and OK stores the change string.
+TEST_F(SpelloutRuleDlgTest, AMorphophonemicRulesChoicesShowTheirBoxesAndOkStoresTheChange)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, 1);
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_IN_CELLS));
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_TEXT));
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_OUT_CELLS));
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_ALPHABETIC, true);
+        CTestScript::SetCheck(d, IDC_SR_STEM_ALPHABETIC, true);
+        CTestScript::SetCheck(d, IDC_SR_STEM_CHANGES, true);
+        EXPECT_FALSE(Visible(d, IDC_SR_AFFIX_IN_CELLS));
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_IN_TEXT));
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_IN_TEXT));
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_OUT_TEXT));
+        CTestScript::SetCheck(d, IDC_SR_STEM_REDUPLICATION, true);
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_OUT_TEXT));
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_REDUPLICATION_CHOICE));
+        CTestScript::SetCheck(d, IDC_SR_STEM_REDUPLICATION, false);
+        Screenshot(d, "morphophonemic-letters");
+
+        d.NameBox.SetTextEx(u"  y to i", 1200, ST_DEFAULT);
+        d.AffixListText = u"PL|";
+        d.AffixInTextEdit.SetTextEx(u"e", 1200, ST_DEFAULT);
+        d.StemInTextEdit.SetTextEx(u"y#", 1200, ST_DEFAULT);
+        d.StemOutTextEdit.SetTextEx(u"i", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.Kind, 1);
+    EXPECT_EQ(added.Modification, 0);
+    EXPECT_EQ(added.RulesParsing, CString(u"0111e^^y#^i"));
+    EXPECT_EQ(added.Morpheme, CString(u"PL|"));
+}
+
 }  // namespace

@@ -32,8 +32,21 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_CBN_SELCHANGE(IDC_SR_MORPHEME_TYPE, &CSpelloutRuleDlg::OnSelchangeMorphemeType)
     ON_BN_CLICKED(IDC_SR_SELECT_LEXICAL_FORM, &CSpelloutRuleDlg::OnSelectLexicalForm)
     ON_BN_CLICKED(IDC_SR_SET_FEATURE_VALUE, &CSpelloutRuleDlg::OnSetFeatureValue)
+    ON_CBN_SELCHANGE(IDC_SR_OUTPUT_FEATURE, &CSpelloutRuleDlg::OnSelchangeFeature)
     ON_BN_CLICKED(IDC_SR_REDUPLICATION, &CSpelloutRuleDlg::OnReduplication)
     ON_BN_CLICKED(IDC_RULE_STATUS, &CSpelloutRuleDlg::OnStatusClicked)
+    ON_BN_CLICKED(IDC_SR_STEM_CHANGES, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_STEM_DOESNT_CHANGE, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_STEM_ALPHABETIC, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_STEM_PHONETIC, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_AFFIX_ALPHABETIC, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_AFFIX_PHONETIC, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_AFFIX_DOESNT_CHANGE, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_END_OF_AFFIX_CHANGES, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_ENTIRE_AFFIX_CHANGES, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_EPENTHESIS, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_AFFIX_REDUPLICATION, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_STEM_REDUPLICATION, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
@@ -205,8 +218,19 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     SetWindowText(title);
     if (EditorMode == 0) {
         GetDlgItem(IDC_RULE_GROUP_LABEL)->SetWindowText(u"Form:");
-        if (PresetRule.IsEmpty() && Document)
+        if (PresetRule.IsEmpty() && Document) {
             GroupName = Document->GetLexicalFormName(SyntacticCategory, GroupNumber, DatabaseName);
+        } else if (Document) {
+            // A handed-over lexical rule chooses among the category's forms.
+            Show(IDC_RULE_NEW_GROUP, FALSE);
+            CComboBox& forms = Combo(IDC_RULE_GROUP_COMBO);
+            forms.ResetContent();
+            forms.AddString(u"");
+            const int n = Document->GetLexicalFormCount(SyntacticCategory, CString());
+            for (int k = 1; k <= n; ++k)
+                forms.AddString(Document->GetLexicalFormName(SyntacticCategory, k, CString()));
+            GroupIndex = 0;
+        }
     }
     // Every spellout editor shows the rule's Status.
     Show(IDC_RULE_STATUS_GROUP, TRUE);
@@ -440,6 +464,13 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         const int caret = ParsingText.Find(u'^');
         if (caret >= 0)
             AddedWordFeatures = ParsingText.Mid(caret + 1);
+        // An Add Word rule whose tag names a word category adds a word of
+        // that category, stored by its EntryID.
+        if (ModificationKind == AddWord)
+            AddedWordCategory = CategoryFromPluralName(caret >= 0 ? ParsingText.Left(caret) : ParsingText);
+        // A Table rule that reduplicates keeps its stem environment in Morpheme.
+        if (RuleKind == Table && MorphemeText.Left(1) == u"*")
+            Reduplication = 1;
     }
     if (RuleKind == Simple || RuleKind == LexicalFormSelection) {
         FeaturesText = Document ? Document->DescribeFeatureCodes(SyntacticCategory, TableLayersText, DatabaseName)
@@ -470,6 +501,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
             SetBoxText(AffixTextEdit, m.Affix);
             SetBoxText(CircumfixSuffixEdit, m.CircumfixSecond);
             SetBoxText(GlossEdit, m.Gloss);
+            m_loadedGloss = m.Gloss;
             CircumfixSuffix = m.CircumfixSecond;
         }
         SetBoxText(InfixLocationEdit, InfixPlaceHolderText);
@@ -809,22 +841,61 @@ void CSpelloutRuleDlg::OnSelchangeMorphemeType()
     UpdateData(FALSE);
 }
 
+CString CSpelloutRuleDlg::GetFormColumnText() const
+{
+    CString text = u" \t";
+    const int at = SyntacticCategory - 1;
+    if (Document && at >= 0 && at < Document->ShowCitationForms.GetLength() && Document->ShowCitationForms[at] == u'1')
+        text += u"Citation Form\t";
+    text += u"Stem\t";
+    if (Document) {
+        const int n = Document->GetLexicalFormCount(SyntacticCategory, DatabaseName);
+        for (int k = 1; k <= n; ++k)
+            text += Document->GetLexicalFormName(SyntacticCategory, k, DatabaseName) + u"\t";
+    }
+    return text + u"Current entry\tDelete Word\tNew Translation";
+}
+
+CString CSpelloutRuleDlg::GetFeatureValueColumnText()
+{
+    if (!Document || OutputFeatureIndex < 0)
+        return u" \t";
+    const CString feature = Document->GetFeatureName(SyntacticCategory, OutputFeatureIndex + 1, FALSE, CString());
+    return u" \t" + Document->FormatTabbedFromSlashList(SyntacticCategory, feature, FALSE);
+}
+
 void CSpelloutRuleDlg::OnSelectLexicalForm()
 {
-    RuleOutputChoice = 0;
+    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0) {
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFormColumnText());
+        // A switch the person makes empties the output; opening the rule keeps it.
+        if (!FontRunsPending)
+            PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Select a Lexical Form");
+    }
     Enable(IDC_SR_OUTPUT_FEATURE, FALSE);
     UpdateData(TRUE);
-    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
-        PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Select a Lexical Form");
+    RuleOutputChoice = 0;
 }
 
 void CSpelloutRuleDlg::OnSetFeatureValue()
 {
-    RuleOutputChoice = 1;
-    Enable(IDC_SR_OUTPUT_FEATURE, TRUE);
     UpdateData(TRUE);
-    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
+    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0) {
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
         PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Set a Feature Value");
+        if (!FontRunsPending)
+            PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));
+    }
+    Enable(IDC_SR_OUTPUT_FEATURE, TRUE);
+    RuleOutputChoice = 1;
+}
+
+void CSpelloutRuleDlg::OnSelchangeFeature()
+{
+    UpdateData(TRUE);
+    if (RuleOutputChoice == 1 && PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
 }
 
 void CSpelloutRuleDlg::OnReduplication()

@@ -95,6 +95,11 @@ public:
     // The window title of a mode and category.
     static CString TitleOf(int editorMode, int category);
 
+    // The tab-separated choices of a Phrase Builder layer's output column:
+    // the category's forms, or the values of the chosen feature.
+    CString GetFormColumnText() const;
+    CString GetFeatureValueColumnText();
+
     // Entries of the target lexicon by the EntryIDs rules store. The 1-based
     // position of the entry with the id in a word category, 0 when none.
     int FindEntryPositionById(int category, const CString& id) const;
@@ -124,8 +129,10 @@ protected:
     afx_msg void OnSelchangeMorphemeType();
     afx_msg void OnSelectLexicalForm();
     afx_msg void OnSetFeatureValue();
+    afx_msg void OnSelchangeFeature();
     afx_msg void OnReduplication();
     afx_msg void OnStatusClicked();
+    afx_msg void OnMorphemeChangeClicked();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     DECLARE_MESSAGE_MAP()
 
@@ -151,7 +158,9 @@ private:
     void ShowLoadedRule();
     void ShowLayer(int kind);
     void ShowLayerCounter(int kind);
+    SpelloutLayer EmptyLayer(int kind) const;
     void ShowMorphemeChange();
+    void ShowMorphemeChangeControls();
     BOOL ReadMorphophonemicChange(MorphophonemicChange::Result& result);
     std::vector<StoredSpelloutLayer>& LayersOf(int kind);
     int& CurrentLayerOf(int kind);
@@ -164,6 +173,7 @@ private:
     BOOL BuildRecord(SpelloutRuleRecord& record);
 
     MorphophonemicChange m_change;
+    CString m_loadedGloss;  // kept when the gloss is not asked for
     SpelloutLayer m_shown[3];
     int m_dialogWidth = 0;
 };

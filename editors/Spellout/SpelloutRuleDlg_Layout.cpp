@@ -321,6 +321,30 @@ void CSpelloutRuleDlg::ShowLayerCounter(int kind)
     spin->SetPos(CurrentLayerOf(kind) + 1);
 }
 
+SpelloutLayer CSpelloutRuleDlg::EmptyLayer(int kind) const
+{
+    // One row and the columns a person starts from.
+    SpelloutLayer layer;
+    layer.HeadingWidth = 140;
+    if (kind == Table) {
+        layer.RowLabels = {CString()};
+        layer.ColumnLabels = {u"General Form@"};
+        layer.ColumnWidths = {100};
+    } else if (kind == PhraseBuilder) {
+        layer.HeadingWidth = 200;
+        layer.RowLabels = {u"@"};
+        const CString category = Document ? Document->GetCategoryName(SyntacticCategory) : CString();
+        layer.ColumnLabels = {u"Lexical Form@", category + u"@"};
+        layer.ColumnWidths = {150, 150};
+    } else {
+        layer.RowLabels = {CString()};
+        layer.ColumnLabels = {CString()};
+        layer.ColumnWidths = {150};
+    }
+    layer.Cells.assign(layer.ColumnLabels.size(), CString());
+    return layer;
+}
+
 void CSpelloutRuleDlg::ShowLayer(int kind)
 {
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
@@ -330,8 +354,8 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
     if (current < 0 || current >= static_cast<int>(layers.size()))
         current = 0;
     SpelloutLayer& shown = m_shown[kind - Table];
-    if (!shown.Read(LayerKind(kind), layers[current].Layer))
-        shown = SpelloutLayer{};
+    if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKind(kind), layers[current].Layer))
+        shown = EmptyLayer(kind);
     if (kind != SuppletiveForms)
         GetDlgItem(IDC_SR_LAYER_NAME)->SetWindowText(shown.Name);
     CDatatbl& grid = GridOf(kind);
@@ -496,7 +520,26 @@ void CSpelloutRuleDlg::ShowMorphemeChange()
             tags.AddString(tag);
         start = bar < 0 ? AffixListText.GetLength() : bar + 1;
     }
+    FillCells(AffixInCells, m_change.AffixInCells);
+    FillCells(AffixOutCells, m_change.AffixOutCells);
+    FillCells(StemInCells, m_change.StemInCells);
+    FillCells(StemOutCells, m_change.StemOutCells);
+    SetBoxText(AffixInTextEdit, m_change.AffixInText);
+    SetBoxText(AffixOutTextEdit, m_change.AffixOutText);
+    SetBoxText(StemInTextEdit, m_change.StemInText);
+    SetBoxText(StemOutTextEdit, m_change.StemOutText);
+    UpdateData(FALSE);
+    ShowMorphemeChangeControls();
+}
+
+void CSpelloutRuleDlg::ShowMorphemeChangeControls()
+{
+    // Features go in the five cells, letters in the boxes; the new form only
+    // where the affix or stem changes, a count where it reduplicates.
     const BOOL affixLetters = AffixSpecification == 1, stemLetters = StemSpecification == 1;
+    // The affix's boxes stand where its cells stand.
+    Place(IDC_SR_AFFIX_IN_TEXT, 130, 190, 120, 30);
+    Place(IDC_SR_AFFIX_OUT_TEXT, 323, 190, 120, 30);
     Show(IDC_SR_AFFIX_IN_CELLS, !affixLetters);
     Show(IDC_SR_AFFIX_IN_TEXT, affixLetters);
     Show(IDC_SR_AFFIX_OUT_CELLS, !affixLetters && AffixChange > 0 && !Epenthesis && !AffixReduplication);
@@ -507,15 +550,13 @@ void CSpelloutRuleDlg::ShowMorphemeChange()
     Show(IDC_SR_STEM_OUT_CELLS, !stemLetters && StemChange > 0 && !StemReduplication);
     Show(IDC_SR_STEM_OUT_TEXT, stemLetters && StemChange > 0 && !StemReduplication);
     Show(IDC_SR_STEM_REDUPLICATION_CHOICE, StemReduplication);
-    FillCells(AffixInCells, m_change.AffixInCells);
-    FillCells(AffixOutCells, m_change.AffixOutCells);
-    FillCells(StemInCells, m_change.StemInCells);
-    FillCells(StemOutCells, m_change.StemOutCells);
-    SetBoxText(AffixInTextEdit, m_change.AffixInText);
-    SetBoxText(AffixOutTextEdit, m_change.AffixOutText);
-    SetBoxText(StemInTextEdit, m_change.StemInText);
-    SetBoxText(StemOutTextEdit, m_change.StemOutText);
-    UpdateData(FALSE);
+    Show(IDC_SR_NEW_STEM_LABEL, StemChange > 0);
+}
+
+void CSpelloutRuleDlg::OnMorphemeChangeClicked()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
 }
 
 BOOL CSpelloutRuleDlg::ReadMorphophonemicChange(MorphophonemicChange::Result& result)

@@ -154,8 +154,9 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
         SimpleRuleMorpheme m;
         m.Affix = morpheme;
         m.CircumfixSecond = ModificationKind == Circumfix ? CircumfixSuffix : CString();
-        if (EditorMode > 0 && Document && Document->ShowTargetGlosses)
-            m.Gloss = BoxText(GlossEdit);
+        // A gloss is typed only where glosses are asked for; elsewhere the
+        // stored one stays.
+        m.Gloss = EditorMode > 0 && Document && Document->ShowTargetGlosses ? BoxText(GlossEdit) : m_loadedGloss;
         morpheme = m.Stored(ModificationKind);
     }
     if (kind == Simple && EditorMode > 0) {
@@ -228,6 +229,9 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
         record.TableComments = fields.TableComments;
         if (kind == Table) {
             record.Parsing = withFeatures;
+            // Its stem environment stays with a reduplicating table.
+            if (Reduplication && MorphemeText.Left(1) == u"*")
+                record.Morpheme = MorphemeText;
             record.InfixPlaceHolder = ModificationKind == Infix ? placeHolder : CString();
         } else if (kind == PhraseBuilder) {
             record.Morpheme = RuleOutputChoice == 1 ? FormatText(u"1%i", OutputFeatureIndex < 0 ? 0

@@ -162,4 +162,42 @@ TEST(MorphophonemicChange, BoundaryStemItemsFollowTheAffixSide)
     EXPECT_EQ(MorphophonemicChange::CountEnvironments(u""), 0);
 }
 
+// What the editor shows of a stored change is what OK writes back.
+TEST(MorphophonemicChangeDecode, AStoredChangeReadsIntoItsSettingsAndIsWrittenBackAsItWas)
+{
+    const struct {
+        const char16_t* stored;
+        BOOL epenthesis, affixReduplication, stemReduplication;
+        int affixIndex, stemIndex;
+    } cases[] = {
+        {u"0000a|||||^^b|||||^", FALSE, FALSE, FALSE, -1, -1},
+        {u"1-1000a|||||^xy^b|||||^", TRUE, FALSE, FALSE, -1, -1},
+        {u"2-1000a||c|||^3^b|||||^", FALSE, TRUE, FALSE, 3, -1},
+        {u"*0100a|||||^^b|||||^2", FALSE, FALSE, TRUE, -1, 2},
+        {u"1111ab^cd^ef^gh", FALSE, FALSE, FALSE, -1, -1},
+        {u"0011ab^^cd^", FALSE, FALSE, FALSE, -1, -1},
+        {u"2000a|b|c|d|e|^k||||l|^f|g|h|i|j|^", FALSE, FALSE, FALSE, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.stored).ToUtf8());
+        const MorphophonemicChange m = MorphophonemicChange::Decode(c.stored, 3, 1, u"PL|");
+        EXPECT_EQ(m.Epenthesis, c.epenthesis);
+        EXPECT_EQ(m.AffixReduplication, c.affixReduplication);
+        EXPECT_EQ(m.StemReduplication, c.stemReduplication);
+        EXPECT_EQ(m.AffixReduplicationIndex, c.affixIndex);
+        EXPECT_EQ(m.StemReduplicationIndex, c.stemIndex);
+        CTestScript script;
+        CharacterCheck check;
+        MorphophonemicChange::Result result;
+        ASSERT_TRUE(m.Check(check.Fn(), result));
+        EXPECT_EQ(result.RulesParsing, CString(c.stored));
+        EXPECT_EQ(result.Morpheme, CString(u"PL|"));
+    }
+    // A damaged string reads what it holds and leaves the rest empty.
+    const MorphophonemicChange cut = MorphophonemicChange::Decode(u"1", 0, 1, u"");
+    EXPECT_EQ(cut.AffixChange, 1);
+    EXPECT_EQ(cut.StemChanges, 0);
+    EXPECT_EQ(cut.AffixInCells[0], CString());
+}
+
 }  // namespace

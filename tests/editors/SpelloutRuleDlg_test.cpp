@@ -4,6 +4,7 @@
 // what it shows, what OK stores and what the generator then makes.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "docshared/PromptDlg.h"
@@ -158,9 +159,17 @@ protected:
     {
         CGridDriver(grid).Click(row, column);
         grid.GetGrid()->BeginEdit();
-        auto* entry = qobject_cast<QLineEdit*>(DataGridEditor(*grid.GetGrid()));
-        ASSERT_NE(entry, nullptr);
-        entry->setText(QString::fromUtf8(text));
+        QWidget* editor = DataGridEditor(*grid.GetGrid());
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            // A column with choices: the entry picked from its list.
+            const int at = list->findText(QString::fromUtf8(text), Qt::MatchExactly);
+            ASSERT_GE(at, 0) << text;
+            list->setCurrentIndex(at);
+        } else {
+            auto* entry = qobject_cast<QLineEdit*>(editor);
+            ASSERT_NE(entry, nullptr);
+            entry->setText(QString::fromUtf8(text));
+        }
         CGridDriver(grid).Key(Qt::Key_Return);
     }
     static CString Cell(CDatatbl& grid, long row, long column)
@@ -365,6 +374,10 @@ TEST_F(SpelloutRuleDlgTest, EveryKindOpensWithItsLayoutAndOkKeepsItsRow)
         {"suppletive-forms", rule(5, 3, supplements.RulesParsing, u"", u"P,", u"17,", supplements.TableComments),
             u"Suppletive Forms", {IDC_SR_SUPPLETIVE_GRID, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_TRIGGER},
             {IDC_SR_LAYER_NAME, IDC_SR_TABLE_GRID}},
+        {"table-reduplicating", rule(3, 0, tables.RulesParsing, u"*01a|||||", u"Plural", u"", tables.TableComments),
+            u"Table", {IDC_SR_TABLE_GRID}, {IDC_SR_AFFIX_TEXT}},
+        {"simple-add-word-of-a-category", rule(0, 4, u"P,", u"17", u"Nouns^N-1", u"", u""), u"Simple",
+            {IDC_SR_TAG}, {IDC_SR_TABLE_GRID}},
         {"simple-circumfix", rule(0, 5, u"P,", u"ka+na (PL)", u"PL", u"", u""), u"Simple",
             {IDC_SR_CIRCUMFIX_SUFFIX, IDC_SR_SUFFIX_LABEL, IDC_SR_TAG}, {IDC_SR_INFIX_LOCATION}},
     };
@@ -685,6 +698,112 @@ TEST_F(SpelloutRuleDlgTest, EntriesAreFoundByTheirIdsAndCategoriesByTheirNames)
         dlg.TableLayersText = c.features;
         EXPECT_EQ(dlg.GetPhraseCategoryCode(), CString(c.code)) << c.category << " " << CString(c.features).ToUtf8();
     }
+}
+
+// A new rule made a Phrase Builder rule: one empty row under the output
+// column and the category's column; the output column offers the forms, or
+// the values of the chosen feature, and a switch empties the output cell.
+TEST_F(SpelloutRuleDlgTest, ANewPhraseBuilderRuleOffersFormsOrFeatureValuesInItsOutputColumn)
+{
+    OpenWithCommand(0);
+    const CString firstFeature = m_doc->GetFeatureName(1, 1, FALSE, CString());
+    ASSERT_FALSE(firstFeature.IsEmpty());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, 4);
+        CDataGrid& grid = *d.PhraseBuilderGrid.GetGrid();
+        ASSERT_EQ(grid.GetRowCount(), 1);
+        ASSERT_EQ(grid.GetColumnCount(), 2);
+        EXPECT_EQ(grid.GetColumnHeading(0), CString(u"1. Select a Lexical Form"));
+        EXPECT_EQ(grid.GetColumnHeading(1), CString(u"2. ") + m_doc->GetCategoryName(1));
+        const CString forms = grid.GetColumnChoiceList(0);
+        EXPECT_EQ(forms.Left(2), CString(u" \t"));
+        EXPECT_NE(forms.Find(u"\tStem\t"), -1);
+        EXPECT_EQ(forms.Right(41), CString(u"Current entry\tDelete Word\tNew Translation"));
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_OUTPUT_FEATURE)->IsWindowEnabled());
+
+        TypeCell(d.PhraseBuilderGrid, 0, 0, "Stem");
+        CTestScript::Click(d, IDC_SR_SET_FEATURE_VALUE);
+        EXPECT_EQ(Cell(d.PhraseBuilderGrid, 0, 0), CString()) << "a switch empties the output";
+        EXPECT_EQ(grid.GetColumnHeading(0), CString(u"1. Set a Feature Value"));
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_OUTPUT_FEATURE)->IsWindowEnabled());
+        CTestScript::Select(d, IDC_SR_OUTPUT_FEATURE, 0);
+        EXPECT_EQ(grid.GetColumnChoiceList(0),
+                  CString(u" \t") + m_doc->FormatTabbedFromSlashList(1, firstFeature, FALSE));
+        Screenshot(d, "phrase-builder-new");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(SpelloutRuleDlgTest, ALexicalRulesGlossStaysThoughLexicalRulesAskForNone)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(m_doc->SaveLexicalRule(-1, 1, u"Plural", 0, u"  Add -en", 1, u"", u"Stem", u"en (PL)", u"PL", u"  ",
+                                       TRUE, u"", u"", u"", u"", u"", u"|1|"));
+    const int n = m_doc->GetLexicalRuleCount(1, u"Plural", CString());
+    EXPECT_EQ(RunEditor(0, 1, 1, n,
+                  [&](D& d) {
+                      EXPECT_FALSE(Visible(d, IDC_SR_GLOSS));
+                      EXPECT_EQ(BoxText(d.AffixTextEdit), CString(u"en"));
+                      CTestScript::Click(d, IDOK);
+                  }),
+        IDOK);
+    EXPECT_EQ(Stored(0, 1, u"Plural", n).Morpheme, CString(u"en (PL)"));
+}
+
+// A rule the store cannot give (it was deleted meanwhile): nothing of another
+// rule is shown, and OK cannot add a new one in its place.
+TEST_F(SpelloutRuleDlgTest, ARuleThatCannotBeReadShowsNothingAndCannotBeSaved)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    m_script.AnswerMessageBox(u"This rule could not be read.  Nothing of it is shown, and OK cannot save it.", IDOK);
+    RunEditor(1, 1, 1, 42, [&](D& d) {
+        EXPECT_EQ(BoxText(d.NameBox), CString(u"  "));
+        EXPECT_EQ(BoxText(d.AffixTextEdit), CString());
+        EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before);
+}
+
+// A new Morphophonemic rule: the person says the stem is written with
+// letters and changes; the boxes follow, and OK stores the change string.
+TEST_F(SpelloutRuleDlgTest, AMorphophonemicRulesChoicesShowTheirBoxesAndOkStoresTheChange)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, 1);
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_IN_CELLS));
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_TEXT));
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_OUT_CELLS));
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_ALPHABETIC, true);
+        CTestScript::SetCheck(d, IDC_SR_STEM_ALPHABETIC, true);
+        CTestScript::SetCheck(d, IDC_SR_STEM_CHANGES, true);
+        EXPECT_FALSE(Visible(d, IDC_SR_AFFIX_IN_CELLS));
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_IN_TEXT));
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_IN_TEXT));
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_OUT_TEXT));
+        CTestScript::SetCheck(d, IDC_SR_STEM_REDUPLICATION, true);
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_OUT_TEXT));
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_REDUPLICATION_CHOICE));
+        CTestScript::SetCheck(d, IDC_SR_STEM_REDUPLICATION, false);
+        Screenshot(d, "morphophonemic-letters");
+
+        d.NameBox.SetTextEx(u"  y to i", 1200, ST_DEFAULT);
+        d.AffixListText = u"PL|";
+        d.AffixInTextEdit.SetTextEx(u"e", 1200, ST_DEFAULT);
+        d.StemInTextEdit.SetTextEx(u"y#", 1200, ST_DEFAULT);
+        d.StemOutTextEdit.SetTextEx(u"i", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.Kind, 1);
+    EXPECT_EQ(added.Modification, 0);
+    EXPECT_EQ(added.RulesParsing, CString(u"0111e^^y#^i"));
+    EXPECT_EQ(added.Morpheme, CString(u"PL|"));
 }
 
 }  // namespace

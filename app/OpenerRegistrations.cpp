@@ -1,6 +1,7 @@
 #include "app/OpenerRegistrations.h"
 
 #include "docshared/ComplexConceptsList.h"
+#include "lexicon/LexiconWindows.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -16,4 +17,7 @@ void RegisterOpenerWindows()
     // "Edit Names", the development view's "Feature Set" and the feature
     // picker's "Feature Set": the category names and Edit Feature Set dialogs.
     RegisterOntologyWindows();
+    // "Target Alphabetizing Character Sequence" (Lexicon Setup, Fonts) and
+    // the new project's alphabet: the alphabetical sequence dialog.
+    RegisterLexiconWindows();
 }

@@ -144,6 +144,7 @@ void CTargetView::OnInitialUpdate()
     m_btnEdit.SetWindowText(u"Search");
     GetDlgItem(IDC_TG_DEFINE_GROUPS)->ShowWindow(SW_HIDE);
     m_comboFormGroup.ShowWindow(SW_HIDE);
+    GreyCommandsNotBuilt(ModeStems);
     UpdateData(FALSE);
 
     ApplyFontsAndColours();
@@ -181,6 +182,7 @@ void CTargetView::SwitchMode(TargetViewMode mode)
     m_btnEdit.ShowWindow(SW_SHOW);
     m_btnSubset.SetWindowText(look.subsetCaption);
     m_btnSubset.ShowWindow(SW_SHOW);
+    GreyCommandsNotBuilt(mode);
     // Forms and Features keep a subset made in the other of them or in Stems.
     const TargetViewMode previous = m_mode;
     const bool keepSubset = m_subsetActive &&
@@ -203,6 +205,16 @@ void CTargetView::SwitchMode(TargetViewMode mode)
     LayoutControls();
     SetupColumns(m_category);
     FillGrid(m_category);
+}
+
+void CTargetView::GreyCommandsNotBuilt(TargetViewMode mode)
+{
+    // Subsets, the text search, the export and the groups of forms come
+    // later: their controls stay grey until then.
+    m_btnSubset.EnableWindow(FALSE);
+    m_btnEdit.EnableWindow(mode != ModeStems);
+    GetDlgItem(IDC_TG_DEFINE_GROUPS)->EnableWindow(FALSE);
+    m_comboFormGroup.EnableWindow(FALSE);
 }
 
 void CTargetView::OnStems() { SwitchMode(ModeStems); }

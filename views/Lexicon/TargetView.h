@@ -146,6 +146,7 @@ protected:
 private:
     // One mode command: the button pushed, the captions and the layout.
     void SwitchMode(TargetViewMode mode);
+    void GreyCommandsNotBuilt(TargetViewMode mode);
     // The row value of entry e on grid row `row` (virtual: as a scrolled-in row).
     CDatatblValue BuildRowValue(int entry, bool virtualRow);
     // A category whose rows are a morpheme list: its rows' texts built.

@@ -456,4 +456,12 @@ TEST_F(TargetViewTest, EditSaysWhatIsMissingOrOpensTheEditorsOnce)
     ASSERT_EQ(CRecordedModeless::Opened.size(), 1u);
     EXPECT_EQ(CRecordedModeless::Opened[0].category, 1);
     CWindowOpeners::Unregister(OpenerWindow::EditFeatureValues);
+
+    // What is not built yet stays grey: subsets, the search, the export.
+    EXPECT_FALSE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_STEMS, BN_CLICKED), 0);
+    EXPECT_FALSE(view->GetDlgItem(IDC_TG_EDIT)->IsWindowEnabled());
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FORMS, BN_CLICKED), 0);
+    EXPECT_TRUE(view->GetDlgItem(IDC_TG_EDIT)->IsWindowEnabled());
+    EXPECT_FALSE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
 }

@@ -24,6 +24,8 @@ BEGIN_MESSAGE_MAP(CTargetView, CFormView)
     ON_BN_CLICKED(IDC_TG_NEW, &CTargetView::OnNewStem)
     ON_BN_CLICKED(IDC_TG_EDIT, &CTargetView::OnEdit)
     ON_BN_CLICKED(IDC_TG_SHOW_TAGS, &CTargetView::OnShowTags)
+    ON_BN_CLICKED(IDC_TG_SUBSET, &CTargetView::OnSubset)
+    ON_STN_CLICKED(IDC_TG_EXPORT_TRIGGER, &CTargetView::OnHiddenExport)
     ON_MESSAGE(WM_USER + 13, &CTargetView::OnEditFeatureValuesClosed)
     ON_MESSAGE(WM_USER + 14, &CTargetView::OnFeatureValuesClosed)
     ON_MESSAGE(WM_USER + 15, &CTargetView::OnLexicalRulesClosed)
@@ -209,9 +211,9 @@ void CTargetView::SwitchMode(TargetViewMode mode)
 
 void CTargetView::GreyCommandsNotBuilt(TargetViewMode mode)
 {
-    // Subsets, the text search, the export and the groups of forms come
-    // later: their controls stay grey until then.
-    m_btnSubset.EnableWindow(FALSE);
+    // Subsets, the text search and the groups of forms come later: their
+    // controls stay grey until then; Forms mode's third button exports.
+    m_btnSubset.EnableWindow(mode == ModeForms);
     m_btnEdit.EnableWindow(mode != ModeStems);
     GetDlgItem(IDC_TG_DEFINE_GROUPS)->EnableWindow(FALSE);
     m_comboFormGroup.EnableWindow(FALSE);

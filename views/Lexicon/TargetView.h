@@ -15,6 +15,7 @@
 //   TargetView_StemChange.cpp   a changed stem, renamed features and forms
 //   TargetView_Commands.cpp     New, Edit, Show Tags, the Delete key
 //   TargetView_Drawing.cpp      the cells the view draws itself
+//   TargetView_Export.cpp       the lexicon written to a text file
 #include <array>
 #include <memory>
 #include <vector>
@@ -92,6 +93,16 @@ public:
     static std::vector<CellPiece> SplitByRuns(const CString& text, const CString& runs);
     // How many verse references the entry's forms list of a column holds.
     int FormReferenceCount(int entry, int column);
+
+    // ==== export (TargetView_Export.cpp) ====
+    afx_msg void OnHiddenExport();
+    afx_msg void OnSubset();
+    // The export text for the chooser's digits ("1" chosen, by position:
+    // Stem, Gloss, Comment, Sample Sentences, Audio File Text, Features,
+    // Semantic Domains, then one per form), of the rows shown or of every
+    // entry of the category.
+    CString BuildExportText(const CString& digits, BOOL blankLines, BOOL shownRowsOnly);
+    void ExportToFile(BOOL shownRowsOnly);
 
     // State the tests and the frame read.
     int GetCategory() const { return m_category; }

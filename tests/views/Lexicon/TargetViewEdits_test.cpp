@@ -457,11 +457,11 @@ TEST_F(TargetViewTest, EditSaysWhatIsMissingOrOpensTheEditorsOnce)
     EXPECT_EQ(CRecordedModeless::Opened[0].category, 1);
     CWindowOpeners::Unregister(OpenerWindow::EditFeatureValues);
 
-    // What is not built yet stays grey: subsets, the search, the export.
+    // What is not built yet stays grey: the subsets and the search.
     EXPECT_FALSE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_STEMS, BN_CLICKED), 0);
     EXPECT_FALSE(view->GetDlgItem(IDC_TG_EDIT)->IsWindowEnabled());
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FORMS, BN_CLICKED), 0);
     EXPECT_TRUE(view->GetDlgItem(IDC_TG_EDIT)->IsWindowEnabled());
-    EXPECT_FALSE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
+    EXPECT_TRUE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
 }

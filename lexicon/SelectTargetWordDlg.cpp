@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
 
 namespace {
@@ -44,6 +48,7 @@ BEGIN_MESSAGE_MAP(CSelectTargetWordDlg, CDialog)
     ON_BN_CLICKED(IDC_TARGET_WORDS, &CSelectTargetWordDlg::OnTargetWords)
     ON_BN_CLICKED(IDC_USER_DEFINED_WORDS, &CSelectTargetWordDlg::OnTargetWordsInUserDefinedCategories)
     ON_BN_CLICKED(IDC_EXAMPLE_ONLY, &CSelectTargetWordDlg::OnExampleOnly)
+    ON_BN_CLICKED(IDC_NEW_WORD, &CSelectTargetWordDlg::OnNewWord)
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
@@ -128,11 +133,9 @@ BOOL CSelectTargetWordDlg::OnInitDialog()
             Show(id, FALSE);
     }
     const bool sourceFirst = m_mode == 0 || m_mode == 2 || m_mode == 4;
-    // The new-word sequence of the lexicon is not offered from here.
+    // Lexical Subset (the concepts of a range of verses) is not offered.
     Show(IDC_LEXICAL_SUBSET, FALSE);
     Show(IDC_NEW_WORD, !sourceFirst);
-    if (CWnd* newWord = GetDlgItem(IDC_NEW_WORD))
-        newWord->EnableWindow(FALSE);
     if (sourceFirst) {
         UseSourceFont();
         m_listKind = 0;
@@ -506,4 +509,122 @@ void CSelectTargetWordDlg::DrawEntry(CDC& dc, const DRAWITEMSTRUCT& item)
         dc.InvertRect(&rect);
     if (item.itemState & ODS_FOCUS)
         dc.DrawFocusRect(&rect);
+}
+
+void CSelectTargetWordDlg::SelectEntry(int index)
+{
+    m_wordIndex = index + 1;
+    UpdateData(FALSE);
+    if (CWnd* ok = GetDlgItem(IDOK)) {
+        ok->SetFocus();
+        static_cast<CButton*>(ok)->SetButtonStyle(BS_DEFPUSHBUTTON);
+        ok->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    if (CWnd* newWord = GetDlgItem(IDC_NEW_WORD)) {
+        static_cast<CButton*>(newWord)->SetButtonStyle(BS_PUSHBUTTON);
+        newWord->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+}
+
+void CSelectTargetWordDlg::OnNewWord()
+{
+    const int c = m_category;
+    if (c < 1 || c > 8) {
+        AfxMessageBox(u"Please select a syntactic category before you enter a new word.");
+        return;
+    }
+    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
+    auto prompt = [&](int mode, CString& text) {
+        CNewWordDlg dlg(this);
+        dlg.Mode = mode;
+        dlg.Category = c;
+        dlg.Document = m_pDoc;
+        dlg.FontName = font;
+        dlg.Text = text;
+        if (dlg.DoModal() != IDOK)
+            return false;
+        text = dlg.Text;
+        return !text.IsEmpty();
+    };
+    CString word;
+    if (!prompt(1, word))
+        return;
+    UpdateData(TRUE);
+    const int result = m_pDoc->AddTargetEntry(c, word, TRUE);
+    if (result == CQM1Doc::TargetEntryFullOrCancelled || result == CQM1Doc::TargetEntryFailed)
+        return;
+    if (result < 0) {
+        // A homograph declined: the existing entry is the word meant.
+        const int existing = CQM1Doc::DeclinedHomographIndex(result);
+        if (existing >= 0)
+            SelectEntry(existing);
+        return;
+    }
+    const int n = result;
+    const CString flags = m_pDoc->ShowCitationForms;
+    if (c - 1 < flags.GetLength() && flags[c - 1] == u'1') {
+        CString deep;
+        if (!prompt(67, deep)) {
+            m_pDoc->DeleteTargetEntry(c, n);
+            return;
+        }
+        m_pDoc->SetTargetEntryField(c, n, 8, deep);
+        CTargetLexicon::Category* lists = m_pDoc->TargetLexicon.Get(c);
+        if (lists && lists->HasSlot(n) && m_pDoc->GetTargetEntryField(c, n, 9) == deep) {
+            const CString text = lists->Roots.GetAt(n);
+            const int bar = text.Find(u'|');
+            lists->Roots.SetAt(n, (bar < 0 ? text : text.Left(bar)) + u"|" + deep + u"|" +
+                (bar < 0 ? CString() : text.Mid(bar + 1)));
+        }
+    }
+    m_newWordAdded = TRUE;
+    for (int mode = 1; mode <= 2; ++mode) {
+        const int count = mode == 1 ? m_pDoc->GetFeatureCount(c, TRUE, CString())
+                                    : m_pDoc->GetLexicalFormCount(c, CString());
+        if (count <= 0)
+            continue;
+        CNewRootFeaturesDlg settle(this);
+        settle.Mode = mode;
+        settle.Stem = word;
+        settle.FontName = font;
+        settle.Document = m_pDoc;
+        settle.Category = c;
+        settle.Entry = n;
+        if (settle.DoModal() != IDOK) {
+            m_pDoc->DeleteTargetEntry(c, n);
+            FillWordList();
+            return;
+        }
+    }
+    if (!m_pDoc->GetSemanticDomainNames(c, CString()).IsEmpty()) {
+        CSemanticDomainNamesDlg domains(this);
+        domains.Mode = 2;
+        domains.Category = c;
+        domains.Document = m_pDoc;
+        if (domains.DoModal() != IDOK) {
+            m_pDoc->DeleteTargetEntry(c, n);
+            FillWordList();
+            return;
+        }
+        CString chosen = domains.Selection;
+        if (chosen.Right(1) == u"|")
+            chosen = chosen.Left(chosen.GetLength() - 1);
+        chosen.Replace(u"|", u", ");
+        m_pDoc->SetTargetEntryField(c, n, 7, chosen);
+    }
+    CNewWordGlossDlg gloss(this);
+    gloss.Mode = 0;
+    gloss.Document = m_pDoc;
+    gloss.AudioSection = TRUE;
+    if (gloss.DoModal() == IDOK) {
+        m_pDoc->SetTargetEntryField(c, n, 1, gloss.Gloss);
+        m_pDoc->SetTargetEntryField(c, n, 2, gloss.Comment);
+        m_pDoc->SetTargetEntryField(c, n, 5, gloss.GlossFonts);
+        m_pDoc->SetTargetEntryField(c, n, 6, gloss.CommentFonts);
+        m_pDoc->SetTargetEntryField(c, n, 9, gloss.AudioTargetText);
+        m_pDoc->SetTargetEntryField(c, n, 10, gloss.AudioEnglishText);
+        m_pDoc->SetTargetEntryField(c, n, 11, gloss.SampleSentences);
+    }
+    FillWordList();
+    SelectEntry(n);
 }

@@ -74,6 +74,7 @@ protected:
     afx_msg void OnTargetWords();
     afx_msg void OnTargetWordsInUserDefinedCategories();
     afx_msg void OnExampleOnly();
+    afx_msg void OnNewWord();
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     DECLARE_MESSAGE_MAP()
 
@@ -85,6 +86,8 @@ private:
     void UseTargetFont();
     void SetListHeights(int height);
     void DrawEntry(CDC& dc, const DRAWITEMSTRUCT& item);
+    // Shows entry `index` of the category chosen, with OK as the default button.
+    void SelectEntry(int index);
 
     int m_categoryIndex = -1;
     int m_wordIndex = -1;

@@ -2,6 +2,7 @@
 // Rules dialog's "Check a Word's Forms" (target words of the category), and
 // through the opener table in the modes other windows use.
 #include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordGlossDlg.h"
 #include "lexicon/SelectTargetWordDlg.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
@@ -134,4 +135,71 @@ TEST_F(SelectTargetWordTest, ANewWordNeedsATagWithoutQuotationMarks)
     EXPECT_EQ(out.kind, 2);
     EXPECT_EQ(out.resultText, u"ὁ");
     EXPECT_EQ(out.ruleName, u"Article");
+}
+
+TEST_F(SelectTargetWordTest, NewWordAddsTheEntryAndChoosesIt)
+{
+    CLexicalRulesDlg& dlg = OpenEmpty(1, 1);
+    const int before = m_doc->TargetLexicon.Get(1)->Count;
+    auto answerStem = [&](const CString& stem) {
+        m_script.OnDialogOnce<CNewWordDlg>([stem](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 1);
+            static_cast<CRichEdit3Ctrl*>(p.GetDlgItem(IDC_NEW_WORD_ENTRY))->SetTextEx(stem, 1200, ST_DEFAULT);
+            CTestScript::Click(p, IDOK);
+        });
+    };
+    // A cancelled feature step takes the word out again.
+    m_script.OnDialogOnce<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { d.EndDialog(IDCANCEL); });
+    BOOL added = FALSE;
+    answerStem(u"camel");
+    m_script.OnDialogOnce<Picker>([&](Picker& d) {
+        CTestScript::Click(d, Picker::IDC_NEW_WORD);
+        added = d.m_newWordAdded;
+        EXPECT_EQ(ListItems(d).size(), static_cast<std::size_t>(before + 1));
+        d.EndDialog(IDCANCEL);
+    });
+    dlg.OnCheckWordForms();
+    EXPECT_TRUE(added);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, before);
+
+    // Confirmed: the word is in the lexicon, chosen, and OK gives it.
+    int stems = 0;
+    m_script.OnDialog<CNewRootFeaturesDlg>([&](CNewRootFeaturesDlg& d) {
+        if (d.Mode == 2 && d.Entry >= 0 && ++stems > 1) {
+            // The forms dialog "Check a Word's Forms" opens for the word chosen.
+            EXPECT_EQ(d.Stem, u"camel");
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        CTestScript::Click(d, IDOK);
+    });
+    answerStem(u"camel");
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& g) {
+        CTestScript::SetText(g, IDC_GLOSS_TEXT, u"  desert animal");
+        CTestScript::Click(g, IDOK);
+    });
+    m_script.OnDialogOnce<Picker>([&](Picker& d) {
+        CTestScript::Click(d, Picker::IDC_NEW_WORD);
+        CTestScript::Click(d, IDOK);
+    });
+    dlg.OnCheckWordForms();
+    EXPECT_EQ(stems, 2);
+    const CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(1);
+    ASSERT_EQ(nouns->Count, before + 1);
+    int camel = -1;
+    for (int i = 0; i < nouns->Count; ++i)
+        if (CTargetLexicon::StemOf(nouns->Roots.GetAt(i)) == u"camel")
+            camel = i;
+    ASSERT_GE(camel, 0);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, camel, 1), u"  desert animal");
+
+    // With no category chosen, New Word asks for one first.
+    const CString noCategory = u"Please select a syntactic category before you enter a new word.";
+    m_script.AnswerMessageBox(noCategory, IDOK);
+    OpenerResults out;
+    RunPicker(1, 0, [&](Picker& d) {
+        CTestScript::Click(d, Picker::IDC_NEW_WORD);
+        d.EndDialog(IDCANCEL);
+    }, out);
+    EXPECT_EQ(m_script.MessageTexts().back(), noCategory);
 }

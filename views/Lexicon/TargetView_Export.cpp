@@ -3,6 +3,8 @@
 // mode's "Export to File"). UTF-16LE without a mark, lines ended by CR LF.
 #include "views/Lexicon/TargetView.h"
 
+#include <map>
+
 #include "document/QM1Doc.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/Utilities.h"
@@ -17,6 +19,18 @@ CString CTargetView::BuildExportText(const CString& digits, BOOL blankLines, BOO
     const int forms = m_pDoc->GetLexicalFormCount(c, CString());
     const int features = m_pDoc->GetFeatureCount(c, TRUE, CString());
     auto chosen = [&](int position) { return position <= digits.GetLength() && digits[position - 1] == u'1'; };
+    // Value names looked up once per feature and code.
+    std::map<std::pair<int, TCHAR>, CString> valueNames;
+    std::vector<CString> featureNames(static_cast<std::size_t>(std::max(features, 0)) + 1);
+    for (int n = 1; n <= features; ++n)
+        featureNames[static_cast<std::size_t>(n)] = m_pDoc->GetFeatureName(c, n, TRUE, CString());
+    auto ValueName = [&](int n, TCHAR code) -> const CString& {
+        auto [it, added] = valueNames.try_emplace({n, code});
+        if (added)
+            it->second =
+                m_pDoc->GetFeatureValueNameByName(c, featureNames[static_cast<std::size_t>(n)], code, TRUE, CString());
+        return it->second;
+    };
     const CString tab = u"\t";
     const CString end = u"\r\n";
     CString text;
@@ -42,23 +56,26 @@ CString CTargetView::BuildExportText(const CString& digits, BOOL blankLines, BOO
         const CString comment = m_pDoc->GetTargetEntryField(c, e, 2);
         if (chosen(3) && comment.GetLength() > 2)
             text += tab + u"Comment: " + comment + end;
-        const CString sentences = m_pDoc->GetTargetEntryTableField(c, e, 4);
-        const int mark = sentences.Find(u"~!~");
-        if (chosen(4) && sentences.GetLength() > 2 && mark >= 0)
-            text += tab + u"Sample Sentences: " + sentences.Left(mark) + end;
-        const CString english = m_pDoc->GetTargetEntryTableField(c, e, 3);
-        const CString target = m_pDoc->GetTargetEntryTableField(c, e, 2);
-        const CString audio = english + u"   " + target;
-        if (chosen(5) && audio.GetLength() > 5)
-            text += tab + u"Audio File Text: " + audio + end;
+        // The table's own fields are read only when they are written.
+        if (chosen(4)) {
+            const CString sentences = m_pDoc->GetTargetEntryTableField(c, e, 4);
+            const int mark = sentences.Find(u"~!~");
+            if (sentences.GetLength() > 2 && mark >= 0)
+                text += tab + u"Sample Sentences: " + sentences.Left(mark) + end;
+        }
+        if (chosen(5)) {
+            const CString audio =
+                m_pDoc->GetTargetEntryTableField(c, e, 3) + u"   " + m_pDoc->GetTargetEntryTableField(c, e, 2);
+            if (audio.GetLength() > 5)
+                text += tab + u"Audio File Text: " + audio + end;
+        }
         if (chosen(6)) {
             const CString codes = m_pDoc->GetTargetEntryField(c, e, 3);
             CString names;
             for (int n = 1; n <= codes.GetLength() && n <= features; ++n) {
-                const CString feature = m_pDoc->GetFeatureName(c, n, TRUE, CString());
                 if (!names.IsEmpty())
                     names += u", ";
-                names += m_pDoc->GetFeatureValueNameByName(c, feature, codes[n - 1], TRUE, CString());
+                names += ValueName(n, codes[n - 1]);
             }
             text += tab + u"Features: " + names + end;
         }

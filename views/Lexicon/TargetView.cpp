@@ -213,10 +213,10 @@ void CTargetView::SwitchMode(TargetViewMode mode)
 
 void CTargetView::GreyCommandsNotBuilt(TargetViewMode mode)
 {
-    // Subsets, the text search and the groups of forms come later: their
+    // Subsets and the groups of forms come later: their
     // controls stay grey until then; Forms mode's third button exports.
     m_btnSubset.EnableWindow(mode == ModeForms);
-    m_btnEdit.EnableWindow(mode != ModeStems);
+    m_btnEdit.EnableWindow(TRUE);
     GetDlgItem(IDC_TG_DEFINE_GROUPS)->EnableWindow(FALSE);
     m_comboFormGroup.EnableWindow(FALSE);
 }

@@ -205,6 +205,8 @@ private:
     void AddNewForm(const CString& name);
     void AddNewFeature(const CString& name);
     void StartDomainAssignment();
+    // "Search": the entries whose glosses, comments or sample sentences hold a text.
+    void SearchEntries();
     void ShowPendingFeatureMessage();
 
     CQM1Doc* m_pDoc = nullptr;

@@ -9,6 +9,7 @@
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
 #include "editors/FindReplace/FindReplaceRuleWindow.h"
+#include "lexicon/LexiconWindows.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -41,4 +42,7 @@ void RegisterOpenerWindows()
     RegisterFindReplaceRuleEditors();
     // The clitic rule editor (rule type 6), with its template.
     RegisterCliticEditors();
+    // "Target Alphabetizing Character Sequence" (Lexicon Setup, Fonts) and
+    // the new project's alphabet: the alphabetical sequence dialog.
+    RegisterLexiconWindows();
 }

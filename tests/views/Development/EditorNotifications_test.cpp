@@ -228,7 +228,7 @@ TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
     EXPECT_EQ(relationships.Last->In.token, -1);
     EXPECT_EQ(relationships.Last->In.text, m_doc->CurrentLanguage);
 
-    // The relativization sheet and the collocation word picker are not
+    // The relativization sheet and the collocation rules' word list are not
     // built: a double-click says so, naming the window.
     m_script.AnswerMessageBox(IDOK);
     m_script.AnswerMessageBox(IDOK);
@@ -236,5 +236,5 @@ TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
     DoubleClick(Child(Tree(), Transfer(), u"Collocation Correction Rules"));
     EXPECT_EQ(m_script.MessageTexts(),
               (std::vector<CString>{u"The Relative Clause window is not available yet.",
-                  u"The Select a Target Word window is not available yet."}));
+                  u"The Word List window is not available yet."}));
 }

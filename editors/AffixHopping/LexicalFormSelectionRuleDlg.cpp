@@ -55,6 +55,7 @@ BEGIN_MESSAGE_MAP(CLexicalFormSelectionRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_AH_OPTIONAL, &CLexicalFormSelectionRuleDlg::OnOptional)
     ON_BN_CLICKED(IDC_AH_ADD_ROW, &CLexicalFormSelectionRuleDlg::OnAddRow)
     ON_BN_CLICKED(IDC_AH_ADD_COLUMN, &CLexicalFormSelectionRuleDlg::OnAddColumn)
+    ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CLexicalFormSelectionRuleDlg, RuleEditorFrame)
@@ -145,6 +146,7 @@ BOOL CLexicalFormSelectionRuleDlg::OnInitDialog()
     }
     TableGrid.SetAutoRedraw(TRUE);
 
+    Tip.Create(this);
     SetUpDefaultStructure();
     BlankStructure = BuildInputStructure();
     StructureSlots = AffixHoppingStructureList();

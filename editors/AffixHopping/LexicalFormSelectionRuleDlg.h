@@ -17,6 +17,7 @@
 #include "editors/AffixHopping/AffixHoppingIds.h"
 #include "editors/AffixHopping/AffixHoppingStructures.h"
 #include "editors/AffixHopping/AffixHoppingTable.h"
+#include "editors/AffixHopping/StructureGridDrawing.h"
 #include "editors/Frame/RuleEditorFrame.h"
 #include "shared/Datatbl.h"
 
@@ -57,6 +58,8 @@ public:
     int OperationMode = ModeNone;
     int PointerInLeftHalf = 1;
     int OpenedBracketAt = -1;
+    CRect HoveredCell;
+    int HoveredBand = 0;
 
     // The table.
     AffixHoppingTable Table;
@@ -65,6 +68,7 @@ public:
 
     CDatatbl StructureGrid;
     CDatatbl TableGrid;
+    StructureGridTip Tip;
     CSpinButtonCtrl StructureSpin;
 
     // The structure grid text of the structure shown.
@@ -107,6 +111,7 @@ protected:
     afx_msg void OnOptional() { OnStructureButton(IDC_AH_OPTIONAL); }
     afx_msg void OnAddRow();
     afx_msg void OnAddColumn();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

@@ -118,20 +118,51 @@ void CLexicalFormSelectionRuleDlg::OnStructureGridDrawCell(short part, long row,
 
 void CLexicalFormSelectionRuleDlg::OnStructureGridMouseMove(short, short, long x, long y)
 {
+    const bool inside = x >= HoveredCell.left && x <= HoveredCell.right && y >= HoveredCell.top &&
+        y <= HoveredCell.bottom;
+    const int band = y - HoveredCell.top < 40 ? 1 : 2;
+    if (inside)
+        PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
+    if (Tip.Shown() && inside && band == HoveredBand)
+        return;
+    Tip.Hide();
     HoveredConstituent = -1;
     for (int i = 0; i < Constituents.Count(); ++i) {
         float l = 0, t = 0, r = 0, b = 0;
-        StructureGrid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b);
+        if (!StructureGrid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b))
+            continue;
         if (x >= l && x <= r && y >= t && y <= b) {
             HoveredConstituent = i;
-            PointerInLeftHalf = x > static_cast<long>(l) + static_cast<long>(r - l) / 2 ? 0 : 1;
-            return;
+            HoveredCell = CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+            break;
         }
     }
+    if (HoveredConstituent < 0 || !Document)
+        return;
+    HoveredBand = y - HoveredCell.top < 40 ? 1 : 2;
+    PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
+    const ConstituentPosition& p = Constituents.At(HoveredConstituent);
+    const int category = CategoryFromLabel(p.Features);
+    if (p.Features.IsEmpty() || category == 0)
+        return;
+    if (HoveredBand == 1) {
+        Tip.Show(Document->DescribeFeatureCodes(category, p.Features.Mid(2), DatabaseName), HoveredCell.left, 160,
+            true, 500, 550);
+    } else if (category <= 8 && !p.TargetWords.IsEmpty()) {
+        Tip.Show(DescribeStructureTargetWords(*Document, category, p.TargetWords, 0), HoveredCell.left + 10, 240,
+            false, 0, 580);
+    }
+}
+
+void CLexicalFormSelectionRuleDlg::OnMouseMove(UINT nFlags, CPoint point)
+{
+    Tip.Hide();
+    RuleEditorFrame::OnMouseMove(nFlags, point);
 }
 
 void CLexicalFormSelectionRuleDlg::OnStructureGridClick(short, long row, long column, long, long*)
 {
+    Tip.Hide();
     // The click's own cell where no mouse move went before it.
     int at = HoveredConstituent;
     if (at < 0 && row >= 0 && column >= 0 && column < Constituents.Count())

@@ -50,6 +50,7 @@ CString WithTwoBlanks(const CString& text)
 
 BEGIN_MESSAGE_MAP(CSpelloutRuleStructureDlg, CDialog)
     ON_WM_VSCROLL()
+    ON_WM_MOUSEMOVE()
     ON_BN_CLICKED(IDC_SS_INITIALIZE, &CSpelloutRuleStructureDlg::OnInitializeStructure)
     ON_BN_CLICKED(IDC_SS_DELETE_STRUCTURE, &CSpelloutRuleStructureDlg::OnDeleteStructure)
     ON_BN_CLICKED(IDC_SS_COPY, &CSpelloutRuleStructureDlg::OnCopyStructure)
@@ -114,6 +115,7 @@ BOOL CSpelloutRuleStructureDlg::OnInitDialog()
     StructureSpin.SetRange(1, SpelloutStructureLimit);
     StructureSpin.SetPos(1);
 
+    Tip.Create(this);
     CHARFORMAT2 arial;
     FontRuns::FaceFormat(arial, u"Arial", 200);
     CommentBox.SetDefaultCharFormat(arial);
@@ -479,16 +481,52 @@ void CSpelloutRuleStructureDlg::OnStructureGridDrawCell(short part, long row, lo
 
 void CSpelloutRuleStructureDlg::OnStructureGridMouseMove(short, short, long x, long y)
 {
+    auto bandOf = [&](long atY) {
+        const long below = atY - HoveredCell.top;
+        return below < 40 ? 1 : below < 60 ? 2 : 3;
+    };
+    const bool inside = x >= HoveredCell.left && x <= HoveredCell.right && y >= HoveredCell.top &&
+        y <= HoveredCell.bottom;
+    if (inside)
+        PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
+    if (Tip.Shown() && inside && bandOf(y) == HoveredBand)
+        return;
+    Tip.Hide();
     HoveredConstituent = -1;
     for (int i = 0; i < Constituents.Count(); ++i) {
         float l = 0, t = 0, r = 0, b = 0;
-        StructureGrid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b);
+        if (!StructureGrid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b))
+            continue;
         if (x >= l && x <= r && y >= t && y <= b) {
             HoveredConstituent = i;
-            PointerInLeftHalf = x > static_cast<long>(l) + static_cast<long>(r - l) / 2 ? 0 : 1;
-            return;
+            HoveredCell = CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+            break;
         }
     }
+    if (HoveredConstituent < 0 || !Document)
+        return;
+    HoveredBand = bandOf(y);
+    PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
+    const ConstituentPosition& p = Constituents.At(HoveredConstituent);
+    const int category = CategoryFromLabel(p.Features);
+    if (p.Features.IsEmpty() || category == 0)
+        return;
+    const CString& output = Outputs.At(HoveredConstituent).Features;
+    if (HoveredBand == 1)
+        Tip.Show(Document->DescribeFeatureCodes(category, p.Features.Mid(2), CString()), HoveredCell.left, 70, true,
+            580, 550);
+    else if (HoveredBand == 3 && !output.IsEmpty())
+        Tip.Show(Document->DescribeFeatureCodes(category, output.Mid(2), CString()), HoveredCell.left, 70, true, 580,
+            550);
+    else if (HoveredBand == 2 && category <= 8 && !p.TargetWords.IsEmpty())
+        Tip.Show(DescribeStructureTargetWords(*Document, category, p.TargetWords, 10), HoveredCell.left + 10, 130,
+            false, 0, 580);
+}
+
+void CSpelloutRuleStructureDlg::OnMouseMove(UINT nFlags, CPoint point)
+{
+    Tip.Hide();
+    CDialog::OnMouseMove(nFlags, point);
 }
 
 void CSpelloutRuleStructureDlg::ResetOperationMode()
@@ -511,6 +549,7 @@ void CSpelloutRuleStructureDlg::OnStructureButton(UINT id)
 
 void CSpelloutRuleStructureDlg::OnStructureGridClick(short, long row, long column, long, long*)
 {
+    Tip.Hide();
     int at = HoveredConstituent;
     if (at < 0 && row >= 0 && column >= 0 && column < Constituents.Count())
         at = static_cast<int>(column);

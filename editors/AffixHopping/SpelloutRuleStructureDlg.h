@@ -11,6 +11,7 @@
 #include "editors/AffixHopping/AffixHoppingIds.h"
 #include "editors/AffixHopping/AffixHoppingStructures.h"
 #include "editors/AffixHopping/SpelloutStructureList.h"
+#include "editors/AffixHopping/StructureGridDrawing.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
 #include "shared/RichEdit3Ctrl.h"
@@ -52,6 +53,9 @@ public:
     CDatatbl StructureGrid;
     CSpinButtonCtrl StructureSpin;
     CRichEdit3Ctrl CommentBox;
+    StructureGridTip Tip;
+    CRect HoveredCell;
+    int HoveredBand = 0;
 
     CString BuildInputStructure() const;
     CString BuildOutputStructure() const;
@@ -75,6 +79,7 @@ protected:
     afx_msg void OnMoveStructure();
     afx_msg void OnShould();
     afx_msg void OnShouldNot();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnSubordinateClause() { OnStructureButton(IDC_AH_SUBORDINATE_CLAUSE); }
     afx_msg void OnNounPhrase() { OnStructureButton(IDC_AH_NOUN_PHRASE); }
     afx_msg void OnVerbPhrase() { OnStructureButton(IDC_AH_VERB_PHRASE); }

@@ -343,7 +343,20 @@ TEST_F(AffixHoppingEditorTest, InsertAndAddWordGoThroughTheWordPickerAndAPronoun
         Click(d, 5);
         EXPECT_EQ(d.Constituents.At(5).SourceWord, u"0----");
         EXPECT_EQ(d.Constituents.At(5).TargetWords, u"3");
+        // Hovering: the word line lists the word; a label without features
+        // has nothing to describe; leaving the grid hides the tip.
+        float l = 0, t = 0, r = 0, b = 0;
+        d.StructureGrid.GetCells().GetItem(0, 5).GetRect(2, &l, &t, &r, &b);
+        d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 45);
+        ASSERT_TRUE(d.Tip.Shown());
+        EXPECT_EQ(d.Tip.Text(), u"  3. go  - move from one place to another      \r\n");
         Screenshot(d, "affix-hopping-words.png");
+        d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 5);
+        EXPECT_FALSE(d.Tip.Shown());
+        d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 45);
+        EXPECT_TRUE(d.Tip.Control().IsWindowVisible());
+        d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 500));
+        EXPECT_FALSE(d.Tip.Shown());
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{pronounQuestion, pronounQuestion}));

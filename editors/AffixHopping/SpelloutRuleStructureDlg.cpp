@@ -5,7 +5,7 @@
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/WordFeaturesDlg.h"
+#include "editors/AffixHopping/StructureGridPickers.h"
 #include "editors/AffixHopping/StructureGridDrawing.h"
 #include "editors/Frame/PositionCommands.h"
 #include "editors/Frame/TargetWords.h"
@@ -22,6 +22,7 @@ const int StructureButtons[] = {IDC_AH_SUBORDINATE_CLAUSE, IDC_AH_NOUN_PHRASE, I
     IDC_SS_OUTPUT_FEATURES};
 
 constexpr int ModeTagDeleted = 17;
+constexpr int ModeOutputFeatures = 18;
 
 int ModeOfButton(UINT id)
 {
@@ -35,6 +36,10 @@ int ModeOfButton(UINT id)
     case IDC_AH_DELETE: return ModeDelete;
     case IDC_AH_OPTIONAL: return ModeOptional;
     case IDC_SS_TAG_DELETED: return ModeTagDeleted;
+    case IDC_AH_FEATURES: return ModeFeatures;
+    case IDC_AH_INSERT_WORD: return ModeInsertWord;
+    case IDC_AH_ADD_WORD: return ModeAddWord;
+    case IDC_SS_OUTPUT_FEATURES: return ModeOutputFeatures;
     default: return ModeNone;
     }
 }
@@ -66,6 +71,10 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleStructureDlg, CDialog)
     ON_BN_CLICKED(IDC_AH_OPTIONAL, &CSpelloutRuleStructureDlg::OnOptional)
     ON_BN_CLICKED(IDC_AH_DELETE, &CSpelloutRuleStructureDlg::OnDelete)
     ON_BN_CLICKED(IDC_SS_TAG_DELETED, &CSpelloutRuleStructureDlg::OnTagDeleted)
+    ON_BN_CLICKED(IDC_AH_FEATURES, &CSpelloutRuleStructureDlg::OnFeatures)
+    ON_BN_CLICKED(IDC_AH_INSERT_WORD, &CSpelloutRuleStructureDlg::OnInsertWord)
+    ON_BN_CLICKED(IDC_AH_ADD_WORD, &CSpelloutRuleStructureDlg::OnAddWord)
+    ON_BN_CLICKED(IDC_SS_OUTPUT_FEATURES, &CSpelloutRuleStructureDlg::OnOutputFeatures)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CSpelloutRuleStructureDlg, CDialog)
@@ -126,13 +135,12 @@ BOOL CSpelloutRuleStructureDlg::OnInitDialog()
         GetDlgItem(IDC_SS_OUTPUT_FEATURES)->ShowWindow(SW_HIDE);
     }
     GetDlgItem(IDC_SS_TRIGGER_WORD)->ShowWindow(SW_HIDE);
-    // Not offered yet: the output features picker, several concepts' words,
-    // and the word pickers where the program has none.
-    GetDlgItem(IDC_SS_OUTPUT_FEATURES)->EnableWindow(FALSE);
+    // Not offered yet: the words of several concepts at once; the word
+    // pickers only where the program has them.
     GetDlgItem(IDC_SS_ADD_WORDS)->EnableWindow(FALSE);
-    GetDlgItem(IDC_AH_FEATURES)->EnableWindow(FALSE);
-    GetDlgItem(IDC_AH_INSERT_WORD)->EnableWindow(FALSE);
-    GetDlgItem(IDC_AH_ADD_WORD)->EnableWindow(FALSE);
+    const BOOL pickers = CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord);
+    GetDlgItem(IDC_AH_INSERT_WORD)->EnableWindow(pickers);
+    GetDlgItem(IDC_AH_ADD_WORD)->EnableWindow(pickers);
 
     SetUpDefaultStructure();
     BlankStructure = BuildInputStructure();
@@ -559,7 +567,7 @@ void CSpelloutRuleStructureDlg::OnStructureGridClick(short, long row, long colum
         Redisplay();
         return;
     }
-    if (OperationMode >= 1 && OperationMode <= 10 && !PointerInLeftHalf) {
+    if (((OperationMode >= 1 && OperationMode <= 10) || OperationMode == ModeInsertWord) && !PointerInLeftHalf) {
         at = std::min(at + 1, Constituents.Count());
         HoveredConstituent = at;
     }
@@ -610,6 +618,32 @@ void CSpelloutRuleStructureDlg::ApplyOperation()
         } else {
             Outputs.Remove(s);
         }
+    } else if (OperationMode == ModeFeatures) {
+        if (s >= Constituents.Count() || !PickLabelFeatures(this, Document, Constituents.At(s).Features))
+            return;
+    } else if (OperationMode == ModeOutputFeatures) {
+        if (s >= Constituents.Count())
+            return;
+        // The output features start from the input label's prefix.
+        CString label = Outputs.At(s).Features.IsEmpty() ? Constituents.At(s).Features.Left(2)
+                                                         : Outputs.At(s).Features;
+        if (!PickLabelFeatures(this, Document, label))
+            return;
+        Outputs.At(s).Features = label;
+    } else if (OperationMode == ModeAddWord) {
+        if (s >= Constituents.Count() || !Document || !AddPickedWord(this, *Document, Constituents.At(s)))
+            return;
+    } else if (OperationMode == ModeInsertWord) {
+        if (!Document)
+            return;
+        int inserted = 0;
+        const CString refusal = InsertPickedWord(this, *Document, Constituents, s, inserted);
+        if (!refusal.IsEmpty())
+            AfxMessageBox(refusal);
+        for (int k = 0; k < inserted; ++k)
+            Outputs.Insert(s, ConstituentPosition());
+        if (inserted == 0)
+            return;
     } else if (OperationMode == ModeTagDeleted) {
         if (s >= Constituents.Count())
             return;

@@ -89,6 +89,10 @@ protected:
     afx_msg void OnOptional() { OnStructureButton(IDC_AH_OPTIONAL); }
     afx_msg void OnDelete() { OnStructureButton(IDC_AH_DELETE); }
     afx_msg void OnTagDeleted() { OnStructureButton(IDC_SS_TAG_DELETED); }
+    afx_msg void OnFeatures() { OnStructureButton(IDC_AH_FEATURES); }
+    afx_msg void OnInsertWord() { OnStructureButton(IDC_AH_INSERT_WORD); }
+    afx_msg void OnAddWord() { OnStructureButton(IDC_AH_ADD_WORD); }
+    afx_msg void OnOutputFeatures() { OnStructureButton(IDC_SS_OUTPUT_FEATURES); }
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

@@ -4,6 +4,7 @@
 // Build Rows, and the modeless form's close message.
 #include "document/QM1Doc.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "generator/ExecuteRules.h"
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
 #include "openers/WindowOpeners.h"
@@ -279,6 +280,33 @@ TEST_F(SpelloutStructureDlgTest, WhatTheDialogWritesIsWhatTheGeneratorReads)
             read.emplace_back(item.Structure, item.Forbidden);
         EXPECT_EQ(read, c.read);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpelloutStructureDlgTest, FeaturesAndOutputFeaturesComeFromTheFeaturePicker)
+{
+    std::vector<CString> handed;
+    std::vector<CString> answers = {u",S^^", u",A^^"};
+    script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
+        EXPECT_EQ(f.Mode, 23);
+        handed.push_back(f.FeatureText);
+        f.FeatureText = answers.front();
+        answers.erase(answers.begin());
+        f.EndDialog(IDOK);
+    });
+    EXPECT_EQ(Open(S1 + u"-*-", O + u"-*-", [&](Dlg& d) {
+        CTestScript::Click(d, IDC_AH_FEATURES);
+        Click(d, 2);
+        CTestScript::Click(d, IDC_SS_OUTPUT_FEATURES);
+        Click(d, 2);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(handed, (std::vector<CString>{u",P^^", u"^^"}));
+    EXPECT_EQ(out.resultText, u"{~|c-~|\r\n(~|n-~|\r\n~|N-,S~|\r\n)~|~|\r\n}~|~|\r\n-*-");
+    EXPECT_EQ(out.outputStructures, u"|\r\n|\r\n|N-,A\r\n|\r\n|\r\n-*-");
 }
 
 }  // namespace

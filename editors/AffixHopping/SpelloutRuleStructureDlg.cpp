@@ -56,6 +56,9 @@ CString WithTwoBlanks(const CString& text)
 BEGIN_MESSAGE_MAP(CSpelloutRuleStructureDlg, CDialog)
     ON_WM_VSCROLL()
     ON_WM_MOUSEMOVE()
+    ON_EN_CHANGE(IDC_RULE_COMMENT, &CSpelloutRuleStructureDlg::OnChangeComment)
+    ON_EN_KILLFOCUS(IDC_RULE_COMMENT, &CSpelloutRuleStructureDlg::OnKillFocusComment)
+    ON_NOTIFY(EN_MSGFILTER, IDC_RULE_COMMENT, &CSpelloutRuleStructureDlg::OnCommentMsgFilter)
     ON_BN_CLICKED(IDC_SS_INITIALIZE, &CSpelloutRuleStructureDlg::OnInitializeStructure)
     ON_BN_CLICKED(IDC_SS_DELETE_STRUCTURE, &CSpelloutRuleStructureDlg::OnDeleteStructure)
     ON_BN_CLICKED(IDC_SS_COPY, &CSpelloutRuleStructureDlg::OnCopyStructure)
@@ -225,9 +228,71 @@ CString CSpelloutRuleStructureDlg::TakeComment()
 
 void CSpelloutRuleStructureDlg::ShowComment()
 {
+    m_repairing = true;
     CommentBox.SetTextEx(CommentText, 1200, ST_DEFAULT);
     const SpelloutStructureSlot& slot = List.Slots[static_cast<std::size_t>(CurrentStructure)];
     FontRuns(slot.CommentFonts).ApplyTo(CommentBox, m_targetFontName);
+    FormatCommentLead();
+    TypeAtEndIn(false);
+    m_repairing = false;
+}
+
+void CSpelloutRuleStructureDlg::FormatCommentLead()
+{
+    CommentBox.SetSel(0, 1);
+    CHARFORMAT2 tiny;
+    FontRuns::FaceFormat(tiny, u"Arial", 2);
+    CommentBox.SetSelectionCharFormat(tiny);
+    CommentBox.SetSel(2, 2);
+}
+
+void CSpelloutRuleStructureDlg::TypeAtEndIn(bool targetFont)
+{
+    TypingTargetFont = targetFont ? TRUE : FALSE;
+    const long end = CommentBox.GetTextLengthEx(GTL_DEFAULT, 1200);
+    CommentBox.SetSel(end, end);
+    CHARFORMAT2 format;
+    FontRuns::FaceFormat(format, targetFont ? m_targetFontName : CString(u"Arial"));
+    CommentBox.SetSelectionCharFormat(format);
+    CommentBox.SetBackgroundColor(FALSE, targetFont ? RGB(0xF3, 0x9C, 0xF3) : RGB(255, 255, 255));
+}
+
+void CSpelloutRuleStructureDlg::OnChangeComment()
+{
+    if (m_repairing)
+        return;
+    CString text;
+    CommentBox.GetText(text, 1200);
+    CString repaired = text.GetLength() > 2 && text.Left(2) == TwoBlanks ? CString() : CString(TwoBlanks);
+    if (repaired.IsEmpty() || text == TwoBlanks)
+        return;
+    // A blank taken away comes back; what was typed stays, and so do its
+    // target-font runs, which move with the blanks put in front.
+    repaired += text.Left(1) == u" " ? text.Mid(1) : text;
+    const int shift = repaired.GetLength() - text.GetLength();
+    CString shifted;
+    for (const auto& [first, last] : FontRuns::Read(CommentBox, Document ? Document->SortingUnicodeFontType : 0).Runs()) {
+        CString pair;
+        pair.Format(u"%d,%d", std::max(first + shift, 3), last + shift);
+        shifted += (shifted.IsEmpty() ? CString() : CString(u",")) + pair;
+    }
+    m_repairing = true;
+    CommentBox.SetTextEx(repaired, 1200, ST_DEFAULT);
+    FontRuns(shifted).ApplyTo(CommentBox, m_targetFontName);
+    FormatCommentLead();
+    m_repairing = false;
+}
+
+void CSpelloutRuleStructureDlg::OnKillFocusComment() { TypeAtEndIn(false); }
+
+void CSpelloutRuleStructureDlg::OnCommentMsgFilter(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const MSGFILTER* filter = reinterpret_cast<const MSGFILTER*>(pNMHDR);
+    // Only Alt's own key press switches the typing font; every other
+    // message goes on to the box untouched.
+    if (filter->msg == WM_SYSKEYDOWN && filter->wParam == VK_MENU)
+        TypeAtEndIn(!TypingTargetFont);
+    *pResult = 0;
 }
 
 BOOL CSpelloutRuleStructureDlg::StoreCurrentStructure()

@@ -80,6 +80,9 @@ protected:
     afx_msg void OnShould();
     afx_msg void OnShouldNot();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnChangeComment();
+    afx_msg void OnKillFocusComment();
+    afx_msg void OnCommentMsgFilter(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnSubordinateClause() { OnStructureButton(IDC_AH_SUBORDINATE_CLAUSE); }
     afx_msg void OnNounPhrase() { OnStructureButton(IDC_AH_NOUN_PHRASE); }
     afx_msg void OnVerbPhrase() { OnStructureButton(IDC_AH_VERB_PHRASE); }
@@ -119,6 +122,13 @@ private:
     void MakeGridFonts(CDC* dc, CFont& arial, CFont& target) const;
     void ReportClosed(WPARAM result);
 
+    // The comment's first blank takes no room; the caret stands after both.
+    void FormatCommentLead();
+    void TypeAtEndIn(bool targetFont);
+
     bool m_modal = false;
+    bool m_repairing = false;
     CString m_targetFontName;
+public:
+    BOOL TypingTargetFont = FALSE;
 };

@@ -310,3 +310,28 @@ TEST_F(SpelloutStructureDlgTest, FeaturesAndOutputFeaturesComeFromTheFeaturePick
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpelloutStructureDlgTest, TheCommentKeepsItsBlanksAndAltTypesInTheTargetFont)
+{
+    ASSERT_TRUE(doc.SetTargetFontName(u"Doulos SIL", FALSE));
+    EXPECT_EQ(Open(S1 + u"-*-", CString(), [&](Dlg& d) {
+        CTestScript::Focus(d, IDC_RULE_COMMENT);
+        d.CommentBox.SetSel(2, 2);
+        TypingInBoxes::Type(d, "ab");
+        CTestScript::PressKey(d, VK_MENU);
+        EXPECT_TRUE(d.TypingTargetFont);
+        TypingInBoxes::Type(d, "cd");
+        CTestScript::PressKey(d, VK_MENU);
+        EXPECT_FALSE(d.TypingTargetFont);
+        d.CommentBox.SetSel(0, 0);
+        CTestScript::PressKey(d, VK_DELETE);
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  abcd") << "a deleted blank comes back";
+        TypingInBoxes::Type(d, "e");  // the caret stands after the two blanks
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(out.resultText, S1 + u"@!@  eabcd@!@6,7-*-");
+}
+
+}  // namespace

@@ -65,6 +65,11 @@ public:
     AffixHoppingTable Table;
     std::vector<CString> CellComments;  // row x column count + column
     int SelectedRow = -1, SelectedColumn = -1;
+    BOOL MovingRow = FALSE, MovingColumn = FALSE;
+    // While a cell's comment is in the comment box: the rule's comment
+    // and its runs put aside.
+    BOOL CellCommentOpen = FALSE;
+    CString RuleCommentAside, RuleCommentFontsAside;
 
     CDatatbl StructureGrid;
     CDatatbl TableGrid;
@@ -85,6 +90,9 @@ public:
     void OnTableGridDrawCell(short part, long row, long column, long* handled);
     void OnTableGridDoubleClick(short button, long row, long column, long shift, long* cancel);
     void OnTableGridMouseDown(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridClick(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridKeyDown(short* keyCode, short shift);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -112,6 +120,8 @@ protected:
     afx_msg void OnAddRow();
     afx_msg void OnAddColumn();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMoveRow();
+    afx_msg void OnMoveColumn();
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -129,6 +139,8 @@ private:
     CString SaveTable();
     void SetTableColumn(int column);
     void RenumberTable();
+    void EndCellComment(bool store);
+    void EnableMoves();
     void ResetOperationMode();
     void ClearSelectionFlags();
     void Redisplay();

@@ -363,3 +363,43 @@ TEST_F(AffixHoppingEditorTest, InsertAndAddWordGoThroughTheWordPickerAndAPronoun
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, TableRowsAndColumnsMoveAndGoWithTheirCellsAndComments)
+{
+    // A stored table: rows Singular, Plural; columns General Form, Past.
+    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<2|2|Singular@S,^^|Plural@P,^^|60|100|General "
+        u"Form@|100|Past@^^|a|b|c|d|', TableComments = '^x|^^^' WHERE RulesName = '  First'");
+    script.AnswerMessageBox(u"Do you want to move this column? Past", IDYES);
+    script.AnswerMessageBox(u"Do you want to delete this row? Singular", IDYES);
+    EXPECT_EQ(Open(1, [&](Dlg& d) {
+        EXPECT_TRUE(Shown(d, IDC_AH_TABLE_GRID));
+        EXPECT_FALSE(d.GetDlgItem(IDC_AH_MOVE_COLUMN)->IsWindowEnabled());
+        CGridDriver table(d.TableGrid);
+        table.Click(CDataGrid::HeadingRow, 1);
+        ASSERT_TRUE(d.GetDlgItem(IDC_AH_MOVE_COLUMN)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_AH_MOVE_COLUMN);
+        table.Click(0, 0);  // the column goes there
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(0).GetHeading(), u"1. Past");
+        table.Click(0, CDataGrid::HeadingColumn);
+        d.OnTableGridKeyDown(std::make_unique<short>(46).get(), 0);
+        EXPECT_EQ(d.TableGrid.GetRows().GetCount(), 1);
+        EXPECT_EQ(d.TableGrid.GetRows().GetItem(0).GetHeading(), u" 1. Plural");
+
+        // A comment of the cell Plural x Past; Enter stores it, and OK then
+        // only ends the comment.
+        d.OnTableGridDoubleClick(1, 0, 0, 0, std::make_unique<long>(0).get());
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"   ");
+        d.CommentBox.SetTextEx(u"  after a plural", 1200, ST_DEFAULT);
+        CTestScript::PressKey(d, VK_RETURN);
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  one") << "the rule's comment is back";
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible());
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(Field(u"Table")[0], u">|<1|2|Plural@P,^^|60|100|Past@^^|100|General Form@|d|c|");
+    EXPECT_EQ(Field(u"TableComments")[0], u"  after a plural|^^");
+}
+
+}  // namespace

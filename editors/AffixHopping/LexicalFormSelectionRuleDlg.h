@@ -140,6 +140,8 @@ private:
     void SetTableColumn(int column);
     void RenumberTable();
     void EndCellComment(bool store);
+    // Insert on a chosen heading: a new row or column before it.
+    void InsertBeforeSelection();
     void EnableMoves();
     void ResetOperationMode();
     void ClearSelectionFlags();

@@ -460,6 +460,11 @@ void CLexicalFormSelectionRuleDlg::OnTableGridClick(short, long row, long column
 
 void CLexicalFormSelectionRuleDlg::OnTableGridKeyDown(short* keyCode, short)
 {
+    if (keyCode && *keyCode == 45 && !IsReadOnly()) {
+        InsertBeforeSelection();
+        TableGrid.Invalidate();
+        return;
+    }
     if (!keyCode || *keyCode != 46 || IsReadOnly()) {
         TableGrid.Invalidate();
         return;
@@ -513,4 +518,60 @@ void CLexicalFormSelectionRuleDlg::OnTableGridKeyDown(short* keyCode, short)
     }
     RenumberTable();
     TableGrid.Invalidate();
+}
+
+void CLexicalFormSelectionRuleDlg::InsertBeforeSelection()
+{
+    const int rows = Table.RowCount(), columns = Table.ColumnCount();
+    if (SelectedRow >= 0 && SelectedRow < rows) {
+        const int r = SelectedRow;
+        SelectedRow = -1;
+        EnableMoves();
+        if (AfxMessageBox(u"Do you want to insert a row before this row? " +
+                              AffixHoppingTable::LabelName(Table.RowLabels[static_cast<std::size_t>(r)]),
+                MB_YESNO) != IDYES)
+            return;
+        OnAddRow();
+        if (Table.RowCount() == rows)
+            return;
+        // The new last row moves up to the chosen place with its empty cells.
+        MoveItem(Table.RowLabels, rows, r);
+        std::vector<CString> cells(Table.Cells.begin() + rows * columns, Table.Cells.end());
+        Table.Cells.resize(static_cast<std::size_t>(rows * columns));
+        Table.Cells.insert(Table.Cells.begin() + r * columns, cells.begin(), cells.end());
+        CellComments.insert(CellComments.begin() + r * columns, static_cast<std::size_t>(columns), CString());
+        CellComments.resize(AffixHoppingTable::RowLimit * AffixHoppingTable::ColumnLimit);
+    } else if (SelectedColumn >= 0 && SelectedColumn < columns) {
+        const int c = SelectedColumn;
+        SelectedColumn = -1;
+        EnableMoves();
+        if (AfxMessageBox(u"Do you want to insert a column before this column? " +
+                              AffixHoppingTable::LabelName(Table.ColumnLabels[static_cast<std::size_t>(c)]),
+                MB_YESNO) != IDYES)
+            return;
+        for (int k = 0; k < columns; ++k)
+            Table.ColumnWidths[static_cast<std::size_t>(k)] =
+                static_cast<int>(TableGrid.GetColumns().GetItem(k).GetWidth());
+        OnAddColumn();
+        if (Table.ColumnCount() == columns)
+            return;
+        const int total = columns + 1;
+        MoveItem(Table.ColumnLabels, columns, c);
+        MoveItem(Table.ColumnWidths, columns, c);
+        for (int r = 0; r < Table.RowCount(); ++r) {
+            std::vector<CString> rowCells(Table.Cells.begin() + r * total, Table.Cells.begin() + (r + 1) * total);
+            std::vector<CString> rowComments(
+                CellComments.begin() + r * total, CellComments.begin() + (r + 1) * total);
+            MoveItem(rowCells, columns, c);
+            MoveItem(rowComments, columns, c);
+            std::copy(rowCells.begin(), rowCells.end(), Table.Cells.begin() + r * total);
+            std::copy(rowComments.begin(), rowComments.end(), CellComments.begin() + r * total);
+        }
+        for (int k = 0; k < total; ++k)
+            TableGrid.GetColumns().GetItem(k).SetWidth(
+                static_cast<float>(Table.ColumnWidths[static_cast<std::size_t>(k)]));
+    } else {
+        return;
+    }
+    RenumberTable();
 }

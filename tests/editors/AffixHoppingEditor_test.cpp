@@ -403,3 +403,39 @@ TEST_F(AffixHoppingEditorTest, TableRowsAndColumnsMoveAndGoWithTheirCellsAndComm
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, InsertOnAHeadingPutsANewRowOrColumnBeforeIt)
+{
+    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<1|2|Plural@P,^^|60|100|General "
+        u"Form@|100|Past@^^|a|b|', TableComments = 'x|^y|^' WHERE RulesName = '  First'");
+    const CString names[] = {u"Perfect", u"Dual"};
+    int picked = 0;
+    script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
+        f.ItemName = names[picked++];
+        f.FeatureText = u"^^";
+        f.EndDialog(IDOK);
+    });
+    script.AnswerMessageBox(IDYES);
+    script.AnswerMessageBox(IDYES);
+    EXPECT_EQ(Open(1, [&](Dlg& d) {
+        CGridDriver table(d.TableGrid);
+        table.Click(CDataGrid::HeadingRow, 1);
+        short insert = 45;
+        d.OnTableGridKeyDown(&insert, 0);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(1).GetHeading(), u"2. Perfect");
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(2).GetHeading(), u"3. Past");
+        table.Click(0, CDataGrid::HeadingColumn);
+        d.OnTableGridKeyDown(&insert, 0);
+        EXPECT_EQ(d.TableGrid.GetRows().GetItem(0).GetHeading(), u" 1. Dual");
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{u"Do you want to insert a column before this column? Past",
+                                         u"Do you want to insert a row before this row? Plural"}));
+    EXPECT_EQ(Field(u"Table")[0],
+        u">|<2|3|Dual@^^|Plural@P,^^|60|100|General Form@|100|Perfect@^^|100|Past@^^||||a||b|");
+    EXPECT_EQ(Field(u"TableComments")[0], u"^^^x|^^y|^");
+}
+
+}  // namespace

@@ -88,6 +88,8 @@ BEGIN_EVENTSINK_MAP(CSpelloutRuleStructureDlg, CDialog)
     ON_EVENT(CSpelloutRuleStructureDlg, IDC_AH_STRUCTURE_GRID, 50, OnStructureGridClick,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSpelloutRuleStructureDlg, IDC_AH_STRUCTURE_GRID, -602, OnStructureGridKeyDown, VTS_PI2 VTS_I2)
+    ON_EVENT(CSpelloutRuleStructureDlg, IDC_AH_STRUCTURE_GRID, 53, OnStructureGridCellMouseDown,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 CSpelloutRuleStructureDlg::CSpelloutRuleStructureDlg(CWnd* owner, bool modal)
@@ -591,9 +593,31 @@ void CSpelloutRuleStructureDlg::OnStructureGridMouseMove(short, short, long x, l
     else if (HoveredBand == 3 && !output.IsEmpty())
         Tip.Show(Document->DescribeFeatureCodes(category, output.Mid(2), CString()), HoveredCell.left, 70, true, 580,
             550);
-    else if (HoveredBand == 2 && category <= 8 && !p.TargetWords.IsEmpty())
-        Tip.Show(DescribeStructureTargetWords(*Document, category, p.TargetWords, 10), HoveredCell.left + 10, 130,
-            false, 0, 580);
+    else if (HoveredBand == 2 && category <= 8 && !p.TargetWords.IsEmpty()) {
+        CString words = DescribeStructureTargetWords(*Document, category, p.TargetWords, 10);
+        // The whole list is a right click away where the program has it.
+        if (words.Right(7) == u" ... \r\n" && CWindowOpeners::IsRegistered(OpenerWindow::WordList))
+            words += u" Right click to see entire list.";
+        Tip.Show(words, HoveredCell.left + 10, 130, false, 0, 580);
+    }
+}
+
+void CSpelloutRuleStructureDlg::OnStructureGridCellMouseDown(short, long, long column, long, long*)
+{
+    if (column < 0 || column >= Constituents.Count() || !Document)
+        return;
+    const ConstituentPosition& p = Constituents.At(static_cast<int>(column));
+    const int category = CategoryFromLabel(p.Features);
+    if (category < 1 || category > 8 || p.TargetWords.IsEmpty())
+        return;
+    Tip.Hide();
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = category;
+    in.mode = 3;
+    in.text = p.TargetWords;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, this);
 }
 
 void CSpelloutRuleStructureDlg::OnMouseMove(UINT nFlags, CPoint point)

@@ -65,6 +65,7 @@ public:
     void OnStructureGridMouseMove(short button, short shift, long x, long y);
     void OnStructureGridKeyDown(short* keyCode, short shift);
     void OnStructureGridDrawCell(short part, long row, long column, long* handled);
+    void OnStructureGridCellMouseDown(short button, long row, long column, long shift, long* cancel);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -11,6 +11,7 @@
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +333,25 @@ TEST_F(SpelloutStructureDlgTest, TheCommentKeepsItsBlanksAndAltTypesInTheTargetF
         CTestScript::Click(d, IDOK);
     }), IDOK);
     EXPECT_EQ(out.resultText, S1 + u"@!@  eabcd@!@6,7-*-");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpelloutStructureDlgTest, ARightClickOnAWordOpensItsWordList)
+{
+    CScriptedOpener list(OpenerWindow::WordList, IDOK);
+    const CString words = u"{~|c-~|\r\n0----~|N-~|3,5\r\n}~|~|\r\n";
+    Open(words + u"-*-", CString(), [&](Dlg& d) {
+        CGridDriver(d.StructureGrid).Click(0, 0, Qt::RightButton);  // a bracket: nothing
+        CGridDriver(d.StructureGrid).Click(0, 1, Qt::RightButton);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    ASSERT_EQ(list.Calls.size(), 1u);
+    EXPECT_EQ(list.Calls[0].category, 1);
+    EXPECT_EQ(list.Calls[0].mode, 3);
+    EXPECT_EQ(list.Calls[0].text, u"3,5");
 }
 
 }  // namespace

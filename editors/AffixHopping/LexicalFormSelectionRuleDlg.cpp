@@ -76,6 +76,8 @@ BEGIN_EVENTSINK_MAP(CLexicalFormSelectionRuleDlg, RuleEditorFrame)
     ON_EVENT(CLexicalFormSelectionRuleDlg, IDC_AH_TABLE_GRID, 50, OnTableGridClick,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CLexicalFormSelectionRuleDlg, IDC_AH_TABLE_GRID, -602, OnTableGridKeyDown, VTS_PI2 VTS_I2)
+    ON_EVENT(CLexicalFormSelectionRuleDlg, IDC_AH_TABLE_GRID, -606, OnTableGridMouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CLexicalFormSelectionRuleDlg, IDC_AH_TABLE_GRID, 11, OnTableGridColumnResized, VTS_I4)
 END_EVENTSINK_MAP()
 
 CLexicalFormSelectionRuleDlg::CLexicalFormSelectionRuleDlg(CWnd* owner, bool modal)

@@ -69,6 +69,7 @@ public:
     // While a cell's comment is in the comment box: the rule's comment
     // and its runs put aside.
     BOOL CellCommentOpen = FALSE;
+    CRect TableTipRect;
     CString RuleCommentAside, RuleCommentFontsAside;
 
     CDatatbl StructureGrid;
@@ -92,6 +93,8 @@ public:
     void OnTableGridMouseDown(short button, long row, long column, long shift, long* cancel);
     void OnTableGridClick(short button, long row, long column, long shift, long* cancel);
     void OnTableGridKeyDown(short* keyCode, short shift);
+    void OnTableGridMouseMove(short button, short shift, long x, long y);
+    void OnTableGridColumnResized(long column);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:

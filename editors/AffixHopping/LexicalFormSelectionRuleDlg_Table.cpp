@@ -575,3 +575,51 @@ void CLexicalFormSelectionRuleDlg::InsertBeforeSelection()
     }
     RenumberTable();
 }
+
+void CLexicalFormSelectionRuleDlg::OnTableGridColumnResized(long)
+{
+    SelectedColumn = -1;
+    EnableMoves();
+}
+
+void CLexicalFormSelectionRuleDlg::OnTableGridMouseMove(short, short, long x, long y)
+{
+    // Inside the part last looked at the tip stays as it is.
+    if (x > TableTipRect.left && x < TableTipRect.right && y > TableTipRect.top && y < TableTipRect.bottom)
+        return;
+    Tip.Hide();
+    TableTipRect = CRect();
+    short part = 0;
+    long row = 0, column = 0;
+    if (!Document || TableGrid.GetCells().HitTest(static_cast<float>(x), static_cast<float>(y), &part, &row, &column) == 0)
+        return;
+    float l = 0, t = 0, r = 0, b = 0;
+    if (!TableGrid.GetCells().GetItem(row, column).GetRect(0, &l, &t, &r, &b))
+        return;
+    TableTipRect = CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    auto codesOf = [](const CString& label) {
+        const int at = label.Find(u'@');
+        return at < 0 ? CString() : label.Mid(at + 1);
+    };
+    auto describe = [&](const CString& codes) {
+        return codes.IsEmpty() ? CString() : Document->DescribeFeatureCodes(SyntacticCategory, codes, DatabaseName);
+    };
+    // The grid's own pixels plus the grid's place in the dialog.
+    CRect grid;
+    TableGrid.GetWindowRect(&grid);
+    ScreenToClient(&grid);
+    if (row < 0 && column < 0) {
+        Tip.Show(describe(Table.General), grid.left + 100, 310, true, 500, 600);
+    } else if (column < 0 && row < Table.RowCount()) {
+        Tip.Show(describe(codesOf(Table.RowLabels[static_cast<std::size_t>(row)])), grid.left + 100,
+            TableTipRect.bottom + 270, true, 500, 600);
+    } else if (row < 0 && column < Table.ColumnCount()) {
+        Tip.Show(describe(codesOf(Table.ColumnLabels[static_cast<std::size_t>(column)])),
+            TableTipRect.left + 50, 310, true, 500, 550);
+    } else if (row >= 0 && column >= 0 && row < Table.RowCount() && column < Table.ColumnCount()) {
+        const CString& comment = CellComments[static_cast<std::size_t>(row * Table.ColumnCount() + column)];
+        const int bar = comment.Find(u'|');
+        Tip.Show(bar < 0 ? comment : comment.Left(bar), TableTipRect.left + 50, TableTipRect.bottom + 285, true, 410,
+            630);
+    }
+}

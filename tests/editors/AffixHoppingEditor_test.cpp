@@ -439,3 +439,24 @@ TEST_F(AffixHoppingEditorTest, InsertOnAHeadingPutsANewRowOrColumnBeforeIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, TheTableTipsShowAColumnsFeaturesAndACellsComment)
+{
+    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<1|1|Plural@^^|60|100|Past@P,^^|a|', "
+        u"TableComments = 'only in the past|^' WHERE RulesName = '  First'");
+    Open(1, [&](Dlg& d) {
+        float l = 0, t = 0, r = 0, b = 0;
+        d.TableGrid.GetCells().GetItem(0, 0).GetRect(0, &l, &t, &r, &b);
+        d.OnTableGridMouseMove(0, 0, static_cast<long>(l + r) / 2, static_cast<long>(t + b) / 2);
+        ASSERT_TRUE(d.Tip.Shown());
+        EXPECT_EQ(d.Tip.Text(), u"only in the past\r\n");
+        d.TableGrid.GetCells().GetItem(CDataGrid::HeadingRow, 0).GetRect(0, &l, &t, &r, &b);
+        d.OnTableGridMouseMove(0, 0, static_cast<long>(l + r) / 2, static_cast<long>(t + b) / 2);
+        EXPECT_EQ(d.Tip.Text(), u" Verb Time = Present\r\n") << "the description keeps its first character";
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+}  // namespace

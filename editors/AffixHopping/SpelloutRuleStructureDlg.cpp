@@ -5,6 +5,9 @@
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
 
 #include "document/QM1Doc.h"
+#include "docshared/Utilities.h"
+#include "docx/lookup/DocxVerseLookup.h"
+#include "resources/ResourceIds.h"
 #include "editors/AffixHopping/StructureGridPickers.h"
 #include "editors/AffixHopping/StructureGridDrawing.h"
 #include "editors/Frame/PositionCommands.h"
@@ -59,6 +62,9 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleStructureDlg, CDialog)
     ON_EN_CHANGE(IDC_RULE_COMMENT, &CSpelloutRuleStructureDlg::OnChangeComment)
     ON_EN_KILLFOCUS(IDC_RULE_COMMENT, &CSpelloutRuleStructureDlg::OnKillFocusComment)
     ON_NOTIFY(EN_MSGFILTER, IDC_RULE_COMMENT, &CSpelloutRuleStructureDlg::OnCommentMsgFilter)
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_INSERT_WORD_DOCUMENT_COMMENT, &CSpelloutRuleStructureDlg::OnInsertWordComment)
+    ON_COMMAND(ID_INSERT_CURRENT_REFERENCE, &CSpelloutRuleStructureDlg::OnInsertCurrentReference)
     ON_BN_CLICKED(IDC_SS_INITIALIZE, &CSpelloutRuleStructureDlg::OnInitializeStructure)
     ON_BN_CLICKED(IDC_SS_DELETE_STRUCTURE, &CSpelloutRuleStructureDlg::OnDeleteStructure)
     ON_BN_CLICKED(IDC_SS_COPY, &CSpelloutRuleStructureDlg::OnCopyStructure)
@@ -294,7 +300,96 @@ void CSpelloutRuleStructureDlg::OnCommentMsgFilter(NMHDR* pNMHDR, LRESULT* pResu
     // message goes on to the box untouched.
     if (filter->msg == WM_SYSKEYDOWN && filter->wParam == VK_MENU)
         TypeAtEndIn(!TypingTargetFont);
+    if (filter->msg == WM_RBUTTONDOWN)
+        CommentRightClicked = TRUE;
     *pResult = 0;
+}
+
+void CSpelloutRuleStructureDlg::CurrentReference(int& sourceTextType, int& book, int& chapter, int& verse,
+    int& part) const
+{
+    sourceTextType = book = chapter = verse = part = 0;
+    if (!Document)
+        return;
+    sourceTextType = Document->CurrentSourceTextType;
+    Document->GetDevelopmentReference(&book, &chapter, &verse, sourceTextType);
+    part = Document->CurrentVersePart;
+}
+
+void CSpelloutRuleStructureDlg::OnContextMenu(CWnd*, CPoint point)
+{
+    int t, b, c, v, part;
+    CurrentReference(t, b, c, v, part);
+    if (!CommentRightClicked)
+        return;  // a right click elsewhere in the dialog shows no menu
+    CMenu menu;
+    if (menu.LoadMenu(IDR_GLOSS_CONTEXT_MENU)) {
+        CMenu* popup = menu.GetSubMenu(0);
+        CUtilities utilities;
+        utilities.m_pDoc = Document;
+        if (!Document || utilities.GetTextTypeSetting(b, t).IsEmpty())
+            popup->EnableMenuItem(0, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    }
+    CommentRightClicked = FALSE;
+}
+
+void CSpelloutRuleStructureDlg::OnInsertWordComment()
+{
+    int t, b, c, v, part;
+    CurrentReference(t, b, c, v, part);
+    CDocxVerseLookup lookup;
+    lookup.m_pDoc = Document;
+    CString english, target;
+    if ((t == 4 || t == 6 || t == 7) && Document)
+        lookup.FindVerse(t, b, c, v, part, english, target);
+    if (english.IsEmpty())
+        english = lookup.FormatReference(t, b, c, v, part);
+    InsertIntoComment(english, target);
+}
+
+void CSpelloutRuleStructureDlg::OnInsertCurrentReference()
+{
+    int t, b, c, v, part;
+    CurrentReference(t, b, c, v, part);
+    CDocxVerseLookup lookup;
+    lookup.m_pDoc = Document;
+    InsertIntoComment(lookup.FormatReference(t, b, c, v, part), CString());
+}
+
+void CSpelloutRuleStructureDlg::InsertIntoComment(const CString& text, const CString& targetText)
+{
+    UpdateData(TRUE);
+    CString comment;
+    CommentBox.GetText(comment, 1200);
+    CString runs = FontRuns::Read(CommentBox, Document ? Document->SortingUnicodeFontType : 0).Text();
+    if (text.IsEmpty() && targetText.IsEmpty())
+        return;
+    // Run positions count a line break as one character, as the box does.
+    auto boxLength = [](const CString& t) {
+        int breaks = 0;
+        for (int i = 0; i + 1 < t.GetLength(); ++i)
+            if (t[i] == u'\r' && t[i + 1] == u'\n')
+                ++breaks;
+        CString n;
+        n.Format(u"%d", t.GetLength() - breaks);
+        return n;
+    };
+    if (comment == TwoBlanks || comment.IsEmpty()) {
+        comment = TwoBlanks + text + TwoBlanks;
+        runs = boxLength(comment);
+    } else {
+        comment += TwoBlanks + text + TwoBlanks;
+        runs += (runs.IsEmpty() ? CString() : CString(u",")) + boxLength(comment);
+    }
+    comment += targetText;
+    runs += u"," + boxLength(comment);
+    m_repairing = true;
+    CommentBox.SetTextEx(comment, 1200, ST_DEFAULT);
+    FontRuns(runs).ApplyTo(CommentBox, m_targetFontName);
+    FormatCommentLead();
+    TypeAtEndIn(false);
+    m_repairing = false;
 }
 
 BOOL CSpelloutRuleStructureDlg::StoreCurrentStructure()

@@ -84,6 +84,9 @@ protected:
     afx_msg void OnChangeComment();
     afx_msg void OnKillFocusComment();
     afx_msg void OnCommentMsgFilter(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnInsertWordComment();
+    afx_msg void OnInsertCurrentReference();
     afx_msg void OnSubordinateClause() { OnStructureButton(IDC_AH_SUBORDINATE_CLAUSE); }
     afx_msg void OnNounPhrase() { OnStructureButton(IDC_AH_NOUN_PHRASE); }
     afx_msg void OnVerbPhrase() { OnStructureButton(IDC_AH_VERB_PHRASE); }
@@ -126,10 +129,15 @@ private:
     // The comment's first blank takes no room; the caret stands after both.
     void FormatCommentLead();
     void TypeAtEndIn(bool targetFont);
+    // Appends text in Arial between two pairs of blanks, then targetText in
+    // the target font.
+    void InsertIntoComment(const CString& text, const CString& targetText);
+    void CurrentReference(int& sourceTextType, int& book, int& chapter, int& verse, int& part) const;
 
     bool m_modal = false;
     bool m_repairing = false;
     CString m_targetFontName;
 public:
     BOOL TypingTargetFont = FALSE;
+    BOOL CommentRightClicked = FALSE;
 };

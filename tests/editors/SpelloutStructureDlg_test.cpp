@@ -5,6 +5,8 @@
 #include "document/QM1Doc.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "docx/lookup/DocxVerseLookup.h"
+#include "resources/ResourceIds.h"
 #include "generator/ExecuteRules.h"
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
 #include "openers/WindowOpeners.h"
@@ -352,6 +354,36 @@ TEST_F(SpelloutStructureDlgTest, ARightClickOnAWordOpensItsWordList)
     EXPECT_EQ(list.Calls[0].category, 1);
     EXPECT_EQ(list.Calls[0].mode, 3);
     EXPECT_EQ(list.Calls[0].text, u"3,5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpelloutStructureDlgTest, TheCommentsMenuInsertsTheCurrentReference)
+{
+    ASSERT_TRUE(doc.SetDevelopmentReference(1, 3, 16, doc.CurrentSourceTextType));
+    int t = doc.CurrentSourceTextType, b = 0, c = 0, v = 0;
+    doc.GetDevelopmentReference(&b, &c, &v, t);
+    CDocxVerseLookup lookup;
+    lookup.m_pDoc = &doc;
+    const CString reference = lookup.FormatReference(t, b, c, v, doc.CurrentVersePart);
+    ASSERT_FALSE(reference.IsEmpty());
+    script.AnswerContextMenu(ID_INSERT_CURRENT_REFERENCE);
+    EXPECT_EQ(Open(S1 + u"-*-", CString(), [&](Dlg& d) {
+        d.SendMessage(WM_CONTEXTMENU, 0, 0);  // not from the comment: no menu
+        EXPECT_TRUE(script.MenusShown().empty());
+        TypingInBoxes::RightClick(d.CommentBox);
+        d.SendMessage(WM_CONTEXTMENU, 0, 0);
+        QApplication::processEvents();
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    ASSERT_EQ(script.MenusShown().size(), 1u);
+    EXPECT_FALSE(script.MenusShown()[0][0].enabled) << "no Word document is set up";
+    const CString comment = u"  " + reference + u"  ";
+    CString runs;
+    runs.Format(u"%d,%d", comment.GetLength(), comment.GetLength());
+    EXPECT_EQ(out.resultText, S1 + u"@!@" + comment + u"@!@" + runs + u"-*-");
 }
 
 }  // namespace

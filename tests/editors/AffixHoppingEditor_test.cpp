@@ -4,6 +4,7 @@
 // table built with the pickers; OK writing the row it opened.
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
+#include "docshared/SelectRuleToEditDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleDlg.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
@@ -16,6 +17,8 @@
 #include "tests/support/TypingInBoxes.h"
 
 #include <gtest/gtest.h>
+
+#include <QTreeWidget>
 
 #include <filesystem>
 #include <functional>
@@ -457,6 +460,45 @@ TEST_F(AffixHoppingEditorTest, TheTableTipsShowAColumnsFeaturesAndACellsComment)
         EXPECT_EQ(d.Tip.Text(), u" Verb Time = Present\r\n") << "the description keeps its first character";
         CTestScript::Click(d, IDCANCEL);
     });
+}
+
+}  // namespace
+
+namespace {
+
+void SendMouseToRows(CSelectRuleToEditDlg& dlg, QEvent::Type type, Qt::MouseButtons held)
+{
+    CRect r;
+    ASSERT_TRUE(dlg.RuleList.GetItemRect(0, &r, LVIR_BOUNDS));
+    QWidget* rows = qobject_cast<QTreeWidget*>(dlg.RuleList.GetWidget())->viewport();
+    const QPoint at = rows->mapFrom(dlg.RuleList.GetWidget(), QPoint(r.left + 20, (r.top + r.bottom) / 2));
+    QMouseEvent e(type, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(rows, &e);
+}
+
+TEST_F(AffixHoppingEditorTest, SelectARuleToEditOpensTheStoredRuleAndShowsItsNewName)
+{
+    CSelectRuleToEditDlg chooser;
+    chooser.Mode = 1;
+    chooser.RulesText = u"@@11@2@Verb Forms@2";
+    chooser.Document = &doc;
+    script.AnswerMessageBox(IDNO);  // the rule stays off
+    script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& d) {
+        QApplication::processEvents();
+        script.OnDialogOnce<Dlg>([&](Dlg& e) {
+            QApplication::processEvents();
+            EXPECT_EQ(Text(e, IDC_RULE_NAME), u"  Third singular");
+            TypeName(e, "x");
+            CTestScript::Click(e, IDOK);
+        });
+        SendMouseToRows(d, QEvent::MouseButtonPress, Qt::LeftButton);
+        SendMouseToRows(d, QEvent::MouseButtonRelease, Qt::NoButton);
+        SendMouseToRows(d, QEvent::MouseButtonDblClick, Qt::LeftButton);
+        SendMouseToRows(d, QEvent::MouseButtonRelease, Qt::NoButton);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(chooser.DoModal(), IDOK);
+    EXPECT_EQ(Field(u"RulesName"), (std::vector<CString>{u"  First", u"  Third singularx"}));
 }
 
 }  // namespace

@@ -146,8 +146,8 @@ void CLexicalFormSelectionRuleDlg::OnStructureGridMouseMove(short, short, long x
         Tip.Show(Document->DescribeFeatureCodes(category, p.Features.Mid(2), DatabaseName), HoveredCell.left, 160,
             true, 500, 550);
     } else if (category <= 8 && !p.TargetWords.IsEmpty()) {
-        Tip.Show(DescribeStructureTargetWords(*Document, category, p.TargetWords, 0), HoveredCell.left + 10, 240,
-            false, 0, 580);
+        Tip.ShowMarked(DescribeStructureTargetWords(*Document, category, p.TargetWords, 0), TargetFontName,
+            HoveredCell.left + 10, 240, 580);
     }
 }
 

@@ -693,7 +693,7 @@ void CSpelloutRuleStructureDlg::OnStructureGridMouseMove(short, short, long x, l
         // The whole list is a right click away where the program has it.
         if (words.Right(7) == u" ... \r\n" && CWindowOpeners::IsRegistered(OpenerWindow::WordList))
             words += u" Right click to see entire list.";
-        Tip.Show(words, HoveredCell.left + 10, 130, false, 0, 580);
+        Tip.ShowMarked(words, m_targetFontName, HoveredCell.left + 10, 130, 580);
     }
 }
 

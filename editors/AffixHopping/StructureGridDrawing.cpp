@@ -267,8 +267,8 @@ CString DescribeStructureTargetWords(CQM1Doc& doc, int category, const CString& 
             if (doc.GetTargetEntryField(category, i, 5) != id)
                 continue;
             CString word = doc.GetTargetStemByID(category, id);
-            line.Format(u"  %d. ", i + 1);
-            line += word;
+            line.Format(u"  %d. <TRG>", i + 1);
+            line += word + u"<>";
             const CString gloss = doc.GetTargetEntryField(category, i, 1);
             if (!gloss.IsEmpty())
                 line += u"  - " + gloss + u"  ";
@@ -278,4 +278,45 @@ CString DescribeStructureTargetWords(CQM1Doc& doc, int category, const CString& 
         ++shown;
     }
     return text;
+}
+
+MarkedText StripTargetMarkers(const CString& text)
+{
+    MarkedText marked;
+    long position = 0;  // in the box: CR LF counts once
+    long open = -1;
+    for (int i = 0; i < text.GetLength();) {
+        if (text.Mid(i, 5) == u"<TRG>") {
+            open = position;
+            i += 5;
+            continue;
+        }
+        if (open >= 0 && text.Mid(i, 2) == u"<>") {
+            marked.Runs.emplace_back(open, position);
+            open = -1;
+            i += 2;
+            continue;
+        }
+        if (text[i] == u'\r' && i + 1 < text.GetLength() && text[i + 1] == u'\n') {
+            marked.Text += u"\r\n";
+            ++position;
+            i += 2;
+            continue;
+        }
+        marked.Text += CString(text[i]);
+        ++position;
+        ++i;
+    }
+    return marked;
+}
+
+void StructureGridTip::ShowMarked(const CString& text, const CString& targetFont, int left, int y, int rightLimit)
+{
+    const MarkedText marked = StripTargetMarkers(text);
+    Show(marked.Text, left, y, false, 0, rightLimit);
+    if (!m_shown)
+        return;
+    for (const auto& [first, end] : marked.Runs)
+        FontRuns::ApplyFace(m_tip, first, end, targetFont);
+    m_tip.SetSel(-1, -1);
 }

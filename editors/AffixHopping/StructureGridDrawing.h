@@ -40,6 +40,14 @@ struct WrappedTip {
     int Width = 0;
     int Lines = 0;
 };
+// A text without its "<TRG>" ... "<>" markers, and the 0-based [first, end)
+// ranges they enclosed, counted as a rich edit counts (CR LF as one).
+struct MarkedText {
+    CString Text;
+    std::vector<std::pair<long, long>> Runs;
+};
+MarkedText StripTargetMarkers(const CString& text);
+
 WrappedTip WrapStructureTip(const CString& text, int maxWidth, const std::function<int(const CString&)>& widthOf);
 
 // The hover tip of a structure grid: a bordered, light yellow rich edit,
@@ -50,6 +58,9 @@ public:
     // Shows the text wrapped at `maxWidth` (0: as it is), its bottom edge
     // (or top edge) at `y`, its left at `left`, kept left of `rightLimit`.
     void Show(const CString& text, int left, int y, bool yIsBottom, int maxWidth, int rightLimit);
+    // The same for a text whose "<TRG>" ... "<>" parts are shown in the
+    // target font (the markers themselves are not shown); not wrapped.
+    void ShowMarked(const CString& text, const CString& targetFont, int left, int y, int rightLimit);
     void Hide();
     bool Shown() const { return m_shown; }
     CString Text();
@@ -62,7 +73,7 @@ private:
 
 class CQM1Doc;
 // The word tip of a constituent: per EntryID of the list "  " + its 1-based
-// position + ". " + the word (and its constituents) + "  - " + its gloss;
+// position + ". <TRG>" + the word (and its constituents) + "<>  - " + its gloss;
 // a line left blank for an entry the lexicon no longer holds. At most
 // `lines` lines, then " ... " (0: all).
 CString DescribeStructureTargetWords(CQM1Doc& doc, int category, const CString& entryIds, int lines);

@@ -321,6 +321,7 @@ namespace {
 TEST_F(AffixHoppingEditorTest, InsertAndAddWordGoThroughTheWordPickerAndAPronounMayBringANoun)
 {
     folder.CopyBuilt("Ontology.mdb");
+    ASSERT_TRUE(doc.SetTargetFontName(u"Doulos SIL", FALSE));
     doc.LoadTargetLexicon();
     std::vector<std::pair<int, int>> picks = {{7, 3}, {7, 1}, {0, 3}};  // she, he; then "go" for Add Word
     CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
@@ -353,6 +354,12 @@ TEST_F(AffixHoppingEditorTest, InsertAndAddWordGoThroughTheWordPickerAndAPronoun
         d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 45);
         ASSERT_TRUE(d.Tip.Shown());
         EXPECT_EQ(d.Tip.Text(), u"  3. go  - move from one place to another      \r\n");
+        for (const auto& [at, face] : {std::pair{6L, CString(u"Doulos SIL")}, std::pair{10L, CString(u"Arial")}}) {
+            d.Tip.Control().SetSel(at, at);
+            CHARFORMAT2 format;
+            d.Tip.Control().GetSelectionCharFormat(format);
+            EXPECT_EQ(CString(format.szFaceName), face) << at << ": the word in the target font, the gloss not";
+        }
         Screenshot(d, "affix-hopping-words.png");
         d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 5);
         EXPECT_FALSE(d.Tip.Shown());

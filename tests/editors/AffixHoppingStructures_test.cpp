@@ -188,3 +188,10 @@ TEST(StructureGridTips, LinesWrapAtBlanksAndKeepTheirFirstCharacter)
     EXPECT_EQ(tip.Text, u"Extraordinarily\r\n long\r\n") << "a word wider than a line stands alone, whole";
     EXPECT_EQ(WrapStructureTip(CString(), 10, width).Lines, 0);
 }
+
+TEST(StructureGridTips, TargetMarkersBecomeRunsCountedAsTheBoxCounts)
+{
+    const MarkedText marked = StripTargetMarkers(u"  3. <TRG>go<>  - move\r\n  5. <TRG>be<>\r\n");
+    EXPECT_EQ(marked.Text, u"  3. go  - move\r\n  5. be\r\n");
+    EXPECT_EQ(marked.Runs, (std::vector<std::pair<long, long>>{{5, 7}, {21, 23}})) << "a line break is one";
+}

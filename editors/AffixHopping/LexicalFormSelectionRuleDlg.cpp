@@ -55,6 +55,9 @@ BEGIN_MESSAGE_MAP(CLexicalFormSelectionRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_AH_OPTIONAL, &CLexicalFormSelectionRuleDlg::OnOptional)
     ON_BN_CLICKED(IDC_AH_ADD_ROW, &CLexicalFormSelectionRuleDlg::OnAddRow)
     ON_BN_CLICKED(IDC_AH_ADD_COLUMN, &CLexicalFormSelectionRuleDlg::OnAddColumn)
+    ON_WM_MOUSEMOVE()
+    ON_BN_CLICKED(IDC_AH_MOVE_ROW, &CLexicalFormSelectionRuleDlg::OnMoveRow)
+    ON_BN_CLICKED(IDC_AH_MOVE_COLUMN, &CLexicalFormSelectionRuleDlg::OnMoveColumn)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CLexicalFormSelectionRuleDlg, RuleEditorFrame)
@@ -70,6 +73,11 @@ BEGIN_EVENTSINK_MAP(CLexicalFormSelectionRuleDlg, RuleEditorFrame)
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CLexicalFormSelectionRuleDlg, IDC_AH_TABLE_GRID, 53, OnTableGridMouseDown,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CLexicalFormSelectionRuleDlg, IDC_AH_TABLE_GRID, 50, OnTableGridClick,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CLexicalFormSelectionRuleDlg, IDC_AH_TABLE_GRID, -602, OnTableGridKeyDown, VTS_PI2 VTS_I2)
+    ON_EVENT(CLexicalFormSelectionRuleDlg, IDC_AH_TABLE_GRID, -606, OnTableGridMouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CLexicalFormSelectionRuleDlg, IDC_AH_TABLE_GRID, 11, OnTableGridColumnResized, VTS_I4)
 END_EVENTSINK_MAP()
 
 CLexicalFormSelectionRuleDlg::CLexicalFormSelectionRuleDlg(CWnd* owner, bool modal)
@@ -145,6 +153,7 @@ BOOL CLexicalFormSelectionRuleDlg::OnInitDialog()
     }
     TableGrid.SetAutoRedraw(TRUE);
 
+    Tip.Create(this);
     SetUpDefaultStructure();
     BlankStructure = BuildInputStructure();
     StructureSlots = AffixHoppingStructureList();
@@ -169,10 +178,11 @@ BOOL CLexicalFormSelectionRuleDlg::OnInitDialog()
     }
     Redisplay();
     ShowStructureNumber();
-    // Moving rows and columns is not offered yet; the word pickers only
+    // Moving waits for a heading to be chosen; the word pickers only
     // where the program has them.
-    GetDlgItem(IDC_AH_MOVE_COLUMN)->EnableWindow(FALSE);
-    GetDlgItem(IDC_AH_MOVE_ROW)->EnableWindow(FALSE);
+    MovingRow = MovingColumn = FALSE;
+    CellCommentOpen = FALSE;
+    EnableMoves();
     const BOOL pickers = CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord);
     GetDlgItem(IDC_AH_INSERT_WORD)->EnableWindow(pickers);
     GetDlgItem(IDC_AH_ADD_WORD)->EnableWindow(pickers);
@@ -373,6 +383,10 @@ void CLexicalFormSelectionRuleDlg::ReportClosed(WPARAM result)
 
 void CLexicalFormSelectionRuleDlg::OnOK()
 {
+    if (CellCommentOpen) {
+        CellCommentOpen = FALSE;
+        return;
+    }
     if (IsReadOnly()) {
         // Another project's rule is never written, so it is not reported
         // as saved.
@@ -428,6 +442,13 @@ void CLexicalFormSelectionRuleDlg::OnOK()
     ReportClosed(1);
 }
 
-void CLexicalFormSelectionRuleDlg::OnCancel() { ReportClosed(2); }
+void CLexicalFormSelectionRuleDlg::OnCancel()
+{
+    if (CellCommentOpen) {
+        CellCommentOpen = FALSE;
+        return;
+    }
+    ReportClosed(2);
+}
 
 LRESULT CLexicalFormSelectionRuleDlg::OnAffixHoppingHelpHitTest(WPARAM, LPARAM) { return 0x200BA; }

@@ -17,6 +17,7 @@
 #include "editors/AffixHopping/AffixHoppingIds.h"
 #include "editors/AffixHopping/AffixHoppingStructures.h"
 #include "editors/AffixHopping/AffixHoppingTable.h"
+#include "editors/AffixHopping/StructureGridDrawing.h"
 #include "editors/Frame/RuleEditorFrame.h"
 #include "shared/Datatbl.h"
 
@@ -57,14 +58,23 @@ public:
     int OperationMode = ModeNone;
     int PointerInLeftHalf = 1;
     int OpenedBracketAt = -1;
+    CRect HoveredCell;
+    int HoveredBand = 0;
 
     // The table.
     AffixHoppingTable Table;
     std::vector<CString> CellComments;  // row x column count + column
     int SelectedRow = -1, SelectedColumn = -1;
+    BOOL MovingRow = FALSE, MovingColumn = FALSE;
+    // While a cell's comment is in the comment box: the rule's comment
+    // and its runs put aside.
+    BOOL CellCommentOpen = FALSE;
+    CRect TableTipRect;
+    CString RuleCommentAside, RuleCommentFontsAside;
 
     CDatatbl StructureGrid;
     CDatatbl TableGrid;
+    StructureGridTip Tip;
     CSpinButtonCtrl StructureSpin;
 
     // The structure grid text of the structure shown.
@@ -81,6 +91,11 @@ public:
     void OnTableGridDrawCell(short part, long row, long column, long* handled);
     void OnTableGridDoubleClick(short button, long row, long column, long shift, long* cancel);
     void OnTableGridMouseDown(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridClick(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridKeyDown(short* keyCode, short shift);
+    void OnTableGridMouseMove(short button, short shift, long x, long y);
+    void OnTableGridColumnResized(long column);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -107,6 +122,9 @@ protected:
     afx_msg void OnOptional() { OnStructureButton(IDC_AH_OPTIONAL); }
     afx_msg void OnAddRow();
     afx_msg void OnAddColumn();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMoveRow();
+    afx_msg void OnMoveColumn();
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -124,6 +142,10 @@ private:
     CString SaveTable();
     void SetTableColumn(int column);
     void RenumberTable();
+    void EndCellComment(bool store);
+    // Insert on a chosen heading: a new row or column before it.
+    void InsertBeforeSelection();
+    void EnableMoves();
     void ResetOperationMode();
     void ClearSelectionFlags();
     void Redisplay();

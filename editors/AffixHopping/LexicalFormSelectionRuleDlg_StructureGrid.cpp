@@ -4,10 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "editors/AffixHopping/StructureGridDrawing.h"
-#include "docshared/WordFeaturesDlg.h"
-#include "editors/Frame/PositionCommands.h"
-#include "editors/Frame/TargetWords.h"
-#include "openers/WindowOpeners.h"
+#include "editors/AffixHopping/StructureGridPickers.h"
 
 namespace {
 
@@ -118,20 +115,51 @@ void CLexicalFormSelectionRuleDlg::OnStructureGridDrawCell(short part, long row,
 
 void CLexicalFormSelectionRuleDlg::OnStructureGridMouseMove(short, short, long x, long y)
 {
+    const bool inside = x >= HoveredCell.left && x <= HoveredCell.right && y >= HoveredCell.top &&
+        y <= HoveredCell.bottom;
+    const int band = y - HoveredCell.top < 40 ? 1 : 2;
+    if (inside)
+        PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
+    if (Tip.Shown() && inside && band == HoveredBand)
+        return;
+    Tip.Hide();
     HoveredConstituent = -1;
     for (int i = 0; i < Constituents.Count(); ++i) {
         float l = 0, t = 0, r = 0, b = 0;
-        StructureGrid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b);
+        if (!StructureGrid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b))
+            continue;
         if (x >= l && x <= r && y >= t && y <= b) {
             HoveredConstituent = i;
-            PointerInLeftHalf = x > static_cast<long>(l) + static_cast<long>(r - l) / 2 ? 0 : 1;
-            return;
+            HoveredCell = CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+            break;
         }
     }
+    if (HoveredConstituent < 0 || !Document)
+        return;
+    HoveredBand = y - HoveredCell.top < 40 ? 1 : 2;
+    PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
+    const ConstituentPosition& p = Constituents.At(HoveredConstituent);
+    const int category = CategoryFromLabel(p.Features);
+    if (p.Features.IsEmpty() || category == 0)
+        return;
+    if (HoveredBand == 1) {
+        Tip.Show(Document->DescribeFeatureCodes(category, p.Features.Mid(2), DatabaseName), HoveredCell.left, 160,
+            true, 500, 550);
+    } else if (category <= 8 && !p.TargetWords.IsEmpty()) {
+        Tip.ShowMarked(DescribeStructureTargetWords(*Document, category, p.TargetWords, 0), TargetFontName,
+            HoveredCell.left + 10, 240, 580);
+    }
+}
+
+void CLexicalFormSelectionRuleDlg::OnMouseMove(UINT nFlags, CPoint point)
+{
+    Tip.Hide();
+    RuleEditorFrame::OnMouseMove(nFlags, point);
 }
 
 void CLexicalFormSelectionRuleDlg::OnStructureGridClick(short, long row, long column, long, long*)
 {
+    Tip.Hide();
     // The click's own cell where no mouse move went before it.
     int at = HoveredConstituent;
     if (at < 0 && row >= 0 && column >= 0 && column < Constituents.Count())
@@ -214,72 +242,23 @@ void CLexicalFormSelectionRuleDlg::ApplyOperation()
         }
         break;
     }
-    case ModeFeatures: {
-        if (s >= Constituents.Count())
+    case ModeFeatures:
+        if (s >= Constituents.Count() || !PickLabelFeatures(this, Document, Constituents.At(s).Features))
             return;
-        CString& label = Constituents.At(s).Features;
-        const int category = CategoryFromLabel(label);
-        if (label.IsEmpty() || category == 0)
-            return;
-        CWordFeaturesDlg picker(this);
-        picker.Document = Document;
-        picker.Category = category;
-        picker.Mode = category < 9 ? 23 : category < 105 ? 5 : 6;
-        const CString codes = label.Mid(2);
-        // The picker works on all three levels; the label holds its own.
-        picker.FeatureText = category < 9 ? codes + u"^^" : category < 105 ? u"^" + codes + u"^" : u"^^" + codes;
-        if (picker.DoModal() != IDOK)
-            return;
-        CString chosen = picker.FeatureText;
-        if (category < 9)
-            chosen = chosen.Left(std::max(0, chosen.GetLength() - 2));
-        else if (category < 105)
-            chosen = chosen.Mid(1, std::max(0, chosen.GetLength() - 2));
-        else
-            chosen = chosen.Mid(2);
-        label = label.Left(2) + chosen;
         break;
-    }
-    case ModeAddWord: {
-        if (s >= Constituents.Count())
+    case ModeAddWord:
+        if (s >= Constituents.Count() || !Document || !AddPickedWord(this, *Document, Constituents.At(s)))
             return;
-        const int category = CategoryFromLabel(Constituents.At(s).Features);
-        if (category < 1 || category > 8 || !Document)
-            return;
-        OpenerInputs in;
-        in.doc = Document;
-        in.mode = 3;
-        in.category = category;
-        OpenerResults out;
-        if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
-            return;
-        ToggleAddedWord(Constituents.At(s), GetTargetEntryID(*Document, category, out.index - 1));
         break;
-    }
     case ModeInsertWord: {
         if (!Document)
             return;
-        OpenerInputs in;
-        in.doc = Document;
-        in.mode = 7;
-        OpenerResults out;
-        if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.category < 1 ||
-            out.category > 8 || out.index < 1)
-            return;
-        CString refusal = InsertWordPosition(Constituents, s, out.category,
-            GetTargetEntryID(*Document, out.category, out.index - 1), nullptr, nullptr);
-        if (refusal.IsEmpty() && out.category == 7 &&
-            AfxMessageBox(u"Do you want to copy a feature from the noun in the Thing List that corresponds to this "
-                          u"pronoun?",
-                MB_YESNO) == IDYES) {
-            // Which noun the pronoun stands for is not known here: the noun
-            // names no particular word rather than an unrelated one.
-            refusal = InsertWordPosition(Constituents, s + 1, 1, CString(), nullptr, nullptr);
-        }
-        if (!refusal.IsEmpty()) {
+        int inserted = 0;
+        const CString refusal = InsertPickedWord(this, *Document, Constituents, s, inserted);
+        if (!refusal.IsEmpty())
             AfxMessageBox(refusal);
+        if (inserted == 0)
             return;
-        }
         break;
     }
     default:

@@ -7,6 +7,7 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "shared/DatatblFont.h"
+#include "shared/FontRuns.h"
 
 namespace {
 
@@ -202,8 +203,30 @@ void CLexicalFormSelectionRuleDlg::OnTableGridDoubleClick(short, long row, long 
     if (cancel)
         *cancel = 1;  // the editor draws the cells; the grid edits none in place
     SelectedRow = SelectedColumn = -1;
-    if (IsReadOnly() || (row >= 0 && column >= 0))
+    if (IsReadOnly())
         return;
+    if (row >= 0 && column >= 0) {
+        if (row >= Table.RowCount() || column >= Table.ColumnCount())
+            return;
+        // The cell's comment goes into the comment box; Enter stores it.
+        CString text;
+        CommentBox.GetText(text, 1200);
+        if (!CellCommentOpen) {
+            RuleCommentAside = text;
+            RuleCommentFontsAside = EncodeRichEditFonts(CommentBox);
+        }
+        const CString& stored = CellComments[static_cast<std::size_t>(row * Table.ColumnCount() + column)];
+        const int bar = stored.Find(u'|');
+        const CString comment = stored.IsEmpty() ? CString(u"   ") : bar < 0 ? stored : stored.Left(bar);
+        CommentBox.SetTextEx(comment.Left(2) == u"  " ? comment : u"  " + comment, 1200, ST_DEFAULT);
+        FontRuns(bar < 0 ? CString() : stored.Mid(bar + 1)).ApplyTo(CommentBox, TargetFontName);
+        FormatLeadingSpaces(CommentBox);
+        CommentBox.SetFocus();
+        SelectedRow = static_cast<int>(row);
+        SelectedColumn = static_cast<int>(column);
+        CellCommentOpen = TRUE;
+        return;
+    }
     CString* label = nullptr;
     CString name = u"-1", codes = Table.General;
     if (row < 0 && column >= 0 && column < Table.ColumnCount())
@@ -289,4 +312,314 @@ void CLexicalFormSelectionRuleDlg::OnAddColumn()
     TableGrid.GetColumns().GetItem(columns).SetWidth(100.0f);
     TableGrid.GetColumns().GetItem(columns).SetHeading(ColumnHeading(columns, Table.ColumnLabels.back()));
     TableGrid.Invalidate();
+}
+
+void CLexicalFormSelectionRuleDlg::EndCellComment(bool store)
+{
+    if (store && SelectedRow >= 0 && SelectedColumn >= 0 && SelectedRow < Table.RowCount() &&
+        SelectedColumn < Table.ColumnCount()) {
+        CString text;
+        CommentBox.GetText(text, 1200);
+        const CString separator = text.Find(u'|') >= 0 ? CString(u"|") : text.Find(u'^') >= 0 ? CString(u"^")
+                                                                                              : CString();
+        if (!separator.IsEmpty()) {
+            AfxMessageBox(u"Please do not use \"" + separator + u"\" in a comment of the table: it separates the "
+                          u"comments as they are stored.");
+            return;
+        }
+        const std::size_t at = static_cast<std::size_t>(SelectedRow * Table.ColumnCount() + SelectedColumn);
+        if (at < CellComments.size())
+            CellComments[at] = text + u"|" + EncodeRichEditFonts(CommentBox);
+    }
+    CommentBox.SetTextEx(RuleCommentAside, 1200, ST_DEFAULT);
+    FontRuns(RuleCommentFontsAside).ApplyTo(CommentBox, TargetFontName);
+    FormatLeadingSpaces(CommentBox);
+    SelectedRow = SelectedColumn = -1;
+    GetDlgItem(IDOK)->SetFocus();
+}
+
+BOOL CLexicalFormSelectionRuleDlg::PreTranslateMessage(MSG* pMsg)
+{
+    // Only a key press of Enter or Escape in the comment box while a cell's
+    // comment is open ends that comment; every other message goes on.
+    if (CellCommentOpen && pMsg && pMsg->message == WM_KEYDOWN &&
+        (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) && GetFocus() == &CommentBox) {
+        EndCellComment(pMsg->wParam == VK_RETURN);
+        return TRUE;
+    }
+    return RuleEditorFrame::PreTranslateMessage(pMsg);
+}
+
+void CLexicalFormSelectionRuleDlg::EnableMoves()
+{
+    GetDlgItem(IDC_AH_MOVE_ROW)->EnableWindow(!IsReadOnly() && SelectedRow >= 0 && SelectedColumn < 0);
+    GetDlgItem(IDC_AH_MOVE_COLUMN)->EnableWindow(!IsReadOnly() && SelectedColumn >= 0 && SelectedRow < 0);
+}
+
+void CLexicalFormSelectionRuleDlg::OnMoveRow()
+{
+    MovingRow = FALSE;
+    if (SelectedRow < 0 || SelectedRow >= Table.RowCount())
+        return;
+    if (AfxMessageBox(u"Do you want to move this row? " +
+                          AffixHoppingTable::LabelName(Table.RowLabels[static_cast<std::size_t>(SelectedRow)]),
+            MB_YESNO) == IDYES) {
+        MovingRow = TRUE;
+        return;
+    }
+    SelectedRow = -1;
+    EnableMoves();
+}
+
+void CLexicalFormSelectionRuleDlg::OnMoveColumn()
+{
+    MovingColumn = FALSE;
+    if (SelectedColumn < 0 || SelectedColumn >= Table.ColumnCount())
+        return;
+    if (AfxMessageBox(u"Do you want to move this column? " +
+                          AffixHoppingTable::LabelName(Table.ColumnLabels[static_cast<std::size_t>(SelectedColumn)]),
+            MB_YESNO) == IDYES) {
+        MovingColumn = TRUE;
+        return;
+    }
+    SelectedColumn = -1;
+    EnableMoves();
+}
+
+namespace {
+
+// Moves item `from` of a list to `to`, the items between moving one place.
+template <typename T>
+void MoveItem(std::vector<T>& items, int from, int to)
+{
+    if (from < 0 || to < 0 || from >= static_cast<int>(items.size()) || to >= static_cast<int>(items.size()))
+        return;
+    T item = items[static_cast<std::size_t>(from)];
+    items.erase(items.begin() + from);
+    items.insert(items.begin() + to, item);
+}
+
+}  // namespace
+
+void CLexicalFormSelectionRuleDlg::OnTableGridClick(short, long row, long column, long, long*)
+{
+    const int rows = Table.RowCount(), columns = Table.ColumnCount();
+    if (MovingColumn && column >= 0 && column < columns) {
+        const int from = SelectedColumn, to = static_cast<int>(column);
+        for (int c = 0; c < columns; ++c)  // the widths the person dragged move too
+            Table.ColumnWidths[static_cast<std::size_t>(c)] =
+                static_cast<int>(TableGrid.GetColumns().GetItem(c).GetWidth());
+        MoveItem(Table.ColumnLabels, from, to);
+        MoveItem(Table.ColumnWidths, from, to);
+        std::vector<CString> cells = Table.Cells, comments = CellComments;
+        for (int r = 0; r < rows; ++r) {
+            std::vector<CString> rowCells(cells.begin() + r * columns, cells.begin() + (r + 1) * columns);
+            std::vector<CString> rowComments(comments.begin() + r * columns, comments.begin() + (r + 1) * columns);
+            MoveItem(rowCells, from, to);
+            MoveItem(rowComments, from, to);
+            std::copy(rowCells.begin(), rowCells.end(), Table.Cells.begin() + r * columns);
+            std::copy(rowComments.begin(), rowComments.end(), CellComments.begin() + r * columns);
+        }
+        for (int c = 0; c < columns; ++c)
+            TableGrid.GetColumns().GetItem(c).SetWidth(
+                static_cast<float>(Table.ColumnWidths[static_cast<std::size_t>(c)]));
+        RenumberTable();
+        MovingColumn = FALSE;
+        SelectedColumn = -1;
+    } else if (MovingRow && row >= 0 && row < rows) {
+        const int from = SelectedRow, to = static_cast<int>(row);
+        MoveItem(Table.RowLabels, from, to);
+        for (int c = 0; c < columns; ++c) {
+            std::vector<CString> cells, comments;
+            for (int r = 0; r < rows; ++r) {
+                cells.push_back(Table.Cells[static_cast<std::size_t>(r * columns + c)]);
+                comments.push_back(CellComments[static_cast<std::size_t>(r * columns + c)]);
+            }
+            MoveItem(cells, from, to);
+            MoveItem(comments, from, to);
+            for (int r = 0; r < rows; ++r) {
+                Table.Cells[static_cast<std::size_t>(r * columns + c)] = cells[static_cast<std::size_t>(r)];
+                CellComments[static_cast<std::size_t>(r * columns + c)] = comments[static_cast<std::size_t>(r)];
+            }
+        }
+        RenumberTable();
+        MovingRow = FALSE;
+        SelectedRow = -1;
+    } else {
+        if (CellCommentOpen)
+            return;  // the comment being typed keeps its cell
+        SelectedRow = SelectedColumn = -1;
+        if (row < 0 && column >= 0 && column < columns)
+            SelectedColumn = static_cast<int>(column);
+        else if (column < 0 && row >= 0 && row < rows)
+            SelectedRow = static_cast<int>(row);
+    }
+    EnableMoves();
+    TableGrid.Invalidate();
+}
+
+void CLexicalFormSelectionRuleDlg::OnTableGridKeyDown(short* keyCode, short)
+{
+    if (keyCode && *keyCode == 45 && !IsReadOnly()) {
+        InsertBeforeSelection();
+        TableGrid.Invalidate();
+        return;
+    }
+    if (!keyCode || *keyCode != 46 || IsReadOnly()) {
+        TableGrid.Invalidate();
+        return;
+    }
+    const int rows = Table.RowCount(), columns = Table.ColumnCount();
+    if (SelectedRow >= 0 && SelectedRow < rows) {
+        const int r = SelectedRow;
+        SelectedRow = -1;
+        EnableMoves();
+        if (AfxMessageBox(u"Do you want to delete this row? " +
+                              AffixHoppingTable::LabelName(Table.RowLabels[static_cast<std::size_t>(r)]),
+                MB_YESNO) != IDYES)
+            return;
+        if (rows == 1) {
+            AfxMessageBox(u"You must have at least one row in this table rule.");
+            return;
+        }
+        Table.RowLabels.erase(Table.RowLabels.begin() + r);
+        Table.Cells.erase(Table.Cells.begin() + r * columns, Table.Cells.begin() + (r + 1) * columns);
+        CellComments.erase(CellComments.begin() + r * columns, CellComments.begin() + (r + 1) * columns);
+        CellComments.resize(AffixHoppingTable::RowLimit * AffixHoppingTable::ColumnLimit);
+        TableGrid.GetRows().Remove(r);
+    } else if (SelectedColumn >= 0 && SelectedColumn < columns) {
+        const int c = SelectedColumn;
+        SelectedColumn = -1;
+        EnableMoves();
+        if (AfxMessageBox(u"Do you want to delete this column? " +
+                              AffixHoppingTable::LabelName(Table.ColumnLabels[static_cast<std::size_t>(c)]),
+                MB_YESNO) != IDYES)
+            return;
+        if (columns == 1) {
+            AfxMessageBox(u"You must have at least one column in this table rule.");
+            return;
+        }
+        std::vector<CString> cells, comments;
+        for (int r = 0; r < rows; ++r)
+            for (int k = 0; k < columns; ++k)
+                if (k != c) {
+                    cells.push_back(Table.Cells[static_cast<std::size_t>(r * columns + k)]);
+                    comments.push_back(CellComments[static_cast<std::size_t>(r * columns + k)]);
+                }
+        comments.resize(AffixHoppingTable::RowLimit * AffixHoppingTable::ColumnLimit);
+        Table.Cells = std::move(cells);
+        CellComments = std::move(comments);
+        Table.ColumnLabels.erase(Table.ColumnLabels.begin() + c);
+        Table.ColumnWidths.erase(Table.ColumnWidths.begin() + c);
+        TableGrid.GetColumns().Remove(c);
+    } else {
+        TableGrid.Invalidate();
+        return;
+    }
+    RenumberTable();
+    TableGrid.Invalidate();
+}
+
+void CLexicalFormSelectionRuleDlg::InsertBeforeSelection()
+{
+    const int rows = Table.RowCount(), columns = Table.ColumnCount();
+    if (SelectedRow >= 0 && SelectedRow < rows) {
+        const int r = SelectedRow;
+        SelectedRow = -1;
+        EnableMoves();
+        if (AfxMessageBox(u"Do you want to insert a row before this row? " +
+                              AffixHoppingTable::LabelName(Table.RowLabels[static_cast<std::size_t>(r)]),
+                MB_YESNO) != IDYES)
+            return;
+        OnAddRow();
+        if (Table.RowCount() == rows)
+            return;
+        // The new last row moves up to the chosen place with its empty cells.
+        MoveItem(Table.RowLabels, rows, r);
+        std::vector<CString> cells(Table.Cells.begin() + rows * columns, Table.Cells.end());
+        Table.Cells.resize(static_cast<std::size_t>(rows * columns));
+        Table.Cells.insert(Table.Cells.begin() + r * columns, cells.begin(), cells.end());
+        CellComments.insert(CellComments.begin() + r * columns, static_cast<std::size_t>(columns), CString());
+        CellComments.resize(AffixHoppingTable::RowLimit * AffixHoppingTable::ColumnLimit);
+    } else if (SelectedColumn >= 0 && SelectedColumn < columns) {
+        const int c = SelectedColumn;
+        SelectedColumn = -1;
+        EnableMoves();
+        if (AfxMessageBox(u"Do you want to insert a column before this column? " +
+                              AffixHoppingTable::LabelName(Table.ColumnLabels[static_cast<std::size_t>(c)]),
+                MB_YESNO) != IDYES)
+            return;
+        for (int k = 0; k < columns; ++k)
+            Table.ColumnWidths[static_cast<std::size_t>(k)] =
+                static_cast<int>(TableGrid.GetColumns().GetItem(k).GetWidth());
+        OnAddColumn();
+        if (Table.ColumnCount() == columns)
+            return;
+        const int total = columns + 1;
+        MoveItem(Table.ColumnLabels, columns, c);
+        MoveItem(Table.ColumnWidths, columns, c);
+        for (int r = 0; r < Table.RowCount(); ++r) {
+            std::vector<CString> rowCells(Table.Cells.begin() + r * total, Table.Cells.begin() + (r + 1) * total);
+            std::vector<CString> rowComments(
+                CellComments.begin() + r * total, CellComments.begin() + (r + 1) * total);
+            MoveItem(rowCells, columns, c);
+            MoveItem(rowComments, columns, c);
+            std::copy(rowCells.begin(), rowCells.end(), Table.Cells.begin() + r * total);
+            std::copy(rowComments.begin(), rowComments.end(), CellComments.begin() + r * total);
+        }
+        for (int k = 0; k < total; ++k)
+            TableGrid.GetColumns().GetItem(k).SetWidth(
+                static_cast<float>(Table.ColumnWidths[static_cast<std::size_t>(k)]));
+    } else {
+        return;
+    }
+    RenumberTable();
+}
+
+void CLexicalFormSelectionRuleDlg::OnTableGridColumnResized(long)
+{
+    SelectedColumn = -1;
+    EnableMoves();
+}
+
+void CLexicalFormSelectionRuleDlg::OnTableGridMouseMove(short, short, long x, long y)
+{
+    // Inside the part last looked at the tip stays as it is.
+    if (x > TableTipRect.left && x < TableTipRect.right && y > TableTipRect.top && y < TableTipRect.bottom)
+        return;
+    Tip.Hide();
+    TableTipRect = CRect();
+    short part = 0;
+    long row = 0, column = 0;
+    if (!Document || TableGrid.GetCells().HitTest(static_cast<float>(x), static_cast<float>(y), &part, &row, &column) == 0)
+        return;
+    float l = 0, t = 0, r = 0, b = 0;
+    if (!TableGrid.GetCells().GetItem(row, column).GetRect(0, &l, &t, &r, &b))
+        return;
+    TableTipRect = CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    auto codesOf = [](const CString& label) {
+        const int at = label.Find(u'@');
+        return at < 0 ? CString() : label.Mid(at + 1);
+    };
+    auto describe = [&](const CString& codes) {
+        return codes.IsEmpty() ? CString() : Document->DescribeFeatureCodes(SyntacticCategory, codes, DatabaseName);
+    };
+    // The grid's own pixels plus the grid's place in the dialog.
+    CRect grid;
+    TableGrid.GetWindowRect(&grid);
+    ScreenToClient(&grid);
+    if (row < 0 && column < 0) {
+        Tip.Show(describe(Table.General), grid.left + 100, 310, true, 500, 600);
+    } else if (column < 0 && row < Table.RowCount()) {
+        Tip.Show(describe(codesOf(Table.RowLabels[static_cast<std::size_t>(row)])), grid.left + 100,
+            TableTipRect.bottom + 270, true, 500, 600);
+    } else if (row < 0 && column < Table.ColumnCount()) {
+        Tip.Show(describe(codesOf(Table.ColumnLabels[static_cast<std::size_t>(column)])),
+            TableTipRect.left + 50, 310, true, 500, 550);
+    } else if (row >= 0 && column >= 0 && row < Table.RowCount() && column < Table.ColumnCount()) {
+        const CString& comment = CellComments[static_cast<std::size_t>(row * Table.ColumnCount() + column)];
+        const int bar = comment.Find(u'|');
+        Tip.Show(bar < 0 ? comment : comment.Left(bar), TableTipRect.left + 50, TableTipRect.bottom + 285, true, 410,
+            630);
+    }
 }

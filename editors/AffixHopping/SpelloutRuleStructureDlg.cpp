@@ -5,7 +5,10 @@
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/WordFeaturesDlg.h"
+#include "docshared/Utilities.h"
+#include "docx/lookup/DocxVerseLookup.h"
+#include "resources/ResourceIds.h"
+#include "editors/AffixHopping/StructureGridPickers.h"
 #include "editors/AffixHopping/StructureGridDrawing.h"
 #include "editors/Frame/PositionCommands.h"
 #include "editors/Frame/TargetWords.h"
@@ -22,6 +25,7 @@ const int StructureButtons[] = {IDC_AH_SUBORDINATE_CLAUSE, IDC_AH_NOUN_PHRASE, I
     IDC_SS_OUTPUT_FEATURES};
 
 constexpr int ModeTagDeleted = 17;
+constexpr int ModeOutputFeatures = 18;
 
 int ModeOfButton(UINT id)
 {
@@ -35,6 +39,10 @@ int ModeOfButton(UINT id)
     case IDC_AH_DELETE: return ModeDelete;
     case IDC_AH_OPTIONAL: return ModeOptional;
     case IDC_SS_TAG_DELETED: return ModeTagDeleted;
+    case IDC_AH_FEATURES: return ModeFeatures;
+    case IDC_AH_INSERT_WORD: return ModeInsertWord;
+    case IDC_AH_ADD_WORD: return ModeAddWord;
+    case IDC_SS_OUTPUT_FEATURES: return ModeOutputFeatures;
     default: return ModeNone;
     }
 }
@@ -50,6 +58,13 @@ CString WithTwoBlanks(const CString& text)
 
 BEGIN_MESSAGE_MAP(CSpelloutRuleStructureDlg, CDialog)
     ON_WM_VSCROLL()
+    ON_WM_MOUSEMOVE()
+    ON_EN_CHANGE(IDC_RULE_COMMENT, &CSpelloutRuleStructureDlg::OnChangeComment)
+    ON_EN_KILLFOCUS(IDC_RULE_COMMENT, &CSpelloutRuleStructureDlg::OnKillFocusComment)
+    ON_NOTIFY(EN_MSGFILTER, IDC_RULE_COMMENT, &CSpelloutRuleStructureDlg::OnCommentMsgFilter)
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_INSERT_WORD_DOCUMENT_COMMENT, &CSpelloutRuleStructureDlg::OnInsertWordComment)
+    ON_COMMAND(ID_INSERT_CURRENT_REFERENCE, &CSpelloutRuleStructureDlg::OnInsertCurrentReference)
     ON_BN_CLICKED(IDC_SS_INITIALIZE, &CSpelloutRuleStructureDlg::OnInitializeStructure)
     ON_BN_CLICKED(IDC_SS_DELETE_STRUCTURE, &CSpelloutRuleStructureDlg::OnDeleteStructure)
     ON_BN_CLICKED(IDC_SS_COPY, &CSpelloutRuleStructureDlg::OnCopyStructure)
@@ -65,6 +80,10 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleStructureDlg, CDialog)
     ON_BN_CLICKED(IDC_AH_OPTIONAL, &CSpelloutRuleStructureDlg::OnOptional)
     ON_BN_CLICKED(IDC_AH_DELETE, &CSpelloutRuleStructureDlg::OnDelete)
     ON_BN_CLICKED(IDC_SS_TAG_DELETED, &CSpelloutRuleStructureDlg::OnTagDeleted)
+    ON_BN_CLICKED(IDC_AH_FEATURES, &CSpelloutRuleStructureDlg::OnFeatures)
+    ON_BN_CLICKED(IDC_AH_INSERT_WORD, &CSpelloutRuleStructureDlg::OnInsertWord)
+    ON_BN_CLICKED(IDC_AH_ADD_WORD, &CSpelloutRuleStructureDlg::OnAddWord)
+    ON_BN_CLICKED(IDC_SS_OUTPUT_FEATURES, &CSpelloutRuleStructureDlg::OnOutputFeatures)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CSpelloutRuleStructureDlg, CDialog)
@@ -75,6 +94,8 @@ BEGIN_EVENTSINK_MAP(CSpelloutRuleStructureDlg, CDialog)
     ON_EVENT(CSpelloutRuleStructureDlg, IDC_AH_STRUCTURE_GRID, 50, OnStructureGridClick,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSpelloutRuleStructureDlg, IDC_AH_STRUCTURE_GRID, -602, OnStructureGridKeyDown, VTS_PI2 VTS_I2)
+    ON_EVENT(CSpelloutRuleStructureDlg, IDC_AH_STRUCTURE_GRID, 53, OnStructureGridCellMouseDown,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 CSpelloutRuleStructureDlg::CSpelloutRuleStructureDlg(CWnd* owner, bool modal)
@@ -114,6 +135,7 @@ BOOL CSpelloutRuleStructureDlg::OnInitDialog()
     StructureSpin.SetRange(1, SpelloutStructureLimit);
     StructureSpin.SetPos(1);
 
+    Tip.Create(this);
     CHARFORMAT2 arial;
     FontRuns::FaceFormat(arial, u"Arial", 200);
     CommentBox.SetDefaultCharFormat(arial);
@@ -124,13 +146,12 @@ BOOL CSpelloutRuleStructureDlg::OnInitDialog()
         GetDlgItem(IDC_SS_OUTPUT_FEATURES)->ShowWindow(SW_HIDE);
     }
     GetDlgItem(IDC_SS_TRIGGER_WORD)->ShowWindow(SW_HIDE);
-    // Not offered yet: the output features picker, several concepts' words,
-    // and the word pickers where the program has none.
-    GetDlgItem(IDC_SS_OUTPUT_FEATURES)->EnableWindow(FALSE);
+    // Not offered yet: the words of several concepts at once; the word
+    // pickers only where the program has them.
     GetDlgItem(IDC_SS_ADD_WORDS)->EnableWindow(FALSE);
-    GetDlgItem(IDC_AH_FEATURES)->EnableWindow(FALSE);
-    GetDlgItem(IDC_AH_INSERT_WORD)->EnableWindow(FALSE);
-    GetDlgItem(IDC_AH_ADD_WORD)->EnableWindow(FALSE);
+    const BOOL pickers = CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord);
+    GetDlgItem(IDC_AH_INSERT_WORD)->EnableWindow(pickers);
+    GetDlgItem(IDC_AH_ADD_WORD)->EnableWindow(pickers);
 
     SetUpDefaultStructure();
     BlankStructure = BuildInputStructure();
@@ -215,9 +236,160 @@ CString CSpelloutRuleStructureDlg::TakeComment()
 
 void CSpelloutRuleStructureDlg::ShowComment()
 {
+    m_repairing = true;
     CommentBox.SetTextEx(CommentText, 1200, ST_DEFAULT);
     const SpelloutStructureSlot& slot = List.Slots[static_cast<std::size_t>(CurrentStructure)];
     FontRuns(slot.CommentFonts).ApplyTo(CommentBox, m_targetFontName);
+    FormatCommentLead();
+    TypeAtEndIn(false);
+    m_repairing = false;
+}
+
+void CSpelloutRuleStructureDlg::FormatCommentLead()
+{
+    CommentBox.SetSel(0, 1);
+    CHARFORMAT2 tiny;
+    FontRuns::FaceFormat(tiny, u"Arial", 2);
+    CommentBox.SetSelectionCharFormat(tiny);
+    CommentBox.SetSel(2, 2);
+}
+
+void CSpelloutRuleStructureDlg::TypeAtEndIn(bool targetFont)
+{
+    TypingTargetFont = targetFont ? TRUE : FALSE;
+    const long end = CommentBox.GetTextLengthEx(GTL_DEFAULT, 1200);
+    CommentBox.SetSel(end, end);
+    CHARFORMAT2 format;
+    FontRuns::FaceFormat(format, targetFont ? m_targetFontName : CString(u"Arial"));
+    CommentBox.SetSelectionCharFormat(format);
+    CommentBox.SetBackgroundColor(FALSE, targetFont ? RGB(0xF3, 0x9C, 0xF3) : RGB(255, 255, 255));
+}
+
+void CSpelloutRuleStructureDlg::OnChangeComment()
+{
+    if (m_repairing)
+        return;
+    CString text;
+    CommentBox.GetText(text, 1200);
+    CString repaired = text.GetLength() > 2 && text.Left(2) == TwoBlanks ? CString() : CString(TwoBlanks);
+    if (repaired.IsEmpty() || text == TwoBlanks)
+        return;
+    // A blank taken away comes back; what was typed stays, and so do its
+    // target-font runs, which move with the blanks put in front.
+    repaired += text.Left(1) == u" " ? text.Mid(1) : text;
+    const int shift = repaired.GetLength() - text.GetLength();
+    CString shifted;
+    for (const auto& [first, last] : FontRuns::Read(CommentBox, Document ? Document->SortingUnicodeFontType : 0).Runs()) {
+        CString pair;
+        pair.Format(u"%d,%d", std::max(first + shift, 3), last + shift);
+        shifted += (shifted.IsEmpty() ? CString() : CString(u",")) + pair;
+    }
+    m_repairing = true;
+    CommentBox.SetTextEx(repaired, 1200, ST_DEFAULT);
+    FontRuns(shifted).ApplyTo(CommentBox, m_targetFontName);
+    FormatCommentLead();
+    m_repairing = false;
+}
+
+void CSpelloutRuleStructureDlg::OnKillFocusComment() { TypeAtEndIn(false); }
+
+void CSpelloutRuleStructureDlg::OnCommentMsgFilter(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const MSGFILTER* filter = reinterpret_cast<const MSGFILTER*>(pNMHDR);
+    // Only Alt's own key press switches the typing font; every other
+    // message goes on to the box untouched.
+    if (filter->msg == WM_SYSKEYDOWN && filter->wParam == VK_MENU)
+        TypeAtEndIn(!TypingTargetFont);
+    if (filter->msg == WM_RBUTTONDOWN)
+        CommentRightClicked = TRUE;
+    *pResult = 0;
+}
+
+void CSpelloutRuleStructureDlg::CurrentReference(int& sourceTextType, int& book, int& chapter, int& verse,
+    int& part) const
+{
+    sourceTextType = book = chapter = verse = part = 0;
+    if (!Document)
+        return;
+    sourceTextType = Document->CurrentSourceTextType;
+    Document->GetDevelopmentReference(&book, &chapter, &verse, sourceTextType);
+    part = Document->CurrentVersePart;
+}
+
+void CSpelloutRuleStructureDlg::OnContextMenu(CWnd*, CPoint point)
+{
+    int t, b, c, v, part;
+    CurrentReference(t, b, c, v, part);
+    if (!CommentRightClicked)
+        return;  // a right click elsewhere in the dialog shows no menu
+    CMenu menu;
+    if (menu.LoadMenu(IDR_GLOSS_CONTEXT_MENU)) {
+        CMenu* popup = menu.GetSubMenu(0);
+        CUtilities utilities;
+        utilities.m_pDoc = Document;
+        if (!Document || utilities.GetTextTypeSetting(b, t).IsEmpty())
+            popup->EnableMenuItem(0, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    }
+    CommentRightClicked = FALSE;
+}
+
+void CSpelloutRuleStructureDlg::OnInsertWordComment()
+{
+    int t, b, c, v, part;
+    CurrentReference(t, b, c, v, part);
+    CDocxVerseLookup lookup;
+    lookup.m_pDoc = Document;
+    CString english, target;
+    if ((t == 4 || t == 6 || t == 7) && Document)
+        lookup.FindVerse(t, b, c, v, part, english, target);
+    if (english.IsEmpty())
+        english = lookup.FormatReference(t, b, c, v, part);
+    InsertIntoComment(english, target);
+}
+
+void CSpelloutRuleStructureDlg::OnInsertCurrentReference()
+{
+    int t, b, c, v, part;
+    CurrentReference(t, b, c, v, part);
+    CDocxVerseLookup lookup;
+    lookup.m_pDoc = Document;
+    InsertIntoComment(lookup.FormatReference(t, b, c, v, part), CString());
+}
+
+void CSpelloutRuleStructureDlg::InsertIntoComment(const CString& text, const CString& targetText)
+{
+    UpdateData(TRUE);
+    CString comment;
+    CommentBox.GetText(comment, 1200);
+    CString runs = FontRuns::Read(CommentBox, Document ? Document->SortingUnicodeFontType : 0).Text();
+    if (text.IsEmpty() && targetText.IsEmpty())
+        return;
+    // Run positions count a line break as one character, as the box does.
+    auto boxLength = [](const CString& t) {
+        int breaks = 0;
+        for (int i = 0; i + 1 < t.GetLength(); ++i)
+            if (t[i] == u'\r' && t[i + 1] == u'\n')
+                ++breaks;
+        CString n;
+        n.Format(u"%d", t.GetLength() - breaks);
+        return n;
+    };
+    if (comment == TwoBlanks || comment.IsEmpty()) {
+        comment = TwoBlanks + text + TwoBlanks;
+        runs = boxLength(comment);
+    } else {
+        comment += TwoBlanks + text + TwoBlanks;
+        runs += (runs.IsEmpty() ? CString() : CString(u",")) + boxLength(comment);
+    }
+    comment += targetText;
+    runs += u"," + boxLength(comment);
+    m_repairing = true;
+    CommentBox.SetTextEx(comment, 1200, ST_DEFAULT);
+    FontRuns(runs).ApplyTo(CommentBox, m_targetFontName);
+    FormatCommentLead();
+    TypeAtEndIn(false);
+    m_repairing = false;
 }
 
 BOOL CSpelloutRuleStructureDlg::StoreCurrentStructure()
@@ -479,16 +651,74 @@ void CSpelloutRuleStructureDlg::OnStructureGridDrawCell(short part, long row, lo
 
 void CSpelloutRuleStructureDlg::OnStructureGridMouseMove(short, short, long x, long y)
 {
+    auto bandOf = [&](long atY) {
+        const long below = atY - HoveredCell.top;
+        return below < 40 ? 1 : below < 60 ? 2 : 3;
+    };
+    const bool inside = x >= HoveredCell.left && x <= HoveredCell.right && y >= HoveredCell.top &&
+        y <= HoveredCell.bottom;
+    if (inside)
+        PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
+    if (Tip.Shown() && inside && bandOf(y) == HoveredBand)
+        return;
+    Tip.Hide();
     HoveredConstituent = -1;
     for (int i = 0; i < Constituents.Count(); ++i) {
         float l = 0, t = 0, r = 0, b = 0;
-        StructureGrid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b);
+        if (!StructureGrid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b))
+            continue;
         if (x >= l && x <= r && y >= t && y <= b) {
             HoveredConstituent = i;
-            PointerInLeftHalf = x > static_cast<long>(l) + static_cast<long>(r - l) / 2 ? 0 : 1;
-            return;
+            HoveredCell = CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+            break;
         }
     }
+    if (HoveredConstituent < 0 || !Document)
+        return;
+    HoveredBand = bandOf(y);
+    PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
+    const ConstituentPosition& p = Constituents.At(HoveredConstituent);
+    const int category = CategoryFromLabel(p.Features);
+    if (p.Features.IsEmpty() || category == 0)
+        return;
+    const CString& output = Outputs.At(HoveredConstituent).Features;
+    if (HoveredBand == 1)
+        Tip.Show(Document->DescribeFeatureCodes(category, p.Features.Mid(2), CString()), HoveredCell.left, 70, true,
+            580, 550);
+    else if (HoveredBand == 3 && !output.IsEmpty())
+        Tip.Show(Document->DescribeFeatureCodes(category, output.Mid(2), CString()), HoveredCell.left, 70, true, 580,
+            550);
+    else if (HoveredBand == 2 && category <= 8 && !p.TargetWords.IsEmpty()) {
+        CString words = DescribeStructureTargetWords(*Document, category, p.TargetWords, 10);
+        // The whole list is a right click away where the program has it.
+        if (words.Right(7) == u" ... \r\n" && CWindowOpeners::IsRegistered(OpenerWindow::WordList))
+            words += u" Right click to see entire list.";
+        Tip.ShowMarked(words, m_targetFontName, HoveredCell.left + 10, 130, 580);
+    }
+}
+
+void CSpelloutRuleStructureDlg::OnStructureGridCellMouseDown(short, long, long column, long, long*)
+{
+    if (column < 0 || column >= Constituents.Count() || !Document)
+        return;
+    const ConstituentPosition& p = Constituents.At(static_cast<int>(column));
+    const int category = CategoryFromLabel(p.Features);
+    if (category < 1 || category > 8 || p.TargetWords.IsEmpty())
+        return;
+    Tip.Hide();
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = category;
+    in.mode = 3;
+    in.text = p.TargetWords;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, this);
+}
+
+void CSpelloutRuleStructureDlg::OnMouseMove(UINT nFlags, CPoint point)
+{
+    Tip.Hide();
+    CDialog::OnMouseMove(nFlags, point);
 }
 
 void CSpelloutRuleStructureDlg::ResetOperationMode()
@@ -511,6 +741,7 @@ void CSpelloutRuleStructureDlg::OnStructureButton(UINT id)
 
 void CSpelloutRuleStructureDlg::OnStructureGridClick(short, long row, long column, long, long*)
 {
+    Tip.Hide();
     int at = HoveredConstituent;
     if (at < 0 && row >= 0 && column >= 0 && column < Constituents.Count())
         at = static_cast<int>(column);
@@ -520,7 +751,7 @@ void CSpelloutRuleStructureDlg::OnStructureGridClick(short, long row, long colum
         Redisplay();
         return;
     }
-    if (OperationMode >= 1 && OperationMode <= 10 && !PointerInLeftHalf) {
+    if (((OperationMode >= 1 && OperationMode <= 10) || OperationMode == ModeInsertWord) && !PointerInLeftHalf) {
         at = std::min(at + 1, Constituents.Count());
         HoveredConstituent = at;
     }
@@ -571,6 +802,32 @@ void CSpelloutRuleStructureDlg::ApplyOperation()
         } else {
             Outputs.Remove(s);
         }
+    } else if (OperationMode == ModeFeatures) {
+        if (s >= Constituents.Count() || !PickLabelFeatures(this, Document, Constituents.At(s).Features))
+            return;
+    } else if (OperationMode == ModeOutputFeatures) {
+        if (s >= Constituents.Count())
+            return;
+        // The output features start from the input label's prefix.
+        CString label = Outputs.At(s).Features.IsEmpty() ? Constituents.At(s).Features.Left(2)
+                                                         : Outputs.At(s).Features;
+        if (!PickLabelFeatures(this, Document, label))
+            return;
+        Outputs.At(s).Features = label;
+    } else if (OperationMode == ModeAddWord) {
+        if (s >= Constituents.Count() || !Document || !AddPickedWord(this, *Document, Constituents.At(s)))
+            return;
+    } else if (OperationMode == ModeInsertWord) {
+        if (!Document)
+            return;
+        int inserted = 0;
+        const CString refusal = InsertPickedWord(this, *Document, Constituents, s, inserted);
+        if (!refusal.IsEmpty())
+            AfxMessageBox(refusal);
+        for (int k = 0; k < inserted; ++k)
+            Outputs.Insert(s, ConstituentPosition());
+        if (inserted == 0)
+            return;
     } else if (OperationMode == ModeTagDeleted) {
         if (s >= Constituents.Count())
             return;

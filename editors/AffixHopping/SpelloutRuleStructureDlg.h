@@ -11,6 +11,7 @@
 #include "editors/AffixHopping/AffixHoppingIds.h"
 #include "editors/AffixHopping/AffixHoppingStructures.h"
 #include "editors/AffixHopping/SpelloutStructureList.h"
+#include "editors/AffixHopping/StructureGridDrawing.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
 #include "shared/RichEdit3Ctrl.h"
@@ -52,6 +53,9 @@ public:
     CDatatbl StructureGrid;
     CSpinButtonCtrl StructureSpin;
     CRichEdit3Ctrl CommentBox;
+    StructureGridTip Tip;
+    CRect HoveredCell;
+    int HoveredBand = 0;
 
     CString BuildInputStructure() const;
     CString BuildOutputStructure() const;
@@ -61,6 +65,7 @@ public:
     void OnStructureGridMouseMove(short button, short shift, long x, long y);
     void OnStructureGridKeyDown(short* keyCode, short shift);
     void OnStructureGridDrawCell(short part, long row, long column, long* handled);
+    void OnStructureGridCellMouseDown(short button, long row, long column, long shift, long* cancel);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -75,6 +80,13 @@ protected:
     afx_msg void OnMoveStructure();
     afx_msg void OnShould();
     afx_msg void OnShouldNot();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnChangeComment();
+    afx_msg void OnKillFocusComment();
+    afx_msg void OnCommentMsgFilter(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnInsertWordComment();
+    afx_msg void OnInsertCurrentReference();
     afx_msg void OnSubordinateClause() { OnStructureButton(IDC_AH_SUBORDINATE_CLAUSE); }
     afx_msg void OnNounPhrase() { OnStructureButton(IDC_AH_NOUN_PHRASE); }
     afx_msg void OnVerbPhrase() { OnStructureButton(IDC_AH_VERB_PHRASE); }
@@ -84,6 +96,10 @@ protected:
     afx_msg void OnOptional() { OnStructureButton(IDC_AH_OPTIONAL); }
     afx_msg void OnDelete() { OnStructureButton(IDC_AH_DELETE); }
     afx_msg void OnTagDeleted() { OnStructureButton(IDC_SS_TAG_DELETED); }
+    afx_msg void OnFeatures() { OnStructureButton(IDC_AH_FEATURES); }
+    afx_msg void OnInsertWord() { OnStructureButton(IDC_AH_INSERT_WORD); }
+    afx_msg void OnAddWord() { OnStructureButton(IDC_AH_ADD_WORD); }
+    afx_msg void OnOutputFeatures() { OnStructureButton(IDC_SS_OUTPUT_FEATURES); }
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -110,6 +126,18 @@ private:
     void MakeGridFonts(CDC* dc, CFont& arial, CFont& target) const;
     void ReportClosed(WPARAM result);
 
+    // The comment's first blank takes no room; the caret stands after both.
+    void FormatCommentLead();
+    void TypeAtEndIn(bool targetFont);
+    // Appends text in Arial between two pairs of blanks, then targetText in
+    // the target font.
+    void InsertIntoComment(const CString& text, const CString& targetText);
+    void CurrentReference(int& sourceTextType, int& book, int& chapter, int& verse, int& part) const;
+
     bool m_modal = false;
+    bool m_repairing = false;
     CString m_targetFontName;
+public:
+    BOOL TypingTargetFont = FALSE;
+    BOOL CommentRightClicked = FALSE;
 };

@@ -1,5 +1,8 @@
 #include "editors/AffixHopping/StructureGridDrawing.h"
 
+#include "document/QM1Doc.h"
+#include "shared/FontRuns.h"
+
 namespace {
 
 CString StripOneMark(const CString& word)
@@ -142,4 +145,178 @@ void DrawStructureCell(CDC& dc, const CRect& cell, CFont& arial, CFont& target,
     dc.SelectObject(oldFont);
     dc.SelectObject(oldPen);
     dc.RestoreDC(-1);
+}
+
+WrappedTip WrapStructureTip(const CString& text, int maxWidth, const std::function<int(const CString&)>& widthOf)
+{
+    WrappedTip wrapped;
+    auto add = [&](const CString& line) {
+        wrapped.Text += line + u"\r\n";
+        wrapped.Width = std::max(wrapped.Width, widthOf(line));
+        ++wrapped.Lines;
+    };
+    CString rest = text;
+    // Bounded by the text: every pass takes at least one line off it.
+    while (!rest.IsEmpty()) {
+        const int end = rest.Find(u"\r\n");
+        const CString line = end < 0 ? rest : rest.Left(end);
+        rest = end < 0 ? CString() : rest.Mid(end + 2);
+        if (widthOf(line) < maxWidth) {
+            add(line);
+            continue;
+        }
+        CString piece, words = line;
+        while (!words.IsEmpty()) {
+            const int blank = words.Find(u' ');
+            const CString word = blank < 0 ? words : words.Left(blank);
+            words = blank < 0 ? CString() : words.Mid(blank + 1);
+            const CString longer = piece.IsEmpty() ? word : piece + u" " + word;
+            if (piece.IsEmpty() || widthOf(longer) <= maxWidth) {
+                piece = longer;
+            } else {
+                add(piece);
+                piece = u" " + word;
+            }
+        }
+        add(piece);
+    }
+    return wrapped;
+}
+
+void StructureGridTip::Create(CWnd* parent)
+{
+    m_tip.Create(ES_MULTILINE, CRect(1, 1, 2, 2), parent, 1);
+    m_tip.ModifyStyle(0, WS_BORDER);
+    CHARFORMAT2 arial;
+    FontRuns::FaceFormat(arial, u"Arial");
+    m_tip.SetDefaultCharFormat(arial);
+    m_tip.SetBackgroundColor(FALSE, RGB(254, 254, 224));
+    m_shown = false;
+}
+
+void StructureGridTip::Show(const CString& text, int left, int y, bool yIsBottom, int maxWidth, int rightLimit)
+{
+    if (text.IsEmpty() || !m_tip.GetSafeHwnd())
+        return;
+    CDC* dc = m_tip.GetDC();
+    CFont arial;
+    arial.CreatePointFont(100, u"Arial", dc);
+    CFont* old = dc ? dc->SelectObject(&arial) : nullptr;
+    int lineHeight = 16;
+    if (dc) {
+        TEXTMETRIC metrics{};
+        dc->GetTextMetrics(&metrics);
+        lineHeight = metrics.tmHeight;
+    }
+    const WrappedTip wrapped = WrapStructureTip(text, maxWidth > 0 ? maxWidth : 1 << 20, [&](const CString& line) {
+        return dc ? static_cast<int>(dc->GetTextExtent(line).cx) : 6 * line.GetLength();
+    });
+    if (dc) {
+        dc->SelectObject(old);
+        m_tip.ReleaseDC(dc);
+    }
+    if (wrapped.Text.IsEmpty())
+        return;
+    const int width = wrapped.Width + 12, height = (lineHeight + 1) * wrapped.Lines + 6;
+    int x = left + 10;
+    if (x + width > rightLimit)
+        x = std::max(1, rightLimit - width);
+    const int top = yIsBottom ? std::max(1, y - height) : y;
+    m_tip.MoveWindow(x, top, width, height, TRUE);
+    m_tip.SetSel(0, -1);
+    m_tip.SetTextEx(wrapped.Text, 1200, ST_DEFAULT);
+    m_tip.ShowWindow(SW_SHOW);
+    m_shown = true;
+}
+
+void StructureGridTip::Hide()
+{
+    if (m_shown && m_tip.GetSafeHwnd())
+        m_tip.ShowWindow(SW_HIDE);
+    m_shown = false;
+}
+
+CString StructureGridTip::Text()
+{
+    CString text;
+    if (m_tip.GetSafeHwnd())
+        m_tip.GetText(text, 1200);
+    return text;
+}
+
+CString DescribeStructureTargetWords(CQM1Doc& doc, int category, const CString& entryIds, int lines)
+{
+    if (category < 1 || category > 8)
+        return CString();
+    const CTargetLexicon::Category* words = doc.TargetLexicon.Get(category);
+    const int count = words ? words->Count : 0;
+    CString text, rest = entryIds;
+    int shown = 0;
+    while (!rest.IsEmpty()) {
+        const int comma = rest.Find(u',');
+        const CString id = comma < 0 ? rest : rest.Left(comma);
+        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
+        if (id.IsEmpty())
+            continue;
+        if (lines > 0 && shown == lines) {
+            text += u" ... \r\n";
+            break;
+        }
+        CString line;
+        for (int i = 0; i < count; ++i) {
+            if (doc.GetTargetEntryField(category, i, 5) != id)
+                continue;
+            CString word = doc.GetTargetStemByID(category, id);
+            line.Format(u"  %d. <TRG>", i + 1);
+            line += word + u"<>";
+            const CString gloss = doc.GetTargetEntryField(category, i, 1);
+            if (!gloss.IsEmpty())
+                line += u"  - " + gloss + u"  ";
+            break;
+        }
+        text += line + u"    \r\n";
+        ++shown;
+    }
+    return text;
+}
+
+MarkedText StripTargetMarkers(const CString& text)
+{
+    MarkedText marked;
+    long position = 0;  // in the box: CR LF counts once
+    long open = -1;
+    for (int i = 0; i < text.GetLength();) {
+        if (text.Mid(i, 5) == u"<TRG>") {
+            open = position;
+            i += 5;
+            continue;
+        }
+        if (open >= 0 && text.Mid(i, 2) == u"<>") {
+            marked.Runs.emplace_back(open, position);
+            open = -1;
+            i += 2;
+            continue;
+        }
+        if (text[i] == u'\r' && i + 1 < text.GetLength() && text[i + 1] == u'\n') {
+            marked.Text += u"\r\n";
+            ++position;
+            i += 2;
+            continue;
+        }
+        marked.Text += CString(text[i]);
+        ++position;
+        ++i;
+    }
+    return marked;
+}
+
+void StructureGridTip::ShowMarked(const CString& text, const CString& targetFont, int left, int y, int rightLimit)
+{
+    const MarkedText marked = StripTargetMarkers(text);
+    Show(marked.Text, left, y, false, 0, rightLimit);
+    if (!m_shown)
+        return;
+    for (const auto& [first, end] : marked.Runs)
+        FontRuns::ApplyFace(m_tip, first, end, targetFont);
+    m_tip.SetSel(-1, -1);
 }

@@ -6,6 +6,9 @@
 // constituent in blue; the dialog's grid adds an output line.
 #include "editors/Frame/StructurePositions.h"
 #include "platform/ui.h"
+#include "shared/RichEdit3Ctrl.h"
+
+#include <functional>
 
 struct StructureCellLayout {
     int wordLine = 40;     // below the cell's top
@@ -28,3 +31,49 @@ int StructureColumnWidth(CDC* dc, CFont& arial, CFont& target, const Constituent
 void DrawStructureCell(CDC& dc, const CRect& cell, CFont& arial, CFont& target,
     const ConstituentPosition& position, const CString& wordText, bool selected, const CString& outputText,
     const StructureCellLayout& layout);
+
+// A tip text wrapped so that no line is wider than `maxWidth` (a line is cut
+// at its blanks; a single word wider than that stands alone), measured by
+// `widthOf`; every line keeps its characters, the first one included.
+struct WrappedTip {
+    CString Text;  // lines each ended by CR LF
+    int Width = 0;
+    int Lines = 0;
+};
+// A text without its "<TRG>" ... "<>" markers, and the 0-based [first, end)
+// ranges they enclosed, counted as a rich edit counts (CR LF as one).
+struct MarkedText {
+    CString Text;
+    std::vector<std::pair<long, long>> Runs;
+};
+MarkedText StripTargetMarkers(const CString& text);
+
+WrappedTip WrapStructureTip(const CString& text, int maxWidth, const std::function<int(const CString&)>& widthOf);
+
+// The hover tip of a structure grid: a bordered, light yellow rich edit,
+// child of the dialog with id 1, hidden until a tip is shown.
+class StructureGridTip {
+public:
+    void Create(CWnd* parent);
+    // Shows the text wrapped at `maxWidth` (0: as it is), its bottom edge
+    // (or top edge) at `y`, its left at `left`, kept left of `rightLimit`.
+    void Show(const CString& text, int left, int y, bool yIsBottom, int maxWidth, int rightLimit);
+    // The same for a text whose "<TRG>" ... "<>" parts are shown in the
+    // target font (the markers themselves are not shown); not wrapped.
+    void ShowMarked(const CString& text, const CString& targetFont, int left, int y, int rightLimit);
+    void Hide();
+    bool Shown() const { return m_shown; }
+    CString Text();
+    CRichEdit3Ctrl& Control() { return m_tip; }
+
+private:
+    CRichEdit3Ctrl m_tip;
+    bool m_shown = false;
+};
+
+class CQM1Doc;
+// The word tip of a constituent: per EntryID of the list "  " + its 1-based
+// position + ". <TRG>" + the word (and its constituents) + "<>  - " + its gloss;
+// a line left blank for an entry the lexicon no longer holds. At most
+// `lines` lines, then " ... " (0: all).
+CString DescribeStructureTargetWords(CQM1Doc& doc, int category, const CString& entryIds, int lines);

@@ -4,6 +4,7 @@
 // table built with the pickers; OK writing the row it opened.
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
+#include "docshared/SelectRuleToEditDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleDlg.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
@@ -16,6 +17,8 @@
 #include "tests/support/TypingInBoxes.h"
 
 #include <gtest/gtest.h>
+
+#include <QTreeWidget>
 
 #include <filesystem>
 #include <functional>
@@ -318,6 +321,7 @@ namespace {
 TEST_F(AffixHoppingEditorTest, InsertAndAddWordGoThroughTheWordPickerAndAPronounMayBringANoun)
 {
     folder.CopyBuilt("Ontology.mdb");
+    ASSERT_TRUE(doc.SetTargetFontName(u"Doulos SIL", FALSE));
     doc.LoadTargetLexicon();
     std::vector<std::pair<int, int>> picks = {{7, 3}, {7, 1}, {0, 3}};  // she, he; then "go" for Add Word
     CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
@@ -343,10 +347,165 @@ TEST_F(AffixHoppingEditorTest, InsertAndAddWordGoThroughTheWordPickerAndAPronoun
         Click(d, 5);
         EXPECT_EQ(d.Constituents.At(5).SourceWord, u"0----");
         EXPECT_EQ(d.Constituents.At(5).TargetWords, u"3");
+        // Hovering: the word line lists the word; a label without features
+        // has nothing to describe; leaving the grid hides the tip.
+        float l = 0, t = 0, r = 0, b = 0;
+        d.StructureGrid.GetCells().GetItem(0, 5).GetRect(2, &l, &t, &r, &b);
+        d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 45);
+        ASSERT_TRUE(d.Tip.Shown());
+        EXPECT_EQ(d.Tip.Text(), u"  3. go  - move from one place to another      \r\n");
+        for (const auto& [at, face] : {std::pair{6L, CString(u"Doulos SIL")}, std::pair{10L, CString(u"Arial")}}) {
+            d.Tip.Control().SetSel(at, at);
+            CHARFORMAT2 format;
+            d.Tip.Control().GetSelectionCharFormat(format);
+            EXPECT_EQ(CString(format.szFaceName), face) << at << ": the word in the target font, the gloss not";
+        }
         Screenshot(d, "affix-hopping-words.png");
+        d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 5);
+        EXPECT_FALSE(d.Tip.Shown());
+        d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 45);
+        EXPECT_TRUE(d.Tip.Control().IsWindowVisible());
+        d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 500));
+        EXPECT_FALSE(d.Tip.Shown());
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{pronounQuestion, pronounQuestion}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, TableRowsAndColumnsMoveAndGoWithTheirCellsAndComments)
+{
+    // A stored table: rows Singular, Plural; columns General Form, Past.
+    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<2|2|Singular@S,^^|Plural@P,^^|60|100|General "
+        u"Form@|100|Past@^^|a|b|c|d|', TableComments = '^x|^^^' WHERE RulesName = '  First'");
+    script.AnswerMessageBox(u"Do you want to move this column? Past", IDYES);
+    script.AnswerMessageBox(u"Do you want to delete this row? Singular", IDYES);
+    EXPECT_EQ(Open(1, [&](Dlg& d) {
+        EXPECT_TRUE(Shown(d, IDC_AH_TABLE_GRID));
+        EXPECT_FALSE(d.GetDlgItem(IDC_AH_MOVE_COLUMN)->IsWindowEnabled());
+        CGridDriver table(d.TableGrid);
+        table.Click(CDataGrid::HeadingRow, 1);
+        ASSERT_TRUE(d.GetDlgItem(IDC_AH_MOVE_COLUMN)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_AH_MOVE_COLUMN);
+        table.Click(0, 0);  // the column goes there
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(0).GetHeading(), u"1. Past");
+        table.Click(0, CDataGrid::HeadingColumn);
+        d.OnTableGridKeyDown(std::make_unique<short>(46).get(), 0);
+        EXPECT_EQ(d.TableGrid.GetRows().GetCount(), 1);
+        EXPECT_EQ(d.TableGrid.GetRows().GetItem(0).GetHeading(), u" 1. Plural");
+
+        // A comment of the cell Plural x Past; Enter stores it, and OK then
+        // only ends the comment.
+        d.OnTableGridDoubleClick(1, 0, 0, 0, std::make_unique<long>(0).get());
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"   ");
+        d.CommentBox.SetTextEx(u"  after a plural", 1200, ST_DEFAULT);
+        CTestScript::PressKey(d, VK_RETURN);
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  one") << "the rule's comment is back";
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible());
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(Field(u"Table")[0], u">|<1|2|Plural@P,^^|60|100|Past@^^|100|General Form@|d|c|");
+    EXPECT_EQ(Field(u"TableComments")[0], u"  after a plural|^^");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, InsertOnAHeadingPutsANewRowOrColumnBeforeIt)
+{
+    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<1|2|Plural@P,^^|60|100|General "
+        u"Form@|100|Past@^^|a|b|', TableComments = 'x|^y|^' WHERE RulesName = '  First'");
+    const CString names[] = {u"Perfect", u"Dual"};
+    int picked = 0;
+    script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
+        f.ItemName = names[picked++];
+        f.FeatureText = u"^^";
+        f.EndDialog(IDOK);
+    });
+    script.AnswerMessageBox(IDYES);
+    script.AnswerMessageBox(IDYES);
+    EXPECT_EQ(Open(1, [&](Dlg& d) {
+        CGridDriver table(d.TableGrid);
+        table.Click(CDataGrid::HeadingRow, 1);
+        short insert = 45;
+        d.OnTableGridKeyDown(&insert, 0);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(1).GetHeading(), u"2. Perfect");
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(2).GetHeading(), u"3. Past");
+        table.Click(0, CDataGrid::HeadingColumn);
+        d.OnTableGridKeyDown(&insert, 0);
+        EXPECT_EQ(d.TableGrid.GetRows().GetItem(0).GetHeading(), u" 1. Dual");
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{u"Do you want to insert a column before this column? Past",
+                                         u"Do you want to insert a row before this row? Plural"}));
+    EXPECT_EQ(Field(u"Table")[0],
+        u">|<2|3|Dual@^^|Plural@P,^^|60|100|General Form@|100|Perfect@^^|100|Past@^^||||a||b|");
+    EXPECT_EQ(Field(u"TableComments")[0], u"^^^x|^^y|^");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, TheTableTipsShowAColumnsFeaturesAndACellsComment)
+{
+    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<1|1|Plural@^^|60|100|Past@P,^^|a|', "
+        u"TableComments = 'only in the past|^' WHERE RulesName = '  First'");
+    Open(1, [&](Dlg& d) {
+        float l = 0, t = 0, r = 0, b = 0;
+        d.TableGrid.GetCells().GetItem(0, 0).GetRect(0, &l, &t, &r, &b);
+        d.OnTableGridMouseMove(0, 0, static_cast<long>(l + r) / 2, static_cast<long>(t + b) / 2);
+        ASSERT_TRUE(d.Tip.Shown());
+        EXPECT_EQ(d.Tip.Text(), u"only in the past\r\n");
+        d.TableGrid.GetCells().GetItem(CDataGrid::HeadingRow, 0).GetRect(0, &l, &t, &r, &b);
+        d.OnTableGridMouseMove(0, 0, static_cast<long>(l + r) / 2, static_cast<long>(t + b) / 2);
+        EXPECT_EQ(d.Tip.Text(), u" Verb Time = Present\r\n") << "the description keeps its first character";
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+void SendMouseToRows(CSelectRuleToEditDlg& dlg, QEvent::Type type, Qt::MouseButtons held)
+{
+    CRect r;
+    ASSERT_TRUE(dlg.RuleList.GetItemRect(0, &r, LVIR_BOUNDS));
+    QWidget* rows = qobject_cast<QTreeWidget*>(dlg.RuleList.GetWidget())->viewport();
+    const QPoint at = rows->mapFrom(dlg.RuleList.GetWidget(), QPoint(r.left + 20, (r.top + r.bottom) / 2));
+    QMouseEvent e(type, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(rows, &e);
+}
+
+TEST_F(AffixHoppingEditorTest, SelectARuleToEditOpensTheStoredRuleAndShowsItsNewName)
+{
+    CSelectRuleToEditDlg chooser;
+    chooser.Mode = 1;
+    chooser.RulesText = u"@@11@2@Verb Forms@2";
+    chooser.Document = &doc;
+    script.AnswerMessageBox(IDNO);  // the rule stays off
+    script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& d) {
+        QApplication::processEvents();
+        script.OnDialogOnce<Dlg>([&](Dlg& e) {
+            QApplication::processEvents();
+            EXPECT_EQ(Text(e, IDC_RULE_NAME), u"  Third singular");
+            TypeName(e, "x");
+            CTestScript::Click(e, IDOK);
+        });
+        SendMouseToRows(d, QEvent::MouseButtonPress, Qt::LeftButton);
+        SendMouseToRows(d, QEvent::MouseButtonRelease, Qt::NoButton);
+        SendMouseToRows(d, QEvent::MouseButtonDblClick, Qt::LeftButton);
+        SendMouseToRows(d, QEvent::MouseButtonRelease, Qt::NoButton);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(chooser.DoModal(), IDOK);
+    EXPECT_EQ(Field(u"RulesName"), (std::vector<CString>{u"  First", u"  Third singularx"}));
 }
 
 }  // namespace

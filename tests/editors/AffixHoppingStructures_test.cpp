@@ -2,6 +2,7 @@
 // grid's editing of one structure, without a window.
 #include "editors/AffixHopping/AffixHoppingStructures.h"
 #include "editors/AffixHopping/AffixHoppingTable.h"
+#include "editors/AffixHopping/StructureGridDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -173,4 +174,24 @@ TEST(AffixHoppingTable, TheStoredTableRoundTripsAndRefusesOverLimits)
     EXPECT_EQ(AffixHoppingTable::JoinComments({u"x|1,1", u"", u"y|"}, 1, 2), u"x|1,1^^");
     EXPECT_EQ(AffixHoppingTable::SplitComments(u"x|1,1^^y|^", 4),
         (std::vector<CString>{u"x|1,1", u"", u"y|", u""}));
+}
+
+TEST(StructureGridTips, LinesWrapAtBlanksAndKeepTheirFirstCharacter)
+{
+    // One pixel per character, lines up to 10 wide.
+    const auto width = [](const CString& s) { return s.GetLength(); };
+    WrappedTip tip = WrapStructureTip(u"Number: Plural\r\nshort", 10, width);
+    EXPECT_EQ(tip.Text, u"Number:\r\n Plural\r\nshort\r\n");
+    EXPECT_EQ(tip.Lines, 3);
+    EXPECT_EQ(tip.Width, 7);
+    tip = WrapStructureTip(u"Extraordinarily long", 10, width);
+    EXPECT_EQ(tip.Text, u"Extraordinarily\r\n long\r\n") << "a word wider than a line stands alone, whole";
+    EXPECT_EQ(WrapStructureTip(CString(), 10, width).Lines, 0);
+}
+
+TEST(StructureGridTips, TargetMarkersBecomeRunsCountedAsTheBoxCounts)
+{
+    const MarkedText marked = StripTargetMarkers(u"  3. <TRG>go<>  - move\r\n  5. <TRG>be<>\r\n");
+    EXPECT_EQ(marked.Text, u"  3. go  - move\r\n  5. be\r\n");
+    EXPECT_EQ(marked.Runs, (std::vector<std::pair<long, long>>{{5, 7}, {21, 23}})) << "a line break is one";
 }

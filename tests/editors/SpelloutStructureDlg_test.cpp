@@ -4,12 +4,16 @@
 // Build Rows, and the modeless form's close message.
 #include "document/QM1Doc.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "docx/lookup/DocxVerseLookup.h"
+#include "resources/ResourceIds.h"
 #include "generator/ExecuteRules.h"
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +283,107 @@ TEST_F(SpelloutStructureDlgTest, WhatTheDialogWritesIsWhatTheGeneratorReads)
             read.emplace_back(item.Structure, item.Forbidden);
         EXPECT_EQ(read, c.read);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpelloutStructureDlgTest, FeaturesAndOutputFeaturesComeFromTheFeaturePicker)
+{
+    std::vector<CString> handed;
+    std::vector<CString> answers = {u",S^^", u",A^^"};
+    script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
+        EXPECT_EQ(f.Mode, 23);
+        handed.push_back(f.FeatureText);
+        f.FeatureText = answers.front();
+        answers.erase(answers.begin());
+        f.EndDialog(IDOK);
+    });
+    EXPECT_EQ(Open(S1 + u"-*-", O + u"-*-", [&](Dlg& d) {
+        CTestScript::Click(d, IDC_AH_FEATURES);
+        Click(d, 2);
+        CTestScript::Click(d, IDC_SS_OUTPUT_FEATURES);
+        Click(d, 2);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(handed, (std::vector<CString>{u",P^^", u"^^"}));
+    EXPECT_EQ(out.resultText, u"{~|c-~|\r\n(~|n-~|\r\n~|N-,S~|\r\n)~|~|\r\n}~|~|\r\n-*-");
+    EXPECT_EQ(out.outputStructures, u"|\r\n|\r\n|N-,A\r\n|\r\n|\r\n-*-");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpelloutStructureDlgTest, TheCommentKeepsItsBlanksAndAltTypesInTheTargetFont)
+{
+    ASSERT_TRUE(doc.SetTargetFontName(u"Doulos SIL", FALSE));
+    EXPECT_EQ(Open(S1 + u"-*-", CString(), [&](Dlg& d) {
+        CTestScript::Focus(d, IDC_RULE_COMMENT);
+        d.CommentBox.SetSel(2, 2);
+        TypingInBoxes::Type(d, "ab");
+        CTestScript::PressKey(d, VK_MENU);
+        EXPECT_TRUE(d.TypingTargetFont);
+        TypingInBoxes::Type(d, "cd");
+        CTestScript::PressKey(d, VK_MENU);
+        EXPECT_FALSE(d.TypingTargetFont);
+        d.CommentBox.SetSel(0, 0);
+        CTestScript::PressKey(d, VK_DELETE);
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  abcd") << "a deleted blank comes back";
+        TypingInBoxes::Type(d, "e");  // the caret stands after the two blanks
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(out.resultText, S1 + u"@!@  eabcd@!@6,7-*-");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpelloutStructureDlgTest, ARightClickOnAWordOpensItsWordList)
+{
+    CScriptedOpener list(OpenerWindow::WordList, IDOK);
+    const CString words = u"{~|c-~|\r\n0----~|N-~|3,5\r\n}~|~|\r\n";
+    Open(words + u"-*-", CString(), [&](Dlg& d) {
+        CGridDriver(d.StructureGrid).Click(0, 0, Qt::RightButton);  // a bracket: nothing
+        CGridDriver(d.StructureGrid).Click(0, 1, Qt::RightButton);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    ASSERT_EQ(list.Calls.size(), 1u);
+    EXPECT_EQ(list.Calls[0].category, 1);
+    EXPECT_EQ(list.Calls[0].mode, 3);
+    EXPECT_EQ(list.Calls[0].text, u"3,5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpelloutStructureDlgTest, TheCommentsMenuInsertsTheCurrentReference)
+{
+    ASSERT_TRUE(doc.SetDevelopmentReference(1, 3, 16, doc.CurrentSourceTextType));
+    int t = doc.CurrentSourceTextType, b = 0, c = 0, v = 0;
+    doc.GetDevelopmentReference(&b, &c, &v, t);
+    CDocxVerseLookup lookup;
+    lookup.m_pDoc = &doc;
+    const CString reference = lookup.FormatReference(t, b, c, v, doc.CurrentVersePart);
+    ASSERT_FALSE(reference.IsEmpty());
+    script.AnswerContextMenu(ID_INSERT_CURRENT_REFERENCE);
+    EXPECT_EQ(Open(S1 + u"-*-", CString(), [&](Dlg& d) {
+        d.SendMessage(WM_CONTEXTMENU, 0, 0);  // not from the comment: no menu
+        EXPECT_TRUE(script.MenusShown().empty());
+        TypingInBoxes::RightClick(d.CommentBox);
+        d.SendMessage(WM_CONTEXTMENU, 0, 0);
+        QApplication::processEvents();
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    ASSERT_EQ(script.MenusShown().size(), 1u);
+    EXPECT_FALSE(script.MenusShown()[0][0].enabled) << "no Word document is set up";
+    const CString comment = u"  " + reference + u"  ";
+    CString runs;
+    runs.Format(u"%d,%d", comment.GetLength(), comment.GetLength());
+    EXPECT_EQ(out.resultText, S1 + u"@!@" + comment + u"@!@" + runs + u"-*-");
 }
 
 }  // namespace

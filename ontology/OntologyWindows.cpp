@@ -6,6 +6,7 @@
 #include "ontology/EditFeatureValuesDlg.h"
 #include "ontology/DisplayOntologyDlg.h"
 #include "ontology/ThingThingRelationshipsDlg.h"
+#include "ontology/ThetaGridSimpleOutputDlg.h"
 #include "docshared/SelectConceptsDlg.h"
 
 namespace {
@@ -130,6 +131,23 @@ private:
     std::unique_ptr<CThingThingRelationshipsDlg> m_dialog;
 };
 
+// OpenerWindow::ThetaGridSimpleOutput: the simple output of a theta-grid
+// adjustment rule; after OK the answers are in Out.resultText.
+class CSimpleOutputWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CThetaGridAdjustmentSimpleOutputDlg dialog(parent);
+        dialog.Document = In.doc;
+        dialog.Mode = In.mode == 1 ? 1 : 2;
+        dialog.RoleList = In.text;
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK)
+            Out.resultText = dialog.Result;
+        return answer;
+    }
+};
+
 // The Word List's set-up from what the opener hands over. The openers that
 // show a concept's occurrences leave the mode at 0: they mean mode 2.
 void SetUpWordList(CWordListDlg& dialog, const OpenerInputs& in)
@@ -217,6 +235,7 @@ void RegisterOntologyWindows()
     CWindowOpeners::Register(OpenerWindow::EditFeatureValues, FactoryOf<CEditFeatureValuesWindow>());
     CWindowOpeners::Register(OpenerWindow::OntologyCategory, FactoryOf<COntologyCategoryWindow>());
     CWindowOpeners::Register(OpenerWindow::ThingThingRelationships, FactoryOf<CThingThingRelationshipsWindow>());
+    CWindowOpeners::Register(OpenerWindow::ThetaGridSimpleOutput, FactoryOf<CSimpleOutputWindow>());
     // The Select Concepts dialog shows a concept's occurrences here (its
     // concept grid's mouse button); it gives the concept's list text.
     CSelectConceptsDlg::ShowConceptOccurrences = [](CQM1Doc* document, int category, const CString& text) {

@@ -7,6 +7,7 @@
 #include "ontology/EditFeatureValuesDlg.h"
 #include "ontology/DisplayOntologyDlg.h"
 #include "ontology/ThingThingRelationshipsDlg.h"
+#include "ontology/ThetaGridSimpleOutputDlg.h"
 #include "platform/ui/MenuTemplate.h"
 #include "resources/DatatblDesigns.h"
 
@@ -195,10 +196,30 @@ void RegisterThingThingRelationshipsTemplate()
         }});
 }
 
+const DatatblDesign SimpleOutputGridDesign{.rows = 2, .cols = 1, .headings = {u""}};
+
+// The dialog lays itself out around its grid.
+void RegisterSimpleOutputTemplate()
+{
+    using D = CThetaGridAdjustmentSimpleOutputDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Theta Grid Adjustment Rule - Simple Output",
+        .cx = 418,
+        .cy = 76,
+        .fontName = u"MS Shell Dlg",
+        .controls = {
+            rc::Grid(D::IDC_GRID, &SimpleOutputGridDesign, 7, 7, 404, 40),
+            rc::PushButton(u"Feature Set", D::IDC_FEATURE_SET, 7, 55, 50, 14),
+            rc::DefPushButton(u"OK", IDOK, 305, 55, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 361, 55, 50, 14),
+        }});
+}
+
 } // namespace
 
 void RegisterOntologyTemplates()
 {
+    RegisterSimpleOutputTemplate();
     RegisterThingThingRelationshipsTemplate();
     RegisterOntologyCategoryTemplate();
     RegisterEditFeatureValuesTemplate();

@@ -56,6 +56,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Edit Feature Set window",
     u"Phonetic Features window",
     u"Ontology Category window",
+    u"Theta Grid Simple Output window",
 };
 
 }  // namespace

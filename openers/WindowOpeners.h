@@ -106,6 +106,8 @@ enum class OpenerWindow {
     FeatureSet,                // "Edit Feature Set"; OK: the features changed
     PhoneticFeatures,          // In.mode 1 with In.text a new character of the alphabet; OK: they changed
     OntologyCategory,          // "Ontology Category", modal: In.sourceTextType; reads only
+    ThetaGridSimpleOutput,     // modal: In.mode 1 arguments (In.text the role letters, each with ",") or
+                               // 2 complement clause; Out.resultText the answers after OK
     Count
 };
 

@@ -7,6 +7,7 @@
 #include "ontology/DisplayOntologyDlg.h"
 #include "ontology/ThingThingRelationshipsDlg.h"
 #include "ontology/ThetaGridSimpleOutputDlg.h"
+#include "ontology/CorrectOntologyLinkingsDlg.h"
 #include "docshared/SelectConceptsDlg.h"
 
 namespace {
@@ -148,6 +149,22 @@ public:
     }
 };
 
+// OpenerWindow::CorrectOntologyMappings: In.rule the number of concept rows;
+// after OK Out.resultText is "direction,start,end,rows" (direction 1 down).
+class CCorrectMappingsWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CCorrectOntologyLinkingsDlg dialog(parent);
+        dialog.MaxRow = In.rule;
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK)
+            Out.resultText.Format(u"%d,%d,%d,%d", dialog.Direction, dialog.StartRow, dialog.EndRow,
+                dialog.RowsToMove);
+        return answer;
+    }
+};
+
 // The Word List's set-up from what the opener hands over. The openers that
 // show a concept's occurrences leave the mode at 0: they mean mode 2.
 void SetUpWordList(CWordListDlg& dialog, const OpenerInputs& in)
@@ -236,6 +253,7 @@ void RegisterOntologyWindows()
     CWindowOpeners::Register(OpenerWindow::OntologyCategory, FactoryOf<COntologyCategoryWindow>());
     CWindowOpeners::Register(OpenerWindow::ThingThingRelationships, FactoryOf<CThingThingRelationshipsWindow>());
     CWindowOpeners::Register(OpenerWindow::ThetaGridSimpleOutput, FactoryOf<CSimpleOutputWindow>());
+    CWindowOpeners::Register(OpenerWindow::CorrectOntologyMappings, FactoryOf<CCorrectMappingsWindow>());
     // The Select Concepts dialog shows a concept's occurrences here (its
     // concept grid's mouse button); it gives the concept's list text.
     CSelectConceptsDlg::ShowConceptOccurrences = [](CQM1Doc* document, int category, const CString& text) {

@@ -8,6 +8,7 @@
 #include "ontology/DisplayOntologyDlg.h"
 #include "ontology/ThingThingRelationshipsDlg.h"
 #include "ontology/ThetaGridSimpleOutputDlg.h"
+#include "ontology/CorrectOntologyLinkingsDlg.h"
 #include "platform/ui/MenuTemplate.h"
 #include "resources/DatatblDesigns.h"
 
@@ -215,10 +216,42 @@ void RegisterSimpleOutputTemplate()
         }});
 }
 
+DialogControl NumberSpin(int id, int x, int y)
+{
+    return rc::Control(u"", id, CtlClass::UpDown,
+        UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, x, y, 10, 14);
+}
+
+void RegisterCorrectMappingsTemplate()
+{
+    using D = CCorrectOntologyLinkingsDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Correct the Ontology Mappings",
+        .cx = 205,
+        .cy = 146,
+        .fontName = u"MS Shell Dlg",
+        .controls = {
+            rc::RadioButton(u"Move Mappings Up", D::IDC_UP, 15, 12, 90, 10, WS_GROUP),
+            rc::RadioButton(u"Move Mappings Down", D::IDC_DOWN, 15, 26, 90, 10),
+            rc::LText(u"Start Row:", D::IDC_START_LABEL, 15, 50, 60, 8),
+            rc::EditText(D::IDC_START, 140, 48, 40, 14, ES_NUMBER | WS_TABSTOP),
+            NumberSpin(D::IDC_START_SPIN, 180, 48),
+            rc::LText(u"End Row:", D::IDC_END_LABEL, 15, 70, 60, 8),
+            rc::EditText(D::IDC_END, 140, 68, 40, 14, ES_NUMBER | WS_TABSTOP),
+            NumberSpin(D::IDC_END_SPIN, 180, 68),
+            rc::LText(u"Number of Rows to Move Mappings Down:", D::IDC_ROWS_LABEL, 15, 87, 110, 18),
+            rc::EditText(D::IDC_ROWS, 140, 88, 40, 14, ES_NUMBER | WS_TABSTOP),
+            NumberSpin(D::IDC_ROWS_SPIN, 180, 88),
+            rc::DefPushButton(u"OK", IDOK, 90, 122, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 145, 122, 50, 14),
+        }});
+}
+
 } // namespace
 
 void RegisterOntologyTemplates()
 {
+    RegisterCorrectMappingsTemplate();
     RegisterSimpleOutputTemplate();
     RegisterThingThingRelationshipsTemplate();
     RegisterOntologyCategoryTemplate();

@@ -57,6 +57,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Phonetic Features window",
     u"Ontology Category window",
     u"Theta Grid Simple Output window",
+    u"Correct the Ontology Mappings window",
 };
 
 }  // namespace

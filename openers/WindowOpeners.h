@@ -108,6 +108,7 @@ enum class OpenerWindow {
     OntologyCategory,          // "Ontology Category", modal: In.sourceTextType; reads only
     ThetaGridSimpleOutput,     // modal: In.mode 1 arguments (In.text the role letters, each with ",") or
                                // 2 complement clause; Out.resultText the answers after OK
+    CorrectOntologyMappings,   // modal: In.rule the concept rows; Out.resultText "direction,start,end,rows"
     Count
 };
 

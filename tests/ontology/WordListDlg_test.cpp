@@ -414,6 +414,13 @@ TEST_F(WordListTest, ModesOneAndThreeListWhatTheirEditorsHandOver)
             CTestScript::Click(occurrences, IDCANCEL);
         });
         CGridDriver(dlg.Grid).Click(0, 0);
+        // A sense letter past the stem's senses names no concept (not the
+        // next stem's).
+        const CString missing = u"Couldn't find happen in the verb array.";
+        m_script.AnswerMessageBox(missing, IDOK);
+        EXPECT_EQ(dlg.FindSourceConcept(u"Bhappen"), -1);
+        EXPECT_EQ(m_script.MessageTexts().back(), missing);
+        EXPECT_EQ(dlg.FindSourceConcept(u"Bbe"), ConceptIndex(2, u"be") + 1);
         CTestScript::Click(dlg, IDCANCEL);
     });
     RunModal(1, 3, u"5,999,20", [&](D& dlg) {

@@ -7,6 +7,7 @@
 #include "resources/FrameIds.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/GenerateText/TranslationView.h"
+#include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/TargetView.h"
 
 #include <cstdio>
@@ -97,9 +98,10 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CSelectTargetLanguage);
     case kLexiconView:
         return RUNTIME_CLASS(CTargetView);
+    case 15:
+        return RUNTIME_CLASS(CDiagnosticsView);
     case kOntologyView:               // CSourceAndTargetView
     case kPropositionAnalysisView:    // CUtilitiesView
-    case 15:                          // CDiagnosticsView
     case 16:                          // CEditTesselView
     case 18:                          // CTesselFilesToMDB
     case 19:                          // CEditTranslationView

@@ -19,6 +19,7 @@
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/DevelopmentResources.h"
+#include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/LexiconResources.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/Frame/RuleEditorFrame.h"
@@ -166,6 +167,7 @@ BOOL CQM1App::InitInstance()
     RegisterGenerateTextResources();
     RegisterDevelopmentResources();
     RegisterLexiconResources();
+    RegisterLexicalListsResources();
     RegisterFeatureCopyingResources();
     SetStartUpHooks();
 

@@ -5,6 +5,9 @@
 #include "ontology/WordListDlg.h"
 #include "ontology/EditFeatureValuesDlg.h"
 #include "ontology/DisplayOntologyDlg.h"
+#include "ontology/ThingThingRelationshipsDlg.h"
+#include "ontology/ThetaGridSimpleOutputDlg.h"
+#include "ontology/CorrectOntologyLinkingsDlg.h"
 #include "docshared/SelectConceptsDlg.h"
 
 namespace {
@@ -80,6 +83,85 @@ public:
         dialog.Document = In.doc;
         dialog.SourceTextType = In.sourceTextType;
         return dialog.DoModal();
+    }
+};
+
+// OpenerWindow::ThingThingRelationships: modeless for the development view
+// and the rule library (WM_USER+34); modal for the Generate Text scan, which
+// shows "Skip" (In.mode 1) and hears SkipAnswer when it was pressed.
+void SetUpRelationships(CThingThingRelationshipsDlg& dialog, const OpenerInputs& in)
+{
+    dialog.Document = in.doc;
+    dialog.Language = in.mode == 1 ? CString() : in.text;
+    dialog.InitialPossessor = in.conceptIndex >= 0 ? in.conceptIndex : in.mode == 1 ? in.token : -1;
+    const bool reference = in.book > 0;
+    dialog.Book = reference ? in.book : 1;
+    dialog.Chapter = reference ? in.chapter : 1;
+    dialog.Verse = reference ? in.verse : 1;
+    dialog.SourceTextType = reference ? in.sourceTextType : 6;
+}
+
+class CThingThingRelationshipsWindow : public COpenedWindow {
+public:
+    ~CThingThingRelationshipsWindow() override
+    {
+        if (m_dialog && m_dialog->GetSafeHwnd())
+            m_dialog->DestroyWindow();
+    }
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CThingThingRelationshipsDlg dialog(parent);
+        SetUpRelationships(dialog, In);
+        dialog.ShowSkip = In.mode == 1;
+        return dialog.DoModal();
+    }
+    BOOL Create(CWnd* owner) override
+    {
+        if (!m_dialog)
+            m_dialog = CThingThingRelationshipsDlg::ForOwner(owner);
+        if (m_dialog->GetSafeHwnd())
+            return TRUE;
+        Out = OpenerResults{};
+        SetUpRelationships(*m_dialog, In);
+        return m_dialog->Create();
+    }
+    CWnd* Window() override { return m_dialog.get(); }
+    CThingThingRelationshipsDlg* Dialog() { return m_dialog.get(); }
+
+private:
+    std::unique_ptr<CThingThingRelationshipsDlg> m_dialog;
+};
+
+// OpenerWindow::ThetaGridSimpleOutput: the simple output of a theta-grid
+// adjustment rule; after OK the answers are in Out.resultText.
+class CSimpleOutputWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CThetaGridAdjustmentSimpleOutputDlg dialog(parent);
+        dialog.Document = In.doc;
+        dialog.Mode = In.mode == 1 ? 1 : 2;
+        dialog.RoleList = In.text;
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK)
+            Out.resultText = dialog.Result;
+        return answer;
+    }
+};
+
+// OpenerWindow::CorrectOntologyMappings: In.rule the number of concept rows;
+// after OK Out.resultText is "direction,start,end,rows" (direction 1 down).
+class CCorrectMappingsWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CCorrectOntologyLinkingsDlg dialog(parent);
+        dialog.MaxRow = In.rule;
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK)
+            Out.resultText.Format(u"%d,%d,%d,%d", dialog.Direction, dialog.StartRow, dialog.EndRow,
+                dialog.RowsToMove);
+        return answer;
     }
 };
 
@@ -169,6 +251,9 @@ void RegisterOntologyWindows()
     CWindowOpeners::Register(OpenerWindow::WordList, FactoryOf<CWordListWindow>());
     CWindowOpeners::Register(OpenerWindow::EditFeatureValues, FactoryOf<CEditFeatureValuesWindow>());
     CWindowOpeners::Register(OpenerWindow::OntologyCategory, FactoryOf<COntologyCategoryWindow>());
+    CWindowOpeners::Register(OpenerWindow::ThingThingRelationships, FactoryOf<CThingThingRelationshipsWindow>());
+    CWindowOpeners::Register(OpenerWindow::ThetaGridSimpleOutput, FactoryOf<CSimpleOutputWindow>());
+    CWindowOpeners::Register(OpenerWindow::CorrectOntologyMappings, FactoryOf<CCorrectMappingsWindow>());
     // The Select Concepts dialog shows a concept's occurrences here (its
     // concept grid's mouse button); it gives the concept's list text.
     CSelectConceptsDlg::ShowConceptOccurrences = [](CQM1Doc* document, int category, const CString& text) {

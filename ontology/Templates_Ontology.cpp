@@ -6,6 +6,9 @@
 #include "ontology/WordListDlg.h"
 #include "ontology/EditFeatureValuesDlg.h"
 #include "ontology/DisplayOntologyDlg.h"
+#include "ontology/ThingThingRelationshipsDlg.h"
+#include "ontology/ThetaGridSimpleOutputDlg.h"
+#include "ontology/CorrectOntologyLinkingsDlg.h"
 #include "platform/ui/MenuTemplate.h"
 #include "resources/DatatblDesigns.h"
 
@@ -157,10 +160,100 @@ void RegisterOntologyCategoryTemplate()
         }});
 }
 
+const DatatblDesign RelationshipGridDesign{.rows = CThingThingRelationshipsDlg::Rows,
+    .cols = 3,
+    .headings = {u"Relationships", u"NP Thing-Thing Relationship", u"Example"}};
+const DatatblDesign PossessumGridDesign{.rows = 0,
+    .cols = 3,
+    .headings = {u"Possessum", u"NP Thing-Thing Relationship", u"Possessor"}};
+
+void RegisterThingThingRelationshipsTemplate()
+{
+    using D = CThingThingRelationshipsDlg;
+    const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Thing-Thing Relationships",
+        .cx = 398,
+        .cy = 311,
+        .fontName = u"MS Shell Dlg",
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
+        .controls = {
+            rc::RadioButton(u"Generic Genitival Noun-Noun Relationships", D::IDC_GENERIC, 7, 7, 162, 10, WS_GROUP),
+            rc::RadioButton(u"Specific Noun-Noun Relationships", D::IDC_SPECIFIC, 172, 7, 120, 10),
+            rc::PushButton(u"Other Relationship Rules", D::IDC_OTHER_RULES, 296, 5, 95, 14),
+            rc::LText(u"Possessor: ", D::IDC_POSSESSOR_LABEL, 7, 26, 38, 8),
+            rc::ComboBox(D::IDC_POSSESSOR_LIST, 46, 24, 250, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+            rc::PushButton(u"Lexical Text", D::IDC_LEXICAL_TEXT, 306, 23, 85, 14),
+            rc::Grid(D::IDC_RELATIONSHIP_GRID, &RelationshipGridDesign, 7, 42, 384, 180),
+            rc::Grid(D::IDC_POSSESSUM_GRID, &PossessumGridDesign, 7, 42, 384, 230),
+            rc::LText(u"Comment: ", D::IDC_COMMENT_LABEL, 7, 227, 100, 8),
+            rc::Control(u"", D::IDC_COMMENT, CtlClass::RichEdit, multiLine, 7, 237, 384, 38),
+            rc::PushButton(u"Copy First Relationship to All", D::IDC_COPY_FIRST, 7, 290, 110, 14),
+            rc::PushButton(u"Feature Set", D::IDC_FEATURE_SET, 122, 290, 60, 14),
+            rc::PushButton(u"Update List", D::IDC_UPDATE_LIST, 187, 290, 50, 14).Hidden(),
+            rc::PushButton(u"Skip", D::IDC_SKIP, 242, 290, 50, 14).Hidden(),
+            rc::DefPushButton(u"OK", IDOK, 286, 290, 50, 14).Hidden(),
+            rc::PushButton(u"Close", IDCANCEL, 341, 290, 50, 14),
+        }});
+}
+
+const DatatblDesign SimpleOutputGridDesign{.rows = 2, .cols = 1, .headings = {u""}};
+
+// The dialog lays itself out around its grid.
+void RegisterSimpleOutputTemplate()
+{
+    using D = CThetaGridAdjustmentSimpleOutputDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Theta Grid Adjustment Rule - Simple Output",
+        .cx = 418,
+        .cy = 76,
+        .fontName = u"MS Shell Dlg",
+        .controls = {
+            rc::Grid(D::IDC_GRID, &SimpleOutputGridDesign, 7, 7, 404, 40),
+            rc::PushButton(u"Feature Set", D::IDC_FEATURE_SET, 7, 55, 50, 14),
+            rc::DefPushButton(u"OK", IDOK, 305, 55, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 361, 55, 50, 14),
+        }});
+}
+
+DialogControl NumberSpin(int id, int x, int y)
+{
+    return rc::Control(u"", id, CtlClass::UpDown,
+        UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, x, y, 10, 14);
+}
+
+void RegisterCorrectMappingsTemplate()
+{
+    using D = CCorrectOntologyLinkingsDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Correct the Ontology Mappings",
+        .cx = 205,
+        .cy = 146,
+        .fontName = u"MS Shell Dlg",
+        .controls = {
+            rc::RadioButton(u"Move Mappings Up", D::IDC_UP, 15, 12, 90, 10, WS_GROUP),
+            rc::RadioButton(u"Move Mappings Down", D::IDC_DOWN, 15, 26, 90, 10),
+            rc::LText(u"Start Row:", D::IDC_START_LABEL, 15, 50, 60, 8),
+            rc::EditText(D::IDC_START, 140, 48, 40, 14, ES_NUMBER | WS_TABSTOP),
+            NumberSpin(D::IDC_START_SPIN, 180, 48),
+            rc::LText(u"End Row:", D::IDC_END_LABEL, 15, 70, 60, 8),
+            rc::EditText(D::IDC_END, 140, 68, 40, 14, ES_NUMBER | WS_TABSTOP),
+            NumberSpin(D::IDC_END_SPIN, 180, 68),
+            rc::LText(u"Number of Rows to Move Mappings Down:", D::IDC_ROWS_LABEL, 15, 87, 110, 18),
+            rc::EditText(D::IDC_ROWS, 140, 88, 40, 14, ES_NUMBER | WS_TABSTOP),
+            NumberSpin(D::IDC_ROWS_SPIN, 180, 88),
+            rc::DefPushButton(u"OK", IDOK, 90, 122, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 145, 122, 50, 14),
+        }});
+}
+
 } // namespace
 
 void RegisterOntologyTemplates()
 {
+    RegisterCorrectMappingsTemplate();
+    RegisterSimpleOutputTemplate();
+    RegisterThingThingRelationshipsTemplate();
     RegisterOntologyCategoryTemplate();
     RegisterEditFeatureValuesTemplate();
     RegisterWordListTemplate();

@@ -63,6 +63,8 @@ constexpr const char16_t* kNames[kCount] = {
     u"New Feature Values window",
     u"Specify a Structure window",
     u"Ontology Category window",
+    u"Theta Grid Simple Output window",
+    u"Correct the Ontology Mappings window",
 };
 
 }  // namespace

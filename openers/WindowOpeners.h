@@ -117,6 +117,9 @@ enum class OpenerWindow {
                                // lists, In.kind 1 hides the output buttons; Out.resultText and
                                // Out.outputStructures the lists after OK
     OntologyCategory,          // "Ontology Category", modal: In.sourceTextType; reads only
+    ThetaGridSimpleOutput,     // modal: In.mode 1 arguments (In.text the role letters, each with ",") or
+                               // 2 complement clause; Out.resultText the answers after OK
+    CorrectOntologyMappings,   // modal: In.rule the concept rows; Out.resultText "direction,start,end,rows"
     Count
 };
 

@@ -370,7 +370,7 @@ TEST_F(WordListTest, ALongListIsFilledRowByRowAsTheGridScrolls)
 {
     Open();
     const int famine = ConceptIndex(1, u"famine");
-    for (int count : {99, 100}) {
+    for (int count : {99, 100, 300}) {
         CString lines;
         for (int i = 0; i < count; ++i)
             lines += u"4|8|1|" + Decimal(i % 20 + 1) + u"|happenA|" + (i == count - 1 ? u"A" : u"N") + u"\r\n";
@@ -382,13 +382,19 @@ TEST_F(WordListTest, ALongListIsFilledRowByRowAsTheGridScrolls)
                 EXPECT_EQ(grid->GetRowCount(), 99);
                 EXPECT_EQ(grid->GetScrollRows(), 0);
             } else {
-                EXPECT_EQ(grid->GetScrollRows(), 100);
+                EXPECT_EQ(grid->GetScrollRows(), count);
                 long cancel = 0;
                 dlg.OnScrollEnd(&cancel);
-                EXPECT_EQ(grid->GetCellValue(99, 0), CString(u"Ruth 1:20"));
-                EXPECT_EQ(grid->GetCellValue(99, 3), CString(u"famine-A"));  // Agent: no column was removed
+                EXPECT_EQ(grid->GetCellValue(count - 1, 0), CString(u"Ruth 1:20"));
+                EXPECT_EQ(grid->GetCellValue(count - 1, 3), CString(u"famine-A"));  // Agent: no column was removed
                 dlg.OnScrollDown(&cancel);
                 EXPECT_EQ(cancel, 1);
+                // A dragged thumb: the row it shows is the row written.
+                grid->SetScrollPosition(50);
+                dlg.OnScrollThumb(&cancel);
+                const long shown = 50 * (count / 100);
+                EXPECT_EQ(grid->GetScrollPosition(), shown);
+                EXPECT_EQ(grid->GetCellValue(shown, 0), CString(u"Ruth 1:11"));
             }
             CTestScript::Click(dlg, IDCANCEL);
         });
@@ -414,6 +420,13 @@ TEST_F(WordListTest, ModesOneAndThreeListWhatTheirEditorsHandOver)
             CTestScript::Click(occurrences, IDCANCEL);
         });
         CGridDriver(dlg.Grid).Click(0, 0);
+        // A sense letter past the stem's senses names no concept (not the
+        // next stem's).
+        const CString missing = u"Couldn't find happen in the verb array.";
+        m_script.AnswerMessageBox(missing, IDOK);
+        EXPECT_EQ(dlg.FindSourceConcept(u"Bhappen"), -1);
+        EXPECT_EQ(m_script.MessageTexts().back(), missing);
+        EXPECT_EQ(dlg.FindSourceConcept(u"Bbe"), ConceptIndex(2, u"be") + 1);
         CTestScript::Click(dlg, IDCANCEL);
     });
     RunModal(1, 3, u"5,999,20", [&](D& dlg) {

@@ -133,7 +133,7 @@ TEST_F(LexicalRulesOpen, OwnsOneSetOfEditorsMadeThroughTheRegistry)
     EXPECT_EQ(dlg.m_pSpelloutRuleDlg.get(), spellout.Last);
     // Kinds nobody registered stay empty.
     EXPECT_EQ(dlg.m_pCliticRuleDlg, nullptr);
-    EXPECT_EQ(dlg.m_pThingThingDlg, nullptr);
+    EXPECT_EQ(dlg.m_pTenseAspectMoodDlg, nullptr);
 
     // An editor opened for the first dialog goes when the dialog opens again.
     ASSERT_TRUE(dlg.m_pTransferRuleDlg->Create(&dlg));

@@ -1,0 +1,88 @@
+// The Lexical Lists view, opened from the main menu: the source roots of a
+// category with their features (edited in place and stored), the target
+// stems with their EntryIDs, long lists written as the grid scrolls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "document/QM1Doc.h"
+#include "resources/FrameIds.h"
+#include "tests/support/MainFrameFixture.h"
+#include "views/LexicalLists/DiagnosticsView.h"
+
+namespace {
+
+using V = CDiagnosticsView;
+
+class LexicalListsTest : public MainViewTest {
+protected:
+    V* OpenLists()
+    {
+        // The program registers the form at start-up; this test program
+        // starts without it.
+        RegisterLexicalListsResources();
+        OpenWithCommand(0, u"English");
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICAL_LISTS), 0), 0);
+        QApplication::processEvents();
+        return dynamic_cast<V*>(m_frame->GetActiveView());
+    }
+};
+
+TEST_F(LexicalListsTest, SourceRootsShowTheirFeaturesAndAnEditIsStored)
+{
+    V* view = OpenLists();
+    ASSERT_NE(view, nullptr);
+    CDataGrid* grid = view->Grid.GetGrid();
+    EXPECT_EQ(view->Category, 1);
+    EXPECT_TRUE(view->ShowingSourceRoots);
+    // The demo's 22 nouns: rows come as the grid scrolls to them.
+    ASSERT_GE(view->EntryCount, V::PagedThreshold);
+    EXPECT_EQ(grid->GetScrollRows(), view->EntryCount);
+    long cancel = 0;
+    view->OnScrollTop(&cancel);
+    EXPECT_EQ(grid->GetCellValue(0, 1), m_doc->SourceConceptNames[1][0]);
+    EXPECT_EQ(grid->GetCellValue(0, 2), m_doc->SourceConceptFeatures[1][0]);
+
+    // Verbs: fewer than 20, written at once; a features edit reaches the
+    // concept table and the list in memory.
+    CTestScript::Select(*view, V::IDC_CATEGORY, 1);
+    EXPECT_EQ(view->Category, 2);
+    EXPECT_EQ(grid->GetRowCount(), view->EntryCount);
+    grid->SetCellValue(0, 2, u"AP_______");
+    view->OnCellChangedGrid(0, 2);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 10), CString(u"AP_______"));
+    EXPECT_EQ(m_doc->SourceConceptFeatures[2][0], CString(u"AP_______"));
+    // The stem columns store nothing.
+    const CString stem = m_doc->SourceConceptNames[2][0];
+    grid->SetCellValue(0, 1, u"changed");
+    view->OnCellChangedGrid(0, 1);
+    EXPECT_EQ(m_doc->SourceConceptNames[2][0], stem);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/ontology/lexical-lists.png"));
+
+    // Target roots: EntryIDs, the source buttons hidden.
+    CTestScript::SetCheck(*view, V::IDC_TARGET_ROOTS, true);
+    EXPECT_FALSE(view->ShowingSourceRoots);
+    EXPECT_EQ(grid->GetColumnHeading(2), CString(u"EntryID"));
+    EXPECT_FALSE(view->GetDlgItem(V::IDC_SORT_SOURCE_WORDS)->IsWindowVisible());
+    const CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(2);
+    ASSERT_TRUE(verbs && verbs->Count > 0 && verbs->Count < V::PagedThreshold);
+    EXPECT_EQ(grid->GetCellValue(0, 2), verbs->EntryID[0]);
+    // An edit while target roots are listed stores nothing.
+    grid->SetCellValue(0, 2, u"999");
+    view->OnCellChangedGrid(0, 2);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(2)->EntryID[0], verbs->EntryID[0]);
+    CTestScript::SetCheck(*view, V::IDC_SOURCE_ROOTS, true);
+    EXPECT_EQ(grid->GetColumnHeading(2), CString(u"Features"));
+}
+
+TEST_F(LexicalListsTest, ARootsDescriptionKeepsAPlainNoteWhole)
+{
+    V* view = OpenLists();
+    ASSERT_NE(view, nullptr);
+    m_doc->SetSourceConceptField(1, 0, 3, u"Plain note.");
+    const CString text = view->DescribeRoot(0);
+    EXPECT_GE(text.Find(u" <GKB> Definition: <>"), 0) << text.ToUtf8();
+    EXPECT_GE(text.Find(u"\r\nPlain note.\r\n"), 0) << text.ToUtf8();
+}
+
+}  // namespace

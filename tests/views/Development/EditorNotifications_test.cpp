@@ -1,5 +1,6 @@
 // Editors opened from the grammar tree and what the view does when they
 // close: the saved rule's item, the comment, Cancel, the setup sheet.
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/FakeToolWindow.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
@@ -228,13 +229,13 @@ TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
     EXPECT_EQ(relationships.Last->In.token, -1);
     EXPECT_EQ(relationships.Last->In.text, m_doc->CurrentLanguage);
 
-    // The relativization sheet and the collocation rules' word list are not
-    // built: a double-click says so, naming the window.
-    m_script.AnswerMessageBox(IDOK);
+    // The relativization sheet is not built: a double-click says so, naming
+    // the window. The collocation rules ask for a word first; Cancel there
+    // opens nothing more.
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, IDCANCEL);
     m_script.AnswerMessageBox(IDOK);
     DoubleClick(Child(Tree(), Transfer(), u"Relativization Structures, Strategies, and Hierarchy"));
     DoubleClick(Child(Tree(), Transfer(), u"Collocation Correction Rules"));
-    EXPECT_EQ(m_script.MessageTexts(),
-              (std::vector<CString>{u"The Relative Clause window is not available yet.",
-                  u"The Word List window is not available yet."}));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The Relative Clause window is not available yet."});
+    EXPECT_EQ(picker.Calls.size(), 1u);
 }

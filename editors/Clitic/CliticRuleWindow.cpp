@@ -5,61 +5,11 @@
 
 #include "editors/Clitic/CliticRuleDlg.h"
 #include "editors/Clitic/CliticResources.h"
-#include "openers/WindowOpeners.h"
-
-#include <memory>
-
-namespace {
-
-class CCliticRuleWindow : public COpenedWindow {
-public:
-    BOOL Create(CWnd* owner) override
-    {
-        if (!m_editor || m_editor->OwnerWindow != owner)
-            m_editor = std::make_unique<CCliticRuleDlg>(CCliticRuleDlg::ModelessOwner{owner});
-        if (m_editor->GetSafeHwnd())
-            return TRUE;  // an open editor is neither made again nor reloaded
-        SetUp(*m_editor);
-        return m_editor->Create();
-    }
-    INT_PTR DoModal(CWnd* parent) override
-    {
-        CCliticRuleDlg editor(parent);
-        SetUp(editor);
-        const INT_PTR answer = editor.DoModal();
-        Collect(editor);
-        return answer;
-    }
-    CWnd* Window() override { return m_editor.get(); }
-    void CollectResults() override
-    {
-        if (m_editor)
-            Collect(*m_editor);
-    }
-
-private:
-    void SetUp(CCliticRuleDlg& editor) const
-    {
-        editor.Document = In.doc;
-        editor.SyntacticCategory = In.category;
-        editor.GroupNumber = In.group;
-        editor.RuleNumber = In.rule;
-        editor.DatabaseName = In.language;
-        editor.WizardRuleText = In.text;
-    }
-    void Collect(const CCliticRuleDlg& editor)
-    {
-        Out.ruleName = editor.RulesName + u"^" + editor.NameFonts.Text();
-        Out.ruleOn = editor.Status != 0;
-    }
-    std::unique_ptr<CCliticRuleDlg> m_editor;
-};
-
-}  // namespace
+#include "editors/Frame/RuleEditorWindow.h"
 
 void RegisterCliticEditors()
 {
     RegisterCliticResources();
     CWindowOpeners::Register(OpenerWindow::CliticRule,
-        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CCliticRuleWindow>()); });
+        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRuleEditorWindow<CCliticRuleDlg>>()); });
 }

@@ -2,6 +2,7 @@
 
 #include "docshared/ComplexConceptsList.h"
 #include "editors/FindReplace/FindReplaceRuleWindow.h"
+#include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -19,4 +20,7 @@ void RegisterOpenerWindows()
     RegisterOntologyWindows();
     // Find/replace rules (type 9): the grammar tree, Other Grammars, "Select a rule to edit".
     RegisterFindReplaceRuleEditors();
+    // Phrase structure rules (type 8): the grammar tree, Other Grammars, the rule list and the
+    // development view's offer of a rule for a new constituent.
+    RegisterPhraseStructureRuleEditors();
 }

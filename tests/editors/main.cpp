@@ -2,6 +2,7 @@
 // first, and the templates of the views that open the editors.
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/FindReplace/FindReplaceResources.h"
+#include "editors/PhraseStructure/PhraseStructureResources.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
 #include "views/Development/DevelopmentResources.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     RegisterDevelopmentResources();
     RegisterFeatureCopyingResources();
     RegisterIdiomRuleTemplates();
+    RegisterPhraseStructureRuleTemplates();
     return RUN_ALL_TESTS();
 }

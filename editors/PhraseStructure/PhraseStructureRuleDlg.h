@@ -1,0 +1,79 @@
+#pragma once
+// CPhraseStructureRuleDlg: the phrase structure rule editor. A rule orders
+// the constituents of one phrase type (101-105, 107 Paragraph), gathered in
+// nested named groups, shown as a tree whose root is the phrase type; it is
+// a row of Rules_PhraseStructure (rule type 8 in the project, 20 in the
+// ontology). The tree is edited with the mouse and keys: drag an entry onto
+// another, Delete, double-click to edit, insert constituents and groups.
+// The input structure is kept as loaded and written back with the
+// RulesFeatures it gives. Modeless it posts WM_USER+11 to its owner (1 OK,
+// 2 Cancel); modal it ends with IDOK or IDCANCEL. Opened on a proposed rule
+// text (ProposedRule), OK hands the text back in Rule and writes nothing:
+// the opener writes it.
+#include "editors/Frame/RuleEditorFrame.h"
+#include "editors/PhraseStructure/PhraseStructureEntries.h"
+#include "editors/PhraseStructure/PhraseStructureIds.h"
+#include "editors/PhraseStructure/PhraseStructureInput.h"
+
+#include <memory>
+
+class CPhraseStructureRuleDlg : public RuleEditorFrame {
+public:
+    enum { IDD = IDD_PHRASE_STRUCTURE_RULE };
+
+    explicit CPhraseStructureRuleDlg(CWnd* pParent = nullptr, int ruleStore = 1);
+    static std::unique_ptr<CPhraseStructureRuleDlg> ForOwner(CWnd* owner, int ruleStore = 1);
+    BOOL Create();
+
+    CWnd* Owner = nullptr;
+    const int RuleStore;
+    int PhraseType = 0;
+    int RuleRow = -1;
+    CString Rule;
+    CString RulesFeatures;
+    CString ProposedRule;
+    PhraseStructureEntries Entries;
+    PhraseStructureInput Input;
+    int ShowNumbers = 0;
+    int ShowFeatures = 0;
+    int SelectedEntry = 0;
+    int BuildingTree = 0;
+    int Dragging = 0;
+    HTREEITEM DragSourceItem = nullptr;
+    HTREEITEM DropTargetItem = nullptr;
+    BOOL Saved = FALSE;
+
+    CTreeCtrl Tree;
+
+    // Rebuilds the entries and the whole tree from a rule text.
+    void BuildConstituentTree(const CString& ruleText);
+    // The tree item of an entry (0 the root), or null.
+    HTREEITEM ItemOfEntry(int entry);
+    // The drop of a drag: DragSourceItem onto the item; FALSE after a refusal.
+    BOOL DropOn(HTREEITEM target);
+
+    afx_msg void OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDblclkTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnKeydownTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnBegindragTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnInsertConstituent();
+    afx_msg void OnInsertGroup();
+    afx_msg void OnShowNumbers();
+    afx_msg void OnShowNames();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void LoadRule();
+    void Rebuild();
+    CString LabelOf(const CString& entry, int ordinal);
+    void Close(WPARAM how);
+    void Refused(const CString& message);
+};

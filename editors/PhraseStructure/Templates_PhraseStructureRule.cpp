@@ -1,0 +1,46 @@
+// The phrase structure rule editor's template: the frame's controls around
+// the constituent tree and its commands.
+#include "editors/PhraseStructure/PhraseStructureIds.h"
+#include "editors/PhraseStructure/PhraseStructureResources.h"
+#include "platform/ui.h"
+
+void RegisterPhraseStructureRuleTemplates()
+{
+    const DWORD singleLine = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+    const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    const DWORD readOnly = ES_AUTOHSCROLL | ES_READONLY;
+    const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+    const DWORD tree = WS_BORDER | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+
+    AfxRegisterTemplate({.id = IDD_PHRASE_STRUCTURE_RULE,
+        .caption = u"Phrase Structure Rule",
+        .cx = 380,
+        .cy = 300,
+        .controls = {
+            rc::LText(u"Phrase Type: ", IDC_RULE_CATEGORY_LABEL, 7, 9, 45, 8),
+            rc::EditText(IDC_RULE_CATEGORY, 55, 7, 90, 12, readOnly),
+            rc::LText(u"Group: ", IDC_RULE_GROUP_LABEL, 152, 9, 26, 8),
+            rc::EditText(IDC_RULE_GROUP, 180, 7, 110, 12, readOnly),
+            // The group is always the opener's: no chooser.
+            rc::ComboBox(IDC_RULE_GROUP_COMBO, 180, 7, 110, 120, dropList).Hidden(),
+            rc::PushButton(u"New Group", IDC_RULE_NEW_GROUP, 180, 7, 50, 14).Hidden(),
+            rc::GroupBox(u"Status", IDC_RULE_STATUS_GROUP, 300, 2, 70, 26),
+            rc::CheckBox(u"On", IDC_RULE_STATUS, 312, 13, 40, 10),
+            rc::LText(u"Rule's Name:", IDC_RULE_NAME_LABEL, 7, 33, 50, 8),
+            rc::Control(u"", IDC_RULE_NAME, CtlClass::RichEdit, singleLine, 60, 30, 230, 14),
+            rc::Control(u"", IDC_PS_TREE, CtlClass::TreeView, tree, 4, 50, 250, 160),
+            rc::PushButton(u"Insert New Constituent into Rule", IDC_PS_INSERT_CONSTITUENT, 260, 50, 112, 14),
+            rc::PushButton(u"Insert New Group into Rule", IDC_PS_INSERT_GROUP, 260, 68, 112, 14),
+            rc::CheckBox(u"Show Numbers", IDC_PS_SHOW_NUMBERS, 262, 90, 100, 10),
+            rc::RadioButton(u"Show Names", IDC_PS_SHOW_NAMES, 262, 104, 100, 10, WS_GROUP | WS_TABSTOP),
+            rc::RadioButton(u"Show Features", IDC_PS_SHOW_FEATURES, 262, 116, 100, 10),
+            rc::PushButton(u"Topics", IDC_RULE_TOPICS, 260, 140, 45, 14),
+            rc::ComboBox(IDC_RULE_TOPICS_COMBO, 260, 157, 112, 100, dropList),
+            rc::PushButton(u"References", IDC_RULE_REFERENCES, 260, 176, 45, 14),
+            rc::ComboBox(IDC_RULE_REFERENCES_COMBO, 260, 193, 112, 100, dropList),
+            rc::LText(u"Comment:", IDC_RULE_COMMENT_LABEL, 7, 216, 50, 8),
+            rc::Control(u"", IDC_RULE_COMMENT, CtlClass::RichEdit, multiLine, 7, 226, 365, 48),
+            rc::DefPushButton(u"OK", IDOK, 250, 280, 55, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 315, 280, 55, 14),
+        }});
+}

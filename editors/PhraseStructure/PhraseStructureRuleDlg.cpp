@@ -2,6 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
+#include "docshared/ReferenceUtils.h"
 #include "docshared/Utilities.h"
 #include "docshared/WordFeaturesDlg.h"
 
@@ -48,6 +49,8 @@ BEGIN_MESSAGE_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_PS_SHOW_NUMBERS, &CPhraseStructureRuleDlg::OnShowNumbers)
     ON_BN_CLICKED(IDC_PS_SHOW_NAMES, &CPhraseStructureRuleDlg::OnShowNames)
     ON_BN_CLICKED(IDC_PS_SHOW_FEATURES, &CPhraseStructureRuleDlg::OnShowNames)
+    ON_BN_CLICKED(IDC_PS_SHOW_RULE, &CPhraseStructureRuleDlg::OnShowRule)
+    ON_BN_CLICKED(IDC_PS_SHOW_COOCCURRENCES, &CPhraseStructureRuleDlg::OnShowCooccurrences)
 END_MESSAGE_MAP()
 
 CPhraseStructureRuleDlg::CPhraseStructureRuleDlg(CWnd* pParent, int ruleStore)
@@ -71,6 +74,8 @@ void CPhraseStructureRuleDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_PS_TREE, Tree);
     DDX_Check(pDX, IDC_PS_SHOW_NUMBERS, ShowNumbers);
     DDX_Radio(pDX, IDC_PS_SHOW_NAMES, ShowFeatures);
+    DDX_Radio(pDX, IDC_PS_SHOW_RULE, ShowCooccurrences);
+    DDX_Control(pDX, IDC_PS_COOCCURRENCES, CooccurrenceGrid);
 }
 
 BOOL CPhraseStructureRuleDlg::OnInitDialog()
@@ -78,6 +83,7 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     SyntacticCategory = PhraseType;
     ShowNumbers = 0;
     ShowFeatures = 0;
+    ShowCooccurrences = 0;
     SelectedEntry = 0;
     Dragging = 0;
     DragSourceItem = DropTargetItem = nullptr;
@@ -90,12 +96,21 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     CategoryText = CategoryNameOf(PhraseType);
     UpdateData(FALSE);
     BuildConstituentTree(Rule);
+    CooccurrenceGrid.GetColumns().SetCount(2);
+    CooccurrenceGrid.GetColumns().GetItem(0).SetWidth(100.0f);
+    CooccurrenceGrid.GetColumns().GetItem(0).SetHeading(u"Reference");
+    CooccurrenceGrid.GetColumns().GetItem(1).SetWidth(260.0f);
+    CooccurrenceGrid.GetColumns().GetItem(1).SetHeading(u"Constituents");
+    if (Document)
+        CooccurrenceGrid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(CString())));
+    CooccurrenceGrid.ShowWindow(SW_HIDE);
     return TRUE;
 }
 
 void CPhraseStructureRuleDlg::LoadRule()
 {
     RuleRow = -1;
+    Cooccurrences.Records.clear();
     Rule.Empty();
     RulesFeatures.Empty();
     CString inputText;
@@ -123,6 +138,9 @@ void CPhraseStructureRuleDlg::LoadRule()
             NameFonts = FontRuns(nameFonts);
             GrammarTopics = topics;
             Status = status == -1 ? 1 : 0;
+            if (RuleStore == 1 && DatabaseName.IsEmpty() &&
+                !Cooccurrences.Load(Document->GetPhraseStructureCooccurrences(PhraseType, GroupName, RuleNumber)))
+                AfxMessageBox(u"This rule has more than 5000 recorded cooccurrences; only the first 5000 are shown.");
         }
     }
     if (!ProposedRule.IsEmpty())
@@ -355,6 +373,8 @@ BOOL CPhraseStructureRuleDlg::DropOn(HTREEITEM target)
 
 void CPhraseStructureRuleDlg::OnInsertConstituent()
 {
+    if (ShowCooccurrences == 1)
+        OnShowRule();
     CWordFeaturesDlg picker(this);
     picker.Document = Document;
     picker.Category = PhraseType;
@@ -373,6 +393,8 @@ void CPhraseStructureRuleDlg::OnInsertConstituent()
 
 void CPhraseStructureRuleDlg::OnInsertGroup()
 {
+    if (ShowCooccurrences == 1)
+        OnShowRule();
     const int selected = Tree.GetSelectedItem() ? static_cast<int>(Tree.GetItemData(Tree.GetSelectedItem())) : 0;
     if (selected >= 1) {
         const CString& e = Entries.Constituents[static_cast<std::size_t>(selected)];
@@ -404,7 +426,47 @@ void CPhraseStructureRuleDlg::OnShowNumbers()
 void CPhraseStructureRuleDlg::OnShowNames()
 {
     UpdateData(TRUE);
-    Rebuild();
+    if (ShowCooccurrences == 1)
+        FillCooccurrenceGrid();
+    else
+        Rebuild();
+}
+
+void CPhraseStructureRuleDlg::OnShowRule()
+{
+    UpdateData(TRUE);
+    ShowCooccurrences = 0;
+    UpdateData(FALSE);
+    CooccurrenceGrid.ShowWindow(SW_HIDE);
+    Tree.ShowWindow(SW_SHOW);
+}
+
+void CPhraseStructureRuleDlg::OnShowCooccurrences()
+{
+    UpdateData(TRUE);
+    Tree.ShowWindow(SW_HIDE);
+    CooccurrenceGrid.ShowWindow(SW_SHOW);
+    FillCooccurrenceGrid();
+}
+
+void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
+{
+    CDataGrid* grid = CooccurrenceGrid.GetGrid();
+    if (!grid)
+        return;
+    CUtilities utilities;
+    utilities.m_pDoc = Document;
+    const auto describe = [&](const CString& item) {
+        return Document ? utilities.DescribeConstituentCondition(item, DatabaseName) : item;
+    };
+    const long count = static_cast<long>(Cooccurrences.Records.size());
+    grid->SetRowCount(count);
+    for (long r = 0; r < count; ++r) {
+        const CString& record = Cooccurrences.Records[static_cast<std::size_t>(r)];
+        const auto [t, b, c, v] = PhraseStructureCooccurrences::ReferenceOf(record);
+        grid->SetRowValues(r, {u" " + CReferenceUtils::FormatReference(b, c, v, t, Document),
+                                  PhraseStructureCooccurrences::ItemsText(record, Entries, ShowFeatures == 0, describe)});
+    }
 }
 
 void CPhraseStructureRuleDlg::OnOK()

@@ -5,15 +5,18 @@
 // a row of Rules_PhraseStructure (rule type 8 in the project, 20 in the
 // ontology). The tree is edited with the mouse and keys: drag an entry onto
 // another, Delete, double-click to edit, insert constituents and groups.
-// The input structure is kept as loaded and written back with the
+// The cooccurrences the generator recorded for the rule are shown in place
+// of the tree on request. The input structure is kept as loaded and written back with the
 // RulesFeatures it gives. Modeless it posts WM_USER+11 to its owner (1 OK,
 // 2 Cancel); modal it ends with IDOK or IDCANCEL. Opened on a proposed rule
 // text (ProposedRule), OK hands the text back in Rule and writes nothing:
 // the opener writes it.
 #include "editors/Frame/RuleEditorFrame.h"
+#include "editors/PhraseStructure/PhraseStructureCooccurrences.h"
 #include "editors/PhraseStructure/PhraseStructureEntries.h"
 #include "editors/PhraseStructure/PhraseStructureIds.h"
 #include "editors/PhraseStructure/PhraseStructureInput.h"
+#include "shared/Datatbl.h"
 
 #include <memory>
 
@@ -36,6 +39,8 @@ public:
     PhraseStructureInput Input;
     int ShowNumbers = 0;
     int ShowFeatures = 0;
+    int ShowCooccurrences = 0;
+    PhraseStructureCooccurrences Cooccurrences;
     int SelectedEntry = 0;
     int BuildingTree = 0;
     int Dragging = 0;
@@ -44,6 +49,9 @@ public:
     BOOL Saved = FALSE;
 
     CTreeCtrl Tree;
+    CDatatbl CooccurrenceGrid;
+
+    void FillCooccurrenceGrid();
 
     // Rebuilds the entries and the whole tree from a rule text.
     void BuildConstituentTree(const CString& ruleText);
@@ -62,6 +70,8 @@ public:
     afx_msg void OnInsertGroup();
     afx_msg void OnShowNumbers();
     afx_msg void OnShowNames();
+    afx_msg void OnShowRule();
+    afx_msg void OnShowCooccurrences();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -104,6 +104,21 @@ TEST(PhraseStructureInput, TheStructureComesFromItsLinesOrFromRulesFeaturesAndGi
     EXPECT_EQ(input.Text(), stored);
 }
 
+TEST(PhraseStructureCooccurrences, RecordsShowTheirReferenceTextsAndTheRulesNames)
+{
+    PhraseStructureCooccurrences c;
+    ASSERT_TRUE(c.Load(u"4,8,1,1%1|N-|famine;&the|the^4,8,1,2%1|N-"));
+    ASSERT_EQ(c.Records.size(), 2u) << "a last record without \"^\" is kept";
+    EXPECT_EQ(PhraseStructureCooccurrences::ReferenceOf(c.Records[0]), (std::array<int, 4>{4, 8, 1, 1}));
+    PhraseStructureEntries rule = Loaded(u"1|N-|noun|Head^3|^");
+    const auto describe = [](const CString& item) { return u"<" + item + u">"; };
+    EXPECT_EQ(PhraseStructureCooccurrences::ItemsText(c.Records[0], rule, true, describe),
+        u"  famine [<1|N-> - Head]   the [<&the>] ");
+    EXPECT_EQ(PhraseStructureCooccurrences::ItemsText(c.Records[0], rule, false, describe),
+        u"  famine [<1|N->]   the [<&the>] ");
+    EXPECT_EQ(PhraseStructureCooccurrences::ItemsText(c.Records[1], rule, true, describe), u"   [<1|N-> - Head] ");
+}
+
 class PhraseStructureEditorTest : public GrammarTreeTest {
 protected:
     CPhraseStructureRuleDlg* Editor()
@@ -225,6 +240,37 @@ TEST_F(PhraseStructureEditorTest, AnEntryDraggedInTheTreeIsSavedAndGivesTheVerse
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();
     EXPECT_EQ(StoredRule(), u"5|^3|^1|^8|^");
+}
+
+TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeAndASaveEmptiesThem)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->SetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1, u"4,8,1,1%1||famine;8||a^");
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
+        EXPECT_FALSE(d.CooccurrenceGrid.IsWindowVisible());
+        CTestScript::SetCheck(d, IDC_PS_SHOW_COOCCURRENCES, true);
+        EXPECT_TRUE(d.CooccurrenceGrid.IsWindowVisible());
+        EXPECT_FALSE(d.Tree.IsWindowVisible());
+        ASSERT_EQ(d.CooccurrenceGrid.GetRows().GetCount(), 1);
+        EXPECT_EQ(d.CooccurrenceGrid.GetCells().GetItem(0, 0).GetValue(), u" Ruth 1:1");
+        const CString items = d.CooccurrenceGrid.GetGrid()->GetCellValue(0, 1);
+        EXPECT_EQ(items.Left(10), u"  famine [");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-cooccurrences.png"));
+        CTestScript::SetCheck(d, IDC_PS_SHOW_RULE, true);
+        EXPECT_TRUE(d.Tree.IsWindowVisible());
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDOK);
+    EXPECT_EQ(m_doc->GetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1), u"")
+        << "the rule changed, so where it applied is stale";
 }
 
 TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRulesAreRefused)

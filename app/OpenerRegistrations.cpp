@@ -1,6 +1,11 @@
 #include "app/OpenerRegistrations.h"
 
 #include "docshared/ComplexConceptsList.h"
+#include "editors/FeatureCopying/AgreementRuleWindow.h"
+#include "editors/RuleDialogs/RuleDialogWindows.h"
+#include "editors/Transfer/TransferRuleWindow.h"
+#include "editors/Spellout/SpelloutResources.h"
+#include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
 #include "editors/FindReplace/FindReplaceRuleWindow.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
@@ -18,6 +23,16 @@ void RegisterOpenerWindows()
     // "Edit Names", the development view's "Feature Set" and the feature
     // picker's "Feature Set": the category names and Edit Feature Set dialogs.
     RegisterOntologyWindows();
+    // The feature copying rule editor (rule type 1).
+    RegisterFeatureCopyingEditors();
+    // The development view's "Export Grammar": the export options dialog.
+    RegisterRuleDialogWindows();
+    // Every structure-to-structure rule kind: the transfer rule editor.
+    RegisterTransferRuleEditors();
+    // Spellout, pronoun spellout and lexical rules: the "Spellout Rule" editor.
+    RegisterSpelloutRuleEditors();
+    // The affix-hopping rule editor (rule type 11).
+    RegisterAffixHoppingRuleEditors();
     // Find/replace rules (type 9): the grammar tree, Other Grammars, "Select a rule to edit".
     RegisterFindReplaceRuleEditors();
     // Phrase structure rules (type 8): the grammar tree, Other Grammars, the rule list and the

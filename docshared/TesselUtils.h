@@ -143,6 +143,9 @@ private:
     static BOOL IsActivated(int category, int row, CQM1Doc* doc, TCHAR wanted = u'1');
     // The first translation's 0-based target position; -1 when none.
     static int FirstTargetPosition(CQM1Doc* doc, int category, int row);
-    static void ReportMissingWord(int category, const CString& word, const CString* reference);
+    // Says a word missing from its lexicon once per load: a verse's loader
+    // looks each word up for its target text, gloss and features.
+    void ReportMissingWord(int category, const CString& word, const CString* reference);
+    std::vector<CString> m_reportedMissing;
     BOOL m_warnedCapacity = FALSE;
 };

@@ -74,6 +74,10 @@ void CTesselUtils::ReportMissingWord(int category, const CString& word, const CS
                     CategoryWord(category), (LPCTSTR)*reference);
     else
         text.Format(u"Couldn't find %s in the %s array.", (LPCTSTR)word, CategoryWord(category));
+    for (const CString& said : m_reportedMissing)
+        if (said == text)
+            return;
+    m_reportedMissing.push_back(text);
     AfxMessageBox(text, MB_OK);
 }
 

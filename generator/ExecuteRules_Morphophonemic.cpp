@@ -217,6 +217,10 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
                 break;
         }
         if (matchedPlace == 0) {
+            // The explanation is for Grammar Spy's steps only: a run without
+            // them does not build it for every word a rule passes over.
+            if (!StepMode)
+                return FALSE;
             CString message;
             message.Format(follows ? u"The word being examined is %s, the characters at the end of this word are %s, but "
                                      u"those characters do not match the characters specified in this rule which are "

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/ExecuteRules.h"
+#include "shared/PhraseBuilderStructures.h"
 
 #include "platform/ui/MessageBox.h"
 
@@ -129,8 +130,10 @@ PhraseBuilderParse CExecuteRules::ParsePhraseBuilder(const CString& layers)
         CString rest = layer.Text;
         layer.Name = CutField(rest, u"|");
         layer.HasGeneral = rest.Find(u">|<") >= 0;
+        // The layer's structures are its inputs: its outputs are no
+        // structures to find in the clause.
         if (layer.HasGeneral)
-            layer.General = ParseStructureList(CutField(rest, u">|<"));
+            layer.General = ParseStructureList(PhraseBuilderStructures::Parse(CutField(rest, u">|<")).Inputs);
         layer.RowCount = std::max(0, _wtoi(CutField(rest, u"|")));
         layer.ColumnCount = std::max(0, _wtoi(CutField(rest, u"|")));
         layer.TooLarge = layer.RowCount > TableLabelCapacity || layer.ColumnCount > TableLabelCapacity;
@@ -155,12 +158,10 @@ PhraseBuilderParse CExecuteRules::ParsePhraseBuilder(const CString& layers)
             PhraseBuilderParse::Row& row = layer.Rows.emplace_back();
             const int at = label.Find(u'@');
             row.Label = at < 0 ? label : label.Left(at);
-            row.Inputs = at < 0 ? CString() : label.Mid(at + 1);
-            const int split = row.Inputs.Find(u"^~^");
-            if (split > 0) {
-                row.Outputs = row.Inputs.Mid(split + 3);
-                row.Inputs = row.Inputs.Left(split);
-            }
+            const PhraseBuilderStructures structures =
+                PhraseBuilderStructures::Parse(at < 0 ? CString() : label.Mid(at + 1));
+            row.Inputs = structures.Inputs;
+            row.Outputs = structures.Outputs;
             row.InputList = ParseStructureList(row.Inputs);
             row.OutputList = SplitAt(row.Outputs, u"-*-");
             row.FirstCell = GetTableCell(layer.Cells, r, 0, layer.RowCount, layer.ColumnCount);

@@ -4,6 +4,26 @@
 
 #include <string_view>
 
+#include "shared/TextParts.h"
+
+namespace {
+
+// "@layer@name@row@row label@column@column label", the cell a word's
+// history names; written piece by piece, as every word a table forms has one.
+CString CellSignature(int layer, const CString& layerName, int row, const CString& rowLabel, int column,
+    const CString& columnLabel)
+{
+    CString text;
+    text.Preallocate(layerName.GetLength() + rowLabel.GetLength() + columnLabel.GetLength() + 24);
+    for (const CString& part : {Decimal(layer), layerName, Decimal(row), rowLabel, Decimal(column), columnLabel}) {
+        text += u'@';
+        text += part;
+    }
+    return text;
+}
+
+}  // namespace
+
 namespace {
 
 using namespace std::string_view_literals;
@@ -230,10 +250,8 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         run.NewWord = GetCitationFormOrStem(run.RulesParsing, run.Layer, run.Row, run.Column);
         doc.TranslationTargetWords[p] = run.NewWord;
         doc.TranslationTargetGlosses[p] = GetWordGlossPart(category, doc.TranslationEntryIndexes[p]);
-        CString extension;
-        extension.Format(u"@%i@%s@%i@%s@%i@%s", run.Layer + 1, run.LayerName.GetString(), run.Row + 1,
-                         run.RowLabel.GetString(), run.Column + 1, run.ColumnLabel.GetString());
-        run.HistorySignature = ExtendSpelloutSignature(run.HistorySignature, extension);
+        run.HistorySignature = ExtendSpelloutSignature(run.HistorySignature,
+            CellSignature(run.Layer + 1, run.LayerName, run.Row + 1, run.RowLabel, run.Column + 1, run.ColumnLabel));
         if (!ShownFormIs(run.NewWord.view(), false, run.OldWord.view()))
             AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
         SpelloutRefresh();
@@ -274,11 +292,9 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     if (kind == 3 || kind == 5) {
         if (kind == 5)
             run.RowLabel = u"-";
-        CString extension;
-        extension.Format(u"@%i@%s@%i@%s@%i@%s", (kind == 3 ? run.Layer : run.TriggerLayer) + 1,
-                         (kind == 3 ? run.LayerName : run.EntryId).GetString(), run.Row + 1,
-                         run.RowLabel.GetString(), run.Column + 1, run.ColumnLabel.GetString());
-        run.HistorySignature = ExtendSpelloutSignature(run.HistorySignature, extension);
+        run.HistorySignature = ExtendSpelloutSignature(run.HistorySignature,
+            CellSignature((kind == 3 ? run.Layer : run.TriggerLayer) + 1, kind == 3 ? run.LayerName : run.EntryId,
+                run.Row + 1, run.RowLabel, run.Column + 1, run.ColumnLabel));
     }
 
     // 12. Add Word: the word, then the inserted words after it.

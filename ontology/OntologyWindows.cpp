@@ -2,6 +2,10 @@
 
 #include "ontology/EditCategoryNamesDlg.h"
 #include "ontology/EditDeepFeatureValuesDlg.h"
+#include "ontology/WordListDlg.h"
+#include "ontology/EditFeatureValuesDlg.h"
+#include "ontology/DisplayOntologyDlg.h"
+#include "docshared/SelectConceptsDlg.h"
 
 namespace {
 
@@ -30,6 +34,64 @@ public:
         return answer;
     }
 };
+
+// OpenerWindow::EditFeatureValues: the target features of In.category (0:
+// the phonetic features); modal from the stem features dialog, modeless for
+// a view, which gets WM_USER+13. After OK the features may have changed.
+class CEditFeatureValuesWindow : public COpenedWindow {
+public:
+    ~CEditFeatureValuesWindow() override
+    {
+        if (m_dialog && m_dialog->GetSafeHwnd())
+            m_dialog->DestroyWindow();
+    }
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CEditFeatureValuesDlg dialog(parent);
+        dialog.Document = In.doc;
+        dialog.Category = In.category;
+        const INT_PTR answer = dialog.DoModal();
+        Out.changed = answer == IDOK;
+        return answer;
+    }
+    BOOL Create(CWnd* owner) override
+    {
+        if (!m_dialog)
+            m_dialog = CEditFeatureValuesDlg::ForOwner(owner);
+        if (m_dialog->GetSafeHwnd())
+            return TRUE;
+        Out = OpenerResults{};
+        m_dialog->Document = In.doc;
+        m_dialog->Category = In.category;
+        return m_dialog->Create();
+    }
+    CWnd* Window() override { return m_dialog.get(); }
+
+private:
+    std::unique_ptr<CEditFeatureValuesDlg> m_dialog;
+};
+
+// OpenerWindow::OntologyCategory: a look at the ontology, storing nothing.
+class COntologyCategoryWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CDisplayOntologyDlg dialog(parent);
+        dialog.Document = In.doc;
+        dialog.SourceTextType = In.sourceTextType;
+        return dialog.DoModal();
+    }
+};
+
+// The Word List's set-up from what the opener hands over. The openers that
+// show a concept's occurrences leave the mode at 0: they mean mode 2.
+void SetUpWordList(CWordListDlg& dialog, const OpenerInputs& in)
+{
+    dialog.Document = in.doc;
+    dialog.Category = in.category;
+    dialog.Mode = in.mode >= 1 && in.mode <= 3 ? in.mode : 2;
+    dialog.OccurrenceText = in.text;
+}
 
 template <typename Window>
 CWindowOpeners::Factory FactoryOf()
@@ -63,8 +125,61 @@ CWnd* CEditDeepFeatureValuesWindow::Window()
     return m_dialog.get();
 }
 
+CWordListWindow::CWordListWindow() = default;
+
+CWordListWindow::~CWordListWindow()
+{
+    if (m_dialog && m_dialog->GetSafeHwnd())
+        m_dialog->DestroyWindow();
+}
+
+BOOL CWordListWindow::Create(CWnd* owner)
+{
+    if (!m_dialog)
+        m_dialog = CWordListDlg::ForOwner(owner);
+    if (m_dialog->GetSafeHwnd())
+        return TRUE;
+    Out = OpenerResults{};
+    SetUpWordList(*m_dialog, In);
+    return m_dialog->Create();
+}
+
+INT_PTR CWordListWindow::DoModal(CWnd* parent)
+{
+    CWordListDlg dialog(parent);
+    SetUpWordList(dialog, In);
+    const INT_PTR answer = dialog.DoModal();
+    Out.changed = dialog.VerseRegenerated;
+    return answer;
+}
+
+CWnd* CWordListWindow::Window()
+{
+    return m_dialog.get();
+}
+
+void CWordListWindow::CollectResults()
+{
+    if (m_dialog)
+        Out.changed = m_dialog->VerseRegenerated;
+}
+
 void RegisterOntologyWindows()
 {
+    CWindowOpeners::Register(OpenerWindow::WordList, FactoryOf<CWordListWindow>());
+    CWindowOpeners::Register(OpenerWindow::EditFeatureValues, FactoryOf<CEditFeatureValuesWindow>());
+    CWindowOpeners::Register(OpenerWindow::OntologyCategory, FactoryOf<COntologyCategoryWindow>());
+    // The Select Concepts dialog shows a concept's occurrences here (its
+    // concept grid's mouse button); it gives the concept's list text.
+    CSelectConceptsDlg::ShowConceptOccurrences = [](CQM1Doc* document, int category, const CString& text) {
+        OpenerInputs in;
+        in.doc = document;
+        in.category = category;
+        in.mode = 2;
+        in.text = text;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, nullptr);
+    };
     CWindowOpeners::Register(OpenerWindow::CategoryNames, FactoryOf<CCategoryNamesWindow>());
     CWindowOpeners::Register(OpenerWindow::EditDeepFeatureValues, FactoryOf<CEditDeepFeatureValuesWindow>());
     CWindowOpeners::Register(OpenerWindow::FeatureSet, FactoryOf<CFeatureSetWindow>());

@@ -55,6 +55,12 @@ constexpr const char16_t* kNames[kCount] = {
     u"Category Names window",
     u"Edit Feature Set window",
     u"Phonetic Features window",
+    u"Order the Grammar Topics window",
+    u"Word Category window",
+    u"Output Editor",
+    u"New Feature Values window",
+    u"Specify a Structure window",
+    u"Ontology Category window",
 };
 
 }  // namespace

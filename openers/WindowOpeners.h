@@ -101,10 +101,20 @@ enum class OpenerWindow {
                                // first token; Out.count sentences and Out.verse the verse chosen
     Sorting,                   // the lexicon's sort order
     TargetAlphabet,            // In.projectSide 1 for the target alphabet
-    EditFeatureValues,         // In.category
+    EditFeatureValues,         // In.category; modeless from the lexicon view, WM_USER+13
     CategoryNames,
     FeatureSet,                // "Edit Feature Set"; OK: the features changed
     PhoneticFeatures,          // In.mode 1 with In.text a new character of the alphabet; OK: they changed
+    GrammarTopicOrder,         // "Order the Grammar Topics": stores the order itself
+    TargetSyntacticCategory,   // In.mode 2: In.text candidates "c-n^..."; Out.index the one chosen (from 0)
+    OutputEditor,              // modal; Out.resultText the coded structure ("(n^1-^)^")
+    FeatureValues,             // "New Feature Values", WM_USER+14: In.text the feature just made, In.category
+                               // (0 phonetic); Out.changed after a save, Out.resultText the values stored
+    SpelloutStructure,         // "Specify a Structure", WM_USER+47 modeless; In.category, In.mode (1, or 2 for
+                               // Build Rows), In.inputStructure and In.text the input and output structure
+                               // lists, In.kind 1 hides the output buttons; Out.resultText and
+                               // Out.outputStructures the lists after OK
+    OntologyCategory,          // "Ontology Category", modal: In.sourceTextType; reads only
     Count
 };
 
@@ -153,6 +163,7 @@ struct OpenerResults {
     BOOL referenceChanged = FALSE;
     BOOL topicsChanged = FALSE;
     CString resultText;         // the saved rule text, a list of rules, a colour setting, ...
+    CString outputStructures;   // the output structure list beside resultText's input structures
     int category = 0;
     int index = -1;             // a word or row chosen
     int verse = 0, count = 0;   // a verse chosen and how many sentences, ...

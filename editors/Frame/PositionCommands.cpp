@@ -1,5 +1,7 @@
 #include "editors/Frame/PositionCommands.h"
 
+#include "editors/Frame/StructureGrid.h"
+
 namespace {
 
 void KeepOnInsert(int at, int* source, int* destination)
@@ -71,4 +73,74 @@ CString DeletePosition(StructurePositions& positions, int selected, bool cliticE
         if (p)
             KeepPositionOnRemove(selected, *p);
     return CString();
+}
+
+CString ApplyBracketCommand(StructurePositions& positions, int& command, int at, int* sourcePosition,
+    int* destinationPosition)
+{
+    if (command < FirstBracketCommand || command > LastBracketCommand)
+        return CString();
+    ConstituentPosition p;
+    p.TargetWords = u"-1";
+    const bool opening = command % 2 == 1;
+    if (command <= 2)
+        p.SourceWord = opening ? u"[" : u"]";
+    else
+        p.SourceWord = opening ? u"(" : u")";
+    if (opening) {
+        static const char16_t* const tags[] = {u"c-,,,", u"n-,,", u"v-", u"j-,", u"d-"};
+        p.Features = tags[(command - 1) / 2];
+    }
+    const CString refusal = Insert(positions, at, p, sourcePosition, destinationPosition);
+    if (!refusal.IsEmpty())
+        return refusal;
+    command += opening ? 1 : -1;
+    return CString();
+}
+
+void ToggleNotPresent(StructurePositions& positions, int at)
+{
+    if (at < 0 || at >= positions.Count())
+        return;
+    CString& word = positions.At(at).SourceWord;
+    const bool makePresent = word.Left(1) == u"*";
+    word = makePresent ? word.Mid(1) : u"*" + word;
+    const CString bare = makePresent ? word : word.Mid(1);
+    if (bare != u"[" && bare != u"(")
+        return;
+    const CString open = bare, close = bare == u"[" ? u"]" : u")";
+    int depth = 0;
+    for (int k = at + 1; k < positions.Count(); ++k) {
+        CString& w = positions.At(k).SourceWord;
+        if (w.Left(1) == u"*")
+            w = w.Mid(1);
+        if (w == open)
+            ++depth;
+        else if (w == close)
+            --depth;
+        if (!makePresent)
+            w = u"*" + w;
+        if (depth == -1)
+            break;
+    }
+}
+
+CString RefuseOutputStructure(const StructurePositions& input, int category)
+{
+    const CString name = CategoryDisplayName(category, true);
+    for (int k = 0; k < input.Count(); ++k) {
+        if (CategoryFromLabel(input.At(k).Features) != category)
+            continue;
+        if (input.At(k).SourceWord.Left(1) != u"*")
+            return CString();
+        CString text;
+        text.Format(u"Because this rule is a %s rule, the first %s in the input structure cannot be tagged as 'Not "
+                    u"Present'.  Please reconfigure the input structure so that the first %s is always present.",
+            name, name, name);
+        return text;
+    }
+    CString text;
+    text.Format(u"Before you can enter the output structure, you must enter at least one %s into the input structure.",
+        name);
+    return text;
 }

@@ -27,3 +27,32 @@ void ToggleWordEntry(ConstituentPosition& position, const CString& entryId);
 // of each editor).
 CString DeletePosition(StructurePositions& positions, int selected, bool cliticEditor, int* sourcePosition,
     int* destinationPosition);
+
+// The structure commands' codes (PendingCommand): the bracket pairs (1/2
+// clause, 3/4 NP, 5/6 VP, 7/8 AdjP, 9/10 AdvP), 11 Features, 12 Insert Word,
+// 13 Add Word, 14 Not Present; the feature copying editor's 15/16 Specify
+// Source and Destination and 17 Delete; the clitic editor's 15 Delete.
+inline constexpr int FirstBracketCommand = 1;
+inline constexpr int LastBracketCommand = 10;
+inline constexpr int FeaturesCommand = 11;
+inline constexpr int InsertWordCommand = 12;
+inline constexpr int AddWordCommand = 13;
+inline constexpr int NotPresentCommand = 14;
+
+// Whether a click in the right half of a cell inserts after it.
+inline bool InsertsAfterOnRightHalf(int command)
+{
+    return (command >= FirstBracketCommand && command <= LastBracketCommand) || command == InsertWordCommand;
+}
+
+// A bracket command at `at`: the opening bracket of its pair arms the
+// closing one and the closing one the opening one again. The refusal to
+// show, or empty when it was inserted.
+CString ApplyBracketCommand(StructurePositions& positions, int& command, int at, int* sourcePosition,
+    int* destinationPosition);
+// Not Present toggled on the position; on a clause's "[" or a phrase's "("
+// the positions up to its own closing bracket follow it.
+void ToggleNotPresent(StructurePositions& positions, int at);
+// Whether the output structure of a Feature Setting rule of the category
+// may be entered: the refusal to show, or empty.
+CString RefuseOutputStructure(const StructurePositions& input, int category);

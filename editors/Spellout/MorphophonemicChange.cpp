@@ -236,3 +236,101 @@ BOOL MorphophonemicChange::Check(const std::function<int(const CString&)>& chara
     result.Parsing = affixOut;
     return TRUE;
 }
+
+namespace {
+
+void SplitCells(const CString& group, std::array<CString, 5>& cells)
+{
+    int start = 0;
+    for (CString& cell : cells) {
+        const int bar = group.Find(u'|', start);
+        if (bar < 0) {
+            cell = group.Mid(start);
+            start = group.GetLength();
+            continue;
+        }
+        cell = group.Mid(start, bar - start);
+        start = bar + 1;
+    }
+}
+
+int DigitAt(const CString& text, int i)
+{
+    return i < text.GetLength() && text[i] >= u'0' && text[i] <= u'9' ? text[i] - u'0' : 0;
+}
+
+int NumberOr(const CString& text, int otherwise)
+{
+    if (text.IsEmpty())
+        return otherwise;
+    int n = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9' || n > 1000)
+            return otherwise;
+        n = n * 10 + (text[i] - u'0');
+    }
+    return n;
+}
+
+}  // namespace
+
+MorphophonemicChange MorphophonemicChange::Decode(const CString& rulesParsing, int morphemeType, int category,
+                                                  const CString& affixTags)
+{
+    MorphophonemicChange c;
+    c.MorphemeType = morphemeType;
+    c.Category = category;
+    c.AffixTags = affixTags;
+    CString s = rulesParsing;
+    if (s.Left(1) == u"*") {
+        c.StemReduplication = TRUE;
+        s = s.Mid(1);
+    }
+    if (s.Left(2) == u"1-") {
+        c.Epenthesis = TRUE;
+        s = s.Mid(2);
+    } else if (s.Left(2) == u"2-") {
+        c.AffixReduplication = TRUE;
+        s = s.Mid(2);
+    }
+    c.AffixChange = DigitAt(s, 0);
+    c.StemChanges = DigitAt(s, 1);
+    c.StemAlphabetic = DigitAt(s, 2);
+    c.AffixAlphabetic = DigitAt(s, 3);
+    s = s.Mid(4);
+    CString groups[4];
+    for (int g = 0, start = 0; g < 4; ++g) {
+        const int caret = g < 3 ? s.Find(u'^', start) : -1;
+        groups[g] = caret < 0 ? s.Mid(start) : s.Mid(start, caret - start);
+        if (caret < 0) {
+            start = s.GetLength();
+            if (g < 3)
+                break;
+        } else {
+            start = caret + 1;
+        }
+    }
+    if (c.AffixAlphabetic == 0)
+        SplitCells(groups[0], c.AffixInCells);
+    else
+        c.AffixInText = groups[0];
+    if (c.Epenthesis)
+        c.AffixOutText = groups[1];
+    else if (c.AffixReduplication)
+        c.AffixReduplicationIndex = NumberOr(groups[1], -1);
+    else if (c.AffixAlphabetic == 0)
+        SplitCells(groups[1], c.AffixOutCells);
+    else
+        c.AffixOutText = groups[1];
+    if (c.StemAlphabetic == 0)
+        SplitCells(groups[2], c.StemInCells);
+    else
+        c.StemInText = groups[2];
+    if (c.StemReduplication)
+        c.StemReduplicationIndex = NumberOr(groups[3], -1);
+    else if (c.StemAlphabetic == 0)
+        SplitCells(groups[3], c.StemOutCells);
+    else
+        c.StemOutText = groups[3];
+    return c;
+}

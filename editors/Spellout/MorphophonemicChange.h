@@ -24,6 +24,12 @@ struct MorphophonemicChange {
         CString Morpheme;      // the affix tags
         CString Parsing;       // the new form of the affix
     };
+    // The settings a stored change string holds (what Check wrote): the
+    // morpheme type, category and tags come from the rule's other fields. A
+    // group missing from a damaged string reads empty.
+    static MorphophonemicChange Decode(const CString& rulesParsing, int morphemeType, int category,
+                                       const CString& affixTags);
+
     // Runs the checks in order. A refusal shows its message, a question asks
     // (No stops); characterCheck is the alphabet check of typed characters
     // (0: the person cancelled, stop silently). FALSE when OK must stop.

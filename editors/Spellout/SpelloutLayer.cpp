@@ -167,13 +167,6 @@ BOOL SpelloutLayer::Read(SpelloutLayerKind kind, const CString& stored)
     return TRUE;
 }
 
-PhraseBuilderStructures PhraseBuilderStructures::Parse(const CString& stored)
-{
-    PhraseBuilderStructures s;
-    SplitAtFirst(stored, u"^~^", s.Inputs, s.Outputs);
-    return s;
-}
-
 SpelloutLayerFields JoinSpelloutLayers(SpelloutLayerKind kind, const std::vector<StoredSpelloutLayer>& layers)
 {
     SpelloutLayerFields fields;

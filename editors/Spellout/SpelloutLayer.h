@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/afx.h"
+#include "shared/PhraseBuilderStructures.h"
 
 // A printf-style text in one expression.
 template <typename... Args>
@@ -66,23 +67,6 @@ struct SpelloutLayer {
     // past the terminator. No terminator: the field is empty and position
     // stays where it was.
     static CString TakeField(const CString& text, int& position, const CString& terminator);
-};
-
-// The structures of a Phrase Builder corner cell or row label: the input
-// structures, "^~^" and the output structures. Outputs are parallel to the
-// inputs, so "^~^" is written only when there are outputs; a text without it
-// is all input. (The generator cuts at "^~^" only after an input part, and
-// tests the corner cell as one list: a bare input part reads the same in
-// both.)
-struct PhraseBuilderStructures {
-    CString Inputs, Outputs;
-    static PhraseBuilderStructures Parse(const CString& stored);
-    CString Stored() const { return Outputs.IsEmpty() ? Inputs : Inputs + u"^~^" + Outputs; }
-    // A row label: "name@" and the structures.
-    static CString RowLabel(const CString& name, const PhraseBuilderStructures& structures)
-    {
-        return name + u"@" + structures.Stored();
-    }
 };
 
 // A layer as it waits in the editor: its string, its cell comments (Table

@@ -146,6 +146,12 @@ TEST_F(SpelloutLayerStringsTest, WrittenLayersReadBackAndApplyInTheGenerator)
          u"Q|>|<1|1|Any@>|<140|100|Output@|Stem|~!!~R|" FOUND u">|<2|2|Found@" FOUND u"^~^out-*->|<Not@" NOT_FOUND
          u"^~^x-*->|<140|100|Output@|100|Head@|Current entry|ni|Stem|po|~!!~",
          nullptr, u"Current entry", u"out"},
+        {"phrase builder: a layer's outputs are no structures to find; a row of outputs alone fits every clause",
+         SpelloutLayerKind::PhraseBuilder, u"0",
+         {MakeLayer(u"S", PhraseBuilderStructures{FOUND, u"gone-*-"}.Stored(),
+                    {PhraseBuilderStructures::RowLabel(u"All", {u"", u"all-*-"})}, {u"Output@"}, {u"Stem"})},
+         {}, u"", u"S|" FOUND u"^~^gone-*->|<1|1|All@^~^all-*->|<140|100|Output@|Stem|~!!~", nullptr, u"Stem",
+         u"all"},
     };
     for (const LayerCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -1,5 +1,6 @@
 // The editor tests run with the application object and offscreen Qt set up
 // first, and the templates of the views that open the editors.
+#include "editors/AffixHopping/AffixHoppingResources.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/FindReplace/FindReplaceResources.h"
 #include "editors/PhraseStructure/PhraseStructureResources.h"
@@ -7,6 +8,7 @@
 #include "resources/Resources.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/GenerateText/GenerateTextResources.h"
+#include "views/Lexicon/LexiconResources.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,9 @@ int main(int argc, char** argv)
     RegisterResources();
     RegisterGenerateTextResources();
     RegisterDevelopmentResources();
+    RegisterLexiconResources();
     RegisterFeatureCopyingResources();
+    RegisterAffixHoppingResources();
     RegisterIdiomRuleTemplates();
     RegisterPhraseStructureRuleTemplates();
     return RUN_ALL_TESTS();

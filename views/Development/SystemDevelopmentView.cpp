@@ -438,11 +438,8 @@ void CSystemDevelopmentView::InitializeView()
             OnAnalysisNotes();
     }
 
-    ReloadVerse();
-    ClearWordHighlights();
-    ApplyDisplayColors();
-    m_doc->GeneratedText.Empty();
-    ShowTargetText();
+    // The sentence mode's handler loads the verse and shows it: loading it
+    // before as well would read it twice and say each of its problems twice.
     m_singleSentence = m_doc->SingleSentenceMode ? 1 : 0;
     UpdateData(FALSE);
     OnSingleSentence();

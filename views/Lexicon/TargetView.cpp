@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/LexiconSetupDlg.h"
+#include "openers/WindowOpeners.h"
 #include "views/Lexicon/TargetViewIds.h"
 
 IMPLEMENT_DYNCREATE(CTargetView, CFormView)
@@ -20,6 +21,12 @@ BEGIN_MESSAGE_MAP(CTargetView, CFormView)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CTargetView::OnIdleUpdateCmdUI)
     ON_CBN_SELCHANGE(IDC_TG_LETTER, &CTargetView::OnSelchangeCombo1948)
     ON_WM_MOUSEWHEEL()
+    ON_BN_CLICKED(IDC_TG_NEW, &CTargetView::OnNewStem)
+    ON_BN_CLICKED(IDC_TG_EDIT, &CTargetView::OnEdit)
+    ON_BN_CLICKED(IDC_TG_SHOW_TAGS, &CTargetView::OnShowTags)
+    ON_MESSAGE(WM_USER + 13, &CTargetView::OnEditFeatureValuesClosed)
+    ON_MESSAGE(WM_USER + 14, &CTargetView::OnFeatureValuesClosed)
+    ON_MESSAGE(WM_USER + 15, &CTargetView::OnLexicalRulesClosed)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CTargetView, CFormView)
@@ -33,6 +40,11 @@ BEGIN_EVENTSINK_MAP(CTargetView, CFormView)
     ON_EVENT(CTargetView, IDC_TG_GRID, 6, OnGridCellChanged, VTS_I4 VTS_I4)
     ON_EVENT(CTargetView, IDC_TG_GRID, 22, OnGridEditBegins, VTS_I4 VTS_I4)
     ON_EVENT(CTargetView, IDC_TG_GRID, 38, OnGridBeforeEdit, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 53, OnGridEvent53, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 50, OnGridEvent50, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, -602, OnKeyDownGrid, VTS_PI2 VTS_I2)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 4, OnGridEvent4, VTS_NONE)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 54, OnGridEvent54, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 namespace {
@@ -78,6 +90,10 @@ CTargetView::CTargetView() : CFormView(IDD_TARGET_FORM)
 
 CTargetView::~CTargetView()
 {
+    // Open editors close as they do themselves, so that their results are kept.
+    for (auto* slot : {&m_pFeatureValuesDlg, &m_pEditFeatureValuesDlg, &m_pLexicalRulesDlg})
+        if (*slot)
+            (*slot)->DestroyWindow();
     if (m_pLexiconSetupDlg && m_pLexiconSetupDlg->GetSafeHwnd())
         m_pLexiconSetupDlg->DestroyWindow();
 }

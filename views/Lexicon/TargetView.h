@@ -11,8 +11,13 @@
 //   TargetView_Scrolling.cpp    column widths and the grid's scroll events
 //   TargetView_CellChanges.cpp  cell changes: glosses, feature values, forms
 //   TargetView_Letters.cpp      the letter combo and the mouse wheel
+//   TargetView_Clicks.cpp       cell clicks: gloss dialog, deep form, forms, domains
+//   TargetView_StemChange.cpp   a changed stem, renamed features and forms
+//   TargetView_Commands.cpp     New, Edit, Show Tags, the Delete key
+//   TargetView_Drawing.cpp      the cells the view draws itself
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/afx.h"
 #include "platform/ui.h"
@@ -21,6 +26,7 @@
 
 class CQM1Doc;
 class CLexiconSetupDlg;
+class COpenedWindow;
 
 // The view's modes; each is also the Column_Widths view number of its columns.
 enum TargetViewMode { ModeStems = 1, ModeForms = 2, ModeFeatures = 3, ModeSemanticDomains = 5 };
@@ -46,6 +52,47 @@ public:
     // ==== cell changes (TargetView_CellChanges.cpp) ====
     void ApplyFormCellChange(int row, int column, int entry, CString text);
 
+    // ==== clicks and entry edits (TargetView_Clicks.cpp) ====
+    void OnGridEvent53(short button, long row, long column, long shift, long* cancel);
+    void OnGridEvent50(short button, long row, long column, long shift, long* cancel);
+
+    // ==== stems, features and forms (TargetView_StemChange.cpp) ====
+    void ChangeEntryStem(int row);
+    void RenameFeatureOfColumn(int column);
+    void RenameFormOfColumn(int column);
+    // "&name~!~code~!~words" for a stem typed with a new constituent
+    // ("stem^words [name]"); empty when it has none.
+    static CString NewConstituentRequest(const CString& stemText, int category);
+    static CString PhraseCodeOf(int category);
+
+    // ==== commands (TargetView_Commands.cpp) ====
+    afx_msg void OnNewStem();
+    afx_msg void OnEdit();
+    afx_msg void OnShowTags();
+    void OnKeyDownGrid(short* keyCode, short shift);
+    void OnGridEvent4();
+    void DeleteStemRow(int entry);
+    void ScrollToExistingEntry(int category, const CString& text);
+    void HighlightDomainStems(BOOL on);
+    void OfferPhraseStructureRule(const CString& request);
+
+    // ==== drawing (TargetView_Drawing.cpp) ====
+    void OnGridEvent54(short part, long row, long column, long* handled);
+    // One stretch of a cell's text and how it is drawn.
+    struct CellPiece {
+        CString text;
+        enum Kind { Target, Arial, Tag, Joiner, Gap } kind;
+        bool operator==(const CellPiece& o) const { return text == o.text && kind == o.kind; }
+    };
+    // A stem or form with its markup: "[tag]" (with a "+" right after it)
+    // and "+" in Arial, "$" a gap of two blanks, the rest in the target font.
+    static std::vector<CellPiece> SplitMarkedText(const CString& text, BOOL rightToLeft);
+    // A text with its runs ("a,b," 1-based, inclusive) in the target font,
+    // the rest in Arial.
+    static std::vector<CellPiece> SplitByRuns(const CString& text, const CString& runs);
+    // How many verse references the entry's forms list of a column holds.
+    int FormReferenceCount(int entry, int column);
+
     // State the tests and the frame read.
     int GetCategory() const { return m_category; }
     int GetMode() const { return m_mode; }
@@ -70,6 +117,9 @@ protected:
     afx_msg LRESULT OnLexiconSetupDlgMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLexiconSetupApply(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEditFeatureValuesClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFeatureValuesClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLexicalRulesClosed(WPARAM wParam, LPARAM lParam);
     // ==== letters and the wheel (TargetView_Letters.cpp) ====
     afx_msg void OnSelchangeCombo1948();
     afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
@@ -106,6 +156,26 @@ private:
     void ShowWordCategoryControls(BOOL words);
     // The grid's background colour as a cell colour.
     long GridBackColour();
+    // The entry shown on a row (through the subset); -1 for none.
+    int EntryOfRow(int row);
+    // The one-line prompt in a mode; TRUE on OK with `text` as typed.
+    BOOL PromptForText(int mode, const CString& fontName, CString& text);
+    // The gloss dialog of an entry; TRUE when its texts were stored.
+    BOOL EditEntryGloss(int entry);
+    BOOL ShowsCitationForms(int category) const;
+    // The deep form as the stem text's second field, in memory.
+    void InsertDeepFormInMemory(int entry, const CString& deepForm);
+    // The feature and form dialogs of an entry; FALSE when one was cancelled.
+    BOOL SettleEntryFeaturesAndForms(int entry, const CString& stemText);
+    // The domain picker for an entry; TRUE when it stored the domains chosen.
+    BOOL ChooseEntryDomains(int entry, BOOL& cancelled);
+    void BringEntryIntoView(int entry);
+    void AssignDomainByClick(int row, int column);
+    void AddNewStem(const CString& text);
+    void AddNewForm(const CString& name);
+    void AddNewFeature(const CString& name);
+    void StartDomainAssignment();
+    void ShowPendingFeatureMessage();
 
     CQM1Doc* m_pDoc = nullptr;
     CDatatbl m_grid;
@@ -139,6 +209,8 @@ private:
     CFont m_arialFont, m_targetFont, m_smallTargetFont;
 
     std::unique_ptr<CLexiconSetupDlg> m_pLexiconSetupDlg;
+    // The modeless editors the view opens through the opener table.
+    std::unique_ptr<COpenedWindow> m_pFeatureValuesDlg, m_pEditFeatureValuesDlg, m_pLexicalRulesDlg;
 
     friend class TargetViewTestAccess;
 

@@ -35,9 +35,12 @@ class LibraryTest : public LibraryTreeTest {
 protected:
     void SetUp() override
     {
+        LibraryTreeTest::SetUp();
+        // In place of the program's own editor, which the start-up registered
+        // and the view may have made already.
         CWindowOpeners::Register(OpenerWindow::RestructuringRule,
             [this] { return std::make_unique<FakeEditor>(&opened); });
-        LibraryTreeTest::SetUp();
+        view->m_restructuringRuleDlg.reset();
         // The library: one group of three rules, the last for Hebrew texts.
         ASSERT_TRUE(doc->AddRuleGroup(10, 1, kLibraryGroup, FALSE));
         for (int i = 1; i <= 3; ++i) {

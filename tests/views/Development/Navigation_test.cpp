@@ -189,7 +189,7 @@ TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
     // hiding the grammar library enables the buttons again; reached anyway,
     // their handlers say the window is not there.
     view->m_lastToolWindow = 0;
-    const UINT missing[] = {IDC_DV_SEARCH_GRAMMAR, IDC_DV_EXPORT_GRAMMAR, IDC_DV_GRAMMAR_WIZARD,
+    const UINT missing[] = {IDC_DV_SEARCH_GRAMMAR, IDC_DV_GRAMMAR_WIZARD,
         IDC_DV_SEARCH_REPRESENTATIONS, IDC_DV_ANALYSIS_NOTES, IDC_DV_ALTERNATIVE_ANALYSES};
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
@@ -200,14 +200,12 @@ TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
         CTestScript::Click(*view, IDC_DV_SHOW_GRAMMAR_LIBRARY);
         CTestScript::Click(*view, IDC_DV_SHOW_GRAMMAR_LIBRARY);
     }
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         m_script.AnswerMessageBox(IDOK);
     view->OnSearchGrammar();
-    view->OnExportGrammarButton();
     view->OnSearchSemanticRepresentations();  // before its category picker
     EXPECT_EQ(view->m_lastToolWindow, 0);
     EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"The Search Grammar window is not available yet.",
-                                           u"The Export Grammar window is not available yet.",
                                            u"The Search Semantic Representations window is not available yet."}));
 }
 

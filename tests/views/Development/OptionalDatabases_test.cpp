@@ -58,3 +58,31 @@ TEST_F(OptionalDatabasesTest, ADamagedOntologyIsSaidOnce)
             ontology += count;
     EXPECT_EQ(ontology, 1);
 }
+
+TEST_F(OptionalDatabasesTest, OpeningTheViewLoadsTheVerseOnceAndSaysEachMissingWordOnce)
+{
+    // The damaged ontology leaves the demo verse's words out of the lexicon:
+    // the loader looks each up for its target text, gloss and features.
+    std::ofstream(m_folder.Path().ToUtf8() + "/Ontology.mdb", std::ios::trunc) << "not a database";
+    int missing = 0;
+    for (const auto& [text, count] : Counted(OpenView(u"English")))
+        if (text.Left(14) == u"Couldn't find ") {
+            ++missing;
+            EXPECT_EQ(count, 1) << text.ToUtf8();
+        }
+    EXPECT_GT(missing, 0);
+}
+
+TEST_F(OptionalDatabasesTest, TheAnalyzerSaysAMissingTableOncePerDatabase)
+{
+    // The analyzer reads the video subtitles, which the folder does not
+    // have: the English project's line and the analyzer's own saved line are
+    // each looked for once.
+    m_folder.CopyBuilt("Analyzer.mdb");
+    const std::map<CString, int> counts = Counted(OpenView(u"Analyzer"));
+    ASSERT_EQ(counts.count(u"Failed to open table 'Target_VS_The_Bible_Miniseries'."), 1u);
+    EXPECT_EQ(counts.at(u"Failed to open table 'Target_VS_The_Bible_Miniseries'."), 2);
+    for (const auto& [text, count] : counts)
+        if (text.Left(34) == u"Couldn't open database--Exception:")
+            EXPECT_EQ(count, 1) << text.ToUtf8();
+}

@@ -22,6 +22,8 @@
 #include "docshared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/LongVerse.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
+#include "views/GenerateText/GenerateTextIds.h"
+#include "views/GenerateText/TLSentenceDlg.h"
 #include "views/GenerateText/TranslationSetupDlg.h"
 
 namespace {
@@ -275,6 +277,19 @@ TEST_F(LoopTest, CompareModeListsTheVersesWhoseSavedTextDiffers)
     EXPECT_EQ(Sentence(u"~" + text), "Elimelech died.");
     EXPECT_EQ(SavedLine(3), CString(u"Elimelech lived.~!~"));
     EXPECT_TRUE(Collected.empty());
+
+    // The edit dialogs of the listed verse show its texts, not its reference.
+    for (const auto& [command, expected] :
+        {std::pair{ID_EDIT_SAVED_TEXT, u"Elimelech lived."}, std::pair{ID_EDIT_NEW_TEXT, u"Elimelech died."}}) {
+        CString shown;
+        m_script.OnDialogOnce<CTLSentenceDlg>([&shown](CTLSentenceDlg& dialog) {
+            dialog.GetDlgItemText(CTLSentenceDlg::IDC_SENTENCE_TEXT, shown);
+            dialog.EndDialog(IDCANCEL);
+        });
+        (command == ID_EDIT_SAVED_TEXT ? view->SelectedSavedRow : view->SelectedTargetRow) = 0;
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        EXPECT_EQ(shown, CString(expected));
+    }
 
     // Saved again and generated again in compare mode: nothing differs.
     ChooseOutputMode(*view, 0);

@@ -197,6 +197,10 @@ TEST_F(DifferencesTest, EditingTheTextsStoresThemWhereTheyBelong)
     m_script.OnDialogOnce<CTLSentenceDlg>([](CTLSentenceDlg& dialog) {
         EXPECT_EQ(dialog.Mode, EditSavedVerse);
         EXPECT_EQ(dialog.Audience, 1);
+        EXPECT_EQ(dialog.Text, u"Saved.");
+        CString shown;
+        dialog.GetDlgItemText(CTLSentenceDlg::IDC_SENTENCE_TEXT, shown);
+        EXPECT_EQ(shown, u"Saved.");
         dialog.Text = u"Edited saved.";
         dialog.EndDialog(IDOK);
     });

@@ -1,6 +1,8 @@
 // What the dialog does when an editor it opened closes.
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
+#include <optional>
+
 namespace {
 
 // Rule 1 of the verbs' form "Third Singular" in the demo project.
@@ -10,6 +12,13 @@ const CString kThirdSingular = u"Third Singular";
 
 class LexicalRulesEditorClosedTest : public LexicalRulesEditingTest {
 protected:
+    // The stand-in goes in after the program's own registrations, which the
+    // fixture's set-up makes.
+    void SetUp() override
+    {
+        LexicalRulesEditingTest::SetUp();
+        spellout.emplace(OpenerWindow::SpelloutRule);
+    }
     // Mode 1 on the verbs: "Past" (form 1) with one rule item, "Third
     // Singular" (form 2) with its one rule (the demo's others are taken out).
     void OpenVerbForms()
@@ -25,10 +34,10 @@ protected:
     }
     void Close(UINT message, WPARAM wParam)
     {
-        spellout.Last->Close(message, wParam);
+        spellout->Last->Close(message, wParam);
         QApplication::processEvents();
     }
-    CFakeToolRegistration spellout{OpenerWindow::SpelloutRule};
+    std::optional<CFakeToolRegistration> spellout;
     HTREEITEM root = nullptr, past = nullptr, pastRule = nullptr, third = nullptr, thirdRule = nullptr;
 };
 
@@ -46,7 +55,7 @@ TEST_F(LexicalRulesEditorClosedTest, NewLexicalRuleIsAddedUnderTheFormItWasOpene
     EXPECT_EQ(Children(past), std::vector<CString>{u"1. Lexical:  Add -ed"});
     EXPECT_EQ(Tree().GetItemData(Tree().GetNextSiblingItem(thirdRule)), 202u);
     EXPECT_TRUE(m_dlg->m_bLexiconChanged);
-    EXPECT_FALSE(spellout.Last->HasWindow());
+    EXPECT_FALSE(spellout->Last->HasWindow());
     EXPECT_EQ(m_doc->CurrentHelpTopic, 18);
 }
 
@@ -79,7 +88,7 @@ TEST_F(LexicalRulesEditorClosedTest, CancelOrAnotherProjectOnlyClosesTheEditor)
         Close(WM_LR_SPELLOUT_CLOSED, otherProject ? 1 : 2);
         EXPECT_EQ(Children(third).size(), 1u);
         EXPECT_FALSE(m_dlg->m_bLexiconChanged);
-        EXPECT_FALSE(spellout.Last->HasWindow());
+        EXPECT_FALSE(spellout->Last->HasWindow());
         m_doc->DeleteRule(0, 2, kThirdSingular, 2, TRUE);
     }
 }
@@ -89,7 +98,7 @@ TEST_F(LexicalRulesEditorClosedTest, SpelloutEditorsNewConstituentIsOffered)
     OpenVerbForms();
     CScriptedOpener phraseStructure(OpenerWindow::PhraseStructureRule, IDCANCEL);
     DoubleClick(thirdRule);
-    spellout.Last->Out.notices = u"Pronouns~!~101~!~";
+    spellout->Last->Out.notices = u"Pronouns~!~101~!~";
     m_script.AnswerMessageBox(IDNO);
     Close(WM_LR_SPELLOUT_CLOSED, 1);
     EXPECT_EQ(m_script.MessageTexts(),

@@ -77,6 +77,9 @@ TEST_F(LexicalRulesEditingTest, LexicalFormItemOpensTheSpelloutEditorForItsRules
 
 TEST_F(LexicalRulesEditingTest, MissingEditorIsSaidAndNothingOpens)
 {
+    // The program registers the feature copying editor at start-up; here it
+    // stands for an editor that is not there.
+    CWindowOpeners::Unregister(OpenerWindow::AgreementRule);
     CLexicalRulesDlg& dlg = OpenEmpty(6);
     AcceptMessages({u"The Feature Copying Rule editor is not available yet."});
     DoubleClick(Add(u"1. Number and person of the subject", GrammarTreeItemData::Make(1, 2, 1, 1)));

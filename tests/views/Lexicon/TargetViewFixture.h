@@ -12,6 +12,9 @@
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
 #include "docshared/LexiconSetupDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "shared/RichEdit3Ctrl.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/Lexicon/TargetView.h"
 #include "views/Lexicon/TargetViewIds.h"
@@ -22,6 +25,8 @@ public:
     static BOOL& SubsetActive(CTargetView& v) { return v.m_subsetActive; }
     static int& ShowTags(CTargetView& v) { return v.m_showTags; }
     static CLexiconSetupDlg& Setup(CTargetView& v) { return *v.m_pLexiconSetupDlg; }
+    static int SelectedRow(CTargetView& v) { return v.m_selectedRow; }
+    static BOOL Assigning(CTargetView& v) { return v.m_assigningDomain; }
 };
 
 class TargetViewTest : public MainViewTest {
@@ -63,6 +68,72 @@ protected:
             send(QEvent::MouseButtonDblClick, Qt::LeftButton);
             send(QEvent::MouseButtonRelease, Qt::NoButton);
         }
+    }
+    // A right click on a cell or heading, as the person's mouse makes it.
+    void RightClick(CDataGrid& grid, long row, long column)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid.GetCellRect(row, column, 0, &l, &t, &r, &b)) << row << "," << column;
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(grid);
+        QMouseEvent press(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(client, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, client->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(client, &release);
+        QApplication::processEvents();
+    }
+    // The next one-line prompt: its mode and the text it showed are kept,
+    // `answer` typed over it and OK (or Cancel) pressed.
+    struct Prompted {
+        int mode = -1;
+        CString shown;
+    };
+    // `modifier`: the constituents the prompt's "Add Modifier" gives.
+    std::shared_ptr<Prompted> AnswerPrompt(const CString& answer, int button = IDOK, const CString& modifier = {})
+    {
+        auto seen = std::make_shared<Prompted>();
+        m_script.OnDialogOnce<CNewWordDlg>([seen, answer, button, modifier](CNewWordDlg& d) {
+            seen->mode = d.Mode;
+            if (!modifier.IsEmpty())
+                d.Modifier = modifier;
+            auto* entry = static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(IDC_NEW_WORD_ENTRY));
+            if (entry) {
+                entry->GetWindowText(seen->shown);
+                entry->SetTextEx(answer, 1200, ST_DEFAULT);
+            }
+            if (button == IDOK)
+                CTestScript::Click(d, IDOK);
+            else
+                d.EndDialog(IDCANCEL);
+        });
+        return seen;
+    }
+    // The next gloss dialog: the gloss and comment it showed are kept, and
+    // the gloss given is typed (OK), or the dialog cancelled.
+    struct GlossShown {
+        int mode = -1;
+        CString gloss, comment;
+    };
+    std::shared_ptr<GlossShown> AnswerGloss(const CString& gloss, int button = IDOK)
+    {
+        auto seen = std::make_shared<GlossShown>();
+        m_script.OnDialogOnce<CNewWordGlossDlg>([seen, gloss, button](CNewWordGlossDlg& d) {
+            seen->mode = d.Mode;
+            d.GetDlgItemText(IDC_GLOSS_TEXT, seen->gloss);
+            d.GetDlgItemText(IDC_COMMENT_TEXT, seen->comment);
+            if (button != IDOK) {
+                d.EndDialog(IDCANCEL);
+                return;
+            }
+            if (d.Mode != 2)
+                CTestScript::SetText(d, IDC_GLOSS_TEXT, u"  " + gloss);
+            else
+                CTestScript::SetText(d, IDC_COMMENT_TEXT, u"  " + gloss);
+            CTestScript::Click(d, IDOK);
+        });
+        return seen;
     }
     // Double-clicks a cell, types `text` into its entry and presses Enter.
     void TypeInto(CDataGrid& grid, long row, long column, const CString& text)

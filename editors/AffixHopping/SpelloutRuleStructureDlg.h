@@ -1,0 +1,115 @@
+#pragma once
+// CSpelloutRuleStructureDlg: "Specify a Structure", the input structures of
+// a spellout rule (or of a Phrase Builder layer or row, or the one structure
+// of Build Rows in mode 2). One structure at a time in the structure grid,
+// paged with the spin; each marked SHOULD or SHOULD NOT and with a comment;
+// Initialize, Copy, Move/Insert and Delete work on the list. The list comes
+// in and goes back as InputStructures and OutputStructures.
+//
+// Modeless (an owner: OK and Cancel post WM_USER+47 with wParam 1 or 2; the
+// owner destroys the window) or modal (IDOK / IDCANCEL).
+#include "editors/AffixHopping/AffixHoppingIds.h"
+#include "editors/AffixHopping/AffixHoppingStructures.h"
+#include "editors/AffixHopping/SpelloutStructureList.h"
+#include "platform/ui.h"
+#include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
+
+class CQM1Doc;
+
+inline constexpr UINT WM_SPELLOUT_STRUCTURES_CLOSED = WM_USER + 47;
+
+class CSpelloutRuleStructureDlg : public CDialog {
+public:
+    explicit CSpelloutRuleStructureDlg(CWnd* owner = nullptr, bool modal = false);
+    ~CSpelloutRuleStructureDlg() override;
+    BOOL Create();
+
+    // Set by the opener.
+    CWnd* Owner = nullptr;
+    CQM1Doc* Document = nullptr;
+    int SyntacticCategory = 0;
+    int DialogMode = 1;  // 2: Build Rows
+    BOOL ShowOutputButtons = TRUE;
+    CString InputStructures, OutputStructures;
+
+    // The list and the structure shown.
+    SpelloutStructureList List;
+    int CurrentStructure = 0;
+    int ShouldValue = -1;  // 0 SHOULD, 1 SHOULD NOT
+    CString BlankStructure;
+    CString CommentText;
+
+    // The grid.
+    StructurePositions Constituents{AffixHoppingConstituents};
+    StructurePositions Outputs{AffixHoppingConstituents};  // target words "Delete" or empty, features
+    int SelectedConstituent = -1;
+    int HoveredConstituent = -1;
+    int OperationMode = ModeNone;
+    int PointerInLeftHalf = 1;
+    int OpenedBracketAt = -1;
+
+    CDatatbl StructureGrid;
+    CSpinButtonCtrl StructureSpin;
+    CRichEdit3Ctrl CommentBox;
+
+    CString BuildInputStructure() const;
+    CString BuildOutputStructure() const;
+    CString CountStructures() const;
+
+    void OnStructureGridClick(short button, long row, long column, long shift, long* cancel);
+    void OnStructureGridMouseMove(short button, short shift, long x, long y);
+    void OnStructureGridKeyDown(short* keyCode, short shift);
+    void OnStructureGridDrawCell(short part, long row, long column, long* handled);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnInitializeStructure();
+    afx_msg void OnDeleteStructure();
+    afx_msg void OnCopyStructure();
+    afx_msg void OnMoveStructure();
+    afx_msg void OnShould();
+    afx_msg void OnShouldNot();
+    afx_msg void OnSubordinateClause() { OnStructureButton(IDC_AH_SUBORDINATE_CLAUSE); }
+    afx_msg void OnNounPhrase() { OnStructureButton(IDC_AH_NOUN_PHRASE); }
+    afx_msg void OnVerbPhrase() { OnStructureButton(IDC_AH_VERB_PHRASE); }
+    afx_msg void OnAdjectivePhrase() { OnStructureButton(IDC_AH_ADJECTIVE_PHRASE); }
+    afx_msg void OnAdverbPhrase() { OnStructureButton(IDC_AH_ADVERB_PHRASE); }
+    afx_msg void OnNotPresent() { OnStructureButton(IDC_AH_NOT_PRESENT); }
+    afx_msg void OnOptional() { OnStructureButton(IDC_AH_OPTIONAL); }
+    afx_msg void OnDelete() { OnStructureButton(IDC_AH_DELETE); }
+    afx_msg void OnTagDeleted() { OnStructureButton(IDC_SS_TAG_DELETED); }
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+
+private:
+    void OnStructureButton(UINT id);
+    void ApplyOperation();
+    void ResetOperationMode();
+    void Redisplay();
+    void SetUpDefaultStructure();
+    void LoadCurrentStructure();
+    void ShowCurrentSlot();
+    void ShowStructureNumber();
+    // The grid and the comment into the current slot. FALSE (after saying
+    // so) when the comment holds a separator of the stored lists.
+    BOOL StoreCurrentStructure();
+    // The grid or comment differ from the current slot as stored.
+    bool CurrentStructureChanged();
+    // Asks whether to keep unstored changes before a list operation; FALSE
+    // when the person wants to go back to them.
+    BOOL KeepOrDropChanges();
+    CString TakeComment();
+    void ShowComment();
+    CString WordText(const ConstituentPosition& position) const;
+    void MakeGridFonts(CDC* dc, CFont& arial, CFont& target) const;
+    void ReportClosed(WPARAM result);
+
+    bool m_modal = false;
+    CString m_targetFontName;
+};

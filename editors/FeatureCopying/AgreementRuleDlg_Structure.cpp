@@ -1,0 +1,485 @@
+// The feature copying rule editor's structures: the grids, the structure
+// buttons and clicks, the input and output sides and whole structures.
+#include "editors/FeatureCopying/AgreementRuleDlg.h"
+
+#include "document/QM1Doc.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "editors/Frame/PositionCommands.h"
+#include "editors/Frame/TargetWords.h"
+#include "openers/WindowOpeners.h"
+
+namespace {
+
+const int StructureButtons[] = {IDC_FC_SUBORDINATE_CLAUSE, IDC_FC_NP, IDC_FC_VP, IDC_FC_ADJP, IDC_FC_ADVP,
+    IDC_FC_FEATURES, IDC_FC_INSERT_WORD, IDC_FC_DELETE, IDC_FC_ADD_WORD, IDC_FC_NOT_PRESENT, IDC_FC_SPECIFY_SOURCE};
+
+constexpr int SpecifySourceCommand = 15;
+constexpr int SpecifyDestinationCommand = 16;
+constexpr int DeleteCommand = 17;
+
+}  // namespace
+
+// ---- Grids ---------------------------------------------------------------------
+
+void CAgreementRuleDlg::RefreshInputGrid() { InputDisplay.Refresh(); }
+void CAgreementRuleDlg::RefreshOutputGrid() { OutputDisplay.Refresh(); }
+
+void CAgreementRuleDlg::OnDrawCellGrid1325(short part, long row, long column, long* handled)
+{
+    InputDisplay.DrawCell(part, row, column, handled);
+}
+
+void CAgreementRuleDlg::OnDrawCellGrid1326(short part, long row, long column, long* handled)
+{
+    OutputDisplay.DrawCell(part, row, column, handled);
+}
+
+void CAgreementRuleDlg::OnMouseMoveGrid1325(short, short, long x, long y)
+{
+    const StructureGridDisplay::Hover hover = InputDisplay.MouseMove(x, y, StructureTipWindow.TipShown == 1);
+    HoverLeftHalf = hover.LeftHalf ? 1 : 0;
+    if (hover.KeepTip)
+        return;
+    StructureTipWindow.HideTip();
+    HoverPosition = hover.Position;
+    ShowTipFor(hover, false);
+}
+
+void CAgreementRuleDlg::OnMouseMoveGrid1326(short, short, long x, long y)
+{
+    const StructureGridDisplay::Hover hover = OutputDisplay.MouseMove(x, y, StructureTipWindow.TipShown == 1);
+    HoverLeftHalf = hover.LeftHalf ? 1 : 0;
+    if (hover.KeepTip)
+        return;
+    StructureTipWindow.HideTip();
+    HoverPosition = hover.Position;
+    ShowTipFor(hover, true);
+}
+
+void CAgreementRuleDlg::ShowTipFor(const StructureGridDisplay::Hover& hover, bool output)
+{
+    const int p = hover.Position;
+    if (p < 0 || p >= PositionCount())
+        return;
+    if (hover.InBand == StructureGridDisplay::Band::Arrow) {
+        if (SourcePosition >= 0 && DestinationPosition >= 0 && p >= std::min(SourcePosition, DestinationPosition) &&
+            p <= std::max(SourcePosition, DestinationPosition))
+            StructureTipWindow.ShowCopiedFeaturesTip(FeaturesToCopyTipText(Lists.CopiedFeatureList), hover.CellLeft);
+        return;
+    }
+    const ConstituentPosition& position = (output ? OutputPositions : InputPositions).At(p);
+    const int category = CategoryFromLabel(position.Features);
+    if (position.Features.IsEmpty() || category == 0 || !Document)
+        return;
+    if (hover.InBand == StructureGridDisplay::Band::Label)
+        StructureTipWindow.ShowFeatureTip(
+            Document->DescribeFeatureCodes(category, position.Features.Mid(2), DatabaseName), hover.CellLeft, output);
+    else if (category <= 8 && !position.TargetWords.IsEmpty())
+        StructureTipWindow.ShowTargetEntryTip(BuildTargetEntryTipText(*Document, position.TargetWords, category),
+            hover.CellLeft, output, Document->GetTargetFontName(FALSE, CString()));
+}
+
+void CAgreementRuleDlg::OnMouseMove(UINT nFlags, CPoint point)
+{
+    StructureTipWindow.HideTip();
+    HoverPosition = -1;
+    CDialog::OnMouseMove(nFlags, point);
+}
+
+// ---- Structure texts -------------------------------------------------------------
+
+void CAgreementRuleDlg::StoreInputStructure()
+{
+    Lists.InputStructureTexts[static_cast<std::size_t>(CurrentStructure)] =
+        WriteFeatureCopyingStructureText(InputPositions, SourcePosition, DestinationPosition, TypeOfRule == 0);
+}
+
+void CAgreementRuleDlg::StoreOutputStructure()
+{
+    OutputPositions.SetCount(PositionCount());
+    Lists.OutputStructureTexts[static_cast<std::size_t>(CurrentStructure)] =
+        WriteFeatureCopyingStructureText(OutputPositions, -1, -1, false);
+}
+
+void CAgreementRuleDlg::LoadInputStructure()
+{
+    const CString& text = Lists.InputStructureTexts[static_cast<std::size_t>(CurrentStructure)];
+    if (text.IsEmpty()) {
+        InitInputStructure();
+    } else if (!ReadFeatureCopyingStructureText(text, InputPositions, SourcePosition, DestinationPosition)) {
+        AfxMessageBox(u"This structure holds more constituents than the editor can show (50).  Only the first 50 "
+                      u"are shown.");
+    }
+    if (SourcePosition >= PositionCount())
+        SourcePosition = -1;
+    if (DestinationPosition >= PositionCount())
+        DestinationPosition = -1;
+    RefreshInputGrid();
+}
+
+void CAgreementRuleDlg::LoadOutputStructure()
+{
+    int unusedSource = -1, unusedDestination = -1;
+    OutputPositions.Clear();
+    ReadFeatureCopyingStructureText(Lists.OutputStructureTexts[static_cast<std::size_t>(CurrentStructure)],
+        OutputPositions, unusedSource, unusedDestination);
+    RefreshOutputGrid();
+}
+
+void CAgreementRuleDlg::InitInputStructure()
+{
+    InitFeatureCopyingInput(InputPositions);
+    SourcePosition = DestinationPosition = -1;
+}
+
+void CAgreementRuleDlg::ClearOutputStructure() { OutputPositions.Clear(); }
+
+// ---- Buttons ----------------------------------------------------------------------
+
+void CAgreementRuleDlg::ReleaseStructureButtons()
+{
+    for (int id : StructureButtons)
+        if (CButton* b = static_cast<CButton*>(GetDlgItem(id)))
+            b->SetState(FALSE);
+    SetDlgItemText(IDC_FC_SPECIFY_SOURCE, u"Specify Source");
+    PendingCommand = 0;
+}
+
+void CAgreementRuleDlg::Arm(int buttonId, int command)
+{
+    ReleaseStructureButtons();
+    static_cast<CButton*>(GetDlgItem(buttonId))->SetState(TRUE);
+    PendingCommand = command;
+}
+
+void CAgreementRuleDlg::OnSubordinateClause() { Arm(IDC_FC_SUBORDINATE_CLAUSE, 1); }
+void CAgreementRuleDlg::OnNP() { Arm(IDC_FC_NP, 3); }
+void CAgreementRuleDlg::OnVP() { Arm(IDC_FC_VP, 5); }
+void CAgreementRuleDlg::OnAdjP() { Arm(IDC_FC_ADJP, 7); }
+void CAgreementRuleDlg::OnAdvP() { Arm(IDC_FC_ADVP, 9); }
+void CAgreementRuleDlg::OnFeatures() { Arm(IDC_FC_FEATURES, FeaturesCommand); }
+void CAgreementRuleDlg::OnInsertWord() { Arm(IDC_FC_INSERT_WORD, InsertWordCommand); }
+void CAgreementRuleDlg::OnAddWord() { Arm(IDC_FC_ADD_WORD, AddWordCommand); }
+void CAgreementRuleDlg::OnNotPresent() { Arm(IDC_FC_NOT_PRESENT, NotPresentCommand); }
+void CAgreementRuleDlg::OnDelete() { Arm(IDC_FC_DELETE, DeleteCommand); }
+void CAgreementRuleDlg::OnSpecifySource() { Arm(IDC_FC_SPECIFY_SOURCE, SpecifySourceCommand); }
+
+// ---- Clicks -----------------------------------------------------------------------
+
+void CAgreementRuleDlg::OnClickGrid1325(short, long, long, long, long*)
+{
+    StructureTipWindow.HideTip();
+    InputPositions.ClearMarks();
+    if (HoverPosition >= 0 && !HoverLeftHalf && InsertsAfterOnRightHalf(PendingCommand))
+        ++HoverPosition;
+    SelectedPosition = HoverPosition;
+    if (SelectedPosition >= 0 && SelectedPosition < InputPositions.Capacity())
+        InputPositions.Mark(SelectedPosition) = 2;
+    RefreshInputGrid();
+    if (PendingCommand > 0) {
+        ApplyCommandAtPosition();
+        RefreshInputGrid();
+    }
+}
+
+void CAgreementRuleDlg::OnKeyDownGrid1325(short* keyCode, short)
+{
+    if (keyCode && *keyCode == 46)
+        DeleteInputPosition();
+}
+
+void CAgreementRuleDlg::ApplyCommandAtPosition()
+{
+    const int P = SelectedPosition;
+    if (P < 0)
+        return;
+    if (PendingCommand >= FirstBracketCommand && PendingCommand <= LastBracketCommand) {
+        const int command = PendingCommand;
+        const CString refusal = ApplyBracketCommand(InputPositions, PendingCommand, P, &SourcePosition,
+            &DestinationPosition);
+        if (!refusal.IsEmpty()) {
+            AfxMessageBox(refusal);
+            return;
+        }
+        // The output structure keeps the same positions as the input.
+        if (StructureSide == 1) {
+            int unused = command;
+            ApplyBracketCommand(OutputPositions, unused, P, nullptr, nullptr);
+            RefreshOutputGrid();
+        }
+        InputPositions.ClearMarks();
+        return;
+    }
+    switch (PendingCommand) {
+    case FeaturesCommand: ApplyFeaturesCommand(); break;
+    case InsertWordCommand: ApplyInsertWord(); break;
+    case AddWordCommand: ApplyAddWord(); break;
+    case NotPresentCommand: ToggleNotPresent(InputPositions, P); break;
+    case SpecifySourceCommand: ApplySpecifySource(); break;
+    case SpecifyDestinationCommand: ApplySpecifyDestination(); break;
+    case DeleteCommand: DeleteInputPosition(); break;
+    default: break;
+    }
+}
+
+void CAgreementRuleDlg::DeleteInputPosition()
+{
+    if (PendingCommand != 0 && PendingCommand != DeleteCommand)
+        return;
+    const int P = SelectedPosition;
+    const CString refusal = DeletePosition(InputPositions, P, false, &SourcePosition, &DestinationPosition);
+    if (!refusal.IsEmpty()) {
+        AfxMessageBox(refusal);
+        return;
+    }
+    if (StructureSide == 1) {
+        OutputPositions.Remove(P);
+        OutputPositions.ClearMarks();
+        RefreshOutputGrid();
+    }
+    InputPositions.ClearMarks();
+    RefreshInputGrid();
+    SelectedPosition = std::min(P, PositionCount() - 1);
+    if (SelectedPosition >= 0)
+        InputPositions.Mark(SelectedPosition) = 2;
+    RefreshInputGrid();
+}
+
+void CAgreementRuleDlg::ApplyFeaturesCommand()
+{
+    const int P = SelectedPosition;
+    if (P >= PositionCount())
+        return;
+    const CString F = InputPositions.At(P).Features;
+    if (F.IsEmpty())
+        return;
+    const bool outputShown = TypeOfRule == 1 && StructureSide == 1;
+    if (outputShown && OutputPositions.At(P).Features != F &&
+        AfxMessageBox(u"Attention:  You have already set some of the features for this constituent to particular "
+                      u"values in the output structure.   If you edit this constituent's features in the input "
+                      u"structure, you'll need to reenter the new feature values in the output structure again.  Do "
+                      u"you want to continue?",
+            MB_YESNO) != IDYES)
+        return;
+    const int K = CategoryFromLabel(F);
+    const int level = K < 9 ? 0 : K <= 104 ? 1 : 2;
+    static const int copyingModes[] = {19, 20, 21}, settingModes[] = {23, 5, 6};
+    CWordFeaturesDlg picker(this);
+    picker.Category = K;
+    picker.FeatureText = F.Mid(2);
+    picker.Document = Document;
+    picker.ShowFeatureSet = TRUE;
+    picker.Mode = TypeOfRule == 0 ? copyingModes[level] : settingModes[level];
+    if (picker.DoModal() != IDOK)
+        return;
+    CString kept = picker.FeatureText;
+    if (TypeOfRule == 1) {
+        if (level == 0)
+            kept = kept.Left(std::max(0, kept.GetLength() - 2));
+        else if (level == 1)
+            kept = kept.Mid(1, std::max(0, kept.GetLength() - 2));
+        else
+            kept = kept.Mid(2);
+    }
+    InputPositions.At(P).Features = F.Left(2) + kept;
+    if (outputShown) {
+        OutputPositions.At(P).Features = F.Left(2) + kept;
+        RefreshOutputGrid();
+    }
+}
+
+void CAgreementRuleDlg::ApplyInsertWord()
+{
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 6;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+        return;
+    const int C = out.category, I = out.index - 1;
+    if (C <= 0 || !Document)
+        return;
+    CString refusal = InsertWordPosition(InputPositions, SelectedPosition, C, GetTargetEntryID(*Document, C, I),
+        &SourcePosition, &DestinationPosition);
+    if (refusal.IsEmpty() && StructureSide == 1)
+        OutputPositions.Insert(SelectedPosition, InputPositions.At(SelectedPosition));
+    if (refusal.IsEmpty() && C == 7 &&
+        AfxMessageBox(u"Do you want to copy a feature from the noun in the Thing List that corresponds to this "
+                      u"pronoun?",
+            MB_YESNO) == IDYES) {
+        // The noun is chosen among the nouns, not taken at the pronoun's
+        // index in another category's list.
+        OpenerInputs nouns;
+        nouns.doc = Document;
+        nouns.mode = 3;
+        nouns.category = 1;
+        OpenerResults noun;
+        if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, nouns, noun, this) == IDOK && noun.index >= 1) {
+            ++SelectedPosition;
+            refusal = InsertWordPosition(InputPositions, SelectedPosition, 1,
+                GetTargetEntryID(*Document, 1, noun.index - 1), &SourcePosition, &DestinationPosition);
+            if (refusal.IsEmpty() && StructureSide == 1)
+                OutputPositions.Insert(SelectedPosition, InputPositions.At(SelectedPosition));
+        }
+    }
+    if (!refusal.IsEmpty())
+        AfxMessageBox(refusal);
+    InputPositions.ClearMarks();
+    if (SelectedPosition >= 0 && SelectedPosition < PositionCount())
+        InputPositions.Mark(SelectedPosition) = 2;
+}
+
+void CAgreementRuleDlg::ApplyAddWord()
+{
+    const int P = SelectedPosition;
+    if (P >= PositionCount() || !Document)
+        return;
+    const int C = CategoryFromLabel(InputPositions.At(P).Features);
+    if (C < 1 || C > 8)
+        return;
+    StructureTipWindow.HideTip();
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 3;
+    in.category = C;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
+        return;
+    ToggleWordEntry(InputPositions.At(P), GetTargetEntryID(*Document, C, out.index - 1));
+}
+
+// ---- Clicks on the output grid ---------------------------------------------------
+
+void CAgreementRuleDlg::OnClickGrid1326(short, long, long, long, long*)
+{
+    StructureTipWindow.HideTip();
+    OutputPositions.ClearMarks();
+    SelectedPosition = HoverPosition;
+    if (SelectedPosition >= 0 && SelectedPosition < OutputPositions.Capacity())
+        OutputPositions.Mark(SelectedPosition) = 2;
+    RefreshOutputGrid();
+    if (PendingCommand != FeaturesCommand || SelectedPosition < 0 || SelectedPosition >= PositionCount())
+        return;
+    const CString L = OutputPositions.At(SelectedPosition).Features;
+    if (L.IsEmpty())
+        return;
+    const int K = CategoryFromLabel(L);
+    CWordFeaturesDlg picker(this);
+    picker.Category = K;
+    picker.FeatureText = L.Mid(2);
+    picker.Document = Document;
+    picker.Mode = K <= 8 ? 23 : K <= 104 ? 5 : 6;
+    if (picker.DoModal() != IDOK)
+        return;
+    CString R = picker.FeatureText;
+    if (K <= 8)
+        R = R.Left(std::max(0, R.GetLength() - 2));
+    else if (K <= 104)
+        R = R.Mid(1, std::max(0, R.GetLength() - 2));
+    else
+        R = R.Mid(2);
+    OutputPositions.At(SelectedPosition).Features = L.Left(2) + R;
+    RefreshOutputGrid();
+}
+
+// ---- Input and output sides ------------------------------------------------------
+
+void CAgreementRuleDlg::OnInputStructure()
+{
+    if (StructureSide == 0)
+        return;
+    if (AfxMessageBox(u"Warning:  If you go back and edit the input structure, the features that you set in the "
+                      u"output structure will be lost.  Do you want to edit the input structure?",
+            MB_YESNO) != IDYES) {
+        UpdateData(FALSE);
+        return;
+    }
+    UpdateData(TRUE);
+    ClearOutputStructure();
+    RefreshOutputGrid();
+}
+
+void CAgreementRuleDlg::OnOutputStructure()
+{
+    if (StructureSide == 1)
+        return;
+    const CString refusal = RefuseOutputStructure(InputPositions, SyntacticCategory);
+    if (!refusal.IsEmpty()) {
+        AfxMessageBox(refusal);
+        StructureSide = 0;
+        UpdateData(FALSE);
+        return;
+    }
+    UpdateData(TRUE);
+    InputPositions.ClearMarks();
+    RefreshInputGrid();
+    StoreInputStructure();
+    ReleaseStructureButtons();
+    SelectedPosition = -1;
+    Lists.OutputStructureTexts[static_cast<std::size_t>(CurrentStructure)] =
+        Lists.InputStructureTexts[static_cast<std::size_t>(CurrentStructure)];
+    ClearOutputStructure();
+    for (int k = 0; k < PositionCount(); ++k)
+        OutputPositions.Insert(k, InputPositions.At(k));
+    RefreshOutputGrid();
+}
+
+// ---- Whole structures ------------------------------------------------------------
+
+void CAgreementRuleDlg::OnInitializeStructure()
+{
+    InitInputStructure();
+    RefreshInputGrid();
+}
+
+void CAgreementRuleDlg::OnCopyStructure()
+{
+    if (AfxMessageBox(u"Are you sure you want to make a copy of this structure?", MB_YESNO) != IDYES)
+        return;
+    const std::size_t last = FeatureCopyingStructureLimit - 1;
+    if (!Lists.OutputStructureTexts[last].IsEmpty() || !Lists.InputStructureTexts[last].IsEmpty()) {
+        AfxMessageBox(u"This rule already has 99 structures.  Therefore you cannot copy this structure.");
+        return;
+    }
+    StoreInputStructure();
+    StoreOutputStructure();
+    CommentBox.GetText(CurrentComment, 1200);
+    CommentFonts = EncodeRichEditFonts(CommentBox);
+    const std::size_t current = static_cast<std::size_t>(CurrentStructure);
+    Lists.StructureComments[current] = CurrentComment;
+    Lists.StructureCommentFonts[current] = CommentFonts;
+    for (auto* list : {&Lists.InputStructureTexts, &Lists.OutputStructureTexts, &Lists.StructureComments,
+             &Lists.StructureCommentFonts})
+        for (std::size_t k = last; k > current; --k)
+            (*list)[k] = (*list)[k - 1];
+    Spin(IDC_FC_STRUCTURE_SPIN)->SetPos(CurrentStructure + 2);
+    MoveToStructure(CurrentStructure + 2);
+}
+
+void CAgreementRuleDlg::OnDeleteStructure()
+{
+    if (CurrentStructure == 0 && Lists.InputStructureTexts[1].IsEmpty()) {
+        AfxMessageBox(u"This rule only has one structure, so you can't delete it.");
+        return;
+    }
+    if (AfxMessageBox(u"Are you sure you want to delete this structure?", MB_YESNO) != IDYES)
+        return;
+    const std::size_t last = FeatureCopyingStructureLimit - 1;
+    for (auto* list : {&Lists.InputStructureTexts, &Lists.OutputStructureTexts, &Lists.StructureComments,
+             &Lists.StructureCommentFonts}) {
+        for (std::size_t k = static_cast<std::size_t>(CurrentStructure); k < last; ++k)
+            (*list)[k] = (*list)[k + 1];
+        (*list)[last].Empty();
+    }
+    if (CurrentStructure > 0)
+        --CurrentStructure;
+    ShowStructureComment();
+    LoadInputStructure();
+    InputPositions.ClearMarks();
+    LoadOutputStructure();
+    OutputPositions.ClearMarks();
+    StructureSide = Lists.OutputStructureTexts[static_cast<std::size_t>(CurrentStructure)].IsEmpty() ? 0 : 1;
+    UpdateData(FALSE);
+    Spin(IDC_FC_STRUCTURE_SPIN)->SetPos(CurrentStructure + 1);
+    UpdateStructureNumber();
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The one-row structure grids of the feature copying and clitic editors:
+// what each cell shows (brackets, a compact label, the word, the Not Present
+// hatch, the copy arrow), how wide each column is, and the hover tips that
+// describe a position's features and words. One StructureGridDisplay serves
+// one grid; its Style says which of the four grids it is, and the few ways
+// they differ follow from it.
+#include "editors/Frame/StructurePositions.h"
+#include "platform/ui.h"
+#include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
+
+#include <functional>
+
+class CQM1Doc;
+
+enum class StructureGridStyle {
+    FeatureCopyingInput,   // 1325 of the feature copying editor
+    FeatureCopyingOutput,  // 1326 of the feature copying editor (Feature Setting)
+    CliticLower,           // 1325 of the clitic editor: the optional structure
+    CliticUpper,           // 1326 of the clitic editor: where the clitic goes
+};
+
+inline bool IsFeatureCopyingGrid(StructureGridStyle s)
+{
+    return s == StructureGridStyle::FeatureCopyingInput || s == StructureGridStyle::FeatureCopyingOutput;
+}
+
+// The short label of a features text: the tag's category name and the first
+// letter of each condition ("N-a,,!bc,d" gives "N-abd", "c-,,," "C-"). In the
+// feature copying editor a new word's "tag~!~word" gives the tag alone.
+CString CompactCategoryLabel(const CString& features, bool featureCopying);
+// The 0-based index of the entry of category 1-8 whose EntryID is exactly
+// `entryId`; -1 for an empty text, another category or no such entry.
+int FindTargetEntryByID(CQM1Doc& doc, int category, const CString& entryId);
+// One line per EntryID of the target words: number, "<TRG>"-marked stem and
+// the gloss with its own target-font runs; an unknown ID gives a blank line.
+CString BuildTargetEntryTipText(CQM1Doc& doc, const CString& targetWords, int category);
+
+struct WrappedTip {
+    CString Text;
+    int Width = 0;
+    int Height = 0;
+};
+// Lines wider than `limit` pixels are broken at blanks into lines that each
+// begin with a blank; every line ends with CR LF.
+WrappedTip WrapTipText(const CString& text, int limit, const std::function<CSize(const CString&)>& measure);
+
+// The texts of one cell as drawn and measured.
+struct StructureCellTexts {
+    CString Marker;  // row 1 without its Not Present "*"
+    bool NotPresent = false;
+    CString Label;
+    CString Word;
+    bool WordInArial = false;  // a word text beginning "???"
+};
+
+class StructureGridDisplay {
+public:
+    explicit StructureGridDisplay(StructureGridStyle style) : Style(style) {}
+
+    const StructureGridStyle Style;
+    CDatatbl* Grid = nullptr;
+    StructurePositions* Positions = nullptr;
+    CQM1Doc* Document = nullptr;
+    CFont* ArialFont = nullptr;
+    CFont* TargetFont = nullptr;
+    // The feature copying editor's copy arrow ends (-1 when not set).
+    const int* SourcePosition = nullptr;
+    const int* DestinationPosition = nullptr;
+    // The clitic upper grid: the rule's category (6 columns for a clause
+    // rule) and the hyphen of an attached clitic (0 none, 1 after the clitic
+    // for a Pre-clitic, 2 before it for the others).
+    int RuleCategory = 0;
+    int CliticHyphen = 0;
+
+    int ColumnCount() const;
+    StructureCellTexts CellTexts(int column) const;
+    // The column's width in pixels as the refill sets it.
+    int ColumnWidth(int column, const std::function<int(const CString&, bool arial)>& width) const;
+
+    // Sets the column count and widths, then redraws the grid at once.
+    void Refill();
+    void Refresh();
+    // The grid's owner-draw event.
+    void DrawCell(short part, long row, long column, long* handled);
+    // Draws one cell into a device context (DrawCell's body).
+    void PaintCell(CDC& dc, const CRect& cell, int column) const;
+
+    // What a mouse move found: which position and band, and what to show.
+    enum class Band { None, Arrow, Label, Word };
+    struct Hover {
+        bool KeepTip = false;   // same cell and band: leave the tip
+        int Position = -1;
+        bool LeftHalf = false;
+        Band InBand = Band::None;
+        int CellLeft = 0;
+    };
+    // The grid's mouse move: `tipShown` says whether a tip is up now.
+    Hover MouseMove(long x, long y, bool tipShown);
+
+private:
+    bool m_remembered = false;
+    float m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
+    Band m_band = Band::None;
+    Band BandAt(float y, float top) const;
+};
+
+// The bordered light-yellow tip window of an editor's structure grids.
+class StructureTip {
+public:
+    // The feature copying editor's placements and a 410-pixel wrap, or the
+    // clitic editor's and 580.
+    explicit StructureTip(bool clitic) : Clitic(clitic) {}
+    const bool Clitic;
+    CRichEdit3Ctrl Window;
+    int TipShown = 0;
+    // Measures a line as the tip window's context does (tests may set it).
+    std::function<CSize(const CString&)> Measure;
+    // Redraws the grid that a hidden tip uncovers.
+    std::function<void()> AfterHide;
+
+    BOOL Create(CWnd* dialog);
+    int WrapLimit() const { return Clitic ? 580 : 410; }
+    // `upperGrid`: the feature copying output grid or the clitic upper grid.
+    void ShowFeatureTip(const CString& text, int x, bool upperGrid);
+    void ShowCopiedFeaturesTip(const CString& text, int x);
+    void ShowTargetEntryTip(const CString& text, int x, bool outputGrid, const CString& targetFontName);
+    void HideTip();
+    CString ShownText();
+
+private:
+    CSize MeasureLine(const CString& line);
+    void Place(int left, int top, int width, int height);
+};
+
+// The category's name in the messages of the structure commands ("Noun",
+// "Verb Phrase", ...), capitalised or not.
+CString CategoryDisplayName(int category, bool capitalised);

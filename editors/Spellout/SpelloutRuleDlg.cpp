@@ -1,0 +1,870 @@
+// The spellout rule editor's object, its opening (set-up, loading the rule
+// and showing it) and its closing without a save.
+#include "editors/Spellout/SpelloutRuleDlg.h"
+
+#include "document/QM1Doc.h"
+#include "editors/Spellout/SpelloutChoices.h"
+
+namespace {
+
+const char16_t* const Dashes = u"--------";
+
+RuleEditorFrame::Kind FrameKind(int editorMode)
+{
+    // Mode 0's "group" is the lexical form; the frame's group look-up is
+    // replaced once it has run.
+    return {.templateId = IDD_SPELLOUT_RULE,
+        .ruleType = editorMode == 2 ? 14 : 4,
+        .helpTopic = editorMode == 0 ? 19 : 146,
+        .clitic = false};
+}
+
+CString WithTwoBlanks(const CString& text)
+{
+    return text.Left(2) == u"  " ? text : u"  " + text;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
+    ON_CBN_SELCHANGE(IDC_SR_RULE_KIND, &CSpelloutRuleDlg::OnSelchangeRuleKind)
+    ON_CBN_SELCHANGE(IDC_SR_MODIFICATION_KIND, &CSpelloutRuleDlg::OnSelchangeModificationKind)
+    ON_CBN_SELCHANGE(IDC_SR_MORPHEME_TYPE, &CSpelloutRuleDlg::OnSelchangeMorphemeType)
+    ON_BN_CLICKED(IDC_SR_SELECT_LEXICAL_FORM, &CSpelloutRuleDlg::OnSelectLexicalForm)
+    ON_BN_CLICKED(IDC_SR_SET_FEATURE_VALUE, &CSpelloutRuleDlg::OnSetFeatureValue)
+    ON_BN_CLICKED(IDC_SR_REDUPLICATION, &CSpelloutRuleDlg::OnReduplication)
+    ON_BN_CLICKED(IDC_RULE_STATUS, &CSpelloutRuleDlg::OnStatusClicked)
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+CSpelloutRuleDlg::CSpelloutRuleDlg(int editorMode, CWnd* parent)
+    : RuleEditorFrame(FrameKind(editorMode), parent), EditorMode(editorMode)
+{
+}
+
+CSpelloutRuleDlg::~CSpelloutRuleDlg() = default;
+
+std::unique_ptr<CSpelloutRuleDlg> CSpelloutRuleDlg::ForOwner(CWnd* owner, int editorMode)
+{
+    auto dialog = std::make_unique<CSpelloutRuleDlg>(editorMode);
+    dialog->OwnerView = owner;
+    return dialog;
+}
+
+BOOL CSpelloutRuleDlg::Create() { return CDialog::Create(IDD_SPELLOUT_RULE, nullptr); }
+
+CString CSpelloutRuleDlg::CategoryDisplayName(int category)
+{
+    static const char16_t* const words[] = {u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions",
+        u"Conjunctions", u"Pronouns", u"Particles"};
+    static const char16_t* const others[] = {u"Noun Phrases", u"Verb Phrases", u"Adjective Phrases",
+        u"Adverb Phrases", u"Clauses", u"User Defined", u"All Categories"};
+    if (category >= 1 && category <= 8)
+        return words[category - 1];
+    if (category >= 101 && category <= 107)
+        return others[category - 101];
+    return CString();
+}
+
+CString CSpelloutRuleDlg::TitleOf(int editorMode, int category)
+{
+    if (editorMode == 0)
+        return u"Lexical Spellout Rule";
+    if (editorMode == 2)
+        return category == 1 ? u"Pronoun Spellout Rule" : u"Switch Reference Spellout Rule";
+    return u"Spellout Rule";
+}
+
+void CSpelloutRuleDlg::DoDataExchange(CDataExchange* pDX)
+{
+    RuleEditorFrame::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SR_INFIX_LOCATION, InfixLocationEdit);
+    DDX_Control(pDX, IDC_SR_CIRCUMFIX_SUFFIX, CircumfixSuffixEdit);
+    DDX_Control(pDX, IDC_SR_GLOSS, GlossEdit);
+    DDX_Control(pDX, IDC_SR_AFFIX_IN_TEXT, AffixInTextEdit);
+    DDX_Control(pDX, IDC_SR_AFFIX_OUT_TEXT, AffixOutTextEdit);
+    DDX_Control(pDX, IDC_SR_STEM_IN_TEXT, StemInTextEdit);
+    DDX_Control(pDX, IDC_SR_STEM_OUT_TEXT, StemOutTextEdit);
+    DDX_Control(pDX, IDC_SR_TABLE_GRID, TableGrid);
+    DDX_Control(pDX, IDC_SR_PHRASE_BUILDER_GRID, PhraseBuilderGrid);
+    DDX_Control(pDX, IDC_SR_SUPPLETIVE_GRID, SuppletiveGrid);
+    DDX_Control(pDX, IDC_SR_AFFIX_IN_CELLS, AffixInCells);
+    DDX_Control(pDX, IDC_SR_AFFIX_OUT_CELLS, AffixOutCells);
+    DDX_Control(pDX, IDC_SR_STEM_IN_CELLS, StemInCells);
+    DDX_Control(pDX, IDC_SR_STEM_OUT_CELLS, StemOutCells);
+    DDX_CBIndex(pDX, IDC_SR_BASE_FORM, BaseFormIndex);
+    DDX_CBIndex(pDX, IDC_SR_TRIGGER, TriggerIndex);
+    DDX_CBIndex(pDX, IDC_SR_OUTPUT_FEATURE, OutputFeatureIndex);
+    DDX_Text(pDX, IDC_SR_FEATURES_TEXT, FeaturesText);
+    DDX_CBIndex(pDX, IDC_SR_RULE_KIND, RuleKind);
+    DDX_CBIndex(pDX, IDC_SR_MODIFICATION_KIND, ModificationKind);
+    DDX_Radio(pDX, IDC_SR_SELECT_LEXICAL_FORM, RuleOutputChoice);
+    DDX_Text(pDX, IDC_SR_AFFIX_LABEL, AffixLabelText);
+    DDV_MaxChars(pDX, AffixLabelText, 50);
+    DDX_Text(pDX, IDC_SR_TAG_LABEL, TagLabelText);
+    DDV_MaxChars(pDX, TagLabelText, 50);
+    DDX_CBIndex(pDX, IDC_SR_MORPHEME_TYPE, MorphemeTypeIndex);
+    DDX_Radio(pDX, IDC_SR_AFFIX_DOESNT_CHANGE, AffixChange);
+    DDX_CBIndex(pDX, IDC_SR_TAG, TagIndex);
+    DDX_CBIndex(pDX, IDC_SR_REDUPLICATION_CHOICE, ReduplicationIndex);
+    DDX_Check(pDX, IDC_SR_REDUPLICATION, Reduplication);
+    DDX_Radio(pDX, IDC_SR_AFFIX_PHONETIC, AffixSpecification);
+    DDX_Radio(pDX, IDC_SR_STEM_DOESNT_CHANGE, StemChange);
+    DDX_Radio(pDX, IDC_SR_STEM_PHONETIC, StemSpecification);
+    DDX_Check(pDX, IDC_SR_TRIGGERS_EXCLUDED, TriggersExcluded);
+    DDX_Check(pDX, IDC_SR_EPENTHESIS, Epenthesis);
+    DDX_Check(pDX, IDC_SR_AFFIX_REDUPLICATION, AffixReduplication);
+    DDX_CBIndex(pDX, IDC_SR_AFFIX_REDUPLICATION_CHOICE, AffixReduplicationIndex);
+    DDX_CBIndex(pDX, IDC_SR_STEM_REDUPLICATION_CHOICE, StemReduplicationIndex);
+    DDX_Check(pDX, IDC_SR_STEM_REDUPLICATION, StemReduplication);
+}
+
+// ---- small helpers ---------------------------------------------------------------
+
+void CSpelloutRuleDlg::Show(int id, BOOL show)
+{
+    if (CWnd* w = GetDlgItem(id))
+        w->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CSpelloutRuleDlg::Place(int id, int x, int y, int width, int height)
+{
+    if (CWnd* w = GetDlgItem(id))
+        w->MoveWindow(x, y, width, height);
+}
+
+void CSpelloutRuleDlg::Enable(int id, BOOL enable)
+{
+    if (CWnd* w = GetDlgItem(id))
+        w->EnableWindow(enable);
+}
+
+CComboBox& CSpelloutRuleDlg::Combo(int id) { return *static_cast<CComboBox*>(GetDlgItem(id)); }
+
+CString CSpelloutRuleDlg::BoxText(CRichEdit3Ctrl& box)
+{
+    CString text;
+    if (box.GetSafeHwnd())
+        box.GetText(text, 1200);
+    return text;
+}
+
+void CSpelloutRuleDlg::SetBoxText(CRichEdit3Ctrl& box, const CString& text)
+{
+    if (box.GetSafeHwnd())
+        box.SetTextEx(text, 1200, ST_DEFAULT);
+}
+
+std::vector<StoredSpelloutLayer>& CSpelloutRuleDlg::LayersOf(int kind)
+{
+    return kind == Table ? TableLayers : kind == PhraseBuilder ? PhraseBuilderLayers : SuppletiveLayers;
+}
+
+int& CSpelloutRuleDlg::CurrentLayerOf(int kind)
+{
+    return kind == Table ? CurrentTableLayer : kind == PhraseBuilder ? CurrentPhraseBuilderLayer
+                                                                      : CurrentSuppletiveLayer;
+}
+
+CDatatbl& CSpelloutRuleDlg::GridOf(int kind)
+{
+    return kind == Table ? TableGrid : kind == PhraseBuilder ? PhraseBuilderGrid : SuppletiveGrid;
+}
+
+namespace {
+
+SpelloutLayerKind LayerKindOf(int kind)
+{
+    return kind == CSpelloutRuleDlg::Table           ? SpelloutLayerKind::Table
+           : kind == CSpelloutRuleDlg::PhraseBuilder ? SpelloutLayerKind::PhraseBuilder
+                                                     : SpelloutLayerKind::Suppletive;
+}
+
+int ShownIndex(int kind) { return kind - CSpelloutRuleDlg::Table; }
+
+}  // namespace
+
+// ---- opening ---------------------------------------------------------------------
+
+BOOL CSpelloutRuleDlg::OnInitDialog()
+{
+    // The frame shows the name, comment, topics and group it is given, so
+    // the rule is read first.
+    DatabaseName = OtherLanguage;
+    WizardRuleText = PresetRule;
+    const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadRule() : LoadPresetRule();
+    RuleEditorFrame::OnInitDialog();
+
+    CRect window;
+    GetWindowRect(&window);
+    m_dialogWidth = window.Width();
+
+    CString title = TitleOf(EditorMode, SyntacticCategory);
+    if (!OtherLanguage.IsEmpty())
+        title += u" (" + OtherLanguage + u", read only)";
+    SetWindowText(title);
+    if (EditorMode == 0) {
+        GetDlgItem(IDC_RULE_GROUP_LABEL)->SetWindowText(u"Form:");
+        if (PresetRule.IsEmpty() && Document)
+            GroupName = Document->GetLexicalFormName(SyntacticCategory, GroupNumber, DatabaseName);
+    }
+    // Every spellout editor shows the rule's Status.
+    Show(IDC_RULE_STATUS_GROUP, TRUE);
+    Show(IDC_RULE_STATUS, TRUE);
+
+    // The rich edits made at run time.
+    const int height = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
+    int y1 = 325 - height / 2;
+    if (y1 < 310)
+        y1 = 310;
+    AffixTextEdit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, CRect(1, 1, 2, 2), this,
+                         IDC_SR_AFFIX_TEXT);
+    HoverTipEdit.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this,
+                        IDC_SR_HOVER_TIP);
+    HoverTipEdit.ShowWindow(SW_HIDE);
+    AffixTextEdit.MoveWindow(80, y1, 138, height);
+    Place(IDC_SR_CIRCUMFIX_SUFFIX, 220, y1, 90, height);
+    Place(IDC_SR_STEM_IN_TEXT, 179, 313 - height, 107, height);
+    Place(IDC_SR_STEM_OUT_TEXT, 179, 315, 107, height);
+    Place(IDC_SR_AFFIX_IN_TEXT, 130, 313 - height, 45, height);
+    Place(IDC_SR_GLOSS_LABEL, 47, y1 + height + 9, 50, 18);
+    Place(IDC_SR_GLOSS, 80, y1 + height + 5, 135, 23);
+    if (Document) {
+        CHARFORMAT2 target;
+        FontRuns::FaceFormat(target, TargetFontName, 20 * Document->GetTargetFontSize(FALSE, CString()));
+        for (CRichEdit3Ctrl* box : {&AffixInTextEdit, &InfixLocationEdit, &AffixOutTextEdit, &StemInTextEdit,
+                 &StemOutTextEdit, &CircumfixSuffixEdit, &AffixTextEdit})
+            box->SetDefaultCharFormat(target);
+        for (CDatatbl* grid : {&TableGrid, &PhraseBuilderGrid, &SuppletiveGrid}) {
+            grid->ShowWindow(SW_HIDE);
+            grid->MoveWindow(81, 245, 476, 105);
+            grid->GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(DatabaseName)));
+            grid->SetBackColor(static_cast<long>(Document->GetTargetTableBackgroundColor(DatabaseName)));
+            grid->GetRows().SetCount(1);
+            grid->GetColumns().SetCount(1);
+            grid->SetAutoRedraw(TRUE);
+        }
+    }
+    for (CDatatbl* cells : {&StemInCells, &StemOutCells, &AffixInCells, &AffixOutCells}) {
+        cells->SetBackColor(RGB(255, 255, 255));
+        cells->GetRows().SetCount(1);
+        cells->GetColumns().SetCount(5);
+        cells->GetColumns().GetItem(-5).SetWidth(3.0f);
+        for (int c = 0; c < 5; ++c)
+            cells->GetColumns().GetItem(c).SetWidth(34.0f);
+    }
+    Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+
+    // The structures dialog, the layer commands and the pickers of the
+    // features, trigger words and added words come with the editing
+    // commands: until then their buttons are greyed, not silent.
+    for (int id : {IDC_SR_STRUCTURES, IDC_SR_TRIGGER_WORD, IDC_SR_FEATURES, IDC_SR_ADDED_WORD_FEATURES,
+             IDC_SR_NEW_WORD, IDC_SR_FEATURE_SET, IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER,
+             IDC_SR_COPY_LAYER, IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW, IDC_SR_ADD_COLUMN, IDC_SR_COPY_ROW,
+             IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_PHONETIC_FEATURES,
+             IDC_SR_EXCLUDED_SUFFIXES, IDC_SR_TRIGGERS_EXCLUDED})
+        Enable(id, FALSE);
+    if (EditorMode == 0)
+        Show(IDC_SR_STRUCTURES, FALSE);
+
+    // Controls a category never uses.
+    const int category = SyntacticCategory;
+    if (category == 106 || category == 107) {
+        Show(IDC_SR_BASE_FORM, FALSE);
+        Show(IDC_SR_BASE_FORM_LABEL, FALSE);
+    }
+    if (category > 9 && category != 106)
+        for (int id : {IDC_SR_BASE_FORM, IDC_SR_MODIFICATION_LABEL, IDC_SR_MODIFICATION_KIND, IDC_SR_BASE_FORM_LABEL,
+                 IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED, IDC_SR_INFIX_LOCATION,
+                 IDC_SR_CIRCUMFIX_SUFFIX, IDC_SR_SUFFIX_LABEL})
+            Show(id, FALSE);
+    if (EditorMode == 0)
+        for (int id : {IDC_SR_ADD_COLUMN, IDC_SR_MOVE_COLUMN, IDC_RULE_REFERENCES_COMBO, IDC_RULE_REFERENCES,
+                 IDC_SR_GLOSS_LABEL, IDC_SR_GLOSS})
+            Show(id, FALSE);
+    const CString categoryName = CategoryDisplayName(category);
+    if (!categoryName.IsEmpty())
+        CategoryText = categoryName;
+
+    FillRuleKindCombo();
+    FillModificationKindCombo();
+    FillMorphemeTypeCombo();
+    FillOutputFeatureCombo();
+    if (category < 9)
+        FillBaseFormCombo();
+    // The lists are there now: the loaded choices go into them before any
+    // layout reads the controls back.
+    if (loaded && RuleNumber > 0)
+        BaseFormIndex = -1;
+    UpdateData(FALSE);
+
+    if (!loaded) {
+        // Nothing of another rule is shown, and OK cannot add one in its place.
+        InitNewRule();
+        Enable(IDOK, FALSE);
+        return TRUE;
+    }
+    if (RuleNumber <= 0)
+        InitNewRule();
+    else
+        ShowLoadedRule();
+    return TRUE;
+}
+
+BOOL CSpelloutRuleDlg::LoadRule()
+{
+    if (!Document)
+        return FALSE;
+    const CString groupName = EditorMode == 0
+                                  ? Document->GetLexicalFormName(SyntacticCategory, GroupNumber, OtherLanguage)
+                                  : Document->GetRuleGroupName(EditorKind.ruleType, SyntacticCategory, GroupNumber,
+                                                               TRUE, OtherLanguage);
+    SpelloutRuleRecord r;
+    if (r.Load(*Document, EditorMode, SyntacticCategory, groupName, RuleNumber, OtherLanguage) < 0) {
+        AfxMessageBox(u"This rule could not be read.  Nothing of it is shown, and OK cannot save it.");
+        return FALSE;
+    }
+    RecordPosition = r.Position;
+    RuleKind = r.Kind;
+    RulesName = r.RulesName;
+    NameFonts = FontRuns(r.NameFonts);
+    ModificationKind = r.Modification;
+    TableLayersText = r.RulesParsing;
+    BaseFormText = r.BaseForm;
+    MorphemeText = r.Morpheme;
+    ParsingText = r.Parsing;
+    CurrentComment = r.Comment;
+    CommentFonts = FontRuns(r.CommentFonts);
+    Status = r.Status ? 1 : 0;
+    InfixPlaceHolderText = r.InfixPlaceHolder;
+    TriggerList = r.TargetWord;
+    GrammarTopics = r.GrammarTopics;
+    InputStructuresText = r.InputStructures;
+    OutputStructuresText = r.OutputStructures;
+    if (RuleKind >= Table && RuleKind <= SuppletiveForms &&
+        !SplitSpelloutLayers(LayerKindOf(RuleKind), r.RulesParsing, r.TableComments, LayersOf(RuleKind))) {
+        AfxMessageBox(u"This rule has more layers than the editor can hold.  Nothing of it is shown, and OK "
+                      u"cannot save it.");
+        return FALSE;
+    }
+    if (RuleKind == SuppletiveForms) {
+        // A Suppletive Forms rule's trigger words are its layers' own.
+        TriggerList.Empty();
+        for (const StoredSpelloutLayer& layer : SuppletiveLayers) {
+            const CString id = SuppletiveTrigger(layer.Layer);
+            TriggerList += (id.IsEmpty() ? CString(u"0") : id) + u",";
+        }
+    }
+    return TRUE;
+}
+
+BOOL CSpelloutRuleDlg::LoadPresetRule()
+{
+    // name # name runs # kind # modification # base form # morpheme # parsing
+    // # rules parsing # book,chapter,verse # topics # comment 1 # comment 2
+    std::vector<CString> f;
+    int start = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int mark = PresetRule.Find(u'#', start);
+        f.push_back(mark < 0 ? PresetRule.Mid(start) : PresetRule.Mid(start, mark - start));
+        start = mark < 0 ? PresetRule.GetLength() : mark + 1;
+    }
+    RulesName = f[0];
+    NameFonts = FontRuns(f[1]);
+    RuleKind = f[2].IsEmpty() ? 0 : _wtoi(f[2]);
+    ModificationKind = f[3].IsEmpty() ? 0 : _wtoi(f[3]);
+    BaseFormText = f[4];
+    MorphemeText = f[5];
+    ParsingText = f[6];
+    TableLayersText = f[7];
+    GrammarTopics = f[9];
+    CurrentComment = f[10].IsEmpty() ? f[11] : f[10];
+    Status = 1;
+    RuleNumber = -1;
+    RecordPosition = -1;
+    if (RuleKind < Simple || RuleKind > SuppletiveForms)
+        RuleKind = Simple;
+    if (RuleKind >= Table && !SplitSpelloutLayers(LayerKindOf(RuleKind), TableLayersText, CString(),
+                                                  LayersOf(RuleKind)))
+        LayersOf(RuleKind).clear();
+    return TRUE;
+}
+
+void CSpelloutRuleDlg::InitNewRule()
+{
+    const int category = SyntacticCategory;
+    RuleKind = category >= 107 ? Morphophonemic : Simple;
+    BaseFormIndex = 0;
+    ModificationKind = category < 9 || category == 106 ? Prefix : AddWord;
+    MorphemeTypeIndex = 0;
+    RuleOutputChoice = 0;
+    Status = 1;
+    Reduplication = 0;
+    TableLayersText.Empty();
+    FeaturesText.Empty();
+    InfixPlaceHolderText.Empty();
+    TriggerList.Empty();
+    CircumfixSuffix.Empty();
+    ParsingText.Empty();
+    MorphemeText.Empty();
+    RecordPosition = -1;
+    AddedWordCategory = 0;
+    AddedWordFeatures.Empty();
+    InputStructuresText.Empty();
+    for (int kind : {Table, PhraseBuilder, SuppletiveForms}) {
+        LayersOf(kind).assign(1, StoredSpelloutLayer{});
+        CurrentLayerOf(kind) = 0;
+        m_shown[ShownIndex(kind)] = SpelloutLayer{};
+    }
+    m_change = MorphophonemicChange{};
+    m_change.Category = category;
+    FillTriggerCombo();
+    UpdateData(FALSE);
+    if (RuleKind == Morphophonemic)
+        LayoutMorphophonemicRule();
+    else
+        LayoutSimpleRule();
+}
+
+void CSpelloutRuleDlg::ShowLoadedRule()
+{
+    // Kinds a category does not offer still show: the list names them.
+    if (RuleKind < Simple || RuleKind > SuppletiveForms)
+        RuleKind = Simple;
+    Combo(IDC_SR_RULE_KIND).SetCurSel(RuleKind);
+    TriggersExcluded = TriggerList.Left(1) == u"." ? 1 : 0;
+    FillTriggerCombo();
+    TriggerIndex = Combo(IDC_SR_TRIGGER).GetCount() > 0 ? 0 : -1;
+
+    if (RuleKind == Simple || RuleKind == Table) {
+        const int caret = ParsingText.Find(u'^');
+        if (caret >= 0)
+            AddedWordFeatures = ParsingText.Mid(caret + 1);
+    }
+    if (RuleKind == Simple || RuleKind == LexicalFormSelection) {
+        FeaturesText = Document ? Document->DescribeFeatureCodes(SyntacticCategory, TableLayersText, DatabaseName)
+                                : CString();
+    }
+    // The loaded members go to the controls before a layout reads them back.
+    UpdateData(FALSE);
+    switch (RuleKind) {
+    case Simple: {
+        if (MorphemeText.Left(1) == u"*") {
+            Reduplication = 1;
+            const CString digits = MorphemeText.Mid(1, 2);
+            const bool number = digits.GetLength() == 2 && digits[0] >= u'0' && digits[0] <= u'9' &&
+                                digits[1] >= u'0' && digits[1] <= u'9';
+            ReduplicationIndex = number ? (digits[0] - u'0') * 10 + (digits[1] - u'0') - 1 : -1;
+            std::array<CString, 5> cells;
+            int start = 3;
+            for (CString& cell : cells) {
+                if (start >= MorphemeText.GetLength())
+                    break;
+                const int bar = MorphemeText.Find(u'|', start);
+                cell = bar < 0 ? MorphemeText.Mid(start) : MorphemeText.Mid(start, bar - start);
+                start = bar < 0 ? MorphemeText.GetLength() : bar + 1;
+            }
+            m_change.StemInCells = cells;
+        } else {
+            const SimpleRuleMorpheme m = SimpleRuleMorpheme::Parse(MorphemeText, ModificationKind);
+            SetBoxText(AffixTextEdit, m.Affix);
+            SetBoxText(CircumfixSuffixEdit, m.CircumfixSecond);
+            SetBoxText(GlossEdit, m.Gloss);
+            CircumfixSuffix = m.CircumfixSecond;
+        }
+        SetBoxText(InfixLocationEdit, InfixPlaceHolderText);
+        LayoutSimpleRule();
+        if (Reduplication) {
+            Show(IDC_SR_REDUPLICATION, TRUE);
+            UpdateData(FALSE);
+            OnReduplication();
+        }
+        break;
+    }
+    case Morphophonemic:
+        AffixListText = MorphemeText;
+        LayoutMorphophonemicRule();
+        // A Morphophonemic rule keeps its morpheme type in Modification.
+        MorphemeTypeIndex = ModificationKind >= 0 && ModificationKind <= 5 ? ModificationKind : 0;
+        m_change = MorphophonemicChange::Decode(TableLayersText, MorphemeTypeIndex, SyntacticCategory, AffixListText);
+        UpdateData(FALSE);
+        OnSelchangeMorphemeType();
+        ShowMorphemeChange();
+        break;
+    case LexicalFormSelection: LayoutLexicalFormSelectionRule(); break;
+    case Table: LayoutTableRule(); break;
+    case PhraseBuilder:
+        RuleOutputChoice = MorphemeText.Left(1) == u"1" ? 1 : 0;
+        OutputFeatureIndex = RuleOutputChoice == 1 ? _wtoi(MorphemeText.Mid(1)) : -1;
+        LayoutPhraseBuilderRule();
+        break;
+    case SuppletiveForms: LayoutSuppletiveFormsRule(); break;
+    default: break;
+    }
+    if (RuleKind >= Table) {
+        // The first layer's own comment, when it has one, is the one shown.
+        const std::vector<StoredSpelloutLayer>& layers = LayersOf(RuleKind);
+        if (!layers.empty()) {
+            const SpelloutLayerComment first = SpelloutLayerComment::Parse(layers[0].Comment);
+            if (!first.Text.IsEmpty()) {
+                CurrentComment = WithTwoBlanks(first.Text);
+                CommentFonts = FontRuns(first.Runs);
+                CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
+                FormatLeadingSpaces(CommentBox);
+            }
+        }
+    }
+    if (RuleKind == Simple || RuleKind == Table) {
+        const CString tag = ParsingText.Find(u'^') >= 0 ? ParsingText.Left(ParsingText.Find(u'^')) : ParsingText;
+        CComboBox& tags = Combo(IDC_SR_TAG);
+        TagIndex = -1;
+        for (int i = 0; i < tags.GetCount(); ++i) {
+            CString entry;
+            tags.GetLBText(i, entry);
+            if (entry == tag)
+                TagIndex = i;
+        }
+        if (TagIndex < 0 && !tag.IsEmpty())
+            TagIndex = tags.AddString(tag);
+    }
+    BaseFormIndex = RuleKind == Morphophonemic ? 0 : -1;
+    if (RuleKind != Morphophonemic) {
+        CComboBox& forms = Combo(IDC_SR_BASE_FORM);
+        for (int i = 0; i < forms.GetCount(); ++i) {
+            CString entry;
+            forms.GetLBText(i, entry);
+            if (entry == BaseFormText)
+                BaseFormIndex = i;
+        }
+    }
+    UpdateData(FALSE);
+}
+
+// ---- entries and categories -----------------------------------------------------
+
+int CSpelloutRuleDlg::FindEntryPositionById(int category, const CString& id) const
+{
+    if (id.IsEmpty() || !Document || category < 1 || category > 8)
+        return 0;
+    const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category);
+    if (!words)
+        return 0;
+    for (int i = 0; i < words->Count && i < words->EntryID.GetSize(); ++i)
+        if (words->EntryID[i] == id)
+            return i + 1;
+    return 0;
+}
+
+CString CSpelloutRuleDlg::GetEntryDisplayText(int category, int index, BOOL withGloss) const
+{
+    if (index < 0 || !Document || category < 1 || category > 8)
+        return CString();
+    const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category);
+    if (!words || index >= words->Count || index >= words->Roots.GetSize())
+        return CString();
+    const CString& root = words->Roots[index];
+    CString text = root.Find(u'|') < 0 ? root : root.Left(root.Find(u'|'));
+    const CString constituents = index < words->Constituents.GetSize() ? words->Constituents[index] : CString();
+    if (!constituents.IsEmpty())
+        text += u" " + (constituents.Find(u'[') < 0 ? constituents : constituents.Left(constituents.Find(u'[')));
+    const CString features = index < words->Features.GetSize() ? words->Features[index] : CString();
+    if (!features.IsEmpty())
+        text += u" - " + features;
+    if (withGloss) {
+        const CString gloss = index < words->Glosses.GetSize() ? words->Glosses[index] : CString();
+        const CString runs = index < words->GlossFonts.GetSize() ? words->GlossFonts[index] : CString();
+        text += u" - " + gloss + u"^" + runs;
+    }
+    return text;
+}
+
+CString CSpelloutRuleDlg::GetTriggerIdentifier(int category, int index) const
+{
+    if (index < 0 || !Document || category < 1 || category > 8)
+        return CString();
+    const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category);
+    if (!words || index >= words->Count || index >= words->EntryID.GetSize())
+        return CString();
+    return words->EntryID[index];
+}
+
+int CSpelloutRuleDlg::CategoryFromPluralName(const CString& name)
+{
+    static const char16_t* const names[] = {u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions",
+        u"Conjunctions", u"Pronouns", u"Particles"};
+    for (int i = 0; i < 8; ++i)
+        if (name == names[i])
+            return i + 1;
+    return 0;
+}
+
+CString CSpelloutRuleDlg::GetPhraseCategoryCode() const
+{
+    switch (SyntacticCategory) {
+    case 1:
+    case 101:
+    case 7: return u"101";
+    case 2:
+    case 102: return u"102";
+    case 3:
+    case 103: return u"103";
+    case 4:
+    case 104: return u"104";
+    case 8:
+    case 105: return u"105";
+    case 5:
+    case 6: {
+        // Adpositions and conjunctions say in their features which phrase
+        // they belong to.
+        const int caret = TableLayersText.Find(u'^');
+        const CString code = caret < 0 ? CString() : TableLayersText.Mid(caret + 1, 3);
+        if (code == u"101" || code == u"102" || code == u"103" || code == u"104")
+            return code;
+        return code == u"100" ? u"105" : u"101";
+    }
+    default: return u"0";
+    }
+}
+
+// ---- lists -----------------------------------------------------------------------
+
+void CSpelloutRuleDlg::FillRuleKindCombo()
+{
+    CComboBox& kinds = Combo(IDC_SR_RULE_KIND);
+    kinds.ResetContent();
+    const int category = SyntacticCategory;
+    const CString phraseBuilder = EditorMode > 0 ? CString(u"Phrase Builder") : CString(Dashes);
+    std::vector<CString> entries;
+    if (category <= 4)
+        entries = {u"Simple", u"Morphophonemic", u"Lexical Form Selection", u"Table", phraseBuilder,
+            u"Suppletive Forms"};
+    else if (category == 106)
+        entries = {u"Simple", u"Morphophonemic", Dashes, u"Table"};
+    else if (category == 107)
+        entries = {Dashes, u"Morphophonemic", Dashes, Dashes, phraseBuilder, Dashes};
+    else
+        entries = {u"Simple", Dashes, Dashes, u"Table"};
+    for (const CString& e : entries)
+        kinds.AddString(e);
+}
+
+void CSpelloutRuleDlg::FillModificationKindCombo()
+{
+    CComboBox& kinds = Combo(IDC_SR_MODIFICATION_KIND);
+    kinds.ResetContent();
+    for (LPCTSTR e : {u"Prefix", u"Suffix", u"Infix", u"New Translation", u"Add Word", u"Circumfix"})
+        kinds.AddString(e);
+}
+
+void CSpelloutRuleDlg::FillMorphemeTypeCombo()
+{
+    CComboBox& types = Combo(IDC_SR_MORPHEME_TYPE);
+    types.ResetContent();
+    for (LPCTSTR e : {u"Prefix", u"Infix as Prefix", u"Infix as Suffix", u"Suffix", u"Circumfix as Prefix",
+             u"Circumfix as Suffix"})
+        types.AddString(e);
+}
+
+void CSpelloutRuleDlg::FillBaseFormCombo()
+{
+    if (SyntacticCategory >= 9 || !Document)
+        return;
+    CComboBox& forms = Combo(IDC_SR_BASE_FORM);
+    forms.ResetContent();
+    if (EditorMode > 0 && RuleKind != LexicalFormSelection)
+        forms.AddString(u"Current entry");
+    const int at = SyntacticCategory - 1;
+    if (at < Document->ShowCitationForms.GetLength() && Document->ShowCitationForms[at] == u'1')
+        forms.AddString(u"Citation Form");
+    forms.AddString(u"Stem");
+    int n = Document->GetLexicalFormCount(SyntacticCategory, CString());
+    if (EditorMode == 0)
+        for (int k = 1; k <= n; ++k)
+            if (Document->GetLexicalFormName(SyntacticCategory, k, CString()) == GroupName) {
+                n = k;
+                break;
+            }
+    for (int k = 1; k <= n; ++k)
+        forms.AddString(Document->GetLexicalFormName(SyntacticCategory, k, CString()));
+    BaseFormIndex = 0;
+    forms.SetCurSel(0);
+}
+
+void CSpelloutRuleDlg::FillTagCombo()
+{
+    CComboBox& tags = Combo(IDC_SR_TAG);
+    CString typed;
+    tags.GetWindowText(typed);
+    tags.ResetContent();
+    if (Document && ModificationKind >= 0) {
+        const CString list = Document->CollectSpelloutParsings(SyntacticCategory, ModificationKind,
+                                                               EditorMode == 2 ? 2 : 1, DatabaseName);
+        for (int start = 0; start < list.GetLength();) {
+            const int bar = list.Find(u'|', start);
+            const CString tag = bar < 0 ? list.Mid(start) : list.Mid(start, bar - start);
+            if (!tag.IsEmpty())
+                tags.AddString(tag);
+            start = bar < 0 ? list.GetLength() : bar + 1;
+        }
+    }
+    tags.SetWindowText(typed);
+}
+
+void CSpelloutRuleDlg::FillTriggerCombo()
+{
+    CComboBox& triggers = Combo(IDC_SR_TRIGGER);
+    triggers.ResetContent();
+    CString list = TriggerList.Left(1) == u"." ? TriggerList.Mid(1) : TriggerList;
+    const CTargetLexicon::Category* words =
+        Document && SyntacticCategory >= 1 && SyntacticCategory <= 8 ? Document->TargetLexicon.Get(SyntacticCategory)
+                                                                     : nullptr;
+    for (int start = 0, shown = 0; start < list.GetLength() && shown < SpelloutRuleRecord::TriggerLimit; ++shown) {
+        const int comma = list.Find(u',', start);
+        const CString id = comma < 0 ? list.Mid(start) : list.Mid(start, comma - start);
+        start = comma < 0 ? list.GetLength() : comma + 1;
+        if (id.IsEmpty())
+            continue;
+        // A word the lexicon no longer holds still shows, by its id.
+        const int position = words ? FindEntryPositionById(SyntacticCategory, id) : 0;
+        triggers.AddString(position > 0 ? GetEntryDisplayText(SyntacticCategory, position - 1, FALSE) : id);
+    }
+}
+
+void CSpelloutRuleDlg::FillReduplicationCombos()
+{
+    CComboBox& choice = Combo(IDC_SR_REDUPLICATION_CHOICE);
+    choice.ResetContent();
+    const int kind = ModificationKind == Prefix ? 10 : ModificationKind == Infix ? 14 : 11;
+    for (const CString& s : ReduplicationSentences(kind))
+        choice.AddString(s);
+    choice.AddString(u"");
+    CComboBox& affix = Combo(IDC_SR_AFFIX_REDUPLICATION_CHOICE);
+    affix.ResetContent();
+    for (const CString& s : ReduplicationSentences(MorphophonemicChange::IsPrefixLike(MorphemeTypeIndex) ? 13 : 12))
+        affix.AddString(s);
+    affix.AddString(u"");
+    CComboBox& stem = Combo(IDC_SR_STEM_REDUPLICATION_CHOICE);
+    stem.ResetContent();
+    for (const CString& s : ReduplicationSentences(MorphophonemicChange::IsPrefixLike(MorphemeTypeIndex) ? 10 : 11))
+        stem.AddString(s);
+    stem.AddString(u"");
+}
+
+void CSpelloutRuleDlg::FillOutputFeatureCombo()
+{
+    CComboBox& features = Combo(IDC_SR_OUTPUT_FEATURE);
+    features.ResetContent();
+    if (!Document)
+        return;
+    const int n = Document->GetFeatureCount(SyntacticCategory, FALSE, CString());
+    for (int k = 1; k <= n; ++k)
+        features.AddString(Document->GetFeatureName(SyntacticCategory, k, FALSE, CString()));
+}
+
+// ---- kinds -----------------------------------------------------------------------
+
+void CSpelloutRuleDlg::OnSelchangeRuleKind()
+{
+    const int previous = RuleKind;
+    UpdateData(TRUE);
+    CString entry;
+    if (RuleKind >= 0)
+        Combo(IDC_SR_RULE_KIND).GetLBText(RuleKind, entry);
+    if (entry.Left(5) == u"-----") {
+        AfxMessageBox(u"The entry you selected is not valid.  Please select another entry.", MB_OK);
+        RuleKind = previous;
+        UpdateData(FALSE);
+        return;
+    }
+    switch (RuleKind) {
+    case Simple: LayoutSimpleRule(); break;
+    case Morphophonemic: LayoutMorphophonemicRule(); break;
+    case LexicalFormSelection: LayoutLexicalFormSelectionRule(); break;
+    case Table: LayoutTableRule(); break;
+    case PhraseBuilder: LayoutPhraseBuilderRule(); break;
+    case SuppletiveForms: LayoutSuppletiveFormsRule(); break;
+    default: break;
+    }
+}
+
+void CSpelloutRuleDlg::OnSelchangeModificationKind()
+{
+    UpdateData(TRUE);
+    LayoutModification();
+}
+
+void CSpelloutRuleDlg::OnSelchangeMorphemeType()
+{
+    UpdateData(TRUE);
+    m_change.MorphemeType = MorphemeTypeIndex;
+    const bool prefixLike = MorphophonemicChange::IsPrefixLike(MorphemeTypeIndex);
+    static const char16_t* const affixLabels[] = {u"Prefix", u"Infix", u"Infix", u"Suffix", u"Circumfix",
+        u"Circumfix"};
+    if (MorphemeTypeIndex >= 0 && MorphemeTypeIndex <= 5)
+        GetDlgItem(IDC_SR_CURRENT_AFFIX_LABEL)->SetWindowText(affixLabels[MorphemeTypeIndex]);
+    GetDlgItem(IDC_SR_NEW_STEM_LABEL)->SetWindowText(prefixLike ? u"New Beginning of Stem" : u"New End of Stem");
+    GetDlgItem(IDC_SR_CURRENT_STEM_LABEL)->SetWindowText(prefixLike ? u"Current Beginning of Stem"
+                                                                    : u"Current End of Stem");
+    FillReduplicationCombos();
+    UpdateData(FALSE);
+}
+
+void CSpelloutRuleDlg::OnSelectLexicalForm()
+{
+    RuleOutputChoice = 0;
+    Enable(IDC_SR_OUTPUT_FEATURE, FALSE);
+    UpdateData(TRUE);
+    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Select a Lexical Form");
+}
+
+void CSpelloutRuleDlg::OnSetFeatureValue()
+{
+    RuleOutputChoice = 1;
+    Enable(IDC_SR_OUTPUT_FEATURE, TRUE);
+    UpdateData(TRUE);
+    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Set a Feature Value");
+}
+
+void CSpelloutRuleDlg::OnReduplication()
+{
+    UpdateData(TRUE);
+    const BOOL on = Reduplication && RuleKind == Simple;
+    if (on) {
+        const int chosen = ReduplicationIndex;
+        FillReduplicationCombos();
+        ReduplicationIndex = chosen;
+        FillCells(StemInCells, m_change.StemInCells);
+    }
+    Show(IDC_SR_REDUPLICATION_CHOICE, on);
+    Show(IDC_SR_STEM_IN_CELLS, on);
+    Place(IDC_SR_STEM_IN_CELLS, 120, 160, 185, 24);
+    AffixTextEdit.ShowWindow(on ? SW_HIDE : SW_SHOW);
+    UpdateData(FALSE);
+}
+
+// ---- closing without a save ------------------------------------------------------
+
+void CSpelloutRuleDlg::Close(WPARAM result)
+{
+    if (OwnerView) {
+        OwnerView->PostMessage(WM_SPELLOUT_RULE_CLOSED, result, 0);
+        return;
+    }
+    if (result == 1) {
+        UpdateData(TRUE);
+        EndDialog(IDOK);
+    } else {
+        EndDialog(IDCANCEL);
+    }
+}
+
+void CSpelloutRuleDlg::OnCancel() { Close(2); }
+
+void CSpelloutRuleDlg::OnStatusClicked()
+{
+    // A Status the person set off is not questioned at OK.
+    UpdateData(TRUE);
+    StatusTouched = 1;
+}

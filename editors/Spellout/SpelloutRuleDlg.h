@@ -1,0 +1,169 @@
+#pragma once
+// CSpelloutRuleDlg: the "Spellout Rule" editor (template 188). One class
+// edits a lexical rule of a lexical form (mode 0, Rules_Lexical), a
+// spellout rule (mode 1, Rules_Spellout) or a pronoun and switch-reference
+// spellout rule (mode 2, Rules_PronounSpellout), of one of six kinds:
+// Simple, Morphophonemic, Lexical Form Selection, Table, Phrase Builder or
+// Suppletive Forms. The group, name, comment, Status, topics and references
+// are the rule editor frame's.
+//
+// Modeless (ForOwner): the owner keeps the object and destroys its window
+// when WM_SPELLOUT_RULE_CLOSED arrives (wParam 1 saved, 2 cancelled).
+// Modal (constructed with a parent): DoModal gives IDOK after a save.
+#include <memory>
+#include <vector>
+
+#include "editors/Frame/RuleEditorFrame.h"
+#include "editors/Spellout/MorphophonemicChange.h"
+#include "editors/Spellout/SpelloutLayer.h"
+#include "editors/Spellout/SpelloutRuleIds.h"
+#include "editors/Spellout/SpelloutRuleRecord.h"
+#include "shared/Datatbl.h"
+
+class CSpelloutRuleDlg : public RuleEditorFrame {
+public:
+    enum Kind { Simple, Morphophonemic, LexicalFormSelection, Table, PhraseBuilder, SuppletiveForms };
+    enum Modification { Prefix, Suffix, Infix, NewTranslation, AddWord, Circumfix, SelectForm };
+
+    // Modal use over parent (which may be null).
+    explicit CSpelloutRuleDlg(int editorMode, CWnd* parent = nullptr);
+    ~CSpelloutRuleDlg() override;
+    // Modeless use: no parent window; the owner gets the close message.
+    static std::unique_ptr<CSpelloutRuleDlg> ForOwner(CWnd* owner, int editorMode);
+    BOOL Create();
+
+    // Set by the opener (with the frame's SyntacticCategory, GroupNumber,
+    // RuleNumber, Document and DatabaseName).
+    const int EditorMode;
+    CString PresetRule;  // a whole rule as "#"-joined fields; empty: load by number
+    // Another project whose rule is shown: nothing is written.
+    CString OtherLanguage;
+
+    // Exchanged with the controls.
+    int RuleKind = -1;
+    int ModificationKind = -1;
+    int MorphemeTypeIndex = -1;
+    int BaseFormIndex = -1;
+    int TagIndex = -1;
+    int TriggerIndex = -1;
+    int ReduplicationIndex = -1;
+    int Reduplication = 0;
+    int TriggersExcluded = 0;
+    int RuleOutputChoice = 0;
+    int OutputFeatureIndex = -1;
+    int AffixChange = -1, AffixSpecification = -1, StemChange = -1, StemSpecification = -1;
+    int Epenthesis = 0, AffixReduplication = 0, StemReduplication = 0;
+    int AffixReduplicationIndex = -1, StemReduplicationIndex = -1;
+    CString AffixLabelText, TagLabelText, FeaturesText;
+
+    // The rule's texts.
+    int RecordPosition = -1;
+    CString TriggerList, ParsingText, InfixPlaceHolderText, CircumfixSuffix, AffixListText;
+    CString TableLayersText;  // RulesParsing of Simple and Lexical Form Selection rules: their features
+    CString InputStructuresText, OutputStructuresText;
+    CString BaseFormText, MorphemeText;
+    int AddedWordCategory = 0;
+    CString AddedWordFeatures;
+    // What OK leaves for the owner's grammar tree.
+    CString TreeUpdateText;
+
+    // The layers of the three layered kinds, and the one shown.
+    std::vector<StoredSpelloutLayer> TableLayers, PhraseBuilderLayers, SuppletiveLayers;
+    int CurrentTableLayer = 0, CurrentPhraseBuilderLayer = 0, CurrentSuppletiveLayer = 0;
+
+    CDatatbl TableGrid, PhraseBuilderGrid, SuppletiveGrid;
+    CDatatbl AffixInCells, AffixOutCells, StemInCells, StemOutCells;
+    CRichEdit3Ctrl AffixTextEdit, HoverTipEdit;
+    CRichEdit3Ctrl InfixLocationEdit, CircumfixSuffixEdit, GlossEdit;
+    CRichEdit3Ctrl AffixInTextEdit, AffixOutTextEdit, StemInTextEdit, StemOutTextEdit;
+
+    // The owner of a modeless editor; null in modal use.
+    CWnd* OwnerView = nullptr;
+
+    // The layouts of the rule kinds.
+    void LayoutSimpleRule();
+    void LayoutMorphophonemicRule();
+    void LayoutLexicalFormSelectionRule();
+    void LayoutTableRule();
+    void LayoutPhraseBuilderRule();
+    void LayoutSuppletiveFormsRule();
+    void LayoutModification();
+    void InitNewRule();
+
+    // The category's display name as the editor shows it.
+    static CString CategoryDisplayName(int category);
+    // The window title of a mode and category.
+    static CString TitleOf(int editorMode, int category);
+
+    // Entries of the target lexicon by the EntryIDs rules store. The 1-based
+    // position of the entry with the id in a word category, 0 when none.
+    int FindEntryPositionById(int category, const CString& id) const;
+    // "stem constituents - features" (and " - gloss^runs" with the gloss)
+    // of the entry at a 0-based index; empty for a negative index.
+    CString GetEntryDisplayText(int category, int index, BOOL withGloss) const;
+    // The EntryID a trigger list stores for the entry at a 0-based index.
+    CString GetTriggerIdentifier(int category, int index) const;
+    // "Nouns" 1 ... "Particles" 8, compared exactly; 0 for any other text.
+    static int CategoryFromPluralName(const CString& name);
+    // The phrase whose features the rule's words take, as "101" ... "105"
+    // ("0" for a category that has none).
+    CString GetPhraseCategoryCode() const;
+
+    // The shown layer of a layered kind, as the grid holds it now; an empty
+    // text (after saying why) when it cannot be stored.
+    CString SaveShownLayer(int kind);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    afx_msg void OnSelchangeRuleKind();
+    afx_msg void OnSelchangeModificationKind();
+    afx_msg void OnSelchangeMorphemeType();
+    afx_msg void OnSelectLexicalForm();
+    afx_msg void OnSetFeatureValue();
+    afx_msg void OnReduplication();
+    afx_msg void OnStatusClicked();
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Show(int id, BOOL show);
+    void Place(int id, int x, int y, int width, int height);
+    void Enable(int id, BOOL enable);
+    CComboBox& Combo(int id);
+    void FillRuleKindCombo();
+    void FillModificationKindCombo();
+    void FillMorphemeTypeCombo();
+    void FillBaseFormCombo();
+    void FillTagCombo();
+    void FillReduplicationCombos();
+    void FillTriggerCombo();
+    void FillOutputFeatureCombo();
+    void ShowLayerControls(int kind);
+    void HideAllKindControls();
+    void ShowMorphemeControls(BOOL show);
+    void ShowTranslationControls(BOOL show);
+    BOOL LoadRule();
+    BOOL LoadPresetRule();
+    void ShowLoadedRule();
+    void ShowLayer(int kind);
+    void ShowLayerCounter(int kind);
+    void ShowMorphemeChange();
+    BOOL ReadMorphophonemicChange(MorphophonemicChange::Result& result);
+    std::vector<StoredSpelloutLayer>& LayersOf(int kind);
+    int& CurrentLayerOf(int kind);
+    CDatatbl& GridOf(int kind);
+    void ReadCells(CDatatbl& grid, std::array<CString, 5>& cells);
+    void FillCells(CDatatbl& grid, const std::array<CString, 5>& cells);
+    CString BoxText(CRichEdit3Ctrl& box);
+    void SetBoxText(CRichEdit3Ctrl& box, const CString& text);
+    void Close(WPARAM result);
+    BOOL BuildRecord(SpelloutRuleRecord& record);
+
+    MorphophonemicChange m_change;
+    SpelloutLayer m_shown[3];
+    int m_dialogWidth = 0;
+};

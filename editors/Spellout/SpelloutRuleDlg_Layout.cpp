@@ -1,0 +1,546 @@
+// The layouts of the rule kinds and modification kinds, and the shown layer
+// of a layered rule.
+#include "editors/Spellout/SpelloutRuleDlg.h"
+
+#include "document/QM1Doc.h"
+
+namespace {
+
+const int MorphemeControls[] = {IDC_SR_MORPHEME_TYPE, IDC_SR_MORPHEME_TYPE_LABEL, IDC_SR_AFFIX_GROUP,
+    IDC_SR_STEM_GROUP, IDC_SR_CURRENT_AFFIX_LABEL, IDC_SR_CURRENT_STEM_LABEL, IDC_SR_NEW_STEM_LABEL,
+    IDC_SR_AFFIX_DOESNT_CHANGE, IDC_SR_END_OF_AFFIX_CHANGES, IDC_SR_ENTIRE_AFFIX_CHANGES, IDC_SR_AFFIX_PHONETIC,
+    IDC_SR_AFFIX_ALPHABETIC, IDC_SR_STEM_DOESNT_CHANGE, IDC_SR_STEM_CHANGES, IDC_SR_STEM_PHONETIC,
+    IDC_SR_STEM_ALPHABETIC, IDC_SR_EPENTHESIS, IDC_SR_AFFIX_REDUPLICATION, IDC_SR_STEM_REDUPLICATION,
+    IDC_SR_AFFIX_LIST, IDC_SR_EXCLUDED_SUFFIXES, IDC_SR_PHONETIC_FEATURES};
+const int MorphemeCells[] = {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_SR_STEM_IN_CELLS,
+    IDC_SR_STEM_OUT_CELLS, IDC_SR_AFFIX_IN_TEXT, IDC_SR_AFFIX_OUT_TEXT, IDC_SR_STEM_IN_TEXT, IDC_SR_STEM_OUT_TEXT,
+    IDC_SR_AFFIX_REDUPLICATION_CHOICE, IDC_SR_STEM_REDUPLICATION_CHOICE};
+const int LayerControls[] = {IDC_SR_LAYER_LABEL, IDC_SR_TABLE_COUNTER, IDC_SR_TABLE_SPIN, IDC_SR_PB_COUNTER,
+    IDC_SR_PB_SPIN, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_SUPPLETIVE_SPIN, IDC_SR_LAYER_NAME, IDC_SR_ADD_LAYER,
+    IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER, IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW,
+    IDC_SR_ADD_COLUMN, IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES,
+    IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_SET_FEATURE_VALUE, IDC_SR_OUTPUT_FEATURE,
+    IDC_SR_FEATURE_SET, IDC_SR_TABLE_GRID, IDC_SR_PHRASE_BUILDER_GRID, IDC_SR_SUPPLETIVE_GRID};
+const int TranslationControls[] = {IDC_SR_AFFIX_LABEL, IDC_SR_TAG_LABEL, IDC_SR_TAG, IDC_SR_FEATURES,
+    IDC_SR_FEATURES_TEXT, IDC_SR_REDUPLICATION, IDC_SR_REDUPLICATION_CHOICE, IDC_SR_INFIX_LOCATION_LABEL,
+    IDC_SR_INFIX_LOCATION, IDC_SR_SUFFIX_LABEL, IDC_SR_CIRCUMFIX_SUFFIX, IDC_SR_ADDED_WORD_FEATURES, IDC_SR_NEW_WORD,
+    IDC_SR_GLOSS_LABEL, IDC_SR_GLOSS};
+
+SpelloutLayerKind LayerKind(int kind)
+{
+    return kind == CSpelloutRuleDlg::Table           ? SpelloutLayerKind::Table
+           : kind == CSpelloutRuleDlg::PhraseBuilder ? SpelloutLayerKind::PhraseBuilder
+                                                     : SpelloutLayerKind::Suppletive;
+}
+
+CString LabelText(const CString& label)
+{
+    const int at = label.Find(u'@');
+    return at < 0 ? label : label.Left(at);
+}
+
+}  // namespace
+
+void CSpelloutRuleDlg::ShowMorphemeControls(BOOL show)
+{
+    for (int id : MorphemeControls)
+        Show(id, show);
+    if (!show)
+        for (int id : MorphemeCells)
+            Show(id, FALSE);
+}
+
+void CSpelloutRuleDlg::ShowTranslationControls(BOOL show)
+{
+    for (int id : TranslationControls)
+        Show(id, FALSE);
+    AffixTextEdit.ShowWindow(show ? SW_SHOW : SW_HIDE);
+    Show(IDC_SR_AFFIX_LABEL, show);
+    Show(IDC_SR_TAG_LABEL, show);
+    Show(IDC_SR_TAG, show);
+    Show(IDC_SR_FEATURES, show);
+    Show(IDC_SR_FEATURES_TEXT, show);
+    // Glosses are asked for only in the spellout modes, while they are enabled.
+    const BOOL gloss = show && EditorMode > 0 && Document && Document->ShowTargetGlosses;
+    Show(IDC_SR_GLOSS_LABEL, gloss);
+    Show(IDC_SR_GLOSS, gloss);
+    Place(IDC_RULE_COMMENT_LABEL, 8, 380, 55, 15);
+    Place(IDC_RULE_COMMENT, 5, 395, 552, 100);
+}
+
+void CSpelloutRuleDlg::ShowLayerControls(int kind)
+{
+    for (int id : LayerControls)
+        Show(id, FALSE);
+    if (kind < Table)
+        return;
+    for (int id : {IDC_SR_LAYER_LABEL, IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER,
+             IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW})
+        Show(id, TRUE);
+    // Lexical rules have no column commands.
+    Show(IDC_SR_ADD_COLUMN, EditorMode > 0);
+    Show(IDC_SR_MOVE_COLUMN, EditorMode > 0);
+    if (kind != SuppletiveForms) {
+        Show(IDC_SR_LAYER_NAME, TRUE);
+        Show(IDC_SR_COPY_ROW, TRUE);
+        Show(IDC_SR_MOVE_ROW, TRUE);
+        Show(IDC_SR_IMPORT_TABLES, TRUE);
+    }
+    if (kind == PhraseBuilder) {
+        Show(IDC_SR_BUILD_ROWS, TRUE);
+        for (int id : {IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_SET_FEATURE_VALUE,
+                 IDC_SR_OUTPUT_FEATURE, IDC_SR_FEATURE_SET})
+            Show(id, TRUE);
+    }
+    const int counter = kind == Table ? IDC_SR_TABLE_COUNTER : kind == PhraseBuilder ? IDC_SR_PB_COUNTER
+                                                                                      : IDC_SR_SUPPLETIVE_COUNTER;
+    Show(counter, TRUE);
+    Show(counter + 1, TRUE);
+    GridOf(kind).ShowWindow(SW_SHOW);
+}
+
+void CSpelloutRuleDlg::HideAllKindControls()
+{
+    ShowMorphemeControls(FALSE);
+    ShowLayerControls(-1);
+    ShowTranslationControls(FALSE);
+    Show(IDC_SR_REDUPLICATION, FALSE);
+}
+
+// ---- rule kinds ------------------------------------------------------------------
+
+void CSpelloutRuleDlg::LayoutSimpleRule()
+{
+    UpdateData(TRUE);
+    HideAllKindControls();
+    ShowTranslationControls(TRUE);
+    const int category = SyntacticCategory;
+    if (category < 9 || category == 106) {
+        Show(IDC_SR_REDUPLICATION, TRUE);
+        Show(IDC_SR_MODIFICATION_LABEL, TRUE);
+        Show(IDC_SR_MODIFICATION_KIND, TRUE);
+        if (category < 9) {
+            Show(IDC_SR_BASE_FORM, TRUE);
+            Show(IDC_SR_BASE_FORM_LABEL, TRUE);
+        }
+        Place(IDC_SR_TRIGGER_WORD, 5, 185, 73, 25);
+        Place(IDC_SR_TRIGGER, 80, 185, 410, 20);
+        Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 188, 80, 20);
+        for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+            Show(id, TRUE);
+    }
+    Show(IDC_SR_STRUCTURES, EditorMode > 0);
+    Show(IDC_SR_MORPHEME_TYPE, FALSE);
+    Show(IDC_SR_MORPHEME_TYPE_LABEL, FALSE);
+    RuleKind = Simple;
+    FillBaseFormCombo();
+    LayoutModification();
+    GetDlgItem(IDC_SR_BASE_FORM_LABEL)->SetWindowText(u"Base Form: ");
+    if (Document && EditorMode < 2)
+        Document->CurrentHelpTopic = EditorMode == 0 ? 19 : 146;
+}
+
+void CSpelloutRuleDlg::LayoutLexicalFormSelectionRule()
+{
+    UpdateData(TRUE);
+    HideAllKindControls();
+    Show(IDC_SR_MORPHEME_TYPE, FALSE);
+    Show(IDC_SR_MORPHEME_TYPE_LABEL, FALSE);
+    Show(IDC_SR_MODIFICATION_LABEL, FALSE);
+    Show(IDC_SR_MODIFICATION_KIND, FALSE);
+    AffixLabelText.Empty();
+    TagLabelText.Empty();
+    if (SyntacticCategory < 9) {
+        Show(IDC_SR_BASE_FORM, TRUE);
+        Show(IDC_SR_BASE_FORM_LABEL, TRUE);
+    }
+    Place(IDC_SR_FEATURES_TEXT, 81, 244, 475, 63);
+    Show(IDC_SR_FEATURES_TEXT, TRUE);
+    Place(IDC_SR_FEATURES, 5, 250, 71, 22);
+    Show(IDC_SR_FEATURES, TRUE);
+    Show(IDC_SR_STRUCTURES, EditorMode > 0);
+    Place(IDC_SR_TRIGGER_WORD, 5, 183, 73, 25);
+    Place(IDC_SR_TRIGGER, 80, 183, 390, 20);
+    Place(IDC_SR_TRIGGERS_EXCLUDED, 480, 188, 90, 20);
+    for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+        Show(id, TRUE);
+    Place(IDC_RULE_COMMENT_LABEL, 8, 355, 55, 15);
+    Place(IDC_RULE_COMMENT, 5, 370, 552, 130);
+    GetDlgItem(IDC_SR_BASE_FORM_LABEL)->SetWindowText(u"Select Form: ");
+    RuleKind = LexicalFormSelection;
+    FillBaseFormCombo();
+    UpdateData(FALSE);
+    if (Document && EditorMode < 2)
+        Document->CurrentHelpTopic = EditorMode == 0 ? 21 : 150;
+}
+
+void CSpelloutRuleDlg::LayoutMorphophonemicRule()
+{
+    UpdateData(TRUE);
+    HideAllKindControls();
+    ShowMorphemeControls(TRUE);
+    for (int id : {IDC_SR_MODIFICATION_LABEL, IDC_SR_MODIFICATION_KIND, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL,
+             IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+        Show(id, FALSE);
+    Show(IDC_SR_STRUCTURES, EditorMode > 0);
+    // A rule becoming Morphophonemic starts as a prefix whose affix and
+    // stem do not change.
+    RuleKind = Morphophonemic;
+    MorphemeTypeIndex = 0;
+    m_change = MorphophonemicChange{};
+    m_change.Category = SyntacticCategory;
+    m_change.AffixTags = AffixListText;
+    UpdateData(FALSE);
+    OnSelchangeMorphemeType();
+    ShowMorphemeChange();
+    if (Document && EditorMode < 2)
+        Document->CurrentHelpTopic = EditorMode == 0 ? 20 : 147;
+}
+
+void CSpelloutRuleDlg::LayoutTableRule()
+{
+    UpdateData(TRUE);
+    HideAllKindControls();
+    ShowLayerControls(Table);
+    Show(IDC_SR_MODIFICATION_LABEL, SyntacticCategory < 9 || SyntacticCategory == 106);
+    Show(IDC_SR_MODIFICATION_KIND, SyntacticCategory < 9 || SyntacticCategory == 106);
+    Show(IDC_SR_TAG_LABEL, TRUE);
+    Show(IDC_SR_TAG, TRUE);
+    Place(IDC_SR_TAG_LABEL, 81, 358, 95, 18);
+    Place(IDC_SR_TAG, 176, 355, 145, 250);
+    RuleKind = Table;
+    FillBaseFormCombo();
+    LayoutModification();
+    AffixTextEdit.ShowWindow(SW_HIDE);
+    Show(IDC_SR_CIRCUMFIX_SUFFIX, FALSE);
+    Show(IDC_SR_SUFFIX_LABEL, FALSE);
+    Show(IDC_SR_INFIX_LOCATION_LABEL, ModificationKind == Infix);
+    Show(IDC_SR_INFIX_LOCATION, ModificationKind == Infix);
+    ShowLayer(Table);
+    if (Document && EditorMode < 2)
+        Document->CurrentHelpTopic = EditorMode == 0 ? 22 : 148;
+}
+
+void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
+{
+    UpdateData(TRUE);
+    HideAllKindControls();
+    ShowLayerControls(PhraseBuilder);
+    // The grid's output column chooses the form; the rule has no triggers.
+    for (int id : {IDC_SR_MODIFICATION_LABEL, IDC_SR_MODIFICATION_KIND, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL,
+             IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+        Show(id, FALSE);
+    Show(IDC_SR_STRUCTURES, EditorMode > 0);
+    RuleKind = PhraseBuilder;
+    UpdateData(FALSE);
+    ShowLayer(PhraseBuilder);
+    if (RuleOutputChoice == 0)
+        OnSelectLexicalForm();
+    else
+        OnSetFeatureValue();
+    if (Document && EditorMode < 2)
+        Document->CurrentHelpTopic = 149;
+}
+
+void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
+{
+    UpdateData(TRUE);
+    HideAllKindControls();
+    ShowLayerControls(SuppletiveForms);
+    Show(IDC_SR_MODIFICATION_LABEL, FALSE);
+    Show(IDC_SR_MODIFICATION_KIND, FALSE);
+    Place(IDC_SR_TRIGGER_WORD, 5, 185, 73, 25);
+    Place(IDC_SR_TRIGGER, 80, 185, 410, 20);
+    Show(IDC_SR_TRIGGER_WORD, TRUE);
+    Show(IDC_SR_TRIGGER, TRUE);
+    RuleKind = SuppletiveForms;
+    UpdateData(FALSE);
+    ShowLayer(SuppletiveForms);
+    if (Document && EditorMode < 2)
+        Document->CurrentHelpTopic = EditorMode == 0 ? 23 : 151;
+}
+
+// ---- modification kinds --------------------------------------------------------------
+
+void CSpelloutRuleDlg::LayoutModification()
+{
+    UpdateData(TRUE);
+    static const char16_t* const affixLabels[] = {u"Prefix:", u"Suffix:", u"Infix:", u"Translation:", u"New Word:",
+        u"Prefix:"};
+    static const char16_t* const tagLabels[] = {u"Prefix's Tag:", u"Suffix's Tag:", u"Infix's Tag:", u"",
+        u"Word's Tag:", u"Circumfix's Tag:"};
+    if (ModificationKind < Prefix || ModificationKind > Circumfix)
+        return;
+    const int height = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
+    int y = 325 - height / 2;
+    if (y < 310)
+        y = 310;
+    AffixTextEdit.MoveWindow(80, y, ModificationKind == Circumfix ? 90 : 138, height);
+    AffixLabelText = affixLabels[ModificationKind];
+    TagLabelText = tagLabels[ModificationKind];
+    const BOOL table = RuleKind == Table;
+    if (ModificationKind == AddWord || ModificationKind == Circumfix || ModificationKind == Infix ||
+        ModificationKind == NewTranslation) {
+        // These kinds do not reduplicate: a reduplication code in the affix box goes.
+        if (BoxText(AffixTextEdit).Left(1) == u"*")
+            SetBoxText(AffixTextEdit, CString());
+        const BOOL was = Reduplication;
+        Reduplication = 0;
+        UpdateData(FALSE);
+        if (was)
+            OnReduplication();
+        Show(IDC_SR_REDUPLICATION, FALSE);
+    } else if (RuleKind == Simple && (SyntacticCategory < 9 || SyntacticCategory == 106)) {
+        Show(IDC_SR_REDUPLICATION, TRUE);
+    }
+    AffixTextEdit.ShowWindow(table || Reduplication ? SW_HIDE : SW_SHOW);
+    Show(IDC_SR_SUFFIX_LABEL, ModificationKind == Circumfix && !table);
+    Show(IDC_SR_CIRCUMFIX_SUFFIX, ModificationKind == Circumfix && !table);
+    Show(IDC_SR_INFIX_LOCATION_LABEL, ModificationKind == Infix);
+    Show(IDC_SR_INFIX_LOCATION, ModificationKind == Infix);
+    Show(IDC_SR_TAG_LABEL, ModificationKind != NewTranslation);
+    Show(IDC_SR_TAG, ModificationKind != NewTranslation);
+    FillTagCombo();
+    UpdateData(FALSE);
+}
+
+// ---- layers ------------------------------------------------------------------------
+
+void CSpelloutRuleDlg::ShowLayerCounter(int kind)
+{
+    const int count = static_cast<int>(LayersOf(kind).size());
+    const int counter = kind == Table ? IDC_SR_TABLE_COUNTER : kind == PhraseBuilder ? IDC_SR_PB_COUNTER
+                                                                                      : IDC_SR_SUPPLETIVE_COUNTER;
+    CString text;
+    text.Format(u"%d/%d", CurrentLayerOf(kind) + 1, count);
+    GetDlgItem(counter)->SetWindowText(text);
+    // The spin runs over the layers there are, 1 to N: never to a layer
+    // before the first or after the last.
+    auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(counter + 1));
+    spin->SetRange32(1, count > 0 ? count : 1);
+    spin->SetPos(CurrentLayerOf(kind) + 1);
+}
+
+void CSpelloutRuleDlg::ShowLayer(int kind)
+{
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
+    if (layers.empty())
+        layers.assign(1, StoredSpelloutLayer{});
+    int& current = CurrentLayerOf(kind);
+    if (current < 0 || current >= static_cast<int>(layers.size()))
+        current = 0;
+    SpelloutLayer& shown = m_shown[kind - Table];
+    if (!shown.Read(LayerKind(kind), layers[current].Layer))
+        shown = SpelloutLayer{};
+    if (kind != SuppletiveForms)
+        GetDlgItem(IDC_SR_LAYER_NAME)->SetWindowText(shown.Name);
+    CDatatbl& grid = GridOf(kind);
+    grid.SetAutoRedraw(FALSE);
+    const int rows = shown.RowCount(), columns = shown.ColumnCount();
+    grid.GetRows().SetCount(0);
+    grid.GetRows().SetCount(rows > 0 ? rows : 1);
+    grid.GetColumns().SetCount(columns > 0 ? columns : 1);
+    for (int c = 0; c < columns; ++c) {
+        CString heading;
+        heading.Format(u"%d. %s", c + 1, static_cast<LPCTSTR>(LabelText(shown.ColumnLabels[c])));
+        grid.GetColumns().GetItem(c).SetHeading(heading);
+        if (c < static_cast<int>(shown.ColumnWidths.size()) && shown.ColumnWidths[c] > 0)
+            grid.GetColumns().GetItem(c).SetWidth(static_cast<float>(shown.ColumnWidths[c]));
+    }
+    for (int r = 0; r < rows; ++r) {
+        CString heading;
+        heading.Format(u" %d. %s", r + 1, static_cast<LPCTSTR>(LabelText(shown.RowLabels[r])));
+        grid.GetRows().GetItem(r).SetHeading(heading);
+        for (int c = 0; c < columns; ++c)
+            grid.GetCells().GetItem(r, c).SetValue(COleVariant(shown.Cell(r, c)));
+    }
+    grid.SetAutoRedraw(TRUE);
+    if (kind == SuppletiveForms) {
+        // The trigger of the shown layer is the one selected in the list.
+        const CString trigger = shown.TriggerEntryId;
+        CString list = TriggerList.Left(1) == u"." ? TriggerList.Mid(1) : TriggerList;
+        TriggerIndex = -1;
+        for (int start = 0, i = 0; start < list.GetLength(); ++i) {
+            const int comma = list.Find(u',', start);
+            const CString id = comma < 0 ? list.Mid(start) : list.Mid(start, comma - start);
+            start = comma < 0 ? list.GetLength() : comma + 1;
+            if (id == trigger) {
+                TriggerIndex = i;
+                break;
+            }
+        }
+        Combo(IDC_SR_TRIGGER).SetCurSel(TriggerIndex);
+    }
+    ShowLayerCounter(kind);
+}
+
+CString CSpelloutRuleDlg::SaveShownLayer(int kind)
+{
+    SpelloutLayer layer = m_shown[kind - Table];
+    if (kind != SuppletiveForms) {
+        CString name;
+        GetDlgItem(IDC_SR_LAYER_NAME)->GetWindowText(name);
+        name.Trim(u' ');
+        if (name.IsEmpty()) {
+            AfxMessageBox(u"Please enter a name for this layer.", MB_OK);
+            return CString();
+        }
+        if (const CString refused = SpelloutLayer::RefuseSeparators(name, SpelloutLayer::TypedText::LayerName);
+            !refused.IsEmpty()) {
+            AfxMessageBox(refused, MB_OK);
+            return CString();
+        }
+        layer.Name = name;
+    } else if (TriggerList.IsEmpty() || TriggerList == u".") {
+        AfxMessageBox(u"Please select a target word for this layer by clicking on the 'Trigger Word' button.", MB_OK);
+        return CString();
+    }
+    CDatatbl& grid = GridOf(kind);
+    const int rows = layer.RowCount(), columns = layer.ColumnCount();
+    layer.Cells.assign(static_cast<size_t>(rows) * columns, CString());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const CString cell = grid.GetCells().GetItem(r, c).GetValue().ToString();
+            if (const CString refused = SpelloutLayer::RefuseSeparators(cell, SpelloutLayer::TypedText::Cell);
+                !refused.IsEmpty()) {
+                AfxMessageBox(refused, MB_OK);
+                return CString();
+            }
+            layer.Cells[static_cast<size_t>(r) * columns + c] = cell;
+        }
+    const CString text = layer.Write(LayerKind(kind));
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
+    const int current = CurrentLayerOf(kind);
+    if (current >= 0 && current < static_cast<int>(layers.size())) {
+        layers[current].Layer = text;
+        // The box's two leading blanks are the box's, not the layer's: they
+        // come back when the layer is shown (its runs count them).
+        const CString text = CurrentComment.Left(2) == u"  " ? CurrentComment.Mid(2) : CurrentComment;
+        layers[current].Comment = SpelloutLayerComment{text, CommentFonts.Text()}.Stored();
+    }
+    m_shown[kind - Table] = layer;
+    return text;
+}
+
+void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
+{
+    if (RuleKind < Table || RuleKind > SuppletiveForms || !pScrollBar)
+        return;
+    const int counter = RuleKind == Table ? IDC_SR_TABLE_COUNTER : RuleKind == PhraseBuilder
+                                                                       ? IDC_SR_PB_COUNTER
+                                                                       : IDC_SR_SUPPLETIVE_COUNTER;
+    if (pScrollBar->GetDlgCtrlID() != counter + 1)
+        return;
+    auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(counter + 1));
+    const int count = static_cast<int>(LayersOf(RuleKind).size());
+    int wanted = spin->GetPos() - 1;
+    if (wanted < 0)
+        wanted = 0;
+    if (wanted >= count)
+        wanted = count - 1;
+    int& current = CurrentLayerOf(RuleKind);
+    if (wanted == current)
+        return;
+    // The shown layer goes back into the list first; a refusal keeps it shown.
+    CommentBox.GetText(CurrentComment, 1200);
+    CommentFonts = EncodeRichEditFonts(CommentBox);
+    if (SaveShownLayer(RuleKind).IsEmpty()) {
+        ShowLayerCounter(RuleKind);
+        return;
+    }
+    current = wanted;
+    ShowLayer(RuleKind);
+    const SpelloutLayerComment comment = SpelloutLayerComment::Parse(LayersOf(RuleKind)[current].Comment);
+    CurrentComment = comment.Text.Left(2) == u"  " ? comment.Text : u"  " + comment.Text;
+    CommentFonts = FontRuns(comment.Runs);
+    CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
+    FormatLeadingSpaces(CommentBox);
+}
+
+// ---- morphophonemic changes --------------------------------------------------------------
+
+void CSpelloutRuleDlg::FillCells(CDatatbl& grid, const std::array<CString, 5>& cells)
+{
+    for (int c = 0; c < 5; ++c)
+        grid.GetCells().GetItem(0, c).SetValue(COleVariant(cells[c]));
+}
+
+void CSpelloutRuleDlg::ReadCells(CDatatbl& grid, std::array<CString, 5>& cells)
+{
+    for (int c = 0; c < 5; ++c)
+        cells[c] = grid.GetCells().GetItem(0, c).GetValue().ToString();
+}
+
+void CSpelloutRuleDlg::ShowMorphemeChange()
+{
+    if (RuleKind != Morphophonemic)
+        return;
+    m_change.AffixTags = AffixListText;
+    m_change.MorphemeType = MorphemeTypeIndex;
+    AffixChange = m_change.AffixChange;
+    StemChange = m_change.StemChanges;
+    StemSpecification = m_change.StemAlphabetic;
+    AffixSpecification = m_change.AffixAlphabetic;
+    Epenthesis = m_change.Epenthesis;
+    AffixReduplication = m_change.AffixReduplication;
+    StemReduplication = m_change.StemReduplication;
+    FillReduplicationCombos();
+    AffixReduplicationIndex = m_change.AffixReduplicationIndex;
+    StemReduplicationIndex = m_change.StemReduplicationIndex;
+    CListBox& tags = *static_cast<CListBox*>(GetDlgItem(IDC_SR_AFFIX_LIST));
+    tags.ResetContent();
+    for (int start = 0; start < AffixListText.GetLength();) {
+        const int bar = AffixListText.Find(u'|', start);
+        const CString tag = bar < 0 ? AffixListText.Mid(start) : AffixListText.Mid(start, bar - start);
+        if (!tag.IsEmpty())
+            tags.AddString(tag);
+        start = bar < 0 ? AffixListText.GetLength() : bar + 1;
+    }
+    const BOOL affixLetters = AffixSpecification == 1, stemLetters = StemSpecification == 1;
+    Show(IDC_SR_AFFIX_IN_CELLS, !affixLetters);
+    Show(IDC_SR_AFFIX_IN_TEXT, affixLetters);
+    Show(IDC_SR_AFFIX_OUT_CELLS, !affixLetters && AffixChange > 0 && !Epenthesis && !AffixReduplication);
+    Show(IDC_SR_AFFIX_OUT_TEXT, AffixChange > 0 && (Epenthesis || (affixLetters && !AffixReduplication)));
+    Show(IDC_SR_AFFIX_REDUPLICATION_CHOICE, AffixReduplication);
+    Show(IDC_SR_STEM_IN_CELLS, !stemLetters);
+    Show(IDC_SR_STEM_IN_TEXT, stemLetters);
+    Show(IDC_SR_STEM_OUT_CELLS, !stemLetters && StemChange > 0 && !StemReduplication);
+    Show(IDC_SR_STEM_OUT_TEXT, stemLetters && StemChange > 0 && !StemReduplication);
+    Show(IDC_SR_STEM_REDUPLICATION_CHOICE, StemReduplication);
+    FillCells(AffixInCells, m_change.AffixInCells);
+    FillCells(AffixOutCells, m_change.AffixOutCells);
+    FillCells(StemInCells, m_change.StemInCells);
+    FillCells(StemOutCells, m_change.StemOutCells);
+    SetBoxText(AffixInTextEdit, m_change.AffixInText);
+    SetBoxText(AffixOutTextEdit, m_change.AffixOutText);
+    SetBoxText(StemInTextEdit, m_change.StemInText);
+    SetBoxText(StemOutTextEdit, m_change.StemOutText);
+    UpdateData(FALSE);
+}
+
+BOOL CSpelloutRuleDlg::ReadMorphophonemicChange(MorphophonemicChange::Result& result)
+{
+    MorphophonemicChange c = m_change;
+    c.MorphemeType = MorphemeTypeIndex;
+    c.Category = SyntacticCategory;
+    c.AffixTags = AffixListText;
+    c.AffixChange = AffixChange < 0 ? 0 : AffixChange;
+    c.StemChanges = StemChange < 0 ? 0 : StemChange;
+    c.AffixAlphabetic = AffixSpecification < 0 ? 0 : AffixSpecification;
+    c.StemAlphabetic = StemSpecification < 0 ? 0 : StemSpecification;
+    c.Epenthesis = Epenthesis;
+    c.AffixReduplication = AffixReduplication;
+    c.StemReduplication = StemReduplication;
+    c.AffixReduplicationIndex = AffixReduplicationIndex;
+    c.StemReduplicationIndex = StemReduplicationIndex;
+    ReadCells(AffixInCells, c.AffixInCells);
+    ReadCells(AffixOutCells, c.AffixOutCells);
+    ReadCells(StemInCells, c.StemInCells);
+    ReadCells(StemOutCells, c.StemOutCells);
+    c.AffixInText = BoxText(AffixInTextEdit);
+    c.AffixOutText = BoxText(AffixOutTextEdit);
+    c.StemInText = BoxText(StemInTextEdit);
+    c.StemOutText = BoxText(StemOutTextEdit);
+    CQM1Doc* doc = Document;
+    return c.Check([doc](const CString& text) { return doc ? doc->CheckWordCharacters(text) : 1; }, result);
+}

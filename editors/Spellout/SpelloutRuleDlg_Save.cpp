@@ -1,0 +1,310 @@
+// OK: the checks of the rule built, its row written through the rule store,
+// and the close. A refusal, a question answered to stop, or a save that did
+// not write leaves the editor open.
+#include "editors/Spellout/SpelloutRuleDlg.h"
+
+#include "document/QM1Doc.h"
+#include "docshared/PromptDlg.h"
+
+namespace {
+
+CString Trimmed(const CString& text)
+{
+    CString s = text;
+    s.Trim(u' ');
+    return s;
+}
+
+BOOL Refuse(LPCTSTR message)
+{
+    AfxMessageBox(message, MB_OK);
+    return FALSE;
+}
+
+CString CategoryWord(int category)
+{
+    static const char16_t* const words[] = {u"Noun", u"Verb", u"Adjective", u"Adverb", u"Adposition",
+        u"Conjunction", u"Pronoun", u"Particle"};
+    static const char16_t* const phrases[] = {u"Noun Phrase", u"Verb Phrase", u"Adjective Phrase",
+        u"Adverb Phrase", u"Clause"};
+    if (category >= 1 && category <= 8)
+        return words[category - 1];
+    if (category >= 101 && category <= 105)
+        return phrases[category - 101];
+    return CString();
+}
+
+// The tag checks of a Simple or Table rule: FALSE after the refusal.
+BOOL CheckTag(const CString& tag, int modification)
+{
+    static const char16_t* const whose[] = {u"prefix's", u"suffix's", u"infix's", nullptr, u"new word's",
+        u"circumfix's"};
+    static const char16_t* const bracketWhose[] = {u"prefix's", u"suffix's", u"infix's", nullptr, u"word's",
+        u"circumfix's"};
+    if (modification < 0 || modification > 5 || !whose[modification])
+        return TRUE;
+    if (Trimmed(tag).IsEmpty())
+        return Refuse(FormatText(u"You must enter the %s Tag for this rule.", whose[modification]));
+    if (tag.Find(u'[') >= 0 || tag.Find(u']') >= 0)
+        return Refuse(FormatText(u"Square brackets ('[' and ']') cannot be used in the %s Tag.  Please change the "
+                                 u"Tag so that it doesn't include square brackets.",
+                                 bracketWhose[modification]));
+    if (tag.Find(u'+') >= 0)
+        return Refuse(FormatText(u"Plus signs ('+') cannot be used in the %s Tag.  Please change the Tag so that "
+                                 u"it doesn't include a plus sign.",
+                                 bracketWhose[modification]));
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
+{
+    const int kind = RuleKind;
+    const BOOL simpleOrTable = kind == Simple || kind == Table;
+    CString tag;
+    Combo(IDC_SR_TAG).GetWindowText(tag);
+    if (simpleOrTable && ModificationKind != NewTranslation) {
+        if (!CheckTag(tag, ModificationKind))
+            return FALSE;
+        if (const CString refused = SpelloutLayer::RefuseSeparators(tag, SpelloutLayer::TypedText::Cell);
+            !refused.IsEmpty())
+            return Refuse(refused);
+    }
+    CString morpheme;
+    if (kind == Simple) {
+        if (Reduplication) {
+            if (ReduplicationIndex < 0 ||
+                ReduplicationIndex >= Combo(IDC_SR_REDUPLICATION_CHOICE).GetCount() - 1)
+                return Refuse(ModificationKind == Prefix
+                                  ? u"Please specify how many characters to reduplicate for the prefix."
+                                  : u"Please specify how many characters to reduplicate for the suffix.");
+            std::array<CString, 5> cells;
+            ReadCells(StemInCells, cells);
+            morpheme = FormatText(u"*%02i", ReduplicationIndex + 1);
+            bool any = false;
+            for (const CString& cell : cells) {
+                morpheme += (cell == u"," ? CString() : cell) + u"|";
+                for (int i = 0; i < cell.GetLength(); ++i)
+                    any = any || cell[i] != u',';
+            }
+            if (!any &&
+                AfxMessageBox(ModificationKind == Prefix
+                                  ? u"Attention: You haven't specified any phonetic features for the characters at "
+                                    u"the beginning of the stem.  Do you want to do that now?"
+                                  : u"Attention: You haven't specified any phonetic features for the characters at "
+                                    u"the end of the stem.  Do you want to do that now?",
+                              MB_YESNO) == IDYES)
+                return FALSE;
+        } else {
+            // A text of blanks alone is no affix.
+            morpheme = Trimmed(BoxText(AffixTextEdit));
+        }
+        if (morpheme.IsEmpty()) {
+            switch (ModificationKind) {
+            case Prefix:
+            case Circumfix: return Refuse(u"You must enter the prefix for this rule.");
+            case Suffix: return Refuse(u"You must enter the suffix for this rule.");
+            case Infix: return Refuse(u"You must enter the infix for this rule.");
+            case AddWord: return Refuse(u"You must enter the new word for this rule.");
+            default: break;
+            }
+        }
+        if (!Reduplication) {
+            if (const CString refused = SpelloutLayer::RefuseSeparators(morpheme, SpelloutLayer::TypedText::Cell);
+                !refused.IsEmpty())
+                return Refuse(refused);
+            // "(" begins the stored gloss, and "+" a circumfix's second part.
+            if (morpheme.Find(u'(') >= 0)
+                return Refuse(u"The affix may not contain '(': it begins the morpheme's gloss.");
+            if (ModificationKind == Circumfix && morpheme.Find(u'+') >= 0)
+                return Refuse(u"The prefix of a circumfix may not contain '+': it separates the circumfix's two "
+                              u"parts.");
+            if (AddedWordCategory == 0 && !morpheme.IsEmpty() && Document &&
+                Document->CheckWordCharacters(morpheme) == 0)
+                return FALSE;
+        }
+    }
+    CString placeHolder;
+    if (simpleOrTable && ModificationKind == Infix) {
+        placeHolder = Trimmed(BoxText(InfixLocationEdit));
+        if (placeHolder.IsEmpty())
+            return Refuse(u"You must enter an infix place holder for this rule.  We suggest '*'.");
+        if (placeHolder == u"$" || placeHolder == u"^")
+            return Refuse(u"Please enter an infix place holder that is not a '$' or '^'; these characters have "
+                          u"internal significance and are not allowed.  We suggest '*'.");
+        if (tag.Find(placeHolder) >= 0)
+            return Refuse(u"The infix marker '" + placeHolder + u"' is in the infix's tag '" + tag +
+                          u"'.  This will cause an infinite loop.  Please change either the tag or the infix "
+                          u"marker.");
+        if (Document && Document->CheckWordCharacters(placeHolder) == 0)
+            return FALSE;
+    }
+    if (kind == Simple && ModificationKind == Circumfix) {
+        CircumfixSuffix = Trimmed(BoxText(CircumfixSuffixEdit));
+        if (CircumfixSuffix.IsEmpty())
+            return Refuse(u"You must enter a circumfix for this rule.");
+        if (Document && Document->CheckWordCharacters(CircumfixSuffix) == 0)
+            return FALSE;
+    }
+    if (simpleOrTable && AddedWordCategory > 0 && AddedWordFeatures.IsEmpty())
+        return Refuse(u"Please specify the deep structure features for the word that is being added.  (Click on "
+                      u"the 'Features' button near the 'Word's Tag' dropdown.)");
+    if (kind == Simple && !Reduplication) {
+        SimpleRuleMorpheme m;
+        m.Affix = morpheme;
+        m.CircumfixSecond = ModificationKind == Circumfix ? CircumfixSuffix : CString();
+        if (EditorMode > 0 && Document && Document->ShowTargetGlosses)
+            m.Gloss = BoxText(GlossEdit);
+        morpheme = m.Stored(ModificationKind);
+    }
+    if (kind == Simple && EditorMode > 0) {
+        CString features = TableLayersText;
+        features.Remove(u',');
+        features.Remove(u'^');
+        if (features.IsEmpty()) {
+            const CString word = CategoryWord(SyntacticCategory);
+            const CString question =
+                word.IsEmpty()
+                    ? u"You haven't specified any features for this rule.  Do you want this rule to apply to every " +
+                          GroupName + u" that satisfies the structures?"
+                    : u"You haven't specified any features for this rule.  Do you want this rule to apply to every " +
+                          word + u" that satisfies the structures?";
+            if (AfxMessageBox(question, MB_YESNO) != IDYES)
+                return FALSE;
+        }
+    }
+
+    record = SpelloutRuleRecord{};
+    record.Position = RecordPosition;
+    record.Category = SyntacticCategory;
+    record.GroupName = GroupName;
+    record.Kind = kind;
+    record.RulesName = RulesName;
+    record.NameFonts = NameFonts.Text();
+    record.Modification = ModificationKind < 0 ? 0 : ModificationKind;
+    record.BaseForm = u"Current entry";
+    if (SyntacticCategory < 9 && BaseFormIndex >= 0 && !(simpleOrTable && ModificationKind == NewTranslation))
+        Combo(IDC_SR_BASE_FORM).GetLBText(BaseFormIndex, record.BaseForm);
+    record.Status = Status ? TRUE : FALSE;
+    record.TargetWord = TriggerList;
+    record.GrammarTopics = GrammarTopics;
+    record.InputStructures = InputStructuresText;
+    record.OutputStructures = OutputStructuresText;
+    const CString parsing = ModificationKind == NewTranslation ? CString() : tag;
+    const CString withFeatures = AddedWordCategory > 0 ? parsing + u"^" + AddedWordFeatures : parsing;
+    switch (kind) {
+    case Simple:
+        record.RulesParsing = TableLayersText;
+        record.Morpheme = morpheme;
+        record.Parsing = withFeatures;
+        record.InfixPlaceHolder = ModificationKind == Infix ? placeHolder : CString();
+        break;
+    case Morphophonemic: {
+        MorphophonemicChange::Result change;
+        if (!ReadMorphophonemicChange(change))
+            return FALSE;
+        record.Modification = MorphemeTypeIndex < 0 ? 0 : MorphemeTypeIndex;
+        record.RulesParsing = change.RulesParsing;
+        record.Morpheme = change.Morpheme;
+        record.Parsing = change.Parsing;
+        record.InfixPlaceHolder = InfixPlaceHolderText;
+        break;
+    }
+    case LexicalFormSelection: record.RulesParsing = TableLayersText; break;
+    case Table:
+    case PhraseBuilder:
+    case SuppletiveForms: {
+        // The shown layer's comment is the comment box's.
+        CommentBox.GetText(CurrentComment, 1200);
+        CommentFonts = EncodeRichEditFonts(CommentBox);
+        if (SaveShownLayer(kind).IsEmpty())
+            return FALSE;
+        const SpelloutLayerFields fields = JoinSpelloutLayers(
+            kind == Table ? SpelloutLayerKind::Table : kind == PhraseBuilder ? SpelloutLayerKind::PhraseBuilder
+                                                                             : SpelloutLayerKind::Suppletive,
+            LayersOf(kind));
+        record.RulesParsing = fields.RulesParsing;
+        record.TableComments = fields.TableComments;
+        if (kind == Table) {
+            record.Parsing = withFeatures;
+            record.InfixPlaceHolder = ModificationKind == Infix ? placeHolder : CString();
+        } else if (kind == PhraseBuilder) {
+            record.Morpheme = RuleOutputChoice == 1 ? FormatText(u"1%i", OutputFeatureIndex < 0 ? 0
+                                                                                            : OutputFeatureIndex)
+                                                    : CString(u"0");
+            record.TargetWord.Empty();
+        } else {
+            // The Parsing loaded with the rule, unchanged (in every mode:
+            // stored lexical rules keep a text there too).
+            record.Parsing = ParsingText;
+        }
+        break;
+    }
+    default: break;
+    }
+    return TRUE;
+}
+
+void CSpelloutRuleDlg::OnOK()
+{
+    if (!OtherLanguage.IsEmpty()) {
+        // Another project's rule is looked at, never written: closing is no save.
+        AfxMessageBox(u"This rule belongs to the " + OtherLanguage +
+                          u" project.  It can be looked at here, but it is not saved.",
+                      MB_OK);
+        Close(2);
+        return;
+    }
+    if (GroupName.IsEmpty()) {
+        AfxMessageBox(EditorMode == 0 ? u"Please specify the form into which you want this rule inserted by using "
+                                        u"the dropdown at the top."
+                                      : u"Please specify the group into which you want this rule inserted by using "
+                                        u"the dropdown at the top.",
+                      MB_OK);
+        return;
+    }
+    if (!UpdateData(TRUE) || !TakeNameAndComment())
+        return;
+    if (const CString refused = SpelloutLayer::RefuseSeparators(RulesName, SpelloutLayer::TypedText::RowName);
+        !refused.IsEmpty()) {
+        AfxMessageBox(refused, MB_OK);
+        return;
+    }
+    SpelloutRuleRecord record;
+    if (!BuildRecord(record))
+        return;
+    if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics == 1) {
+        CPromptDlg prompt(this);
+        prompt.m_nMode = 1;
+        prompt.m_pDoc = Document;
+        if (prompt.DoModal() == IDOK) {
+            OnTopics();
+            return;
+        }
+    }
+    record.Comment = CurrentComment;
+    record.CommentFonts = CommentFonts.Text();
+    record.RulesName = RulesName;
+    record.NameFonts = NameFonts.Text();
+    record.GrammarTopics = GrammarTopics;
+    if (!Status && !StatusTouched &&
+        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
+            IDYES)
+        Status = 1;
+    record.Status = Status ? TRUE : FALSE;
+    if (!Document || !record.Save(*Document, EditorMode))
+        return;  // the store has said why; the edits stay for another try
+
+    // A new rule is now a stored one: a second OK rewrites it.
+    RecordPosition = record.Position >= 0 ? record.Position : RecordPosition;
+    TreeUpdateText.Empty();
+    if (EditorMode < 2 && (RuleKind == Simple || RuleKind == Table) && record.Modification == AddWord) {
+        const int caret = record.Parsing.Find(u'^');
+        if (caret >= 0)
+            TreeUpdateText = record.Parsing.Left(caret) + u"~!~" + GetPhraseCategoryCode() + u"~!~";
+        else if (RuleKind == Simple)
+            TreeUpdateText = u"&" + record.Parsing + u"~!~" + GetPhraseCategoryCode() + u"~!~" + record.Morpheme;
+    }
+    Close(1);
+}

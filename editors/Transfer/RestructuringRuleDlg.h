@@ -1,0 +1,256 @@
+#pragma once
+// CRestructuringRuleDlg: the "Transfer Rule" editor of every rule that turns
+// one structure of a verse into another (structural adjustment, text
+// preprocessor, complex concept expansion and insertion, library and
+// semantic representation transfer, source analysis, theta grid
+// adjustment, pronoun identification, movement, noun-noun and relative
+// clause restructuring). A rule is up to 99 pairs of an input and an output
+// structure on the shared rule frame.
+//
+// The member is split over files by role: _State (construction, the work
+// arrays, the kinds), _Structures (entries and their stored text, the shared
+// entry operations), _Save (checking and writing a rule), _Init (opening and
+// closing the window), _Grids (the two structure grids), _Commands (pattern
+// buttons, grid clicks, pairs). Everything but _Init, _Grids and _Commands
+// works without a window, so the stored forms are tested on their own.
+#include <array>
+#include <vector>
+
+#include "editors/Frame/RuleEditorFrame.h"
+#include "platform/afx.h"
+#include "shared/Datatbl.h"
+
+class CQM1Doc;
+
+inline constexpr UINT IDD_TRANSFER_RULE = 195;
+inline constexpr int TransferPairSlots = 99;
+inline constexpr int TransferEntrySlots = 250;
+
+// What one rule kind fixes (the editor's kind table).
+struct TransferRuleKindInfo {
+    const char16_t* caption;
+    int ruleType;          // of its groups in Rules_Groups; 0: a fixed group text
+    const char16_t* fixedGroup;
+    int helpTopic;         // -1: the document's topic is left as it was
+    bool sourceFont;       // the structure cells use the source text's font
+    bool sourceSide;       // the groups are read from the source rule database
+};
+const TransferRuleKindInfo& TransferRuleKindOf(int kind);
+// "Noun" ... "Clause" by SyntacticCategory; empty for any other value.
+CString TransferCategoryName(int category);
+// The two-character features prefix of a category ("N-" ... "c-"), empty for others.
+CString TransferCategoryPrefix(int category);
+
+class CRestructuringRuleDlg : public RuleEditorFrame {
+public:
+    // Modeless (owner gets WM_USER+5) or modal (parent); the rule kind is
+    // known before the window is made, as it fixes the frame's group type.
+    CRestructuringRuleDlg(int ruleKind, CWnd* owner, BOOL modeless);
+    ~CRestructuringRuleDlg() override;
+
+    BOOL Create();
+
+    // ---- Set-up members (the opener fills them) ----------------------------
+    int RuleKind = 0;
+    int RuleRow = -1;
+    CString LanguageName;
+    BOOL LibraryEditable = FALSE;
+    CString SetupText;  // a trigger word, "#" and an input structure; the kind-4 rule text back
+    CString SetupInputStructure, SetupOutputStructure;
+    CString ConceptToAdd;
+    BOOL TextSearchRun = FALSE;
+    CWnd* Owner = nullptr;
+
+    // ---- Dialog data ---------------------------------------------------------
+    int TriggerWordIndex = -1;
+    int CategoryIndex = -1;
+    int EditingOutput = -1;
+    BOOL ReplacePronounWithNoun = FALSE, DifferentNominal = FALSE, SameNominal = FALSE;
+    BOOL IgnorePhrasalEmbedding = FALSE, IgnoreClausalEmbedding = FALSE;
+    BOOL Unnecessary = FALSE, ContinueSearching = FALSE, ApplyPSRs = FALSE, ImportFinalSentence = FALSE;
+
+    // ---- The rule's texts ----------------------------------------------------
+    CString UserDefinedInsertions;
+    CString CommentField;
+    CString CommentText;
+    CString TriggerWords;  // the trigger word as loaded
+    const CString EntrySeparator = u"~|";
+
+    // ---- Pairs ------------------------------------------------------------------
+    std::vector<CString> InputStructures, OutputStructures, StructureComments, StructureCommentFonts,
+        NominalIndices;
+    CString ContinueSearchingFlags, IgnorePhrasalFlags, IgnoreClausalFlags, ApplyPSRsFlags;
+    int CurrentPair = 0;
+    CString CurrentInputStructure, CurrentOutputStructure, CurrentNominalIndices;
+    CString HeldPair;
+
+    // ---- Entries of the current pair ---------------------------------------------
+    std::vector<CString> InputSourceWords, InputFeatures, InputTargetWords;
+    std::vector<CString> OutputSourceWords, OutputFeatures, CopiedFeatures, OutputTargetWords;
+    std::vector<CString> MoveArray, CopyArray;
+    int InputCount = 0, OutputCount = 0;
+    std::array<int, 1000> EntryMarks{};
+    int SelectedEntry = -1, HoveredEntry = -1;
+    BOOL PointerInLeftHalf = FALSE;
+    int PendingOperation = 0;
+    int SourceTextType = 0;
+    BOOL TriggerListFromVerses = FALSE, NewWordAdded = FALSE, StructureEdited = FALSE;
+
+    // Marks of the four blocks of EntryMarks.
+    int& InputMark(int i) { return EntryMarks[static_cast<size_t>(i)]; }
+    int& OutputMark(int i) { return EntryMarks[static_cast<size_t>(250 + i)]; }
+    int& OutputLink(int i) { return EntryMarks[static_cast<size_t>(500 + i)]; }
+    int& NominalIndex(int i) { return EntryMarks[static_cast<size_t>(750 + i)]; }
+
+    void AllocateWorkArrays();
+
+    // ---- Entries and stored structures ---------------------------------------------
+    void EncodeInputStructure();
+    void DecodeInputStructure();
+    void EncodeOutputStructure();
+    void DecodeOutputStructure();
+    void EncodeNominalIndices();
+    void DecodeNominalIndices();
+    void JoinStructurePairs();
+    CString CollectUserDefinedInsertions();
+    CString GetEnclosingPhraseCategory(int position);
+    int GetRuleSourceLanguage();
+    void SplitStructures(const CString& inputs, const CString& outputs);
+    void SplitPairComments(const CString& comments, const CString& fonts);
+    void SplitNominalIndices(const CString& indices);
+    void LoadPairComment();
+    CString CountStructurePairs() const;
+    BOOL CheckRuleCategoryInInput();
+    // The digit of a pair in a flag string ('0' beyond its end), and writing it.
+    static BOOL PairFlag(const CString& flags, int pair);
+    static void SetPairFlag(CString& flags, int pair, BOOL on);
+
+    // ---- Shared entry operations ----------------------------------------------------
+    static int GetCategoryOfFeatures(const CString& features);
+    CString GetConceptName(int category, int index);
+    CString GetSenseLetter(int category, int index);
+    CString GetTargetWordText(const CString& features, int index);
+    int GetMarkedConceptIndex(int category, int n);
+    int FindSourceConcept(int category, const CString& word);
+    // The default translation of an entry (its features and source word).
+    CString DefaultTranslation(const CString& features, const CString& sourceWord);
+    void ClearInputEntries();
+    void ClearInputMarks();
+    void ClearOutputEntries();
+    void ClearOutputMarks();
+    void StartEmptyInputStructure();
+    void SetNominalTemplate();
+    // FALSE (after saying so) when the input structure is full.
+    BOOL InsertConceptEntry(int category, int conceptIndex, BOOL bracketed);
+    void OpenOutputGap();
+    void ShiftMoveTargets(int position, BOOL inserted);
+    void UpdateEmbeddingChecks();
+    // The lists are full: says so and gives FALSE (every insertion asks first).
+    BOOL RoomForEntries(int inputEntries, int outputEntries);
+
+    // ---- Saving ---------------------------------------------------------------------
+    // 1 handled (written, handed back, or a library rule refused), 0 a check
+    // failed or the write failed: the editor stays open.
+    int SaveRule();
+    CString ComposeTriggerWords();
+
+    // ---- Grids (without a window they do nothing) ------------------------------
+    void RefreshInputGrid();
+    void RefreshOutputGrid();
+    // The text lines of an entry's cell, as the grid shows them.
+    CString InputCellText(int i);
+    CString OutputCellText(int i);
+    // The features line of a cell: the category label and one letter per value.
+    CString FormatFeatureLine(const CString& features);
+    // The target lexicon position of an entry's target word text (negative:
+    // -10 "Delete", -3 "Insert", -2 "Delete Target Word", -4 a typed word,
+    // -5 another project's word, -1 none) and the text a cell shows for it.
+    int FindTargetEntryIndex(const CString& features, const CString& text);
+    CString FormatTargetLine(const CString& features, int index);
+
+    CDatatbl InputGrid, OutputGrid;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    afx_msg void OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMainProposition();
+    afx_msg void OnSubordinateProposition();
+    afx_msg void OnObjectPhrase();
+    afx_msg void OnEventPhrase();
+    afx_msg void OnObjectAttributePhrase();
+    afx_msg void OnEventAttributePhrase();
+    afx_msg void OnInsertWord();
+    afx_msg void OnNotPresent();
+    afx_msg void OnOptional();
+    afx_msg void OnCopy();
+    afx_msg void OnMove();
+    afx_msg void OnDelete();
+    afx_msg void OnIgnorePhrasalEmbedding();
+    afx_msg void OnIgnoreClausalEmbedding();
+    afx_msg void OnContinueSearching();
+    afx_msg void OnApplyPSRs();
+    afx_msg void OnImportFinalSentence();
+    afx_msg void OnCellClickInputGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnCellClickOutputGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnMouseMoveInputGrid(short button, short shift, long x, long y);
+    afx_msg void OnMouseMoveOutputGrid(short button, short shift, long x, long y);
+    afx_msg void OnKeyDownInputGrid(short* keyCode, short shift);
+    afx_msg void OnKeyDownOutputGrid(short* keyCode, short shift);
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+
+public:
+    // What the next click in a grid does (the pattern buttons set it).
+    void ArmOperation(int button, int operation, int helpTopic);
+    void ResetOperationButtons();
+    // A click on input or output entry `entry`, in the left or right half of
+    // its cell, as the grids report it.
+    void ClickInputEntry(int entry, BOOL leftHalf);
+    void ClickOutputEntry(int entry, BOOL leftHalf);
+    void DeleteInputEntry();
+    void DeleteOutputEntry();
+    void RemoveOutputEntry();
+    void RestoreTargetWord(int position);
+    void RenumberInputReferences(int position, BOOL inserted);
+    void UpdateImportFinalSentence();
+    int CopySource = -1, MoveSource = -1;
+    CString HeldInputWord, HeldInputTargetWord, FeaturesToCopy;
+    int HeldNominalIndex = 0, HeldInputPosition = -1;
+
+    // The Input Structure and Output Structure radios: the output starts as
+    // a copy of the input once the input holds a word of the rule's category.
+    afx_msg void OnInputStructure();
+    afx_msg void OnOutputStructure();
+    afx_msg void OnCopyThisStructure();
+    afx_msg void OnDeleteThisStructure();
+    // Shows pair `pair` (0-based), storing the current one first, as the spin does.
+    void SwitchToPair(int pair);
+    void ShowComment();
+    // Moves the shown pair to another slot (storing the current one first).
+    void ShowPair(int pair);
+    void StorePair();
+
+private:
+    void LayOutGrid(CDatatbl& grid, int count, bool output);
+    void OnStructureClick();
+    void ApplyStructureOperation();
+    void InsertInputBoundary();
+    void InsertOutputEntry(const CString& word, const CString& features, const CString& target);
+    void MirrorInputEntry(int i, BOOL boundary);
+    int InputInsertionPosition(int i);
+    void InsertWordFromPicker(BOOL output);
+    void PasteCopy();
+    void MoveOutputTo();
+    void SetCaption(int id, LPCTSTR text);
+    void PressButton(int id, BOOL pressed);
+    void InitNewRule();
+    void LoadStoredRule();
+    void TakeHandOver();
+    void FillCategoryCombo();
+    void ApplyKindControls();
+    BOOL m_modeless = FALSE;
+};

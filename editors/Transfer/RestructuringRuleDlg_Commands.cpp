@@ -1,0 +1,1046 @@
+// The pattern buttons and what a click in either structure grid does with
+// them: boundaries, words, markers, copies, moves and deletions.
+#include "editors/Transfer/RestructuringRuleDlg.h"
+
+#include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
+
+namespace {
+
+enum : int {
+    OpNone = 0, OpMainPropositionFirst = 1, OpEventAttributePhraseLast = 12, OpFeatures = 13, OpAddWord = 14,
+    OpInsertWord = 15, OpNotPresent = 16, OpOptional = 17, OpCopy = 18, OpPaste = 19, OpMove = 20, OpMoveTo = 21,
+    OpCopyFeatures = 22, OpPasteFeatures = 23, OpNewTranslation = 24, OpObligatory = 25, OpDelete = 26,
+    OpAddSelectedConcept = 27, OpAddWords = 28, OpSetNominalIndices = 29, OpComplexConcept = 30
+};
+
+CString WithoutMarker(const CString& word, LPCTSTR markers = u"*&%^")
+{
+    return !word.IsEmpty() && CString(markers).Find(word[0]) >= 0 ? word.Mid(1) : word;
+}
+
+CString BareWord(const CString& word)
+{
+    CString bare = WithoutMarker(word);
+    const int move = bare.Find(u"Move");
+    const int bang = move >= 0 ? bare.Find(u'!', move) : -1;
+    return bang >= 0 ? bare.Mid(bang + 1) : bare;
+}
+
+CString Decimal(int n)
+{
+    CString text;
+    text.Format(u"%d", n);
+    return text;
+}
+
+// Default features of a word inserted into the output, by category.
+CString InsertedWordFeatures(int category)
+{
+    switch (category) {
+    case 1: return u"N-S,D,A,n,K,3,N,N,";
+    case 2: return u"V-P,U,I,N,A,N,";
+    case 3: return u"A-N,";
+    case 4: return u"a-N,";
+    case 5: return u"P-";
+    case 6: return u"C-";
+    case 7: return u"p-";
+    case 8: return u"r-";
+    default: return CString();
+    }
+}
+
+// The last entry of a constituent opening at `start` (its matching closer),
+// or the list's end.
+int ConstituentEnd(const std::vector<CString>& words, int count, int start, char16_t open, char16_t close)
+{
+    int depth = 0;
+    for (int i = start + 1; i < count; ++i) {
+        const CString w = WithoutMarker(words[i]);
+        if (w == CString(open))
+            ++depth;
+        else if (w == CString(close) && --depth == -1)
+            return i;
+    }
+    return count - 1;
+}
+
+const int OperationButtons[] = {1142, 1141, 1318, 1284, 1285, 1286, 1287, 1323, 1331, 1324, 1023, 1448, 1329, 1330,
+    1258, 1255, 1256, 1617, 1257, 1026, 1027, 1618, 1261};
+
+}  // namespace
+
+BEGIN_EVENTSINK_MAP(CRestructuringRuleDlg, RuleEditorFrame)
+    ON_EVENT(CRestructuringRuleDlg, 1325, 50, OnCellClickInputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CRestructuringRuleDlg, 1325, -606, OnMouseMoveInputGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CRestructuringRuleDlg, 1325, -602, OnKeyDownInputGrid, VTS_PI2 VTS_I2)
+    ON_EVENT(CRestructuringRuleDlg, 1326, 50, OnCellClickOutputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CRestructuringRuleDlg, 1326, -606, OnMouseMoveOutputGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CRestructuringRuleDlg, 1326, -602, OnKeyDownOutputGrid, VTS_PI2 VTS_I2)
+END_EVENTSINK_MAP()
+
+// ---- Pattern buttons --------------------------------------------------------------
+
+void CRestructuringRuleDlg::PressButton(int id, BOOL pressed)
+{
+    if (CButton* b = GetSafeHwnd() ? static_cast<CButton*>(GetDlgItem(id)) : nullptr)
+        b->SetState(pressed);
+}
+
+void CRestructuringRuleDlg::SetCaption(int id, LPCTSTR text)
+{
+    if (GetSafeHwnd())
+        SetDlgItemText(id, text);
+}
+
+void CRestructuringRuleDlg::ResetOperationButtons()
+{
+    for (int id : OperationButtons)
+        PressButton(id, FALSE);
+    SetCaption(1255, u"Copy");
+    SetCaption(1256, u"Move");
+    SetCaption(1027, u"Copy Features");
+    // An input entry taken out by Move goes back where it was rather than
+    // being lost with the pending operation.
+    if (PendingOperation == OpMoveTo && HeldInputPosition >= 0 && InputCount < TransferEntrySlots) {
+        const int at = std::clamp(HeldInputPosition, 0, InputCount);
+        for (int i = InputCount; i > at; --i) {
+            InputSourceWords[i] = InputSourceWords[i - 1];
+            InputFeatures[i] = InputFeatures[i - 1];
+            InputTargetWords[i] = InputTargetWords[i - 1];
+            NominalIndex(i) = NominalIndex(i - 1);
+        }
+        InputSourceWords[at] = HeldInputWord;
+        InputFeatures[at] = FeaturesToCopy;
+        InputTargetWords[at] = HeldInputTargetWord;
+        NominalIndex(at) = HeldNominalIndex;
+        ++InputCount;
+        HeldInputPosition = -1;
+        RefreshInputGrid();
+    }
+    if (PendingOperation != OpAddSelectedConcept)
+        PendingOperation = OpNone;
+}
+
+void CRestructuringRuleDlg::ArmOperation(int button, int operation, int helpTopic)
+{
+    ResetOperationButtons();
+    PressButton(button, TRUE);
+    PendingOperation = operation;
+    if (Document && helpTopic > 0)
+        Document->CurrentHelpTopic = helpTopic;
+}
+
+void CRestructuringRuleDlg::OnMainProposition()
+{
+    if (EditingOutput == 1) {
+        ArmOperation(1141, 1, 111);
+        return;
+    }
+    // While the input is edited the button appends an empty main clause.
+    if (!RoomForEntries(2, 0))
+        return;
+    InputSourceWords[InputCount] = u"{";
+    InputFeatures[InputCount] = u"c-";
+    InputTargetWords[InputCount] = u"-1";
+    InputSourceWords[InputCount + 1] = u"}";
+    InputFeatures[InputCount + 1].Empty();
+    InputTargetWords[InputCount + 1] = u"-1";
+    InputCount += 2;
+    RefreshInputGrid();
+    UpdateImportFinalSentence();
+    if (Document)
+        Document->CurrentHelpTopic = 111;
+}
+
+void CRestructuringRuleDlg::OnSubordinateProposition() { ArmOperation(1318, 3, 111); }
+void CRestructuringRuleDlg::OnObjectPhrase() { ArmOperation(1284, 5, 111); }
+void CRestructuringRuleDlg::OnEventPhrase() { ArmOperation(1285, 7, 111); }
+void CRestructuringRuleDlg::OnObjectAttributePhrase() { ArmOperation(1286, 9, 111); }
+void CRestructuringRuleDlg::OnEventAttributePhrase() { ArmOperation(1287, 11, 111); }
+void CRestructuringRuleDlg::OnInsertWord() { ArmOperation(1448, OpInsertWord, 111); }
+void CRestructuringRuleDlg::OnNotPresent() { ArmOperation(1324, OpNotPresent, 114); }
+void CRestructuringRuleDlg::OnOptional() { ArmOperation(1329, OpOptional, 115); }
+void CRestructuringRuleDlg::OnCopy() { ArmOperation(1255, OpCopy, 120); }
+void CRestructuringRuleDlg::OnMove() { ArmOperation(1256, OpMove, 119); }
+void CRestructuringRuleDlg::OnDelete() { ArmOperation(1026, OpDelete, 121); }
+
+void CRestructuringRuleDlg::OnIgnorePhrasalEmbedding()
+{
+    UpdateData(TRUE);
+    SetPairFlag(IgnorePhrasalFlags, CurrentPair, IgnorePhrasalEmbedding);
+}
+
+void CRestructuringRuleDlg::OnIgnoreClausalEmbedding()
+{
+    UpdateData(TRUE);
+    SetPairFlag(IgnoreClausalFlags, CurrentPair, IgnoreClausalEmbedding);
+}
+
+void CRestructuringRuleDlg::OnContinueSearching()
+{
+    UpdateData(TRUE);
+    SetPairFlag(ContinueSearchingFlags, CurrentPair, ContinueSearching);
+}
+
+void CRestructuringRuleDlg::OnApplyPSRs()
+{
+    UpdateData(TRUE);
+    SetPairFlag(ApplyPSRsFlags, CurrentPair, ApplyPSRs);
+}
+
+void CRestructuringRuleDlg::OnImportFinalSentence() { UpdateData(TRUE); }
+
+void CRestructuringRuleDlg::UpdateImportFinalSentence()
+{
+    int clauses = 0;
+    for (int i = 0; i < InputCount; ++i)
+        if (InputSourceWords[i] == u"{")
+            ++clauses;
+    CWnd* check = GetSafeHwnd() ? GetDlgItem(1826) : nullptr;
+    if (CurrentPair >= 1) {
+        if (check)
+            check->EnableWindow(FALSE);
+        return;
+    }
+    if (clauses > 1) {
+        if (check)
+            check->EnableWindow(TRUE);
+        return;
+    }
+    ImportFinalSentence = FALSE;
+    if (check) {
+        UpdateData(FALSE);
+        check->EnableWindow(FALSE);
+    }
+}
+
+// ---- Pointer and clicks -------------------------------------------------------------
+
+namespace {
+
+// The entry under the pointer and the half of its cell.
+bool HitEntry(CDatatbl& grid, int count, long x, long y, int& entry, BOOL& leftHalf)
+{
+    CDataGrid* g = grid.GetGrid();
+    if (!g)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        float l = 0, t = 0, r = 0, b = 0;
+        if (!g->GetCellRect(0, i, 0, &l, &t, &r, &b))
+            continue;
+        if (x >= l && x <= r && y >= t && y <= b) {
+            entry = i;
+            leftHalf = x <= l + (r - l) / 2;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void CRestructuringRuleDlg::OnMouseMoveInputGrid(short, short, long x, long y)
+{
+    int entry = -1;
+    BOOL left = FALSE;
+    HitEntry(InputGrid, InputCount, x, y, entry, left);
+    HoveredEntry = entry;
+    PointerInLeftHalf = left;
+}
+
+void CRestructuringRuleDlg::OnMouseMoveOutputGrid(short, short, long x, long y)
+{
+    int entry = -1;
+    BOOL left = FALSE;
+    HitEntry(OutputGrid, OutputCount, x, y, entry, left);
+    HoveredEntry = entry;
+    PointerInLeftHalf = left;
+}
+
+void CRestructuringRuleDlg::OnCellClickInputGrid(short, long, long column, long, long*)
+{
+    if (column < 0 || HoveredEntry < 0)
+        return;
+    ClickInputEntry(HoveredEntry, PointerInLeftHalf);
+}
+
+void CRestructuringRuleDlg::OnCellClickOutputGrid(short, long, long column, long, long*)
+{
+    if (column < 0)
+        return;
+    if (EditingOutput != 1) {
+        AfxMessageBox(u"Right now you can only modify the input structure.  If you want to modify the output "
+                      u"structure, you must first select it.");
+        return;
+    }
+    if (HoveredEntry < 0)
+        return;
+    ClickOutputEntry(HoveredEntry, PointerInLeftHalf);
+}
+
+void CRestructuringRuleDlg::ClickInputEntry(int entry, BOOL leftHalf)
+{
+    if (entry < 0 || entry >= std::max(InputCount, 1))
+        return;
+    ClearInputMarks();
+    const int op = PendingOperation;
+    if (!leftHalf && ((op >= 1 && op <= 12) || op == OpInsertWord || op == OpMoveTo))
+        ++entry;
+    SelectedEntry = entry;
+    if (entry < TransferEntrySlots)
+        InputMark(entry) = 2;
+    RefreshInputGrid();
+    OnStructureClick();
+    RefreshInputGrid();
+}
+
+void CRestructuringRuleDlg::ClickOutputEntry(int entry, BOOL leftHalf)
+{
+    if (EditingOutput != 1) {
+        AfxMessageBox(u"Right now you can only modify the input structure.  If you want to modify the output "
+                      u"structure, you must first select it.");
+        return;
+    }
+    if (entry < 0 || entry >= std::max(OutputCount, 1))
+        return;
+    if (ImportFinalSentence && PendingOperation != OpCopyFeatures && PendingOperation != OpCopy) {
+        int k = 0;
+        for (int i = 1; i < OutputCount && k == 0; ++i)
+            if (OutputSourceWords[i] == u"}")
+                k = i;
+        if (entry <= k) {
+            AfxMessageBox(u"You cannot modify the sentence from the previous verse.  You may only modify sentences "
+                          u"from the current verse.");
+            return;
+        }
+    }
+    if (entry < OutputCount && OutputSourceWords[entry] == u"*") {
+        AfxMessageBox(u"This word was tagged as 'not present' in the input structure.  Therefore you can't modify it "
+                      u"in the output structure.");
+        return;
+    }
+    ClearOutputMarks();
+    const int op = PendingOperation;
+    if (!leftHalf && ((op >= 1 && op <= 12) || op == OpInsertWord || op == OpPaste || op == OpMoveTo))
+        ++entry;
+    SelectedEntry = entry;
+    if (entry < TransferEntrySlots)
+        OutputMark(entry) = 2;
+    RefreshOutputGrid();
+    ApplyStructureOperation();
+    RefreshOutputGrid();
+}
+
+// ---- The input structure ------------------------------------------------------------------
+
+int CRestructuringRuleDlg::InputInsertionPosition(int i)
+{
+    int k = 0;
+    for (int p = 0; p < i + k && p < OutputCount; ++p)
+        if (OutputLink(p) == 1)
+            ++k;
+    return std::min(i + k, OutputCount);
+}
+
+void CRestructuringRuleDlg::MirrorInputEntry(int i, BOOL boundary)
+{
+    if (EditingOutput != 1 || OutputCount >= TransferEntrySlots)
+        return;
+    const int p = InputInsertionPosition(i);
+    const int selected = SelectedEntry;
+    SelectedEntry = p;
+    OpenOutputGap();
+    SelectedEntry = selected;
+    OutputSourceWords[p] = InputSourceWords[i];
+    OutputFeatures[p] = WithoutMarker(InputFeatures[i], u"&");
+    CopiedFeatures[p].Empty();
+    OutputTargetWords[p] = InputTargetWords[i];
+    OutputLink(p) = 0;
+    ++OutputCount;
+    ShiftMoveTargets(p, TRUE);
+    RenumberInputReferences(i, TRUE);
+    if (boundary)
+        ClearOutputMarks();
+    RefreshOutputGrid();
+    SelectedEntry = i;
+}
+
+void CRestructuringRuleDlg::RenumberInputReferences(int position, BOOL inserted)
+{
+    const int d = inserted ? 1 : -1;
+    for (int o = 0; o < OutputCount; ++o) {
+        CString& word = OutputSourceWords[o];
+        const int prefix = word.Left(10) == u"CopyPhrase" ? 10 : (word.Left(4) == u"Copy" ? 4 : 0);
+        if (prefix) {
+            const int n = _wtoi(word.Mid(prefix).GetString());
+            if (n >= position)
+                word = word.Left(prefix) + Decimal(n + d);
+        }
+        CString& copied = CopiedFeatures[o];
+        const int bar = copied.Find(u'|');
+        if (bar > 0) {
+            const int n = _wtoi(copied.Left(bar).GetString());
+            if (n >= position)
+                copied = Decimal(n + d) + copied.Mid(bar);
+        }
+        CString& target = OutputTargetWords[o];
+        if (target.Find(u'^') >= 0) {
+            // Items "text,n;": the numbers name input entries.
+            CString result;
+            int start = 0;
+            while (start < target.GetLength()) {
+                const int semicolon = target.Find(u';', start);
+                const int end = semicolon < 0 ? target.GetLength() : semicolon;
+                CString item = target.Mid(start, end - start);
+                const int comma = item.ReverseFind(u',');
+                if (comma >= 0) {
+                    const CString number = item.Mid(comma + 1);
+                    if (!number.IsEmpty() && number.SpanIncluding(u"0123456789") == number) {
+                        const int n = _wtoi(number.GetString());
+                        if (n >= position)
+                            item = item.Left(comma + 1) + Decimal(n + d);
+                    }
+                }
+                result += item;
+                if (semicolon >= 0)
+                    result += u";";
+                start = end + 1;
+            }
+            target = result;
+        }
+    }
+}
+
+void CRestructuringRuleDlg::InsertInputBoundary()
+{
+    if (!RoomForEntries(1, EditingOutput == 1 ? 1 : 0))
+        return;
+    const int op = PendingOperation;
+    const int p = std::min(SelectedEntry, InputCount);
+    for (int i = InputCount; i > p; --i) {
+        InputSourceWords[i] = InputSourceWords[i - 1];
+        InputFeatures[i] = InputFeatures[i - 1];
+        InputTargetWords[i] = InputTargetWords[i - 1];
+        NominalIndex(i) = NominalIndex(i - 1);
+    }
+    const bool opening = op % 2 == 1;
+    static const char16_t* const phraseFeatures[] = {u"n-", u"v-", u"j-", u"d-"};
+    CString word, features;
+    if (op <= 2)
+        word = opening ? u"{" : u"}";
+    else if (op <= 4)
+        word = opening ? u"[" : u"]";
+    else
+        word = opening ? u"(" : u")";
+    if (opening)
+        features = op <= 4 ? CString(u"c-") : CString(phraseFeatures[(op - 5) / 2]);
+    InputSourceWords[p] = word;
+    InputFeatures[p] = features;
+    InputTargetWords[p] = u"-1";
+    NominalIndex(p) = 0;
+    ++InputCount;
+    ClearInputMarks();
+    PendingOperation += opening ? 1 : -1;
+    SelectedEntry = p;
+    MirrorInputEntry(p, TRUE);
+    if (!opening && op >= 5) {
+        static const int buttons[] = {1284, 1285, 1286, 1287};
+        PressButton(buttons[(PendingOperation - 5) / 2], TRUE);
+    }
+}
+
+void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
+{
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = !output && (RuleKind == 7 || RuleKind == 9) ? 7 : 2;
+    OpenerResults out;
+    const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
+    if (!NewWordAdded)
+        NewWordAdded = out.changed;
+    if (answer != IDOK)
+        return;
+    // The picker reports the kind of pick in Out.kind (0 a source concept,
+    // 1 a target word, 2 a word typed with its tag in Out.ruleName and the
+    // word in Out.resultText), the category, the 1-based index and, in
+    // Out.count, the bracket option.
+    const int c = out.category;
+    const int i = out.index - 1;
+    if (!output) {
+        if (out.kind == 2) {
+            if (!RoomForEntries(1, EditingOutput == 1 ? 1 : 0))
+                return;
+            const int p = std::min(SelectedEntry, InputCount);
+            for (int j = InputCount; j > p; --j) {
+                InputSourceWords[j] = InputSourceWords[j - 1];
+                InputFeatures[j] = InputFeatures[j - 1];
+                InputTargetWords[j] = InputTargetWords[j - 1];
+                NominalIndex(j) = NominalIndex(j - 1);
+            }
+            InputSourceWords[p] = u"0----";
+            InputFeatures[p] = u"&" + out.ruleName + u"~!~" + out.resultText;
+            InputTargetWords[p] = u"-4";
+            ++InputCount;
+            MirrorInputEntry(p, FALSE);
+        } else if (c > 0) {
+            if (out.kind == 1) {
+                if (!RoomForEntries(1, EditingOutput == 1 ? 1 : 0))
+                    return;
+                const int p = std::min(SelectedEntry, InputCount);
+                for (int j = InputCount; j > p; --j) {
+                    InputSourceWords[j] = InputSourceWords[j - 1];
+                    InputFeatures[j] = InputFeatures[j - 1];
+                    InputTargetWords[j] = InputTargetWords[j - 1];
+                    NominalIndex(j) = NominalIndex(j - 1);
+                }
+                InputSourceWords[p] = u"0----";
+                InputFeatures[p] = TransferCategoryPrefix(c);
+                InputTargetWords[p] = GetTargetWordText(InputFeatures[p], i);
+                ++InputCount;
+                MirrorInputEntry(p, FALSE);
+            } else if (RoomForEntries(0, EditingOutput == 1 ? 1 : 0) && InsertConceptEntry(c, i, out.count != 0)) {
+                MirrorInputEntry(std::min(SelectedEntry, InputCount - 1), FALSE);
+            }
+        }
+        RefreshInputGrid();
+        return;
+    }
+    if (out.kind == 2) {
+        InsertOutputEntry(u"Insert", out.ruleName + u"~!~" + out.resultText, u"-4");
+    } else if (i >= 0 && c > 0) {
+        const CString d = InsertedWordFeatures(c);
+        if (out.kind == 0)
+            InsertOutputEntry(GetSenseLetter(c, i) + GetConceptName(c, i), d, u"Insert");
+        else
+            InsertOutputEntry(u"Insert", d, GetTargetWordText(d, i));
+    }
+    RefreshOutputGrid();
+}
+
+void CRestructuringRuleDlg::OnStructureClick()
+{
+    if (SelectedEntry < 0)
+        return;
+    const int op = PendingOperation;
+    const int i = SelectedEntry;
+    if (op >= 1 && op <= 12) {
+        InsertInputBoundary();
+    } else if (op == OpInsertWord) {
+        InsertWordFromPicker(FALSE);
+    } else if (op == OpNotPresent || op == OpOptional) {
+        if (i >= InputCount)
+            return;
+        const CString s = InputSourceWords[i];
+        bool on;
+        CString changed;
+        if (op == OpNotPresent) {
+            on = s.IsEmpty() || CString(u"*&^").Find(s[0]) < 0;
+            changed = on ? u"*" + s : s.Mid(1);
+        } else if (!s.IsEmpty() && (s[0] == u'^' || s[0] == u'*')) {
+            on = false;
+            changed = s.Mid(1);
+        } else if (!s.IsEmpty() && s[0] == u'&') {
+            on = s.GetLength() >= 3;
+            changed = on ? u"^" + s.Mid(1) : s.Mid(1);
+        } else {
+            on = true;
+            changed = u"&" + s;
+        }
+        InputSourceWords[i] = changed;
+        const CString v = WithoutMarker(s, u"*&^");
+        const char16_t mark = op == OpNotPresent ? u'*' : u'&';
+        int last = i;
+        if (v == u"[" || v == u"(") {
+            last = ConstituentEnd(InputSourceWords, InputCount, i, v[0], v == u"[" ? u']' : u')');
+            for (int j = i + 1; j <= last; ++j) {
+                const CString bare = WithoutMarker(InputSourceWords[j], u"*&^");
+                InputSourceWords[j] = on ? CString(mark) + bare : bare;
+            }
+        }
+        if (EditingOutput == 1) {
+            int c = 0;
+            for (int k = 0; k < OutputCount && c < OutputCount; ++k) {
+                if (k - c == i && OutputLink(k) == 0)
+                    break;
+                if (OutputLink(k) == 1)
+                    ++c;
+            }
+            const int counterpart = i + c;
+            for (int j = i; j <= last && counterpart + (j - i) < OutputCount; ++j) {
+                const int o = counterpart + (j - i);
+                const CString bare = WithoutMarker(OutputSourceWords[o], u"*&%^");
+                if (op == OpNotPresent)
+                    OutputSourceWords[o] = InputSourceWords[j];
+                else
+                    OutputSourceWords[o] = InputSourceWords[j].Left(1) == u"&" ? u"&" + bare
+                        : InputSourceWords[j].Left(1) == u"^" ? u"^" + bare : bare;
+            }
+            RefreshOutputGrid();
+        }
+    } else if (op == OpCopy) {
+        AfxMessageBox(u"This option only applies to the Output Structure.  Please click on the Output Structure.");
+        return;
+    } else if (op == OpMove) {
+        if (EditingOutput == 1) {
+            AfxMessageBox(u"You cannot move a constituent in the input structure when you're working on the output "
+                          u"structure.  If you want to move a constituent in the input structure, you must switch "
+                          u"back to the input structure.");
+            return;
+        }
+        if (i >= InputCount)
+            return;
+        HeldInputWord = InputSourceWords[i];
+        FeaturesToCopy = InputFeatures[i];
+        HeldInputTargetWord = InputTargetWords[i];
+        HeldNominalIndex = NominalIndex(i);
+        HeldInputPosition = i;
+        for (int j = i; j < InputCount - 1; ++j) {
+            InputSourceWords[j] = InputSourceWords[j + 1];
+            InputFeatures[j] = InputFeatures[j + 1];
+            InputTargetWords[j] = InputTargetWords[j + 1];
+            NominalIndex(j) = NominalIndex(j + 1);
+        }
+        --InputCount;
+        PendingOperation = OpMoveTo;
+        SetCaption(1256, u"Insert");
+    } else if (op == OpMoveTo) {
+        if (i < 1) {
+            AfxMessageBox(u"Please select the constituent inside this clause before which you want to reinsert this "
+                          u"constituent.");
+            return;
+        }
+        const int p = std::min(i, InputCount);
+        for (int j = InputCount; j > p; --j) {
+            InputSourceWords[j] = InputSourceWords[j - 1];
+            InputFeatures[j] = InputFeatures[j - 1];
+            InputTargetWords[j] = InputTargetWords[j - 1];
+            NominalIndex(j) = NominalIndex(j - 1);
+        }
+        InputSourceWords[p] = HeldInputWord;
+        InputFeatures[p] = FeaturesToCopy;
+        InputTargetWords[p] = HeldInputTargetWord;
+        NominalIndex(p) = HeldNominalIndex;
+        ++InputCount;
+        HeldInputPosition = -1;
+        PendingOperation = OpMove;
+        SetCaption(1256, u"Move");
+    } else if (op == OpCopyFeatures || op == OpPasteFeatures || op == OpNewTranslation || op == OpObligatory ||
+               op == OpComplexConcept) {
+        AfxMessageBox(u"This option only applies to constituents in the output structure.");
+        return;
+    } else if (op == OpDelete) {
+        DeleteInputEntry();
+        RefreshInputGrid();
+        if (EditingOutput == 1)
+            RefreshOutputGrid();
+        UpdateImportFinalSentence();
+    }
+    StructureEdited = TRUE;
+}
+
+void CRestructuringRuleDlg::DeleteInputEntry()
+{
+    const int p = SelectedEntry;
+    if (p < 0 || p >= InputCount) {
+        AfxMessageBox(u"You must select a word before you can delete it.");
+        return;
+    }
+    if ((p == 0 && InputSourceWords[p] == u"{") || (p == InputCount - 1 && InputSourceWords[p] == u"}")) {
+        AfxMessageBox(u"You can't delete the main clause boundaries.");
+        return;
+    }
+    if (TriggerWordIndex > 0 && CurrentPair == 0 && GetCategoryOfFeatures(InputFeatures[p]) == SyntacticCategory) {
+        int t = TriggerWordIndex - 1;
+        if (TriggerListFromVerses)
+            t = GetMarkedConceptIndex(SyntacticCategory, t);
+        const CString trigger = GetSenseLetter(SyntacticCategory, t) + GetConceptName(SyntacticCategory, t);
+        if ((u"," + InputSourceWords[p] + u",").Find(u"," + trigger + u",") >= 0)
+            TriggerWordIndex = 0;
+    }
+    for (int i = p; i < InputCount - 1; ++i) {
+        InputSourceWords[i] = InputSourceWords[i + 1];
+        InputFeatures[i] = InputFeatures[i + 1];
+        InputTargetWords[i] = InputTargetWords[i + 1];
+        NominalIndex(i) = NominalIndex(i + 1);
+    }
+    --InputCount;
+    ClearInputMarks();
+    if (InputCount > 0) {
+        SelectedEntry = std::min(SelectedEntry, InputCount - 1);
+        InputMark(SelectedEntry) = 2;
+    }
+    RefreshInputGrid();
+    if (EditingOutput != 1)
+        return;
+    for (int o = 0; o < OutputCount; ++o) {
+        const int bar = CopiedFeatures[o].Find(u'|');
+        if (bar > 0 && _wtoi(CopiedFeatures[o].Left(bar).GetString()) == p)
+            CopiedFeatures[o].Empty();
+    }
+    int q = p;
+    for (int o = 0; o < q && o < OutputCount; ++o)
+        if (OutputLink(o) == 1)
+            ++q;
+    while (q < OutputCount && OutputLink(q) == 1)
+        ++q;
+    if (q < OutputCount) {
+        SelectedEntry = q;
+        RemoveOutputEntry();
+    }
+    SelectedEntry = p;
+    RenumberInputReferences(p, FALSE);
+}
+
+void CRestructuringRuleDlg::OnKeyDownInputGrid(short* keyCode, short)
+{
+    if (!keyCode || *keyCode != 46)
+        return;
+    DeleteInputEntry();
+    RefreshInputGrid();
+    if (EditingOutput == 1)
+        RefreshOutputGrid();
+    UpdateImportFinalSentence();
+}
+
+// ---- The output structure ------------------------------------------------------------------
+
+void CRestructuringRuleDlg::InsertOutputEntry(const CString& word, const CString& features, const CString& target)
+{
+    if (!RoomForEntries(0, 1))
+        return;
+    const int p = std::min(SelectedEntry, OutputCount);
+    const int selected = SelectedEntry;
+    SelectedEntry = p;
+    OpenOutputGap();
+    SelectedEntry = selected;
+    OutputSourceWords[p] = word;
+    OutputFeatures[p] = features;
+    CopiedFeatures[p].Empty();
+    OutputTargetWords[p] = target;
+    OutputLink(p) = 1;
+    ++OutputCount;
+    ShiftMoveTargets(p, TRUE);
+}
+
+void CRestructuringRuleDlg::ApplyStructureOperation()
+{
+    if (SelectedEntry < 0)
+        return;
+    const int op = PendingOperation;
+    const int p = SelectedEntry;
+    static const char16_t* const openings[] = {u"c-I,D,p,0,0,N,N,N,N,N,N,N,N,N,N,N,",
+        u"c-E,D,p,0,0,N,N,N,N,N,N,N,N,N,N,N,", u"n-S,N,N,N,N,", u"v-S,", u"j-S,A,", u"d-S,"};
+    if (op >= 1 && op <= 12) {
+        const bool opening = op % 2 == 1;
+        CString word;
+        CString features;
+        if (op <= 2)
+            word = opening ? u"{" : u"}";
+        else if (op <= 4)
+            word = opening ? u"[" : u"]";
+        else
+            word = opening ? u"(" : u")";
+        if (opening)
+            features = openings[op <= 4 ? (op - 1) / 2 : 2 + (op - 5) / 2];
+        const int before = OutputCount;
+        InsertOutputEntry(word, features, u"-1");
+        if (OutputCount == before)
+            return;
+        ClearOutputMarks();
+        PendingOperation += opening ? 1 : -1;
+    } else if (op == OpInsertWord) {
+        InsertWordFromPicker(TRUE);
+    } else if (op == OpNotPresent) {
+        AfxMessageBox(u"You may only tag constituents in the input structure as 'not present'.");
+    } else if (op == OpOptional) {
+        AfxMessageBox(u"You may only tag constituents in the input structure as 'optional'.");
+    } else if (op == OpCopy) {
+        if (p >= OutputCount)
+            return;
+        if (_wtoi(OutputTargetWords[p].GetString()) == -3 && OutputTargetWords[p] == u"-3") {
+            AfxMessageBox(u"You cannot copy a source concept that has been inserted into the output structure.");
+            return;
+        }
+        if (OutputSourceWords[p] == u"Insert") {
+            AfxMessageBox(u"You cannot copy a target word that has been inserted into the output structure.");
+            return;
+        }
+        if (OutputSourceWords[p].Left(4) == u"Copy") {
+            AfxMessageBox(u"You cannot copy a word that has been copied into the output structure.");
+            return;
+        }
+        const int category = GetCategoryOfFeatures(OutputFeatures[p]);
+        if (category < 1 || category > 105) {
+            AfxMessageBox(u"You may only copy words, phrases, and clauses.");
+        } else {
+            SetCaption(1255, u"Paste");
+            CopySource = p;
+            PendingOperation = OpPaste;
+        }
+    } else if (op == OpPaste) {
+        PasteCopy();
+    } else if (op == OpMove) {
+        if (p >= OutputCount)
+            return;
+        if (OutputTargetWords[p] == u"-3") {
+            AfxMessageBox(u"You cannot move a source concept that has been inserted into the output structure.  "
+                          u"Please insert the concept in its proper location.");
+            return;
+        }
+        if (OutputSourceWords[p] == u"Insert") {
+            AfxMessageBox(u"You cannot move a target word that has been inserted into the output structure.  Please "
+                          u"insert the target word in its proper location.");
+            return;
+        }
+        if (OutputSourceWords[p].Left(4) == u"Copy") {
+            AfxMessageBox(u"You cannot move a word that has been copied into the output structure.  Please copy the "
+                          u"word to its proper location.");
+            return;
+        }
+        if (OutputLink(p) == 1) {
+            AfxMessageBox(u"You cannot move a phrase or clause that has been inserted into the output structure.  "
+                          u"Please insert the phrase or clause in its proper location and then move, copy or insert "
+                          u"words into the phrase or clause");
+            return;
+        }
+        MoveSource = p;
+        SetCaption(1256, u"Insert");
+        PendingOperation = OpMoveTo;
+    } else if (op == OpMoveTo) {
+        MoveOutputTo();
+        return;
+    } else if (op == OpDelete) {
+        DeleteOutputEntry();
+    } else if (op == OpAddSelectedConcept) {
+        AfxMessageBox(u"You may add a word to entries only in the input structure.");
+    } else if (op == OpAddWords) {
+        AfxMessageBox(u"You may add words to entries only in the input structure.");
+    } else if (op == OpSetNominalIndices) {
+        AfxMessageBox(u"You may set Nominal Indices only in the input structure.");
+    }
+    StructureEdited = TRUE;
+}
+
+void CRestructuringRuleDlg::PasteCopy()
+{
+    const int s = CopySource;
+    const int p = std::min(SelectedEntry, OutputCount);
+    if (s < 0 || s >= OutputCount)
+        return;
+    // The extent of the copied constituent: a word, a phrase to its ")", a
+    // subordinate clause to its "]", a main clause to its own "}".
+    int last = s;
+    if (GetCategoryOfFeatures(OutputFeatures[s]) >= 9) {
+        const CString open = WithoutMarker(OutputSourceWords[s], u"&");
+        if (open == u"(")
+            last = ConstituentEnd(OutputSourceWords, OutputCount, s, u'(', u')');
+        else if (open == u"{")
+            last = ConstituentEnd(OutputSourceWords, OutputCount, s, u'{', u'}');
+        else
+            last = ConstituentEnd(OutputSourceWords, OutputCount, s, u'[', u']');
+    }
+    const int g = last - s + 1;
+    if (p > s && p <= last) {
+        AfxMessageBox(u"You cannot paste a constituent inside itself.  Please click outside the constituent that "
+                      u"you are copying.");
+        return;
+    }
+    if (!RoomForEntries(0, g))
+        return;
+    // The copies read their sources before anything moves.
+    std::vector<CString> features(static_cast<size_t>(g));
+    std::vector<int> numbers(static_cast<size_t>(g));
+    for (int k = 0; k < g; ++k) {
+        features[static_cast<size_t>(k)] = OutputFeatures[s + k];
+        int n = 0;
+        for (int b = 0; b < s + k; ++b)
+            if (OutputLink(b) == 0)
+                ++n;
+        numbers[static_cast<size_t>(k)] = n;
+    }
+    for (int i = OutputCount - 1; i >= p; --i) {
+        OutputSourceWords[i + g] = OutputSourceWords[i];
+        OutputFeatures[i + g] = OutputFeatures[i];
+        CopiedFeatures[i + g] = CopiedFeatures[i];
+        OutputTargetWords[i + g] = OutputTargetWords[i];
+        OutputLink(i + g) = OutputLink(i);
+    }
+    for (int k = 0; k < g; ++k) {
+        OutputSourceWords[p + k] = (k == 0 ? CString(u"Copy") : CString(u"CopyPhrase")) + Decimal(numbers[k]);
+        OutputFeatures[p + k] = features[static_cast<size_t>(k)];
+        CopiedFeatures[p + k].Empty();
+        OutputTargetWords[p + k] = u"-1";
+        OutputLink(p + k) = 1;
+    }
+    OutputCount += g;
+    SetCaption(1255, u"Copy");
+    PendingOperation = OpCopy;
+    for (int k = 0; k < g; ++k)
+        ShiftMoveTargets(p, TRUE);
+}
+
+void CRestructuringRuleDlg::MoveOutputTo()
+{
+    const int d = SelectedEntry;
+    if (d >= OutputCount || MoveSource < 0 || MoveSource >= OutputCount)
+        return;
+    auto takeMarks = [](CString& word, CString& marks) {
+        marks.Empty();
+        for (char16_t m : {u'&', u'%', u'^'})
+            if (!word.IsEmpty() && word[0] == m) {
+                marks += m;
+                word = word.Mid(1);
+            }
+    };
+    auto putMarks = [](const CString& word, const CString& marks) {
+        CString result = word;
+        for (int i = 0; i < marks.GetLength(); ++i)
+            result = CString(marks[i]) + result;
+        return result;
+    };
+    CString t = OutputSourceWords[d], marks;
+    takeMarks(t, marks);
+    if (t.Left(4) == u"Copy")
+        t = InputSourceWords[std::clamp(_wtoi(t.Mid(t.Left(10) == u"CopyPhrase" ? 10 : 4).GetString()), 0,
+            TransferEntrySlots - 1)];
+    if (t.Left(4) == u"Move") {
+        const int bang = t.Find(u'!');
+        t = bang < 0 ? t : t.Mid(bang + 1);
+        if (MoveSource == d) {
+            OutputSourceWords[MoveSource] = putMarks(t, marks);
+            SetCaption(1256, u"Move");
+            PendingOperation = OpMove;
+            return;
+        }
+    }
+    if (RuleKind != 7 && t != u"{" && t != u"[" && t != u"(") {
+        AfxMessageBox(u"You must reinsert this constituent at the beginning of a phrase or clause.");
+        return;
+    }
+    CString w = OutputSourceWords[MoveSource], wMarks;
+    takeMarks(w, wMarks);
+    if (w.Left(4) == u"Move") {
+        const int bang = w.Find(u'!');
+        w = bang < 0 ? w : w.Mid(bang + 1);
+    }
+    if (MoveSource != d)
+        w = u"Move" + Decimal(d) + u"!" + w;
+    OutputSourceWords[MoveSource] = putMarks(w, wMarks);
+    SetCaption(1256, u"Move");
+    PendingOperation = OpMove;
+    StructureEdited = TRUE;
+}
+
+void CRestructuringRuleDlg::RemoveOutputEntry()
+{
+    if (SelectedEntry < 0 || SelectedEntry >= OutputCount) {
+        AfxMessageBox(u"You must select a word before you can delete it.");
+        return;
+    }
+    const bool copy = OutputSourceWords[SelectedEntry].Left(4) == u"Copy";
+    bool first = true;
+    // A pasted copy goes with the "CopyPhrase" entries of the same paste,
+    // never with a separate copy pasted right behind it.
+    while (SelectedEntry < OutputCount &&
+           (first || (copy && OutputSourceWords[SelectedEntry].Left(10) == u"CopyPhrase"))) {
+        first = false;
+        for (int i = SelectedEntry; i < OutputCount - 1; ++i) {
+            OutputSourceWords[i] = OutputSourceWords[i + 1];
+            OutputFeatures[i] = OutputFeatures[i + 1];
+            CopiedFeatures[i] = CopiedFeatures[i + 1];
+            OutputTargetWords[i] = OutputTargetWords[i + 1];
+            OutputLink(i) = OutputLink(i + 1);
+        }
+        --OutputCount;
+        OutputSourceWords[OutputCount].Empty();
+        OutputLink(OutputCount) = 0;
+        ShiftMoveTargets(SelectedEntry, FALSE);
+    }
+    ClearOutputMarks();
+    if (OutputCount > 0) {
+        SelectedEntry = std::min(SelectedEntry, OutputCount - 1);
+        OutputMark(SelectedEntry) = 2;
+    }
+    RefreshOutputGrid();
+}
+
+void CRestructuringRuleDlg::RestoreTargetWord(int a)
+{
+    if (a < 0 || a >= OutputCount)
+        return;
+    CString w = OutputSourceWords[a];
+    const CString& f = OutputFeatures[a];
+    if (w.IsEmpty() || GetCategoryOfFeatures(f) <= 0) {
+        OutputTargetWords[a] = u"-1";
+        return;
+    }
+    w = WithoutMarker(w);
+    if (w == u"0----") {
+        int created = 0;
+        for (int b = 0; b < a; ++b)
+            if (OutputLink(b) > 0)
+                ++created;
+        const int i = a - created;
+        OutputTargetWords[a] = i >= 0 && i < InputCount ? InputTargetWords[i] : CString(u"-1");
+        return;
+    }
+    OutputTargetWords[a] = DefaultTranslation(f, w);
+}
+
+void CRestructuringRuleDlg::DeleteOutputEntry()
+{
+    const int p = SelectedEntry;
+    if (p < 0 || p >= OutputCount)
+        return;
+    const CString s = OutputSourceWords[p];
+    if (s.Left(1) == u"%") {
+        AfxMessageBox(u"You can't delete a word that's tagged as obligatory.");
+        return;
+    }
+    if (OutputLink(p) > 0) {
+        RemoveOutputEntry();
+        return;
+    }
+    const CString b = BareWord(s);
+    auto constituentEnd = [&]() {
+        if (b == u"{") {
+            for (int i = p + 1; i < OutputCount; ++i)
+                if (BareWord(OutputSourceWords[i]) == u"}")
+                    return i;
+            return OutputCount - 1;
+        }
+        int depth = 0;
+        for (int i = p + 1; i < OutputCount; ++i) {
+            const CString w = BareWord(OutputSourceWords[i]);
+            if (w == u"(" || w == u"[")
+                ++depth;
+            else if ((w == u")" || w == u"]") && --depth == -1)
+                return i;
+        }
+        return OutputCount - 1;
+    };
+    const bool opening = b == u"{" || b == u"[" || b == u"(";
+    if (OutputTargetWords[p] == u"Delete") {
+        if (opening) {
+            for (int i = p; i <= constituentEnd(); ++i)
+                OutputTargetWords[i] = u"-1";
+        } else {
+            OutputTargetWords[p] = u"Delete Target Word";
+        }
+    } else if (OutputTargetWords[p] == u"Delete Target Word") {
+        RestoreTargetWord(p);
+    } else {
+        const int end = opening ? constituentEnd() : p;
+        for (int i = p; i <= end; ++i)
+            OutputTargetWords[i] = u"Delete";
+    }
+    RefreshOutputGrid();
+}
+
+void CRestructuringRuleDlg::OnKeyDownOutputGrid(short* keyCode, short)
+{
+    if (!keyCode || *keyCode != 46 || SelectedEntry < 0)
+        return;
+    DeleteOutputEntry();
+}

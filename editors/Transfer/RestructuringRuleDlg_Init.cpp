@@ -1,0 +1,257 @@
+// Opening the editor on a stored or new rule, the hand-over from a verse,
+// and closing it.
+#include "editors/Transfer/RestructuringRuleDlg.h"
+
+#include "document/QM1Doc.h"
+
+BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
+    ON_BN_CLICKED(1327, &CRestructuringRuleDlg::OnInputStructure)
+    ON_BN_CLICKED(1328, &CRestructuringRuleDlg::OnOutputStructure)
+    ON_NOTIFY(UDN_DELTAPOS, 1522, &CRestructuringRuleDlg::OnPairSpin)
+    ON_BN_CLICKED(1288, &CRestructuringRuleDlg::OnReferences)
+    ON_BN_CLICKED(1260, &CRestructuringRuleDlg::OnCopyThisStructure)
+    ON_BN_CLICKED(1716, &CRestructuringRuleDlg::OnDeleteThisStructure)
+    ON_BN_CLICKED(1141, &CRestructuringRuleDlg::OnMainProposition)
+    ON_BN_CLICKED(1318, &CRestructuringRuleDlg::OnSubordinateProposition)
+    ON_BN_CLICKED(1284, &CRestructuringRuleDlg::OnObjectPhrase)
+    ON_BN_CLICKED(1285, &CRestructuringRuleDlg::OnEventPhrase)
+    ON_BN_CLICKED(1286, &CRestructuringRuleDlg::OnObjectAttributePhrase)
+    ON_BN_CLICKED(1287, &CRestructuringRuleDlg::OnEventAttributePhrase)
+    ON_BN_CLICKED(1448, &CRestructuringRuleDlg::OnInsertWord)
+    ON_BN_CLICKED(1324, &CRestructuringRuleDlg::OnNotPresent)
+    ON_BN_CLICKED(1329, &CRestructuringRuleDlg::OnOptional)
+    ON_BN_CLICKED(1255, &CRestructuringRuleDlg::OnCopy)
+    ON_BN_CLICKED(1256, &CRestructuringRuleDlg::OnMove)
+    ON_BN_CLICKED(1026, &CRestructuringRuleDlg::OnDelete)
+    ON_BN_CLICKED(1499, &CRestructuringRuleDlg::OnIgnorePhrasalEmbedding)
+    ON_BN_CLICKED(1500, &CRestructuringRuleDlg::OnIgnoreClausalEmbedding)
+    ON_BN_CLICKED(1616, &CRestructuringRuleDlg::OnContinueSearching)
+    ON_BN_CLICKED(1889, &CRestructuringRuleDlg::OnApplyPSRs)
+    ON_BN_CLICKED(1826, &CRestructuringRuleDlg::OnImportFinalSentence)
+END_MESSAGE_MAP()
+
+void CRestructuringRuleDlg::DoDataExchange(CDataExchange* pDX)
+{
+    RuleEditorFrame::DoDataExchange(pDX);
+    DDX_Control(pDX, 1325, InputGrid);
+    DDX_Control(pDX, 1326, OutputGrid);
+    DDX_Radio(pDX, 1327, EditingOutput);
+    DDX_Check(pDX, 1421, ReplacePronounWithNoun);
+    DDX_Check(pDX, 1434, DifferentNominal);
+    DDX_Check(pDX, 1433, SameNominal);
+    DDX_Check(pDX, 1499, IgnorePhrasalEmbedding);
+    DDX_Check(pDX, 1500, IgnoreClausalEmbedding);
+    DDX_Check(pDX, 1075, Unnecessary);
+    DDX_Check(pDX, 1616, ContinueSearching);
+    DDX_Check(pDX, 1889, ApplyPSRs);
+    DDX_Check(pDX, 1826, ImportFinalSentence);
+}
+
+void CRestructuringRuleDlg::ApplyKindControls()
+{
+    auto show = [this](int id, bool on) {
+        if (CWnd* w = GetDlgItem(id))
+            w->ShowWindow(on ? SW_SHOW : SW_HIDE);
+    };
+    // The category is shown in its list here, not in the frame's text box.
+    show(IDC_RULE_CATEGORY, false);
+    show(1826, RuleKind == 0);
+    show(1500, RuleKind == 7 || RuleKind == 9);
+    show(1889, RuleKind == 5);
+    show(1075, RuleKind == 6);
+    show(1262, RuleKind == 6);
+    const bool block = RuleKind == 8 || (RuleKind == 3 && LibraryEditable && GroupName.Left(7) == u"Complex");
+    show(IDC_RULE_REFERENCES, block);
+    show(IDC_RULE_TOPICS, !block);
+    // Status is the rule's own in this editor.
+    show(IDC_RULE_STATUS_GROUP, true);
+    show(IDC_RULE_STATUS, true);
+    // The commands not built yet stay off rather than do nothing when pressed.
+    for (int id : {1257, 1330, 1499, 1500, 1283, 1142, 1332, 1146, 1262, 1263, 1717, 1261, 1259, 1023, 1323, 1331,
+             1027, 1258, 1618, 1260, 1617, 1433, 1434, 1421})
+        if (CWnd* w = GetDlgItem(id))
+            w->EnableWindow(FALSE);
+    if (RuleKind == 2)
+        NameBox.EnableWindow(FALSE);
+}
+
+void CRestructuringRuleDlg::FillCategoryCombo()
+{
+    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(1293));
+    if (!combo)
+        return;
+    combo->ResetContent();
+    const bool semantic = Document && !Document->AlwaysUseSyntacticNames && RuleKind < 7;
+    SetDlgItemText(IDC_RULE_CATEGORY_LABEL, semantic ? u"Semantic Category:" : u"Syntactic Category:");
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105})
+        combo->AddString(semantic ? Document->GetCategoryLabel(c) : TransferCategoryName(c));
+    CategoryIndex = SyntacticCategory <= 8 ? SyntacticCategory - 1 : SyntacticCategory - 93;
+    combo->SetCurSel(CategoryIndex);
+    combo->EnableWindow(FALSE);
+}
+
+BOOL CRestructuringRuleDlg::OnInitDialog()
+{
+    const TransferRuleKindInfo& kind = TransferRuleKindOf(RuleKind);
+    const int keptTopic = Document ? Document->CurrentHelpTopic : 0;
+    AllocateWorkArrays();
+    if (Document)
+        SourceTextType = Document->CurrentSourceTextType;
+    DatabaseName = LanguageName;
+    // Load first: the frame shows the loaded name, comment, group and topics.
+    if (RuleNumber > 0 && RuleKind != 2)
+        LoadStoredRule();
+    RuleEditorFrame::OnInitDialog();
+    if (Document && kind.helpTopic < 0)
+        Document->CurrentHelpTopic = keptTopic;
+    SetWindowText(kind.caption);
+    if (kind.fixedGroup)
+        GroupName = kind.fixedGroup;
+    else if (Document && WizardRuleText.IsEmpty())
+        GroupName = Document->GetRuleGroupName(kind.ruleType, 1, GroupNumber, !kind.sourceSide, LanguageName);
+    ApplyKindControls();
+    FillCategoryCombo();
+    ResetOperationButtons();
+    if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522))) {
+        spin->SetRange(1, 99);
+        spin->SetPos(1);
+    }
+    if (RuleNumber > 0 && RuleKind != 2) {
+        ShowPair(0);
+        EditingOutput = 1;
+        SetDlgItemText(1521, u"1/" + CountStructurePairs());
+    } else {
+        InitNewRule();
+    }
+    // The controls show the rule before a hand-over takes them back.
+    UpdateData(FALSE);
+    TakeHandOver();
+    UpdateData(FALSE);
+    RefreshInputGrid();
+    RefreshOutputGrid();
+    return TRUE;
+}
+
+void CRestructuringRuleDlg::LoadStoredRule()
+{
+    if (!Document)
+        return;
+    CString inputs, outputs, ssds, comments, fonts, nameFonts, insertions, trigger, topics;
+    int category = SyntacticCategory, status = 1, language = 0, previous = 0;
+    const TransferRuleKindInfo& kind = TransferRuleKindOf(RuleKind);
+    const CString group = kind.fixedGroup
+        ? CString(kind.fixedGroup)
+        : Document->GetRuleGroupName(kind.ruleType, 1, GroupNumber, !kind.sourceSide, LanguageName);
+    CString name;
+    RuleRow = Document->LoadStructureRule(group, RuleNumber, &category, &name, &trigger, &inputs, &outputs, &language,
+        &ssds, &comments, &fonts, &status, &nameFonts, &insertions, &IgnorePhrasalFlags, &IgnoreClausalFlags,
+        &previous, &ContinueSearchingFlags, &ApplyPSRsFlags, &topics, RuleKind, LanguageName);
+    if (RuleRow < 0) {
+        // A rule not found opens empty, never on what a previous opening left.
+        RuleNumber = 0;
+        return;
+    }
+    SyntacticCategory = category;
+    RulesName = name;
+    NameFonts = nameFonts;
+    TriggerWords = trigger;
+    GrammarTopics = topics;
+    Status = status ? 1 : 0;
+    ImportFinalSentence = previous ? 1 : 0;
+    if (RuleKind == 6)
+        Unnecessary = Document->IsThetaGridRuleUnnecessary(RuleRow) ? TRUE : FALSE;
+    SplitStructures(inputs, outputs);
+    SplitPairComments(comments, fonts);
+    SplitNominalIndices(ssds);
+    CurrentPair = 0;
+    LoadPairComment();
+}
+
+void CRestructuringRuleDlg::InitNewRule()
+{
+    Status = 1;
+    EditingOutput = 0;
+    TriggerWordIndex = 0;
+    Unnecessary = FALSE;
+    ReplacePronounWithNoun = DifferentNominal = SameNominal = FALSE;
+    RuleRow = -1;
+    CurrentPair = 0;
+    StartEmptyInputStructure();
+    SetDlgItemText(1521, u"1/1");
+    if (CWnd* w = GetDlgItem(1826))
+        w->EnableWindow(FALSE);
+}
+
+void CRestructuringRuleDlg::TakeHandOver()
+{
+    if (!WizardRuleText.IsEmpty()) {
+        const int bangs = WizardRuleText.Find(u"!!!");
+        RulesName = u"  " + (bangs < 0 ? WizardRuleText : WizardRuleText.Mid(bangs + 3));
+        NameBox.SetTextEx(RulesName, 1200, ST_DEFAULT);
+        FormatLeadingSpaces(NameBox);
+        CurrentInputStructure = SetupInputStructure;
+        DecodeInputStructure();
+        CurrentOutputStructure = SetupOutputStructure;
+        DecodeOutputStructure();
+        EditingOutput = 1;
+        Status = 1;
+        SetDlgItemText(1521, u"1/1");
+        return;
+    }
+    if (SetupText.IsEmpty())
+        return;
+    const int hash = SetupText.Find(u'#');
+    const CString structure = hash < 0 ? SetupText : SetupText.Mid(hash + 1);
+    int slot = -1;
+    for (int k = 0; k < TransferPairSlots && slot < 0; ++k)
+        if (InputStructures[k].IsEmpty())
+            slot = k;
+    if (slot < 0) {
+        AfxMessageBox(u"This rule already has the maximum number of structures.  Therefore the input structure that you "
+                      u"just built cannot be added to this rule.");
+        return;
+    }
+    if (RuleNumber > 0)
+        StorePair();
+    CurrentPair = slot;
+    InputStructures[slot] = structure;
+    CurrentInputStructure = structure;
+    DecodeInputStructure();
+    if (CheckRuleCategoryInInput()) {
+        OnOutputStructure();
+    } else {
+        ClearOutputEntries();
+        EditingOutput = 0;
+    }
+    CString counter;
+    counter.Format(u"%d/%d", slot + 1, slot + 1);
+    SetDlgItemText(1521, counter);
+    CommentText = u"  ";
+    CommentFonts = FontRuns();
+    CurrentComment = CommentText;
+    CommentBox.SetTextEx(CommentText, 1200, ST_DEFAULT);
+    FormatLeadingSpaces(CommentBox);
+}
+
+void CRestructuringRuleDlg::OnOK()
+{
+    if (LanguageName.IsEmpty() && SaveRule() == 0)
+        return;
+    if (m_modeless) {
+        if (Owner)
+            Owner->PostMessage(WM_USER + 5, 1, 0);
+        return;
+    }
+    CDialog::OnOK();
+}
+
+void CRestructuringRuleDlg::OnCancel()
+{
+    if (m_modeless) {
+        if (Owner)
+            Owner->PostMessage(WM_USER + 5, 2, 0);
+        return;
+    }
+    CDialog::OnCancel();
+}
+

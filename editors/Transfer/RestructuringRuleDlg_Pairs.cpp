@@ -1,0 +1,191 @@
+// The structure pairs: the Input and Output Structure radios, the spin that
+// switches pairs, and copying or deleting the shown pair.
+#include "editors/Transfer/RestructuringRuleDlg.h"
+
+namespace {
+
+void EnableControl(CWnd& dialog, int id, BOOL on)
+{
+    if (CWnd* w = dialog.GetSafeHwnd() ? dialog.GetDlgItem(id) : nullptr)
+        w->EnableWindow(on);
+}
+
+CString WithoutDigit(const CString& flags, int pair)
+{
+    CString padded = flags;
+    while (padded.GetLength() < 99)
+        padded += u'0';
+    return padded.Left(pair) + padded.Mid(pair + 1) + u"0";
+}
+
+}  // namespace
+
+void CRestructuringRuleDlg::ShowComment()
+{
+    if (!GetSafeHwnd())
+        return;
+    CommentBox.SetTextEx(CommentText, 1200, ST_DEFAULT);
+    FormatLeadingSpaces(CommentBox);
+    FontRuns(CommentFonts).ApplyTo(CommentBox, TargetFontName);
+}
+
+void CRestructuringRuleDlg::OnInputStructure()
+{
+    if (EditingOutput == 0)
+        return;
+    if (AfxMessageBox(u"Warning:  If you go back and edit the input structure, your modifications to the output "
+                      u"structure will have to be reentered.  Do you want to edit the input structure?",
+            MB_YESNO) != IDYES) {
+        if (GetSafeHwnd())
+            UpdateData(FALSE);
+        return;
+    }
+    ClearOutputEntries();
+    RefreshOutputGrid();
+    CurrentOutputStructure.Empty();
+    EditingOutput = 0;
+    SelectedEntry = -1;
+    EncodeInputStructure();
+    DecodeInputStructure();
+    SetCaption(1255, u"Copy");
+    EnableControl(*this, 1255, FALSE);
+    EnableControl(*this, 1260, FALSE);
+    UpdateImportFinalSentence();
+    ResetOperationButtons();
+    ContinueSearching = FALSE;
+    ApplyPSRs = FALSE;
+    SetPairFlag(ContinueSearchingFlags, CurrentPair, FALSE);
+    SetPairFlag(ApplyPSRsFlags, CurrentPair, FALSE);
+    if (GetSafeHwnd())
+        UpdateData(FALSE);
+}
+
+void CRestructuringRuleDlg::OnOutputStructure()
+{
+    if (EditingOutput == 1)
+        return;
+    if (!CheckRuleCategoryInInput()) {
+        EditingOutput = 0;
+        if (GetSafeHwnd())
+            UpdateData(FALSE);
+        return;
+    }
+    ClearInputMarks();
+    RefreshInputGrid();
+    EncodeInputStructure();
+    EditingOutput = 1;
+    SelectedEntry = -1;
+    // The output starts as the input: every entry stands for its input entry.
+    CurrentOutputStructure = CurrentInputStructure;
+    ClearOutputMarks();
+    DecodeOutputStructure();
+    ResetOperationButtons();
+    EnableControl(*this, 1255, TRUE);
+    EnableControl(*this, 1260, TRUE);
+    if (GetSafeHwnd())
+        UpdateData(FALSE);
+}
+
+void CRestructuringRuleDlg::SwitchToPair(int pair)
+{
+    if (pair < 0 || pair >= TransferPairSlots)
+        return;
+    if (GetSafeHwnd()) {
+        UpdateData(TRUE);
+        CommentBox.GetText(CommentText, 1200);
+        CommentFonts = EncodeRichEditFonts(CommentBox);
+    } else {
+        CommentText = CurrentComment;
+    }
+    StorePair();
+    // A free slot right after the last pair starts from that pair's input.
+    if (InputStructures[pair].IsEmpty() && pair > 0 && !InputStructures[pair - 1].IsEmpty()) {
+        InputStructures[pair] = InputStructures[pair - 1];
+        NominalIndices[pair] = NominalIndices[pair - 1];
+    }
+    ShowPair(pair);
+    EditingOutput = OutputCount > 0 ? 1 : 0;
+    ResetOperationButtons();
+    SelectedEntry = -1;
+    EnableControl(*this, 1255, EditingOutput == 1);
+    EnableControl(*this, 1260, EditingOutput == 1);
+    UpdateImportFinalSentence();
+    if (!GetSafeHwnd())
+        return;
+    ShowComment();
+    CString counter;
+    counter.Format(u"%d/%s", pair + 1, CountStructurePairs().GetString());
+    SetDlgItemText(1521, counter);
+    if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522)))
+        spin->SetPos(pair + 1);
+    UpdateData(FALSE);
+}
+
+void CRestructuringRuleDlg::OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    const NMUPDOWN* change = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
+    const int target = CurrentPair + (change ? change->iDelta : 0);
+    if (target < 0 || target >= TransferPairSlots || target == CurrentPair)
+        return;
+    SwitchToPair(target);
+}
+
+void CRestructuringRuleDlg::OnCopyThisStructure()
+{
+    if (AfxMessageBox(u"Are you sure you want to make a copy of this structure?", MB_YESNO) != IDYES)
+        return;
+    // The last slot holding any part of a pair is full too: nothing is overwritten.
+    if (!OutputStructures[98].IsEmpty() || !InputStructures[98].IsEmpty()) {
+        AfxMessageBox(u"This rule already has 99 structures.  Therefore you cannot copy this structure.");
+        return;
+    }
+    if (GetSafeHwnd()) {
+        UpdateData(TRUE);
+        CommentBox.GetText(CommentText, 1200);
+        CommentFonts = EncodeRichEditFonts(CommentBox);
+    }
+    StorePair();
+    for (int k = 97; k >= CurrentPair; --k) {
+        for (auto* list : {&InputStructures, &OutputStructures, &StructureComments, &StructureCommentFonts,
+                 &NominalIndices})
+            (*list)[static_cast<size_t>(k + 1)] = (*list)[static_cast<size_t>(k)];
+    }
+    for (CString* flags : {&ContinueSearchingFlags, &IgnorePhrasalFlags, &IgnoreClausalFlags, &ApplyPSRsFlags}) {
+        const BOOL digit = PairFlag(*flags, CurrentPair);
+        while (flags->GetLength() < 99)
+            *flags += u'0';
+        *flags = (flags->Left(CurrentPair + 1) + (digit ? u"1" : u"0") + flags->Mid(CurrentPair + 1)).Left(99);
+    }
+    // The copy shows as it stands; storing it again changes nothing.
+    const int copy = CurrentPair + 1;
+    CurrentPair = copy;
+    ShowPair(copy);
+    ShowComment();
+    SwitchToPair(copy);
+}
+
+void CRestructuringRuleDlg::OnDeleteThisStructure()
+{
+    if (CurrentPair == 0 && InputStructures[1].IsEmpty()) {
+        AfxMessageBox(u"This rule only has one structure, so you can't delete it.");
+        return;
+    }
+    if (AfxMessageBox(u"Are you sure you want to delete this structure?", MB_YESNO) != IDYES)
+        return;
+    for (int k = CurrentPair; k < 98; ++k) {
+        for (auto* list : {&InputStructures, &OutputStructures, &StructureComments, &StructureCommentFonts,
+                 &NominalIndices})
+            (*list)[static_cast<size_t>(k)] = (*list)[static_cast<size_t>(k + 1)];
+    }
+    for (auto* list : {&InputStructures, &OutputStructures, &StructureComments, &StructureCommentFonts, &NominalIndices})
+        (*list)[98].Empty();
+    for (CString* flags : {&ContinueSearchingFlags, &IgnorePhrasalFlags, &IgnoreClausalFlags, &ApplyPSRsFlags})
+        *flags = WithoutDigit(*flags, CurrentPair);
+    if (CurrentPair > 0)
+        --CurrentPair;
+    const int shown = CurrentPair;
+    ShowPair(shown);
+    ShowComment();
+    SwitchToPair(shown);
+}

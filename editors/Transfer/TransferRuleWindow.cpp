@@ -1,0 +1,74 @@
+#include "editors/Transfer/TransferRuleWindow.h"
+
+#include "editors/Transfer/RestructuringRuleDlg.h"
+
+CTransferRuleWindow::CTransferRuleWindow() = default;
+
+CTransferRuleWindow::~CTransferRuleWindow()
+{
+    if (m_dialog && m_dialog->GetSafeHwnd())
+        m_dialog->DestroyWindow();
+}
+
+void CTransferRuleWindow::SetUp(CRestructuringRuleDlg& dialog)
+{
+    Out = OpenerResults{};
+    dialog.Document = In.doc;
+    dialog.SyntacticCategory = In.category;
+    dialog.GroupNumber = In.group;
+    dialog.RuleNumber = In.rule;
+    dialog.LanguageName = In.language;
+    dialog.LibraryEditable = In.mayEdit;
+    // A verse's selected constituents come as the rule's first input structure.
+    if (!In.inputStructure.IsEmpty())
+        dialog.SetupText = In.inputStructure.Find(u'#') >= 0 ? In.inputStructure : u"#" + In.inputStructure;
+    else if (In.text.Find(u"!!!") >= 0)
+        dialog.WizardRuleText = In.text;
+}
+
+void CTransferRuleWindow::Collect(CRestructuringRuleDlg& dialog)
+{
+    Out.ruleName = dialog.RulesName + u"^" + dialog.NameFonts.Text();
+    Out.ruleOn = dialog.Status ? TRUE : FALSE;
+    Out.kind = dialog.RuleKind;
+    Out.category = dialog.SyntacticCategory;
+    Out.reloadVerse = dialog.NewWordAdded || dialog.TextSearchRun;
+    if (dialog.RuleKind == 4)
+        Out.resultText = dialog.SetupText;
+}
+
+BOOL CTransferRuleWindow::Create(CWnd* owner)
+{
+    if (m_dialog && m_dialog->GetSafeHwnd())
+        return TRUE;
+    RegisterTransferRuleTemplates();
+    m_dialog = std::make_unique<CRestructuringRuleDlg>(In.kind, owner, TRUE);
+    SetUp(*m_dialog);
+    return m_dialog->Create();
+}
+
+INT_PTR CTransferRuleWindow::DoModal(CWnd* parent)
+{
+    RegisterTransferRuleTemplates();
+    m_dialog = std::make_unique<CRestructuringRuleDlg>(In.kind, parent, FALSE);
+    SetUp(*m_dialog);
+    const INT_PTR answer = m_dialog->DoModal();
+    if (answer == IDOK)
+        Collect(*m_dialog);
+    return answer;
+}
+
+CWnd* CTransferRuleWindow::Window() { return m_dialog.get(); }
+
+void CTransferRuleWindow::CollectResults()
+{
+    if (m_dialog)
+        Collect(*m_dialog);
+}
+
+void RegisterTransferRuleEditors()
+{
+    RegisterTransferRuleTemplates();
+    CWindowOpeners::Register(OpenerWindow::RestructuringRule,
+        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CTransferRuleWindow>()); });
+}

@@ -1,0 +1,352 @@
+// The "Affix Hopping Rule" editor as a person meets it: opened through the
+// opener table on a new rule, on a stored rule and on another project's
+// rule; its structures paged and edited with the buttons and the grid; its
+// table built with the pickers; OK writing the row it opened.
+#include "document/QM1Doc.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "editors/AffixHopping/LexicalFormSelectionRuleDlg.h"
+#include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
+#include "openers/WindowOpeners.h"
+#include "platform/testing.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TreeAndRows.h"
+#include "tests/support/TypingInBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using Dlg = CLexicalFormSelectionRuleDlg;
+
+const char16_t* const VerbBlank = u"{~|c-~|\r\n(~|v-~|\r\n~|V-~|\r\n)~|~|\r\n}~|~|\r\n";
+const char16_t* const PluralSubject = u"{~|c-~|\r\n(~|v-~|\r\n~|V-,P~|\r\n)~|~|\r\n}~|~|\r\n";
+
+class AffixHoppingEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("English.mdb");
+        doc.CurrentLanguage = u"English";
+        RegisterAffixHoppingRuleEditors();
+        Sql(u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName, Comment) "
+            u"VALUES (11, 2, 'Verb Forms', '')");
+        // Two rules, so that rewriting the second shows it is not the first.
+        Sql(u"INSERT INTO Rules_AffixHopping (SyntacticCategory, GroupName, RulesName, NameFonts, Status, Comment, "
+            u"CommentFonts, GrammarTopics, [References], RuleType, FormName, Structures, [Table], TableComments) "
+            u"VALUES (2, 'Verb Forms', '  First', '', -1, '  one', '', '', '', 0, 'Past', '', '', '')");
+        Sql(CString(u"INSERT INTO Rules_AffixHopping (SyntacticCategory, GroupName, RulesName, NameFonts, Status, "
+                    u"Comment, CommentFonts, GrammarTopics, [References], RuleType, FormName, Structures, [Table], "
+                    u"TableComments) VALUES (2, 'Verb Forms', '  Third singular', '', 0, '  With a plural subject', "
+                    u"'', '', '', 0, 'Third Singular', '") +
+            PluralSubject + u"-*-', '', '')");
+        doc.ClearGeneratorCaches();
+    }
+    void TearDown() override { CWindowOpeners::Unregister(OpenerWindow::LexicalFormSelectionRule); }
+
+    void Sql(const CString& sql) { TreeAndRows::Execute(folder.Path() + u"/English.mdb", sql); }
+    std::vector<CString> Column(const CString& sql)
+    {
+        return TreeAndRows::Column(folder.Path() + u"/English.mdb", sql);
+    }
+    std::vector<CString> Field(const CString& field)
+    {
+        return Column(u"SELECT [" + field + u"] FROM Rules_AffixHopping ORDER BY ID");
+    }
+
+    // Opens the editor modally through the opener table, as "Select a rule
+    // to edit" does, and runs `act` on the live dialog.
+    INT_PTR Open(int rule, const std::function<void(Dlg&)>& act, const CString& language = CString())
+    {
+        OpenerInputs in;
+        in.doc = &doc;
+        in.category = 2;
+        in.group = 1;
+        in.rule = rule;
+        in.language = language;
+        script.OnDialogOnce<Dlg>([&](Dlg& d) {
+            d.UpdateWindow();
+            QApplication::processEvents();
+            act(d);
+        });
+        return CWindowOpeners::RunModal(OpenerWindow::LexicalFormSelectionRule, in, out, nullptr);
+    }
+    static CString Text(CWnd& d, int id)
+    {
+        CString text;
+        d.GetDlgItemText(id, text);
+        return text;
+    }
+    static void TypeName(Dlg& d, const char* letters)
+    {
+        CTestScript::Focus(d, IDC_RULE_NAME);
+        d.NameBox.SetSel(-1, -1);
+        TypingInBoxes::Type(d, letters);
+    }
+    static bool Shown(CWnd& d, int id) { return d.GetDlgItem(id)->IsWindowVisible(); }
+    static void Click(Dlg& d, int column) { CGridDriver(d.StructureGrid).Click(0, column); }
+    void Screenshot(CWnd& d, const char* name)
+    {
+        std::filesystem::create_directories("test-output");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CString(u"test-output/") + CString::FromUtf8(name)));
+    }
+
+    CTestProgramFolder folder;
+    CQM1Doc doc;
+    CTestScript script;
+    OpenerResults out;
+};
+
+TEST_F(AffixHoppingEditorTest, ANewRuleOpensBlankAndIsAddedOnceWithEveryField)
+{
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(Open(0, [&](Dlg& d) {
+        EXPECT_EQ(Text(d, IDC_RULE_CATEGORY), u"Verbs");
+        EXPECT_EQ(Text(d, IDC_RULE_GROUP), u"Verb Forms");
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  ");
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  ");
+        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_RULE_STATUS))->GetCheck(), 1);
+        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_AH_SELECT_LEXICAL_FORM))->GetCheck(), 1);
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_AH_LEXICAL_FORM),
+            (std::vector<CString>{u" ", u"Stem", u"Past", u"Third Singular"}));
+        EXPECT_TRUE(Shown(d, IDC_AH_LEXICAL_FORM));
+        EXPECT_FALSE(Shown(d, IDC_AH_TABLE_GRID));
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(0).GetHeading(), u"1. General Form");
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"1/1");
+        EXPECT_EQ(d.StructureGrid.GetColumns().GetCount(), 5);
+        EXPECT_EQ(d.BuildInputStructure(), VerbBlank);
+        EXPECT_EQ(d.SendMessage(WM_HELPHITTEST, 0, 0), 0x200BA);
+
+        // The checks in their order: the name, then the form.
+        CTestScript::Click(d, IDOK);
+        TypeName(d, "past");
+        CTestScript::Click(d, IDOK);
+        CTestScript::Select(d, IDC_AH_LEXICAL_FORM, 2);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(script.MessageTexts(),
+        (std::vector<CString>{u"You must enter a name for this rule.", u"Please select a Lexical Form."}));
+    EXPECT_EQ(Field(u"RulesName").back(), u"  past");
+    EXPECT_EQ(Field(u"FormName").back(), u"Past");
+    EXPECT_EQ(Field(u"RuleType").back(), u"0");
+    EXPECT_NE(Field(u"Status").back(), u"0");
+    EXPECT_EQ(Field(u"Structures").back(), u"") << "the blank structure is not stored";
+    EXPECT_EQ(Field(u"Table").back(), u"");
+    EXPECT_EQ(Field(u"GroupName").back(), u"Verb Forms");
+    EXPECT_EQ(Field(u"RulesName").size(), 3u);
+    EXPECT_EQ(out.ruleName, u"  past^");
+}
+
+TEST_F(AffixHoppingEditorTest, AStoredRuleOpensAsStoredAndOkRewritesItsOwnRow)
+{
+    const std::vector<CString> ids = Field(u"ID");
+    script.AnswerMessageBox(IDNO);  // leave it off
+    EXPECT_EQ(Open(2, [&](Dlg& d) {
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  Third singular");
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  With a plural subject");
+        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_RULE_STATUS))->GetCheck(), 0);
+        EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(IDC_AH_LEXICAL_FORM))->GetCurSel(), 3);
+        EXPECT_EQ(d.BuildInputStructure(), PluralSubject);
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"1/1");
+        // Not Present on the verb, then OK.
+        CTestScript::Click(d, IDC_AH_NOT_PRESENT);
+        Click(d, 2);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(script.MessageTexts(),
+        std::vector<CString>{u"This rule is currently turned off.  Do you want the rule's Status set to ON?"});
+    EXPECT_EQ(Field(u"ID"), ids) << "no row added";
+    EXPECT_EQ(Field(u"RulesName"), (std::vector<CString>{u"  First", u"  Third singular"}));
+    EXPECT_EQ(Field(u"Structures")[1], u"{~|c-~|\r\n(~|v-~|\r\n^~|V-,P~|\r\n)~|~|\r\n}~|~|\r\n-*-");
+    EXPECT_EQ(Field(u"Status")[1], u"0");
+    EXPECT_EQ(Field(u"FormName")[1], u"Third Singular");
+    EXPECT_EQ(Field(u"References")[1], u"");
+
+    // A person who clicked Status is not asked.
+    script.ClearMessages();
+    Open(2, [&](Dlg& d) {
+        CTestScript::SetCheck(d, IDC_RULE_STATUS, true);
+        CTestScript::SetCheck(d, IDC_RULE_STATUS, false);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(AffixHoppingEditorTest, PagingKeepsChangedStructuresAndWarnsAboutUnchangedOnes)
+{
+    for (int k = 0; k < 2; ++k)
+        script.AnswerMessageBox(IDOK);
+    Open(1, [&](Dlg& d) {
+        // The first structure is blank: paging on says so.
+        d.StructureSpin.ClickUp();
+        EXPECT_EQ(script.MessageTexts().size(), 1u);
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"2/1");
+        // The second gets a noun phrase after the verb (a click in the
+        // right half of the verb's cell, then in the right half again).
+        CTestScript::Click(d, IDC_AH_NOUN_PHRASE);
+        float l = 0, t = 0, r = 0, b = 0;
+        d.StructureGrid.GetCells().GetItem(0, 2).GetRect(2, &l, &t, &r, &b);
+        d.OnStructureGridMouseMove(0, 0, static_cast<long>(r) - 2, static_cast<long>(t) + 5);
+        Click(d, 2);
+        Click(d, 2);
+        EXPECT_EQ(d.BuildInputStructure(),
+            u"{~|c-~|\r\n(~|v-~|\r\n~|V-~|\r\n(~|n-,,~|-1\r\n)~|~|-1\r\n)~|~|\r\n}~|~|\r\n");
+        d.StructureSpin.ClickUp();
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"3/1");
+        d.StructureSpin.ClickDown();
+        EXPECT_EQ(script.MessageTexts().size(), 2u) << "the third was left blank";
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"2/1");
+        EXPECT_EQ(d.StructureGrid.GetColumns().GetCount(), 7);
+        d.StructureSpin.ClickDown();
+        EXPECT_EQ(d.BuildInputStructure(), VerbBlank) << "the unchanged first is blank again";
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(Field(u"Structures")[0],
+        u"{~|c-~|\r\n(~|v-~|\r\n~|V-~|\r\n(~|n-,,~|-1\r\n)~|~|-1\r\n)~|~|\r\n}~|~|\r\n-*-");
+}
+
+TEST_F(AffixHoppingEditorTest, TheDeleteKeyAndButtonKeepTheBoundaries)
+{
+    script.AnswerMessageBox(IDOK);
+    Open(2, [&](Dlg& d) {
+        Click(d, 0);
+        CGridDriver(d.StructureGrid).Key(Qt::Key_Delete);
+        Click(d, 2);
+        CTestScript::Click(d, IDC_AH_DELETE);  // the button resets the selection: a click chooses again
+        Click(d, 3);
+        EXPECT_EQ(d.BuildInputStructure(), u"{~|c-~|\r\n~|V-,P~|\r\n}~|~|\r\n") << "the ) went with its (";
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(script.MessageTexts(),
+        std::vector<CString>{u"You can't delete the opening or closing clause boundaries."});
+    EXPECT_EQ(Field(u"Structures")[1], CString(PluralSubject) + u"-*-") << "Cancel saves nothing";
+}
+
+TEST_F(AffixHoppingEditorTest, AnotherProjectsRuleIsShownReadOnlyAndNeverReportedSaved)
+{
+    folder.CopyBuilt("English.mdb", "Other.mdb");
+    TreeAndRows::Execute(folder.Path() + u"/Other.mdb",
+        u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName, Comment) VALUES (11, 2, 'Theirs', '')");
+    TreeAndRows::Execute(folder.Path() + u"/Other.mdb",
+        u"INSERT INTO Rules_AffixHopping (SyntacticCategory, GroupName, RulesName, Status, RuleType, FormName) "
+        u"VALUES (2, 'Theirs', '  Their rule', -1, 0, 'Past')");
+    const std::vector<CString> before = Field(u"RulesName");
+    EXPECT_EQ(Open(1, [&](Dlg& d) {
+        EXPECT_EQ(Text(d, IDC_RULE_GROUP), u"Theirs");
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  Their rule");
+        EXPECT_FALSE(d.GetDlgItem(IDC_RULE_NAME)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_AH_DELETE)->IsWindowEnabled());
+        CTestScript::Click(d, IDOK);
+    }, u"Other"), IDCANCEL);
+    EXPECT_EQ(Field(u"RulesName"), before);
+}
+
+TEST_F(AffixHoppingEditorTest, ATableRuleStoresItsRowsColumnsAndMorphemes)
+{
+    // The pickers name a row and a column; the prompt types a morpheme.
+    const CString names[] = {u"Plural", u"Past"};
+    int picked = 0;
+    script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
+        EXPECT_EQ(f.Mode, 16);
+        f.ItemName = names[picked++];
+        f.FeatureText = u"P,^^";
+        f.EndDialog(IDOK);
+    });
+    script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& n) {
+        EXPECT_EQ(n.Mode, 25);
+        n.Text = u"  were";
+        n.EndDialog(IDOK);
+    });
+    EXPECT_EQ(Open(0, [&](Dlg& d) {
+        TypeName(d, "table");
+        CTestScript::SetCheck(d, IDC_AH_TABLE_SPELLOUT, true);
+        EXPECT_TRUE(Shown(d, IDC_AH_TABLE_GRID));
+        EXPECT_FALSE(Shown(d, IDC_AH_LEXICAL_FORM));
+        CTestScript::Click(d, IDC_AH_ADD_ROW);
+        CTestScript::Click(d, IDC_AH_ADD_COLUMN);
+        EXPECT_EQ(d.TableGrid.GetRows().GetItem(0).GetHeading(), u" 1. Plural");
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(1).GetHeading(), u"2. Past");
+        CGridDriver(d.TableGrid).Click(0, 1, Qt::RightButton);
+        Screenshot(d, "affix-hopping-table.png");
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(Field(u"RuleType").back(), u"1");
+    EXPECT_EQ(Field(u"Table").back(), u">|<1|2|Plural@P,^^|54|100|General Form@|100|Past@P,^^||were|");
+    EXPECT_EQ(Field(u"TableComments").back(), u"^^");
+    EXPECT_EQ(Field(u"FormName").back(), u"");
+}
+
+TEST_F(AffixHoppingEditorTest, ScreenshotOfAStoredRule)
+{
+    Open(2, [&](Dlg& d) {
+        CTestScript::Click(d, IDC_AH_NOT_PRESENT);
+        Click(d, 2);
+        Screenshot(d, "affix-hopping-rule.png");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, AWriteThatFailsKeepsTheEditorOpenWithEverything)
+{
+    const std::vector<CString> before = Field(u"RulesName");
+    script.AnswerMessageBox(IDOK);  // the store says why
+    EXPECT_EQ(Open(0, [&](Dlg& d) {
+        d.NameBox.SetTextEx(u"  " + CString(u'n', 300), 1200, ST_DEFAULT);
+        CTestScript::Select(d, IDC_AH_LEXICAL_FORM, 1);
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible()) << "not closed as saved";
+        EXPECT_EQ(script.MessageTexts().size(), 1u);
+        CTestScript::Click(d, IDCANCEL);
+    }), IDCANCEL);
+    EXPECT_EQ(Field(u"RulesName"), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AffixHoppingEditorTest, InsertAndAddWordGoThroughTheWordPickerAndAPronounMayBringANoun)
+{
+    folder.CopyBuilt("Ontology.mdb");
+    doc.LoadTargetLexicon();
+    std::vector<std::pair<int, int>> picks = {{7, 3}, {7, 1}, {0, 3}};  // she, he; then "go" for Add Word
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        const auto [category, index] = picks.front();
+        picks.erase(picks.begin());
+        EXPECT_EQ(w.In.mode, category == 0 ? 3 : 7);
+        w.Out.category = category;
+        w.Out.index = index;
+        return IDOK;
+    });
+    const char16_t* const pronounQuestion =
+        u"Do you want to copy a feature from the noun in the Thing List that corresponds to this pronoun?";
+    script.AnswerMessageBox(IDYES);
+    script.AnswerMessageBox(IDNO);
+    Open(0, [&](Dlg& d) {
+        ASSERT_TRUE(d.GetDlgItem(IDC_AH_INSERT_WORD)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_AH_INSERT_WORD);
+        Click(d, 2);  // she, and Yes: a noun after her that names no word of its own
+        Click(d, 2);  // he, and No
+        EXPECT_EQ(d.BuildInputStructure(),
+            u"{~|c-~|\r\n(~|v-~|\r\n0----~|p-~|1\r\n0----~|p-~|3\r\n0----~|N-~|\r\n~|V-~|\r\n)~|~|\r\n}~|~|\r\n");
+        CTestScript::Click(d, IDC_AH_ADD_WORD);
+        Click(d, 5);
+        EXPECT_EQ(d.Constituents.At(5).SourceWord, u"0----");
+        EXPECT_EQ(d.Constituents.At(5).TargetWords, u"3");
+        Screenshot(d, "affix-hopping-words.png");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{pronounQuestion, pronounQuestion}));
+}
+
+}  // namespace

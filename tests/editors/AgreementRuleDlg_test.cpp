@@ -1,0 +1,358 @@
+// The feature copying rule editor as a linguist reaches it: from the
+// development view's grammar tree (modeless, closing with WM_USER+7) and
+// from "Select a rule to edit" (modal), on the demo's rule and on a new one
+// built through the structure buttons and grid clicks; what OK stores is
+// what the generator applies.
+#include "app/OpenerRegistrations.h"
+#include "docshared/PromptDlg.h"
+#include "docshared/SelectRuleToEditDlg.h"
+#include "editors/FeatureCopying/AgreementRuleDlg.h"
+#include "generator/ExecuteRules.h"
+#include "openers/WindowOpeners.h"
+#include "tests/generator/RecordingCallbacks.h"
+#include "tests/generator/VerseFixture.h"
+#include "editors/Frame/TargetWords.h"
+#include "shared/TextParts.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TreeAndRows.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AgreementRuleEditorTest : public GrammarTreeTest {
+protected:
+    void SetUp() override
+    {
+        GrammarTreeTest::SetUp();
+        RegisterOpenerWindows();
+    }
+    CString Database() const { return m_folder.Path() + u"/English.mdb"; }
+    CString Stored(const CString& field, int id = 1)
+    {
+        const std::vector<CString> values = TreeAndRows::Column(Database(),
+            u"SELECT " + field + u" FROM Rules_FeatureCopying ORDER BY ID LIMIT 1 OFFSET " + Decimal(id - 1));
+        return values.empty() ? CString(u"<none>") : values.front();
+    }
+    // Verbs > Subject Agreement, opened.
+    HTREEITEM SubjectAgreement()
+    {
+        HTREEITEM family = Child(Tree(), Synthesis(), u"Feature Copying and Setting Rules");
+        Expand(family);
+        HTREEITEM verbs = Child(Tree(), family, u"Verbs");
+        Expand(verbs);
+        HTREEITEM group = Child(Tree(), verbs, u"Subject Agreement");
+        Expand(group);
+        return group;
+    }
+    CAgreementRuleDlg* Editor()
+    {
+        COpenedWindow* w = View()->m_agreementRuleDlg.get();
+        return w ? dynamic_cast<CAgreementRuleDlg*>(w->Window()) : nullptr;
+    }
+    static CString Text(CWnd& dlg, int id)
+    {
+        CString text;
+        dlg.GetDlgItemText(id, text);
+        return text;
+    }
+    // The person rests the pointer on a cell (its left or right half) and
+    // clicks it, as the grid reports both.
+    static void ClickCell(CAgreementRuleDlg& d, int column, bool rightHalf = false)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.InputGrid.GetCells().GetItem(0, column).GetRect(2, &l, &t, &r, &b)) << column;
+        const long x = static_cast<long>(rightHalf ? r - 2 : l + 2), y = static_cast<long>(t + 30);
+        d.OnMouseMoveGrid1325(0, 0, x, y);
+        d.OnClickGrid1325(1, 0, column, 0, nullptr);
+    }
+    static std::vector<CString> Words(const CAgreementRuleDlg& d)
+    {
+        std::vector<CString> words;
+        for (int k = 0; k < d.PositionCount(); ++k)
+            words.push_back(d.InputPositions.At(k).SourceWord + u"|" + d.InputPositions.At(k).Features);
+        return words;
+    }
+};
+
+TEST_F(AgreementRuleEditorTest, TheGrammarTreeOpensTheDemoRuleAndOkStoresTheEditedRule)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM group = SubjectAgreement();
+    ASSERT_NE(group, nullptr);
+    HTREEITEM rule = Tree().GetChildItem(group);
+    ASSERT_NE(rule, nullptr);
+    DoubleClick(rule);
+    CAgreementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->GetSafeHwnd());
+    EXPECT_TRUE(d->IsWindowVisible());
+    QApplication::processEvents();
+
+    // The rule as stored: structure 1 of 1, copied feature 1 of 2.
+    EXPECT_EQ(Text(*d, IDC_RULE_GROUP), u"Subject Agreement");
+    EXPECT_EQ(Text(*d, IDC_RULE_CATEGORY), u"Verbs");
+    EXPECT_EQ(Text(*d, IDC_FC_STRUCTURE_NUMBER), u"1/1");
+    EXPECT_EQ(Text(*d, IDC_FC_FEATURE_NUMBER), u"1/2");
+    EXPECT_EQ(Text(*d, IDC_FC_FEATURE_TO_COPY), u"Number");
+    EXPECT_EQ(Text(*d, IDC_FC_NEW_NAME), u"Subject Number");
+    EXPECT_EQ(Text(*d, IDC_FC_DEFAULT_VALUE), u"Source Unavailable");
+    EXPECT_EQ(d->InputGrid.GetColumns().GetCount(), 4);
+    EXPECT_EQ(d->SourcePosition, 1);
+    EXPECT_EQ(d->DestinationPosition, 2);
+    EXPECT_FALSE(d->GetDlgItem(IDC_FC_OUTPUT_GRID)->IsWindowVisible()) << "a Feature Copying rule";
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 141);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/feature-copying-rule.png"));
+
+    // Resting on the copy arrow lists the features copied; the tip stays
+    // while the pointer stays in the strip and goes when it leaves the grid.
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(d->InputGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b));
+    d->OnMouseMoveGrid1325(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 3));
+    EXPECT_EQ(d->StructureTipWindow.TipShown, 1);
+    EXPECT_EQ(d->StructureTipWindow.ShownText(),
+        u"  Number - Subject Number -   \r\n  Person - Subject Person -   \r\n")
+        << "the demo stores its defaults empty";
+    d->OnMouseMoveGrid1325(0, 0, static_cast<long>(l + 5), static_cast<long>(t + 4));
+    EXPECT_EQ(d->StructureTipWindow.TipShown, 1);
+    EXPECT_EQ(d->HoverPosition, 1);
+    d->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(d->StructureTipWindow.TipShown, 0);
+    EXPECT_EQ(d->HoverPosition, -1);
+
+    // The second copied feature, then a new name for it.
+    static_cast<CSpinButtonCtrl*>(d->GetDlgItem(IDC_FC_FEATURE_SPIN))->SetPos(2);
+    d->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2),
+        reinterpret_cast<LPARAM>(d->GetDlgItem(IDC_FC_FEATURE_SPIN)->GetSafeHwnd()));
+    EXPECT_EQ(Text(*d, IDC_FC_FEATURE_TO_COPY), u"Person");
+    EXPECT_EQ(Text(*d, IDC_FC_FEATURE_NUMBER), u"2/2");
+    CTestScript::SetText(*d, IDC_FC_NEW_NAME, u"Subject's Person");
+    // An apostrophe is refused as the stored lists are read by name.
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"The character ' is not allowed in the new name for this copied feature.  Please correct this situation.");
+    CTestScript::SetText(*d, IDC_FC_NEW_NAME, u"Subject Persons");
+    // The structures' comments are stored "-*-"-ended, one after another.
+    d->CommentBox.SetWindowText(u"  agreement -*- of the subject");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(38), u"A structure's comment can't hold \"-*-\"");
+    d->CommentBox.SetWindowText(u"  agreement of the subject");
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_FeatureCopying SET [References] = '4,8,1,1^'");
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor() ? Editor()->GetSafeHwnd() : nullptr, nullptr) << "WM_USER+7 closed the editor";
+
+    EXPECT_EQ(Stored(u"NewName"), u"Subject Number^Subject Persons^");
+    EXPECT_EQ(Stored(u"SourceFeature"), u"Number^Person^");
+    EXPECT_EQ(Stored(u"DefaultCharacters"), u"--");
+    EXPECT_EQ(Stored(u"Structure"), u"1**2**{~|c-~|\r\n.~|N-~|\r\n.~|V-~|\r\n}~|~|\r\n>|<");
+    EXPECT_EQ(Stored(u"Comment"), u"  agreement of the subject-*-");
+    EXPECT_EQ(Stored(u"[References]"), u"") << "the rule changed, so where it applied is stale";
+    EXPECT_EQ(Tree().GetItemText(rule), u"1. Number and person of the subject");
+}
+
+TEST_F(AgreementRuleEditorTest, CancelStoresNothingAndANewRuleIsBuiltThroughTheButtons)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString before = Stored(u"NewName");
+    HTREEITEM group = SubjectAgreement();
+    DoubleClick(Tree().GetChildItem(group));
+    ASSERT_NE(Editor(), nullptr);
+    CTestScript::SetText(*Editor(), IDC_FC_NEW_NAME, u"Changed");
+    CTestScript::Click(*Editor(), IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_EQ(Stored(u"NewName"), before);
+
+    // A new rule in the group.
+    DoubleClick(group);
+    CAgreementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(*d, IDC_FC_STRUCTURE_NUMBER), u"1/1");
+    EXPECT_FALSE(d->GetDlgItem(IDC_FC_FEATURE_TO_COPY)->IsWindowEnabled());
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"You must enter a name for this rule.");
+
+    // { N V }: NP around the noun, the noun as the source, the verb as the
+    // destination.
+    // Insert Word takes the word from the word picker; Add Word on the same
+    // word takes its entry off again, leaving any noun or verb.
+    int pickedCategory = 1;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        w.Out.category = w.In.mode == 3 ? w.In.category : pickedCategory;
+        w.Out.index = 1;
+        return IDOK;
+    });
+    CTestScript::Click(*d, IDC_FC_INSERT_WORD);
+    ClickCell(*d, 1);
+    pickedCategory = 2;
+    ClickCell(*d, 1, true);
+    EXPECT_EQ(d->InputPositions.At(1).TargetWords, GetTargetEntryID(*m_doc, 1, 0));
+    EXPECT_EQ(d->InputPositions.At(2).TargetWords, GetTargetEntryID(*m_doc, 2, 0));
+    CTestScript::Click(*d, IDC_FC_ADD_WORD);
+    ClickCell(*d, 1);
+    ClickCell(*d, 2);
+    EXPECT_EQ(picker.Calls.size(), 4u);
+    CTestScript::Click(*d, IDC_FC_NP);
+    ClickCell(*d, 1);
+    ClickCell(*d, 2, true);
+    EXPECT_EQ(Words(*d), (std::vector<CString>{u"{|c-", u"(|n-,,", u"|N-", u")|", u"|V-", u"}|"}));
+    CTestScript::Click(*d, IDC_FC_SPECIFY_SOURCE);
+    m_script.AnswerMessageBox(IDOK);
+    ClickCell(*d, 5);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"Please select a word, an opening phrase boundary, or an opening clause bounary.");
+    ClickCell(*d, 2);
+    EXPECT_EQ(Text(*d, IDC_FC_SPECIFY_SOURCE), u"Specify Destination");
+    m_script.AnswerMessageBox(IDOK);
+    ClickCell(*d, 0);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(47), u"The destination constituent must be from the cu");
+    ClickCell(*d, 4);
+    EXPECT_EQ(d->SourcePosition, 2);
+    EXPECT_EQ(d->DestinationPosition, 4);
+    EXPECT_TRUE(d->GetDlgItem(IDC_FC_FEATURE_TO_COPY)->IsWindowEnabled());
+    CTestScript::Select(*d, IDC_FC_FEATURE_TO_COPY, 1);
+    d->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FC_FEATURE_TO_COPY, CBN_SELCHANGE),
+        reinterpret_cast<LPARAM>(d->GetDlgItem(IDC_FC_FEATURE_TO_COPY)->GetSafeHwnd()));
+    EXPECT_EQ(Text(*d, IDC_FC_FEATURE_TO_COPY), u"Number");
+    EXPECT_EQ(Text(*d, IDC_FC_DEFAULT_VALUE), u"Source Unavailable");
+    CTestScript::Select(*d, IDC_FC_DEFAULT_VALUE, 5);
+    d->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FC_DEFAULT_VALUE, CBN_SELCHANGE),
+        reinterpret_cast<LPARAM>(d->GetDlgItem(IDC_FC_DEFAULT_VALUE)->GetSafeHwnd()));
+    CTestScript::SetText(*d, IDC_FC_NEW_NAME, u"Subject Number^2");
+    d->NameBox.SetSel(-1, -1);
+    d->NameBox.ReplaceSel(u"Number of the noun phrase");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"The character ^ is not allowed in the new name for this copied feature.  Please correct this situation.");
+    CTestScript::SetText(*d, IDC_FC_NEW_NAME, u"NP Number");
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/feature-copying-new.png"));
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(Stored(u"RulesName", 2), u"  Number of the noun phrase");
+    EXPECT_EQ(Stored(u"Structure", 2),
+        u"2**4**{~|c-~|\r\n(~|n-,,~|-1\r\n~|N-~|\r\n)~|~|-1\r\n~|V-~|\r\n}~|~|\r\n>|<");
+    EXPECT_EQ(Stored(u"DefaultValue", 2), u"Plural^");
+    EXPECT_EQ(Stored(u"DefaultCharacters", 2), u"P");
+    EXPECT_EQ(ChildCount(Tree(), group), 2) << "the new rule's item";
+
+    // What was stored is what the generator applies.
+    BOOL found = FALSE;
+    const CString text = m_doc->FormatLoadedRule(1, 2, u"Subject Agreement", 2, found);
+    ASSERT_TRUE(found);
+    CExecuteRules engine;
+    CRecordingCallbacks window;
+    engine.Document = m_doc.get();
+    engine.Window = &window;
+    LoadVerse(*m_doc, engine, {{u"{", u"C-D"}, {u"(", u"n-"}, {u"dog", u"N-1AbDM"}, {u")"}, {u"run", u"V-1APx"},
+                                  {u"}"}});
+    AimAtRule(engine, 1, 2, u"Subject Agreement", 2, 4);
+    engine.ApplyRuleAtPosition(text);
+    EXPECT_TRUE(engine.RuleApplied);
+}
+
+TEST_F(AgreementRuleEditorTest, SelectARuleToEditRunsTheEditorModallyAndAMissingRuleIsNotEdited)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 1;
+    in.category = 2;
+    in.group = 1;
+    in.rule = 1;
+    OpenerResults out;
+    m_script.OnDialogOnce<CAgreementRuleDlg>([](CAgreementRuleDlg& d) {
+        EXPECT_EQ(d.RuleRowPosition, 0);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
+
+    // A rule the group no longer holds is refused, never shown as another.
+    in.rule = 7;
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"This rule could not be read from the project, so it cannot be edited.");
+    EXPECT_EQ(Stored(u"RulesName", 2), u"<none>");
+
+    // Another project's rule is shown; OK says that nothing is saved.
+    in.rule = 1;
+    m_script.AnswerMessageBox(IDOK);
+    in.language = u"English";
+    m_script.OnDialogOnce<CAgreementRuleDlg>([](CAgreementRuleDlg& d) {
+        CTestScript::SetText(d, IDC_FC_NEW_NAME, u"Other");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(37), u"This rule belongs to the grammar of E");
+    EXPECT_EQ(Stored(u"NewName"), u"Subject Number^Subject Person^");
+}
+
+TEST_F(AgreementRuleEditorTest, AFeatureSettingRulePairsEachInputStructureWithItsOutput)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.category = 2;
+        w.Out.index = 1;
+        return IDOK;
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 1;
+    in.category = 2;
+    in.group = 1;
+    in.rule = 0;
+    OpenerResults out;
+    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
+        CTestScript::Click(d, IDC_FC_FEATURE_SETTING);
+        EXPECT_EQ(d.TypeOfRule, 1);
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 142);
+        EXPECT_TRUE(d.GetDlgItem(IDC_FC_OUTPUT_GRID)->IsWindowVisible());
+        EXPECT_FALSE(d.GetDlgItem(IDC_FC_FEATURE_TO_COPY)->IsWindowVisible());
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_FC_OUTPUT_STRUCTURE);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Before you can enter the output structure, you must enter at least one Verb into the input structure.");
+        EXPECT_EQ(d.StructureSide, 0);
+
+        CTestScript::Click(d, IDC_FC_INSERT_WORD);
+        ClickCell(d, 1);
+        CTestScript::Click(d, IDC_FC_OUTPUT_STRUCTURE);
+        EXPECT_EQ(d.StructureSide, 1);
+        EXPECT_EQ(d.OutputGrid.GetColumns().GetCount(), 3) << "the output starts as a copy of the input";
+        EXPECT_EQ(d.OutputPositions.At(1), d.InputPositions.At(1));
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/feature-setting-rule.png"));
+
+        // A copy of the structure becomes structure 2 and is shown.
+        m_script.AnswerMessageBox(IDYES);
+        CTestScript::Click(d, IDC_FC_COPY_STRUCTURE);
+        EXPECT_EQ(d.CurrentStructure, 1);
+        EXPECT_EQ(Text(d, IDC_FC_STRUCTURE_NUMBER), u"2/2");
+        EXPECT_EQ(d.Lists.OutputStructureTexts[1], d.Lists.OutputStructureTexts[0]);
+        m_script.AnswerMessageBox(IDYES);
+        CTestScript::Click(d, IDC_FC_DELETE_STRUCTURE);
+        EXPECT_EQ(d.CurrentStructure, 0);
+        EXPECT_TRUE(d.Lists.InputStructureTexts[1].IsEmpty());
+
+        d.NameBox.SetSel(-1, -1);
+        d.NameBox.ReplaceSel(u"Set the verb");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDOK);
+    const CString verb = u"0----~|V-~|" + GetTargetEntryID(*m_doc, 2, 0) + u"\r\n";
+    EXPECT_EQ(Stored(u"TypeOfRule", 2), u"1");
+    EXPECT_EQ(Stored(u"Structure", 2), u"{~|c-~|\r\n" + verb + u"}~|~|\r\n>|<");
+    EXPECT_EQ(Stored(u"OutputStructures", 2), u"{~|c-~|\r\n" + verb + u"}~|~|\r\n>|<");
+    EXPECT_EQ(Stored(u"SourceFeature", 2), u"");
+    EXPECT_EQ(out.ruleName, u"  Set the verb^");
+}
+
+}  // namespace

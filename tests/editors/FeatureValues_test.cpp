@@ -1,0 +1,166 @@
+// "New Feature Values" as its openers show it, through the opener table, on
+// the demo project: a target feature just made gets its values and every
+// word of the category its first value; refusals keep the dialog open; and
+// Cancel leaves no feature without values behind.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <array>
+#include <cstdlib>
+#include <functional>
+
+#include "document/QM1Doc.h"
+#include "editors/RuleDialogs/FeatureValuesDlg.h"
+#include "editors/RuleDialogs/RuleDialogIds.h"
+#include "editors/RuleDialogs/RuleDialogWindows.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/support/MainFrameFixture.h"
+
+namespace {
+
+using D = CFeatureValuesDlg;
+constexpr int Verbs = 2;
+const CString TooFew = u"Please enter at least two feature values for this feature.";
+
+class FeatureValuesTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        OpenWithCommand(0);
+        ASSERT_EQ(m_doc->AddTargetFeature(Verbs, u"Aspect"), 1);
+        const CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(Verbs);
+        for (int i = 0; i < verbs->Count; ++i)
+            m_verbFeatures.push_back(verbs->Features.GetAt(i));
+        ASSERT_FALSE(m_verbFeatures.empty());
+    }
+
+    static void Type(D& dlg, long row, long column, const char* text)
+    {
+        CDataGrid& grid = *dlg.Grid.GetGrid();
+        CGridDriver(dlg.Grid).Click(row, column);
+        grid.BeginEdit();
+        auto* entry = qobject_cast<QLineEdit*>(DataGridEditor(grid));
+        ASSERT_NE(entry, nullptr) << row << "," << column;
+        entry->setText(QString::fromUtf8(text));
+        CGridDriver(dlg.Grid).Key(Qt::Key_Return);
+    }
+    static CString Cell(D& dlg, long row, long column) { return dlg.Grid.GetGrid()->GetCellValue(row, column); }
+
+    // Runs the dialog for the new verb feature as an opener does.
+    INT_PTR Run(std::function<void(D&)> person)
+    {
+        m_script.OnDialogOnce<D>([person](D& dlg) { person(dlg); });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = Verbs;
+        in.text = u"Aspect";
+        OpenerResults out;
+        return CWindowOpeners::RunModal(OpenerWindow::FeatureValues, in, out, nullptr);
+    }
+    CString Stored() { return m_doc->LookupFeatureValues(Verbs, u"Aspect", TRUE, CString()); }
+    BOOL FeatureExists()
+    {
+        const int count = m_doc->GetFeatureCount(Verbs, TRUE, CString());
+        for (int n = 1; n <= count; ++n)
+            if (m_doc->GetFeatureName(Verbs, n, TRUE, CString()) == u"Aspect")
+                return TRUE;
+        return FALSE;
+    }
+
+    std::vector<CString> m_verbFeatures;
+};
+
+TEST_F(FeatureValuesTest, ValuesAreStoredAndEveryVerbGetsTheFirstOne)
+{
+    const INT_PTR answer = Run([](D& dlg) {
+        CString name;
+        dlg.GetDlgItemText(IDC_FV_FEATURE_NAME, name);
+        EXPECT_EQ(name, u"Aspect");
+        EXPECT_EQ(dlg.SendMessage(WM_HELPHITTEST, 0, 0), 0x20088);
+        // Each name offers a free character of its own.
+        Type(dlg, 0, 0, "Masculine");
+        EXPECT_EQ(Cell(dlg, 0, 1), u"M");
+        Type(dlg, 1, 0, "Male");
+        EXPECT_EQ(Cell(dlg, 1, 1), u"m");
+        Type(dlg, 2, 0, "Mixed");
+        EXPECT_EQ(Cell(dlg, 2, 1), u"i");
+        // A row left empty between values loses nothing below it.
+        Type(dlg, 4, 0, "Neuter");
+        EXPECT_EQ(Cell(dlg, 4, 1), u"N");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/editors/feature-values.png"));
+        CTestScript::Click(dlg, IDOK);
+    });
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_TRUE(m_script.Messages().empty());
+    EXPECT_EQ(Stored(), u"Masculine/M|Male/m|Mixed/i|Neuter/N|");
+    const CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(Verbs);
+    for (int i = 0; i < verbs->Count; ++i)
+        EXPECT_EQ(verbs->Features.GetAt(i), m_verbFeatures[static_cast<std::size_t>(i)] + u"M") << i;
+}
+
+TEST_F(FeatureValuesTest, EachRefusalSaysWhyAndCancelLeavesNoHalfMadeFeature)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::array<const char*, 3>> typed;  // row, column, text
+        CString message;
+    };
+    const Case cases[] = {
+        {"one value", {{"0", "0", "Singular"}}, TooFew},
+        {"two characters",
+            {{"0", "0", "Singular"}, {"1", "0", "Plural"}, {"1", "1", "aA"}},
+            u"The character 'aA' in row 2 is not a valid character.  Please use only the upper and lower case "
+            u"alphabetic characters and the numerals."},
+        {"a character twice",
+            {{"0", "0", "Singular"}, {"1", "0", "Plural"}, {"1", "1", "S"}},
+            u"The character 'S' has been used for a second time in row 2.  Please correct this situation."},
+        {"a name emptied",
+            {{"0", "0", "Singular"}, {"1", "0", "Plural"}, {"1", "0", ""}},
+            u"Please enter a Value Name for row 2."},
+        {"a character emptied",
+            {{"0", "0", "Singular"}, {"1", "0", "Plural"}, {"2", "0", "Dual"}, {"2", "1", ""}},
+            u"Please enter a Character for row 3."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        const INT_PTR answer = Run([&c](D& dlg) {
+            for (const auto& [row, column, text] : c.typed)
+                Type(dlg, std::atoi(row), std::atoi(column), text);
+            CTestScript::Click(dlg, IDOK);
+            EXPECT_FALSE(dlg.IsEnded());
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(answer, IDCANCEL);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{c.message});
+        EXPECT_TRUE(Stored().IsEmpty());
+        // Cancel took the feature the opener had made, values and all.
+        EXPECT_FALSE(FeatureExists());
+        ASSERT_EQ(m_doc->AddTargetFeature(Verbs, u"Aspect"), 1);
+    }
+}
+
+TEST_F(FeatureValuesTest, SeparatorsInAValueNameAreRefusedAtOnce)
+{
+    for (const char* name : {"a/b", "a|b"}) {
+        SCOPED_TRACE(name);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        Run([name](D& dlg) {
+            Type(dlg, 0, 0, name);
+            EXPECT_EQ(Cell(dlg, 0, 0), CString());
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        const CString c = CString::FromUtf8(std::string(1, name[1]));
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The character '" + c +
+                                               u"' is not permitted in a feature value's name.  Please enter a new "
+                                               u"Value Name."});
+        ASSERT_EQ(m_doc->AddTargetFeature(Verbs, u"Aspect"), 1);
+    }
+}
+
+}  // namespace

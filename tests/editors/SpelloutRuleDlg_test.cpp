@@ -1,0 +1,690 @@
+// The "Spellout Rule" editor opened as a linguist opens it: from the
+// development view's grammar tree, from the Lexical Rules dialog and through
+// the opener table, on the demo project's rules and on a rule of every kind;
+// what it shows, what OK stores and what the generator then makes.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "docshared/PromptDlg.h"
+#include "docshared/TesselUtils.h"
+#include "editors/Spellout/SpelloutResources.h"
+#include "editors/Spellout/SpelloutRuleDlg.h"
+#include "generator/ExecuteRules.h"
+#include "tests/generator/RecordingCallbacks.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+#include "views/Development/DevelopmentResources.h"
+#include "views/GenerateText/GenerateTextResources.h"
+#include "views/LexicalRules/LexicalRulesDlg.h"
+#include "views/LexicalRules/LexicalRulesIds.h"
+
+namespace {
+
+using D = CSpelloutRuleDlg;
+
+class SpelloutRuleDlgTest : public GrammarTreeTest {
+protected:
+    void SetUp() override
+    {
+        RegisterGenerateTextResources();
+        RegisterDevelopmentResources();
+        GrammarTreeTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (m_lexicalRules && m_lexicalRules->GetSafeHwnd())
+            m_lexicalRules->DestroyWindow();
+        m_lexicalRules.reset();
+        GrammarTreeTest::TearDown();
+    }
+
+    // A child whose text holds the words.
+    HTREEITEM ChildHolding(HTREEITEM parent, const CString& words)
+    {
+        for (HTREEITEM c = Tree().GetChildItem(parent); c; c = Tree().GetNextSiblingItem(c))
+            if (Tree().GetItemText(c).Find(words) >= 0)
+                return c;
+        return nullptr;
+    }
+    // The spellout rules of a category and group in the grammar tree, opened.
+    HTREEITEM SpelloutGroup(const CString& category, const CString& group)
+    {
+        HTREEITEM spellout = Child(Tree(), Synthesis(), u"Spellout Rules");
+        if (!spellout)
+            return nullptr;
+        Expand(spellout);
+        HTREEITEM words = Child(Tree(), spellout, category);
+        if (!words)
+            return nullptr;
+        Expand(words);
+        HTREEITEM item = ChildHolding(words, group);
+        if (item)
+            Expand(item);
+        return item;
+    }
+    // The modeless editor the view opened.
+    D* ViewEditor()
+    {
+        QApplication::processEvents();
+        auto& slot = View()->ToolWindow(OpenerWindow::SpelloutRule);
+        return slot && slot->HasWindow() ? dynamic_cast<D*>(slot->Window()) : nullptr;
+    }
+
+    // One verse of the demo passage as the Generate Text view makes it.
+    CString Generate(int verse)
+    {
+        m_doc->ClearGeneratorCaches();
+        CExecuteRules engine;
+        engine.Document = m_doc.get();
+        engine.Window = &m_callbacks;
+        CTesselUtils utils;
+        int count = utils.LoadVerse(8, 1, verse, 4, m_doc.get(), FALSE, FALSE, FALSE);
+        if (m_doc->PreviousVerseTransferRulesExist)
+            utils.LoadPreviousSentence(8, 1, verse, 0, 4, m_doc.get());
+        count = engine.PreprocessVerse(4, 8, 1, verse, count, FALSE, FALSE, FALSE);
+        const int result = engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, 4, 8, 1, verse, FALSE, FALSE, FALSE,
+                                                      FALSE, 2);
+        return result > 0 ? m_doc->GeneratedText : CString();
+    }
+
+    SpelloutRuleRecord Stored(int mode, int category, const CString& group, int rule)
+    {
+        SpelloutRuleRecord r;
+        EXPECT_GE(r.Load(*m_doc, mode, category, group, rule), 0);
+        return r;
+    }
+
+    // The fields of a row, readable in a failure.
+    static std::vector<std::string> Fields(const SpelloutRuleRecord& r)
+    {
+        std::vector<std::string> f;
+        for (const CString* s : {&r.GroupName, &r.RulesName, &r.RulesParsing, &r.BaseForm, &r.Morpheme, &r.Parsing,
+                 &r.Comment, &r.InfixPlaceHolder, &r.TargetWord, &r.CommentFonts, &r.TableComments, &r.NameFonts,
+                 &r.GrammarTopics, &r.InputStructures, &r.OutputStructures})
+            f.push_back(s->ToUtf8());
+        f.push_back(std::to_string(r.Kind) + "/" + std::to_string(r.Modification) + "/" + std::to_string(r.Status));
+        return f;
+    }
+    static CString Text(CWnd& dlg, int id)
+    {
+        CString text;
+        dlg.GetDlgItemText(id, text);
+        return text;
+    }
+    static CString BoxText(CRichEdit3Ctrl& box)
+    {
+        CString text;
+        box.GetText(text, 1200);
+        return text;
+    }
+    static CString Selected(CWnd& dlg, int id)
+    {
+        auto* combo = static_cast<CComboBox*>(dlg.GetDlgItem(id));
+        CString text;
+        if (combo->GetCurSel() >= 0)
+            combo->GetLBText(combo->GetCurSel(), text);
+        return text;
+    }
+    static bool Visible(CWnd& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowVisible(); }
+    static void Screenshot(CWnd& dlg, const char* name)
+    {
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            dlg, CTestEnvironment::OutputFolder() + u"/editors/spellout/" + CString::FromUtf8(name) + u".png"));
+    }
+
+    // The editor run modally through the opener table on a rule.
+    INT_PTR RunEditor(int mode, int category, int group, int rule, std::function<void(D&)> handler,
+                      const CString& language = CString())
+    {
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = mode;
+        in.category = category;
+        in.group = group;
+        in.rule = rule;
+        in.language = language;
+        m_script.OnDialogOnce<D>([handler](D& d) {
+            d.UpdateWindow();
+            AfxPumpMessages();
+            handler(d);
+        });
+        OpenerResults out;
+        return CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
+    }
+
+    // A cell typed as a person types it: click, edit, Enter.
+    static void TypeCell(CDatatbl& grid, long row, long column, const char* text)
+    {
+        CGridDriver(grid).Click(row, column);
+        grid.GetGrid()->BeginEdit();
+        auto* entry = qobject_cast<QLineEdit*>(DataGridEditor(*grid.GetGrid()));
+        ASSERT_NE(entry, nullptr);
+        entry->setText(QString::fromUtf8(text));
+        CGridDriver(grid).Key(Qt::Key_Return);
+    }
+    static CString Cell(CDatatbl& grid, long row, long column)
+    {
+        return grid.GetGrid()->GetCellValue(row, column);
+    }
+
+    // The Lexical Rules dialog as the development view embeds it.
+    CLexicalRulesDlg& OpenLexicalRules(int mode, int category)
+    {
+        m_lexicalRules = std::make_unique<CLexicalRulesDlg>(static_cast<CFormView*>(nullptr));
+        m_lexicalRules->m_pDoc = m_doc.get();
+        m_lexicalRules->m_nMode = mode;
+        m_lexicalRules->m_nCategory = category;
+        EXPECT_TRUE(m_lexicalRules->Create());
+        QApplication::processEvents();
+        return *m_lexicalRules;
+    }
+    HTREEITEM RuleTreeChild(HTREEITEM parent, const CString& words)
+    {
+        CTreeCtrl& tree = m_lexicalRules->m_RuleTree;
+        for (HTREEITEM c = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); c; c = tree.GetNextSiblingItem(c))
+            if (tree.GetItemText(c).Find(words) >= 0)
+                return c;
+        return nullptr;
+    }
+    D* LexicalRulesEditor()
+    {
+        QApplication::processEvents();
+        auto& slot = m_lexicalRules->m_pSpelloutRuleDlg;
+        return slot && slot->HasWindow() ? dynamic_cast<D*>(slot->Window()) : nullptr;
+    }
+
+    CRecordingCallbacks m_callbacks;
+    std::unique_ptr<CLexicalRulesDlg> m_lexicalRules;
+};
+
+TEST_F(SpelloutRuleDlgTest, TheGrammarTreeOpensTheDemoPluralRuleAndItsSavedSuffixFormsTheVerse)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    EXPECT_EQ(Generate(4), CString(u"The sons married Moabite women."));
+    HTREEITEM number = SpelloutGroup(u"Nouns", u"Number");
+    ASSERT_NE(number, nullptr);
+    HTREEITEM rule = ChildHolding(number, u"Regular plurals");
+    ASSERT_NE(rule, nullptr);
+    DoubleClick(rule);
+    D* dlg = ViewEditor();
+    ASSERT_NE(dlg, nullptr);
+
+    CString title;
+    dlg->GetWindowText(title);
+    EXPECT_EQ(title, CString(u"Spellout Rule"));
+    EXPECT_EQ(Text(*dlg, IDC_RULE_CATEGORY), CString(u"Nouns"));
+    EXPECT_EQ(Text(*dlg, IDC_RULE_GROUP), CString(u"Number"));
+    EXPECT_EQ(BoxText(dlg->NameBox), CString(u"  Regular plurals: -s"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_RULE_KIND), CString(u"Simple"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_MODIFICATION_KIND), CString(u"Suffix"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_BASE_FORM), CString(u"Current entry"));
+    EXPECT_EQ(Text(*dlg, IDC_SR_AFFIX_LABEL), CString(u"Suffix:"));
+    EXPECT_EQ(Text(*dlg, IDC_SR_TAG_LABEL), CString(u"Suffix's Tag:"));
+    EXPECT_EQ(Text(*dlg, IDC_SR_TAG), CString(u"Plural"));
+    EXPECT_EQ(BoxText(dlg->AffixTextEdit), CString(u"s"));
+    EXPECT_TRUE(dlg->AffixTextEdit.IsWindowVisible());
+    EXPECT_NE(dlg->AffixTextEdit.GetDlgCtrlID(), dlg->HoverTipEdit.GetDlgCtrlID());
+    EXPECT_TRUE(dlg->IsDlgButtonChecked(IDC_RULE_STATUS));
+    EXPECT_FALSE(Visible(*dlg, IDC_SR_TABLE_GRID));
+    EXPECT_FALSE(Visible(*dlg, IDC_SR_MORPHEME_TYPE));
+    EXPECT_EQ(dlg->SendMessage(WM_HELPHITTEST, 0, 0), 0x200BC);
+    // Commands that come later are greyed, not silent.
+    EXPECT_FALSE(dlg->GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
+    Screenshot(*dlg, "simple-suffix");
+
+    // A suffix of blanks is no suffix: refused, and the editor stays.
+    dlg->AffixTextEdit.SetTextEx(u"   ", 1200, ST_DEFAULT);
+    m_script.AnswerMessageBox(u"You must enter the suffix for this rule.", IDOK);
+    CTestScript::Click(*dlg, IDOK);
+    ASSERT_EQ(ViewEditor(), dlg);
+    EXPECT_EQ(Stored(1, 1, u"Number", 2).Morpheme, CString(u"s"));
+
+    dlg->AffixTextEdit.SetTextEx(u"es", 1200, ST_DEFAULT);
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& d) { d.EndDialog(IDCANCEL); });  // no topics now
+    CTestScript::Click(*dlg, IDOK);
+    EXPECT_EQ(ViewEditor(), nullptr) << "the view destroys the saved editor";
+    const SpelloutRuleRecord saved = Stored(1, 1, u"Number", 2);
+    EXPECT_EQ(saved.Morpheme, CString(u"es"));
+    EXPECT_EQ(saved.Parsing, CString(u"Plural"));
+    EXPECT_EQ(saved.RulesName, CString(u"  Regular plurals: -s"));
+    EXPECT_EQ(saved.BaseForm, CString(u"Current entry"));
+    EXPECT_EQ(saved.Modification, 1);
+    EXPECT_EQ(Tree().GetItemText(rule), CString(u"2. Simple:  Regular plurals: -s"));
+    EXPECT_EQ(Generate(4), CString(u"The sones married Moabite women."));
+}
+
+TEST_F(SpelloutRuleDlgTest, ANewRuleOfAGroupStartsAsASimplePrefixAndOkAddsIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM articles = SpelloutGroup(u"Nouns", u"Articles");
+    ASSERT_NE(articles, nullptr);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Articles", TRUE, CString());
+    DoubleClick(articles);
+    D* dlg = ViewEditor();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(Selected(*dlg, IDC_SR_RULE_KIND), CString(u"Simple"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_MODIFICATION_KIND), CString(u"Prefix"));
+    EXPECT_EQ(BoxText(dlg->NameBox), CString(u"  "));
+    EXPECT_TRUE(dlg->IsDlgButtonChecked(IDC_RULE_STATUS));
+    // The dashed kinds are refused and the list keeps its choice.
+    EXPECT_EQ(CTestScript::ComboEntries(*dlg, IDC_SR_RULE_KIND),
+              (std::vector<CString>{u"Simple", u"Morphophonemic", u"Lexical Form Selection", u"Table",
+                  u"Phrase Builder", u"Suppletive Forms"}));
+
+    dlg->NameBox.SetTextEx(u"  Plural prefix", 1200, ST_DEFAULT);
+    dlg->AffixTextEdit.SetTextEx(u"ma", 1200, ST_DEFAULT);
+    CComboBox& tag = *static_cast<CComboBox*>(dlg->GetDlgItem(IDC_SR_TAG));
+    tag.SetWindowText(u"PL");
+    m_script.AnswerMessageBox(u"You haven't specified any features for this rule.  Do you want this rule to apply "
+                              u"to every Noun that satisfies the structures?",
+                              IDYES);
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& d) { d.EndDialog(IDCANCEL); });  // no topics now
+    CTestScript::Click(*dlg, IDOK);
+    EXPECT_EQ(ViewEditor(), nullptr);
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Articles", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Articles", before + 1);
+    EXPECT_EQ(added.RulesName, CString(u"  Plural prefix"));
+    EXPECT_EQ(added.Kind, 0);
+    EXPECT_EQ(added.Modification, 0);
+    EXPECT_EQ(added.Morpheme, CString(u"ma"));
+    EXPECT_EQ(added.Parsing, CString(u"PL"));
+    EXPECT_NE(ChildHolding(articles, u"Plural prefix"), nullptr);
+}
+
+// Every kind stored, opened through the opener table and saved with OK
+// unchanged: the row reads back as it was, and the layout is the kind's.
+TEST_F(SpelloutRuleDlgTest, EveryKindOpensWithItsLayoutAndOkKeepsItsRow)
+{
+    OpenWithCommand(0);
+    auto rule = [](int kind, int modification, const CString& rulesParsing, const CString& morpheme,
+                    const CString& parsing, const CString& targetWord, const CString& tableComments) {
+        SpelloutRuleRecord r;
+        r.Category = 1;
+        r.GroupName = u"Number";
+        r.Kind = kind;
+        r.RulesName = u"  Rule";
+        r.Modification = modification;
+        r.RulesParsing = rulesParsing;
+        r.BaseForm = kind == 1 ? u"Current entry" : u"Current entry";
+        r.Morpheme = morpheme;
+        r.Parsing = parsing;
+        r.Comment = u"  ";
+        r.TargetWord = targetWord;
+        r.TableComments = tableComments;
+        r.GrammarTopics = u"|1|";
+        return r;
+    };
+    SpelloutLayer table;
+    table.Name = u"Regular";
+    table.General = u"P,";
+    table.RowLabels = {u"Row@"};
+    table.HeadingWidth = 140;
+    table.ColumnLabels = {u"General Form@", u"Other@"};
+    table.ColumnWidths = {100, 100};
+    table.Cells = {u"es (PL)", u"en"};
+    SpelloutLayer phrase;
+    phrase.Name = u"Forms";
+    phrase.RowLabels = {u"@"};
+    phrase.HeadingWidth = 200;
+    phrase.ColumnLabels = {u"Lexical Form@", u"Nouns@"};
+    phrase.ColumnWidths = {150, 150};
+    phrase.Cells = {u"Stem", u"child"};
+    SpelloutLayer forms;
+    forms.TriggerEntryId = u"17";
+    forms.RowLabels = {u"Forms@"};
+    forms.HeadingWidth = 200;
+    forms.ColumnLabels = {u"Plural@"};
+    forms.ColumnWidths = {200};
+    forms.Cells = {u"children"};
+    const auto layers = [](SpelloutLayerKind k, std::vector<SpelloutLayer> ls) {
+        std::vector<StoredSpelloutLayer> stored;
+        for (const SpelloutLayer& l : ls)
+            stored.push_back({l.Write(k), k == SpelloutLayerKind::Table ? CString(u"^^") : CString(), u"~$~"});
+        return JoinSpelloutLayers(k, stored);
+    };
+    const SpelloutLayerFields tables = layers(SpelloutLayerKind::Table, {table, table});
+    const SpelloutLayerFields phrases = layers(SpelloutLayerKind::PhraseBuilder, {phrase});
+    const SpelloutLayerFields supplements = layers(SpelloutLayerKind::Suppletive, {forms});
+    const struct {
+        const char* name;
+        SpelloutRuleRecord record;
+        CString kindEntry;
+        std::vector<int> shown, hidden;
+    } cases[] = {
+        {"morphophonemic", rule(1, 3, u"0000a|||||^^b|||||^", u"PL|", u"", u"", u""), u"Morphophonemic",
+            {IDC_SR_MORPHEME_TYPE, IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_LIST}, {IDC_SR_TAG, IDC_SR_BASE_FORM}},
+        {"lexical-form-selection", rule(2, 0, u"P,,,,,,,,,,,,,,,,,,I,^^", u"", u"", u"", u""),
+            u"Lexical Form Selection", {IDC_SR_FEATURES_TEXT, IDC_SR_BASE_FORM}, {IDC_SR_TAG, IDC_SR_TABLE_GRID}},
+        {"table", rule(3, 1, tables.RulesParsing, u"", u"Plural", u"", tables.TableComments), u"Table",
+            {IDC_SR_TABLE_GRID, IDC_SR_TABLE_COUNTER, IDC_SR_LAYER_NAME, IDC_SR_TAG},
+            {IDC_SR_PHRASE_BUILDER_GRID, IDC_SR_FEATURES_TEXT}},
+        {"phrase-builder", rule(4, 0, phrases.RulesParsing, u"0", u"", u"", phrases.TableComments),
+            u"Phrase Builder", {IDC_SR_PHRASE_BUILDER_GRID, IDC_SR_OUTPUT_GROUP, IDC_SR_PB_COUNTER},
+            {IDC_SR_TABLE_GRID, IDC_SR_MODIFICATION_KIND}},
+        {"suppletive-forms", rule(5, 3, supplements.RulesParsing, u"", u"P,", u"17,", supplements.TableComments),
+            u"Suppletive Forms", {IDC_SR_SUPPLETIVE_GRID, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_TRIGGER},
+            {IDC_SR_LAYER_NAME, IDC_SR_TABLE_GRID}},
+        {"simple-circumfix", rule(0, 5, u"P,", u"ka+na (PL)", u"PL", u"", u""), u"Simple",
+            {IDC_SR_CIRCUMFIX_SUFFIX, IDC_SR_SUFFIX_LABEL, IDC_SR_TAG}, {IDC_SR_INFIX_LOCATION}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpelloutRuleRecord record = c.record;
+        ASSERT_TRUE(record.Save(*m_doc, 1));
+        const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+        const SpelloutRuleRecord before = Stored(1, 1, u"Number", n);
+        const INT_PTR answer = RunEditor(1, 1, 1, n, [&](D& d) {
+            EXPECT_EQ(Selected(d, IDC_SR_RULE_KIND), c.kindEntry);
+            for (int id : c.shown)
+                EXPECT_TRUE(Visible(d, id)) << id;
+            for (int id : c.hidden)
+                EXPECT_FALSE(Visible(d, id)) << id;
+            Screenshot(d, c.name);
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(answer, IDOK);
+        SpelloutRuleRecord after = Stored(1, 1, u"Number", n);
+        EXPECT_EQ(Fields(after), Fields(before));
+    }
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+}
+
+TEST_F(SpelloutRuleDlgTest, TheLexicalRulesDialogOpensAFormsSuppletiveRuleWhoseLayersAreWalkedAndSaved)
+{
+    OpenWithCommand(0);
+    CLexicalRulesDlg& rules = OpenLexicalRules(1, 1);
+    HTREEITEM plural = RuleTreeChild(RuleTreeChild(nullptr, u"Noun Forms"), u"Plural");
+    ASSERT_NE(plural, nullptr);
+    HTREEITEM suppletive = RuleTreeChild(plural, u"Suppletive Forms");
+    ASSERT_NE(suppletive, nullptr);
+    rules.m_RuleTree.SelectItem(suppletive);
+    NMHDR hdr{};
+    LRESULT result = 0;
+    rules.OnDblclkRuleTree(&hdr, &result);
+    D* dlg = LexicalRulesEditor();
+    ASSERT_NE(dlg, nullptr);
+
+    CString title;
+    dlg->GetWindowText(title);
+    EXPECT_EQ(title, CString(u"Lexical Spellout Rule"));
+    EXPECT_EQ(Text(*dlg, IDC_RULE_GROUP_LABEL), CString(u"Form:"));
+    EXPECT_EQ(Text(*dlg, IDC_RULE_GROUP), CString(u"Plural"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_RULE_KIND), CString(u"Suppletive Forms"));
+    EXPECT_FALSE(Visible(*dlg, IDC_SR_STRUCTURES)) << "lexical rules have no structures";
+    EXPECT_FALSE(Visible(*dlg, IDC_SR_GLOSS));
+    EXPECT_EQ(Text(*dlg, IDC_SR_SUPPLETIVE_COUNTER), CString(u"1/3"));
+    EXPECT_EQ(Cell(dlg->SuppletiveGrid, 0, 0), CString(u"men"));
+    const std::vector<CString> triggers = CTestScript::ComboEntries(*dlg, IDC_SR_TRIGGER);
+    ASSERT_EQ(triggers.size(), 3u);
+    EXPECT_EQ(triggers[0].Left(3), CString(u"man"));
+    EXPECT_EQ(Selected(*dlg, IDC_SR_TRIGGER), triggers[0]) << "the shown layer's word";
+    auto& spin = *static_cast<CSpinButtonCtrl*>(dlg->GetDlgItem(IDC_SR_SUPPLETIVE_SPIN));
+    int lower = 0, upper = 0;
+    spin.GetRange(lower, upper);
+    EXPECT_EQ(std::make_pair(lower, upper), std::make_pair(1, 3)) << "never a layer before the first or after the last";
+    Screenshot(*dlg, "lexical-suppletive-forms");
+
+    // The first layer edited, then the next one shown: the edit waits in its layer.
+    TypeCell(dlg->SuppletiveGrid, 0, 0, "menfolk");
+    spin.ClickUp();
+    EXPECT_EQ(Text(*dlg, IDC_SR_SUPPLETIVE_COUNTER), CString(u"2/3"));
+    EXPECT_EQ(Cell(dlg->SuppletiveGrid, 0, 0), CString(u"wives"));
+    spin.ClickUp();
+    spin.ClickUp();  // past the last: stays on it
+    EXPECT_EQ(Text(*dlg, IDC_SR_SUPPLETIVE_COUNTER), CString(u"3/3"));
+    // A separator typed into a cell is refused when the layer is stored.
+    TypeCell(dlg->SuppletiveGrid, 0, 0, "wo|men");
+    m_script.AnswerMessageBox(
+        u"This text cannot hold \"|\", which the rule uses to separate its parts.  Please remove it.", IDOK);
+    CTestScript::Click(*dlg, IDOK);
+    ASSERT_EQ(LexicalRulesEditor(), dlg) << "the refused cell keeps the editor open";
+    TypeCell(dlg->SuppletiveGrid, 0, 0, "womenfolk");
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& d) { d.EndDialog(IDCANCEL); });
+    CTestScript::Click(*dlg, IDOK);
+    EXPECT_EQ(LexicalRulesEditor(), nullptr);
+
+    const SpelloutRuleRecord saved = Stored(0, 1, u"Plural", 2);
+    EXPECT_EQ(saved.Kind, 5);
+    EXPECT_EQ(saved.RulesParsing, CString(u"11>|<1|1|>|<2|200||menfolk|~!!~18>|<1|1|>|<2|200||wives|~!!~"
+                                          u"19>|<1|1|>|<2|200||womenfolk|~!!~"));
+    EXPECT_EQ(saved.Morpheme, CString());
+    EXPECT_EQ(saved.Parsing, CString(u"11,18,19,")) << "kept as it was stored";
+    EXPECT_EQ(saved.TargetWord, CString(u"11,18,19,")) << "the layers' own trigger words";
+    EXPECT_EQ(saved.TableComments, CString(u"~$~~!!~~$~~!!~~$~~!!~"));
+}
+
+TEST_F(SpelloutRuleDlgTest, RefusalsAndFailedSavesKeepTheEditorOpenAndTheRowAsItWas)
+{
+    OpenWithCommand(0);
+    const SpelloutRuleRecord before = Stored(1, 1, u"Number", 2);
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        // A dashed kind is refused, and the list goes back to the rule's kind.
+        OpenerInputs none;
+        d.RuleKind = 0;
+        auto& kinds = *static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_RULE_KIND));
+        kinds.DeleteString(2);
+        kinds.InsertString(2, u"--------");
+        m_script.AnswerMessageBox(u"The entry you selected is not valid.  Please select another entry.", IDOK);
+        CTestScript::Select(d, IDC_SR_RULE_KIND, 2);
+        EXPECT_EQ(Selected(d, IDC_SR_RULE_KIND), CString(u"Simple"));
+        EXPECT_TRUE(d.AffixTextEdit.IsWindowVisible());
+
+        // A name of blanks, then a tag with a bracket.
+        d.NameBox.SetTextEx(u"  ", 1200, ST_DEFAULT);
+        m_script.AnswerMessageBox(u"You must enter a name for this rule.", IDOK);
+        CTestScript::Click(d, IDOK);
+        d.NameBox.SetTextEx(u"  Regular plurals: -s", 1200, ST_DEFAULT);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"Pl[u]ral");
+        m_script.AnswerMessageBox(u"Square brackets ('[' and ']') cannot be used in the suffix's Tag.  Please change "
+                                  u"the Tag so that it doesn't include square brackets.",
+                                  IDOK);
+        CTestScript::Click(d, IDOK);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"Plural");
+
+        // The row's RulesParsing past what the store takes: nothing is
+        // written, and the editor stays for another try.
+        CString huge;
+        for (int i = 0; i < 20001; ++i)
+            huge += u"P,,,,,,,,,";
+        d.TableLayersText = huge;
+        m_script.AnswerMessageBox(u"This rule is too large.  Please reduce it, and save it again.", IDOK);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible()) << "still open after the failed save";
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
+    EXPECT_EQ(m_script.MessageTexts().size(), 4u);
+}
+
+TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownButNeverWritten)
+{
+    m_folder.CopyBuilt("English.mdb", "Other.mdb");
+    OpenWithCommand(0);
+    const SpelloutRuleRecord before = Stored(1, 1, u"Number", 2);
+    {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/Other.mdb");
+        db.Connection().Execute(u"UPDATE Rules_Spellout SET Morpheme = 'z' WHERE RulesName = 'Regular plurals: -s'");
+    }
+    const INT_PTR answer = RunEditor(
+        1, 1, 1, 2,
+        [&](D& d) {
+            CString title;
+            d.GetWindowText(title);
+            EXPECT_EQ(title, CString(u"Spellout Rule (Other, read only)"));
+            EXPECT_EQ(BoxText(d.AffixTextEdit), CString(u"z"));
+            d.AffixTextEdit.SetTextEx(u"zz", 1200, ST_DEFAULT);
+            m_script.AnswerMessageBox(
+                u"This rule belongs to the Other project.  It can be looked at here, but it is not saved.", IDOK);
+            CTestScript::Click(d, IDOK);
+        },
+        u"Other");
+    EXPECT_EQ(answer, IDCANCEL) << "closing without a save is no save";
+    EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
+    SpelloutRuleRecord other;
+    ASSERT_GE(other.Load(*m_doc, 1, 1, u"Number", 2, u"Other"), 0);
+    EXPECT_EQ(other.Morpheme, CString(u"z"));
+}
+
+// The demo's regular plural stored as a Table rule and as a Suppletive Forms
+// rule of "son" (EntryID 17): a cell typed in the editor's grid and saved
+// with OK is the word the generator makes.
+TEST_F(SpelloutRuleDlgTest, ACellTypedInALayeredRuleIsTheGeneratedWord)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+    const CString plural = rule.RulesParsing;
+    SpelloutLayer table;
+    table.Name = u"Regular";
+    table.General = plural;
+    table.RowLabels = {u"@"};
+    table.HeadingWidth = 140;
+    table.ColumnLabels = {u"General Form@"};
+    table.ColumnWidths = {100};
+    table.Cells = {u"es (PL)"};
+    SpelloutLayer forms;
+    forms.TriggerEntryId = u"17";
+    forms.RowLabels = {u"Forms@"};
+    forms.HeadingWidth = 140;
+    forms.ColumnLabels = {u"Plural@"};
+    forms.ColumnWidths = {100};
+    forms.Cells = {u"children"};
+    const struct {
+        const char* name;
+        int kind, modification;
+        SpelloutLayerKind layerKind;
+        SpelloutLayer layer;
+        CString parsing, targetWord, before;
+        const char* typed;
+        CString after;
+    } cases[] = {
+        {"table", 3, 1, SpelloutLayerKind::Table, table, u"Plural", u"", u"The sones married Moabite women.", "en (PL)",
+            u"The sonen married Moabite women."},
+        {"suppletive", 5, 3, SpelloutLayerKind::Suppletive, forms, plural, u"17,",
+            u"The children married Moabite women.", "kids", u"The kids married Moabite women."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rule.Kind = c.kind;
+        rule.Modification = c.modification;
+        rule.Parsing = c.parsing;
+        rule.TargetWord = c.targetWord;
+        rule.GrammarTopics = u"|1|";
+        rule.RulesParsing = JoinSpelloutLayers(c.layerKind, {{c.layer.Write(c.layerKind),
+                                                                 c.layerKind == SpelloutLayerKind::Table ? u"^" : u"",
+                                                                 u"~$~"}})
+                                .RulesParsing;
+        ASSERT_TRUE(rule.Save(*m_doc, 1));
+        EXPECT_EQ(Generate(4), c.before);
+        EXPECT_EQ(RunEditor(1, 1, 1, 2,
+                      [&](D& d) {
+                          CDatatbl& grid = c.kind == 3 ? d.TableGrid : d.SuppletiveGrid;
+                          TypeCell(grid, 0, 0, c.typed);
+                          CTestScript::Click(d, IDOK);
+                      }),
+            IDOK);
+        EXPECT_EQ(Generate(4), c.after);
+    }
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+}
+
+TEST_F(SpelloutRuleDlgTest, TheTitleNamesTheRulesTable)
+{
+    OpenWithCommand(0);
+    const struct {
+        int mode, category;
+        const char16_t* title;
+    } cases[] = {
+        {0, 1, u"Lexical Spellout Rule"},
+        {1, 2, u"Spellout Rule"},
+        {2, 1, u"Pronoun Spellout Rule"},
+        {2, 2, u"Switch Reference Spellout Rule"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunEditor(c.mode, c.category, 1, 0,
+                      [&](D& d) {
+                          CString title;
+                          d.GetWindowText(title);
+                          EXPECT_EQ(title, CString(c.title));
+                          EXPECT_EQ(Text(d, IDC_RULE_GROUP_LABEL), CString(c.mode == 0 ? u"Form:" : u"Group:"));
+                          CTestScript::Click(d, IDCANCEL);
+                      }),
+            IDCANCEL);
+    }
+}
+
+// A new noun rule through each modification kind: the labels and boxes
+// each kind shows, and a reduplication code in the affix box gone where the
+// kind does not reduplicate.
+TEST_F(SpelloutRuleDlgTest, EachModificationKindShowsItsOwnBoxesAndLabels)
+{
+    OpenWithCommand(0);
+    const struct {
+        const char* name;
+        const char16_t *affixLabel, *tagLabel;
+        bool affix, suffix, location, tag, reduplication;
+    } cases[] = {
+        {"simple-prefix", u"Prefix:", u"Prefix's Tag:", true, false, false, true, true},
+        {"simple-suffix-new", u"Suffix:", u"Suffix's Tag:", true, false, false, true, true},
+        {"simple-infix", u"Infix:", u"Infix's Tag:", true, false, true, true, false},
+        {"simple-new-translation", u"Translation:", u"", true, false, false, false, false},
+        {"simple-add-word", u"New Word:", u"Word's Tag:", true, false, false, true, false},
+        {"simple-circumfix-new", u"Prefix:", u"Circumfix's Tag:", true, true, false, true, false},
+    };
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        for (int k = 0; k < 6; ++k) {
+            const auto& c = cases[k];
+            SCOPED_TRACE(c.name);
+            d.AffixTextEdit.SetTextEx(u"*02", 1200, ST_DEFAULT);
+            CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, k);
+            EXPECT_EQ(Text(d, IDC_SR_AFFIX_LABEL), CString(c.affixLabel));
+            EXPECT_EQ(Text(d, IDC_SR_TAG_LABEL), CString(c.tagLabel));
+            EXPECT_EQ(d.AffixTextEdit.IsWindowVisible() != FALSE, c.affix);
+            EXPECT_EQ(Visible(d, IDC_SR_CIRCUMFIX_SUFFIX), c.suffix);
+            EXPECT_EQ(Visible(d, IDC_SR_INFIX_LOCATION), c.location);
+            EXPECT_EQ(Visible(d, IDC_SR_TAG), c.tag);
+            EXPECT_EQ(Visible(d, IDC_SR_REDUPLICATION), c.reduplication);
+            EXPECT_EQ(BoxText(d.AffixTextEdit), c.reduplication ? CString(u"*02") : CString());
+            Screenshot(d, c.name);
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(SpelloutRuleDlgTest, EntriesAreFoundByTheirIdsAndCategoriesByTheirNames)
+{
+    OpenWithCommand(0);
+    D dlg(1);
+    dlg.Document = m_doc.get();
+    const int son = dlg.FindEntryPositionById(1, u"17");
+    ASSERT_GT(son, 0);
+    EXPECT_EQ(dlg.GetTriggerIdentifier(1, son - 1), CString(u"17"));
+    EXPECT_EQ(dlg.GetEntryDisplayText(1, son - 1, FALSE).Left(6), CString(u"son - "));
+    EXPECT_NE(dlg.GetEntryDisplayText(1, son - 1, TRUE).Find(u"^"), -1);
+    for (const auto& [category, id] : std::vector<std::pair<int, CString>>{{1, u""}, {1, u"99999"}, {9, u"17"}})
+        EXPECT_EQ(dlg.FindEntryPositionById(category, id), 0) << category;
+    EXPECT_EQ(dlg.GetEntryDisplayText(1, -1, FALSE), CString());
+    EXPECT_EQ(dlg.GetTriggerIdentifier(1, 100000), CString());
+
+    EXPECT_EQ(D::CategoryFromPluralName(u"Nouns"), 1);
+    EXPECT_EQ(D::CategoryFromPluralName(u"Particles"), 8);
+    EXPECT_EQ(D::CategoryFromPluralName(u"nouns"), 0);
+    EXPECT_EQ(D::CategoryFromPluralName(u"Noun Phrases"), 0);
+
+    const struct {
+        int category;
+        const char16_t *features, *code;
+    } phrases[] = {
+        {1, u"", u"101"}, {7, u"", u"101"}, {2, u"", u"102"}, {104, u"", u"104"}, {8, u"", u"105"},
+        {5, u",^103", u"103"}, {6, u",^100", u"105"}, {5, u",^xyz", u"101"}, {5, u"", u"101"}, {106, u"", u"0"},
+    };
+    for (const auto& c : phrases) {
+        dlg.SyntacticCategory = c.category;
+        dlg.TableLayersText = c.features;
+        EXPECT_EQ(dlg.GetPhraseCategoryCode(), CString(c.code)) << c.category << " " << CString(c.features).ToUtf8();
+    }
+}
+
+}  // namespace

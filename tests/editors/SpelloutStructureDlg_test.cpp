@@ -1,0 +1,284 @@
+// "Specify a Structure" as the spellout editor will open it, through the
+// opener table: the lists it is handed come back as they were unless the
+// person changed them, paging, the list operations and their questions,
+// Build Rows, and the modeless form's close message.
+#include "document/QM1Doc.h"
+#include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
+#include "generator/ExecuteRules.h"
+#include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
+#include "openers/WindowOpeners.h"
+#include "platform/testing.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/TypingInBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using Dlg = CSpelloutRuleStructureDlg;
+
+const CString NounBlank = u"{~|c-~|\r\n(~|n-~|\r\n~|N-~|\r\n)~|~|\r\n}~|~|\r\n";
+const CString S1 = u"{~|c-~|\r\n(~|n-~|\r\n~|N-,P~|\r\n)~|~|\r\n}~|~|\r\n";
+const CString S2 = u"!{~|c-~|\r\n(~|n-~|\r\n~|N-,S~|\r\n)~|~|\r\n}~|~|\r\n";
+const CString O = u"|\r\n|\r\n|\r\n|\r\n|\r\n";
+const char16_t* const Unchanged =
+    u"Attention: You didn't change anything in this structure.  This structure and its comment will not be saved "
+    u"unless you specify a change in the structure.  You may specify a change by setting a feature or inserting a "
+    u"word, phrase or clause.  Do you want to specify a change in this structure now?";
+
+class SpelloutStructureDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("English.mdb");
+        doc.CurrentLanguage = u"English";
+        RegisterAffixHoppingRuleEditors();
+    }
+    void TearDown() override
+    {
+        CWindowOpeners::Unregister(OpenerWindow::LexicalFormSelectionRule);
+        CWindowOpeners::Unregister(OpenerWindow::SpelloutStructure);
+    }
+    INT_PTR Open(const CString& inputs, const CString& outputs, const std::function<void(Dlg&)>& act, int mode = 1)
+    {
+        OpenerInputs in;
+        in.doc = &doc;
+        in.category = 1;
+        in.mode = mode;
+        in.inputStructure = inputs;
+        in.text = outputs;
+        out = OpenerResults{};
+        script.OnDialogOnce<Dlg>([&](Dlg& d) {
+            d.UpdateWindow();
+            QApplication::processEvents();
+            act(d);
+        });
+        return CWindowOpeners::RunModal(OpenerWindow::SpelloutStructure, in, out, nullptr);
+    }
+    static CString Text(CWnd& d, int id)
+    {
+        CString text;
+        d.GetDlgItemText(id, text);
+        return text;
+    }
+    static void Click(Dlg& d, int column) { CGridDriver(d.StructureGrid).Click(0, column); }
+
+    CTestProgramFolder folder;
+    CQM1Doc doc;
+    CTestScript script;
+    OpenerResults out;
+};
+
+TEST_F(SpelloutStructureDlgTest, AnUntouchedStructureAsksAndReturnsEmptyLists)
+{
+    script.AnswerMessageBox(IDYES);
+    script.AnswerMessageBox(IDNO);
+    EXPECT_EQ(Open(CString(), CString(), [&](Dlg& d) {
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"1/1");
+        EXPECT_EQ(d.BuildInputStructure(), NounBlank);
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  ");
+        EXPECT_EQ(doc.CurrentHelpTopic, 147);
+        CTestScript::Click(d, IDOK);  // Yes: stays open
+        EXPECT_TRUE(d.IsWindowVisible());
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{Unchanged, Unchanged}));
+    EXPECT_EQ(out.resultText, u"");
+    EXPECT_EQ(out.outputStructures, u"");
+}
+
+TEST_F(SpelloutStructureDlgTest, TwoStructuresPageAndComeBackAsTheyWere)
+{
+    EXPECT_EQ(Open(S1 + u"-*-" + S2 + u"@!@  second@!@-*-", O + u"-*-" + O + u"-*-", [&](Dlg& d) {
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"1/2");
+        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_SS_SHOULD))->GetCheck(), 1);
+        d.StructureSpin.ClickUp();
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"2/2");
+        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_SS_SHOULD_NOT))->GetCheck(), 1);
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  second");
+        d.StructureSpin.ClickDown();
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(out.resultText, S1 + u"-*-" + S2 + u"@!@  second@!@-*-");
+    EXPECT_EQ(out.outputStructures, O + u"-*-" + O + u"-*-");
+}
+
+TEST_F(SpelloutStructureDlgTest, EditsAreStoredWithTheirOutputsAndCommentsRefuseSeparators)
+{
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(Open(S1 + u"-*-", O + u"-*-", [&](Dlg& d) {
+        CTestScript::Click(d, IDC_SS_TAG_DELETED);
+        Click(d, 2);
+        CTestScript::Click(d, IDC_AH_NOT_PRESENT);
+        Click(d, 2);
+        CTestScript::SetCheck(d, IDC_SS_SHOULD_NOT, true);
+        d.CommentBox.SetTextEx(u"  a -*- b", 1200, ST_DEFAULT);
+        CTestScript::Click(d, IDOK);  // refused: the separator
+        d.CommentBox.SetTextEx(u"  plural", 1200, ST_DEFAULT);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(script.MessageTexts(),
+        std::vector<CString>{
+            u"Please do not use \"-*-\" in a comment: it separates the structures as they are stored."});
+    EXPECT_EQ(out.resultText, u"!{~|c-~|\r\n(~|n-~|\r\n^~|N-,P~|\r\n)~|~|\r\n}~|~|\r\n@!@  plural@!@-*-");
+    EXPECT_EQ(out.outputStructures, u"|\r\n|\r\nDelete|\r\n|\r\n|\r\n-*-");
+}
+
+TEST_F(SpelloutStructureDlgTest, MoveInsertsWhereThePersonPagedAndOkNeverLosesACutStructure)
+{
+    const CString four = S1 + u"-*-" + S2 + u"-*-!" + NounBlank + u"-*-" + u"!" + S1 + u"-*-";
+    EXPECT_EQ(Open(four, CString(), [&](Dlg& d) {
+        d.StructureSpin.ClickUp();
+        CTestScript::Click(d, IDC_SS_MOVE);
+        EXPECT_EQ(Text(d, IDC_SS_MOVE), u"Insert this Structure");
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"2/3");
+        d.StructureSpin.ClickDown();
+        CTestScript::Click(d, IDC_SS_MOVE);
+        EXPECT_EQ(Text(d, IDC_SS_MOVE), u"Move this Structure");
+        EXPECT_EQ(d.BuildInputStructure(), S2);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(out.resultText, S2 + u"-*-" + S1 + u"-*-!" + NounBlank + u"-*-" + u"!" + S1 + u"-*-");
+
+    EXPECT_EQ(Open(four, CString(), [&](Dlg& d) {
+        d.StructureSpin.ClickUp();
+        CTestScript::Click(d, IDC_SS_MOVE);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(out.resultText, four) << "the cut structure went back where it was";
+}
+
+TEST_F(SpelloutStructureDlgTest, ListOperationsAskFirstAndNeverDropUnsavedEditsSilently)
+{
+    script.AnswerMessageBox(u"There is only one structure defined, so you cannot delete it.", IDOK);
+    script.AnswerMessageBox(u"Are you sure that you want to copy this structure?", IDYES);
+    script.AnswerMessageBox(u"You have changed this structure or its comment.  Do you want to keep your changes?",
+        IDYES);
+    script.AnswerMessageBox(u"Are you sure that you want to delete this structure?", IDYES);
+    EXPECT_EQ(Open(S1 + u"-*-", CString(), [&](Dlg& d) {
+        CTestScript::Click(d, IDC_SS_DELETE_STRUCTURE);
+        CTestScript::Click(d, IDC_AH_NOT_PRESENT);
+        Click(d, 2);
+        CTestScript::Click(d, IDC_SS_COPY);
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"2/2") << "the copy is shown";
+        CTestScript::Click(d, IDC_SS_DELETE_STRUCTURE);
+        EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"1/1");
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(out.resultText, u"{~|c-~|\r\n(~|n-~|\r\n^~|N-,P~|\r\n)~|~|\r\n}~|~|\r\n-*-")
+        << "the change made before Copy was kept";
+}
+
+TEST_F(SpelloutStructureDlgTest, BuildRowsShowsOneStructureAndNoOutputButtons)
+{
+    OpenerInputs in;
+    in.doc = &doc;
+    in.category = 2;
+    in.mode = 2;
+    in.kind = 1;
+    script.OnDialogOnce<Dlg>([&](Dlg& d) {
+        CString caption;
+        d.GetWindowText(caption);
+        EXPECT_EQ(caption, u"Specify the structure that you want to be used in all the rows that are built.");
+        for (int id : {IDC_AH_STRUCTURE_SPIN, IDC_SS_SHOULD, IDC_SS_MOVE, IDC_SS_TAG_DELETED, IDC_SS_OUTPUT_FEATURES})
+            EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
+        EXPECT_TRUE(d.GetDlgItem(IDC_SS_COPY)->IsWindowVisible());
+        std::filesystem::create_directories("test-output");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SpelloutStructure, in, out, nullptr), IDCANCEL);
+}
+
+// The spellout editor's own dialog: modeless, its close message to its owner.
+class StructureOwner : public CDialog {
+public:
+    StructureOwner() : CDialog(IDD_SPELLOUT_RULE_STRUCTURE) {}
+    std::vector<WPARAM> Closed;
+    LRESULT OnClosed(WPARAM wParam, LPARAM)
+    {
+        Closed.push_back(wParam);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(StructureOwner, CDialog)
+    ON_MESSAGE(WM_SPELLOUT_STRUCTURES_CLOSED, &StructureOwner::OnClosed)
+END_MESSAGE_MAP()
+
+TEST_F(SpelloutStructureDlgTest, ModelessItTellsItsOwnerAndLeavesTheListsForIt)
+{
+    StructureOwner owner;
+    ASSERT_TRUE(owner.Create(IDD_SPELLOUT_RULE_STRUCTURE, nullptr));
+    std::unique_ptr<COpenedWindow> slot;
+    ASSERT_TRUE(CWindowOpeners::Show(OpenerWindow::SpelloutStructure, slot, &owner, [&](OpenerInputs& in) {
+        in.doc = &doc;
+        in.category = 1;
+        in.mode = 1;
+        in.inputStructure = S1 + u"-*-";
+        in.text = O + u"-*-";
+    }));
+    auto* dlg = dynamic_cast<Dlg*>(slot->Window());
+    ASSERT_NE(dlg, nullptr);
+    dlg->UpdateWindow();
+    QApplication::processEvents();
+    std::filesystem::create_directories("test-output");
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, u"test-output/specify-a-structure.png"));
+    CTestScript::Click(*dlg, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(owner.Closed, std::vector<WPARAM>{1});
+    slot->DestroyWindow();
+    EXPECT_EQ(slot->Out.resultText, S1 + u"-*-");
+    EXPECT_EQ(slot->Out.outputStructures, O + u"-*-");
+    owner.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpelloutStructureDlgTest, WhatTheDialogWritesIsWhatTheGeneratorReads)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Dlg&)> act;
+        std::vector<std::pair<CString, bool>> read;  // structure, SHOULD NOT
+    };
+    const CString notPresent = u"{~|c-~|\r\n(~|n-~|\r\n^~|N-~|\r\n)~|~|\r\n}~|~|\r\n";
+    const Case cases[] = {
+        {"SHOULD NOT on the blank structure",
+            [](Dlg& d) { CTestScript::SetCheck(d, IDC_SS_SHOULD_NOT, true); }, {{NounBlank, true}}},
+        {"a changed structure with a comment",
+            [](Dlg& d) {
+                CTestScript::Click(d, IDC_AH_NOT_PRESENT);
+                Click(d, 2);
+                d.CommentBox.SetTextEx(u"  why", 1200, ST_DEFAULT);
+            },
+            {{notPresent, false}}},
+        {"two structures in their order",
+            [](Dlg& d) {
+                CTestScript::Click(d, IDC_AH_NOT_PRESENT);
+                Click(d, 2);
+                d.StructureSpin.ClickUp();
+                CTestScript::SetCheck(d, IDC_SS_SHOULD_NOT, true);
+            },
+            {{notPresent, false}, {NounBlank, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Open(CString(), CString(), [&](Dlg& d) {
+            c.act(d);
+            CTestScript::Click(d, IDOK);
+        }), IDOK);
+        const StructureListParse parsed = CExecuteRules::ParseStructureList(out.resultText, TRUE);
+        std::vector<std::pair<CString, bool>> read;
+        for (const auto& item : parsed.Items)
+            read.emplace_back(item.Structure, item.Forbidden);
+        EXPECT_EQ(read, c.read);
+    }
+}
+
+}  // namespace

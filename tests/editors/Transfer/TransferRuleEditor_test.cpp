@@ -1,0 +1,201 @@
+// The transfer rule editor on a project: its refusals, writing a rule once
+// however often it is saved, and the window opened through the opener table.
+#include "document/QM1Doc.h"
+#include "editors/Transfer/RestructuringRuleDlg.h"
+#include "editors/Transfer/TransferRuleWindow.h"
+#include "platform/testing.h"
+#include "tests/generator/CategoryNamesFixture.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/TreeAndRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char16_t* const NounClause = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
+
+class TransferRuleEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("English.mdb");
+        database = folder.Path() + u"/English.mdb";
+        doc.CurrentLanguage = u"English";
+        ASSERT_TRUE(doc.OpenDatabase(u"English"));
+        doc.PromptForGrammarRulesTopics = 0;
+        SetCategoryNames(doc);
+    }
+    // A Noun rule of one pair whose output is its input.
+    void FillRule(CRestructuringRuleDlg& editor, const CString& input)
+    {
+        editor.Document = &doc;
+        editor.SyntacticCategory = 1;
+        editor.GroupName = u"Noun Rules";
+        editor.RulesName = u"  Possessor first";
+        editor.Status = 1;
+        editor.CurrentInputStructure = input;
+        editor.DecodeInputStructure();
+        editor.ClearOutputEntries();
+        editor.OnOutputStructure();
+    }
+    std::vector<CString> Rows(const char16_t* field)
+    {
+        return TreeAndRows::Column(database, CString(u"SELECT ") + field + u" FROM Rules_Transfer ORDER BY ID");
+    }
+
+    CTestProgramFolder folder;
+    CString database;
+    CQM1Doc doc;
+};
+
+TEST_F(TransferRuleEditor, ANewRuleIsWrittenOnceHoweverOftenItIsSaved)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    ASSERT_EQ(editor.EditingOutput, 1);
+    ASSERT_EQ(editor.SaveRule(), 1);
+    EXPECT_GE(editor.RuleRow, 0);
+    EXPECT_EQ(editor.SaveRule(), 1);
+    EXPECT_EQ(Rows(u"InputStructures"), std::vector<CString>{CString(NounClause) + u"-*-"});
+    EXPECT_EQ(Rows(u"OutputStructures"),
+        std::vector<CString>{u"{~|c-^~|-1~|0\r\n.~|N-^~|~|0\r\n.~|V-^~|~|0\r\n}~|^~|-1~|0\r\n-*-"});
+    EXPECT_EQ(Rows(u"SourceLanguage"), std::vector<CString>{u"-1"});
+    EXPECT_EQ(Rows(u"ContinueExecution"), std::vector<CString>{CString(u'0', 99)});
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(TransferRuleEditor, EveryRefusalLeavesTheEditorOpenAndWritesNothing)
+{
+    struct Case {
+        const char16_t* name;
+        const char16_t* group;
+        int editingOutput;
+        const char16_t* input;
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        {u"  ", u"Noun Rules", 1, NounClause, u"You must enter a name for this rule."},
+        {u"", u"Noun Rules", 1, NounClause, u"You must enter a name for this rule."},
+        {u"  Rule", u"", 1, NounClause, u"Please select a group for this rule."},
+        {u"  Rule", u"Noun Rules", 0, NounClause, u"You must specify the output structure for this rule."},
+        {u"  Rule", u"Noun Rules", 1, u"{~|c-\r\n.~|V-\r\n}~|\r\n",
+            u"Because this rule's Syntactic Category is Noun, you must enter at least one Noun into the input structure "
+            u"of structure 1."},
+        {u"  Rule", u"Noun Rules", 1, u"{~|c-\r\n&.~|N-\r\n}~|\r\n",
+            u"Because this rule's Syntactic Category is Noun, the first Noun in structure 1 cannot be tagged as "
+            u"'Optional' or 'Not Present'.  Please reconfigure the input structure so that the first Noun is always "
+            u"present."},
+        {u"  Rule", u"Noun Rules", 1, u"{~|c-\r\n.~|V-\r\n}~|\r\n[~|c-\r\n.~|N-\r\n]~|\r\n",
+            u"Because this is a Noun rule, there must be a Noun in the first main proposition in structure 1.  Please "
+            u"reconfigure the input structure so that there's a Noun in the first proposition of structure 1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.message).ToUtf8());
+        CTestScript script;
+        script.AnswerMessageBox(IDOK);
+        CRestructuringRuleDlg editor(0, nullptr, FALSE);
+        editor.Document = &doc;
+        editor.SyntacticCategory = 1;
+        editor.GroupName = c.group;
+        editor.RulesName = c.name;
+        editor.Status = 1;
+        editor.CurrentInputStructure = c.input;
+        editor.DecodeInputStructure();
+        editor.CurrentOutputStructure = c.input;
+        editor.DecodeOutputStructure();
+        editor.EditingOutput = c.editingOutput;
+        EXPECT_EQ(editor.SaveRule(), 0);
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{c.message});
+        EXPECT_EQ(editor.InputCount > 0, true);
+    }
+    EXPECT_TRUE(Rows(u"ID").empty());
+}
+
+TEST_F(TransferRuleEditor, TheStatusQuestionIsAskedOnlyOfARuleLeftOff)
+{
+    CTestScript script;
+    script.AnswerMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", IDYES);
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    editor.Status = 0;
+    ASSERT_EQ(editor.SaveRule(), 1);
+    EXPECT_EQ(Rows(u"Status"), std::vector<CString>{u"1"});
+    EXPECT_EQ(script.MessageTexts().size(), 1u);
+}
+
+TEST_F(TransferRuleEditor, AnExpansionRuleThatCannotBeKeptSaysSoAndStaysOpen)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    CRestructuringRuleDlg editor(2, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    doc.CurrentSourceTextType = 1;
+    editor.RuleRow = 0;
+    EXPECT_EQ(editor.SaveRule(), 0);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"This complex concept expansion rule could not be saved: "
+                                                         u"expansion rules are kept only with the English source "
+                                                         u"concepts."});
+}
+
+TEST_F(TransferRuleEditor, ASemanticRepresentationRuleIsHandedBackPacked)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(4, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    ASSERT_EQ(editor.SaveRule(), 1);
+    EXPECT_EQ(editor.SetupText.Left(5), u"1\r\n\r\n");
+    EXPECT_EQ(editor.SetupText.Right(4), u"~~~0");
+    EXPECT_GE(editor.SetupText.Find(CString(NounClause) + u"-*-~~~"), 0);
+    EXPECT_TRUE(Rows(u"ID").empty());
+}
+
+TEST_F(TransferRuleEditor, TheWindowOpensThroughTheOpenerTableSavesAndReopensTheSameRule)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    RegisterTransferRuleEditors();
+    CTestScript script;
+    // A verse's constituents handed over become the rule's first input structure.
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [](CDialog& dlg) {
+        auto& editor = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(editor.EditingOutput, 1);
+        EXPECT_EQ(editor.InputCount, 4);
+        EXPECT_EQ(editor.GroupName, u"Noun Rules");
+        EXPECT_EQ(editor.Status, 1);
+        EXPECT_EQ(static_cast<CButton*>(dlg.GetDlgItem(IDC_RULE_STATUS))->GetCheck(), 1);
+        editor.NameBox.SetTextEx(u"  Possessor first", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = &doc;
+    in.kind = 0;
+    in.ruleType = 10;
+    in.category = 1;
+    in.group = 1;
+    in.rule = 0;
+    in.inputStructure = NounClause;
+    OpenerResults out;
+    ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr), IDOK);
+    EXPECT_EQ(out.ruleName, u"  Possessor first^");
+    EXPECT_EQ(Rows(u"InputStructures"), std::vector<CString>{CString(NounClause) + u"-*-"});
+    const std::vector<CString> stored = Rows(u"OutputStructures");
+
+    // Reopened, it shows the same structures, and OK writes the same row again.
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [](CDialog& dlg) {
+        auto& editor = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(editor.InputCount, 4);
+        EXPECT_EQ(editor.OutputCount, 4);
+        EXPECT_EQ(editor.RulesName, u"  Possessor first");
+        // The word's cell: any word, its category label and the sense's place.
+        EXPECT_EQ(editor.InputCellText(1), u".\r\n" + editor.Document->FormatCategoryLabel(1) + u".\r\n");
+        CTestScript::Click(dlg, IDOK);
+    });
+    in.rule = 1;
+    in.inputStructure.Empty();
+    ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr), IDOK);
+    EXPECT_EQ(Rows(u"OutputStructures"), stored);
+    EXPECT_TRUE(script.MessageTexts().empty());
+    CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The structures the transfer rule editor stores: each entry's line, read
+// back by the editor and taken apart by the generator, and the joining of
+// the pairs into the rule's fields.
+#include "editors/Transfer/RestructuringRuleDlg.h"
+#include "generator/StructureParses.h"
+#include "platform/testing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct InputCase {
+    const char16_t* word;
+    const char16_t* features;
+    const char16_t* target;
+    const char16_t* line;  // as stored
+};
+
+struct OutputCase {
+    const char16_t* word;
+    const char16_t* features;
+    const char16_t* copied;
+    const char16_t* target;
+    int link;
+    const char16_t* line;          // as stored
+    const char16_t* parsedFeatures;  // as the generator takes them
+};
+
+TEST(TransferRuleStructures, EveryInputEntryFormIsStoredReadBackAndParsedByTheGenerator)
+{
+    const InputCase cases[] = {
+        {u"{", u"c-", u"-1", u"{~|c-\r\n"},
+        {u"Aman", u"N-", u"", u"Aman~|N-\r\n"},
+        {u"&.", u"V-", u"", u"&.~|V-\r\n"},
+        {u"*Bgo,Acome", u"V-", u"", u"*Bgo,Acome~|V-\r\n"},
+        {u"(Ahouse)", u"N-,P,", u"", u"(Ahouse)~|N-,P,\r\n"},
+        // a word given by its target words keeps them, a table included
+        {u"0----", u"P-", u"12^13,1;", u"0----~|P-~|12^13,1;\r\n"},
+        {u"^0----", u"P-", u"12", u"^0----~|P-~|12\r\n"},
+        {u"}", u"", u"-1", u"}~|\r\n"},
+    };
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.ClearInputEntries();
+    CString expected;
+    for (const InputCase& c : cases) {
+        const int i = editor.InputCount++;
+        editor.InputSourceWords[i] = c.word;
+        editor.InputFeatures[i] = c.features;
+        editor.InputTargetWords[i] = c.target;
+        expected += c.line;
+    }
+    editor.EncodeInputStructure();
+    EXPECT_EQ(editor.CurrentInputStructure, expected);
+
+    // Read back, without the last CR LF too: the same entries.
+    for (const CString& text : {expected, expected.Left(expected.GetLength() - 2)}) {
+        editor.CurrentInputStructure = text;
+        editor.DecodeInputStructure();
+        ASSERT_EQ(editor.InputCount, static_cast<int>(std::size(cases)));
+        for (int i = 0; i < editor.InputCount; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(editor.InputSourceWords[i], cases[i].word);
+            EXPECT_EQ(editor.InputFeatures[i], cases[i].features);
+            if (CString(cases[i].word).Find(u"0----") >= 0 || CString(cases[i].target) == u"-1") {
+                EXPECT_EQ(editor.InputTargetWords[i], cases[i].target);
+            }
+        }
+    }
+
+    CStructureParses parses;
+    const auto parsed = parses.Input(expected);
+    EXPECT_TRUE(parsed->Refusal.IsEmpty()) << parsed->Refusal.ToUtf8();
+    ASSERT_EQ(parsed->Elements.size(), std::size(cases));
+    EXPECT_EQ(parsed->Elements[2].Mark, 2);  // optional
+    EXPECT_EQ(parsed->Elements[3].Mark, 1);  // not present
+    EXPECT_EQ(parsed->Elements[6].Mark, 3);
+    EXPECT_EQ(parsed->Elements[5].Targets, u"12^13,1;");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST(TransferRuleStructures, EveryOutputEntryFormIsStoredReadBackAndParsedByTheGenerator)
+{
+    const OutputCase cases[] = {
+        {u"{", u"c-", u"", u"-1", 0, u"{~|c-^~|-1~|0\r\n", u"c-"},
+        // a concept with its default translation stores none
+        {u"Aman", u"N-", u"", u"", 0, u"Aman~|N-^~|~|0\r\n", u"N-"},
+        {u"Insert", u"P-", u"", u"17", 1, u"Insert~|P-^~|17~|1\r\n", u"P-"},
+        {u"&.", u"V-", u"", u"", 0, u"&.~|V-^~|~|0\r\n", u"V-"},
+        {u"%Ago", u"V-", u"1|Tense,", u"Delete Target Word", 0, u"%Ago~|V-^1|Tense,~|Delete Target Word~|0\r\n",
+            u"V-"},
+        {u"Move5!Aman", u"N-", u"", u"Delete", 0, u"Move5!Aman~|N-^~|Delete~|0\r\n", u"N-"},
+        {u"Copy1", u"N-", u"", u"22", 1, u"Copy1~|N-^~|22~|1\r\n", u"N-"},
+        {u"CopyPhrase2", u"n-", u"", u"-1", 1, u"CopyPhrase2~|n-^~|-1~|1\r\n", u"n-"},
+        // a word of a user-defined category: the tag as features, the word as target
+        {u"Insert", u"Complementizer~!~that", u"", u"-4", 1, u"Insert~|&Complementizer^~|that~|1\r\n",
+            u"Complementizer~!~that"},
+        {u"}", u"", u"", u"-1", 0, u"}~|^~|-1~|0\r\n", u""},
+    };
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.ClearInputEntries();
+    editor.ClearOutputEntries();
+    CString expected;
+    for (const OutputCase& c : cases) {
+        const int i = editor.OutputCount++;
+        editor.OutputSourceWords[i] = c.word;
+        editor.OutputFeatures[i] = c.features;
+        editor.CopiedFeatures[i] = c.copied;
+        editor.OutputTargetWords[i] = c.target;
+        editor.OutputLink(i) = c.link;
+        expected += c.line;
+    }
+    editor.EncodeOutputStructure();
+    EXPECT_EQ(editor.CurrentOutputStructure, expected);
+
+    editor.CurrentOutputStructure = expected;
+    editor.DecodeOutputStructure();
+    ASSERT_EQ(editor.OutputCount, static_cast<int>(std::size(cases)));
+    for (int i = 0; i < editor.OutputCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(editor.OutputSourceWords[i], cases[i].word);
+        EXPECT_EQ(editor.OutputFeatures[i], cases[i].features);
+        EXPECT_EQ(editor.CopiedFeatures[i], cases[i].copied);
+        EXPECT_EQ(editor.OutputTargetWords[i], cases[i].target);
+        EXPECT_EQ(editor.OutputLink(i), cases[i].link);
+    }
+    editor.EncodeOutputStructure();
+    EXPECT_EQ(editor.CurrentOutputStructure, expected);
+
+    CStructureParses parses;
+    const auto parsed = parses.Output(expected);
+    EXPECT_TRUE(parsed->Refusal.IsEmpty()) << parsed->Refusal.ToUtf8();
+    ASSERT_EQ(parsed->Entries.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(parsed->Entries[i].Features, cases[i].parsedFeatures);
+        if (cases[i].word[0] != u'%') {
+            EXPECT_EQ(parsed->Entries[i].Flag, cases[i].link);
+        }
+    }
+    EXPECT_EQ(parsed->Entries[4].Copied, u"1|Tense,");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST(TransferRuleStructures, ACopyTakesItsEmptyFeaturesAndTargetFromTheInputEntryItNames)
+{
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.CurrentInputStructure = u"{~|c-\r\n0----~|P-~|31\r\n}~|\r\n";
+    editor.DecodeInputStructure();
+    editor.CurrentOutputStructure = u"Copy1~|^~|~|1\r\nCopyPhrase1~|^~|~|1\r\n";
+    editor.DecodeOutputStructure();
+    EXPECT_EQ(editor.OutputFeatures[0], u"P-");
+    EXPECT_EQ(editor.OutputTargetWords[0], u"31");
+    EXPECT_EQ(editor.OutputFeatures[1], u"");
+    EXPECT_EQ(editor.OutputTargetWords[1], u"");
+}
+
+TEST(TransferRuleStructures, JoiningKeepsCompletePairsWithTheirOwnFlagsAndComments)
+{
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.InputStructures[0] = u"{~|c-\r\n}~|\r\n";
+    editor.OutputStructures[0] = u"{~|c-^~|-1~|0\r\n}~|^~|-1~|0\r\n";
+    editor.StructureComments[0] = u"  first";
+    editor.InputStructures[1] = u"{~|c-\r\n";  // no output: dropped
+    editor.InputStructures[3] = u"Aman~|N-\r\n";
+    editor.OutputStructures[3] = u"Aman~|N-^~|~|0\r\n";
+    editor.StructureComments[3] = u"  fourth";
+    editor.StructureCommentFonts[3] = u"3,5";
+    editor.NominalIndices[3] = u"2";
+    CRestructuringRuleDlg::SetPairFlag(editor.ContinueSearchingFlags, 3, TRUE);
+    CRestructuringRuleDlg::SetPairFlag(editor.IgnorePhrasalFlags, 1, TRUE);
+    editor.JoinStructurePairs();
+    EXPECT_EQ(editor.CurrentInputStructure, u"{~|c-\r\n}~|\r\n-*-Aman~|N-\r\n-*-");
+    EXPECT_EQ(editor.CurrentOutputStructure, u"{~|c-^~|-1~|0\r\n}~|^~|-1~|0\r\n-*-Aman~|N-^~|~|0\r\n-*-");
+    EXPECT_EQ(editor.CommentField, u"  first-*-  fourth-*-");
+    EXPECT_EQ(editor.CommentFonts.Text(), u"-*-3,5-*-");
+    EXPECT_EQ(editor.CurrentNominalIndices, u"-*-2-*-");
+    EXPECT_EQ(editor.ContinueSearchingFlags, u"01" + CString(u'0', 97));
+    EXPECT_EQ(editor.IgnorePhrasalFlags, CString(u'0', 99));
+
+    // Read back as a stored rule: the same pairs in their new slots.
+    CRestructuringRuleDlg reopened(0, nullptr, FALSE);
+    reopened.SplitStructures(editor.CurrentInputStructure, editor.CurrentOutputStructure);
+    reopened.SplitPairComments(editor.CommentField, editor.CommentFonts.Text());
+    EXPECT_EQ(reopened.InputStructures[1], u"Aman~|N-\r\n");
+    EXPECT_EQ(reopened.StructureCommentFonts[1], u"3,5");
+    EXPECT_TRUE(reopened.InputStructures[2].IsEmpty());
+    EXPECT_EQ(reopened.CountStructurePairs(), u"2");
+}
+
+TEST(TransferRuleStructures, NominalIndicesOneDigitPerNounAndInsertionsOfUserWords)
+{
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.CurrentInputStructure = u"{~|c-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n.~|V-\r\n.~|N-\r\n}~|\r\n";
+    editor.DecodeInputStructure();
+    editor.NominalIndex(2) = 2;
+    editor.EncodeNominalIndices();
+    EXPECT_EQ(editor.CurrentNominalIndices, u"20");
+
+    editor.OutputStructures[0] = u"{~|c-^~|-1~|0\r\n(~|n-^~|-1~|0\r\nInsert~|&Det^~|the~|1\r\n)~|^~|-1~|0\r\n"
+                                 u"Insert~|&Comp^~|that~|1\r\n}~|^~|-1~|0\r\n";
+    EXPECT_EQ(editor.CollectUserDefinedInsertions(), u"&Det~!~101~!~the\r\n&Comp~!~105~!~that\r\n");
+}
+
+TEST(TransferRuleStructures, MovedEntriesFollowInsertionsBehindEveryMark)
+{
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.ClearOutputEntries();
+    const char16_t* words[] = {u"&Move5!Aman", u"Move2!.", u"^Move7!Ago", u"%&Move3!("};
+    for (const char16_t* w : words)
+        editor.OutputSourceWords[editor.OutputCount++] = w;
+    editor.ShiftMoveTargets(3, TRUE);
+    EXPECT_EQ(editor.OutputSourceWords[0], u"&Move6!Aman");
+    EXPECT_EQ(editor.OutputSourceWords[1], u"Move2!.");
+    EXPECT_EQ(editor.OutputSourceWords[2], u"^Move8!Ago");
+    EXPECT_EQ(editor.OutputSourceWords[3], u"%&Move4!(");
+}
+
+TEST(TransferRuleStructures, CategoryPrefixesAndPairFlagsBeyondTheirEnd)
+{
+    const std::pair<const char16_t*, int> cases[] = {{u"", 0}, {u"N", 0}, {u"N-", 1}, {u"r-,x,", 8}, {u"c-", 105},
+        {u"d-", 104}, {u"Complementizer~!~that", 0}};
+    for (const auto& [features, category] : cases)
+        EXPECT_EQ(CRestructuringRuleDlg::GetCategoryOfFeatures(features), category) << CString(features).ToUtf8();
+    CString flags = u"01";
+    EXPECT_FALSE(CRestructuringRuleDlg::PairFlag(flags, 40));
+    CRestructuringRuleDlg::SetPairFlag(flags, 4, TRUE);
+    EXPECT_EQ(flags, u"01001");
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+// A person builds a transfer rule in the editor's window with the mouse:
+// pattern buttons, clicks on the two structure grids, the pairs; saves it
+// and the generator reads what was stored.
+#include "document/QM1Doc.h"
+#include "editors/Transfer/RestructuringRuleDlg.h"
+#include "editors/Transfer/TransferRuleWindow.h"
+#include "generator/StructureParses.h"
+#include "platform/testing.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/generator/CategoryNamesFixture.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TreeAndRows.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace {
+
+// The pointer over the left or right quarter of an entry's cell, then a click there.
+void ClickEntry(CDatatbl& grid, int entry, bool leftHalf)
+{
+    CDataGrid& g = *grid.GetGrid();
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(g.GetCellRect(0, entry, 0, &l, &t, &r, &b)) << entry;
+    const QPointF at(leftHalf ? l + (r - l) / 4 : r - (r - l) / 4, (t + b) / 2);
+    QWidget* client = DataGridClient(g);
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(type, at, client->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    }
+}
+
+std::vector<CString> Words(const std::vector<CString>& list, int count)
+{
+    return std::vector<CString>(list.begin(), list.begin() + count);
+}
+
+class TransferRuleWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("English.mdb");
+        database = folder.Path() + u"/English.mdb";
+        doc.CurrentLanguage = u"English";
+        ASSERT_TRUE(doc.OpenDatabase(u"English"));
+        doc.PromptForGrammarRulesTopics = 0;
+        SetCategoryNames(doc);
+        ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+        RegisterTransferRuleEditors();
+    }
+    void TearDown() override { CWindowOpeners::Unregister(OpenerWindow::RestructuringRule); }
+
+    INT_PTR Open(int rule, int kind = 0)
+    {
+        OpenerInputs in;
+        in.doc = &doc;
+        in.kind = kind;
+        in.ruleType = 10;
+        in.category = 1;
+        in.group = 1;
+        in.rule = rule;
+        OpenerResults out;
+        return CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr);
+    }
+    std::vector<CString> Rows(const char16_t* field)
+    {
+        return TreeAndRows::Column(database, CString(u"SELECT ") + field + u" FROM Rules_Transfer ORDER BY ID");
+    }
+
+    CTestProgramFolder folder;
+    CString database;
+    CQM1Doc doc;
+};
+
+TEST_F(TransferRuleWindow, ARuleBuiltWithTheMouseIsStoredAsTheGeneratorReadsIt)
+{
+    CTestScript script;
+    // Insert Word picks "any noun", then "any verb" (index 0: the empty first item).
+    int picks = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        w.Out.kind = 0;
+        w.Out.category = picks++ == 0 ? 1 : 2;
+        w.Out.index = 0;
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        ASSERT_EQ(Words(e.InputSourceWords, e.InputCount), (std::vector<CString>{u"{", u"}"}));
+        // An object phrase: "(" before "}", then ")" before "}" again.
+        CTestScript::Click(dlg, 1284);
+        ClickEntry(e.InputGrid, 1, true);
+        ClickEntry(e.InputGrid, 1, false);
+        EXPECT_EQ(e.PendingOperation, 5);
+        // A noun inside the phrase, a verb after it.
+        CTestScript::Click(dlg, 1448);
+        ClickEntry(e.InputGrid, 2, true);
+        ClickEntry(e.InputGrid, 3, false);
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount), (std::vector<CString>{u"{", u"(", u".", u")", u".", u"}"}));
+        EXPECT_EQ(Words(e.InputFeatures, e.InputCount), (std::vector<CString>{u"c-", u"n-", u"N-", u"", u"V-", u""}));
+        // The verb is optional.
+        CTestScript::Click(dlg, 1329);
+        ClickEntry(e.InputGrid, 4, true);
+        EXPECT_EQ(e.InputSourceWords[4], u"&.");
+
+        // The output starts as the input; the verb moves to the front of the phrase.
+        CTestScript::Click(dlg, 1328);
+        ASSERT_EQ(e.EditingOutput, 1);
+        ASSERT_EQ(e.OutputCount, 6);
+        CTestScript::Click(dlg, 1256);
+        ClickEntry(e.OutputGrid, 4, true);
+        EXPECT_EQ(e.PendingOperation, 21);
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.OutputSourceWords[4], u"&Move1!.");
+        // A new subordinate clause at the end, then the noun copied into it.
+        CTestScript::Click(dlg, 1318);
+        ClickEntry(e.OutputGrid, 5, true);
+        ClickEntry(e.OutputGrid, 6, true);
+        CTestScript::Click(dlg, 1255);
+        ClickEntry(e.OutputGrid, 2, true);
+        ClickEntry(e.OutputGrid, 6, true);
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u"(", u".", u")", u"&Move1!.", u"[", u"Copy2", u"]", u"}"}));
+        e.NameBox.SetTextEx(u"  Verb first", 1200, ST_DEFAULT);
+        std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
+        CTestScript::SaveScreenshot(dlg, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/editors/transfer-rule.png"));
+        CTestScript::Click(dlg, IDOK);
+    });
+    ASSERT_EQ(Open(0), IDOK);
+    EXPECT_TRUE(script.MessageTexts().empty());
+    const CString input = u"{~|c-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n&.~|V-\r\n}~|\r\n";
+    const CString output = u"{~|c-^~|-1~|0\r\n(~|n-^~|-1~|0\r\n.~|N-^~|~|0\r\n)~|^~|-1~|0\r\n&Move1!.~|V-^~|~|0\r\n"
+                           u"[~|c-E,D,p,0,0,N,N,N,N,N,N,N,N,N,N,N,^~|-1~|1\r\nCopy2~|N-^~|-1~|1\r\n]~|^~|-1~|1\r\n"
+                           u"}~|^~|-1~|0\r\n";
+    EXPECT_EQ(Rows(u"InputStructures"), std::vector<CString>{input + u"-*-"});
+    EXPECT_EQ(Rows(u"OutputStructures"), std::vector<CString>{output + u"-*-"});
+    CStructureParses parses;
+    const auto parsed = parses.Output(output);
+    ASSERT_TRUE(parsed->Refusal.IsEmpty()) << parsed->Refusal.ToUtf8();
+    EXPECT_EQ(parsed->Entries[4].Move, 1);
+    EXPECT_EQ(parsed->Entries[6].CopiedElement, 2);
+
+    // Reopened, the grids hold the same entries.
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(e.InputGrid.GetColumns().GetCount(), 6);
+        EXPECT_EQ(e.OutputGrid.GetColumns().GetCount(), 9);
+        EXPECT_EQ(e.OutputSourceWords[6], u"Copy2");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(1), IDCANCEL);
+}
+
+TEST_F(TransferRuleWindow, ClicksThatBelongToTheOtherStructureAreRefused)
+{
+    CTestScript script;
+    for (int i = 0; i < 3; ++i)
+        script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(u"Warning:  If you go back and edit the input structure, your modifications to the output "
+                            u"structure will have to be reentered.  Do you want to edit the input structure?",
+        IDYES);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        // Copy in the input; the output before it is chosen.
+        CTestScript::Click(dlg, 1255);
+        ClickEntry(e.InputGrid, 0, true);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        // Not Present in the output; the main clause boundaries in the input.
+        CTestScript::Click(dlg, 1324);
+        ClickEntry(e.OutputGrid, 1, true);
+        CTestScript::Click(dlg, 1327);
+        ASSERT_EQ(e.EditingOutput, 0);
+        CTestScript::Click(dlg, 1026);
+        ClickEntry(e.InputGrid, 0, true);
+        EXPECT_EQ(e.InputCount, 3);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(),
+        (std::vector<CString>{u"This option only applies to the Output Structure.  Please click on the Output Structure.",
+            u"You may only tag constituents in the input structure as 'not present'.",
+            u"Warning:  If you go back and edit the input structure, your modifications to the output structure will "
+            u"have to be reentered.  Do you want to edit the input structure?",
+            u"You can't delete the main clause boundaries."}));
+    EXPECT_TRUE(Rows(u"ID").empty());
+}
+
+TEST_F(TransferRuleWindow, AnEntryHeldByMoveIsNotLostWhenAnotherButtonIsPressed)
+{
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\nAman~|N-\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1256);
+        ClickEntry(e.InputGrid, 1, true);
+        ASSERT_EQ(e.InputCount, 3);
+        CTestScript::Click(dlg, 1318);
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount), (std::vector<CString>{u"{", u"Aman", u".", u"}"}));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+}
+
+TEST_F(TransferRuleWindow, PairsAreCopiedSwitchedAndDeletedWithTheirOwnOptions)
+{
+    CTestScript script;
+    script.AnswerMessageBox(u"Are you sure you want to make a copy of this structure?", IDYES);
+    script.AnswerMessageBox(u"Are you sure you want to delete this structure?", IDYES);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1616);
+        ASSERT_TRUE(e.ContinueSearching);
+        CTestScript::Click(dlg, 1260);
+        EXPECT_EQ(e.CurrentPair, 1);
+        EXPECT_EQ(e.InputStructures[1], e.InputStructures[0]);
+        EXPECT_EQ(e.ContinueSearchingFlags.Left(3), u"110");
+        // The copy is deleted again; the first pair keeps its option.
+        CTestScript::Click(dlg, 1716);
+        EXPECT_EQ(e.CurrentPair, 0);
+        EXPECT_TRUE(e.InputStructures[1].IsEmpty());
+        EXPECT_EQ(e.ContinueSearchingFlags.Left(2), u"10");
+        e.NameBox.SetTextEx(u"  One pair", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    ASSERT_EQ(Open(0), IDOK);
+    EXPECT_EQ(Rows(u"ContinueExecution"), std::vector<CString>{u"1" + CString(u'0', 98)});
+    EXPECT_EQ(script.MessageTexts().size(), 2u);
+}
+
+}  // namespace

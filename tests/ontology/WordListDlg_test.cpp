@@ -1,0 +1,533 @@
+// The Word List as a linguist meets it: the development view's word menu
+// shows a concept's occurrences beside the view, a target word picked for a
+// row becomes a collocation correction rule, OK stores it and the next
+// generation of the verse uses it; the grammar tree and the other openers
+// run the same dialog modally.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+
+#include "document/QM1Doc.h"
+#include "platform/dao.h"
+#include "ontology/OntologyWindows.h"
+#include "ontology/WordListDlg.h"
+#include "shared/TextParts.h"
+#include "platform/grid/DataGridQt.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/views/Development/DevelopmentFlowFixture.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+
+namespace {
+
+using D = CWordListDlg;
+constexpr COLORREF White = 0xFFFFFF;
+constexpr int YearEntry = 19;  // "year", EntryID 20, in the demo lexicon's nouns
+
+std::vector<CString> Headings(D& dlg)
+{
+    std::vector<CString> headings;
+    CDataGrid* grid = dlg.Grid.GetGrid();
+    for (long c = 0; c < grid->GetColumnCount(); ++c)
+        headings.push_back(grid->GetColumnHeading(c));
+    return headings;
+}
+std::vector<CString> Row(D& dlg, long row)
+{
+    std::vector<CString> values;
+    CDataGrid* grid = dlg.Grid.GetGrid();
+    for (long c = 0; c < grid->GetColumnCount(); ++c)
+        values.push_back(grid->GetCellValue(row, c));
+    return values;
+}
+COLORREF Back(D& dlg, long row, long column)
+{
+    return dlg.Grid.GetGrid()->GetCellBackColor(row, column);
+}
+
+class WordListTest : public DevelopmentFlowTest {
+protected:
+    int ConceptIndex(int category, const CString& stem)
+    {
+        for (int i = 0; i < m_doc->GetSourceConceptCount(category); ++i)
+            if (m_doc->SourceConceptNames[category][i] == stem)
+                return i;
+        return -1;
+    }
+    CString StoredRule(int category, int index)
+    {
+        CString rule, comment, fonts;
+        m_doc->GetCollocationCorrectionRule(category, m_doc->ToVisibleConceptIndex(category, index), rule, comment,
+            fonts);
+        return rule;
+    }
+    // The word menu's "Edit this Concept's Collocation Correction Rule" on
+    // token t, as a person's right click chooses it; the Word List it shows.
+    D* ShowFromWordMenu(CSystemDevelopmentView* view, int t)
+    {
+        view->m_wordCells.fill(CRect(-1, -1, -1, -1));
+        for (int i = 0; i < view->m_wordCount; ++i)
+            view->m_wordCells[i] = CRect(100 * i, 10, 100 * i + 90, 70);
+        view->m_sourceLineHeight = view->m_labelLineHeight = view->m_targetLineHeight = 20;
+        const CPoint point(100 * t + 45, 50);
+        CRect grid;
+        view->m_structureGrid.GetWindowRect(&grid);
+        QCursor::setPos(grid.left + point.x, grid.top + point.y);
+        view->OnMouseMoveStructureGrid(0, 0, point.x, point.y);
+        view->OnMouseDownStructureGrid(2, 0, 0, 0, nullptr);
+        m_script.AnswerContextMenu(ID_DV_SHOW_CONCEPT_OCCURRENCES);
+        view->OnContextMenu(&view->m_structureGrid, CPoint(grid.left + point.x, grid.top + point.y));
+        QApplication::processEvents();
+        auto* window = dynamic_cast<CWordListWindow*>(view->ToolWindow(OpenerWindow::WordList).get());
+        return window && window->HasWindow() ? window->Dialog() : nullptr;
+    }
+    int Token(const CString& word)
+    {
+        for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i)
+            if (m_doc->TranslationSourceWords[i] == word)
+                return i;
+        return -1;
+    }
+    // The dialog run modally through the opener table; `act` ends it.
+    INT_PTR RunModal(int category, int mode, const CString& text, std::function<void(D&)> act)
+    {
+        bool shown = false;
+        m_script.OnDialogOnce<D>([&](D& dlg) {
+            shown = true;
+            act(dlg);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = category;
+        in.mode = mode;
+        in.text = text;
+        OpenerResults out;
+        const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, nullptr);
+        EXPECT_TRUE(shown);
+        return answer;
+    }
+};
+
+// The road of a collocation correction, from the word menu to the generated
+// text of the demo verse.
+TEST_F(WordListTest, ATargetWordPickedForARowBecomesTheRuleTheGeneratorApplies)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    const int famine = ConceptIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    // Ruth 1:1 has the famine happen (a noun phrase without a role of its
+    // own: "Oblique"); another verse has it as an agent.
+    m_doc->SetSourceConceptField(1, famine, 12, u"4|8|1|1|happenA|N\r\n4|8|1|2|dieA|A\r\n");
+    const int t = Token(u"famine");
+    ASSERT_GE(t, 0);
+    D* dlg = ShowFromWordMenu(view, t);
+    ASSERT_NE(dlg, nullptr);
+
+    CString caption;
+    dlg->GetWindowText(caption);
+    EXPECT_EQ(caption, CString(u"Collocation Correction Rule"));
+    EXPECT_EQ(dlg->ConceptLabel, CString(u"famine-A"));
+    // The role columns that no occurrence uses are gone.
+    EXPECT_EQ(Headings(*dlg), (std::vector<CString>{u"Reference", u"Verb", u"Target Equivalent", u"Agent", u"Oblique",
+                                  u"EntryID"}));
+    EXPECT_EQ(Row(*dlg, 0), (std::vector<CString>{u"Ruth 1:1", u"happen-A", u"famine", u"", u"famine-A", u""}));
+    EXPECT_EQ(Row(*dlg, 1), (std::vector<CString>{u"Ruth 1:2", u"die-A", u"famine", u"famine-A", u"", u""}));
+
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.index = YearEntry + 1;
+        return IDOK;
+    });
+    CGridDriver(dlg->Grid).Click(0, 2);
+    ASSERT_EQ(picker.Calls.size(), 1u);
+    EXPECT_EQ(picker.Calls[0].mode, 3);
+    EXPECT_EQ(picker.Calls[0].category, 1);
+    EXPECT_EQ(dlg->CollocationRules, CString(u"happen-A|Oblique|20\r\n"));
+    EXPECT_TRUE(dlg->RulesChanged);
+    EXPECT_EQ(Row(*dlg, 0)[2], CString(u"year"));
+    EXPECT_EQ(Back(*dlg, 0, 2), dlg->RuleTargetColor);
+    EXPECT_EQ(Back(*dlg, 0, 1), dlg->RuleCellColor);
+    EXPECT_EQ(Back(*dlg, 0, 4), dlg->RuleCellColor);
+    EXPECT_EQ(Row(*dlg, 0)[5], CString(u"20"));
+    // The other verse keeps the default.
+    EXPECT_EQ(Row(*dlg, 1)[2], CString(u"famine"));
+    EXPECT_EQ(Back(*dlg, 1, 2), White);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/ontology/word-list.png"));
+
+    // Nothing is stored before OK; OK stores the rule and the view closes
+    // the window and shows its verse afresh.
+    EXPECT_TRUE(StoredRule(1, famine).IsEmpty());
+    CTestScript::Click(*dlg, IDOK);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->ToolWindow(OpenerWindow::WordList) && view->ToolWindow(OpenerWindow::WordList)->HasWindow());
+    EXPECT_EQ(StoredRule(1, famine), CString(u"happen-A|Oblique|20\r\n"));
+
+    CTestScript::Click(*view, IDC_DV_GENERATE);
+    const std::string text = WithoutGlosses(m_doc->GeneratedText);
+    EXPECT_NE(text.find("year happened"), std::string::npos) << text;
+    EXPECT_EQ(text.find("famine"), std::string::npos) << text;
+}
+
+// Cancel stores nothing; picking the default target word again takes the
+// row's rule out and leaves its cells white.
+TEST_F(WordListTest, CancelKeepsTheStoredRuleAndTheDefaultWordTakesARuleOut)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    m_doc->SetSourceConceptField(1, famine, 12, u"4|8|1|1|happenA|N\r\n4|8|1|2|dieA|A\r\n4|8|1|3|dieA|X");
+    m_doc->SetCollocationCorrectionRule(1, m_doc->ToVisibleConceptIndex(1, famine), u"happen-A|Oblique|20\r\n",
+        CString(), CString());
+    int answer = YearEntry + 1;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.index = answer;
+        return IDOK;
+    });
+    const CString text = Decimal(famine) + u"^" + m_doc->GetSourceConceptField(1, famine, 12);
+    RunModal(1, 2, text, [&](D& dlg) {
+        // The stored rule decides row 0 as the dialog opens.
+        EXPECT_EQ(Row(dlg, 0)[2], CString(u"year"));
+        // The default word ("famine", entry 5) picked for row 0: the rule goes.
+        answer = 5;
+        CGridDriver(dlg.Grid).Click(0, 2);
+        EXPECT_TRUE(dlg.CollocationRules.IsEmpty());
+        for (long c = 1; c < dlg.Grid.GetGrid()->GetColumnCount(); ++c)
+            EXPECT_EQ(Back(dlg, 0, c), White) << c;
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(StoredRule(1, famine), CString(u"happen-A|Oblique|20\r\n"));
+
+    // Clear, then OK: the empty rule is stored.
+    m_script.AnswerMessageBox(u"Are you sure you want to clear the collocation correction rule for this concept?",
+        IDYES);
+    RunModal(1, 2, text, [&](D& dlg) {
+        CTestScript::Click(dlg, D::IDC_CLEAR_RULE);
+        EXPECT_EQ(Row(dlg, 0)[2], CString(u"famine"));
+        CTestScript::Click(dlg, IDOK);
+    });
+    EXPECT_TRUE(StoredRule(1, famine).IsEmpty());
+
+    // A concept without its mapping row: the store keeps nothing, OK says so
+    // and the dialog stays open.
+    {
+        CDaoDatabase db;
+        db.Open(u"English.mdb");
+        db.Connection().Execute(u"DELETE FROM Noun_Mappings_English");
+    }
+    answer = YearEntry + 1;
+    const CString failed = u"The collocation correction rule of famine-A could not be stored.";
+    m_script.AnswerMessageBox(failed, IDOK);
+    RunModal(1, 2, text, [&](D& dlg) {
+        CGridDriver(dlg.Grid).Click(0, 2);
+        CTestScript::Click(dlg, IDOK);
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(m_script.MessageTexts().back(), failed);
+}
+
+// The columns each category lays out, with the cells of one occurrence.
+TEST_F(WordListTest, EachCategoryLaysOutItsColumnsAndShowsItsOccurrence)
+{
+    Open();
+    struct Case {
+        int category;
+        const char16_t* stem;
+        const char16_t* categories;  // the concept's Categories value for the case, or null
+        const char16_t* line;
+        std::vector<CString> headings;
+        std::vector<CString> cells;
+    };
+    const Case cases[] = {
+        // A verb whose value names no role: the seven fixed columns.
+        {2, u"happen", nullptr, u"4|8|1|1|||famineA||||||||",
+            {u"Reference", u"Topic NP", u"Polarity", u"Agent", u"Verb", u"Target Equivalent", u"EntryID"},
+            {u"Ruth 1:1", u"", u"", u"famine-A", u"happen-A", u"happen", u""}},
+        // An empty Agent is a proposition; a full theta grid names its roles.
+        {2, u"die", u"AP_______", u"4|8|1|2|||[-]|||||||",
+            {u"Reference", u"Topic NP", u"Polarity", u"Agent", u"Verb", u"Target Equivalent", u"Patient", u"EntryID"},
+            {u"Ruth 1:2", u"", u"", u"Proposition", u"die-A", u"die", u"", u""}},
+        // An adposition between a verb and a noun: both "Noun" columns stay.
+        {5, u"in", u"ab_", u"4|8|1|1|happenA|landA|x",
+            {u"Reference", u"Verb", u"Noun", u"Adposition", u"Target Equivalent", u"Noun ", u"EntryID"},
+            {u"Ruth 1:1", u"happen-A", u"land-A", u"in-A", u"in", u"-x", u""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.stem).ToUtf8());
+        const int index = ConceptIndex(c.category, c.stem);
+        ASSERT_GE(index, 0);
+        if (c.categories)
+            m_doc->SetSourceConceptField(c.category, index, 10, c.categories);
+        RunModal(c.category, 2, Decimal(index) + u"^" + c.line, [&](D& dlg) {
+            EXPECT_EQ(Headings(dlg), c.headings);
+            EXPECT_EQ(Row(dlg, 0), c.cells);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+    }
+}
+
+// Rule lines: the first matching line decides a row; a verb rule naming a
+// role the list lacks never applies; one without conditions applies to every
+// undecided row; the lines are sorted longest first, ties in their order.
+TEST_F(WordListTest, TheFirstMatchingLineDecidesARowAndLinesSortLongestFirst)
+{
+    Open();
+    const int happen = ConceptIndex(2, u"happen");
+    const int famine = ConceptIndex(1, u"famine");
+    ASSERT_GE(happen, 0);
+    const CString verbs = Decimal(happen) + u"^4|8|1|1|||famineA||||||||\r\n4|8|1|2|||landA||||||||\r\n";
+    struct Case {
+        const char16_t* rules;
+        std::vector<CString> targets;  // the Target Equivalent of rows 0 and 1
+    };
+    const Case cases[] = {
+        {u"", {u"happen", u"happen"}},
+        // Two lines match row 0: the first wins; the second takes row 1.
+        {u"||famine-A|||||||||3\r\n|||||||||||1\r\n", {u"go", u"be"}},
+        // "Patient" is not a column of this list: never applies.
+        {u"|||landA||||||||2\r\n", {u"happen", u"happen"}},
+    };
+    for (const Case& c : cases) {
+        m_doc->SetCollocationCorrectionRule(2, m_doc->ToVisibleConceptIndex(2, happen), c.rules, CString(), CString());
+        RunModal(2, 2, verbs, [&](D& dlg) {
+            EXPECT_EQ(Row(dlg, 0)[5], c.targets[0]) << CString(c.rules).ToUtf8();
+            EXPECT_EQ(Row(dlg, 1)[5], c.targets[1]) << CString(c.rules).ToUtf8();
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+    }
+
+    struct Sorting {
+        const char16_t* before;
+        const char16_t* after;
+    };
+    const Sorting sortings[] = {
+        {u"ab\r\nabcd\r\ncd\r\n", u"abcd\r\nab\r\ncd\r\n"},
+        {u"ab\r\nabcd", u"abcd\r\nab\r\n"},
+        {u"", u""},
+        {u"\r\nab\r\n", u"ab\r\n"},
+    };
+    RunModal(1, 2, Decimal(famine) + u"^", [&](D& dlg) {
+        for (const Sorting& s : sortings) {
+            dlg.CollocationRules = s.before;
+            dlg.SortCollocationRules();
+            EXPECT_EQ(dlg.CollocationRules, CString(s.after)) << CString(s.before).ToUtf8();
+        }
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+}
+
+// The reference column chooses rows (Ctrl for a range); the chosen rows and
+// all rows go to the Problem Texts list once each.
+TEST_F(WordListTest, ChosenReferencesGoToTheProblemTextsOnce)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    CString lines;
+    for (int v = 1; v <= 8; ++v)
+        lines += u"4|8|1|" + Decimal(v) + u"|happenA|N\r\n";
+    m_doc->SetPassageList(CString(), 2);
+    m_doc->CurrentAudience = 1;
+    RunModal(1, 2, Decimal(famine) + u"^" + lines, [&](D& dlg) {
+        CGridDriver grid(dlg.Grid);
+        grid.Click(3, 0);
+        grid.Click(7, 0);
+        EXPECT_EQ(dlg.SelectedRows, CString(u"3,7,"));
+        grid.Click(3, 0);
+        EXPECT_EQ(dlg.SelectedRows, CString(u"7,"));
+        EXPECT_EQ(Back(dlg, 7, 0), COLORREF(0));
+        // A plain click on row 2, Ctrl on row 5: rows 2 to 5.
+        grid.Click(2, 0);
+        m_script.SetKeyDown(VK_CONTROL);
+        grid.Click(5, 0);
+        m_script.SetKeyDown(VK_CONTROL, false);
+        EXPECT_EQ(dlg.SelectedRows, CString(u"7,2,2,3,4,5,"));
+        EXPECT_EQ(dlg.SelectionAnchorRow, -1);
+
+        m_script.AnswerMessageBox(IDNO);
+        CTestScript::Click(dlg, D::IDC_ADD_SELECTED_TO_PROBLEM_TEXTS);
+        EXPECT_EQ(m_doc->GetPassageList(2), CString(u"4^8^1^8^8^1^8^1^1^1|4^8^1^3^8^1^3^2^1^1|4^8^1^4^8^1^4^2^1^1|"
+                                                    u"4^8^1^5^8^1^5^2^1^1|4^8^1^6^8^1^6^2^1^1|"));
+        // All of them, twice: each verse once.
+        m_script.AnswerMessageBox(IDYES);
+        CTestScript::Click(dlg, D::IDC_ADD_ALL_TO_PROBLEM_TEXTS);
+        m_script.AnswerMessageBox(IDNO);
+        CTestScript::Click(dlg, D::IDC_ADD_ALL_TO_PROBLEM_TEXTS);
+        const CString list = m_doc->GetPassageList(2);
+        EXPECT_EQ(list.Left(20), CString(u"4^8^1^1^8^1^1^1^1^1|"));
+        EXPECT_EQ(CWordListDlg::CountItems(list, u"|"), 8);
+
+        m_script.AnswerMessageBox(IDYES);
+        CTestScript::Click(dlg, D::IDC_CLEAR_SELECTED);
+        EXPECT_TRUE(dlg.SelectedRows.IsEmpty());
+        EXPECT_EQ(Back(dlg, 7, 0), White);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+}
+
+// A hundred occurrences or more are written as the grid scrolls to them.
+TEST_F(WordListTest, ALongListIsFilledRowByRowAsTheGridScrolls)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    for (int count : {99, 100}) {
+        CString lines;
+        for (int i = 0; i < count; ++i)
+            lines += u"4|8|1|" + Decimal(i % 20 + 1) + u"|happenA|" + (i == count - 1 ? u"A" : u"N") + u"\r\n";
+        RunModal(1, 2, Decimal(famine) + u"^" + lines, [&](D& dlg) {
+            CDataGrid* grid = dlg.Grid.GetGrid();
+            EXPECT_EQ(dlg.OccurrenceCount, count);
+            EXPECT_EQ(dlg.PagedMode(), count >= 100);
+            if (count < 100) {
+                EXPECT_EQ(grid->GetRowCount(), 99);
+                EXPECT_EQ(grid->GetScrollRows(), 0);
+            } else {
+                EXPECT_EQ(grid->GetScrollRows(), 100);
+                long cancel = 0;
+                dlg.OnScrollEnd(&cancel);
+                EXPECT_EQ(grid->GetCellValue(99, 0), CString(u"Ruth 1:20"));
+                EXPECT_EQ(grid->GetCellValue(99, 3), CString(u"famine-A"));  // Agent: no column was removed
+                dlg.OnScrollDown(&cancel);
+                EXPECT_EQ(cancel, 1);
+            }
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+    }
+}
+
+// The lists other editors hand over: examples of a structure word (mode 1)
+// and target words by EntryID (mode 3).
+TEST_F(WordListTest, ModesOneAndThreeListWhatTheirEditorsHandOver)
+{
+    Open();
+    RunModal(2, 1, u" <GKO>happen<> - A -   4. <GKT>happen<>\r\n <GKO>die<> - A -   ??? ", [&](D& dlg) {
+        EXPECT_EQ(Row(dlg, 0), (std::vector<CString>{u"happen", u"A", u" 4", u"happen"}));
+        EXPECT_EQ(Row(dlg, 1), (std::vector<CString>{u"die", u"A", u"", u"???"}));
+        CString hint;
+        dlg.GetDlgItem(D::IDC_HINT)->GetWindowText(hint);
+        EXPECT_EQ(hint, CString(u"Click on a Source Stem to see an exhaustive list of its occurrences."));
+        EXPECT_FALSE(dlg.GetDlgItem(IDOK)->IsWindowVisible());
+        // A verb's stem opens its own list of occurrences.
+        m_script.OnDialogOnce<D>([](D& occurrences) {
+            EXPECT_EQ(occurrences.Mode, 2);
+            EXPECT_EQ(occurrences.ConceptLabel, CString(u"happen-A"));
+            CTestScript::Click(occurrences, IDCANCEL);
+        });
+        CGridDriver(dlg.Grid).Click(0, 0);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    RunModal(1, 3, u"5,999,20", [&](D& dlg) {
+        EXPECT_EQ(dlg.OccurrenceCount, 3);
+        EXPECT_EQ(Row(dlg, 0), (std::vector<CString>{u"famine", u"5", u"", u"severe shortage of food"}));
+        EXPECT_EQ(Row(dlg, 1), (std::vector<CString>{u"", u"0", u"", u""}));
+        EXPECT_EQ(Row(dlg, 2), (std::vector<CString>{u"year", u"20", u"", u"period of twelve months"}));
+        EXPECT_EQ(Headings(dlg), (std::vector<CString>{u"Target Word", u"Row", u"", u"Gloss"}));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    struct Count {
+        const char16_t* text;
+        int items;
+    };
+    for (const Count& c : {Count{u"", 0}, Count{u"a\r\nb\r\n", 2}, Count{u"a\r\n\r\nb", 3}, Count{u"a\r\nb", 2}})
+        EXPECT_EQ(CWordListDlg::CountItems(c.text, u"\r\n"), c.items) << CString(c.text).ToUtf8();
+}
+
+// The comment keeps its two lead blanks; text appended in the target font
+// is recorded as a run and stored with the rule.
+TEST_F(WordListTest, TheCommentKeepsItsLeadAndItsTargetFontRuns)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    m_doc->SetCollocationCorrectionRule(1, m_doc->ToVisibleConceptIndex(1, famine), CString(), u"no lead", CString());
+    RunModal(1, 2, Decimal(famine) + u"^4|8|1|1|happenA|N", [&](D& dlg) {
+        CString text;
+        dlg.CommentEdit.GetText(text, CP_UNICODE);
+        EXPECT_EQ(text, CString(u"  no lead"));
+        dlg.CommentEdit.SetTextEx(u"  ", CP_UNICODE, ST_DEFAULT);
+        // The demo project writes its target language in Arial: another face
+        // shows the runs.
+        dlg.TargetFontName = u"DejaVu Serif";
+        dlg.AppendToComment(u"ab", u"xyz");
+        dlg.CommentEdit.GetText(text, CP_UNICODE);
+        EXPECT_EQ(text, CString(u"  ab  xyz"));
+        EXPECT_EQ(dlg.CommentFonts, CString(u"6,9"));
+        CTestScript::Click(dlg, IDOK);
+    });
+    CString rule, comment, fonts;
+    m_doc->GetCollocationCorrectionRule(1, m_doc->ToVisibleConceptIndex(1, famine), rule, comment, fonts);
+    EXPECT_EQ(comment, CString(u"  ab  xyz"));
+    // The stretch takes in the blank before the appended text.
+    EXPECT_EQ(fonts, CString(u"6,9"));
+}
+
+// Resting the pointer on a target equivalent shows its number and word; a
+// verb's examples describe its argument structure.
+TEST_F(WordListTest, HoverTextsNameTheTargetWordAndTheArgumentStructure)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    RunModal(1, 2, Decimal(famine) + u"^4|8|1|1|happenA|N", [&](D& dlg) {
+        CDataGrid* grid = dlg.Grid.GetGrid();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid->GetCellRect(0, 2, 0, &l, &t, &r, &b));
+        const QPoint at(static_cast<int>((l + r) / 2), static_cast<int>((t + b) / 2));
+        QCursor::setPos(DataGridClient(*grid)->mapToGlobal(at));
+        dlg.OnMouseMoveGrid(0, 0, at.x(), at.y());
+        EXPECT_FALSE(dlg.HoverTextShown);
+        dlg.OnTimer(D::HoverTimer);
+        EXPECT_TRUE(dlg.HoverTextShown);
+        CString shown;
+        dlg.HoverText.GetText(shown, CP_UNICODE);
+        EXPECT_EQ(shown, CString(u"5. famine"));
+        EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/ontology/word-list-hover.png"));
+        dlg.HideHoverText();
+        dlg.HideHoverText();
+        EXPECT_FALSE(dlg.HoverText.IsWindowVisible());
+
+        struct Case {
+            const char16_t* line;
+            const char16_t* text;
+        };
+        const Case cases[] = {
+            {u"4,8,1,1|(NPA|(VP|eat|)~John ate.",
+                u"Ruth 1:1  ( NP-<GKB>Agent<> ( VP <GKO>eat<> ) \r\n        'John ate.'"},
+            {u"4,8,1,2|(NPz|(APA|[P|]", u"Ruth 1:2  ( NP-<GKB><> ( AdjP-Attributive [ Prop-<GKB>Patient<> ] "},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(dlg.FormatExampleStructure(c.line), CString(c.text)) << CString(c.line).ToUtf8();
+        EXPECT_EQ(D::StripTextMarkers(u"1. <GKO>w<> <GKB>x<>"), CString(u"1. w <GKB>x"));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    // A verb without examples has no hover text, not even the heading.
+    RunModal(2, 1, u" <GKO>happen<> - A -   4. <GKT>happen<>", [&](D& dlg) {
+        EXPECT_TRUE(dlg.GetArgumentStructureText(0).IsEmpty());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+}
+
+class WordListTreeTest : public GrammarTreeTest {};
+
+// The grammar tree's "Collocation Correction Rules": a concept picked in
+// "Select a Word" opens its occurrences modally.
+TEST_F(WordListTreeTest, TheGrammarTreeOpensTheListOfThePickedConcept)
+{
+    CSystemDevelopmentView* view = OpenTree();
+    ASSERT_NE(view, nullptr);
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.category = 2;
+        w.Out.index = 1;
+        return IDOK;
+    });
+    bool shown = false;
+    m_script.OnDialogOnce<D>([&](D& dlg) {
+        shown = true;
+        EXPECT_EQ(dlg.Mode, 2);
+        EXPECT_EQ(dlg.Category, 2);
+        EXPECT_EQ(dlg.ConceptIndex, 0);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    DoubleClick(Child(Tree(), Transfer(), u"Collocation Correction Rules"));
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace

@@ -13,6 +13,17 @@ inline constexpr int IDC_PS_SHOW_FEATURES = 1653;
 inline constexpr int IDC_PS_SHOW_RULE = 1654;
 inline constexpr int IDC_PS_SHOW_COOCCURRENCES = 1655;
 inline constexpr int IDC_PS_COOCCURRENCES = 1718;
+// The input structure and its buttons.
+inline constexpr int IDC_PS_SHOW_STRUCTURE = 1312;
+inline constexpr int IDC_PS_INPUT_GRID = 1325;
+inline constexpr int IDC_PS_SUBORDINATE_CLAUSE = 1318;
+inline constexpr int IDC_PS_NP = 1284;
+inline constexpr int IDC_PS_VP = 1285;
+inline constexpr int IDC_PS_ADJP = 1286;
+inline constexpr int IDC_PS_ADVP = 1287;
+inline constexpr int IDC_PS_MOVE = 1256;
+inline constexpr int IDC_PS_DELETE = 1026;
+inline constexpr int IDC_PS_NOT_PRESENT = 1324;
 
 // Posted to the owner as the modeless editor closes: wParam 1 OK, 2 Cancel.
 inline constexpr UINT WM_PHRASE_STRUCTURE_RULE_CLOSED = WM_USER + 11;

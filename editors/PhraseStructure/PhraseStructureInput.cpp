@@ -1,5 +1,7 @@
 #include "editors/PhraseStructure/PhraseStructureInput.h"
 
+#include <algorithm>
+
 namespace {
 
 CString PhraseTag(int phraseType)
@@ -18,6 +20,8 @@ CString PhraseTag(int phraseType)
 void PhraseStructureInput::Reset(int phraseType)
 {
     Elements.clear();
+    m_held.reset();
+    m_heldFrom = -1;
     FromStructure = FALSE;
     if (phraseType == 107) {
         Elements.push_back({u"|", CString(), CString()});
@@ -95,4 +99,98 @@ CString PhraseStructureInput::RulesFeatures(int phraseType) const
     if (phraseType == 105 || Elements.size() < 2)
         return u"^" + clause;
     return u"^" + Elements[1].Features.Mid(2) + u"^" + clause;
+}
+
+namespace {
+
+const char16_t* const FullStructure = u"The input structure cannot hold any more elements.  It holds at most 100.";
+
+CString Closing(const CString& opening) { return opening == u"[" ? u"]" : opening == u"(" ? u")" : u"}"; }
+
+}  // namespace
+
+CString PhraseStructureInput::InsertBrackets(
+    int at, const CString& opening, const CString& features, const CString& closing)
+{
+    if (static_cast<int>(Elements.size()) + 2 > Capacity)
+        return FullStructure;
+    at = std::clamp(at, 0, static_cast<int>(Elements.size()));
+    Elements.insert(Elements.begin() + at, {{opening, features, CString()}, {closing, CString(), CString()}});
+    FromStructure = TRUE;
+    return CString();
+}
+
+void PhraseStructureInput::ToggleNotPresent(int at)
+{
+    if (at < 0 || at >= static_cast<int>(Elements.size()))
+        return;
+    CString& source = Elements[static_cast<std::size_t>(at)].Source;
+    const bool mark = source.Left(1) != u"*";
+    const CString bracket = mark ? source : source.Mid(1);
+    source = mark ? u"*" + source : source.Mid(1);
+    FromStructure = TRUE;
+    if (bracket != u"[" && bracket != u"(")
+        return;
+    const CString closing = Closing(bracket);
+    int depth = 0;
+    for (std::size_t k = static_cast<std::size_t>(at) + 1; k < Elements.size(); ++k) {
+        CString& s = Elements[k].Source;
+        const CString bare = s.Left(1) == u"*" ? s.Mid(1) : s;
+        if (mark && s.Left(1) != u"*")
+            s = u"*" + s;
+        else if (!mark && s.Left(1) == u"*")
+            s = s.Mid(1);
+        if (bare == bracket)
+            ++depth;
+        else if (bare == closing && depth-- == 0)
+            break;
+    }
+}
+
+CString PhraseStructureInput::Delete(int at, int phraseType)
+{
+    if (at < 0 || at >= static_cast<int>(Elements.size()))
+        return u"You must select a word before you can delete it.";
+    const bool edge = at == 0 || at == static_cast<int>(Elements.size()) - 1;
+    if (edge && phraseType >= 101 && phraseType <= 105)
+        return CString();
+    if (Elements.size() <= 1)
+        return CString();  // a paragraph keeps its one element
+    Elements.erase(Elements.begin() + at);
+    FromStructure = TRUE;
+    return CString();
+}
+
+CString PhraseStructureInput::Take(int at)
+{
+    if (m_held || at < 0 || at >= static_cast<int>(Elements.size()))
+        return CString();
+    m_held = Elements[static_cast<std::size_t>(at)];
+    m_heldFrom = at;
+    Elements.erase(Elements.begin() + at);
+    FromStructure = TRUE;
+    return CString();
+}
+
+CString PhraseStructureInput::Put(int at)
+{
+    if (!m_held)
+        return CString();
+    if (at < 1)
+        return u"Please select the location inside this clause where you want to reinsert this constituent.";
+    at = std::min(at, static_cast<int>(Elements.size()));
+    Elements.insert(Elements.begin() + at, *m_held);
+    m_held.reset();
+    m_heldFrom = -1;
+    return CString();
+}
+
+void PhraseStructureInput::PutBackHeld()
+{
+    if (!m_held)
+        return;
+    const int at = std::clamp(m_heldFrom, 0, static_cast<int>(Elements.size()));
+    Elements.insert(Elements.begin() + at, *m_held);
+    m_held.reset();
+    m_heldFrom = -1;
 }

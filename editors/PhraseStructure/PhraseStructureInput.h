@@ -5,6 +5,7 @@
 // "^" when the element names target words.
 #include "platform/afx.h"
 
+#include <optional>
 #include <vector>
 
 struct PhraseStructureInputElement {
@@ -26,4 +27,27 @@ public:
     BOOL Load(int phraseType, const CString& text, const CString& rulesFeatures);
     CString Text() const;
     CString RulesFeatures(int phraseType) const;
+
+    // The edits of the structure buttons, at element `at`; each answers with
+    // the message a refusal shows (empty when the edit was made).
+    // A bracket pair ("[" "]", or "{" "}" in a paragraph; "(" with the
+    // phrase's tag and ")") inserted before `at`.
+    CString InsertBrackets(int at, const CString& opening, const CString& features, const CString& closing);
+    // Toggles "not present" on an element, and on everything up to the
+    // bracket that closes it when it is an opening bracket.
+    void ToggleNotPresent(int at);
+    // Takes an element away; the first and last elements of a phrase or
+    // clause stay.
+    CString Delete(int at, int phraseType);
+    // Move: takes the element at `at` and holds it; Put puts it back at `at`.
+    CString Take(int at);
+    CString Put(int at);
+    // Puts a held element back where it was taken, so that nothing is lost
+    // when another button is pressed or the rule is saved meanwhile.
+    void PutBackHeld();
+    bool Holding() const { return m_held.has_value(); }
+
+private:
+    std::optional<PhraseStructureInputElement> m_held;
+    int m_heldFrom = -1;
 };

@@ -51,7 +51,18 @@ BEGIN_MESSAGE_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_PS_SHOW_FEATURES, &CPhraseStructureRuleDlg::OnShowNames)
     ON_BN_CLICKED(IDC_PS_SHOW_RULE, &CPhraseStructureRuleDlg::OnShowRule)
     ON_BN_CLICKED(IDC_PS_SHOW_COOCCURRENCES, &CPhraseStructureRuleDlg::OnShowCooccurrences)
+    ON_BN_CLICKED(IDC_PS_SHOW_STRUCTURE, &CPhraseStructureRuleDlg::OnShowStructure)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_PS_NP, IDC_PS_ADVP, &CPhraseStructureRuleDlg::OnBracketButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_SUBORDINATE_CLAUSE,
+        &CPhraseStructureRuleDlg::OnBracketButton)
+    ON_BN_CLICKED(IDC_PS_MOVE, &CPhraseStructureRuleDlg::OnMove)
+    ON_BN_CLICKED(IDC_PS_DELETE, &CPhraseStructureRuleDlg::OnDeleteElement)
+    ON_BN_CLICKED(IDC_PS_NOT_PRESENT, &CPhraseStructureRuleDlg::OnNotPresent)
 END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnInputGridClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+END_EVENTSINK_MAP()
 
 CPhraseStructureRuleDlg::CPhraseStructureRuleDlg(CWnd* pParent, int ruleStore)
     : RuleEditorFrame(KindOf(ruleStore), pParent), RuleStore(ruleStore == 1 ? 1 : 2)
@@ -76,6 +87,7 @@ void CPhraseStructureRuleDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_PS_SHOW_NAMES, ShowFeatures);
     DDX_Radio(pDX, IDC_PS_SHOW_RULE, ShowCooccurrences);
     DDX_Control(pDX, IDC_PS_COOCCURRENCES, CooccurrenceGrid);
+    DDX_Control(pDX, IDC_PS_INPUT_GRID, InputGrid);
 }
 
 BOOL CPhraseStructureRuleDlg::OnInitDialog()
@@ -84,6 +96,9 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     ShowNumbers = 0;
     ShowFeatures = 0;
     ShowCooccurrences = 0;
+    StructureShown = 0;
+    InputSelected = -1;
+    PendingStructureOperation = 0;
     SelectedEntry = 0;
     Dragging = 0;
     DragSourceItem = DropTargetItem = nullptr;
@@ -104,6 +119,10 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     if (Document)
         CooccurrenceGrid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(CString())));
     CooccurrenceGrid.ShowWindow(SW_HIDE);
+    InputGrid.GetRows().SetCount(2);
+    InputGrid.GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(0);
+    InputGrid.GetRows().GetItem(CDataGrid::HeadingRow).SetHeight(0);
+    ShowStructureControls(FALSE);
     return TRUE;
 }
 
@@ -469,8 +488,140 @@ void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
     }
 }
 
+namespace {
+
+const int StructureControls[] = {IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP,
+    IDC_PS_MOVE, IDC_PS_DELETE, IDC_PS_NOT_PRESENT, IDC_PS_INPUT_GRID};
+
+}  // namespace
+
+void CPhraseStructureRuleDlg::ShowStructureControls(BOOL show)
+{
+    StructureShown = show ? 1 : 0;
+    for (int id : StructureControls)
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (show && PhraseType == 107)
+        for (int id : {IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP})
+            GetDlgItem(id)->ShowWindow(SW_HIDE);
+    SetDlgItemText(IDC_PS_SUBORDINATE_CLAUSE, PhraseType == 107 ? u"Clause" : u"Subordinate Clause");
+    // The tree gives the structure the top of its place while it is shown.
+    CRect tree;
+    Tree.GetWindowRect(&tree);
+    ScreenToClient(&tree);
+    const int top = show ? 190 : 81;
+    const int bottom = tree.bottom;
+    Tree.MoveWindow(tree.left, top, tree.Width(), bottom - top);
+    CooccurrenceGrid.MoveWindow(tree.left, top, tree.Width(), bottom - top);
+    SetDlgItemText(IDC_PS_SHOW_STRUCTURE, show ? u"Hide Structure" : u"Show Structure");
+    if (show)
+        RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::RefreshInputGrid()
+{
+    CDataGrid* grid = InputGrid.GetGrid();
+    if (!grid)
+        return;
+    const long count = static_cast<long>(Input.Elements.size());
+    grid->SetColumnCount(count);
+    for (long c = 0; c < count; ++c) {
+        const PhraseStructureInputElement& e = Input.Elements[static_cast<std::size_t>(c)];
+        grid->SetColumnWidth(c, 60.0f);
+        grid->SetCellValue(0, c, e.Target.IsEmpty() ? e.Source : e.Source + u" " + e.Target);
+        grid->SetCellValue(1, c, e.Features);
+        const COLORREF back = c == InputSelected ? RGB(0, 255, 64) : RGB(255, 255, 255);
+        grid->SetCellBackColor(0, c, back);
+        grid->SetCellBackColor(1, c, back);
+    }
+}
+
+void CPhraseStructureRuleDlg::ResetStructureButtons()
+{
+    Input.PutBackHeld();
+    PendingStructureOperation = 0;
+    SetDlgItemText(IDC_PS_MOVE, u"Move");
+    InputSelected = -1;
+    RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::OnShowStructure() { ShowStructureControls(!StructureShown); }
+
+void CPhraseStructureRuleDlg::OnBracketButton(UINT id)
+{
+    ResetStructureButtons();
+    const int count = static_cast<int>(Input.Elements.size());
+    const int at = PhraseType < 105 ? count - 2 : count - 1;
+    CString opening = u"(", features, closing = u")";
+    switch (id) {
+    case IDC_PS_NP: features = u"n-"; break;
+    case IDC_PS_VP: features = u"v-"; break;
+    case IDC_PS_ADJP: features = u"j-"; break;
+    case IDC_PS_ADVP: features = u"d-"; break;
+    default:
+        opening = PhraseType == 107 ? u"{" : u"[";
+        closing = PhraseType == 107 ? u"}" : u"]";
+        features = u"c-";
+        break;
+    }
+    Refused(Input.InsertBrackets(PhraseType == 107 ? count : at, opening, features, closing));
+    RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::OnMove()
+{
+    if (PendingStructureOperation == 12 || PendingStructureOperation == 13) {
+        ResetStructureButtons();
+        return;
+    }
+    ResetStructureButtons();
+    PendingStructureOperation = 12;
+}
+
+void CPhraseStructureRuleDlg::OnDeleteElement()
+{
+    ResetStructureButtons();
+    PendingStructureOperation = 17;
+}
+
+void CPhraseStructureRuleDlg::OnNotPresent()
+{
+    ResetStructureButtons();
+    PendingStructureOperation = 16;
+}
+
+void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, long*)
+{
+    if (column < 0 || column >= static_cast<long>(Input.Elements.size()) + 1)
+        return;
+    InputSelected = static_cast<int>(column);
+    switch (PendingStructureOperation) {
+    case 12:
+        Input.Take(InputSelected);
+        PendingStructureOperation = 13;
+        SetDlgItemText(IDC_PS_MOVE, u"Insert");
+        break;
+    case 13: {
+        const CString refusal = Input.Put(InputSelected);
+        if (!refusal.IsEmpty()) {
+            AfxMessageBox(refusal);
+            break;
+        }
+        PendingStructureOperation = 12;
+        SetDlgItemText(IDC_PS_MOVE, u"Move");
+        break;
+    }
+    case 16: Input.ToggleNotPresent(InputSelected); break;
+    case 17: Refused(Input.Delete(InputSelected, PhraseType)); break;
+    default: break;
+    }
+    RefreshInputGrid();
+}
+
 void CPhraseStructureRuleDlg::OnOK()
 {
+    // An element held by Move goes back before anything is saved.
+    Input.PutBackHeld();
     Rule = Entries.Text();
     if (!DatabaseName.IsEmpty()) {
         // Another project's rule is only shown.

@@ -50,6 +50,16 @@ public:
 
     CTreeCtrl Tree;
     CDatatbl CooccurrenceGrid;
+    CDatatbl InputGrid;
+    int StructureShown = 0;
+    int InputSelected = -1;
+    int PendingStructureOperation = 0;  // 12 take, 13 put back, 16 not present, 17 delete
+
+    void RefreshInputGrid();
+    void ShowStructureControls(BOOL show);
+    // Releases the structure buttons; a held element goes back where it was.
+    void ResetStructureButtons();
+    void OnInputGridClick(short button, long row, long column, long shift, long* cancel);
 
     void FillCooccurrenceGrid();
 
@@ -71,6 +81,11 @@ public:
     afx_msg void OnShowNumbers();
     afx_msg void OnShowNames();
     afx_msg void OnShowRule();
+    afx_msg void OnShowStructure();
+    afx_msg void OnBracketButton(UINT id);
+    afx_msg void OnMove();
+    afx_msg void OnDeleteElement();
+    afx_msg void OnNotPresent();
     afx_msg void OnShowCooccurrences();
 
 protected:
@@ -79,6 +94,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 
 private:
     void LoadRule();

@@ -9,6 +9,7 @@
 #include "generator/ExecuteRules.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,40 @@ TEST(PhraseStructureInput, TheStructureComesFromItsLinesOrFromRulesFeaturesAndGi
     ASSERT_TRUE(input.Load(105, stored, CString()));
     EXPECT_EQ(input.Elements[1].Source, u"*0----") << "\"^\" reads back as not present";
     EXPECT_EQ(input.Text(), stored);
+}
+
+TEST(PhraseStructureInput, TheStructureButtonsEditElementsAndAHeldElementIsNeverLost)
+{
+    auto sources = [](const PhraseStructureInput& in) {
+        CString s;
+        for (const PhraseStructureInputElement& e : in.Elements)
+            s += e.Source + u" ";
+        return s;
+    };
+    PhraseStructureInput input;
+    input.Reset(101);
+    ASSERT_EQ(input.InsertBrackets(2, u"(", u"n-", u")"), u"");
+    EXPECT_EQ(sources(input), u"{ ( ( ) ) } ");
+    EXPECT_EQ(input.Elements[2].Features, u"n-");
+    input.Elements.insert(input.Elements.begin() + 3, {u"0----", u"N-", u"17"});
+    input.ToggleNotPresent(1);
+    EXPECT_EQ(sources(input), u"{ *( *( *0---- *) *) } ") << "a bracket marks all it holds, nested ones too";
+    EXPECT_GE(input.Text().Find(u"\r\n^0----~|N-~|17\r\n*)~|"), 0) << "stored with \"^\" as it names a word";
+    input.ToggleNotPresent(1);
+    EXPECT_EQ(sources(input), u"{ ( ( 0---- ) ) } ");
+    EXPECT_EQ(input.Delete(0, 101), u"");
+    EXPECT_EQ(input.Elements.size(), 7u) << "the phrase's first element stays";
+    EXPECT_NE(input.Delete(-1, 101), u"");
+    ASSERT_EQ(input.Take(3), u"");
+    EXPECT_TRUE(input.Holding());
+    EXPECT_NE(input.Put(0), u"") << "not before the clause";
+    EXPECT_TRUE(input.Holding());
+    input.PutBackHeld();
+    EXPECT_FALSE(input.Holding());
+    EXPECT_EQ(sources(input), u"{ ( ( 0---- ) ) } ");
+    ASSERT_EQ(input.Take(3), u"");
+    ASSERT_EQ(input.Put(1), u"");
+    EXPECT_EQ(sources(input), u"{ 0---- ( ( ) ) } ");
 }
 
 TEST(PhraseStructureCooccurrences, RecordsShowTheirReferenceTextsAndTheRulesNames)
@@ -271,6 +306,44 @@ TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeA
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDOK);
     EXPECT_EQ(m_doc->GetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1), u"")
         << "the rule changed, so where it applied is stale";
+}
+
+TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHeldElementIsSavedInItsPlace)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
+        EXPECT_FALSE(d.InputGrid.IsWindowVisible());
+        CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+        EXPECT_TRUE(d.InputGrid.IsWindowVisible());
+        CTestScript::Click(d, IDC_PS_NP);
+        ASSERT_EQ(d.Input.Elements.size(), 6u);
+        EXPECT_EQ(d.InputGrid.GetGrid()->GetCellValue(1, 2), u"n-");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-input.png"));
+        // Move takes the inner phrase's opening bracket; OK puts it back first.
+        CTestScript::Click(d, IDC_PS_MOVE);
+        CGridDriver grid(d.InputGrid);
+        grid.Click(0, 2);
+        EXPECT_EQ(d.Input.Elements.size(), 5u);
+        CString caption;
+        d.GetDlgItemText(IDC_PS_MOVE, caption);
+        EXPECT_EQ(caption, u"Insert");
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDOK);
+    CString name, features, rule, input, comment, commentFonts, nameFonts, topics;
+    int status = 0;
+    m_doc->LoadPhraseStructureRule(101, u"Noun Phrase Order", 1, name, features, rule, input, comment, commentFonts,
+        status, nameFonts, topics, 1, CString());
+    EXPECT_EQ(input, u"{~|c-~|\r\n(~|n-~|\r\n(~|n-~|\r\n)~|~|\r\n)~|~|\r\n}~|~|\r\n");
+    EXPECT_EQ(features, u"^^");
 }
 
 TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRulesAreRefused)

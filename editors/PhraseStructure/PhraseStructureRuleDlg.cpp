@@ -1,10 +1,13 @@
 #include "editors/PhraseStructure/PhraseStructureRuleDlg.h"
 
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/ReferenceUtils.h"
 #include "docshared/Utilities.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "editors/Frame/StructurePositions.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ BEGIN_MESSAGE_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_PS_MOVE, &CPhraseStructureRuleDlg::OnMove)
     ON_BN_CLICKED(IDC_PS_DELETE, &CPhraseStructureRuleDlg::OnDeleteElement)
     ON_BN_CLICKED(IDC_PS_NOT_PRESENT, &CPhraseStructureRuleDlg::OnNotPresent)
+    ON_BN_CLICKED(IDC_PS_FEATURES, &CPhraseStructureRuleDlg::OnStructureFeatures)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
@@ -491,7 +495,7 @@ void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
 namespace {
 
 const int StructureControls[] = {IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP,
-    IDC_PS_MOVE, IDC_PS_DELETE, IDC_PS_NOT_PRESENT, IDC_PS_INPUT_GRID};
+    IDC_PS_MOVE, IDC_PS_DELETE, IDC_PS_NOT_PRESENT, IDC_PS_FEATURES, IDC_PS_INPUT_GRID};
 
 }  // namespace
 
@@ -590,6 +594,33 @@ void CPhraseStructureRuleDlg::OnNotPresent()
     PendingStructureOperation = 16;
 }
 
+void CPhraseStructureRuleDlg::OnStructureFeatures()
+{
+    ResetStructureButtons();
+    PendingStructureOperation = 11;
+}
+
+void CPhraseStructureRuleDlg::EditElementFeatures(int at)
+{
+    if (at < 0 || at >= static_cast<int>(Input.Elements.size()))
+        return;
+    CString& features = Input.Elements[static_cast<std::size_t>(at)].Features;
+    if (features.IsEmpty())
+        return;
+    const int category = CategoryFromLabel(features);
+    CWordFeaturesDlg picker(this);
+    picker.Document = Document;
+    picker.Category = category;
+    picker.FeatureText = features.Mid(2);
+    picker.Mode = category > 104 ? 6 : 5;
+    if (picker.DoModal() != IDOK)
+        return;
+    const CString returned = picker.FeatureText;
+    const CString letters = category > 104 ? returned.Mid(2) : returned.Mid(1, std::max(0, returned.GetLength() - 2));
+    features = features.Left(2) + letters;
+    Input.FromStructure = TRUE;
+}
+
 void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, long*)
 {
     if (column < 0 || column >= static_cast<long>(Input.Elements.size()) + 1)
@@ -611,6 +642,7 @@ void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, l
         SetDlgItemText(IDC_PS_MOVE, u"Move");
         break;
     }
+    case 11: EditElementFeatures(InputSelected); break;
     case 16: Input.ToggleNotPresent(InputSelected); break;
     case 17: Refused(Input.Delete(InputSelected, PhraseType)); break;
     default: break;

@@ -53,7 +53,7 @@ public:
     CDatatbl InputGrid;
     int StructureShown = 0;
     int InputSelected = -1;
-    int PendingStructureOperation = 0;  // 12 take, 13 put back, 16 not present, 17 delete
+    int PendingStructureOperation = 0;  // 11 features, 12 take, 13 put back, 16 not present, 17 delete
 
     void RefreshInputGrid();
     void ShowStructureControls(BOOL show);
@@ -86,6 +86,7 @@ public:
     afx_msg void OnMove();
     afx_msg void OnDeleteElement();
     afx_msg void OnNotPresent();
+    afx_msg void OnStructureFeatures();
     afx_msg void OnShowCooccurrences();
 
 protected:
@@ -102,4 +103,5 @@ private:
     CString LabelOf(const CString& entry, int ordinal);
     void Close(WPARAM how);
     void Refused(const CString& message);
+    void EditElementFeatures(int at);
 };

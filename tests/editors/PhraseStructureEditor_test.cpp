@@ -9,6 +9,7 @@
 #include "generator/ExecuteRules.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
@@ -311,7 +312,7 @@ TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeA
 TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHeldElementIsSavedInItsPlace)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([this](CPhraseStructureRuleDlg& d) {
         EXPECT_FALSE(d.InputGrid.IsWindowVisible());
         CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
         EXPECT_TRUE(d.InputGrid.IsWindowVisible());
@@ -320,9 +321,19 @@ TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHel
         EXPECT_EQ(d.InputGrid.GetGrid()->GetCellValue(1, 2), u"n-");
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-input.png"));
+        // Features on the clause bracket: the picker's clause features follow "c-".
+        CGridDriver grid(d.InputGrid);
+        CTestScript::Click(d, IDC_PS_FEATURES);
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
+            EXPECT_EQ(p.Mode, 6);
+            EXPECT_EQ(p.Category, 105);
+            p.FeatureText = u"c-Pa";  // what the person picked
+            p.EndDialog(IDOK);
+        });
+        grid.Click(1, 0);
+        EXPECT_EQ(d.Input.Elements[0].Features, u"c-Pa");
         // Move takes the inner phrase's opening bracket; OK puts it back first.
         CTestScript::Click(d, IDC_PS_MOVE);
-        CGridDriver grid(d.InputGrid);
         grid.Click(0, 2);
         EXPECT_EQ(d.Input.Elements.size(), 5u);
         CString caption;
@@ -342,8 +353,8 @@ TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHel
     int status = 0;
     m_doc->LoadPhraseStructureRule(101, u"Noun Phrase Order", 1, name, features, rule, input, comment, commentFonts,
         status, nameFonts, topics, 1, CString());
-    EXPECT_EQ(input, u"{~|c-~|\r\n(~|n-~|\r\n(~|n-~|\r\n)~|~|\r\n)~|~|\r\n}~|~|\r\n");
-    EXPECT_EQ(features, u"^^");
+    EXPECT_EQ(input, u"{~|c-Pa~|\r\n(~|n-~|\r\n(~|n-~|\r\n)~|~|\r\n)~|~|\r\n}~|~|\r\n");
+    EXPECT_EQ(features, u"^^Pa");
 }
 
 TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRulesAreRefused)

@@ -25,6 +25,8 @@ inline constexpr int IDC_PS_MOVE = 1256;
 inline constexpr int IDC_PS_DELETE = 1026;
 inline constexpr int IDC_PS_NOT_PRESENT = 1324;
 inline constexpr int IDC_PS_FEATURES = 1023;
+inline constexpr int IDC_PS_INSERT_WORD = 1448;
+inline constexpr int IDC_PS_ADD_WORD = 1323;
 
 // Posted to the owner as the modeless editor closes: wParam 1 OK, 2 Cancel.
 inline constexpr UINT WM_PHRASE_STRUCTURE_RULE_CLOSED = WM_USER + 11;

@@ -1,5 +1,7 @@
 #include "editors/PhraseStructure/PhraseStructureInput.h"
 
+#include "editors/Frame/StructurePositions.h"
+
 #include <algorithm>
 
 namespace {
@@ -193,4 +195,33 @@ void PhraseStructureInput::PutBackHeld()
     Elements.insert(Elements.begin() + at, *m_held);
     m_held.reset();
     m_heldFrom = -1;
+}
+
+CString PhraseStructureInput::InsertWord(int at, int category, const CString& entryId)
+{
+    if (static_cast<int>(Elements.size()) >= Capacity)
+        return FullStructure;
+    at = std::clamp(at, 0, static_cast<int>(Elements.size()));
+    Elements.insert(Elements.begin() + at, {u"0----", WordTagPrefix(category), entryId});
+    FromStructure = TRUE;
+    return CString();
+}
+
+void PhraseStructureInput::ToggleWord(int at, const CString& entryId)
+{
+    if (at < 0 || at >= static_cast<int>(Elements.size()) || entryId.IsEmpty())
+        return;
+    PhraseStructureInputElement& e = Elements[static_cast<std::size_t>(at)];
+    const CString list = u"," + e.Target + u",";
+    const int found = list.Find(u"," + entryId + u",");
+    if (found < 0) {
+        if (e.Target.IsEmpty())
+            e.Source = u"0----";
+        e.Target = e.Target.IsEmpty() ? entryId : e.Target + u"," + entryId;
+    } else {
+        CString rest = list.Left(found) + list.Mid(found + entryId.GetLength() + 1);
+        // the "," left at either end goes
+        e.Target = rest.Mid(1, std::max(0, rest.GetLength() - 2));
+    }
+    FromStructure = TRUE;
 }

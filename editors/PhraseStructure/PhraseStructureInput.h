@@ -39,6 +39,10 @@ public:
     // Takes an element away; the first and last elements of a phrase or
     // clause stay.
     CString Delete(int at, int phraseType);
+    // A word of a category 1-8 naming one target entry, inserted at `at`.
+    CString InsertWord(int at, int category, const CString& entryId);
+    // Adds the entry to a word's list of entries, or takes it out when it is there.
+    void ToggleWord(int at, const CString& entryId);
     // Move: takes the element at `at` and holds it; Put puts it back at `at`.
     CString Take(int at);
     CString Put(int at);

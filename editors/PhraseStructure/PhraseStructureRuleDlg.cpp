@@ -8,6 +8,8 @@
 #include "docshared/Utilities.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/Frame/StructurePositions.h"
+#include "editors/Frame/TargetWords.h"
+#include "openers/WindowOpeners.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ BEGIN_MESSAGE_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_PS_DELETE, &CPhraseStructureRuleDlg::OnDeleteElement)
     ON_BN_CLICKED(IDC_PS_NOT_PRESENT, &CPhraseStructureRuleDlg::OnNotPresent)
     ON_BN_CLICKED(IDC_PS_FEATURES, &CPhraseStructureRuleDlg::OnStructureFeatures)
+    ON_BN_CLICKED(IDC_PS_INSERT_WORD, &CPhraseStructureRuleDlg::OnInsertWord)
+    ON_BN_CLICKED(IDC_PS_ADD_WORD, &CPhraseStructureRuleDlg::OnAddWord)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
@@ -495,7 +499,8 @@ void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
 namespace {
 
 const int StructureControls[] = {IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP,
-    IDC_PS_MOVE, IDC_PS_DELETE, IDC_PS_NOT_PRESENT, IDC_PS_FEATURES, IDC_PS_INPUT_GRID};
+    IDC_PS_MOVE, IDC_PS_DELETE, IDC_PS_NOT_PRESENT, IDC_PS_FEATURES, IDC_PS_INSERT_WORD, IDC_PS_ADD_WORD,
+    IDC_PS_INPUT_GRID};
 
 }  // namespace
 
@@ -508,6 +513,10 @@ void CPhraseStructureRuleDlg::ShowStructureControls(BOOL show)
     if (show && PhraseType == 107)
         for (int id : {IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP})
             GetDlgItem(id)->ShowWindow(SW_HIDE);
+    // The word picker only where the program has it.
+    const BOOL pickers = CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord) && RuleStore == 1;
+    GetDlgItem(IDC_PS_INSERT_WORD)->EnableWindow(pickers);
+    GetDlgItem(IDC_PS_ADD_WORD)->EnableWindow(pickers);
     SetDlgItemText(IDC_PS_SUBORDINATE_CLAUSE, PhraseType == 107 ? u"Clause" : u"Subordinate Clause");
     // The tree gives the structure the top of its place while it is shown.
     CRect tree;
@@ -600,6 +609,50 @@ void CPhraseStructureRuleDlg::OnStructureFeatures()
     PendingStructureOperation = 11;
 }
 
+void CPhraseStructureRuleDlg::OnInsertWord()
+{
+    ResetStructureButtons();
+    PendingStructureOperation = 14;
+}
+
+void CPhraseStructureRuleDlg::OnAddWord()
+{
+    ResetStructureButtons();
+    PendingStructureOperation = 15;
+}
+
+void CPhraseStructureRuleDlg::InsertWordAt(int at)
+{
+    if (!Document)
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = PhraseType;
+    in.mode = 6;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+        return;
+    if (out.category >= 1 && out.category <= 8 && out.index >= 1)
+        Refused(Input.InsertWord(at, out.category, GetTargetEntryID(*Document, out.category, out.index - 1)));
+}
+
+void CPhraseStructureRuleDlg::AddWordAt(int at)
+{
+    if (!Document || at < 0 || at >= static_cast<int>(Input.Elements.size()))
+        return;
+    const int category = CategoryFromLabel(Input.Elements[static_cast<std::size_t>(at)].Features);
+    if (category < 1 || category > 8)
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = category;
+    in.mode = 3;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
+        return;
+    Input.ToggleWord(at, GetTargetEntryID(*Document, category, out.index - 1));
+}
+
 void CPhraseStructureRuleDlg::EditElementFeatures(int at)
 {
     if (at < 0 || at >= static_cast<int>(Input.Elements.size()))
@@ -643,6 +696,8 @@ void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, l
         break;
     }
     case 11: EditElementFeatures(InputSelected); break;
+    case 14: InsertWordAt(InputSelected); break;
+    case 15: AddWordAt(InputSelected); break;
     case 16: Input.ToggleNotPresent(InputSelected); break;
     case 17: Refused(Input.Delete(InputSelected, PhraseType)); break;
     default: break;

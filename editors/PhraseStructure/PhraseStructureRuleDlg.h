@@ -53,7 +53,8 @@ public:
     CDatatbl InputGrid;
     int StructureShown = 0;
     int InputSelected = -1;
-    int PendingStructureOperation = 0;  // 11 features, 12 take, 13 put back, 16 not present, 17 delete
+    int PendingStructureOperation = 0;  // 11 features, 12 take, 13 put back, 14 insert word, 15 add word,
+                                        // 16 not present, 17 delete
 
     void RefreshInputGrid();
     void ShowStructureControls(BOOL show);
@@ -87,6 +88,8 @@ public:
     afx_msg void OnDeleteElement();
     afx_msg void OnNotPresent();
     afx_msg void OnStructureFeatures();
+    afx_msg void OnInsertWord();
+    afx_msg void OnAddWord();
     afx_msg void OnShowCooccurrences();
 
 protected:
@@ -104,4 +107,6 @@ private:
     void Close(WPARAM how);
     void Refused(const CString& message);
     void EditElementFeatures(int at);
+    void InsertWordAt(int at);
+    void AddWordAt(int at);
 };

@@ -38,6 +38,8 @@ void RegisterPhraseStructureRuleTemplates()
             rc::PushButton(u"Delete", IDC_PS_DELETE, 47, 65, 40, 14).Hidden(),
             rc::PushButton(u"Not Present", IDC_PS_NOT_PRESENT, 90, 65, 52, 14).Hidden(),
             rc::PushButton(u"Features", IDC_PS_FEATURES, 145, 65, 44, 14).Hidden(),
+            rc::PushButton(u"Insert Word", IDC_PS_INSERT_WORD, 197, 49, 50, 14).Hidden(),
+            rc::PushButton(u"Add Word", IDC_PS_ADD_WORD, 192, 65, 44, 14).Hidden(),
             rc::Grid(IDC_PS_INPUT_GRID, nullptr, 4, 81, 250, 34).Hidden(),
             rc::Control(u"", IDC_PS_TREE, CtlClass::TreeView, tree, 4, 50, 250, 160),
             rc::Grid(IDC_PS_COOCCURRENCES, nullptr, 4, 50, 250, 160).Hidden(),

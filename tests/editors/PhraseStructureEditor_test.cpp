@@ -6,11 +6,13 @@
 #include "editors/PhraseStructure/PhraseStructureEntries.h"
 #include "editors/PhraseStructure/PhraseStructureInput.h"
 #include "editors/PhraseStructure/PhraseStructureRuleDlg.h"
+#include "editors/Frame/TargetWords.h"
 #include "generator/ExecuteRules.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 #include <gtest/gtest.h>
@@ -312,6 +314,12 @@ TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeA
 TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHeldElementIsSavedInItsPlace)
 {
     ASSERT_NE(OpenTree(), nullptr);
+    // The target word picker: the first noun.
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.category = 1;
+        w.Out.index = 1;
+        return IDOK;
+    });
     m_script.OnDialogOnce<CPhraseStructureRuleDlg>([this](CPhraseStructureRuleDlg& d) {
         EXPECT_FALSE(d.InputGrid.IsWindowVisible());
         CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
@@ -332,6 +340,22 @@ TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHel
         });
         grid.Click(1, 0);
         EXPECT_EQ(d.Input.Elements[0].Features, u"c-Pa");
+        // Insert Word puts the picked noun before the clicked element; Add
+        // Word with the same noun takes it out of the word's list again.
+        {
+            EXPECT_TRUE(d.GetDlgItem(IDC_PS_INSERT_WORD)->IsWindowEnabled());
+            CTestScript::Click(d, IDC_PS_INSERT_WORD);
+            grid.Click(0, 2);
+            ASSERT_EQ(d.Input.Elements.size(), 7u);
+            const CString noun = GetTargetEntryID(*d.Document, 1, 0);
+            EXPECT_EQ(d.Input.Elements[2], (PhraseStructureInputElement{u"0----", u"N-", noun}));
+            CTestScript::Click(d, IDC_PS_ADD_WORD);
+            grid.Click(0, 2);
+            EXPECT_EQ(d.Input.Elements[2].Target, u"") << "the same entry again leaves the list";
+            CTestScript::Click(d, IDC_PS_DELETE);
+            grid.Click(0, 2);
+            ASSERT_EQ(d.Input.Elements.size(), 6u);
+        }
         // Move takes the inner phrase's opening bracket; OK puts it back first.
         CTestScript::Click(d, IDC_PS_MOVE);
         grid.Click(0, 2);

@@ -49,6 +49,7 @@ BEGIN_MESSAGE_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_NOTIFY(TVN_BEGINDRAG, IDC_PS_TREE, &CPhraseStructureRuleDlg::OnBegindragTree)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
+    ON_WM_TIMER()
     ON_BN_CLICKED(IDC_PS_INSERT_CONSTITUENT, &CPhraseStructureRuleDlg::OnInsertConstituent)
     ON_BN_CLICKED(IDC_PS_INSERT_GROUP, &CPhraseStructureRuleDlg::OnInsertGroup)
     ON_BN_CLICKED(IDC_PS_SHOW_NUMBERS, &CPhraseStructureRuleDlg::OnShowNumbers)
@@ -370,6 +371,45 @@ void CPhraseStructureRuleDlg::OnMouseMove(UINT, CPoint point)
         Tree.SelectDropTarget(item);
         DropTargetItem = item;
     }
+    CRect client;
+    Tree.GetClientRect(&client);
+    const int band = point.y >= 0 && point.y <= 15 ? -1 : point.y >= client.bottom - 10 && point.y <= client.bottom ? 1 : 0;
+    if (band != 0 && DragScroll == 0)
+        SetTimer(1, 500);
+    DragScroll = band;
+}
+
+void CPhraseStructureRuleDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != 1)
+        return;
+    if (!Dragging || DragScroll == 0) {
+        KillTimer(1);
+        DragScroll = 0;
+        return;
+    }
+    SetTimer(1, 400);
+    HTREEITEM first = Tree.GetFirstVisibleItem();
+    if (!first)
+        return;
+    if (DragScroll < 0) {
+        HTREEITEM before = Tree.GetPrevVisibleItem(first);
+        if (!before) {
+            KillTimer(1);
+            DragScroll = 0;
+            return;
+        }
+        Tree.EnsureVisible(before);
+    } else {
+        HTREEITEM below = first;
+        for (UINT k = 0; k < Tree.GetVisibleCount() && below; ++k) {
+            HTREEITEM next = Tree.GetNextVisibleItem(below);
+            if (!next)
+                break;
+            below = next;
+        }
+        Tree.EnsureVisible(below);
+    }
 }
 
 void CPhraseStructureRuleDlg::OnLButtonUp(UINT, CPoint)
@@ -377,6 +417,8 @@ void CPhraseStructureRuleDlg::OnLButtonUp(UINT, CPoint)
     if (!Dragging)
         return;
     Dragging = 0;
+    KillTimer(1);
+    DragScroll = 0;
     ReleaseCapture();
     Tree.SelectDropTarget(nullptr);
     if (DropTargetItem)

@@ -44,6 +44,7 @@ public:
     int SelectedEntry = 0;
     int BuildingTree = 0;
     int Dragging = 0;
+    int DragScroll = 0;  // -1 up, 1 down while the pointer is in an edge band
     HTREEITEM DragSourceItem = nullptr;
     HTREEITEM DropTargetItem = nullptr;
     BOOL Saved = FALSE;
@@ -77,6 +78,8 @@ public:
     afx_msg void OnBegindragTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    // Timer 1 while dragging near the tree's top or bottom edge: one item further each tick.
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnInsertConstituent();
     afx_msg void OnInsertGroup();
     afx_msg void OnShowNumbers();

@@ -381,6 +381,49 @@ TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHel
     EXPECT_EQ(features, u"^^Pa");
 }
 
+TEST_F(PhraseStructureEditorTest, DraggingNearTheTreesEdgesScrollsIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    CString longRule;
+    for (int i = 0; i < 40; ++i)
+        longRule += u"1|^";
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.mode = 1;
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    in.text = longRule;
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
+        HTREEITEM top = d.Tree.GetFirstVisibleItem();
+        NMTREEVIEW nm{};
+        nm.hdr.code = TVN_BEGINDRAG;
+        nm.hdr.idFrom = IDC_PS_TREE;
+        nm.itemNew.hItem = d.ItemOfEntry(1);
+        LRESULT result = 1;
+        d.OnBegindragTree(&nm.hdr, &result);
+        CRect client;
+        d.Tree.GetClientRect(&client);
+        CPoint bottom(20, client.bottom - 5);
+        d.Tree.MapWindowPoints(&d, &bottom, 1);
+        d.OnMouseMove(MK_LBUTTON, bottom);
+        EXPECT_EQ(d.DragScroll, 1);
+        d.OnTimer(1);
+        EXPECT_NE(d.Tree.GetFirstVisibleItem(), top) << "the tree scrolled down";
+        CPoint upper(20, 5);
+        d.Tree.MapWindowPoints(&d, &upper, 1);
+        d.OnMouseMove(MK_LBUTTON, upper);
+        for (int tick = 0; tick < 60 && d.DragScroll != 0; ++tick)
+            d.OnTimer(1);
+        EXPECT_EQ(d.Tree.GetFirstVisibleItem(), top) << "and back up to its root, where the timer stops";
+        EXPECT_EQ(d.DragScroll, 0);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+}
+
 TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRulesAreRefused)
 {
     ASSERT_NE(OpenTree(), nullptr);

@@ -159,11 +159,17 @@ TEST_F(DrawTest, NothingIsDrawnWhileARowIsMeasured)
     Place(view->TargetGrid, 60, 1);
     m_doc->TranslationVerses.SetAt(0, u"R~a b c");
     view->Measuring = TRUE;
-    for (auto draw : {&CTranslationView::OnDrawCellGrid1246, &CTranslationView::OnDrawCellGrid1251,
-             &CTranslationView::OnDrawCellGrid1248}) {
+    // Each grid's handler in turn (called directly: GCC's undefined-behaviour
+    // check misreads a call through a member pointer in an unoptimised test).
+    for (int grid = 0; grid < 3; ++grid) {
         long handled = 0;
-        (view->*draw)(2, 0, 0, &handled);
-        EXPECT_EQ(handled, 1);
+        if (grid == 0)
+            view->OnDrawCellGrid1246(2, 0, 0, &handled);
+        else if (grid == 1)
+            view->OnDrawCellGrid1251(2, 0, 0, &handled);
+        else
+            view->OnDrawCellGrid1248(2, 0, 0, &handled);
+        EXPECT_EQ(handled, 1) << "grid " << grid;
     }
     view->RedrawTargetGrid();
     EXPECT_TRUE(RowInks(view->TargetGrid, 0).empty());

@@ -10,6 +10,7 @@
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
 #include "editors/FindReplace/FindReplaceRuleWindow.h"
 #include "lexicon/LexiconWindows.h"
+#include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -45,4 +46,7 @@ void RegisterOpenerWindows()
     // "Target Alphabetizing Character Sequence" (Lexicon Setup, Fonts) and
     // the new project's alphabet: the alphabetical sequence dialog.
     RegisterLexiconWindows();
+    // Phrase structure rules (type 8): the grammar tree, Other Grammars, the rule list and the
+    // development view's offer of a rule for a new constituent.
+    RegisterPhraseStructureRuleEditors();
 }

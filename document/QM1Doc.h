@@ -1994,8 +1994,9 @@ public:
                                 CString& rulesFeatures, CString& rule, CString& inputStructure, CString& comment,
                                 CString& commentFonts, int& status, CString& nameFonts, CString& grammarTopics,
                                 int side, CString database);
-    // Writing a whole row empties its References and Cooccurrences.
-    void WritePhraseStructureRule(int position, int category, CString groupName, CString rulesName,
+    // Writing a whole row empties its References and Cooccurrences. FALSE
+    // (after the document's message) when the row was not written.
+    BOOL WritePhraseStructureRule(int position, int category, CString groupName, CString rulesName,
                                   CString rulesFeatures, CString rule, CString inputStructure, CString comment,
                                   CString commentFonts, int status, CString nameFonts, CString grammarTopics,
                                   int databaseChoice);

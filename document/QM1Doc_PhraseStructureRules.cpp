@@ -47,16 +47,16 @@ int CQM1Doc::LoadPhraseStructureRule(int category, CString groupName, int n, CSt
     return position;
 }
 
-void CQM1Doc::WritePhraseStructureRule(int position, int category, CString groupName, CString rulesName,
+BOOL CQM1Doc::WritePhraseStructureRule(int position, int category, CString groupName, CString rulesName,
                                        CString rulesFeatures, CString rule, CString inputStructure, CString comment,
                                        CString commentFonts, int status, CString nameFonts, CString grammarTopics,
                                        int databaseChoice)
 {
     if (!CheckStoredTextsLength({&groupName, &rulesName, &rulesFeatures, &rule, &inputStructure, &comment,
                                  &commentFonts, &nameFonts, &grammarTopics}))
-        return;
+        return FALSE;
     if (!OpenDatabase(databaseChoice == 1 ? CurrentLanguage : OntologyDatabaseName))
-        return;
+        return FALSE;
     const BOOL written = StoreRuleRow(u"Rules_PhraseStructure", position, [&](CDaoRecordset& rs) {
         rs.SetFieldValue(u"SyntacticCategory", Int16(category));
         rs.SetFieldValue(u"GroupName", groupName);
@@ -76,6 +76,7 @@ void CQM1Doc::WritePhraseStructureRule(int position, int category, CString group
     });
     if (written)
         MarkRulesStale(databaseChoice == 1 ? 8 : 20);
+    return written;
 }
 
 CString CQM1Doc::GetPhraseStructureCooccurrences(int category, CString groupName, int n)

@@ -32,7 +32,6 @@ public:
     {
         CIdiomRuleDlg dialog(parent, Store());
         SetUp(dialog);
-        Out = OpenerResults{};
         const INT_PTR answer = dialog.DoModal();
         if (answer == IDOK)
             Collect(dialog);

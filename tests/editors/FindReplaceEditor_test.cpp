@@ -344,3 +344,45 @@ TEST_F(FindReplaceEditorTest, AFailedWriteSaysSoAndAnotherProjectsRuleIsOnlyShow
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FindReplaceEditorTest, ASourceSideRuleIsCheckedAsAStandardRuleAndStoredAsOne)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(17, 1, u"Source Spelling", FALSE));
+    m_script.OnDialogOnce<CIdiomRuleDlg>([&](CIdiomRuleDlg& d) {
+        EXPECT_FALSE(d.GetDlgItem(IDC_FR_RULE_TYPE)->IsWindowVisible());
+        EXPECT_FALSE(d.TableGrid.IsWindowVisible());
+        EXPECT_EQ(d.TargetFontName, u"Arial");
+        CRect box;
+        d.InputBox.GetWindowRect(&box);
+        EXPECT_EQ(box.Height(), 24);
+        EXPECT_EQ(Text(d, IDC_RULE_GROUP), u"Source Spelling");
+        CTestScript::SetText(d, IDC_RULE_NAME, u"  Colour");
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);  // an empty input is refused here too
+        CTestScript::SetText(d, IDC_FR_INPUT, u"color");
+        CTestScript::SetText(d, IDC_FR_OUTPUT, u"colour");
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 17;
+    in.category = 1;
+    in.group = 1;
+    in.rule = 0;
+    in.projectSide = 2;
+    OpenerResults result;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::FindReplaceRule, in, result, View()), IDOK);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"You must enter an Input string for this rule."});
+    StoredRule r;
+    r.row = m_doc->LoadFindReplaceRule(u"Source Spelling", 1, &r.name, &r.type, &r.input, &r.output, &r.comment,
+        &r.commentFonts, &r.status, &r.nameFonts, &r.topics, &r.table, 2, CString());
+    ASSERT_GE(r.row, 0);
+    EXPECT_EQ(r.type, u"0") << "never \"-1\"";
+    EXPECT_EQ(r.input, u"color");
+    EXPECT_EQ(r.output, u"colour");
+}
+
+}  // namespace

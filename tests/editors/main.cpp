@@ -3,6 +3,7 @@
 #include "editors/AffixHopping/AffixHoppingResources.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/FindReplace/FindReplaceResources.h"
+#include "editors/PhraseStructure/PhraseStructureResources.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
 #include "views/Development/DevelopmentResources.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
     RegisterFeatureCopyingResources();
     RegisterAffixHoppingResources();
     RegisterIdiomRuleTemplates();
+    RegisterPhraseStructureRuleTemplates();
     return RUN_ALL_TESTS();
 }

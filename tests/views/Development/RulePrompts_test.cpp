@@ -67,6 +67,7 @@ TEST_F(RulePromptsTest, ANewConstituentIsOfferedToTheFirstPhraseStructureRule)
     const CString question = u"You've just entered a new constituent into Noun Phrases called 'verb'.  Do you want to "
                              u"edit your first Noun Phrase phrase structure rule?";
     // Without the editor nothing is asked and nothing written.
+    CWindowOpeners::Unregister(OpenerWindow::PhraseStructureRule);
     view->OfferConstituentToPhraseRule(u"Verbs~!~101~!~Possessor");
     EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_EQ(NounPhraseStructure(), original);

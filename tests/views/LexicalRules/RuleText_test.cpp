@@ -72,6 +72,7 @@ TEST_F(LexicalRulesEditingTest, NewConstituentIsWrittenOnlyWhenTheEditorKeepsIt)
                              u"want to edit your first Noun Phrase phrase structure rule?";
     const CString text = u"#Possessor~!~101~!~Owner";
     // Without the editor nothing is asked.
+    CWindowOpeners::Unregister(OpenerWindow::PhraseStructureRule);
     dlg.OfferPhraseStructureRuleEdit(text);
     EXPECT_TRUE(m_script.Messages().empty());
 

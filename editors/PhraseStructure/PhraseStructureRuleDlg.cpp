@@ -1,0 +1,805 @@
+#include "editors/PhraseStructure/PhraseStructureRuleDlg.h"
+
+#include <algorithm>
+
+#include "document/QM1Doc.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/Utilities.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "editors/Frame/StructurePositions.h"
+#include "editors/Frame/TargetWords.h"
+#include "openers/WindowOpeners.h"
+
+namespace {
+
+constexpr int PhraseStructureHelpTopic = 190;
+
+RuleEditorFrame::Kind KindOf(int ruleStore)
+{
+    return {.templateId = IDD_PHRASE_STRUCTURE_RULE, .ruleType = ruleStore == 1 ? 8 : 20,
+        .helpTopic = PhraseStructureHelpTopic, .clitic = true};  // Status shown, and tracked once clicked
+}
+
+CString RootName(int phraseType)
+{
+    switch (phraseType) {
+    case 101: return u"Noun Phrase";
+    case 102: return u"Verb Phrase";
+    case 103: return u"Adjective Phrase";
+    case 104: return u"Adverb Phrase";
+    case 105: return u"Clause";
+    case 107: return u"Paragraph";
+    default: return CString();
+    }
+}
+
+CString CategoryNameOf(int phraseType)
+{
+    const CString root = RootName(phraseType);
+    return root.IsEmpty() ? root : root + u"s";
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
+    ON_NOTIFY(TVN_SELCHANGED, IDC_PS_TREE, &CPhraseStructureRuleDlg::OnSelchangedTree)
+    ON_NOTIFY(NM_DBLCLK, IDC_PS_TREE, &CPhraseStructureRuleDlg::OnDblclkTree)
+    ON_NOTIFY(TVN_KEYDOWN, IDC_PS_TREE, &CPhraseStructureRuleDlg::OnKeydownTree)
+    ON_NOTIFY(TVN_BEGINDRAG, IDC_PS_TREE, &CPhraseStructureRuleDlg::OnBegindragTree)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_TIMER()
+    ON_BN_CLICKED(IDC_PS_INSERT_CONSTITUENT, &CPhraseStructureRuleDlg::OnInsertConstituent)
+    ON_BN_CLICKED(IDC_PS_INSERT_GROUP, &CPhraseStructureRuleDlg::OnInsertGroup)
+    ON_BN_CLICKED(IDC_PS_SHOW_NUMBERS, &CPhraseStructureRuleDlg::OnShowNumbers)
+    ON_BN_CLICKED(IDC_PS_SHOW_NAMES, &CPhraseStructureRuleDlg::OnShowNames)
+    ON_BN_CLICKED(IDC_PS_SHOW_FEATURES, &CPhraseStructureRuleDlg::OnShowNames)
+    ON_BN_CLICKED(IDC_PS_SHOW_RULE, &CPhraseStructureRuleDlg::OnShowRule)
+    ON_BN_CLICKED(IDC_PS_SHOW_COOCCURRENCES, &CPhraseStructureRuleDlg::OnShowCooccurrences)
+    ON_BN_CLICKED(IDC_PS_SHOW_STRUCTURE, &CPhraseStructureRuleDlg::OnShowStructure)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_PS_NP, IDC_PS_ADVP, &CPhraseStructureRuleDlg::OnBracketButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_SUBORDINATE_CLAUSE,
+        &CPhraseStructureRuleDlg::OnBracketButton)
+    ON_BN_CLICKED(IDC_PS_MOVE, &CPhraseStructureRuleDlg::OnMove)
+    ON_BN_CLICKED(IDC_PS_DELETE, &CPhraseStructureRuleDlg::OnDeleteElement)
+    ON_BN_CLICKED(IDC_PS_NOT_PRESENT, &CPhraseStructureRuleDlg::OnNotPresent)
+    ON_BN_CLICKED(IDC_PS_FEATURES, &CPhraseStructureRuleDlg::OnStructureFeatures)
+    ON_BN_CLICKED(IDC_PS_INSERT_WORD, &CPhraseStructureRuleDlg::OnInsertWord)
+    ON_BN_CLICKED(IDC_PS_ADD_WORD, &CPhraseStructureRuleDlg::OnAddWord)
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnInputGridClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+END_EVENTSINK_MAP()
+
+CPhraseStructureRuleDlg::CPhraseStructureRuleDlg(CWnd* pParent, int ruleStore)
+    : RuleEditorFrame(KindOf(ruleStore), pParent), RuleStore(ruleStore == 1 ? 1 : 2)
+{
+    Status = 0;
+}
+
+std::unique_ptr<CPhraseStructureRuleDlg> CPhraseStructureRuleDlg::ForOwner(CWnd* owner, int ruleStore)
+{
+    auto dialog = std::make_unique<CPhraseStructureRuleDlg>(nullptr, ruleStore);
+    dialog->Owner = owner;
+    return dialog;
+}
+
+BOOL CPhraseStructureRuleDlg::Create() { return CDialog::Create(IDD, nullptr); }
+
+void CPhraseStructureRuleDlg::DoDataExchange(CDataExchange* pDX)
+{
+    RuleEditorFrame::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PS_TREE, Tree);
+    DDX_Check(pDX, IDC_PS_SHOW_NUMBERS, ShowNumbers);
+    DDX_Radio(pDX, IDC_PS_SHOW_NAMES, ShowFeatures);
+    DDX_Radio(pDX, IDC_PS_SHOW_RULE, ShowCooccurrences);
+    DDX_Control(pDX, IDC_PS_COOCCURRENCES, CooccurrenceGrid);
+    DDX_Control(pDX, IDC_PS_INPUT_GRID, InputGrid);
+}
+
+BOOL CPhraseStructureRuleDlg::OnInitDialog()
+{
+    SyntacticCategory = PhraseType;
+    ShowNumbers = 0;
+    ShowFeatures = 0;
+    ShowCooccurrences = 0;
+    StructureShown = 0;
+    InputSelected = -1;
+    PendingStructureOperation = 0;
+    SelectedEntry = 0;
+    Dragging = 0;
+    DragSourceItem = DropTargetItem = nullptr;
+    Saved = FALSE;
+    LoadRule();
+    RuleEditorFrame::OnInitDialog();
+    if (RuleStore != 1 && Document) {
+        GroupName = Document->GetRuleGroupName(20, PhraseType, GroupNumber, FALSE, CString());
+    }
+    CategoryText = CategoryNameOf(PhraseType);
+    UpdateData(FALSE);
+    BuildConstituentTree(Rule);
+    CooccurrenceGrid.GetColumns().SetCount(2);
+    CooccurrenceGrid.GetColumns().GetItem(0).SetWidth(100.0f);
+    CooccurrenceGrid.GetColumns().GetItem(0).SetHeading(u"Reference");
+    CooccurrenceGrid.GetColumns().GetItem(1).SetWidth(260.0f);
+    CooccurrenceGrid.GetColumns().GetItem(1).SetHeading(u"Constituents");
+    if (Document)
+        CooccurrenceGrid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(CString())));
+    CooccurrenceGrid.ShowWindow(SW_HIDE);
+    InputGrid.GetRows().SetCount(2);
+    InputGrid.GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(0);
+    InputGrid.GetRows().GetItem(CDataGrid::HeadingRow).SetHeight(0);
+    ShowStructureControls(FALSE);
+    return TRUE;
+}
+
+void CPhraseStructureRuleDlg::LoadRule()
+{
+    RuleRow = -1;
+    Cooccurrences.Records.clear();
+    Rule.Empty();
+    RulesFeatures.Empty();
+    CString inputText;
+    RulesName = u"  ";
+    CurrentComment = u"  ";
+    NameFonts = FontRuns();
+    CommentFonts = FontRuns();
+    GrammarTopics.Empty();
+    Status = 1;
+    if (Document && RuleNumber > 0) {
+        GroupName = RuleStore == 1 ? Document->GetRuleGroupName(8, PhraseType, GroupNumber, TRUE, DatabaseName)
+                                   : Document->GetRuleGroupName(20, PhraseType, GroupNumber, FALSE, CString());
+        CString name, features, rule, input, comment, commentFonts, nameFonts, topics;
+        int status = 0;
+        RuleRow = Document->LoadPhraseStructureRule(PhraseType, GroupName, RuleNumber, name, features, rule, input,
+            comment, commentFonts, status, nameFonts, topics, RuleStore, DatabaseName);
+        // A rule that could not be read shows empty, never the last one shown.
+        if (RuleRow >= 0) {
+            RulesName = name;
+            RulesFeatures = features;
+            Rule = rule;
+            inputText = input;
+            CurrentComment = comment;
+            CommentFonts = FontRuns(commentFonts);
+            NameFonts = FontRuns(nameFonts);
+            GrammarTopics = topics;
+            Status = status == -1 ? 1 : 0;
+            if (RuleStore == 1 && DatabaseName.IsEmpty() &&
+                !Cooccurrences.Load(Document->GetPhraseStructureCooccurrences(PhraseType, GroupName, RuleNumber)))
+                AfxMessageBox(u"This rule has more than 5000 recorded cooccurrences; only the first 5000 are shown.");
+        }
+    }
+    if (!ProposedRule.IsEmpty())
+        Rule = ProposedRule;
+    if (!Entries.Load(Rule))
+        AfxMessageBox(u"This rule holds more than 499 entries; only the first 499 are shown, and saving it would "
+                      u"drop the others.");
+    if (!Input.Load(PhraseType, inputText, RulesFeatures))
+        AfxMessageBox(u"This rule's input structure holds more than 100 elements; only the first 100 are kept.");
+}
+
+CString CPhraseStructureRuleDlg::LabelOf(const CString& entry, int ordinal)
+{
+    CString prefix;
+    if (ShowNumbers)
+        prefix.Format(u"%d. ", ordinal);
+    CUtilities utilities;
+    utilities.m_pDoc = Document;
+    const CString description = Document ? utilities.DescribeConstituentCondition(entry, DatabaseName) : entry;
+    const CString name = PhraseStructureEntries::NameOf(entry);
+    if (ShowFeatures != 0 || name.IsEmpty())
+        return prefix + description;
+    const int dash = description.Find(u" - ");
+    return prefix + (dash < 0 ? description + u" - " + name : description.Left(dash + 3) + name);
+}
+
+void CPhraseStructureRuleDlg::BuildConstituentTree(const CString& ruleText)
+{
+    BuildingTree = 1;
+    Tree.DeleteAllItems();
+    // No item of the old tree outlives it: a later key or drop acts only on
+    // what the person selects in the new one.
+    SelectedEntry = 0;
+    DragSourceItem = DropTargetItem = nullptr;
+    Entries.Load(ruleText);
+    Rule = Entries.Text();
+    const CString root = RootName(PhraseType);
+    if (root.IsEmpty()) {
+        BuildingTree = 0;
+        return;
+    }
+    HTREEITEM rootItem = Tree.InsertItem(root, TVI_ROOT, TVI_LAST);
+    Tree.SetItemData(rootItem, 0);
+    HTREEITEM levels[10] = {};
+    HTREEITEM parent = rootItem;
+    int ordinal = 0;
+    for (int i = 1; i <= Entries.ConstituentCount; ++i) {
+        const CString& entry = Entries.Constituents[static_cast<std::size_t>(i)];
+        HTREEITEM item = nullptr;
+        if (PhraseStructureEntries::IsGroupHeader(entry)) {
+            const int level = PhraseStructureEntries::LevelOf(entry);
+            // A level without a group above it hangs under the nearest one above.
+            HTREEITEM above = rootItem;
+            for (int l = level - 1; l >= 0; --l)
+                if (levels[l]) {
+                    above = levels[l];
+                    break;
+                }
+            item = Tree.InsertItem(PhraseStructureEntries::GroupNameOf(entry), above, TVI_LAST);
+            levels[level] = item;
+            for (int l = level + 1; l < 10; ++l)
+                levels[l] = nullptr;
+            parent = item;
+        } else {
+            item = Tree.InsertItem(LabelOf(entry, ++ordinal), parent, TVI_LAST);
+        }
+        Tree.SetItemData(item, static_cast<DWORD_PTR>(i));
+    }
+    for (HTREEITEM item = rootItem; item; item = Tree.GetNextItem(item, TVGN_NEXTVISIBLE)) {
+        if (Tree.ItemHasChildren(item))
+            Tree.Expand(item, TVE_EXPAND);
+    }
+    BuildingTree = 0;
+}
+
+HTREEITEM CPhraseStructureRuleDlg::ItemOfEntry(int entry)
+{
+    for (HTREEITEM item = Tree.GetRootItem(); item; item = Tree.GetNextItem(item, TVGN_NEXTVISIBLE))
+        if (static_cast<int>(Tree.GetItemData(item)) == entry)
+            return item;
+    return nullptr;
+}
+
+void CPhraseStructureRuleDlg::Rebuild() { BuildConstituentTree(Entries.Text()); }
+
+void CPhraseStructureRuleDlg::Refused(const CString& message)
+{
+    if (!message.IsEmpty())
+        AfxMessageBox(message);
+}
+
+void CPhraseStructureRuleDlg::OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    if (BuildingTree)
+        return;
+    HTREEITEM item = reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew.hItem;
+    DragSourceItem = item;
+    SelectedEntry = item ? static_cast<int>(Tree.GetItemData(item)) : 0;
+}
+
+void CPhraseStructureRuleDlg::OnDblclkTree(NMHDR*, LRESULT* pResult)
+{
+    if (!DatabaseName.IsEmpty()) {
+        AfxMessageBox(u"You are not able to see the features of the items in this rule unless you switch to the that "
+                      u"language's database.");
+        *pResult = 0;
+        return;
+    }
+    *pResult = -1;
+    if (SelectedEntry < 1 || SelectedEntry > Entries.ConstituentCount) {
+        OnInsertConstituent();
+        return;
+    }
+    CString& entry = Entries.Constituents[static_cast<std::size_t>(SelectedEntry)];
+    HTREEITEM item = ItemOfEntry(SelectedEntry);
+    if (PhraseStructureEntries::IsGroupHeader(entry)) {
+        CNewWordDlg prompt(this);
+        prompt.Mode = 42;
+        prompt.FontName = u"Arial";
+        prompt.Document = Document;
+        prompt.Text = PhraseStructureEntries::GroupNameOf(entry);
+        if (prompt.DoModal() != IDOK || prompt.Text.IsEmpty())
+            return;
+        if (prompt.Text.Find(u'^') >= 0) {
+            AfxMessageBox(u"A group name may not contain \"^\", which separates the entries of a rule.");
+            return;
+        }
+        entry = entry.Left(2) + prompt.Text;
+        Rule = Entries.Text();
+        if (item)
+            Tree.SetItemText(item, prompt.Text);
+        return;
+    }
+    const bool literal = entry.Left(1) == u"&";
+    const int firstBar = entry.Find(u'|');
+    const CString first = firstBar < 0 ? entry : entry.Left(firstBar);
+    CWordFeaturesDlg picker(this);
+    picker.Document = Document;
+    picker.Category = literal ? 0 : _ttoi(first);
+    picker.Mode = picker.Category < 9 ? 13 : picker.Category < 105 ? 14 : 15;
+    picker.FeatureText = literal ? CString() : first + u"|" + [&] {
+        const CString rest = firstBar < 0 ? CString() : entry.Mid(firstBar + 1);
+        const int bar = rest.Find(u'|');
+        return bar < 0 ? rest : rest.Left(bar);
+    }();
+    picker.CommentText = PhraseStructureEntries::DescriptionOf(entry);
+    picker.ItemName = literal ? first.Mid(1) : PhraseStructureEntries::NameOf(entry);
+    if (picker.DoModal() != IDOK)
+        return;
+    if (literal)
+        entry = u"&" + picker.ItemName + u"||" + picker.CommentText + u"|";
+    else
+        entry = picker.FeatureText + u"|" + picker.CommentText + u"|" + picker.ItemName;
+    Rule = Entries.Text();
+    Rebuild();
+}
+
+void CPhraseStructureRuleDlg::OnKeydownTree(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    if (reinterpret_cast<NMTVKEYDOWN*>(pNMHDR)->wVKey != VK_DELETE)
+        return;
+    // The entry the person sees selected, never one remembered from before a rebuild.
+    HTREEITEM item = Tree.GetSelectedItem();
+    const int entry = item ? static_cast<int>(Tree.GetItemData(item)) : 0;
+    if (entry < 1 || entry > Entries.ConstituentCount)
+        return;
+    CString question;
+    question.Format(u"Are you sure you want to delete this constituent: %s", Tree.GetItemText(item).GetString());
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
+    Entries.Delete(entry);
+    Rebuild();
+}
+
+void CPhraseStructureRuleDlg::OnBegindragTree(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    if (!DatabaseName.IsEmpty()) {
+        AfxMessageBox(u"You are not able to edit rules that are in another language's database.");
+        return;
+    }
+    DragSourceItem = reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew.hItem;
+    DropTargetItem = nullptr;
+    if (!DragSourceItem)
+        return;
+    Dragging = 1;
+    SetCapture();
+}
+
+void CPhraseStructureRuleDlg::OnMouseMove(UINT, CPoint point)
+{
+    if (!Dragging)
+        return;
+    // The pointer in the tree's own client area.
+    MapWindowPoints(&Tree, &point, 1);
+    HTREEITEM item = Tree.HitTest(point);
+    if (item) {
+        Tree.SelectDropTarget(item);
+        DropTargetItem = item;
+    }
+    CRect client;
+    Tree.GetClientRect(&client);
+    const int band = point.y >= 0 && point.y <= 15 ? -1 : point.y >= client.bottom - 10 && point.y <= client.bottom ? 1 : 0;
+    if (band != 0 && DragScroll == 0)
+        SetTimer(1, 500);
+    DragScroll = band;
+}
+
+void CPhraseStructureRuleDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != 1)
+        return;
+    if (!Dragging || DragScroll == 0) {
+        KillTimer(1);
+        DragScroll = 0;
+        return;
+    }
+    SetTimer(1, 400);
+    HTREEITEM first = Tree.GetFirstVisibleItem();
+    if (!first)
+        return;
+    if (DragScroll < 0) {
+        HTREEITEM before = Tree.GetPrevVisibleItem(first);
+        if (!before) {
+            KillTimer(1);
+            DragScroll = 0;
+            return;
+        }
+        Tree.EnsureVisible(before);
+    } else {
+        HTREEITEM below = first;
+        for (UINT k = 0; k < Tree.GetVisibleCount() && below; ++k) {
+            HTREEITEM next = Tree.GetNextVisibleItem(below);
+            if (!next)
+                break;
+            below = next;
+        }
+        Tree.EnsureVisible(below);
+    }
+}
+
+void CPhraseStructureRuleDlg::OnLButtonUp(UINT, CPoint)
+{
+    if (!Dragging)
+        return;
+    Dragging = 0;
+    KillTimer(1);
+    DragScroll = 0;
+    ReleaseCapture();
+    Tree.SelectDropTarget(nullptr);
+    if (DropTargetItem)
+        DropOn(DropTargetItem);
+}
+
+BOOL CPhraseStructureRuleDlg::DropOn(HTREEITEM target)
+{
+    if (!DragSourceItem || !target)
+        return FALSE;
+    const int s = static_cast<int>(Tree.GetItemData(DragSourceItem));
+    const int t = static_cast<int>(Tree.GetItemData(target));
+    const CString refusal = Entries.Move(s, t);
+    if (!refusal.IsEmpty()) {
+        AfxMessageBox(refusal);
+        return FALSE;
+    }
+    Rebuild();
+    return TRUE;
+}
+
+void CPhraseStructureRuleDlg::OnInsertConstituent()
+{
+    if (ShowCooccurrences == 1)
+        OnShowRule();
+    CWordFeaturesDlg picker(this);
+    picker.Document = Document;
+    picker.Category = PhraseType;
+    picker.Mode = 4;
+    if (picker.DoModal() != IDOK || picker.FeatureText.IsEmpty())
+        return;
+    const CString entry = picker.FeatureText + u"|" + picker.CommentText + u"|" + picker.ItemName;
+    if (entry.Find(u'^') >= 0) {
+        AfxMessageBox(u"A constituent may not contain \"^\", which separates the entries of a rule.");
+        return;
+    }
+    const int selected = SelectedEntry;
+    Refused(Entries.Insert(selected, entry));
+    Rebuild();
+}
+
+void CPhraseStructureRuleDlg::OnInsertGroup()
+{
+    if (ShowCooccurrences == 1)
+        OnShowRule();
+    const int selected = Tree.GetSelectedItem() ? static_cast<int>(Tree.GetItemData(Tree.GetSelectedItem())) : 0;
+    if (selected >= 1) {
+        const CString& e = Entries.Constituents[static_cast<std::size_t>(selected)];
+        if (!PhraseStructureEntries::IsGroupHeader(e) || PhraseStructureEntries::LevelOf(e) == 9) {
+            Refused(Entries.InsertGroup(selected, CString()));  // only its refusal
+            return;
+        }
+    }
+    CNewWordDlg prompt(this);
+    prompt.Mode = 41;
+    prompt.FontName = u"Arial";
+    prompt.Document = Document;
+    if (prompt.DoModal() != IDOK)
+        return;
+    if (prompt.Text.Find(u'^') >= 0) {
+        AfxMessageBox(u"A group name may not contain \"^\", which separates the entries of a rule.");
+        return;
+    }
+    Refused(Entries.InsertGroup(selected, prompt.Text));
+    Rebuild();
+}
+
+void CPhraseStructureRuleDlg::OnShowNumbers()
+{
+    UpdateData(TRUE);
+    Rebuild();
+}
+
+void CPhraseStructureRuleDlg::OnShowNames()
+{
+    UpdateData(TRUE);
+    if (ShowCooccurrences == 1)
+        FillCooccurrenceGrid();
+    else
+        Rebuild();
+}
+
+void CPhraseStructureRuleDlg::OnShowRule()
+{
+    UpdateData(TRUE);
+    ShowCooccurrences = 0;
+    UpdateData(FALSE);
+    CooccurrenceGrid.ShowWindow(SW_HIDE);
+    Tree.ShowWindow(SW_SHOW);
+}
+
+void CPhraseStructureRuleDlg::OnShowCooccurrences()
+{
+    UpdateData(TRUE);
+    Tree.ShowWindow(SW_HIDE);
+    CooccurrenceGrid.ShowWindow(SW_SHOW);
+    FillCooccurrenceGrid();
+}
+
+void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
+{
+    CDataGrid* grid = CooccurrenceGrid.GetGrid();
+    if (!grid)
+        return;
+    CUtilities utilities;
+    utilities.m_pDoc = Document;
+    const auto describe = [&](const CString& item) {
+        return Document ? utilities.DescribeConstituentCondition(item, DatabaseName) : item;
+    };
+    const long count = static_cast<long>(Cooccurrences.Records.size());
+    grid->SetRowCount(count);
+    for (long r = 0; r < count; ++r) {
+        const CString& record = Cooccurrences.Records[static_cast<std::size_t>(r)];
+        const auto [t, b, c, v] = PhraseStructureCooccurrences::ReferenceOf(record);
+        grid->SetRowValues(r, {u" " + CReferenceUtils::FormatReference(b, c, v, t, Document),
+                                  PhraseStructureCooccurrences::ItemsText(record, Entries, ShowFeatures == 0, describe)});
+    }
+}
+
+namespace {
+
+const int StructureControls[] = {IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP,
+    IDC_PS_MOVE, IDC_PS_DELETE, IDC_PS_NOT_PRESENT, IDC_PS_FEATURES, IDC_PS_INSERT_WORD, IDC_PS_ADD_WORD,
+    IDC_PS_INPUT_GRID};
+
+}  // namespace
+
+void CPhraseStructureRuleDlg::ShowStructureControls(BOOL show)
+{
+    StructureShown = show ? 1 : 0;
+    for (int id : StructureControls)
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (show && PhraseType == 107)
+        for (int id : {IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP})
+            GetDlgItem(id)->ShowWindow(SW_HIDE);
+    // The word picker only where the program has it.
+    const BOOL pickers = CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord) && RuleStore == 1;
+    GetDlgItem(IDC_PS_INSERT_WORD)->EnableWindow(pickers);
+    GetDlgItem(IDC_PS_ADD_WORD)->EnableWindow(pickers);
+    SetDlgItemText(IDC_PS_SUBORDINATE_CLAUSE, PhraseType == 107 ? u"Clause" : u"Subordinate Clause");
+    // The tree gives the structure the top of its place while it is shown.
+    CRect tree;
+    Tree.GetWindowRect(&tree);
+    ScreenToClient(&tree);
+    const int top = show ? 190 : 81;
+    const int bottom = tree.bottom;
+    Tree.MoveWindow(tree.left, top, tree.Width(), bottom - top);
+    CooccurrenceGrid.MoveWindow(tree.left, top, tree.Width(), bottom - top);
+    SetDlgItemText(IDC_PS_SHOW_STRUCTURE, show ? u"Hide Structure" : u"Show Structure");
+    if (show)
+        RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::RefreshInputGrid()
+{
+    CDataGrid* grid = InputGrid.GetGrid();
+    if (!grid)
+        return;
+    const long count = static_cast<long>(Input.Elements.size());
+    grid->SetColumnCount(count);
+    for (long c = 0; c < count; ++c) {
+        const PhraseStructureInputElement& e = Input.Elements[static_cast<std::size_t>(c)];
+        grid->SetColumnWidth(c, 60.0f);
+        grid->SetCellValue(0, c, e.Target.IsEmpty() ? e.Source : e.Source + u" " + e.Target);
+        grid->SetCellValue(1, c, e.Features);
+        const COLORREF back = c == InputSelected ? RGB(0, 255, 64) : RGB(255, 255, 255);
+        grid->SetCellBackColor(0, c, back);
+        grid->SetCellBackColor(1, c, back);
+    }
+}
+
+void CPhraseStructureRuleDlg::ResetStructureButtons()
+{
+    Input.PutBackHeld();
+    PendingStructureOperation = 0;
+    SetDlgItemText(IDC_PS_MOVE, u"Move");
+    InputSelected = -1;
+    RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::OnShowStructure() { ShowStructureControls(!StructureShown); }
+
+void CPhraseStructureRuleDlg::OnBracketButton(UINT id)
+{
+    ResetStructureButtons();
+    const int count = static_cast<int>(Input.Elements.size());
+    const int at = PhraseType < 105 ? count - 2 : count - 1;
+    CString opening = u"(", features, closing = u")";
+    switch (id) {
+    case IDC_PS_NP: features = u"n-"; break;
+    case IDC_PS_VP: features = u"v-"; break;
+    case IDC_PS_ADJP: features = u"j-"; break;
+    case IDC_PS_ADVP: features = u"d-"; break;
+    default:
+        opening = PhraseType == 107 ? u"{" : u"[";
+        closing = PhraseType == 107 ? u"}" : u"]";
+        features = u"c-";
+        break;
+    }
+    Refused(Input.InsertBrackets(PhraseType == 107 ? count : at, opening, features, closing));
+    RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::OnMove()
+{
+    if (PendingStructureOperation == 12 || PendingStructureOperation == 13) {
+        ResetStructureButtons();
+        return;
+    }
+    ResetStructureButtons();
+    PendingStructureOperation = 12;
+}
+
+void CPhraseStructureRuleDlg::OnDeleteElement()
+{
+    ResetStructureButtons();
+    PendingStructureOperation = 17;
+}
+
+void CPhraseStructureRuleDlg::OnNotPresent()
+{
+    ResetStructureButtons();
+    PendingStructureOperation = 16;
+}
+
+void CPhraseStructureRuleDlg::OnStructureFeatures()
+{
+    ResetStructureButtons();
+    PendingStructureOperation = 11;
+}
+
+void CPhraseStructureRuleDlg::OnInsertWord()
+{
+    ResetStructureButtons();
+    PendingStructureOperation = 14;
+}
+
+void CPhraseStructureRuleDlg::OnAddWord()
+{
+    ResetStructureButtons();
+    PendingStructureOperation = 15;
+}
+
+void CPhraseStructureRuleDlg::InsertWordAt(int at)
+{
+    if (!Document)
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = PhraseType;
+    in.mode = 6;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+        return;
+    if (out.category >= 1 && out.category <= 8 && out.index >= 1)
+        Refused(Input.InsertWord(at, out.category, GetTargetEntryID(*Document, out.category, out.index - 1)));
+}
+
+void CPhraseStructureRuleDlg::AddWordAt(int at)
+{
+    if (!Document || at < 0 || at >= static_cast<int>(Input.Elements.size()))
+        return;
+    const int category = CategoryFromLabel(Input.Elements[static_cast<std::size_t>(at)].Features);
+    if (category < 1 || category > 8)
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = category;
+    in.mode = 3;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
+        return;
+    Input.ToggleWord(at, GetTargetEntryID(*Document, category, out.index - 1));
+}
+
+void CPhraseStructureRuleDlg::EditElementFeatures(int at)
+{
+    if (at < 0 || at >= static_cast<int>(Input.Elements.size()))
+        return;
+    CString& features = Input.Elements[static_cast<std::size_t>(at)].Features;
+    if (features.IsEmpty())
+        return;
+    const int category = CategoryFromLabel(features);
+    CWordFeaturesDlg picker(this);
+    picker.Document = Document;
+    picker.Category = category;
+    picker.FeatureText = features.Mid(2);
+    picker.Mode = category > 104 ? 6 : 5;
+    if (picker.DoModal() != IDOK)
+        return;
+    const CString returned = picker.FeatureText;
+    const CString letters = category > 104 ? returned.Mid(2) : returned.Mid(1, std::max(0, returned.GetLength() - 2));
+    features = features.Left(2) + letters;
+    Input.FromStructure = TRUE;
+}
+
+void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, long*)
+{
+    if (column < 0 || column >= static_cast<long>(Input.Elements.size()) + 1)
+        return;
+    InputSelected = static_cast<int>(column);
+    switch (PendingStructureOperation) {
+    case 12:
+        Input.Take(InputSelected);
+        PendingStructureOperation = 13;
+        SetDlgItemText(IDC_PS_MOVE, u"Insert");
+        break;
+    case 13: {
+        const CString refusal = Input.Put(InputSelected);
+        if (!refusal.IsEmpty()) {
+            AfxMessageBox(refusal);
+            break;
+        }
+        PendingStructureOperation = 12;
+        SetDlgItemText(IDC_PS_MOVE, u"Move");
+        break;
+    }
+    case 11: EditElementFeatures(InputSelected); break;
+    case 14: InsertWordAt(InputSelected); break;
+    case 15: AddWordAt(InputSelected); break;
+    case 16: Input.ToggleNotPresent(InputSelected); break;
+    case 17: Refused(Input.Delete(InputSelected, PhraseType)); break;
+    default: break;
+    }
+    RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::OnOK()
+{
+    // An element held by Move goes back before anything is saved.
+    Input.PutBackHeld();
+    Rule = Entries.Text();
+    if (!DatabaseName.IsEmpty()) {
+        // Another project's rule is only shown.
+        Close(1);
+        return;
+    }
+    UpdateData(TRUE);
+    if (!TakeNameAndComment())
+        return;
+    if (Rule.IsEmpty()) {
+        AfxMessageBox(u"You must enter at least one constituent into this rule.");
+        return;
+    }
+    if (!ProposedRule.IsEmpty()) {
+        // The opener writes the proposal it asked about.
+        Close(1);
+        return;
+    }
+    RulesFeatures = Input.RulesFeatures(PhraseType);
+    if (Status == 0 && StatusTouched == 0 &&
+        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
+            IDYES) {
+        Status = 1;
+        UpdateData(FALSE);
+    }
+    if (!Document || !Document->WritePhraseStructureRule(RuleRow, PhraseType, GroupName, RulesName, RulesFeatures,
+                         Rule, Input.Text(), CurrentComment, CommentFonts.Text(), Status, NameFonts.Text(),
+                         GrammarTopics, RuleStore)) {
+        AfxMessageBox(u"This rule could not be saved.");
+        return;
+    }
+    Saved = TRUE;
+    Close(1);
+}
+
+void CPhraseStructureRuleDlg::OnCancel() { Close(2); }
+
+void CPhraseStructureRuleDlg::Close(WPARAM how)
+{
+    if (Dragging) {
+        Dragging = 0;
+        ReleaseCapture();
+    }
+    if (Owner) {
+        Owner->PostMessage(WM_PHRASE_STRUCTURE_RULE_CLOSED, how, 0);
+        return;
+    }
+    if (how == 1)
+        CDialog::OnOK();
+    else
+        CDialog::OnCancel();
+}

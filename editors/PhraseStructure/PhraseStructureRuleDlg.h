@@ -1,0 +1,115 @@
+#pragma once
+// CPhraseStructureRuleDlg: the phrase structure rule editor. A rule orders
+// the constituents of one phrase type (101-105, 107 Paragraph), gathered in
+// nested named groups, shown as a tree whose root is the phrase type; it is
+// a row of Rules_PhraseStructure (rule type 8 in the project, 20 in the
+// ontology). The tree is edited with the mouse and keys: drag an entry onto
+// another, Delete, double-click to edit, insert constituents and groups.
+// The cooccurrences the generator recorded for the rule are shown in place
+// of the tree on request. The input structure is kept as loaded and written back with the
+// RulesFeatures it gives. Modeless it posts WM_USER+11 to its owner (1 OK,
+// 2 Cancel); modal it ends with IDOK or IDCANCEL. Opened on a proposed rule
+// text (ProposedRule), OK hands the text back in Rule and writes nothing:
+// the opener writes it.
+#include "editors/Frame/RuleEditorFrame.h"
+#include "editors/PhraseStructure/PhraseStructureCooccurrences.h"
+#include "editors/PhraseStructure/PhraseStructureEntries.h"
+#include "editors/PhraseStructure/PhraseStructureIds.h"
+#include "editors/PhraseStructure/PhraseStructureInput.h"
+#include "shared/Datatbl.h"
+
+#include <memory>
+
+class CPhraseStructureRuleDlg : public RuleEditorFrame {
+public:
+    enum { IDD = IDD_PHRASE_STRUCTURE_RULE };
+
+    explicit CPhraseStructureRuleDlg(CWnd* pParent = nullptr, int ruleStore = 1);
+    static std::unique_ptr<CPhraseStructureRuleDlg> ForOwner(CWnd* owner, int ruleStore = 1);
+    BOOL Create();
+
+    CWnd* Owner = nullptr;
+    const int RuleStore;
+    int PhraseType = 0;
+    int RuleRow = -1;
+    CString Rule;
+    CString RulesFeatures;
+    CString ProposedRule;
+    PhraseStructureEntries Entries;
+    PhraseStructureInput Input;
+    int ShowNumbers = 0;
+    int ShowFeatures = 0;
+    int ShowCooccurrences = 0;
+    PhraseStructureCooccurrences Cooccurrences;
+    int SelectedEntry = 0;
+    int BuildingTree = 0;
+    int Dragging = 0;
+    int DragScroll = 0;  // -1 up, 1 down while the pointer is in an edge band
+    HTREEITEM DragSourceItem = nullptr;
+    HTREEITEM DropTargetItem = nullptr;
+    BOOL Saved = FALSE;
+
+    CTreeCtrl Tree;
+    CDatatbl CooccurrenceGrid;
+    CDatatbl InputGrid;
+    int StructureShown = 0;
+    int InputSelected = -1;
+    int PendingStructureOperation = 0;  // 11 features, 12 take, 13 put back, 14 insert word, 15 add word,
+                                        // 16 not present, 17 delete
+
+    void RefreshInputGrid();
+    void ShowStructureControls(BOOL show);
+    // Releases the structure buttons; a held element goes back where it was.
+    void ResetStructureButtons();
+    void OnInputGridClick(short button, long row, long column, long shift, long* cancel);
+
+    void FillCooccurrenceGrid();
+
+    // Rebuilds the entries and the whole tree from a rule text.
+    void BuildConstituentTree(const CString& ruleText);
+    // The tree item of an entry (0 the root), or null.
+    HTREEITEM ItemOfEntry(int entry);
+    // The drop of a drag: DragSourceItem onto the item; FALSE after a refusal.
+    BOOL DropOn(HTREEITEM target);
+
+    afx_msg void OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDblclkTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnKeydownTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnBegindragTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    // Timer 1 while dragging near the tree's top or bottom edge: one item further each tick.
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnInsertConstituent();
+    afx_msg void OnInsertGroup();
+    afx_msg void OnShowNumbers();
+    afx_msg void OnShowNames();
+    afx_msg void OnShowRule();
+    afx_msg void OnShowStructure();
+    afx_msg void OnBracketButton(UINT id);
+    afx_msg void OnMove();
+    afx_msg void OnDeleteElement();
+    afx_msg void OnNotPresent();
+    afx_msg void OnStructureFeatures();
+    afx_msg void OnInsertWord();
+    afx_msg void OnAddWord();
+    afx_msg void OnShowCooccurrences();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+
+private:
+    void LoadRule();
+    void Rebuild();
+    CString LabelOf(const CString& entry, int ordinal);
+    void Close(WPARAM how);
+    void Refused(const CString& message);
+    void EditElementFeatures(int at);
+    void InsertWordAt(int at);
+    void AddWordAt(int at);
+};

@@ -1,0 +1,481 @@
+// The phrase structure rule editor: the rule's entries and groups, the
+// edits of the constituent tree, the input structure and RulesFeatures; the
+// editor opened from the development view's grammar tree, its tree dragged
+// with the mouse, saved, and the demo verse generated in the new order.
+#include "document/QM1Doc.h"
+#include "editors/PhraseStructure/PhraseStructureEntries.h"
+#include "editors/PhraseStructure/PhraseStructureInput.h"
+#include "editors/PhraseStructure/PhraseStructureRuleDlg.h"
+#include "editors/Frame/TargetWords.h"
+#include "generator/ExecuteRules.h"
+#include "openers/WindowOpeners.h"
+#include "platform/testing.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PhraseStructureEntries Loaded(const CString& text)
+{
+    PhraseStructureEntries e;
+    EXPECT_TRUE(e.Load(text));
+    return e;
+}
+
+TEST(PhraseStructureEntries, GroupsNestByLevelAndALastEntryWithoutItsCaretIsKept)
+{
+    PhraseStructureEntries e = Loaded(u"*0Front^5|^*1Inner^8|^*0Back^1|^3|");
+    EXPECT_EQ(e.ConstituentCount, 7);
+    EXPECT_EQ(e.Constituents[7], u"3|") << "the last entry lacked its \"^\"";
+    EXPECT_EQ(e.Text(), u"*0Front^5|^*1Inner^8|^*0Back^1|^3|^");
+    EXPECT_EQ(e.FindGroupEnd(1), 4) << "Front holds its nested group";
+    EXPECT_EQ(e.FindGroupEnd(3), 4);
+    EXPECT_EQ(e.FindGroupEnd(5), 7);
+    EXPECT_EQ(PhraseStructureEntries::NameOf(u"1|N-|the noun|Head"), u"Head");
+    EXPECT_EQ(PhraseStructureEntries::DescriptionOf(u"1|N-|the noun%3,5|Head"), u"the noun%3,5");
+
+    CString full;
+    for (int i = 0; i < 500; ++i)
+        full += u"1|^";
+    PhraseStructureEntries big;
+    EXPECT_FALSE(big.Load(full)) << "more entries than the rule holds";
+    EXPECT_EQ(big.ConstituentCount, 499);
+    EXPECT_NE(big.Insert(0, u"2|"), u"");
+    EXPECT_EQ(big.ConstituentCount, 499);
+}
+
+TEST(PhraseStructureEntries, DropsMoveEntriesAndGroupsAsThePersonMeans)
+{
+    const CString rule = u"*0A^1|^2|^*0B^3|^*1C^4|^5|^";  // 1 *0A, 2 1|, 3 2|, 4 *0B, 5 3|, 6 *1C, 7 4|, 8 5|
+    struct Case {
+        int s, t;
+        const char16_t* result;
+        bool refused;
+    };
+    const Case cases[] = {
+        {2, 2, u"*0A^1|^2|^*0B^3|^*1C^4|^5|^", false},          // onto itself
+        {8, 1, u"5|^*0A^1|^2|^*0B^3|^*1C^4|^", false},          // up onto a header: before it, outside
+        {2, 4, u"*0A^2|^*0B^3|^*1C^4|^5|^1|^", false},          // down onto a header: after its group
+        {2, 3, u"*0A^2|^1|^*0B^3|^*1C^4|^5|^", false},          // down onto a constituent: after it
+        {4, 1, u"*0B^3|^*1C^4|^5|^*0A^1|^2|^", false},          // a group with its nested group
+        {3, 0, u"2|^*0A^1|^*0B^3|^*1C^4|^5|^", false},          // the root counts as entry 1
+        {1, 6, u"*0A^1|^2|^*0B^3|^*1C^4|^5|^", true},           // groups of different levels
+        {4, 5, u"*0A^1|^2|^*0B^3|^*1C^4|^5|^", true},           // a group onto a constituent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.s) + " onto " + std::to_string(c.t));
+        PhraseStructureEntries e = Loaded(rule);
+        const CString message = e.Move(c.s, c.t);
+        EXPECT_EQ(!message.IsEmpty(), c.refused) << message.ToUtf8();
+        EXPECT_EQ(e.Text(), c.result);
+    }
+    PhraseStructureEntries e = Loaded(rule);
+    e.Delete(4);
+    EXPECT_EQ(e.Text(), u"*0A^1|^2|^3|^*1C^4|^5|^") << "a deleted header leaves its members";
+    EXPECT_EQ(e.InsertGroup(0, u"New"), u"");
+    EXPECT_EQ(e.Constituents[1], u"*0New");
+    EXPECT_EQ(e.InsertGroup(2, u"Inner"), u"");
+    EXPECT_EQ(e.Constituents[3], u"*1Inner") << "first entry of the selected group, one level deeper";
+    EXPECT_NE(e.InsertGroup(4, u"x"), u"") << "a constituent is no group";
+    PhraseStructureEntries deep = Loaded(u"*9Deep^1|^");
+    EXPECT_NE(deep.InsertGroup(1, u"x"), u"");
+    EXPECT_EQ(deep.Insert(1, u"2|"), u"");
+    EXPECT_EQ(deep.Text(), u"*9Deep^2|^1|^");
+}
+
+TEST(PhraseStructureInput, TheStructureComesFromItsLinesOrFromRulesFeaturesAndGivesThemBack)
+{
+    PhraseStructureInput input;
+    ASSERT_TRUE(input.Load(101, CString(), u"^Plural^Past"));
+    ASSERT_EQ(input.Elements.size(), 4u);
+    EXPECT_EQ(input.Elements[0], (PhraseStructureInputElement{u"{", u"c-Past", u""}));
+    EXPECT_EQ(input.Elements[1], (PhraseStructureInputElement{u"(", u"n-Plural", u""}));
+    EXPECT_EQ(input.RulesFeatures(101), u"^Plural^Past");
+    ASSERT_TRUE(input.Load(105, CString(), u"^Past"));
+    EXPECT_EQ(input.Elements.size(), 2u);
+    EXPECT_EQ(input.RulesFeatures(105), u"^Past");
+    ASSERT_TRUE(input.Load(107, CString(), u"^"));
+    EXPECT_EQ(input.Elements.size(), 1u);
+    EXPECT_EQ(input.RulesFeatures(107), u"^");
+
+    const CString stored = u"{~|c-~|\r\n^0----~|N-~|17\r\n*0----~|A-~|\r\n}~|~|\r\n";
+    ASSERT_TRUE(input.Load(105, stored, CString()));
+    EXPECT_EQ(input.Elements[1].Source, u"*0----") << "\"^\" reads back as not present";
+    EXPECT_EQ(input.Text(), stored);
+}
+
+TEST(PhraseStructureInput, TheStructureButtonsEditElementsAndAHeldElementIsNeverLost)
+{
+    auto sources = [](const PhraseStructureInput& in) {
+        CString s;
+        for (const PhraseStructureInputElement& e : in.Elements)
+            s += e.Source + u" ";
+        return s;
+    };
+    PhraseStructureInput input;
+    input.Reset(101);
+    ASSERT_EQ(input.InsertBrackets(2, u"(", u"n-", u")"), u"");
+    EXPECT_EQ(sources(input), u"{ ( ( ) ) } ");
+    EXPECT_EQ(input.Elements[2].Features, u"n-");
+    input.Elements.insert(input.Elements.begin() + 3, {u"0----", u"N-", u"17"});
+    input.ToggleNotPresent(1);
+    EXPECT_EQ(sources(input), u"{ *( *( *0---- *) *) } ") << "a bracket marks all it holds, nested ones too";
+    EXPECT_GE(input.Text().Find(u"\r\n^0----~|N-~|17\r\n*)~|"), 0) << "stored with \"^\" as it names a word";
+    input.ToggleNotPresent(1);
+    EXPECT_EQ(sources(input), u"{ ( ( 0---- ) ) } ");
+    EXPECT_EQ(input.Delete(0, 101), u"");
+    EXPECT_EQ(input.Elements.size(), 7u) << "the phrase's first element stays";
+    EXPECT_NE(input.Delete(-1, 101), u"");
+    ASSERT_EQ(input.Take(3), u"");
+    EXPECT_TRUE(input.Holding());
+    EXPECT_NE(input.Put(0), u"") << "not before the clause";
+    EXPECT_TRUE(input.Holding());
+    input.PutBackHeld();
+    EXPECT_FALSE(input.Holding());
+    EXPECT_EQ(sources(input), u"{ ( ( 0---- ) ) } ");
+    ASSERT_EQ(input.Take(3), u"");
+    ASSERT_EQ(input.Put(1), u"");
+    EXPECT_EQ(sources(input), u"{ 0---- ( ( ) ) } ");
+}
+
+TEST(PhraseStructureCooccurrences, RecordsShowTheirReferenceTextsAndTheRulesNames)
+{
+    PhraseStructureCooccurrences c;
+    ASSERT_TRUE(c.Load(u"4,8,1,1%1|N-|famine;&the|the^4,8,1,2%1|N-"));
+    ASSERT_EQ(c.Records.size(), 2u) << "a last record without \"^\" is kept";
+    EXPECT_EQ(PhraseStructureCooccurrences::ReferenceOf(c.Records[0]), (std::array<int, 4>{4, 8, 1, 1}));
+    PhraseStructureEntries rule = Loaded(u"1|N-|noun|Head^3|^");
+    const auto describe = [](const CString& item) { return u"<" + item + u">"; };
+    EXPECT_EQ(PhraseStructureCooccurrences::ItemsText(c.Records[0], rule, true, describe),
+        u"  famine [<1|N-> - Head]   the [<&the>] ");
+    EXPECT_EQ(PhraseStructureCooccurrences::ItemsText(c.Records[0], rule, false, describe),
+        u"  famine [<1|N->]   the [<&the>] ");
+    EXPECT_EQ(PhraseStructureCooccurrences::ItemsText(c.Records[1], rule, true, describe), u"   [<1|N-> - Head] ");
+}
+
+class PhraseStructureEditorTest : public GrammarTreeTest {
+protected:
+    CPhraseStructureRuleDlg* Editor()
+    {
+        auto& slot = View()->ToolWindow(OpenerWindow::PhraseStructureRule);
+        return slot && slot->HasWindow() ? dynamic_cast<CPhraseStructureRuleDlg*>(slot->Window()) : nullptr;
+    }
+    HTREEITEM DemoRuleItem()
+    {
+        HTREEITEM family = Child(Tree(), Synthesis(), u"Phrase Structure Rules");
+        Expand(family);
+        Expand(family);
+        HTREEITEM nouns = Child(Tree(), family, u"Noun Phrases");
+        Expand(nouns);
+        Expand(nouns);
+        HTREEITEM group = nouns ? Child(Tree(), nouns, u"Noun Phrase Order") : nullptr;
+        return group ? Tree().GetChildItem(group) : nullptr;
+    }
+    // Drags a tree item onto another with the mouse.
+    static void Drag(CPhraseStructureRuleDlg& d, HTREEITEM from, HTREEITEM to)
+    {
+        NMTREEVIEW nm{};
+        nm.hdr.code = TVN_BEGINDRAG;
+        nm.hdr.idFrom = IDC_PS_TREE;
+        nm.itemNew.hItem = from;
+        LRESULT result = 1;
+        d.OnBegindragTree(&nm.hdr, &result);
+        CRect rect;
+        ASSERT_TRUE(d.Tree.GetItemRect(to, &rect, TRUE));
+        CPoint point = rect.CenterPoint();
+        d.Tree.MapWindowPoints(&d, &point, 1);
+        d.OnMouseMove(MK_LBUTTON, point);
+        d.OnLButtonUp(0, point);
+    }
+    static std::vector<CString> Labels(CTreeCtrl& tree)
+    {
+        std::vector<CString> labels;
+        for (HTREEITEM i = tree.GetRootItem(); i; i = tree.GetNextItem(i, TVGN_NEXTVISIBLE))
+            labels.push_back(tree.GetItemText(i));
+        return labels;
+    }
+    CString Generate(int verse)
+    {
+        constexpr int englishBible = 4, ruth = 8;
+        CExecuteRules engine;
+        engine.Document = m_doc.get();
+        engine.Window = View();
+        CTesselUtils utils;
+        int count = utils.LoadVerse(ruth, 1, verse, englishBible, m_doc.get(), FALSE, FALSE, FALSE);
+        count = engine.PreprocessVerse(englishBible, ruth, 1, verse, count, FALSE, FALSE, FALSE);
+        if (engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, englishBible, ruth, 1, verse, FALSE, FALSE, FALSE,
+                FALSE, 2) <= 0)
+            return CString();
+        return m_doc->GeneratedText;
+    }
+    CString StoredRule()
+    {
+        CString name, features, rule, input, comment, commentFonts, nameFonts, topics;
+        int status = 0;
+        m_doc->LoadPhraseStructureRule(101, u"Noun Phrase Order", 1, name, features, rule, input, comment,
+            commentFonts, status, nameFonts, topics, 1, CString());
+        return rule;
+    }
+};
+
+TEST_F(PhraseStructureEditorTest, AnEntryDraggedInTheTreeIsSavedAndGivesTheVerseItsNewOrder)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    EXPECT_EQ(Generate(1), CString(u"A famine happened in the land."));
+    HTREEITEM rule = DemoRuleItem();
+    ASSERT_NE(rule, nullptr);
+    DoubleClick(rule);
+    CPhraseStructureRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr) << "the real editor opens, modeless";
+    EXPECT_EQ(d->SendMessage(WM_HELPHITTEST, 0, 0), 0x200BE);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 190);
+    CString category;
+    d->GetDlgItemText(IDC_RULE_CATEGORY, category);
+    EXPECT_EQ(category, u"Noun Phrases");
+    const std::vector<CString> before = Labels(d->Tree);
+    ASSERT_EQ(before.size(), 5u);
+    EXPECT_EQ(before[0], u"Noun Phrase");
+
+    // The second entry dragged down onto the fourth goes after it.
+    Drag(*d, d->ItemOfEntry(2), d->ItemOfEntry(4));
+    EXPECT_EQ(d->Rule, u"5|^3|^1|^8|^");
+    const std::vector<CString> after = Labels(d->Tree);
+    EXPECT_EQ(after[4], before[2]);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure.png"));
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr) << "the view destroyed the window on WM_USER+11";
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(StoredRule(), u"5|^3|^1|^8|^");
+    EXPECT_EQ(Generate(1), CString(u"Famine a happened in land the."));
+
+    // Reopened it shows the saved order; Delete asks, Cancel writes nothing.
+    HTREEITEM again = DemoRuleItem();
+    ASSERT_NE(again, nullptr);
+    Tree().SelectItem(Synthesis());  // the person clicks elsewhere, then back on the rule
+    DoubleClick(again);
+    d = Editor();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Labels(d->Tree), after);
+    NMTVKEYDOWN key{};
+    key.hdr.code = TVN_KEYDOWN;
+    key.wVKey = VK_DELETE;
+    LRESULT result = 1;
+    d->OnKeydownTree(&key.hdr, &result);
+    EXPECT_EQ(d->Entries.ConstituentCount, 4) << "nothing selected: nothing deleted";
+    d->Tree.SelectItem(d->ItemOfEntry(1));
+    m_script.AnswerMessageBox(IDYES);
+    d->OnKeydownTree(&key.hdr, &result);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(46), u"Are you sure you want to delete this constitue");
+    EXPECT_EQ(d->Rule, u"3|^1|^8|^");
+    // After the rebuild no old item is kept: a second Delete asks for nothing.
+    d->OnKeydownTree(&key.hdr, &result);
+    EXPECT_EQ(d->Entries.ConstituentCount, 3);
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_EQ(StoredRule(), u"5|^3|^1|^8|^");
+}
+
+TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeAndASaveEmptiesThem)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->SetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1, u"4,8,1,1%1||famine;8||a^");
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
+        EXPECT_FALSE(d.CooccurrenceGrid.IsWindowVisible());
+        CTestScript::SetCheck(d, IDC_PS_SHOW_COOCCURRENCES, true);
+        EXPECT_TRUE(d.CooccurrenceGrid.IsWindowVisible());
+        EXPECT_FALSE(d.Tree.IsWindowVisible());
+        ASSERT_EQ(d.CooccurrenceGrid.GetRows().GetCount(), 1);
+        EXPECT_EQ(d.CooccurrenceGrid.GetCells().GetItem(0, 0).GetValue(), u" Ruth 1:1");
+        const CString items = d.CooccurrenceGrid.GetGrid()->GetCellValue(0, 1);
+        EXPECT_EQ(items.Left(10), u"  famine [");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-cooccurrences.png"));
+        CTestScript::SetCheck(d, IDC_PS_SHOW_RULE, true);
+        EXPECT_TRUE(d.Tree.IsWindowVisible());
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDOK);
+    EXPECT_EQ(m_doc->GetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1), u"")
+        << "the rule changed, so where it applied is stale";
+}
+
+TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHeldElementIsSavedInItsPlace)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    // The target word picker: the first noun.
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.category = 1;
+        w.Out.index = 1;
+        return IDOK;
+    });
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([this](CPhraseStructureRuleDlg& d) {
+        EXPECT_FALSE(d.InputGrid.IsWindowVisible());
+        CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+        EXPECT_TRUE(d.InputGrid.IsWindowVisible());
+        CTestScript::Click(d, IDC_PS_NP);
+        ASSERT_EQ(d.Input.Elements.size(), 6u);
+        EXPECT_EQ(d.InputGrid.GetGrid()->GetCellValue(1, 2), u"n-");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-input.png"));
+        // Features on the clause bracket: the picker's clause features follow "c-".
+        CGridDriver grid(d.InputGrid);
+        CTestScript::Click(d, IDC_PS_FEATURES);
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
+            EXPECT_EQ(p.Mode, 6);
+            EXPECT_EQ(p.Category, 105);
+            p.FeatureText = u"c-Pa";  // what the person picked
+            p.EndDialog(IDOK);
+        });
+        grid.Click(1, 0);
+        EXPECT_EQ(d.Input.Elements[0].Features, u"c-Pa");
+        // Insert Word puts the picked noun before the clicked element; Add
+        // Word with the same noun takes it out of the word's list again.
+        {
+            EXPECT_TRUE(d.GetDlgItem(IDC_PS_INSERT_WORD)->IsWindowEnabled());
+            CTestScript::Click(d, IDC_PS_INSERT_WORD);
+            grid.Click(0, 2);
+            ASSERT_EQ(d.Input.Elements.size(), 7u);
+            const CString noun = GetTargetEntryID(*d.Document, 1, 0);
+            EXPECT_EQ(d.Input.Elements[2], (PhraseStructureInputElement{u"0----", u"N-", noun}));
+            CTestScript::Click(d, IDC_PS_ADD_WORD);
+            grid.Click(0, 2);
+            EXPECT_EQ(d.Input.Elements[2].Target, u"") << "the same entry again leaves the list";
+            CTestScript::Click(d, IDC_PS_DELETE);
+            grid.Click(0, 2);
+            ASSERT_EQ(d.Input.Elements.size(), 6u);
+        }
+        // Move takes the inner phrase's opening bracket; OK puts it back first.
+        CTestScript::Click(d, IDC_PS_MOVE);
+        grid.Click(0, 2);
+        EXPECT_EQ(d.Input.Elements.size(), 5u);
+        CString caption;
+        d.GetDlgItemText(IDC_PS_MOVE, caption);
+        EXPECT_EQ(caption, u"Insert");
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDOK);
+    CString name, features, rule, input, comment, commentFonts, nameFonts, topics;
+    int status = 0;
+    m_doc->LoadPhraseStructureRule(101, u"Noun Phrase Order", 1, name, features, rule, input, comment, commentFonts,
+        status, nameFonts, topics, 1, CString());
+    EXPECT_EQ(input, u"{~|c-Pa~|\r\n(~|n-~|\r\n(~|n-~|\r\n)~|~|\r\n)~|~|\r\n}~|~|\r\n");
+    EXPECT_EQ(features, u"^^Pa");
+}
+
+TEST_F(PhraseStructureEditorTest, DraggingNearTheTreesEdgesScrollsIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    CString longRule;
+    for (int i = 0; i < 40; ++i)
+        longRule += u"1|^";
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.mode = 1;
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    in.text = longRule;
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
+        HTREEITEM top = d.Tree.GetFirstVisibleItem();
+        NMTREEVIEW nm{};
+        nm.hdr.code = TVN_BEGINDRAG;
+        nm.hdr.idFrom = IDC_PS_TREE;
+        nm.itemNew.hItem = d.ItemOfEntry(1);
+        LRESULT result = 1;
+        d.OnBegindragTree(&nm.hdr, &result);
+        CRect client;
+        d.Tree.GetClientRect(&client);
+        CPoint bottom(20, client.bottom - 5);
+        d.Tree.MapWindowPoints(&d, &bottom, 1);
+        d.OnMouseMove(MK_LBUTTON, bottom);
+        EXPECT_EQ(d.DragScroll, 1);
+        d.OnTimer(1);
+        EXPECT_NE(d.Tree.GetFirstVisibleItem(), top) << "the tree scrolled down";
+        CPoint upper(20, 5);
+        d.Tree.MapWindowPoints(&d, &upper, 1);
+        d.OnMouseMove(MK_LBUTTON, upper);
+        for (int tick = 0; tick < 60 && d.DragScroll != 0; ++tick)
+            d.OnTimer(1);
+        EXPECT_EQ(d.Tree.GetFirstVisibleItem(), top) << "and back up to its root, where the timer stops";
+        EXPECT_EQ(d.DragScroll, 0);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+}
+
+TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRulesAreRefused)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.mode = 1;
+    in.ruleType = 8;
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    in.text = u"3||  ^5|^8|^3|^1|^";
+    OpenerResults out;
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
+        EXPECT_EQ(d.Entries.ConstituentCount, 5);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDOK);
+    EXPECT_EQ(out.resultText, u"3||  ^5|^8|^3|^1|^");
+    EXPECT_EQ(StoredRule(), u"5|^8|^3|^1|^") << "the opener writes a proposal, not the editor";
+
+    // The development view's offer for a new constituent opens the real
+    // editor on the proposal; its OK writes the rule with the constituent first.
+    m_script.AnswerMessageBox(IDYES);
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
+        EXPECT_EQ(d.Entries.Constituents[1], u"2||  Possessor%3,11");
+        CTestScript::Click(d, IDOK);
+    });
+    View()->OfferConstituentToPhraseRule(u"verbs~!~101~!~Possessor");
+    EXPECT_EQ(StoredRule(), u"2||  Possessor%3,11^5|^8|^3|^1|^");
+    m_script.ClearMessages();
+
+    // A new rule: a name and one constituent are needed.
+    in = OpenerInputs{};
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = 1;
+    in.rule = 0;
+    in.projectSide = 1;
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([this](CPhraseStructureRuleDlg& d) {
+        EXPECT_EQ(d.Status, 1);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        CTestScript::SetText(d, IDC_RULE_NAME, u"  Order");
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+    EXPECT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(m_script.MessageTexts()[0], u"You must enter a name for this rule.");
+    EXPECT_EQ(m_script.MessageTexts()[1], u"You must enter at least one constituent into this rule.");
+}
+
+}  // namespace

@@ -2,7 +2,7 @@
 
 #include "editors/AffixHopping/AffixHoppingResources.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleDlg.h"
-#include "openers/WindowOpeners.h"
+#include "editors/Frame/RuleEditorWindow.h"
 
 namespace {
 
@@ -52,8 +52,7 @@ private:
     }
     void Collect(CLexicalFormSelectionRuleDlg& dialog)
     {
-        Out.ruleName = dialog.RulesName + u"^" + dialog.NameFonts.Text();
-        Out.ruleOn = dialog.Status != 0;
+        GiveOpenerResults(dialog, Out);
         Out.category = dialog.SyntacticCategory;
     }
 

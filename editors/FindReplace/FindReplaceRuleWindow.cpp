@@ -2,7 +2,7 @@
 
 #include "editors/FindReplace/FindReplaceResources.h"
 #include "editors/FindReplace/IdiomRuleDlg.h"
-#include "openers/WindowOpeners.h"
+#include "editors/Frame/RuleEditorWindow.h"
 
 namespace {
 
@@ -60,8 +60,7 @@ private:
 
     void Collect(CIdiomRuleDlg& dialog)
     {
-        Out.ruleName = dialog.RulesName + u"^" + dialog.NameFonts.Text();
-        Out.ruleOn = dialog.Status != 0;
+        GiveOpenerResults(dialog, Out);
         Out.changed = dialog.Saved;
     }
 

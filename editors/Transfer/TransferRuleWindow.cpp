@@ -44,7 +44,10 @@ BOOL CTransferRuleWindow::Create(CWnd* owner)
     RegisterTransferRuleTemplates();
     m_dialog = std::make_unique<CRestructuringRuleDlg>(In.kind, owner, TRUE);
     SetUp(*m_dialog);
-    return m_dialog->Create();
+    if (!m_dialog->Create())
+        return FALSE;
+    m_dialog->ShowWindow(SW_SHOW);
+    return TRUE;
 }
 
 INT_PTR CTransferRuleWindow::DoModal(CWnd* parent)

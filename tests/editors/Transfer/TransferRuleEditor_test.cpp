@@ -3,7 +3,10 @@
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
+#include "generator/ExecuteRules.h"
 #include "platform/testing.h"
+#include "tests/generator/RecordingCallbacks.h"
+#include "tests/generator/VerseFixture.h"
 #include "tests/generator/CategoryNamesFixture.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
@@ -196,6 +199,39 @@ TEST_F(TransferRuleEditor, TheWindowOpensThroughTheOpenerTableSavesAndReopensThe
     EXPECT_EQ(Rows(u"OutputStructures"), stored);
     EXPECT_TRUE(script.MessageTexts().empty());
     CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleEditor, TheGeneratorAppliesTheSavedRuleToAVerse)
+{
+    CTestScript script;
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    // The verb is deleted by the output structure.
+    editor.SelectedEntry = 2;
+    editor.DeleteOutputEntry();
+    ASSERT_EQ(editor.OutputTargetWords[2], u"Delete");
+    ASSERT_EQ(editor.SaveRule(), 1);
+
+    BOOL found = FALSE;
+    const CString text = doc.FormatLoadedRule(10, 1, u"Noun Rules", 1, found);
+    ASSERT_TRUE(found);
+    CExecuteRules engine;
+    CRecordingCallbacks window;
+    engine.Document = &doc;
+    engine.Window = &window;
+    LoadVerse(doc, engine, {{u"{", u"C-D"}, {u"dog", u"N-1AbDM"}, {u"run", u"V-1APx"}, {u"}"}});
+    AimAtRule(engine, 10, 1, u"Noun Rules", 1, 1);
+    engine.ApplyRuleAtPosition(text);
+    EXPECT_TRUE(engine.RuleApplied);
+    std::vector<CString> words;
+    for (int i = 0; i < 4 && !doc.TranslationSourceWords[i].IsEmpty(); ++i)
+        words.push_back(doc.TranslationSourceWords[i]);
+    EXPECT_EQ(words, (std::vector<CString>{u"{", u"dog", u"}"}));
 }
 
 }  // namespace

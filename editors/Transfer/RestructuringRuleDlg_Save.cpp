@@ -188,14 +188,20 @@ int CRestructuringRuleDlg::SaveRule()
             GrammarTopics, RuleKind, TRUE);
         failureSaid = shown.Shown > 0;
         written = !failureSaid;
+        int category = 0, status = 0, lang = 0, previous = 0;
+        CString s[14];
+        auto rowOf = [&](int n) {
+            return Document->LoadStructureRule(GroupName, n, &category, &s[0], &s[1], &s[2], &s[3], &lang, &s[4],
+                &s[5], &s[6], &status, &s[7], &s[8], &s[9], &s[10], &previous, &s[11], &s[12], &s[13], RuleKind,
+                LanguageName);
+        };
+        // A row that was not there any more is written nowhere: not a save.
+        if (written && before >= 0 && RuleNumber > 0 && rowOf(RuleNumber) != before)
+            written = FALSE;
         if (written && before == -1) {
             // The new row is the group's last rule: a later save rewrites it, never adds another.
-            int category = 0, status = 0, lang = 0, previous = 0;
-            CString s[14];
             for (int n = 1;; ++n) {
-                const int row = Document->LoadStructureRule(GroupName, n, &category, &s[0], &s[1], &s[2], &s[3], &lang,
-                    &s[4], &s[5], &s[6], &status, &s[7], &s[8], &s[9], &s[10], &previous, &s[11], &s[12], &s[13],
-                    RuleKind, LanguageName);
+                const int row = rowOf(n);
                 if (row < 0)
                     break;
                 RuleRow = row;

@@ -235,3 +235,22 @@ TEST_F(TransferRuleEditor, TheGeneratorAppliesTheSavedRuleToAVerse)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleEditor, ASaveThatWritesNothingSaysSoAndLeavesTheEditorOpen)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    ASSERT_EQ(editor.SaveRule(), 1);
+    // The row went while the editor was open.
+    TreeAndRows::Execute(database, u"DELETE FROM Rules_Transfer");
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(editor.SaveRule(), 0);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The rule was not saved.  Please correct the problem and "
+                                                         u"press OK again, or press Cancel."});
+    EXPECT_EQ(editor.InputCount, 4);
+}
+
+}  // namespace

@@ -189,6 +189,7 @@ protected:
     afx_msg void OnCopy();
     afx_msg void OnMove();
     afx_msg void OnDelete();
+    afx_msg void OnCopyFeatures();
     afx_msg void OnIgnorePhrasalEmbedding();
     afx_msg void OnIgnoreClausalEmbedding();
     afx_msg void OnContinueSearching();
@@ -244,6 +245,8 @@ private:
     int InputInsertionPosition(int i);
     void InsertWordFromPicker(BOOL output);
     void PasteCopy();
+    BOOL CopyFeaturesFrom(int p);
+    BOOL PasteFeaturesTo(int p);
     void MoveOutputTo();
     void SetCaption(int id, LPCTSTR text);
     void PressButton(int id, BOOL pressed);

@@ -2,7 +2,9 @@
 // them: boundaries, words, markers, copies, moves and deletions.
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
+#include "editors/Transfer/SelectFeatureToCopyDlg.h"
 #include "openers/WindowOpeners.h"
 
 namespace {
@@ -164,6 +166,7 @@ void CRestructuringRuleDlg::OnOptional() { ArmOperation(1329, OpOptional, 115); 
 void CRestructuringRuleDlg::OnCopy() { ArmOperation(1255, OpCopy, 120); }
 void CRestructuringRuleDlg::OnMove() { ArmOperation(1256, OpMove, 119); }
 void CRestructuringRuleDlg::OnDelete() { ArmOperation(1026, OpDelete, 121); }
+void CRestructuringRuleDlg::OnCopyFeatures() { ArmOperation(1027, OpCopyFeatures, 117); }
 
 void CRestructuringRuleDlg::OnIgnorePhrasalEmbedding()
 {
@@ -812,6 +815,12 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
         return;
     } else if (op == OpDelete) {
         DeleteOutputEntry();
+    } else if (op == OpCopyFeatures) {
+        if (!CopyFeaturesFrom(p))
+            return;
+    } else if (op == OpPasteFeatures) {
+        if (!PasteFeaturesTo(p))
+            return;
     } else if (op == OpAddSelectedConcept) {
         AfxMessageBox(u"You may add a word to entries only in the input structure.");
     } else if (op == OpAddWords) {
@@ -1043,4 +1052,89 @@ void CRestructuringRuleDlg::OnKeyDownOutputGrid(short* keyCode, short)
     if (!keyCode || *keyCode != 46 || SelectedEntry < 0)
         return;
     DeleteOutputEntry();
+}
+
+// ---- Copied features ----------------------------------------------------------------
+
+BOOL CRestructuringRuleDlg::CopyFeaturesFrom(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    if (OutputTargetWords[p] == u"-3") {
+        AfxMessageBox(u"You cannot copy features from a source concept that has been inserted into the output "
+                      u"structure.");
+        return FALSE;
+    }
+    if (OutputSourceWords[p] == u"Insert") {
+        AfxMessageBox(u"You cannot copy features from a target word that has been inserted into the output "
+                      u"structure.");
+        return FALSE;
+    }
+    if (OutputSourceWords[p].Left(4) == u"Copy") {
+        AfxMessageBox(u"You cannot copy features from a word that has been copied into the output structure.");
+        return FALSE;
+    }
+    const int category = GetCategoryOfFeatures(OutputFeatures[p]);
+    if (category < 1) {
+        AfxMessageBox(u"You cannot copy features from closing boundaries.");
+        return FALSE;
+    }
+    CSelectFeatureToCopyDlg picker(this);
+    picker.Category = category;
+    picker.Document = Document;
+    if (picker.DoModal() != IDOK)
+        return FALSE;
+    FeaturesToCopy = picker.SelectedFeatures;
+    SetCaption(1027, u"Paste Features");
+    int n = 0;
+    for (int b = 0; b < p; ++b)
+        if (OutputLink(b) == 0)
+            ++n;
+    MoveSource = n;
+    PendingOperation = OpPasteFeatures;
+    return TRUE;
+}
+
+BOOL CRestructuringRuleDlg::PasteFeaturesTo(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    const int c = GetCategoryOfFeatures(OutputFeatures[p]);
+    if (c < 1) {
+        AfxMessageBox(u"You cannot paste features to closing boundaries.");
+        return FALSE;
+    }
+    const int n = MoveSource;
+    const int u = n >= 0 && n < TransferEntrySlots ? GetCategoryOfFeatures(InputFeatures[n]) : 0;
+    if (FeaturesToCopy.IsEmpty()) {
+        CopiedFeatures[p].Empty();
+    } else if (c == u) {
+        CopiedFeatures[p] = Decimal(n) + u"|" + FeaturesToCopy;
+    } else {
+        // Each feature goes to a feature of the receiving category that the person names.
+        CString group = Decimal(n) + u"|";
+        int start = 0;
+        while (start < FeaturesToCopy.GetLength()) {
+            int end = FeaturesToCopy.Find(u',', start);
+            if (end < 0)
+                end = FeaturesToCopy.GetLength();
+            const CString item = FeaturesToCopy.Mid(start, end - start);
+            start = end + 1;
+            CSelectSyntacticCategoryDlg picker(this);
+            picker.Mode = CSelectSyntacticCategoryDlg::FeatureMode;
+            picker.Result = c;
+            picker.Document = Document;
+            if (picker.DoModal() != IDOK)
+                continue;
+            group += item + u"->" + (Document ? Document->GetFeatureName(c, picker.Result, FALSE, CString()) : CString()) +
+                u",";
+        }
+        CString& copied = CopiedFeatures[p];
+        if (!copied.IsEmpty() && copied.Right(1) != u"^")
+            copied += u"^";
+        copied += group;
+    }
+    SetCaption(1027, u"Copy Features");
+    PendingOperation = OpCopyFeatures;
+    return TRUE;
 }

@@ -49,6 +49,8 @@ void CRestructuringRuleDlg::OnInputStructure()
     DecodeInputStructure();
     SetCaption(1255, u"Copy");
     EnableControl(*this, 1255, FALSE);
+    SetCaption(1027, u"Copy Features");
+    EnableControl(*this, 1027, FALSE);
     EnableControl(*this, 1260, FALSE);
     UpdateImportFinalSentence();
     ResetOperationButtons();
@@ -81,6 +83,7 @@ void CRestructuringRuleDlg::OnOutputStructure()
     DecodeOutputStructure();
     ResetOperationButtons();
     EnableControl(*this, 1255, TRUE);
+    EnableControl(*this, 1027, TRUE);
     EnableControl(*this, 1260, TRUE);
     if (GetSafeHwnd())
         UpdateData(FALSE);
@@ -108,6 +111,7 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
     ResetOperationButtons();
     SelectedEntry = -1;
     EnableControl(*this, 1255, EditingOutput == 1);
+    EnableControl(*this, 1027, EditingOutput == 1);
     EnableControl(*this, 1260, EditingOutput == 1);
     UpdateImportFinalSentence();
     if (!GetSafeHwnd())

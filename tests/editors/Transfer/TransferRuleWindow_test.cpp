@@ -3,6 +3,7 @@
 // and the generator reads what was stored.
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
+#include "editors/Transfer/SelectFeatureToCopyDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "generator/StructureParses.h"
 #include "platform/testing.h"
@@ -157,16 +158,16 @@ TEST_F(TransferRuleWindow, ARuleBuiltWithTheMouseIsStoredAsTheGeneratorReadsIt)
 TEST_F(TransferRuleWindow, ClicksThatBelongToTheOtherStructureAreRefused)
 {
     CTestScript script;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         script.AnswerMessageBox(IDOK);
     script.AnswerMessageBox(u"Warning:  If you go back and edit the input structure, your modifications to the output "
                             u"structure will have to be reentered.  Do you want to edit the input structure?",
         IDYES);
     script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
         auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
-        // Copy in the input; the output before it is chosen.
-        CTestScript::Click(dlg, 1255);
-        ClickEntry(e.InputGrid, 0, true);
+        // Copying is for the output only: off while the input is edited.
+        EXPECT_FALSE(dlg.GetDlgItem(1255)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.GetDlgItem(1027)->IsWindowEnabled());
         e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
         e.DecodeInputStructure();
         CTestScript::Click(dlg, 1328);
@@ -182,8 +183,7 @@ TEST_F(TransferRuleWindow, ClicksThatBelongToTheOtherStructureAreRefused)
     });
     EXPECT_EQ(Open(0), IDCANCEL);
     EXPECT_EQ(script.MessageTexts(),
-        (std::vector<CString>{u"This option only applies to the Output Structure.  Please click on the Output Structure.",
-            u"You may only tag constituents in the input structure as 'not present'.",
+        (std::vector<CString>{u"You may only tag constituents in the input structure as 'not present'.",
             u"Warning:  If you go back and edit the input structure, your modifications to the output structure will "
             u"have to be reentered.  Do you want to edit the input structure?",
             u"You can't delete the main clause boundaries."}));
@@ -234,6 +234,43 @@ TEST_F(TransferRuleWindow, PairsAreCopiedSwitchedAndDeletedWithTheirOwnOptions)
     ASSERT_EQ(Open(0), IDOK);
     EXPECT_EQ(Rows(u"ContinueExecution"), std::vector<CString>{u"1" + CString(u'0', 98)});
     EXPECT_EQ(script.MessageTexts().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, FeaturesChosenFromOneNounArePastedOntoAnother)
+{
+    TreeAndRows::Execute(database, u"DELETE FROM Features_Source");
+    for (const char16_t* name : {u"Number", u"Person"})
+        TreeAndRows::Execute(database, CString(u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, "
+                                               u"FeatureValues) VALUES (1, '") + name + u"', 'A/a|')");
+    CTestScript script;
+    script.OnDialogOnce(IDD_SELECT_FEATURE_TO_COPY, [](CDialog& dlg) {
+        auto& picker = static_cast<CSelectFeatureToCopyDlg&>(dlg);
+        picker.FeatureGrid.GetCells().GetItem(1, 0).SetValue(CDatatblValue(u"1"));
+        CTestScript::Click(dlg, IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1027);
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.PendingOperation, 23);
+        // A closing boundary takes no features; the operation stays.
+        ClickEntry(e.OutputGrid, 4, true);
+        EXPECT_EQ(e.PendingOperation, 23);
+        ClickEntry(e.OutputGrid, 3, true);
+        EXPECT_EQ(e.CopiedFeatures[3], u"1|Person,");
+        EXPECT_EQ(e.PendingOperation, 22);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"You cannot paste features to closing boundaries."});
 }
 
 }  // namespace

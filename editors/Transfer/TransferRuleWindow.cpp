@@ -1,5 +1,6 @@
 #include "editors/Transfer/TransferRuleWindow.h"
 
+#include "editors/Transfer/RelativeClauseDlg.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
 CTransferRuleWindow::CTransferRuleWindow() = default;
@@ -74,4 +75,5 @@ void RegisterTransferRuleEditors()
     RegisterTransferRuleTemplates();
     CWindowOpeners::Register(OpenerWindow::RestructuringRule,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CTransferRuleWindow>()); });
+    RegisterRelativeClauseSheet();
 }

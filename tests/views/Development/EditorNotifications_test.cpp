@@ -226,13 +226,15 @@ TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
     EXPECT_EQ(relationships.Last->In.token, -1);
     EXPECT_EQ(relationships.Last->In.text, m_doc->CurrentLanguage);
 
-    // The relativization sheet and the collocation word picker are not
+    // The relativization sheet opens; the collocation word picker is not
     // built: a double-click says so, naming the window.
-    m_script.AnswerMessageBox(IDOK);
-    m_script.AnswerMessageBox(IDOK);
     DoubleClick(Child(Tree(), Transfer(), u"Relativization Structures, Strategies, and Hierarchy"));
+    ASSERT_TRUE(view->m_relativeClauseDlg);
+    EXPECT_TRUE(view->m_relativeClauseDlg->HasWindow());
+    EXPECT_EQ(view->m_lastToolWindow, 15);
+    view->m_relativeClauseDlg->DestroyWindow();
+    m_script.AnswerMessageBox(IDOK);
     DoubleClick(Child(Tree(), Transfer(), u"Collocation Correction Rules"));
     EXPECT_EQ(m_script.MessageTexts(),
-              (std::vector<CString>{u"The Relative Clause window is not available yet.",
-                  u"The Select a Target Word window is not available yet."}));
+              (std::vector<CString>{u"The Select a Target Word window is not available yet."}));
 }

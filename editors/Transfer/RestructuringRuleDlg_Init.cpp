@@ -61,6 +61,14 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(1889, RuleKind == 5);
     show(1075, RuleKind == 6);
     show(1262, RuleKind == 6);
+    show(1261, RuleKind == 5);
+    show(1263, RuleKind == 11);
+    show(1717, RuleKind == 0 || RuleKind == 6 || RuleKind == 7 || RuleKind >= 9);
+    if (RuleKind != 6)
+        SetDlgItemText(1717, u"Generate a Verse");
+    // No kind shows these; the trigger list still names the trigger concept.
+    for (int id : {1142, 1332, 1146})
+        show(id, false);
     const bool block = RuleKind == 8 || (RuleKind == 3 && LibraryEditable && GroupName.Left(7) == u"Complex");
     show(IDC_RULE_REFERENCES, block);
     show(IDC_RULE_TOPICS, !block);

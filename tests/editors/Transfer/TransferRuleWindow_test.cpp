@@ -274,3 +274,56 @@ TEST_F(TransferRuleWindow, FeaturesChosenFromOneNounArePastedOntoAnother)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
+{
+    struct Case {
+        int kind;
+        const char16_t* caption;
+        const char16_t* group;  // nullptr: the group of the rule type
+        std::vector<int> shown, hidden;
+    };
+    const Case cases[] = {
+        {0, u"Structural Adjustment Rule", u"Noun Rules", {1826}, {1889, 1075, 1262}},
+        {1, u"Text Preprocessor", u"Text Preprocessors", {}, {1826, 1075}},
+        {2, u"Complex Concept Expansion Rule", u"Complex Concept Expansion Rules", {}, {1826}},
+        {4, u"Semantic Representation Transfer Rule", u"No Group", {}, {1826}},
+        {5, u"Source Analysis Rule", nullptr, {1889}, {1826}},
+        {6, u"Theta Grid Adjustment Rule", nullptr, {1075, 1262}, {1826}},
+        {7, u"Pronoun and Switch Reference Identification Rule", nullptr, {1500}, {1826}},
+        {8, u"Complex Concept Insertion Rule", nullptr, {1283}, {1281, 1263, 1717, 1142}},
+        {9, u"Movement Rule", nullptr, {1500}, {1826}},
+        {10, u"Noun-Noun Relationship Restructuring Rule", u"Generic", {}, {1826}},
+        {11, u"Relative Clause Restructuring Rule", u"Generic", {1263, 1717}, {1826, 1261}},
+    };
+    // The source-side kinds read their groups from the ontology.
+    folder.CopyBuilt("Ontology.mdb");
+    std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CTestScript script;
+        script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+            auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+            CString caption;
+            dlg.GetWindowText(caption);
+            EXPECT_EQ(caption, c.caption);
+            if (c.group)
+                EXPECT_EQ(e.GroupName, c.group);
+            for (int id : c.shown)
+                EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
+            for (int id : c.hidden)
+                EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
+            EXPECT_EQ(e.InputCount, 2);
+            CString file;
+            file.Format(u"/../test-output/editors/transfer-rule-kind-%d.png", c.kind);
+            CTestScript::SaveScreenshot(dlg, CString::FromUtf8(ZARN_PROGRAM_DIR) + file);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(Open(0, c.kind), IDCANCEL);
+        EXPECT_TRUE(script.MessageTexts().empty());
+    }
+}
+
+}  // namespace

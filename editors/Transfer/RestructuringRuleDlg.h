@@ -227,6 +227,12 @@ public:
     afx_msg void OnInputStructure();
     afx_msg void OnOutputStructure();
     afx_msg void OnCopyThisStructure();
+    afx_msg void OnStatusClicked();
+    afx_msg void OnUnnecessary();
+    afx_msg void OnBlock();
+    afx_msg void OnSameNominal();
+    afx_msg void OnDifferentNominal();
+    void ChooseNominal(BOOL same);
     afx_msg void OnDeleteThisStructure();
     // Shows pair `pair` (0-based), storing the current one first, as the spin does.
     void SwitchToPair(int pair);

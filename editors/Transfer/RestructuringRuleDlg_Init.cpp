@@ -11,6 +11,11 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(1288, &CRestructuringRuleDlg::OnReferences)
     ON_BN_CLICKED(1260, &CRestructuringRuleDlg::OnCopyThisStructure)
     ON_BN_CLICKED(1716, &CRestructuringRuleDlg::OnDeleteThisStructure)
+    ON_BN_CLICKED(IDC_RULE_STATUS, &CRestructuringRuleDlg::OnStatusClicked)
+    ON_BN_CLICKED(1075, &CRestructuringRuleDlg::OnUnnecessary)
+    ON_BN_CLICKED(1283, &CRestructuringRuleDlg::OnBlock)
+    ON_BN_CLICKED(1433, &CRestructuringRuleDlg::OnSameNominal)
+    ON_BN_CLICKED(1434, &CRestructuringRuleDlg::OnDifferentNominal)
     ON_BN_CLICKED(1141, &CRestructuringRuleDlg::OnMainProposition)
     ON_BN_CLICKED(1318, &CRestructuringRuleDlg::OnSubordinateProposition)
     ON_BN_CLICKED(1284, &CRestructuringRuleDlg::OnObjectPhrase)
@@ -76,8 +81,8 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(IDC_RULE_STATUS_GROUP, true);
     show(IDC_RULE_STATUS, true);
     // The commands not built yet stay off rather than do nothing when pressed.
-    for (int id : {1257, 1330, 1499, 1500, 1283, 1142, 1332, 1146, 1262, 1263, 1717, 1261, 1259, 1023, 1323, 1331,
-             1258, 1618, 1260, 1617, 1433, 1434, 1421})
+    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1262, 1263, 1717, 1261, 1259, 1023, 1323, 1331,
+             1258, 1618, 1260, 1617, 1421})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
     if (RuleKind == 2)
@@ -128,6 +133,13 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     if (RuleNumber > 0 && RuleKind != 2) {
         ShowPair(0);
         EditingOutput = 1;
+        // A stored rule opens on its output: copying on, the input's aids off.
+        for (int id : {1255, 1027, 1260})
+            if (CWnd* w = GetDlgItem(id))
+                w->EnableWindow(TRUE);
+        for (int id : {1433, 1434})
+            if (CWnd* w = GetDlgItem(id))
+                w->EnableWindow(FALSE);
         SetDlgItemText(1521, u"1/" + CountStructurePairs());
     } else {
         InitNewRule();

@@ -2,6 +2,9 @@
 // switches pairs, and copying or deleting the shown pair.
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
+#include "docshared/ReferenceUtils.h"
+#include "document/QM1Doc.h"
+
 namespace {
 
 void EnableControl(CWnd& dialog, int id, BOOL on)
@@ -51,6 +54,8 @@ void CRestructuringRuleDlg::OnInputStructure()
     EnableControl(*this, 1255, FALSE);
     SetCaption(1027, u"Copy Features");
     EnableControl(*this, 1027, FALSE);
+    EnableControl(*this, 1433, TRUE);
+    EnableControl(*this, 1434, TRUE);
     EnableControl(*this, 1260, FALSE);
     UpdateImportFinalSentence();
     ResetOperationButtons();
@@ -85,6 +90,8 @@ void CRestructuringRuleDlg::OnOutputStructure()
     EnableControl(*this, 1255, TRUE);
     EnableControl(*this, 1027, TRUE);
     EnableControl(*this, 1260, TRUE);
+    EnableControl(*this, 1433, FALSE);
+    EnableControl(*this, 1434, FALSE);
     if (GetSafeHwnd())
         UpdateData(FALSE);
 }
@@ -192,4 +199,93 @@ void CRestructuringRuleDlg::OnDeleteThisStructure()
     ShowPair(shown);
     ShowComment();
     SwitchToPair(shown);
+}
+
+// ---- Frame options -------------------------------------------------------------------
+
+void CRestructuringRuleDlg::OnStatusClicked()
+{
+    UpdateData(TRUE);
+    if (RuleKind == 6 && Unnecessary && Status) {
+        Unnecessary = FALSE;
+        UpdateData(FALSE);
+    }
+    StatusTouched = 1;
+}
+
+void CRestructuringRuleDlg::OnUnnecessary()
+{
+    UpdateData(TRUE);
+    if (RuleKind == 6 && Unnecessary && Status) {
+        if (AfxMessageBox(u"Checking this rule as unnecessary will also set the rule's status to Off.  Do you want "
+                          u"this rule's Status to be Off?",
+                MB_YESNO) == IDYES)
+            Status = 0;
+        else
+            Unnecessary = FALSE;
+    }
+    UpdateData(FALSE);
+}
+
+void CRestructuringRuleDlg::OnBlock()
+{
+    // Blocking is written at once to the stored rule: a rule not saved yet has none.
+    if (!Document || RuleNumber <= 0 || RuleRow < 0) {
+        AfxMessageBox(u"Please save this rule before you block it at a reference.");
+        return;
+    }
+    int book = 0, chapter = 0, verse = 0;
+    Document->GetDevelopmentReference(&book, &chapter, &verse, SourceTextType);
+    const CString text = CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, Document);
+    CString item;
+    item.Format(u"^%d,%d,%d,%d^", SourceTextType, book, chapter, verse);
+    const bool projectSide = RuleKind == 8;
+    CString stored = Document->GetRuleReferences(projectSide ? 15 : 10, SyntacticCategory, GroupName, RuleNumber,
+        projectSide);
+    if (projectSide && stored.Find(u'|') >= 0)
+        stored = stored.Left(stored.Find(u'|'));
+    const bool blocked = (u"^" + stored).Find(item) >= 0;
+    const CString question = blocked
+        ? u"Are you sure that you want to remove the current reference, " + text +
+            u", from the list of references where this rule is blocked?"
+        : u"Are you sure that you want to add the current reference, " + text +
+            u", to the list of references where this rule is blocked?";
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
+    Document->SetRuleReferences(projectSide ? 15 : 10, SyntacticCategory, GroupName, RuleNumber, book, chapter, verse,
+        0, projectSide);
+}
+
+void CRestructuringRuleDlg::OnSameNominal() { ChooseNominal(TRUE); }
+void CRestructuringRuleDlg::OnDifferentNominal() { ChooseNominal(FALSE); }
+
+void CRestructuringRuleDlg::ChooseNominal(BOOL same)
+{
+    UpdateData(TRUE);
+    BOOL& chosen = same ? SameNominal : DifferentNominal;
+    BOOL& other = same ? DifferentNominal : SameNominal;
+    if (chosen) {
+        // The template replaces what was built: only when the person says so.
+        const bool built = InputCount > 2 || OutputCount > 0;
+        if (built && AfxMessageBox(u"This option replaces the structure that you have built with two noun phrases "
+                                   u"in a main clause.  Do you want to replace it?",
+                         MB_YESNO) != IDYES) {
+            chosen = FALSE;
+            UpdateData(FALSE);
+            return;
+        }
+        other = FALSE;
+        SetNominalTemplate();
+        EnableControl(*this, 1499, TRUE);
+        if (RuleKind == 7)
+            EnableControl(*this, 1500, TRUE);
+    } else {
+        EnableControl(*this, 1499, FALSE);
+        if (RuleKind == 7)
+            EnableControl(*this, 1500, FALSE);
+    }
+    IgnorePhrasalEmbedding = IgnoreClausalEmbedding = ImportFinalSentence = FALSE;
+    for (CString* flags : {&IgnorePhrasalFlags, &IgnoreClausalFlags, &ApplyPSRsFlags})
+        SetPairFlag(*flags, CurrentPair, FALSE);
+    UpdateData(FALSE);
 }

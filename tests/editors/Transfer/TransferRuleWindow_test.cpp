@@ -327,3 +327,47 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, SameNominalAsksBeforeItReplacesABuiltStructure)
+{
+    const CString replace = u"This option replaces the structure that you have built with two noun phrases in a main "
+                            u"clause.  Do you want to replace it?";
+    CTestScript script;
+    script.AnswerMessageBox(replace, IDNO);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\nAman~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1433);
+        EXPECT_FALSE(e.SameNominal);
+        EXPECT_EQ(e.InputSourceWords[1], u"Aman");
+        script.AnswerMessageBox(replace, IDYES);
+        CTestScript::Click(dlg, 1433);
+        EXPECT_TRUE(e.SameNominal);
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount),
+            (std::vector<CString>{u"{", u"(", u".", u")", u"(", u".", u")", u"}"}));
+        // Different Nominal takes over (asking again) and clears Same Nominal.
+        CTestScript::Click(dlg, 1434);
+        EXPECT_FALSE(e.SameNominal);
+        EXPECT_TRUE(e.DifferentNominal);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts().size(), 3u);
+}
+
+TEST_F(TransferRuleWindow, BlockingNeedsASavedRule)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        CTestScript::Click(dlg, 1283);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0, 8), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Please save this rule before you block it at a reference."});
+}
+
+}  // namespace

@@ -227,6 +227,7 @@ public:
     afx_msg void OnInputStructure();
     afx_msg void OnOutputStructure();
     afx_msg void OnCopyThisStructure();
+    afx_msg void OnMoveThisStructure();
     afx_msg void OnStatusClicked();
     afx_msg void OnUnnecessary();
     afx_msg void OnBlock();
@@ -262,4 +263,7 @@ private:
     void FillCategoryCombo();
     void ApplyKindControls();
     BOOL m_modeless = FALSE;
+    // The pair taken out by Move this Structure, field by field.
+    std::array<CString, 5> m_heldPairTexts;
+    std::array<BOOL, 4> m_heldPairFlags{};
 };

@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(1288, &CRestructuringRuleDlg::OnReferences)
     ON_BN_CLICKED(1260, &CRestructuringRuleDlg::OnCopyThisStructure)
     ON_BN_CLICKED(1716, &CRestructuringRuleDlg::OnDeleteThisStructure)
+    ON_BN_CLICKED(1617, &CRestructuringRuleDlg::OnMoveThisStructure)
     ON_BN_CLICKED(IDC_RULE_STATUS, &CRestructuringRuleDlg::OnStatusClicked)
     ON_BN_CLICKED(1075, &CRestructuringRuleDlg::OnUnnecessary)
     ON_BN_CLICKED(1283, &CRestructuringRuleDlg::OnBlock)
@@ -82,7 +83,7 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(IDC_RULE_STATUS, true);
     // The commands not built yet stay off rather than do nothing when pressed.
     for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1262, 1263, 1717, 1261, 1259, 1023, 1323, 1331,
-             1258, 1618, 1260, 1617, 1421})
+             1258, 1618, 1260, 1421})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
     if (RuleKind == 2)
@@ -134,7 +135,7 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
         ShowPair(0);
         EditingOutput = 1;
         // A stored rule opens on its output: copying on, the input's aids off.
-        for (int id : {1255, 1027, 1260})
+        for (int id : {1255, 1027, 1260, 1617})
             if (CWnd* w = GetDlgItem(id))
                 w->EnableWindow(TRUE);
         for (int id : {1433, 1434})

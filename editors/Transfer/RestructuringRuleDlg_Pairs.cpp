@@ -52,6 +52,10 @@ void CRestructuringRuleDlg::OnInputStructure()
     DecodeInputStructure();
     SetCaption(1255, u"Copy");
     EnableControl(*this, 1255, FALSE);
+    if (HeldPair.IsEmpty()) {
+        SetCaption(1617, u"Move this Structure");
+        EnableControl(*this, 1617, FALSE);
+    }
     SetCaption(1027, u"Copy Features");
     EnableControl(*this, 1027, FALSE);
     EnableControl(*this, 1433, TRUE);
@@ -90,6 +94,7 @@ void CRestructuringRuleDlg::OnOutputStructure()
     EnableControl(*this, 1255, TRUE);
     EnableControl(*this, 1027, TRUE);
     EnableControl(*this, 1260, TRUE);
+    EnableControl(*this, 1617, TRUE);
     EnableControl(*this, 1433, FALSE);
     EnableControl(*this, 1434, FALSE);
     if (GetSafeHwnd())
@@ -288,4 +293,88 @@ void CRestructuringRuleDlg::ChooseNominal(BOOL same)
     for (CString* flags : {&IgnorePhrasalFlags, &IgnoreClausalFlags, &ApplyPSRsFlags})
         SetPairFlag(*flags, CurrentPair, FALSE);
     UpdateData(FALSE);
+}
+
+// ---- Move this Structure --------------------------------------------------------------
+
+void CRestructuringRuleDlg::OnMoveThisStructure()
+{
+    const bool holding = !HeldPair.IsEmpty();
+    // Only taking a pair out needs another pair; a held pair can always go back.
+    if (!holding && CurrentPair == 0 && InputStructures[1].IsEmpty()) {
+        AfxMessageBox(u"This rule only has one structure, so you can't move it.");
+        return;
+    }
+    if (!holding && EditingOutput == 0) {
+        AfxMessageBox(u"Before you move this structure, please complete the output structure.");
+        return;
+    }
+    if (GetSafeHwnd()) {
+        UpdateData(TRUE);
+        CommentBox.GetText(CommentText, 1200);
+        CommentFonts = EncodeRichEditFonts(CommentBox);
+    } else {
+        CommentText = CurrentComment;
+    }
+    auto lists = [this] {
+        return std::array<std::vector<CString>*, 5>{
+            &InputStructures, &OutputStructures, &StructureComments, &StructureCommentFonts, &NominalIndices};
+    };
+    std::array<CString*, 4> flags = {&ContinueSearchingFlags, &IgnorePhrasalFlags, &IgnoreClausalFlags, &ApplyPSRsFlags};
+    if (!holding) {
+        StorePair();
+        for (int f = 0; f < 5; ++f)
+            m_heldPairTexts[static_cast<size_t>(f)] = (*lists()[static_cast<size_t>(f)])[static_cast<size_t>(CurrentPair)];
+        for (int f = 0; f < 4; ++f)
+            m_heldPairFlags[static_cast<size_t>(f)] = PairFlag(*flags[static_cast<size_t>(f)], CurrentPair);
+        for (int k = CurrentPair; k < 98; ++k)
+            for (auto* list : lists())
+                (*list)[static_cast<size_t>(k)] = (*list)[static_cast<size_t>(k + 1)];
+        for (auto* list : lists())
+            (*list)[98].Empty();
+        for (CString* f : flags)
+            *f = WithoutDigit(*f, CurrentPair);
+        // The packed form the button shows is held; the fields are kept apart,
+        // so a comment holding the separator comes back whole.
+        HeldPair = m_heldPairTexts[0] + u",!," + m_heldPairTexts[1] + u",!," + m_heldPairTexts[2] + u",!," +
+            m_heldPairTexts[3] + u",!," + m_heldPairTexts[4] + u",!," + (m_heldPairFlags[3] ? u"1" : u"0") +
+            (m_heldPairFlags[0] ? u"1" : u"0") + (SameNominal ? u"1" : DifferentNominal ? u"2" : u"0") +
+            (m_heldPairFlags[1] ? u"1" : u"0") + (m_heldPairFlags[2] ? u"1" : u"0");
+        SetCaption(1617, u"Insert this Structure");
+    } else {
+        StorePair();
+        for (int k = 98; k > CurrentPair; --k)
+            for (auto* list : lists())
+                (*list)[static_cast<size_t>(k)] = (*list)[static_cast<size_t>(k - 1)];
+        for (int f = 0; f < 5; ++f)
+            (*lists()[static_cast<size_t>(f)])[static_cast<size_t>(CurrentPair)] = m_heldPairTexts[static_cast<size_t>(f)];
+        for (int f = 0; f < 4; ++f) {
+            CString& digits = *flags[static_cast<size_t>(f)];
+            while (digits.GetLength() < CurrentPair)
+                digits += u'0';
+            digits = (digits.Left(CurrentPair) + (m_heldPairFlags[static_cast<size_t>(f)] ? u"1" : u"0") +
+                digits.Mid(CurrentPair)).Left(99);
+        }
+        HeldPair.Empty();
+        SetCaption(1617, u"Move this Structure");
+    }
+    int complete = 0;
+    for (int k = 0; k < TransferPairSlots; ++k)
+        if (!InputStructures[k].IsEmpty() && !OutputStructures[k].IsEmpty())
+            ++complete;
+    if (complete == CurrentPair && CurrentPair > 0)
+        --CurrentPair;
+    ShowPair(CurrentPair);
+    ShowComment();
+    EditingOutput = OutputCount > 0 ? 1 : 0;
+    ResetOperationButtons();
+    SelectedEntry = -1;
+    if (GetSafeHwnd()) {
+        CString counter;
+        counter.Format(u"%d/%s", CurrentPair + 1, CountStructurePairs().GetString());
+        SetDlgItemText(1521, counter);
+        if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522)))
+            spin->SetPos(CurrentPair + 1);
+        UpdateData(FALSE);
+    }
 }

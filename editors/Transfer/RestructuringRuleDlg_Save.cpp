@@ -81,6 +81,11 @@ int CRestructuringRuleDlg::SaveRule()
         AfxMessageBox(u"You must specify the output structure for this rule.");
         return 0;
     }
+    // A pair taken out by Move this Structure would be lost with the save.
+    if (!HeldPair.IsEmpty()) {
+        AfxMessageBox(u"Please insert the structure that you moved (Insert this Structure) before you save this rule.");
+        return 0;
+    }
     if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics && (RuleKind == 0 || RuleKind == 1)) {
         CPromptDlg prompt(this);
         prompt.m_nMode = 1;

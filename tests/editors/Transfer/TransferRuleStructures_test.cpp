@@ -328,3 +328,43 @@ TEST(TransferRuleOutput, AnInputOnlyLastPairIsNotOverwrittenByACopy)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TransferRulePairs, AMovedPairGoesBackWholeAnywhereAndIsNeverSavedAway)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.RulesName = u"  Moving";
+    editor.GroupName = u"Noun Rules";
+    editor.SyntacticCategory = 1;
+    const char16_t* nouns[] = {u"Aman", u"Awoman"};
+    for (int k = 0; k < 2; ++k) {
+        editor.InputStructures[k] = CString(u"{~|c-\r\n") + nouns[k] + u"~|N-\r\n}~|\r\n";
+        editor.OutputStructures[k] = CString(u"{~|c-^~|-1~|0\r\n") + nouns[k] + u"~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    }
+    editor.StructureComments[1] = u"  a comment with ,!, inside";
+    CRestructuringRuleDlg::SetPairFlag(editor.ContinueSearchingFlags, 1, TRUE);
+    editor.ShowPair(1);
+    editor.EditingOutput = 1;
+    editor.CurrentComment = editor.CommentText;
+
+    // The second of two pairs taken out: the first shows.
+    editor.OnMoveThisStructure();
+    EXPECT_FALSE(editor.HeldPair.IsEmpty());
+    EXPECT_EQ(editor.CurrentPair, 0);
+    EXPECT_TRUE(editor.InputStructures[1].IsEmpty());
+    EXPECT_EQ(editor.SaveRule(), 0) << "a held pair is not saved away";
+    // Back in front of the first pair, with its comment and option.
+    editor.OnMoveThisStructure();
+    EXPECT_TRUE(editor.HeldPair.IsEmpty());
+    EXPECT_EQ(editor.InputStructures[0], u"{~|c-\r\nAwoman~|N-\r\n}~|\r\n");
+    EXPECT_EQ(editor.InputStructures[1], u"{~|c-\r\nAman~|N-\r\n}~|\r\n");
+    EXPECT_EQ(editor.StructureComments[0], u"  a comment with ,!, inside");
+    EXPECT_EQ(editor.ContinueSearchingFlags.Left(2), u"10");
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Please insert the structure that you moved (Insert this "
+                                                         u"Structure) before you save this rule."});
+}
+
+}  // namespace

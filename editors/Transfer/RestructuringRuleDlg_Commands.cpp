@@ -613,6 +613,8 @@ void CRestructuringRuleDlg::OnStructureClick()
                           u"constituent.");
             return;
         }
+        if (!RoomForEntries(1, 0))
+            return;
         const int p = std::min(i, InputCount);
         for (int j = InputCount; j > p; --j) {
             InputSourceWords[j] = InputSourceWords[j - 1];

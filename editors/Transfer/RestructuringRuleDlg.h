@@ -190,6 +190,7 @@ protected:
     afx_msg void OnMove();
     afx_msg void OnDelete();
     afx_msg void OnCopyFeatures();
+    afx_msg void OnSetNominalIndices();
     afx_msg void OnIgnorePhrasalEmbedding();
     afx_msg void OnIgnoreClausalEmbedding();
     afx_msg void OnContinueSearching();

@@ -167,6 +167,7 @@ void CRestructuringRuleDlg::OnCopy() { ArmOperation(1255, OpCopy, 120); }
 void CRestructuringRuleDlg::OnMove() { ArmOperation(1256, OpMove, 119); }
 void CRestructuringRuleDlg::OnDelete() { ArmOperation(1026, OpDelete, 121); }
 void CRestructuringRuleDlg::OnCopyFeatures() { ArmOperation(1027, OpCopyFeatures, 117); }
+void CRestructuringRuleDlg::OnSetNominalIndices() { ArmOperation(1618, OpSetNominalIndices, 113); }
 
 void CRestructuringRuleDlg::OnIgnorePhrasalEmbedding()
 {
@@ -634,6 +635,20 @@ void CRestructuringRuleDlg::OnStructureClick()
                op == OpComplexConcept) {
         AfxMessageBox(u"This option only applies to constituents in the output structure.");
         return;
+    } else if (op == OpSetNominalIndices) {
+        if (i >= InputCount || InputFeatures[i].IsEmpty())
+            return;
+        if (GetCategoryOfFeatures(InputFeatures[i]) != 1) {
+            AfxMessageBox(u"You can only set indices for Nouns.  Please click on a Noun in the input structure.");
+            return;
+        }
+        CSelectSyntacticCategoryDlg picker(this);
+        picker.Mode = CSelectSyntacticCategoryDlg::IndexMode;
+        picker.Document = Document;
+        if (picker.DoModal() == IDOK) {
+            NominalIndex(i) = std::clamp(picker.Result, 0, 9);
+            UpdateEmbeddingChecks();
+        }
     } else if (op == OpDelete) {
         DeleteInputEntry();
         RefreshInputGrid();

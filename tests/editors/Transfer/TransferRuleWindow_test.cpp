@@ -3,6 +3,7 @@
 // and the generator reads what was stored.
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "editors/Transfer/SelectFeatureToCopyDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "generator/StructureParses.h"
@@ -368,6 +369,38 @@ TEST_F(TransferRuleWindow, BlockingNeedsASavedRule)
     });
     EXPECT_EQ(Open(0, 8), IDCANCEL);
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Please save this rule before you block it at a reference."});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, ANounsNominalIndexIsStoredAndOpensTheEmbeddingOptions)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& picker) {
+        CTestScript::Select(picker, IDC_CATEGORY_LIST, 2);
+        CTestScript::Click(picker, IDOK);
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1618);
+        ClickEntry(e.InputGrid, 2, true);  // a verb: refused
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.NominalIndex(1), 2);
+        EXPECT_TRUE(dlg.GetDlgItem(1499)->IsWindowEnabled());
+        EXPECT_EQ(e.InputCellText(1).Right(1), u"j");
+        CTestScript::Click(dlg, 1328);
+        e.NameBox.SetTextEx(u"  Indexed", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    ASSERT_EQ(Open(0), IDOK);
+    EXPECT_EQ(Rows(u"SSDS"), std::vector<CString>{u"2-*-"});
+    EXPECT_EQ(script.MessageTexts(),
+        std::vector<CString>{u"You can only set indices for Nouns.  Please click on a Noun in the input structure."});
 }
 
 }  // namespace

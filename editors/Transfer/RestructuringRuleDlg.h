@@ -191,6 +191,8 @@ protected:
     afx_msg void OnDelete();
     afx_msg void OnCopyFeatures();
     afx_msg void OnSetNominalIndices();
+    afx_msg void OnNewTranslation();
+    afx_msg void OnComplexConcept();
     afx_msg void OnIgnorePhrasalEmbedding();
     afx_msg void OnIgnoreClausalEmbedding();
     afx_msg void OnContinueSearching();
@@ -254,6 +256,8 @@ private:
     void InsertWordFromPicker(BOOL output);
     void PasteCopy();
     BOOL CopyFeaturesFrom(int p);
+    BOOL NewTranslation(int p);
+    BOOL AddComplexConcept(int p);
     BOOL PasteFeaturesTo(int p);
     void MoveOutputTo();
     void SetCaption(int id, LPCTSTR text);

@@ -168,6 +168,8 @@ void CRestructuringRuleDlg::OnMove() { ArmOperation(1256, OpMove, 119); }
 void CRestructuringRuleDlg::OnDelete() { ArmOperation(1026, OpDelete, 121); }
 void CRestructuringRuleDlg::OnCopyFeatures() { ArmOperation(1027, OpCopyFeatures, 117); }
 void CRestructuringRuleDlg::OnSetNominalIndices() { ArmOperation(1618, OpSetNominalIndices, 113); }
+void CRestructuringRuleDlg::OnNewTranslation() { ArmOperation(1258, OpNewTranslation, 118); }
+void CRestructuringRuleDlg::OnComplexConcept() { ArmOperation(1261, OpComplexConcept, 0); }
 
 void CRestructuringRuleDlg::OnIgnorePhrasalEmbedding()
 {
@@ -838,6 +840,12 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
     } else if (op == OpPasteFeatures) {
         if (!PasteFeaturesTo(p))
             return;
+    } else if (op == OpNewTranslation) {
+        if (!NewTranslation(p))
+            return;
+    } else if (op == OpComplexConcept) {
+        if (!AddComplexConcept(p))
+            return;
     } else if (op == OpAddSelectedConcept) {
         AfxMessageBox(u"You may add a word to entries only in the input structure.");
     } else if (op == OpAddWords) {
@@ -1153,5 +1161,79 @@ BOOL CRestructuringRuleDlg::PasteFeaturesTo(int p)
     }
     SetCaption(1027, u"Copy Features");
     PendingOperation = OpCopyFeatures;
+    return TRUE;
+}
+
+// ---- Translations and complex concepts -------------------------------------------------
+
+BOOL CRestructuringRuleDlg::NewTranslation(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    if (OutputTargetWords[p] == u"Insert") {
+        AfxMessageBox(u"You cannot change the translation of a source concept that has been inserted into the "
+                      u"output structure.");
+        return FALSE;
+    }
+    if (OutputTargetWords[p] == u"-4") {
+        AfxMessageBox(u"You cannot change the translation of a word in a user defined category that has been "
+                      u"inserted into the output structure.");
+        return FALSE;
+    }
+    CString f = OutputFeatures[p];
+    if (f.IsEmpty() && OutputSourceWords[p].Left(4) == u"Copy") {
+        const int n = _wtoi(OutputSourceWords[p].Mid(OutputSourceWords[p].Left(10) == u"CopyPhrase" ? 10 : 4).GetString());
+        if (n >= 0 && n < InputCount)
+            f = InputFeatures[n];
+    }
+    const int c = GetCategoryOfFeatures(f);
+    if (c < 1 || c > 8) {
+        AfxMessageBox(u"You may only provide New Translations for words.");
+        return FALSE;
+    }
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = RuleKind == 2 || RuleKind == 3 ? 4 : 3;
+    in.category = c;
+    OpenerResults out;
+    const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
+    if (!NewWordAdded)
+        NewWordAdded = out.changed;
+    if (answer != IDOK)
+        return TRUE;
+    int i = out.index - 1;
+    if (i < 0)
+        i = -2;
+    if (RuleKind == 2 || RuleKind == 3)
+        OutputTargetWords[p] = i >= 0 ? GetSenseLetter(c, i) + GetConceptName(c, i) : CString();
+    else
+        OutputTargetWords[p] = GetTargetWordText(InsertedWordFeatures(c), i);
+    if (OutputFeatures[p].IsEmpty())
+        OutputFeatures[p] = TransferCategoryPrefix(c);
+    RefreshInputGrid();
+    RefreshOutputGrid();
+    return TRUE;
+}
+
+BOOL CRestructuringRuleDlg::AddComplexConcept(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    const int c = GetCategoryOfFeatures(OutputFeatures[p]);
+    if (c < 1 || c > 3) {
+        AfxMessageBox(u"You may only add complex concepts to nouns, verbs, and adjectives.");
+        return FALSE;
+    }
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 4;
+    in.category = c;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+        return TRUE;
+    const int i = out.index - 1;
+    if (i >= 0)
+        OutputSourceWords[p] += u"/" + GetSenseLetter(c, i) + GetConceptName(c, i);
+    RefreshOutputGrid();
     return TRUE;
 }

@@ -58,6 +58,7 @@ void CRestructuringRuleDlg::OnInputStructure()
     }
     SetCaption(1027, u"Copy Features");
     EnableControl(*this, 1027, FALSE);
+    EnableControl(*this, 1258, FALSE);
     EnableControl(*this, 1433, TRUE);
     EnableControl(*this, 1434, TRUE);
     EnableControl(*this, 1260, FALSE);
@@ -95,6 +96,7 @@ void CRestructuringRuleDlg::OnOutputStructure()
     EnableControl(*this, 1027, TRUE);
     EnableControl(*this, 1260, TRUE);
     EnableControl(*this, 1617, TRUE);
+    EnableControl(*this, 1258, TRUE);
     EnableControl(*this, 1433, FALSE);
     EnableControl(*this, 1434, FALSE);
     if (GetSafeHwnd())
@@ -124,6 +126,7 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
     SelectedEntry = -1;
     EnableControl(*this, 1255, EditingOutput == 1);
     EnableControl(*this, 1027, EditingOutput == 1);
+    EnableControl(*this, 1258, EditingOutput == 1);
     EnableControl(*this, 1260, EditingOutput == 1);
     UpdateImportFinalSentence();
     if (!GetSafeHwnd())

@@ -404,3 +404,34 @@ TEST_F(TransferRuleWindow, ANounsNominalIndexIsStoredAndOpensTheEmbeddingOptions
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, ANewTranslationReplacesTheTargetOfAWordOnly)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    // The empty first item: the word's target word is deleted.
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.index = 0;
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1258);
+        ClickEntry(e.OutputGrid, 0, true);  // a clause: refused
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.OutputTargetWords[1], u"Delete Target Word");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    ASSERT_EQ(picker.Calls.size(), 1u);
+    EXPECT_EQ(picker.Calls[0].mode, 3);
+    EXPECT_EQ(picker.Calls[0].category, 1);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"You may only provide New Translations for words."});
+}
+
+}  // namespace

@@ -185,6 +185,10 @@ void CRestructuringRuleDlg::LoadStoredRule()
     ImportFinalSentence = previous ? 1 : 0;
     if (RuleKind == 6)
         Unnecessary = Document->IsThetaGridRuleUnnecessary(RuleRow) ? TRUE : FALSE;
+    // The trigger concept is named by its place in the category's concepts,
+    // so that saving again writes it back.
+    TriggerListFromVerses = FALSE;
+    TriggerWordIndex = SyntacticCategory < 9 ? FindSourceConcept(SyntacticCategory, trigger) + 1 : 0;
     SplitStructures(inputs, outputs);
     SplitPairComments(comments, fonts);
     SplitNominalIndices(ssds);
@@ -197,6 +201,7 @@ void CRestructuringRuleDlg::InitNewRule()
     Status = 1;
     EditingOutput = 0;
     TriggerWordIndex = 0;
+    TriggerListFromVerses = SyntacticCategory < 9;
     Unnecessary = FALSE;
     ReplacePronounWithNoun = DifferentNominal = SameNominal = FALSE;
     RuleRow = -1;

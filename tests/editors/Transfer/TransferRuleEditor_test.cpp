@@ -254,3 +254,39 @@ TEST_F(TransferRuleEditor, ASaveThatWritesNothingSaysSoAndLeavesTheEditorOpen)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleEditor, AStoredTriggerWordIsWrittenBackWhenTheRuleIsSavedAgain)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    // Two senses of "man": the trigger is the second.
+    doc.SourceConceptNames[1].SetSize(3);
+    doc.SourceConceptNames[1].SetAt(0, u"house");
+    doc.SourceConceptNames[1].SetAt(1, u"man");
+    doc.SourceConceptNames[1].SetAt(2, u"man");
+    const CString input = u"{~|c-\r\nBman~|N-\r\n}~|\r\n";
+    doc.SaveStructureRule(-1, u"Noun Rules", 1, u"  Men", u"Bman,", input + u"-*-",
+        u"{~|c-^~|-1~|0\r\nBman~|N-^~|~|0\r\n}~|^~|-1~|0\r\n-*-", 0, u"-*-", u"  -*-", u"-*-", 1, u"", u"",
+        CString(u'0', 99), CString(u'0', 99), 0, CString(u'0', 99), CString(u'0', 99), u"", 0, TRUE);
+    RegisterTransferRuleEditors();
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [](CDialog& dlg) {
+        EXPECT_EQ(static_cast<CRestructuringRuleDlg&>(dlg).TriggerWordIndex, 3);
+        CTestScript::Click(dlg, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = &doc;
+    in.ruleType = 10;
+    in.category = 1;
+    in.group = 1;
+    in.rule = 1;
+    OpenerResults out;
+    ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr), IDOK);
+    CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+    EXPECT_EQ(Rows(u"TriggerWord"), std::vector<CString>{u"Bman,"});
+    EXPECT_EQ(Rows(u"SourceLanguage"), std::vector<CString>{u"2"});
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace

@@ -191,6 +191,7 @@ protected:
     afx_msg void OnDelete();
     afx_msg void OnCopyFeatures();
     afx_msg void OnSetNominalIndices();
+    afx_msg void OnFeatures();
     afx_msg void OnNewTranslation();
     afx_msg void OnComplexConcept();
     afx_msg void OnIgnorePhrasalEmbedding();
@@ -257,6 +258,11 @@ private:
     void PasteCopy();
     BOOL CopyFeaturesFrom(int p);
     BOOL NewTranslation(int p);
+    // The feature picker over a features text (its prefix kept), in the mode of the rule's kind.
+    BOOL EditFeatures(const CString& features, BOOL output, CString& result);
+    BOOL OutputFeaturesOf(int p);
+    // "source;category/position" CR LF per input word that lists several concepts.
+    CString MultiConceptList();
     BOOL AddComplexConcept(int p);
     BOOL PasteFeaturesTo(int p);
     void MoveOutputTo();

@@ -2,7 +2,9 @@
 // them: boundaries, words, markers, copies, moves and deletions.
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
+#include "docshared/MultipleNewTranslationsDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Transfer/SelectFeatureToCopyDlg.h"
 #include "openers/WindowOpeners.h"
@@ -168,6 +170,7 @@ void CRestructuringRuleDlg::OnMove() { ArmOperation(1256, OpMove, 119); }
 void CRestructuringRuleDlg::OnDelete() { ArmOperation(1026, OpDelete, 121); }
 void CRestructuringRuleDlg::OnCopyFeatures() { ArmOperation(1027, OpCopyFeatures, 117); }
 void CRestructuringRuleDlg::OnSetNominalIndices() { ArmOperation(1618, OpSetNominalIndices, 113); }
+void CRestructuringRuleDlg::OnFeatures() { ArmOperation(1023, OpFeatures, 116); }
 void CRestructuringRuleDlg::OnNewTranslation() { ArmOperation(1258, OpNewTranslation, 118); }
 void CRestructuringRuleDlg::OnComplexConcept() { ArmOperation(1261, OpComplexConcept, 0); }
 
@@ -637,6 +640,31 @@ void CRestructuringRuleDlg::OnStructureClick()
                op == OpComplexConcept) {
         AfxMessageBox(u"This option only applies to constituents in the output structure.");
         return;
+    } else if (op == OpFeatures) {
+        if (i >= InputCount || InputFeatures[i].IsEmpty())
+            return;
+        const CString f = InputFeatures[i];
+        int counterpart = -1;
+        if (EditingOutput == 1) {
+            counterpart = InputInsertionPosition(i);
+            while (counterpart < OutputCount && OutputLink(counterpart) == 1)
+                ++counterpart;
+            if (counterpart < OutputCount && OutputFeatures[counterpart] != WithoutMarker(f, u"&") &&
+                AfxMessageBox(u"Attention:  You have already set some of the features for this constituent to "
+                              u"particular values in the output structure.   If you edit this constituent's features "
+                              u"in the input structure, you'll need to reenter the new feature values in the output "
+                              u"structure again.  Do you want to continue?",
+                    MB_YESNO) != IDYES)
+                return;
+        }
+        CString g;
+        if (!EditFeatures(f, FALSE, g))
+            return;
+        InputFeatures[i] = f.Left(2) + g;
+        if (counterpart >= 0 && counterpart < OutputCount) {
+            OutputFeatures[counterpart] = InputFeatures[i];
+            RefreshOutputGrid();
+        }
     } else if (op == OpSetNominalIndices) {
         if (i >= InputCount || InputFeatures[i].IsEmpty())
             return;
@@ -839,6 +867,9 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
             return;
     } else if (op == OpPasteFeatures) {
         if (!PasteFeaturesTo(p))
+            return;
+    } else if (op == OpFeatures) {
+        if (!OutputFeaturesOf(p))
             return;
     } else if (op == OpNewTranslation) {
         if (!NewTranslation(p))
@@ -1235,5 +1266,93 @@ BOOL CRestructuringRuleDlg::AddComplexConcept(int p)
     if (i >= 0)
         OutputSourceWords[p] += u"/" + GetSenseLetter(c, i) + GetConceptName(c, i);
     RefreshOutputGrid();
+    return TRUE;
+}
+
+// ---- Features ----------------------------------------------------------------------------
+
+BOOL CRestructuringRuleDlg::EditFeatures(const CString& f, BOOL output, CString& result)
+{
+    const int c = GetCategoryOfFeatures(f);
+    const int column = c < 9 ? 0 : c < 105 ? 1 : 2;
+    static const int kind4[] = {28, 29, 30}, pronouns[] = {23, 5, 6}, inputModes[] = {19, 20, 21},
+                     outputModes[] = {27, 10, 11};
+    const int mode = RuleKind == 4 ? kind4[column]
+        : RuleKind == 7 || RuleKind == 9 ? pronouns[column]
+        : output ? outputModes[column] : inputModes[column];
+    CWordFeaturesDlg picker(this);
+    picker.Category = c;
+    picker.Mode = mode;
+    picker.FeatureText = f.Mid(2);
+    picker.Document = Document;
+    if (picker.DoModal() != IDOK)
+        return FALSE;
+    CString g = picker.FeatureText;
+    if (RuleKind == 7 || RuleKind == 9) {
+        if (c < 9)
+            g = g.Left(std::max(0, g.GetLength() - 2));
+        else if (c < 105)
+            g = g.GetLength() >= 2 ? g.Mid(1, g.GetLength() - 2) : CString();
+        else
+            g = g.Mid(2);
+        if (output && g.SpanIncluding(u",") == g)
+            g.Empty();
+    }
+    result = g;
+    return TRUE;
+}
+
+CString CRestructuringRuleDlg::MultiConceptList()
+{
+    CString list;
+    for (int i = 0; i < InputCount; ++i) {
+        if (InputSourceWords[i].Find(u',') < 0)
+            continue;
+        CString position;
+        position.Format(u"%d", i);
+        list += WithoutMarker(InputSourceWords[i], u"*&^") + u";" + Decimal(GetCategoryOfFeatures(InputFeatures[i])) +
+            u"/" + position + u"\r\n";
+    }
+    return list;
+}
+
+BOOL CRestructuringRuleDlg::OutputFeaturesOf(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    const CString list = MultiConceptList();
+    if (!list.IsEmpty()) {
+        const int answer = AfxMessageBox(u"At least one word in the input structure has multiple concepts listed.  Do "
+                                         u"you want to set up a table so that you can specify different features for "
+                                         u"different concepts?",
+            MB_YESNOCANCEL);
+        if (answer == IDCANCEL)
+            return FALSE;
+        if (answer == IDYES) {
+            const CString f = OutputFeatures[p];
+            CMultipleNewTranslationsDlg table(this);
+            table.Mode = 2;
+            table.Category = GetCategoryOfFeatures(f);
+            table.InputWords = list;
+            table.Table = f.Mid(2);
+            table.Document = Document;
+            if (table.DoModal() == IDOK)
+                OutputFeatures[p] = f.Left(2) + table.Table;
+            return TRUE;
+        }
+    }
+    CString f = OutputFeatures[p];
+    if (f.IsEmpty()) {
+        if (OutputSourceWords[p].Left(4) != u"Copy")
+            return FALSE;
+        const int n = _wtoi(OutputSourceWords[p].Mid(OutputSourceWords[p].Left(10) == u"CopyPhrase" ? 10 : 4).GetString());
+        if (n < 0 || n >= InputCount)
+            return FALSE;
+        f = InputFeatures[n];
+    }
+    CString g;
+    if (!EditFeatures(f, TRUE, g))
+        return TRUE;
+    OutputFeatures[p] = f.Left(2) + g;
     return TRUE;
 }

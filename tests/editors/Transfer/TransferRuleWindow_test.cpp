@@ -4,6 +4,7 @@
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "editors/Transfer/SelectFeatureToCopyDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "generator/StructureParses.h"
@@ -432,6 +433,41 @@ TEST_F(TransferRuleWindow, ANewTranslationReplacesTheTargetOfAWordOnly)
     EXPECT_EQ(picker.Calls[0].mode, 3);
     EXPECT_EQ(picker.Calls[0].category, 1);
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"You may only provide New Translations for words."});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, FeaturesOfAnInputWordGoToItsOutputToo)
+{
+    CTestScript script;
+    std::vector<int> modes;
+    script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+        modes.push_back(picker.Mode);
+        // The values as the picker hands them back after OK.
+        picker.FeatureText = modes.size() == 1 ? u"S,D," : u"P,D,";
+        picker.EndDialog(IDOK);
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1023);
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.InputFeatures[1], u"N-S,D,");
+        CTestScript::Click(dlg, 1328);
+        EXPECT_EQ(e.OutputFeatures[1], u"N-S,D,");
+        // In the output only the output entry changes.
+        CTestScript::Click(dlg, 1023);
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.OutputFeatures[1], u"N-P,D,");
+        EXPECT_EQ(e.InputFeatures[1], u"N-S,D,");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(modes, (std::vector<int>{19, 27}));
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 }  // namespace

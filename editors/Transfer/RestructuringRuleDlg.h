@@ -192,6 +192,7 @@ protected:
     afx_msg void OnCopyFeatures();
     afx_msg void OnSetNominalIndices();
     afx_msg void OnFeatures();
+    afx_msg void OnAddWord();
     afx_msg void OnNewTranslation();
     afx_msg void OnComplexConcept();
     afx_msg void OnIgnorePhrasalEmbedding();
@@ -261,6 +262,8 @@ private:
     // The feature picker over a features text (its prefix kept), in the mode of the rule's kind.
     BOOL EditFeatures(const CString& features, BOOL output, CString& result);
     BOOL OutputFeaturesOf(int p);
+    // Adds the concept (or target word) chosen in the word picker to an input word, or takes it out.
+    BOOL AddWordToInput(int i);
     // "source;category/position" CR LF per input word that lists several concepts.
     CString MultiConceptList();
     BOOL AddComplexConcept(int p);

@@ -171,6 +171,7 @@ void CRestructuringRuleDlg::OnDelete() { ArmOperation(1026, OpDelete, 121); }
 void CRestructuringRuleDlg::OnCopyFeatures() { ArmOperation(1027, OpCopyFeatures, 117); }
 void CRestructuringRuleDlg::OnSetNominalIndices() { ArmOperation(1618, OpSetNominalIndices, 113); }
 void CRestructuringRuleDlg::OnFeatures() { ArmOperation(1023, OpFeatures, 116); }
+void CRestructuringRuleDlg::OnAddWord() { ArmOperation(1323, OpAddWord, 112); }
 void CRestructuringRuleDlg::OnNewTranslation() { ArmOperation(1258, OpNewTranslation, 118); }
 void CRestructuringRuleDlg::OnComplexConcept() { ArmOperation(1261, OpComplexConcept, 0); }
 
@@ -665,6 +666,9 @@ void CRestructuringRuleDlg::OnStructureClick()
             OutputFeatures[counterpart] = InputFeatures[i];
             RefreshOutputGrid();
         }
+    } else if (op == OpAddWord) {
+        if (!AddWordToInput(i))
+            return;
     } else if (op == OpSetNominalIndices) {
         if (i >= InputCount || InputFeatures[i].IsEmpty())
             return;
@@ -871,6 +875,28 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
     } else if (op == OpFeatures) {
         if (!OutputFeaturesOf(p))
             return;
+    } else if (op == OpAddWord) {
+        if (p >= OutputCount)
+            return;
+        const CString list = MultiConceptList();
+        if (list.IsEmpty()) {
+            AfxMessageBox(u"Before you can add a word to the output structure, you must have at least one entry in "
+                          u"the input structure that has multiple concepts.");
+            return;
+        }
+        const int c = GetCategoryOfFeatures(OutputFeatures[p]);
+        if (c < 1 || c > 8) {
+            AfxMessageBox(u"You can only have multiple translations for words in the standard syntactic categories.");
+            return;
+        }
+        CMultipleNewTranslationsDlg table(this);
+        table.Mode = 1;
+        table.Category = c;
+        table.InputWords = list;
+        table.Table = OutputTargetWords[p];
+        table.Document = Document;
+        if (table.DoModal() == IDOK)
+            OutputTargetWords[p] = table.Table;
     } else if (op == OpNewTranslation) {
         if (!NewTranslation(p))
             return;
@@ -1354,5 +1380,115 @@ BOOL CRestructuringRuleDlg::OutputFeaturesOf(int p)
     if (!EditFeatures(f, TRUE, g))
         return TRUE;
     OutputFeatures[p] = f.Left(2) + g;
+    return TRUE;
+}
+
+// ---- Add Word in the input -------------------------------------------------------------
+
+BOOL CRestructuringRuleDlg::AddWordToInput(int i)
+{
+    if (i >= InputCount || InputFeatures[i].IsEmpty())
+        return FALSE;
+    const CString f = InputFeatures[i];
+    const int c = GetCategoryOfFeatures(f);
+    if (c > 8 || c < 1)
+        return FALSE;
+    int counterpart = -1;
+    if (EditingOutput == 1) {
+        counterpart = InputInsertionPosition(i);
+        while (counterpart < OutputCount && OutputLink(counterpart) == 1)
+            ++counterpart;
+        if (counterpart >= OutputCount)
+            counterpart = -1;
+    }
+    if (counterpart >= 0 && OutputTargetWords[counterpart].Find(u'^') >= 0 &&
+        AfxMessageBox(u"Attention: You have a table of new translations for this word.  If you add another word to "
+                      u"this word, that table will be erased, and you'll need to build it again.  If you want to add "
+                      u"new entries to your table, then use the 'Add Words' button.  Do you want to erase the table "
+                      u"and proceed?",
+            MB_YESNO) != IDYES)
+        return FALSE;
+    const CString s = InputSourceWords[i];
+    const bool targetMode = WithoutMarker(s, u"*&^") == u"0----";
+    if (targetMode && EditingOutput == 1 &&
+        AfxMessageBox(u"Attention: if you add more target words to this entry, when this rule is executed, those "
+                      u"target words will be replaced with the first target word in this list.  If you don't want the "
+                      u"target words to be replaced with the first target word during execution, then you must add "
+                      u"the target words while only the input structure is active.  Do you want to add more target "
+                      u"words now while the output structure is active?",
+            MB_YESNO) != IDYES)
+        return FALSE;
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = targetMode ? 3 : 4;
+    in.category = c;
+    in.text = WithoutMarker(s, u"*&^") == u"." ? u"." : u"";
+    OpenerResults out;
+    const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
+    if (!NewWordAdded)
+        NewWordAdded = out.changed;
+    if (answer != IDOK || out.index <= 0)
+        return FALSE;
+    const int k = out.index - 1;
+    if (targetMode) {
+        const CString w = GetTargetWordText(f, k);
+        CString& list = InputTargetWords[i];
+        const CString wrapped = u"," + list + u",";
+        const int at = wrapped.Find(u"," + w + u",");
+        if (at < 0) {
+            list += u"," + w;
+        } else {
+            CString rest = wrapped.Left(at) + wrapped.Mid(at + w.GetLength() + 1);
+            rest.Trim(u',');
+            list = rest;
+        }
+        if (list.Left(1) == u",")
+            list = list.Mid(1);
+        return TRUE;
+    }
+    const CString w = GetSenseLetter(c, k) + GetConceptName(c, k);
+    CString marker, l = s;
+    if (!l.IsEmpty() && CString(u"*&^").Find(l[0]) >= 0) {
+        marker = l.Left(1);
+        l = l.Mid(1);
+    }
+    if (l.Left(1) == u"(")
+        l = u".";
+    const CString wrapped = u"," + l + u",";
+    const int at = wrapped.Find(u"," + w + u",");
+    if (at < 0) {
+        InputSourceWords[i] = l == u"." ? (out.count ? u"(" + marker + w + u")" : marker + w) : s + u"," + w;
+        if (l == u".")
+            InputTargetWords[i] = DefaultTranslation(f, w);
+    } else {
+        CString rest = wrapped.Left(at) + wrapped.Mid(at + w.GetLength() + 1);
+        rest.Trim(u',');
+        if (rest.IsEmpty())
+            rest = u".";
+        InputSourceWords[i] = marker + rest;
+        if (at == 0) {
+            const CString old = InputTargetWords[i];
+            InputTargetWords[i] = rest == u"." ? CString() : DefaultTranslation(f, rest);
+            if (counterpart >= 0 && old.SpanExcluding(u",") == OutputTargetWords[counterpart].SpanExcluding(u","))
+                OutputTargetWords[counterpart] = InputTargetWords[i];
+            if (TriggerWordIndex > 0) {
+                int t = TriggerWordIndex - 1;
+                if (TriggerListFromVerses)
+                    t = GetMarkedConceptIndex(SyntacticCategory, t);
+                if (GetSenseLetter(SyntacticCategory, t) + GetConceptName(SyntacticCategory, t) == w)
+                    TriggerWordIndex = FindSourceConcept(SyntacticCategory, rest) + 1;
+            }
+        }
+    }
+    if (counterpart >= 0) {
+        CString& o = OutputSourceWords[counterpart];
+        if (o.Left(1) == u"%")
+            o = u"%" + InputSourceWords[i].Mid(1);
+        else if (o.Left(4) == u"Move" && o.Find(u'!') >= 0)
+            o = o.Left(o.Find(u'!') + 1) + InputSourceWords[i];
+        else
+            o = InputSourceWords[i];
+        RefreshOutputGrid();
+    }
     return TRUE;
 }

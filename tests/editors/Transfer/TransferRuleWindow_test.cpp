@@ -471,3 +471,38 @@ TEST_F(TransferRuleWindow, FeaturesOfAnInputWordGoToItsOutputToo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, AddWordPutsAConceptIntoAWordsListAndTakesItOutAgain)
+{
+    doc.SourceConceptNames[1].SetSize(2);
+    doc.SourceConceptNames[1].SetAt(0, u"house");
+    doc.SourceConceptNames[1].SetAt(1, u"man");
+    CTestScript script;
+    std::vector<int> picks = {2, 1, 2};
+    size_t next = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        w.Out.index = picks[next++];
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1323);
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.InputSourceWords[1], u"Aman");
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.InputSourceWords[1], u"Aman,Ahouse");
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.InputSourceWords[1], u"Ahouse");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    ASSERT_EQ(picker.Calls.size(), 3u);
+    EXPECT_EQ(picker.Calls[0].mode, 4);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace

@@ -193,6 +193,7 @@ protected:
     afx_msg void OnSetNominalIndices();
     afx_msg void OnFeatures();
     afx_msg void OnAddWord();
+    afx_msg void OnAddWords();
     afx_msg void OnNewTranslation();
     afx_msg void OnComplexConcept();
     afx_msg void OnIgnorePhrasalEmbedding();
@@ -264,6 +265,8 @@ private:
     BOOL OutputFeaturesOf(int p);
     // Adds the concept (or target word) chosen in the word picker to an input word, or takes it out.
     BOOL AddWordToInput(int i);
+    // The concept picker's list of concepts for an input word.
+    BOOL AddWordsToInput(int i);
     // "source;category/position" CR LF per input word that lists several concepts.
     CString MultiConceptList();
     BOOL AddComplexConcept(int p);

@@ -3,6 +3,7 @@
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
 #include "docshared/MultipleNewTranslationsDlg.h"
+#include "docshared/SelectConceptsDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
@@ -172,6 +173,7 @@ void CRestructuringRuleDlg::OnCopyFeatures() { ArmOperation(1027, OpCopyFeatures
 void CRestructuringRuleDlg::OnSetNominalIndices() { ArmOperation(1618, OpSetNominalIndices, 113); }
 void CRestructuringRuleDlg::OnFeatures() { ArmOperation(1023, OpFeatures, 116); }
 void CRestructuringRuleDlg::OnAddWord() { ArmOperation(1323, OpAddWord, 112); }
+void CRestructuringRuleDlg::OnAddWords() { ArmOperation(1331, OpAddWords, 112); }
 void CRestructuringRuleDlg::OnNewTranslation() { ArmOperation(1258, OpNewTranslation, 118); }
 void CRestructuringRuleDlg::OnComplexConcept() { ArmOperation(1261, OpComplexConcept, 0); }
 
@@ -668,6 +670,9 @@ void CRestructuringRuleDlg::OnStructureClick()
         }
     } else if (op == OpAddWord) {
         if (!AddWordToInput(i))
+            return;
+    } else if (op == OpAddWords) {
+        if (!AddWordsToInput(i))
             return;
     } else if (op == OpSetNominalIndices) {
         if (i >= InputCount || InputFeatures[i].IsEmpty())
@@ -1488,6 +1493,68 @@ BOOL CRestructuringRuleDlg::AddWordToInput(int i)
             o = o.Left(o.Find(u'!') + 1) + InputSourceWords[i];
         else
             o = InputSourceWords[i];
+        RefreshOutputGrid();
+    }
+    return TRUE;
+}
+
+BOOL CRestructuringRuleDlg::AddWordsToInput(int i)
+{
+    if (i >= InputCount || InputFeatures[i].IsEmpty())
+        return FALSE;
+    const CString f = InputFeatures[i];
+    const int c = GetCategoryOfFeatures(f);
+    if (c >= 9 || c < 1) {
+        AfxMessageBox(u"You can only add words to other words.  Please click on a word in the input structure.");
+        return FALSE;
+    }
+    const CString s = InputSourceWords[i];
+    const bool optional = s.Left(1) == u"&";
+    int counterpart = -1;
+    bool ownTarget = false;
+    if (EditingOutput == 1) {
+        counterpart = InputInsertionPosition(i);
+        while (counterpart < OutputCount && OutputLink(counterpart) == 1)
+            ++counterpart;
+        if (counterpart >= OutputCount)
+            counterpart = -1;
+        if (counterpart >= 0) {
+            const CString& t = OutputTargetWords[counterpart];
+            ownTarget = t.Find(u'^') >= 0 || t != DefaultTranslation(f, WithoutMarker(s, u"*&^"));
+        }
+    }
+    TextSearchRun = FALSE;
+    // The structure as the picker shows it, the edited word left blank.
+    CString structure;
+    for (int e = 0; e < InputCount; ++e)
+        structure += (e == i ? CString() : InputSourceWords[e]) + EntrySeparator + InputFeatures[e] + u"\r\n";
+    CSelectConceptsDlg picker(this);
+    picker.Category = c;
+    picker.Document = Document;
+    picker.SelectedConcepts = s;
+    picker.StructureText = structure;
+    picker.StructureWordIndex = i;
+    if (picker.DoModal() != IDOK)
+        return TRUE;
+    TextSearchRun = picker.SearchRun;
+    CString list = picker.SelectedConcepts;
+    if (list.Right(1) == u",")
+        list = list.Left(list.GetLength() - 1);
+    const CString word = (optional ? u"&" : u"") + list;
+    InputSourceWords[i] = word;
+    InputTargetWords[i] = DefaultTranslation(f, list);
+    if (counterpart >= 0) {
+        if (OutputTargetWords[counterpart] != u"Delete" && !ownTarget)
+            OutputTargetWords[counterpart] = InputTargetWords[i];
+        CString& o = OutputSourceWords[counterpart];
+        if (o.Left(1) == u"%")
+            o = u"%" + list;
+        else if (o.Left(4) == u"Move" && o.Find(u'!') >= 0)
+            o = o.Left(o.Find(u'!') + 1) + word;
+        else
+            o = word;
+        SelectedEntry = -1;
+        ClearOutputMarks();
         RefreshOutputGrid();
     }
     return TRUE;

@@ -3,6 +3,7 @@
 // and the generator reads what was stored.
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
+#include "docshared/SelectConceptsDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/Transfer/SelectFeatureToCopyDlg.h"
@@ -503,6 +504,45 @@ TEST_F(TransferRuleWindow, AddWordPutsAConceptIntoAWordsListAndTakesItOutAgain)
     ASSERT_EQ(picker.Calls.size(), 3u);
     EXPECT_EQ(picker.Calls[0].mode, 4);
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, AddWordsTakesTheConceptPickersListForAWordAndItsOutput)
+{
+    // The picker reads the ontology and the English Bible's verse, whose
+    // concepts this bare document does not hold: it says so six times.
+    folder.CopyBuilt("Ontology.mdb");
+    folder.CopyBuilt("Bible.mdb");
+    doc.CurrentSourceTextType = 4;
+    CTestScript script;
+    for (int n = 0; n < 7; ++n)
+        script.AnswerMessageBox(IDOK);
+    CString handed;
+    script.OnDialogOnce<CSelectConceptsDlg>([&](CSelectConceptsDlg& picker) {
+        handed = picker.StructureText;
+        picker.SelectedConcepts = u"Aman,Bwoman,";
+        picker.EndDialog(IDOK);
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n&.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1331);
+        ClickEntry(e.InputGrid, 0, true);  // a clause: refused
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.InputSourceWords[1], u"Aman,Bwoman");
+        EXPECT_EQ(e.OutputSourceWords[1], u"Aman,Bwoman");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(handed, u"{~|c-\r\n~|N-\r\n&.~|V-\r\n}~|\r\n");
+    ASSERT_FALSE(script.MessageTexts().empty());
+    EXPECT_EQ(script.MessageTexts().front(),
+        u"You can only add words to other words.  Please click on a word in the input structure.");
 }
 
 }  // namespace

@@ -194,6 +194,7 @@ protected:
     afx_msg void OnFeatures();
     afx_msg void OnAddWord();
     afx_msg void OnAddWords();
+    afx_msg void OnReplacePronounWithNoun();
     afx_msg void OnNewTranslation();
     afx_msg void OnComplexConcept();
     afx_msg void OnIgnorePhrasalEmbedding();

@@ -1559,3 +1559,83 @@ BOOL CRestructuringRuleDlg::AddWordsToInput(int i)
     }
     return TRUE;
 }
+
+// ---- Replace Pronoun with Noun -----------------------------------------------------------
+
+void CRestructuringRuleDlg::OnReplacePronounWithNoun()
+{
+    const BOOL before = ReplacePronounWithNoun;
+    UpdateData(TRUE);
+    if (SelectedEntry < 0 || SelectedEntry >= OutputCount) {
+        AfxMessageBox(u"Please select the Noun or Pronoun that you want to change before checking this option.");
+        ReplacePronounWithNoun = before;
+        UpdateData(FALSE);
+        return;
+    }
+    const int p = SelectedEntry;
+    const int c = GetCategoryOfFeatures(OutputFeatures[p]);
+    if (c == 1) {
+        // The noun becomes a target-language pronoun; a person who leaves either
+        // picker gets the noun back as it was.
+        const CString word = OutputSourceWords[p], features = OutputFeatures[p], copied = CopiedFeatures[p],
+                      target = OutputTargetWords[p];
+        const int link = OutputLink(p);
+        auto restore = [&] {
+            OutputSourceWords[p] = word;
+            OutputFeatures[p] = features;
+            CopiedFeatures[p] = copied;
+            OutputTargetWords[p] = target;
+            OutputLink(p) = link;
+            ReplacePronounWithNoun = before;
+            UpdateData(FALSE);
+            RefreshOutputGrid();
+        };
+        int index = -1;
+        while (index < 0) {
+            OpenerInputs in;
+            in.doc = Document;
+            in.mode = 3;
+            in.category = 7;
+            OpenerResults out;
+            if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK) {
+                restore();
+                return;
+            }
+            index = out.index - 1;
+            if (index < 0)
+                AfxMessageBox(u"You must specify a target language pronoun.");
+        }
+        CString pronounFeatures;
+        for (;;) {
+            CWordFeaturesDlg picker(this);
+            picker.Category = 7;
+            picker.Mode = 19;
+            picker.Document = Document;
+            if (picker.DoModal() != IDOK) {
+                restore();
+                return;
+            }
+            pronounFeatures = picker.FeatureText;
+            if (pronounFeatures.SpanIncluding(u",") != pronounFeatures)
+                break;
+            AfxMessageBox(u"You must specify the Group and Type features for this new pronoun.");
+        }
+        OutputSourceWords[p].Empty();
+        CopiedFeatures[p].Empty();
+        OutputFeatures[p] = u"p-" + pronounFeatures;
+        // The pronoun is named by its EntryID, as every other target word.
+        OutputTargetWords[p] = GetTargetWordText(u"p-", index);
+        OutputLink(p) = -1;
+    } else if (c == 7) {
+        for (int i = 0; i < OutputCount; ++i) {
+            if (GetCategoryOfFeatures(OutputFeatures[i]) != 7)
+                continue;
+            OutputSourceWords[i].Empty();
+            CopiedFeatures[i].Empty();
+            OutputFeatures[i] = u"N-";
+            OutputTargetWords[i] = u"-1";
+            OutputLink(i) = -1;
+        }
+    }
+    RefreshOutputGrid();
+}

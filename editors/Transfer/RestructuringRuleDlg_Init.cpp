@@ -34,6 +34,7 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(1023, &CRestructuringRuleDlg::OnFeatures)
     ON_BN_CLICKED(1323, &CRestructuringRuleDlg::OnAddWord)
     ON_BN_CLICKED(1331, &CRestructuringRuleDlg::OnAddWords)
+    ON_BN_CLICKED(1421, &CRestructuringRuleDlg::OnReplacePronounWithNoun)
     ON_BN_CLICKED(1258, &CRestructuringRuleDlg::OnNewTranslation)
     ON_BN_CLICKED(1261, &CRestructuringRuleDlg::OnComplexConcept)
     ON_BN_CLICKED(1499, &CRestructuringRuleDlg::OnIgnorePhrasalEmbedding)
@@ -89,7 +90,7 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(IDC_RULE_STATUS, true);
     // The commands not built yet stay off rather than do nothing when pressed.
     for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1262, 1263, 1717, 1259,
-             1258, 1260, 1421})
+             1258, 1260})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
     if (RuleKind == 2)

@@ -546,3 +546,41 @@ TEST_F(TransferRuleWindow, AddWordsTakesTheConceptPickersListForAWordAndItsOutpu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, ReplacingANounWithAPronounCanBeLeftAndOtherwiseAsksForItsFeatures)
+{
+    CTestScript script;
+    script.AnswerMessageBox(u"You must specify a target language pronoun.", IDOK);
+    std::vector<int> answers = {IDOK, IDCANCEL, IDOK};
+    size_t next = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        // Nothing chosen, then the person leaves; later the first pronoun.
+        w.Out.index = next == 2 ? 1 : 0;
+        return answers[next++];
+    });
+    script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& features) {
+        features.FeatureText = u"G,T,";
+        features.EndDialog(IDOK);
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        ClickEntry(e.OutputGrid, 1, true);
+        CTestScript::Click(dlg, 1421);
+        EXPECT_EQ(e.OutputFeatures[1], u"N-") << "left: the noun stays";
+        EXPECT_EQ(e.OutputSourceWords[1], u".");
+        CTestScript::Click(dlg, 1421);
+        EXPECT_EQ(e.OutputFeatures[1], u"p-G,T,");
+        EXPECT_EQ(e.OutputLink(1), -1);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(picker.Calls.size(), 3u);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"You must specify a target language pronoun."});
+}
+
+}  // namespace

@@ -259,6 +259,11 @@ void CRestructuringRuleDlg::TakeHandOver()
         ClearOutputEntries();
         EditingOutput = 0;
     }
+    const CString trigger = hash < 0 ? CString() : SetupText.Left(hash);
+    if (!trigger.IsEmpty() && slot == 0) {
+        TriggerListFromVerses = FALSE;
+        TriggerWordIndex = FindSourceConcept(SyntacticCategory, trigger) + 1;
+    }
     CString counter;
     counter.Format(u"%d/%d", slot + 1, slot + 1);
     SetDlgItemText(1521, counter);

@@ -290,3 +290,36 @@ TEST_F(TransferRuleEditor, AStoredTriggerWordIsWrittenBackWhenTheRuleIsSavedAgai
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleEditor, AVersesTriggerWordHandedOverWithItsStructureIsTheRulesTrigger)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    doc.SourceConceptNames[1].SetSize(2);
+    doc.SourceConceptNames[1].SetAt(0, u"man");
+    doc.SourceConceptNames[1].SetAt(1, u"man");
+    RegisterTransferRuleEditors();
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [](CDialog& dlg) {
+        auto& editor = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(editor.TriggerWordIndex, 2);
+        EXPECT_EQ(editor.EditingOutput, 1);
+        editor.NameBox.SetTextEx(u"  From the verse", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = &doc;
+    in.ruleType = 10;
+    in.category = 1;
+    in.group = 1;
+    // As the development view builds it from the constituents a person selected.
+    in.inputStructure = u"Bman#{~|c-\r\nBman~|N-\r\n}~|\r\n";
+    OpenerResults out;
+    ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr), IDOK);
+    CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+    EXPECT_EQ(Rows(u"TriggerWord"), std::vector<CString>{u"Bman,"});
+    EXPECT_EQ(Rows(u"InputStructures"), std::vector<CString>{u"{~|c-\r\nBman~|N-\r\n}~|\r\n-*-"});
+}
+
+}  // namespace

@@ -235,6 +235,7 @@ public:
     afx_msg void OnOutputStructure();
     afx_msg void OnCopyThisStructure();
     afx_msg void OnMoveThisStructure();
+    afx_msg void OnCategoryChange();
     afx_msg void OnStatusClicked();
     afx_msg void OnUnnecessary();
     afx_msg void OnBlock();

@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(1328, &CRestructuringRuleDlg::OnOutputStructure)
     ON_NOTIFY(UDN_DELTAPOS, 1522, &CRestructuringRuleDlg::OnPairSpin)
     ON_BN_CLICKED(1288, &CRestructuringRuleDlg::OnReferences)
+    ON_CBN_SELCHANGE(1293, &CRestructuringRuleDlg::OnCategoryChange)
     ON_BN_CLICKED(1260, &CRestructuringRuleDlg::OnCopyThisStructure)
     ON_BN_CLICKED(1716, &CRestructuringRuleDlg::OnDeleteThisStructure)
     ON_BN_CLICKED(1617, &CRestructuringRuleDlg::OnMoveThisStructure)
@@ -109,7 +110,18 @@ void CRestructuringRuleDlg::FillCategoryCombo()
         combo->AddString(semantic ? Document->GetCategoryLabel(c) : TransferCategoryName(c));
     CategoryIndex = SyntacticCategory <= 8 ? SyntacticCategory - 1 : SyntacticCategory - 93;
     combo->SetCurSel(CategoryIndex);
-    combo->EnableWindow(FALSE);
+}
+
+void CRestructuringRuleDlg::OnCategoryChange()
+{
+    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(1293));
+    CategoryIndex = combo ? combo->GetCurSel() : -1;
+    if (CategoryIndex < 0)
+        return;
+    SyntacticCategory = CategoryIndex + 1 > 8 ? CategoryIndex + 93 : CategoryIndex + 1;
+    // The trigger concept was one of the old category's.
+    TriggerListFromVerses = FALSE;
+    TriggerWordIndex = 0;
 }
 
 BOOL CRestructuringRuleDlg::OnInitDialog()

@@ -584,3 +584,26 @@ TEST_F(TransferRuleWindow, ReplacingANounWithAPronounCanBeLeftAndOtherwiseAsksFo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, AnotherCategoryChosenInTheListIsTheRulesCategory)
+{
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(CTestScript::ComboEntries(dlg, 1293).size(), 13u);
+        CTestScript::Select(dlg, 1293, 1);  // the second: verbs
+        EXPECT_EQ(e.SyntacticCategory, 2);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        e.NameBox.SetTextEx(u"  A verb rule", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    ASSERT_EQ(Open(0), IDOK);
+    EXPECT_EQ(Rows(u"SyntacticCategory"), std::vector<CString>{u"2"});
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace

@@ -99,8 +99,20 @@ int CRestructuringRuleDlg::SaveRule()
     // The current pair into its slots.
     StorePair();
 
-    const CString name = TransferCategoryName(SyntacticCategory);
     const int firstPair = CurrentPair;
+    // "-*-" ends each pair's comment in the stored field: one typed into a
+    // comment would split it and shift the comments after it.
+    for (int k = 0; k < TransferPairSlots; ++k) {
+        if (StructureComments[k].Find(u"-*-") < 0 && StructureCommentFonts[k].Find(u"-*-") < 0)
+            continue;
+        CString refusal;
+        refusal.Format(u"The comment of structure %d contains \"-*-\", which this rule's comments may not contain.  "
+                       u"Please change it.",
+            k + 1);
+        AfxMessageBox(refusal);
+        return 0;
+    }
+    const CString name = TransferCategoryName(SyntacticCategory);
     for (int k = 0; k < TransferPairSlots; ++k) {
         if (InputStructures[k].IsEmpty())
             continue;

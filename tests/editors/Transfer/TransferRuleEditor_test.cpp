@@ -323,3 +323,20 @@ TEST_F(TransferRuleEditor, AVersesTriggerWordHandedOverWithItsStructureIsTheRule
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleEditor, ACommentHoldingThePairSeparatorIsRefused)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    editor.CurrentComment = u"  before -*- after";
+    EXPECT_EQ(editor.SaveRule(), 0);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The comment of structure 1 contains \"-*-\", which this "
+                                                         u"rule's comments may not contain.  Please change it."});
+    EXPECT_TRUE(Rows(u"ID").empty());
+}
+
+}  // namespace

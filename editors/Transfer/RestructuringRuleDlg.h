@@ -14,6 +14,7 @@
 // buttons, grid clicks, pairs). Everything but _Init, _Grids and _Commands
 // works without a window, so the stored forms are tested on their own.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "editors/Frame/RuleEditorFrame.h"
@@ -169,12 +170,15 @@ public:
     CString FormatTargetLine(const CString& features, int index);
 
     CDatatbl InputGrid, OutputGrid;
+    // The tips of Add Word and Add Words.
+    std::unique_ptr<CToolTipCtrl> ToolTip;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     afx_msg void OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMainProposition();

@@ -145,6 +145,17 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
         GroupName = Document->GetRuleGroupName(kind.ruleType, 1, GroupNumber, !kind.sourceSide, LanguageName);
     ApplyKindControls();
     FillCategoryCombo();
+    ToolTip = std::make_unique<CToolTipCtrl>();
+    if (ToolTip->Create(this)) {
+        ToolTip->AddTool(GetDlgItem(1323),
+            u"In the input structure, this button lets you add a concept to another concept that is already in the "
+            u"input structure.  In the output structure, this button lets you setup a table of target words that will "
+            u"be used to translate each concept.");
+        ToolTip->AddTool(GetDlgItem(1331),
+            u"This button lets you add multiple concepts to a concept that is already in the input structure.  In the "
+            u"output structure, this button can't be used.");
+        ToolTip->Activate(TRUE);
+    }
     ResetOperationButtons();
     if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522))) {
         spin->SetRange(1, 99);
@@ -284,6 +295,13 @@ void CRestructuringRuleDlg::TakeHandOver()
     CurrentComment = CommentText;
     CommentBox.SetTextEx(CommentText, 1200, ST_DEFAULT);
     FormatLeadingSpaces(CommentBox);
+}
+
+BOOL CRestructuringRuleDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (ToolTip && ToolTip->GetSafeHwnd())
+        ToolTip->RelayEvent(pMsg);
+    return RuleEditorFrame::PreTranslateMessage(pMsg);
 }
 
 void CRestructuringRuleDlg::OnOK()

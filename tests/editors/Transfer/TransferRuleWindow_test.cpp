@@ -319,6 +319,11 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
             for (int id : c.hidden)
                 EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
             EXPECT_EQ(e.InputCount, 2);
+            ASSERT_TRUE(e.ToolTip);
+            CString tip;
+            e.ToolTip->GetText(tip, dlg.GetDlgItem(1331));
+            EXPECT_EQ(tip, u"This button lets you add multiple concepts to a concept that is already in the input "
+                           u"structure.  In the output structure, this button can't be used.");
             CString file;
             file.Format(u"/../test-output/editors/transfer-rule-kind-%d.png", c.kind);
             CTestScript::SaveScreenshot(dlg, CString::FromUtf8(ZARN_PROGRAM_DIR) + file);

@@ -14,6 +14,7 @@
 // buttons, grid clicks, pairs). Everything but _Init, _Grids and _Commands
 // works without a window, so the stored forms are tested on their own.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "editors/Frame/RuleEditorFrame.h"
@@ -169,12 +170,15 @@ public:
     CString FormatTargetLine(const CString& features, int index);
 
     CDatatbl InputGrid, OutputGrid;
+    // The tips of Add Word and Add Words.
+    std::unique_ptr<CToolTipCtrl> ToolTip;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     afx_msg void OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMainProposition();
@@ -189,6 +193,14 @@ protected:
     afx_msg void OnCopy();
     afx_msg void OnMove();
     afx_msg void OnDelete();
+    afx_msg void OnCopyFeatures();
+    afx_msg void OnSetNominalIndices();
+    afx_msg void OnFeatures();
+    afx_msg void OnAddWord();
+    afx_msg void OnAddWords();
+    afx_msg void OnReplacePronounWithNoun();
+    afx_msg void OnNewTranslation();
+    afx_msg void OnComplexConcept();
     afx_msg void OnIgnorePhrasalEmbedding();
     afx_msg void OnIgnoreClausalEmbedding();
     afx_msg void OnContinueSearching();
@@ -226,6 +238,14 @@ public:
     afx_msg void OnInputStructure();
     afx_msg void OnOutputStructure();
     afx_msg void OnCopyThisStructure();
+    afx_msg void OnMoveThisStructure();
+    afx_msg void OnCategoryChange();
+    afx_msg void OnStatusClicked();
+    afx_msg void OnUnnecessary();
+    afx_msg void OnBlock();
+    afx_msg void OnSameNominal();
+    afx_msg void OnDifferentNominal();
+    void ChooseNominal(BOOL same);
     afx_msg void OnDeleteThisStructure();
     // Shows pair `pair` (0-based), storing the current one first, as the spin does.
     void SwitchToPair(int pair);
@@ -244,6 +264,19 @@ private:
     int InputInsertionPosition(int i);
     void InsertWordFromPicker(BOOL output);
     void PasteCopy();
+    BOOL CopyFeaturesFrom(int p);
+    BOOL NewTranslation(int p);
+    // The feature picker over a features text (its prefix kept), in the mode of the rule's kind.
+    BOOL EditFeatures(const CString& features, BOOL output, CString& result);
+    BOOL OutputFeaturesOf(int p);
+    // Adds the concept (or target word) chosen in the word picker to an input word, or takes it out.
+    BOOL AddWordToInput(int i);
+    // The concept picker's list of concepts for an input word.
+    BOOL AddWordsToInput(int i);
+    // "source;category/position" CR LF per input word that lists several concepts.
+    CString MultiConceptList();
+    BOOL AddComplexConcept(int p);
+    BOOL PasteFeaturesTo(int p);
     void MoveOutputTo();
     void SetCaption(int id, LPCTSTR text);
     void PressButton(int id, BOOL pressed);
@@ -253,4 +286,7 @@ private:
     void FillCategoryCombo();
     void ApplyKindControls();
     BOOL m_modeless = FALSE;
+    // The pair taken out by Move this Structure, field by field.
+    std::array<CString, 5> m_heldPairTexts;
+    std::array<BOOL, 4> m_heldPairFlags{};
 };

@@ -2,7 +2,12 @@
 // them: boundaries, words, markers, copies, moves and deletions.
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
+#include "docshared/MultipleNewTranslationsDlg.h"
+#include "docshared/SelectConceptsDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
+#include "editors/Transfer/SelectFeatureToCopyDlg.h"
 #include "openers/WindowOpeners.h"
 
 namespace {
@@ -164,6 +169,13 @@ void CRestructuringRuleDlg::OnOptional() { ArmOperation(1329, OpOptional, 115); 
 void CRestructuringRuleDlg::OnCopy() { ArmOperation(1255, OpCopy, 120); }
 void CRestructuringRuleDlg::OnMove() { ArmOperation(1256, OpMove, 119); }
 void CRestructuringRuleDlg::OnDelete() { ArmOperation(1026, OpDelete, 121); }
+void CRestructuringRuleDlg::OnCopyFeatures() { ArmOperation(1027, OpCopyFeatures, 117); }
+void CRestructuringRuleDlg::OnSetNominalIndices() { ArmOperation(1618, OpSetNominalIndices, 113); }
+void CRestructuringRuleDlg::OnFeatures() { ArmOperation(1023, OpFeatures, 116); }
+void CRestructuringRuleDlg::OnAddWord() { ArmOperation(1323, OpAddWord, 112); }
+void CRestructuringRuleDlg::OnAddWords() { ArmOperation(1331, OpAddWords, 112); }
+void CRestructuringRuleDlg::OnNewTranslation() { ArmOperation(1258, OpNewTranslation, 118); }
+void CRestructuringRuleDlg::OnComplexConcept() { ArmOperation(1261, OpComplexConcept, 0); }
 
 void CRestructuringRuleDlg::OnIgnorePhrasalEmbedding()
 {
@@ -610,6 +622,8 @@ void CRestructuringRuleDlg::OnStructureClick()
                           u"constituent.");
             return;
         }
+        if (!RoomForEntries(1, 0))
+            return;
         const int p = std::min(i, InputCount);
         for (int j = InputCount; j > p; --j) {
             InputSourceWords[j] = InputSourceWords[j - 1];
@@ -629,6 +643,51 @@ void CRestructuringRuleDlg::OnStructureClick()
                op == OpComplexConcept) {
         AfxMessageBox(u"This option only applies to constituents in the output structure.");
         return;
+    } else if (op == OpFeatures) {
+        if (i >= InputCount || InputFeatures[i].IsEmpty())
+            return;
+        const CString f = InputFeatures[i];
+        int counterpart = -1;
+        if (EditingOutput == 1) {
+            counterpart = InputInsertionPosition(i);
+            while (counterpart < OutputCount && OutputLink(counterpart) == 1)
+                ++counterpart;
+            if (counterpart < OutputCount && OutputFeatures[counterpart] != WithoutMarker(f, u"&") &&
+                AfxMessageBox(u"Attention:  You have already set some of the features for this constituent to "
+                              u"particular values in the output structure.   If you edit this constituent's features "
+                              u"in the input structure, you'll need to reenter the new feature values in the output "
+                              u"structure again.  Do you want to continue?",
+                    MB_YESNO) != IDYES)
+                return;
+        }
+        CString g;
+        if (!EditFeatures(f, FALSE, g))
+            return;
+        InputFeatures[i] = f.Left(2) + g;
+        if (counterpart >= 0 && counterpart < OutputCount) {
+            OutputFeatures[counterpart] = InputFeatures[i];
+            RefreshOutputGrid();
+        }
+    } else if (op == OpAddWord) {
+        if (!AddWordToInput(i))
+            return;
+    } else if (op == OpAddWords) {
+        if (!AddWordsToInput(i))
+            return;
+    } else if (op == OpSetNominalIndices) {
+        if (i >= InputCount || InputFeatures[i].IsEmpty())
+            return;
+        if (GetCategoryOfFeatures(InputFeatures[i]) != 1) {
+            AfxMessageBox(u"You can only set indices for Nouns.  Please click on a Noun in the input structure.");
+            return;
+        }
+        CSelectSyntacticCategoryDlg picker(this);
+        picker.Mode = CSelectSyntacticCategoryDlg::IndexMode;
+        picker.Document = Document;
+        if (picker.DoModal() == IDOK) {
+            NominalIndex(i) = std::clamp(picker.Result, 0, 9);
+            UpdateEmbeddingChecks();
+        }
     } else if (op == OpDelete) {
         DeleteInputEntry();
         RefreshInputGrid();
@@ -812,6 +871,43 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
         return;
     } else if (op == OpDelete) {
         DeleteOutputEntry();
+    } else if (op == OpCopyFeatures) {
+        if (!CopyFeaturesFrom(p))
+            return;
+    } else if (op == OpPasteFeatures) {
+        if (!PasteFeaturesTo(p))
+            return;
+    } else if (op == OpFeatures) {
+        if (!OutputFeaturesOf(p))
+            return;
+    } else if (op == OpAddWord) {
+        if (p >= OutputCount)
+            return;
+        const CString list = MultiConceptList();
+        if (list.IsEmpty()) {
+            AfxMessageBox(u"Before you can add a word to the output structure, you must have at least one entry in "
+                          u"the input structure that has multiple concepts.");
+            return;
+        }
+        const int c = GetCategoryOfFeatures(OutputFeatures[p]);
+        if (c < 1 || c > 8) {
+            AfxMessageBox(u"You can only have multiple translations for words in the standard syntactic categories.");
+            return;
+        }
+        CMultipleNewTranslationsDlg table(this);
+        table.Mode = 1;
+        table.Category = c;
+        table.InputWords = list;
+        table.Table = OutputTargetWords[p];
+        table.Document = Document;
+        if (table.DoModal() == IDOK)
+            OutputTargetWords[p] = table.Table;
+    } else if (op == OpNewTranslation) {
+        if (!NewTranslation(p))
+            return;
+    } else if (op == OpComplexConcept) {
+        if (!AddComplexConcept(p))
+            return;
     } else if (op == OpAddSelectedConcept) {
         AfxMessageBox(u"You may add a word to entries only in the input structure.");
     } else if (op == OpAddWords) {
@@ -1043,4 +1139,503 @@ void CRestructuringRuleDlg::OnKeyDownOutputGrid(short* keyCode, short)
     if (!keyCode || *keyCode != 46 || SelectedEntry < 0)
         return;
     DeleteOutputEntry();
+}
+
+// ---- Copied features ----------------------------------------------------------------
+
+BOOL CRestructuringRuleDlg::CopyFeaturesFrom(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    if (OutputTargetWords[p] == u"-3") {
+        AfxMessageBox(u"You cannot copy features from a source concept that has been inserted into the output "
+                      u"structure.");
+        return FALSE;
+    }
+    if (OutputSourceWords[p] == u"Insert") {
+        AfxMessageBox(u"You cannot copy features from a target word that has been inserted into the output "
+                      u"structure.");
+        return FALSE;
+    }
+    if (OutputSourceWords[p].Left(4) == u"Copy") {
+        AfxMessageBox(u"You cannot copy features from a word that has been copied into the output structure.");
+        return FALSE;
+    }
+    const int category = GetCategoryOfFeatures(OutputFeatures[p]);
+    if (category < 1) {
+        AfxMessageBox(u"You cannot copy features from closing boundaries.");
+        return FALSE;
+    }
+    CSelectFeatureToCopyDlg picker(this);
+    picker.Category = category;
+    picker.Document = Document;
+    if (picker.DoModal() != IDOK)
+        return FALSE;
+    FeaturesToCopy = picker.SelectedFeatures;
+    SetCaption(1027, u"Paste Features");
+    int n = 0;
+    for (int b = 0; b < p; ++b)
+        if (OutputLink(b) == 0)
+            ++n;
+    MoveSource = n;
+    PendingOperation = OpPasteFeatures;
+    return TRUE;
+}
+
+BOOL CRestructuringRuleDlg::PasteFeaturesTo(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    const int c = GetCategoryOfFeatures(OutputFeatures[p]);
+    if (c < 1) {
+        AfxMessageBox(u"You cannot paste features to closing boundaries.");
+        return FALSE;
+    }
+    const int n = MoveSource;
+    const int u = n >= 0 && n < TransferEntrySlots ? GetCategoryOfFeatures(InputFeatures[n]) : 0;
+    if (FeaturesToCopy.IsEmpty()) {
+        CopiedFeatures[p].Empty();
+    } else if (c == u) {
+        CopiedFeatures[p] = Decimal(n) + u"|" + FeaturesToCopy;
+    } else {
+        // Each feature goes to a feature of the receiving category that the person names.
+        CString group = Decimal(n) + u"|";
+        int start = 0;
+        while (start < FeaturesToCopy.GetLength()) {
+            int end = FeaturesToCopy.Find(u',', start);
+            if (end < 0)
+                end = FeaturesToCopy.GetLength();
+            const CString item = FeaturesToCopy.Mid(start, end - start);
+            start = end + 1;
+            CSelectSyntacticCategoryDlg picker(this);
+            picker.Mode = CSelectSyntacticCategoryDlg::FeatureMode;
+            picker.Result = c;
+            picker.Document = Document;
+            if (picker.DoModal() != IDOK)
+                continue;
+            group += item + u"->" + (Document ? Document->GetFeatureName(c, picker.Result, FALSE, CString()) : CString()) +
+                u",";
+        }
+        CString& copied = CopiedFeatures[p];
+        if (!copied.IsEmpty() && copied.Right(1) != u"^")
+            copied += u"^";
+        copied += group;
+    }
+    SetCaption(1027, u"Copy Features");
+    PendingOperation = OpCopyFeatures;
+    return TRUE;
+}
+
+// ---- Translations and complex concepts -------------------------------------------------
+
+BOOL CRestructuringRuleDlg::NewTranslation(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    if (OutputTargetWords[p] == u"Insert") {
+        AfxMessageBox(u"You cannot change the translation of a source concept that has been inserted into the "
+                      u"output structure.");
+        return FALSE;
+    }
+    if (OutputTargetWords[p] == u"-4") {
+        AfxMessageBox(u"You cannot change the translation of a word in a user defined category that has been "
+                      u"inserted into the output structure.");
+        return FALSE;
+    }
+    CString f = OutputFeatures[p];
+    if (f.IsEmpty() && OutputSourceWords[p].Left(4) == u"Copy") {
+        const int n = _wtoi(OutputSourceWords[p].Mid(OutputSourceWords[p].Left(10) == u"CopyPhrase" ? 10 : 4).GetString());
+        if (n >= 0 && n < InputCount)
+            f = InputFeatures[n];
+    }
+    const int c = GetCategoryOfFeatures(f);
+    if (c < 1 || c > 8) {
+        AfxMessageBox(u"You may only provide New Translations for words.");
+        return FALSE;
+    }
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = RuleKind == 2 || RuleKind == 3 ? 4 : 3;
+    in.category = c;
+    OpenerResults out;
+    const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
+    if (!NewWordAdded)
+        NewWordAdded = out.changed;
+    if (answer != IDOK)
+        return TRUE;
+    int i = out.index - 1;
+    if (i < 0)
+        i = -2;
+    if (RuleKind == 2 || RuleKind == 3)
+        OutputTargetWords[p] = i >= 0 ? GetSenseLetter(c, i) + GetConceptName(c, i) : CString();
+    else
+        OutputTargetWords[p] = GetTargetWordText(InsertedWordFeatures(c), i);
+    if (OutputFeatures[p].IsEmpty())
+        OutputFeatures[p] = TransferCategoryPrefix(c);
+    RefreshInputGrid();
+    RefreshOutputGrid();
+    return TRUE;
+}
+
+BOOL CRestructuringRuleDlg::AddComplexConcept(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    const int c = GetCategoryOfFeatures(OutputFeatures[p]);
+    if (c < 1 || c > 3) {
+        AfxMessageBox(u"You may only add complex concepts to nouns, verbs, and adjectives.");
+        return FALSE;
+    }
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 4;
+    in.category = c;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+        return TRUE;
+    const int i = out.index - 1;
+    if (i >= 0)
+        OutputSourceWords[p] += u"/" + GetSenseLetter(c, i) + GetConceptName(c, i);
+    RefreshOutputGrid();
+    return TRUE;
+}
+
+// ---- Features ----------------------------------------------------------------------------
+
+BOOL CRestructuringRuleDlg::EditFeatures(const CString& f, BOOL output, CString& result)
+{
+    const int c = GetCategoryOfFeatures(f);
+    const int column = c < 9 ? 0 : c < 105 ? 1 : 2;
+    static const int kind4[] = {28, 29, 30}, pronouns[] = {23, 5, 6}, inputModes[] = {19, 20, 21},
+                     outputModes[] = {27, 10, 11};
+    const int mode = RuleKind == 4 ? kind4[column]
+        : RuleKind == 7 || RuleKind == 9 ? pronouns[column]
+        : output ? outputModes[column] : inputModes[column];
+    CWordFeaturesDlg picker(this);
+    picker.Category = c;
+    picker.Mode = mode;
+    picker.FeatureText = f.Mid(2);
+    picker.Document = Document;
+    if (picker.DoModal() != IDOK)
+        return FALSE;
+    CString g = picker.FeatureText;
+    if (RuleKind == 7 || RuleKind == 9) {
+        if (c < 9)
+            g = g.Left(std::max(0, g.GetLength() - 2));
+        else if (c < 105)
+            g = g.GetLength() >= 2 ? g.Mid(1, g.GetLength() - 2) : CString();
+        else
+            g = g.Mid(2);
+        if (output && g.SpanIncluding(u",") == g)
+            g.Empty();
+    }
+    result = g;
+    return TRUE;
+}
+
+CString CRestructuringRuleDlg::MultiConceptList()
+{
+    CString list;
+    for (int i = 0; i < InputCount; ++i) {
+        if (InputSourceWords[i].Find(u',') < 0)
+            continue;
+        CString position;
+        position.Format(u"%d", i);
+        list += WithoutMarker(InputSourceWords[i], u"*&^") + u";" + Decimal(GetCategoryOfFeatures(InputFeatures[i])) +
+            u"/" + position + u"\r\n";
+    }
+    return list;
+}
+
+BOOL CRestructuringRuleDlg::OutputFeaturesOf(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    const CString list = MultiConceptList();
+    if (!list.IsEmpty()) {
+        const int answer = AfxMessageBox(u"At least one word in the input structure has multiple concepts listed.  Do "
+                                         u"you want to set up a table so that you can specify different features for "
+                                         u"different concepts?",
+            MB_YESNOCANCEL);
+        if (answer == IDCANCEL)
+            return FALSE;
+        if (answer == IDYES) {
+            const CString f = OutputFeatures[p];
+            CMultipleNewTranslationsDlg table(this);
+            table.Mode = 2;
+            table.Category = GetCategoryOfFeatures(f);
+            table.InputWords = list;
+            table.Table = f.Mid(2);
+            table.Document = Document;
+            if (table.DoModal() == IDOK)
+                OutputFeatures[p] = f.Left(2) + table.Table;
+            return TRUE;
+        }
+    }
+    CString f = OutputFeatures[p];
+    if (f.IsEmpty()) {
+        if (OutputSourceWords[p].Left(4) != u"Copy")
+            return FALSE;
+        const int n = _wtoi(OutputSourceWords[p].Mid(OutputSourceWords[p].Left(10) == u"CopyPhrase" ? 10 : 4).GetString());
+        if (n < 0 || n >= InputCount)
+            return FALSE;
+        f = InputFeatures[n];
+    }
+    CString g;
+    if (!EditFeatures(f, TRUE, g))
+        return TRUE;
+    OutputFeatures[p] = f.Left(2) + g;
+    return TRUE;
+}
+
+// ---- Add Word in the input -------------------------------------------------------------
+
+BOOL CRestructuringRuleDlg::AddWordToInput(int i)
+{
+    if (i >= InputCount || InputFeatures[i].IsEmpty())
+        return FALSE;
+    const CString f = InputFeatures[i];
+    const int c = GetCategoryOfFeatures(f);
+    if (c > 8 || c < 1)
+        return FALSE;
+    int counterpart = -1;
+    if (EditingOutput == 1) {
+        counterpart = InputInsertionPosition(i);
+        while (counterpart < OutputCount && OutputLink(counterpart) == 1)
+            ++counterpart;
+        if (counterpart >= OutputCount)
+            counterpart = -1;
+    }
+    if (counterpart >= 0 && OutputTargetWords[counterpart].Find(u'^') >= 0 &&
+        AfxMessageBox(u"Attention: You have a table of new translations for this word.  If you add another word to "
+                      u"this word, that table will be erased, and you'll need to build it again.  If you want to add "
+                      u"new entries to your table, then use the 'Add Words' button.  Do you want to erase the table "
+                      u"and proceed?",
+            MB_YESNO) != IDYES)
+        return FALSE;
+    const CString s = InputSourceWords[i];
+    const bool targetMode = WithoutMarker(s, u"*&^") == u"0----";
+    if (targetMode && EditingOutput == 1 &&
+        AfxMessageBox(u"Attention: if you add more target words to this entry, when this rule is executed, those "
+                      u"target words will be replaced with the first target word in this list.  If you don't want the "
+                      u"target words to be replaced with the first target word during execution, then you must add "
+                      u"the target words while only the input structure is active.  Do you want to add more target "
+                      u"words now while the output structure is active?",
+            MB_YESNO) != IDYES)
+        return FALSE;
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = targetMode ? 3 : 4;
+    in.category = c;
+    in.text = WithoutMarker(s, u"*&^") == u"." ? u"." : u"";
+    OpenerResults out;
+    const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
+    if (!NewWordAdded)
+        NewWordAdded = out.changed;
+    if (answer != IDOK || out.index <= 0)
+        return FALSE;
+    const int k = out.index - 1;
+    if (targetMode) {
+        const CString w = GetTargetWordText(f, k);
+        CString& list = InputTargetWords[i];
+        const CString wrapped = u"," + list + u",";
+        const int at = wrapped.Find(u"," + w + u",");
+        if (at < 0) {
+            list += u"," + w;
+        } else {
+            CString rest = wrapped.Left(at) + wrapped.Mid(at + w.GetLength() + 1);
+            rest.Trim(u',');
+            list = rest;
+        }
+        if (list.Left(1) == u",")
+            list = list.Mid(1);
+        return TRUE;
+    }
+    const CString w = GetSenseLetter(c, k) + GetConceptName(c, k);
+    CString marker, l = s;
+    if (!l.IsEmpty() && CString(u"*&^").Find(l[0]) >= 0) {
+        marker = l.Left(1);
+        l = l.Mid(1);
+    }
+    if (l.Left(1) == u"(")
+        l = u".";
+    const CString wrapped = u"," + l + u",";
+    const int at = wrapped.Find(u"," + w + u",");
+    if (at < 0) {
+        InputSourceWords[i] = l == u"." ? (out.count ? u"(" + marker + w + u")" : marker + w) : s + u"," + w;
+        if (l == u".")
+            InputTargetWords[i] = DefaultTranslation(f, w);
+    } else {
+        CString rest = wrapped.Left(at) + wrapped.Mid(at + w.GetLength() + 1);
+        rest.Trim(u',');
+        if (rest.IsEmpty())
+            rest = u".";
+        InputSourceWords[i] = marker + rest;
+        if (at == 0) {
+            const CString old = InputTargetWords[i];
+            InputTargetWords[i] = rest == u"." ? CString() : DefaultTranslation(f, rest);
+            if (counterpart >= 0 && old.SpanExcluding(u",") == OutputTargetWords[counterpart].SpanExcluding(u","))
+                OutputTargetWords[counterpart] = InputTargetWords[i];
+            if (TriggerWordIndex > 0) {
+                int t = TriggerWordIndex - 1;
+                if (TriggerListFromVerses)
+                    t = GetMarkedConceptIndex(SyntacticCategory, t);
+                if (GetSenseLetter(SyntacticCategory, t) + GetConceptName(SyntacticCategory, t) == w)
+                    TriggerWordIndex = FindSourceConcept(SyntacticCategory, rest) + 1;
+            }
+        }
+    }
+    if (counterpart >= 0) {
+        CString& o = OutputSourceWords[counterpart];
+        if (o.Left(1) == u"%")
+            o = u"%" + InputSourceWords[i].Mid(1);
+        else if (o.Left(4) == u"Move" && o.Find(u'!') >= 0)
+            o = o.Left(o.Find(u'!') + 1) + InputSourceWords[i];
+        else
+            o = InputSourceWords[i];
+        RefreshOutputGrid();
+    }
+    return TRUE;
+}
+
+BOOL CRestructuringRuleDlg::AddWordsToInput(int i)
+{
+    if (i >= InputCount || InputFeatures[i].IsEmpty())
+        return FALSE;
+    const CString f = InputFeatures[i];
+    const int c = GetCategoryOfFeatures(f);
+    if (c >= 9 || c < 1) {
+        AfxMessageBox(u"You can only add words to other words.  Please click on a word in the input structure.");
+        return FALSE;
+    }
+    const CString s = InputSourceWords[i];
+    const bool optional = s.Left(1) == u"&";
+    int counterpart = -1;
+    bool ownTarget = false;
+    if (EditingOutput == 1) {
+        counterpart = InputInsertionPosition(i);
+        while (counterpart < OutputCount && OutputLink(counterpart) == 1)
+            ++counterpart;
+        if (counterpart >= OutputCount)
+            counterpart = -1;
+        if (counterpart >= 0) {
+            const CString& t = OutputTargetWords[counterpart];
+            ownTarget = t.Find(u'^') >= 0 || t != DefaultTranslation(f, WithoutMarker(s, u"*&^"));
+        }
+    }
+    TextSearchRun = FALSE;
+    // The structure as the picker shows it, the edited word left blank.
+    CString structure;
+    for (int e = 0; e < InputCount; ++e)
+        structure += (e == i ? CString() : InputSourceWords[e]) + EntrySeparator + InputFeatures[e] + u"\r\n";
+    CSelectConceptsDlg picker(this);
+    picker.Category = c;
+    picker.Document = Document;
+    picker.SelectedConcepts = s;
+    picker.StructureText = structure;
+    picker.StructureWordIndex = i;
+    if (picker.DoModal() != IDOK)
+        return TRUE;
+    TextSearchRun = picker.SearchRun;
+    CString list = picker.SelectedConcepts;
+    if (list.Right(1) == u",")
+        list = list.Left(list.GetLength() - 1);
+    const CString word = (optional ? u"&" : u"") + list;
+    InputSourceWords[i] = word;
+    InputTargetWords[i] = DefaultTranslation(f, list);
+    if (counterpart >= 0) {
+        if (OutputTargetWords[counterpart] != u"Delete" && !ownTarget)
+            OutputTargetWords[counterpart] = InputTargetWords[i];
+        CString& o = OutputSourceWords[counterpart];
+        if (o.Left(1) == u"%")
+            o = u"%" + list;
+        else if (o.Left(4) == u"Move" && o.Find(u'!') >= 0)
+            o = o.Left(o.Find(u'!') + 1) + word;
+        else
+            o = word;
+        SelectedEntry = -1;
+        ClearOutputMarks();
+        RefreshOutputGrid();
+    }
+    return TRUE;
+}
+
+// ---- Replace Pronoun with Noun -----------------------------------------------------------
+
+void CRestructuringRuleDlg::OnReplacePronounWithNoun()
+{
+    const BOOL before = ReplacePronounWithNoun;
+    UpdateData(TRUE);
+    if (SelectedEntry < 0 || SelectedEntry >= OutputCount) {
+        AfxMessageBox(u"Please select the Noun or Pronoun that you want to change before checking this option.");
+        ReplacePronounWithNoun = before;
+        UpdateData(FALSE);
+        return;
+    }
+    const int p = SelectedEntry;
+    const int c = GetCategoryOfFeatures(OutputFeatures[p]);
+    if (c == 1) {
+        // The noun becomes a target-language pronoun; a person who leaves either
+        // picker gets the noun back as it was.
+        const CString word = OutputSourceWords[p], features = OutputFeatures[p], copied = CopiedFeatures[p],
+                      target = OutputTargetWords[p];
+        const int link = OutputLink(p);
+        auto restore = [&] {
+            OutputSourceWords[p] = word;
+            OutputFeatures[p] = features;
+            CopiedFeatures[p] = copied;
+            OutputTargetWords[p] = target;
+            OutputLink(p) = link;
+            ReplacePronounWithNoun = before;
+            UpdateData(FALSE);
+            RefreshOutputGrid();
+        };
+        int index = -1;
+        while (index < 0) {
+            OpenerInputs in;
+            in.doc = Document;
+            in.mode = 3;
+            in.category = 7;
+            OpenerResults out;
+            if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK) {
+                restore();
+                return;
+            }
+            index = out.index - 1;
+            if (index < 0)
+                AfxMessageBox(u"You must specify a target language pronoun.");
+        }
+        CString pronounFeatures;
+        for (;;) {
+            CWordFeaturesDlg picker(this);
+            picker.Category = 7;
+            picker.Mode = 19;
+            picker.Document = Document;
+            if (picker.DoModal() != IDOK) {
+                restore();
+                return;
+            }
+            pronounFeatures = picker.FeatureText;
+            if (pronounFeatures.SpanIncluding(u",") != pronounFeatures)
+                break;
+            AfxMessageBox(u"You must specify the Group and Type features for this new pronoun.");
+        }
+        OutputSourceWords[p].Empty();
+        CopiedFeatures[p].Empty();
+        OutputFeatures[p] = u"p-" + pronounFeatures;
+        // The pronoun is named by its EntryID, as every other target word.
+        OutputTargetWords[p] = GetTargetWordText(u"p-", index);
+        OutputLink(p) = -1;
+    } else if (c == 7) {
+        for (int i = 0; i < OutputCount; ++i) {
+            if (GetCategoryOfFeatures(OutputFeatures[i]) != 7)
+                continue;
+            OutputSourceWords[i].Empty();
+            CopiedFeatures[i].Empty();
+            OutputFeatures[i] = u"N-";
+            OutputTargetWords[i] = u"-1";
+            OutputLink(i) = -1;
+        }
+    }
+    RefreshOutputGrid();
 }

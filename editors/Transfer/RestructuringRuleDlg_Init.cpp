@@ -9,8 +9,15 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(1328, &CRestructuringRuleDlg::OnOutputStructure)
     ON_NOTIFY(UDN_DELTAPOS, 1522, &CRestructuringRuleDlg::OnPairSpin)
     ON_BN_CLICKED(1288, &CRestructuringRuleDlg::OnReferences)
+    ON_CBN_SELCHANGE(1293, &CRestructuringRuleDlg::OnCategoryChange)
     ON_BN_CLICKED(1260, &CRestructuringRuleDlg::OnCopyThisStructure)
     ON_BN_CLICKED(1716, &CRestructuringRuleDlg::OnDeleteThisStructure)
+    ON_BN_CLICKED(1617, &CRestructuringRuleDlg::OnMoveThisStructure)
+    ON_BN_CLICKED(IDC_RULE_STATUS, &CRestructuringRuleDlg::OnStatusClicked)
+    ON_BN_CLICKED(1075, &CRestructuringRuleDlg::OnUnnecessary)
+    ON_BN_CLICKED(1283, &CRestructuringRuleDlg::OnBlock)
+    ON_BN_CLICKED(1433, &CRestructuringRuleDlg::OnSameNominal)
+    ON_BN_CLICKED(1434, &CRestructuringRuleDlg::OnDifferentNominal)
     ON_BN_CLICKED(1141, &CRestructuringRuleDlg::OnMainProposition)
     ON_BN_CLICKED(1318, &CRestructuringRuleDlg::OnSubordinateProposition)
     ON_BN_CLICKED(1284, &CRestructuringRuleDlg::OnObjectPhrase)
@@ -23,6 +30,14 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(1255, &CRestructuringRuleDlg::OnCopy)
     ON_BN_CLICKED(1256, &CRestructuringRuleDlg::OnMove)
     ON_BN_CLICKED(1026, &CRestructuringRuleDlg::OnDelete)
+    ON_BN_CLICKED(1027, &CRestructuringRuleDlg::OnCopyFeatures)
+    ON_BN_CLICKED(1618, &CRestructuringRuleDlg::OnSetNominalIndices)
+    ON_BN_CLICKED(1023, &CRestructuringRuleDlg::OnFeatures)
+    ON_BN_CLICKED(1323, &CRestructuringRuleDlg::OnAddWord)
+    ON_BN_CLICKED(1331, &CRestructuringRuleDlg::OnAddWords)
+    ON_BN_CLICKED(1421, &CRestructuringRuleDlg::OnReplacePronounWithNoun)
+    ON_BN_CLICKED(1258, &CRestructuringRuleDlg::OnNewTranslation)
+    ON_BN_CLICKED(1261, &CRestructuringRuleDlg::OnComplexConcept)
     ON_BN_CLICKED(1499, &CRestructuringRuleDlg::OnIgnorePhrasalEmbedding)
     ON_BN_CLICKED(1500, &CRestructuringRuleDlg::OnIgnoreClausalEmbedding)
     ON_BN_CLICKED(1616, &CRestructuringRuleDlg::OnContinueSearching)
@@ -60,6 +75,14 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(1889, RuleKind == 5);
     show(1075, RuleKind == 6);
     show(1262, RuleKind == 6);
+    show(1261, RuleKind == 5);
+    show(1263, RuleKind == 11);
+    show(1717, RuleKind == 0 || RuleKind == 6 || RuleKind == 7 || RuleKind >= 9);
+    if (RuleKind != 6)
+        SetDlgItemText(1717, u"Generate a Verse");
+    // No kind shows these; the trigger list still names the trigger concept.
+    for (int id : {1142, 1332, 1146})
+        show(id, false);
     const bool block = RuleKind == 8 || (RuleKind == 3 && LibraryEditable && GroupName.Left(7) == u"Complex");
     show(IDC_RULE_REFERENCES, block);
     show(IDC_RULE_TOPICS, !block);
@@ -67,8 +90,8 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(IDC_RULE_STATUS_GROUP, true);
     show(IDC_RULE_STATUS, true);
     // The commands not built yet stay off rather than do nothing when pressed.
-    for (int id : {1257, 1330, 1499, 1500, 1283, 1142, 1332, 1146, 1262, 1263, 1717, 1261, 1259, 1023, 1323, 1331,
-             1027, 1258, 1618, 1260, 1617, 1433, 1434, 1421})
+    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1262, 1263, 1717, 1259,
+             1258, 1260})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
     if (RuleKind == 2)
@@ -87,7 +110,18 @@ void CRestructuringRuleDlg::FillCategoryCombo()
         combo->AddString(semantic ? Document->GetCategoryLabel(c) : TransferCategoryName(c));
     CategoryIndex = SyntacticCategory <= 8 ? SyntacticCategory - 1 : SyntacticCategory - 93;
     combo->SetCurSel(CategoryIndex);
-    combo->EnableWindow(FALSE);
+}
+
+void CRestructuringRuleDlg::OnCategoryChange()
+{
+    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(1293));
+    CategoryIndex = combo ? combo->GetCurSel() : -1;
+    if (CategoryIndex < 0)
+        return;
+    SyntacticCategory = CategoryIndex + 1 > 8 ? CategoryIndex + 93 : CategoryIndex + 1;
+    // The trigger concept was one of the old category's.
+    TriggerListFromVerses = FALSE;
+    TriggerWordIndex = 0;
 }
 
 BOOL CRestructuringRuleDlg::OnInitDialog()
@@ -111,6 +145,17 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
         GroupName = Document->GetRuleGroupName(kind.ruleType, 1, GroupNumber, !kind.sourceSide, LanguageName);
     ApplyKindControls();
     FillCategoryCombo();
+    ToolTip = std::make_unique<CToolTipCtrl>();
+    if (ToolTip->Create(this)) {
+        ToolTip->AddTool(GetDlgItem(1323),
+            u"In the input structure, this button lets you add a concept to another concept that is already in the "
+            u"input structure.  In the output structure, this button lets you setup a table of target words that will "
+            u"be used to translate each concept.");
+        ToolTip->AddTool(GetDlgItem(1331),
+            u"This button lets you add multiple concepts to a concept that is already in the input structure.  In the "
+            u"output structure, this button can't be used.");
+        ToolTip->Activate(TRUE);
+    }
     ResetOperationButtons();
     if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522))) {
         spin->SetRange(1, 99);
@@ -119,6 +164,13 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     if (RuleNumber > 0 && RuleKind != 2) {
         ShowPair(0);
         EditingOutput = 1;
+        // A stored rule opens on its output: copying on, the input's aids off.
+        for (int id : {1255, 1027, 1260, 1617, 1258})
+            if (CWnd* w = GetDlgItem(id))
+                w->EnableWindow(TRUE);
+        for (int id : {1433, 1434})
+            if (CWnd* w = GetDlgItem(id))
+                w->EnableWindow(FALSE);
         SetDlgItemText(1521, u"1/" + CountStructurePairs());
     } else {
         InitNewRule();
@@ -160,6 +212,10 @@ void CRestructuringRuleDlg::LoadStoredRule()
     ImportFinalSentence = previous ? 1 : 0;
     if (RuleKind == 6)
         Unnecessary = Document->IsThetaGridRuleUnnecessary(RuleRow) ? TRUE : FALSE;
+    // The trigger concept is named by its place in the category's concepts,
+    // so that saving again writes it back.
+    TriggerListFromVerses = FALSE;
+    TriggerWordIndex = SyntacticCategory < 9 ? FindSourceConcept(SyntacticCategory, trigger) + 1 : 0;
     SplitStructures(inputs, outputs);
     SplitPairComments(comments, fonts);
     SplitNominalIndices(ssds);
@@ -172,14 +228,17 @@ void CRestructuringRuleDlg::InitNewRule()
     Status = 1;
     EditingOutput = 0;
     TriggerWordIndex = 0;
+    TriggerListFromVerses = SyntacticCategory < 9;
     Unnecessary = FALSE;
     ReplacePronounWithNoun = DifferentNominal = SameNominal = FALSE;
     RuleRow = -1;
     CurrentPair = 0;
     StartEmptyInputStructure();
     SetDlgItemText(1521, u"1/1");
-    if (CWnd* w = GetDlgItem(1826))
-        w->EnableWindow(FALSE);
+    // Copying belongs to the output, which a new rule has not started yet.
+    for (int id : {1826, 1255, 1027})
+        if (CWnd* w = GetDlgItem(id))
+            w->EnableWindow(FALSE);
 }
 
 void CRestructuringRuleDlg::TakeHandOver()
@@ -223,6 +282,11 @@ void CRestructuringRuleDlg::TakeHandOver()
         ClearOutputEntries();
         EditingOutput = 0;
     }
+    const CString trigger = hash < 0 ? CString() : SetupText.Left(hash);
+    if (!trigger.IsEmpty() && slot == 0) {
+        TriggerListFromVerses = FALSE;
+        TriggerWordIndex = FindSourceConcept(SyntacticCategory, trigger) + 1;
+    }
     CString counter;
     counter.Format(u"%d/%d", slot + 1, slot + 1);
     SetDlgItemText(1521, counter);
@@ -231,6 +295,13 @@ void CRestructuringRuleDlg::TakeHandOver()
     CurrentComment = CommentText;
     CommentBox.SetTextEx(CommentText, 1200, ST_DEFAULT);
     FormatLeadingSpaces(CommentBox);
+}
+
+BOOL CRestructuringRuleDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (ToolTip && ToolTip->GetSafeHwnd())
+        ToolTip->RelayEvent(pMsg);
+    return RuleEditorFrame::PreTranslateMessage(pMsg);
 }
 
 void CRestructuringRuleDlg::OnOK()

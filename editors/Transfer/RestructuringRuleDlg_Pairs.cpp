@@ -2,6 +2,9 @@
 // switches pairs, and copying or deleting the shown pair.
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
+#include "docshared/ReferenceUtils.h"
+#include "document/QM1Doc.h"
+
 namespace {
 
 void EnableControl(CWnd& dialog, int id, BOOL on)
@@ -49,6 +52,15 @@ void CRestructuringRuleDlg::OnInputStructure()
     DecodeInputStructure();
     SetCaption(1255, u"Copy");
     EnableControl(*this, 1255, FALSE);
+    if (HeldPair.IsEmpty()) {
+        SetCaption(1617, u"Move this Structure");
+        EnableControl(*this, 1617, FALSE);
+    }
+    SetCaption(1027, u"Copy Features");
+    EnableControl(*this, 1027, FALSE);
+    EnableControl(*this, 1258, FALSE);
+    EnableControl(*this, 1433, TRUE);
+    EnableControl(*this, 1434, TRUE);
     EnableControl(*this, 1260, FALSE);
     UpdateImportFinalSentence();
     ResetOperationButtons();
@@ -81,7 +93,12 @@ void CRestructuringRuleDlg::OnOutputStructure()
     DecodeOutputStructure();
     ResetOperationButtons();
     EnableControl(*this, 1255, TRUE);
+    EnableControl(*this, 1027, TRUE);
     EnableControl(*this, 1260, TRUE);
+    EnableControl(*this, 1617, TRUE);
+    EnableControl(*this, 1258, TRUE);
+    EnableControl(*this, 1433, FALSE);
+    EnableControl(*this, 1434, FALSE);
     if (GetSafeHwnd())
         UpdateData(FALSE);
 }
@@ -108,6 +125,8 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
     ResetOperationButtons();
     SelectedEntry = -1;
     EnableControl(*this, 1255, EditingOutput == 1);
+    EnableControl(*this, 1027, EditingOutput == 1);
+    EnableControl(*this, 1258, EditingOutput == 1);
     EnableControl(*this, 1260, EditingOutput == 1);
     UpdateImportFinalSentence();
     if (!GetSafeHwnd())
@@ -188,4 +207,177 @@ void CRestructuringRuleDlg::OnDeleteThisStructure()
     ShowPair(shown);
     ShowComment();
     SwitchToPair(shown);
+}
+
+// ---- Frame options -------------------------------------------------------------------
+
+void CRestructuringRuleDlg::OnStatusClicked()
+{
+    UpdateData(TRUE);
+    if (RuleKind == 6 && Unnecessary && Status) {
+        Unnecessary = FALSE;
+        UpdateData(FALSE);
+    }
+    StatusTouched = 1;
+}
+
+void CRestructuringRuleDlg::OnUnnecessary()
+{
+    UpdateData(TRUE);
+    if (RuleKind == 6 && Unnecessary && Status) {
+        if (AfxMessageBox(u"Checking this rule as unnecessary will also set the rule's status to Off.  Do you want "
+                          u"this rule's Status to be Off?",
+                MB_YESNO) == IDYES)
+            Status = 0;
+        else
+            Unnecessary = FALSE;
+    }
+    UpdateData(FALSE);
+}
+
+void CRestructuringRuleDlg::OnBlock()
+{
+    // Blocking is written at once to the stored rule: a rule not saved yet has none.
+    if (!Document || RuleNumber <= 0 || RuleRow < 0) {
+        AfxMessageBox(u"Please save this rule before you block it at a reference.");
+        return;
+    }
+    int book = 0, chapter = 0, verse = 0;
+    Document->GetDevelopmentReference(&book, &chapter, &verse, SourceTextType);
+    const CString text = CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, Document);
+    CString item;
+    item.Format(u"^%d,%d,%d,%d^", SourceTextType, book, chapter, verse);
+    const bool projectSide = RuleKind == 8;
+    CString stored = Document->GetRuleReferences(projectSide ? 15 : 10, SyntacticCategory, GroupName, RuleNumber,
+        projectSide);
+    if (projectSide && stored.Find(u'|') >= 0)
+        stored = stored.Left(stored.Find(u'|'));
+    const bool blocked = (u"^" + stored).Find(item) >= 0;
+    const CString question = blocked
+        ? u"Are you sure that you want to remove the current reference, " + text +
+            u", from the list of references where this rule is blocked?"
+        : u"Are you sure that you want to add the current reference, " + text +
+            u", to the list of references where this rule is blocked?";
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
+    Document->SetRuleReferences(projectSide ? 15 : 10, SyntacticCategory, GroupName, RuleNumber, book, chapter, verse,
+        0, projectSide);
+}
+
+void CRestructuringRuleDlg::OnSameNominal() { ChooseNominal(TRUE); }
+void CRestructuringRuleDlg::OnDifferentNominal() { ChooseNominal(FALSE); }
+
+void CRestructuringRuleDlg::ChooseNominal(BOOL same)
+{
+    UpdateData(TRUE);
+    BOOL& chosen = same ? SameNominal : DifferentNominal;
+    BOOL& other = same ? DifferentNominal : SameNominal;
+    if (chosen) {
+        // The template replaces what was built: only when the person says so.
+        const bool built = InputCount > 2 || OutputCount > 0;
+        if (built && AfxMessageBox(u"This option replaces the structure that you have built with two noun phrases "
+                                   u"in a main clause.  Do you want to replace it?",
+                         MB_YESNO) != IDYES) {
+            chosen = FALSE;
+            UpdateData(FALSE);
+            return;
+        }
+        other = FALSE;
+        SetNominalTemplate();
+        EnableControl(*this, 1499, TRUE);
+        if (RuleKind == 7)
+            EnableControl(*this, 1500, TRUE);
+    } else {
+        EnableControl(*this, 1499, FALSE);
+        if (RuleKind == 7)
+            EnableControl(*this, 1500, FALSE);
+    }
+    IgnorePhrasalEmbedding = IgnoreClausalEmbedding = ImportFinalSentence = FALSE;
+    for (CString* flags : {&IgnorePhrasalFlags, &IgnoreClausalFlags, &ApplyPSRsFlags})
+        SetPairFlag(*flags, CurrentPair, FALSE);
+    UpdateData(FALSE);
+}
+
+// ---- Move this Structure --------------------------------------------------------------
+
+void CRestructuringRuleDlg::OnMoveThisStructure()
+{
+    const bool holding = !HeldPair.IsEmpty();
+    // Only taking a pair out needs another pair; a held pair can always go back.
+    if (!holding && CurrentPair == 0 && InputStructures[1].IsEmpty()) {
+        AfxMessageBox(u"This rule only has one structure, so you can't move it.");
+        return;
+    }
+    if (!holding && EditingOutput == 0) {
+        AfxMessageBox(u"Before you move this structure, please complete the output structure.");
+        return;
+    }
+    if (GetSafeHwnd()) {
+        UpdateData(TRUE);
+        CommentBox.GetText(CommentText, 1200);
+        CommentFonts = EncodeRichEditFonts(CommentBox);
+    } else {
+        CommentText = CurrentComment;
+    }
+    auto lists = [this] {
+        return std::array<std::vector<CString>*, 5>{
+            &InputStructures, &OutputStructures, &StructureComments, &StructureCommentFonts, &NominalIndices};
+    };
+    std::array<CString*, 4> flags = {&ContinueSearchingFlags, &IgnorePhrasalFlags, &IgnoreClausalFlags, &ApplyPSRsFlags};
+    if (!holding) {
+        StorePair();
+        for (int f = 0; f < 5; ++f)
+            m_heldPairTexts[static_cast<size_t>(f)] = (*lists()[static_cast<size_t>(f)])[static_cast<size_t>(CurrentPair)];
+        for (int f = 0; f < 4; ++f)
+            m_heldPairFlags[static_cast<size_t>(f)] = PairFlag(*flags[static_cast<size_t>(f)], CurrentPair);
+        for (int k = CurrentPair; k < 98; ++k)
+            for (auto* list : lists())
+                (*list)[static_cast<size_t>(k)] = (*list)[static_cast<size_t>(k + 1)];
+        for (auto* list : lists())
+            (*list)[98].Empty();
+        for (CString* f : flags)
+            *f = WithoutDigit(*f, CurrentPair);
+        // The packed form the button shows is held; the fields are kept apart,
+        // so a comment holding the separator comes back whole.
+        HeldPair = m_heldPairTexts[0] + u",!," + m_heldPairTexts[1] + u",!," + m_heldPairTexts[2] + u",!," +
+            m_heldPairTexts[3] + u",!," + m_heldPairTexts[4] + u",!," + (m_heldPairFlags[3] ? u"1" : u"0") +
+            (m_heldPairFlags[0] ? u"1" : u"0") + (SameNominal ? u"1" : DifferentNominal ? u"2" : u"0") +
+            (m_heldPairFlags[1] ? u"1" : u"0") + (m_heldPairFlags[2] ? u"1" : u"0");
+        SetCaption(1617, u"Insert this Structure");
+    } else {
+        StorePair();
+        for (int k = 98; k > CurrentPair; --k)
+            for (auto* list : lists())
+                (*list)[static_cast<size_t>(k)] = (*list)[static_cast<size_t>(k - 1)];
+        for (int f = 0; f < 5; ++f)
+            (*lists()[static_cast<size_t>(f)])[static_cast<size_t>(CurrentPair)] = m_heldPairTexts[static_cast<size_t>(f)];
+        for (int f = 0; f < 4; ++f) {
+            CString& digits = *flags[static_cast<size_t>(f)];
+            while (digits.GetLength() < CurrentPair)
+                digits += u'0';
+            digits = (digits.Left(CurrentPair) + (m_heldPairFlags[static_cast<size_t>(f)] ? u"1" : u"0") +
+                digits.Mid(CurrentPair)).Left(99);
+        }
+        HeldPair.Empty();
+        SetCaption(1617, u"Move this Structure");
+    }
+    int complete = 0;
+    for (int k = 0; k < TransferPairSlots; ++k)
+        if (!InputStructures[k].IsEmpty() && !OutputStructures[k].IsEmpty())
+            ++complete;
+    if (complete == CurrentPair && CurrentPair > 0)
+        --CurrentPair;
+    ShowPair(CurrentPair);
+    ShowComment();
+    EditingOutput = OutputCount > 0 ? 1 : 0;
+    ResetOperationButtons();
+    SelectedEntry = -1;
+    if (GetSafeHwnd()) {
+        CString counter;
+        counter.Format(u"%d/%s", CurrentPair + 1, CountStructurePairs().GetString());
+        SetDlgItemText(1521, counter);
+        if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522)))
+            spin->SetPos(CurrentPair + 1);
+        UpdateData(FALSE);
+    }
 }

@@ -81,6 +81,11 @@ int CRestructuringRuleDlg::SaveRule()
         AfxMessageBox(u"You must specify the output structure for this rule.");
         return 0;
     }
+    // A pair taken out by Move this Structure would be lost with the save.
+    if (!HeldPair.IsEmpty()) {
+        AfxMessageBox(u"Please insert the structure that you moved (Insert this Structure) before you save this rule.");
+        return 0;
+    }
     if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics && (RuleKind == 0 || RuleKind == 1)) {
         CPromptDlg prompt(this);
         prompt.m_nMode = 1;
@@ -94,8 +99,20 @@ int CRestructuringRuleDlg::SaveRule()
     // The current pair into its slots.
     StorePair();
 
-    const CString name = TransferCategoryName(SyntacticCategory);
     const int firstPair = CurrentPair;
+    // "-*-" ends each pair's comment in the stored field: one typed into a
+    // comment would split it and shift the comments after it.
+    for (int k = 0; k < TransferPairSlots; ++k) {
+        if (StructureComments[k].Find(u"-*-") < 0 && StructureCommentFonts[k].Find(u"-*-") < 0)
+            continue;
+        CString refusal;
+        refusal.Format(u"The comment of structure %d contains \"-*-\", which this rule's comments may not contain.  "
+                       u"Please change it.",
+            k + 1);
+        AfxMessageBox(refusal);
+        return 0;
+    }
+    const CString name = TransferCategoryName(SyntacticCategory);
     for (int k = 0; k < TransferPairSlots; ++k) {
         if (InputStructures[k].IsEmpty())
             continue;
@@ -188,14 +205,20 @@ int CRestructuringRuleDlg::SaveRule()
             GrammarTopics, RuleKind, TRUE);
         failureSaid = shown.Shown > 0;
         written = !failureSaid;
+        int category = 0, status = 0, lang = 0, previous = 0;
+        CString s[14];
+        auto rowOf = [&](int n) {
+            return Document->LoadStructureRule(GroupName, n, &category, &s[0], &s[1], &s[2], &s[3], &lang, &s[4],
+                &s[5], &s[6], &status, &s[7], &s[8], &s[9], &s[10], &previous, &s[11], &s[12], &s[13], RuleKind,
+                LanguageName);
+        };
+        // A row that was not there any more is written nowhere: not a save.
+        if (written && before >= 0 && RuleNumber > 0 && rowOf(RuleNumber) != before)
+            written = FALSE;
         if (written && before == -1) {
             // The new row is the group's last rule: a later save rewrites it, never adds another.
-            int category = 0, status = 0, lang = 0, previous = 0;
-            CString s[14];
             for (int n = 1;; ++n) {
-                const int row = Document->LoadStructureRule(GroupName, n, &category, &s[0], &s[1], &s[2], &s[3], &lang,
-                    &s[4], &s[5], &s[6], &status, &s[7], &s[8], &s[9], &s[10], &previous, &s[11], &s[12], &s[13],
-                    RuleKind, LanguageName);
+                const int row = rowOf(n);
                 if (row < 0)
                     break;
                 RuleRow = row;

@@ -1,5 +1,6 @@
 #include "editors/Transfer/TransferRuleWindow.h"
 
+#include "editors/Transfer/RelativeClauseDlg.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
 CTransferRuleWindow::CTransferRuleWindow() = default;
@@ -44,7 +45,10 @@ BOOL CTransferRuleWindow::Create(CWnd* owner)
     RegisterTransferRuleTemplates();
     m_dialog = std::make_unique<CRestructuringRuleDlg>(In.kind, owner, TRUE);
     SetUp(*m_dialog);
-    return m_dialog->Create();
+    if (!m_dialog->Create())
+        return FALSE;
+    m_dialog->ShowWindow(SW_SHOW);
+    return TRUE;
 }
 
 INT_PTR CTransferRuleWindow::DoModal(CWnd* parent)
@@ -71,4 +75,5 @@ void RegisterTransferRuleEditors()
     RegisterTransferRuleTemplates();
     CWindowOpeners::Register(OpenerWindow::RestructuringRule,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CTransferRuleWindow>()); });
+    RegisterRelativeClauseSheet();
 }

@@ -3,7 +3,10 @@
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
+#include "generator/ExecuteRules.h"
 #include "platform/testing.h"
+#include "tests/generator/RecordingCallbacks.h"
+#include "tests/generator/VerseFixture.h"
 #include "tests/generator/CategoryNamesFixture.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
@@ -196,6 +199,144 @@ TEST_F(TransferRuleEditor, TheWindowOpensThroughTheOpenerTableSavesAndReopensThe
     EXPECT_EQ(Rows(u"OutputStructures"), stored);
     EXPECT_TRUE(script.MessageTexts().empty());
     CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleEditor, TheGeneratorAppliesTheSavedRuleToAVerse)
+{
+    CTestScript script;
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    // The verb is deleted by the output structure.
+    editor.SelectedEntry = 2;
+    editor.DeleteOutputEntry();
+    ASSERT_EQ(editor.OutputTargetWords[2], u"Delete");
+    ASSERT_EQ(editor.SaveRule(), 1);
+
+    BOOL found = FALSE;
+    const CString text = doc.FormatLoadedRule(10, 1, u"Noun Rules", 1, found);
+    ASSERT_TRUE(found);
+    CExecuteRules engine;
+    CRecordingCallbacks window;
+    engine.Document = &doc;
+    engine.Window = &window;
+    LoadVerse(doc, engine, {{u"{", u"C-D"}, {u"dog", u"N-1AbDM"}, {u"run", u"V-1APx"}, {u"}"}});
+    AimAtRule(engine, 10, 1, u"Noun Rules", 1, 1);
+    engine.ApplyRuleAtPosition(text);
+    EXPECT_TRUE(engine.RuleApplied);
+    std::vector<CString> words;
+    for (int i = 0; i < 4 && !doc.TranslationSourceWords[i].IsEmpty(); ++i)
+        words.push_back(doc.TranslationSourceWords[i]);
+    EXPECT_EQ(words, (std::vector<CString>{u"{", u"dog", u"}"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleEditor, ASaveThatWritesNothingSaysSoAndLeavesTheEditorOpen)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    ASSERT_EQ(editor.SaveRule(), 1);
+    // The row went while the editor was open.
+    TreeAndRows::Execute(database, u"DELETE FROM Rules_Transfer");
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(editor.SaveRule(), 0);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The rule was not saved.  Please correct the problem and "
+                                                         u"press OK again, or press Cancel."});
+    EXPECT_EQ(editor.InputCount, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleEditor, AStoredTriggerWordIsWrittenBackWhenTheRuleIsSavedAgain)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    // Two senses of "man": the trigger is the second.
+    doc.SourceConceptNames[1].SetSize(3);
+    doc.SourceConceptNames[1].SetAt(0, u"house");
+    doc.SourceConceptNames[1].SetAt(1, u"man");
+    doc.SourceConceptNames[1].SetAt(2, u"man");
+    const CString input = u"{~|c-\r\nBman~|N-\r\n}~|\r\n";
+    doc.SaveStructureRule(-1, u"Noun Rules", 1, u"  Men", u"Bman,", input + u"-*-",
+        u"{~|c-^~|-1~|0\r\nBman~|N-^~|~|0\r\n}~|^~|-1~|0\r\n-*-", 0, u"-*-", u"  -*-", u"-*-", 1, u"", u"",
+        CString(u'0', 99), CString(u'0', 99), 0, CString(u'0', 99), CString(u'0', 99), u"", 0, TRUE);
+    RegisterTransferRuleEditors();
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [](CDialog& dlg) {
+        EXPECT_EQ(static_cast<CRestructuringRuleDlg&>(dlg).TriggerWordIndex, 3);
+        CTestScript::Click(dlg, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = &doc;
+    in.ruleType = 10;
+    in.category = 1;
+    in.group = 1;
+    in.rule = 1;
+    OpenerResults out;
+    ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr), IDOK);
+    CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+    EXPECT_EQ(Rows(u"TriggerWord"), std::vector<CString>{u"Bman,"});
+    EXPECT_EQ(Rows(u"SourceLanguage"), std::vector<CString>{u"2"});
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleEditor, AVersesTriggerWordHandedOverWithItsStructureIsTheRulesTrigger)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    doc.SourceConceptNames[1].SetSize(2);
+    doc.SourceConceptNames[1].SetAt(0, u"man");
+    doc.SourceConceptNames[1].SetAt(1, u"man");
+    RegisterTransferRuleEditors();
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [](CDialog& dlg) {
+        auto& editor = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(editor.TriggerWordIndex, 2);
+        EXPECT_EQ(editor.EditingOutput, 1);
+        editor.NameBox.SetTextEx(u"  From the verse", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = &doc;
+    in.ruleType = 10;
+    in.category = 1;
+    in.group = 1;
+    // As the development view builds it from the constituents a person selected.
+    in.inputStructure = u"Bman#{~|c-\r\nBman~|N-\r\n}~|\r\n";
+    OpenerResults out;
+    ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr), IDOK);
+    CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+    EXPECT_EQ(Rows(u"TriggerWord"), std::vector<CString>{u"Bman,"});
+    EXPECT_EQ(Rows(u"InputStructures"), std::vector<CString>{u"{~|c-\r\nBman~|N-\r\n}~|\r\n-*-"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleEditor, ACommentHoldingThePairSeparatorIsRefused)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    editor.CurrentComment = u"  before -*- after";
+    EXPECT_EQ(editor.SaveRule(), 0);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The comment of structure 1 contains \"-*-\", which this "
+                                                         u"rule's comments may not contain.  Please change it."});
+    EXPECT_TRUE(Rows(u"ID").empty());
 }
 
 }  // namespace

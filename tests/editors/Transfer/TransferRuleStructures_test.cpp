@@ -230,3 +230,141 @@ TEST(TransferRuleStructures, CategoryPrefixesAndPairFlagsBeyondTheirEnd)
 }
 
 }  // namespace
+
+namespace {
+
+// An editor on the output structure of a two-clause rule, as the Output
+// Structure radio starts it.
+void TwoClauses(CRestructuringRuleDlg& editor)
+{
+    editor.SyntacticCategory = 1;
+    editor.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n[~|c-\r\n.~|V-\r\n]~|\r\n";
+    editor.DecodeInputStructure();
+    editor.OnOutputStructure();
+    ASSERT_EQ(editor.EditingOutput, 1);
+}
+
+std::vector<CString> OutputWords(const CRestructuringRuleDlg& editor)
+{
+    return std::vector<CString>(editor.OutputSourceWords.begin(), editor.OutputSourceWords.begin() + editor.OutputCount);
+}
+
+TEST(TransferRuleOutput, AMainClauseCopiesItselfOnlyAndCopiesPastedApartAreDeletedApart)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    TwoClauses(editor);
+    editor.PendingOperation = 18;  // Copy
+    editor.ClickOutputEntry(0, TRUE);
+    editor.ClickOutputEntry(5, FALSE);  // after the subordinate clause
+    EXPECT_EQ(OutputWords(editor), (std::vector<CString>{u"{", u".", u"}", u"[", u".", u"]", u"Copy0", u"CopyPhrase1",
+                                       u"CopyPhrase2"}));
+    // The noun pasted twice, one copy right behind the other.
+    editor.ClickOutputEntry(1, TRUE);
+    editor.ClickOutputEntry(8, FALSE);
+    editor.ClickOutputEntry(1, TRUE);
+    editor.ClickOutputEntry(9, FALSE);
+    ASSERT_EQ(editor.OutputCount, 11);
+    editor.PendingOperation = 26;  // Delete
+    editor.ClickOutputEntry(9, TRUE);
+    EXPECT_EQ(OutputWords(editor), (std::vector<CString>{u"{", u".", u"}", u"[", u".", u"]", u"Copy0", u"CopyPhrase1",
+                                       u"CopyPhrase2", u"Copy1"}));
+    // The pasted clause goes with its own entries only.
+    editor.ClickOutputEntry(6, TRUE);
+    EXPECT_EQ(OutputWords(editor), (std::vector<CString>{u"{", u".", u"}", u"[", u".", u"]", u"Copy1"}));
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST(TransferRuleOutput, AConstituentIsNotPastedIntoItself)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    TwoClauses(editor);
+    editor.PendingOperation = 18;
+    editor.ClickOutputEntry(3, TRUE);
+    editor.ClickOutputEntry(4, TRUE);
+    EXPECT_EQ(editor.OutputCount, 6);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"You cannot paste a constituent inside itself.  Please "
+                                                          u"click outside the constituent that you are copying."});
+}
+
+TEST(TransferRuleOutput, AFullStructureTakesNoMoreEntries)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    TwoClauses(editor);
+    // 248 more words fill the output to its 250 entries.
+    editor.PendingOperation = 18;
+    for (int i = 0; editor.OutputCount < 250; ++i) {
+        editor.ClickOutputEntry(1, TRUE);
+        editor.ClickOutputEntry(2, TRUE);
+    }
+    editor.ClickOutputEntry(1, TRUE);
+    editor.ClickOutputEntry(2, TRUE);
+    EXPECT_EQ(editor.OutputCount, 250);
+    editor.PendingOperation = 3;  // a subordinate clause boundary
+    editor.ClickOutputEntry(0, FALSE);
+    EXPECT_EQ(editor.OutputCount, 250);
+    const CString full = u"A structure can hold at most 250 entries.  Please remove an entry before adding another.";
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{full, full}));
+}
+
+TEST(TransferRuleOutput, AnInputOnlyLastPairIsNotOverwrittenByACopy)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDYES);
+    script.AnswerMessageBox(IDOK);
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    TwoClauses(editor);
+    editor.InputStructures[98] = u"{~|c-\r\n}~|\r\n";
+    editor.OnCopyThisStructure();
+    EXPECT_EQ(editor.InputStructures[98], u"{~|c-\r\n}~|\r\n");
+    EXPECT_EQ(editor.CurrentPair, 0);
+    EXPECT_EQ(script.MessageTexts().back(),
+        u"This rule already has 99 structures.  Therefore you cannot copy this structure.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TransferRulePairs, AMovedPairGoesBackWholeAnywhereAndIsNeverSavedAway)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.RulesName = u"  Moving";
+    editor.GroupName = u"Noun Rules";
+    editor.SyntacticCategory = 1;
+    const char16_t* nouns[] = {u"Aman", u"Awoman"};
+    for (int k = 0; k < 2; ++k) {
+        editor.InputStructures[k] = CString(u"{~|c-\r\n") + nouns[k] + u"~|N-\r\n}~|\r\n";
+        editor.OutputStructures[k] = CString(u"{~|c-^~|-1~|0\r\n") + nouns[k] + u"~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    }
+    editor.StructureComments[1] = u"  a comment with ,!, inside";
+    CRestructuringRuleDlg::SetPairFlag(editor.ContinueSearchingFlags, 1, TRUE);
+    editor.ShowPair(1);
+    editor.EditingOutput = 1;
+    editor.CurrentComment = editor.CommentText;
+
+    // The second of two pairs taken out: the first shows.
+    editor.OnMoveThisStructure();
+    EXPECT_FALSE(editor.HeldPair.IsEmpty());
+    EXPECT_EQ(editor.CurrentPair, 0);
+    EXPECT_TRUE(editor.InputStructures[1].IsEmpty());
+    EXPECT_EQ(editor.SaveRule(), 0) << "a held pair is not saved away";
+    // Back in front of the first pair, with its comment and option.
+    editor.OnMoveThisStructure();
+    EXPECT_TRUE(editor.HeldPair.IsEmpty());
+    EXPECT_EQ(editor.InputStructures[0], u"{~|c-\r\nAwoman~|N-\r\n}~|\r\n");
+    EXPECT_EQ(editor.InputStructures[1], u"{~|c-\r\nAman~|N-\r\n}~|\r\n");
+    EXPECT_EQ(editor.StructureComments[0], u"  a comment with ,!, inside");
+    EXPECT_EQ(editor.ContinueSearchingFlags.Left(2), u"10");
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Please insert the structure that you moved (Insert this "
+                                                         u"Structure) before you save this rule."});
+}
+
+}  // namespace

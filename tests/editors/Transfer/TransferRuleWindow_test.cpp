@@ -3,6 +3,10 @@
 // and the generator reads what was stored.
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
+#include "docshared/SelectConceptsDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "editors/Transfer/SelectFeatureToCopyDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "generator/StructureParses.h"
 #include "platform/testing.h"
@@ -157,16 +161,16 @@ TEST_F(TransferRuleWindow, ARuleBuiltWithTheMouseIsStoredAsTheGeneratorReadsIt)
 TEST_F(TransferRuleWindow, ClicksThatBelongToTheOtherStructureAreRefused)
 {
     CTestScript script;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         script.AnswerMessageBox(IDOK);
     script.AnswerMessageBox(u"Warning:  If you go back and edit the input structure, your modifications to the output "
                             u"structure will have to be reentered.  Do you want to edit the input structure?",
         IDYES);
     script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
         auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
-        // Copy in the input; the output before it is chosen.
-        CTestScript::Click(dlg, 1255);
-        ClickEntry(e.InputGrid, 0, true);
+        // Copying is for the output only: off while the input is edited.
+        EXPECT_FALSE(dlg.GetDlgItem(1255)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.GetDlgItem(1027)->IsWindowEnabled());
         e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
         e.DecodeInputStructure();
         CTestScript::Click(dlg, 1328);
@@ -182,8 +186,7 @@ TEST_F(TransferRuleWindow, ClicksThatBelongToTheOtherStructureAreRefused)
     });
     EXPECT_EQ(Open(0), IDCANCEL);
     EXPECT_EQ(script.MessageTexts(),
-        (std::vector<CString>{u"This option only applies to the Output Structure.  Please click on the Output Structure.",
-            u"You may only tag constituents in the input structure as 'not present'.",
+        (std::vector<CString>{u"You may only tag constituents in the input structure as 'not present'.",
             u"Warning:  If you go back and edit the input structure, your modifications to the output structure will "
             u"have to be reentered.  Do you want to edit the input structure?",
             u"You can't delete the main clause boundaries."}));
@@ -234,6 +237,378 @@ TEST_F(TransferRuleWindow, PairsAreCopiedSwitchedAndDeletedWithTheirOwnOptions)
     ASSERT_EQ(Open(0), IDOK);
     EXPECT_EQ(Rows(u"ContinueExecution"), std::vector<CString>{u"1" + CString(u'0', 98)});
     EXPECT_EQ(script.MessageTexts().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, FeaturesChosenFromOneNounArePastedOntoAnother)
+{
+    TreeAndRows::Execute(database, u"DELETE FROM Features_Source");
+    for (const char16_t* name : {u"Number", u"Person"})
+        TreeAndRows::Execute(database, CString(u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, "
+                                               u"FeatureValues) VALUES (1, '") + name + u"', 'A/a|')");
+    CTestScript script;
+    script.OnDialogOnce(IDD_SELECT_FEATURE_TO_COPY, [](CDialog& dlg) {
+        auto& picker = static_cast<CSelectFeatureToCopyDlg&>(dlg);
+        picker.FeatureGrid.GetCells().GetItem(1, 0).SetValue(CDatatblValue(u"1"));
+        CTestScript::Click(dlg, IDOK);
+    });
+    script.AnswerMessageBox(IDOK);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1027);
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.PendingOperation, 23);
+        // A closing boundary takes no features; the operation stays.
+        ClickEntry(e.OutputGrid, 4, true);
+        EXPECT_EQ(e.PendingOperation, 23);
+        ClickEntry(e.OutputGrid, 3, true);
+        EXPECT_EQ(e.CopiedFeatures[3], u"1|Person,");
+        EXPECT_EQ(e.PendingOperation, 22);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"You cannot paste features to closing boundaries."});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
+{
+    struct Case {
+        int kind;
+        const char16_t* caption;
+        const char16_t* group;  // nullptr: the group of the rule type
+        std::vector<int> shown, hidden;
+    };
+    const Case cases[] = {
+        {0, u"Structural Adjustment Rule", u"Noun Rules", {1826}, {1889, 1075, 1262}},
+        {1, u"Text Preprocessor", u"Text Preprocessors", {}, {1826, 1075}},
+        {2, u"Complex Concept Expansion Rule", u"Complex Concept Expansion Rules", {}, {1826}},
+        {4, u"Semantic Representation Transfer Rule", u"No Group", {}, {1826}},
+        {5, u"Source Analysis Rule", nullptr, {1889}, {1826}},
+        {6, u"Theta Grid Adjustment Rule", nullptr, {1075, 1262}, {1826}},
+        {7, u"Pronoun and Switch Reference Identification Rule", nullptr, {1500}, {1826}},
+        {8, u"Complex Concept Insertion Rule", nullptr, {1283}, {1281, 1263, 1717, 1142}},
+        {9, u"Movement Rule", nullptr, {1500}, {1826}},
+        {10, u"Noun-Noun Relationship Restructuring Rule", u"Generic", {}, {1826}},
+        {11, u"Relative Clause Restructuring Rule", u"Generic", {1263, 1717}, {1826, 1261}},
+    };
+    // The source-side kinds read their groups from the ontology.
+    folder.CopyBuilt("Ontology.mdb");
+    std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CTestScript script;
+        script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+            auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+            CString caption;
+            dlg.GetWindowText(caption);
+            EXPECT_EQ(caption, c.caption);
+            if (c.group)
+                EXPECT_EQ(e.GroupName, c.group);
+            for (int id : c.shown)
+                EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
+            for (int id : c.hidden)
+                EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
+            EXPECT_EQ(e.InputCount, 2);
+            ASSERT_TRUE(e.ToolTip);
+            CString tip;
+            e.ToolTip->GetText(tip, dlg.GetDlgItem(1331));
+            EXPECT_EQ(tip, u"This button lets you add multiple concepts to a concept that is already in the input "
+                           u"structure.  In the output structure, this button can't be used.");
+            CString file;
+            file.Format(u"/../test-output/editors/transfer-rule-kind-%d.png", c.kind);
+            CTestScript::SaveScreenshot(dlg, CString::FromUtf8(ZARN_PROGRAM_DIR) + file);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(Open(0, c.kind), IDCANCEL);
+        EXPECT_TRUE(script.MessageTexts().empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, SameNominalAsksBeforeItReplacesABuiltStructure)
+{
+    const CString replace = u"This option replaces the structure that you have built with two noun phrases in a main "
+                            u"clause.  Do you want to replace it?";
+    CTestScript script;
+    script.AnswerMessageBox(replace, IDNO);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\nAman~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1433);
+        EXPECT_FALSE(e.SameNominal);
+        EXPECT_EQ(e.InputSourceWords[1], u"Aman");
+        script.AnswerMessageBox(replace, IDYES);
+        CTestScript::Click(dlg, 1433);
+        EXPECT_TRUE(e.SameNominal);
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount),
+            (std::vector<CString>{u"{", u"(", u".", u")", u"(", u".", u")", u"}"}));
+        // Different Nominal takes over (asking again) and clears Same Nominal.
+        CTestScript::Click(dlg, 1434);
+        EXPECT_FALSE(e.SameNominal);
+        EXPECT_TRUE(e.DifferentNominal);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts().size(), 3u);
+}
+
+TEST_F(TransferRuleWindow, BlockingNeedsASavedRule)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        CTestScript::Click(dlg, 1283);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0, 8), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Please save this rule before you block it at a reference."});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, ANounsNominalIndexIsStoredAndOpensTheEmbeddingOptions)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& picker) {
+        CTestScript::Select(picker, IDC_CATEGORY_LIST, 2);
+        CTestScript::Click(picker, IDOK);
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1618);
+        ClickEntry(e.InputGrid, 2, true);  // a verb: refused
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.NominalIndex(1), 2);
+        EXPECT_TRUE(dlg.GetDlgItem(1499)->IsWindowEnabled());
+        EXPECT_EQ(e.InputCellText(1).Right(1), u"j");
+        CTestScript::Click(dlg, 1328);
+        e.NameBox.SetTextEx(u"  Indexed", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    ASSERT_EQ(Open(0), IDOK);
+    EXPECT_EQ(Rows(u"SSDS"), std::vector<CString>{u"2-*-"});
+    EXPECT_EQ(script.MessageTexts(),
+        std::vector<CString>{u"You can only set indices for Nouns.  Please click on a Noun in the input structure."});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, ANewTranslationReplacesTheTargetOfAWordOnly)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    // The empty first item: the word's target word is deleted.
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.index = 0;
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1258);
+        ClickEntry(e.OutputGrid, 0, true);  // a clause: refused
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.OutputTargetWords[1], u"Delete Target Word");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    ASSERT_EQ(picker.Calls.size(), 1u);
+    EXPECT_EQ(picker.Calls[0].mode, 3);
+    EXPECT_EQ(picker.Calls[0].category, 1);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"You may only provide New Translations for words."});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, FeaturesOfAnInputWordGoToItsOutputToo)
+{
+    CTestScript script;
+    std::vector<int> modes;
+    script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+        modes.push_back(picker.Mode);
+        // The values as the picker hands them back after OK.
+        picker.FeatureText = modes.size() == 1 ? u"S,D," : u"P,D,";
+        picker.EndDialog(IDOK);
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1023);
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.InputFeatures[1], u"N-S,D,");
+        CTestScript::Click(dlg, 1328);
+        EXPECT_EQ(e.OutputFeatures[1], u"N-S,D,");
+        // In the output only the output entry changes.
+        CTestScript::Click(dlg, 1023);
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.OutputFeatures[1], u"N-P,D,");
+        EXPECT_EQ(e.InputFeatures[1], u"N-S,D,");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(modes, (std::vector<int>{19, 27}));
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, AddWordPutsAConceptIntoAWordsListAndTakesItOutAgain)
+{
+    doc.SourceConceptNames[1].SetSize(2);
+    doc.SourceConceptNames[1].SetAt(0, u"house");
+    doc.SourceConceptNames[1].SetAt(1, u"man");
+    CTestScript script;
+    std::vector<int> picks = {2, 1, 2};
+    size_t next = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        w.Out.index = picks[next++];
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1323);
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.InputSourceWords[1], u"Aman");
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.InputSourceWords[1], u"Aman,Ahouse");
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.InputSourceWords[1], u"Ahouse");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    ASSERT_EQ(picker.Calls.size(), 3u);
+    EXPECT_EQ(picker.Calls[0].mode, 4);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, AddWordsTakesTheConceptPickersListForAWordAndItsOutput)
+{
+    // The picker reads the ontology and the English Bible's verse, whose
+    // concepts this bare document does not hold: it says so six times.
+    folder.CopyBuilt("Ontology.mdb");
+    folder.CopyBuilt("Bible.mdb");
+    doc.CurrentSourceTextType = 4;
+    CTestScript script;
+    for (int n = 0; n < 7; ++n)
+        script.AnswerMessageBox(IDOK);
+    CString handed;
+    script.OnDialogOnce<CSelectConceptsDlg>([&](CSelectConceptsDlg& picker) {
+        handed = picker.StructureText;
+        picker.SelectedConcepts = u"Aman,Bwoman,";
+        picker.EndDialog(IDOK);
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n&.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1331);
+        ClickEntry(e.InputGrid, 0, true);  // a clause: refused
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(e.InputSourceWords[1], u"Aman,Bwoman");
+        EXPECT_EQ(e.OutputSourceWords[1], u"Aman,Bwoman");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(handed, u"{~|c-\r\n~|N-\r\n&.~|V-\r\n}~|\r\n");
+    ASSERT_FALSE(script.MessageTexts().empty());
+    EXPECT_EQ(script.MessageTexts().front(),
+        u"You can only add words to other words.  Please click on a word in the input structure.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, ReplacingANounWithAPronounCanBeLeftAndOtherwiseAsksForItsFeatures)
+{
+    CTestScript script;
+    script.AnswerMessageBox(u"You must specify a target language pronoun.", IDOK);
+    std::vector<int> answers = {IDOK, IDCANCEL, IDOK};
+    size_t next = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        // Nothing chosen, then the person leaves; later the first pronoun.
+        w.Out.index = next == 2 ? 1 : 0;
+        return answers[next++];
+    });
+    script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& features) {
+        features.FeatureText = u"G,T,";
+        features.EndDialog(IDOK);
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        ClickEntry(e.OutputGrid, 1, true);
+        CTestScript::Click(dlg, 1421);
+        EXPECT_EQ(e.OutputFeatures[1], u"N-") << "left: the noun stays";
+        EXPECT_EQ(e.OutputSourceWords[1], u".");
+        CTestScript::Click(dlg, 1421);
+        EXPECT_EQ(e.OutputFeatures[1], u"p-G,T,");
+        EXPECT_EQ(e.OutputLink(1), -1);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(picker.Calls.size(), 3u);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"You must specify a target language pronoun."});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransferRuleWindow, AnotherCategoryChosenInTheListIsTheRulesCategory)
+{
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(CTestScript::ComboEntries(dlg, 1293).size(), 13u);
+        CTestScript::Select(dlg, 1293, 1);  // the second: verbs
+        EXPECT_EQ(e.SyntacticCategory, 2);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        e.NameBox.SetTextEx(u"  A verb rule", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    ASSERT_EQ(Open(0), IDOK);
+    EXPECT_EQ(Rows(u"SyntacticCategory"), std::vector<CString>{u"2"});
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 }  // namespace

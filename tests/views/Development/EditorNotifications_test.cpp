@@ -229,13 +229,15 @@ TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
     EXPECT_EQ(relationships.Last->In.token, -1);
     EXPECT_EQ(relationships.Last->In.text, m_doc->CurrentLanguage);
 
-    // The relativization sheet is not built: a double-click says so, naming
-    // the window. The collocation rules ask for a word first; Cancel there
-    // opens nothing more.
+    // The relativization sheet opens. The collocation rules ask for a word
+    // first; Cancel there opens nothing more.
     CScriptedOpener picker(OpenerWindow::SelectTargetWord, IDCANCEL);
-    m_script.AnswerMessageBox(IDOK);
     DoubleClick(Child(Tree(), Transfer(), u"Relativization Structures, Strategies, and Hierarchy"));
+    ASSERT_TRUE(view->m_relativeClauseDlg);
+    EXPECT_TRUE(view->m_relativeClauseDlg->HasWindow());
+    EXPECT_EQ(view->m_lastToolWindow, 15);
+    view->m_relativeClauseDlg->DestroyWindow();
     DoubleClick(Child(Tree(), Transfer(), u"Collocation Correction Rules"));
-    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The Relative Clause window is not available yet."});
+    EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_EQ(picker.Calls.size(), 1u);
 }

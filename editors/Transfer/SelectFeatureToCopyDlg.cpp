@@ -1,0 +1,66 @@
+#include "editors/Transfer/SelectFeatureToCopyDlg.h"
+
+#include "document/QM1Doc.h"
+
+BEGIN_MESSAGE_MAP(CSelectFeatureToCopyDlg, CDialog)
+END_MESSAGE_MAP()
+
+CSelectFeatureToCopyDlg::CSelectFeatureToCopyDlg(CWnd* parent) : CDialog(IDD_SELECT_FEATURE_TO_COPY, parent)
+{
+    RegisterSelectFeatureToCopyTemplate();
+}
+
+void CSelectFeatureToCopyDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, 1032, FeatureGrid);
+}
+
+BOOL CSelectFeatureToCopyDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SelectedFeatures.Empty();
+    std::vector<CString> names;
+    if (Document) {
+        for (BOOL target : {FALSE, TRUE}) {
+            const int count = Document->GetFeatureCount(Category, target, CString());
+            for (int n = 1; n <= count; ++n) {
+                const CString name = Document->GetFeatureName(Category, n, target, CString());
+                if (name.Left(6) != u"Spare ")
+                    names.push_back(name);
+            }
+        }
+    }
+    FeatureGrid.GetRows().SetCount(static_cast<long>(names.size()));
+    for (size_t r = 0; r < names.size(); ++r)
+        FeatureGrid.GetCells().GetItem(static_cast<long>(r), 1).SetValue(CDatatblValue(names[r]));
+    if (names.size() < 13)
+        FeatureGrid.GetColumns().GetItem(1).SetWidth(254);
+    return TRUE;
+}
+
+void CSelectFeatureToCopyDlg::OnOK()
+{
+    const long rows = FeatureGrid.GetRows().GetCount();
+    for (long r = 0; r < rows; ++r) {
+        if (FeatureGrid.GetCells().GetItem(r, 0).GetValue().bstrVal != u"1")
+            continue;
+        const CString name = FeatureGrid.GetCells().GetItem(r, 1).GetValue().bstrVal;
+        // A source and a target feature of one name are copied by that name once.
+        if ((u"," + SelectedFeatures).Find(u"," + name + u",") < 0)
+            SelectedFeatures += name + u",";
+    }
+    CDialog::OnOK();
+}
+
+void RegisterSelectFeatureToCopyTemplate()
+{
+    static const DatatblDesign grid{.cols = 2, .headings = {u"", u"Feature Names"}, .widths = {24, 200}};
+    AfxRegisterTemplate({.id = IDD_SELECT_FEATURE_TO_COPY, .caption = u"Select Features to Copy", .cx = 200,
+        .cy = 200,
+        .controls = {
+            rc::Grid(1032, &grid, 7, 7, 186, 164),
+            rc::DefPushButton(u"OK", IDOK, 84, 179, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 143, 179, 50, 14),
+        }});
+}

@@ -1,0 +1,119 @@
+// The relative clause strategies sheet: its structures page reads and writes
+// the first six characters of the project's relativization strategy, and
+// the sheet tells its owner when it goes.
+#include <filesystem>
+
+#include "document/QM1Doc.h"
+#include "editors/Transfer/RelativeClauseDlg.h"
+#include "editors/Transfer/RelativeClauseStructureDlg.h"
+#include "editors/Transfer/TransferRuleWindow.h"
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/TreeAndRows.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Receives the sheet's closing message.
+class COwner : public CWnd {
+public:
+    std::vector<WPARAM> Closed;
+    LRESULT OnClosed(WPARAM w, LPARAM)
+    {
+        Closed.push_back(w);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(COwner, CWnd)
+    ON_MESSAGE(WM_USER + 25, &COwner::OnClosed)
+END_MESSAGE_MAP()
+
+class RelativeClauseSheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("English.mdb");
+        database = folder.Path() + u"/English.mdb";
+        // Surface Realization is the seventh noun feature.
+        TreeAndRows::Execute(database, u"DELETE FROM Features_Source WHERE SyntacticCategory = 1");
+        for (const char16_t* name : {u"Number", u"Participant Tracking", u"Polarity", u"Distance", u"Person",
+                 u"Honorific", u"Surface Realization"})
+            TreeAndRows::Execute(database, CString(u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, "
+                                                   u"FeatureValues) VALUES (1, '") + name +
+                    (CString(name) == u"Surface Realization" ? u"', 'Keep the Noun/K|Pronoun/P|Zero/Z|')"
+                                                             : u"', 'One/1|')"));
+        doc.CurrentLanguage = u"English";
+        ASSERT_TRUE(doc.OpenDatabase(u"English"));
+        RegisterTransferRuleEditors();
+        owner.CreateEx(0, nullptr, u"owner", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+    }
+    void TearDown() override
+    {
+        CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+        CWindowOpeners::Unregister(OpenerWindow::RelativeClause);
+        owner.DestroyWindow();
+    }
+    CString Stored() { return doc.GetRelativeClauseStructure(CString()); }
+
+    CTestProgramFolder folder;
+    CString database;
+    CQM1Doc doc;
+    COwner owner;
+};
+
+TEST_F(RelativeClauseSheet, ChangesAreWrittenAtOnceAndKeepTheOtherPagesCharacters)
+{
+    // A stored strategy: adjoined, sentence final, zero in restrictive clauses; 7 and 8 the other page's.
+    doc.SetRelativeClauseStructure(u"101 Z PK");
+    CTestScript script;
+    std::unique_ptr<COpenedWindow> sheet = CWindowOpeners::Make(OpenerWindow::RelativeClause);
+    ASSERT_TRUE(sheet);
+    sheet->In.doc = &doc;
+    ASSERT_TRUE(sheet->Create(&owner));
+    auto* dlg = dynamic_cast<CRelativeClauseDlg*>(sheet->Window());
+    ASSERT_NE(dlg, nullptr);
+    CString caption;
+    dlg->GetWindowText(caption);
+    EXPECT_EQ(caption, u"Relative Clause Strategies and Hierarchy");
+    CRelativeClauseStructureDlg& page = *dlg->StructurePage;
+    EXPECT_EQ(page.Embedding, 1);
+    EXPECT_EQ(page.SentencePosition, 1);
+    EXPECT_EQ(page.RestrictiveTraceValueIndex, 3);  // " ", Keep the Noun, Pronoun, Zero
+    EXPECT_FALSE(page.GetDlgItem(1919)->IsWindowEnabled());
+    EXPECT_EQ(Stored(), u"101 Z PK") << "opening writes nothing";
+
+    // Embedded and circum-nominal: the head noun's value becomes available.
+    CTestScript::Click(page, 1939);
+    CTestScript::Click(page, 1943);
+    EXPECT_TRUE(page.GetDlgItem(1919)->IsWindowEnabled());
+    EXPECT_FALSE(page.GetDlgItem(1920)->IsWindowEnabled());
+    EXPECT_EQ(Stored(), u"021 Z PK");
+    page.HeadNounCombo.SetCurSel(2);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(1919, CBN_SELCHANGE), reinterpret_cast<LPARAM>(page.HeadNounCombo.GetSafeHwnd()));
+    EXPECT_EQ(Stored(), u"021PZ PK");
+    std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
+    CTestScript::SaveScreenshot(*dlg, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/editors/relative-clause.png"));
+
+    dlg->DestroyWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(owner.Closed, std::vector<WPARAM>{2});
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(RelativeClauseSheet, ASheetOfAnotherLanguageWritesNothing)
+{
+    doc.SetRelativeClauseStructure(u"000");
+    std::unique_ptr<COpenedWindow> sheet = CWindowOpeners::Make(OpenerWindow::RelativeClause);
+    sheet->In.doc = &doc;
+    sheet->In.language = u"English";
+    ASSERT_TRUE(sheet->Create(&owner));
+    auto* dlg = dynamic_cast<CRelativeClauseDlg*>(sheet->Window());
+    CTestScript::Click(*dlg->StructurePage, 1903);
+    EXPECT_EQ(Stored(), u"000");
+    dlg->DestroyWindow();
+}
+
+}  // namespace

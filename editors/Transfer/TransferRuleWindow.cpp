@@ -1,5 +1,6 @@
 #include "editors/Transfer/TransferRuleWindow.h"
 
+#include "editors/Frame/RuleEditorWindow.h"
 #include "editors/Transfer/RelativeClauseDlg.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
@@ -29,8 +30,7 @@ void CTransferRuleWindow::SetUp(CRestructuringRuleDlg& dialog)
 
 void CTransferRuleWindow::Collect(CRestructuringRuleDlg& dialog)
 {
-    Out.ruleName = dialog.RulesName + u"^" + dialog.NameFonts.Text();
-    Out.ruleOn = dialog.Status ? TRUE : FALSE;
+    GiveOpenerResults(dialog, Out);
     Out.kind = dialog.RuleKind;
     Out.category = dialog.SyntacticCategory;
     Out.reloadVerse = dialog.NewWordAdded || dialog.TextSearchRun;

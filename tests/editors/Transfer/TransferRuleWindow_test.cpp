@@ -518,12 +518,13 @@ namespace {
 TEST_F(TransferRuleWindow, AddWordsTakesTheConceptPickersListForAWordAndItsOutput)
 {
     // The picker reads the ontology and the English Bible's verse, whose
-    // concepts this bare document does not hold: it says so six times.
+    // concepts this bare document does not hold: it says so once for each
+    // word missing.
     folder.CopyBuilt("Ontology.mdb");
     folder.CopyBuilt("Bible.mdb");
     doc.CurrentSourceTextType = 4;
     CTestScript script;
-    for (int n = 0; n < 7; ++n)
+    for (int n = 0; n < 5; ++n)
         script.AnswerMessageBox(IDOK);
     CString handed;
     script.OnDialogOnce<CSelectConceptsDlg>([&](CSelectConceptsDlg& picker) {

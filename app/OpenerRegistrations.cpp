@@ -7,6 +7,7 @@
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
 #include "editors/FindReplace/FindReplaceRuleWindow.h"
+#include "lexicon/LexiconWindows.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
@@ -34,4 +35,7 @@ void RegisterOpenerWindows()
     RegisterAffixHoppingRuleEditors();
     // Find/replace rules (type 9): the grammar tree, Other Grammars, "Select a rule to edit".
     RegisterFindReplaceRuleEditors();
+    // "Target Alphabetizing Character Sequence" (Lexicon Setup, Fonts) and
+    // the new project's alphabet: the alphabetical sequence dialog.
+    RegisterLexiconWindows();
 }

@@ -5,6 +5,9 @@
 //   page scroll   one page of rows scrolled in: a row down at a time, each
 //                 row filled on the grid's request
 //   cell edit     a gloss typed into a cell, stored in the project and memory
+//   export text   the text file's content for every noun (stem, gloss, comment,
+//                 features)
+//   domain marks  the stems of one domain marked over all rows
 // Sorting all entries is bench/SortTargetLexicon.cpp.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -131,5 +134,27 @@ void BM_GlossCellEdit(benchmark::State& state)
         state.SkipWithError("the gloss was not stored");
 }
 BENCHMARK(BM_GlossCellEdit)->Unit(benchmark::kMillisecond);
+
+void BM_ExportText(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    CTargetView* view = program.OpenNouns();
+    for (auto _ : state) {
+        const CString text = view->BuildExportText(u"1110010", TRUE, FALSE);
+        if (text.Find(u"5000.  ") < 0)
+            state.SkipWithError("the last noun was not written");
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_ExportText)->Unit(benchmark::kMillisecond);
+
+void BM_DomainMarks(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    CTargetView* view = program.OpenNouns();
+    for (auto _ : state)
+        view->HighlightDomainStems(TRUE);
+}
+BENCHMARK(BM_DomainMarks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

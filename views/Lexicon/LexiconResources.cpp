@@ -1,3 +1,9 @@
 #include "views/Lexicon/LexiconResources.h"
 
-void RegisterLexiconResources() { RegisterTargetViewTemplates(); }
+#include "lexicon/LexiconWindows.h"
+
+void RegisterLexiconResources()
+{
+    RegisterTargetViewTemplates();
+    RegisterLexiconDialogTemplates();
+}

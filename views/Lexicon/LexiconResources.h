@@ -5,3 +5,4 @@
 void RegisterLexiconResources();
 
 void RegisterTargetViewTemplates();  // form 104
+// The lexicon dialogs that other windows open (lexicon/) come with them.

@@ -21,9 +21,12 @@ BEGIN_MESSAGE_MAP(CTargetView, CFormView)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CTargetView::OnIdleUpdateCmdUI)
     ON_CBN_SELCHANGE(IDC_TG_LETTER, &CTargetView::OnSelchangeCombo1948)
     ON_WM_MOUSEWHEEL()
+    ON_WM_MOUSEMOVE()
     ON_BN_CLICKED(IDC_TG_NEW, &CTargetView::OnNewStem)
     ON_BN_CLICKED(IDC_TG_EDIT, &CTargetView::OnEdit)
     ON_BN_CLICKED(IDC_TG_SHOW_TAGS, &CTargetView::OnShowTags)
+    ON_BN_CLICKED(IDC_TG_SUBSET, &CTargetView::OnSubset)
+    ON_STN_CLICKED(IDC_TG_EXPORT_TRIGGER, &CTargetView::OnHiddenExport)
     ON_MESSAGE(WM_USER + 13, &CTargetView::OnEditFeatureValuesClosed)
     ON_MESSAGE(WM_USER + 14, &CTargetView::OnFeatureValuesClosed)
     ON_MESSAGE(WM_USER + 15, &CTargetView::OnLexicalRulesClosed)
@@ -45,6 +48,7 @@ BEGIN_EVENTSINK_MAP(CTargetView, CFormView)
     ON_EVENT(CTargetView, IDC_TG_GRID, -602, OnKeyDownGrid, VTS_PI2 VTS_I2)
     ON_EVENT(CTargetView, IDC_TG_GRID, 4, OnGridEvent4, VTS_NONE)
     ON_EVENT(CTargetView, IDC_TG_GRID, 54, OnGridEvent54, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, -606, OnMouseMoveGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
 namespace {
@@ -144,6 +148,7 @@ void CTargetView::OnInitialUpdate()
     m_btnEdit.SetWindowText(u"Search");
     GetDlgItem(IDC_TG_DEFINE_GROUPS)->ShowWindow(SW_HIDE);
     m_comboFormGroup.ShowWindow(SW_HIDE);
+    GreyCommandsNotBuilt(ModeStems);
     UpdateData(FALSE);
 
     ApplyFontsAndColours();
@@ -181,6 +186,7 @@ void CTargetView::SwitchMode(TargetViewMode mode)
     m_btnEdit.ShowWindow(SW_SHOW);
     m_btnSubset.SetWindowText(look.subsetCaption);
     m_btnSubset.ShowWindow(SW_SHOW);
+    GreyCommandsNotBuilt(mode);
     // Forms and Features keep a subset made in the other of them or in Stems.
     const TargetViewMode previous = m_mode;
     const bool keepSubset = m_subsetActive &&
@@ -203,6 +209,16 @@ void CTargetView::SwitchMode(TargetViewMode mode)
     LayoutControls();
     SetupColumns(m_category);
     FillGrid(m_category);
+}
+
+void CTargetView::GreyCommandsNotBuilt(TargetViewMode mode)
+{
+    // Subsets and the groups of forms come later: their
+    // controls stay grey until then; Forms mode's third button exports.
+    m_btnSubset.EnableWindow(mode == ModeForms);
+    m_btnEdit.EnableWindow(TRUE);
+    GetDlgItem(IDC_TG_DEFINE_GROUPS)->EnableWindow(FALSE);
+    m_comboFormGroup.EnableWindow(FALSE);
 }
 
 void CTargetView::OnStems() { SwitchMode(ModeStems); }

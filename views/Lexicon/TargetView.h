@@ -15,6 +15,8 @@
 //   TargetView_StemChange.cpp   a changed stem, renamed features and forms
 //   TargetView_Commands.cpp     New, Edit, Show Tags, the Delete key
 //   TargetView_Drawing.cpp      the cells the view draws itself
+//   TargetView_Export.cpp       the lexicon written to a text file
+//   TargetView_Popup.cpp        the pop-up over a cell
 #include <array>
 #include <memory>
 #include <vector>
@@ -93,6 +95,32 @@ public:
     // How many verse references the entry's forms list of a column holds.
     int FormReferenceCount(int entry, int column);
 
+    // ==== export (TargetView_Export.cpp) ====
+    afx_msg void OnHiddenExport();
+    afx_msg void OnSubset();
+    // The export text for the chooser's digits ("1" chosen, by position:
+    // Stem, Gloss, Comment, Sample Sentences, Audio File Text, Features,
+    // Semantic Domains, then one per form), of the rows shown or of every
+    // entry of the category.
+    CString BuildExportText(const CString& digits, BOOL blankLines, BOOL shownRowsOnly);
+    void ExportToFile(BOOL shownRowsOnly);
+
+    // ==== the pop-up (TargetView_Popup.cpp) ====
+    void OnMouseMoveGrid(short button, short shift, long x, long y);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    // What the pop-up of a cell shows: the text, "|" and its runs (positions
+    // counting CR LF as two); empty for no pop-up.
+    CString PopupTextOf(long row, long column);
+    // Lines wrapped at 700 pixels ("text|runs" in and out) and the box's size.
+    CString LayoutPopupText(const CString& textAndRuns, int& width, int& height);
+    // One line per "type,book,chapter,verse" reference of a "^" list.
+    CString LayoutReferenceList(const CString& list, int& width, int& height);
+    static CString AppendShiftedRuns(const CString& runs, int offset);
+    static CString ShiftRunsAfterBreak(const CString& runs, int position);
+    static int CountLineBreaksBefore(const CString& text, int position);
+    BOOL PopupShown() const { return m_popupShown; }
+    CString PopupText() { CString t; m_popupEdit.GetWindowText(t); return t; }
+
     // State the tests and the frame read.
     int GetCategory() const { return m_category; }
     int GetMode() const { return m_mode; }
@@ -146,6 +174,7 @@ protected:
 private:
     // One mode command: the button pushed, the captions and the layout.
     void SwitchMode(TargetViewMode mode);
+    void GreyCommandsNotBuilt(TargetViewMode mode);
     // The row value of entry e on grid row `row` (virtual: as a scrolled-in row).
     CDatatblValue BuildRowValue(int entry, bool virtualRow);
     // A category whose rows are a morpheme list: its rows' texts built.
@@ -154,6 +183,7 @@ private:
     CString GeneratedForm(int n, int entry);
     // Shows or hides the controls of a word category or of a morpheme list.
     void ShowWordCategoryControls(BOOL words);
+    void ShowPopup(const CString& laidOut, int row, int w, int h);
     // The grid's background colour as a cell colour.
     long GridBackColour();
     // The entry shown on a row (through the subset); -1 for none.
@@ -175,6 +205,8 @@ private:
     void AddNewForm(const CString& name);
     void AddNewFeature(const CString& name);
     void StartDomainAssignment();
+    // "Search": the entries whose glosses, comments or sample sentences hold a text.
+    void SearchEntries();
     void ShowPendingFeatureMessage();
 
     CQM1Doc* m_pDoc = nullptr;
@@ -205,6 +237,8 @@ private:
     BOOL m_settingUpColumns = FALSE;
     BOOL m_firstFill = FALSE;
     BOOL m_popupShown = FALSE;
+    // The cell of the last pop-up decision (left, top, right, bottom).
+    std::array<float, 4> m_hoverRect{};
     CStringArray m_featureValues;
     CFont m_arialFont, m_targetFont, m_smallTargetFont;
 

@@ -4,6 +4,8 @@
 // feature; with the new-constituent offer that follows a stem typed with one.
 #include "views/Lexicon/TargetView.h"
 
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
@@ -264,7 +266,7 @@ void CTargetView::OnEdit()
         return;
     switch (m_mode) {
     case ModeStems:
-        // The text search of the entries comes with the subsets.
+        SearchEntries();
         break;
     case ModeForms: {
         if (m_pDoc->GetLexicalFormCount(m_category, CString()) == 0) {
@@ -312,6 +314,32 @@ void CTargetView::OnEdit()
         break;
     }
     }
+}
+
+void CTargetView::SearchEntries()
+{
+    CString text;
+    if (!PromptForText(32, u"Arial", text))
+        return;
+    const CTargetLexicon::Category* lists = m_pDoc->TargetLexicon.Get(m_category);
+    if (!lists)
+        return;
+    m_subsetActive = FALSE;
+    m_subsetFlags.fill(0);
+    int count = 0;
+    // Entries past the subset's capacity cannot be flagged.
+    const int entries = std::min(lists->Count, SubsetCapacity);
+    for (int i = 0; i < entries && lists->HasSlot(i); ++i) {
+        if (lists->Glosses.GetAt(i).Find(text) >= 0 || lists->Comments.GetAt(i).Find(text) >= 0 ||
+            lists->SampleSentences.GetAt(i).Find(text) >= 0) {
+            m_subsetFlags[static_cast<std::size_t>(i)] = 1;
+            ++count;
+        }
+    }
+    // An empty text matches every entry: no subset is made.
+    m_subsetActive = !text.IsEmpty();
+    m_rowCount = m_subsetActive ? count : lists->Count;
+    FillGrid(m_category);
 }
 
 void CTargetView::OnShowTags()

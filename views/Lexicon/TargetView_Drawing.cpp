@@ -154,7 +154,8 @@ void CTargetView::OnGridEvent54(short part, long row, long column, long* handled
                 text += u" " + constituents;
         } else {
             text = m_pDoc->GetTargetEntryField(m_category, e, static_cast<int>(column) + 8);
-            if (m_category == 2) {
+            // The count shows only with the tags (it is one of them).
+            if (m_category == 2 && m_showTags) {
                 const int n = FormReferenceCount(e, static_cast<int>(column));
                 if (n > 0) {
                     CString count;
@@ -197,13 +198,18 @@ void CTargetView::OnGridEvent54(short part, long row, long column, long* handled
             runs = m_pDoc->GetTargetEntryField(m_category, e, 7);
             break;
         case 5: {
-            const CString sentences = m_pDoc->GetTargetEntryTableField(m_category, e, 4);
+            // Drawn at every repaint: from memory, not the table.
+            const CTargetLexicon::Category* lists = m_pDoc->TargetLexicon.Get(m_category);
+            const CString sentences =
+                lists && lists->HasSlot(e) ? lists->SampleSentences.GetAt(e) : CString();
             const int mark = sentences.Find(u"~!~");
             text = mark < 0 ? sentences : sentences.Left(mark);
             runs = mark < 0 ? CString() : sentences.Mid(mark + 3);
             break;
         }
         case 2: {
+            if (!m_showRelatedStems)
+                return;
             text = m_pDoc->GetTargetEntryTableField(m_category, e, 5);
             runs.Format(u"1,%d,", text.GetLength());
             CString own = m_pDoc->GetTargetEntryField(m_category, e, 0);

@@ -228,13 +228,17 @@ TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
     EXPECT_EQ(relationships.Last->In.token, -1);
     EXPECT_EQ(relationships.Last->In.text, m_doc->CurrentLanguage);
 
-    // The relativization sheet and the collocation word picker are not
-    // built: a double-click says so, naming the window.
-    m_script.AnswerMessageBox(IDOK);
+    // The relativization sheet is not built: a double-click says so, naming
+    // the window. The collocation rules start with the word picker (its
+    // Cancel ends them without a word).
     m_script.AnswerMessageBox(IDOK);
     DoubleClick(Child(Tree(), Transfer(), u"Relativization Structures, Strategies, and Hierarchy"));
+    bool picked = false;
+    m_script.OnDialogOnce(221, [&](CDialog& d) {
+        picked = true;
+        CTestScript::Click(d, IDCANCEL);
+    });
     DoubleClick(Child(Tree(), Transfer(), u"Collocation Correction Rules"));
-    EXPECT_EQ(m_script.MessageTexts(),
-              (std::vector<CString>{u"The Relative Clause window is not available yet.",
-                  u"The Select a Target Word window is not available yet."}));
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The Relative Clause window is not available yet."});
 }

@@ -115,8 +115,8 @@ TEST_F(SetupFontsTest, TheTargetFontIsChosenInTheFontDialog)
     EXPECT_EQ(m_doc->GetTargetFontSize(FALSE, CString()), 16);
     EXPECT_EQ(Text(page, IDC_DS_TARGET_FONT_TEXT), u"Liberation Serif - 16");
     EXPECT_TRUE(ApplyEnabled(*sheet));
-    // No alphabetizing-sequence dialog here: its button is greyed.
-    EXPECT_FALSE(page.GetDlgItem(IDC_DS_ALPHABETIZING)->IsWindowEnabled());
+    // The program's alphabetizing-sequence dialog is there: its button is live.
+    EXPECT_TRUE(page.GetDlgItem(IDC_DS_ALPHABETIZING)->IsWindowEnabled());
     Press(*sheet, PSBTN_CANCEL);
     EXPECT_EQ(m_doc->GetTargetFontSize(FALSE, CString()), 16);
 }

@@ -185,6 +185,8 @@ TEST_F(UnspecifiedCharacterTest, CancelWritesNothingAndTheCharacterCellNamesBlan
 
 TEST_F(UnspecifiedCharacterTest, ANewPrimaryCharacterIsAddedToTheAlphabetOfTheSideInHand)
 {
+    // The program registers the alphabet dialog: first without it.
+    CWindowOpeners::Unregister(OpenerWindow::TargetAlphabet);
     m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
         EXPECT_FALSE(d.GetDlgItem(IDC_UC_ADD_PRIMARY)->IsWindowEnabled()) << "no alphabet dialog to open";
         CTestScript::Click(d, IDCANCEL);

@@ -54,9 +54,11 @@ TEST_F(TargetViewTest, TheViewDrawsItsOwnCellsButLeavesTheAudioColumnToTheGrid)
         grid.impl().Raise(54, args);
         return args.handled != 0;
     };
-    for (long column : {0L, 1L, 2L, 3L, 5L})
+    for (long column : {0L, 1L, 3L, 5L})
         EXPECT_TRUE(drawnByView(0, column)) << column;
     EXPECT_FALSE(drawnByView(0, 4));
+    // The related-language stems are drawn only while their column shows.
+    EXPECT_FALSE(drawnByView(0, 2));
     EXPECT_FALSE(drawnByView(-4, 1));
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FEATURES, BN_CLICKED), 0);
     EXPECT_TRUE(drawnByView(0, 1));

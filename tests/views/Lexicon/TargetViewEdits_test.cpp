@@ -456,4 +456,36 @@ TEST_F(TargetViewTest, EditSaysWhatIsMissingOrOpensTheEditorsOnce)
     ASSERT_EQ(CRecordedModeless::Opened.size(), 1u);
     EXPECT_EQ(CRecordedModeless::Opened[0].category, 1);
     CWindowOpeners::Unregister(OpenerWindow::EditFeatureValues);
+
+    // What is not built yet stays grey: the subsets.
+    EXPECT_FALSE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_STEMS, BN_CLICKED), 0);
+    EXPECT_FALSE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FORMS, BN_CLICKED), 0);
+    EXPECT_TRUE(view->GetDlgItem(IDC_TG_EDIT)->IsWindowEnabled());
+    EXPECT_TRUE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
+}
+
+TEST_F(TargetViewTest, SearchShowsTheEntriesWhoseTextsHoldTheWords)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    m_doc->SetTargetEntryField(1, 4, 11, u"In the famine of Elimelech~!~");
+    // "Elimelech": in two glosses and one sample sentence; the case counts.
+    auto prompt = AnswerPrompt(u"Elimelech");
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_EDIT, BN_CLICKED), 0);
+    EXPECT_EQ(prompt->mode, 32);
+    std::vector<CString> stems;
+    for (long r = 0; r < grid.GetRowCount(); ++r)
+        stems.push_back(grid.GetCellValue(r, 0));
+    EXPECT_EQ(stems, (std::vector<CString>{u"Chilion", u"famine", u"Mahlon", u"Naomi"}));
+    EXPECT_EQ(grid.GetRowHeading(1), u"5.");
+    AnswerPrompt(u"elimelech");
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_EDIT, BN_CLICKED), 0);
+    EXPECT_EQ(grid.GetRowCount(), 0);
+    // An empty text shows every entry again.
+    AnswerPrompt(u"");
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_EDIT, BN_CLICKED), 0);
+    EXPECT_EQ(grid.GetRowCount(), m_doc->TargetLexicon.Get(1)->Count);
 }

@@ -1,0 +1,87 @@
+#include "lexicon/LexiconWindows.h"
+
+#include "lexicon/SelectTargetWordDlg.h"
+#include "lexicon/SortingDlg.h"
+
+namespace {
+
+// OpenerWindow::TargetAlphabet: the sorting dialog on the side asked for.
+class CAlphabetWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CSortingDlg dialog(parent);
+        dialog.m_pDoc = In.doc;
+        dialog.m_targetAlphabet = In.projectSide == 1;
+        return dialog.DoModal();
+    }
+};
+
+// OpenerWindow::SelectTargetWord: the word picker in In.mode on In.category
+// (In.text a user-defined label); Out.category and Out.index (1-based) the
+// word chosen, Out.kind the list it came from, Out.resultText a new word.
+class CSelectTargetWordWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CSelectTargetWordDlg dialog(parent);
+        dialog.m_pDoc = In.doc;
+        dialog.m_mode = In.mode;
+        dialog.m_category = In.category > 0 ? In.category : -1;
+        dialog.m_tag = In.text;
+        const INT_PTR answer = dialog.DoModal();
+        Out.changed = dialog.m_newWordAdded;
+        if (answer == IDOK) {
+            Out.category = dialog.m_category;
+            Out.index = dialog.m_resultIndex;
+            Out.kind = dialog.m_listKind;
+            Out.resultText = dialog.m_newWord;
+            Out.ruleName = dialog.m_tag;
+        }
+        return answer;
+    }
+};
+
+template <typename Window>
+CWindowOpeners::Factory FactoryOf()
+{
+    return [] { return std::unique_ptr<COpenedWindow>(std::make_unique<Window>()); };
+}
+
+}  // namespace
+
+CSortingWindow::CSortingWindow() = default;
+
+CSortingWindow::~CSortingWindow()
+{
+    if (m_dialog && m_dialog->GetSafeHwnd())
+        m_dialog->DestroyWindow();
+}
+
+BOOL CSortingWindow::Create(CWnd* owner)
+{
+    if (m_dialog && m_dialog->GetSafeHwnd())
+        return TRUE;
+    // Each opening starts afresh from the stored alphabet.
+    m_dialog = CSortingDlg::ForOwner(owner);
+    m_dialog->m_pDoc = In.doc;
+    m_dialog->m_targetAlphabet = TRUE;
+    return m_dialog->Create();
+}
+
+INT_PTR CSortingWindow::DoModal(CWnd* parent)
+{
+    CSortingDlg dialog(parent);
+    dialog.m_pDoc = In.doc;
+    dialog.m_targetAlphabet = TRUE;
+    return dialog.DoModal();
+}
+
+CWnd* CSortingWindow::Window() { return m_dialog.get(); }
+
+void RegisterLexiconWindows()
+{
+    CWindowOpeners::Register(OpenerWindow::Sorting, FactoryOf<CSortingWindow>());
+    CWindowOpeners::Register(OpenerWindow::TargetAlphabet, FactoryOf<CAlphabetWindow>());
+    CWindowOpeners::Register(OpenerWindow::SelectTargetWord, FactoryOf<CSelectTargetWordWindow>());
+}

@@ -1,0 +1,233 @@
+// The alphabetical sequence dialog as a linguist reaches it: from the Fonts
+// page's "Target Alphabetizing Character Sequence" (modal) and from the
+// lexicon view's Setup (modeless), with the program's own registration; each
+// change checked in the project's stored alphabet.
+#include "lexicon/LexiconWindows.h"
+#include "lexicon/SortingDlg.h"
+#include "tests/views/Development/SetupFixture.h"
+#include "tests/views/Lexicon/TargetViewFixture.h"
+
+namespace {
+
+CDataGrid& SequenceGrid(CSortingDlg& d)
+{
+    return *static_cast<CDatatbl*>(d.GetDlgItem(CSortingDlg::IDC_SEQUENCE_GRID))->GetGrid();
+}
+
+// A press of the left button on a cell of the sequence grid.
+void ClickCell(CDataGrid& grid, long row, long column)
+{
+    GridEventArgs args;
+    args.button = 1;
+    args.row = row;
+    args.column = column;
+    grid.impl().Raise(50, args);
+}
+
+// The prompt a cell opens: the text it showed is kept and `answer` typed.
+void AnswerCellPrompt(CTestScript& script, const CString& answer, CString* shown = nullptr, int* mode = nullptr)
+{
+    script.OnDialogOnce<CNewWordDlg>([=](CNewWordDlg& d) {
+        auto* entry = static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(IDC_NEW_WORD_ENTRY));
+        if (shown)
+            entry->GetWindowText(*shown);
+        if (mode)
+            *mode = d.Mode;
+        entry->SetTextEx(answer, 1200, ST_DEFAULT);
+        CTestScript::Click(d, IDOK);
+    });
+}
+
+CString StoredSequence(CQM1Doc& doc)
+{
+    CString sequence, ignored;
+    int fontType = 0;
+    doc.GetSortingSequence(sequence, ignored, fontType, TRUE);
+    return sequence;
+}
+
+// Whether the project keeps a character row for a character.
+bool HasCharacterRow(CQM1Doc& doc, const CString& characters)
+{
+    doc.LoadCharacterValueTable();
+    for (int i = 0; i < doc.CharacterValueCount; ++i)
+        if (doc.CharacterValueCharacters[i] == characters)
+            return true;
+    return false;
+}
+
+class SortingFromFontsTest : public SetupTest {
+protected:
+    void SetUp() override
+    {
+        SetupTest::SetUp();
+        RegisterLexiconWindows();
+    }
+    void TearDown() override
+    {
+        CWindowOpeners::Unregister(OpenerWindow::Sorting);
+        CWindowOpeners::Unregister(OpenerWindow::TargetAlphabet);
+        SetupTest::TearDown();
+    }
+    // The sorting dialog opened from the Fonts page, `act` run in it.
+    void OpenFromFonts(std::function<void(CSortingDlg&)> act)
+    {
+        if (!m_view)
+            ASSERT_NE(OpenView(), nullptr);
+        CTranslationSetup* sheet = PressSetup();
+        ASSERT_NE(sheet, nullptr);
+        auto& page = Show(*sheet, sheet->m_pFontsPage);
+        ASSERT_TRUE(page.GetDlgItem(IDC_DS_ALPHABETIZING)->IsWindowEnabled());
+        bool shown = false;
+        m_script.OnDialogOnce<CSortingDlg>([&](CSortingDlg& d) {
+            shown = true;
+            act(d);
+        });
+        CTestScript::Click(page, IDC_DS_ALPHABETIZING);
+        EXPECT_TRUE(shown);
+        Press(*sheet, PSBTN_CANCEL);
+    }
+};
+
+}  // namespace
+
+TEST(SortingSequence, RowsAndQuickEntry)
+{
+    EXPECT_EQ(CSortingDlg::CountRows(CSortingDlg::LatinDefault), 36);
+    EXPECT_EQ(CSortingDlg::CountRows(u" /|"), 0);
+    CString primary, equivalents;
+    CSortingDlg::RowParts(u" /|a/A|0/|", 2, primary, equivalents);
+    EXPECT_EQ(primary, u"0");
+    EXPECT_EQ(equivalents, u"");
+    CSortingDlg::RowParts(u" /|a/A|", 5, primary, equivalents);
+    EXPECT_EQ(primary, u"");
+    const struct {
+        LPCTSTR typed, sequence;
+    } cases[] = {
+        {u"a/A|b|c/C", u" /|a/A|b/|c/C|"},
+        {u"a/A|b|", u" /|a/A|b/|"},
+        {u"", u" /|"},
+        {u"x, y/Y", u" /|xy/Y|"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSortingDlg::QuickEntrySequence(c.typed), CString(c.sequence));
+}
+
+TEST_F(SortingFromFontsTest, CellEditsAreStoredByOkAndNotByCancel)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    const CString before = StoredSequence(*m_doc);
+    // The demo's sequence is stored without its blank first row.
+    ASSERT_EQ(before.Left(6), u"a/A|b/");
+    OpenFromFonts([&](CSortingDlg& d) {
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 12);
+        CDataGrid& grid = SequenceGrid(d);
+        EXPECT_EQ(grid.GetRowCount(), CSortingDlg::CountRows(u" /|" + before));
+        // Blanks and commas are no units; an apostrophe is refused.
+        CString shown;
+        int mode = 0;
+        AnswerCellPrompt(m_script, u"B, ƀ ", &shown, &mode);
+        ClickCell(grid, 1, 1);
+        EXPECT_EQ(shown, u"B");
+        EXPECT_EQ(mode, 22);
+        EXPECT_EQ(d.Sequence().Left(12), u" /|a/A|b/Bƀ|");
+        const CString apostrophe = u"An apostrophe (') isn't allowed in the sorting sequence.  Please correct this problem.";
+        m_script.AnswerMessageBox(apostrophe, IDOK);
+        AnswerCellPrompt(m_script, u"c'");
+        ClickCell(grid, 2, 0);
+        EXPECT_EQ(m_script.MessageTexts().back(), apostrophe);
+        EXPECT_EQ(d.Sequence().Left(14), u" /|a/A|b/Bƀ|c/");
+        // A primary typed below the last row is a new last row.
+        AnswerCellPrompt(m_script, u"ŋ");
+        ClickCell(grid, 40, 0);
+        EXPECT_EQ(d.Sequence().Right(4), u"|ŋ/|");
+        // An inserted row that stays empty is not stored.
+        grid.SetCurrentRow(0);
+        CTestScript::Click(d, CSortingDlg::IDC_INSERT_ROW);
+        EXPECT_EQ(d.Sequence().Left(8), u" /|/|a/A");
+        CTestScript::Click(d, IDOK);
+    });
+    const CString stored = StoredSequence(*m_doc);
+    EXPECT_EQ(stored.Left(12), u" /|a/A|b/Bƀ|");
+    EXPECT_EQ(stored.Right(4), u"|ŋ/|");
+    EXPECT_EQ(stored.Find(u"|/|"), -1);
+
+    // Cancel stores nothing, and a deleted row keeps its character rows.
+    ASSERT_TRUE(HasCharacterRow(*m_doc, u"a"));
+    OpenFromFonts([&](CSortingDlg& d) {
+        SequenceGrid(d).SetCurrentRow(0);
+        CTestScript::Click(d, CSortingDlg::IDC_DELETE_ROW);
+        EXPECT_EQ(d.Sequence().Left(6), u" /|b/B");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(StoredSequence(*m_doc), stored);
+    EXPECT_TRUE(HasCharacterRow(*m_doc, u"a"));
+}
+
+TEST_F(SortingFromFontsTest, AProjectWithoutAnAlphabetIsOfferedTheLatinOne)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    m_doc->WriteSortingSequence(u" /|", CString(), 0, TRUE);
+    const CString question = u"Do you want the Latin alphabet entered so that you can edit it for your language?";
+    m_script.AnswerMessageBox(question, IDYES);
+    OpenFromFonts([&](CSortingDlg& d) {
+        EXPECT_EQ(SequenceGrid(d).GetRowCount(), 36);
+        EXPECT_EQ(d.Sequence(), CString(CSortingDlg::LatinDefault));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    // Taken and cancelled: nothing was stored.
+    EXPECT_EQ(StoredSequence(*m_doc), u" /|");
+
+    m_script.AnswerMessageBox(question, IDNO);
+    OpenFromFonts([&](CSortingDlg& d) {
+        EXPECT_EQ(SequenceGrid(d).GetRowCount(), 25);
+        EXPECT_TRUE(d.GetDlgItem(CSortingDlg::IDC_QUICK_ENTRY)->IsWindowEnabled());
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 46);
+            static_cast<CRichEdit3Ctrl*>(p.GetDlgItem(IDC_NEW_WORD_ENTRY))->SetTextEx(u"α/Α|β|γ/Γ", 1200, ST_DEFAULT);
+            CTestScript::Click(p, IDOK);
+        });
+        CTestScript::Click(d, CSortingDlg::IDC_QUICK_ENTRY);
+        EXPECT_FALSE(d.GetDlgItem(CSortingDlg::IDC_QUICK_ENTRY)->IsWindowEnabled());
+        EXPECT_EQ(SequenceGrid(d).GetRowCount(), 25);
+        CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/lexicon/sorting-greek.png");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(StoredSequence(*m_doc), u" /|α/Α|β/|γ/Γ|");
+
+    // The Latin alphabet taken and confirmed records the capitals too.
+    m_doc->WriteSortingSequence(u" /|", CString(), 0, TRUE);
+    m_script.AnswerMessageBox(question, IDYES);
+    OpenFromFonts([&](CSortingDlg& d) { CTestScript::Click(d, IDOK); });
+    EXPECT_EQ(StoredSequence(*m_doc), CString(CSortingDlg::LatinDefault));
+    const CString values = m_doc->GetCharacterFeatureValues(u"q");
+    EXPECT_EQ(values.Mid(values.Find(u'^') + 1), u"Q");
+}
+
+TEST_F(TargetViewTest, TheLexiconSetupOpensTheSortingDialogBesideIt)
+{
+    RegisterLexiconWindows();
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_SETUP, BN_CLICKED), 0);
+    CLexiconSetupDlg& setup = TargetViewTestAccess::Setup(*view);
+    CTestScript::Click(setup, IDC_SETUP_SORTING);
+    auto* window = dynamic_cast<CSortingWindow*>(setup.SortingWindow.get());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->HasWindow());
+    CSortingDlg& sorting = *window->Dialog();
+    // Deleting "a/A" and confirming takes the row and its character rows.
+    SequenceGrid(sorting).SetCurrentRow(0);
+    CTestScript::Click(sorting, CSortingDlg::IDC_DELETE_ROW);
+    CTestScript::Click(sorting, IDOK);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->HasWindow());
+    EXPECT_EQ(StoredSequence(*m_doc).Left(6), u" /|b/B");
+    EXPECT_EQ(m_doc->SortingUnitCount, CSortingDlg::CountRows(StoredSequence(*m_doc)) + 1);
+    ASSERT_TRUE(HasCharacterRow(*m_doc, u"b"));
+    EXPECT_FALSE(HasCharacterRow(*Reloaded(), u"a"));
+    EXPECT_FALSE(HasCharacterRow(*Reloaded(), u"A"));
+    CTestScript::Click(setup, IDCANCEL);
+    CWindowOpeners::Unregister(OpenerWindow::Sorting);
+    CWindowOpeners::Unregister(OpenerWindow::TargetAlphabet);
+}

@@ -36,6 +36,7 @@ void RegisterOpenerWindows()
     // Find/replace rules (type 9): the grammar tree, Other Grammars, "Select a rule to edit".
     RegisterFindReplaceRuleEditors();
     // "Target Alphabetizing Character Sequence" (Lexicon Setup, Fonts) and
-    // the new project's alphabet: the alphabetical sequence dialog.
+    // the new project's alphabet: the alphabetical sequence dialog; the
+    // word picker; the output editor's choice among a word's concepts.
     RegisterLexiconWindows();
 }

@@ -14,6 +14,7 @@
 #include "lexicon/TargetSyntacticCategoryDlg.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
@@ -360,4 +361,32 @@ TEST_F(TargetSyntacticCategoryTest, NewWordAddsASourceConceptAndOpensItsMappings
     for (int i = 0; i < reloaded->GetSourceConceptCount(1) && i < names.GetSize(); ++i)
         stored = stored || names[i] == u"behemoth";
     EXPECT_TRUE(stored);
+}
+
+TEST_F(TargetSyntacticCategoryTest, ASourceWordThatCannotBeStoredIsNeitherListedNorMapped)
+{
+    {
+        CDaoDatabase project;
+        project.Open(m_folder.Path() + u"/English.mdb");
+        RefuseChanges(project, u"Source_UsersNouns");
+    }
+    CScriptedOpener mappings(OpenerWindow::Mappings, IDOK);
+    AnswerCategory(1);
+    AnswerPrompt(36, u"a big beast");
+    m_script.AnswerMessageBox(IDOK);
+    std::vector<CString> lines;
+    bool okEnabled = true;
+    OpenerResults out;
+    EXPECT_EQ(LookUp(u"behemoth", FALSE, [&](Dlg& d) {
+        CTestScript::Click(d, Dlg::IDC_NEW_WORD);
+        lines = Lines(d);
+        okEnabled = Enabled(d, IDOK);
+        CTestScript::Click(d, IDCANCEL);
+    }, out), IDCANCEL);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't add a new record"), 0);
+    EXPECT_EQ(lines, std::vector<CString>{u"No matches found in the lexicon."});
+    EXPECT_FALSE(okEnabled);
+    EXPECT_TRUE(mappings.Calls.empty());
+    EXPECT_TRUE(ConceptIndexes(1, u"behemoth").empty());
 }

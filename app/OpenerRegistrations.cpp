@@ -44,7 +44,8 @@ void RegisterOpenerWindows()
     // The clitic rule editor (rule type 6), with its template.
     RegisterCliticEditors();
     // "Target Alphabetizing Character Sequence" (Lexicon Setup, Fonts) and
-    // the new project's alphabet: the alphabetical sequence dialog.
+    // the new project's alphabet: the alphabetical sequence dialog; the
+    // word picker; the output editor's choice among a word's concepts.
     RegisterLexiconWindows();
     // Phrase structure rules (type 8): the grammar tree, Other Grammars, the rule list and the
     // development view's offer of a rule for a new constituent.

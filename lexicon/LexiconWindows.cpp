@@ -2,6 +2,7 @@
 
 #include "lexicon/SelectTargetWordDlg.h"
 #include "lexicon/SortingDlg.h"
+#include "lexicon/TargetSyntacticCategoryDlg.h"
 
 namespace {
 
@@ -37,6 +38,34 @@ public:
             Out.kind = dialog.m_listKind;
             Out.resultText = dialog.m_newWord;
             Out.ruleName = dialog.m_tag;
+        }
+        return answer;
+    }
+};
+
+// OpenerWindow::TargetSyntacticCategory: which entry a word is. In.mode 1:
+// In.text the word, In.kind 1 to look among the target stems (else the
+// source concepts); Out.category, Out.count the entry's 0-based index and
+// Out.resultText the word as it was left. In.mode 2: In.text the
+// candidates "c-n^..."; Out.index the line chosen (from 0).
+class CTargetSyntacticCategoryWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CTargetSyntacticCategoryDlg dialog(parent);
+        dialog.m_pDoc = In.doc;
+        dialog.m_mode = In.mode == 2 ? 2 : 1;
+        if (dialog.m_mode == 2)
+            dialog.m_candidates = In.text;
+        else
+            dialog.m_word = In.text;
+        dialog.m_targetWord = In.kind == 1;
+        const INT_PTR answer = dialog.DoModal();
+        Out.resultText = dialog.m_word;
+        if (answer == IDOK) {
+            Out.index = dialog.m_selection;
+            Out.category = dialog.m_category;
+            Out.count = dialog.m_entryIndex;
         }
         return answer;
     }
@@ -84,4 +113,5 @@ void RegisterLexiconWindows()
     CWindowOpeners::Register(OpenerWindow::Sorting, FactoryOf<CSortingWindow>());
     CWindowOpeners::Register(OpenerWindow::TargetAlphabet, FactoryOf<CAlphabetWindow>());
     CWindowOpeners::Register(OpenerWindow::SelectTargetWord, FactoryOf<CSelectTargetWordWindow>());
+    CWindowOpeners::Register(OpenerWindow::TargetSyntacticCategory, FactoryOf<CTargetSyntacticCategoryWindow>());
 }

@@ -7,6 +7,10 @@
 //   SelectTargetWord  the word picker (modal): In.mode, In.category; Out.category,
 //                   Out.index (1-based, 0 none, -1 a new word), Out.kind the
 //                   list, Out.resultText the new word, Out.ruleName its tag
+//   TargetSyntacticCategory  which entry a word is (modal): In.mode 1 (In.text
+//                   the word, In.kind 1 target stems) gives Out.category,
+//                   Out.count the entry, Out.resultText the word; In.mode 2
+//                   (In.text candidates "c-n^...") gives Out.index, from 0
 #include <memory>
 
 #include "openers/WindowOpeners.h"
@@ -27,7 +31,8 @@ private:
     std::unique_ptr<CSortingDlg> m_dialog;
 };
 
-// Registers OpenerWindow::Sorting, TargetAlphabet and SelectTargetWord.
+// Registers OpenerWindow::Sorting, TargetAlphabet, SelectTargetWord and
+// TargetSyntacticCategory.
 void RegisterLexiconWindows();
 // The templates of the lexicon dialogs.
 void RegisterLexiconDialogTemplates();

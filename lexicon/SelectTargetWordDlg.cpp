@@ -5,6 +5,9 @@
 #include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/StartEndVerseDlg.h"
+#include "docshared/TesselUtils.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
 
@@ -49,6 +52,7 @@ BEGIN_MESSAGE_MAP(CSelectTargetWordDlg, CDialog)
     ON_BN_CLICKED(IDC_USER_DEFINED_WORDS, &CSelectTargetWordDlg::OnTargetWordsInUserDefinedCategories)
     ON_BN_CLICKED(IDC_EXAMPLE_ONLY, &CSelectTargetWordDlg::OnExampleOnly)
     ON_BN_CLICKED(IDC_NEW_WORD, &CSelectTargetWordDlg::OnNewWord)
+    ON_BN_CLICKED(IDC_LEXICAL_SUBSET, &CSelectTargetWordDlg::OnLexicalSubset)
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
@@ -133,8 +137,7 @@ BOOL CSelectTargetWordDlg::OnInitDialog()
             Show(id, FALSE);
     }
     const bool sourceFirst = m_mode == 0 || m_mode == 2 || m_mode == 4;
-    // Lexical Subset (the concepts of a range of verses) is not offered.
-    Show(IDC_LEXICAL_SUBSET, FALSE);
+    Show(IDC_LEXICAL_SUBSET, sourceFirst);
     Show(IDC_NEW_WORD, !sourceFirst);
     if (sourceFirst) {
         UseSourceFont();
@@ -317,6 +320,8 @@ void CSelectTargetWordDlg::FillWordList()
         const CStringArray& names = m_pDoc->SourceConceptNames[m_category];
         const CStringArray& glosses = m_pDoc->SourceConceptGlosses[m_category];
         for (int j = 0; j < count && j < names.GetSize(); ++j) {
+            if (m_subsetActive && m_pDoc->GetOccurrenceMark(m_category, j) != 1)
+                continue;
             CString name = names[j];
             if (m_sourceTextType == 0 && name.Left(1) != u"-")
                 name = CQM1Doc::ReverseTextKeepingMarks(name);
@@ -355,7 +360,7 @@ void CSelectTargetWordDlg::OnSourceConcepts()
     m_category = 0;
     m_comboWord.ResetContent();
     UpdateData(FALSE);
-    Show(IDC_LEXICAL_SUBSET, FALSE);
+    Show(IDC_LEXICAL_SUBSET, TRUE);
     Show(IDC_NEW_WORD, FALSE);
     UseSourceFont();
     Show(IDC_EXAMPLE_ONLY, m_showExampleOnly);
@@ -627,4 +632,29 @@ void CSelectTargetWordDlg::OnNewWord()
     }
     FillWordList();
     SelectEntry(n);
+}
+
+void CSelectTargetWordDlg::OnLexicalSubset()
+{
+    CStartEndVerseDlg verses(this);
+    verses.Document = m_pDoc;
+    if (verses.DoModal() != IDOK)
+        return;
+    m_pDoc->ShowWaitCursor();
+    m_pDoc->ClearConceptMarks();
+    m_subsetActive = !verses.Entire;
+    if (m_subsetActive) {
+        CTesselUtils tokens;
+        // An end before the start marks nothing rather than wrapping round.
+        for (int v = verses.StartVerse; v <= verses.EndVerse; ++v) {
+            CString text;
+            m_pDoc->GetSourceVerse(text, verses.Book, verses.Chapter, v, m_sourceTextType, FALSE);
+            tokens.MarkVerseConcepts(text,
+                CReferenceUtils::FormatReference(verses.Book, verses.Chapter, v, m_sourceTextType, m_pDoc), m_pDoc);
+        }
+        m_pDoc->CountUserSourceConcepts();
+    }
+    FillWordList();
+    UpdateData(FALSE);
+    m_pDoc->ShowArrowCursor();
 }

@@ -9,7 +9,8 @@
 //
 // Modes: 0 source concepts, 1 target words, 2 either (and the user-defined
 // words when m_offerUserDefined), 3 target words of the preset category,
-// 4 source concepts of the preset category, 6 and 7 target words or a new
+// 4 source concepts of the preset category (source lists narrowed by Lexical
+// Subset to the concepts of a run of verses), 6 and 7 target words or a new
 // word with a tag (6: the labels of the preset phrase category 101-104;
 // 7: every category's labels and the clitic tags).
 #include "platform/ui.h"
@@ -51,6 +52,8 @@ public:
     CString m_chosenItem;
     BOOL m_exampleOnly = FALSE;
     BOOL m_newWordAdded = FALSE;
+    // The source list shows only the concepts of the verses Lexical Subset chose.
+    BOOL m_subsetActive = FALSE;
 
     // The text of a target entry's list item: "stem constituents - gloss^runs".
     static CString TargetItemText(const CString& stemText, const CString& constituents, const CString& gloss,
@@ -75,6 +78,7 @@ protected:
     afx_msg void OnTargetWordsInUserDefinedCategories();
     afx_msg void OnExampleOnly();
     afx_msg void OnNewWord();
+    afx_msg void OnLexicalSubset();
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     DECLARE_MESSAGE_MAP()
 

@@ -2,6 +2,7 @@
 #include "lexicon/LexiconWindows.h"
 #include "lexicon/SelectTargetWordDlg.h"
 #include "lexicon/SortingDlg.h"
+#include "lexicon/TargetSyntacticCategoryDlg.h"
 #include "platform/ui.h"
 
 namespace {
@@ -70,10 +71,32 @@ void RegisterSelectTargetWordTemplate()
         }});
 }
 
+void RegisterTargetSyntacticCategoryTemplate()
+{
+    using D = CTargetSyntacticCategoryDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Select the word's Syntactic Category",
+        .cx = 514,
+        .cy = 119,
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
+        .controls = {
+            rc::LText(u"Word: ", D::IDC_WORD_LABEL, 60, 20, 21, 10),
+            rc::PushButton(u"Edit Word", D::IDC_EDIT_WORD, 231, 17, 50, 14),
+            rc::PushButton(u"Contexts", D::IDC_CONTEXTS, 288, 17, 50, 14),
+            rc::PushButton(u"New Word", D::IDC_NEW_WORD, 344, 17, 50, 14),
+            rc::LText(u"Matches from Lexicon: ", IDC_STATIC, 7, 44, 74, 8),
+            rc::ComboBox(D::IDC_MATCHES, 83, 41, 424, 127,
+                CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
+            rc::DefPushButton(u"OK", IDOK, 189, 99, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 273, 99, 50, 14),
+        }});
+}
+
 }  // namespace
 
 void RegisterLexiconDialogTemplates()
 {
+    RegisterTargetSyntacticCategoryTemplate();
     RegisterSortingTemplate();
     RegisterSelectTargetWordTemplate();
 }

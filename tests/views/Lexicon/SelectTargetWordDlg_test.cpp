@@ -3,6 +3,7 @@
 // through the opener table in the modes other windows use.
 #include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordGlossDlg.h"
+#include "docshared/StartEndVerseDlg.h"
 #include "lexicon/SelectTargetWordDlg.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
@@ -202,4 +203,59 @@ TEST_F(SelectTargetWordTest, NewWordAddsTheEntryAndChoosesIt)
         d.EndDialog(IDCANCEL);
     }, out);
     EXPECT_EQ(m_script.MessageTexts().back(), noCategory);
+}
+
+TEST_F(SelectTargetWordTest, LexicalSubsetListsTheConceptsOfTheVersesChosenByTheirOwnNumbers)
+{
+    OpenEmpty(1, 1);
+    int book = 1, chapter = 1, verse = 1;
+    m_doc->GetDevelopmentReference(&book, &chapter, &verse, m_doc->CurrentSourceTextType);
+    // The verses chosen in "Specify a Start Verse and an End Verse".
+    auto chooseVerses = [&](BOOL entire, int start, int end) {
+        m_script.OnDialogOnce<CStartEndVerseDlg>([=](CStartEndVerseDlg& v) {
+            v.Book = book;
+            v.Chapter = chapter;
+            v.StartVerse = start;
+            v.EndVerse = end;
+            v.Entire = entire;
+            v.EndDialog(IDOK);
+        });
+    };
+    std::vector<CString> all, subset, backwards, again;
+    std::vector<int> numbers;
+    OpenerResults out;
+    ASSERT_EQ(RunPicker(4, 1,
+                  [&](Picker& d) {
+                      EXPECT_TRUE(Visible(d, Picker::IDC_LEXICAL_SUBSET));
+                      all = ListItems(d);
+                      chooseVerses(FALSE, verse, verse);
+                      CTestScript::Click(d, Picker::IDC_LEXICAL_SUBSET);
+                      subset = ListItems(d);
+                      auto& list = *static_cast<CComboBox*>(d.GetDlgItem(Picker::IDC_WORD_LIST));
+                      for (int i = 1; i < list.GetCount(); ++i)
+                          numbers.push_back(static_cast<int>(list.GetItemData(i)));
+                      chooseVerses(FALSE, verse + 1, verse);
+                      CTestScript::Click(d, Picker::IDC_LEXICAL_SUBSET);
+                      backwards = ListItems(d);
+                      chooseVerses(TRUE, verse, verse);
+                      CTestScript::Click(d, Picker::IDC_LEXICAL_SUBSET);
+                      again = ListItems(d);
+                      chooseVerses(FALSE, verse, verse);
+                      CTestScript::Click(d, Picker::IDC_LEXICAL_SUBSET);
+                      if (list.GetCount() > 1)
+                          CTestScript::Select(d, Picker::IDC_WORD_LIST, list.GetCount() - 1);
+                      CTestScript::Click(d, IDOK);
+                  },
+                  out),
+        IDOK);
+    ASSERT_GT(subset.size(), 1u);
+    EXPECT_LT(subset.size(), all.size());
+    EXPECT_EQ(backwards, std::vector<CString>{u""});
+    EXPECT_EQ(again, all);
+    // Each concept keeps its number in the whole category and its own text.
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        EXPECT_EQ(m_doc->GetOccurrenceMark(1, numbers[k] - 1), 1);
+        EXPECT_EQ(subset[k + 1], all[static_cast<std::size_t>(numbers[k])]);
+    }
+    EXPECT_EQ(out.index, numbers.back());
 }

@@ -134,6 +134,15 @@ protected:
     afx_msg void OnStatusClicked();
     afx_msg void OnMorphemeChangeClicked();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Trigger words, tags and the pickers of the features and added words.
+    afx_msg void OnTriggerWord();
+    afx_msg void OnTriggersExcluded();
+    afx_msg void OnSelchangeTag();
+    afx_msg void OnAddedWordFeatures();
+    afx_msg void OnNewWord();
+    afx_msg void OnFeatures();
+    afx_msg void OnFeatureSet();
+    afx_msg void OnPhoneticFeatures();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -148,6 +157,11 @@ private:
     void FillTagCombo();
     void FillReduplicationCombos();
     void FillTriggerCombo();
+    // The category's words in list 1449, an empty entry first (so that an
+    // entry's index is the word's lexicon position).
+    void FillAddedWordCombo(int category);
+    // The picker's description of the inserted word's features, under its heading.
+    CString AddedWordFeaturesBlock();
     void FillOutputFeatureCombo();
     void ShowLayerControls(int kind);
     void HideAllKindControls();

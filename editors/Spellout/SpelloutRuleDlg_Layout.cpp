@@ -128,6 +128,7 @@ void CSpelloutRuleDlg::LayoutSimpleRule()
         Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 188, 80, 20);
         for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
             Show(id, TRUE);
+        Enable(IDC_SR_TRIGGER_WORD, TRUE);
     }
     Show(IDC_SR_STRUCTURES, EditorMode > 0);
     Show(IDC_SR_MORPHEME_TYPE, FALSE);
@@ -164,6 +165,7 @@ void CSpelloutRuleDlg::LayoutLexicalFormSelectionRule()
     Place(IDC_SR_TRIGGERS_EXCLUDED, 480, 188, 90, 20);
     for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
         Show(id, TRUE);
+    Enable(IDC_SR_TRIGGER_WORD, TRUE);
     Place(IDC_RULE_COMMENT_LABEL, 8, 355, 55, 15);
     Place(IDC_RULE_COMMENT, 5, 370, 552, 130);
     GetDlgItem(IDC_SR_BASE_FORM_LABEL)->SetWindowText(u"Select Form: ");
@@ -394,6 +396,8 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
             }
         }
         Combo(IDC_SR_TRIGGER).SetCurSel(TriggerIndex);
+        // A layer's word is chosen once; another word is another layer.
+        Enable(IDC_SR_TRIGGER_WORD, shown.TriggerEntryId.IsEmpty());
     }
     ShowLayerCounter(kind);
 }

@@ -96,6 +96,9 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
                                     u"the end of the stem.  Do you want to do that now?",
                               MB_YESNO) == IDYES)
                 return FALSE;
+        } else if (ModificationKind == AddWord && AddedWordCategory > 0) {
+            // The word added is the one chosen from the category's list, by its EntryID.
+            morpheme = GetTriggerIdentifier(AddedWordCategory, ReduplicationIndex - 1);
         } else {
             // A text of blanks alone is no affix.
             morpheme = Trimmed(BoxText(AffixTextEdit));

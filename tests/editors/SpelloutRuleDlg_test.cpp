@@ -8,12 +8,14 @@
 #include <QLineEdit>
 
 #include "docshared/PromptDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "docshared/TesselUtils.h"
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "generator/ExecuteRules.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/GenerateText/GenerateTextResources.h"
@@ -239,7 +241,8 @@ TEST_F(SpelloutRuleDlgTest, TheGrammarTreeOpensTheDemoPluralRuleAndItsSavedSuffi
     EXPECT_FALSE(Visible(*dlg, IDC_SR_MORPHEME_TYPE));
     EXPECT_EQ(dlg->SendMessage(WM_HELPHITTEST, 0, 0), 0x200BC);
     // Commands that come later are greyed, not silent.
-    EXPECT_FALSE(dlg->GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
+    EXPECT_FALSE(dlg->GetDlgItem(IDC_SR_STRUCTURES)->IsWindowEnabled());
+    EXPECT_TRUE(dlg->GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
     Screenshot(*dlg, "simple-suffix");
 
     // A suffix of blanks is no suffix: refused, and the editor stays.
@@ -430,7 +433,8 @@ TEST_F(SpelloutRuleDlgTest, TheLexicalRulesDialogOpensAFormsSuppletiveRuleWhoseL
     EXPECT_EQ(Cell(dlg->SuppletiveGrid, 0, 0), CString(u"men"));
     const std::vector<CString> triggers = CTestScript::ComboEntries(*dlg, IDC_SR_TRIGGER);
     ASSERT_EQ(triggers.size(), 3u);
-    EXPECT_EQ(triggers[0].Left(3), CString(u"man"));
+    // The word's lexicon position, ". " and the word.
+    EXPECT_EQ(triggers[0].Mid(triggers[0].Find(u". ") + 2, 3), CString(u"man"));
     EXPECT_EQ(Selected(*dlg, IDC_SR_TRIGGER), triggers[0]) << "the shown layer's word";
     auto& spin = *static_cast<CSpinButtonCtrl*>(dlg->GetDlgItem(IDC_SR_SUPPLETIVE_SPIN));
     int lower = 0, upper = 0;
@@ -804,6 +808,178 @@ TEST_F(SpelloutRuleDlgTest, AMorphophonemicRulesChoicesShowTheirBoxesAndOkStores
     EXPECT_EQ(added.Modification, 0);
     EXPECT_EQ(added.RulesParsing, CString(u"0111e^^y#^i"));
     EXPECT_EQ(added.Morpheme, CString(u"PL|"));
+}
+
+}  // namespace
+
+namespace {
+
+// The EntryID of the noun at a 0-based lexicon index.
+CString NounId(CQM1Doc& doc, int category, int index) { return doc.TargetLexicon.Get(category)->EntryID[index]; }
+
+// Trigger words picked with the word picker: a second pick of a word takes
+// it out, the list is kept in lexicon order with a "," after each id, and
+// "Excluded" adds or takes away only the "." in front.
+TEST_F(SpelloutRuleDlgTest, TriggerWordsArePickedInLexiconOrderAndExcludedByTheirDot)
+{
+    OpenWithCommand(0);
+    ASSERT_GE(m_doc->TargetLexicon.Get(1)->Count, 3);
+    const CString first = NounId(*m_doc, 1, 0), third = NounId(*m_doc, 1, 2);
+    std::vector<int> picks = {3, 1, 3, 1, 1};
+    size_t next = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        if (next >= picks.size())
+            return static_cast<INT_PTR>(IDCANCEL);
+        w.Out.index = picks[next++];
+        return static_cast<INT_PTR>(IDOK);
+    });
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        struct Step {
+            CString list;
+            size_t entries;
+        };
+        const Step steps[] = {{third + u",", 1}, {first + u"," + third + u",", 2}, {first + u",", 1},
+            {CString(), 0}, {first + u",", 1}};
+        for (const Step& step : steps) {
+            CTestScript::Click(d, IDC_SR_TRIGGER_WORD);
+            EXPECT_EQ(d.TriggerList, step.list);
+            EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), step.entries);
+        }
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER)[0].Left(3), CString(u"1. "));
+        CTestScript::Click(d, IDC_SR_TRIGGER_WORD);  // the picker cancelled: nothing changes
+        EXPECT_EQ(d.TriggerList, first + u",");
+        EXPECT_EQ(picker.Calls.back().mode, 3);
+        EXPECT_EQ(picker.Calls.back().category, 1);
+        EXPECT_EQ(picker.Calls.back().groupName, CString(u"Number"));
+
+        CTestScript::SetCheck(d, IDC_SR_TRIGGERS_EXCLUDED, true);
+        EXPECT_EQ(d.TriggerList, u"." + first + u",");
+        CTestScript::SetCheck(d, IDC_SR_TRIGGERS_EXCLUDED, false);
+        EXPECT_EQ(d.TriggerList, first + u",");
+        // A list without its dot loses nothing when the box is cleared.
+        d.CheckDlgButton(IDC_SR_TRIGGERS_EXCLUDED, BST_CHECKED);
+        CTestScript::SetCheck(d, IDC_SR_TRIGGERS_EXCLUDED, false);
+        EXPECT_EQ(d.TriggerList, first + u",");
+        CTestScript::SetCheck(d, IDC_SR_TRIGGERS_EXCLUDED, true);
+
+        d.NameBox.SetTextEx(u"  Excluded plural", 1200, ST_DEFAULT);
+        d.AffixTextEdit.SetTextEx(u"ma", 1200, ST_DEFAULT);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+        m_script.AnswerMessageBox(IDYES);  // no features: every noun
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    EXPECT_EQ(Stored(1, 1, u"Number", before + 1).TargetWord, u"." + first + u",");
+}
+
+// The feature pickers: the rule's features (the picker's mode by the rule),
+// the features of an added word of a category under their one heading, the
+// word itself from the category's list, and the windows not built yet.
+TEST_F(SpelloutRuleDlgTest, FeaturePickersFillTheDescriptionAndAnAddedWordIsChosenFromItsCategory)
+{
+    OpenWithCommand(0);
+    const CString ruleCodes = Stored(1, 1, u"Number", 1).RulesParsing;
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    const CString heading = u"----- Inserted Word's Features -----";
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        int mode = -1;
+        m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+            mode = picker.Mode;
+            EXPECT_EQ(picker.Category, 1);
+            EXPECT_TRUE(picker.OfferSourceNotAvailable);
+            picker.FeatureText = ruleCodes;
+            picker.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_FEATURES);
+        EXPECT_EQ(mode, 3);
+        EXPECT_EQ(d.TableLayersText, ruleCodes);
+        EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT), m_doc->DescribeFeatureCodes(1, ruleCodes, CString()));
+
+        // An Add Word rule whose tag is a category adds a word of it.
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::AddWord);
+        const std::vector<CString> tags = CTestScript::ComboEntries(d, IDC_SR_TAG);
+        const auto at = [&](const char16_t* name) {
+            return static_cast<int>(std::find(tags.begin(), tags.end(), CString(name)) - tags.begin());
+        };
+        ASSERT_LT(at(u"Verbs"), static_cast<int>(tags.size()));
+        CTestScript::Select(d, IDC_SR_TAG, at(u"Verbs"));
+        EXPECT_EQ(d.AddedWordCategory, 2);
+        EXPECT_TRUE(Visible(d, IDC_SR_REDUPLICATION_CHOICE));
+        EXPECT_TRUE(Visible(d, IDC_SR_ADDED_WORD_FEATURES));
+        EXPECT_TRUE(Visible(d, IDC_SR_NEW_WORD));
+        EXPECT_FALSE(d.AffixTextEdit.IsWindowVisible());
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_REDUPLICATION_CHOICE).size(),
+                  static_cast<size_t>(m_doc->TargetLexicon.Get(2)->Count) + 1);
+        for (const char* codes : {"a,,,,", "b,,,,"}) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+                EXPECT_EQ(picker.Mode, 9);
+                EXPECT_EQ(picker.Category, 2);
+                picker.FeatureText = CString::FromUtf8(codes);
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADDED_WORD_FEATURES);
+        }
+        const CString described = Text(d, IDC_SR_FEATURES_TEXT);
+        EXPECT_EQ(described.Find(heading), described.ReverseFind(u'-') - static_cast<int>(heading.GetLength()) + 1)
+            << "one heading however often the word's features change";
+        EXPECT_EQ(d.AddedWordFeatures, CString(u"b,,,,"));
+
+        // Particles have no features to choose: five commas, no button.
+        CTestScript::Select(d, IDC_SR_TAG, at(u"Particles"));
+        EXPECT_FALSE(Visible(d, IDC_SR_ADDED_WORD_FEATURES));
+        EXPECT_EQ(d.AddedWordFeatures, CString(u",,,,,"));
+        EXPECT_LT(Text(d, IDC_SR_FEATURES_TEXT).Find(heading), 0) << "the block goes with the tag";
+        ASSERT_GE(m_doc->TargetLexicon.Get(8)->Count, 1);
+        {
+            CScriptedOpener newWord(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+                w.Out.index = 1;
+                return static_cast<INT_PTR>(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_NEW_WORD);
+            ASSERT_EQ(newWord.Calls.size(), 1u);
+            EXPECT_EQ(newWord.Calls[0].category, 8);
+        }
+        EXPECT_EQ(d.ReduplicationIndex, 1);
+
+        // Windows that are not there yet say so.
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_SR_TRIGGER_WORD);
+        EXPECT_EQ(m_script.MessageTexts(),
+                  std::vector<CString>{CWindowOpeners::MissingMessage(OpenerWindow::SelectTargetWord)});
+
+        d.NameBox.SetTextEx(u"  Adds a particle", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.Modification, D::AddWord);
+    EXPECT_EQ(added.Parsing, CString(u"Particles^,,,,,"));
+    EXPECT_EQ(added.Morpheme, NounId(*m_doc, 8, 0));
+    EXPECT_EQ(added.RulesParsing, ruleCodes);
+}
+
+TEST_F(SpelloutRuleDlgTest, FeatureSetRefillsTheOutputFeaturesAndPhoneticFeaturesSaysItIsNotThereYet)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_SR_PHONETIC_FEATURES);
+        EXPECT_EQ(m_script.MessageTexts(),
+                  std::vector<CString>{CWindowOpeners::MissingMessage(OpenerWindow::PhoneticFeatures)});
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        const std::vector<CString> features = CTestScript::ComboEntries(d, IDC_SR_OUTPUT_FEATURE);
+        CScriptedOpener featureSet(OpenerWindow::FeatureSet, IDOK);
+        CTestScript::Click(d, IDC_SR_FEATURE_SET);
+        EXPECT_EQ(featureSet.Calls.size(), 1u);
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_OUTPUT_FEATURE), features);
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 }  // namespace

@@ -840,6 +840,9 @@ void CSpelloutRuleDlg::OnSelchangeMorphemeType()
                                                                     : u"Current End of Stem");
     FillReduplicationCombos();
     UpdateData(FALSE);
+    // A new type may turn the cells' reading direction.
+    for (int id : {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_SR_STEM_IN_CELLS, IDC_SR_STEM_OUT_CELLS})
+        FillCells(id);
 }
 
 CString CSpelloutRuleDlg::GetFormColumnText() const
@@ -907,7 +910,7 @@ void CSpelloutRuleDlg::OnReduplication()
         const int chosen = ReduplicationIndex;
         FillReduplicationCombos();
         ReduplicationIndex = chosen;
-        FillCells(StemInCells, m_change.StemInCells);
+        FillCells(IDC_SR_STEM_IN_CELLS);
     }
     Show(IDC_SR_REDUPLICATION_CHOICE, on);
     Show(IDC_SR_STEM_IN_CELLS, on);

@@ -143,7 +143,18 @@ protected:
     afx_msg void OnFeatures();
     afx_msg void OnFeatureSet();
     afx_msg void OnPhoneticFeatures();
+    // The five-cell grids of the affix and stem changes: a click picks the
+    // cell's phonetic features; the pointer over a cell describes them.
+    void OnCellEditedGrid1391(short button, long row, long column, long shift, long* cancel);
+    void OnCellEditedGrid1392(short button, long row, long column, long shift, long* cancel);
+    void OnCellEditedGrid1393(short button, long row, long column, long shift, long* cancel);
+    void OnCellEditedGrid1396(short button, long row, long column, long shift, long* cancel);
+    void OnMouseMoveGrid1391(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1392(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1393(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1396(short button, short shift, long x, long y);
     DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 
 private:
     void Show(int id, BOOL show);
@@ -179,8 +190,16 @@ private:
     std::vector<StoredSpelloutLayer>& LayersOf(int kind);
     int& CurrentLayerOf(int kind);
     CDatatbl& GridOf(int kind);
-    void ReadCells(CDatatbl& grid, std::array<CString, 5>& cells);
-    void FillCells(CDatatbl& grid, const std::array<CString, 5>& cells);
+    // The four five-cell grids: the texts they show, which element stands
+    // in a column, and what a click and the pointer do there.
+    std::array<CString, 5>& CellsOf(int gridId);
+    BOOL CellsReversed(int gridId) const;
+    void FillCells(int gridId);
+    void FillStemChangeCells();
+    void FillAffixChangeCells();
+    void EditPhoneticCell(int gridId, long column);
+    void ShowCellTip(int gridId, long x, long y);
+    void HideHoverTip();
     CString BoxText(CRichEdit3Ctrl& box);
     void SetBoxText(CRichEdit3Ctrl& box, const CString& text);
     void Close(WPARAM result);
@@ -190,4 +209,10 @@ private:
     CString m_loadedGloss;  // kept when the gloss is not asked for
     SpelloutLayer m_shown[3];
     int m_dialogWidth = 0;
+    // The cell of each five-cell grid last tested under the pointer.
+    struct CellRect {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    std::array<CellRect, 4> m_tipCells{};
+    BOOL m_hoverTipVisible = FALSE;
 };

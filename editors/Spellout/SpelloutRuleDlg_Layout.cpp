@@ -487,18 +487,6 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
 
 // ---- morphophonemic changes --------------------------------------------------------------
 
-void CSpelloutRuleDlg::FillCells(CDatatbl& grid, const std::array<CString, 5>& cells)
-{
-    for (int c = 0; c < 5; ++c)
-        grid.GetCells().GetItem(0, c).SetValue(COleVariant(cells[c]));
-}
-
-void CSpelloutRuleDlg::ReadCells(CDatatbl& grid, std::array<CString, 5>& cells)
-{
-    for (int c = 0; c < 5; ++c)
-        cells[c] = grid.GetCells().GetItem(0, c).GetValue().ToString();
-}
-
 void CSpelloutRuleDlg::ShowMorphemeChange()
 {
     if (RuleKind != Morphophonemic)
@@ -524,10 +512,8 @@ void CSpelloutRuleDlg::ShowMorphemeChange()
             tags.AddString(tag);
         start = bar < 0 ? AffixListText.GetLength() : bar + 1;
     }
-    FillCells(AffixInCells, m_change.AffixInCells);
-    FillCells(AffixOutCells, m_change.AffixOutCells);
-    FillCells(StemInCells, m_change.StemInCells);
-    FillCells(StemOutCells, m_change.StemOutCells);
+    for (int id : {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_SR_STEM_IN_CELLS, IDC_SR_STEM_OUT_CELLS})
+        FillCells(id);
     SetBoxText(AffixInTextEdit, m_change.AffixInText);
     SetBoxText(AffixOutTextEdit, m_change.AffixOutText);
     SetBoxText(StemInTextEdit, m_change.StemInText);
@@ -578,10 +564,6 @@ BOOL CSpelloutRuleDlg::ReadMorphophonemicChange(MorphophonemicChange::Result& re
     c.StemReduplication = StemReduplication;
     c.AffixReduplicationIndex = AffixReduplicationIndex;
     c.StemReduplicationIndex = StemReduplicationIndex;
-    ReadCells(AffixInCells, c.AffixInCells);
-    ReadCells(AffixOutCells, c.AffixOutCells);
-    ReadCells(StemInCells, c.StemInCells);
-    ReadCells(StemOutCells, c.StemOutCells);
     c.AffixInText = BoxText(AffixInTextEdit);
     c.AffixOutText = BoxText(AffixOutTextEdit);
     c.StemInText = BoxText(StemInTextEdit);

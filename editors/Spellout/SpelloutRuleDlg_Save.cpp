@@ -79,8 +79,7 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
                 return Refuse(ModificationKind == Prefix
                                   ? u"Please specify how many characters to reduplicate for the prefix."
                                   : u"Please specify how many characters to reduplicate for the suffix.");
-            std::array<CString, 5> cells;
-            ReadCells(StemInCells, cells);
+            const std::array<CString, 5>& cells = m_change.StemInCells;
             morpheme = FormatText(u"*%02i", ReduplicationIndex + 1);
             bool any = false;
             for (const CString& cell : cells) {

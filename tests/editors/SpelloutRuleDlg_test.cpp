@@ -982,4 +982,82 @@ TEST_F(SpelloutRuleDlgTest, FeatureSetRefillsTheOutputFeaturesAndPhoneticFeature
     });
 }
 
+// The pointer moved over the centre of a cell of a grid.
+void HoverCell(CDatatbl& grid, long row, long column)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid.GetGrid()->GetCellRect(row, column, 0, &l, &t, &r, &b));
+    const QPointF at((l + r) / 2, (t + b) / 2);
+    QWidget* client = DataGridClient(*grid.GetGrid());
+    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+}
+
+// A suffix's cells read from right to left: the left-most cell is its
+// fifth character. A cell's features come from the phonetic picker, a
+// deleted character shows X and its tip says so, and the cells are saved.
+TEST_F(SpelloutRuleDlgTest, PhoneticCellsArePickedInTheirReadingOrderAndSaved)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
+        CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, 3);  // Suffix
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_PHONETIC, true);
+        CTestScript::SetCheck(d, IDC_SR_STEM_PHONETIC, true);
+        CTestScript::SetCheck(d, IDC_SR_STEM_CHANGES, true);
+        ASSERT_TRUE(Visible(d, IDC_SR_STEM_OUT_CELLS));
+        struct Pick {
+            CDatatbl* grid;
+            long column;
+            const char* codes;
+            BOOL deleteCharacter;
+            BOOL wordBoundary;
+            const char* shown;
+        };
+        const Pick picks[] = {
+            {&d.StemOutCells, 0, "v,", FALSE, FALSE, "v"},   // element 4, in the left-most cell
+            {&d.StemOutCells, 1, ",,", FALSE, FALSE, ""},    // commas only: nothing
+            {&d.StemOutCells, 4, "", TRUE, FALSE, "X"},      // element 0 deleted
+            {&d.StemInCells, 4, "", FALSE, TRUE, "#"},       // the word's boundary
+            {&d.AffixInCells, 3, "c,", FALSE, FALSE, "c"},
+        };
+        for (const Pick& p : picks) {
+            BOOL offeredDelete = FALSE, offeredBoundary = FALSE;
+            int mode = -1;
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+                mode = picker.Mode;
+                offeredDelete = picker.ShowDeleteCharacter;
+                offeredBoundary = picker.ShowWordBoundary;
+                picker.FeatureText = CString::FromUtf8(p.codes);
+                picker.DeleteCharacter = p.deleteCharacter;
+                picker.WordBoundary = p.wordBoundary;
+                picker.EndDialog(IDOK);
+            });
+            CGridDriver(*p.grid).Click(0, p.column);
+            EXPECT_EQ(mode, 22);
+            EXPECT_EQ(offeredDelete, p.grid == &d.StemOutCells);
+            EXPECT_EQ(offeredBoundary, p.grid == &d.StemInCells);
+            EXPECT_EQ(Cell(*p.grid, 0, p.column), CString::FromUtf8(p.shown)) << p.codes;
+        }
+        HoverCell(d.StemOutCells, 0, 4);
+        EXPECT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.HoverTipEdit), CString(u" Delete Character "));
+        Screenshot(d, "morphophonemic-cells-tip");
+        HoverCell(d.StemOutCells, 0, 1);  // an empty cell shows no tip
+        EXPECT_FALSE(d.HoverTipEdit.IsWindowVisible());
+
+        d.NameBox.SetTextEx(u"  Stem ends change", 1200, ST_DEFAULT);
+        d.AffixListText = u"PL|";
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.Modification, 3);
+    // The affix does not change, the stem changes, both by features; then
+    // affix in, affix out, stem in, stem out, elements in reading order.
+    EXPECT_EQ(added.RulesParsing, CString(u"0100|c,||||^^#|||||^*||||v,|"));
+}
+
 }  // namespace

@@ -153,6 +153,11 @@ protected:
     void OnMouseMoveGrid1392(short button, short shift, long x, long y);
     void OnMouseMoveGrid1393(short button, short shift, long x, long y);
     void OnMouseMoveGrid1396(short button, short shift, long x, long y);
+    // Rows and columns of the layer grids, and their headings' features.
+    afx_msg void OnAddRow();
+    afx_msg void OnAddColumn();
+    void OnCellDblClickGrid1304(short button, long row, long column, long shift, long* cancel);
+    void OnCellDblClickGrid1306(short button, long row, long column, long shift, long* cancel);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -182,6 +187,12 @@ private:
     BOOL LoadPresetRule();
     void ShowLoadedRule();
     void ShowLayer(int kind);
+    // The shown layer's grid drawn again from its working copy, and the
+    // cells as typed read back into it.
+    void ShowLayerGrid(int kind);
+    void ReadLayerCells(int kind);
+    // The features picker of a Table or Suppletive Forms heading: FALSE on Cancel.
+    BOOL PickHeadingFeatures(int kind, CString& name, CString& codes);
     void ShowLayerCounter(int kind);
     SpelloutLayer EmptyLayer(int kind) const;
     void ShowMorphemeChange();

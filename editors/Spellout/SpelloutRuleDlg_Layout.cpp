@@ -86,6 +86,10 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         Show(IDC_SR_MOVE_ROW, TRUE);
         Show(IDC_SR_IMPORT_TABLES, TRUE);
     }
+    // The row and column commands built so far: a Table's rows and columns,
+    // a Suppletive Forms layer's columns.
+    Enable(IDC_SR_ADD_ROW, kind == Table);
+    Enable(IDC_SR_ADD_COLUMN, kind == Table || kind == SuppletiveForms);
     if (kind == PhraseBuilder) {
         Show(IDC_SR_BUILD_ROWS, TRUE);
         for (int id : {IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_SET_FEATURE_VALUE,
@@ -360,6 +364,12 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
         shown = EmptyLayer(kind);
     if (kind != SuppletiveForms)
         GetDlgItem(IDC_SR_LAYER_NAME)->SetWindowText(shown.Name);
+    ShowLayerGrid(kind);
+}
+
+void CSpelloutRuleDlg::ShowLayerGrid(int kind)
+{
+    const SpelloutLayer& shown = m_shown[kind - Table];
     CDatatbl& grid = GridOf(kind);
     grid.SetAutoRedraw(FALSE);
     const int rows = shown.RowCount(), columns = shown.ColumnCount();

@@ -1060,4 +1060,123 @@ TEST_F(SpelloutRuleDlgTest, PhoneticCellsArePickedInTheirReadingOrderAndSaved)
     EXPECT_EQ(added.RulesParsing, CString(u"0100|c,||||^^#|||||^*||||v,|"));
 }
 
+// A double-click on a point of a grid's client area (headings included).
+void DoubleClickAt(CDatatbl& grid, QPointF at)
+{
+    QWidget* client = DataGridClient(*grid.GetGrid());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+             QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    }
+}
+QRectF CellRectOf(CDatatbl& grid, long row, long column)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    EXPECT_TRUE(grid.GetGrid()->GetCellRect(row, column, 0, &l, &t, &r, &b));
+    return QRectF(QPointF(l, t), QPointF(r, b));
+}
+
+// A Table rule's rows and columns are added with their names and features
+// from the features picker, the typed cells stay where they were, the
+// headings' features are edited by a double-click, and OK stores them.
+TEST_F(SpelloutRuleDlgTest, TableRowsAndColumnsAreAddedAndTheirHeadingsEditedWithTheFeaturePicker)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_ADD_ROW)->IsWindowEnabled());
+        const auto answer = [&](const char* name, const char* codes, int* mode = nullptr, CString* given = nullptr) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([=](CWordFeaturesDlg& picker) {
+                if (mode)
+                    *mode = picker.Mode;
+                if (given)
+                    *given = picker.ItemName + u"@" + picker.FeatureText;
+                picker.ItemName = CString::FromUtf8(name);
+                picker.FeatureText = CString::FromUtf8(codes);
+                picker.EndDialog(IDOK);
+            });
+        };
+        TypeCell(d.TableGrid, 0, 0, "sonen");
+        int mode = -1;
+        answer("Plural", "p,", &mode);
+        CTestScript::Click(d, IDC_SR_ADD_ROW);
+        EXPECT_EQ(mode, 16);
+        answer("Old", "o,");
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        ASSERT_EQ(d.TableGrid.GetRows().GetCount(), 2);
+        ASSERT_EQ(d.TableGrid.GetColumns().GetCount(), 2);
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetRowHeading(1), CString(u" 2. Plural"));
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnHeading(1), CString(u"2. Old"));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"sonen")) << "a typed cell stays in its place";
+        EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString());
+        // Cancel adds nothing.
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) { picker.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDC_SR_ADD_ROW);
+        EXPECT_EQ(d.TableGrid.GetRows().GetCount(), 2);
+        TypeCell(d.TableGrid, 1, 1, "sones");
+
+        // The row heading, the column heading and the corner.
+        const QRectF row1 = CellRectOf(d.TableGrid, 1, 0), column1 = CellRectOf(d.TableGrid, 0, 1);
+        CString given;
+        answer("Many", "m,", nullptr, &given);
+        DoubleClickAt(d.TableGrid, QPointF(3, row1.center().y()));
+        EXPECT_EQ(given, CString(u"Plural@p,"));
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetRowHeading(1), CString(u" 2. Many"));
+        answer("Older", "q,", nullptr, &given);
+        DoubleClickAt(d.TableGrid, QPointF(column1.center().x(), 3));
+        EXPECT_EQ(given, CString(u"Old@o,"));
+        answer("-1", "n,", nullptr, &given);
+        DoubleClickAt(d.TableGrid, QPointF(3, 3));
+        EXPECT_EQ(given, CString(u"-1@"));
+        EXPECT_EQ(Cell(d.TableGrid, 1, 1), CString(u"sones"));
+        Screenshot(d, "table-rows-added");
+
+        d.NameBox.SetTextEx(u"  Plural table", 1200, ST_DEFAULT);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Plurals");
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    std::vector<StoredSpelloutLayer> layers;
+    ASSERT_TRUE(SplitSpelloutLayers(SpelloutLayerKind::Table, added.RulesParsing, added.TableComments, layers));
+    ASSERT_EQ(layers.size(), 1u);
+    SpelloutLayer layer;
+    ASSERT_TRUE(layer.Read(SpelloutLayerKind::Table, layers[0].Layer));
+    EXPECT_EQ(layer.Name, CString(u"Plurals"));
+    EXPECT_EQ(layer.General, CString(u"n,"));
+    EXPECT_EQ(layer.RowLabels, (std::vector<CString>{CString(), u"Many@m,"}));
+    EXPECT_EQ(layer.ColumnLabels, (std::vector<CString>{u"General Form@", u"Older@q,"}));
+    EXPECT_EQ(layer.Cells, (std::vector<CString>{u"sonen", u"", u"", u"sones"}));
+}
+
+// The row and column limits of a Table layer are said, and nothing is added.
+TEST_F(SpelloutRuleDlgTest, ATableLayerTakesTwentyRowsAndNoMore)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        for (int i = 1; i < 20; ++i) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([i](CWordFeaturesDlg& picker) {
+                picker.ItemName = FormatText(u"Row %d", i);
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_ROW);
+        }
+        ASSERT_EQ(d.TableGrid.GetRows().GetCount(), 20);
+        m_script.AnswerMessageBox(u"You already have the maximum number of rows in this table which is 20.  Please "
+                                  u"start a new table rule.",
+                                  IDOK);
+        m_script.ClearMessages();
+        CTestScript::Click(d, IDC_SR_ADD_ROW);
+        EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+        EXPECT_EQ(d.TableGrid.GetRows().GetCount(), 20);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace

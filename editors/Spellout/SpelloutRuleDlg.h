@@ -154,6 +154,8 @@ protected:
     void OnMouseMoveGrid1393(short button, short shift, long x, long y);
     void OnMouseMoveGrid1396(short button, short shift, long x, long y);
     // Rows and columns of the layer grids, and their headings' features.
+    afx_msg void OnAddLayer();
+    afx_msg void OnDeleteLayer();
     afx_msg void OnAddRow();
     afx_msg void OnAddColumn();
     void OnCellDblClickGrid1304(short button, long row, long column, long shift, long* cancel);
@@ -190,6 +192,8 @@ private:
     // The shown layer's grid drawn again from its working copy, and the
     // cells as typed read back into it.
     void ShowLayerGrid(int kind);
+    // The shown layer's own comment into the comment box.
+    void ShowLayerComment(int kind);
     void ReadLayerCells(int kind);
     // The features picker of a Table or Suppletive Forms heading: FALSE on Cancel.
     BOOL PickHeadingFeatures(int kind, CString& name, CString& codes);

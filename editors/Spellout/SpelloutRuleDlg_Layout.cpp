@@ -89,6 +89,8 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
     // The row and column commands built so far: a Table's rows and columns,
     // a Suppletive Forms layer's columns.
     Enable(IDC_SR_ADD_ROW, kind == Table);
+    Enable(IDC_SR_ADD_LAYER, kind != SuppletiveForms);
+    Enable(IDC_SR_DELETE_LAYER, kind != SuppletiveForms);
     Enable(IDC_SR_ADD_COLUMN, kind == Table || kind == SuppletiveForms);
     if (kind == PhraseBuilder) {
         Show(IDC_SR_BUILD_ROWS, TRUE);
@@ -488,7 +490,16 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
     }
     current = wanted;
     ShowLayer(RuleKind);
-    const SpelloutLayerComment comment = SpelloutLayerComment::Parse(LayersOf(RuleKind)[current].Comment);
+    ShowLayerComment(RuleKind);
+}
+
+void CSpelloutRuleDlg::ShowLayerComment(int kind)
+{
+    const std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
+    const int current = CurrentLayerOf(kind);
+    const SpelloutLayerComment comment = current >= 0 && current < static_cast<int>(layers.size())
+                                             ? SpelloutLayerComment::Parse(layers[current].Comment)
+                                             : SpelloutLayerComment{};
     CurrentComment = comment.Text.Left(2) == u"  " ? comment.Text : u"  " + comment.Text;
     CommentFonts = FontRuns(comment.Runs);
     CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);

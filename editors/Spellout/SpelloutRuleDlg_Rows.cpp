@@ -171,3 +171,57 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1306(short, long row, long column, long
     label = name + u"@" + codes;
     ShowLayerGrid(SuppletiveForms);
 }
+
+// ---- layers ----------------------------------------------------------------------------
+
+void CSpelloutRuleDlg::OnAddLayer()
+{
+    if (RuleKind != Table && RuleKind != PhraseBuilder)
+        return;
+    const int kind = RuleKind;
+    // The shown layer is stored first; a refusal (it has said why) stops.
+    CommentBox.GetText(CurrentComment, 1200);
+    CommentFonts = EncodeRichEditFonts(CommentBox);
+    if (SaveShownLayer(kind).IsEmpty())
+        return;
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
+    // The limit counts the layers the rule already holds.
+    if (static_cast<int>(layers.size()) >= SpelloutLayer::LayerLimit) {
+        AfxMessageBox(kind == Table ? u"This rule already has 99 layers.  That is the maximum size for table spellout "
+                                      u"rules, so you cannot add another layer to this rule.  Please start a new rule."
+                                    : u"This rule already has 99 layers.  That is the maximum size for phrase builder "
+                                      u"rules, so you cannot add another layer to this rule.  Please start a new rule.",
+                      MB_OK);
+        return;
+    }
+    layers.emplace_back();
+    CurrentLayerOf(kind) = static_cast<int>(layers.size()) - 1;
+    ShowLayer(kind);
+    ShowLayerComment(kind);
+    if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
+        name->SetFocus();
+}
+
+void CSpelloutRuleDlg::OnDeleteLayer()
+{
+    if (RuleKind != Table && RuleKind != PhraseBuilder)
+        return;
+    const int kind = RuleKind;
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
+    if (layers.size() <= 1) {
+        AfxMessageBox(u"There is only one layer in this rule, so you cannot delete it.", MB_OK);
+        return;
+    }
+    if (AfxMessageBox(u"Are you certain that you want to delete the current layer?", MB_YESNO) != IDYES)
+        return;
+    int& current = CurrentLayerOf(kind);
+    if (current < 0 || current >= static_cast<int>(layers.size()))
+        return;
+    layers.erase(layers.begin() + current);
+    if (current >= static_cast<int>(layers.size()))
+        current = static_cast<int>(layers.size()) - 1;
+    ShowLayer(kind);
+    ShowLayerComment(kind);
+    if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
+        name->SetFocus();
+}

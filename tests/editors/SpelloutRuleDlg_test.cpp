@@ -1179,4 +1179,56 @@ TEST_F(SpelloutRuleDlgTest, ATableLayerTakesTwentyRowsAndNoMore)
     });
 }
 
+// Layers are added after the shown one is stored (a nameless layer is
+// refused), deleted after a question, never below one and never above 99.
+TEST_F(SpelloutRuleDlgTest, TableLayersAreAddedAndDeletedWithinTheirLimits)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        m_script.AnswerMessageBox(u"There is only one layer in this rule, so you cannot delete it.", IDOK);
+        m_script.ClearMessages();
+        CTestScript::Click(d, IDC_SR_DELETE_LAYER);
+        EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+
+        m_script.AnswerMessageBox(u"Please enter a name for this layer.", IDOK);
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/1")) << "a nameless layer is not left";
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        TypeCell(d.TableGrid, 0, 0, "sonen");
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString());
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString());
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Two");
+        TypeCell(d.TableGrid, 0, 0, "kinder");
+
+        // No keeps the layer; Yes deletes the shown one and shows the one before.
+        m_script.AnswerMessageBox(u"Are you certain that you want to delete the current layer?", IDNO);
+        CTestScript::Click(d, IDC_SR_DELETE_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+        m_script.AnswerMessageBox(u"Are you certain that you want to delete the current layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_DELETE_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/1"));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"sonen"));
+
+        // Up to 99 layers, counting those already there.
+        for (int i = 2; i <= 99; ++i) {
+            CTestScript::Click(d, IDC_SR_ADD_LAYER);
+            d.SetDlgItemText(IDC_SR_LAYER_NAME, FormatText(u"Layer %d", i));
+        }
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"99/99"));
+        m_script.AnswerMessageBox(u"This rule already has 99 layers.  That is the maximum size for table spellout "
+                                  u"rules, so you cannot add another layer to this rule.  Please start a new rule.",
+                                  IDOK);
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"99/99"));
+        EXPECT_EQ(d.TableLayers.size(), 99u);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before);
+}
+
 }  // namespace

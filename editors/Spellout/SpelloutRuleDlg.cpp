@@ -59,6 +59,8 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_SR_ADD_LAYER, &CSpelloutRuleDlg::OnAddLayer)
     ON_BN_CLICKED(IDC_SR_DELETE_LAYER, &CSpelloutRuleDlg::OnDeleteLayer)
     ON_BN_CLICKED(IDC_SR_ADD_ROW, &CSpelloutRuleDlg::OnAddRow)
+    ON_BN_CLICKED(IDC_SR_MOVE_ROW, &CSpelloutRuleDlg::OnMoveRow)
+    ON_BN_CLICKED(IDC_SR_MOVE_COLUMN, &CSpelloutRuleDlg::OnMoveColumn)
     ON_BN_CLICKED(IDC_SR_ADD_COLUMN, &CSpelloutRuleDlg::OnAddColumn)
 END_MESSAGE_MAP()
 
@@ -295,8 +297,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     // list come with later editing commands: until then their buttons are
     // greyed, not silent.
     for (int id : {IDC_SR_STRUCTURES, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER,
-             IDC_SR_INITIALIZE_LAYER, IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW,
-             IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_EXCLUDED_SUFFIXES})
+             IDC_SR_INITIALIZE_LAYER, IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_EXCLUDED_SUFFIXES})
         Enable(id, FALSE);
     if (EditorMode == 0)
         Show(IDC_SR_STRUCTURES, FALSE);

@@ -157,6 +157,10 @@ protected:
     afx_msg void OnAddLayer();
     afx_msg void OnDeleteLayer();
     afx_msg void OnAddRow();
+    afx_msg void OnMoveRow();
+    afx_msg void OnMoveColumn();
+    void OnCellClickGrid1304(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridKeyDown(short* keyCode, short shift);
     afx_msg void OnAddColumn();
     void OnCellDblClickGrid1304(short button, long row, long column, long shift, long* cancel);
     void OnCellDblClickGrid1306(short button, long row, long column, long shift, long* cancel);
@@ -229,5 +233,12 @@ private:
         float left = 0, top = 0, right = 0, bottom = 0;
     };
     std::array<CellRect, 4> m_tipCells{};
+    // The Table heading chosen last (-1 none), and a move armed by Move Row
+    // or Move Column for the next heading clicked.
+    int m_currentRow = -1, m_currentColumn = -1;
+    BOOL m_movingRow = FALSE, m_movingColumn = FALSE;
+    // The shown Table layer's cell comments, row by row.
+    std::vector<CString> TableCellComments();
+    void SetTableCellComments(const std::vector<CString>& comments);
     BOOL m_hoverTipVisible = FALSE;
 };

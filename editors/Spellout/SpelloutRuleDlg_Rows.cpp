@@ -225,3 +225,207 @@ void CSpelloutRuleDlg::OnDeleteLayer()
     if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
         name->SetFocus();
 }
+
+// ---- choosing, moving and deleting Table rows and columns ----------------------------------
+
+namespace {
+
+CString LabelName(const CString& label)
+{
+    const int at = label.Find(u'@');
+    return at < 0 ? label : label.Left(at);
+}
+
+// The element at from moved to the place to; those between close up.
+template <typename T>
+void MoveElement(std::vector<T>& items, int from, int to)
+{
+    if (from < 0 || to < 0 || from >= static_cast<int>(items.size()) || to >= static_cast<int>(items.size()))
+        return;
+    T item = items[from];
+    items.erase(items.begin() + from);
+    items.insert(items.begin() + to, item);
+}
+
+// The cells (or comments) of a row-by-row grid as rows.
+std::vector<std::vector<CString>> AsRows(const std::vector<CString>& cells, int rows, int columns)
+{
+    std::vector<std::vector<CString>> out(rows, std::vector<CString>(columns));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const size_t at = static_cast<size_t>(r) * columns + c;
+            out[r][c] = at < cells.size() ? cells[at] : CString();
+        }
+    return out;
+}
+
+std::vector<CString> Flat(const std::vector<std::vector<CString>>& rows)
+{
+    std::vector<CString> out;
+    for (const auto& row : rows)
+        out.insert(out.end(), row.begin(), row.end());
+    return out;
+}
+
+}  // namespace
+
+std::vector<CString> CSpelloutRuleDlg::TableCellComments()
+{
+    const std::vector<StoredSpelloutLayer>& layers = LayersOf(Table);
+    const int current = CurrentLayerOf(Table);
+    const SpelloutLayer& shown = m_shown[0];
+    const int count = shown.RowCount() * shown.ColumnCount();
+    return current >= 0 && current < static_cast<int>(layers.size())
+               ? SplitCellComments(layers[current].CellComments, count)
+               : std::vector<CString>(count);
+}
+
+void CSpelloutRuleDlg::SetTableCellComments(const std::vector<CString>& comments)
+{
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(Table);
+    const int current = CurrentLayerOf(Table);
+    if (current >= 0 && current < static_cast<int>(layers.size()))
+        layers[current].CellComments = JoinCellComments(comments);
+}
+
+void CSpelloutRuleDlg::OnCellClickGrid1304(short, long row, long column, long, long*)
+{
+    if (RuleKind != Table)
+        return;
+    SpelloutLayer& shown = m_shown[0];
+    const int rows = shown.RowCount(), columns = shown.ColumnCount();
+    if (m_movingColumn || m_movingRow) {
+        // The destination is a column (row) of the grid: a heading of the
+        // other kind or the corner is no place to move to.
+        const int s = m_movingColumn ? m_currentColumn : m_currentRow;
+        const int d = m_movingColumn ? column : row;
+        const int limit = m_movingColumn ? columns : rows;
+        if (d < 0 || d >= limit || s < 0 || s >= limit)
+            return;
+        ReadLayerCells(Table);
+        std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
+        std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
+        if (m_movingColumn) {
+            MoveElement(shown.ColumnLabels, s, d);
+            shown.ColumnWidths.resize(columns, 0);
+            MoveElement(shown.ColumnWidths, s, d);
+            for (auto& r : cells)
+                MoveElement(r, s, d);
+            for (auto& r : comments)
+                MoveElement(r, s, d);
+            Enable(IDC_SR_MOVE_COLUMN, FALSE);
+        } else {
+            MoveElement(shown.RowLabels, s, d);
+            MoveElement(cells, s, d);
+            MoveElement(comments, s, d);
+            Enable(IDC_SR_MOVE_ROW, FALSE);
+        }
+        shown.Cells = Flat(cells);
+        SetTableCellComments(Flat(comments));
+        m_movingColumn = m_movingRow = FALSE;
+        m_currentColumn = m_currentRow = -1;
+        ShowLayerGrid(Table);
+    } else if (row < 0 && column >= 0 && column < columns) {
+        m_currentColumn = column;
+        m_currentRow = -1;
+        Enable(IDC_SR_MOVE_COLUMN, TRUE);
+        Enable(IDC_SR_MOVE_ROW, FALSE);
+    } else if (column < 0 && row >= 0 && row < rows) {
+        m_currentRow = row;
+        m_currentColumn = -1;
+        Enable(IDC_SR_MOVE_ROW, TRUE);
+        Enable(IDC_SR_MOVE_COLUMN, FALSE);
+    }
+    // A body cell is edited in the grid itself.
+    HideHoverTip();
+}
+
+void CSpelloutRuleDlg::OnMoveRow()
+{
+    HideHoverTip();
+    m_movingRow = FALSE;
+    const SpelloutLayer& shown = m_shown[0];
+    if (RuleKind != Table || m_currentRow < 0 || m_currentRow >= shown.RowCount())
+        return;
+    if (AfxMessageBox(u"Do you want to move this row? " + LabelName(shown.RowLabels[m_currentRow]), MB_YESNO) ==
+        IDYES) {
+        m_movingRow = TRUE;
+        m_movingColumn = FALSE;
+        return;
+    }
+    m_currentRow = -1;
+    Enable(IDC_SR_MOVE_ROW, FALSE);
+}
+
+void CSpelloutRuleDlg::OnMoveColumn()
+{
+    HideHoverTip();
+    m_movingColumn = FALSE;
+    const SpelloutLayer& shown = m_shown[0];
+    if (RuleKind != Table || m_currentColumn < 0 || m_currentColumn >= shown.ColumnCount())
+        return;
+    if (AfxMessageBox(u"Do you want to move this column? " + LabelName(shown.ColumnLabels[m_currentColumn]),
+                      MB_YESNO) == IDYES) {
+        m_movingColumn = TRUE;
+        m_movingRow = FALSE;
+        return;
+    }
+    m_currentColumn = -1;
+    Enable(IDC_SR_MOVE_COLUMN, FALSE);
+}
+
+void CSpelloutRuleDlg::OnTableGridKeyDown(short* keyCode, short)
+{
+    if (RuleKind != Table || !keyCode || *keyCode != 46)
+        return;
+    SpelloutLayer& shown = m_shown[0];
+    const int rows = shown.RowCount(), columns = shown.ColumnCount();
+    if (m_currentRow >= 0 && m_currentRow < rows) {
+        Enable(IDC_SR_MOVE_ROW, FALSE);
+        const int r = m_currentRow;
+        if (AfxMessageBox(u"Do you want to delete this row? " + LabelName(shown.RowLabels[r]), MB_YESNO) == IDYES) {
+            if (rows == 1) {
+                AfxMessageBox(u"You must have at least one row in this table rule.", MB_OK);
+                m_currentRow = -1;
+                return;
+            }
+            ReadLayerCells(Table);
+            std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
+            std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
+            shown.RowLabels.erase(shown.RowLabels.begin() + r);
+            cells.erase(cells.begin() + r);
+            comments.erase(comments.begin() + r);
+            shown.Cells = Flat(cells);
+            SetTableCellComments(Flat(comments));
+            ShowLayerGrid(Table);
+        }
+        m_currentRow = -1;
+    } else if (m_currentColumn >= 0 && m_currentColumn < columns) {
+        Enable(IDC_SR_MOVE_COLUMN, FALSE);
+        const int c = m_currentColumn;
+        if (AfxMessageBox(u"Do you want to delete this column? " + LabelName(shown.ColumnLabels[c]), MB_YESNO) ==
+            IDYES) {
+            if (columns == 1) {
+                AfxMessageBox(u"You must have at least one column in this table rule.", MB_OK);
+                m_currentColumn = -1;
+                return;
+            }
+            CWaitCursor wait;
+            ReadLayerCells(Table);
+            std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
+            std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
+            shown.ColumnLabels.erase(shown.ColumnLabels.begin() + c);
+            if (c < static_cast<int>(shown.ColumnWidths.size()))
+                shown.ColumnWidths.erase(shown.ColumnWidths.begin() + c);
+            for (auto& row : cells)
+                row.erase(row.begin() + c);
+            for (auto& row : comments)
+                row.erase(row.begin() + c);
+            shown.Cells = Flat(cells);
+            SetTableCellComments(Flat(comments));
+            GridOf(Table).GetColumns().SetCount(columns - 1);
+            ShowLayerGrid(Table);
+        }
+        m_currentColumn = -1;
+    }
+}

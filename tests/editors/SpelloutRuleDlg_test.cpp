@@ -1231,4 +1231,91 @@ TEST_F(SpelloutRuleDlgTest, TableLayersAreAddedAndDeletedWithinTheirLimits)
     EXPECT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before);
 }
 
+// A click on a point of a grid's client area.
+void ClickAt(CDatatbl& grid, QPointF at)
+{
+    QWidget* client = DataGridClient(*grid.GetGrid());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    }
+}
+
+// A row or column chosen by its heading moves, after a question, to the
+// heading clicked next, with its cells and cell comments; the corner is no
+// destination. Delete removes the chosen row or column after a question,
+// never the last one.
+TEST_F(SpelloutRuleDlgTest, TableRowsAndColumnsMoveAndAreDeletedFromTheirHeadings)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        for (const char* name : {"Two", "Three"}) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([name](CWordFeaturesDlg& picker) {
+                picker.ItemName = CString::FromUtf8(name);
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_ROW);
+        }
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+            picker.ItemName = u"B";
+            picker.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                TypeCell(d.TableGrid, r, c, FormatText(u"%c%d", u'a' + c, r + 1).ToUtf8().c_str());
+        d.TableLayers[0].CellComments = JoinCellComments({u"", u"", u"", u"", u"", u"note|"});
+        const auto rowHeading = [&](long r) { return QPointF(3, CellRectOf(d.TableGrid, r, 0).center().y()); };
+        const auto columnHeading = [&](long c) { return QPointF(CellRectOf(d.TableGrid, 0, c).center().x(), 3); };
+        const auto column = [&](long c) {
+            std::vector<CString> cells;
+            for (long r = 0; r < d.TableGrid.GetRows().GetCount(); ++r)
+                cells.push_back(Cell(d.TableGrid, r, c));
+            return cells;
+        };
+
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+        ClickAt(d.TableGrid, rowHeading(2));
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+        m_script.AnswerMessageBox(u"Do you want to move this row? Three", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_ROW);
+        ClickAt(d.TableGrid, QPointF(3, 3));  // the corner: not a row
+        EXPECT_EQ(column(0), (std::vector<CString>{u"a1", u"a2", u"a3"}));
+        ClickAt(d.TableGrid, rowHeading(0));
+        EXPECT_EQ(column(0), (std::vector<CString>{u"a3", u"a1", u"a2"}));
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetRowHeading(0), CString(u" 1. Three"));
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+
+        ClickAt(d.TableGrid, columnHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to move this column? B", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_COLUMN);
+        ClickAt(d.TableGrid, columnHeading(0));
+        EXPECT_EQ(column(0), (std::vector<CString>{u"b3", u"b1", u"b2"}));
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnHeading(0), CString(u"1. B"));
+        // The comment of row 3, column 2 went with its cell.
+        EXPECT_EQ(SplitCellComments(d.TableLayers[0].CellComments, 6)[0], CString(u"note|"));
+
+        ClickAt(d.TableGrid, rowHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to delete this row? ", IDYES);
+        d.TableGrid.SetFocus();
+        CGridDriver(d.TableGrid).Key(Qt::Key_Delete);
+        EXPECT_EQ(column(0), (std::vector<CString>{u"b3", u"b2"}));
+        ClickAt(d.TableGrid, columnHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? General Form", IDYES);
+        CGridDriver(d.TableGrid).Key(Qt::Key_Delete);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetCount(), 1);
+        ClickAt(d.TableGrid, columnHeading(0));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? B", IDYES);
+        m_script.AnswerMessageBox(u"You must have at least one column in this table rule.", IDOK);
+        m_script.ClearMessages();
+        CGridDriver(d.TableGrid).Key(Qt::Key_Delete);
+        EXPECT_EQ(m_script.MessageTexts().size(), 2u);
+        EXPECT_EQ(column(0), (std::vector<CString>{u"b3", u"b2"}));
+        Screenshot(d, "table-moved-and-deleted");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace

@@ -58,6 +58,9 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_SR_PHONETIC_FEATURES, &CSpelloutRuleDlg::OnPhoneticFeatures)
     ON_BN_CLICKED(IDC_SR_ADD_LAYER, &CSpelloutRuleDlg::OnAddLayer)
     ON_BN_CLICKED(IDC_SR_DELETE_LAYER, &CSpelloutRuleDlg::OnDeleteLayer)
+    ON_BN_CLICKED(IDC_SR_MOVE_LAYER, &CSpelloutRuleDlg::OnMoveLayer)
+    ON_BN_CLICKED(IDC_SR_COPY_LAYER, &CSpelloutRuleDlg::OnCopyLayer)
+    ON_BN_CLICKED(IDC_SR_INITIALIZE_LAYER, &CSpelloutRuleDlg::OnInitializeLayer)
     ON_BN_CLICKED(IDC_SR_ADD_ROW, &CSpelloutRuleDlg::OnAddRow)
     ON_BN_CLICKED(IDC_SR_MOVE_ROW, &CSpelloutRuleDlg::OnMoveRow)
     ON_BN_CLICKED(IDC_SR_MOVE_COLUMN, &CSpelloutRuleDlg::OnMoveColumn)
@@ -296,8 +299,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     // The structures dialog, the layer and row commands and the affix tag
     // list come with later editing commands: until then their buttons are
     // greyed, not silent.
-    for (int id : {IDC_SR_STRUCTURES, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER,
-             IDC_SR_INITIALIZE_LAYER, IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_EXCLUDED_SUFFIXES})
+    for (int id : {IDC_SR_STRUCTURES, IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_EXCLUDED_SUFFIXES})
         Enable(id, FALSE);
     if (EditorMode == 0)
         Show(IDC_SR_STRUCTURES, FALSE);

@@ -156,6 +156,9 @@ protected:
     // Rows and columns of the layer grids, and their headings' features.
     afx_msg void OnAddLayer();
     afx_msg void OnDeleteLayer();
+    afx_msg void OnMoveLayer();
+    afx_msg void OnCopyLayer();
+    afx_msg void OnInitializeLayer();
     afx_msg void OnAddRow();
     afx_msg void OnMoveRow();
     afx_msg void OnMoveColumn();
@@ -237,6 +240,13 @@ private:
     // or Move Column for the next heading clicked.
     int m_currentRow = -1, m_currentColumn = -1;
     BOOL m_movingRow = FALSE, m_movingColumn = FALSE;
+    // A layer cut by Move Layer until it is inserted again, and the place it
+    // came from: a save meanwhile puts it back there, so it is never lost.
+    BOOL m_movingLayer = FALSE;
+    StoredSpelloutLayer m_cutLayer;
+    int m_cutLayerIndex = -1;
+    // The kind's layers as a save writes them: with a cut layer in its place.
+    std::vector<StoredSpelloutLayer> LayersToSave(int kind);
     // The shown Table layer's cell comments, row by row.
     std::vector<CString> TableCellComments();
     void SetTableCellComments(const std::vector<CString>& comments);

@@ -91,6 +91,9 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
     Enable(IDC_SR_ADD_ROW, kind == Table);
     Enable(IDC_SR_ADD_LAYER, kind != SuppletiveForms);
     Enable(IDC_SR_DELETE_LAYER, kind != SuppletiveForms);
+    Enable(IDC_SR_MOVE_LAYER, kind != SuppletiveForms);
+    Enable(IDC_SR_COPY_LAYER, kind != SuppletiveForms);
+    Enable(IDC_SR_INITIALIZE_LAYER, kind == PhraseBuilder);
     Enable(IDC_SR_ADD_COLUMN, kind == Table || kind == SuppletiveForms);
     if (kind == PhraseBuilder) {
         Show(IDC_SR_BUILD_ROWS, TRUE);

@@ -185,8 +185,8 @@ void CSpelloutRuleDlg::OnAddLayer()
     if (SaveShownLayer(kind).IsEmpty())
         return;
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
-    // The limit counts the layers the rule already holds.
-    if (static_cast<int>(layers.size()) >= SpelloutLayer::LayerLimit) {
+    // The limit counts the layers the rule already holds, a cut one included.
+    if (static_cast<int>(layers.size()) + (m_movingLayer ? 1 : 0) >= SpelloutLayer::LayerLimit) {
         AfxMessageBox(kind == Table ? u"This rule already has 99 layers.  That is the maximum size for table spellout "
                                       u"rules, so you cannot add another layer to this rule.  Please start a new rule."
                                     : u"This rule already has 99 layers.  That is the maximum size for phrase builder "
@@ -428,4 +428,113 @@ void CSpelloutRuleDlg::OnTableGridKeyDown(short* keyCode, short)
         }
         m_currentColumn = -1;
     }
+}
+
+std::vector<StoredSpelloutLayer> CSpelloutRuleDlg::LayersToSave(int kind)
+{
+    std::vector<StoredSpelloutLayer> layers = LayersOf(kind);
+    if (m_movingLayer && kind == RuleKind && (kind == Table || kind == PhraseBuilder)) {
+        const int at = std::min(std::max(m_cutLayerIndex, 0), static_cast<int>(layers.size()));
+        layers.insert(layers.begin() + at, m_cutLayer);
+    }
+    return layers;
+}
+
+void CSpelloutRuleDlg::OnMoveLayer()
+{
+    if (RuleKind != Table && RuleKind != PhraseBuilder)
+        return;
+    const int kind = RuleKind;
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
+    int& current = CurrentLayerOf(kind);
+    if (m_movingLayer) {
+        // The cut layer goes in front of the shown one.
+        const int at = std::min(std::max(current, 0), static_cast<int>(layers.size()));
+        layers.insert(layers.begin() + at, m_cutLayer);
+        current = at;
+        m_movingLayer = FALSE;
+        m_cutLayer = StoredSpelloutLayer{};
+        m_cutLayerIndex = -1;
+        SetDlgItemText(IDC_SR_MOVE_LAYER, u"Move Layer");
+        ShowLayer(kind);
+        ShowLayerComment(kind);
+        return;
+    }
+    CString name;
+    GetDlgItemText(IDC_SR_LAYER_NAME, name);
+    if (CString(name).Trim().IsEmpty()) {
+        AfxMessageBox(u"Please enter a name for this layer.", MB_OK);
+        return;
+    }
+    if (layers.size() <= 1) {
+        AfxMessageBox(u"There is only one layer in this rule, so you cannot move it.", MB_OK);
+        return;
+    }
+    if (AfxMessageBox(u"Are you certain that you want to move the current layer?", MB_YESNO) != IDYES)
+        return;
+    CommentBox.GetText(CurrentComment, 1200);
+    CommentFonts = EncodeRichEditFonts(CommentBox);
+    if (SaveShownLayer(kind).IsEmpty() || current < 0 || current >= static_cast<int>(layers.size()))
+        return;
+    m_cutLayer = layers[current];
+    m_cutLayerIndex = current;
+    layers.erase(layers.begin() + current);
+    if (current >= static_cast<int>(layers.size()))
+        current = static_cast<int>(layers.size()) - 1;
+    m_movingLayer = TRUE;
+    SetDlgItemText(IDC_SR_MOVE_LAYER, u"Insert Layer");
+    ShowLayer(kind);
+    ShowLayerComment(kind);
+}
+
+void CSpelloutRuleDlg::OnCopyLayer()
+{
+    if (RuleKind != Table && RuleKind != PhraseBuilder)
+        return;
+    const int kind = RuleKind;
+    if (AfxMessageBox(u"Are you sure you want to copy this layer?", MB_YESNO) != IDYES)
+        return;
+    CommentBox.GetText(CurrentComment, 1200);
+    CommentFonts = EncodeRichEditFonts(CommentBox);
+    if (SaveShownLayer(kind).IsEmpty())
+        return;
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
+    // A layer cut by Move Layer counts: it is still the rule's.
+    if (static_cast<int>(layers.size()) + (m_movingLayer ? 1 : 0) >= SpelloutLayer::LayerLimit) {
+        AfxMessageBox(kind == Table ? u"This rule already has 99 layers.  That is the maximum size for table spellout "
+                                      u"rules, so you cannot add another layer to this rule.  Please start a new rule."
+                                    : u"This rule already has 99 layers.  That is the maximum size for phrase builder "
+                                      u"rules, so you cannot add another layer to this rule.  Please start a new rule.",
+                      MB_OK);
+        return;
+    }
+    int& current = CurrentLayerOf(kind);
+    if (current < 0 || current >= static_cast<int>(layers.size()))
+        return;
+    const StoredSpelloutLayer copy = layers[current];
+    layers.insert(layers.begin() + current + 1, copy);
+    ++current;
+    ShowLayer(kind);
+    ShowLayerComment(kind);
+    SetDlgItemText(IDC_SR_LAYER_NAME, u"Copied Layer");
+    if (CWnd* box = GetDlgItem(IDC_SR_LAYER_NAME))
+        box->SetFocus();
+}
+
+void CSpelloutRuleDlg::OnInitializeLayer()
+{
+    if (RuleKind != PhraseBuilder)
+        return;
+    if (AfxMessageBox(u"Initializing this layer will delete all of the rows in this table.  Are you sure you want to "
+                      u"initialize this layer?",
+                      MB_YESNO) != IDYES)
+        return;
+    // The grid's first shape; the layer's name and structures stay, and the
+    // emptied grid replaces the layer when it is next stored.
+    SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
+    SpelloutLayer initial = EmptyLayer(PhraseBuilder);
+    initial.Name = shown.Name;
+    initial.General = shown.General;
+    shown = initial;
+    ShowLayerGrid(PhraseBuilder);
 }

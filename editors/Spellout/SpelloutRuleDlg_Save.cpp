@@ -226,7 +226,7 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
         const SpelloutLayerFields fields = JoinSpelloutLayers(
             kind == Table ? SpelloutLayerKind::Table : kind == PhraseBuilder ? SpelloutLayerKind::PhraseBuilder
                                                                              : SpelloutLayerKind::Suppletive,
-            LayersOf(kind));
+            LayersToSave(kind));
         record.RulesParsing = fields.RulesParsing;
         record.TableComments = fields.TableComments;
         if (kind == Table) {

@@ -1318,4 +1318,63 @@ TEST_F(SpelloutRuleDlgTest, TableRowsAndColumnsMoveAndAreDeletedFromTheirHeading
     });
 }
 
+// Move Layer cuts the shown layer and Insert Layer puts it in front of the
+// one walked to; a copy stands after its original. A save while a layer is
+// cut keeps it in its old place, and Copy Layer meanwhile does not lose it.
+TEST_F(SpelloutRuleDlgTest, TableLayersAreMovedAndCopiedAndACutLayerIsNeverLost)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    const auto names = [](const std::vector<StoredSpelloutLayer>& layers) {
+        std::vector<CString> out;
+        for (const StoredSpelloutLayer& l : layers) {
+            SpelloutLayer layer;
+            out.push_back(layer.Read(SpelloutLayerKind::Table, l.Layer) ? layer.Name : CString(u"?"));
+        }
+        return out;
+    };
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        for (const char16_t* name : {u"Two", u"Three"}) {
+            CTestScript::Click(d, IDC_SR_ADD_LAYER);
+            d.SetDlgItemText(IDC_SR_LAYER_NAME, name);
+        }
+        spin.ClickDown();
+        spin.ClickDown();
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+        m_script.AnswerMessageBox(u"Are you certain that you want to move the current layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_MOVE_LAYER), CString(u"Insert Layer"));
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
+        spin.ClickUp();
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Three"));
+        CTestScript::Click(d, IDC_SR_MOVE_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_MOVE_LAYER), CString(u"Move Layer"));
+        EXPECT_EQ(names(d.TableLayers), (std::vector<CString>{u"Two", u"One", u"Three"}));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+
+        m_script.AnswerMessageBox(u"Are you sure you want to copy this layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_COPY_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"3/4"));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Copied Layer"));
+
+        // Cut the first layer, copy another, and save while the move is pending.
+        spin.ClickDown();
+        spin.ClickDown();
+        CTestScript::Click(d, IDC_SR_MOVE_LAYER);
+        CTestScript::Click(d, IDC_SR_COPY_LAYER);
+        d.NameBox.SetTextEx(u"  Moved layers", 1200, ST_DEFAULT);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    std::vector<StoredSpelloutLayer> layers;
+    ASSERT_TRUE(SplitSpelloutLayers(SpelloutLayerKind::Table, added.RulesParsing, added.TableComments, layers));
+    EXPECT_EQ(names(layers), (std::vector<CString>{u"Two", u"One", u"Copied Layer", u"Copied Layer", u"Three"}));
+}
+
 }  // namespace

@@ -1377,4 +1377,57 @@ TEST_F(SpelloutRuleDlgTest, TableLayersAreMovedAndCopiedAndACutLayerIsNeverLost)
     EXPECT_EQ(names(layers), (std::vector<CString>{u"Two", u"One", u"Copied Layer", u"Copied Layer", u"Three"}));
 }
 
+// A new Suppletive Forms rule gets its first layer's word from Trigger
+// Word, which is then greyed (another word is another layer); the saved
+// layer carries the word.
+TEST_F(SpelloutRuleDlgTest, ASuppletiveLayersTriggerWordIsPickedOnceAndSavedWithIt)
+{
+    OpenWithCommand(0);
+    const CString id = NounId(*m_doc, 1, 1);
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.index = 2;
+        return static_cast<INT_PTR>(IDOK);
+    });
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::SuppletiveForms);
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_SR_TRIGGER_WORD);
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), 1u);
+        TypeCell(d.SuppletiveGrid, 0, 0, "geese");
+        d.NameBox.SetTextEx(u"  Goose", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    CString words = added.TargetWord;
+    words.TrimRight(u',');
+    EXPECT_EQ(words, id);
+    EXPECT_EQ(SuppletiveTrigger(added.RulesParsing), id);
+}
+
+// Initialize Layer returns a Phrase Builder layer to its first single row
+// after its question; No keeps the rows.
+TEST_F(SpelloutRuleDlgTest, InitializeLayerEmptiesAPhraseBuilderLayerAfterAsking)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_ADD_ROW)->IsWindowEnabled()) << "Phrase Builder rows come later";
+        d.PhraseBuilderGrid.GetRows().SetCount(3);
+        const CString question = u"Initializing this layer will delete all of the rows in this table.  Are you sure "
+                                 u"you want to initialize this layer?";
+        m_script.AnswerMessageBox(question, IDNO);
+        CTestScript::Click(d, IDC_SR_INITIALIZE_LAYER);
+        EXPECT_EQ(d.PhraseBuilderGrid.GetRows().GetCount(), 3);
+        m_script.AnswerMessageBox(question, IDYES);
+        CTestScript::Click(d, IDC_SR_INITIALIZE_LAYER);
+        EXPECT_EQ(d.PhraseBuilderGrid.GetRows().GetCount(), 1);
+        EXPECT_EQ(d.PhraseBuilderGrid.GetColumns().GetCount(), 2);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace

@@ -48,6 +48,23 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_SR_AFFIX_REDUPLICATION, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
     ON_BN_CLICKED(IDC_SR_STEM_REDUPLICATION, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
     ON_WM_VSCROLL()
+    ON_BN_CLICKED(IDC_SR_TRIGGER_WORD, &CSpelloutRuleDlg::OnTriggerWord)
+    ON_BN_CLICKED(IDC_SR_TRIGGERS_EXCLUDED, &CSpelloutRuleDlg::OnTriggersExcluded)
+    ON_CBN_SELCHANGE(IDC_SR_TAG, &CSpelloutRuleDlg::OnSelchangeTag)
+    ON_BN_CLICKED(IDC_SR_ADDED_WORD_FEATURES, &CSpelloutRuleDlg::OnAddedWordFeatures)
+    ON_BN_CLICKED(IDC_SR_NEW_WORD, &CSpelloutRuleDlg::OnNewWord)
+    ON_BN_CLICKED(IDC_SR_FEATURES, &CSpelloutRuleDlg::OnFeatures)
+    ON_BN_CLICKED(IDC_SR_FEATURE_SET, &CSpelloutRuleDlg::OnFeatureSet)
+    ON_BN_CLICKED(IDC_SR_PHONETIC_FEATURES, &CSpelloutRuleDlg::OnPhoneticFeatures)
+    ON_BN_CLICKED(IDC_SR_ADD_LAYER, &CSpelloutRuleDlg::OnAddLayer)
+    ON_BN_CLICKED(IDC_SR_DELETE_LAYER, &CSpelloutRuleDlg::OnDeleteLayer)
+    ON_BN_CLICKED(IDC_SR_MOVE_LAYER, &CSpelloutRuleDlg::OnMoveLayer)
+    ON_BN_CLICKED(IDC_SR_COPY_LAYER, &CSpelloutRuleDlg::OnCopyLayer)
+    ON_BN_CLICKED(IDC_SR_INITIALIZE_LAYER, &CSpelloutRuleDlg::OnInitializeLayer)
+    ON_BN_CLICKED(IDC_SR_ADD_ROW, &CSpelloutRuleDlg::OnAddRow)
+    ON_BN_CLICKED(IDC_SR_MOVE_ROW, &CSpelloutRuleDlg::OnMoveRow)
+    ON_BN_CLICKED(IDC_SR_MOVE_COLUMN, &CSpelloutRuleDlg::OnMoveColumn)
+    ON_BN_CLICKED(IDC_SR_ADD_COLUMN, &CSpelloutRuleDlg::OnAddColumn)
 END_MESSAGE_MAP()
 
 CSpelloutRuleDlg::CSpelloutRuleDlg(int editorMode, CWnd* parent)
@@ -279,14 +296,10 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     }
     Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
 
-    // The structures dialog, the layer commands and the pickers of the
-    // features, trigger words and added words come with the editing
-    // commands: until then their buttons are greyed, not silent.
-    for (int id : {IDC_SR_STRUCTURES, IDC_SR_TRIGGER_WORD, IDC_SR_FEATURES, IDC_SR_ADDED_WORD_FEATURES,
-             IDC_SR_NEW_WORD, IDC_SR_FEATURE_SET, IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER,
-             IDC_SR_COPY_LAYER, IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW, IDC_SR_ADD_COLUMN, IDC_SR_COPY_ROW,
-             IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_PHONETIC_FEATURES,
-             IDC_SR_EXCLUDED_SUFFIXES, IDC_SR_TRIGGERS_EXCLUDED})
+    // The structures dialog, the layer and row commands and the affix tag
+    // list come with later editing commands: until then their buttons are
+    // greyed, not silent.
+    for (int id : {IDC_SR_STRUCTURES, IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_EXCLUDED_SUFFIXES})
         Enable(id, FALSE);
     if (EditorMode == 0)
         Show(IDC_SR_STRUCTURES, FALSE);
@@ -506,6 +519,18 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         }
         SetBoxText(InfixLocationEdit, InfixPlaceHolderText);
         LayoutSimpleRule();
+        if (ModificationKind == AddWord && AddedWordCategory > 0 && !Reduplication) {
+            // A word of a category is chosen from its list, not typed.
+            FillAddedWordCombo(AddedWordCategory);
+            ReduplicationIndex = FindEntryPositionById(AddedWordCategory, MorphemeText);
+            Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, 190, 25);
+            Show(IDC_SR_REDUPLICATION_CHOICE, TRUE);
+            AffixTextEdit.ShowWindow(SW_HIDE);
+            Place(IDC_SR_NEW_WORD, 5, 313, 70, 22);
+            Show(IDC_SR_NEW_WORD, TRUE);
+            Show(IDC_SR_ADDED_WORD_FEATURES, AddedWordCategory <= 4);
+            UpdateData(FALSE);
+        }
         if (Reduplication) {
             Show(IDC_SR_REDUPLICATION, TRUE);
             UpdateData(FALSE);
@@ -729,8 +754,11 @@ void CSpelloutRuleDlg::FillTagCombo()
     tags.GetWindowText(typed);
     tags.ResetContent();
     if (Document && ModificationKind >= 0) {
-        const CString list = Document->CollectSpelloutParsings(SyntacticCategory, ModificationKind,
-                                                               EditorMode == 2 ? 2 : 1, DatabaseName);
+        CString list = Document->CollectSpelloutParsings(SyntacticCategory, ModificationKind,
+                                                         EditorMode == 2 ? 2 : 1, DatabaseName);
+        // An added word may be any word of a category, named by the category.
+        if (EditorMode == 1 && ModificationKind == AddWord)
+            list += u"|Nouns|Verbs|Adjectives|Adverbs|Adpositions|Conjunctions|Pronouns|Particles|";
         for (int start = 0; start < list.GetLength();) {
             const int bar = list.Find(u'|', start);
             const CString tag = bar < 0 ? list.Mid(start) : list.Mid(start, bar - start);
@@ -740,26 +768,6 @@ void CSpelloutRuleDlg::FillTagCombo()
         }
     }
     tags.SetWindowText(typed);
-}
-
-void CSpelloutRuleDlg::FillTriggerCombo()
-{
-    CComboBox& triggers = Combo(IDC_SR_TRIGGER);
-    triggers.ResetContent();
-    CString list = TriggerList.Left(1) == u"." ? TriggerList.Mid(1) : TriggerList;
-    const CTargetLexicon::Category* words =
-        Document && SyntacticCategory >= 1 && SyntacticCategory <= 8 ? Document->TargetLexicon.Get(SyntacticCategory)
-                                                                     : nullptr;
-    for (int start = 0, shown = 0; start < list.GetLength() && shown < SpelloutRuleRecord::TriggerLimit; ++shown) {
-        const int comma = list.Find(u',', start);
-        const CString id = comma < 0 ? list.Mid(start) : list.Mid(start, comma - start);
-        start = comma < 0 ? list.GetLength() : comma + 1;
-        if (id.IsEmpty())
-            continue;
-        // A word the lexicon no longer holds still shows, by its id.
-        const int position = words ? FindEntryPositionById(SyntacticCategory, id) : 0;
-        triggers.AddString(position > 0 ? GetEntryDisplayText(SyntacticCategory, position - 1, FALSE) : id);
-    }
 }
 
 void CSpelloutRuleDlg::FillReduplicationCombos()
@@ -839,6 +847,9 @@ void CSpelloutRuleDlg::OnSelchangeMorphemeType()
                                                                     : u"Current End of Stem");
     FillReduplicationCombos();
     UpdateData(FALSE);
+    // A new type may turn the cells' reading direction.
+    for (int id : {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_SR_STEM_IN_CELLS, IDC_SR_STEM_OUT_CELLS})
+        FillCells(id);
 }
 
 CString CSpelloutRuleDlg::GetFormColumnText() const
@@ -906,7 +917,7 @@ void CSpelloutRuleDlg::OnReduplication()
         const int chosen = ReduplicationIndex;
         FillReduplicationCombos();
         ReduplicationIndex = chosen;
-        FillCells(StemInCells, m_change.StemInCells);
+        FillCells(IDC_SR_STEM_IN_CELLS);
     }
     Show(IDC_SR_REDUPLICATION_CHOICE, on);
     Show(IDC_SR_STEM_IN_CELLS, on);

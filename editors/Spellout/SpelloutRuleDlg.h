@@ -134,7 +134,41 @@ protected:
     afx_msg void OnStatusClicked();
     afx_msg void OnMorphemeChangeClicked();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Trigger words, tags and the pickers of the features and added words.
+    afx_msg void OnTriggerWord();
+    afx_msg void OnTriggersExcluded();
+    afx_msg void OnSelchangeTag();
+    afx_msg void OnAddedWordFeatures();
+    afx_msg void OnNewWord();
+    afx_msg void OnFeatures();
+    afx_msg void OnFeatureSet();
+    afx_msg void OnPhoneticFeatures();
+    // The five-cell grids of the affix and stem changes: a click picks the
+    // cell's phonetic features; the pointer over a cell describes them.
+    void OnCellEditedGrid1391(short button, long row, long column, long shift, long* cancel);
+    void OnCellEditedGrid1392(short button, long row, long column, long shift, long* cancel);
+    void OnCellEditedGrid1393(short button, long row, long column, long shift, long* cancel);
+    void OnCellEditedGrid1396(short button, long row, long column, long shift, long* cancel);
+    void OnMouseMoveGrid1391(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1392(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1393(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1396(short button, short shift, long x, long y);
+    // Rows and columns of the layer grids, and their headings' features.
+    afx_msg void OnAddLayer();
+    afx_msg void OnDeleteLayer();
+    afx_msg void OnMoveLayer();
+    afx_msg void OnCopyLayer();
+    afx_msg void OnInitializeLayer();
+    afx_msg void OnAddRow();
+    afx_msg void OnMoveRow();
+    afx_msg void OnMoveColumn();
+    void OnCellClickGrid1304(short button, long row, long column, long shift, long* cancel);
+    void OnTableGridKeyDown(short* keyCode, short shift);
+    afx_msg void OnAddColumn();
+    void OnCellDblClickGrid1304(short button, long row, long column, long shift, long* cancel);
+    void OnCellDblClickGrid1306(short button, long row, long column, long shift, long* cancel);
     DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 
 private:
     void Show(int id, BOOL show);
@@ -148,6 +182,11 @@ private:
     void FillTagCombo();
     void FillReduplicationCombos();
     void FillTriggerCombo();
+    // The category's words in list 1449, an empty entry first (so that an
+    // entry's index is the word's lexicon position).
+    void FillAddedWordCombo(int category);
+    // The picker's description of the inserted word's features, under its heading.
+    CString AddedWordFeaturesBlock();
     void FillOutputFeatureCombo();
     void ShowLayerControls(int kind);
     void HideAllKindControls();
@@ -157,6 +196,14 @@ private:
     BOOL LoadPresetRule();
     void ShowLoadedRule();
     void ShowLayer(int kind);
+    // The shown layer's grid drawn again from its working copy, and the
+    // cells as typed read back into it.
+    void ShowLayerGrid(int kind);
+    // The shown layer's own comment into the comment box.
+    void ShowLayerComment(int kind);
+    void ReadLayerCells(int kind);
+    // The features picker of a Table or Suppletive Forms heading: FALSE on Cancel.
+    BOOL PickHeadingFeatures(int kind, CString& name, CString& codes);
     void ShowLayerCounter(int kind);
     SpelloutLayer EmptyLayer(int kind) const;
     void ShowMorphemeChange();
@@ -165,8 +212,16 @@ private:
     std::vector<StoredSpelloutLayer>& LayersOf(int kind);
     int& CurrentLayerOf(int kind);
     CDatatbl& GridOf(int kind);
-    void ReadCells(CDatatbl& grid, std::array<CString, 5>& cells);
-    void FillCells(CDatatbl& grid, const std::array<CString, 5>& cells);
+    // The four five-cell grids: the texts they show, which element stands
+    // in a column, and what a click and the pointer do there.
+    std::array<CString, 5>& CellsOf(int gridId);
+    BOOL CellsReversed(int gridId) const;
+    void FillCells(int gridId);
+    void FillStemChangeCells();
+    void FillAffixChangeCells();
+    void EditPhoneticCell(int gridId, long column);
+    void ShowCellTip(int gridId, long x, long y);
+    void HideHoverTip();
     CString BoxText(CRichEdit3Ctrl& box);
     void SetBoxText(CRichEdit3Ctrl& box, const CString& text);
     void Close(WPARAM result);
@@ -176,4 +231,24 @@ private:
     CString m_loadedGloss;  // kept when the gloss is not asked for
     SpelloutLayer m_shown[3];
     int m_dialogWidth = 0;
+    // The cell of each five-cell grid last tested under the pointer.
+    struct CellRect {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    std::array<CellRect, 4> m_tipCells{};
+    // The Table heading chosen last (-1 none), and a move armed by Move Row
+    // or Move Column for the next heading clicked.
+    int m_currentRow = -1, m_currentColumn = -1;
+    BOOL m_movingRow = FALSE, m_movingColumn = FALSE;
+    // A layer cut by Move Layer until it is inserted again, and the place it
+    // came from: a save meanwhile puts it back there, so it is never lost.
+    BOOL m_movingLayer = FALSE;
+    StoredSpelloutLayer m_cutLayer;
+    int m_cutLayerIndex = -1;
+    // The kind's layers as a save writes them: with a cut layer in its place.
+    std::vector<StoredSpelloutLayer> LayersToSave(int kind);
+    // The shown Table layer's cell comments, row by row.
+    std::vector<CString> TableCellComments();
+    void SetTableCellComments(const std::vector<CString>& comments);
+    BOOL m_hoverTipVisible = FALSE;
 };

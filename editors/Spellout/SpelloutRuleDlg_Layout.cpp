@@ -86,6 +86,15 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         Show(IDC_SR_MOVE_ROW, TRUE);
         Show(IDC_SR_IMPORT_TABLES, TRUE);
     }
+    // The row and column commands built so far: a Table's rows and columns,
+    // a Suppletive Forms layer's columns.
+    Enable(IDC_SR_ADD_ROW, kind == Table);
+    Enable(IDC_SR_ADD_LAYER, kind != SuppletiveForms);
+    Enable(IDC_SR_DELETE_LAYER, kind != SuppletiveForms);
+    Enable(IDC_SR_MOVE_LAYER, kind != SuppletiveForms);
+    Enable(IDC_SR_COPY_LAYER, kind != SuppletiveForms);
+    Enable(IDC_SR_INITIALIZE_LAYER, kind == PhraseBuilder);
+    Enable(IDC_SR_ADD_COLUMN, kind == Table || kind == SuppletiveForms);
     if (kind == PhraseBuilder) {
         Show(IDC_SR_BUILD_ROWS, TRUE);
         for (int id : {IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_SET_FEATURE_VALUE,
@@ -128,6 +137,7 @@ void CSpelloutRuleDlg::LayoutSimpleRule()
         Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 188, 80, 20);
         for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
             Show(id, TRUE);
+        Enable(IDC_SR_TRIGGER_WORD, TRUE);
     }
     Show(IDC_SR_STRUCTURES, EditorMode > 0);
     Show(IDC_SR_MORPHEME_TYPE, FALSE);
@@ -164,6 +174,7 @@ void CSpelloutRuleDlg::LayoutLexicalFormSelectionRule()
     Place(IDC_SR_TRIGGERS_EXCLUDED, 480, 188, 90, 20);
     for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
         Show(id, TRUE);
+    Enable(IDC_SR_TRIGGER_WORD, TRUE);
     Place(IDC_RULE_COMMENT_LABEL, 8, 355, 55, 15);
     Place(IDC_RULE_COMMENT, 5, 370, 552, 130);
     GetDlgItem(IDC_SR_BASE_FORM_LABEL)->SetWindowText(u"Select Form: ");
@@ -358,6 +369,12 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
         shown = EmptyLayer(kind);
     if (kind != SuppletiveForms)
         GetDlgItem(IDC_SR_LAYER_NAME)->SetWindowText(shown.Name);
+    ShowLayerGrid(kind);
+}
+
+void CSpelloutRuleDlg::ShowLayerGrid(int kind)
+{
+    const SpelloutLayer& shown = m_shown[kind - Table];
     CDatatbl& grid = GridOf(kind);
     grid.SetAutoRedraw(FALSE);
     const int rows = shown.RowCount(), columns = shown.ColumnCount();
@@ -394,6 +411,8 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
             }
         }
         Combo(IDC_SR_TRIGGER).SetCurSel(TriggerIndex);
+        // A layer's word is chosen once; another word is another layer.
+        Enable(IDC_SR_TRIGGER_WORD, shown.TriggerEntryId.IsEmpty());
     }
     ShowLayerCounter(kind);
 }
@@ -474,7 +493,16 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
     }
     current = wanted;
     ShowLayer(RuleKind);
-    const SpelloutLayerComment comment = SpelloutLayerComment::Parse(LayersOf(RuleKind)[current].Comment);
+    ShowLayerComment(RuleKind);
+}
+
+void CSpelloutRuleDlg::ShowLayerComment(int kind)
+{
+    const std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
+    const int current = CurrentLayerOf(kind);
+    const SpelloutLayerComment comment = current >= 0 && current < static_cast<int>(layers.size())
+                                             ? SpelloutLayerComment::Parse(layers[current].Comment)
+                                             : SpelloutLayerComment{};
     CurrentComment = comment.Text.Left(2) == u"  " ? comment.Text : u"  " + comment.Text;
     CommentFonts = FontRuns(comment.Runs);
     CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
@@ -482,18 +510,6 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
 }
 
 // ---- morphophonemic changes --------------------------------------------------------------
-
-void CSpelloutRuleDlg::FillCells(CDatatbl& grid, const std::array<CString, 5>& cells)
-{
-    for (int c = 0; c < 5; ++c)
-        grid.GetCells().GetItem(0, c).SetValue(COleVariant(cells[c]));
-}
-
-void CSpelloutRuleDlg::ReadCells(CDatatbl& grid, std::array<CString, 5>& cells)
-{
-    for (int c = 0; c < 5; ++c)
-        cells[c] = grid.GetCells().GetItem(0, c).GetValue().ToString();
-}
 
 void CSpelloutRuleDlg::ShowMorphemeChange()
 {
@@ -520,10 +536,8 @@ void CSpelloutRuleDlg::ShowMorphemeChange()
             tags.AddString(tag);
         start = bar < 0 ? AffixListText.GetLength() : bar + 1;
     }
-    FillCells(AffixInCells, m_change.AffixInCells);
-    FillCells(AffixOutCells, m_change.AffixOutCells);
-    FillCells(StemInCells, m_change.StemInCells);
-    FillCells(StemOutCells, m_change.StemOutCells);
+    for (int id : {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_SR_STEM_IN_CELLS, IDC_SR_STEM_OUT_CELLS})
+        FillCells(id);
     SetBoxText(AffixInTextEdit, m_change.AffixInText);
     SetBoxText(AffixOutTextEdit, m_change.AffixOutText);
     SetBoxText(StemInTextEdit, m_change.StemInText);
@@ -574,10 +588,6 @@ BOOL CSpelloutRuleDlg::ReadMorphophonemicChange(MorphophonemicChange::Result& re
     c.StemReduplication = StemReduplication;
     c.AffixReduplicationIndex = AffixReduplicationIndex;
     c.StemReduplicationIndex = StemReduplicationIndex;
-    ReadCells(AffixInCells, c.AffixInCells);
-    ReadCells(AffixOutCells, c.AffixOutCells);
-    ReadCells(StemInCells, c.StemInCells);
-    ReadCells(StemOutCells, c.StemOutCells);
     c.AffixInText = BoxText(AffixInTextEdit);
     c.AffixOutText = BoxText(AffixOutTextEdit);
     c.StemInText = BoxText(StemInTextEdit);

@@ -79,8 +79,7 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
                 return Refuse(ModificationKind == Prefix
                                   ? u"Please specify how many characters to reduplicate for the prefix."
                                   : u"Please specify how many characters to reduplicate for the suffix.");
-            std::array<CString, 5> cells;
-            ReadCells(StemInCells, cells);
+            const std::array<CString, 5>& cells = m_change.StemInCells;
             morpheme = FormatText(u"*%02i", ReduplicationIndex + 1);
             bool any = false;
             for (const CString& cell : cells) {
@@ -96,6 +95,9 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
                                     u"the end of the stem.  Do you want to do that now?",
                               MB_YESNO) == IDYES)
                 return FALSE;
+        } else if (ModificationKind == AddWord && AddedWordCategory > 0) {
+            // The word added is the one chosen from the category's list, by its EntryID.
+            morpheme = GetTriggerIdentifier(AddedWordCategory, ReduplicationIndex - 1);
         } else {
             // A text of blanks alone is no affix.
             morpheme = Trimmed(BoxText(AffixTextEdit));
@@ -224,7 +226,7 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
         const SpelloutLayerFields fields = JoinSpelloutLayers(
             kind == Table ? SpelloutLayerKind::Table : kind == PhraseBuilder ? SpelloutLayerKind::PhraseBuilder
                                                                              : SpelloutLayerKind::Suppletive,
-            LayersOf(kind));
+            LayersToSave(kind));
         record.RulesParsing = fields.RulesParsing;
         record.TableComments = fields.TableComments;
         if (kind == Table) {

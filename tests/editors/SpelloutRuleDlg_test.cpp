@@ -8,12 +8,14 @@
 #include <QLineEdit>
 
 #include "docshared/PromptDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "docshared/TesselUtils.h"
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "generator/ExecuteRules.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/GenerateText/GenerateTextResources.h"
@@ -239,7 +241,8 @@ TEST_F(SpelloutRuleDlgTest, TheGrammarTreeOpensTheDemoPluralRuleAndItsSavedSuffi
     EXPECT_FALSE(Visible(*dlg, IDC_SR_MORPHEME_TYPE));
     EXPECT_EQ(dlg->SendMessage(WM_HELPHITTEST, 0, 0), 0x200BC);
     // Commands that come later are greyed, not silent.
-    EXPECT_FALSE(dlg->GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
+    EXPECT_FALSE(dlg->GetDlgItem(IDC_SR_STRUCTURES)->IsWindowEnabled());
+    EXPECT_TRUE(dlg->GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
     Screenshot(*dlg, "simple-suffix");
 
     // A suffix of blanks is no suffix: refused, and the editor stays.
@@ -430,7 +433,8 @@ TEST_F(SpelloutRuleDlgTest, TheLexicalRulesDialogOpensAFormsSuppletiveRuleWhoseL
     EXPECT_EQ(Cell(dlg->SuppletiveGrid, 0, 0), CString(u"men"));
     const std::vector<CString> triggers = CTestScript::ComboEntries(*dlg, IDC_SR_TRIGGER);
     ASSERT_EQ(triggers.size(), 3u);
-    EXPECT_EQ(triggers[0].Left(3), CString(u"man"));
+    // The word's lexicon position, ". " and the word.
+    EXPECT_EQ(triggers[0].Mid(triggers[0].Find(u". ") + 2, 3), CString(u"man"));
     EXPECT_EQ(Selected(*dlg, IDC_SR_TRIGGER), triggers[0]) << "the shown layer's word";
     auto& spin = *static_cast<CSpinButtonCtrl*>(dlg->GetDlgItem(IDC_SR_SUPPLETIVE_SPIN));
     int lower = 0, upper = 0;
@@ -804,6 +808,626 @@ TEST_F(SpelloutRuleDlgTest, AMorphophonemicRulesChoicesShowTheirBoxesAndOkStores
     EXPECT_EQ(added.Modification, 0);
     EXPECT_EQ(added.RulesParsing, CString(u"0111e^^y#^i"));
     EXPECT_EQ(added.Morpheme, CString(u"PL|"));
+}
+
+}  // namespace
+
+namespace {
+
+// The EntryID of the noun at a 0-based lexicon index.
+CString NounId(CQM1Doc& doc, int category, int index) { return doc.TargetLexicon.Get(category)->EntryID[index]; }
+
+// Trigger words picked with the word picker: a second pick of a word takes
+// it out, the list is kept in lexicon order with a "," after each id, and
+// "Excluded" adds or takes away only the "." in front.
+TEST_F(SpelloutRuleDlgTest, TriggerWordsArePickedInLexiconOrderAndExcludedByTheirDot)
+{
+    OpenWithCommand(0);
+    ASSERT_GE(m_doc->TargetLexicon.Get(1)->Count, 3);
+    const CString first = NounId(*m_doc, 1, 0), third = NounId(*m_doc, 1, 2);
+    std::vector<int> picks = {3, 1, 3, 1, 1};
+    size_t next = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        if (next >= picks.size())
+            return static_cast<INT_PTR>(IDCANCEL);
+        w.Out.index = picks[next++];
+        return static_cast<INT_PTR>(IDOK);
+    });
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        struct Step {
+            CString list;
+            size_t entries;
+        };
+        const Step steps[] = {{third + u",", 1}, {first + u"," + third + u",", 2}, {first + u",", 1},
+            {CString(), 0}, {first + u",", 1}};
+        for (const Step& step : steps) {
+            CTestScript::Click(d, IDC_SR_TRIGGER_WORD);
+            EXPECT_EQ(d.TriggerList, step.list);
+            EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), step.entries);
+        }
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER)[0].Left(3), CString(u"1. "));
+        CTestScript::Click(d, IDC_SR_TRIGGER_WORD);  // the picker cancelled: nothing changes
+        EXPECT_EQ(d.TriggerList, first + u",");
+        EXPECT_EQ(picker.Calls.back().mode, 3);
+        EXPECT_EQ(picker.Calls.back().category, 1);
+        EXPECT_EQ(picker.Calls.back().groupName, CString(u"Number"));
+
+        CTestScript::SetCheck(d, IDC_SR_TRIGGERS_EXCLUDED, true);
+        EXPECT_EQ(d.TriggerList, u"." + first + u",");
+        CTestScript::SetCheck(d, IDC_SR_TRIGGERS_EXCLUDED, false);
+        EXPECT_EQ(d.TriggerList, first + u",");
+        // A list without its dot loses nothing when the box is cleared.
+        d.CheckDlgButton(IDC_SR_TRIGGERS_EXCLUDED, BST_CHECKED);
+        CTestScript::SetCheck(d, IDC_SR_TRIGGERS_EXCLUDED, false);
+        EXPECT_EQ(d.TriggerList, first + u",");
+        CTestScript::SetCheck(d, IDC_SR_TRIGGERS_EXCLUDED, true);
+
+        d.NameBox.SetTextEx(u"  Excluded plural", 1200, ST_DEFAULT);
+        d.AffixTextEdit.SetTextEx(u"ma", 1200, ST_DEFAULT);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+        m_script.AnswerMessageBox(IDYES);  // no features: every noun
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    EXPECT_EQ(Stored(1, 1, u"Number", before + 1).TargetWord, u"." + first + u",");
+}
+
+// The feature pickers: the rule's features (the picker's mode by the rule),
+// the features of an added word of a category under their one heading, the
+// word itself from the category's list, and the windows not built yet.
+TEST_F(SpelloutRuleDlgTest, FeaturePickersFillTheDescriptionAndAnAddedWordIsChosenFromItsCategory)
+{
+    OpenWithCommand(0);
+    const CString ruleCodes = Stored(1, 1, u"Number", 1).RulesParsing;
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    const CString heading = u"----- Inserted Word's Features -----";
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        int mode = -1;
+        m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+            mode = picker.Mode;
+            EXPECT_EQ(picker.Category, 1);
+            EXPECT_TRUE(picker.OfferSourceNotAvailable);
+            picker.FeatureText = ruleCodes;
+            picker.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_FEATURES);
+        EXPECT_EQ(mode, 3);
+        EXPECT_EQ(d.TableLayersText, ruleCodes);
+        EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT), m_doc->DescribeFeatureCodes(1, ruleCodes, CString()));
+
+        // An Add Word rule whose tag is a category adds a word of it.
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::AddWord);
+        const std::vector<CString> tags = CTestScript::ComboEntries(d, IDC_SR_TAG);
+        const auto at = [&](const char16_t* name) {
+            return static_cast<int>(std::find(tags.begin(), tags.end(), CString(name)) - tags.begin());
+        };
+        ASSERT_LT(at(u"Verbs"), static_cast<int>(tags.size()));
+        CTestScript::Select(d, IDC_SR_TAG, at(u"Verbs"));
+        EXPECT_EQ(d.AddedWordCategory, 2);
+        EXPECT_TRUE(Visible(d, IDC_SR_REDUPLICATION_CHOICE));
+        EXPECT_TRUE(Visible(d, IDC_SR_ADDED_WORD_FEATURES));
+        EXPECT_TRUE(Visible(d, IDC_SR_NEW_WORD));
+        EXPECT_FALSE(d.AffixTextEdit.IsWindowVisible());
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_REDUPLICATION_CHOICE).size(),
+                  static_cast<size_t>(m_doc->TargetLexicon.Get(2)->Count) + 1);
+        for (const char* codes : {"a,,,,", "b,,,,"}) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+                EXPECT_EQ(picker.Mode, 9);
+                EXPECT_EQ(picker.Category, 2);
+                picker.FeatureText = CString::FromUtf8(codes);
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADDED_WORD_FEATURES);
+        }
+        const CString described = Text(d, IDC_SR_FEATURES_TEXT);
+        EXPECT_EQ(described.Find(heading), described.ReverseFind(u'-') - static_cast<int>(heading.GetLength()) + 1)
+            << "one heading however often the word's features change";
+        EXPECT_EQ(d.AddedWordFeatures, CString(u"b,,,,"));
+
+        // Particles have no features to choose: five commas, no button.
+        CTestScript::Select(d, IDC_SR_TAG, at(u"Particles"));
+        EXPECT_FALSE(Visible(d, IDC_SR_ADDED_WORD_FEATURES));
+        EXPECT_EQ(d.AddedWordFeatures, CString(u",,,,,"));
+        EXPECT_LT(Text(d, IDC_SR_FEATURES_TEXT).Find(heading), 0) << "the block goes with the tag";
+        ASSERT_GE(m_doc->TargetLexicon.Get(8)->Count, 1);
+        {
+            CScriptedOpener newWord(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+                w.Out.index = 1;
+                return static_cast<INT_PTR>(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_NEW_WORD);
+            ASSERT_EQ(newWord.Calls.size(), 1u);
+            EXPECT_EQ(newWord.Calls[0].category, 8);
+        }
+        EXPECT_EQ(d.ReduplicationIndex, 1);
+
+        // Windows that are not there yet say so.
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_SR_TRIGGER_WORD);
+        EXPECT_EQ(m_script.MessageTexts(),
+                  std::vector<CString>{CWindowOpeners::MissingMessage(OpenerWindow::SelectTargetWord)});
+
+        d.NameBox.SetTextEx(u"  Adds a particle", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.Modification, D::AddWord);
+    EXPECT_EQ(added.Parsing, CString(u"Particles^,,,,,"));
+    EXPECT_EQ(added.Morpheme, NounId(*m_doc, 8, 0));
+    EXPECT_EQ(added.RulesParsing, ruleCodes);
+}
+
+TEST_F(SpelloutRuleDlgTest, FeatureSetRefillsTheOutputFeaturesAndPhoneticFeaturesSaysItIsNotThereYet)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_SR_PHONETIC_FEATURES);
+        EXPECT_EQ(m_script.MessageTexts(),
+                  std::vector<CString>{CWindowOpeners::MissingMessage(OpenerWindow::PhoneticFeatures)});
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        const std::vector<CString> features = CTestScript::ComboEntries(d, IDC_SR_OUTPUT_FEATURE);
+        CScriptedOpener featureSet(OpenerWindow::FeatureSet, IDOK);
+        CTestScript::Click(d, IDC_SR_FEATURE_SET);
+        EXPECT_EQ(featureSet.Calls.size(), 1u);
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_OUTPUT_FEATURE), features);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// The pointer moved over the centre of a cell of a grid.
+void HoverCell(CDatatbl& grid, long row, long column)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid.GetGrid()->GetCellRect(row, column, 0, &l, &t, &r, &b));
+    const QPointF at((l + r) / 2, (t + b) / 2);
+    QWidget* client = DataGridClient(*grid.GetGrid());
+    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+}
+
+// A suffix's cells read from right to left: the left-most cell is its
+// fifth character. A cell's features come from the phonetic picker, a
+// deleted character shows X and its tip says so, and the cells are saved.
+TEST_F(SpelloutRuleDlgTest, PhoneticCellsArePickedInTheirReadingOrderAndSaved)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
+        CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, 3);  // Suffix
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_PHONETIC, true);
+        CTestScript::SetCheck(d, IDC_SR_STEM_PHONETIC, true);
+        CTestScript::SetCheck(d, IDC_SR_STEM_CHANGES, true);
+        ASSERT_TRUE(Visible(d, IDC_SR_STEM_OUT_CELLS));
+        struct Pick {
+            CDatatbl* grid;
+            long column;
+            const char* codes;
+            BOOL deleteCharacter;
+            BOOL wordBoundary;
+            const char* shown;
+        };
+        const Pick picks[] = {
+            {&d.StemOutCells, 0, "v,", FALSE, FALSE, "v"},   // element 4, in the left-most cell
+            {&d.StemOutCells, 1, ",,", FALSE, FALSE, ""},    // commas only: nothing
+            {&d.StemOutCells, 4, "", TRUE, FALSE, "X"},      // element 0 deleted
+            {&d.StemInCells, 4, "", FALSE, TRUE, "#"},       // the word's boundary
+            {&d.AffixInCells, 3, "c,", FALSE, FALSE, "c"},
+        };
+        for (const Pick& p : picks) {
+            BOOL offeredDelete = FALSE, offeredBoundary = FALSE;
+            int mode = -1;
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+                mode = picker.Mode;
+                offeredDelete = picker.ShowDeleteCharacter;
+                offeredBoundary = picker.ShowWordBoundary;
+                picker.FeatureText = CString::FromUtf8(p.codes);
+                picker.DeleteCharacter = p.deleteCharacter;
+                picker.WordBoundary = p.wordBoundary;
+                picker.EndDialog(IDOK);
+            });
+            CGridDriver(*p.grid).Click(0, p.column);
+            EXPECT_EQ(mode, 22);
+            EXPECT_EQ(offeredDelete, p.grid == &d.StemOutCells);
+            EXPECT_EQ(offeredBoundary, p.grid == &d.StemInCells);
+            EXPECT_EQ(Cell(*p.grid, 0, p.column), CString::FromUtf8(p.shown)) << p.codes;
+        }
+        HoverCell(d.StemOutCells, 0, 4);
+        EXPECT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.HoverTipEdit), CString(u" Delete Character "));
+        Screenshot(d, "morphophonemic-cells-tip");
+        HoverCell(d.StemOutCells, 0, 1);  // an empty cell shows no tip
+        EXPECT_FALSE(d.HoverTipEdit.IsWindowVisible());
+
+        d.NameBox.SetTextEx(u"  Stem ends change", 1200, ST_DEFAULT);
+        d.AffixListText = u"PL|";
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.Modification, 3);
+    // The affix does not change, the stem changes, both by features; then
+    // affix in, affix out, stem in, stem out, elements in reading order.
+    EXPECT_EQ(added.RulesParsing, CString(u"0100|c,||||^^#|||||^*||||v,|"));
+}
+
+// A double-click on a point of a grid's client area (headings included).
+void DoubleClickAt(CDatatbl& grid, QPointF at)
+{
+    QWidget* client = DataGridClient(*grid.GetGrid());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+             QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    }
+}
+QRectF CellRectOf(CDatatbl& grid, long row, long column)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    EXPECT_TRUE(grid.GetGrid()->GetCellRect(row, column, 0, &l, &t, &r, &b));
+    return QRectF(QPointF(l, t), QPointF(r, b));
+}
+
+// A Table rule's rows and columns are added with their names and features
+// from the features picker, the typed cells stay where they were, the
+// headings' features are edited by a double-click, and OK stores them.
+TEST_F(SpelloutRuleDlgTest, TableRowsAndColumnsAreAddedAndTheirHeadingsEditedWithTheFeaturePicker)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_ADD_ROW)->IsWindowEnabled());
+        const auto answer = [&](const char* name, const char* codes, int* mode = nullptr, CString* given = nullptr) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([=](CWordFeaturesDlg& picker) {
+                if (mode)
+                    *mode = picker.Mode;
+                if (given)
+                    *given = picker.ItemName + u"@" + picker.FeatureText;
+                picker.ItemName = CString::FromUtf8(name);
+                picker.FeatureText = CString::FromUtf8(codes);
+                picker.EndDialog(IDOK);
+            });
+        };
+        TypeCell(d.TableGrid, 0, 0, "sonen");
+        int mode = -1;
+        answer("Plural", "p,", &mode);
+        CTestScript::Click(d, IDC_SR_ADD_ROW);
+        EXPECT_EQ(mode, 16);
+        answer("Old", "o,");
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        ASSERT_EQ(d.TableGrid.GetRows().GetCount(), 2);
+        ASSERT_EQ(d.TableGrid.GetColumns().GetCount(), 2);
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetRowHeading(1), CString(u" 2. Plural"));
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnHeading(1), CString(u"2. Old"));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"sonen")) << "a typed cell stays in its place";
+        EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString());
+        // Cancel adds nothing.
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) { picker.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDC_SR_ADD_ROW);
+        EXPECT_EQ(d.TableGrid.GetRows().GetCount(), 2);
+        TypeCell(d.TableGrid, 1, 1, "sones");
+
+        // The row heading, the column heading and the corner.
+        const QRectF row1 = CellRectOf(d.TableGrid, 1, 0), column1 = CellRectOf(d.TableGrid, 0, 1);
+        CString given;
+        answer("Many", "m,", nullptr, &given);
+        DoubleClickAt(d.TableGrid, QPointF(3, row1.center().y()));
+        EXPECT_EQ(given, CString(u"Plural@p,"));
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetRowHeading(1), CString(u" 2. Many"));
+        answer("Older", "q,", nullptr, &given);
+        DoubleClickAt(d.TableGrid, QPointF(column1.center().x(), 3));
+        EXPECT_EQ(given, CString(u"Old@o,"));
+        answer("-1", "n,", nullptr, &given);
+        DoubleClickAt(d.TableGrid, QPointF(3, 3));
+        EXPECT_EQ(given, CString(u"-1@"));
+        EXPECT_EQ(Cell(d.TableGrid, 1, 1), CString(u"sones"));
+        Screenshot(d, "table-rows-added");
+
+        d.NameBox.SetTextEx(u"  Plural table", 1200, ST_DEFAULT);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Plurals");
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    std::vector<StoredSpelloutLayer> layers;
+    ASSERT_TRUE(SplitSpelloutLayers(SpelloutLayerKind::Table, added.RulesParsing, added.TableComments, layers));
+    ASSERT_EQ(layers.size(), 1u);
+    SpelloutLayer layer;
+    ASSERT_TRUE(layer.Read(SpelloutLayerKind::Table, layers[0].Layer));
+    EXPECT_EQ(layer.Name, CString(u"Plurals"));
+    EXPECT_EQ(layer.General, CString(u"n,"));
+    EXPECT_EQ(layer.RowLabels, (std::vector<CString>{CString(), u"Many@m,"}));
+    EXPECT_EQ(layer.ColumnLabels, (std::vector<CString>{u"General Form@", u"Older@q,"}));
+    EXPECT_EQ(layer.Cells, (std::vector<CString>{u"sonen", u"", u"", u"sones"}));
+}
+
+// The row and column limits of a Table layer are said, and nothing is added.
+TEST_F(SpelloutRuleDlgTest, ATableLayerTakesTwentyRowsAndNoMore)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        for (int i = 1; i < 20; ++i) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([i](CWordFeaturesDlg& picker) {
+                picker.ItemName = FormatText(u"Row %d", i);
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_ROW);
+        }
+        ASSERT_EQ(d.TableGrid.GetRows().GetCount(), 20);
+        m_script.AnswerMessageBox(u"You already have the maximum number of rows in this table which is 20.  Please "
+                                  u"start a new table rule.",
+                                  IDOK);
+        m_script.ClearMessages();
+        CTestScript::Click(d, IDC_SR_ADD_ROW);
+        EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+        EXPECT_EQ(d.TableGrid.GetRows().GetCount(), 20);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// Layers are added after the shown one is stored (a nameless layer is
+// refused), deleted after a question, never below one and never above 99.
+TEST_F(SpelloutRuleDlgTest, TableLayersAreAddedAndDeletedWithinTheirLimits)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        m_script.AnswerMessageBox(u"There is only one layer in this rule, so you cannot delete it.", IDOK);
+        m_script.ClearMessages();
+        CTestScript::Click(d, IDC_SR_DELETE_LAYER);
+        EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+
+        m_script.AnswerMessageBox(u"Please enter a name for this layer.", IDOK);
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/1")) << "a nameless layer is not left";
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        TypeCell(d.TableGrid, 0, 0, "sonen");
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString());
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString());
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Two");
+        TypeCell(d.TableGrid, 0, 0, "kinder");
+
+        // No keeps the layer; Yes deletes the shown one and shows the one before.
+        m_script.AnswerMessageBox(u"Are you certain that you want to delete the current layer?", IDNO);
+        CTestScript::Click(d, IDC_SR_DELETE_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+        m_script.AnswerMessageBox(u"Are you certain that you want to delete the current layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_DELETE_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/1"));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"sonen"));
+
+        // Up to 99 layers, counting those already there.
+        for (int i = 2; i <= 99; ++i) {
+            CTestScript::Click(d, IDC_SR_ADD_LAYER);
+            d.SetDlgItemText(IDC_SR_LAYER_NAME, FormatText(u"Layer %d", i));
+        }
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"99/99"));
+        m_script.AnswerMessageBox(u"This rule already has 99 layers.  That is the maximum size for table spellout "
+                                  u"rules, so you cannot add another layer to this rule.  Please start a new rule.",
+                                  IDOK);
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"99/99"));
+        EXPECT_EQ(d.TableLayers.size(), 99u);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before);
+}
+
+// A click on a point of a grid's client area.
+void ClickAt(CDatatbl& grid, QPointF at)
+{
+    QWidget* client = DataGridClient(*grid.GetGrid());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    }
+}
+
+// A row or column chosen by its heading moves, after a question, to the
+// heading clicked next, with its cells and cell comments; the corner is no
+// destination. Delete removes the chosen row or column after a question,
+// never the last one.
+TEST_F(SpelloutRuleDlgTest, TableRowsAndColumnsMoveAndAreDeletedFromTheirHeadings)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        for (const char* name : {"Two", "Three"}) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([name](CWordFeaturesDlg& picker) {
+                picker.ItemName = CString::FromUtf8(name);
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_ROW);
+        }
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+            picker.ItemName = u"B";
+            picker.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                TypeCell(d.TableGrid, r, c, FormatText(u"%c%d", u'a' + c, r + 1).ToUtf8().c_str());
+        d.TableLayers[0].CellComments = JoinCellComments({u"", u"", u"", u"", u"", u"note|"});
+        const auto rowHeading = [&](long r) { return QPointF(3, CellRectOf(d.TableGrid, r, 0).center().y()); };
+        const auto columnHeading = [&](long c) { return QPointF(CellRectOf(d.TableGrid, 0, c).center().x(), 3); };
+        const auto column = [&](long c) {
+            std::vector<CString> cells;
+            for (long r = 0; r < d.TableGrid.GetRows().GetCount(); ++r)
+                cells.push_back(Cell(d.TableGrid, r, c));
+            return cells;
+        };
+
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+        ClickAt(d.TableGrid, rowHeading(2));
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+        m_script.AnswerMessageBox(u"Do you want to move this row? Three", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_ROW);
+        ClickAt(d.TableGrid, QPointF(3, 3));  // the corner: not a row
+        EXPECT_EQ(column(0), (std::vector<CString>{u"a1", u"a2", u"a3"}));
+        ClickAt(d.TableGrid, rowHeading(0));
+        EXPECT_EQ(column(0), (std::vector<CString>{u"a3", u"a1", u"a2"}));
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetRowHeading(0), CString(u" 1. Three"));
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+
+        ClickAt(d.TableGrid, columnHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to move this column? B", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_COLUMN);
+        ClickAt(d.TableGrid, columnHeading(0));
+        EXPECT_EQ(column(0), (std::vector<CString>{u"b3", u"b1", u"b2"}));
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnHeading(0), CString(u"1. B"));
+        // The comment of row 3, column 2 went with its cell.
+        EXPECT_EQ(SplitCellComments(d.TableLayers[0].CellComments, 6)[0], CString(u"note|"));
+
+        ClickAt(d.TableGrid, rowHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to delete this row? ", IDYES);
+        d.TableGrid.SetFocus();
+        CGridDriver(d.TableGrid).Key(Qt::Key_Delete);
+        EXPECT_EQ(column(0), (std::vector<CString>{u"b3", u"b2"}));
+        ClickAt(d.TableGrid, columnHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? General Form", IDYES);
+        CGridDriver(d.TableGrid).Key(Qt::Key_Delete);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetCount(), 1);
+        ClickAt(d.TableGrid, columnHeading(0));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? B", IDYES);
+        m_script.AnswerMessageBox(u"You must have at least one column in this table rule.", IDOK);
+        m_script.ClearMessages();
+        CGridDriver(d.TableGrid).Key(Qt::Key_Delete);
+        EXPECT_EQ(m_script.MessageTexts().size(), 2u);
+        EXPECT_EQ(column(0), (std::vector<CString>{u"b3", u"b2"}));
+        Screenshot(d, "table-moved-and-deleted");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// Move Layer cuts the shown layer and Insert Layer puts it in front of the
+// one walked to; a copy stands after its original. A save while a layer is
+// cut keeps it in its old place, and Copy Layer meanwhile does not lose it.
+TEST_F(SpelloutRuleDlgTest, TableLayersAreMovedAndCopiedAndACutLayerIsNeverLost)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    const auto names = [](const std::vector<StoredSpelloutLayer>& layers) {
+        std::vector<CString> out;
+        for (const StoredSpelloutLayer& l : layers) {
+            SpelloutLayer layer;
+            out.push_back(layer.Read(SpelloutLayerKind::Table, l.Layer) ? layer.Name : CString(u"?"));
+        }
+        return out;
+    };
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        for (const char16_t* name : {u"Two", u"Three"}) {
+            CTestScript::Click(d, IDC_SR_ADD_LAYER);
+            d.SetDlgItemText(IDC_SR_LAYER_NAME, name);
+        }
+        spin.ClickDown();
+        spin.ClickDown();
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+        m_script.AnswerMessageBox(u"Are you certain that you want to move the current layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_MOVE_LAYER), CString(u"Insert Layer"));
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
+        spin.ClickUp();
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Three"));
+        CTestScript::Click(d, IDC_SR_MOVE_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_MOVE_LAYER), CString(u"Move Layer"));
+        EXPECT_EQ(names(d.TableLayers), (std::vector<CString>{u"Two", u"One", u"Three"}));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+
+        m_script.AnswerMessageBox(u"Are you sure you want to copy this layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_COPY_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"3/4"));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Copied Layer"));
+
+        // Cut the first layer, copy another, and save while the move is pending.
+        spin.ClickDown();
+        spin.ClickDown();
+        CTestScript::Click(d, IDC_SR_MOVE_LAYER);
+        CTestScript::Click(d, IDC_SR_COPY_LAYER);
+        d.NameBox.SetTextEx(u"  Moved layers", 1200, ST_DEFAULT);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    std::vector<StoredSpelloutLayer> layers;
+    ASSERT_TRUE(SplitSpelloutLayers(SpelloutLayerKind::Table, added.RulesParsing, added.TableComments, layers));
+    EXPECT_EQ(names(layers), (std::vector<CString>{u"Two", u"One", u"Copied Layer", u"Copied Layer", u"Three"}));
+}
+
+// A new Suppletive Forms rule gets its first layer's word from Trigger
+// Word, which is then greyed (another word is another layer); the saved
+// layer carries the word.
+TEST_F(SpelloutRuleDlgTest, ASuppletiveLayersTriggerWordIsPickedOnceAndSavedWithIt)
+{
+    OpenWithCommand(0);
+    const CString id = NounId(*m_doc, 1, 1);
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.index = 2;
+        return static_cast<INT_PTR>(IDOK);
+    });
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::SuppletiveForms);
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_SR_TRIGGER_WORD);
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), 1u);
+        TypeCell(d.SuppletiveGrid, 0, 0, "geese");
+        d.NameBox.SetTextEx(u"  Goose", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    CString words = added.TargetWord;
+    words.TrimRight(u',');
+    EXPECT_EQ(words, id);
+    EXPECT_EQ(SuppletiveTrigger(added.RulesParsing), id);
+}
+
+// Initialize Layer returns a Phrase Builder layer to its first single row
+// after its question; No keeps the rows.
+TEST_F(SpelloutRuleDlgTest, InitializeLayerEmptiesAPhraseBuilderLayerAfterAsking)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_ADD_ROW)->IsWindowEnabled()) << "Phrase Builder rows come later";
+        d.PhraseBuilderGrid.GetRows().SetCount(3);
+        const CString question = u"Initializing this layer will delete all of the rows in this table.  Are you sure "
+                                 u"you want to initialize this layer?";
+        m_script.AnswerMessageBox(question, IDNO);
+        CTestScript::Click(d, IDC_SR_INITIALIZE_LAYER);
+        EXPECT_EQ(d.PhraseBuilderGrid.GetRows().GetCount(), 3);
+        m_script.AnswerMessageBox(question, IDYES);
+        CTestScript::Click(d, IDC_SR_INITIALIZE_LAYER);
+        EXPECT_EQ(d.PhraseBuilderGrid.GetRows().GetCount(), 1);
+        EXPECT_EQ(d.PhraseBuilderGrid.GetColumns().GetCount(), 2);
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 }  // namespace

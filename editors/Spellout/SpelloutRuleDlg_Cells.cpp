@@ -1,0 +1,287 @@
+// The spellout rule editor's four five-cell grids: each cell stands for one
+// character of the affix or stem, described by phonetic features. A suffix's
+// cells read from right to left, so that the cell nearest the stem is the
+// first character that meets it.
+#include <algorithm>
+
+#include "docshared/WordFeaturesDlg.h"
+#include "document/QM1Doc.h"
+#include "editors/Spellout/SpelloutRuleDlg.h"
+
+BEGIN_EVENTSINK_MAP(CSpelloutRuleDlg, RuleEditorFrame)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_STEM_IN_CELLS, 50, OnCellEditedGrid1391, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_STEM_OUT_CELLS, 50, OnCellEditedGrid1392, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_AFFIX_IN_CELLS, 50, OnCellEditedGrid1393, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_AFFIX_OUT_CELLS, 50, OnCellEditedGrid1396, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_STEM_IN_CELLS, -606, OnMouseMoveGrid1391, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_STEM_OUT_CELLS, -606, OnMouseMoveGrid1392, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_AFFIX_IN_CELLS, -606, OnMouseMoveGrid1393, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_AFFIX_OUT_CELLS, -606, OnMouseMoveGrid1396, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_TABLE_GRID, 51, OnCellDblClickGrid1304, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_SUPPLETIVE_GRID, 51, OnCellDblClickGrid1306, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_TABLE_GRID, 50, OnCellClickGrid1304, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_TABLE_GRID, -602, OnTableGridKeyDown, VTS_PI2 VTS_I2)
+END_EVENTSINK_MAP()
+
+namespace {
+
+// What a cell shows of its text: the boundary, an X for a deleted
+// character, or the first letter of its feature codes.
+CString ShownCharacter(const CString& codes)
+{
+    if (codes == u"#")
+        return codes;
+    if (codes == u"*")
+        return u"X";
+    for (int i = 0; i < codes.GetLength(); ++i)
+        if (codes[i] != u',')
+            return CString(codes[i]);
+    return CString();
+}
+
+bool OnlyCommas(const CString& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] != u',')
+            return false;
+    return true;
+}
+
+int TipSlot(int gridId)
+{
+    switch (gridId) {
+    case IDC_SR_STEM_IN_CELLS: return 0;
+    case IDC_SR_STEM_OUT_CELLS: return 1;
+    case IDC_SR_AFFIX_IN_CELLS: return 2;
+    default: return 3;
+    }
+}
+
+}  // namespace
+
+std::array<CString, 5>& CSpelloutRuleDlg::CellsOf(int gridId)
+{
+    switch (gridId) {
+    case IDC_SR_STEM_IN_CELLS: return m_change.StemInCells;
+    case IDC_SR_STEM_OUT_CELLS: return m_change.StemOutCells;
+    case IDC_SR_AFFIX_IN_CELLS: return m_change.AffixInCells;
+    default: return m_change.AffixOutCells;
+    }
+}
+
+BOOL CSpelloutRuleDlg::CellsReversed(int gridId) const
+{
+    // A reduplicating rule's stem cells follow its modification kind; the
+    // others follow the morpheme type.
+    if (gridId == IDC_SR_STEM_IN_CELLS && Reduplication && RuleKind != Morphophonemic)
+        return ModificationKind != Prefix;
+    return !MorphophonemicChange::IsPrefixLike(MorphemeTypeIndex);
+}
+
+void CSpelloutRuleDlg::FillCells(int gridId)
+{
+    auto* grid = static_cast<CDatatbl*>(GetDlgItem(gridId));
+    if (!grid)
+        return;
+    const std::array<CString, 5>& cells = CellsOf(gridId);
+    const BOOL reversed = CellsReversed(gridId);
+    for (int i = 0; i < 5; ++i)
+        grid->GetCells().GetItem(0, reversed ? 4 - i : i).SetValue(COleVariant(ShownCharacter(cells[i])));
+}
+
+void CSpelloutRuleDlg::FillStemChangeCells()
+{
+    FillCells(IDC_SR_STEM_IN_CELLS);
+    if (StemChange == 1)
+        FillCells(IDC_SR_STEM_OUT_CELLS);
+}
+
+void CSpelloutRuleDlg::FillAffixChangeCells()
+{
+    FillCells(IDC_SR_AFFIX_IN_CELLS);
+    if (AffixChange > 0 && !Epenthesis && !AffixReduplication)
+        FillCells(IDC_SR_AFFIX_OUT_CELLS);
+}
+
+void CSpelloutRuleDlg::EditPhoneticCell(int gridId, long column)
+{
+    if (column < 0 || column > 4)
+        return;
+    UpdateData(TRUE);
+    const int element = CellsReversed(gridId) ? 4 - column : column;
+    CString& cell = CellsOf(gridId)[element];
+    CWordFeaturesDlg picker(this);
+    picker.Document = Document;
+    picker.Mode = 22;
+    picker.Category = 0;
+    picker.FeatureText = cell;
+    picker.ShowWordBoundary = gridId == IDC_SR_STEM_IN_CELLS;
+    picker.ShowDeleteCharacter = gridId == IDC_SR_STEM_OUT_CELLS || gridId == IDC_SR_AFFIX_OUT_CELLS;
+    if (picker.DoModal() == IDOK) {
+        CString codes = picker.FeatureText;
+        if (gridId == IDC_SR_STEM_OUT_CELLS && OnlyCommas(codes))
+            codes.Empty();
+        if (picker.ShowWordBoundary && picker.WordBoundary)
+            codes = u"#";
+        else if (picker.ShowDeleteCharacter && picker.DeleteCharacter)
+            codes = u"*";
+        cell = codes;
+        if (gridId == IDC_SR_STEM_IN_CELLS && Reduplication && RuleKind != Morphophonemic)
+            FillCells(IDC_SR_STEM_IN_CELLS);
+        else if (gridId == IDC_SR_STEM_IN_CELLS || gridId == IDC_SR_STEM_OUT_CELLS)
+            FillStemChangeCells();
+        else
+            FillAffixChangeCells();
+    }
+    HideHoverTip();
+}
+
+void CSpelloutRuleDlg::OnCellEditedGrid1391(short, long, long column, long, long*)
+{
+    EditPhoneticCell(IDC_SR_STEM_IN_CELLS, column);
+}
+void CSpelloutRuleDlg::OnCellEditedGrid1392(short, long, long column, long, long*)
+{
+    EditPhoneticCell(IDC_SR_STEM_OUT_CELLS, column);
+}
+void CSpelloutRuleDlg::OnCellEditedGrid1393(short, long, long column, long, long*)
+{
+    EditPhoneticCell(IDC_SR_AFFIX_IN_CELLS, column);
+}
+void CSpelloutRuleDlg::OnCellEditedGrid1396(short, long, long column, long, long*)
+{
+    EditPhoneticCell(IDC_SR_AFFIX_OUT_CELLS, column);
+}
+
+// ---- hover tips ------------------------------------------------------------------------
+
+void CSpelloutRuleDlg::HideHoverTip()
+{
+    if (m_hoverTipVisible && HoverTipEdit.GetSafeHwnd())
+        HoverTipEdit.ShowWindow(SW_HIDE);
+    m_hoverTipVisible = FALSE;
+}
+
+void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
+{
+    CellRect& last = m_tipCells[TipSlot(gridId)];
+    if (m_hoverTipVisible && last.left < x && x < last.right && last.top < y && y < last.bottom)
+        return;
+    HideHoverTip();
+    auto* grid = static_cast<CDatatbl*>(GetDlgItem(gridId));
+    if (!grid)
+        return;
+    long column = -1;
+    for (long c = 0; c < 5 && column < 0; ++c) {
+        CellRect r;
+        if (!grid->GetCells().GetItem(0, c).GetRect(0, &r.left, &r.top, &r.right, &r.bottom))
+            continue;
+        last = r;
+        if (r.left < x && x < r.right && r.top < y && y < r.bottom)
+            column = c;
+    }
+    if (column < 0)
+        return;
+    const BOOL reversed = CellsReversed(gridId);
+    const int element = reversed ? 4 - column : column;
+    const CString& cell = CellsOf(gridId)[element];
+    CString text;
+    if (gridId == IDC_SR_STEM_IN_CELLS && cell == u"#")
+        text = u" Word Boundary ";
+    else if ((gridId == IDC_SR_STEM_OUT_CELLS || gridId == IDC_SR_AFFIX_OUT_CELLS) && cell == u"*")
+        text = u" Delete Character ";
+    else if (Document && !OnlyCommas(cell))
+        text = Document->DescribeFeatureCodes(0, cell, DatabaseName);
+    const BOOL stemEnvironment = gridId == IDC_SR_STEM_IN_CELLS && Reduplication && RuleKind != Morphophonemic;
+    if (stemEnvironment) {
+        if (!text.IsEmpty())
+            text += u"\r\n\r\n";
+        switch (ModificationKind) {
+        case Prefix:
+            text += u" These five cells represent the first five characters of the stem.  The left-most cell in "
+                    u"this table represents the first character in the stem.";
+            break;
+        case Suffix:
+            text += u" These five cells represent the last five characters of the stem.  The right-most cell in "
+                    u"this table represents the last character in the stem.";
+            break;
+        case Infix:
+            text += u" These five cells represent either the last five characters in the stem before the infix "
+                    u"place holder, or the first five characters in the stem after the infix place holder.\r\n"
+                    u" If you specify that characters before the infix place holder are to be reduplicated, these "
+                    u"five cells represent the last five characters in the stem before the infix place holder, and "
+                    u"the right-most cell represents the character immediately before the infix place holder.\r\n"
+                    u" But if you specify that charactes after the infix place holder are to be reduplicated, these "
+                    u"five cells represent the first five characters in the stem immediately after the infix place "
+                    u"holder, and the left-most cell represents the first character after the infix place holder.";
+            break;
+        default: break;
+        }
+    }
+    if (text.IsEmpty())
+        return;
+    // Lines of at most 600 pixels, broken between words.
+    CClientDC dc(&HoverTipEdit);
+    CFont font;
+    font.CreatePointFont(100, u"Arial", &dc);
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC metrics;
+    dc.GetTextMetrics(&metrics);
+    auto extent = [&dc](const CString& line) { return static_cast<int>(dc.GetTextExtent(line).cx); };
+    CString wrapped;
+    int width = 0, lines = 0;
+    for (int start = 0; start <= text.GetLength();) {
+        const int end = text.Find(u"\r\n", start);
+        const CString paragraph = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
+        CString line;
+        for (int at = 0; at <= paragraph.GetLength();) {
+            const int blank = paragraph.Find(u' ', at);
+            const CString word = blank < 0 ? paragraph.Mid(at) : paragraph.Mid(at, blank - at);
+            const CString piece = at == 0 ? word : u" " + word;
+            if (!CString(line).Trim().IsEmpty() && extent(line + piece) > 600) {
+                width = std::max(width, extent(line));
+                wrapped += line + u"\r\n";
+                ++lines;
+                line = word;
+            } else {
+                line += piece;
+            }
+            if (blank < 0)
+                break;
+            at = blank + 1;
+        }
+        width = std::max(width, extent(line));
+        wrapped += line;
+        ++lines;
+        if (end < 0)
+            break;
+        wrapped += u"\r\n";
+        start = end + 2;
+    }
+    dc.SelectObject(old);
+    width += 8;
+    const int height = lines * (static_cast<int>(metrics.tmHeight) + 2) + 6;
+    // Above the grid, from the cell under the pointer, kept inside the
+    // dialog (below the grid when there is no room above it).
+    CRect gridRect;
+    grid->GetWindowRect(&gridRect);
+    ScreenToClient(&gridRect);
+    CRect client;
+    GetClientRect(&client);
+    int left = gridRect.left + static_cast<int>(last.left);
+    if (left + width > client.right - 10)
+        left = std::max(10, static_cast<int>(client.right) - 10 - width);
+    int top = gridRect.top - height - 2;
+    if (top < 0)
+        top = gridRect.bottom + 2;
+    HoverTipEdit.MoveWindow(left, top, width, height);
+    HoverTipEdit.SetSel(0, -1);
+    HoverTipEdit.SetTextEx(wrapped, 1200, ST_DEFAULT);
+    HoverTipEdit.ShowWindow(SW_SHOW);
+    m_hoverTipVisible = TRUE;
+}
+
+void CSpelloutRuleDlg::OnMouseMoveGrid1391(short, short, long x, long y) { ShowCellTip(IDC_SR_STEM_IN_CELLS, x, y); }
+void CSpelloutRuleDlg::OnMouseMoveGrid1392(short, short, long x, long y) { ShowCellTip(IDC_SR_STEM_OUT_CELLS, x, y); }
+void CSpelloutRuleDlg::OnMouseMoveGrid1393(short, short, long x, long y) { ShowCellTip(IDC_SR_AFFIX_IN_CELLS, x, y); }
+void CSpelloutRuleDlg::OnMouseMoveGrid1396(short, short, long x, long y) { ShowCellTip(IDC_SR_AFFIX_OUT_CELLS, x, y); }

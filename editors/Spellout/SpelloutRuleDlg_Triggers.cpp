@@ -1,0 +1,350 @@
+// The spellout rule editor's trigger words, its tag and the word it adds,
+// and the pickers of the rule's features.
+#include "docshared/WordFeaturesDlg.h"
+#include "document/QM1Doc.h"
+#include "editors/Spellout/SpelloutChoices.h"
+#include "editors/Spellout/SpelloutRuleDlg.h"
+#include "openers/WindowOpeners.h"
+
+namespace {
+
+const char16_t* const InsertedWordHeading = u"----- Inserted Word's Features -----";
+
+// The non-empty items of a "," list, in order.
+std::vector<CString> ListItems(const CString& list)
+{
+    std::vector<CString> items;
+    for (int start = 0; start < list.GetLength();) {
+        const int comma = list.Find(u',', start);
+        const CString item = comma < 0 ? list.Mid(start) : list.Mid(start, comma - start);
+        start = comma < 0 ? list.GetLength() : comma + 1;
+        if (!item.IsEmpty())
+            items.push_back(item);
+    }
+    return items;
+}
+
+// An entry's text as the list shows it: the gloss's font runs after "^"
+// are the drawing's, not the reader's.
+CString ShownEntry(int position, const CString& display)
+{
+    const int caret = display.Find(u'^');
+    return FormatText(u"%d. ", position) + (caret < 0 ? display : display.Left(caret));
+}
+
+}  // namespace
+
+// ---- trigger words -----------------------------------------------------------------
+
+void CSpelloutRuleDlg::FillTriggerCombo()
+{
+    CComboBox& triggers = Combo(IDC_SR_TRIGGER);
+    triggers.ResetContent();
+    CString list = TriggerList;
+    TriggersExcluded = 0;
+    if (list.Left(1) == u".") {
+        list = list.Mid(1);
+        TriggersExcluded = 1;
+    }
+    const std::vector<CString> items = ListItems(list);
+    if (!items.empty() && !DatabaseName.IsEmpty()) {
+        // Another project's lexicon is not loaded: its words cannot be shown,
+        // and the stored list stays as it is.
+        triggers.InsertString(0, u" Not Available");
+    } else if (SyntacticCategory == 106) {
+        for (const CString& word : items)
+            triggers.InsertString(triggers.GetCount(), u" " + word);
+    } else if (RuleKind == SuppletiveForms) {
+        // One word per layer, in the layers' order: the list's index is the
+        // layer's. An entry the lexicon lost still shows, by its id.
+        for (int i = 0; i < static_cast<int>(items.size()) && i < SpelloutRuleRecord::TriggerLimit; ++i) {
+            const int position = FindEntryPositionById(SyntacticCategory, items[i]);
+            const int at = triggers.InsertString(triggers.GetCount(),
+                position > 0 ? ShownEntry(position, GetEntryDisplayText(SyntacticCategory, position - 1, TRUE))
+                             : items[i]);
+            triggers.SetItemData(at, static_cast<DWORD_PTR>(_wtoi(items[i])));
+        }
+    } else {
+        // The words in lexicon order; ids whose entry is gone are dropped.
+        std::vector<std::pair<int, CString>> kept;
+        for (int i = 0; i < static_cast<int>(items.size()) && i < SpelloutRuleRecord::TriggerLimit; ++i)
+            if (const int position = FindEntryPositionById(SyntacticCategory, items[i]); position >= 1)
+                kept.emplace_back(position, items[i]);
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        TriggerList.Empty();
+        for (const auto& [position, id] : kept) {
+            const int at = triggers.InsertString(triggers.GetCount(),
+                ShownEntry(position, GetEntryDisplayText(SyntacticCategory, position - 1, TRUE)));
+            triggers.SetItemData(at, static_cast<DWORD_PTR>(_wtoi(id)));
+            TriggerList += id + u",";
+        }
+        if (TriggersExcluded)
+            TriggerList = u"." + TriggerList;
+    }
+    TriggerIndex = triggers.GetCount() > 0 ? 0 : -1;
+    triggers.SetCurSel(TriggerIndex);
+    if (auto* excluded = static_cast<CButton*>(GetDlgItem(IDC_SR_TRIGGERS_EXCLUDED)))
+        excluded->SetCheck(TriggersExcluded ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CSpelloutRuleDlg::OnTriggerWord()
+{
+    UpdateData(TRUE);
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 3;
+    in.category = SyntacticCategory;
+    in.groupName = GroupName;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+        return;
+    const CString id = GetTriggerIdentifier(SyntacticCategory, out.index - 1);
+    if (id.IsEmpty())
+        return;
+    const CString before = TriggerList;
+    CString list = TriggerList.Left(1) == u"." ? TriggerList.Mid(1) : TriggerList;
+    if (list.IsEmpty()) {
+        list = id;
+    } else {
+        const CString framed = u"," + list + u",";
+        const int at = framed.Find(u"," + id + u",");
+        if (at < 0) {
+            list += u"," + id;
+        } else if (RuleKind == SuppletiveForms) {
+            AfxMessageBox(u"You just selected a word that is already in this list.  If you want to remove that word "
+                          u"from this list, please select that word in the dropdown, and then click the 'Delete "
+                          u"Layer' button.",
+                          MB_OK);
+            return;
+        } else {
+            // Choosing a listed word again takes it out.
+            CString rest = framed.Left(at) + framed.Mid(at + id.GetLength() + 1);
+            if (rest.Left(1) == u",")
+                rest = rest.Mid(1);
+            if (rest.Right(1) == u",")
+                rest = rest.Left(rest.GetLength() - 1);
+            list = rest;
+        }
+    }
+    TriggerList = TriggersExcluded ? u"." + list : list;
+    if (RuleKind == SuppletiveForms) {
+        // The shown layer is this word's; a layer's word is chosen once.
+        SpelloutLayer& shown = m_shown[SuppletiveForms - Table];
+        if (shown.TriggerEntryId.IsEmpty())
+            shown.TriggerEntryId = id;
+        Enable(IDC_SR_TRIGGER_WORD, FALSE);
+    }
+    if (TriggerList != before) {
+        FillTriggerCombo();
+        if (RuleKind == SuppletiveForms) {
+            TriggerIndex = Combo(IDC_SR_TRIGGER).GetCount() - 1;
+            UpdateData(FALSE);
+        }
+    }
+}
+
+void CSpelloutRuleDlg::OnTriggersExcluded()
+{
+    UpdateData(TRUE);
+    // The "." is the flag: only it is added or taken away, never a word.
+    if (TriggersExcluded && TriggerList.Left(1) != u".")
+        TriggerList = u"." + TriggerList;
+    else if (!TriggersExcluded && TriggerList.Left(1) == u".")
+        TriggerList = TriggerList.Mid(1);
+}
+
+// ---- the tag and the added word ------------------------------------------------------
+
+void CSpelloutRuleDlg::FillAddedWordCombo(int category)
+{
+    CComboBox& words = Combo(IDC_SR_REDUPLICATION_CHOICE);
+    words.ResetContent();
+    words.SetItemData(words.AddString(u""), 0);
+    const CTargetLexicon::Category* lexicon =
+        Document && category >= 1 && category <= 8 ? Document->TargetLexicon.Get(category) : nullptr;
+    if (!lexicon)
+        return;
+    for (int i = 0; i < lexicon->Count && i < lexicon->Roots.GetSize(); ++i) {
+        const CString constituents = i < lexicon->Constituents.GetSize() ? lexicon->Constituents[i] : CString();
+        const CString features = i < lexicon->Features.GetSize() ? lexicon->Features[i] : CString();
+        const int at = words.AddString(WordListItem(i + 1, lexicon->Roots[i], constituents, features));
+        words.SetItemData(at, static_cast<DWORD_PTR>(i + 1));
+    }
+}
+
+void CSpelloutRuleDlg::OnSelchangeTag()
+{
+    const int oldCategory = AddedWordCategory;
+    UpdateData(TRUE);
+    CString text;
+    CComboBox& tags = Combo(IDC_SR_TAG);
+    if (TagIndex >= 0 && TagIndex < tags.GetCount())
+        tags.GetLBText(TagIndex, text);
+    AddedWordCategory = CategoryFromPluralName(text);
+    ParsingText = text;
+    auto emptyTable = [this](BOOL dropChoices) {
+        CDatatbl& grid = TableGrid;
+        const long rows = grid.GetRows().GetCount(), columns = grid.GetColumns().GetCount();
+        for (long r = 0; r < rows; ++r)
+            for (long c = 0; c < columns; ++c)
+                grid.GetCells().GetItem(r, c).SetValue(COleVariant(CString()));
+        if (dropChoices)
+            for (long c = 0; c < columns; ++c)
+                grid.GetColumns().GetItem(c).SetChoiceList(CString());
+        grid.Invalidate();
+    };
+    if (AddedWordCategory < 1) {
+        Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+        Show(IDC_SR_ADDED_WORD_FEATURES, FALSE);
+        if (RuleKind != Table) {
+            if (Reduplication) {
+                Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, ModificationKind == Infix ? 260 : 250, 25);
+                FillReduplicationCombos();
+                Show(IDC_SR_REDUPLICATION_CHOICE, TRUE);
+            } else {
+                AffixTextEdit.ShowWindow(SW_SHOW);
+            }
+            Show(IDC_SR_NEW_WORD, FALSE);
+        } else if (oldCategory > 0) {
+            emptyTable(TRUE);
+        }
+    } else {
+        Show(IDC_SR_ADDED_WORD_FEATURES, AddedWordCategory <= 4);
+        if (RuleKind == Table) {
+            emptyTable(FALSE);
+        } else if (RuleKind != PhraseBuilder) {
+            FillAddedWordCombo(AddedWordCategory);
+            ReduplicationIndex = 0;
+            Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, 190, 25);
+            Show(IDC_SR_REDUPLICATION_CHOICE, TRUE);
+            AffixTextEdit.ShowWindow(SW_HIDE);
+            Place(IDC_SR_NEW_WORD, 5, 313, 70, 22);
+            Show(IDC_SR_NEW_WORD, TRUE);
+        }
+    }
+    AddedWordFeatures = AddedWordCategory > 4 ? CString(u",,,,,") : CString();
+    // The inserted word's block goes with the word.
+    const int dashes = FeaturesText.Find(u"---");
+    if (dashes >= 0)
+        FeaturesText = FeaturesText.Left(dashes >= 2 ? dashes - 2 : 0);
+    UpdateData(FALSE);
+}
+
+CString CSpelloutRuleDlg::AddedWordFeaturesBlock()
+{
+    const CString described =
+        Document ? Document->DescribeFeatureCodes(AddedWordCategory, AddedWordFeatures, DatabaseName) : CString();
+    return u"\r\n" + CString(InsertedWordHeading) + u"\r\n" + described;
+}
+
+void CSpelloutRuleDlg::OnAddedWordFeatures()
+{
+    UpdateData(TRUE);
+    CWordFeaturesDlg picker(this);
+    picker.Document = Document;
+    picker.Category = AddedWordCategory;
+    picker.Mode = 9;
+    picker.FeatureText = AddedWordFeatures;
+    if (picker.DoModal() != IDOK)
+        return;
+    AddedWordFeatures = picker.FeatureText;
+    const int heading = FeaturesText.Find(u"---\r\n");
+    if (heading < 0) {
+        FeaturesText += AddedWordFeaturesBlock();
+    } else {
+        // The old description after the heading is replaced.
+        const CString described =
+            Document ? Document->DescribeFeatureCodes(AddedWordCategory, AddedWordFeatures, DatabaseName) : CString();
+        FeaturesText = FeaturesText.Left(heading + 5) + described;
+    }
+    UpdateData(FALSE);
+}
+
+void CSpelloutRuleDlg::OnNewWord()
+{
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 3;
+    in.category = AddedWordCategory;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
+        return;
+    // The picker may have added the word: the list is read again.
+    FillAddedWordCombo(AddedWordCategory);
+    const CString id = GetTriggerIdentifier(AddedWordCategory, out.index - 1);
+    ReduplicationIndex = FindEntryPositionById(AddedWordCategory, id);
+    UpdateData(FALSE);
+}
+
+// ---- the rule's features ------------------------------------------------------------
+
+void CSpelloutRuleDlg::OnFeatures()
+{
+    UpdateData(TRUE);
+    CString shownTag;
+    Combo(IDC_SR_TAG).GetWindowText(shownTag);
+    // A user-defined category states its owner's features; without one, the
+    // clause's.
+    const int category = SyntacticCategory == 106 ? 105 : SyntacticCategory;
+    CString& codes = RuleKind == Morphophonemic ? InfixPlaceHolderText : TableLayersText;
+    int mode = 6;
+    if (EditorMode > 0) {
+        if (SyntacticCategory >= 1 && SyntacticCategory <= 8)
+            mode = 3;
+        else if (SyntacticCategory >= 9 && SyntacticCategory <= 104)
+            mode = 26;
+    } else {
+        mode = 1;
+        if (Document && ((SyntacticCategory == 1 && Document->GetStringProperty(8).Left(1) == u"1") ||
+                         (SyntacticCategory == 2 && Document->GetStringProperty(9).Left(1) == u"1")))
+            mode = 3;
+    }
+    CWordFeaturesDlg picker(this);
+    picker.Document = Document;
+    picker.Category = category;
+    picker.Mode = mode;
+    picker.FeatureText = codes;
+    picker.OfferSourceNotAvailable = TRUE;
+    picker.AddSourceTextColumn = EditorMode == 2 && SyntacticCategory == 1;
+    if (picker.DoModal() != IDOK)
+        return;
+    codes = picker.FeatureText;
+    CString described = codes;
+    if (EditorMode == 0 && mode == 1 && Document) {
+        // Lexical rules state target features only: the source fields are empty.
+        const int sourceFeatures = Document->GetFeatureCount(category, FALSE, CString());
+        CString commas;
+        for (int i = 0; i < sourceFeatures; ++i)
+            commas += u",";
+        described = commas + codes;
+    }
+    FeaturesText = Document ? Document->DescribeFeatureCodes(category, described, DatabaseName) : CString();
+    if (AddedWordCategory >= 1 && AddedWordCategory <= 4)
+        FeaturesText += AddedWordFeaturesBlock();
+    UpdateData(FALSE);
+    Combo(IDC_SR_TAG).SetWindowText(shownTag);
+}
+
+void CSpelloutRuleDlg::OnFeatureSet()
+{
+    OpenerInputs in;
+    in.doc = Document;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::FeatureSet, in, out, this) != IDOK)
+        return;
+    const int chosen = OutputFeatureIndex;
+    FillOutputFeatureCombo();
+    OutputFeatureIndex = chosen < Combo(IDC_SR_OUTPUT_FEATURE).GetCount() ? chosen : -1;
+    UpdateData(FALSE);
+    OnSelchangeFeature();
+}
+
+void CSpelloutRuleDlg::OnPhoneticFeatures()
+{
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 1;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::PhoneticFeatures, in, out, this);
+}

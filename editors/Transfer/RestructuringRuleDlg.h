@@ -238,6 +238,9 @@ public:
     afx_msg void OnInputStructure();
     afx_msg void OnOutputStructure();
     afx_msg void OnCopyThisStructure();
+    afx_msg void OnInputEditor();
+    // The input structure from the output editor's coded items ("(n^1-^)^").
+    void BuildInputFromCodedStructure(const CString& coded);
     afx_msg void OnMoveThisStructure();
     afx_msg void OnCategoryChange();
     afx_msg void OnStatusClicked();

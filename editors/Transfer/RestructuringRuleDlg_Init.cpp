@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(1288, &CRestructuringRuleDlg::OnReferences)
     ON_CBN_SELCHANGE(1293, &CRestructuringRuleDlg::OnCategoryChange)
     ON_BN_CLICKED(1260, &CRestructuringRuleDlg::OnCopyThisStructure)
+    ON_BN_CLICKED(1259, &CRestructuringRuleDlg::OnInputEditor)
     ON_BN_CLICKED(1716, &CRestructuringRuleDlg::OnDeleteThisStructure)
     ON_BN_CLICKED(1617, &CRestructuringRuleDlg::OnMoveThisStructure)
     ON_BN_CLICKED(IDC_RULE_STATUS, &CRestructuringRuleDlg::OnStatusClicked)
@@ -90,8 +91,7 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(IDC_RULE_STATUS_GROUP, true);
     show(IDC_RULE_STATUS, true);
     // The commands not built yet stay off rather than do nothing when pressed.
-    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1262, 1263, 1717, 1259,
-             1258, 1260})
+    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1262, 1263, 1717, 1258, 1260})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
     if (RuleKind == 2)
@@ -168,7 +168,7 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
         for (int id : {1255, 1027, 1260, 1617, 1258})
             if (CWnd* w = GetDlgItem(id))
                 w->EnableWindow(TRUE);
-        for (int id : {1433, 1434})
+        for (int id : {1433, 1434, 1259})
             if (CWnd* w = GetDlgItem(id))
                 w->EnableWindow(FALSE);
         SetDlgItemText(1521, u"1/" + CountStructurePairs());
@@ -239,6 +239,9 @@ void CRestructuringRuleDlg::InitNewRule()
     for (int id : {1826, 1255, 1027})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
+    // The input is what a new rule edits first: the Input Editor builds it.
+    if (CWnd* editor = GetDlgItem(1259))
+        editor->EnableWindow(TRUE);
 }
 
 void CRestructuringRuleDlg::TakeHandOver()

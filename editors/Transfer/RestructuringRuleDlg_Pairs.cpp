@@ -4,6 +4,7 @@
 
 #include "docshared/ReferenceUtils.h"
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void CRestructuringRuleDlg::OnInputStructure()
     EnableControl(*this, 1433, TRUE);
     EnableControl(*this, 1434, TRUE);
     EnableControl(*this, 1260, FALSE);
+    EnableControl(*this, 1259, TRUE);
     UpdateImportFinalSentence();
     ResetOperationButtons();
     ContinueSearching = FALSE;
@@ -99,6 +101,7 @@ void CRestructuringRuleDlg::OnOutputStructure()
     EnableControl(*this, 1258, TRUE);
     EnableControl(*this, 1433, FALSE);
     EnableControl(*this, 1434, FALSE);
+    EnableControl(*this, 1259, FALSE);
     if (GetSafeHwnd())
         UpdateData(FALSE);
 }
@@ -128,6 +131,7 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
     EnableControl(*this, 1027, EditingOutput == 1);
     EnableControl(*this, 1258, EditingOutput == 1);
     EnableControl(*this, 1260, EditingOutput == 1);
+    EnableControl(*this, 1259, EditingOutput == 0);
     UpdateImportFinalSentence();
     if (!GetSafeHwnd())
         return;
@@ -380,4 +384,78 @@ void CRestructuringRuleDlg::OnMoveThisStructure()
             spin->SetPos(CurrentPair + 1);
         UpdateData(FALSE);
     }
+}
+
+void CRestructuringRuleDlg::OnInputEditor()
+{
+    // The output editor types a structure in short bracket notation, checks
+    // it and looks its words up; Cancel there leaves the structure alone.
+    OpenerInputs in;
+    in.doc = Document;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::OutputEditor, in, out, this) != IDOK)
+        return;
+    BuildInputFromCodedStructure(out.resultText);
+}
+
+void CRestructuringRuleDlg::BuildInputFromCodedStructure(const CString& coded)
+{
+    ClearInputEntries();
+    ClearOutputEntries();
+    InputSourceWords[0] = u"{";
+    InputFeatures[0] = u"c-";
+    InputCount = 1;
+    SelectedEntry = -1;
+    auto append = [this](const CString& word, const CString& features) {
+        // One place stays for the closing "}".
+        if (InputCount >= TransferEntrySlots - 1)
+            return FALSE;
+        InputSourceWords[InputCount] = word;
+        InputFeatures[InputCount] = features;
+        InputTargetWords[InputCount] = u"-1";
+        ++InputCount;
+        return TRUE;
+    };
+    BOOL full = FALSE;
+    int position = 0;
+    while (!full && position < coded.GetLength()) {
+        const int caret = coded.Find(u'^', position);
+        const CString item = caret < 0 ? coded.Mid(position) : coded.Mid(position, caret - position);
+        position = caret < 0 ? coded.GetLength() : caret + 1;
+        if (item.IsEmpty())
+            continue;
+        const TCHAR first = item[0];
+        if (first == u'(')
+            full = !append(u"(", item.Mid(1) + u"-");
+        else if (first == u'[')
+            full = !append(u"[", u"c-");
+        else if (first == u')' || first == u']')
+            full = !append(item, CString());
+        else {
+            const int hyphen = item.Find(u'-');
+            const int category = first >= u'1' && first <= u'8' ? first - u'0' : 0;
+            if (category == 0 || hyphen != 1)
+                continue;
+            const CString number = item.Mid(2);
+            const int conceptNumber = number.IsEmpty() ? -1 : _wtoi(number.GetString());
+            // Appended after what is built so far, never bracketed.
+            SelectedEntry = InputCount;
+            full = InputCount >= TransferEntrySlots - 1;
+            if (!full)
+                InsertConceptEntry(category, conceptNumber, FALSE);
+        }
+    }
+    if (full)
+        AfxMessageBox(u"A structure can hold at most 250 entries.  Please remove an entry before adding another.");
+    InputSourceWords[InputCount] = u"}";
+    InputFeatures[InputCount].Empty();
+    InputTargetWords[InputCount] = u"-1";
+    ++InputCount;
+    // The output starts again from this input when the person turns to it.
+    OutputCount = 0;
+    SelectedEntry = 1;
+    RefreshInputGrid();
+    RefreshOutputGrid();
+    ClearOutputMarks();
+    RefreshOutputGrid();
 }

@@ -2,6 +2,8 @@
 // pattern buttons, clicks on the two structure grids, the pairs; saves it
 // and the generator reads what was stored.
 #include "document/QM1Doc.h"
+#include "editors/RuleDialogs/RuleDialogIds.h"
+#include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "docshared/SelectConceptsDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -312,8 +314,9 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
             CString caption;
             dlg.GetWindowText(caption);
             EXPECT_EQ(caption, c.caption);
-            if (c.group)
+            if (c.group) {
                 EXPECT_EQ(e.GroupName, c.group);
+            }
             for (int id : c.shown)
                 EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
             for (int id : c.hidden)
@@ -610,6 +613,46 @@ TEST_F(TransferRuleWindow, AnotherCategoryChosenInTheListIsTheRulesCategory)
     ASSERT_EQ(Open(0), IDOK);
     EXPECT_EQ(Rows(u"SyntacticCategory"), std::vector<CString>{u"2"});
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The Input Editor types the input structure in bracket notation through the
+// output editor; Cancel there leaves the structure as it was, and the button
+// belongs to the input only.
+TEST_F(TransferRuleWindow, TheInputEditorBuildsTheInputStructureFromTypedNotation)
+{
+    RegisterRuleDialogWindows();
+    CTestScript script;
+    script.AnswerMessageBox(IDYES);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        ASSERT_TRUE(dlg.GetDlgItem(1259)->IsWindowEnabled());
+        script.OnDialogOnce(IDD_OUTPUT_EDITOR, [](CDialog& editor) { CTestScript::Click(editor, IDCANCEL); });
+        CTestScript::Click(dlg, 1259);
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount), (std::vector<CString>{u"{", u"}"}));
+
+        script.OnDialogOnce(IDD_OUTPUT_EDITOR, [](CDialog& editor) {
+            CTestScript::SetText(editor, IDC_OE_STRUCTURE, u"(np n [ (vp )])");
+            CTestScript::Click(editor, IDOK);
+        });
+        CTestScript::Click(dlg, 1259);
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount),
+            (std::vector<CString>{u"{", u"(", u".", u"[", u"(", u")", u"]", u")", u"}"}));
+        EXPECT_EQ(Words(e.InputFeatures, e.InputCount),
+            (std::vector<CString>{u"c-", u"n-", u"N-", u"c-", u"v-", u"", u"", u"", u""}));
+        EXPECT_EQ(e.OutputCount, 0);
+
+        CTestScript::Click(dlg, 1328);
+        EXPECT_FALSE(dlg.GetDlgItem(1259)->IsWindowEnabled());
+        CTestScript::Click(dlg, 1327);
+        EXPECT_TRUE(dlg.GetDlgItem(1259)->IsWindowEnabled());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    CWindowOpeners::Unregister(OpenerWindow::OutputEditor);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
+#include "views/SourceAndTarget/SourceAndTargetWindows.h"
 
 void RegisterOpenerWindows()
 {
@@ -20,4 +21,6 @@ void RegisterOpenerWindows()
     // "Target Alphabetizing Character Sequence" (Lexicon Setup, Fonts) and
     // the new project's alphabet: the alphabetical sequence dialog.
     RegisterLexiconWindows();
+    // A concept's target words: the Mappings dialog.
+    RegisterSourceAndTargetWindows();
 }

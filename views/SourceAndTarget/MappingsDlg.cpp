@@ -170,6 +170,9 @@ BOOL CMappingsDlg::OnInitDialog()
             AfxMessageBox(u"Unable to create small target font.");
         m_comboLetter.ReleaseDC(comboDc);
     }
+    // The letters show in the target font (the combo draws them itself).
+    if (m_smallTargetFont.GetSafeHandle())
+        m_comboLetter.SetFont(&m_smallTargetFont);
 
     Show(IDC_SKIP_WORD, m_showSkipButton);
     Show(IDC_MANS_NAME, m_category == 1 || m_category == 3);

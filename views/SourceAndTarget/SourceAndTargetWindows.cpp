@@ -26,7 +26,7 @@ void RegisterMappingsTemplate()
             rc::DefPushButton(u"New Target Stem", D::IDC_NEW_TARGET_STEM, 7, 284, 70, 14),
             rc::PushButton(u"See all Occurrences of Concept", D::IDC_SEE_OCCURRENCES, 82, 284, 110, 14),
             rc::ComboBox(D::IDC_LETTER, 197, 284, 40, 120,
-                CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
+                CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
             rc::PushButton(u"Search Glosses", D::IDC_SEARCH_GLOSSES, 242, 284, 60, 14),
             rc::PushButton(u"Skip this Word", D::IDC_SKIP_WORD, 307, 284, 60, 14).Hidden(),
             rc::PushButton(u"Man's Name", D::IDC_MANS_NAME, 372, 284, 60, 14).Hidden(),

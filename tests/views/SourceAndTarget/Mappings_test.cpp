@@ -424,3 +424,57 @@ TEST_F(MappingsTest, OpenersGetSkipAndAConceptNotFoundIsNamed)
         CTestScript::Click(d, IDCANCEL);
     });
 }
+
+TEST_F(MappingsTest, MansNameAsksForFeaturesOnceAndMapsAStemSpelledAsTyped)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    ASSERT_GT(m_doc->GetFeatureCount(kNoun, TRUE, CString()), 0);
+    std::vector<int> entries;
+    m_script.OnDialog<CNewRootFeaturesDlg>([&](CNewRootFeaturesDlg& d) {
+        entries.push_back(d.Mode == 1 ? d.Entry : 99);
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.OnDialog<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& d) { CTestScript::Click(d, IDOK); });
+    auto first = AnswerPrompt(u"Ruthie");
+    auto gloss = AnswerGloss(u"a name");
+    AnswerPrompt(u"Ruthy");
+    AnswerGloss(u"another name");
+    CString mappings;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        CTestScript::Click(d, CMappingsDlg::IDC_MANS_NAME);
+        CTestScript::Click(d, CMappingsDlg::IDC_MANS_NAME);
+        mappings = d.Mappings();
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(first->mode, 14);
+    EXPECT_EQ(first->shown, u"famine");
+    EXPECT_EQ(gloss->gloss, u"  famine");
+    // The values are chosen once, for no entry; both stems get them.
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), -1), 1);
+    const CString remembered = CMappingsDlg::RememberedFeatures(kNoun);
+    for (const CString stem : {u"Ruthie", u"Ruthy"}) {
+        const int e = IndexOfStem(*m_doc, kNoun, stem);
+        ASSERT_GE(e, 0);
+        EXPECT_TRUE(CMappingsDlg::HoldsPosition(mappings, e + 1));
+        EXPECT_EQ(m_doc->GetTargetEntryField(kNoun, e, 3), remembered);
+    }
+    EXPECT_EQ(ReloadedMappings(kNoun, FamineConcept()), mappings);
+}
+
+TEST_F(MappingsTest, ALetterBringsItsFirstStemToTheTop)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    CString top;
+    std::vector<CString> letters;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        letters = CTestScript::ComboEntries(d, CMappingsDlg::IDC_LETTER);
+        const auto m = std::find(letters.begin(), letters.end(), CString(u"m"));
+        ASSERT_NE(m, letters.end());
+        CTestScript::Select(d, CMappingsDlg::IDC_LETTER, static_cast<int>(m - letters.begin()));
+        top = d.GetTargetEntryText(kNoun, static_cast<int>(d.StemsGrid().GetRows().GetProp19(2)), 0);
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_FALSE(letters.empty());
+    EXPECT_NE(letters.front(), u" ");
+    EXPECT_EQ(top.Left(1).MakeLower(), u"m");
+}

@@ -73,6 +73,12 @@ public:
     // "stem^words [Name]"; empty without "^" and a "[" after it.
     static CString NewConstituentRequest(const CString& stemText, int category);
 
+    // The hover texts: mode 0 a stem's feature values, 1 the stems the
+    // concept maps to, 2 the concept's source lexicon entry.
+    CString BuildPopupText(int index, int mode);
+    // Breaks lines longer than about 120 visible characters at a space.
+    static CString WrapPopupText(CString text);
+
     void FillConceptGrid(int category);
     void FillStemsGrid(int category);
     void SetStemsRow(int row);

@@ -478,3 +478,61 @@ TEST_F(MappingsTest, ALetterBringsItsFirstStemToTheTop)
     EXPECT_NE(letters.front(), u" ");
     EXPECT_EQ(top.Left(1).MakeLower(), u"m");
 }
+
+TEST(MappingsPopupText, LongLinesBreakAtASpaceAndNothingIsLost)
+{
+    CString words;
+    for (int i = 0; i < 26; ++i)
+        words += u"abcd ";
+    const CString wrapped = CMappingsDlg::WrapPopupText(words);
+    const int brk = wrapped.Find(u"\r\n");
+    ASSERT_GT(brk, 120);
+    EXPECT_LT(brk, 126);
+    EXPECT_EQ(wrapped.Mid(brk + 2, 3), u"   ");
+    CString joined = wrapped;
+    joined.Replace(u"\r\n  ", u"");
+    EXPECT_EQ(joined, words);
+
+    // A run without spaces is broken where it stands, every line short.
+    const CString run(u'x', 400);
+    const CString broken = CMappingsDlg::WrapPopupText(run);
+    CString rejoined = broken;
+    rejoined.Replace(u"\r\n  ", u"");
+    EXPECT_EQ(rejoined, run);
+    int longest = 0, at = 0;
+    for (int next; (next = broken.Find(u"\r\n", at)) >= 0; at = next + 2)
+        longest = std::max(longest, next - at);
+    EXPECT_LE(std::max(longest, broken.GetLength() - at), 130);
+    EXPECT_EQ(CMappingsDlg::WrapPopupText(CString()), u"");
+}
+
+TEST_F(MappingsTest, PopupTextsNameFeaturesMappedStemsAndTheSourceEntry)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int conceptIndex = FamineConcept();
+    ASSERT_GE(conceptIndex, 0);
+    m_doc->SetConceptMappings(kNoun, conceptIndex, u"5,0,abc");
+    m_doc->SetSourceConceptField(kNoun, conceptIndex, 3, u"grammar:a count noun");
+    CString features, stems, entry;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        features = d.BuildPopupText(kFamine, 0);
+        stems = d.BuildPopupText(conceptIndex, 1);
+        entry = d.BuildPopupText(conceptIndex, 2);
+        EXPECT_EQ(d.BuildPopupText(conceptIndex, 3), u"");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    const int featureCount = m_doc->GetFeatureCount(kNoun, TRUE, CString());
+    const CString codes = m_doc->GetTargetEntryField(kNoun, kFamine, 3);
+    EXPECT_EQ(features.Left(m_doc->GetFeatureName(kNoun, 1, TRUE, CString()).GetLength() + 4),
+        u" " + m_doc->GetFeatureName(kNoun, 1, TRUE, CString()) + u" = ");
+    int lines = 1;
+    for (int at = 0; (at = features.Find(u"\r\n", at)) >= 0; at += 2)
+        ++lines;
+    EXPECT_EQ(lines, std::min(featureCount, codes.GetLength()) > 0 ? codes.GetLength() : 1);
+    EXPECT_EQ(features.Right(2) == u"\r\n", false);
+    // Items that name no stem are shown as written, with no stem.
+    EXPECT_EQ(stems, u" <ARI>5. <>famine - <ARI>" + m_doc->GetTargetEntryField(kNoun, kFamine, 1) +
+                         u"<>\r\n <ARI>0. <>\r\n <ARI>abc. <>");
+    EXPECT_NE(entry.Find(u" <GKB> LN Gloss: <>"), -1);
+    EXPECT_NE(entry.Find(u"\r\n<GKB> Note: Grammar: <>a count noun\r\n <GKB> Tag: <>"), -1);
+}

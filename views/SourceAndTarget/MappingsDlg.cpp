@@ -55,6 +55,8 @@ BEGIN_MESSAGE_MAP(CMappingsDlg, CDialog)
     ON_BN_CLICKED(IDC_SEARCH_GLOSSES, &CMappingsDlg::OnSearchGlosses)
     ON_CBN_SELCHANGE(IDC_LETTER, &CMappingsDlg::OnSelchangeCombo1948)
     ON_WM_MOUSEWHEEL()
+    ON_WM_MOUSEMOVE()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CMappingsDlg, CDialog)
@@ -68,6 +70,8 @@ BEGIN_EVENTSINK_MAP(CMappingsDlg, CDialog)
     ON_EVENT(CMappingsDlg, IDC_STEMS_GRID, 4, OnGrid1001Event4, VTS_NONE)
     ON_EVENT(CMappingsDlg, IDC_STEMS_GRID, 53, OnGrid1001Event53, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CMappingsDlg, IDC_CONCEPT_GRID, 53, OnGrid1000Event53, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CMappingsDlg, IDC_CONCEPT_GRID, -606, OnGrid1000MouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CMappingsDlg, IDC_STEMS_GRID, -606, OnGrid1001MouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
 CMappingsDlg::CMappingsDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -156,6 +160,8 @@ BOOL CMappingsDlg::OnInitDialog()
 
     CHARFORMAT2 verseFormat = EditFormat(u"Arial", 220);
     m_verseText.SetDefaultCharFormat(verseFormat);
+    m_entryPopupShown = m_mappingsPopupShown = m_stemPopupShown = FALSE;
+    m_pendingHover = 0;
 
     if (!m_targetFont.GetSafeHandle()) {
         CDC* dc = m_stemsGrid.GetDC();
@@ -170,6 +176,7 @@ BOOL CMappingsDlg::OnInitDialog()
             AfxMessageBox(u"Unable to create small target font.");
         m_comboLetter.ReleaseDC(comboDc);
     }
+    CreatePopups();
     // The letters show in the target font (the combo draws them itself).
     if (m_smallTargetFont.GetSafeHandle())
         m_comboLetter.SetFont(&m_smallTargetFont);
@@ -311,6 +318,10 @@ void CMappingsDlg::FillStemsGrid(int category)
     if (top >= rows.GetCount())
         top = 0;
     rows.SetProp19(2, top);
+    // The rows in view are written at once; the others as they scroll in.
+    if (m_stemCount >= VirtualRowThreshold)
+        for (int r = static_cast<int>(top); r < m_stemCount && r < top + 30; ++r)
+            SetStemsRow(r);
     MarkMappedStems();
     m_pDoc->ShowArrowCursor();
 }

@@ -78,6 +78,26 @@ public:
     CString BuildPopupText(int index, int mode);
     // Breaks lines longer than about 120 visible characters at a space.
     static CString WrapPopupText(CString text);
+    static int CountLineBreaksBefore(const CString& text, int position);
+    // The hover pop-ups: a mouse move into a cell that has one starts the
+    // delay; when it is over and the pointer is still there, it shows.
+    void OnGrid1000MouseMove(short button, short shift, long x, long y);
+    void OnGrid1001MouseMove(short button, short shift, long x, long y);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnTimer(UINT_PTR id);
+    void OnHoverDelayOver();
+    BOOL PopupShown(int which) const
+    {
+        return which == 0 ? m_stemPopupShown : which == 1 ? m_mappingsPopupShown : m_entryPopupShown;
+    }
+    CString PopupText(int which)
+    {
+        CString text;
+        (which == 0 ? m_stemPopup : which == 1 ? m_mappingsPopup : m_entryPopup).GetWindowText(text);
+        return text;
+    }
+    static constexpr UINT_PTR HoverTimer = 45;
+    static constexpr UINT HoverDelay = 500;
 
     void FillConceptGrid(int category);
     void FillStemsGrid(int category);
@@ -147,6 +167,10 @@ private:
     void MarkMappedStems();
     CString DefaultSampleSentence();
     void OfferPhraseStructureRule(const CString& request);
+    void CreatePopups();
+    void HidePopup(CRichEdit3Ctrl& popup, BOOL& shown, BOOL redraw);
+    void ShowPopup(CRichEdit3Ctrl& popup, BOOL& shown, const CString& marked, BOOL gk, int left, int top,
+        int extraWidth, int extraHeight, BOOL floorTop);
 
     CDatatbl m_conceptGrid, m_stemsGrid;
     CComboBox m_comboLetter;
@@ -157,5 +181,14 @@ private:
     int m_sourceTextType = 0;
     int m_stemCount = 0;
     CFont m_arialFont, m_targetFont, m_smallTargetFont;
+    CRichEdit3Ctrl m_entryPopup, m_mappingsPopup, m_stemPopup;
+    BOOL m_entryPopupShown = FALSE, m_mappingsPopupShown = FALSE, m_stemPopupShown = FALSE;
+    // The pop-up waiting for the delay: 0 none, 1 mapped stems, 2 the
+    // concept's entry, 3 a stem's features; and its row.
+    int m_pendingHover = 0;
+    long m_pendingRow = 0;
+    // The cell last entered on each grid: moves inside it change nothing.
+    static float s_conceptCell[4];
+    static float s_stemCell[4];
     CWnd* m_pOwner = nullptr;
 };

@@ -536,3 +536,59 @@ TEST_F(MappingsTest, PopupTextsNameFeaturesMappedStemsAndTheSourceEntry)
     EXPECT_NE(entry.Find(u" <GKB> LN Gloss: <>"), -1);
     EXPECT_NE(entry.Find(u"\r\n<GKB> Note: Grammar: <>a count noun\r\n <GKB> Tag: <>"), -1);
 }
+
+// The pointer resting on a cell, as the window system reports it: the move
+// over the grid, the cursor left there, and the delay's end.
+class MappingsHoverTest : public MappingsTest {
+protected:
+    void RestOn(CMappingsDlg& d, CDatatbl& table, long row, long column, bool stay = true)
+    {
+        CDataGrid& grid = *table.GetGrid();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid.GetCellRect(row, column, 2, &l, &t, &r, &b)) << row << "," << column;
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(grid);
+        CRect window;
+        table.GetWindowRect(&window);
+        QCursor::setPos(window.left + static_cast<int>(at.x()), window.top + static_cast<int>(at.y()));
+        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &move);
+        if (!stay)
+            QCursor::setPos(window.left - 50, window.top - 50);
+        d.OnHoverDelayOver();
+    }
+};
+
+TEST_F(MappingsHoverTest, RestingOnACellShowsWhatItHoldsAndLeavingItShowsNothing)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int conceptIndex = FamineConcept();
+    ASSERT_GE(conceptIndex, 0);
+    m_doc->SetConceptMappings(kNoun, conceptIndex, u"5");
+    const CString gloss = m_doc->GetTargetEntryField(kNoun, kFamine, 1);
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        RestOn(d, d.ConceptGrid(), 0, 2);
+        EXPECT_TRUE(d.PopupShown(1));
+        EXPECT_EQ(d.PopupText(1), u" 5. famine - " + gloss);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/lexicon/mappings-popup.png"));
+
+        // To the Sense cell: the stems go, the concept's entry comes.
+        RestOn(d, d.ConceptGrid(), 0, 1);
+        EXPECT_FALSE(d.PopupShown(1));
+        EXPECT_TRUE(d.PopupShown(2));
+        const CString entry = d.PopupText(2);
+        EXPECT_EQ(entry.Left(11), u"  LN Gloss:");
+        EXPECT_EQ(entry.Find(u"<GK"), -1);
+        EXPECT_EQ(entry.Find(u"<>"), -1);
+
+        // A stem's features, but not when the pointer left during the delay.
+        d.StemsGrid().GetRows().SetProp19(2, 0);
+        RestOn(d, d.StemsGrid(), kFamine, 1, false);
+        EXPECT_FALSE(d.PopupShown(0));
+        EXPECT_FALSE(d.PopupShown(2));
+        RestOn(d, d.StemsGrid(), kFamine - 1, 1);
+        EXPECT_TRUE(d.PopupShown(0));
+        EXPECT_EQ(d.PopupText(0), d.BuildPopupText(kFamine - 1, 0));
+        CTestScript::Click(d, IDCANCEL);
+    });
+}

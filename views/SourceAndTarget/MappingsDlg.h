@@ -117,6 +117,15 @@ public:
     // The grid and button handlers.
     void OnGrid1001Event50(short button, long row, long column, long shift, long* cancel);
     void OnGrid1001Event4();
+    void OnGrid1001Event54(short part, long row, long column, long* handled);
+    // A gloss or comment cut into its stretches, those in the target font
+    // marked: the runs are 1-based first and last positions, in pairs.
+    struct TextPiece {
+        CString text;
+        BOOL target = FALSE;
+        bool operator==(const TextPiece& o) const { return text == o.text && target == o.target; }
+    };
+    static std::vector<TextPiece> RunPieces(const CString& text, const CString& runs);
     void OnGrid1001Event53(short button, long row, long column, long shift, long* cancel);
     void OnGrid1000Event53(short button, long row, long column, long shift, long* cancel);
     void OnGrid1001Event41(long* cancel);

@@ -592,3 +592,40 @@ TEST_F(MappingsHoverTest, RestingOnACellShowsWhatItHoldsAndLeavingItShowsNothing
         CTestScript::Click(d, IDCANCEL);
     });
 }
+
+TEST(MappingsDrawing, GlossRunsGiveThePiecesInTheTargetFont)
+{
+    using P = CMappingsDlg::TextPiece;
+    const struct {
+        LPCTSTR text, runs;
+        std::vector<P> pieces;
+    } cases[] = {
+        {u"abcdefg", u"5,7", {{u"abcd", FALSE}, {u"efg", TRUE}}},
+        {u"abcdefg", u"1,2,4,4,", {{u"ab", TRUE}, {u"c", FALSE}, {u"d", TRUE}, {u"efg", FALSE}}},
+        {u"abcdefg", u"", {{u"abcdefg", FALSE}}},
+        // Runs past the text or out of order draw the text plainly.
+        {u"abc", u"9,12,3,2", {{u"abc", FALSE}}},
+        {u"abc", u"2,40", {{u"a", FALSE}, {u"bc", TRUE}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMappingsDlg::RunPieces(c.text, c.runs), c.pieces) << QString::fromUtf16(c.runs).toStdString();
+}
+
+TEST_F(MappingsTest, TheStemsGridDrawsStemsAndGlossesButLeavesTheFeaturesToTheGrid)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    m_doc->SetTargetEntryField(kNoun, 0, 5, u"3,6,");
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        CDataGrid& grid = *d.StemsGrid().GetGrid();
+        for (long column : {0L, 1L, 2L, 3L}) {
+            GridEventArgs args;
+            args.row = 0;
+            args.column = column;
+            grid.impl().Raise(54, args);
+            EXPECT_EQ(args.handled, column == 1 ? 0 : 1) << column;
+        }
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/lexicon/mappings-drawn.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+}

@@ -14,6 +14,7 @@
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
+#include "views/SourceAndTarget/SourceAndTargetWindows.h"
 
 void RegisterOpenerWindows()
 {
@@ -50,4 +51,6 @@ void RegisterOpenerWindows()
     // Phrase structure rules (type 8): the grammar tree, Other Grammars, the rule list and the
     // development view's offer of a rule for a new constituent.
     RegisterPhraseStructureRuleEditors();
+    // A concept's target words: the Mappings dialog.
+    RegisterSourceAndTargetWindows();
 }

@@ -1,113 +1,102 @@
-// Renumbering the mapping lists of a full noun category: 5,000 ontology
-// nouns, every one mapped, in the English and the Greek mapping tables of
-// the project, as adding or deleting a target noun and sorting the nouns do.
+// The Mappings dialog on a category at the lexicon's capacity: 5,000 nouns
+// (the demo project's 20 and 4,980 more), opened as the development view
+// opens it (modeless, through the opener table) on the concept "famine".
+//   opening   the window made: concept found, stems grid laid out over its
+//             virtual rows with the rows in view written, letters, verse line
+//   toggle    one stem mapped and unmapped again, stored in the project
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "document/QM1Doc.h"
+#include "app/MainFrm.h"
+#include "app/QM1.h"
 #include "bench/support/BenchFolder.h"
+#include "bench/support/MainFrameLoad.h"
 #include "bench/support/Sql.h"
+#include "document/QM1Doc.h"
+#include "platform/ui.h"
+#include "resources/Resources.h"
+#include "views/Lexicon/LexiconResources.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
+#include "views/SourceAndTarget/SourceAndTargetWindows.h"
 
 namespace {
 
-using bench::Exec;
+constexpr int kNouns = 5000;
 
-constexpr int Nouns = 5000;
+struct Program {
+    CQM1Doc* Document = nullptr;
+    CMainFrame* Frame = nullptr;
 
-void MakeProgramFolder()
-{
-    static bool made = [] {
-        const std::filesystem::path built = bench::BuiltProgramFolder();
-        const std::string folder = bench::ProgramFolder().string();
-        const std::filesystem::path dir(folder);
-        std::filesystem::copy_file(built / "Ontology.mdb", dir / "Ontology.mdb");
-        std::filesystem::copy_file(built / "English.mdb", dir / "English.mdb");
-
+    Program()
+    {
+        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
+                 "Sample.mdb"})
+            bench::CopyBuilt(name);
         sqlite3* db = nullptr;
-        if (sqlite3_open((dir / "Ontology.mdb").c_str(), &db) != SQLITE_OK)
+        if (sqlite3_open((bench::ProgramFolder() / "English.mdb").string().c_str(), &db) != SQLITE_OK)
             std::abort();
-        Exec(db, "BEGIN; DELETE FROM Nouns");
-        for (int i = 0; i < Nouns; ++i) {
-            char sql[200];
-            std::snprintf(sql, sizeof sql,
-                          "INSERT INTO Nouns (Roots, \"LN Gloss\", Categories, ParentID, \"LN Sense\", Level)"
-                          " VALUES ('concept%05d', 'gloss', 'HCC', '2', 1, 1)",
-                          i);
-            Exec(db, sql);
-        }
-        Exec(db, "COMMIT");
+        bench::Exec(db, "BEGIN");
+        bench::Exec(db,
+            "WITH RECURSIVE n(i) AS (SELECT 21 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kNouns) +
+                ") INSERT INTO Nouns (Roots, Glosses, Comments, Features, EntryID) "
+                "SELECT printf('zz%05d', i), 'a gloss of word ' || i, 'a comment', 'NCR', i FROM n;");
+        bench::Exec(db, "COMMIT");
         sqlite3_close(db);
-
-        // Concept k names entries k + 1 and k + 2.
-        if (sqlite3_open((dir / "English.mdb").c_str(), &db) != SQLITE_OK)
+        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
+        RegisterResources();
+        RegisterLexiconResources();
+        RegisterSourceAndTargetWindows();
+        CQM1App::SetStartUpHooks();
+        Frame = bench::LoadEnglishInMainFrame(Document);
+        if (Document->TargetLexicon.Get(1)->Count != kNouns)
             std::abort();
-        Exec(db, "BEGIN; DELETE FROM Noun_Mappings_English; DELETE FROM Noun_Mappings_Greek");
-        for (const char* table : {"Noun_Mappings_English", "Noun_Mappings_Greek"})
-            for (int i = 0; i < Nouns; ++i) {
-                char sql[160];
-                std::snprintf(sql, sizeof sql, "INSERT INTO %s (Mappings) VALUES ('%d,%d')", table, i + 1,
-                              i % (Nouns - 1) + 2);
-                Exec(db, sql);
-            }
-        Exec(db, "COMMIT");
-        sqlite3_close(db);
-
-        return true;
-    }();
-    (void)made;
-}
-
-void LoadNouns(CQM1Doc& doc)
-{
-    doc.CurrentLanguage = u"English";
-    doc.CurrentSourceTextType = 4;
-    doc.SetSourceConceptCount(1, doc.LoadSourceLexicon(1, TRUE));
-    doc.LoadTargetMappings(1);
-}
-
-// A noun inserted at the start and removed again: every list of both tables
-// changes twice.
-void BM_ShiftNounReferences(benchmark::State& state)
-{
-    MakeProgramFolder();
-    CQM1Doc doc;
-    LoadNouns(doc);
-    for (auto _ : state) {
-        doc.ShiftTargetEntryReferences(1, 0, CQM1Doc::MappingEntryInserted);
-        doc.ShiftTargetEntryReferences(1, 0, CQM1Doc::MappingEntryRemoved);
     }
-    if (doc.SourceConceptMappings[1].GetAt(0) != u"1,2")
-        state.SkipWithError("the lists did not come back");
-    state.SetItemsProcessed(state.iterations() * 2);
-}
-BENCHMARK(BM_ShiftNounReferences)->Unit(benchmark::kMillisecond);
-
-// A sort that reverses the nouns, and back: memory and the Greek table.
-void BM_RemapNounsAfterSort(benchmark::State& state)
-{
-    MakeProgramFolder();
-    CQM1Doc doc;
-    LoadNouns(doc);
-    doc.TargetLexicon.Get(1)->Count = Nouns;
-    doc.SortOldPositions.assign(Nouns, 0);
-    for (int k = 0; k < Nouns; ++k)
-        doc.SortOldPositions[k] = Nouns - k;
-    for (auto _ : state) {
-        for (int twice = 0; twice < 2; ++twice) {
-            doc.RemapConceptMappings(1);
-            doc.RefreshCategoryAfterSort(1);
-        }
+    std::unique_ptr<COpenedWindow> Open()
+    {
+        auto window = CWindowOpeners::Make(OpenerWindow::Mappings);
+        window->In.doc = Document;
+        window->In.category = 1;
+        window->In.text = u"Afamine";
+        if (!window->Create(Frame))
+            std::abort();
+        return window;
     }
-    if (doc.SourceConceptMappings[1].GetAt(0) != u"1,2")
-        state.SkipWithError("the lists did not come back");
-    state.SetItemsProcessed(state.iterations() * 2);
+};
+
+Program& TheProgram()
+{
+    static Program program;
+    return program;
 }
-BENCHMARK(BM_RemapNounsAfterSort)->Unit(benchmark::kMillisecond);
+
+void BM_OpenMappings(benchmark::State& state)
+{
+    Program& p = TheProgram();
+    for (auto _ : state) {
+        auto window = p.Open();
+        state.PauseTiming();
+        window->DestroyWindow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenMappings)->Unit(benchmark::kMillisecond);
+
+void BM_ToggleMapping(benchmark::State& state)
+{
+    Program& p = TheProgram();
+    auto window = p.Open();
+    auto* dialog = dynamic_cast<CMappingsDlg*>(window->Window());
+    if (!dialog || dialog->ConceptIndex() < 0)
+        std::abort();
+    for (auto _ : state) {
+        dialog->OnGrid1001Event50(1, 0, 0, 0, nullptr);
+        dialog->OnGrid1001Event50(1, 0, 0, 0, nullptr);
+    }
+    window->DestroyWindow();
+}
+BENCHMARK(BM_ToggleMapping)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,631 @@
+// The Mappings dialog as a linguist reaches it: from the development view's
+// word menu (modeless) and through the opener table as the new-concept
+// follow-up and the Generate Text scan open it (modal). Stems are mapped by
+// a click, added, edited by a right click; the concept's gloss is edited; the
+// results are read back through a document that loads the project afresh.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "platform/grid/DataGridImpl.h"
+#include "platform/grid/DataGridQt.h"
+#include "shared/RichEdit3Ctrl.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/views/Development/WordsFixture.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
+#include "views/SourceAndTarget/SourceAndTargetWindows.h"
+
+namespace {
+
+constexpr int kNoun = 1;
+constexpr int kFamine = 4;  // "famine" in the demo lexicon
+
+int IndexOfStem(CQM1Doc& doc, int category, const CString& stem)
+{
+    const CTargetLexicon::Category* lists = doc.TargetLexicon.Get(category);
+    for (int i = 0; lists && i < lists->Count; ++i)
+        if (CTargetLexicon::StemOf(lists->Roots.GetAt(i)) == stem)
+            return i;
+    return -1;
+}
+
+CString Cell(CDatatbl& grid, long row, long column) { return grid.GetGrid()->GetCellValue(row, column); }
+
+}  // namespace
+
+TEST(MappingsText, ListsTogglesRequestsAndTheWheel)
+{
+    const struct {
+        LPCTSTR list;
+        int count;
+        std::vector<int> rows;
+    } lists[] = {
+        {u"3,7", 10, {2, 6}},
+        {u"", 10, {}},
+        // Items naming no entry are never used as indexes.
+        {u"0,-1,abc,3,3,11, 4", 10, {2, 3}},
+    };
+    for (const auto& c : lists)
+        EXPECT_EQ(CMappingsDlg::MappedEntries(c.list, c.count), c.rows);
+
+    const struct {
+        LPCTSTR list;
+        int position;
+        LPCTSTR after;
+        BOOL mapped;
+    } toggles[] = {
+        {u"2,9", 5, u"2,9,5", TRUE}, {u"2,9,5", 9, u"2,5", FALSE}, {u"4", 4, u"", FALSE},
+        {u"", 3, u"3", TRUE},         {u"12,2", 1, u"12,2,1", TRUE},
+    };
+    for (const auto& c : toggles) {
+        BOOL mapped = !c.mapped;
+        EXPECT_EQ(CMappingsDlg::ToggleMapping(c.list, c.position, mapped), c.after);
+        EXPECT_EQ(mapped, c.mapped);
+    }
+
+    EXPECT_EQ(CMappingsDlg::NewConstituentRequest(u"dog^big dog [NBigDog]", 1), u"&NBigDog~!~101~!~big dog ");
+    EXPECT_EQ(CMappingsDlg::NewConstituentRequest(u"it^x [Pit]", 7), u"&Pit~!~~!~x ");
+    EXPECT_EQ(CMappingsDlg::NewConstituentRequest(u"dog^big dog", 1), u"");
+
+    // One notch a row, two ten, more forty; never past the rows.
+    EXPECT_EQ(CMappingsDlg::WheelTarget(5, -120, 100), 6);
+    EXPECT_EQ(CMappingsDlg::WheelTarget(5, -360, 100), 45);
+    EXPECT_EQ(CMappingsDlg::WheelTarget(95, -240, 100), 99);
+    EXPECT_EQ(CMappingsDlg::WheelTarget(0, 120, 100), 0);
+    EXPECT_EQ(CMappingsDlg::WheelTarget(30, 360, 100), 10);
+}
+
+class MappingsTest : public WordsTest {
+protected:
+    void SetUp() override
+    {
+        WordsTest::SetUp();
+        RegisterSourceAndTargetWindows();
+        CMappingsDlg::RememberedFeatures(1).Empty();
+        CMappingsDlg::RememberedFeatures(3).Empty();
+    }
+    void TearDown() override
+    {
+        CWindowOpeners::Unregister(OpenerWindow::Mappings);
+        WordsTest::TearDown();
+    }
+
+    int FamineConcept()
+    {
+        for (int c = 0; c < m_doc->GetSourceConceptCount(kNoun); ++c)
+            if (m_doc->SourceConceptNames[kNoun].GetAt(c) == u"famine")
+                return c;
+        return -1;
+    }
+    // The concept's mapping list as a document that reads the project again has it.
+    CString ReloadedMappings(int category, int conceptIndex)
+    {
+        auto doc = std::make_unique<CQM1Doc>();
+        doc->m_bAutoDelete = FALSE;
+        doc->WriteCurrentLanguage(u"English");
+        CSelectTargetLanguage loader;
+        loader.Document = doc.get();
+        loader.ActivateProject();
+        m_reloaded = std::move(doc);
+        return m_reloaded->SourceConceptMappings[category].GetAt(conceptIndex);
+    }
+
+    // The word menu's first entry on "famine": the modeless dialog.
+    CMappingsDlg* OpenFromWordMenu(CSystemDevelopmentView*& view)
+    {
+        view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+        if (!view)
+            return nullptr;
+        PressAt(view, CellPoint(1, 2));
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_DV_MAP_CONCEPT), 0), 0);
+        QApplication::processEvents();
+        return view->m_mappingsDlg ? dynamic_cast<CMappingsDlg*>(view->m_mappingsDlg->Window()) : nullptr;
+    }
+    // The modal dialog as the opener table's other callers run it; `act`
+    // works in it.
+    INT_PTR RunModal(int category, const CString& key, std::function<void(CMappingsDlg&)> act, int mode = 0)
+    {
+        m_script.OnDialogOnce<CMappingsDlg>([act](CMappingsDlg& d) { act(d); });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = category;
+        in.text = key;
+        in.mode = mode;
+        OpenerResults out;
+        return CWindowOpeners::RunModal(OpenerWindow::Mappings, in, out, nullptr);
+    }
+
+    void MouseOn(CDatatbl& table, long row, long column, Qt::MouseButton button)
+    {
+        CDataGrid& grid = *table.GetGrid();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid.GetCellRect(row, column, 0, &l, &t, &r, &b)) << row << "," << column;
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(grid);
+        QMouseEvent press(QEvent::MouseButtonPress, at, client->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(client, &press);
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, at, client->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &release);
+        QApplication::processEvents();
+    }
+    // Brings the entry's row to the top, so that its cells can be clicked.
+    static void Reveal(CMappingsDlg& d, int row) { d.StemsGrid().GetRows().SetProp19(2, row); }
+
+    struct Prompted {
+        int mode = -1;
+        CString shown;
+    };
+    std::shared_ptr<Prompted> AnswerPrompt(const CString& answer, int button = IDOK)
+    {
+        auto seen = std::make_shared<Prompted>();
+        m_script.OnDialogOnce<CNewWordDlg>([seen, answer, button](CNewWordDlg& d) {
+            seen->mode = d.Mode;
+            if (auto* entry = static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(IDC_NEW_WORD_ENTRY))) {
+                entry->GetWindowText(seen->shown);
+                entry->SetTextEx(answer, 1200, ST_DEFAULT);
+            }
+            if (button == IDOK)
+                CTestScript::Click(d, IDOK);
+            else
+                d.EndDialog(IDCANCEL);
+        });
+        return seen;
+    }
+    struct GlossShown {
+        CString gloss, comment;
+    };
+    std::shared_ptr<GlossShown> AnswerGloss(const CString& gloss, const CString& comment = {}, int button = IDOK)
+    {
+        auto seen = std::make_shared<GlossShown>();
+        m_script.OnDialogOnce<CNewWordGlossDlg>([seen, gloss, comment, button](CNewWordGlossDlg& d) {
+            d.GetDlgItemText(IDC_GLOSS_TEXT, seen->gloss);
+            d.GetDlgItemText(IDC_COMMENT_TEXT, seen->comment);
+            if (button != IDOK) {
+                d.EndDialog(IDCANCEL);
+                return;
+            }
+            CTestScript::SetText(d, IDC_GLOSS_TEXT, u"  " + gloss);
+            if (!comment.IsEmpty())
+                CTestScript::SetText(d, IDC_COMMENT_TEXT, comment);
+            CTestScript::Click(d, IDOK);
+        });
+        return seen;
+    }
+    // The feature, form and domain dialogs of a new or changed stem, confirmed.
+    void ConfirmEntryDialogs()
+    {
+        m_script.OnDialog<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
+        m_script.OnDialog<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& d) { CTestScript::Click(d, IDOK); });
+    }
+
+    std::unique_ptr<CQM1Doc> m_reloaded;
+};
+
+TEST_F(MappingsTest, TheWordMenuOpensTheConceptWithItsStemsAndAClickMapsOrUnmapsOne)
+{
+    CSystemDevelopmentView* view = nullptr;
+    CMappingsDlg* dlg = OpenFromWordMenu(view);
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    ASSERT_NE(dlg, nullptr);
+    const int conceptIndex = FamineConcept();
+    ASSERT_GE(conceptIndex, 0);
+    const CString before = m_doc->SourceConceptMappings[kNoun].GetAt(conceptIndex);
+
+    CString caption;
+    dlg->GetWindowText(caption);
+    EXPECT_EQ(caption, u"Mapping Nouns");
+    EXPECT_EQ(Cell(dlg->ConceptGrid(), 0, 0), u"famine");
+    EXPECT_EQ(Cell(dlg->ConceptGrid(), 0, 1), u"A");
+    EXPECT_EQ(Cell(dlg->ConceptGrid(), 0, 2), before);
+    EXPECT_EQ(dlg->ConceptIndex(), conceptIndex);
+    EXPECT_EQ(dlg->StemCount(), m_doc->TargetLexicon.Get(kNoun)->Count);
+    for (int row : CMappingsDlg::MappedEntries(before, dlg->StemCount()))
+        EXPECT_EQ(dlg->StemsGrid().GetCells().GetItem(row, 0).GetBackColor(), RGB(255, 255, 255)) << row;
+    EXPECT_FALSE(dlg->GetDlgItem(CMappingsDlg::IDC_SKIP_WORD)->IsWindowVisible());
+    EXPECT_TRUE(dlg->GetDlgItem(CMappingsDlg::IDC_MANS_NAME)->IsWindowVisible());
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/lexicon/mappings.png"));
+
+    // A click on the first stem maps it last; a second click takes it out.
+    Reveal(*dlg, 0);
+    MouseOn(dlg->StemsGrid(), 0, 0, Qt::LeftButton);
+    const CString mapped = before.IsEmpty() ? CString(u"1") : before + u",1";
+    EXPECT_EQ(dlg->Mappings(), mapped);
+    EXPECT_EQ(Cell(dlg->ConceptGrid(), 0, 2), mapped);
+    EXPECT_EQ(ReloadedMappings(kNoun, conceptIndex), mapped);
+    MouseOn(dlg->StemsGrid(), 0, 0, Qt::LeftButton);
+    EXPECT_EQ(dlg->Mappings(), before);
+    EXPECT_EQ(ReloadedMappings(kNoun, conceptIndex), before);
+
+    // OK tells the view, which closes the window.
+    CTestScript::Click(*dlg, IDOK);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->m_mappingsDlg->HasWindow());
+}
+
+TEST_F(MappingsTest, NewTargetStemAddsTheStemWithItsGlossAndMapsIt)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int conceptIndex = FamineConcept();
+    ASSERT_GE(conceptIndex, 0);
+    ConfirmEntryDialogs();
+    auto prompt = AnswerPrompt(u"camel");
+    auto gloss = AnswerGloss(u"desert animal");
+    CString mappings;
+    ASSERT_EQ(RunModal(kNoun, u"Afamine",
+                  [&](CMappingsDlg& d) {
+                      CTestScript::Click(d, CMappingsDlg::IDC_NEW_TARGET_STEM);
+                      mappings = d.Mappings();
+                      CTestScript::Click(d, IDOK);
+                  }),
+        IDOK);
+    EXPECT_EQ(prompt->mode, 1);
+    EXPECT_EQ(gloss->gloss, u"  famine");
+    const int camel = IndexOfStem(*m_doc, kNoun, u"camel");
+    ASSERT_GE(camel, 0);
+    EXPECT_TRUE(CMappingsDlg::HoldsPosition(mappings, camel + 1));
+    const CString stored = ReloadedMappings(kNoun, conceptIndex);
+    EXPECT_EQ(stored, mappings);
+    EXPECT_EQ(m_reloaded->GetTargetEntryField(kNoun, camel, 1), u"  desert animal");
+
+    // Cancelling the feature values takes the stem out again, unmapped.
+    m_script.OnDialogOnce<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { d.EndDialog(IDCANCEL); });
+    AnswerPrompt(u"camels");
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        CTestScript::Click(d, CMappingsDlg::IDC_NEW_TARGET_STEM);
+        EXPECT_EQ(d.Mappings(), mappings);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(IndexOfStem(*m_doc, kNoun, u"camels"), -1);
+    EXPECT_EQ(ReloadedMappings(kNoun, conceptIndex), mappings);
+
+    // "camel" typed again and the homograph declined: the existing stem
+    // stays mapped (it is not toggled off).
+    AnswerPrompt(u"camel");
+    m_script.AnswerMessageBox(u"The noun 'camel' is already in the lexicon.  Are you entering a homograph that has a "
+                              u"different set of forms or feature values?",
+        IDNO);
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        CTestScript::Click(d, CMappingsDlg::IDC_NEW_TARGET_STEM);
+        EXPECT_EQ(d.Mappings(), mappings);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(m_doc->TargetLexicon.Get(kNoun)->Count, m_reloaded->TargetLexicon.Get(kNoun)->Count);
+}
+
+TEST_F(MappingsTest, ARightClickOnAStemChangesItAndTheMappingFollows)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int conceptIndex = FamineConcept();
+    ASSERT_GE(conceptIndex, 0);
+    m_doc->SetConceptMappings(kNoun, conceptIndex, u"5");
+    ASSERT_EQ(IndexOfStem(*m_doc, kNoun, u"famine"), kFamine);
+    ConfirmEntryDialogs();
+    auto prompt = AnswerPrompt(u"zfamine");
+    AnswerGloss(u"hunger");
+    CString mappings;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        Reveal(d, kFamine);
+        MouseOn(d.StemsGrid(), kFamine, 0, Qt::RightButton);
+        mappings = d.Mappings();
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(prompt->mode, 14);
+    EXPECT_EQ(prompt->shown, u"famine");
+    const int moved = IndexOfStem(*m_doc, kNoun, u"zfamine");
+    ASSERT_GT(moved, kFamine);
+    CString position;
+    position.Format(u"%d", moved + 1);
+    EXPECT_EQ(mappings, position);
+    EXPECT_EQ(ReloadedMappings(kNoun, conceptIndex), position);
+    EXPECT_EQ(m_reloaded->GetTargetEntryField(kNoun, moved, 1), u"  hunger");
+}
+
+TEST_F(MappingsTest, TheConceptsGlossIsCheckedAskedAboutAndStoredWithoutItsBlanks)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int conceptIndex = FamineConcept();
+    ASSERT_GE(conceptIndex, 0);
+    const CString former = m_doc->GetSourceConceptField(kNoun, conceptIndex, 1);
+    const CString tooLong = u"  " + CString(u'x', 251);
+    AnswerGloss(u"hunger", tooLong);
+    m_script.AnswerMessageBox(
+        u"The maximum length of a Comment is 250 characters.  Please reduce the length of the Comment.", IDOK);
+    AnswerGloss(u"hunger", u"  lack of food");
+    // The person is told the ontology is shared; No writes nothing.
+    m_script.AnswerMessageBox(CMappingsDlg::SharedOntologyQuestion, IDNO);
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        MouseOn(d.ConceptGrid(), 0, 3, Qt::RightButton);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 1), former);
+    AnswerGloss(u"hunger", u"  lack of food");
+    m_script.AnswerMessageBox(CMappingsDlg::SharedOntologyQuestion, IDYES);
+    CString shown;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        MouseOn(d.ConceptGrid(), 0, 3, Qt::RightButton);
+        shown = Cell(d.ConceptGrid(), 0, 3);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(shown, u"hunger");
+    EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 1), u"hunger");
+    EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 2), u"lack of food");
+    EXPECT_EQ(m_doc->SourceConceptGlosses[kNoun].GetAt(conceptIndex), u"hunger");
+}
+
+TEST_F(MappingsTest, SearchGlossesStopsAtEachMatchAndSaysWhenThereAreNoMore)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(kNoun);
+    m_doc->SetTargetEntryField(kNoun, 1, 1, u"  a qqq one");
+    m_doc->SetTargetEntryField(kNoun, 3, 1, u"  another qqq");
+    ASSERT_GT(nouns.Count, 3);
+    std::vector<long> tops;
+    AnswerPrompt(u"qqq");
+    m_script.AnswerMessageBox(u"A match was found in the top row.  Continue searching?", IDYES);
+    m_script.AnswerMessageBox(u"A match was found in the top row.  Continue searching?", IDYES);
+    m_script.AnswerMessageBox(u"No more glosses with the specified text 'qqq' were found.", IDOK);
+    AnswerPrompt(u"nowhere at all");
+    m_script.AnswerMessageBox(u"No glosses with the specified text 'nowhere at all' were found.", IDOK);
+    // An empty text does not stop at every entry.
+    AnswerPrompt(u"");
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        CTestScript::Click(d, CMappingsDlg::IDC_SEARCH_GLOSSES);
+        CTestScript::Click(d, CMappingsDlg::IDC_SEARCH_GLOSSES);
+        CTestScript::Click(d, CMappingsDlg::IDC_SEARCH_GLOSSES);
+        CTestScript::Click(d, IDOK);
+    });
+    const std::vector<CString> expected = {u"A match was found in the top row.  Continue searching?",
+        u"A match was found in the top row.  Continue searching?",
+        u"No more glosses with the specified text 'qqq' were found.",
+        u"No glosses with the specified text 'nowhere at all' were found."};
+    EXPECT_EQ(m_script.MessageTexts(), expected);
+}
+
+TEST_F(MappingsTest, OpenersGetSkipAndAConceptNotFoundIsNamed)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    // The scan's "Skip this Word" ends the dialog with its own answer.
+    BOOL skipShown = FALSE;
+    EXPECT_EQ(RunModal(kNoun, u"Afamine",
+                  [&](CMappingsDlg& d) {
+                      skipShown = d.GetDlgItem(CMappingsDlg::IDC_SKIP_WORD)->IsWindowVisible();
+                      CTestScript::Click(d, CMappingsDlg::IDC_SKIP_WORD);
+                  },
+                  1),
+        SkipWordAnswer);
+    EXPECT_TRUE(skipShown);
+
+    // Phrasals are looked up in the pronoun array; the stems still show.
+    m_script.AnswerMessageBox(u"Couldn't find zzzz in the pronoun array.", IDOK);
+    CString caption;
+    int stems = -1;
+    RunModal(7, u"Azzzz", [&](CMappingsDlg& d) {
+        d.GetWindowText(caption);
+        stems = d.StemCount();
+        EXPECT_EQ(d.ConceptIndex(), -1);
+        EXPECT_FALSE(d.GetDlgItem(CMappingsDlg::IDC_MANS_NAME)->IsWindowVisible());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(caption, u"Mapping Phrasals");
+    EXPECT_EQ(stems, m_doc->TargetLexicon.Get(7)->Count);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Couldn't find zzzz in the pronoun array."});
+
+    // A sense letter past the concepts of that name names no concept.
+    m_script.AnswerMessageBox(u"Couldn't find famine in the noun array.", IDOK);
+    RunModal(kNoun, u"Zfamine", [&](CMappingsDlg& d) {
+        EXPECT_EQ(d.ConceptIndex(), -1);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(MappingsTest, MansNameAsksForFeaturesOnceAndMapsAStemSpelledAsTyped)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    ASSERT_GT(m_doc->GetFeatureCount(kNoun, TRUE, CString()), 0);
+    std::vector<int> entries;
+    m_script.OnDialog<CNewRootFeaturesDlg>([&](CNewRootFeaturesDlg& d) {
+        entries.push_back(d.Mode == 1 ? d.Entry : 99);
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.OnDialog<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& d) { CTestScript::Click(d, IDOK); });
+    auto first = AnswerPrompt(u"Ruthie");
+    auto gloss = AnswerGloss(u"a name");
+    AnswerPrompt(u"Ruthy");
+    AnswerGloss(u"another name");
+    CString mappings;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        CTestScript::Click(d, CMappingsDlg::IDC_MANS_NAME);
+        CTestScript::Click(d, CMappingsDlg::IDC_MANS_NAME);
+        mappings = d.Mappings();
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(first->mode, 14);
+    EXPECT_EQ(first->shown, u"famine");
+    EXPECT_EQ(gloss->gloss, u"  famine");
+    // The values are chosen once, for no entry; both stems get them.
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), -1), 1);
+    const CString remembered = CMappingsDlg::RememberedFeatures(kNoun);
+    for (const CString stem : {u"Ruthie", u"Ruthy"}) {
+        const int e = IndexOfStem(*m_doc, kNoun, stem);
+        ASSERT_GE(e, 0);
+        EXPECT_TRUE(CMappingsDlg::HoldsPosition(mappings, e + 1));
+        EXPECT_EQ(m_doc->GetTargetEntryField(kNoun, e, 3), remembered);
+    }
+    EXPECT_EQ(ReloadedMappings(kNoun, FamineConcept()), mappings);
+}
+
+TEST_F(MappingsTest, ALetterBringsItsFirstStemToTheTop)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    CString top;
+    std::vector<CString> letters;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        letters = CTestScript::ComboEntries(d, CMappingsDlg::IDC_LETTER);
+        const auto m = std::find(letters.begin(), letters.end(), CString(u"m"));
+        ASSERT_NE(m, letters.end());
+        CTestScript::Select(d, CMappingsDlg::IDC_LETTER, static_cast<int>(m - letters.begin()));
+        top = d.GetTargetEntryText(kNoun, static_cast<int>(d.StemsGrid().GetRows().GetProp19(2)), 0);
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_FALSE(letters.empty());
+    EXPECT_NE(letters.front(), u" ");
+    EXPECT_EQ(top.Left(1).MakeLower(), u"m");
+}
+
+TEST(MappingsPopupText, LongLinesBreakAtASpaceAndNothingIsLost)
+{
+    CString words;
+    for (int i = 0; i < 26; ++i)
+        words += u"abcd ";
+    const CString wrapped = CMappingsDlg::WrapPopupText(words);
+    const int brk = wrapped.Find(u"\r\n");
+    ASSERT_GT(brk, 120);
+    EXPECT_LT(brk, 126);
+    EXPECT_EQ(wrapped.Mid(brk + 2, 3), u"   ");
+    CString joined = wrapped;
+    joined.Replace(u"\r\n  ", u"");
+    EXPECT_EQ(joined, words);
+
+    // A run without spaces is broken where it stands, every line short.
+    const CString run(u'x', 400);
+    const CString broken = CMappingsDlg::WrapPopupText(run);
+    CString rejoined = broken;
+    rejoined.Replace(u"\r\n  ", u"");
+    EXPECT_EQ(rejoined, run);
+    int longest = 0, at = 0;
+    for (int next; (next = broken.Find(u"\r\n", at)) >= 0; at = next + 2)
+        longest = std::max(longest, next - at);
+    EXPECT_LE(std::max(longest, broken.GetLength() - at), 130);
+    EXPECT_EQ(CMappingsDlg::WrapPopupText(CString()), u"");
+}
+
+TEST_F(MappingsTest, PopupTextsNameFeaturesMappedStemsAndTheSourceEntry)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int conceptIndex = FamineConcept();
+    ASSERT_GE(conceptIndex, 0);
+    m_doc->SetConceptMappings(kNoun, conceptIndex, u"5,0,abc");
+    m_doc->SetSourceConceptField(kNoun, conceptIndex, 3, u"grammar:a count noun");
+    CString features, stems, entry;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        features = d.BuildPopupText(kFamine, 0);
+        stems = d.BuildPopupText(conceptIndex, 1);
+        entry = d.BuildPopupText(conceptIndex, 2);
+        EXPECT_EQ(d.BuildPopupText(conceptIndex, 3), u"");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    const int featureCount = m_doc->GetFeatureCount(kNoun, TRUE, CString());
+    const CString codes = m_doc->GetTargetEntryField(kNoun, kFamine, 3);
+    EXPECT_EQ(features.Left(m_doc->GetFeatureName(kNoun, 1, TRUE, CString()).GetLength() + 4),
+        u" " + m_doc->GetFeatureName(kNoun, 1, TRUE, CString()) + u" = ");
+    int lines = 1;
+    for (int at = 0; (at = features.Find(u"\r\n", at)) >= 0; at += 2)
+        ++lines;
+    EXPECT_EQ(lines, std::min(featureCount, codes.GetLength()) > 0 ? codes.GetLength() : 1);
+    EXPECT_EQ(features.Right(2) == u"\r\n", false);
+    // Items that name no stem are shown as written, with no stem.
+    EXPECT_EQ(stems, u" <ARI>5. <>famine - <ARI>" + m_doc->GetTargetEntryField(kNoun, kFamine, 1) +
+                         u"<>\r\n <ARI>0. <>\r\n <ARI>abc. <>");
+    EXPECT_NE(entry.Find(u" <GKB> LN Gloss: <>"), -1);
+    EXPECT_NE(entry.Find(u"\r\n<GKB> Note: Grammar: <>a count noun\r\n <GKB> Tag: <>"), -1);
+}
+
+// The pointer resting on a cell, as the window system reports it: the move
+// over the grid, the cursor left there, and the delay's end.
+class MappingsHoverTest : public MappingsTest {
+protected:
+    void RestOn(CMappingsDlg& d, CDatatbl& table, long row, long column, bool stay = true)
+    {
+        CDataGrid& grid = *table.GetGrid();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid.GetCellRect(row, column, 2, &l, &t, &r, &b)) << row << "," << column;
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(grid);
+        CRect window;
+        table.GetWindowRect(&window);
+        QCursor::setPos(window.left + static_cast<int>(at.x()), window.top + static_cast<int>(at.y()));
+        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &move);
+        if (!stay)
+            QCursor::setPos(window.left - 50, window.top - 50);
+        d.OnHoverDelayOver();
+    }
+};
+
+TEST_F(MappingsHoverTest, RestingOnACellShowsWhatItHoldsAndLeavingItShowsNothing)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int conceptIndex = FamineConcept();
+    ASSERT_GE(conceptIndex, 0);
+    m_doc->SetConceptMappings(kNoun, conceptIndex, u"5");
+    const CString gloss = m_doc->GetTargetEntryField(kNoun, kFamine, 1);
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        RestOn(d, d.ConceptGrid(), 0, 2);
+        EXPECT_TRUE(d.PopupShown(1));
+        EXPECT_EQ(d.PopupText(1), u" 5. famine - " + gloss);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/lexicon/mappings-popup.png"));
+
+        // To the Sense cell: the stems go, the concept's entry comes.
+        RestOn(d, d.ConceptGrid(), 0, 1);
+        EXPECT_FALSE(d.PopupShown(1));
+        EXPECT_TRUE(d.PopupShown(2));
+        const CString entry = d.PopupText(2);
+        EXPECT_EQ(entry.Left(11), u"  LN Gloss:");
+        EXPECT_EQ(entry.Find(u"<GK"), -1);
+        EXPECT_EQ(entry.Find(u"<>"), -1);
+
+        // A stem's features, but not when the pointer left during the delay.
+        d.StemsGrid().GetRows().SetProp19(2, 0);
+        RestOn(d, d.StemsGrid(), kFamine, 1, false);
+        EXPECT_FALSE(d.PopupShown(0));
+        EXPECT_FALSE(d.PopupShown(2));
+        RestOn(d, d.StemsGrid(), kFamine - 1, 1);
+        EXPECT_TRUE(d.PopupShown(0));
+        EXPECT_EQ(d.PopupText(0), d.BuildPopupText(kFamine - 1, 0));
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST(MappingsDrawing, GlossRunsGiveThePiecesInTheTargetFont)
+{
+    using P = CMappingsDlg::TextPiece;
+    const struct {
+        LPCTSTR text, runs;
+        std::vector<P> pieces;
+    } cases[] = {
+        {u"abcdefg", u"5,7", {{u"abcd", FALSE}, {u"efg", TRUE}}},
+        {u"abcdefg", u"1,2,4,4,", {{u"ab", TRUE}, {u"c", FALSE}, {u"d", TRUE}, {u"efg", FALSE}}},
+        {u"abcdefg", u"", {{u"abcdefg", FALSE}}},
+        // Runs past the text or out of order draw the text plainly.
+        {u"abc", u"9,12,3,2", {{u"abc", FALSE}}},
+        {u"abc", u"2,40", {{u"a", FALSE}, {u"bc", TRUE}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMappingsDlg::RunPieces(c.text, c.runs), c.pieces) << QString::fromUtf16(c.runs).toStdString();
+}
+
+TEST_F(MappingsTest, TheStemsGridDrawsStemsAndGlossesButLeavesTheFeaturesToTheGrid)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    m_doc->SetTargetEntryField(kNoun, 0, 5, u"3,6,");
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        CDataGrid& grid = *d.StemsGrid().GetGrid();
+        for (long column : {0L, 1L, 2L, 3L}) {
+            GridEventArgs args;
+            args.row = 0;
+            args.column = column;
+            grid.impl().Raise(54, args);
+            EXPECT_EQ(args.handled, column == 1 ? 0 : 1) << column;
+        }
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/lexicon/mappings-drawn.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+}

@@ -1,0 +1,483 @@
+// The commands of the Mappings dialog: New Target Stem, Man's Name and
+// Cardinal Number, a right click on a stem (the stem, its features, its
+// glosses) or on the concept's gloss, See all Occurrences and Search Glosses.
+#include "views/SourceAndTarget/MappingsDlg.h"
+
+#include <algorithm>
+
+#include "document/QM1Doc.h"
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/ReferenceUtils.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "openers/WindowOpeners.h"
+
+namespace {
+
+constexpr int kMaxConceptText = 250;
+
+CString PhraseCodeOf(int category)
+{
+    switch (category) {
+    case 1:
+    case 5:
+    case 6: return u"101";
+    case 2: return u"102";
+    case 3: return u"103";
+    case 4: return u"104";
+    case 8: return u"105";
+    default: return CString();
+    }
+}
+
+CString WithoutTwoBlanks(const CString& text) { return text.Left(2) == u"  " ? text.Mid(2) : text; }
+
+}  // namespace
+
+BOOL CMappingsDlg::ShowsCitationForms() const
+{
+    const CString& flags = m_pDoc->ShowCitationForms;
+    return m_category >= 1 && m_category <= 8 && m_category - 1 < flags.GetLength() && flags[m_category - 1] == u'1';
+}
+
+BOOL CMappingsDlg::PromptForText(int mode, const CString& fontName, CString& text)
+{
+    CNewWordDlg dlg(this);
+    dlg.Mode = mode;
+    dlg.Category = m_category;
+    dlg.Document = m_pDoc;
+    dlg.FontName = fontName;
+    dlg.Text = text;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    text = dlg.Text;
+    return TRUE;
+}
+
+CString CMappingsDlg::NewConstituentRequest(const CString& stemText, int category)
+{
+    const int caret = stemText.Find(u'^');
+    if (caret < 0)
+        return CString();
+    const CString c = stemText.Mid(caret + 1);
+    const int bracket = c.Find(u'[');
+    if (bracket < 0)
+        return CString();
+    CString name = c.Mid(bracket + 1);
+    name = name.Left(name.GetLength() - 1);
+    return u"&" + name + u"~!~" + PhraseCodeOf(category) + u"~!~" + c.Left(bracket);
+}
+
+void CMappingsDlg::InsertDeepFormInMemory(int entry, const CString& deepForm)
+{
+    CTargetLexicon::Category* lists = m_pDoc->TargetLexicon.Get(m_category);
+    if (!lists || !lists->HasSlot(entry))
+        return;
+    const CString text = lists->Roots.GetAt(entry);
+    const int bar = text.Find(u'|');
+    const CString stem = bar < 0 ? text : text.Left(bar);
+    const CString rest = bar < 0 ? CString() : text.Mid(bar + 1);
+    lists->Roots.SetAt(entry, stem + u"|" + deepForm + u"|" + rest);
+}
+
+CString CMappingsDlg::DefaultSampleSentence()
+{
+    int book = 0, chapter = 0, verse = 0;
+    m_pDoc->GetDevelopmentReference(&book, &chapter, &verse, m_pDoc->CurrentSourceTextType);
+    return u"  " + CReferenceUtils::FormatReference(book, chapter, verse, m_pDoc->CurrentSourceTextType, m_pDoc);
+}
+
+BOOL CMappingsDlg::SettleNewEntry(int entry, const CString& stemText, BOOL askFeatures)
+{
+    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
+    for (int mode = askFeatures ? 1 : 2; mode <= 2; ++mode) {
+        const int count = mode == 1 ? m_pDoc->GetFeatureCount(m_category, TRUE, CString())
+                                    : m_pDoc->GetLexicalFormCount(m_category, CString());
+        if (count <= 0)
+            continue;
+        CNewRootFeaturesDlg dlg(this);
+        dlg.Mode = mode;
+        dlg.Stem = stemText;
+        dlg.FontName = font;
+        dlg.Document = m_pDoc;
+        dlg.Category = m_category;
+        dlg.Entry = entry;
+        if (dlg.DoModal() != IDOK)
+            return FALSE;
+        if (mode == 1)
+            FillStemsGrid(m_category);
+    }
+    if (m_pDoc->GetSemanticDomainNames(m_category, CString()).IsEmpty())
+        return TRUE;
+    CSemanticDomainNamesDlg dlg(this);
+    dlg.Mode = 2;
+    dlg.Category = m_category;
+    dlg.Document = m_pDoc;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    CString domains = dlg.Selection;
+    if (domains.Right(1) == u"|")
+        domains = domains.Left(domains.GetLength() - 1);
+    domains.Replace(u"|", u", ");
+    m_pDoc->SetTargetEntryField(m_category, entry, 7, domains);
+    return TRUE;
+}
+
+void CMappingsDlg::EditEntryGloss(int entry, const CString& gloss, const CString& sample, BOOL presetFromEntry,
+    BOOL /*withDomainsAndDeepForm*/)
+{
+    const int c = m_category;
+    CNewWordGlossDlg dlg(this);
+    dlg.Mode = 0;
+    dlg.AudioSection = TRUE;
+    dlg.Document = m_pDoc;
+    if (presetFromEntry) {
+        dlg.Gloss = GetTargetEntryText(c, entry, 1);
+        dlg.Comment = GetTargetEntryText(c, entry, 2);
+        dlg.GlossFonts = GetTargetEntryText(c, entry, 6);
+        dlg.CommentFonts = GetTargetEntryText(c, entry, 7);
+        dlg.AudioFile = m_pDoc->GetTargetEntryTableField(c, entry, 1);
+        dlg.AudioTargetText = m_pDoc->GetTargetEntryTableField(c, entry, 2);
+        dlg.AudioEnglishText = m_pDoc->GetTargetEntryTableField(c, entry, 3);
+        dlg.SampleSentences = m_pDoc->GetTargetEntryTableField(c, entry, 4);
+    } else {
+        dlg.Gloss = gloss;
+        dlg.SampleSentences = sample;
+    }
+    if (dlg.DoModal() != IDOK)
+        return;
+    // Only what the dialog shows is written back: the domains, deep form,
+    // user-defined fields, related stems, form references and spare fields
+    // it does not show keep their values.
+    m_pDoc->SetTargetEntryField(c, entry, 1, dlg.Gloss);
+    m_pDoc->SetTargetEntryField(c, entry, 2, dlg.Comment);
+    m_pDoc->SetTargetEntryField(c, entry, 5, dlg.GlossFonts);
+    m_pDoc->SetTargetEntryField(c, entry, 6, dlg.CommentFonts);
+    m_pDoc->SetTargetEntryField(c, entry, 9, dlg.AudioTargetText);
+    m_pDoc->SetTargetEntryField(c, entry, 10, dlg.AudioEnglishText);
+    m_pDoc->SetTargetEntryField(c, entry, 11, dlg.SampleSentences);
+}
+
+void CMappingsDlg::ShowEntryRow(int entry)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    const long rows = m_stemsGrid.GetRows().GetCount();
+    if (rows > 0 && !m_stemsGrid.GetCells().GetItem(entry, 1).GetRect(0, &l, &t, &r, &b)) {
+        const long idx = std::max(1L, std::min(static_cast<long>(entry), rows - 1));
+        m_stemsGrid.GetRows().SetProp19(2, idx - 1);
+    }
+}
+
+void CMappingsDlg::OnNewTargetStem()
+{
+    if (m_category < 1 || m_category > 8)
+        return;
+    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
+    CString text;
+    if (!PromptForText(1, font, text) || text.IsEmpty())
+        return;
+    const int result = m_pDoc->AddTargetEntry(m_category, text, TRUE);
+    if (result == CQM1Doc::TargetEntryFullOrCancelled || result == CQM1Doc::TargetEntryFailed)
+        return;
+    const int declined = CQM1Doc::DeclinedHomographIndex(result);
+    int idx = result;
+    if (declined >= 0) {
+        idx = declined;
+        RefreshConceptMappings();
+    } else {
+        RefreshConceptMappings();
+        FillStemsGrid(m_category);
+        if (ShowsCitationForms()) {
+            CString deep;
+            if (!PromptForText(67, font, deep) || deep.IsEmpty()) {
+                DeleteStem(idx);
+                return;
+            }
+            m_pDoc->SetTargetEntryField(m_category, idx, 8, deep);
+            InsertDeepFormInMemory(idx, deep);
+        }
+        if (!SettleNewEntry(idx, text, TRUE)) {
+            DeleteStem(idx);
+            RefreshConceptMappings();
+            return;
+        }
+        CString gloss = u"  " + m_concept;
+        if (m_category == 2)
+            gloss = u"  to " + m_concept;
+        EditEntryGloss(idx, gloss, DefaultSampleSentence(), FALSE, FALSE);
+        const CString request = NewConstituentRequest(text, m_category);
+        if (!request.IsEmpty())
+            OfferPhraseStructureRule(request);
+    }
+    // The existing entry chosen instead of a homograph is mapped, never
+    // unmapped.
+    if (declined < 0 || !HoldsPosition(m_mappings, idx + 1))
+        OnGrid1001Event50(0, idx, 0, 0, nullptr);
+    ShowEntryRow(idx);
+    FillStemsGrid(m_category);
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->SetFocus();
+}
+
+CString& CMappingsDlg::RememberedFeatures(int category)
+{
+    static CString nouns, adjectives;
+    return category == 1 ? nouns : adjectives;
+}
+
+void CMappingsDlg::OnMansName()
+{
+    if (m_category != 1 && m_category != 3)
+        return;
+    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
+    const BOOL features = m_pDoc->GetFeatureCount(m_category, TRUE, CString()) > 0;
+    CString& remembered = RememberedFeatures(m_category);
+    if (features && remembered.IsEmpty()) {
+        CNewRootFeaturesDlg dlg(this);
+        dlg.Mode = 1;
+        dlg.FontName = font;
+        dlg.Document = m_pDoc;
+        dlg.Category = m_category;
+        dlg.Entry = -1;
+        if (dlg.DoModal() != IDOK)
+            return;
+        remembered = dlg.Features;
+    }
+    CString text = m_concept;
+    if (!PromptForText(14, font, text) || text.IsEmpty())
+        return;
+    const int result = m_pDoc->AddTargetEntry(m_category, text, TRUE);
+    if (result == CQM1Doc::TargetEntryFullOrCancelled || result == CQM1Doc::TargetEntryFailed)
+        return;
+    const int declined = CQM1Doc::DeclinedHomographIndex(result);
+    int idx = result;
+    if (declined >= 0) {
+        idx = declined;
+        RefreshConceptMappings();
+    } else {
+        RefreshConceptMappings();
+        FillStemsGrid(m_category);
+        if (features)
+            m_pDoc->SetTargetEntryField(m_category, idx, 3, remembered);
+        if (!SettleNewEntry(idx, text, FALSE)) {
+            DeleteStem(idx);
+            RefreshConceptMappings();
+            return;
+        }
+        EditEntryGloss(idx, u"  " + m_concept, DefaultSampleSentence(), FALSE, FALSE);
+    }
+    if (declined < 0 || !HoldsPosition(m_mappings, idx + 1))
+        OnGrid1001Event50(0, idx, 0, 0, nullptr);
+    ShowEntryRow(idx);
+    FillStemsGrid(m_category);
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->SetFocus();
+}
+
+void CMappingsDlg::ChangeStem(int row)
+{
+    const int c = m_category;
+    CString edit = GetTargetEntryText(c, row, -1);
+    const CString constituents = GetTargetEntryText(c, row, 4);
+    if (!constituents.IsEmpty())
+        edit += u"^" + constituents;
+    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
+    CString text = edit;
+    if (!PromptForText(14, font, text)) {
+        FillStemsGrid(c);
+        return;
+    }
+    if (text.IsEmpty())
+        return;
+    int idx = row;
+    if (text != edit) {
+        // The entry moves with everything it holds and its mappings, or
+        // stays as it was.
+        const int result = m_pDoc->ReplaceTargetEntryStem(c, row, text, TRUE);
+        const int declined = CQM1Doc::DeclinedHomographIndex(result);
+        if (declined >= 0) {
+            FillStemsGrid(c);
+            ShowEntryRow(declined);
+            RefreshConceptMappings();
+            FillStemsGrid(c);
+            return;
+        }
+        if (result < 0) {
+            FillStemsGrid(c);
+            return;
+        }
+        idx = result;
+    }
+    if (ShowsCitationForms()) {
+        const CString former = GetTargetEntryText(c, idx, 9);
+        CString deep = former;
+        // A cancelled or emptied deep form keeps the one the entry had; a
+        // new one takes the former's place in the stem text.
+        if (PromptForText(68, font, deep) && !deep.IsEmpty() && deep != former) {
+            m_pDoc->SetTargetEntryField(c, idx, 8, deep);
+            CTargetLexicon::Category* lists = m_pDoc->TargetLexicon.Get(c);
+            const CString roots = lists && lists->HasSlot(idx) ? lists->Roots.GetAt(idx) : CString();
+            if (!former.IsEmpty() && CTargetLexicon::SegmentOf(roots, 1) == former) {
+                const int first = roots.Find(u'|');
+                const int second = roots.Find(u'|', first + 1);
+                lists->Roots.SetAt(idx, roots.Left(first + 1) + deep + roots.Mid(second));
+            } else {
+                InsertDeepFormInMemory(idx, deep);
+            }
+        }
+    }
+    for (int mode = 1; mode <= 2; ++mode) {
+        const int count = mode == 1 ? m_pDoc->GetFeatureCount(c, TRUE, CString())
+                                    : m_pDoc->GetLexicalFormCount(c, CString());
+        if (count <= 0)
+            continue;
+        CNewRootFeaturesDlg dlg(this);
+        dlg.Mode = mode;
+        dlg.Stem = text;
+        dlg.FontName = font;
+        dlg.Document = m_pDoc;
+        dlg.Category = c;
+        dlg.Entry = idx;
+        dlg.DoModal();
+    }
+    EditEntryGloss(idx, CString(), CString(), TRUE, TRUE);
+    FillStemsGrid(c);
+    ShowEntryRow(idx);
+    RefreshConceptMappings();
+    MarkMappedStems();
+}
+
+void CMappingsDlg::OnGrid1001Event53(short /*button*/, long row, long column, long /*shift*/, long* /*cancel*/)
+{
+    if (column < 0)
+        return;
+    if (row < 0 || row >= m_stemCount || column > 3) {
+        FillStemsGrid(m_category);
+        return;
+    }
+    const int r = static_cast<int>(row);
+    switch (column) {
+    case 0: ChangeStem(r); return;
+    case 1: {
+        if (m_pDoc->GetFeatureCount(m_category, TRUE, CString()) < 1) {
+            AfxMessageBox(u"There are no features defined for this syntactic category.  If you want to define a new "
+                          u"feature, please go to the Lexicon screen and select the Features view.");
+            return;
+        }
+        CString edit = GetTargetEntryText(m_category, r, -1);
+        const CString constituents = GetTargetEntryText(m_category, r, 4);
+        if (!constituents.IsEmpty())
+            edit += u"^" + constituents;
+        CNewRootFeaturesDlg dlg(this);
+        dlg.Mode = 1;
+        dlg.Stem = edit;
+        dlg.FontName = m_pDoc->GetTargetFontName(FALSE, CString());
+        dlg.Document = m_pDoc;
+        dlg.Category = m_category;
+        dlg.Entry = r;
+        dlg.DoModal();
+        break;
+    }
+    default: EditEntryGloss(r, CString(), CString(), TRUE, FALSE); break;
+    }
+    FillStemsGrid(m_category);
+}
+
+void CMappingsDlg::OnGrid1000Event53(short /*button*/, long row, long column, long /*shift*/, long* /*cancel*/)
+{
+    if (column != 3 || row < 0 || m_conceptIndex < 0)
+        return;
+    const int c = m_category, i = m_conceptIndex;
+    CString gloss = m_pDoc->GetSourceConceptField(c, i, 1);
+    CString comment = m_pDoc->GetSourceConceptField(c, i, 2);
+    CString brief = m_pDoc->GetSourceConceptField(c, i, 17);
+    for (;;) {
+        CNewWordGlossDlg dlg(this);
+        dlg.Mode = 1;
+        dlg.Document = m_pDoc;
+        dlg.Gloss = gloss;
+        dlg.Comment = comment;
+        dlg.SampleSentences = brief;
+        if (dlg.DoModal() != IDOK)
+            return;
+        comment = dlg.Comment;
+        if (comment.GetLength() > kMaxConceptText) {
+            AfxMessageBox(u"The maximum length of a Comment is 250 characters.  Please reduce the length of the "
+                          u"Comment.");
+            continue;
+        }
+        gloss = dlg.Gloss;
+        if (gloss.GetLength() > kMaxConceptText) {
+            AfxMessageBox(u"The maximum length of a Gloss is 250 characters.  Please reduce the length of the Gloss.");
+            continue;
+        }
+        const int runs = dlg.SampleSentences.Find(u"~!~");
+        const CString third = runs < 0 ? dlg.SampleSentences : dlg.SampleSentences.Left(runs);
+        if (third.GetLength() > kMaxConceptText) {
+            AfxMessageBox(u"The maximum length of a Brief Gloss is 250 characters.  Please reduce the length of the "
+                          u"Brief Gloss.");
+            continue;
+        }
+        brief = third;
+        break;
+    }
+    // An ontology concept's texts are the shared "Ontology.mdb"'s, which
+    // every project reads: the person decides before they change there.
+    if (m_pDoc->IsOntologySource() && !m_pDoc->IsUserSourceConcept(c, i) &&
+        AfxMessageBox(SharedOntologyQuestion, MB_YESNO) != IDYES)
+        return;
+    comment = WithoutTwoBlanks(comment);
+    gloss = WithoutTwoBlanks(gloss);
+    brief = WithoutTwoBlanks(brief);
+    m_pDoc->SetSourceConceptField(c, i, 2, comment);
+    m_pDoc->SetSourceConceptField(c, i, 1, gloss);
+    m_pDoc->SetSourceConceptField(c, i, 17, brief);
+    if (i < m_pDoc->SourceConceptGlosses[c].GetSize())
+        m_pDoc->SourceConceptGlosses[c].SetAt(i, gloss);
+    if (i < m_pDoc->SourceConceptBriefGlosses[c].GetSize())
+        m_pDoc->SourceConceptBriefGlosses[c].SetAt(i, brief);
+    CDatatblValue value;
+    value.CreateArray(1);
+    value.SetElement(gloss, 0);
+    m_conceptGrid.GetCells().GetItem(row, 3).SetValue(value);
+}
+
+void CMappingsDlg::OnSeeAllOccurrencesOfConcept()
+{
+    OpenerInputs in;
+    in.doc = m_pDoc;
+    in.category = m_category;
+    in.mode = 2;
+    CString index;
+    index.Format(u"%d", m_conceptIndex);
+    in.text = index + u"^" + m_pDoc->GetSourceConceptField(m_category, m_conceptIndex, 12);
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, this);
+}
+
+void CMappingsDlg::OnSearchGlosses()
+{
+    CNewWordDlg dlg(this);
+    dlg.Mode = 62;
+    dlg.Document = m_pDoc;
+    dlg.FontName = u"Arial";
+    if (dlg.DoModal() != IDOK)
+        return;
+    const CString text = dlg.Text;
+    // An empty text is in every gloss: it would stop at each entry.
+    if (text.IsEmpty())
+        return;
+    BOOL found = FALSE;
+    const int count = m_category >= 1 && m_category <= 8 ? m_stemCount : 0;
+    for (int i = 0; i < count; ++i) {
+        if (GetTargetEntryText(m_category, i, 1).Find(text) < 0)
+            continue;
+        found = TRUE;
+        m_stemsGrid.GetRows().SetProp19(2, i);
+        if (AfxMessageBox(u"A match was found in the top row.  Continue searching?", MB_YESNO) != IDYES)
+            return;
+    }
+    AfxMessageBox((found ? u"No more glosses with the specified text '" : u"No glosses with the specified text '") +
+        text + u"' were found.");
+}

@@ -1,0 +1,92 @@
+#include "views/SourceAndTarget/SourceAndTargetWindows.h"
+
+#include "views/SourceAndTarget/MappingsDlg.h"
+
+namespace {
+
+const DatatblDesign ConceptGridDesign{
+    .rows = 1, .cols = 4, .headings = {u"Source Stem", u"Sense", u"Mappings", u"English Gloss"}};
+const DatatblDesign StemsGridDesign{
+    .cols = 4, .headings = {u"Target Stem", u"Features", u"Glosses", u"Comments"}};
+
+void RegisterMappingsTemplate()
+{
+    using D = CMappingsDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Mappings",
+        .cx = 585,
+        .cy = 306,
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
+        .controls = {
+            rc::Grid(D::IDC_CONCEPT_GRID, &ConceptGridDesign, 7, 7, 571, 30),
+            rc::Control(u"", D::IDC_VERSE_TEXT, CtlClass::RichEdit,
+                WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY | WS_VSCROLL, 7, 40, 571, 26),
+            rc::LText(u"Right Click on a Target Stem to Edit that Stem", D::IDC_RIGHT_CLICK_LABEL, 7, 69, 170, 8),
+            rc::Grid(D::IDC_STEMS_GRID, &StemsGridDesign, 7, 80, 571, 196),
+            rc::DefPushButton(u"New Target Stem", D::IDC_NEW_TARGET_STEM, 7, 284, 70, 14),
+            rc::PushButton(u"See all Occurrences of Concept", D::IDC_SEE_OCCURRENCES, 82, 284, 110, 14),
+            rc::ComboBox(D::IDC_LETTER, 197, 284, 40, 120,
+                CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
+            rc::PushButton(u"Search Glosses", D::IDC_SEARCH_GLOSSES, 242, 284, 60, 14),
+            rc::PushButton(u"Skip this Word", D::IDC_SKIP_WORD, 307, 284, 60, 14).Hidden(),
+            rc::PushButton(u"Man's Name", D::IDC_MANS_NAME, 372, 284, 60, 14).Hidden(),
+            rc::PushButton(u"OK", IDOK, 460, 284, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 528, 284, 50, 14),
+        }});
+}
+
+// OpenerWindow::Mappings.
+class CMappingsWindow : public COpenedWindow {
+public:
+    ~CMappingsWindow() override
+    {
+        if (m_dialog && m_dialog->GetSafeHwnd())
+            m_dialog->DestroyWindow();
+    }
+    BOOL Create(CWnd* owner) override
+    {
+        if (m_dialog && m_dialog->GetSafeHwnd())
+            return TRUE;
+        // Each opening starts afresh with the values handed over.
+        m_dialog = CMappingsDlg::ForOwner(owner);
+        SetUp(*m_dialog);
+        return m_dialog->Create();
+    }
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CMappingsDlg dialog(parent);
+        SetUp(dialog);
+        const INT_PTR answer = dialog.DoModal();
+        Out.category = dialog.m_category;
+        return dialog.m_skipped ? SkipWordAnswer : answer;
+    }
+    CWnd* Window() override { return m_dialog.get(); }
+    void CollectResults() override
+    {
+        if (m_dialog)
+            Out.category = m_dialog->m_category;
+    }
+
+private:
+    void SetUp(CMappingsDlg& dialog)
+    {
+        dialog.m_pDoc = In.doc;
+        dialog.m_category = In.category;
+        dialog.m_concept = In.text;
+        dialog.m_showSkipButton = In.mode == 1;
+    }
+    std::unique_ptr<CMappingsDlg> m_dialog;
+};
+
+}  // namespace
+
+void RegisterSourceAndTargetWindows()
+{
+    static bool templates = false;
+    if (!templates) {
+        RegisterMappingsTemplate();
+        templates = true;
+    }
+    CWindowOpeners::Register(OpenerWindow::Mappings,
+        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CMappingsWindow>()); });
+}

@@ -304,6 +304,8 @@ int CTranslationView::ScanVerseForUnlinkedConcepts(int wordCount, int start)
             in.doc = &doc;
             in.category = category;
             in.text = senseText + token;
+            // Mode 1 shows "Skip this Word", which lets the scan go on past it.
+            in.mode = 1;
             OpenerResults out;
             const INT_PTR result = CWindowOpeners::RunModal(OpenerWindow::Mappings, in, out, this);
             if (result == IDOK) {

@@ -179,6 +179,7 @@ TEST_F(ScanTest, MappingsDialogAnswersSteerTheScan)
         CString entry;
         entry.Format(u"%d ", w.In.category);
         shown.push_back(entry + w.In.text);
+        EXPECT_EQ(w.In.mode, 1);  // with its "Skip this Word"
         return answers[std::min(shown.size(), answers.size()) - 1];
     });
     ChooseOption(0);

@@ -398,8 +398,9 @@ TEST(LexiconSetupFormsLayout, StoredTextsReadAndWriteAlike)
         EXPECT_EQ(layout, c.layout) << CString(c.text).ToUtf8();
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(columns, c.columns);
-        if (*c.text)
+        if (*c.text) {
             EXPECT_EQ(CLexiconSetupDlg::FormsLayoutText(layout, rows, columns), c.text);
+        }
     }
 }
 

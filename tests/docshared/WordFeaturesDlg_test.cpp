@@ -244,8 +244,9 @@ TEST_F(WordFeaturesDlgTest, EachModeShowsItsColumnsAndLevelsAndShapesTheReturned
                           EXPECT_EQ(Visible(d, IDC_FEATURES_WORD), c.word != nullptr);
                           CString word;
                           d.GetDlgItemText(IDC_FEATURES_WORD, word);
-                          if (c.word)
+                          if (c.word) {
                               EXPECT_EQ(word, CString(c.word));
+                          }
                           EXPECT_EQ(Visible(d, IDC_FEATURES_NAME), c.nameBox);
                           EXPECT_FALSE(Visible(d, IDC_FEATURES_COMMENT));
                           EXPECT_FALSE(Visible(d, IDC_FEATURES_FEATURE_SET));

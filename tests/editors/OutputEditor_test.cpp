@@ -56,8 +56,9 @@ protected:
             dlg.GetWindowText(title);
             EXPECT_EQ(title, u"Transfer Rule Input Structure Editor");
             CTestScript::SetText(dlg, IDC_OE_STRUCTURE, text);
-            if (!m_screenshot.IsEmpty())
+            if (!m_screenshot.IsEmpty()) {
                 EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, m_screenshot));
+            }
             m_screenshot.Empty();
             CTestScript::Click(dlg, IDOK);
             if (!dlg.IsEnded()) {

@@ -35,8 +35,9 @@ protected:
     {
         EXPECT_FALSE(texts.empty()) << what;
         for (const auto& [text, count] : Counted(texts))
-            if (text.Left(34) == u"Couldn't open database--Exception:")
+            if (text.Left(34) == u"Couldn't open database--Exception:") {
                 EXPECT_EQ(count, 1) << what << ": " << text.ToUtf8();
+            }
     }
 };
 
@@ -83,6 +84,7 @@ TEST_F(OptionalDatabasesTest, TheAnalyzerSaysAMissingTableOncePerDatabase)
     ASSERT_EQ(counts.count(u"Failed to open table 'Target_VS_The_Bible_Miniseries'."), 1u);
     EXPECT_EQ(counts.at(u"Failed to open table 'Target_VS_The_Bible_Miniseries'."), 2);
     for (const auto& [text, count] : counts)
-        if (text.Left(34) == u"Couldn't open database--Exception:")
+        if (text.Left(34) == u"Couldn't open database--Exception:") {
             EXPECT_EQ(count, 1) << text.ToUtf8();
+        }
 }

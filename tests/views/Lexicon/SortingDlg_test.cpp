@@ -72,8 +72,9 @@ protected:
     // The sorting dialog opened from the Fonts page, `act` run in it.
     void OpenFromFonts(std::function<void(CSortingDlg&)> act)
     {
-        if (!m_view)
+        if (!m_view) {
             ASSERT_NE(OpenView(), nullptr);
+        }
         CTranslationSetup* sheet = PressSetup();
         ASSERT_NE(sheet, nullptr);
         auto& page = Show(*sheet, sheet->m_pFontsPage);

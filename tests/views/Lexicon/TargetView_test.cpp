@@ -344,8 +344,9 @@ TEST_F(TargetViewTest, TheLetterComboAndTheWheelMoveTheFirstVisibleRow)
     EXPECT_EQ(choose(u"g"), 5);   // no "g" stem: the next letter's, "husband"
     EXPECT_EQ(choose(u"z"), 20);  // "zzaa"
     const long before = grid.GetFirstVisibleRow(2);
-    if (letters->FindStringExact(-1, u"9") >= 0)
+    if (letters->FindStringExact(-1, u"9") >= 0) {
         EXPECT_EQ(choose(u"9"), before);  // no stem from there on: the grid stays
+    }
 
     struct Step {
         long from;

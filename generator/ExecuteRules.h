@@ -686,7 +686,12 @@ public:
     };
     static SplitFeatures SplitWordFeatures(const CString& features);
     int FeaturesMatch(int category, const SplitFeatures& actual, const CString& pattern);
-    int FeaturesMatchAt(int category, const SplitFeatures& actual, const CString& pattern, bool split);
+    // The same with the pattern's carets found before (a kept table's).
+    int FeaturesMatch(int category, const SplitFeatures& actual, const CString& pattern,
+                      const TableLabelParse::Carets& carets);
+    static TableLabelParse::Carets FindConditionCarets(const CString& pattern);
+    int FeaturesMatchAt(int category, const SplitFeatures& actual, const CString& pattern, bool split,
+                        const TableLabelParse::Carets* carets);
     // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
     int GetElementMark(int element);
     // Cuts a grouped text into its word, phrase and clause groups: at the

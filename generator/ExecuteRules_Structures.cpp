@@ -3,6 +3,9 @@
 // presence marks of input elements.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
+#include <iterator>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -194,21 +197,38 @@ int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, co
     SplitFeatures actual;
     actual.Text = actualFeatures.view();
     actual.First = actual.Second = std::u16string_view::npos;
-    return FeaturesMatchAt(category, actual, pattern, false);
+    return FeaturesMatchAt(category, actual, pattern, false, nullptr);
 }
 
 int CExecuteRules::FeaturesMatch(int category, const SplitFeatures& actual, const CString& pattern)
 {
-    return FeaturesMatchAt(category, actual, pattern, true);
+    return FeaturesMatchAt(category, actual, pattern, true, nullptr);
 }
 
-int CExecuteRules::FeaturesMatchAt(int category, const SplitFeatures& actual, const CString& pattern, bool split)
+int CExecuteRules::FeaturesMatch(int category, const SplitFeatures& actual, const CString& pattern,
+                                 const TableLabelParse::Carets& carets)
+{
+    return FeaturesMatchAt(category, actual, pattern, true, &carets);
+}
+
+TableLabelParse::Carets CExecuteRules::FindConditionCarets(const CString& pattern)
+{
+    TableLabelParse::Carets carets;
+    FindCarets(pattern.view(), carets.At, 3);
+    return carets;
+}
+
+int CExecuteRules::FeaturesMatchAt(int category, const SplitFeatures& actual, const CString& pattern, bool split,
+                                   const TableLabelParse::Carets* carets)
 {
     const std::u16string_view specified = pattern.view();
     // The pattern's third caret, if any, opens its source-text list. Only a
     // category above 0 reads the list: the others need two carets.
     std::size_t patternCarets[3];
-    FindCarets(specified, patternCarets, category > 0 ? 3 : 2);
+    if (carets)
+        std::copy(std::begin(carets->At), std::end(carets->At), patternCarets);
+    else
+        FindCarets(specified, patternCarets, category > 0 ? 3 : 2);
     auto [sw, sp, sc] = FeatureGroupsAt(specified, patternCarets[0], patternCarets[1]);
 
     // Source-text list: "clause pattern" + one character + "^" + list + one character.

@@ -83,7 +83,10 @@ public:
     }
 
     // Every condition of the table is compared with the same word.
-    int Matches(const CString& condition) { return E.FeaturesMatch(Category, Split, condition); }
+    int Matches(const CString& condition, const TableLabelParse::Carets& carets)
+    {
+        return E.FeaturesMatch(Category, Split, condition, carets);
+    }
 
     void Step(const CString& message)
     {
@@ -167,7 +170,7 @@ public:
                          u"\r\n" + Describe(label.Condition));
                 const CString& head = phrase ? label.Head : NoText;
                 const CString& rowCondition = phrase ? label.Rest : label.Condition;
-                BOOL matches = Matches(rowCondition) == 1;
+                BOOL matches = Matches(rowCondition, phrase ? label.RestAt : label.ConditionAt) == 1;
                 if (matches && !head.IsEmpty()) {
                     const int h = HeadWord();
                     if (h >= 0 && HeadMatches(h, head) != 1) {
@@ -193,7 +196,7 @@ public:
                          u"\r\n" + Describe(label.Condition));
                 const CString& head = columnHeads ? label.Head : NoText;
                 const CString& columnCondition = columnHeads ? label.Rest : label.Condition;
-                BOOL matches = Matches(columnCondition) == 1;
+                BOOL matches = Matches(columnCondition, columnHeads ? label.RestAt : label.ConditionAt) == 1;
                 if (matches && !head.IsEmpty()) {
                     const int h = HeadWord();
                     if (h < 0) {
@@ -289,7 +292,7 @@ void CExecuteRules::FindTableCell(const FeatureTableParse& table, const CString&
     TableSearch search(*this, CliticTableTexts, wordFeatures);
     const bool phrase = IsPhraseRule(CurrentCategory);
     const CString& general = phrase ? table.GeneralRest : table.General;
-    if (search.Matches(general) == 0) {
+    if (search.Matches(general, phrase ? table.GeneralRestAt : table.GeneralAt) == 0) {
         if (StepMode)
             search.Step(CString(CliticTableTexts.GeneralFails) + search.Explain(general));
         return;
@@ -322,7 +325,7 @@ BOOL SearchLayer(CExecuteRules& E, TableSearch& search, const TableLayerParse& l
         const CString& general = phrase ? layer.GeneralRest : layer.General;
         // The steps' texts are built only when they are shown: a layer is
         // tried at every word.
-        if (search.Matches(general) == 0) {
+        if (search.Matches(general, phrase ? layer.GeneralRestAt : layer.GeneralAt) == 0) {
             if (E.StepMode)
                 search.Step(u"The general features (upper left corner cell) for the layer called '" + name +
                             u"' DON'T MATCH this word's features so this layer doesn't apply." +
@@ -375,15 +378,20 @@ TableLabelParse ParseLabel(const CString& text)
     SplitLabel(text, label.Name, label.Condition);
     label.Rest = label.Condition;
     label.Head = SplitHeadCondition(label.Rest);
+    label.ConditionAt = CExecuteRules::FindConditionCarets(label.Condition);
+    label.RestAt = CExecuteRules::FindConditionCarets(label.Rest);
     return label;
 }
 
 // The general cell, with its head-word part split off as a phrase rule reads it.
-void ParseGeneral(const CString& general, CString& whole, CString& head, CString& rest)
+void ParseGeneral(const CString& general, CString& whole, CString& head, CString& rest,
+                  TableLabelParse::Carets& wholeAt, TableLabelParse::Carets& restAt)
 {
     whole = general;
     rest = general;
     head = SplitHeadCondition(rest);
+    wholeAt = CExecuteRules::FindConditionCarets(whole);
+    restAt = CExecuteRules::FindConditionCarets(rest);
 }
 
 }  // namespace
@@ -417,7 +425,7 @@ FeatureTableParse CExecuteRules::ParseFeatureTable(const CString& table)
     FeatureTableParse parsed;
     const int separator = table.Find(u">|<");
     ParseGeneral(separator < 0 ? CString() : table.Left(separator), parsed.General, parsed.GeneralHead,
-                 parsed.GeneralRest);
+                 parsed.GeneralRest, parsed.GeneralAt, parsed.GeneralRestAt);
     parsed.Body = ParseTableBody(separator < 0 ? table : table.Mid(separator + 3), TRUE);
     return parsed;
 }
@@ -436,7 +444,8 @@ TableLayerParse CExecuteRules::ParseTableLayer(const CString& layer)
             general = header.Mid(bar + 1);
         }
     }
-    ParseGeneral(general, parsed.General, parsed.GeneralHead, parsed.GeneralRest);
+    ParseGeneral(general, parsed.General, parsed.GeneralHead, parsed.GeneralRest, parsed.GeneralAt,
+                 parsed.GeneralRestAt);
     parsed.Body = ParseTableBody(separator < 0 ? layer : layer.Mid(separator + 3), !parsed.Name.IsEmpty());
     return parsed;
 }

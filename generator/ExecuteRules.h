@@ -676,6 +676,22 @@ public:
     // pattern; 1 when it holds. Reads VerseSourceTextType, binds and
     // unbinds AgreementValue.
     int FeaturesMatch(int category, const CString& actualFeatures, const CString& pattern);
+    // A word's features with their first two carets found (npos where they
+    // lack one), for a search that compares them with many patterns: a
+    // table's general cell, rows and columns all read the same word. The
+    // text must outlive the split.
+    struct SplitFeatures {
+        std::u16string_view Text;
+        std::size_t First = std::u16string_view::npos, Second = std::u16string_view::npos;
+    };
+    static SplitFeatures SplitWordFeatures(const CString& features);
+    int FeaturesMatch(int category, const SplitFeatures& actual, const CString& pattern);
+    // The same with the pattern's carets found before (a kept table's).
+    int FeaturesMatch(int category, const SplitFeatures& actual, const CString& pattern,
+                      const TableLabelParse::Carets& carets);
+    static TableLabelParse::Carets FindConditionCarets(const CString& pattern);
+    int FeaturesMatchAt(int category, const SplitFeatures& actual, const CString& pattern, bool split,
+                        const TableLabelParse::Carets* carets);
     // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
     int GetElementMark(int element);
     // Cuts a grouped text into its word, phrase and clause groups: at the
@@ -1112,6 +1128,11 @@ public:
                        int& column, int& rowCount, int& columnCount, CString& rowName, CString& columnName);
     void FindLayerCell(const TableLayerParse& layer, const CString& wordFeatures, CString& cells, int& row,
                        int& column, int& rowCount, int& columnCount, CString& rowName, CString& columnName);
+    // The same without the cells' text (the layer's body holds it), for a
+    // search of many layers of which most yield nothing; the names are
+    // the layer's own. TRUE when a cell was chosen.
+    BOOL ChooseLayerCell(const TableLayerParse& layer, const CString& wordFeatures, int& row, int& column,
+                         const CString*& rowName, const CString*& columnName);
     // A clitic rule's table and a layer taken apart; the body after the
     // header (row labels read only when readRowLabels).
     static FeatureTableParse ParseFeatureTable(const CString& table);

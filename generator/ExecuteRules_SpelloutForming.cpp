@@ -15,10 +15,16 @@ CString CellSignature(int layer, const CString& layerName, int row, const CStrin
 {
     CString text;
     text.Preallocate(layerName.GetLength() + rowLabel.GetLength() + columnLabel.GetLength() + 24);
-    for (const CString& part : {Decimal(layer), layerName, Decimal(row), rowLabel, Decimal(column), columnLabel}) {
-        text += u'@';
-        text += part;
-    }
+    std::u16string& out = text.str();
+    const auto append = [&out](int number, const CString& label) {
+        out += u'@';
+        out += DecimalText(number).view();
+        out += u'@';
+        out += label.view();
+    };
+    append(layer, layerName);
+    append(row, rowLabel);
+    append(column, columnLabel);
     return text;
 }
 
@@ -40,10 +46,16 @@ CString SpelloutFormField(const CString& forms, int n)
 // The history signature with an extension in front of its final CR LF.
 CString ExtendSpelloutSignature(const CString& signature, const CString& extension)
 {
-    CString base = signature;
-    if (base.Right(2) == u"\r\n")
-        base = base.Left(base.GetLength() - 2);
-    return base + extension + u"\r\n";
+    std::u16string_view base = signature.view();
+    if (base.ends_with(u"\r\n"))
+        base.remove_suffix(2);
+    CString text;
+    text.Preallocate(static_cast<int>(base.size()) + extension.GetLength() + 2);
+    std::u16string& out = text.str();
+    out += base;
+    out += extension.view();
+    out += u"\r\n";
+    return text;
 }
 
 // Walks a form as StripMorphemeMarks leaves it ("[...]" spans, "+" and "]"

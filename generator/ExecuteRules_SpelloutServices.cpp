@@ -96,20 +96,21 @@ void CExecuteRules::SelectSpelloutTableLayer(const LayeredTableParse& layers, co
             GrammarSpyTexts[0] = parsed.Text + u">^<";
             ShowGrammarSpyStep(StepMessage, -1, 1, 0);
         }
-        // A layer that yields nothing must leave the outputs as they were.
-        CString foundCells, foundRow, foundColumn;
-        int r = -1, c = -1, rows = -1, columns = -1;
-        FindLayerCell(parsed, wordFeatures, foundCells, r, c, rows, columns, foundRow, foundColumn);
-        if (r >= 0 && c >= 0) {
-            cells = foundCells;
+        // A layer that yields nothing leaves the outputs as they were; its
+        // cells are copied only from the layer that yields one.
+        int r = -1, c = -1;
+        const CString* foundRow = nullptr;
+        const CString* foundColumn = nullptr;
+        if (ChooseLayerCell(parsed, wordFeatures, r, c, foundRow, foundColumn)) {
+            cells = parsed.Body.Cells;
             layer = i;
             row = r;
             column = c;
-            rowCount = rows;
-            columnCount = columns;
+            rowCount = parsed.Body.RowCount;
+            columnCount = parsed.Body.ColumnCount;
             layerName = name;
-            rowName = foundRow;
-            columnName = foundColumn;
+            rowName = *foundRow;
+            columnName = *foundColumn;
             return;
         }
     }

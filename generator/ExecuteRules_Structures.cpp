@@ -3,6 +3,9 @@
 // presence marks of input elements.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
+#include <iterator>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -176,13 +179,56 @@ std::u16string_view AfterPhraseCode(std::u16string_view text) { return text.size
 
 }  // namespace
 
+CExecuteRules::SplitFeatures CExecuteRules::SplitWordFeatures(const CString& features)
+{
+    SplitFeatures split;
+    split.Text = features.view();
+    std::size_t carets[3];
+    FindCarets(split.Text, carets, 2);
+    split.First = carets[0];
+    split.Second = carets[1];
+    return split;
+}
+
 int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, const CString& pattern)
+{
+    // The verse's second caret is looked for only where the pattern reads
+    // a group past it.
+    SplitFeatures actual;
+    actual.Text = actualFeatures.view();
+    actual.First = actual.Second = std::u16string_view::npos;
+    return FeaturesMatchAt(category, actual, pattern, false, nullptr);
+}
+
+int CExecuteRules::FeaturesMatch(int category, const SplitFeatures& actual, const CString& pattern)
+{
+    return FeaturesMatchAt(category, actual, pattern, true, nullptr);
+}
+
+int CExecuteRules::FeaturesMatch(int category, const SplitFeatures& actual, const CString& pattern,
+                                 const TableLabelParse::Carets& carets)
+{
+    return FeaturesMatchAt(category, actual, pattern, true, &carets);
+}
+
+TableLabelParse::Carets CExecuteRules::FindConditionCarets(const CString& pattern)
+{
+    TableLabelParse::Carets carets;
+    FindCarets(pattern.view(), carets.At, 3);
+    return carets;
+}
+
+int CExecuteRules::FeaturesMatchAt(int category, const SplitFeatures& actual, const CString& pattern, bool split,
+                                   const TableLabelParse::Carets* carets)
 {
     const std::u16string_view specified = pattern.view();
     // The pattern's third caret, if any, opens its source-text list. Only a
     // category above 0 reads the list: the others need two carets.
     std::size_t patternCarets[3];
-    FindCarets(specified, patternCarets, category > 0 ? 3 : 2);
+    if (carets)
+        std::copy(std::begin(carets->At), std::end(carets->At), patternCarets);
+    else
+        FindCarets(specified, patternCarets, category > 0 ? 3 : 2);
     auto [sw, sp, sc] = FeatureGroupsAt(specified, patternCarets[0], patternCarets[1]);
 
     // Source-text list: "clause pattern" + one character + "^" + list + one character.
@@ -223,9 +269,11 @@ int CExecuteRules::FeaturesMatch(int category, const CString& actualFeatures, co
     // no letters at all needs nothing of the verse.
     if (sw.empty() && sp.empty() && sc.empty())
         return 1;
-    const std::u16string_view verse = actualFeatures.view();
-    std::size_t verseCarets[3];
-    FindCarets(verse, verseCarets, sp.empty() && sc.empty() ? 1 : 2);
+    const std::u16string_view verse = actual.Text;
+    std::size_t verseCarets[3] = {actual.First, actual.Second, std::u16string_view::npos};
+    // With one caret found, the phrase and clause groups are not read.
+    if (!split)
+        FindCarets(verse, verseCarets, sp.empty() && sc.empty() ? 1 : 2);
     auto [aw, ap, ac] = FeatureGroupsAt(verse, verseCarets[0], verseCarets[1]);
 
     if ((category == 5 || category == 6) && !sp.empty() && sp[0] == u'1') {

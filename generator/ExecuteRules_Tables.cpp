@@ -65,12 +65,27 @@ void SplitLabel(const CString& label, CString& name, CString& condition)
 
 BOOL IsPhraseRule(int category) { return category >= 101 && category <= 104; }
 
+// The label of a row that is not tested; it outlives the search that hands
+// it back.
+const CString& NoLabel()
+{
+    static const CString none;
+    return none;
+}
+
 class TableSearch {
 public:
     // The word's features are the caller's, held while the search runs.
     TableSearch(CExecuteRules& engine, const TableTexts& texts, const CString& wordFeatures)
-        : E(engine), Texts(texts), WordFeatures(wordFeatures), Category(engine.CurrentCategory)
+        : E(engine), Texts(texts), WordFeatures(wordFeatures), Split(CExecuteRules::SplitWordFeatures(wordFeatures)),
+          Category(engine.CurrentCategory)
     {
+    }
+
+    // Every condition of the table is compared with the same word.
+    int Matches(const CString& condition, const TableLabelParse::Carets& carets)
+    {
+        return E.FeaturesMatch(Category, Split, condition, carets);
     }
 
     void Step(const CString& message)
@@ -155,7 +170,7 @@ public:
                          u"\r\n" + Describe(label.Condition));
                 const CString& head = phrase ? label.Head : NoText;
                 const CString& rowCondition = phrase ? label.Rest : label.Condition;
-                BOOL matches = E.FeaturesMatch(Category, WordFeatures, rowCondition) == 1;
+                BOOL matches = Matches(rowCondition, phrase ? label.RestAt : label.ConditionAt) == 1;
                 if (matches && !head.IsEmpty()) {
                     const int h = HeadWord();
                     if (h >= 0 && HeadMatches(h, head) != 1) {
@@ -181,7 +196,7 @@ public:
                          u"\r\n" + Describe(label.Condition));
                 const CString& head = columnHeads ? label.Head : NoText;
                 const CString& columnCondition = columnHeads ? label.Rest : label.Condition;
-                BOOL matches = E.FeaturesMatch(Category, WordFeatures, columnCondition) == 1;
+                BOOL matches = Matches(columnCondition, columnHeads ? label.RestAt : label.ConditionAt) == 1;
                 if (matches && !head.IsEmpty()) {
                     const int h = HeadWord();
                     if (h < 0) {
@@ -198,8 +213,8 @@ public:
                     Step(Texts.ColumnMatches, c + 1, columnName);
                     ChosenRow = r;
                     ChosenColumn = c;
-                    ChosenRowName = *rowName;
-                    ChosenColumnName = columnName;
+                    ChosenRowName = rowName;
+                    ChosenColumnName = &columnName;
                 } else {
                     Step(Texts.ColumnFails, c + 1, columnName, Explain(columnCondition));
                 }
@@ -231,22 +246,24 @@ public:
         column = ChosenColumn;
         rowCount = RowCount;
         columnCount = ColumnCount;
-        rowName = ChosenRowName;
-        columnName = ChosenColumnName;
+        rowName = *ChosenRowName;
+        columnName = *ChosenColumnName;
     }
 
     CExecuteRules& E;
     const TableTexts& Texts;
     const CString& WordFeatures;
+    const CExecuteRules::SplitFeatures Split;
     int Category;
     int RowCount = 0;
     int ColumnCount = 0;
     const TableBodyParse* Body = nullptr;
-    const CString NoText;
+    const CString& NoText = NoLabel();
     int ChosenRow = -1;
     int ChosenColumn = -1;
-    CString ChosenRowName;
-    CString ChosenColumnName;
+    // The labels of the cell chosen, which the body holds.
+    const CString* ChosenRowName = &NoText;
+    const CString* ChosenColumnName = &NoText;
 };
 
 void ClearCellResults(CString& cells, int& row, int& column, int& rowCount, int& columnCount, CString& rowName,
@@ -275,7 +292,7 @@ void CExecuteRules::FindTableCell(const FeatureTableParse& table, const CString&
     TableSearch search(*this, CliticTableTexts, wordFeatures);
     const bool phrase = IsPhraseRule(CurrentCategory);
     const CString& general = phrase ? table.GeneralRest : table.General;
-    if (FeaturesMatch(CurrentCategory, wordFeatures, general) == 0) {
+    if (search.Matches(general, phrase ? table.GeneralRestAt : table.GeneralAt) == 0) {
         if (StepMode)
             search.Step(CString(CliticTableTexts.GeneralFails) + search.Explain(general));
         return;
@@ -295,36 +312,62 @@ void CExecuteRules::FindLayerCell(CString layer, CString wordFeatures, CString& 
                   columnName);
 }
 
+namespace {
+
+// A layer's search up to its report. FALSE when the layer's conditions
+// stop it before its cells are read.
+BOOL SearchLayer(CExecuteRules& E, TableSearch& search, const TableLayerParse& layer)
+{
+    const CString& name = layer.Name;
+    // A layer without a name is unconditional: no general test, no row tests.
+    if (!name.IsEmpty()) {
+        const bool phrase = IsPhraseRule(E.CurrentCategory);
+        const CString& general = phrase ? layer.GeneralRest : layer.General;
+        // The steps' texts are built only when they are shown: a layer is
+        // tried at every word.
+        if (search.Matches(general, phrase ? layer.GeneralRestAt : layer.GeneralAt) == 0) {
+            if (E.StepMode)
+                search.Step(u"The general features (upper left corner cell) for the layer called '" + name +
+                            u"' DON'T MATCH this word's features so this layer doesn't apply." +
+                            search.Explain(general));
+            return FALSE;
+        }
+        if (E.StepMode)
+            search.Step(u"The general features (upper left corner cell) for the layer called '" + name +
+                        u"' MATCH this word's features, so this layer will be checked." + search.Explain(general));
+        if (!search.GeneralHeadPasses(phrase ? layer.GeneralHead : CString()))
+            return FALSE;
+    }
+    if (!search.TakeBody(layer.Body))
+        return FALSE;
+    search.TestRows(!name.IsEmpty());
+    return TRUE;
+}
+
+}  // namespace
+
 void CExecuteRules::FindLayerCell(const TableLayerParse& layer, const CString& wordFeatures, CString& cells,
                                   int& row, int& column, int& rowCount, int& columnCount, CString& rowName,
                                   CString& columnName)
 {
     ClearCellResults(cells, row, column, rowCount, columnCount, rowName, columnName);
     TableSearch search(*this, LayerTexts, wordFeatures);
-    const CString& name = layer.Name;
-    // A layer without a name is unconditional: no general test, no row tests.
-    if (!name.IsEmpty()) {
-        const bool phrase = IsPhraseRule(CurrentCategory);
-        const CString& general = phrase ? layer.GeneralRest : layer.General;
-        // The steps' texts are built only when they are shown: a layer is
-        // tried at every word.
-        if (FeaturesMatch(CurrentCategory, wordFeatures, general) == 0) {
-            if (StepMode)
-                search.Step(u"The general features (upper left corner cell) for the layer called '" + name +
-                            u"' DON'T MATCH this word's features so this layer doesn't apply." +
-                            search.Explain(general));
-            return;
-        }
-        if (StepMode)
-            search.Step(u"The general features (upper left corner cell) for the layer called '" + name +
-                        u"' MATCH this word's features, so this layer will be checked." + search.Explain(general));
-        if (!search.GeneralHeadPasses(phrase ? layer.GeneralHead : CString()))
-            return;
-    }
-    if (!search.TakeBody(layer.Body))
-        return;
-    search.TestRows(!name.IsEmpty());
-    search.Report(cells, row, column, rowCount, columnCount, rowName, columnName);
+    if (SearchLayer(*this, search, layer))
+        search.Report(cells, row, column, rowCount, columnCount, rowName, columnName);
+}
+
+BOOL CExecuteRules::ChooseLayerCell(const TableLayerParse& layer, const CString& wordFeatures, int& row,
+                                    int& column, const CString*& rowName, const CString*& columnName)
+{
+    row = column = -1;
+    TableSearch search(*this, LayerTexts, wordFeatures);
+    if (!SearchLayer(*this, search, layer) || search.ChosenRow < 0)
+        return FALSE;
+    row = search.ChosenRow;
+    column = search.ChosenColumn;
+    rowName = search.ChosenRowName;
+    columnName = search.ChosenColumnName;
+    return TRUE;
 }
 
 namespace {
@@ -335,15 +378,20 @@ TableLabelParse ParseLabel(const CString& text)
     SplitLabel(text, label.Name, label.Condition);
     label.Rest = label.Condition;
     label.Head = SplitHeadCondition(label.Rest);
+    label.ConditionAt = CExecuteRules::FindConditionCarets(label.Condition);
+    label.RestAt = CExecuteRules::FindConditionCarets(label.Rest);
     return label;
 }
 
 // The general cell, with its head-word part split off as a phrase rule reads it.
-void ParseGeneral(const CString& general, CString& whole, CString& head, CString& rest)
+void ParseGeneral(const CString& general, CString& whole, CString& head, CString& rest,
+                  TableLabelParse::Carets& wholeAt, TableLabelParse::Carets& restAt)
 {
     whole = general;
     rest = general;
     head = SplitHeadCondition(rest);
+    wholeAt = CExecuteRules::FindConditionCarets(whole);
+    restAt = CExecuteRules::FindConditionCarets(rest);
 }
 
 }  // namespace
@@ -377,7 +425,7 @@ FeatureTableParse CExecuteRules::ParseFeatureTable(const CString& table)
     FeatureTableParse parsed;
     const int separator = table.Find(u">|<");
     ParseGeneral(separator < 0 ? CString() : table.Left(separator), parsed.General, parsed.GeneralHead,
-                 parsed.GeneralRest);
+                 parsed.GeneralRest, parsed.GeneralAt, parsed.GeneralRestAt);
     parsed.Body = ParseTableBody(separator < 0 ? table : table.Mid(separator + 3), TRUE);
     return parsed;
 }
@@ -396,7 +444,8 @@ TableLayerParse CExecuteRules::ParseTableLayer(const CString& layer)
             general = header.Mid(bar + 1);
         }
     }
-    ParseGeneral(general, parsed.General, parsed.GeneralHead, parsed.GeneralRest);
+    ParseGeneral(general, parsed.General, parsed.GeneralHead, parsed.GeneralRest, parsed.GeneralAt,
+                 parsed.GeneralRestAt);
     parsed.Body = ParseTableBody(separator < 0 ? layer : layer.Mid(separator + 3), !parsed.Name.IsEmpty());
     return parsed;
 }

@@ -6,6 +6,7 @@
 // What the search decides (which row, which column, which structure) and the
 // messages it shows stay with the search.
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "platform/afx.h"
@@ -16,6 +17,11 @@
 // keeps without it.
 struct TableLabelParse {
     CString Name, Condition, Head, Rest;
+    // Where the conditions' groups start, found once: a label is compared
+    // with every word the table is tried at.
+    struct Carets {
+        std::size_t At[3] = {std::u16string_view::npos, std::u16string_view::npos, std::u16string_view::npos};
+    } ConditionAt, RestAt;
 };
 
 // The body of a table after its header: counts, labels and cells. TooLarge
@@ -31,6 +37,7 @@ struct TableBodyParse {
 // A clitic rule's table, "general>|<body".
 struct FeatureTableParse {
     CString General, GeneralHead, GeneralRest;
+    TableLabelParse::Carets GeneralAt, GeneralRestAt;
     TableBodyParse Body;
 };
 
@@ -38,6 +45,7 @@ struct FeatureTableParse {
 // layer without a name is unconditional.
 struct TableLayerParse {
     CString Text, Name, General, GeneralHead, GeneralRest;
+    TableLabelParse::Carets GeneralAt, GeneralRestAt;
     TableBodyParse Body;
 };
 

@@ -71,6 +71,22 @@ TEST_F(SpelloutLayers, TheLastLayerThatFitsIsChosen)
                                       u"P^^");
     EXPECT_EQ(second.Layer, 0);
     EXPECT_EQ(second.LayerName, CString(u"A"));
+
+    // A layer without a name is unconditional: its rows are not tested and
+    // the chosen row has no name, while the column keeps its own.
+    const LayerChoice unnamed = Select(u"B|F,^^>|<1|1|Any@^^|60|40|Form@^^|b|~!!~"
+                                       u"|>|<2|1|One@F,^^|Two@F,^^|60|40|Past@P,^^|p|q|",
+                                       u"P^^");
+    EXPECT_EQ(unnamed.Layer, 1);
+    EXPECT_EQ(unnamed.LayerName, CString());
+    EXPECT_EQ(unnamed.Row, 1);
+    EXPECT_EQ(unnamed.Column, 0);
+    EXPECT_EQ(unnamed.RowCount, 2);
+    EXPECT_EQ(unnamed.ColumnCount, 1);
+    EXPECT_EQ(unnamed.RowName, CString());
+    EXPECT_EQ(unnamed.ColumnName, CString(u"Past"));
+    EXPECT_EQ(engine.GetTableCell(unnamed.Cells, unnamed.Row, unnamed.Column, unnamed.RowCount, unnamed.ColumnCount),
+              CString(u"q"));
 }
 
 TEST_F(SpelloutLayers, NoLayerThatFitsLeavesEveryOutputUnset)

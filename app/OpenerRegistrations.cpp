@@ -9,6 +9,7 @@
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
 #include "editors/FindReplace/FindReplaceRuleWindow.h"
+#include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
@@ -45,4 +46,7 @@ void RegisterOpenerWindows()
     // "Target Alphabetizing Character Sequence" (Lexicon Setup, Fonts) and
     // the new project's alphabet: the alphabetical sequence dialog.
     RegisterLexiconWindows();
+    // The alphabet dialog's "Phonetic Features" and "Capital Letters", the
+    // features of a character just added, the pickers' "Feature Set".
+    RegisterPhoneticFeaturesWindows();
 }

@@ -89,6 +89,7 @@ BOOL CPhoneticFeaturesDlg::OnInitDialog()
             if (i > 0) {
                 Grid.GetCurrentCell().SetRow(i - 1);
                 Grid.GetCurrentCell().SetColumn(0);
+                Grid.GetCells().GetItem(i - 1, 0).SetBackColor(RGB(0, 255, 64));
             }
             break;
         }

@@ -360,6 +360,7 @@ TEST_F(PhoneticFeaturesDlgTest, ANewCharacterIsShownForItsFeatures)
         d.GetWindowText(caption);
         EXPECT_EQ(caption, u"Specify the features for this new character");
         EXPECT_EQ(Grid(d).GetCurrentRow(), RowOf(c));
+        EXPECT_EQ(d.Grid.GetCells().GetItem(RowOf(c), 0).GetBackColor(), static_cast<long>(RGB(0, 255, 64)));
         CTestScript::Click(d, IDOK);
     });
     OpenerInputs in;

@@ -147,8 +147,15 @@ void CPhoneticFeaturesDlg::FillGrid()
         last.SetHeading(u"Capitals");
         last.SetWidth(50.0f);
         last.SetProp13(1);
+        last.SetFont(Document->CreateTargetOleFont().get());
     }
-    Grid.GetColumns().GetItem(0).SetHeading(u"Characters");
+    // The characters and capitals are the target language's: shown in its font.
+    CDatatblColumn characters = Grid.GetColumns().GetItem(0);
+    characters.SetHeading(u"Characters");
+    characters.SetProp6(135);
+    characters.SetProp7(2);
+    characters.SetProp13(2);
+    characters.SetFont(Document->CreateTargetOleFont().get());
     RowCount = std::max(0, Document->CharacterValueCount - 1);
     Grid.GetRows().SetCount(RowCount);
     for (int r = 0; r < RowCount; ++r)

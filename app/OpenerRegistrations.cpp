@@ -9,6 +9,7 @@
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
 #include "editors/FindReplace/FindReplaceRuleWindow.h"
+#include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
@@ -53,4 +54,7 @@ void RegisterOpenerWindows()
     RegisterPhraseStructureRuleEditors();
     // A concept's target words: the Mappings dialog.
     RegisterSourceAndTargetWindows();
+    // The alphabet dialog's "Phonetic Features" and "Capital Letters", the
+    // features of a character just added, the pickers' "Feature Set".
+    RegisterPhoneticFeaturesWindows();
 }

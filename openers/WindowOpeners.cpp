@@ -65,6 +65,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Ontology Category window",
     u"Theta Grid Simple Output window",
     u"Correct the Ontology Mappings window",
+    u"Default Phonetic Features window",
 };
 
 }  // namespace

@@ -106,7 +106,7 @@ enum class OpenerWindow {
     EditFeatureValues,         // In.category; modeless from the lexicon view, WM_USER+13
     CategoryNames,
     FeatureSet,                // "Edit Feature Set"; OK: the features changed
-    PhoneticFeatures,          // In.mode 1 with In.text a new character of the alphabet; OK: they changed
+    PhoneticFeatures,          // In.mode 1 features (In.text a new character of the alphabet, or empty), 2 capitals
     GrammarTopicOrder,         // "Order the Grammar Topics": stores the order itself
     TargetSyntacticCategory,   // In.mode 2: In.text candidates "c-n^..."; Out.index the one chosen (from 0)
     OutputEditor,              // modal; Out.resultText the coded structure ("(n^1-^)^")
@@ -120,6 +120,7 @@ enum class OpenerWindow {
     ThetaGridSimpleOutput,     // modal: In.mode 1 arguments (In.text the role letters, each with ",") or
                                // 2 complement clause; Out.resultText the answers after OK
     CorrectOntologyMappings,   // modal: In.rule the concept rows; Out.resultText "direction,start,end,rows"
+    DefaultPhoneticFeatures,   // modal: the starting phonetic features of a project given the Latin alphabet
     Count
 };
 

@@ -3,6 +3,7 @@
 // character check and directly.
 #include <gtest/gtest.h>
 
+#include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/UnspecifiedCharacter.h"
@@ -60,14 +61,25 @@ TEST_F(UnspecifiedCharacterTest, TheDocumentsCharacterCheckAsksAndTheWordIsAccep
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/unspecified-character.png"));
         CTestScript::Click(d, IDOK);
     });
+    // The project has phonetic features: the new character's are asked next.
+    m_script.OnDialogOnce<CPhoneticFeaturesDlg>([&](CPhoneticFeaturesDlg& d) {
+        CString caption;
+        d.GetWindowText(caption);
+        EXPECT_EQ(caption, u"Specify the features for this new character");
+        EXPECT_EQ(d.NewCharacter, u"\u00e9");
+        const long row = d.Grid.GetCurrentCell().GetRow();
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(m_doc->CharacterValueCharacters[row + 1], u"\u00e9");
+        CTestScript::Click(d, IDOK);
+    });
     EXPECT_EQ(m_doc->CheckWordCharacters(u"caf\u00e9"), 1);
-    EXPECT_EQ(m_script.DialogsShown(), std::vector<UINT>{IDD_UNSPECIFIED_CHARACTER});
+    EXPECT_EQ(m_script.DialogsShown(), (std::vector<UINT>{IDD_UNSPECIFIED_CHARACTER, IDD_PHONETIC_FEATURES}));
     const Stored target = Read(TRUE);
     EXPECT_EQ(target.sequence, CString(EnglishSequence).Left(16) + u"e/E\u00e9|" + CString(EnglishSequence).Mid(20));
     EXPECT_EQ(target.ignored, u"-'");
     // The reloaded alphabet knows the character now: no second question.
     EXPECT_EQ(m_doc->CheckWordCharacters(u"\u00e9t\u00e9"), 1);
-    EXPECT_EQ(m_script.DialogsShown().size(), 1u);
+    EXPECT_EQ(m_script.DialogsShown().size(), 2u);
 }
 
 // The table shows the stored sequence of the side in hand, and OK writes

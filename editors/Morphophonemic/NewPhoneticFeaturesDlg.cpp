@@ -1,0 +1,126 @@
+#include "document/QM1Doc.h"
+#include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
+#include "shared/DatatblValue.h"
+
+namespace {
+
+struct DefaultFeature {
+    const char16_t* name;
+    const char16_t* shown;
+    const char16_t* values;
+    char16_t defaultLetter;
+    std::initializer_list<const char16_t*> lists;
+    int width;
+};
+
+const DefaultFeature DefaultPhoneticFeatures[CNewPhoneticFeaturesDlg::FeatureCount] = {
+    {u"Type", u"Consonant, Vowel, Semi-vowel", u"Consonant/C|Vowel/V|Semi-Vowel/S|Not Applicable/N|", u'C',
+        {u"aAeEiIoOuU/V", u"yYwW/S", u"0123456789/N"}, 100},
+    {u"Voice", u"Yes, No", u"Yes/Y|No/N|Not Applicable/n|", u'Y', {u"cCfFhHkKpPqQsStTxX/N", u"0123456789/n"}, 100},
+    {u"Stop", u"Yes, No", u"Yes/Y|No/N|Not Applicable/n|", u'N', {u"bBdDgGjJkKpPqQtT/Y", u"0123456789/n"}, 100},
+    {u"Fricative", u"Yes, No", u"Yes/Y|No/N|Not Applicable/n|", u'N', {u"fFkKqQsSvVzZ/Y", u"0123456789/n"}, 100},
+    {u"Nasal", u"Yes, No", u"Yes/Y|No/N|Not Applicable/n|", u'N', {u"mMnN/Y", u"0123456789/n"}, 100},
+    {u"Point of Articulation",
+        u"Bilabial, Labiodental, Dental, Alveolar, Alveopalatal, Palatal, Velar, Uvular, Pharyngeal, Laryngeal",
+        u"Bilabial/B|Labiodental/L|Interdental/I|Dental/D|Alveolar/A|Alveopalatal/a|Palatal/P|Velar/V|Uvular/U|"
+        u"Pharyngeal/p|Laryngeal/l|Not Applicable/n|",
+        u'n', {u"bBmMpP/B", u"fFvV/L", u"dDnNsStTzZ/A", u"gGkK/V", u"qQ/U", u"hH/l"}, 130},
+    {u"Vowel Height", u"High, Mid, Low", u"High/H|Mid/M|Low/L|Not Applicable/N|", u'N',
+        {u"iIuU/H", u"eEoO/M", u"aA/L"}, 110},
+    {u"Vowel Position", u"Front, Central, Back", u"Front/F|Central/C|Back/B|Not Applicable/N|", u'N',
+        {u"eEiI/F", u"aA/C", u"oOuU/B"}, 110},
+    {u"Vowel Rounded", u"Yes, No", u"Yes/Y|No/N|Not Applicable/n|", u'n', {u"oOuU/Y"}, 110},
+};
+
+}  // namespace
+
+CNewPhoneticFeaturesDlg::CNewPhoneticFeaturesDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+
+void CNewPhoneticFeaturesDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_NPF_GRID, Grid);
+}
+
+BOOL CNewPhoneticFeaturesDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CharacterValues.SetSize(Characters);
+    FillGrid();
+    return TRUE;
+}
+
+void CNewPhoneticFeaturesDlg::FillGrid()
+{
+    Grid.GetRows().SetCount(FeatureCount);
+    for (int j = 0; j < FeatureCount; ++j) {
+        CDatatblValue row;
+        row.CreateArray(3);
+        row.SetElement(u"0", 0);
+        row.SetElement(DefaultPhoneticFeatures[j].name, 1);
+        row.SetElement(DefaultPhoneticFeatures[j].shown, 2);
+        Grid.GetRows().GetItem(j).SetValue(row);
+    }
+}
+
+void CNewPhoneticFeaturesDlg::SetLetterForCharacters(const CString& list)
+{
+    const int slash = list.Find(u'/');
+    if (slash < 0 || !Document)
+        return;
+    const CString letter = list.Mid(slash + 1, 1);
+    if (letter.IsEmpty())
+        return;
+    const int last = std::min(Characters, Document->CharacterValueCount - 1);
+    for (int c = 0; c < slash; ++c) {
+        for (int i = 0; i <= last; ++i) {
+            if (Document->CharacterValueCharacters[i] != CString(list[c]))
+                continue;
+            if (i >= 1 && !CharacterValues[i - 1].IsEmpty())
+                CharacterValues[i - 1].SetAt(CharacterValues[i - 1].GetLength() - 1, letter[0]);
+            break;
+        }
+    }
+}
+
+void CNewPhoneticFeaturesDlg::OnOK()
+{
+    if (!Document) {
+        EndDialog(IDOK);
+        return;
+    }
+    Document->ShowWaitCursor();
+    // Each character starts from the values it holds: empty in a project
+    // that has just received its alphabet, one letter per feature otherwise,
+    // so that every value text keeps one letter per stored feature.
+    const int characters = std::max(0, std::min(Characters, Document->CharacterValueCount - 1));
+    for (int i = 0; i < Characters; ++i)
+        CharacterValues[i] = i < characters ? Document->CharacterValueValues[i + 1] : CString();
+    for (int j = 0; j < FeatureCount; ++j) {
+        CString picked;
+        CDatatblValue(Grid.GetCells().GetItem(j, 0).GetValue()).ToString(picked);
+        if (picked != u"1")
+            continue;
+        const DefaultFeature& feature = DefaultPhoneticFeatures[j];
+        // The name is checked before any letter is added, so that a refused
+        // feature leaves no letter of its own in the characters' values.
+        if (Document->IsNewPhoneticFeatureName(feature.name) != 1)
+            continue;
+        for (int i = 0; i < Characters; ++i)
+            CharacterValues[i] += CString(feature.defaultLetter);
+        for (const char16_t* list : feature.lists)
+            SetLetterForCharacters(list);
+        Document->SavePhoneticFeature(feature.name, feature.values, CString(), CString());
+        Document->SetColumnWidth(0, 0, feature.name, feature.width);
+        // Characters beyond the Latin ones keep the default letter the
+        // document gave them with the new feature.
+        for (int i = 0; i < characters; ++i) {
+            Document->CharacterValueValues[i + 1] = CharacterValues[i];
+            Document->SetCharacterValues(Document->CharacterValueCharacters[i + 1], CharacterValues[i]);
+        }
+    }
+    Document->ShowArrowCursor();
+    EndDialog(IDOK);
+}
+
+void CNewPhoneticFeaturesDlg::OnCancel() { EndDialog(IDCANCEL); }

@@ -1,0 +1,430 @@
+#include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
+
+#include "docshared/NewWordDlg.h"
+#include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
+#include "shared/DatatblValue.h"
+
+namespace {
+
+constexpr short kDeleteKey = 46;
+const CString kComments = u"Comments";
+
+CString CellText(const CDatatbl& grid, long row, long column)
+{
+    CString text;
+    CDatatblValue(grid.GetCells().GetItem(row, column).GetValue()).ToString(text);
+    return text;
+}
+
+// Tabs part a choice list, "^" ends a feature's name in its stored entry,
+// "/" and "|" part its values: a name holding one could not be read back.
+BOOL NameHoldsSeparator(const CString& name)
+{
+    for (char16_t c : {u'^', u'\t', u'/', u'|', u'\r', u'\n'})
+        if (name.Find(c) >= 0)
+            return TRUE;
+    return FALSE;
+}
+
+void RefuseName()
+{
+    AfxMessageBox(u"A phonetic feature name may not contain the characters ^ / | or a tab.  Please enter another name.");
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CPhoneticFeaturesDlg, CDialog)
+    ON_BN_CLICKED(IDC_PF_NEW_FEATURE, &CPhoneticFeaturesDlg::OnNewFeature)
+    ON_BN_CLICKED(IDC_PF_EDIT_FEATURES, &CPhoneticFeaturesDlg::OnEditFeatures)
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CPhoneticFeaturesDlg, CDialog)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, -602, OnKeyDownGrid1337, VTS_PI2 VTS_I2)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 6, OnCellChangedGrid1337, VTS_I4 VTS_I4)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 11, OnColumnWidthChangedGrid1337, VTS_I4)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 53, OnCellMouseDownGrid1337, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 50, OnCellEditedGrid1337, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+END_EVENTSINK_MAP()
+
+CPhoneticFeaturesDlg::CPhoneticFeaturesDlg(CWnd* pParent) : CDialog(IDD, pParent)
+{
+    FeatureValueLists.SetSize(100);
+}
+
+void CPhoneticFeaturesDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PF_GRID, Grid);
+}
+
+BOOL CPhoneticFeaturesDlg::OnInitDialog()
+{
+    CenterWindow();
+    CDialog::OnInitDialog();
+    if (!Document)
+        return TRUE;
+    Grid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(Document->CurrentLanguage)));
+    if (Mode == 2) {
+        SetWindowText(u"Capital Letters");
+        GetDlgItem(IDC_PF_EDIT_FEATURES)->ShowWindow(SW_HIDE);
+        GetDlgItem(IDC_PF_NEW_FEATURE)->ShowWindow(SW_HIDE);
+        if (!SentenceFinalEdit.GetSafeHwnd())
+            SentenceFinalEdit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
+                CRect(247, 355, 400, 380), this, IDC_PF_SENTENCE_FINAL_EDIT);
+        SentenceFinalCharacters = Document->SortingSentenceFinalCharacters;
+        SentenceFinalEdit.SetTextEx(SentenceFinalCharacters, 1200, ST_DEFAULT);
+        Document->CurrentHelpTopic = 14;
+    } else {
+        GetDlgItem(IDC_PF_SENTENCE_FINAL_LABEL)->ShowWindow(SW_HIDE);
+        Document->CurrentHelpTopic = 13;
+    }
+    FillGrid();
+    if (!NewCharacter.IsEmpty()) {
+        SetWindowText(u"Specify the features for this new character");
+        for (int i = 0; i < Document->CharacterValueCount; ++i) {
+            if (Document->CharacterValueCharacters[i] != NewCharacter)
+                continue;
+            // The blank at entry 0 has no row of its own.
+            if (i > 0) {
+                Grid.GetCurrentCell().SetRow(i - 1);
+                Grid.GetCurrentCell().SetColumn(0);
+                Grid.GetCells().GetItem(i - 1, 0).SetBackColor(RGB(0, 255, 64));
+            }
+            break;
+        }
+    }
+    return TRUE;
+}
+
+int CPhoneticFeaturesDlg::FeatureCount() const
+{
+    return Document ? std::min(Document->GetPhoneticFeatureCount(CString()), MaxFeatures) : 0;
+}
+
+CString CPhoneticFeaturesDlg::CharacterOf(long row) const
+{
+    const int entry = static_cast<int>(row) + 1;
+    if (!Document || row < 0 || entry >= Document->CharacterValueCount)
+        return CString();
+    return Document->CharacterValueCharacters[entry];
+}
+
+void CPhoneticFeaturesDlg::FillGrid()
+{
+    Grid.GetRows().SetCount(0);
+    const int n = Mode == 1 ? FeatureCount() : 0;
+    if (Mode == 1) {
+        Grid.GetColumns().SetCount(n + 2);
+        for (int k = 1; k <= n; ++k) {
+            const CString entry = Document->GetPhoneticFeatureEntry(k, CString());
+            const int caret = entry.Find(u'^');
+            const CString name = caret < 0 ? entry : entry.Left(caret);
+            FeatureValueLists[k - 1] = caret < 0 ? CString() : entry.Mid(caret + 1);
+            CDatatblColumn column = Grid.GetColumns().GetItem(k);
+            column.SetProp20(1);
+            column.SetProp6(135);
+            column.SetProp7(100);
+            column.SetHeading(name);
+            const int width = Document->GetColumnWidth(0, 0, name);
+            column.SetWidth(static_cast<float>(width > 0 ? width : 150));
+            column.SetProp13(2);
+            column.SetChoiceList(Document->GetPhoneticFeatureValueNames(k));
+        }
+        CDatatblColumn last = Grid.GetColumns().GetItem(n + 1);
+        last.SetProp20(1);
+        last.SetProp6(135);
+        last.SetProp7(500);
+        last.SetHeading(kComments);
+        last.SetWidth(300.0f);
+        last.SetProp13(1);
+    } else {
+        Grid.GetColumns().SetCount(2);
+        CDatatblColumn last = Grid.GetColumns().GetItem(1);
+        last.SetProp20(1);
+        last.SetProp6(135);
+        last.SetProp7(2);
+        last.SetHeading(u"Capitals");
+        last.SetWidth(50.0f);
+        last.SetProp13(1);
+        last.SetFont(Document->CreateTargetOleFont().get());
+    }
+    // The characters and capitals are the target language's: shown in its font.
+    CDatatblColumn characters = Grid.GetColumns().GetItem(0);
+    characters.SetHeading(u"Characters");
+    characters.SetProp6(135);
+    characters.SetProp7(2);
+    characters.SetProp13(2);
+    characters.SetFont(Document->CreateTargetOleFont().get());
+    RowCount = std::max(0, Document->CharacterValueCount - 1);
+    Grid.GetRows().SetCount(RowCount);
+    for (int r = 0; r < RowCount; ++r)
+        RefreshRow(r);
+}
+
+void CPhoneticFeaturesDlg::RefreshRow(int row)
+{
+    if (row < 0 || row >= RowCount || !Document)
+        return;
+    const long columns = Grid.GetColumns().GetCount();
+    CDatatblValue value;
+    value.CreateArray(columns);
+    value.SetElement(CharacterOf(row), 0);
+    if (Mode == 1) {
+        const CString values = Document->CharacterValueValues[row + 1];
+        for (long k = 1; k <= columns - 2; ++k)
+            value.SetElement(GetValueName(static_cast<int>(k), k <= values.GetLength() ? values.Mid(k - 1, 1) : CString()),
+                k);
+        value.SetElement(Document->GetCharacterComments(CharacterOf(row)), columns - 1);
+    } else {
+        value.SetElement(Document->CharacterValueCapitals[row + 1], 1);
+    }
+    Grid.GetRows().GetItem(row).SetValue(value);
+}
+
+CString CPhoneticFeaturesDlg::GetValueName(int feature, const CString& letter) const
+{
+    if (feature < 1 || feature > FeatureValueLists.GetSize())
+        return CString();
+    const CString& list = FeatureValueLists[feature - 1];
+    const int found = letter.IsEmpty() ? -1 : list.Find(u"/" + letter + u"|");
+    if (found > 0) {
+        const int bar = list.Left(found).ReverseFind(u'|');
+        return list.Mid(bar + 1, found - bar - 1);
+    }
+    const int slash = list.Find(u'/');
+    return slash < 0 ? CString() : list.Left(slash);
+}
+
+CString CPhoneticFeaturesDlg::GetValueLetter(int feature, const CString& name) const
+{
+    if (feature < 1 || feature > FeatureValueLists.GetSize())
+        return CString();
+    const CString list = u"|" + FeatureValueLists[feature - 1];
+    const CString key = u"|" + name + u"/";
+    const int found = list.Find(key);
+    if (found < 0 || found + key.GetLength() >= list.GetLength())
+        return CString();
+    return list.Mid(found + key.GetLength(), 1);
+}
+
+void CPhoneticFeaturesDlg::OnCellChangedGrid1337(long row, long column)
+{
+    const CString ch = CharacterOf(row);
+    if (!Document || ch.IsEmpty())
+        return;
+    const CString text = CellText(Grid, row, column);
+    if (Mode == 2) {
+        if (column != 1)
+            return;
+        Document->CharacterValueCapitals[row + 1] = text;
+        Document->SetCharacterCapitals(ch, text);
+        return;
+    }
+    const int n = FeatureCount();
+    if (column > n) {
+        Document->SetCharacterComments(ch, text);
+        return;
+    }
+    if (column < 1)
+        return;
+    const CString letter = GetValueLetter(static_cast<int>(column), text);
+    // A text that names none of the feature's values leaves the stored
+    // value as it was, and the cell shows it again.
+    if (letter.IsEmpty()) {
+        RefreshRow(static_cast<int>(row));
+        return;
+    }
+    CString values = Document->CharacterValueValues[row + 1];
+    while (values.GetLength() < column)
+        values += u"-";
+    values.SetAt(static_cast<int>(column) - 1, letter[0]);
+    Document->CharacterValueValues[row + 1] = values;
+    Document->SetCharacterValues(ch, values);
+}
+
+void CPhoneticFeaturesDlg::OnNewFeature()
+{
+    if (!Document)
+        return;
+    CNewWordDlg prompt(this);
+    prompt.Mode = 3;
+    prompt.Document = Document;
+    prompt.FontName = u"Arial";
+    prompt.Prompt = u"Enter the name of the new feature: ";
+    if (prompt.DoModal() != IDOK || prompt.Text.IsEmpty())
+        return;
+    const CString name = prompt.Text;
+    if (NameHoldsSeparator(name)) {
+        RefuseName();
+        return;
+    }
+    if (FeatureCount() >= MaxFeatures) {
+        AfxMessageBox(u"A project may have at most 99 phonetic features.");
+        return;
+    }
+    if (Document->IsNewPhoneticFeatureName(name) != 1)
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    in.text = name;
+    in.category = 0;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::FeatureValues, in, out, this);
+    // The values dialog stored the feature, or nothing: the grid shows what is stored.
+    Document->LoadCharacterValueTable();
+    FillGrid();
+}
+
+void CPhoneticFeaturesDlg::OnEditFeatures()
+{
+    if (!Document)
+        return;
+    if (FeatureCount() == 0) {
+        AfxMessageBox(u"Before you can edit any phonetic features, you must first enter at least one new phonetic "
+                      u"feature.");
+        return;
+    }
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = 0;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::EditFeatureValues, in, out, this);
+    Document->LoadCharacterValueTable();
+    FillGrid();
+}
+
+void CPhoneticFeaturesDlg::OnKeyDownGrid1337(short* keyCode, short shift)
+{
+    (void)shift;
+    if (!keyCode || *keyCode != kDeleteKey || Mode != 1 || !Document)
+        return;
+    const int n = FeatureCount();
+    const long c = Grid.GetCurrentCell().GetColumn();
+    if (c <= 0 || c > n) {
+        AfxMessageBox(u"You must select a Feature column to delete.");
+        return;
+    }
+    CNewWordDlg prompt(this);
+    prompt.Mode = 6;
+    prompt.Document = Document;
+    prompt.FontName = u"Arial";
+    prompt.Prompt = u"Do you want to delete this feature? ";
+    prompt.Text = Grid.GetColumns().GetItem(c).GetHeading();
+    if (prompt.DoModal() != IDOK)
+        return;
+    Document->DeletePhoneticFeature(Grid.GetColumns().GetItem(c).GetHeading());
+    Document->LoadCharacterValueTable();
+    FillGrid();
+}
+
+void CPhoneticFeaturesDlg::RenameFeature(long column)
+{
+    const int n = FeatureCount();
+    // The Comments heading names no feature: its prompt offers an empty
+    // name and renames nothing.
+    const CString old = column > n ? CString() : Document->GetPhoneticFeatureName(static_cast<int>(column), CString());
+    CNewWordDlg prompt(this);
+    prompt.Mode = 12;
+    prompt.Document = Document;
+    prompt.FontName = u"Arial";
+    prompt.Prompt = u"Edit the name of this feature: ";
+    prompt.Text = old;
+    if (prompt.DoModal() != IDOK)
+        return;
+    const CString name = prompt.Text;
+    if (column > n || name == old || name.IsEmpty())
+        return;
+    if (NameHoldsSeparator(name)) {
+        RefuseName();
+        return;
+    }
+    for (int k = 1; k <= n; ++k) {
+        if (Document->GetPhoneticFeatureName(k, CString()) == name) {
+            CString message;
+            message.Format(u"There is already a phonetic feature named '%s'.", name.GetString());
+            AfxMessageBox(message);
+            return;
+        }
+    }
+    if (Document->RenamePhoneticFeature(old, name))
+        Grid.GetColumns().GetItem(column).SetHeading(name);
+}
+
+void CPhoneticFeaturesDlg::EditCapital(long row)
+{
+    const CString ch = CharacterOf(row);
+    if (ch.IsEmpty())
+        return;
+    CNewWordDlg prompt(this);
+    prompt.Mode = 40;
+    prompt.Document = Document;
+    prompt.FontName = Document->GetTargetFontName(FALSE, CString());
+    prompt.Prompt = u"Enter this character's capital letter: ";
+    prompt.Text = Document->CharacterValueCapitals[row + 1];
+    if (prompt.DoModal() != IDOK)
+        return;
+    const CString capitals = prompt.Text;
+    if (capitals == Document->CharacterValueCapitals[row + 1])
+        return;
+    Document->CharacterValueCapitals[row + 1] = capitals;
+    Document->SetCharacterCapitals(ch, capitals);
+    RefreshRow(static_cast<int>(row));
+    Invalidate();
+}
+
+void CPhoneticFeaturesDlg::OnCellMouseDownGrid1337(short button, long row, long column, long x, long* y)
+{
+    (void)button;
+    (void)x;
+    (void)y;
+    if (!Document)
+        return;
+    if (Mode == 1 && row < 0 && column > 0)
+        RenameFeature(column);
+    else if (Mode == 2 && row >= 0 && column == 1)
+        EditCapital(row);
+}
+
+void CPhoneticFeaturesDlg::OnCellEditedGrid1337(short part, long row, long column, long x, long* y)
+{
+    (void)part;
+    (void)x;
+    (void)y;
+    if (Document && Mode == 2 && row >= 0 && column == 1)
+        EditCapital(row);
+}
+
+void CPhoneticFeaturesDlg::OnColumnWidthChangedGrid1337(long column)
+{
+    if (!Document)
+        return;
+    CDatatblColumn item = Grid.GetColumns().GetItem(column);
+    const int width = static_cast<int>(item.GetWidth());
+    const CString name = item.GetHeading();
+    if (width != Document->GetColumnWidth(0, 0, name))
+        Document->SetColumnWidth(0, 0, name, width);
+}
+
+void CPhoneticFeaturesDlg::Close(int answer)
+{
+    if (Owner) {
+        Owner->PostMessage(WM_PHONETIC_FEATURES_CLOSED, answer == IDOK ? 1 : 2, 0);
+        return;
+    }
+    EndDialog(answer);
+}
+
+void CPhoneticFeaturesDlg::OnOK()
+{
+    if (Mode == 2 && Document && SentenceFinalEdit.GetSafeHwnd()) {
+        CString text;
+        SentenceFinalEdit.GetText(text, 1200);
+        if (text != SentenceFinalCharacters)
+            Document->SetSentenceFinalCharacters(text);
+    }
+    Close(IDOK);
+}
+
+// Every change was stored as it was made: Cancel undoes nothing.
+void CPhoneticFeaturesDlg::OnCancel() { Close(IDCANCEL); }

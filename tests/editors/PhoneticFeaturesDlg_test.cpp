@@ -1,0 +1,439 @@
+// The phonetic features dialogs as a linguist reaches them: the alphabet
+// dialog's "Phonetic Features" and "Capital Letters" buttons, the prompt after
+// a new character, and the starting features of a project given the Latin
+// alphabet; each change checked in what the project stores.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <functional>
+
+#include "docshared/NewWordDlg.h"
+#include "document/QM1Doc.h"
+#include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
+#include "editors/RuleDialogs/FeatureValuesDlg.h"
+#include "editors/RuleDialogs/RuleDialogWindows.h"
+#include "lexicon/LexiconWindows.h"
+#include "lexicon/SortingDlg.h"
+#include "platform/grid/DataGridImpl.h"
+#include "platform/grid/DataGridQt.h"
+#include "tests/support/MainFrameFixture.h"
+
+namespace {
+
+using D = CPhoneticFeaturesDlg;
+
+class PhoneticFeaturesDlgTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        RegisterLexiconWindows();
+        RegisterRuleDialogWindows();
+        RegisterPhoneticFeaturesWindows();
+        OpenWithCommand(0);
+        doc = m_doc.get();
+        // Two features of the project's own, the second with no letter yet
+        // in the characters' values.
+        for (int k = doc->GetPhoneticFeatureCount(CString()); k >= 1; --k)
+            doc->DeletePhoneticFeature(doc->GetPhoneticFeatureName(k, CString()));
+        doc->SavePhoneticFeature(u"Voice", u"Yes/Y|No/N|Not Applicable/n|", CString(), CString());
+        doc->LoadCharacterValueTable();
+        ASSERT_GT(doc->CharacterValueCount, 3);
+    }
+    void TearDown() override
+    {
+        for (OpenerWindow key : {OpenerWindow::Sorting, OpenerWindow::TargetAlphabet, OpenerWindow::PhoneticFeatures,
+                 OpenerWindow::DefaultPhoneticFeatures})
+            CWindowOpeners::Unregister(key);
+        MainViewTest::TearDown();
+    }
+
+    // The alphabet dialog opened, its button `button` pressed, `person`
+    // acting in the phonetic features dialog it opens.
+    void FromAlphabetDialog(int button, std::function<void(D&)> person)
+    {
+        bool opened = false;
+        m_script.OnDialogOnce<D>([&](D& d) {
+            opened = true;
+            QApplication::processEvents();
+            person(d);
+        });
+        m_script.OnDialogOnce<CSortingDlg>([&](CSortingDlg& s) {
+            ASSERT_TRUE(s.GetDlgItem(button)->IsWindowEnabled());
+            CTestScript::Click(s, button);
+            CTestScript::Click(s, IDCANCEL);
+        });
+        CSortingDlg sorting(nullptr);
+        sorting.m_pDoc = doc;
+        sorting.DoModal();
+        EXPECT_TRUE(opened);
+    }
+    static CDataGrid& Grid(D& d) { return *d.Grid.GetGrid(); }
+    // A press on a column's heading, as the grid reports it.
+    static void PressHeading(CDataGrid& grid, long column)
+    {
+        GridEventArgs args;
+        args.button = 1;
+        args.row = -1;
+        args.column = column;
+        grid.impl().Raise(53, args);
+    }
+    static void Press(CDataGrid& grid, long row, long column, bool twice)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid.GetCellRect(row, column, 0, &l, &t, &r, &b)) << row << "," << column;
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(grid);
+        auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(client, &e);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        if (twice) {
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+        }
+    }
+    static void Choose(CDataGrid& grid, long row, long column, const CString& choice)
+    {
+        Press(grid, row, column, true);
+        auto* box = qobject_cast<QComboBox*>(DataGridEditor(grid));
+        ASSERT_NE(box, nullptr) << "no list opened on " << row << "," << column;
+        const int index = box->findText(QString::fromUtf16(choice.GetString()));
+        ASSERT_GE(index, 0) << "no choice " << QString::fromUtf16(choice.GetString()).toStdString();
+        box->setCurrentIndex(index);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QApplication::processEvents();
+    }
+    static void TypeInto(CDataGrid& grid, long row, long column, const CString& text)
+    {
+        Press(grid, row, column, true);
+        auto* edit = qobject_cast<QLineEdit*>(DataGridEditor(grid));
+        ASSERT_NE(edit, nullptr) << "no entry opened on " << row << "," << column;
+        edit->setText(QString::fromUtf16(text.GetString()));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QApplication::processEvents();
+    }
+    // The next one-line prompt: its mode and shown text kept, `answer` typed.
+    void AnswerPrompt(const CString& answer, int* mode = nullptr, CString* shown = nullptr)
+    {
+        m_script.OnDialogOnce<CNewWordDlg>([=](CNewWordDlg& d) {
+            if (mode)
+                *mode = d.Mode;
+            if (shown)
+                *shown = d.Text;
+            auto* entry = static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(IDC_NEW_WORD_ENTRY));
+            entry->SetTextEx(answer, 1200, ST_DEFAULT);
+            CTestScript::Click(d, IDOK);
+        });
+    }
+    // The row of a character in the grid (alphabet entry - 1).
+    int RowOf(const CString& character)
+    {
+        for (int i = 1; i < doc->CharacterValueCount; ++i)
+            if (doc->CharacterValueCharacters[i] == character)
+                return i - 1;
+        return -1;
+    }
+    CString StoredValues(const CString& character)
+    {
+        CString values = doc->GetCharacterFeatureValues(character);
+        const int caret = values.Find(u'^');
+        return caret < 0 ? values : values.Left(caret);
+    }
+    std::vector<CString> FeatureNames()
+    {
+        std::vector<CString> names;
+        for (int k = 1; k <= doc->GetPhoneticFeatureCount(CString()); ++k)
+            names.push_back(doc->GetPhoneticFeatureName(k, CString()));
+        return names;
+    }
+
+    CQM1Doc* doc = nullptr;
+};
+
+TEST_F(PhoneticFeaturesDlgTest, ValuesAndFeaturesAreEditedInTheGridAndStoredAtOnce)
+{
+    const CString b = doc->CharacterValueCharacters[2];
+    const int row = RowOf(b);
+    ASSERT_GE(row, 0);
+    FromAlphabetDialog(CSortingDlg::IDC_PHONETIC_FEATURES, [&](D& d) {
+        CString caption;
+        d.GetWindowText(caption);
+        EXPECT_EQ(caption, u"Phonetic Features");
+        EXPECT_EQ(doc->CurrentHelpTopic, 13);
+        CDataGrid& grid = Grid(d);
+        ASSERT_EQ(grid.GetColumnCount(), 3);
+        EXPECT_EQ(grid.GetColumnHeading(1), u"Voice");
+        EXPECT_EQ(grid.GetColumnHeading(2), u"Comments");
+        EXPECT_EQ(grid.GetRowCount(), doc->CharacterValueCount - 1);
+        EXPECT_EQ(grid.GetCellValue(row, 1), u"Yes");
+
+        // A value picked from the feature's list is its letter in the character's values.
+        Choose(grid, row, 1, u"No");
+        EXPECT_EQ(StoredValues(b), u"N");
+        TypeInto(grid, row, 2, u"a stop");
+        EXPECT_EQ(doc->GetCharacterComments(b), u"a stop");
+
+        // A new feature: its name, then its values in the values dialog.
+        AnswerPrompt(u"Nasal");
+        m_script.OnDialogOnce<CFeatureValuesDlg>([](CFeatureValuesDlg& v) {
+            v.Grid.GetGrid()->SetCellValue(0, 0, u"Yes");
+            v.Grid.GetGrid()->SetCellValue(0, 1, u"Y");
+            v.Grid.GetGrid()->SetCellValue(1, 0, u"No");
+            v.Grid.GetGrid()->SetCellValue(1, 1, u"N");
+            CTestScript::Click(v, IDOK);
+        });
+        CTestScript::Click(d, IDC_PF_NEW_FEATURE);
+        ASSERT_EQ(grid.GetColumnCount(), 4);
+        EXPECT_EQ(grid.GetColumnHeading(2), u"Nasal");
+        EXPECT_EQ(grid.GetCellValue(row, 2), u"Yes");
+        Choose(grid, row, 2, u"No");
+        EXPECT_EQ(StoredValues(b), u"NN");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/phonetic-features.png"));
+
+        // A name already taken adds no column.
+        m_script.AnswerMessageBox(IDOK);
+        AnswerPrompt(u"Voice");
+        CTestScript::Click(d, IDC_PF_NEW_FEATURE);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"There is already a phonetic feature named Voice.");
+        EXPECT_EQ(grid.GetColumnCount(), 4);
+
+        // Renaming from the heading: a taken name is refused, a free one stored.
+        m_script.AnswerMessageBox(IDOK);
+        int mode = 0;
+        CString shown;
+        AnswerPrompt(u"Voice", &mode, &shown);
+        PressHeading(grid, 2);
+        EXPECT_EQ(mode, 12);
+        EXPECT_EQ(shown, u"Nasal");
+        EXPECT_EQ(m_script.MessageTexts().back(), u"There is already a phonetic feature named 'Voice'.");
+        AnswerPrompt(u"Nasality");
+        PressHeading(grid, 2);
+        EXPECT_EQ(grid.GetColumnHeading(2), u"Nasality");
+        EXPECT_EQ(FeatureNames(), (std::vector<CString>{u"Voice", u"Nasality"}));
+
+        // Delete outside a feature column only says so; in one, after the question, deletes it.
+        grid.SetCurrentRow(row);
+        grid.SetCurrentColumn(3);
+        m_script.AnswerMessageBox(IDOK);
+        short key = 46;
+        d.OnKeyDownGrid1337(&key, 0);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"You must select a Feature column to delete.");
+        EXPECT_EQ(FeatureNames().size(), 2u);
+        grid.SetCurrentColumn(1);
+        AnswerPrompt(u"Voice", &mode);
+        d.OnKeyDownGrid1337(&key, 0);
+        EXPECT_EQ(mode, 6);
+        EXPECT_EQ(FeatureNames(), std::vector<CString>{u"Nasality"});
+        EXPECT_EQ(StoredValues(b), u"N");
+        ASSERT_EQ(grid.GetColumnCount(), 3);
+        EXPECT_EQ(grid.GetCellValue(row, 1), u"No");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    // Cancel undoes nothing: every change was stored as it was made.
+    doc->LoadCharacterValueTable();
+    EXPECT_EQ(StoredValues(b), u"N");
+    EXPECT_EQ(doc->GetCharacterComments(b), u"a stop");
+}
+
+TEST_F(PhoneticFeaturesDlgTest, ValueNamesAndLettersFollowTheStoredList)
+{
+    D dlg;
+    dlg.FeatureValueLists[0] = u"Yes/Y|No/N|Not Applicable/n|";
+    struct Case {
+        const char16_t* letter;
+        const char16_t* name;
+    };
+    // Letters are case-sensitive; an unset "-" or unknown letter shows the first value.
+    for (const Case& c : {Case{u"Y", u"Yes"}, Case{u"N", u"No"}, Case{u"n", u"Not Applicable"}, Case{u"-", u"Yes"},
+             Case{u"", u"Yes"}, Case{u"q", u"Yes"}})
+        EXPECT_EQ(dlg.GetValueName(1, c.letter), c.name) << QString::fromUtf16(c.letter).toStdString();
+    EXPECT_EQ(dlg.GetValueLetter(1, u"Not Applicable"), u"n");
+    EXPECT_EQ(dlg.GetValueLetter(1, u"No"), u"N");
+    EXPECT_EQ(dlg.GetValueLetter(1, u"no"), u"");
+    EXPECT_EQ(dlg.GetValueName(2, u"Y"), u"");
+    EXPECT_EQ(dlg.GetValueName(0, u"Y"), u"");
+}
+
+TEST_F(PhoneticFeaturesDlgTest, AValueSetPastTheEndPadsTheValuesAndAnUnknownTextKeepsThem)
+{
+    doc->SavePhoneticFeature(u"Stop", u"Yes/Y|No/N|", CString(), CString());
+    doc->SavePhoneticFeature(u"Nasal", u"Yes/Y|No/N|", CString(), CString());
+    const CString b = doc->CharacterValueCharacters[2];
+    doc->SetCharacterValues(b, u"N");
+    doc->LoadCharacterValueTable();
+    const int row = RowOf(b);
+    FromAlphabetDialog(CSortingDlg::IDC_PHONETIC_FEATURES, [&](D& d) {
+        CDataGrid& grid = Grid(d);
+        Choose(grid, row, 3, u"No");
+        EXPECT_EQ(StoredValues(b), u"N-N");
+        // A text that names no value stores nothing and the cell shows the value again.
+        grid.SetCellValue(row, 2, u"Maybe");
+        GridEventArgs args;
+        args.row = row;
+        args.column = 2;
+        grid.impl().Raise(6, args);
+        EXPECT_EQ(StoredValues(b), u"N-N");
+        EXPECT_EQ(grid.GetCellValue(row, 2), u"Yes");
+        CTestScript::Click(d, IDOK);
+    });
+}
+
+TEST_F(PhoneticFeaturesDlgTest, RefusedNamesChangeNothing)
+{
+    FromAlphabetDialog(CSortingDlg::IDC_PHONETIC_FEATURES, [&](D& d) {
+        CDataGrid& grid = Grid(d);
+        // A name that would break the stored "name^values" entry or the choice list.
+        for (const char16_t* name : {u"Voice^2", u"a|b", u"tab\there"}) {
+            m_script.AnswerMessageBox(IDOK);
+            AnswerPrompt(name);
+            CTestScript::Click(d, IDC_PF_NEW_FEATURE);
+            EXPECT_EQ(m_script.MessageTexts().back(),
+                u"A phonetic feature name may not contain the characters ^ / | or a tab.  Please enter another name.");
+        }
+        // A rename to its own name, to empty text, or of the Comments heading changes nothing.
+        for (const char16_t* name : {u"Voice", u""}) {
+            AnswerPrompt(name);
+            PressHeading(grid, 1);
+        }
+        AnswerPrompt(u"Notes");
+        PressHeading(grid, 2);
+        EXPECT_EQ(grid.GetColumnHeading(2), u"Comments");
+        EXPECT_EQ(FeatureNames(), std::vector<CString>{u"Voice"});
+        CTestScript::Click(d, IDOK);
+    });
+    // "Edit Features" without any feature only says what to do first.
+    doc->DeletePhoneticFeature(u"Voice");
+    FromAlphabetDialog(CSortingDlg::IDC_PHONETIC_FEATURES, [&](D& d) {
+        EXPECT_EQ(Grid(d).GetColumnCount(), 2);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_PF_EDIT_FEATURES);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"Before you can edit any phonetic features, you must first enter at "
+                                                  u"least one new phonetic feature.");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(PhoneticFeaturesDlgTest, CapitalsAndSentenceFinalCharactersAreEditedInTheCapitalsMode)
+{
+    const CString b = doc->CharacterValueCharacters[2];
+    const int row = RowOf(b);
+    const CString before = doc->SortingSentenceFinalCharacters;
+    FromAlphabetDialog(CSortingDlg::IDC_CAPITAL_LETTERS, [&](D& d) {
+        CString caption;
+        d.GetWindowText(caption);
+        EXPECT_EQ(caption, u"Capital Letters");
+        EXPECT_EQ(doc->CurrentHelpTopic, 14);
+        EXPECT_FALSE(d.GetDlgItem(IDC_PF_NEW_FEATURE)->IsWindowVisible());
+        CDataGrid& grid = Grid(d);
+        ASSERT_EQ(grid.GetColumnCount(), 2);
+        EXPECT_EQ(grid.GetColumnHeading(1), u"Capitals");
+        int mode = 0;
+        AnswerPrompt(u"Q", &mode);
+        Press(grid, row, 1, false);
+        EXPECT_EQ(mode, 40);
+        EXPECT_EQ(grid.GetCellValue(row, 1), u"Q");
+        d.SentenceFinalEdit.SetTextEx(before + u"!", 1200, ST_DEFAULT);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/capital-letters.png"));
+        CTestScript::Click(d, IDOK);
+    });
+    doc->LoadCharacterValueTable();
+    EXPECT_EQ(doc->CharacterValueCapitals[row + 1], u"Q");
+    doc->LoadSentenceFinalCharacters();
+    EXPECT_EQ(doc->SortingSentenceFinalCharacters, before + u"!");
+}
+
+TEST_F(PhoneticFeaturesDlgTest, ANewCharacterIsShownForItsFeatures)
+{
+    const CString c = doc->CharacterValueCharacters[3];
+    m_script.OnDialogOnce<D>([&](D& d) {
+        CString caption;
+        d.GetWindowText(caption);
+        EXPECT_EQ(caption, u"Specify the features for this new character");
+        EXPECT_EQ(Grid(d).GetCurrentRow(), RowOf(c));
+        EXPECT_EQ(d.Grid.GetCells().GetItem(RowOf(c), 0).GetBackColor(), static_cast<long>(RGB(0, 255, 64)));
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = doc;
+    in.mode = 1;
+    in.text = c;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhoneticFeatures, in, out, nullptr), IDOK);
+}
+
+// The starting features of a project that has just received the Latin alphabet.
+class DefaultPhoneticFeaturesTest : public PhoneticFeaturesDlgTest {
+protected:
+    void SetUp() override
+    {
+        PhoneticFeaturesDlgTest::SetUp();
+        doc->DeletePhoneticFeature(u"Voice");
+        doc->WriteSortingSequence(u" /|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|"
+                                  u"u/U|v/V|w/W|x/X|y/Y|z/Z|0/|1/|2/|3/|4/|5/|6/|7/|8/|9/|",
+            CString(), 0, TRUE);
+        doc->LoadCharacterValueTable();
+        ASSERT_EQ(doc->CharacterValueCount, 63);
+    }
+    // The dialog with the rows `picked` ticked, then OK.
+    INT_PTR Pick(std::vector<int> picked)
+    {
+        m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>([&](CNewPhoneticFeaturesDlg& d) {
+            EXPECT_EQ(d.Grid.GetGrid()->GetCellValue(5, 1), u"Point of Articulation");
+            for (int j : picked)
+                d.Grid.GetGrid()->SetCellValue(j, 0, u"1");
+            if (picked.size() == 9)
+                EXPECT_TRUE(CTestScript::SaveScreenshot(
+                    d, CTestEnvironment::OutputFolder() + u"/editors/default-phonetic-features.png"));
+            CTestScript::Click(d, IDOK);
+        });
+        OpenerInputs in;
+        in.doc = doc;
+        OpenerResults out;
+        return CWindowOpeners::RunModal(OpenerWindow::DefaultPhoneticFeatures, in, out, nullptr);
+    }
+};
+
+TEST_F(DefaultPhoneticFeaturesTest, PickedFeaturesGiveEveryLatinCharacterItsValues)
+{
+    EXPECT_EQ(Pick({0, 1, 2, 3, 4, 5, 6, 7, 8}), IDOK);
+    EXPECT_EQ(FeatureNames(), (std::vector<CString>{u"Type", u"Voice", u"Stop", u"Fricative", u"Nasal",
+                                  u"Point of Articulation", u"Vowel Height", u"Vowel Position", u"Vowel Rounded"}));
+    struct Case {
+        const char16_t* character;
+        const char16_t* values;
+    };
+    for (const Case& c : {Case{u"a", u"VYNNNnLCn"}, Case{u"b", u"CYYNNBNNn"}, Case{u"k", u"CNYYNVNNn"},
+             Case{u"u", u"VYNNNnHBY"}, Case{u"0", u"NnnnnnNNn"}, Case{u"Y", u"SYNNNnNNn"}}) {
+        EXPECT_EQ(StoredValues(c.character), c.values) << QString::fromUtf16(c.character).toStdString();
+        EXPECT_EQ(doc->CharacterValueValues[RowOf(c.character) + 1], c.values);
+    }
+    EXPECT_EQ(doc->GetColumnWidth(0, 0, u"Point of Articulation"), 130);
+}
+
+TEST_F(DefaultPhoneticFeaturesTest, ARefusedFeatureLeavesNoLetterBehind)
+{
+    // "Voice" is already the project's: only Nasal is added, after it.
+    doc->SavePhoneticFeature(u"Voice", u"Yes/Y|No/N|Not Applicable/n|", CString(), CString());
+    doc->LoadCharacterValueTable();
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(Pick({1, 4}), IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"There is already a phonetic feature named Voice.");
+    EXPECT_EQ(FeatureNames(), (std::vector<CString>{u"Voice", u"Nasal"}));
+    EXPECT_EQ(StoredValues(u"m"), u"YY");
+    EXPECT_EQ(StoredValues(u"p"), u"YN");
+    // Nothing picked: nothing written.
+    EXPECT_EQ(Pick({}), IDOK);
+    EXPECT_EQ(FeatureNames().size(), 2u);
+}
+
+}  // namespace

@@ -391,9 +391,10 @@ protected:
             EXPECT_EQ(d.Grid.GetGrid()->GetCellValue(5, 1), u"Point of Articulation");
             for (int j : picked)
                 d.Grid.GetGrid()->SetCellValue(j, 0, u"1");
-            if (picked.size() == 9)
+            if (picked.size() == 9) {
                 EXPECT_TRUE(CTestScript::SaveScreenshot(
                     d, CTestEnvironment::OutputFolder() + u"/editors/default-phonetic-features.png"));
+            }
             CTestScript::Click(d, IDOK);
         });
         OpenerInputs in;

@@ -962,16 +962,16 @@ TEST_F(SpelloutRuleDlgTest, FeaturePickersFillTheDescriptionAndAnAddedWordIsChos
     EXPECT_EQ(added.RulesParsing, ruleCodes);
 }
 
-TEST_F(SpelloutRuleDlgTest, FeatureSetRefillsTheOutputFeaturesAndPhoneticFeaturesSaysItIsNotThereYet)
+TEST_F(SpelloutRuleDlgTest, FeatureSetRefillsTheOutputFeaturesAndPhoneticFeaturesOpensItsWindow)
 {
     OpenWithCommand(0);
     RunEditor(1, 1, 1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
         m_script.ClearMessages();
-        m_script.AnswerMessageBox(IDOK);
+        CScriptedOpener phonetic(OpenerWindow::PhoneticFeatures, IDCANCEL);
         CTestScript::Click(d, IDC_SR_PHONETIC_FEATURES);
-        EXPECT_EQ(m_script.MessageTexts(),
-                  std::vector<CString>{CWindowOpeners::MissingMessage(OpenerWindow::PhoneticFeatures)});
+        EXPECT_EQ(phonetic.Calls.size(), 1u);
+        EXPECT_TRUE(m_script.MessageTexts().empty());
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
         const std::vector<CString> features = CTestScript::ComboEntries(d, IDC_SR_OUTPUT_FEATURE);
         CScriptedOpener featureSet(OpenerWindow::FeatureSet, IDOK);

@@ -235,8 +235,9 @@ TEST_F(ApplyRule, ThePassStopsAtTheWordsOfEachRulesOwnCategoryInTurn)
         bool cursorShown = false, passed = false;
         EXPECT_EQ(engine.PassRejectedPositions(cursorShown, passed), c.Stop);
         EXPECT_EQ(passed, c.Passed);
-        if (c.Passed)
+        if (c.Passed) {
             EXPECT_EQ(engine.PassedCategory, c.Category);
+        }
         EXPECT_EQ(engine.PositionCategory, c.LeftCategory);
     }
     EXPECT_EQ(engine.GetLabelCategory(CString(u"N-1AbS")), 1);

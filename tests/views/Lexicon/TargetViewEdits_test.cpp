@@ -268,6 +268,31 @@ TEST_F(TargetViewTest, NewStemLeadsThroughItsDialogsAndACancelTakesItBack)
     EXPECT_EQ(grid.GetRowCount(), before + 1);
 }
 
+TEST_F(TargetViewTest, ANewConstituentIsWrittenIntoTheRuleOnlyWhenItsEditorEndsWithOk)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CString name, features, before, input, comment, fonts, nameFonts, topics;
+    int status = 0;
+    ASSERT_GE(m_doc->LoadPhraseStructureRule(101, u"Noun Phrase Order", 1, name, features, before, input, comment,
+                  fonts, status, nameFonts, topics, 1, CString()),
+        0);
+    CScriptedOpener editor(OpenerWindow::PhraseStructureRule, IDCANCEL);
+    ConfirmFeaturesAndForms(m_script);
+    AnswerPrompt(u"dog", IDOK, u"big dog [NBigDog]");
+    AnswerGloss(u"animal");
+    m_script.AnswerMessageBox(IDYES);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
+    ASSERT_EQ(editor.Calls.size(), 1u);
+    // The editor was handed the rule with the constituent in front.
+    EXPECT_EQ(editor.Calls[0].text, u"&NBigDog||  big dog %3,L10^" + before);
+    CString rule;
+    ASSERT_GE(Reloaded()->LoadPhraseStructureRule(101, u"Noun Phrase Order", 1, name, features, rule, input, comment,
+                  fonts, status, nameFonts, topics, 1, CString()),
+        0);
+    EXPECT_EQ(rule, before);
+}
+
 TEST_F(TargetViewTest, AStemWithANewConstituentOffersItToTheFirstNounPhraseRule)
 {
     CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);

@@ -3,39 +3,15 @@
 #include "views/Lexicon/TargetView.h"
 
 #include "document/QM1Doc.h"
+#include "views/Lexicon/LetterJump.h"
 
 void CTargetView::OnSelchangeCombo1948()
 {
     UpdateData(TRUE);
-    CString sequence, ignored;
-    int fontType = 0;
-    m_pDoc->GetSortingSequence(sequence, ignored, fontType, TRUE);
-    const int items = m_comboLetter.GetCount();
-    // A letter no stem begins with gives way to the next letter that one does.
-    for (int j = 0; m_letterIndex >= 0 && m_letterIndex + j < items; ++j) {
-        CString letter;
-        m_comboLetter.GetLBText(m_letterIndex + j, letter);
-        // The companions: the other members of the letter's unit ("b/B|").
-        CString companions;
-        const int at = sequence.Find(u"|" + letter + u"/");
-        if (at >= 0) {
-            const int from = at + letter.GetLength() + 2;
-            const int bar = sequence.Find(u'|', from);
-            companions = bar < 0 ? sequence.Mid(from) : sequence.Mid(from, bar - from);
-        }
-        for (int r = 0; r < m_rowCount; ++r) {
-            CString stem = GetRowEntryField(m_category, r, 0);
-            if (stem.Left(1) == u"-")
-                stem = stem.Mid(1);
-            if (stem.IsEmpty())
-                continue;
-            if (stem.Left(letter.GetLength()) == letter || companions.Find(stem[0]) >= 0) {
-                m_grid.GetRows().SetProp19(2, r);
-                m_grid.SetFocus();
-                return;
-            }
-        }
-    }
+    const int row = FirstRowOfLetter(*m_pDoc, m_comboLetter, m_letterIndex, m_rowCount,
+        [this](int r) { return GetRowEntryField(m_category, r, 0); });
+    if (row >= 0)
+        m_grid.GetRows().SetProp19(2, row);
     m_grid.SetFocus();
 }
 

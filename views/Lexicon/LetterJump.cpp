@@ -1,0 +1,35 @@
+#include "views/Lexicon/LetterJump.h"
+
+#include "document/QM1Doc.h"
+#include "platform/ui.h"
+
+int FirstRowOfLetter(CQM1Doc& doc, CComboBox& letters, int letterIndex, int rowCount,
+    const std::function<CString(int row)>& stemOfRow)
+{
+    CString sequence, ignored;
+    int fontType = 0;
+    doc.GetSortingSequence(sequence, ignored, fontType, TRUE);
+    const int items = letters.GetCount();
+    for (int j = 0; letterIndex >= 0 && letterIndex + j < items; ++j) {
+        CString letter;
+        letters.GetLBText(letterIndex + j, letter);
+        // The companions: the other members of the letter's unit ("b/B|").
+        CString companions;
+        const int at = sequence.Find(u"|" + letter + u"/");
+        if (at >= 0) {
+            const int from = at + letter.GetLength() + 2;
+            const int bar = sequence.Find(u'|', from);
+            companions = bar < 0 ? sequence.Mid(from) : sequence.Mid(from, bar - from);
+        }
+        for (int r = 0; r < rowCount; ++r) {
+            CString stem = stemOfRow(r);
+            if (stem.Left(1) == u"-")
+                stem = stem.Mid(1);
+            if (stem.IsEmpty())
+                continue;
+            if (stem.Left(letter.GetLength()) == letter || companions.Find(stem[0]) >= 0)
+                return r;
+        }
+    }
+    return -1;
+}

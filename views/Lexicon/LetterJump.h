@@ -1,0 +1,15 @@
+#pragma once
+// The letter combo of a lexicon grid: the first row whose stem begins with
+// the letter chosen (or one of its companions in the sorting sequence,
+// "b/B|"), a letter no stem begins with giving way to the next letter that
+// one does. The lexicon view and the Mappings dialog both jump by it.
+#include <functional>
+
+#include "platform/afx.h"
+
+class CQM1Doc;
+class CComboBox;
+
+// The row, or -1 when no stem from the letter on begins with one.
+int FirstRowOfLetter(CQM1Doc& doc, CComboBox& letters, int letterIndex, int rowCount,
+    const std::function<CString(int row)>& stemOfRow);

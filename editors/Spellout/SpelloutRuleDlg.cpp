@@ -48,6 +48,8 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_SR_AFFIX_REDUPLICATION, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
     ON_BN_CLICKED(IDC_SR_STEM_REDUPLICATION, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
     ON_WM_VSCROLL()
+    ON_BN_CLICKED(IDC_SR_STRUCTURES, &CSpelloutRuleDlg::OnStructures)
+    ON_MESSAGE(WM_SPELLOUT_STRUCTURES_DONE, &CSpelloutRuleDlg::OnStructuresDlgClosed)
     ON_BN_CLICKED(IDC_SR_TRIGGER_WORD, &CSpelloutRuleDlg::OnTriggerWord)
     ON_BN_CLICKED(IDC_SR_TRIGGERS_EXCLUDED, &CSpelloutRuleDlg::OnTriggersExcluded)
     ON_CBN_SELCHANGE(IDC_SR_TAG, &CSpelloutRuleDlg::OnSelchangeTag)
@@ -72,7 +74,11 @@ CSpelloutRuleDlg::CSpelloutRuleDlg(int editorMode, CWnd* parent)
 {
 }
 
-CSpelloutRuleDlg::~CSpelloutRuleDlg() = default;
+CSpelloutRuleDlg::~CSpelloutRuleDlg()
+{
+    if (m_structuresDlg)
+        m_structuresDlg->DestroyWindow();
+}
 
 std::unique_ptr<CSpelloutRuleDlg> CSpelloutRuleDlg::ForOwner(CWnd* owner, int editorMode)
 {
@@ -296,10 +302,10 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     }
     Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
 
-    // The structures dialog, the layer and row commands and the affix tag
-    // list come with later editing commands: until then their buttons are
+    // The row commands, Build Rows, Import Tables and Excluded Suffixes
+    // come with later editing commands: until then their buttons are
     // greyed, not silent.
-    for (int id : {IDC_SR_STRUCTURES, IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_EXCLUDED_SUFFIXES})
+    for (int id : {IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_EXCLUDED_SUFFIXES})
         Enable(id, FALSE);
     if (EditorMode == 0)
         Show(IDC_SR_STRUCTURES, FALSE);
@@ -942,7 +948,59 @@ void CSpelloutRuleDlg::Close(WPARAM result)
     }
 }
 
-void CSpelloutRuleDlg::OnCancel() { Close(2); }
+void CSpelloutRuleDlg::OnCancel()
+{
+    if (m_editingCellComment) {
+        // Cancel (or Escape) first ends the cell's comment: what was typed
+        // into a comment still shown is dropped, and the editor stays open.
+        m_editingCellComment = FALSE;
+        if (m_cellCommentShown)
+            ShowSavedRuleComment();
+        return;
+    }
+    if (StructuresDialogOpen) {
+        AfxMessageBox(u"Before you close this rule, you must close the structures dialog.  That dialog might be "
+                      u"behind this rule's dialog.",
+                      MB_OK);
+        return;
+    }
+    Close(2);
+}
+
+void CSpelloutRuleDlg::OnStructures()
+{
+    if (!StructuresDialogOpen && Document)
+        m_savedHelpTopic = Document->CurrentHelpTopic;
+    // A second click brings the open dialog forward; it keeps what it holds.
+    const BOOL wasOpen = m_structuresDlg && m_structuresDlg->HasWindow();
+    if (wasOpen) {
+        m_structuresDlg->Window()->BringWindowToTop();
+        return;
+    }
+    if (!CWindowOpeners::Show(OpenerWindow::SpelloutStructure, m_structuresDlg, this, [&](OpenerInputs& in) {
+            in.doc = Document;
+            in.category = SyntacticCategory;
+            in.mode = 1;
+            in.inputStructure = InputStructuresText;
+            in.text = OutputStructuresText;
+        }))
+        return;
+    StructuresDialogOpen = m_structuresDlg && m_structuresDlg->HasWindow();
+}
+
+LRESULT CSpelloutRuleDlg::OnStructuresDlgClosed(WPARAM wParam, LPARAM)
+{
+    if (Document)
+        Document->CurrentHelpTopic = m_savedHelpTopic;
+    if (m_structuresDlg)
+        m_structuresDlg->DestroyWindow();  // collects the lists into Out
+    StructuresDialogOpen = FALSE;
+    if (wParam == 2 || !m_structuresDlg)
+        return 0;
+    InputStructuresText = m_structuresDlg->Out.resultText;
+    OutputStructuresText = m_structuresDlg->Out.outputStructures;
+    return 0;
+}
 
 void CSpelloutRuleDlg::OnStatusClicked()
 {

@@ -18,6 +18,7 @@
 #include "editors/Spellout/SpelloutLayer.h"
 #include "editors/Spellout/SpelloutRuleIds.h"
 #include "editors/Spellout/SpelloutRuleRecord.h"
+#include "openers/WindowOpeners.h"
 #include "shared/Datatbl.h"
 
 class CSpelloutRuleDlg : public RuleEditorFrame {
@@ -79,6 +80,11 @@ public:
 
     // The owner of a modeless editor; null in modal use.
     CWnd* OwnerView = nullptr;
+
+    // The input and output structures of the rule, edited beside the
+    // editor in "Specify a Structure"; set exactly while its window exists.
+    BOOL StructuresDialogOpen = FALSE;
+    COpenedWindow* StructuresWindow() { return m_structuresDlg.get(); }
 
     // The layouts of the rule kinds.
     void LayoutSimpleRule();
@@ -143,6 +149,8 @@ protected:
     afx_msg void OnFeatures();
     afx_msg void OnFeatureSet();
     afx_msg void OnPhoneticFeatures();
+    afx_msg void OnStructures();
+    afx_msg LRESULT OnStructuresDlgClosed(WPARAM wParam, LPARAM lParam);
     // The five-cell grids of the affix and stem changes: a click picks the
     // cell's phonetic features; the pointer over a cell describes them.
     void OnCellEditedGrid1391(short button, long row, long column, long shift, long* cancel);
@@ -164,6 +172,9 @@ protected:
     afx_msg void OnMoveColumn();
     void OnCellClickGrid1304(short button, long row, long column, long shift, long* cancel);
     void OnTableGridKeyDown(short* keyCode, short shift);
+    // A press on a Table body cell shows and edits that cell's comment in the comment box.
+    void OnCellMouseDownGrid1304(short button, long row, long column, long shift, long* cancel);
+    void CommentFocusLost() override;
     afx_msg void OnAddColumn();
     void OnCellDblClickGrid1304(short button, long row, long column, long shift, long* cancel);
     void OnCellDblClickGrid1306(short button, long row, long column, long shift, long* cancel);
@@ -251,4 +262,18 @@ private:
     std::vector<CString> TableCellComments();
     void SetTableCellComments(const std::vector<CString>& comments);
     BOOL m_hoverTipVisible = FALSE;
+    std::unique_ptr<COpenedWindow> m_structuresDlg;
+    // A Table cell's comment in the comment box: the state lasts until OK
+    // or Cancel ends it, but the box shows the cell's comment only until it
+    // loses the focus, and only then is it stored, into the cell pressed.
+    BOOL m_editingCellComment = FALSE;
+    BOOL m_cellCommentShown = FALSE;
+    int m_commentRow = -1, m_commentColumn = -1;
+    CString m_savedRuleComment;
+    FontRuns m_savedRuleCommentFonts;
+    BOOL StoreCellComment();
+    void ShowSavedRuleComment();
+public:
+    BOOL EditingCellComment() const { return m_editingCellComment; }
+    int m_savedHelpTopic = 0;
 };

@@ -538,3 +538,94 @@ void CSpelloutRuleDlg::OnInitializeLayer()
     shown = initial;
     ShowLayerGrid(PhraseBuilder);
 }
+
+// ---- Cell comments ---------------------------------------------------------------------
+
+void CSpelloutRuleDlg::OnCellMouseDownGrid1304(short, long row, long column, long, long*)
+{
+    const SpelloutLayer& shown = m_shown[0];
+    if (RuleKind != Table || row < 0 || column < 0 || row >= shown.RowCount() || column >= shown.ColumnCount())
+        return;
+    if (m_cellCommentShown) {
+        // Another cell pressed while one is shown: that one is kept first.
+        if (!StoreCellComment())
+            return;
+    } else {
+        // Whatever the box shows now (the rule's or the layer's comment, as
+        // typed) is what comes back afterwards.
+        CommentBox.GetText(m_savedRuleComment, 1200);
+        m_savedRuleCommentFonts = EncodeRichEditFonts(CommentBox);
+    }
+    const std::vector<CString> comments = TableCellComments();
+    const int at = static_cast<int>(row) * shown.ColumnCount() + static_cast<int>(column);
+    const CString stored = at < static_cast<int>(comments.size()) ? comments[at] : CString();
+    const int bar = stored.Find(u'|');
+    CurrentComment = stored.IsEmpty() ? CString(u"   ") : bar < 0 ? stored : stored.Left(bar);
+    CommentFonts = stored.IsEmpty() || bar < 0 ? CString() : stored.Mid(bar + 1);
+    CommentBox.SetWindowText(u"");
+    CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
+    FormatLeadingSpaces(CommentBox);
+    RestoreCommentFonts();
+    m_commentRow = static_cast<int>(row);
+    m_commentColumn = static_cast<int>(column);
+    m_currentRow = m_commentRow;
+    m_currentColumn = m_commentColumn;
+    m_editingCellComment = TRUE;
+    m_cellCommentShown = TRUE;
+    CommentBox.SetFocus();
+}
+
+BOOL CSpelloutRuleDlg::StoreCellComment()
+{
+    const SpelloutLayer& shown = m_shown[0];
+    if (!m_cellCommentShown || m_commentRow < 0 || m_commentColumn < 0 || m_commentRow >= shown.RowCount() ||
+        m_commentColumn >= shown.ColumnCount())
+        return TRUE;
+    CString text;
+    CommentBox.GetText(text, 1200);
+    if (text.Find(u"\r\n") >= 0 || text.Find(u'\r') >= 0 || text.Find(u'\n') >= 0) {
+        AfxMessageBox(u"You entered a carriage return into this comment.  Please remove the carriage return from "
+                      u"this comment.");
+        CommentBox.SetFocus();
+        return FALSE;
+    }
+    // "|" ends a cell comment's text and "^" the cell's entry in the layer.
+    for (const char16_t* separator : {u"|", u"^"}) {
+        if (text.Find(separator) >= 0) {
+            AfxMessageBox(CString(u"A cell's comment can't hold \"") + separator +
+                          u"\", which the rule uses to keep its cells apart.  Please remove it from this comment.");
+            CommentBox.SetFocus();
+            return FALSE;
+        }
+    }
+    std::vector<CString> comments = TableCellComments();
+    const int at = m_commentRow * shown.ColumnCount() + m_commentColumn;
+    if (at < static_cast<int>(comments.size())) {
+        CString trimmed = text;
+        trimmed.Trim();
+        comments[at] = trimmed.IsEmpty() ? CString() : text + u"|" + CString(EncodeRichEditFonts(CommentBox));
+        SetTableCellComments(comments);
+    }
+    return TRUE;
+}
+
+void CSpelloutRuleDlg::ShowSavedRuleComment()
+{
+    m_cellCommentShown = FALSE;
+    CurrentComment = m_savedRuleComment;
+    CommentFonts = m_savedRuleCommentFonts;
+    CommentBox.SetWindowText(u"");
+    CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
+    FormatLeadingSpaces(CommentBox);
+    RestoreCommentFonts();
+}
+
+void CSpelloutRuleDlg::CommentFocusLost()
+{
+    // Stored once, into the cell that was pressed; the box then shows the
+    // rule's comment again, and a later focus loss stores nothing.
+    if (!m_cellCommentShown)
+        return;
+    if (StoreCellComment())
+        ShowSavedRuleComment();
+}

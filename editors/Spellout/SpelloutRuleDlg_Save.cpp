@@ -254,6 +254,16 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
 
 void CSpelloutRuleDlg::OnOK()
 {
+    if (m_editingCellComment) {
+        // The first OK ends a cell's comment (kept as shown); the next saves.
+        m_editingCellComment = FALSE;
+        if (m_cellCommentShown) {
+            if (!StoreCellComment())
+                return;
+            ShowSavedRuleComment();
+        }
+        return;
+    }
     if (!OtherLanguage.IsEmpty()) {
         // Another project's rule is looked at, never written: closing is no save.
         AfxMessageBox(u"This rule belongs to the " + OtherLanguage +

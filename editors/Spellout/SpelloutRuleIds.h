@@ -6,6 +6,8 @@
 inline constexpr UINT IDD_SPELLOUT_RULE = 188;
 // Posted to the owner of a modeless editor: wParam 1 saved, 2 cancelled.
 inline constexpr UINT WM_SPELLOUT_RULE_CLOSED = WM_USER + 8;
+// Posted by "Specify a Structure" to this editor as it closes (wParam 1 OK, 2 Cancel).
+inline constexpr UINT WM_SPELLOUT_STRUCTURES_DONE = WM_USER + 47;
 
 // Kinds and the header around them.
 inline constexpr int IDC_SR_FEATURE_SET = 1010;

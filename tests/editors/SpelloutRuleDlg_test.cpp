@@ -10,6 +10,7 @@
 #include "docshared/PromptDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "docshared/TesselUtils.h"
+#include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "generator/ExecuteRules.h"
@@ -240,8 +241,7 @@ TEST_F(SpelloutRuleDlgTest, TheGrammarTreeOpensTheDemoPluralRuleAndItsSavedSuffi
     EXPECT_FALSE(Visible(*dlg, IDC_SR_TABLE_GRID));
     EXPECT_FALSE(Visible(*dlg, IDC_SR_MORPHEME_TYPE));
     EXPECT_EQ(dlg->SendMessage(WM_HELPHITTEST, 0, 0), 0x200BC);
-    // Commands that come later are greyed, not silent.
-    EXPECT_FALSE(dlg->GetDlgItem(IDC_SR_STRUCTURES)->IsWindowEnabled());
+    EXPECT_TRUE(dlg->GetDlgItem(IDC_SR_STRUCTURES)->IsWindowEnabled());
     EXPECT_TRUE(dlg->GetDlgItem(IDC_SR_TRIGGER_WORD)->IsWindowEnabled());
     Screenshot(*dlg, "simple-suffix");
 
@@ -1428,6 +1428,165 @@ TEST_F(SpelloutRuleDlgTest, InitializeLayerEmptiesAPhraseBuilderLayerAfterAsking
         EXPECT_EQ(d.PhraseBuilderGrid.GetColumns().GetCount(), 2);
         CTestScript::Click(d, IDCANCEL);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// "structures" opens "Specify a Structure" beside the rule (once); the rule
+// cannot be cancelled while it is open; its Cancel keeps the rule's lists,
+// its OK hands them over, and the rule's OK stores them.
+TEST_F(SpelloutRuleDlgTest, TheStructuresDialogOpensBesideTheRuleAndOkStoresItsLists)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM articles = SpelloutGroup(u"Nouns", u"Articles");
+    ASSERT_NE(articles, nullptr);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Articles", TRUE, CString());
+    DoubleClick(articles);
+    D* dlg = ViewEditor();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->GetDlgItem(IDC_SR_STRUCTURES)->IsWindowEnabled());
+    m_doc->CurrentHelpTopic = 4242;
+    const auto structures = [&]() -> CSpelloutRuleStructureDlg* {
+        COpenedWindow* w = dlg->StructuresWindow();
+        return w && w->HasWindow() ? dynamic_cast<CSpelloutRuleStructureDlg*>(w->Window()) : nullptr;
+    };
+
+    CTestScript::Click(*dlg, IDC_SR_STRUCTURES);
+    CSpelloutRuleStructureDlg* first = structures();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(dlg->StructuresDialogOpen);
+    CTestScript::Click(*dlg, IDC_SR_STRUCTURES);
+    EXPECT_EQ(structures(), first);  // no second window
+
+    m_script.AnswerMessageBox(u"Before you close this rule, you must close the structures dialog.  That dialog might "
+                              u"be behind this rule's dialog.",
+                              IDOK);
+    CTestScript::Click(*dlg, IDCANCEL);
+    EXPECT_EQ(ViewEditor(), dlg);
+    EXPECT_EQ(structures(), first);
+
+    // Cancel there: the rule's lists stay as they were.
+    CTestScript::SetCheck(*first, IDC_SS_SHOULD_NOT, true);
+    CTestScript::Click(*first, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_FALSE(dlg->StructuresDialogOpen);
+    EXPECT_EQ(structures(), nullptr);
+    EXPECT_EQ(dlg->InputStructuresText, CString());
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 4242);
+
+    // OK there: the lists come back, and the rule's OK stores them.
+    CTestScript::Click(*dlg, IDC_SR_STRUCTURES);
+    CSpelloutRuleStructureDlg* second = structures();
+    ASSERT_NE(second, nullptr);
+    CTestScript::SetCheck(*second, IDC_SS_SHOULD_NOT, true);
+    CTestScript::Click(*second, IDOK);
+    QApplication::processEvents();
+    EXPECT_FALSE(dlg->StructuresDialogOpen);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 4242);
+    const StructureListParse parsed = CExecuteRules::ParseStructureList(dlg->InputStructuresText, TRUE);
+    ASSERT_EQ(parsed.Items.size(), 1u);
+    EXPECT_TRUE(parsed.Items[0].Forbidden);
+    const CString inputs = dlg->InputStructuresText, outputs = dlg->OutputStructuresText;
+    EXPECT_FALSE(outputs.IsEmpty());
+
+    dlg->NameBox.SetTextEx(u"  Not before a noun", 1200, ST_DEFAULT);
+    dlg->AffixTextEdit.SetTextEx(u"ma", 1200, ST_DEFAULT);
+    static_cast<CComboBox*>(dlg->GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+    m_script.AnswerMessageBox(u"You haven't specified any features for this rule.  Do you want this rule to apply "
+                              u"to every Noun that satisfies the structures?",
+                              IDYES);
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& d) { d.EndDialog(IDCANCEL); });
+    CTestScript::Click(*dlg, IDOK);
+    EXPECT_EQ(ViewEditor(), nullptr);
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Articles", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Articles", before + 1);
+    EXPECT_EQ(added.InputStructures, inputs);
+    EXPECT_EQ(added.OutputStructures, outputs);
+}
+
+}  // namespace
+
+namespace {
+
+// A right press on a Table cell puts its comment into the comment box;
+// leaving the box stores it into that cell, once: the layer's comment that
+// comes back is never stored into a cell by a later focus loss. Cancel (or
+// Escape) drops what was typed, the first OK keeps it; neither closes.
+TEST_F(SpelloutRuleDlgTest, ACellsCommentIsTypedInTheCommentBoxAndStoredIntoThatCellOnly)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+            picker.ItemName = u"B";
+            picker.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        ASSERT_EQ(d.TableGrid.GetColumns().GetCount(), 2);
+        d.CommentBox.SetTextEx(u"  layer note", 1200, ST_DEFAULT);
+        const auto comments = [&] { return SplitCellComments(d.TableLayers[0].CellComments, 2); };
+        const auto leaveBox = [&] {
+            d.NameBox.SetFocus();
+            AfxPumpMessages();
+        };
+
+        CGridDriver(d.TableGrid).Click(0, 1, Qt::RightButton);
+        EXPECT_TRUE(d.EditingCellComment());
+        EXPECT_EQ(BoxText(d.CommentBox), CString(u"   "));
+        d.CommentBox.SetWindowText(u"  plural only");
+        leaveBox();
+        EXPECT_EQ(comments(), (std::vector<CString>{u"", u"  plural only|"}));
+        EXPECT_EQ(BoxText(d.CommentBox), CString(u"  layer note"));
+        // The box gains and loses the focus again: no cell takes the layer's comment.
+        d.CommentBox.SetFocus();
+        AfxPumpMessages();
+        leaveBox();
+        EXPECT_EQ(comments(), (std::vector<CString>{u"", u"  plural only|"}));
+
+        // The cell's separators are refused where typed; the box keeps the text.
+        CGridDriver(d.TableGrid).Click(0, 0, Qt::RightButton);
+        d.CommentBox.SetWindowText(u"  a^b");
+        m_script.AnswerMessageBox(u"A cell's comment can't hold \"^\", which the rule uses to keep its cells apart.  "
+                                  u"Please remove it from this comment.",
+                                  IDOK);
+        leaveBox();
+        EXPECT_EQ(comments()[0], CString());
+        EXPECT_EQ(BoxText(d.CommentBox), CString(u"  a^b"));
+
+        // Cancel drops what was typed and keeps the editor open.
+        CTestScript::Click(d, IDCANCEL);
+        EXPECT_FALSE(d.EditingCellComment());
+        EXPECT_TRUE(d.GetSafeHwnd() && d.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.CommentBox), CString(u"  layer note"));
+        EXPECT_EQ(comments()[0], CString());
+
+        // The first OK keeps the shown cell's comment and only ends it.
+        CGridDriver(d.TableGrid).Click(0, 0, Qt::RightButton);
+        EXPECT_EQ(BoxText(d.CommentBox), CString(u"   "));
+        d.CommentBox.SetWindowText(u"  singular");
+        CTestScript::Click(d, IDOK);
+        EXPECT_FALSE(d.EditingCellComment());
+        EXPECT_TRUE(d.GetSafeHwnd() && d.IsWindowVisible());
+        EXPECT_EQ(comments(), (std::vector<CString>{u"  singular|", u"  plural only|"}));
+        EXPECT_EQ(BoxText(d.CommentBox), CString(u"  layer note"));
+
+        d.NameBox.SetTextEx(u"  Commented cells", 1200, ST_DEFAULT);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    std::vector<StoredSpelloutLayer> layers;
+    ASSERT_TRUE(SplitSpelloutLayers(SpelloutLayerKind::Table, added.RulesParsing, added.TableComments, layers));
+    ASSERT_EQ(layers.size(), 1u);
+    EXPECT_EQ(SplitCellComments(layers[0].CellComments, 2),
+              (std::vector<CString>{u"  singular|", u"  plural only|"}));
+    EXPECT_NE(added.TableComments.Find(u"layer note"), -1);
 }
 
 }  // namespace

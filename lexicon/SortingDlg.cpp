@@ -440,6 +440,15 @@ BOOL CSortingDlg::SaveSequence()
                 m_pDoc->SetCharacterCapitals(CString(c), CString(static_cast<TCHAR>(c - u'a' + u'A')));
             m_pDoc->UpdatePhoneticFeatures();
             m_latinCapitalsPending = FALSE;
+            // A project just given the Latin letters picks its starting
+            // phonetic features for them, once, as soon as they are stored.
+            if (CWindowOpeners::IsRegistered(OpenerWindow::DefaultPhoneticFeatures)) {
+                OpenerInputs in;
+                in.doc = m_pDoc;
+                OpenerResults out;
+                CWindowOpeners::RunModal(OpenerWindow::DefaultPhoneticFeatures, in, out, this);
+                m_pDoc->CurrentHelpTopic = kHelpTopic;
+            }
         }
         m_changed = FALSE;
     }

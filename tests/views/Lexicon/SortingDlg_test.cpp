@@ -2,6 +2,7 @@
 // page's "Target Alphabetizing Character Sequence" (modal) and from the
 // lexicon view's Setup (modeless), with the program's own registration; each
 // change checked in the project's stored alphabet.
+#include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "lexicon/SortingDlg.h"
 #include "tests/views/Development/SetupFixture.h"
@@ -196,13 +197,62 @@ TEST_F(SortingFromFontsTest, AProjectWithoutAnAlphabetIsOfferedTheLatinOne)
     });
     EXPECT_EQ(StoredSequence(*m_doc), u" /|α/Α|β/|γ/Γ|");
 
-    // The Latin alphabet taken and confirmed records the capitals too.
+    // The Latin alphabet taken and confirmed records the capitals too, also
+    // when its default phonetic features are declined.
     m_doc->WriteSortingSequence(u" /|", CString(), 0, TRUE);
     m_script.AnswerMessageBox(question, IDYES);
+    m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>([](CNewPhoneticFeaturesDlg& d) { CTestScript::Click(d, IDCANCEL); });
     OpenFromFonts([&](CSortingDlg& d) { CTestScript::Click(d, IDOK); });
     EXPECT_EQ(StoredSequence(*m_doc), CString(CSortingDlg::LatinDefault));
     const CString values = m_doc->GetCharacterFeatureValues(u"q");
     EXPECT_EQ(values.Mid(values.Find(u'^') + 1), u"Q");
+}
+
+TEST_F(SortingFromFontsTest, TheLatinAlphabetOffersItsDefaultPhoneticFeaturesWhenStored)
+{
+    // The program's own registration opens the offer.
+    ASSERT_NE(OpenView(), nullptr);
+    ASSERT_TRUE(CWindowOpeners::IsRegistered(OpenerWindow::DefaultPhoneticFeatures));
+    for (int k = m_doc->GetPhoneticFeatureCount(CString()); k >= 1; --k)
+        m_doc->DeletePhoneticFeature(m_doc->GetPhoneticFeatureName(k, CString()));
+    m_doc->WriteSortingSequence(u" /|", CString(), 0, TRUE);
+    const CString question = u"Do you want the Latin alphabet entered so that you can edit it for your language?";
+    int offers = 0;
+    auto pickTypeAndVoice = [&](CNewPhoneticFeaturesDlg& d) {
+        ++offers;
+        // The letters are stored by then: the dialog gives them their values.
+        EXPECT_EQ(StoredSequence(*m_doc), CString(CSortingDlg::LatinDefault));
+        d.Grid.GetGrid()->SetCellValue(0, 0, u"1");
+        d.Grid.GetGrid()->SetCellValue(1, 0, u"1");
+        CTestScript::Click(d, IDOK);
+    };
+
+    // Taken and cancelled: nothing stored, so nothing offered.
+    m_script.AnswerMessageBox(question, IDYES);
+    m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>(pickTypeAndVoice);
+    OpenFromFonts([&](CSortingDlg& d) { CTestScript::Click(d, IDCANCEL); });
+    EXPECT_EQ(offers, 0);
+
+    // Taken and confirmed: offered once, and its features are the project's.
+    m_script.AnswerMessageBox(question, IDYES);
+    OpenFromFonts([&](CSortingDlg& d) {
+        EXPECT_EQ(offers, 0);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(offers, 1);
+    ASSERT_EQ(m_doc->GetPhoneticFeatureCount(CString()), 2);
+    EXPECT_EQ(m_doc->GetPhoneticFeatureName(1, CString()), u"Type");
+    EXPECT_EQ(m_doc->GetPhoneticFeatureName(2, CString()), u"Voice");
+    EXPECT_EQ(m_doc->GetCharacterFeatureValues(u"b"), u"CY^B");
+    EXPECT_EQ(m_doc->GetCharacterFeatureValues(u"a"), u"VY^A");
+
+    // An alphabet already there is stored again without the offer.
+    OpenFromFonts([&](CSortingDlg& d) {
+        SequenceGrid(d).SetCurrentRow(0);
+        CTestScript::Click(d, CSortingDlg::IDC_DELETE_ROW);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(offers, 1);
 }
 
 TEST_F(TargetViewTest, TheLexiconSetupOpensTheSortingDialogBesideIt)

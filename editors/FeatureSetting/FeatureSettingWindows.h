@@ -5,40 +5,68 @@
 // a new rule) and reads Out.ruleName and Out.ruleOn after OK.
 #include <memory>
 
+#include "editors/FeatureSetting/DeleteAmbiguousPOSTagsDlg.h"
+#include "editors/FeatureSetting/FeatureSettingRuleDlg.h"
 #include "openers/WindowOpeners.h"
 
-class CFeatureSettingRuleDlg;
-class CDeleteAmbiguousPOSTagsDlg;
+// One editor class with `ForOwner(owner)` (its modeless form) and the
+// members the opener sets and reads; modeless or modal.
+template <class Editor>
+class CSourceAnalysisRuleWindow : public COpenedWindow {
+public:
+    ~CSourceAnalysisRuleWindow() override
+    {
+        if (m_dialog && m_dialog->GetSafeHwnd())
+            m_dialog->DestroyWindow();
+    }
+    BOOL Create(CWnd* owner) override
+    {
+        if (!m_dialog)
+            m_dialog = Editor::ForOwner(owner);
+        if (m_dialog->GetSafeHwnd())
+            return TRUE;
+        Out = OpenerResults{};
+        m_dialog->Owner = owner;
+        SetUp(*m_dialog);
+        return m_dialog->Create();
+    }
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        Editor dialog(parent);
+        SetUp(dialog);
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK)
+            TakeResults(dialog);
+        return answer;
+    }
+    CWnd* Window() override { return m_dialog.get(); }
+    void CollectResults() override
+    {
+        if (m_dialog)
+            TakeResults(*m_dialog);
+    }
+    Editor* Dialog() { return m_dialog.get(); }
+
+private:
+    void SetUp(Editor& dialog) const
+    {
+        dialog.Document = In.doc;
+        dialog.GroupNumber = In.group;
+        dialog.RuleNumber = In.rule;
+    }
+    // What the editor leaves for its opener after OK.
+    void TakeResults(const Editor& dialog)
+    {
+        Out.ruleName = dialog.RuleName;
+        Out.ruleOn = dialog.Status != 0;
+    }
+    std::unique_ptr<Editor> m_dialog;
+};
 
 // OpenerWindow::FeatureSettingRule: modeless (WM_USER+28) or modal.
-class CFeatureSettingRuleWindow : public COpenedWindow {
-public:
-    CFeatureSettingRuleWindow();
-    ~CFeatureSettingRuleWindow() override;
-    BOOL Create(CWnd* owner) override;
-    INT_PTR DoModal(CWnd* parent) override;
-    CWnd* Window() override;
-    void CollectResults() override;
-    CFeatureSettingRuleDlg* Dialog() { return m_dialog.get(); }
-
-private:
-    std::unique_ptr<CFeatureSettingRuleDlg> m_dialog;
-};
-
+using CFeatureSettingRuleWindow = CSourceAnalysisRuleWindow<CFeatureSettingRuleDlg>;
 // OpenerWindow::DeleteAmbiguousPOSTagsRule: modeless (WM_USER+29) or modal.
-class CDeleteAmbiguousPOSTagsWindow : public COpenedWindow {
-public:
-    CDeleteAmbiguousPOSTagsWindow();
-    ~CDeleteAmbiguousPOSTagsWindow() override;
-    BOOL Create(CWnd* owner) override;
-    INT_PTR DoModal(CWnd* parent) override;
-    CWnd* Window() override;
-    void CollectResults() override;
-    CDeleteAmbiguousPOSTagsDlg* Dialog() { return m_dialog.get(); }
-
-private:
-    std::unique_ptr<CDeleteAmbiguousPOSTagsDlg> m_dialog;
-};
+using CDeleteAmbiguousPOSTagsWindow = CSourceAnalysisRuleWindow<CDeleteAmbiguousPOSTagsDlg>;
 
 void RegisterFeatureSettingTemplates();
 // Registers the templates and the two editors' keys.

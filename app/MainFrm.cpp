@@ -241,11 +241,13 @@ void CMainFrame::SwitchToView(int viewId)
 
 void CMainFrame::ShowOntologyView(int category)
 {
-    auto* view = dynamic_cast<CSourceAndTargetView*>(ReplaceView(kOntologyView));
-    if (!view)
+    CView* shown = ReplaceView(kOntologyView);
+    if (!shown)
         return;
-    view->FillConceptsGrid(category);
-    view->FillStemsGrid(category);
+    if (auto* view = dynamic_cast<CSourceAndTargetView*>(shown)) {
+        view->FillConceptsGrid(category);
+        view->FillStemsGrid(category);
+    }
     ViewId = kOntologyView;
     NoteViewInDocument();
 }

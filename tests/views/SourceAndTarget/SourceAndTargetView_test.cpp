@@ -45,6 +45,7 @@ TEST_F(SourceAndTargetViewTest, EachOntologyCommandShowsItsConceptsBesideTheTarg
     EXPECT_EQ(view->GetConceptRowCount(), m_doc->GetSourceConceptCount(1));
     EXPECT_EQ(view->GetStemRowCount(), m_doc->TargetLexicon.Get(1)->Count);
 
+    Screenshot(u"source-and-target.png");
     CDatatbl& concepts = view->GetConceptsGrid();
     EXPECT_EQ(concepts.GetColumns().GetCount(), 4);
     EXPECT_EQ(concepts.GetRows().GetCount(), view->GetConceptRowCount());
@@ -111,6 +112,37 @@ TEST_F(SourceAndTargetViewTest, AThetaGridTypedForAnOntologyVerbIsWrittenOnlyAft
     m_script.AnswerMessageBox(IDYES);
     TypeInto(grid, 0, 3, u"AP");
     EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 10), u"AP");
+}
+
+TEST_F(SourceAndTargetViewTest, RowsScrolledIntoViewAreWrittenAndOnlyRealStemsAreMarked)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    // Enough stems that the grid fills them as they scroll into view.
+    AddEntries(1, 0, 60);
+    view->FillStemsGrid(1);
+    const int n = view->GetStemRowCount();
+    ASSERT_GT(n, 60);
+    CDataGrid& grid = *view->GetStemsGrid().GetGrid();
+    EXPECT_EQ(Raise(grid, 46), 0);
+    EXPECT_EQ(view->GetStemsGrid().GetScrollPosition(), n - 1);
+    EXPECT_EQ(CellText(view->GetStemsGrid(), n - 1, 0), view->GetStemField(1, n - 1, 0));
+    EXPECT_NE(CellText(view->GetStemsGrid(), n - 1, 0), u"");
+    EXPECT_EQ(Raise(grid, 43), 1);  // already at the end
+    Raise(grid, 41);
+    EXPECT_EQ(Raise(grid, 42), 1);  // already at the top
+
+    // Mapping lists from the store may be damaged: only real positions are marked.
+    const long back = view->GetStemsGrid().GetBackColor();
+    ASSERT_NE(back, 0xFFFFFF);
+    view->HighlightStemList(u"1,2,3", TRUE);
+    view->HighlightStemList(u"0,-1,x,2,2,99999,3 ,", FALSE);
+    CDatatblCells cells = view->GetStemsGrid().GetCells();
+    EXPECT_EQ(cells.GetItem(1, 0).GetBackColor(), 0xFFFFFF);
+    EXPECT_EQ(cells.GetItem(2, 0).GetBackColor(), 0xFFFFFF);
+    EXPECT_EQ(cells.GetItem(0, 0).GetBackColor(), back);
+    view->HighlightStemList(u"2,3", TRUE);
+    EXPECT_EQ(cells.GetItem(1, 0).GetBackColor(), back);
 }
 
 TEST(SourceAndTargetViewLevels, TheLevelTextPicksTheColourSetting)

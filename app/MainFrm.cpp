@@ -9,6 +9,7 @@
 #include "views/GenerateText/TranslationView.h"
 #include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/TargetView.h"
+#include "views/SourceAndTarget/SourceAndTargetView.h"
 
 #include <cstdio>
 
@@ -100,7 +101,8 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CTargetView);
     case 15:
         return RUNTIME_CLASS(CDiagnosticsView);
-    case kOntologyView:               // CSourceAndTargetView
+    case kOntologyView:
+        return RUNTIME_CLASS(CSourceAndTargetView);
     case kPropositionAnalysisView:    // CUtilitiesView
     case 16:                          // CEditTesselView
     case 18:                          // CTesselFilesToMDB
@@ -239,12 +241,13 @@ void CMainFrame::SwitchToView(int viewId)
 
 void CMainFrame::ShowOntologyView(int category)
 {
-    if (!ReplaceView(kOntologyView))
+    CView* shown = ReplaceView(kOntologyView);
+    if (!shown)
         return;
-    // The source-and-target lexicon view fills its concept and stem grids,
-    // its concept subsets button and (for category 3) its alphabet list for
-    // the category once it is built.
-    (void)category;
+    if (auto* view = dynamic_cast<CSourceAndTargetView*>(shown)) {
+        view->FillConceptsGrid(category);
+        view->FillStemsGrid(category);
+    }
     ViewId = kOntologyView;
     NoteViewInDocument();
 }

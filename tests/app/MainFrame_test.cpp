@@ -271,8 +271,8 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
             }
         }
     }
-    // The target lexicon view is built; the ontology view is not.
-    for (const auto& [title, enabled] : {std::pair{u"&Lexicon", true}, std::pair{u"&Ontology", false}}) {
+    // Both lexicon views are built.
+    for (const auto& [title, enabled] : {std::pair{u"&Lexicon", true}, std::pair{u"&Ontology", true}}) {
         QMenu* lexicon = nullptr;
         for (QAction* a : MenuOf(*m_frame, u"&Ontology and Lexicon")->actions())
             if (a->text() == QString::fromUtf16(title))
@@ -285,7 +285,7 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
 
     // Sent anyway, such a command leaves the start view in place.
     CQM1View* view = StartView();
-    for (UINT id : {ID_PROPOSITION_ANALYSIS, ID_ONTOLOGY_VERBS, ID_RELATED_LANGUAGE_ADAPTATION}) {
+    for (UINT id : {ID_PROPOSITION_ANALYSIS, ID_RELATED_LANGUAGE_ADAPTATION}) {
         Command(id);
         EXPECT_EQ(StartView(), view) << id;
         EXPECT_EQ(m_frame->ViewId, -1) << id;

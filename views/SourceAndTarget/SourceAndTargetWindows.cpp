@@ -1,6 +1,7 @@
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
 
 #include "views/SourceAndTarget/MappingsDlg.h"
+#include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 
 namespace {
 
@@ -32,6 +33,43 @@ void RegisterMappingsTemplate()
             rc::PushButton(u"Man's Name", D::IDC_MANS_NAME, 372, 284, 60, 14).Hidden(),
             rc::PushButton(u"OK", IDOK, 460, 284, 50, 14),
             rc::PushButton(u"Cancel", IDCANCEL, 528, 284, 50, 14),
+        }});
+}
+
+const DatatblDesign ViewConceptsDesign{.cols = 4,
+    .headings = {u"Source Concept", u"Sense", u"Mappings", u"English Gloss"},
+    .widths = {150, 50, 100, 600}};
+const DatatblDesign ViewStemsDesign{.cols = 4, .headings = {u"Target Stem", u"Features", u"Glosses", u"Comments"}};
+
+// The grids and the tree are placed afresh at run time for the monitor.
+// The commands whose windows are not there yet are greyed.
+void RegisterSourceAndTargetViewTemplate()
+{
+    AfxRegisterTemplate({.id = IDD_SOURCE_AND_TARGET_FORM,
+        .caption = u"",
+        .cx = 881,
+        .cy = 291,
+        .style = WS_CHILD | DS_SETFONT,
+        .controls = {
+            rc::RText(u"Semantic Category", IDC_ST_CATEGORY_LABEL, 4, 2, 64, 8),
+            rc::ComboBox(IDC_ST_CATEGORY, 72, 0, 90, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+            rc::ComboBox(IDC_ST_SOURCE_LETTER, 166, 0, 30, 300, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP).Disabled(),
+            rc::PushButton(u"Lexical Text", IDC_ST_LEXICAL_TEXT, 200, 0, 50, 11).Disabled(),
+            rc::LText(u"Entire New Testament", IDC_ST_TEXT_RANGE, 254, 2, 112, 8),
+            rc::RadioButton(u"Hierarchy", IDC_ST_HIERARCHY, 370, 1, 44, 10, WS_GROUP).Disabled(),
+            rc::RadioButton(u"List", IDC_ST_LIST, 416, 1, 30, 10),
+            rc::PushButton(u"Setup", IDC_ST_SETUP, 450, 0, 40, 11),
+            rc::PushButton(u"New Target Stem", IDC_ST_NEW_TARGET_STEM, 4, 12, 64, 11).Disabled(),
+            rc::PushButton(u"New Source Concept", IDC_ST_NEW_SOURCE_CONCEPT, 72, 12, 74, 11).Disabled(),
+            rc::PushButton(u"Concept Subsets", IDC_ST_CONCEPT_SUBSETS, 150, 12, 62, 11).Disabled(),
+            rc::PushButton(u"Enter a Set of Target Stems", IDC_ST_ENTER_STEM_SET, 216, 12, 98, 11).Disabled(),
+            rc::ComboBox(IDC_ST_TARGET_LETTER, 318, 12, 30, 300,
+                CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP).Disabled(),
+            rc::PushButton(u"Export Concepts", IDC_ST_EXPORT_CONCEPTS, 352, 12, 62, 11).Disabled(),
+            rc::Grid(IDC_ST_CONCEPTS_GRID, &ViewConceptsDesign, 7, 28, 867, 125),
+            rc::Control(u"", IDC_ST_CONCEPT_TREE, CtlClass::TreeView,
+                WS_CHILD | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, 7, 28, 867, 125),
+            rc::Grid(IDC_ST_STEMS_GRID, &ViewStemsDesign, 7, 158, 867, 125),
         }});
 }
 
@@ -85,6 +123,7 @@ void RegisterSourceAndTargetWindows()
     static bool templates = false;
     if (!templates) {
         RegisterMappingsTemplate();
+        RegisterSourceAndTargetViewTemplate();
         templates = true;
     }
     CWindowOpeners::Register(OpenerWindow::Mappings,

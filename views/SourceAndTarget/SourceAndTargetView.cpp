@@ -1,0 +1,292 @@
+#include "views/SourceAndTarget/SourceAndTargetView.h"
+
+#include "document/QM1Doc.h"
+#include "docshared/LexiconSetupDlg.h"
+#include "views/SourceAndTarget/SourceAndTargetViewIds.h"
+
+IMPLEMENT_DYNCREATE(CSourceAndTargetView, CFormView)
+
+BEGIN_MESSAGE_MAP(CSourceAndTargetView, CFormView)
+    ON_CBN_SELCHANGE(IDC_ST_CATEGORY, &CSourceAndTargetView::OnSelchangeCategory)
+    ON_BN_CLICKED(IDC_ST_LIST, &CSourceAndTargetView::OnList)
+    ON_BN_CLICKED(IDC_ST_SETUP, &CSourceAndTargetView::OnSetup)
+    ON_MESSAGE(WM_USER + 15, &CSourceAndTargetView::OnLexicalRulesDlgMessage)
+    ON_MESSAGE(CLexiconSetupDlg::CloseMessage, &CSourceAndTargetView::OnLexiconSetupDlgMessage)
+    ON_MESSAGE(CLexiconSetupDlg::ApplyMessage, &CSourceAndTargetView::OnLexiconSetupDlgApply)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CSourceAndTargetView::OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CSourceAndTargetView, CFormView)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 41, OnScrollButton41Grid1000, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 42, OnScrollButton42Grid1000, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 43, OnScrollButton43Grid1000, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 44, OnScrollButton44Grid1000, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 45, OnScrollButton45Grid1000, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 46, OnScrollButton46Grid1000, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 50, OnCellClickGrid1000, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 53, OnCellMouseDownGrid1000,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 6, OnCellChangedGrid1000, VTS_I4 VTS_I4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 41, OnScrollButton41Grid1001, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 42, OnScrollButton42Grid1001, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 43, OnScrollButton43Grid1001, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 44, OnScrollButton44Grid1001, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 45, OnScrollButton45Grid1001, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 46, OnScrollButton46Grid1001, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 53, OnCellMouseDownGrid1001,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 6, OnCellChangedGrid1001, VTS_I4 VTS_I4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 4, OnEvent4Grid1001, VTS_NONE)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, -602, OnKeyDownGrid1001, VTS_PI2 VTS_I2)
+END_EVENTSINK_MAP()
+
+namespace {
+constexpr LPCTSTR kCategoryNames[] = {u"Objects", u"Events", u"Object Attributes", u"Event Attributes",
+    u"Relations", u"Conjunctions", u"Phrasals", u"Particles"};
+}  // namespace
+
+CSourceAndTargetView::CSourceAndTargetView() : CFormView(IDD_SOURCE_AND_TARGET_FORM)
+{
+    LexiconSetupDlg = std::make_unique<CLexiconSetupDlg>(this);
+}
+
+CSourceAndTargetView::~CSourceAndTargetView()
+{
+    ToolTips.reset();
+    if (LexiconSetupDlg && LexiconSetupDlg->GetSafeHwnd())
+        LexiconSetupDlg->DestroyWindow();
+}
+
+void CSourceAndTargetView::DoDataExchange(CDataExchange* pDX)
+{
+    CFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ST_CONCEPTS_GRID, ConceptsGrid);
+    DDX_Control(pDX, IDC_ST_STEMS_GRID, StemsGrid);
+    DDX_Control(pDX, IDC_ST_CATEGORY, CategoryCombo);
+    DDX_Control(pDX, IDC_ST_SOURCE_LETTER, SourceLetterCombo);
+    DDX_Control(pDX, IDC_ST_TARGET_LETTER, TargetLetterCombo);
+    DDX_Control(pDX, IDC_ST_CONCEPT_TREE, ConceptTree);
+    DDX_CBIndex(pDX, IDC_ST_CATEGORY, CategoryIndex);
+    DDX_CBIndex(pDX, IDC_ST_SOURCE_LETTER, SourceLetterIndex);
+    DDX_CBIndex(pDX, IDC_ST_TARGET_LETTER, TargetLetterIndex);
+    DDX_Radio(pDX, IDC_ST_HIERARCHY, DisplayMode);
+    DDX_Text(pDX, IDC_ST_TEXT_RANGE, TextRangeLabel);
+    DDV_MaxChars(pDX, TextRangeLabel, 50);
+}
+
+void CSourceAndTargetView::OnInitialUpdate()
+{
+    CFormView::OnInitialUpdate();
+    Document = dynamic_cast<CQM1Doc*>(GetDocument());
+    if (!Document)
+        return;
+    Document->ShowWaitCursor();
+    try {
+        SemanticLevels.SetSize(5000);
+    } catch (const CMemoryException&) {
+        AfxMessageBox(u"Memory exception for semantic levels array.");
+    }
+    LayOutControls();
+    OnList();
+    SourceTextType = Document->CurrentSourceTextType;
+    TextRangeActive = FALSE;
+    ApplyConceptsGridSettings();
+    ApplyStemsGridSettings();
+    // The Hebrew Old Testament is written right to left.
+    ConceptsGrid.GetColumns().GetItem(0).SetProp21(SourceTextType == 0 ? 2 : 0);
+    for (long c = 1; c <= 3; ++c)
+        ConceptsGrid.GetColumns().GetItem(c).SetFont(CDatatblFont(u"Arial", 10.0f));
+    CategoryCombo.ResetContent();
+    for (LPCTSTR name : kCategoryNames)
+        CategoryCombo.AddString(name);
+    CurrentCategory = 0;
+    for (int k = 0; k <= 5; ++k)
+        LevelColors[k] = Document->GetColorProperty(k);
+    TextRangeLabel = SourceTextType == 0 ? u"Entire Old Testament"
+        : SourceTextType > 2             ? u"Entire Ontology"
+                                         : u"Entire New Testament";
+    UpdateData(FALSE);
+    ToolTips = std::make_unique<CToolTipCtrl>();
+    if (ToolTips->Create(this)) {
+        ToolTips->AddTool(GetDlgItem(IDC_ST_LEXICAL_TEXT),
+            u"Specify a section of the NT or OT from which the source vocabulary words will be gathered.");
+        ToolTips->AddTool(GetDlgItem(IDC_ST_NEW_TARGET_STEM), u"Enter a new stem for the target language's lexicon.");
+        ToolTips->Activate(TRUE);
+    }
+    Document->ShowArrowCursor();
+    Document->CurrentHelpTopic = 50;
+    if (DisplayMode == 1)
+        ConceptsGrid.SetFocus();
+    else
+        ConceptTree.SetFocus();
+}
+
+BOOL CSourceAndTargetView::PreTranslateMessage(MSG* pMsg)
+{
+    if (ToolTips && ToolTips->GetSafeHwnd())
+        ToolTips->RelayEvent(pMsg);
+    return CFormView::PreTranslateMessage(pMsg);
+}
+
+void CSourceAndTargetView::LayOutControls()
+{
+    const CString setup = Document->GetDevelopmentSetup();
+    SideBySideLayout = setup.GetLength() > 5 && setup[5] == u'1' ? 1 : 0;
+    int w = 0, h = 0;
+    Document->GetMonitorSize(w, h);
+    CWnd* tree = GetDlgItem(IDC_ST_CONCEPT_TREE);
+    if (SideBySideLayout == 0) {
+        const int half = (h - 180) / 2;
+        ConceptsGrid.MoveWindow(10, 40, w - 20, half);
+        if (tree)
+            tree->MoveWindow(10, 40, w - 20, half);
+        StemsGrid.MoveWindow(10, half + 47, w - 20, half);
+    } else {
+        const int half = (w - 50) / 2;
+        ConceptsGrid.MoveWindow(10, 40, half, h - 180);
+        if (tree)
+            tree->MoveWindow(10, 40, half, h - 180);
+        StemsGrid.MoveWindow(half + 30, 40, half, h - 180);
+        // On a wide monitor the stem commands sit over the stems grid.
+        if (half > 1000) {
+            if (CWnd* b = GetDlgItem(IDC_ST_NEW_TARGET_STEM))
+                b->MoveWindow(half + 30, 10, 100, 23);
+            if (CWnd* b = GetDlgItem(IDC_ST_ENTER_STEM_SET))
+                b->MoveWindow(half + 140, 10, 150, 23);
+            TargetLetterCombo.MoveWindow(half + 300, 9, 50, 23);
+        }
+    }
+    ConceptsGrid.ShowWindow(SW_HIDE);
+}
+
+void CSourceAndTargetView::OnList()
+{
+    DisplayMode = 1;
+    ConceptsGrid.ShowWindow(SW_SHOW);
+    ConceptTree.ShowWindow(SW_HIDE);
+    for (int id : {IDC_ST_SOURCE_LETTER, IDC_ST_LEXICAL_TEXT, IDC_ST_CONCEPT_SUBSETS})
+        if (CWnd* c = GetDlgItem(id))
+            c->ShowWindow(SW_SHOW);
+    CheckRadioButton(IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_LIST);
+}
+
+void CSourceAndTargetView::OnSelchangeCategory()
+{
+    UpdateData(TRUE);
+    // A subset from Concept Subsets or from a stem ends here; a text range stays.
+    if (!TextRangeActive && CurrentCategory > 10)
+        CurrentCategory -= 10;
+    const int category = CurrentCategory > 9 ? CategoryIndex + 11 : CategoryIndex + 1;
+    if (!SelectedMappings.IsEmpty()) {
+        HighlightStemList(SelectedMappings, TRUE);
+        SelectedMappings.Empty();
+    }
+    FillConceptsGrid(category);
+    UpdateData(FALSE);
+    StemsGrid.GetRows().SetProp19(2, 0);
+    FillStemsGrid(CurrentCategory);
+    if (DisplayMode == 1)
+        ConceptsGrid.SetFocus();
+    else
+        ConceptTree.SetFocus();
+}
+
+void CSourceAndTargetView::OnCellClickGrid1000(short, long row, long column, long, long*)
+{
+    if (column != 0)
+        return;
+    ClickedRow = static_cast<int>(row);
+}
+
+void CSourceAndTargetView::OnCellMouseDownGrid1000(short, long row, long, long, long*)
+{
+    GetCursorPos(&LastClickPoint);
+    ClickedRow = static_cast<int>(row);
+}
+
+void CSourceAndTargetView::OnCellMouseDownGrid1001(short, long row, long, long, long*)
+{
+    GetCursorPos(&LastClickPoint);
+    ClickedRow = static_cast<int>(row);
+}
+
+void CSourceAndTargetView::OnCellChangedGrid1000(long row, long column)
+{
+    if (column != 3 || BaseCategory() != 2)
+        return;
+    const int index = ConceptIndexOfRow(static_cast<int>(row));
+    if (index < 0)
+        return;
+    CString text;
+    CDatatblValue value = ConceptsGrid.GetCells().GetItem(row, column).GetValue();
+    value.ToString(text);
+    // The ontology's own concepts are shared by every project.
+    if (!Document->IsUserSourceConcept(2, index) &&
+        AfxMessageBox(u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
+                      u"Change its theta grid there for every project?",
+            MB_YESNO) != IDYES) {
+        UpdateConceptRow(static_cast<int>(row));
+        return;
+    }
+    Document->SetSourceConceptField(2, index, 10, text);
+}
+
+void CSourceAndTargetView::OnCellChangedGrid1001(long row, long column)
+{
+    if (column != 1 || row < 0 || row >= StemRowCount)
+        return;
+    CString text;
+    CDatatblValue value = StemsGrid.GetCells().GetItem(row, column).GetValue();
+    value.ToString(text);
+    Document->SetTargetEntryField(BaseCategory(), static_cast<int>(row), 3, text);
+}
+
+void CSourceAndTargetView::OnEvent4Grid1001() { HighlightStemList(SelectedMappings, FALSE); }
+
+// The Delete key deletes a stem once stem deletion is there; until then it does nothing.
+void CSourceAndTargetView::OnKeyDownGrid1001(short*, short) {}
+
+LRESULT CSourceAndTargetView::OnLexicalRulesDlgMessage(WPARAM, LPARAM) { return 0; }
+
+void CSourceAndTargetView::OnSetup()
+{
+    LexiconSetupDlg->Document = Document;
+    LexiconSetupDlg->CallerKind = 2;
+    if (!LexiconSetupDlg->GetSafeHwnd())
+        LexiconSetupDlg->Create();
+}
+
+LRESULT CSourceAndTargetView::OnLexiconSetupDlgMessage(WPARAM, LPARAM)
+{
+    if (LexiconSetupDlg->SourceChanged) {
+        const long top = ConceptsGrid.GetRows().GetProp19(2);
+        ApplyConceptsGridSettings();
+        ConceptsGrid.SetAutoRedraw(FALSE);
+        FillConceptsGrid(CurrentCategory);
+        ConceptsGrid.GetRows().SetProp19(2, top);
+        ConceptsGrid.SetAutoRedraw(TRUE);
+    }
+    if (LexiconSetupDlg->TargetChanged) {
+        const long top = StemsGrid.GetRows().GetProp19(2);
+        ApplyStemsGridSettings();
+        StemsGrid.SetAutoRedraw(FALSE);
+        FillStemsGrid(CurrentCategory);
+        StemsGrid.GetRows().SetProp19(2, top);
+        StemsGrid.SetAutoRedraw(TRUE);
+    }
+    if (LexiconSetupDlg->GetSafeHwnd())
+        LexiconSetupDlg->DestroyWindow();
+    Document->CurrentHelpTopic = 50;
+    return 0;
+}
+
+LRESULT CSourceAndTargetView::OnLexiconSetupDlgApply(WPARAM, LPARAM)
+{
+    if (LexiconSetupDlg->TargetChanged)
+        ApplyStemsGridSettings();
+    if (LexiconSetupDlg->SourceChanged)
+        ApplyConceptsGridSettings();
+    return 0;
+}
+
+LRESULT CSourceAndTargetView::OnIdleUpdateCmdUI(WPARAM, LPARAM) { return 0; }

@@ -1,0 +1,135 @@
+#pragma once
+// CSourceAndTargetView: the source-and-target lexicon view (view 2, form 102).
+// The upper (or left) grid lists the source concepts of one syntactic
+// category with their sense letters, mappings and glosses; the lower (or
+// right) grid lists every target stem of that category.
+//
+//   SourceAndTargetView.cpp        construction, layout, category combo, grid events, setup dialog
+//   SourceAndTargetView_Grids.cpp  reading concepts and stems, filling, scrolling, highlighting
+#include <memory>
+
+#include "platform/afx.h"
+#include "platform/ui.h"
+#include "shared/Datatbl.h"
+
+class CQM1Doc;
+class CLexiconSetupDlg;
+
+class CSourceAndTargetView : public CFormView {
+    DECLARE_DYNCREATE(CSourceAndTargetView)
+public:
+    CSourceAndTargetView();
+    ~CSourceAndTargetView() override;
+
+    void OnInitialUpdate() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // ==== grids (SourceAndTargetView_Grids.cpp) ====
+    // category 1-8 (11-18 a subset of category - 10); field 0 name, 1 gloss,
+    // 3 mappings, 4 the "Categories" value; anything else is empty.
+    CString GetConceptField(int category, int row, int field);
+    CString GetConceptSenseLetter(int row);
+    // Target entry fields: -1 stem, 0 display stem, 1 Glosses, 2 Comments,
+    // 3 Features, 4 Constituents, 5 EntryID, 6 GlossFonts, 7 CommentFonts,
+    // 8 SemanticDomains, 9 DeepForms.
+    CString GetStemField(int category, int index, int field);
+    void FillConceptsGrid(int category);
+    void FillStemsGrid(int category);
+    void UpdateConceptRow(int row);
+    void UpdateStemRow(int row);
+    void HighlightConceptMappings(int category, int row, BOOL restore);
+    void HighlightStemList(const CString& list, BOOL restore);
+    void LoadSemanticLevels();
+    void ApplyConceptsGridSettings();
+    void ApplyStemsGridSettings();
+    // The colour setting (0-5) of a concept: the number its "Level" text
+    // starts with (above 4 counts as 4), 5 for an empty text or a concept of
+    // the person's own.
+    static int LevelOf(const CString& levelText, BOOL userConcept);
+    // Rows of a grid that cannot fill them all at once are filled as they come into view.
+    static constexpr int EagerRowLimit = 14;
+
+    // ==== layout (SourceAndTargetView.cpp) ====
+    void LayOutControls();
+
+    // State the frame and the tests read.
+    int GetCurrentCategory() const { return CurrentCategory; }
+    int GetConceptRowCount() const { return ConceptRowCount; }
+    int GetStemRowCount() const { return StemRowCount; }
+    const CString& GetSelectedMappings() const { return SelectedMappings; }
+    CDatatbl& GetConceptsGrid() { return ConceptsGrid; }
+    CDatatbl& GetStemsGrid() { return StemsGrid; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    afx_msg void OnSelchangeCategory();
+    afx_msg void OnList();
+    afx_msg void OnSetup();
+    afx_msg LRESULT OnLexicalRulesDlgMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLexiconSetupDlgMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLexiconSetupDlgApply(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+
+    // Grid events.
+    void OnCellClickGrid1000(short button, long row, long column, long shift, long* cancel);
+    void OnCellMouseDownGrid1000(short button, long row, long column, long shift, long* cancel);
+    void OnCellMouseDownGrid1001(short button, long row, long column, long shift, long* cancel);
+    void OnCellChangedGrid1000(long row, long column);
+    void OnCellChangedGrid1001(long row, long column);
+    void OnEvent4Grid1001();
+    void OnKeyDownGrid1001(short* keyCode, short shift);
+    void OnScrollButton41Grid1000(long* cancel);
+    void OnScrollButton42Grid1000(long* cancel);
+    void OnScrollButton43Grid1000(long* cancel);
+    void OnScrollButton44Grid1000(long* cancel);
+    void OnScrollButton45Grid1000(long* cancel);
+    void OnScrollButton46Grid1000(long* cancel);
+    void OnScrollButton41Grid1001(long* cancel);
+    void OnScrollButton42Grid1001(long* cancel);
+    void OnScrollButton43Grid1001(long* cancel);
+    void OnScrollButton44Grid1001(long* cancel);
+    void OnScrollButton45Grid1001(long* cancel);
+    void OnScrollButton46Grid1001(long* cancel);
+    // One scroll event (41-46) of a grid of `count` rows whose rows `update` writes.
+    void Scroll(CDatatbl& grid, int event, int count, void (CSourceAndTargetView::*update)(int), long* cancel);
+
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+
+private:
+    int BaseCategory() const { return CurrentCategory > 10 ? CurrentCategory - 10 : CurrentCategory; }
+    int ConceptIndexOfRow(int row) const;
+    static BOOL UsesFiveColumns(int category);
+
+    CQM1Doc* Document = nullptr;
+    CDatatbl ConceptsGrid;
+    CDatatbl StemsGrid;
+    CComboBox CategoryCombo;
+    CComboBox SourceLetterCombo;
+    CComboBox TargetLetterCombo;
+    CTreeCtrl ConceptTree;
+    int CurrentCategory = 0;
+    int CategoryIndex = -1;
+    int SourceLetterIndex = -1;
+    int TargetLetterIndex = -1;
+    int DisplayMode = -1;
+    int SourceTextType = 0;
+    CString TextRangeLabel;
+    int ConceptRowCount = 0;
+    int StemRowCount = 0;
+    int SelectedConceptRow = -1;
+    CString SelectedMappings;
+    int ClickedRow = -1;
+    CPoint LastClickPoint;
+    int SideBySideLayout = 0;
+    COLORREF LevelColors[6] = {};
+    CStringArray SemanticLevels;
+    BOOL TextRangeActive = FALSE;
+    BOOL SubsetActive = FALSE;
+    BOOL ShownFiveColumns = FALSE;
+    std::unique_ptr<CLexiconSetupDlg> LexiconSetupDlg;
+    std::unique_ptr<CToolTipCtrl> ToolTips;
+
+    friend class SourceAndTargetViewTestAccess;
+};

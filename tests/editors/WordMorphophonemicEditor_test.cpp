@@ -11,6 +11,7 @@
 #include "generator/ExecuteRules.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,8 @@ TEST_F(WordMorphophonemicEditorTest, BadFormsAreRefusedWithTheirMessagesAndTheEd
         {u"  n", u"a|b", u"c", u"d", 0, moreIn, nullptr},
         {u"  n", u"a", u"x|y|z", u"c|d", 0, moreOut, nullptr},
         {u"  n", u"a", u"x|y|z", u"c|d|e", 0, CString(), u"a"},
+        // A single environment entry cannot choose among new forms: said, not silent.
+        {u"  n", u"a", u"x|y", u"c", 0, moreOut, nullptr},
         {u"  n", u"|a|b", u"x", u"c", 0, CString(), u"|a|b"},
         {u"  n", u"a", u"b", u"", 0, u"You must specify the characters that will cause the change to this word.",
             nullptr},
@@ -318,4 +321,26 @@ TEST_F(WordMorphophonemicEditorTest, PhoneticFeaturesButtonOpensTheFeaturesWindo
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(shownMode, 1) << "the features of the characters, not the capitals";
+}
+
+TEST_F(WordMorphophonemicEditorTest, AFailedWriteSaysSoAndTheEditorStaysOpen)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    RefuseChanges(*m_doc->CurrentDatabase, u"Rules_WordMorphophonemic");
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    BOOL stayed = FALSE;
+    const INT_PTR answer = RunModal(0, [&](CWordMorphophonemicRuleDlg& d) {
+        CTestScript::SetText(d, IDC_RULE_NAME, u"  n");
+        CTestScript::SetText(d, IDC_WM_CURRENT_FORM, u"a");
+        CTestScript::SetText(d, IDC_WM_ENVIRONMENT, u"b");
+        CTestScript::Click(d, IDOK);
+        stayed = d.IsWindowVisible();
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_script.MessageTexts().back(), u"This rule could not be saved.");
 }

@@ -10,6 +10,7 @@
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
 #include "editors/FindReplace/FindReplaceRuleWindow.h"
 #include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
+#include "editors/Morphophonemic/WordMorphophonemicRuleDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
@@ -57,4 +58,5 @@ void RegisterOpenerWindows()
     // The alphabet dialog's "Phonetic Features" and "Capital Letters", the
     // features of a character just added, the pickers' "Feature Set".
     RegisterPhoneticFeaturesWindows();
+    RegisterWordMorphophonemicRuleEditors();
 }

@@ -1752,7 +1752,8 @@ public:
                                    CString* commentFonts, int* status, CString* nameFonts, CString* excludedWords,
                                    CString* excludedMorphemes, CString* userDefinedSyntacticCategory,
                                    CString* grammarTopics, CString* environmentFeatures, CString databaseName);
-    void SaveWordMorphophonemicRule(int row, CString groupName, int category, CString rulesName,
+    // FALSE (after the document's message) when the row was not written.
+    BOOL SaveWordMorphophonemicRule(int row, CString groupName, int category, CString rulesName,
                                     CString triggerWord, CString features, int environmentLocation,
                                     CString phoneticFeatures, CString input, CString output, CString comment,
                                     CString commentFonts, int status, CString nameFonts, CString excludedWords,

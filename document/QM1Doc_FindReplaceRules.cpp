@@ -161,7 +161,7 @@ int CQM1Doc::LoadWordMorphophonemicRule(CString groupName, int n, int* category,
     return position;
 }
 
-void CQM1Doc::SaveWordMorphophonemicRule(int row, CString groupName, int category, CString rulesName,
+BOOL CQM1Doc::SaveWordMorphophonemicRule(int row, CString groupName, int category, CString rulesName,
                                          CString triggerWord, CString features, int environmentLocation,
                                          CString phoneticFeatures, CString input, CString output, CString comment,
                                          CString commentFonts, int status, CString nameFonts,
@@ -190,9 +190,11 @@ void CQM1Doc::SaveWordMorphophonemicRule(int row, CString groupName, int categor
         {u"GrammarTopics", COleVariant(grammarTopics)},
         {u"References", COleVariant(CString())}};
     if (!RuleRowValuesFit(values))
-        return;
+        return FALSE;
     if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"Rules_WordMorphophonemic"))
-        return;
-    if (WriteRuleRow(row, values))
-        MarkRulesStale(5);
+        return FALSE;
+    if (!WriteRuleRow(row, values))
+        return FALSE;
+    MarkRulesStale(5);
+    return TRUE;
 }

@@ -146,14 +146,6 @@ void EmptyFoundEntries(CStringArray& array, int count, int inUse)
         array[e].Empty();
 }
 
-// Mid(from) of a text, in place.
-std::u16string_view MatchTextFrom(const CString& text, int from)
-{
-    const std::u16string_view all = text.view();
-    const std::size_t start = static_cast<std::size_t>(std::max(from, 0));
-    return start < all.size() ? all.substr(start) : std::u16string_view();
-}
-
 // Whether the items of a comma-separated list include the sense letter
 // (empty: none) followed by the concept.
 BOOL MatchListHoldsConcept(const CString& list, std::u16string_view letter, std::u16string_view conceptName)

@@ -111,14 +111,6 @@ const CString MatchGroupNames[] = {u"noun phrase", u"verb phrase", u"adjective p
 
 const CString MatchEmptyText;
 
-// Mid(from) of a text, in place.
-std::u16string_view MatchTextFrom(const CString& text, int from)
-{
-    const std::u16string_view all = text.view();
-    const std::size_t start = static_cast<std::size_t>(std::max(from, 0));
-    return start < all.size() ? all.substr(start) : std::u16string_view();
-}
-
 // before + letters + after, written over `out`.
 void MatchGroupText(CString& out, std::u16string_view before, std::u16string_view letters, std::u16string_view after)
 {

@@ -1,7 +1,19 @@
 #pragma once
 // What the phrase and the clause search of the matcher share: the step texts
 // by role (each search has its own wording) and the outcomes of one element.
+#include <algorithm>
+#include <string_view>
+
 #include "generator/ExecuteRules.h"
+
+// Mid(from) of a text, in place: the searches read labels and features past
+// their prefixes at every element they try.
+inline std::u16string_view MatchTextFrom(const CString& text, int from)
+{
+    const std::u16string_view all = text.view();
+    const std::size_t start = static_cast<std::size_t>(std::max(from, 0));
+    return start < all.size() ? all.substr(start) : std::u16string_view();
+}
 
 struct CExecuteRules::ConstituentSearchTexts {
     BOOL Clause;

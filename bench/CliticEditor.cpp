@@ -78,18 +78,7 @@ void RunEditor(Program& program, Act act)
     editor.SyntacticCategory = 101;
     editor.GroupNumber = 1;
     editor.RuleNumber = 1;
-    struct Person : bench::LaunchAnswer {
-        Act* run = nullptr;
-        BOOL RunModalDialog(CDialog& dialog) override
-        {
-            (*run)(static_cast<CCliticRuleDlg&>(dialog));
-            return TRUE;
-        }
-    } person;
-    person.run = &act;
-    AfxSetScriptedPerson(&person);
-    editor.DoModal();
-    AfxSetScriptedPerson(nullptr);
+    bench::RunModalAs(editor, act);
 }
 
 void BM_OpenLargestTableRule(benchmark::State& state)

@@ -84,18 +84,7 @@ void RunEditor(Program& program, Act act)
     editor.SyntacticCategory = 2;
     editor.GroupNumber = 1;
     editor.RuleNumber = 1;
-    struct Person : bench::LaunchAnswer {
-        Act* run = nullptr;
-        BOOL RunModalDialog(CDialog& dialog) override
-        {
-            (*run)(static_cast<CAgreementRuleDlg&>(dialog));
-            return TRUE;
-        }
-    } person;
-    person.run = &act;
-    AfxSetScriptedPerson(&person);
-    editor.DoModal();
-    AfxSetScriptedPerson(nullptr);
+    bench::RunModalAs(editor, act);
 }
 
 void BM_OpenLargestRule(benchmark::State& state)

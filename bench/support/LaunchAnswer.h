@@ -24,4 +24,23 @@ public:
     BOOL PlaySound(const CString&) override { return FALSE; }
 };
 
+// Runs `editor` modally with `act` as the person inside it (it ends the
+// dialog); every other question is answered as above.
+template <typename Editor, typename Act>
+void RunModalAs(Editor& editor, Act act)
+{
+    struct Person : LaunchAnswer {
+        Act* run = nullptr;
+        BOOL RunModalDialog(CDialog& dialog) override
+        {
+            (*run)(static_cast<Editor&>(dialog));
+            return TRUE;
+        }
+    } person;
+    person.run = &act;
+    AfxSetScriptedPerson(&person);
+    editor.DoModal();
+    AfxSetScriptedPerson(nullptr);
+}
+
 }  // namespace bench

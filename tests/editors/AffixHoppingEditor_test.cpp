@@ -24,6 +24,9 @@
 #include <functional>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CLexicalFormSelectionRuleDlg;
 
@@ -508,4 +511,7 @@ TEST_F(AffixHoppingEditorTest, SelectARuleToEditOpensTheStoredRuleAndShowsItsNew
     EXPECT_EQ(Field(u"RulesName"), (std::vector<CString>{u"  First", u"  Third singularx"}));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

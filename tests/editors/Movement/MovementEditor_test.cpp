@@ -1,0 +1,363 @@
+// The constituent movement rule editor: its structures and the move, the
+// stored pair the generator reads, and the editor opened from the grammar
+// tree, edited with its controls, saved and applied to Ruth 1:1.
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "document/QM1Doc.h"
+#include "editors/Movement/ConstituentMovementRuleDlg.h"
+#include "editors/Movement/MovementStructure.h"
+#include "generator/ExecuteRules.h"
+#include "generator/StructureParses.h"
+#include "openers/WindowOpeners.h"
+#include "platform/testing.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MovementItems Items(std::initializer_list<MovementItem> items) { return items; }
+
+// A clause rule: a noun phrase and a verb phrase in the clause.
+MovementItems ClauseInput()
+{
+    return Items({{u"{", u"c-", 0}, {u"(", u"n-", 0}, {u"", u"N-,,,", 0}, {u")", u"", 0}, {u"(", u"v-", 0},
+        {u"12", u"V-", 0}, {u")", u"", 0}, {u"}", u"", 0}});
+}
+
+TEST(MovementStructure, PickingUpAPhraseAndDroppingItAfterABracketMovesItsWholeBlock)
+{
+    MovementItems output = ClauseInput();
+    MovementMove move;
+    bool picked = false;
+    // The verb phrase's "(" takes the phrase up to its ")".
+    EXPECT_TRUE(PickUpMovementConstituent(output, 4, 105, move, picked).IsEmpty());
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(output.size(), 5u);
+    EXPECT_EQ(move.MovedCode, u"102");
+    EXPECT_EQ(move.MovedKey, u"^^");
+    EXPECT_EQ(move.MovedContext, u"^^");
+    // A word is no place to put it: it stays held.
+    EXPECT_EQ(DropMovementConstituent(output, 2, move),
+        u"You must move the constituent to the beginning of a phrase or clause.");
+    EXPECT_FALSE(move.MovedBlock.IsEmpty());
+    EXPECT_TRUE(DropMovementConstituent(output, 0, move).IsEmpty());
+    EXPECT_EQ(move.DestinationIndex, 0);
+    EXPECT_EQ(move.DestinationCategory, 105);
+    EXPECT_EQ(move.DestinationKey, u"^^");
+    std::vector<CString> texts;
+    std::vector<int> marks;
+    for (const MovementItem& i : output) {
+        texts.push_back(i.Text);
+        marks.push_back(i.Mark);
+    }
+    EXPECT_EQ(texts, (std::vector<CString>{u"{", u"(", u"12", u")", u"(", u"", u")", u"}"}));
+    EXPECT_EQ(marks, (std::vector<int>{0, 1, 1, 1, 0, 0, 0, 0}));
+
+    // A not-present item cannot be picked up; the outer brackets do nothing.
+    MovementItems marked = ClauseInput();
+    ToggleMovementNotPresent(marked, 1);
+    EXPECT_EQ(marked[1].Text, u"*(");
+    EXPECT_EQ(marked[3].Text, u"*)");
+    EXPECT_EQ(marked[4].Text, u"(");
+    MovementMove other;
+    EXPECT_EQ(PickUpMovementConstituent(marked, 2, 105, other, picked),
+        u"You can't move a constituent that is tagged as 'not present.'");
+    EXPECT_FALSE(picked);
+    EXPECT_TRUE(PickUpMovementConstituent(marked, 0, 105, other, picked).IsEmpty());
+    EXPECT_FALSE(picked);
+}
+
+TEST(MovementStructure, AWordsContextSkipsPhrasesThatClosedBeforeIt)
+{
+    // { ( N ) N } in a noun phrase rule: the second noun stands in no phrase.
+    MovementItems output = Items({{u"{", u"c-a", 0}, {u"(", u"n-b", 0}, {u"", u"N-", 0}, {u")", u"", 0},
+        {u"", u"N-x", 0}, {u"}", u"", 0}});
+    MovementMove move;
+    bool picked = false;
+    PickUpMovementConstituent(output, 4, 101, move, picked);
+    EXPECT_EQ(move.MovedContext, u"^^a");
+    EXPECT_EQ(move.MovedKey, u"x^^");
+    MovementItems inPhrase = Items({{u"{", u"c-a", 0}, {u"(", u"n-b", 0}, {u"", u"N-", 0}, {u")", u"", 0},
+        {u"}", u"", 0}});
+    PickUpMovementConstituent(inPhrase, 2, 101, move, picked);
+    EXPECT_EQ(move.MovedContext, u"^b^a");
+}
+
+TEST(MovementStructure, InputToolsAndTheirRefusals)
+{
+    MovementItems input = ClauseInput();
+    int code = MovementNounPhrase;
+    ASSERT_TRUE(ApplyMovementBracket(input, code, 1));
+    EXPECT_EQ(code, MovementNounPhrase + 1);
+    EXPECT_EQ(input[1], (MovementItem{u"(", u"n-", 0}));
+    ASSERT_TRUE(ApplyMovementBracket(input, code, 2));
+    EXPECT_EQ(input[2].Text, u")");
+    EXPECT_EQ(code, MovementNounPhrase);
+
+    CString entries = u"12,15,20";
+    ToggleMovementWordEntry(entries, u"15");
+    EXPECT_EQ(entries, u"12,20");
+    ToggleMovementWordEntry(entries, u"7");
+    EXPECT_EQ(entries, u"12,20,7");
+    CString one = u"12";
+    ToggleMovementWordEntry(one, u"12");
+    EXPECT_EQ(one, u"");
+
+    EXPECT_EQ(DeleteMovementItem(input, 0), u"You must select a word before you can delete it.");
+    EXPECT_EQ(DeleteMovementItem(input, static_cast<int>(input.size()) - 1),
+        u"You must select a word before you can delete it.");
+    EXPECT_TRUE(DeleteMovementItem(input, 1).IsEmpty());
+
+    // A full structure takes no more: the fiftieth item is the last.
+    MovementItems full(MovementCapacity, MovementItem{u"", u"N-", 0});
+    int np = MovementNounPhrase;
+    EXPECT_FALSE(ApplyMovementBracket(full, np, 3));
+    EXPECT_EQ(np, MovementNounPhrase);
+    EXPECT_EQ(full.size(), static_cast<size_t>(MovementCapacity));
+    bool tooLong = false;
+    CString text;
+    for (int i = 0; i < 60; ++i)
+        text += u"~|N-~|0\r\n";
+    EXPECT_EQ(ReadMovementStructure(text, false, &tooLong).size(), static_cast<size_t>(MovementCapacity));
+    EXPECT_TRUE(tooLong);
+}
+
+TEST(MovementStructure, NamesCodesAndPresets)
+{
+    struct Case {
+        const char16_t* in;
+        const char16_t* code;
+    } codes[] = {{u"Particles", u"8"}, {u"Nouns", u"1"}, {u"Noun - Relativizer", u"&Noun"},
+        {u"Relativizer", u"&Relativizer"}};
+    for (const Case& c : codes)
+        EXPECT_EQ(CodeOfCategoryName(c.in), c.code);
+    EXPECT_EQ(ExpandFeatureLabel(u"AdjP-ab"), u"j-a,b,");
+    EXPECT_EQ(ExpandFeatureLabel(u"Xyz-ab"), u"");
+    EXPECT_EQ(ExpandFeatureLabel(u"NP"), u"");
+    EXPECT_EQ(InsertedWordEntryText(u"1^&Relativizer"), u"Noun - &Relativizer");
+    EXPECT_EQ(InsertedWordEntryText(u"&Purpose"), u"Purpose");
+
+    const MovementPreset full = ReadMovementPreset(u"  Front#101#2#105#^^#^^a#^b^#in#out#with#hash");
+    EXPECT_EQ(full.RuleName, u"  Front");
+    EXPECT_EQ(full.MovedCode, u"101");
+    EXPECT_EQ(full.DestinationIndex, 2);
+    EXPECT_EQ(full.DestinationCategory, 105);
+    EXPECT_EQ(full.InputStructure, u"in");
+    EXPECT_EQ(full.OutputStructure, u"out#with#hash");
+    const MovementPreset shortPreset = ReadMovementPreset(u"Front#101#rest");
+    EXPECT_EQ(shortPreset.MovedCode, u"101");
+    EXPECT_EQ(shortPreset.MovedContext, u"");
+    EXPECT_EQ(shortPreset.OutputStructure, u"rest");
+}
+
+// What the editor writes for a rule and the generator's structure parser
+// reads, and what the editor reads back from it.
+TEST(MovementStructure, TheStoredPairIsWhatTheGeneratorParsesAndReadsBackUnchanged)
+{
+    struct Case {
+        const char* name;
+        MovementItems input;
+        int pick, drop;  // output items; -1: no move
+        const char16_t* storedInput;
+        const char16_t* storedOutput;
+        int moveEntry, moveTarget;
+    };
+    const Case cases[] = {
+        {"verb phrase to the clause's start", ClauseInput(), 4, 0,
+            u"{~|c-\r\n(~|n-\r\n.~|N-,,,\r\n)~|\r\n(~|v-\r\n0----~|V-~|12\r\n)~|\r\n}~|\r\n-*-",
+            u"{~|c-^~|~|0\r\n(~|n-^~|~|0\r\n.~|N-,,,^~|~|0\r\n)~|^~|~|0\r\nMove0!(~|v-^~|~|0\r\n"
+            u"0----~|V-^~|12~|0\r\n)~|^~|~|0\r\n}~|^~|~|0\r\n-*-",
+            4, 0},
+        {"noun to the verb phrase's start", ClauseInput(), 2, 3,
+            u"{~|c-\r\n(~|n-\r\n.~|N-,,,\r\n)~|\r\n(~|v-\r\n0----~|V-~|12\r\n)~|\r\n}~|\r\n-*-",
+            u"{~|c-^~|~|0\r\n(~|n-^~|~|0\r\nMove4!.~|N-,,,^~|~|0\r\n)~|^~|~|0\r\n(~|v-^~|~|0\r\n"
+            u"0----~|V-^~|12~|0\r\n)~|^~|~|0\r\n}~|^~|~|0\r\n-*-",
+            2, 4},
+        {"nothing moved", Items({{u"{", u"c-", 0}, {u"*", u"N-", 0}, {u"}", u"", 0}}), -1, -1,
+            u"{~|c-\r\n*.~|N-\r\n}~|\r\n-*-", u"{~|c-^~|~|0\r\n*.~|N-^~|~|0\r\n}~|^~|~|0\r\n-*-", -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovementItems output = c.input;
+        MovementMove move;
+        if (c.pick >= 0) {
+            bool picked = false;
+            ASSERT_TRUE(PickUpMovementConstituent(output, c.pick, 105, move, picked).IsEmpty());
+            ASSERT_TRUE(DropMovementConstituent(output, c.drop, move).IsEmpty());
+        }
+        const StoredMovement stored = WriteStoredMovement(c.input, output);
+        ASSERT_EQ(stored.Refusal, CString());
+        EXPECT_EQ(stored.InputStructures, c.storedInput);
+        EXPECT_EQ(stored.OutputStructures, c.storedOutput);
+
+        CStructureParses parses;
+        const CString pairInput = stored.InputStructures.Left(stored.InputStructures.GetLength() - 3);
+        const CString pairOutput = stored.OutputStructures.Left(stored.OutputStructures.GetLength() - 3);
+        const auto in = parses.Input(pairInput);
+        const auto out = parses.Output(pairOutput);
+        ASSERT_TRUE(in->Refusal.IsEmpty());
+        ASSERT_TRUE(out->Refusal.IsEmpty());
+        ASSERT_EQ(in->Elements.size(), c.input.size());
+        ASSERT_EQ(out->Entries.size(), c.input.size());
+        for (size_t i = 0; i < out->Entries.size(); ++i)
+            EXPECT_EQ(out->Entries[i].Move, static_cast<int>(i) == c.moveEntry ? c.moveTarget : -1) << i;
+
+        MovementItems readInput, readOutput;
+        MovementMove readMove;
+        ASSERT_TRUE(ReadStoredMovement(stored.InputStructures, stored.OutputStructures, 105, readInput, readOutput,
+            readMove));
+        EXPECT_EQ(readInput, c.input);
+        EXPECT_EQ(readOutput, output);
+        EXPECT_EQ(readMove.DestinationIndex, move.DestinationIndex);
+        EXPECT_EQ(readMove.MovedCode, move.MovedCode);
+    }
+    // A pair the editor cannot show (an output with a word of its own, two
+    // pairs) is not read.
+    MovementItems a, b;
+    MovementMove m;
+    EXPECT_FALSE(ReadStoredMovement(u"{~|c-\r\n}~|\r\n-*-", u"{~|c-^~|~|0\r\nInsert~|N-^~|~|0\r\n}~|^~|~|0\r\n-*-",
+        105, a, b, m));
+    EXPECT_FALSE(ReadStoredMovement(u"{~|c-\r\n}~|\r\n-*-{~|c-\r\n}~|\r\n-*-",
+        u"{~|c-^~|~|0\r\n}~|^~|~|0\r\n-*-{~|c-^~|~|0\r\n}~|^~|~|0\r\n-*-", 105, a, b, m));
+}
+
+class MovementEditorTest : public GrammarTreeTest {
+protected:
+    CConstituentMovementRuleDlg* Editor()
+    {
+        auto& slot = View()->ToolWindow(OpenerWindow::MovementRule);
+        return slot && slot->HasWindow() ? dynamic_cast<CConstituentMovementRuleDlg*>(slot->Window()) : nullptr;
+    }
+    HTREEITEM Group(const CString& name)
+    {
+        HTREEITEM family = Child(Tree(), Synthesis(), u"Movement Rules");
+        Expand(family);
+        return family ? Child(Tree(), family, name) : nullptr;
+    }
+    CString Generate(int verse)
+    {
+        constexpr int englishBible = 4, ruth = 8;
+        CExecuteRules engine;
+        engine.Document = m_doc.get();
+        engine.Window = View();
+        CTesselUtils utils;
+        int count = utils.LoadVerse(ruth, 1, verse, englishBible, m_doc.get(), FALSE, FALSE, FALSE);
+        count = engine.PreprocessVerse(englishBible, ruth, 1, verse, count, FALSE, FALSE, FALSE);
+        if (engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, englishBible, ruth, 1, verse, FALSE, FALSE, FALSE,
+                FALSE, 2) <= 0)
+            return CString();
+        return m_doc->GeneratedText;
+    }
+    std::vector<CString> StoredNames()
+    {
+        std::vector<CString> names;
+        for (int n = 1; n <= m_doc->CountRulesInGroup(7, 1, u"Word Order", TRUE, CString()); ++n) {
+            int category = 0, status = 0, language = 0, previous = 0;
+            CString name, trigger, input, output, ssds, comment, commentFonts, nameFonts, insertions, phrasal,
+                clausal, cont, psrs, topics;
+            m_doc->LoadStructureRule(u"Word Order", n, &category, &name, &trigger, &input, &output, &language, &ssds,
+                &comment, &commentFonts, &status, &nameFonts, &insertions, &phrasal, &clausal, &previous, &cont, &psrs,
+                &topics, 9, CString());
+            names.push_back(name);
+        }
+        return names;
+    }
+    void ChooseClause()
+    {
+        m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+            // The eight word categories, then the four phrases and the clause.
+            CTestScript::Select(p, IDC_CATEGORY_LIST, 12);
+            CTestScript::Click(p, IDOK);
+        });
+    }
+};
+
+TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToTheClausesStart)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    View()->BuildGrammarTree();
+    const CString before = Generate(1);
+    EXPECT_EQ(before, CString(u"A famine happened in the land."));
+    HTREEITEM group = Group(u"Word Order");
+    ASSERT_NE(group, nullptr);
+    ChooseClause();
+    DoubleClick(group);
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr) << "the real editor opens, modeless";
+    EXPECT_EQ(d->SendMessage(WM_HELPHITTEST, 0, 0), 0x200C0);
+    CString category;
+    d->GetDlgItemText(IDC_RULE_CATEGORY, category);
+    EXPECT_EQ(category, u"Clauses");
+    ASSERT_EQ(d->Input.size(), 2u);
+
+    // Nothing chosen to move: refused, the editor stays open.
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  Verb first");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"You must select an item to move.");
+    ASSERT_EQ(Editor(), d);
+
+    // "Verb Phrases" puts "(" and ")" after the clause bracket.
+    const std::vector<CString> entries = CTestScript::ComboEntries(*d, IDC_MV_MOVED);
+    ASSERT_GE(entries.size(), 9u);
+    EXPECT_EQ(entries[2], u"Verb Phrases");
+    CTestScript::Select(*d, IDC_MV_MOVED, 2);
+    EXPECT_EQ(d->MovedCode, u"102");
+    ASSERT_EQ(d->Input.size(), 4u);
+    EXPECT_EQ(d->Input[1], (MovementItem{u"(", u"v-,", 0}));
+
+    // A click in the output grid is refused on the input side.
+    m_script.AnswerMessageBox(IDOK);
+    d->ClickOutputItem(0);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(51), u"Right now you can only modify the input structure. ");
+
+    // Output side: pick the verb phrase up, drop it on a word (refused),
+    // then on the clause bracket.
+    CTestScript::Click(*d, IDC_MV_OUTPUT_SIDE);
+    ASSERT_EQ(d->StructureSide, 1);
+    EXPECT_FALSE(d->GetDlgItem(IDC_MV_NP)->IsWindowEnabled());
+    EXPECT_TRUE(d->GetDlgItem(IDC_MV_FEATURES)->IsWindowEnabled());
+    d->ClickOutputItem(1);
+    EXPECT_EQ(d->PendingOperation, MovementHolding);
+    // OK while it is held would lose it.
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(49), u"The constituent you picked up has not been put ba");
+    ASSERT_EQ(Editor(), d);
+    d->ClickOutputItem(0);
+    EXPECT_EQ(d->PendingOperation, 0);
+    EXPECT_EQ(d->Move.DestinationCategory, 105);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/movement.png"));
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr) << "the view destroyed the window on WM_USER+10";
+    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
+    EXPECT_EQ(d ? CString() : CString(), CString());
+    const CString after = Generate(1);
+    EXPECT_EQ(after, CString(u"Happened a famine in the land."));
+
+    // Reopened from the tree, the rule shows its move on the output side;
+    // Cancel writes nothing.
+    View()->BuildGrammarTree();
+    HTREEITEM again = Group(u"Word Order");
+    ASSERT_NE(again, nullptr);
+    Expand(again);
+    HTREEITEM rule = Tree().GetChildItem(again);
+    ASSERT_NE(rule, nullptr);
+    DoubleClick(rule);
+    d = Editor();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->StructureSide, 1);
+    EXPECT_EQ(d->MovedCode, u"102");
+    ASSERT_EQ(d->Output.size(), 4u);
+    EXPECT_EQ(d->Output[1].Mark, 1);
+    d->ClickOutputItem(1);
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Generate(1), after);
+}
+
+}  // namespace

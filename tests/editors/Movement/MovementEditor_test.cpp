@@ -1,15 +1,20 @@
 // The constituent movement rule editor: its structures and the move, the
 // stored pair the generator reads, and the editor opened from the grammar
 // tree, edited with its controls, saved and applied to Ruth 1:1.
+#include "app/OpenerRegistrations.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Movement/ConstituentMovementRuleDlg.h"
 #include "editors/Movement/MovementStructure.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "generator/ExecuteRules.h"
 #include "generator/StructureParses.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/support/TreeAndRows.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
+#include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +226,17 @@ TEST(MovementStructure, TheStoredPairIsWhatTheGeneratorParsesAndReadsBackUnchang
         u"{~|c-^~|~|0\r\n}~|^~|~|0\r\n-*-{~|c-^~|~|0\r\n}~|^~|~|0\r\n-*-", 105, a, b, m));
 }
 
+// The verb phrase of a clause rule moved to the clause's start, as stored.
+StoredMovement VerbFirst()
+{
+    MovementItems output = ClauseInput();
+    MovementMove move;
+    bool picked = false;
+    PickUpMovementConstituent(output, 4, 105, move, picked);
+    DropMovementConstituent(output, 0, move);
+    return WriteStoredMovement(ClauseInput(), output);
+}
+
 class MovementEditorTest : public GrammarTreeTest {
 protected:
     CConstituentMovementRuleDlg* Editor()
@@ -261,6 +277,29 @@ protected:
             names.push_back(name);
         }
         return names;
+    }
+    // Points at an input item (left or right half) and clicks it, as a
+    // person does.
+    static void ClickInput(CConstituentMovementRuleDlg& d, int item, bool rightHalf = false)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.InputGrid.GetCells().GetItem(0, item).GetRect(2, &l, &t, &r, &b)) << item;
+        d.OnMouseMoveInputGrid(0, 0, static_cast<long>(rightHalf ? r - 2 : l + 2), static_cast<long>(t + 30));
+        CGridDriver(d.InputGrid).Click(0, item);
+    }
+    static std::vector<CString> Texts(const MovementItems& items)
+    {
+        std::vector<CString> texts;
+        for (const MovementItem& i : items)
+            texts.push_back(i.Text + u"|" + i.Label);
+        return texts;
+    }
+    void ChooseNounPhrase()
+    {
+        m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+            CTestScript::Select(p, IDC_CATEGORY_LIST, 8);
+            CTestScript::Click(p, IDOK);
+        });
     }
     void ChooseClause()
     {
@@ -358,6 +397,169 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(Generate(1), after);
+}
+
+TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    const StoredMovement rule = VerbFirst();
+    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
+        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
+        CString(), CString(), CString(), 9, TRUE);
+    View()->BuildGrammarTree();
+    HTREEITEM group = Group(u"Word Order");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    DoubleClick(Tree().GetChildItem(group));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Input.size(), 8u);
+    ASSERT_EQ(d->Output.size(), 8u);
+    EXPECT_EQ(d->Output[1].Text, u"(");
+    EXPECT_EQ(d->Output[1].Mark, 1);
+    // The row went while the editor was open.
+    TreeAndRows::Execute(m_folder.Path() + u"/English.mdb", u"DELETE FROM Rules_Movement");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(m_script.MessageTexts().back(), u"This rule could not be saved.  The editor stays open with your changes.");
+    EXPECT_EQ(Editor(), d);
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+}
+
+TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsAddedToIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    MovementItems output = ClauseInput();
+    MovementMove move;
+    bool picked = false;
+    PickUpMovementConstituent(output, 4, 105, move, picked);
+    DropMovementConstituent(output, 0, move);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 105;
+    in.rule = 1;
+    in.text = u"Verb first#102#0#105#^^#^^#^^#" + WriteMovementStructure(ClauseInput(), false) + u"#" +
+        WriteMovementStructure(output, true);
+    m_script.OnDialogOnce<CConstituentMovementRuleDlg>([&](CConstituentMovementRuleDlg& d) {
+        EXPECT_EQ(d.StructureSide, 1);
+        EXPECT_EQ(d.MovedItemIndex, 2) << "Verb Phrases";
+        EXPECT_TRUE(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
+        EXPECT_EQ(d.Output, output);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerResults out;
+    ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDOK);
+    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
+    EXPECT_EQ(TreeAndRows::Column(m_folder.Path() + u"/English.mdb", u"SELECT OutputStructures FROM Rules_Movement"),
+        std::vector<CString>{VerbFirst().OutputStructures});
+}
+
+class MovementLexicalRulesTest : public LexicalRulesEditingTest {
+protected:
+    void SetUp() override
+    {
+        LexicalRulesEditingTest::SetUp();
+        RegisterOpenerWindows();
+    }
+};
+
+TEST_F(MovementLexicalRulesTest, AnotherProjectsRuleIsShownAndOkWritesNothing)
+{
+    CLexicalRulesDlg& other = OpenEmpty(5, 0, u"Spanish");
+    const CString spanish = m_folder.Path() + u"/Spanish.mdb";
+    const StoredMovement rule = VerbFirst();
+    TreeAndRows::Execute(spanish, u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES (7, 1, "
+                                  u"'Word Order')");
+    TreeAndRows::Execute(spanish, u"INSERT INTO Rules_Movement (SyntacticCategory, GroupName, RulesName, Status, "
+                                  u"InputStructures, OutputStructures) VALUES (105, 'Word Order', 'Verb first', 1, '" +
+            rule.InputStructures + u"', '" + rule.OutputStructures + u"')");
+    DoubleClick(Add(u"1. Verb first", GrammarTreeItemData::Make(7, 1, 1, 1)));
+    ASSERT_TRUE(other.m_pMovementRuleDlg);
+    auto* d = dynamic_cast<CConstituentMovementRuleDlg*>(other.m_pMovementRuleDlg->Window());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->GetSafeHwnd() && d->IsWindowVisible());
+    EXPECT_EQ(d->DatabaseName, u"Spanish");
+    CString caption;
+    d->GetWindowText(caption);
+    EXPECT_EQ(caption, u"Constituent Movement Rule  (Spanish's grammar: shown, not saved)");
+    EXPECT_EQ(d->MovedCode, u"102");
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  Changed");
+    AcceptMessages({u"This rule belongs to the grammar of Spanish, which is shown here but not changed.  Nothing has "
+                    u"been saved."});
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_FALSE(other.m_pMovementRuleDlg->HasWindow()) << "WM_USER+10 closed it";
+    EXPECT_EQ(TreeAndRows::Column(spanish, u"SELECT RulesName FROM Rules_Movement"),
+        std::vector<CString>{u"Verb first"});
+}
+
+TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    View()->BuildGrammarTree();
+    ChooseNounPhrase();
+    DoubleClick(Group(u"Word Order"));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Texts(d->Input), (std::vector<CString>{u"{|c-", u"(|n-", u")|", u"}|"}));
+
+    // NP: the right half of "(" puts the new phrase after it, the left half
+    // of the old ")" its closing bracket before it.
+    CTestScript::Click(*d, IDC_MV_NP);
+    ClickInput(*d, 1, true);
+    ClickInput(*d, 3);
+    EXPECT_EQ(Texts(d->Input), (std::vector<CString>{u"{|c-", u"(|n-", u"(|n-", u")|", u")|", u"}|"}));
+
+    // Not Present on the inner "(" marks its phrase; Delete takes out the
+    // selected item, never the clause's brackets.
+    CTestScript::Click(*d, IDC_MV_NOT_PRESENT);
+    ClickInput(*d, 2);
+    EXPECT_EQ(d->Input[2].Text, u"*(");
+    EXPECT_EQ(d->Input[3].Text, u"*)");
+    EXPECT_EQ(d->Input[4].Text, u")");
+    short del = 46;
+    d->OnKeyDownInputGrid(&del, 0);
+    EXPECT_EQ(d->Input.size(), 5u);
+    EXPECT_EQ(d->Input[2].Mark, 2) << "the next item is shown selected";
+    ClickInput(*d, 0);  // Not Present leaves the clause's brackets alone
+    EXPECT_EQ(d->Input[0].Text, u"{");
+    m_script.AnswerMessageBox(IDOK);
+    d->OnKeyDownInputGrid(&del, 0);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"You must select a word before you can delete it.");
+    EXPECT_EQ(d->Input.size(), 5u);
+
+    // Features of the phrase through the feature picker (its phrase form).
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
+        EXPECT_EQ(p.Mode, 5);
+        EXPECT_EQ(p.Category, 101);
+        EXPECT_TRUE(p.OfferSourceNotAvailable);
+        p.FeatureText = u"^ab^";
+        p.EndDialog(IDOK);
+    });
+    ClickInput(*d, 1);
+    EXPECT_EQ(d->Input[1].Label, u"n-ab");
+
+    // "Nouns" inserts a noun inside the phrase; Cancel writes nothing.
+    CTestScript::Select(*d, IDC_MV_MOVED, 1);
+    EXPECT_EQ(d->Input[2], (MovementItem{u"", u"N-,,,", 0}));
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(StoredNames().empty());
 }
 
 }  // namespace

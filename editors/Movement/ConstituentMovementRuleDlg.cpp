@@ -290,8 +290,8 @@ void CConstituentMovementRuleDlg::FillMovedConstituentCombo()
     if (!Document)
         return;
     for (int category : InsertedWordCategories(PhraseType)) {
-        const CString labels =
-            category == 0 ? Document->GetUserDefinedInsertionLabels(CString()) : Document->GetInsertedWordLabels(category);
+        const CString labels = category == 0 ? Document->GetUserDefinedInsertionLabels(CString())
+                                             : Document->GetInsertedWordLabels(category);
         CString rest = labels;
         while (!rest.IsEmpty()) {
             const int bar = rest.Find(u'|');
@@ -306,16 +306,23 @@ void CConstituentMovementRuleDlg::FillMovedConstituentCombo()
 void CConstituentMovementRuleDlg::SelectMovedConstituent(const CString& code)
 {
     if (code.Left(1) == u"&") {
+        // The entry of that label, or (a code that names a category, as
+        // older presets have them) the first entry of that category.
         const CString name = code.Mid(1);
+        int byCategory = -1;
         for (int i = 1; i < MovedCombo.GetCount(); ++i) {
             CString text;
             MovedCombo.GetLBText(i, text);
-            const int dash = text.Find(u" - ");
-            if ((dash < 0 ? text : text.Left(dash)) == name) {
+            if (CodeOfCategoryName(text) == code) {
                 MovedItemIndex = i;
                 return;
             }
+            const int dash = text.Find(u" - ");
+            if (byCategory < 0 && dash >= 0 && text.Left(dash) == name)
+                byCategory = i;
         }
+        if (byCategory >= 0)
+            MovedItemIndex = byCategory;
         return;
     }
     const std::vector<MovedConstituentEntry> fixed = FixedMovedConstituents(PhraseType);

@@ -235,14 +235,21 @@ CString MovementKeyOfLabel(const CString& label, CString& code)
 CString CodeOfCategoryName(const CString& entryText)
 {
     const int dash = entryText.Find(u" - ");
-    const CString name = dash < 0 ? entryText : entryText.Left(dash);
+    if (dash >= 0) {
+        // An inserted word's entry stands for its label, not for the
+        // category named before it.
+        CString label = entryText.Mid(dash + 3);
+        if (label.Left(1) == u"&")
+            label = label.Mid(1);
+        return u"&" + label;
+    }
     static const std::pair<const char16_t*, const char16_t*> names[] = {{u"Nouns", u"1"}, {u"Verbs", u"2"},
         {u"Adjectives", u"3"}, {u"Adverbs", u"4"}, {u"Adpositions", u"5"}, {u"Conjunctions", u"6"},
         {u"Pronouns", u"7"}, {u"Particles", u"8"}};
     for (const auto& [n, c] : names)
-        if (name == n)
+        if (entryText == n)
             return c;
-    return u"&" + name;
+    return u"&" + entryText;
 }
 
 CString ExpandFeatureLabel(const CString& shortLabel)

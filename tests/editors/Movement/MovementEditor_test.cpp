@@ -132,8 +132,8 @@ TEST(MovementStructure, NamesCodesAndPresets)
     struct Case {
         const char16_t* in;
         const char16_t* code;
-    } codes[] = {{u"Particles", u"8"}, {u"Nouns", u"1"}, {u"Noun - Relativizer", u"&Noun"},
-        {u"Relativizer", u"&Relativizer"}};
+    } codes[] = {{u"Particles", u"8"}, {u"Nouns", u"1"}, {u"Noun - Relativizer", u"&Relativizer"},
+        {u"Clause - &Purpose", u"&Purpose"}, {u"Relativizer", u"&Relativizer"}};
     for (const Case& c : codes)
         EXPECT_EQ(CodeOfCategoryName(c.in), c.code);
     EXPECT_EQ(ExpandFeatureLabel(u"AdjP-ab"), u"j-a,b,");
@@ -392,6 +392,13 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     EXPECT_EQ(d->MovedCode, u"102");
     ASSERT_EQ(d->Output.size(), 4u);
     EXPECT_EQ(d->Output[1].Mark, 1);
+    // The input is not changed under the output built from it.
+    m_script.AnswerMessageBox(IDOK);
+    short del = 46;
+    d->SelectedItem = 1;
+    d->OnKeyDownInputGrid(&del, 0);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(52), u"Right now you can only modify the output structure. ");
+    EXPECT_EQ(d->Input.size(), 4u);
     d->ClickOutputItem(1);
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();
@@ -424,7 +431,8 @@ TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
-    EXPECT_EQ(m_script.MessageTexts().back(), u"This rule could not be saved.  The editor stays open with your changes.");
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"This rule could not be saved.  The editor stays open with your changes.");
     EXPECT_EQ(Editor(), d);
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();

@@ -276,6 +276,9 @@ void CConstituentMovementRuleDlg::ClickInputItem(int item, bool leftHalf)
     const bool after = (PendingOperation >= 1 && PendingOperation <= 10) || PendingOperation == MovementInsertWord;
     if (!leftHalf && after)
         position = item + 1;
+    // What is inserted stays inside the rule's clause.
+    if (after && item >= 0)
+        position = std::clamp(position, 1, std::max(1, static_cast<int>(Input.size()) - 1));
     if (item < 0) {
         SelectedItem = -1;
     } else {
@@ -491,8 +494,11 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
     if (P < 0)
         return;
     const int count = static_cast<int>(Input.size());
+    // What is inserted stays inside the rule's clause: "{" and "}" remain
+    // the first and the last item.
+    const int inside = std::clamp(P, 1, std::max(1, count - 1));
     if (PendingOperation >= 1 && PendingOperation <= 10) {
-        if (!ApplyMovementBracket(Input, PendingOperation, P))
+        if (!ApplyMovementBracket(Input, PendingOperation, inside))
             AfxMessageBox(MovementFullMessage());
         for (MovementItem& i : Input)
             i.Mark = 0;
@@ -532,7 +538,7 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
             return;
         const MovementItem item{GetTargetEntryID(*Document, out.category, out.index - 1),
             MovementTagOfCategory(out.category), 0};
-        if (!InsertMovementItem(Input, std::min(P, count), item))
+        if (!InsertMovementItem(Input, inside, item))
             AfxMessageBox(MovementFullMessage());
         return;
     }

@@ -530,6 +530,14 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     ClickInput(*d, 1, true);
     ClickInput(*d, 3);
     EXPECT_EQ(Texts(d->Input), (std::vector<CString>{u"{|c-", u"(|n-", u"(|n-", u")|", u")|", u"}|"}));
+    // Nothing goes after the clause's "}": the right half of it inserts before.
+    CTestScript::Click(*d, IDC_MV_VP);
+    ClickInput(*d, 5, true);
+    EXPECT_EQ(d->Input[5], (MovementItem{u"(", u"v-", 0}));
+    EXPECT_EQ(d->Input.back().Text, u"}");
+    short del = 46;
+    d->OnKeyDownInputGrid(&del, 0);
+    ASSERT_EQ(d->Input.size(), 6u);
 
     // Not Present on the inner "(" marks its phrase; Delete takes out the
     // selected item, never the clause's brackets.
@@ -538,7 +546,6 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     EXPECT_EQ(d->Input[2].Text, u"*(");
     EXPECT_EQ(d->Input[3].Text, u"*)");
     EXPECT_EQ(d->Input[4].Text, u")");
-    short del = 46;
     d->OnKeyDownInputGrid(&del, 0);
     EXPECT_EQ(d->Input.size(), 5u);
     EXPECT_EQ(d->Input[2].Mark, 2) << "the next item is shown selected";

@@ -360,11 +360,15 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     EXPECT_TRUE(d->GetDlgItem(IDC_MV_FEATURES)->IsWindowEnabled());
     d->ClickOutputItem(1);
     EXPECT_EQ(d->PendingOperation, MovementHolding);
-    // OK while it is held would lose it.
+    // OK or Features while it is held would lose it.
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*d, IDOK);
     EXPECT_EQ(m_script.MessageTexts().back().Left(49), u"The constituent you picked up has not been put ba");
     ASSERT_EQ(Editor(), d);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(55), u"Please put the constituent you picked up back first: cl");
+    EXPECT_EQ(d->PendingOperation, MovementHolding);
     d->ClickOutputItem(0);
     EXPECT_EQ(d->PendingOperation, 0);
     EXPECT_EQ(d->Move.DestinationCategory, 105);
@@ -392,6 +396,12 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     EXPECT_EQ(d->MovedCode, u"102");
     ASSERT_EQ(d->Output.size(), 4u);
     EXPECT_EQ(d->Output[1].Mark, 1);
+    // Features pressed again on the output side gives the clicks back to
+    // picking up.
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    EXPECT_EQ(d->PendingOperation, MovementFeatures);
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    EXPECT_EQ(d->PendingOperation, 0);
     // The input is not changed under the output built from it.
     m_script.AnswerMessageBox(IDOK);
     short del = 46;

@@ -231,6 +231,9 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
     }
     InfoPopup.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this, 1);
     InfoPopup.SetBackgroundColor(FALSE, RGB(254, 254, 224));
+    CHARFORMAT2 popupFormat;
+    FontRuns::FaceFormat(popupFormat, u"Arial", 200);
+    InfoPopup.SetDefaultCharFormat(popupFormat);
     MovedCombo.SetItemHeight(0, 20);
     MovedCombo.SetItemHeight(-1, 20);
     FillMovedConstituentCombo();

@@ -110,9 +110,19 @@ private:
     BOOL PickFeatures(const CString& label, bool inputSide, CString& result);
     void RefillGrid(CDatatbl& grid, const MovementItems& items);
     void DrawCell(CDatatbl& grid, const MovementItems& items, bool input, short part, long row, long column);
-    int HitItem(CDatatbl& grid, int count, long x, long y, bool& leftHalf);
     void HideInfoPopup();
+    // A grid's mouse move: the item under the pointer and its popup (the
+    // label line describes the features, the word line lists the words).
+    void TrackPointer(bool input, long x, long y);
+    void ShowPopup(const CString& text, int left, int top, int width, int height, bool targetRuns);
     void Close(int how);
+    // The item rectangle each grid found last and the line (1 label, 2
+    // word) the pointer was on.
+    struct KeptCell {
+        float l = 0, t = 0, r = 0, b = 0;
+        int part = 0;
+    };
+    KeptCell m_keptInput, m_keptOutput;
     BOOL m_modeless = FALSE;
     BOOL m_refused = FALSE;
     BOOL m_fontsMade = FALSE;

@@ -8,6 +8,7 @@
 #include "editors/Frame/StructureGrid.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
+#include "shared/TaggedTipText.h"
 
 #include <algorithm>
 
@@ -169,20 +170,6 @@ void CConstituentMovementRuleDlg::OnDrawOutputCell(short part, long row, long co
     DrawCell(OutputGrid, Output, false, part, row, column);
 }
 
-int CConstituentMovementRuleDlg::HitItem(CDatatbl& grid, int count, long x, long y, bool& leftHalf)
-{
-    for (int i = 0; i < count; ++i) {
-        float l = 0, t = 0, r = 0, b = 0;
-        if (!grid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b))
-            continue;
-        if (x >= l && x <= r && y >= t && y <= b) {
-            leftHalf = !(x > l + static_cast<int>((r - l) / 2));
-            return i;
-        }
-    }
-    return -1;
-}
-
 void CConstituentMovementRuleDlg::HideInfoPopup()
 {
     if (!InfoPopupShown)
@@ -196,49 +183,113 @@ void CConstituentMovementRuleDlg::HideInfoPopup()
         }
 }
 
-void CConstituentMovementRuleDlg::OnMouseMoveInputGrid(short, short, long x, long y)
+void CConstituentMovementRuleDlg::TrackPointer(bool input, long x, long y)
 {
-    bool left = true;
-    const int hit = HitItem(InputGrid, static_cast<int>(Input.size()), x, y, left);
-    if (hit == HoverItem && hit >= 0) {
-        PointerInLeftHalf = left ? 1 : 0;
-        return;
+    CDatatbl& grid = input ? InputGrid : OutputGrid;
+    const MovementItems& items = input ? Input : Output;
+    KeptCell& kept = input ? m_keptInput : m_keptOutput;
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    auto inside = [&](const KeptCell& k) { return fx >= k.l && fx <= k.r && fy >= k.t && fy <= k.b; };
+    auto leftHalf = [&](const KeptCell& k) { return !(fx > k.l + static_cast<int>((k.r - k.l) / 2)); };
+    int part = fy - kept.t < 40 ? 1 : 2;
+    if (inside(kept)) {
+        if (input)
+            PointerInLeftHalf = leftHalf(kept) ? 1 : 0;
+        // Same item, same line: the popup stays as it is.
+        if (part == kept.part)
+            return;
     }
     HideInfoPopup();
-    HoverItem = hit;
-    if (hit < 0)
+    HoverItem = -1;
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        float l = 0, t = 0, r = 0, b = 0;
+        if (!grid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b))
+            continue;
+        kept.l = l, kept.t = t, kept.r = r, kept.b = b;
+        if (inside(kept)) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0)
         return;
-    PointerInLeftHalf = left ? 1 : 0;
-    const MovementItem& item = Input[static_cast<size_t>(hit)];
+    HoverItem = found;
+    part = fy - kept.t < 40 ? 1 : 2;
+    kept.part = part;
+    if (input)
+        PointerInLeftHalf = leftHalf(kept) ? 1 : 0;
+    const MovementItem& item = items[static_cast<size_t>(found)];
     const int category = MovementCategoryOfLabel(item.Label);
     if (item.Label.IsEmpty() || category == 0 || category == 106 || !Document)
         return;
-    const CString text = Document->DescribeFeatureCodes(category, item.Label.Mid(2), CString());
+    CClientDC dc(&InfoPopup);
+    if (ArialFont.GetSafeHandle())
+        dc.SelectObject(&ArialFont);
+    auto measure = [&](const CString& l) { return dc.GetTextExtent(l); };
+    if (part == 1) {
+        // The label line: what the features say.
+        const CString text = Document->DescribeFeatureCodes(category, item.Label.Mid(2), CString());
+        const WrappedTip tip = WrapTipText(text, 410, measure);
+        if (tip.Text.IsEmpty())
+            return;
+        int left = static_cast<int>(kept.l) + 10;
+        if (left + tip.Width > 560)
+            left = 560 - tip.Width;
+        left = std::max(left, 10);
+        const int top = input ? 225 : std::max(240 - tip.Height, 10);
+        ShowPopup(tip.Text, left, top, tip.Width, tip.Height, false);
+        return;
+    }
+    // The word line: the entries of a word item.
+    const CString words = Bare(item.Text);
+    if (category > 8 || words.IsEmpty())
+        return;
+    const CString text = BuildTargetEntryTipText(*Document, words, category);
     if (text.IsEmpty())
         return;
-    CClientDC dc(&InfoPopup);
-    dc.SelectObject(&ArialFont);
-    const WrappedTip tip =
-        WrapTipText(text, 410, [&](const CString& l) { return CSize(dc.GetTextExtent(l).cx, dc.GetTextExtent(l).cy); });
-    int leftEdge = static_cast<int>(x) + 10;
-    if (leftEdge + tip.Width > 560)
-        leftEdge = std::max(560 - tip.Width, 10);
-    InfoPopup.MoveWindow(leftEdge, 225, tip.Width, tip.Height);
-    InfoPopup.SetSel(0, -1);
-    InfoPopup.SetTextEx(tip.Text, 1200, ST_SELECTION);
+    int widest = 0, lineHeight = 0, lines = 0;
+    for (CString rest = text; !rest.IsEmpty(); ++lines) {
+        const int end = rest.Find(u"\r\n");
+        const CString line = end < 0 ? rest : rest.Left(end);
+        rest = end < 0 ? CString() : rest.Mid(end + 2);
+        const CSize size = measure(TaggedTipText::WithoutTags(line, {u"<TRG>", u"<>"}));
+        widest = std::max(widest, static_cast<int>(size.cx));
+        lineHeight = std::max(lineHeight, static_cast<int>(size.cy));
+    }
+    const int width = widest + 10;
+    const int height = (lineHeight + 1) * lines + static_cast<int>(lineHeight * 0.25);
+    int left = static_cast<int>(kept.l) - 20;
+    if (left + width > 580)
+        left = 580 - width;
+    left = std::max(left, 10);
+    const int top = input ? 220 : std::max(240 - height, 10);
+    ShowPopup(text, left, top, width, height, true);
+}
+
+void CConstituentMovementRuleDlg::ShowPopup(const CString& text, int left, int top, int width, int height,
+    bool targetRuns)
+{
+    if (!InfoPopup.GetSafeHwnd())
+        return;
+    // The text plus the edit's own margins and border.
+    InfoPopup.MoveWindow(left, top, width + 10, height + 10, TRUE);
+    InfoPopup.BringWindowToTop();
+    if (targetRuns) {
+        TaggedTipText::Render(InfoPopup, text, {{u"<TRG>"}, FALSE},
+            [&](TCHAR) { return TaggedTipText::SizedFormat(TargetFontName, 200); });
+    } else {
+        InfoPopup.SetSel(0, -1);
+        InfoPopup.SetTextEx(text, 1200, ST_SELECTION);
+    }
+    InfoPopup.SetSel(0, 0);
     InfoPopup.ShowWindow(SW_SHOW);
     InfoPopupShown = 1;
 }
 
-void CConstituentMovementRuleDlg::OnMouseMoveOutputGrid(short, short, long x, long y)
-{
-    bool left = true;
-    const int hit = HitItem(OutputGrid, static_cast<int>(Output.size()), x, y, left);
-    if (hit == HoverItem && hit >= 0)
-        return;
-    HideInfoPopup();
-    HoverItem = hit;
-}
+void CConstituentMovementRuleDlg::OnMouseMoveInputGrid(short, short, long x, long y) { TrackPointer(true, x, y); }
+
+void CConstituentMovementRuleDlg::OnMouseMoveOutputGrid(short, short, long x, long y) { TrackPointer(false, x, y); }
 
 void CConstituentMovementRuleDlg::OnMouseMove(UINT nFlags, CPoint point)
 {

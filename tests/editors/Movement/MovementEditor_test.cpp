@@ -6,12 +6,14 @@
 #include "document/QM1Doc.h"
 #include "editors/Movement/ConstituentMovementRuleDlg.h"
 #include "editors/Movement/MovementStructure.h"
+#include "editors/Frame/TargetWords.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "generator/ExecuteRules.h"
 #include "generator/StructureParses.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
@@ -578,9 +580,47 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     ClickInput(*d, 1);
     EXPECT_EQ(d->Input[1].Label, u"n-ab");
 
-    // "Nouns" inserts a noun inside the phrase; Cancel writes nothing.
+    // The label line of the phrase shows what its features say.
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(d->InputGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b));
+    d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+    d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 10));
+    EXPECT_EQ(d->InfoPopupShown, 1);
+    CString shown;
+    d->InfoPopup.GetText(shown, 1200);
+    EXPECT_EQ(shown.Trim(), m_doc->DescribeFeatureCodes(101, u"ab", CString()).Trim());
+    // A phrase's word line shows nothing.
+    d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+    EXPECT_EQ(d->InfoPopupShown, 0);
+
+    // "Nouns" inserts a noun inside the phrase; Add Word gives it the word
+    // picked, Insert Word a word of its own.
     CTestScript::Select(*d, IDC_MV_MOVED, 1);
     EXPECT_EQ(d->Input[2], (MovementItem{u"", u"N-,,,", 0}));
+    {
+        CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+            w.Out.category = 1;
+            w.Out.index = 1;
+            return IDOK;
+        });
+        const CString noun = GetTargetEntryID(*m_doc, 1, 0);
+        ASSERT_FALSE(noun.IsEmpty());
+        CTestScript::Click(*d, IDC_MV_ADD_WORD);
+        ClickInput(*d, 2);
+        EXPECT_EQ(d->Input[2].Text, noun);
+        CTestScript::Click(*d, IDC_MV_INSERT_WORD);
+        ClickInput(*d, 2);
+        EXPECT_EQ(d->Input[2], (MovementItem{noun, u"N-", 0}));
+        EXPECT_EQ(d->Input[3].Text, noun);
+        // The word line of a word lists its entries.
+        ASSERT_TRUE(d->InputGrid.GetCells().GetItem(0, 3).GetRect(2, &l, &t, &r, &b));
+        d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+        EXPECT_EQ(d->InfoPopupShown, 1);
+        d->InfoPopup.GetText(shown, 1200);
+        EXPECT_NE(shown.Find(m_doc->GetTargetStemByID(1, noun)), -1) << "the stem of the entry";
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/movement-input.png"));
+    }
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);

@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 MovementItems Items(std::initializer_list<MovementItem> items) { return items; }
 
@@ -627,4 +630,7 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     EXPECT_TRUE(StoredNames().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -378,8 +378,12 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
                                       static_cast<int>(table[r].size()), static_cast<int>(needed)));
         for (std::size_t k = r == 0 ? 2 : 0; k < needed; ++k) {
             const CString text = CellOf(table, r, k);
-            if (const CString separator = SeparatorIn(text, k == 2 ? Typed::RowName : Typed::Cell);
-                !separator.IsEmpty())
+            CString separator = SeparatorIn(text, k == 2 ? Typed::RowName : Typed::Cell);
+            // The description and the phrase stand in the row's structure comment.
+            for (LPCTSTR structural : {u"@!@", u"-*-", u"^~^"})
+                if (separator.IsEmpty() && k < 2 && r > 0 && text.Find(structural) >= 0)
+                    separator = structural;
+            if (!separator.IsEmpty())
                 return Refused(ImportedLayer::Stopped,
                                SeparatorMessage(name, separator, static_cast<int>(r + 1), static_cast<int>(k + 1)));
         }

@@ -5,6 +5,8 @@
 // The documents are the shared Word fixtures, written by a word processor.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "docshared/PromptDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "editors/Spellout/SpelloutResources.h"
@@ -539,6 +541,61 @@ TEST(SpelloutImportBrackets, BracketedGroupsAreCountedBeforeAndAfterTheHead)
     for (const auto& c : cases)
         EXPECT_EQ(CSpelloutRuleDlg::CountBracketedItems(c.text, c.beforeHead, c.countItems), c.expected)
             << CString(c.text).ToUtf8() << c.beforeHead << c.countItems;
+}
+
+// Odd tables of every shape (no rows, short and long rows, brackets,
+// remarks, ellipses and separators anywhere): a layer made of one has a
+// cell under every row and column and reads back as it was written; a
+// table that cannot be one is refused with a message.
+TEST(SpelloutImportOddTables, EveryLayerMadeIsWholeAndEveryRefusalSaysWhy)
+{
+    std::mt19937 random(47);
+    const char16_t* const pieces[] = {u"[", u"]", u"(", u")", u"{", u"}", u"\u2026", u" ", u"x", u"-", u"--", u"ab",
+                                      u"|", u"@", u"~!~", u"@!@", u"[a] ", u"[(h)]", u"[x(h)y] ", u"[(h) z] "};
+    const auto pick = [&](unsigned n) { return static_cast<int>(random() % n); };
+    const auto text = [&] {
+        CString t;
+        for (int n = pick(9); n > 0; --n)
+            t += pieces[pick(std::size(pieces))];
+        return t.str();
+    };
+    // Without a document no value is known: labels are left empty.
+    const ImportedLabelConverter labels(nullptr, 1);
+    const auto check = [](const ImportedLayer& made, SpelloutLayerKind kind, std::size_t rows) {
+        if (made.Result != ImportedLayer::Made) {
+            EXPECT_FALSE(made.Messages.empty());
+            return;
+        }
+        const SpelloutLayer& layer = made.Layer;
+        EXPECT_EQ(static_cast<std::size_t>(layer.RowCount()), rows - 1);
+        EXPECT_EQ(layer.Cells.size(), static_cast<std::size_t>(layer.RowCount() * layer.ColumnCount()));
+        EXPECT_EQ(layer.ColumnWidths.size(), layer.ColumnLabels.size());
+        SpelloutLayer read;
+        EXPECT_TRUE(read.Read(kind, layer.Write(kind)));
+        EXPECT_EQ(read, layer);
+    };
+    int made[2] = {0, 0};
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        const bool phrase = round % 2 == 1;
+        DocxTable table(static_cast<std::size_t>(pick(7)));
+        for (std::size_t r = 0; r < table.size(); ++r) {
+            table[r].resize(static_cast<std::size_t>(pick(3) == 0 ? pick(7) : 4));
+            for (std::size_t c = 0; c < table[r].size(); ++c) {
+                const bool label = phrase ? c == 2 : (r == 0) != (c == 0);
+                table[r][c].text = r == 0 && c == 0 ? std::u16string(phrase ? u"Phrase Builder Nouns: Odd" : u"Odd")
+                                   : label      ? std::u16string()
+                                                : text();
+            }
+        }
+        ImportedLayer layer = phrase ? PhraseBuilderTableImport(1, labels).Import(table, 1, 1)
+                                     : ImportTableLayer(table, 1, labels);
+        check(layer, phrase ? SpelloutLayerKind::PhraseBuilder : SpelloutLayerKind::Table, table.size());
+        made[phrase ? 1 : 0] += layer.Result == ImportedLayer::Made && layer.Layer.RowCount() > 0 ? 1 : 0;
+    }
+    // Both kinds made layers with rows of some of them, not only refusals.
+    EXPECT_GT(made[0], 0);
+    EXPECT_GT(made[1], 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "editors/Spellout/SpelloutRuleDlg_Import.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "document/QM1Doc.h"
 
@@ -67,6 +68,21 @@ CString SeparatorMessage(const CString& tableName, const CString& separator, int
     return FormatText(u"The table named '%s' holds \"%s\" in row %d, cell %d, which a spellout rule uses to separate "
                       u"its parts.  Please remove it from your Word document, and then import the tables again.",
                       static_cast<LPCTSTR>(tableName), static_cast<LPCTSTR>(separator), row, cell);
+}
+
+// A merged cell (across columns, or continuing the cell above with an empty
+// text) of the cells a rule reads; an empty text when there is none.
+CString MergedCellMessage(const DocxTable& table, const CString& name, std::size_t cellsRead, LPCTSTR rule)
+{
+    for (std::size_t r = 0; r < table.size(); ++r)
+        for (std::size_t c = 0; c < table[r].size() && c < cellsRead; ++c)
+            if (table[r][c].span > 1 || table[r][c].continued)
+                return FormatText(u"The table named '%s' has merged cells in row %d, cell %d.  Merged cells cannot be "
+                                  u"imported into a %s, because each cell must stand in its own row and column.  "
+                                  u"Please split the merged cells in your Word document, and then import the tables "
+                                  u"again.",
+                                  static_cast<LPCTSTR>(name), static_cast<int>(r + 1), static_cast<int>(c + 1), rule);
+    return CString();
 }
 
 ImportedLayer Refused(ImportedLayer::Outcome outcome, const CString& message)
@@ -258,6 +274,8 @@ ImportedLayer ImportTableLayer(const DocxTable& table, int position, const Impor
                                   position));
     // Every form must stand under its own column label: a row of merged or
     // split cells would shift the forms after it into the wrong columns.
+    if (const CString merged = MergedCellMessage(table, name, SIZE_MAX, u"table spellout rule"); !merged.IsEmpty())
+        return Refused(ImportedLayer::Stopped, merged);
     const std::size_t cells = table.front().size();
     for (std::size_t r = 1; r < table.size(); ++r)
         if (table[r].size() != cells)
@@ -367,6 +385,8 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
         return Refused(ImportedLayer::Stopped, u"Please enter a name for this layer.");
     if (const CString separator = SeparatorIn(layerName, Typed::LayerName); !separator.IsEmpty())
         return Refused(ImportedLayer::Stopped, SeparatorMessage(name, separator, 1, 1));
+    if (const CString merged = MergedCellMessage(table, name, 4, u"Phrase Builder rule"); !merged.IsEmpty())
+        return Refused(ImportedLayer::Stopped, merged);
     // The layout reads three cells of the first row and four of the others.
     for (std::size_t r = 0; r < table.size(); ++r) {
         const std::size_t needed = r == 0 ? 3 : 4;

@@ -274,11 +274,16 @@ TEST_F(SpelloutImportTest, ADamagedTablelessOrRefusedDocumentLeavesTheRuleAsItWa
             {u"The table named 'Spellout Verbs (suffixes): Fifty-One Cells' contains more than 50 columns.  A layer "
              u"in a table spellout rule may contain a maximum of 50 columns.  Please revise this table so that it "
              u"contains 50 or fewer columns."}},
-        // Merged cells would shift the forms after them into other columns.
+        // Merged cells would shift the forms after them into other columns,
+        // or leave a continued label empty (a row that matches every word).
         {"merged-cells.docx", {u"Spellout Nouns (suffixes): Case"},
-            {u"The table named 'Spellout Nouns (suffixes): Case' has 3 cells in row 2 but 4 cells in its first row.  "
-             u"Merged or split cells cannot be imported into a table spellout rule.  Please give every row of this "
-             u"table as many cells as its first row, and then import the tables again."}},
+            {u"The table named 'Spellout Nouns (suffixes): Case' has merged cells in row 2, cell 2.  Merged cells "
+             u"cannot be imported into a table spellout rule, because each cell must stand in its own row and column.  "
+             u"Please split the merged cells in your Word document, and then import the tables again."}},
+        {"merged-cells.docx", {u"Spellout Verbs: Merged Block"},
+            {u"The table named 'Spellout Verbs: Merged Block' has merged cells in row 1, cell 1.  Merged cells "
+             u"cannot be imported into a table spellout rule, because each cell must stand in its own row and column.  "
+             u"Please split the merged cells in your Word document, and then import the tables again."}},
         // A label of an unknown value would match every word.
         {"spellout-tables.docx", {u"Spellout Nouns (suffixes): Possessor", u"Example Possessor Phrases"}, {}},
     };
@@ -543,8 +548,8 @@ TEST(SpelloutImportBrackets, BracketedGroupsAreCountedBeforeAndAfterTheHead)
             << CString(c.text).ToUtf8() << c.beforeHead << c.countItems;
 }
 
-// Odd tables of every shape (no rows, short and long rows, brackets,
-// remarks, ellipses and separators anywhere): a layer made of one has a
+// Odd tables of every shape (no rows, short and long rows, merged cells,
+// brackets, remarks, ellipses and separators anywhere): a layer made of one has a
 // cell under every row and column and reads back as it was written; a
 // table that cannot be one is refused with a message.
 TEST(SpelloutImportOddTables, EveryLayerMadeIsWholeAndEveryRefusalSaysWhy)
@@ -586,6 +591,8 @@ TEST(SpelloutImportOddTables, EveryLayerMadeIsWholeAndEveryRefusalSaysWhy)
                 table[r][c].text = r == 0 && c == 0 ? std::u16string(phrase ? u"Phrase Builder Nouns: Odd" : u"Odd")
                                    : label      ? std::u16string()
                                                 : text();
+                table[r][c].continued = pick(40) == 0;
+                table[r][c].span = pick(40) == 0 ? 2 : 1;
             }
         }
         ImportedLayer layer = phrase ? PhraseBuilderTableImport(1, labels).Import(table, 1, 1)

@@ -442,6 +442,13 @@ TEST_F(SpelloutImportTest, PhraseBuilderTablesOfTheWrongKindAreLeftOutAndBrokenP
     };
     RunEditor(1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        // A layer without a name that holds a form is not thrown away for
+        // the imported ones: the import does not begin.
+        d.PhraseBuilderGrid.GetCells().GetItem(0, 1).SetValue(COleVariant(CString(u"anjing")));
+        Expect({u"Please enter a name for this layer."});
+        CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
+        EXPECT_EQ(m_script.MessageTexts(), Texts{u"Please enter a name for this layer."});
+        EXPECT_TRUE(m_script.FileRequests().empty());
         d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Own");
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);

@@ -354,9 +354,10 @@ TEST_F(SpelloutImportTest, OfTwoHundredTablesTheFirstNinetyNineBecomeLayers)
 
 // A new Phrase Builder rule of nouns: its fresh nameless layer gives way to
 // the imported one, whose columns are worked out from the bracketed phrases;
-// "Set Feature" in the header switches the rule output.
+// "Set Feature" in the header switches the rule output. Saved, it generates.
 TEST_F(SpelloutImportTest, APhraseBuilderTableBecomesALayerWithColumnsAroundTheHead)
 {
+    EXPECT_EQ(Generate(1), CString(u"A famine happened in the land."));
     const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
     RunEditor(1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
@@ -370,6 +371,11 @@ TEST_F(SpelloutImportTest, APhraseBuilderTableBecomesALayerWithColumnsAroundTheH
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(m_script.MessageTexts(), Texts{});
+    // The generator takes the row of each noun's features: the first
+    // mention of a singular (the famine) and of a plural (the women) get
+    // the words of their rows; the sons match no row.
+    EXPECT_EQ(Generate(1), CString(u"A famine ini besar happened in the land."));
+    EXPECT_EQ(Generate(4), CString(u"The sons married Moabite women para."));
     ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
     const std::vector<SpelloutLayer> layers = StoredLayers(Stored(1, before + 1), SpelloutLayerKind::PhraseBuilder);
     ASSERT_EQ(layers.size(), 1u);

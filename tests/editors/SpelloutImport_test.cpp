@@ -568,13 +568,13 @@ TEST(SpelloutImportBrackets, BracketedGroupsAreCountedBeforeAndAfterTheHead)
 TEST(SpelloutImportOddTables, EveryLayerMadeIsWholeAndEveryRefusalSaysWhy)
 {
     std::mt19937 random(47);
-    const char16_t* const pieces[] = {u"[", u"]", u"(", u")", u"{", u"}", u"\u2026", u" ", u"x", u"-", u"--", u"ab",
+    const char16_t* const fragments[] = {u"[", u"]", u"(", u")", u"{", u"}", u"\u2026", u" ", u"x", u"-", u"--", u"ab",
                                       u"|", u"@", u"~!~", u"@!@", u"[a] ", u"[(h)]", u"[x(h)y] ", u"[(h) z] "};
     const auto pick = [&](unsigned n) { return static_cast<int>(random() % n); };
     const auto text = [&] {
         CString t;
         for (int n = pick(9); n > 0; --n)
-            t += pieces[pick(std::size(pieces))];
+            t += fragments[pick(std::size(fragments))];
         return t.str();
     };
     // Without a document no value is known: labels are left empty.

@@ -67,6 +67,7 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_SR_MOVE_ROW, &CSpelloutRuleDlg::OnMoveRow)
     ON_BN_CLICKED(IDC_SR_MOVE_COLUMN, &CSpelloutRuleDlg::OnMoveColumn)
     ON_BN_CLICKED(IDC_SR_ADD_COLUMN, &CSpelloutRuleDlg::OnAddColumn)
+    ON_BN_CLICKED(IDC_SR_IMPORT_TABLES, &CSpelloutRuleDlg::OnImportTables)
 END_MESSAGE_MAP()
 
 CSpelloutRuleDlg::CSpelloutRuleDlg(int editorMode, CWnd* parent)
@@ -302,10 +303,9 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     }
     Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
 
-    // The row commands, Build Rows, Import Tables and Excluded Suffixes
-    // come with later editing commands: until then their buttons are
-    // greyed, not silent.
-    for (int id : {IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_EXCLUDED_SUFFIXES})
+    // The row commands, Build Rows and Excluded Suffixes come with later
+    // editing commands: until then their buttons are greyed, not silent.
+    for (int id : {IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_EXCLUDED_SUFFIXES})
         Enable(id, FALSE);
     if (EditorMode == 0)
         Show(IDC_SR_STRUCTURES, FALSE);

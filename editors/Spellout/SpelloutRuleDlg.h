@@ -124,6 +124,20 @@ public:
     // text (after saying why) when it cannot be stored.
     CString SaveShownLayer(int kind);
 
+    // ---- Layers imported from the tables of a Word document ----
+    // Import Tables (1980): one Table layer per picked table in place of the
+    // rule's layers, or Phrase Builder layers after the rule's own.
+    afx_msg void OnImportTables();
+    // The feature slots of an imported table's label ("Plural, Not Past"),
+    // and a Phrase Builder label's encoded structure. Empty, after saying
+    // which, when a value is named by no feature (the Phrase Builder form
+    // also for a category without structures). They read only
+    // SyntacticCategory and Document, so an editor without a window serves.
+    CString ConvertImportedTableLabel(CString label, CString tableName);
+    CString ConvertImportedPhraseBuilderLabel(CString label, CString tableName);
+    // The bracketed groups of a phrase pattern's part before or after its head.
+    static int CountBracketedItems(CString text, BOOL beforeHead, BOOL countItems);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;

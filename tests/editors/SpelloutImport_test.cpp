@@ -22,6 +22,9 @@
 #include "views/GenerateText/GenerateTextResources.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CSpelloutRuleDlg;
 using Texts = std::vector<CString>;
@@ -618,4 +621,7 @@ TEST(SpelloutImportOddTables, EveryLayerMadeIsWholeAndEveryRefusalSaysWhy)
     EXPECT_GT(made[1], 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

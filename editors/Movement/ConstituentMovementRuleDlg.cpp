@@ -5,6 +5,7 @@
 #include "docshared/PromptDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 
 namespace {
 
@@ -108,6 +109,18 @@ BOOL CConstituentMovementRuleDlg::ChoosePhraseType()
     }
 }
 
+void CConstituentMovementRuleDlg::EditInTransferEditor()
+{
+    OpenerInputs in;
+    in.doc = Document;
+    in.group = GroupNumber;
+    in.rule = RuleNumber;
+    in.language = DatabaseName;
+    in.kind = TransferMovementKind;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, OwnerWindow);
+}
+
 BOOL CConstituentMovementRuleDlg::LoadRule()
 {
     RuleRowPosition = -1;
@@ -128,8 +141,13 @@ BOOL CConstituentMovementRuleDlg::LoadRule()
     MovementItems in, out;
     MovementMove move;
     if (!ReadStoredMovement(input, output, category, in, out, move)) {
-        AfxMessageBox(u"This movement rule's structures do more than move one constituent, so the Constituent "
-                      u"Movement Rule editor cannot show them.  The rule is left as it is.");
+        // Such a rule is still a movement rule of the transfer rule editor,
+        // which edits every pair and inserted word it holds.
+        m_editInTransferEditor =
+            AfxMessageBox(u"This movement rule's structures do more than move one constituent, so the Constituent "
+                          u"Movement Rule editor cannot show them.  Do you want to edit it in the transfer rule "
+                          u"editor instead?",
+                MB_YESNO) == IDYES;
         return FALSE;
     }
     PhraseType = category;
@@ -241,7 +259,9 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
 
     if (!loaded) {
         m_refused = TRUE;
-        if (RuleNumber > 0 && RuleRowPosition < 0 && PhraseType != 0)
+        if (m_editInTransferEditor)
+            EditInTransferEditor();
+        else if (RuleNumber > 0 && RuleRowPosition < 0 && PhraseType != 0)
             AfxMessageBox(u"This rule could not be read from the project, so it cannot be edited.");
         Close(2);
         return FALSE;

@@ -125,6 +125,11 @@ private:
     KeptCell m_keptInput, m_keptOutput;
     BOOL m_modeless = FALSE;
     BOOL m_refused = FALSE;
+    // a stored rule this editor cannot show, to be edited as the transfer
+    // rule editor's movement rule (its kind 9)
+    BOOL m_editInTransferEditor = FALSE;
+    static constexpr int TransferMovementKind = 9;
+    void EditInTransferEditor();
     BOOL m_fontsMade = FALSE;
     // Rule fields this editor does not show, written back as they were.
     CString m_triggerWord, m_ssds, m_insertions, m_phrasal, m_clausal, m_continue, m_executePSRs;

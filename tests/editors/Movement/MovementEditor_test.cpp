@@ -454,6 +454,36 @@ TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
     EXPECT_EQ(Editor(), nullptr);
 }
 
+TEST_F(MovementEditorTest, ARuleOfSeveralPairsIsEditedInTheTransferRuleEditorWhenThePersonSaysSo)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    const StoredMovement rule = VerbFirst();
+    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Two pairs", CString(),
+        rule.InputStructures + rule.InputStructures, rule.OutputStructures + rule.OutputStructures, 0, CString(),
+        u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0, CString(), CString(), CString(), 9,
+        TRUE);
+    View()->BuildGrammarTree();
+    CScriptedOpener transfer(OpenerWindow::RestructuringRule, IDCANCEL);
+    for (const int answer : {IDYES, IDNO}) {
+        HTREEITEM group = Group(u"Word Order");
+        ASSERT_NE(group, nullptr);
+        Expand(group);
+        m_script.AnswerMessageBox(answer);
+        Tree().SelectItem(group);  // the person's click on the rule selects it anew
+        DoubleClick(Tree().GetChildItem(group));
+        QApplication::processEvents();
+        EXPECT_NE(m_script.MessageTexts().back().Find(u"Do you want to edit it in the transfer rule editor"), -1);
+        EXPECT_EQ(Editor(), nullptr) << "this editor never shows the rule";
+    }
+    ASSERT_EQ(transfer.Calls.size(), 1u) << "only after Yes";
+    EXPECT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(transfer.Calls[0].kind, 9);
+    EXPECT_EQ(transfer.Calls[0].group, 1);
+    EXPECT_EQ(transfer.Calls[0].rule, 1);
+    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Two pairs"});
+}
+
 TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsAddedToIt)
 {
     ASSERT_NE(OpenTree(), nullptr);

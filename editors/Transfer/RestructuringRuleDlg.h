@@ -42,6 +42,21 @@ CString TransferCategoryName(int category);
 // The two-character features prefix of a category ("N-" ... "c-"), empty for others.
 CString TransferCategoryPrefix(int category);
 
+// What one structure cell shows, its texts without the spaces the layout adds.
+struct TransferCell {
+    CString Bracket;          // "{", "}", "[", "]", "(" or ")" for a boundary
+    bool Copied = false;      // an output boundary pasted as a copy ("[Copy" ...)
+    char16_t Tag = 0;         // '*', '^', '&', '%' (hatching) or 0
+    CString TaggedWord;       // the source word after its tag (the "*" hatching reads it)
+    CString Source;
+    bool SourceArial = false;
+    CString Features;         // the features line, with an output entry's copied features
+    CString Target;           // "Delete"/"Insert"/"Copy" for an output boundary
+    bool TargetArial = false;
+    CString Parenthesis;      // the target word's parenthesised part, without its parentheses
+    CString NominalLetter;    // "i" ... "q" in place of an input noun's target line
+};
+
 class CRestructuringRuleDlg : public RuleEditorFrame {
 public:
     // Modeless (owner gets WM_USER+5) or modal (parent); the rule kind is
@@ -161,6 +176,18 @@ public:
     // The text lines of an entry's cell, as the grid shows them.
     CString InputCellText(int i);
     CString OutputCellText(int i);
+    TransferCell InputCell(int i);
+    TransferCell OutputCell(int i);
+    // Paints one cell of either grid on `dc` (cell: the rectangle the grid gives).
+    void PaintCell(CDC& dc, const CRect& cell, int column, bool output);
+    afx_msg void OnDrawCellInputGrid(short part, long row, long column, long* handled);
+    afx_msg void OnDrawCellOutputGrid(short part, long row, long column, long* handled);
+
+    // Made once per object: a modeless editor keeps them over re-creations.
+    CFont SourceFont, ArialFont, StructureFont;
+    BOOL FontsMade = FALSE;
+    int SourceLineHeight = 16, FeatureLineHeight = 16, TargetLineHeight = 16;
+    void MakeFonts();
     // The features line of a cell: the category label and one letter per value.
     CString FormatFeatureLine(const CString& features);
     // The target lexicon position of an entry's target word text (negative:
@@ -259,6 +286,9 @@ public:
 
 private:
     void LayOutGrid(CDatatbl& grid, int count, bool output);
+    int CellWidth(CDC& dc, const TransferCell& cell, bool output);
+    bool TargetDiffers(int i, int counterpart);
+    void DrawGridCell(CDatatbl& grid, short part, long row, long column, long* handled, bool output);
     void OnStructureClick();
     void ApplyStructureOperation();
     void InsertInputBoundary();
@@ -274,10 +304,16 @@ private:
     BOOL OutputFeaturesOf(int p);
     // Adds the concept (or target word) chosen in the word picker to an input word, or takes it out.
     BOOL AddWordToInput(int i);
+    // Adds concept `w` to input word i's list, or takes it out when it is there.
+    void ToggleConcept(int i, const CString& f, const CString& w, BOOL bracketed, int counterpart);
     // The concept picker's list of concepts for an input word.
     BOOL AddWordsToInput(int i);
     // "source;category/position" CR LF per input word that lists several concepts.
     CString MultiConceptList();
+public:
+    // A noun's role letter and its clause's verb, for the concept picker.
+    CString GetNounVerbContext(int i);
+private:
     BOOL AddComplexConcept(int p);
     BOOL PasteFeaturesTo(int p);
     void MoveOutputTo();

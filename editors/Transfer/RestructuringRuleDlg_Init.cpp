@@ -139,6 +139,16 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     if (Document && kind.helpTopic < 0)
         Document->CurrentHelpTopic = keptTopic;
     SetWindowText(kind.caption);
+    MakeFonts();
+    for (CDatatbl* grid : {&InputGrid, &OutputGrid}) {
+        // One row of owner-drawn cells, no headings, no visible current cell.
+        grid->GetRows().SetCount(1);
+        grid->GetRows().GetItem(-4).SetHeight(0.0f);
+        grid->GetColumns().GetItem(-5).SetWidth(0.0f);
+        grid->GetCurrentCell().SetProp2(0);
+        grid->GetCurrentCell().SetColor(0xFFFFFF);
+        grid->GetCurrentCell().SetProp3(5);
+    }
     if (kind.fixedGroup)
         GroupName = kind.fixedGroup;
     else if (Document && WizardRuleText.IsEmpty())
@@ -260,8 +270,14 @@ void CRestructuringRuleDlg::TakeHandOver()
         SetDlgItemText(1521, u"1/1");
         return;
     }
-    if (SetupText.IsEmpty())
+    if (SetupText.IsEmpty()) {
+        if (!ConceptToAdd.IsEmpty()) {
+            AfxMessageBox(u"Please click on the word in the input structure where you want to add the selected concept "
+                          u"before making any other changes to this rule.");
+            PendingOperation = 27;
+        }
         return;
+    }
     const int hash = SetupText.Find(u'#');
     const CString structure = hash < 0 ? SetupText : SetupText.Mid(hash + 1);
     int slot = -1;

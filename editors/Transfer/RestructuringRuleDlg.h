@@ -323,6 +323,12 @@ private:
     void LoadStoredRule();
     void TakeHandOver();
     void FillCategoryCombo();
+    void LayoutToMonitor();
+public:
+    // The list that names the rule's trigger concept (never shown): an empty
+    // entry, then the category's concepts (only the verse's for a new rule).
+    void FillTriggerWordList();
+private:
     void ApplyKindControls();
     BOOL m_modeless = FALSE;
     // The pair taken out by Move this Structure, field by field.

@@ -112,6 +112,46 @@ void CRestructuringRuleDlg::FillCategoryCombo()
     combo->SetCurSel(CategoryIndex);
 }
 
+void CRestructuringRuleDlg::FillTriggerWordList()
+{
+    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(1146));
+    if (!combo)
+        return;
+    combo->ResetContent();
+    combo->SetItemData(combo->AddString(u""), 0);
+    const int c = SyntacticCategory;
+    if (Document && c >= 1 && c <= 8) {
+        const CStringArray& names = Document->SourceConceptNames[c];
+        const CStringArray& glosses = Document->SourceConceptGlosses[c];
+        for (int k = 0; k < names.GetSize(); ++k) {
+            if (TriggerListFromVerses && Document->ConceptMarkTable[CQM1Doc::ConceptMarkOffset(c) + k] != 1)
+                continue;
+            CString name = names.GetAt(k);
+            if (SourceTextType == 0 && name.Left(1) != u"-")
+                name = CQM1Doc::ReverseTextKeepingMarks(name);
+            const CString gloss = k < glosses.GetSize() ? glosses.GetAt(k) : CString();
+            const int at = combo->AddString(name + u" - " + GetSenseLetter(c, k) + u" - " + gloss);
+            combo->SetItemData(at, static_cast<DWORD_PTR>(k + 1));
+        }
+    }
+    combo->EnableWindow(c < 9);
+    combo->SetCurSel(TriggerWordIndex >= 0 && TriggerWordIndex < combo->GetCount() ? TriggerWordIndex : 0);
+}
+
+void CRestructuringRuleDlg::LayoutToMonitor()
+{
+    // The template's own layout is kept; the window is placed on the monitor
+    // nearest the active window, centred.
+    int width = 0, height = 0;
+    if (Document)
+        Document->GetMonitorSize(width, height);
+    CRect r;
+    GetWindowRect(&r);
+    if (width > 0 && height > 0)
+        MoveWindow(40, std::max(height - 650, 0), r.Width(), r.Height());
+    CenterWindow();
+}
+
 void CRestructuringRuleDlg::OnCategoryChange()
 {
     CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(1293));
@@ -122,6 +162,7 @@ void CRestructuringRuleDlg::OnCategoryChange()
     // The trigger concept was one of the old category's.
     TriggerListFromVerses = FALSE;
     TriggerWordIndex = 0;
+    FillTriggerWordList();
 }
 
 BOOL CRestructuringRuleDlg::OnInitDialog()
@@ -139,6 +180,7 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     if (Document && kind.helpTopic < 0)
         Document->CurrentHelpTopic = keptTopic;
     SetWindowText(kind.caption);
+    LayoutToMonitor();
     MakeFonts();
     for (CDatatbl* grid : {&InputGrid, &OutputGrid}) {
         // One row of owner-drawn cells, no headings, no visible current cell.
@@ -188,6 +230,7 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     // The controls show the rule before a hand-over takes them back.
     UpdateData(FALSE);
     TakeHandOver();
+    FillTriggerWordList();
     UpdateData(FALSE);
     RefreshInputGrid();
     RefreshOutputGrid();

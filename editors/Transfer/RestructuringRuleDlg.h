@@ -197,6 +197,25 @@ public:
     CString FormatTargetLine(const CString& features, int index);
 
     CDatatbl InputGrid, OutputGrid;
+
+    // ---- Word information panels (shown while the pointer rests on a cell) --------
+    CRichEdit3Ctrl WordPanel, ArgumentPanel;
+    BOOL WordPanelShown = FALSE, ArgumentPanelShown = FALSE;
+    CString BuildSourceWordText(const CString& sourceWord, int category);
+    CString BuildTargetWordText(const CString& targetWords, const CString& features);
+    CString WrapFeatureText(const CString& text, int* width, int* height);
+    CString BuildArgumentStructureText(int inputEntry);
+    CString FormatExampleLine(const CString& line);
+    void ShowWordPanel(const CString& text, float cellLeft, int grid);
+    void ShowArgumentPanel(const CString& text, float cellLeft);
+    void HideInfoPanels();
+    static CString StripPanelTags(const CString& text);
+    static int CountLineBreaksBefore(const CString& text, int position);
+    afx_msg void OnCellRightClickInputGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnCellRightClickOutputGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnInputGridEvent3();
+    afx_msg void OnOutputGridEvent3();
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
     // The tips of Add Word and Add Words.
     std::unique_ptr<CToolTipCtrl> ToolTip;
 
@@ -286,6 +305,15 @@ public:
 
 private:
     void LayOutGrid(CDatatbl& grid, int count, bool output);
+    // The cell and band a grid's pointer was last found in.
+    struct HoverMemory {
+        float left = 0, top = 0, right = 0, bottom = 0, band = 0;
+    };
+    HoverMemory m_inputHover, m_outputHover;
+    void HoverOverGrid(bool output, long x, long y);
+    void MakePanels();
+    // Fills a panel with its text, the tagged spans in their fonts.
+    void FillPanel(CRichEdit3Ctrl& panel, const CString& text, bool argumentPanel);
     int CellWidth(CDC& dc, const TransferCell& cell, bool output);
     bool TargetDiffers(int i, int counterpart);
     void DrawGridCell(CDatatbl& grid, short part, long row, long column, long* handled, bool output);

@@ -82,6 +82,10 @@ BEGIN_EVENTSINK_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_EVENT(CRestructuringRuleDlg, 1326, 50, OnCellClickOutputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CRestructuringRuleDlg, 1326, -606, OnMouseMoveOutputGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CRestructuringRuleDlg, 1326, -602, OnKeyDownOutputGrid, VTS_PI2 VTS_I2)
+    ON_EVENT(CRestructuringRuleDlg, 1325, 53, OnCellRightClickInputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CRestructuringRuleDlg, 1326, 53, OnCellRightClickOutputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CRestructuringRuleDlg, 1325, 3, OnInputGridEvent3, VTS_NONE)
+    ON_EVENT(CRestructuringRuleDlg, 1326, 3, OnOutputGridEvent3, VTS_NONE)
     ON_EVENT(CRestructuringRuleDlg, 1325, 54, OnDrawCellInputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CRestructuringRuleDlg, 1326, 54, OnDrawCellOutputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
@@ -231,49 +235,9 @@ void CRestructuringRuleDlg::UpdateImportFinalSentence()
 
 // ---- Pointer and clicks -------------------------------------------------------------
 
-namespace {
-
-// The entry under the pointer and the half of its cell.
-bool HitEntry(CDatatbl& grid, int count, long x, long y, int& entry, BOOL& leftHalf)
-{
-    CDataGrid* g = grid.GetGrid();
-    if (!g)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        float l = 0, t = 0, r = 0, b = 0;
-        if (!g->GetCellRect(0, i, 0, &l, &t, &r, &b))
-            continue;
-        if (x >= l && x <= r && y >= t && y <= b) {
-            entry = i;
-            leftHalf = x <= l + (r - l) / 2;
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-void CRestructuringRuleDlg::OnMouseMoveInputGrid(short, short, long x, long y)
-{
-    int entry = -1;
-    BOOL left = FALSE;
-    HitEntry(InputGrid, InputCount, x, y, entry, left);
-    HoveredEntry = entry;
-    PointerInLeftHalf = left;
-}
-
-void CRestructuringRuleDlg::OnMouseMoveOutputGrid(short, short, long x, long y)
-{
-    int entry = -1;
-    BOOL left = FALSE;
-    HitEntry(OutputGrid, OutputCount, x, y, entry, left);
-    HoveredEntry = entry;
-    PointerInLeftHalf = left;
-}
-
 void CRestructuringRuleDlg::OnCellClickInputGrid(short, long, long column, long, long*)
 {
+    HideInfoPanels();
     if (column < 0 || HoveredEntry < 0)
         return;
     ClickInputEntry(HoveredEntry, PointerInLeftHalf);
@@ -281,6 +245,7 @@ void CRestructuringRuleDlg::OnCellClickInputGrid(short, long, long column, long,
 
 void CRestructuringRuleDlg::OnCellClickOutputGrid(short, long, long column, long, long*)
 {
+    HideInfoPanels();
     if (column < 0)
         return;
     if (EditingOutput != 1) {

@@ -5,6 +5,7 @@
 #include "document/QM1Doc.h"
 
 BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
+    ON_WM_MOUSEMOVE()
     ON_BN_CLICKED(1327, &CRestructuringRuleDlg::OnInputStructure)
     ON_BN_CLICKED(1328, &CRestructuringRuleDlg::OnOutputStructure)
     ON_NOTIFY(UDN_DELTAPOS, 1522, &CRestructuringRuleDlg::OnPairSpin)
@@ -182,6 +183,7 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     SetWindowText(kind.caption);
     LayoutToMonitor();
     MakeFonts();
+    MakePanels();
     for (CDatatbl* grid : {&InputGrid, &OutputGrid}) {
         // One row of owner-drawn cells, no headings, no visible current cell.
         grid->GetRows().SetCount(1);

@@ -1,14 +1,16 @@
 // What the transfer rule editor paints in its structure cells: the entry's
-// colour, the hatching of its tag, bracket figures and the move lines; a
-// concept chosen in a verse added with clicks; a noun's context for the
-// concept picker.
+// colour, the hatching of its tag, bracket figures and the move lines; the
+// panels shown while the pointer rests on a cell; a concept chosen in a verse
+// added with clicks; a noun's context for the concept picker.
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "platform/grid/DataGridQt.h"
 #include "platform/testing.h"
 #include "tests/generator/CategoryNamesFixture.h"
+#include "docshared/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +314,136 @@ TEST(TransferRuleNounContext, TheNounsRoleAndItsClausesVerb)
         }
         EXPECT_EQ(e.GetNounVerbContext(c.noun), c.context) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer resting on a line of an entry's cell: 1 source word, 2 features, 3 target word.
+void Hover(CRestructuringRuleDlg& e, CDatatbl& grid, int entry, int line, bool output)
+{
+    const Cell c = CellOf(grid, entry);
+    const int lead = output ? 26 : 0;
+    const int y = c.t + lead + (line == 1 ? 3 : line == 2 ? e.SourceLineHeight + 3 : e.SourceLineHeight + e.FeatureLineHeight + 3);
+    const QPointF at((c.l + c.r) / 2.0, y);
+    QWidget* client = DataGridClient(*grid.GetGrid());
+    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+}
+
+CString PanelText(CWnd& panel)
+{
+    CString text;
+    panel.GetWindowText(text);
+    text.Replace(u"\r\n", u"\n");
+    text.Replace(u"\r", u"\n");
+    return text;
+}
+
+TEST_F(TransferRuleDrawing, RestingOnAWordShowsWhatItStandsFor)
+{
+    folder.CopyBuilt("Ontology.mdb");
+    doc.SourceConceptNames[1].SetSize(1);
+    doc.SourceConceptNames[1].SetAt(0, u"man");
+    doc.SourceConceptNames[2].SetSize(1);
+    doc.SourceConceptNames[2].SetAt(0, u"see");
+    doc.SourceConceptGlosses[2].SetSize(1);
+    doc.SourceConceptGlosses[2].SetAt(0, u"perceive with the eyes");
+    CTestScript script;
+    int lists = 0;
+    CScriptedOpener wordList(OpenerWindow::WordList, [&](COpenedWindow& w, CWnd*) {
+        ++lists;
+        EXPECT_EQ(w.In.mode, 1);
+        EXPECT_EQ(w.In.category, 1);
+        EXPECT_EQ(CRestructuringRuleDlg::StripPanelTags(w.In.text), u" man - A -    ???");
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        SetInput(e, {{u"{", u"c-"}, {u"Aman", u"N-"}, {u"Asee", u"V-P,"}, {u"}", u""}});
+        e.RefreshInputGrid();
+        // The noun's concept: not mapped to a target word.
+        Hover(e, e.InputGrid, 1, 1, false);
+        ASSERT_TRUE(e.WordPanelShown);
+        EXPECT_TRUE(e.WordPanel.IsWindowVisible());
+        EXPECT_FALSE(e.ArgumentPanelShown);
+        EXPECT_EQ(PanelText(e.WordPanel), u" man - A -    ???");
+        EXPECT_EQ(e.HoveredEntry, 1);
+        // A verb also shows its gloss.
+        Hover(e, e.InputGrid, 2, 1, false);
+        EXPECT_EQ(e.HoveredEntry, 2);
+        ASSERT_TRUE(e.ArgumentPanelShown);
+        EXPECT_EQ(PanelText(e.ArgumentPanel), u"  see-A: perceive with the eyes\n");
+        // Its feature line describes the features.
+        Hover(e, e.InputGrid, 2, 2, false);
+        EXPECT_FALSE(e.ArgumentPanelShown);
+        EXPECT_TRUE(e.WordPanelShown);
+        EXPECT_EQ(PanelText(e.WordPanel), u" Verb Time = Present\n");
+        CTestScript::SaveScreenshot(dlg, Picture("transfer-rule-word-panel.png"));
+        // Leaving the grids hides the panels.
+        e.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        EXPECT_FALSE(e.WordPanelShown);
+        EXPECT_FALSE(e.WordPanel.IsWindowVisible());
+        EXPECT_EQ(e.HoveredEntry, -1);
+        // More than 13 words: the first 13 and where to see them all.
+        CString many = u"Aman";
+        for (char16_t letter = u'B'; letter <= u'N'; ++letter)
+            many += u"," + CString(letter) + u"man";
+        e.InputSourceWords[1] = many;
+        e.RefreshInputGrid();
+        Hover(e, e.InputGrid, 1, 1, false);
+        const CString shown = PanelText(e.WordPanel);
+        EXPECT_EQ(shown.Right(32), u" Right click to see entire list.");
+        int lines = 1;
+        for (int k = 0; k < shown.GetLength(); ++k)
+            lines += shown[k] == u'\n' ? 1 : 0;
+        EXPECT_EQ(lines, 15);
+        CTestScript::SaveScreenshot(dlg, Picture("transfer-rule-word-list-panel.png"));
+        // A right click lists the entry's words.
+        e.InputSourceWords[1] = u"Aman";
+        e.RefreshInputGrid();
+        const Cell noun = CellOf(e.InputGrid, 1);
+        const QPointF at((noun.l + noun.r) / 2.0, noun.t + 5);
+        QWidget* client = DataGridClient(*e.InputGrid.GetGrid());
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent m(type, at, client->mapToGlobal(at), Qt::RightButton,
+                type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(client, &m);
+        }
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open({}), IDCANCEL);
+    EXPECT_EQ(lists, 1);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST(TransferRulePanelTexts, SourceWordsAndExamplesReadAsAPersonWouldReadThem)
+{
+    CRestructuringRuleDlg e(0, nullptr, FALSE);
+    e.AllocateWorkArrays();
+    CQM1Doc doc;
+    e.Document = &doc;
+    e.InputCount = 4;
+    e.InputSourceWords[3] = u"(Aman)";
+    struct Case {
+        const char16_t* word;
+        const char16_t* text;
+    } cases[] = {
+        {u"(Aman)", u" Example only "},
+        {u"&(Aman)", u" Example only "},
+        {u"0----", u""},
+        {u"Insert", u""},
+        {u"Move2!Aman", u""},
+        {u"Copy3", u" Example only "},  // the copied input entry's words, read as the entry's own
+        {u"A", u""},                     // a sense letter without a concept
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(e.BuildSourceWordText(c.word, 1), c.text) << CString(c.word).ToUtf8();
+    EXPECT_EQ(e.FormatExampleLine(u"4,40,1,1|(NPA|(VP|)|[P|]|Asee~He saw it"),
+        CReferenceUtils::FormatReference(40, 1, 1, 4, &doc) +
+            u"  ( NP-<GKB>Agent<> ( VP ) [ Prop-<GKB>Patient<> ] <GKO>Asee<> \r\n          'He saw it'");
+    EXPECT_EQ(CRestructuringRuleDlg::StripPanelTags(u" <GKO>man<> - A -   1. <GKT>mtu<>"), u" man - A -   1. mtu");
 }
 
 }  // namespace

@@ -292,6 +292,12 @@ public:
     afx_msg void OnStatusClicked();
     afx_msg void OnUnnecessary();
     afx_msg void OnBlock();
+    afx_msg void OnSimpleOutput();
+    afx_msg void OnCopyRuleToStructuralAdjustments();
+    afx_msg void OnCollocationCorrectionRule();
+    void SetGrammaticalRelation(int position, const CString& code);
+    // Features with slot n (from 1) set to a value, empty slots added up to it.
+    static CString SetFeatureSlot(const CString& features, int n, const CString& value);
     afx_msg void OnSameNominal();
     afx_msg void OnDifferentNominal();
     void ChooseNominal(BOOL same);
@@ -321,6 +327,7 @@ private:
     void ApplyStructureOperation();
     void InsertInputBoundary();
     void InsertOutputEntry(const CString& word, const CString& features, const CString& target);
+    void ComplementClauseOutput(int clause, const CString& answer);
     void MirrorInputEntry(int i, BOOL boundary);
     int InputInsertionPosition(int i);
     void InsertWordFromPicker(BOOL output);

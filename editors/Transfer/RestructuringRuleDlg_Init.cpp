@@ -18,6 +18,9 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_RULE_STATUS, &CRestructuringRuleDlg::OnStatusClicked)
     ON_BN_CLICKED(1075, &CRestructuringRuleDlg::OnUnnecessary)
     ON_BN_CLICKED(1283, &CRestructuringRuleDlg::OnBlock)
+    ON_BN_CLICKED(1262, &CRestructuringRuleDlg::OnSimpleOutput)
+    ON_BN_CLICKED(1263, &CRestructuringRuleDlg::OnCopyRuleToStructuralAdjustments)
+    ON_BN_CLICKED(1717, &CRestructuringRuleDlg::OnCollocationCorrectionRule)
     ON_BN_CLICKED(1433, &CRestructuringRuleDlg::OnSameNominal)
     ON_BN_CLICKED(1434, &CRestructuringRuleDlg::OnDifferentNominal)
     ON_BN_CLICKED(1141, &CRestructuringRuleDlg::OnMainProposition)
@@ -76,7 +79,7 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(1500, RuleKind == 7 || RuleKind == 9);
     show(1889, RuleKind == 5);
     show(1075, RuleKind == 6);
-    show(1262, RuleKind == 6);
+    show(1262, RuleKind == 6 && SyntacticCategory == 2);  // Simple Output builds a verb's arguments
     show(1261, RuleKind == 5);
     show(1263, RuleKind == 11);
     show(1717, RuleKind == 0 || RuleKind == 6 || RuleKind == 7 || RuleKind >= 9);
@@ -92,9 +95,12 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(IDC_RULE_STATUS_GROUP, true);
     show(IDC_RULE_STATUS, true);
     // The commands not built yet stay off rather than do nothing when pressed.
-    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1262, 1263, 1717, 1258, 1260})
+    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1258, 1260})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
+    // Generating a verse needs the regeneration dialog, which this editor cannot open yet.
+    if (CWnd* w = GetDlgItem(1717))
+        w->EnableWindow(RuleKind == 6);
     if (RuleKind == 2)
         NameBox.EnableWindow(FALSE);
 }

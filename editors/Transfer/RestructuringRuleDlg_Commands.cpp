@@ -446,6 +446,18 @@ void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
     // Out.count, the bracket option.
     const int c = out.category;
     const int i = out.index - 1;
+    // A typed tag or word is stored inside the entry's line: the characters
+    // that separate the line's parts would split it when the rule is read.
+    if (out.kind == 2)
+        for (LPCTSTR separator : {u"~|", u"^"})
+            if (out.ruleName.Find(separator) >= 0 || out.resultText.Find(separator) >= 0) {
+                CString refusal;
+                refusal.Format(u"A tag or a word may not contain \"%s\", which separates the parts of a structure's "
+                               u"entries.  Please type it again without it.",
+                    separator);
+                AfxMessageBox(refusal);
+                return;
+            }
     if (!output) {
         if (out.kind == 2) {
             if (!RoomForEntries(1, EditingOutput == 1 ? 1 : 0))

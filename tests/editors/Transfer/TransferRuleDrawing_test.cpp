@@ -447,3 +447,42 @@ TEST(TransferRulePanelTexts, SourceWordsAndExamplesReadAsAPersonWouldReadThem)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferRuleDrawing, ATypedTagOrWordHoldingASeparatorIsRefusedNamingIt)
+{
+    struct Typed {
+        const char16_t* tag;
+        const char16_t* word;
+    };
+    std::vector<Typed> typed = {{u"Comp^lementizer", u"that"}, {u"Complementizer", u"th~|at"}, {u"Complementizer", u"that"}};
+    size_t next = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        const Typed& t = typed[std::min(next++, typed.size() - 1)];
+        w.Out.kind = 2;
+        w.Out.ruleName = t.tag;
+        w.Out.resultText = t.word;
+        return IDOK;
+    });
+    CTestScript script;
+    const CString caret = u"A tag or a word may not contain \"^\", which separates the parts of a structure's entries.  "
+                          u"Please type it again without it.";
+    const CString bar = u"A tag or a word may not contain \"~|\", which separates the parts of a structure's entries.  "
+                        u"Please type it again without it.";
+    script.AnswerMessageBox(caret, IDOK);
+    script.AnswerMessageBox(bar, IDOK);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        CTestScript::Click(dlg, 1448);
+        for (int attempt = 0; attempt < 3; ++attempt)
+            ClickEntry(e.InputGrid, 1);
+        ASSERT_EQ(e.InputCount, 3);
+        EXPECT_EQ(e.InputFeatures[1], u"&Complementizer~!~that");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open({}), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{caret, bar}));
+}
+
+}  // namespace

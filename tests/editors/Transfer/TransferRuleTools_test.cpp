@@ -172,4 +172,34 @@ TEST_F(TransferRuleTools, ACollocationCorrectionRuleListsTheOccurrencesOfEachWor
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// Saving a new complex concept insertion rule files it under the concept chosen.
+TEST_F(TransferRuleTools, AComplexConceptRuleIsFiledUnderTheConceptChosenWhenSaved)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(15, 1, u"Complex Concepts", TRUE));
+    doc.SourceConceptNames[1].SetSize(2);
+    doc.SourceConceptNames[1].SetAt(0, u"man");
+    doc.SourceConceptNames[1].SetAt(1, u"man");
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        w.Out.category = 1;
+        w.Out.index = 2;  // the second "man"
+        return IDOK;
+    });
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.NameBox.SetTextEx(u"  Men", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    OpenerInputs in;
+    in.kind = 8;
+    in.ruleType = 15;
+    in.category = 1;
+    in.group = 1;
+    in.inputStructure = u"{~|c-\r\nBman~|N-\r\n}~|\r\n";
+    folder.CopyBuilt("Ontology.mdb");
+    ASSERT_EQ(Open(in), IDOK);
+    EXPECT_EQ(Column(u"SELECT GrammarTopics FROM Rules_ComplexConcepts ORDER BY ID").back(), u"1Bman");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 }  // namespace

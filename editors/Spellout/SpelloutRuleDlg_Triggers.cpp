@@ -425,7 +425,10 @@ void CSpelloutRuleDlg::OnExcludedSuffixes()
             rest = rest.Left(rest.GetLength() - 1);
         AffixListText = rest;
     } else {
-        AffixListText = AffixListText.IsEmpty() ? tag : AffixListText + u"|" + tag;
+        // A stored list may end with its separator already.
+        AffixListText = AffixListText.IsEmpty()           ? tag
+                        : AffixListText.Right(1) == u"|" ? AffixListText + tag
+                                                          : AffixListText + u"|" + tag;
     }
     FillAffixList();
 }

@@ -69,11 +69,15 @@ TEST_F(SpelloutRuleListsTest, AMorphophonemicRuleTakesTheAffixTagsOfItsFormOrGro
         EXPECT_EQ(PickAffix(m_script, d, 0), (std::vector<CString>{u"PST", u"IRR"}));
         EXPECT_EQ(d.AffixListText, CString(u"IRR"));
         EXPECT_EQ(ListEntries(d, IDC_SR_AFFIX_LIST), std::vector<CString>{u"IRR"});
+        // A list stored with a closing "|" takes the next tag after it.
+        d.AffixListText = u"IRR|";
+        PickAffix(m_script, d, 0);
+        EXPECT_EQ(d.AffixListText, CString(u"IRR|PST"));
         // Cancel changes nothing.
         m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>(
             [](CSelectSyntacticCategoryDlg& p) { CTestScript::Click(p, IDCANCEL); });
         CTestScript::Click(d, IDC_SR_EXCLUDED_SUFFIXES);
-        EXPECT_EQ(d.AffixListText, CString(u"IRR"));
+        EXPECT_EQ(d.AffixListText, CString(u"IRR|PST"));
         CTestScript::Click(d, IDCANCEL);
     });
 

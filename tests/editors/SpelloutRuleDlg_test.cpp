@@ -24,6 +24,9 @@
 #include "views/LexicalRules/LexicalRulesIds.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CSpelloutRuleDlg;
 
@@ -1589,4 +1592,7 @@ TEST_F(SpelloutRuleDlgTest, ACellsCommentIsTypedInTheCommentBoxAndStoredIntoThat
     EXPECT_NE(added.TableComments.Find(u"layer note"), -1);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class FormRules : public ::testing::Test {
 protected:
@@ -77,4 +80,7 @@ TEST_F(FormRules, TheTagsOfAGroupsOrAFormsAffixRulesOfOneModificationEachOnceInR
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -5,6 +5,9 @@
 #include "tests/editors/SpelloutEditorFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CSpelloutRuleDlg;
 
@@ -219,4 +222,7 @@ TEST_F(SpelloutRoundTripTest, RulesBuiltThroughTheEditorAreStoredReadBackAndAppl
     EXPECT_EQ(m_script.MessageTexts().size(), 1u) << "only the reduplication's question";
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -6,6 +6,9 @@
 #include "editors/Spellout/SpelloutLayer.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CSpelloutRuleDlg;
 using SpelloutRuleListsTest = SpelloutEditorTest;
@@ -168,4 +171,7 @@ TEST_F(SpelloutRuleListsTest, ALayeredRulesReferencesAreTheShownLayersAndOpenThe
             << CString(l.text).ToUtf8() << " " << l.index;
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -289,5 +289,18 @@ private:
     void ShowSavedRuleComment();
 public:
     BOOL EditingCellComment() const { return m_editingCellComment; }
+    // The affix tags a Morphophonemic rule is restricted to (or, in "All
+    // Categories", excluded from): button 1531 picks one of the group's or
+    // form's tags, list 1663 shows them.
+    void ShowAffixListCaption();
+    void FillAffixList();
+    // One level of a layered rule's stored references: the index-th group
+    // between separators (empty when there are fewer).
+    static CString NarrowReferences(CString text, const CString& separator, int index);
+protected:
+    afx_msg void OnExcludedSuffixes();
+    // The references of the shown layer, row or cell of a layered rule.
+    CString ShownReferences() override;
+public:
     int m_savedHelpTopic = 0;
 };

@@ -23,6 +23,9 @@
 #include <functional>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Pixel = std::function<bool(QColor)>;
 const Pixel Gray = [](QColor c) { return c == QColor(143, 143, 143); };
@@ -485,4 +488,7 @@ TEST_F(TransferRuleDrawing, ATypedTagOrWordHoldingASeparatorIsRefusedNamingIt)
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{caret, bar}));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::vector<CString> Words(const std::vector<CString>& list, int count)
 {
@@ -202,4 +205,7 @@ TEST_F(TransferRuleTools, AComplexConceptRuleIsFiledUnderTheConceptChosenWhenSav
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -137,6 +137,7 @@ void CTargetView::OnInitialUpdate()
     m_comboCategory.ResetContent();
     for (LPCTSTR name : kCategoryNames)
         m_comboCategory.AddString(name);
+    AddMorphemeListTitles();
     m_categoryIndex = 0;
     m_category = 1;
     m_assignDomain.Empty();
@@ -213,9 +214,9 @@ void CTargetView::SwitchMode(TargetViewMode mode)
 
 void CTargetView::GreyCommandsNotBuilt(TargetViewMode mode)
 {
-    // Subsets and the groups of forms come later: their
-    // controls stay grey until then; Forms mode's third button exports.
-    m_btnSubset.EnableWindow(mode == ModeForms);
+    // The groups of forms come later: their controls stay grey until then.
+    (void)mode;
+    m_btnSubset.EnableWindow(TRUE);
     m_btnEdit.EnableWindow(TRUE);
     GetDlgItem(IDC_TG_DEFINE_GROUPS)->EnableWindow(FALSE);
     m_comboFormGroup.EnableWindow(FALSE);

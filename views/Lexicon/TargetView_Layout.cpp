@@ -54,7 +54,9 @@ void CTargetView::SetupColumns(int category)
         m_settingUpColumns = TRUE;
         columns.SetCount(2);
         columns.GetItem(0).SetWidth(static_cast<float>(m_pDoc->GetColumnWidth(category, 2, u"Stems")));
-        columns.GetItem(1).SetWidth(0.0f);
+        // No room and no heading for the glosses a morpheme list does not have.
+        HideColumn(columns.GetItem(1));
+        columns.GetItem(1).SetHeading(CString());
         m_settingUpColumns = FALSE;
         return;
     }
@@ -335,12 +337,6 @@ int CTargetView::EntryOfSubsetRow(int row)
         if (m_subsetFlags[static_cast<std::size_t>(i)] == 1 && ++seen == row)
             return i;
     return -1;
-}
-
-int CTargetView::BuildMorphemeList()
-{
-    // The morpheme lists come with the rule look-ups that fill them.
-    return 0;
 }
 
 CString CTargetView::GeneratedForm(int n, int entry)

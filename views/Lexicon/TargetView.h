@@ -19,6 +19,7 @@
 //   TargetView_Popup.cpp        the pop-up over a cell
 //   TargetView_Morphemes.cpp    the morpheme lists and renaming their words
 //   TargetView_Subsets.cpp      the subsets of verses, feature values and domains
+//   TargetView_FormGroups.cpp   the groups of forms and the audio cells
 #include <array>
 #include <memory>
 #include <vector>
@@ -129,6 +130,14 @@ public:
     // Retypes a row's word in every rule that inserts it, and reports the counts.
     void RenameMorpheme(int row);
 
+    // ==== groups of forms and audio (TargetView_FormGroups.cpp) ====
+    afx_msg void OnDefineGroupsOfForms();
+    afx_msg void OnSelchangeFormGroup();
+    void OnGridDblClick(short button, long row, long column, long shift, long* cancel);
+    void AssignFormToGroup(int column);
+    // Plays the entry's audio file; says so when it cannot.
+    void PlayEntryAudio(int entry);
+
     // ==== the pop-up (TargetView_Popup.cpp) ====
     void OnMouseMoveGrid(short button, short shift, long x, long y);
     afx_msg void OnMouseMove(UINT flags, CPoint point);
@@ -198,7 +207,7 @@ protected:
 private:
     // One mode command: the button pushed, the captions and the layout.
     void SwitchMode(TargetViewMode mode);
-    void GreyCommandsNotBuilt(TargetViewMode mode);
+    void EnableModeCommands(TargetViewMode mode);
     // The row value of entry e on grid row `row` (virtual: as a scrolled-in row).
     CDatatblValue BuildRowValue(int entry, bool virtualRow);
     // A category whose rows are a morpheme list: its rows' texts built.

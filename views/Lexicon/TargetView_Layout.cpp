@@ -355,4 +355,5 @@ void CTargetView::FillFormGroupCombo()
         for (int n = 1; n <= groups; ++n)
             m_comboFormGroup.AddString(m_pDoc->GetLexicalFormGroupNames(m_category, n, CString()));
     }
+    m_formGroupIndex = 0;
 }

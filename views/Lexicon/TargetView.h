@@ -80,6 +80,8 @@ public:
     void ScrollToExistingEntry(int category, const CString& text);
     void HighlightDomainStems(BOOL on);
     void OfferPhraseStructureRule(const CString& request);
+    // The new stem offered to the rules whose trigger words name a homograph.
+    void OfferStemToTriggerRules(const CString& stemText, const CString& newEntryId);
 
     // ==== drawing (TargetView_Drawing.cpp) ====
     void OnGridEvent54(short part, long row, long column, long* handled);

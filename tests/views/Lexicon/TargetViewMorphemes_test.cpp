@@ -129,6 +129,15 @@ TEST_F(TargetViewMorphemesTest, TheComboListsTheWordsRulesInsertAndALeftClickLis
     EXPECT_EQ(CSelectRuleToEditDlg::ParseRulesText(view->FindRulesInsertingWord(u"the", 0)).size(), 2u);
     EXPECT_EQ(view->FindRulesInsertingWord(u"the", 0), u"@@4@1@Articles@1\r\n@@4@1@Articles@3\r\n");
 
+    // Delete takes nothing away: the words live in the rules, not in the lexicon.
+    const size_t shown = m_script.MessageTexts().size();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(DataGridClient(GridOf(*view)), &key);
+    QApplication::processEvents();
+    EXPECT_EQ(m_script.MessageTexts().size(), shown);
+    EXPECT_EQ(Rows(*view), (std::vector<CString>{u"a", u"the"}));
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 20);
+
     ShowList(*view, u"Noun Phrase Clitic - Possessive");
     EXPECT_EQ(Rows(*view), (std::vector<CString>{u"-'s"}));
 

@@ -186,7 +186,8 @@ void CTargetView::FillGrid(int category)
     const BOOL groups = category < 5 && m_mode == ModeForms;
     GetDlgItem(IDC_TG_DEFINE_GROUPS)->ShowWindow(groups ? SW_SHOW : SW_HIDE);
     m_comboFormGroup.ShowWindow(groups ? SW_SHOW : SW_HIDE);
-    if (groups)
+    // The group shown stays over a refill, when the category has it.
+    if (groups && keptGroup < m_comboFormGroup.GetCount())
         m_formGroupIndex = keptGroup;
 
     if (m_subsetActive) {
@@ -223,6 +224,8 @@ void CTargetView::FillGrid(int category)
     rows.SetProp19(2, top);
     m_categoryIndex = category - 1;
     UpdateData(FALSE);
+    if (groups && m_formGroupIndex > 0)
+        OnSelchangeFormGroup();
     m_pDoc->ShowArrowCursor();
 }
 

@@ -28,6 +28,12 @@ TEST_F(TargetViewTest, AGroupOfFormsShowsOnlyItsFormsAndAHeadingAssignsAFormToAG
     EXPECT_EQ(grid.GetColumnWidth(2), 1.0f);
     EXPECT_EQ(grid.GetColumnWidth(3), pastWidth);
     EXPECT_EQ(grid.GetColumnWidth(4), 1.0f);
+    // A refill (Show Tags on and off) keeps the group shown.
+    CTestScript::SetCheck(*view, IDC_TG_SHOW_TAGS, true);
+    EXPECT_EQ(grid.GetColumnWidth(4), 1.0f);
+    CTestScript::SetCheck(*view, IDC_TG_SHOW_TAGS, false);
+    EXPECT_EQ(grid.GetColumnWidth(4), 1.0f);
+    EXPECT_EQ(grid.GetColumnWidth(3), pastWidth);
     CTestScript::Select(*view, IDC_TG_FORM_GROUP, 0);
     EXPECT_EQ(grid.GetColumnWidth(2), 1.0f);  // no citation forms: the stem shows once
     EXPECT_EQ(grid.GetColumnWidth(4), thirdWidth);

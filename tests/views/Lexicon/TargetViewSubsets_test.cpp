@@ -78,8 +78,13 @@ TEST_F(TargetViewTest, FeatureSubsetShowsTheWordsWithTheValuesChosen)
     EXPECT_EQ(grid.GetRowCount(), 3);
     CTestScript::Click(*view, IDC_TG_FEATURES);
 
-    // Either of two values of one feature.
-    chooseValues(u",,I,");
+    // Either of two values of one feature, and a value of another.
+    chooseValues(u"MF,C,,");
+    CTestScript::Click(*view, IDC_TG_SUBSET);
+    EXPECT_EQ(Stems(grid),
+              (std::vector<CString>{u"husband", u"judge", u"man", u"son", u"wife", u"woman"}));
+    // A value excluded.
+    chooseValues(u",,!R,");
     CTestScript::Click(*view, IDC_TG_SUBSET);
     EXPECT_EQ(Stems(grid), (std::vector<CString>{u"man", u"wife", u"woman"}));
     // No value chosen: every word again.

@@ -3,6 +3,7 @@
 #include "tests/views/Lexicon/TargetViewFixture.h"
 
 #include "docshared/NewRootFeaturesDlg.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 
 namespace {
 
@@ -88,6 +89,48 @@ TEST_F(TargetViewTest, ANewHomographOfATriggerWordIsOfferedToEachRuleThatNamesIt
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
     EXPECT_EQ(m_script.MessageTexts().size(), plain + 1);
     EXPECT_EQ(SpelloutTriggers(*Reloaded(), u"Number", rules - 2), u"3,5,5," + newId);
+}
+
+}  // namespace
+
+namespace {
+
+// The Mappings dialog's New Target Stem offers the new stem the same way.
+TEST_F(TargetViewTest, TheMappingsDialogsNewTargetStemOffersItToo)
+{
+    {
+        std::unique_ptr<CQM1Doc> project = Reloaded();
+        ASSERT_TRUE(project->SaveSpelloutRule(-1, 1, u"Number", 0, u"Famine", 1, CString(), u"Current entry", u"z",
+                                              u"Plural", CString(), FALSE, CString(), u"5", CString(), CString(),
+                                              CString(), CString(), CString(), CString(), 1, TRUE));
+    }
+    ASSERT_NE(OpenLexicon(), nullptr);
+    m_script.OnDialog<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
+    AnswerPrompt(u"famine", IDOK, u"great hunger [NHunger]");
+    AnswerGloss(u"hunger");
+    m_script.AnswerMessageBox(IDNO);   // not the new constituent
+    m_script.AnswerMessageBox(IDYES);  // the spellout rule
+    m_script.OnDialogOnce<CMappingsDlg>([](CMappingsDlg& d) {
+        CTestScript::Click(d, CMappingsDlg::IDC_NEW_TARGET_STEM);
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 1;
+    in.text = u"Afamine";
+    OpenerResults out;
+    ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::Mappings, in, out, nullptr), IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              u"This rule has a trigger word that matches the stem you just entered.  Do you want your new word to be "
+              u"added to this rule's list of trigger words?");
+    std::unique_ptr<CQM1Doc> reloaded = Reloaded();
+    const int rules = reloaded->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    CString newId;
+    for (int e = 0; e < reloaded->TargetLexicon.Get(1)->Count; ++e)
+        if (reloaded->GetTargetEntryField(1, e, 0) == u"famine" && reloaded->GetTargetEntryField(1, e, 5) != u"5")
+            newId = reloaded->GetTargetEntryField(1, e, 5);
+    ASSERT_FALSE(newId.IsEmpty());
+    EXPECT_EQ(SpelloutTriggers(*reloaded, u"Number", rules), u"5," + newId);
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ std::vector<CString> ListItems(const CString& list, TCHAR separator)
 int ReplaceDelimited(CString& text, const CString& lead, const CString& old, const CString& tail,
                      const CString& fresh)
 {
+    // An empty word would match every empty cell.
+    if (old.IsEmpty())
+        return 0;
     const CString pattern = lead + old + tail;
     int count = 0;
     for (int at = text.Find(pattern); at >= 0; at = text.Find(pattern, at)) {
@@ -293,7 +296,7 @@ void CTargetView::RenameMorpheme(int row)
     }
 
     int rulesEdited = 0, changes = 0;
-    if (fresh != old && !references.IsEmpty())
+    if (fresh != old && !old.IsEmpty() && !references.IsEmpty())
         for (const CString& line : ListItems(references, u'\n')) {
             CString text = line;
             if (text.Right(1) == u"\r")

@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const std::string SpelloutFields = R"(
   ID                Counter
@@ -67,4 +70,7 @@ TEST(MorphemeLists, TheWordsAnAddWordRuleInsertsUnderALabel)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

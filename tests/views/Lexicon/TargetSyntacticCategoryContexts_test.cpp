@@ -8,6 +8,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CTargetSyntacticCategoryDlg;
 
@@ -70,4 +73,7 @@ TEST_F(TargetSyntacticCategoryContextsTest, ContextsSearchesTheTextsForTheConcep
     EXPECT_EQ(search.Calls.size(), 1u);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

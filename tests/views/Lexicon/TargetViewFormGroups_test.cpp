@@ -7,6 +7,9 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST_F(TargetViewTest, AGroupOfFormsShowsOnlyItsFormsAndAHeadingAssignsAFormToAGroup)
 {
@@ -107,4 +110,7 @@ TEST_F(TargetViewTest, AnAudioCellPlaysTheEntrysFileWhenThereIsOne)
     EXPECT_EQ(m_script.Log().size(), 2u);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/generator/RecordingCallbacks.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class TargetViewMorphemesTest : public TargetViewTest {
 protected:
@@ -235,4 +238,7 @@ TEST_F(TargetViewMorphemesTest, InsertedWordsAreRenamedInEveryKindOfRuleThatInse
     EXPECT_EQ(reloaded->FindCliticRuleByTag(101, u"Possessive"), u"-'s|di-|");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

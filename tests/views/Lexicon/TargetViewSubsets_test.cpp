@@ -7,6 +7,9 @@
 #include "docshared/WordFeaturesDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::vector<CString> Stems(CDataGrid& grid)
 {
@@ -124,4 +127,7 @@ TEST_F(TargetViewTest, ViewDomainsShowsEachWordOfTheDomainsChosenOnce)
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

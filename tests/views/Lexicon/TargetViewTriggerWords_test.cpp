@@ -6,6 +6,9 @@
 #include "views/SourceAndTarget/MappingsDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 CString SpelloutTriggers(CQM1Doc& doc, const CString& group, int n)
 {
@@ -133,4 +136,7 @@ TEST_F(TargetViewTest, TheMappingsDialogsNewTargetStemOffersItToo)
     EXPECT_EQ(SpelloutTriggers(*reloaded, u"Number", rules), u"5," + newId);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

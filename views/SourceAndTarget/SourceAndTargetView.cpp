@@ -2,6 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/LexiconSetupDlg.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 
 IMPLEMENT_DYNCREATE(CSourceAndTargetView, CFormView)
@@ -9,6 +10,16 @@ IMPLEMENT_DYNCREATE(CSourceAndTargetView, CFormView)
 BEGIN_MESSAGE_MAP(CSourceAndTargetView, CFormView)
     ON_CBN_SELCHANGE(IDC_ST_CATEGORY, &CSourceAndTargetView::OnSelchangeCategory)
     ON_BN_CLICKED(IDC_ST_LIST, &CSourceAndTargetView::OnList)
+    ON_BN_CLICKED(IDC_ST_HIERARCHY, &CSourceAndTargetView::OnHierarchy)
+    ON_BN_CLICKED(IDC_ST_NEW_TARGET_STEM, &CSourceAndTargetView::OnNewTargetStem)
+    ON_NOTIFY(TVN_BEGINDRAG, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnBeginDragTree)
+    ON_NOTIFY(NM_CUSTOMDRAW, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnCustomDrawTree)
+    ON_NOTIFY(TVN_SELCHANGING, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnSelChangingTree)
+    ON_NOTIFY(TVN_SELCHANGED, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnSelChangedTree)
+    ON_NOTIFY(NM_RCLICK, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnRClickTree)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_TIMER()
     ON_BN_CLICKED(IDC_ST_SETUP, &CSourceAndTargetView::OnSetup)
     ON_MESSAGE(WM_USER + 15, &CSourceAndTargetView::OnLexicalRulesDlgMessage)
     ON_MESSAGE(CLexiconSetupDlg::CloseMessage, &CSourceAndTargetView::OnLexiconSetupDlgMessage)
@@ -33,10 +44,12 @@ BEGIN_EVENTSINK_MAP(CSourceAndTargetView, CFormView)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 44, OnScrollButton44Grid1001, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 45, OnScrollButton45Grid1001, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 46, OnScrollButton46Grid1001, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 50, OnCellClickGrid1001, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 53, OnCellMouseDownGrid1001,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 6, OnCellChangedGrid1001, VTS_I4 VTS_I4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 4, OnEvent4Grid1001, VTS_NONE)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 54, OnDrawCellGrid1001, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, -602, OnKeyDownGrid1001, VTS_PI2 VTS_I2)
 END_EVENTSINK_MAP()
 
@@ -81,6 +94,7 @@ void CSourceAndTargetView::OnInitialUpdate()
     if (!Document)
         return;
     Document->ShowWaitCursor();
+    BuildingTree = FALSE;
     try {
         SemanticLevels.SetSize(5000);
     } catch (const CMemoryException&) {
@@ -106,6 +120,7 @@ void CSourceAndTargetView::OnInitialUpdate()
         : SourceTextType > 2             ? u"Entire Ontology"
                                          : u"Entire New Testament";
     UpdateData(FALSE);
+    MakeTreeFonts();
     ToolTips = std::make_unique<CToolTipCtrl>();
     if (ToolTips->Create(this)) {
         ToolTips->AddTool(GetDlgItem(IDC_ST_LEXICAL_TEXT),
@@ -159,17 +174,6 @@ void CSourceAndTargetView::LayOutControls()
     ConceptsGrid.ShowWindow(SW_HIDE);
 }
 
-void CSourceAndTargetView::OnList()
-{
-    DisplayMode = 1;
-    ConceptsGrid.ShowWindow(SW_SHOW);
-    ConceptTree.ShowWindow(SW_HIDE);
-    for (int id : {IDC_ST_SOURCE_LETTER, IDC_ST_LEXICAL_TEXT, IDC_ST_CONCEPT_SUBSETS})
-        if (CWnd* c = GetDlgItem(id))
-            c->ShowWindow(SW_SHOW);
-    CheckRadioButton(IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_LIST);
-}
-
 void CSourceAndTargetView::OnSelchangeCategory()
 {
     UpdateData(TRUE);
@@ -196,6 +200,58 @@ void CSourceAndTargetView::OnCellClickGrid1000(short, long row, long column, lon
     if (column != 0)
         return;
     ClickedRow = static_cast<int>(row);
+    OnMapConceptToTargetEntries();
+}
+
+void CSourceAndTargetView::ResetSelectedConcept()
+{
+    if (SelectedConceptRow < 0)
+        return;
+    if (SelectedConceptRow < ConceptRowCount) {
+        CDatatblCell cell = ConceptsGrid.GetCells().GetItem(SelectedConceptRow, 2);
+        cell.SetBackColor(ConceptsGrid.GetBackColor());
+        cell.SetColor3(0);
+    }
+    HighlightStemList(SelectedMappings, TRUE);
+    SelectedConceptRow = -1;
+    SelectedMappings.Empty();
+}
+
+void CSourceAndTargetView::OnMapConceptToTargetEntries()
+{
+    const int row = ClickedRow;
+    if (row < 0 || row >= ConceptRowCount)
+        return;
+    if (row == SelectedConceptRow) {
+        ResetSelectedConcept();
+        return;
+    }
+    ResetSelectedConcept();
+    SelectedConceptRow = row;
+    CDatatblCell cell = ConceptsGrid.GetCells().GetItem(row, 2);
+    cell.SetBackColor(0);
+    cell.SetColor3(0xFFFFFF);
+    HighlightConceptMappings(CurrentCategory, row, FALSE);
+    const std::vector<int> positions = MappedPositions(SelectedMappings, StemRowCount);
+    if (!positions.empty())
+        StemsGrid.GetRows().SetProp19(2, std::max(0, positions.front() - 2));
+}
+
+void CSourceAndTargetView::OnCellClickGrid1001(short, long row, long, long, long*)
+{
+    if (SelectedConceptRow < 0 || row < 0 || row >= StemRowCount)
+        return;
+    const int index = ConceptIndexOfRow(SelectedConceptRow);
+    if (index < 0)
+        return;
+    BOOL mapped = FALSE;
+    SelectedMappings = CMappingsDlg::ToggleMapping(SelectedMappings, static_cast<int>(row) + 1, mapped);
+    StemsGrid.GetCells().GetItem(row, 0).SetBackColor(mapped ? 0xFFFFFF : StemsGrid.GetBackColor());
+    StemsGrid.GetCells().GetItem(row, 0).Method9();
+    ConceptsGrid.GetCells().GetItem(SelectedConceptRow, 2).SetValue(CDatatblValue(SelectedMappings));
+    Document->SetConceptMappings(BaseCategory(), index, SelectedMappings);
+    if (DisplayMode == 0 && SelectedTreeItem)
+        ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
 }
 
 void CSourceAndTargetView::OnCellMouseDownGrid1000(short, long row, long, long, long*)
@@ -243,8 +299,11 @@ void CSourceAndTargetView::OnCellChangedGrid1001(long row, long column)
 
 void CSourceAndTargetView::OnEvent4Grid1001() { HighlightStemList(SelectedMappings, FALSE); }
 
-// The Delete key deletes a stem once stem deletion is there; until then it does nothing.
-void CSourceAndTargetView::OnKeyDownGrid1001(short*, short) {}
+void CSourceAndTargetView::OnKeyDownGrid1001(short* keyCode, short)
+{
+    if (keyCode && *keyCode == VK_DELETE)
+        DeleteCurrentTargetStem();
+}
 
 LRESULT CSourceAndTargetView::OnLexicalRulesDlgMessage(WPARAM, LPARAM) { return 0; }
 

@@ -6,7 +6,11 @@
 //
 //   SourceAndTargetView.cpp        construction, layout, category combo, grid events, setup dialog
 //   SourceAndTargetView_Grids.cpp  reading concepts and stems, filling, scrolling, highlighting
+//   SourceAndTargetView_Tree.cpp   the concept hierarchy tree, its drawing, drag and drop
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "platform/afx.h"
 #include "platform/ui.h"
@@ -42,12 +46,31 @@ public:
     void LoadSemanticLevels();
     void ApplyConceptsGridSettings();
     void ApplyStemsGridSettings();
+    // Rewrites the mappings column of the concept rows in view.
+    void RefreshMappingsColumn();
     // The colour setting (0-5) of a concept: the number its "Level" text
     // starts with (above 4 counts as 4), 5 for an empty text or a concept of
     // the person's own.
     static int LevelOf(const CString& levelText, BOOL userConcept);
     // Rows of a grid that cannot fill them all at once are filled as they come into view.
     static constexpr int EagerRowLimit = 14;
+
+    // ==== concept tree (SourceAndTargetView_Tree.cpp) ====
+    void BuildConceptTree();
+    // The text of a concept's tree item: name-letter, the quoted gloss and
+    // each mapped stem between "<TRG>" and "<>".
+    CString ConceptTreeText(int index);
+    // A concept's key as other concepts name it as their parent: sense letter and name.
+    CString ConceptKey(int index);
+    // Item data: 0 the root, level * 1000000 + group ID, level * 1000000 + 1000 + concept index.
+    static constexpr long TreeLevelFactor = 1000000;
+    static constexpr long TreeConceptBase = 1000;
+    static int TreeConceptIndex(DWORD_PTR data);
+    CTreeCtrl& GetConceptTree() { return ConceptTree; }
+    int GetDisplayMode() const { return DisplayMode; }
+    int GetClickedRow() const { return ClickedRow; }
+    int GetSelectedConceptRow() const { return SelectedConceptRow; }
+    BOOL IsDragging() const { return Dragging; }
 
     // ==== layout (SourceAndTargetView.cpp) ====
     void LayOutControls();
@@ -65,6 +88,19 @@ protected:
 
     afx_msg void OnSelchangeCategory();
     afx_msg void OnList();
+    afx_msg void OnHierarchy();
+    // Selects the concept at ClickedRow for mapping (its stems marked), or
+    // ends the selection when it is selected already.
+    afx_msg void OnMapConceptToTargetEntries();
+    afx_msg void OnNewTargetStem();
+    afx_msg void OnBeginDragTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnCustomDrawTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnSelChangingTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRClickTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSetup();
     afx_msg LRESULT OnLexicalRulesDlgMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLexiconSetupDlgMessage(WPARAM wParam, LPARAM lParam);
@@ -73,12 +109,14 @@ protected:
 
     // Grid events.
     void OnCellClickGrid1000(short button, long row, long column, long shift, long* cancel);
+    void OnCellClickGrid1001(short button, long row, long column, long shift, long* cancel);
     void OnCellMouseDownGrid1000(short button, long row, long column, long shift, long* cancel);
     void OnCellMouseDownGrid1001(short button, long row, long column, long shift, long* cancel);
     void OnCellChangedGrid1000(long row, long column);
     void OnCellChangedGrid1001(long row, long column);
     void OnEvent4Grid1001();
     void OnKeyDownGrid1001(short* keyCode, short shift);
+    void OnDrawCellGrid1001(short part, long row, long column, long* handled);
     void OnScrollButton41Grid1000(long* cancel);
     void OnScrollButton42Grid1000(long* cancel);
     void OnScrollButton43Grid1000(long* cancel);
@@ -98,9 +136,31 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
+    void AddHierarchyLevel(TVINSERTSTRUCT& insert, HTREEITEM parent, CString groups, int level);
+    void AddHierarchyConcepts(TVINSERTSTRUCT& insert, HTREEITEM parent, const CString& key, int level, BOOL expanded);
+    BOOL GroupHasChildGroups(const CString& groupId);
+    void DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw);
+    // Shows the dragged concept at a view point and marks the item under it.
+    void TrackDrag(CPoint point);
+    void EndDrag();
+    void DropConcept(HTREEITEM target);
+    // The one-line prompt in a mode, with the target font; FALSE unless OK.
+    BOOL PromptForStem(int mode, CString& text);
+    // Scrolls the stems grid when the entry's row is not in view.
+    void ShowStemRow(int entry);
+    void RemoveTargetStem(int entry);
+    // Asks, then deletes the stems grid's current stem.
+    void DeleteCurrentTargetStem();
+    // The selected concept's mappings cell back to the grid's colours and its stems unmarked.
+    void ResetSelectedConcept();
+    void MakeTreeFonts();
+    void MakeStemFonts();
     int BaseCategory() const { return CurrentCategory > 10 ? CurrentCategory - 10 : CurrentCategory; }
     int ConceptIndexOfRow(int row) const;
     static BOOL UsesFiveColumns(int category);
+    // The positions of a mappings list that name one of `count` stems
+    // (1-based, in list order); anything else in the list is passed over.
+    static std::vector<int> MappedPositions(const CString& list, int count);
 
     CQM1Doc* Document = nullptr;
     CDatatbl ConceptsGrid;
@@ -109,6 +169,20 @@ private:
     CComboBox SourceLetterCombo;
     CComboBox TargetLetterCombo;
     CTreeCtrl ConceptTree;
+    BOOL BuildingTree = FALSE;
+    BOOL TreeNeedsRebuild = FALSE;
+    HTREEITEM SelectedTreeItem = nullptr;
+    BOOL Dragging = FALSE;
+    HTREEITEM DropTargetItem = nullptr;
+    std::unique_ptr<CImageList> DragImage;
+    CPoint DragPoint;  // the pointer while dragging, in tree coordinates
+    BOOL DragTimerRunning = FALSE;
+    // While the tree is built: each concept's children and the concepts already placed.
+    std::map<CString, std::vector<int>> TreeChildren;
+    std::vector<char> TreePlaced;
+    std::set<CString> TreeGroupPath;
+    CFont TreeFont, TreeBoldFont, TreeTargetFont;
+    CFont ArialFont, TargetFont, SmallTargetFont;
     int CurrentCategory = 0;
     int CategoryIndex = -1;
     int SourceLetterIndex = -1;

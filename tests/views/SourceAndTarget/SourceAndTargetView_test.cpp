@@ -1,7 +1,10 @@
 // The source-and-target lexicon view opened from the Ontology menu on the
 // demo project: its concept and stem grids, the category combo and the cells
 // a person edits in place.
+#include <algorithm>
+
 #include "platform/grid/DataGridImpl.h"
+#include "docshared/NewRootFeaturesDlg.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
@@ -19,6 +22,93 @@ CString CellText(CDatatbl& grid, long row, long column)
 
 class SourceAndTargetViewTest : public TargetViewTest {
 protected:
+    // The tree's items in order from the root, every one (expanded or not).
+    static std::vector<HTREEITEM> AllItems(CTreeCtrl& tree)
+    {
+        std::vector<HTREEITEM> items, pending;
+        if (HTREEITEM root = tree.GetRootItem())
+            pending.push_back(root);
+        while (!pending.empty()) {
+            HTREEITEM item = pending.back();
+            pending.pop_back();
+            items.push_back(item);
+            std::vector<HTREEITEM> children;
+            for (HTREEITEM c = tree.GetChildItem(item); c; c = tree.GetNextSiblingItem(c))
+                children.push_back(c);
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+        return items;
+    }
+    // The item whose text begins with `start`, or null.
+    static HTREEITEM Item(CTreeCtrl& tree, const CString& start)
+    {
+        for (HTREEITEM item : AllItems(tree))
+            if (tree.GetItemText(item).Left(start.GetLength()) == start)
+                return item;
+        return nullptr;
+    }
+    static CString ParentText(CTreeCtrl& tree, HTREEITEM item)
+    {
+        HTREEITEM parent = item ? tree.GetParentItem(item) : nullptr;
+        return parent ? tree.GetItemText(parent) : CString(u"(none)");
+    }
+    static QWidget* TreeRows(CTreeCtrl& tree)
+    {
+        auto* area = qobject_cast<QAbstractScrollArea*>(tree.GetWidget());
+        return area ? area->viewport() : tree.GetWidget();
+    }
+    // Presses the left button on an item and moves: the tree begins the drag.
+    static void BeginDrag(CTreeCtrl& tree, HTREEITEM item)
+    {
+        tree.EnsureVisible(item);
+        CRect r;
+        ASSERT_TRUE(tree.GetItemRect(item, &r, TRUE));
+        QWidget* rows = TreeRows(tree);
+        auto send = [&](QEvent::Type type, QPoint client, Qt::MouseButtons held) {
+            const QPoint at = rows->mapFrom(tree.GetWidget(), client);
+            QMouseEvent e(type, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(rows, &e);
+        };
+        const QPoint from(r.left + 5, (r.top + r.bottom) / 2);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + QPoint(12, 12), Qt::LeftButton);
+    }
+    // The pointer over an item of the tree, as the view sees it while dragging.
+    static CPoint OverItem(CSourceAndTargetView& view, HTREEITEM item)
+    {
+        CTreeCtrl& tree = view.GetConceptTree();
+        tree.EnsureVisible(item);
+        CRect r;
+        EXPECT_TRUE(tree.GetItemRect(item, &r, TRUE));
+        CPoint point(r.left + 5, (r.top + r.bottom) / 2);
+        tree.MapWindowPoints(&view, &point, 1);
+        return point;
+    }
+    static void MoveTo(CSourceAndTargetView& view, CPoint point)
+    {
+        view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    }
+    static void Release(CSourceAndTargetView& view, CPoint point)
+    {
+        view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        QApplication::processEvents();
+    }
+    // A concept of the tree dragged onto another item and let go there.
+    void Drag(CSourceAndTargetView& view, HTREEITEM from, HTREEITEM to)
+    {
+        BeginDrag(view.GetConceptTree(), from);
+        ASSERT_TRUE(view.IsDragging());
+        const CPoint over = OverItem(view, to);
+        MoveTo(view, over);
+        Release(view, over);
+    }
+    int NounIndex(const CString& name, int sense = 0)
+    {
+        for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i)
+            if (m_doc->SourceConceptNames[1].GetAt(i) == name && sense-- == 0)
+                return i;
+        return -1;
+    }
     void SetUp() override
     {
         TargetViewTest::SetUp();
@@ -80,9 +170,10 @@ TEST_F(SourceAndTargetViewTest, EachOntologyCommandShowsItsConceptsBesideTheTarg
         EXPECT_EQ(view->GetStemRowCount(), m_doc->TargetLexicon.Get(s.index + 1)->Count);
     }
     // The commands whose windows are not there yet are greyed, not dead buttons.
-    for (int id : {IDC_ST_LEXICAL_TEXT, IDC_ST_NEW_TARGET_STEM, IDC_ST_HIERARCHY})
+    for (int id : {IDC_ST_LEXICAL_TEXT})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
-    EXPECT_TRUE(view->GetDlgItem(IDC_ST_SETUP)->IsWindowEnabled());
+    for (int id : {IDC_ST_SETUP, IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_NEW_TARGET_STEM})
+        EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
 }
 
 TEST_F(SourceAndTargetViewTest, FeaturesTypedOverAStemAreStoredForThatStem)
@@ -155,4 +246,328 @@ TEST(SourceAndTargetViewLevels, TheLevelTextPicksTheColourSetting)
     for (const Case& c : {Case{u"0", FALSE, 0}, Case{u"2", FALSE, 2}, Case{u"3 with rules", FALSE, 3},
              Case{u"7", FALSE, 4}, Case{u"", FALSE, 5}, Case{u"2", TRUE, 5}, Case{u"-3", FALSE, 0}})
         EXPECT_EQ(CSourceAndTargetView::LevelOf(c.text, c.user), c.level) << c.level;
+}
+
+TEST_F(SourceAndTargetViewTest, TheHierarchyShowsTheGroupsWithTheirConceptsAndTheirMappedStems)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CTreeCtrl& tree = view->GetConceptTree();
+    EXPECT_FALSE(tree.IsWindowVisible());
+    CTestScript::Click(*view, IDC_ST_HIERARCHY);
+    EXPECT_EQ(view->GetDisplayMode(), 0);
+    EXPECT_TRUE(tree.IsWindowVisible());
+    EXPECT_FALSE(view->GetConceptsGrid().IsWindowVisible());
+    for (int id : {IDC_ST_SOURCE_LETTER, IDC_ST_LEXICAL_TEXT, IDC_ST_CONCEPT_SUBSETS})
+        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowVisible()) << id;
+
+    HTREEITEM root = tree.GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(tree.GetItemText(root), u"Objects");
+    EXPECT_EQ(tree.GetItemData(root), 0u);
+    std::vector<CString> top;
+    for (HTREEITEM c = tree.GetChildItem(root); c; c = tree.GetNextSiblingItem(c))
+        top.push_back(tree.GetItemText(c));
+    // The groups first, then the concepts with no parent (none in the demo).
+    EXPECT_EQ(top, (std::vector<CString>{u"People", u"Places", u"Happenings", u"Abstract things"}));
+    // A group with groups under it is open; one with only concepts is not.
+    HTREEITEM people = Item(tree, u"People");
+    HTREEITEM kinship = Item(tree, u"Kinship");
+    ASSERT_TRUE(people && kinship);
+    EXPECT_TRUE(tree.GetItemState(people, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_FALSE(tree.GetItemState(kinship, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_EQ(tree.GetItemData(kinship), 2u * 1000000 + 3);
+
+    // A concept: name-letter, the quoted gloss and each mapped stem in the target font's markup.
+    const int famine = NounIndex(u"famine");
+    ASSERT_GE(famine, 0);
+    HTREEITEM famineItem = Item(tree, u"famine-A");
+    ASSERT_NE(famineItem, nullptr);
+    EXPECT_EQ(ParentText(tree, famineItem), u"Happenings");
+    EXPECT_EQ(tree.GetItemData(famineItem), 1u * 1000000 + 1000 + famine);
+    CString expected = u"famine-A   \"" + m_doc->SourceConceptGlosses[1].GetAt(famine) + u"\"   ";
+    const CString mappings = m_doc->SourceConceptMappings[1].GetAt(famine);
+    ASSERT_FALSE(mappings.IsEmpty());
+    for (const CString& p : {mappings}) {
+        const int position = _ttoi(p);
+        expected += p + u". <TRG>" + view->GetStemField(1, position - 1, 0) + u"<>  ";
+    }
+    expected += u"   ";
+    EXPECT_EQ(tree.GetItemText(famineItem), expected);
+    // The second sense of a name has its own letter.
+    EXPECT_NE(Item(tree, u"land-A"), nullptr);
+    EXPECT_NE(Item(tree, u"land-B"), nullptr);
+    // "Ruth" the book hangs under the top group "1", which the tree does not show.
+    EXPECT_EQ(Item(tree, u"Ruth-B"), nullptr);
+    EXPECT_NE(Item(tree, u"Ruth-A"), nullptr);
+
+    // Choosing a concept in the tree chooses it for the view's commands; a group chooses none.
+    tree.SelectItem(famineItem);
+    EXPECT_EQ(view->GetClickedRow(), famine);
+    EXPECT_EQ(view->GetSelectedConceptRow(), famine);
+    EXPECT_EQ(view->GetSelectedMappings(), mappings);
+    tree.SelectItem(kinship);
+    EXPECT_LT(view->GetClickedRow(), 0);
+    EXPECT_EQ(view->GetSelectedConceptRow(), famine);
+
+    // Drawn: the selected concept white on blue across its row, another on white.
+    tree.SelectItem(famineItem);
+    tree.EnsureVisible(famineItem);
+    QApplication::processEvents();
+    Screenshot(u"source-and-target-tree.png");
+    const QImage picture = tree.GetWidget()->grab().toImage();
+    CRect selected, other;
+    ASSERT_TRUE(tree.GetItemRect(famineItem, &selected, FALSE));
+    HTREEITEM day = Item(tree, u"day-A");
+    ASSERT_NE(day, nullptr);
+    tree.EnsureVisible(day);
+    ASSERT_TRUE(tree.GetItemRect(famineItem, &selected, FALSE));
+    ASSERT_TRUE(tree.GetItemRect(day, &other, FALSE));
+    const QImage shown = tree.GetWidget()->grab().toImage();
+    const QPoint inRow(selected.right - 30, (selected.top + selected.bottom) / 2);
+    const QPoint inOther(other.right - 30, (other.top + other.bottom) / 2);
+    const QWidget* rows = TreeRows(tree);
+    EXPECT_EQ(shown.pixelColor(rows->mapTo(tree.GetWidget(), inRow)), QColor(0, 89, 179));
+    EXPECT_EQ(shown.pixelColor(rows->mapTo(tree.GetWidget(), inOther)), QColor(255, 255, 255));
+    (void)picture;
+
+    // Back to the list.
+    CTestScript::Click(*view, IDC_ST_LIST);
+    EXPECT_EQ(view->GetDisplayMode(), 1);
+    EXPECT_FALSE(tree.IsWindowVisible());
+    EXPECT_TRUE(view->GetConceptsGrid().IsWindowVisible());
+}
+
+TEST_F(SourceAndTargetViewTest, AConceptDraggedOntoAGroupOrAConceptHangsThereButNeverUnderItself)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CTestScript::Click(*view, IDC_ST_HIERARCHY);
+    CTreeCtrl& tree = view->GetConceptTree();
+    const int famine = NounIndex(u"famine"), son = NounIndex(u"son");
+    ASSERT_TRUE(famine >= 0 && son >= 0);
+    auto parentOf = [&](int index) { return m_doc->SourceConceptParentIDs[1].GetAt(index); };
+    const CString shared =
+        u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
+        u"Move it there for every project?";
+
+    // Onto a group: its ID, in memory and in the ontology, once the person agrees.
+    m_script.AnswerMessageBox(shared, IDNO);
+    Drag(*view, Item(tree, u"famine-A"), Item(tree, u"Kinship"));
+    EXPECT_EQ(parentOf(famine), u"7");
+    EXPECT_EQ(ParentText(tree, Item(tree, u"famine-A")), u"Happenings");
+    m_script.AnswerMessageBox(shared, IDYES);
+    Drag(*view, Item(tree, u"famine-A"), Item(tree, u"Kinship"));
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_EQ(parentOf(famine), u"3");
+    EXPECT_EQ(ParentText(tree, Item(tree, u"famine-A")), u"Kinship");
+    EXPECT_EQ(Reloaded()->GetSourceConceptField(1, famine, 16), u"3");
+
+    // Onto a concept: that concept's sense letter and name.
+    Drag(*view, Item(tree, u"son-A"), Item(tree, u"famine-A"));
+    EXPECT_EQ(parentOf(son), u"Afamine");
+    EXPECT_EQ(ParentText(tree, Item(tree, u"son-A")).Left(8), u"famine-A");
+    const std::size_t items = AllItems(tree).size();
+
+    // Onto itself or its own sub-concept: refused, nothing lost from the tree.
+    const CString refusal = u"A concept cannot be moved under itself or under one of its own sub-concepts.";
+    m_script.AnswerMessageBox(refusal, IDOK);
+    Drag(*view, Item(tree, u"famine-A"), Item(tree, u"son-A"));
+    Drag(*view, Item(tree, u"famine-A"), Item(tree, u"famine-A"));
+    EXPECT_EQ(parentOf(famine), u"3");
+    EXPECT_EQ(AllItems(tree).size(), items);
+    const std::vector<CString> texts = m_script.MessageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), refusal), 2);
+
+    // Onto the root: no parent.
+    Drag(*view, Item(tree, u"son-A"), tree.GetRootItem());
+    EXPECT_EQ(parentOf(son), u"");
+    EXPECT_EQ(ParentText(tree, Item(tree, u"son-A")), u"Objects");
+
+    // Groups stay where they are; a drop on nothing changes nothing.
+    m_script.AnswerMessageBox(u"You cannot move group names.", IDOK);
+    BeginDrag(tree, Item(tree, u"Kinship"));
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_EQ(m_script.MessageTexts().back(), u"You cannot move group names.");
+    BeginDrag(tree, Item(tree, u"son-A"));
+    ASSERT_TRUE(view->IsDragging());
+    Release(*view, CPoint(-50, -50));
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_EQ(parentOf(son), u"");
+}
+
+TEST_F(SourceAndTargetViewTest, DraggingNearTheTreesEdgesScrollsItUntilTheTop)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CTestScript::Click(*view, IDC_ST_HIERARCHY);
+    CTreeCtrl& tree = view->GetConceptTree();
+    ASSERT_GT(AllItems(tree).size(), tree.GetVisibleCount() + 2) << "the tree must be longer than its window";
+    const HTREEITEM top = tree.GetFirstVisibleItem();
+    m_script.AnswerMessageBox(
+        u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
+        u"Move it there for every project?",
+        IDNO);
+    BeginDrag(tree, Item(tree, u"Bethlehem-A"));
+    ASSERT_TRUE(view->IsDragging());
+    CRect client;
+    tree.GetClientRect(&client);
+    auto viewPoint = [&](int y) {
+        CPoint p(40, y);
+        tree.MapWindowPoints(view, &p, 1);
+        return p;
+    };
+    MoveTo(*view, viewPoint(client.bottom - 5));
+    view->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_NE(tree.GetFirstVisibleItem(), top) << "one line down";
+    MoveTo(*view, viewPoint(5));
+    view->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_EQ(tree.GetFirstVisibleItem(), tree.GetRootItem()) << "back to the top";
+    view->SendMessage(WM_TIMER, 1, 0);  // nothing more to scroll: the timer stops
+    EXPECT_EQ(tree.GetFirstVisibleItem(), tree.GetRootItem());
+    Release(*view, viewPoint(-40));
+    EXPECT_FALSE(view->IsDragging());
+}
+
+TEST_F(SourceAndTargetViewTest, AClickOnAConceptsNameSelectsItAndEachClickOnAStemMapsOrUnmapsIt)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int famine = NounIndex(u"famine");
+    ASSERT_GE(famine, 0);
+    CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
+    CDataGrid& stems = *view->GetStemsGrid().GetGrid();
+    const CString before = m_doc->SourceConceptMappings[1].GetAt(famine);
+    ASSERT_EQ(before, u"5");
+    const long back = view->GetStemsGrid().GetBackColor();
+
+    // A click on a stem with no concept chosen maps nothing.
+    Click(stems, 0, 1);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), before);
+
+    Click(concepts, famine, 0);
+    EXPECT_EQ(view->GetSelectedConceptRow(), famine);
+    CDatatblCells cells = view->GetConceptsGrid().GetCells();
+    EXPECT_EQ(cells.GetItem(famine, 2).GetBackColor(), 0);
+    EXPECT_EQ(view->GetStemsGrid().GetCells().GetItem(4, 0).GetBackColor(), 0xFFFFFF);
+
+    struct Step {
+        long stemRow;
+        LPCTSTR list;
+        long colour;
+    };
+    // The stems grid shows the first mapped stem's row second from the top.
+    EXPECT_EQ(view->GetStemsGrid().GetRows().GetProp19(2), 3);
+    for (const Step& s : {Step{5, u"5,6", 0xFFFFFF}, Step{7, u"5,6,8", 0xFFFFFF}, Step{5, u"5,8", back},
+             Step{4, u"8", back}}) {
+        Click(stems, s.stemRow, 1);
+        EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), s.list) << s.stemRow;
+        EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 2), s.list);
+        EXPECT_EQ(view->GetStemsGrid().GetCells().GetItem(s.stemRow, 0).GetBackColor(), s.colour) << s.stemRow;
+    }
+    EXPECT_EQ(Reloaded()->SourceConceptMappings[1].GetAt(famine), u"8");
+
+    // A second click on the name ends the choice: the marks go, stems are no longer mapped.
+    Click(concepts, famine, 0);
+    EXPECT_EQ(view->GetSelectedConceptRow(), -1);
+    EXPECT_EQ(cells.GetItem(famine, 2).GetBackColor(), view->GetConceptsGrid().GetBackColor());
+    EXPECT_EQ(view->GetStemsGrid().GetCells().GetItem(7, 0).GetBackColor(), back);
+    Click(stems, 5, 1);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), u"8");
+}
+
+TEST_F(SourceAndTargetViewTest, TheStemsGridDrawsStemsAndTheirGlossRunsInTheTargetFont)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    m_doc->SetTargetEntryField(1, 0, 6, u"3,6,");
+    CDataGrid& stems = *view->GetStemsGrid().GetGrid();
+    for (long column : {0L, 1L, 2L, 3L}) {
+        GridEventArgs args;
+        args.row = 0;
+        args.column = column;
+        stems.impl().Raise(54, args);
+        EXPECT_EQ(args.handled, column == 1 ? 0 : 1) << column;
+    }
+    // Headings and rows past the stems are the grid's.
+    for (auto [row, column] : {std::pair{-4L, 0L}, std::pair{0L, -5L}, std::pair{9999L, 0L}}) {
+        GridEventArgs args;
+        args.row = row;
+        args.column = column;
+        stems.impl().Raise(54, args);
+        EXPECT_EQ(args.handled, 0) << row << "," << column;
+    }
+    Click(*view->GetConceptsGrid().GetGrid(), NounIndex(u"famine"), 0);
+    Screenshot(u"source-and-target-drawn.png");
+}
+
+TEST_F(SourceAndTargetViewTest, TheDeleteKeyAsksThenTakesTheStemOutAndTheMappingsFollow)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int count = view->GetStemRowCount();
+    const int famine = NounIndex(u"famine");
+    ASSERT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), u"5");
+    CDataGrid& stems = *view->GetStemsGrid().GetGrid();
+    auto pressDelete = [&](long row) {
+        Click(stems, row, 1);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(DataGridClient(stems), &key);
+        QApplication::processEvents();
+    };
+    const CString second = CTargetLexicon::StemOf(m_doc->TargetLexicon.Get(1)->Roots.GetAt(1));
+
+    auto shown = AnswerPrompt(CString(), IDCANCEL);
+    pressDelete(1);
+    EXPECT_EQ(shown->mode, 4);
+    EXPECT_EQ(shown->shown, view->GetStemField(1, 1, 0));
+    EXPECT_EQ(view->GetStemRowCount(), count);
+
+    AnswerPrompt(second);
+    pressDelete(1);
+    EXPECT_EQ(view->GetStemRowCount(), count - 1);
+    EXPECT_NE(CTargetLexicon::StemOf(m_doc->TargetLexicon.Get(1)->Roots.GetAt(1)), second);
+    // The stems after it moved up one place, and so did the concepts' positions.
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), u"4");
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 2), u"4");
+    EXPECT_EQ(Reloaded()->TargetLexicon.Get(1)->Count, count - 1);
+}
+
+TEST_F(SourceAndTargetViewTest, NewTargetStemAddsTheStemUnlessALaterDialogIsCancelled)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int count = view->GetStemRowCount();
+    const int famine = NounIndex(u"famine");
+    auto hasStem = [&](const CString& stem) {
+        const CTargetLexicon::Category* lists = m_doc->TargetLexicon.Get(1);
+        for (int i = 0; i < lists->Count; ++i)
+            if (CTargetLexicon::StemOf(lists->Roots.GetAt(i)) == stem)
+                return i;
+        return -1;
+    };
+
+    // Cancelling the features takes the new stem out again.
+    AnswerPrompt(u"aardvark");
+    m_script.OnDialogOnce<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { d.EndDialog(IDCANCEL); });
+    CTestScript::Click(*view, IDC_ST_NEW_TARGET_STEM);
+    EXPECT_EQ(view->GetStemRowCount(), count);
+    EXPECT_EQ(hasStem(u"aardvark"), -1);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), u"5");
+
+    auto prompt = AnswerPrompt(u"aardvark");
+    // Its features, then its forms.
+    m_script.OnDialog<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
+    AnswerGloss(u"anteater");
+    CTestScript::Click(*view, IDC_ST_NEW_TARGET_STEM);
+    EXPECT_EQ(prompt->mode, 1);
+    EXPECT_EQ(view->GetStemRowCount(), count + 1);
+    const int added = hasStem(u"aardvark");
+    ASSERT_EQ(added, 0);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Glosses.GetAt(added), u"  anteater");
+    EXPECT_EQ(CellText(view->GetStemsGrid(), 0, 0), u"aardvark");
+    // The stem sorts first: every position after it moved on by one.
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), u"6");
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 2), u"6");
+    EXPECT_EQ(Reloaded()->TargetLexicon.Get(1)->Count, count + 1);
 }

@@ -1,0 +1,134 @@
+// New target stems from the view and the deletion of the current stem.
+#include "views/SourceAndTarget/SourceAndTargetView.h"
+
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "document/QM1Doc.h"
+
+BOOL CSourceAndTargetView::PromptForStem(int mode, CString& text)
+{
+    CNewWordDlg dlg(this);
+    dlg.Mode = mode;
+    dlg.Category = BaseCategory();
+    dlg.Document = Document;
+    dlg.FontName = Document->GetTargetFontName(FALSE, CString());
+    dlg.Text = text;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    text = dlg.Text;
+    return TRUE;
+}
+
+void CSourceAndTargetView::ShowStemRow(int entry)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    const long rows = StemsGrid.GetRows().GetCount();
+    if (rows > 0 && !StemsGrid.GetCells().GetItem(entry, 1).GetRect(0, &l, &t, &r, &b))
+        StemsGrid.GetRows().SetProp19(2, std::max(1L, std::min(static_cast<long>(entry), rows - 1)) - 1);
+}
+
+void CSourceAndTargetView::OnNewTargetStem()
+{
+    const int c = BaseCategory();
+    if (c < 1 || c > 8)
+        return;
+    CString text;
+    if (!PromptForStem(1, text))
+        return;
+    UpdateData(TRUE);
+    if (text.IsEmpty())
+        return;
+    const CString oldHighlight = SelectedConceptRow >= 0 ? SelectedMappings : CString();
+    const int result = Document->AddTargetEntry(c, text, TRUE);
+    if (result == CQM1Doc::TargetEntryFullOrCancelled || result == CQM1Doc::TargetEntryFailed)
+        return;
+    // A declined homograph gives the entry that was there already.
+    const int declined = CQM1Doc::DeclinedHomographIndex(result);
+    if (declined >= 0) {
+        ShowStemRow(declined);
+        return;
+    }
+    const int i = result;
+    RefreshMappingsColumn();
+    ShowStemRow(i);
+    FillStemsGrid(CurrentCategory);
+    HighlightStemList(oldHighlight, TRUE);
+    if (SelectedConceptRow >= 0)
+        HighlightConceptMappings(CurrentCategory, SelectedConceptRow, FALSE);
+    const CString font = Document->GetTargetFontName(FALSE, CString());
+    for (int mode : {1, 2}) {
+        if (mode == 1 ? Document->GetFeatureCount(c, TRUE, CString()) <= 0 : Document->GetLexicalFormCount(c, CString()) <= 0)
+            continue;
+        CNewRootFeaturesDlg dlg(this);
+        dlg.Mode = mode;
+        dlg.Stem = text;
+        dlg.FontName = font;
+        dlg.Document = Document;
+        dlg.Category = c;
+        dlg.Entry = i;
+        if (dlg.DoModal() != IDOK) {
+            RemoveTargetStem(i);
+            return;
+        }
+        if (mode == 1)
+            FillStemsGrid(CurrentCategory);
+    }
+    if (!Document->GetSemanticDomainNames(c, CString()).IsEmpty()) {
+        CSemanticDomainNamesDlg dlg(this);
+        dlg.Mode = 2;
+        dlg.Category = c;
+        dlg.Document = Document;
+        if (dlg.DoModal() != IDOK) {
+            RemoveTargetStem(i);
+            return;
+        }
+        CString domains = dlg.Selection;
+        if (domains.Right(1) == u"|")
+            domains = domains.Left(domains.GetLength() - 1);
+        domains.Replace(u"|", u", ");
+        Document->SetTargetEntryField(c, i, 7, domains);
+    }
+    CNewWordGlossDlg gloss(this);
+    gloss.Mode = 0;
+    gloss.AudioSection = TRUE;
+    gloss.Document = Document;
+    if (gloss.DoModal() == IDOK) {
+        // Only what the dialog shows is written: a new entry's other fields stay as the store made them.
+        Document->SetTargetEntryField(c, i, 1, gloss.Gloss);
+        Document->SetTargetEntryField(c, i, 2, gloss.Comment);
+        Document->SetTargetEntryField(c, i, 5, gloss.GlossFonts);
+        Document->SetTargetEntryField(c, i, 6, gloss.CommentFonts);
+        Document->SetTargetEntryField(c, i, 9, gloss.AudioTargetText);
+        Document->SetTargetEntryField(c, i, 10, gloss.AudioEnglishText);
+        Document->SetTargetEntryField(c, i, 11, gloss.SampleSentences);
+    }
+    ShowStemRow(i);
+    FillStemsGrid(CurrentCategory);
+}
+
+void CSourceAndTargetView::RemoveTargetStem(int entry)
+{
+    const int c = BaseCategory();
+    Document->DeleteTargetEntry(c, entry);
+    FillStemsGrid(CurrentCategory);
+    RefreshMappingsColumn();
+    if (StemRowCount > 0) {
+        StemsGrid.GetCurrentCell().SetRow(std::min(entry, StemRowCount - 1));
+        StemsGrid.GetCurrentCell().SetColumn(0);
+    }
+}
+
+void CSourceAndTargetView::DeleteCurrentTargetStem()
+{
+    ResetSelectedConcept();
+    const long r = StemsGrid.GetCurrentCell().GetRow();
+    if (r < 0 || r >= StemRowCount)
+        return;
+    CString text = GetStemField(CurrentCategory, static_cast<int>(r), 0);
+    if (!PromptForStem(4, text))
+        return;
+    RemoveTargetStem(static_cast<int>(r));
+    StemsGrid.GetRows().SetProp19(2, std::max(0L, r - 1));
+}

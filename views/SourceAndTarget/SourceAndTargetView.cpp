@@ -2,6 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/LexiconSetupDlg.h"
+#include "openers/WindowOpeners.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 
@@ -35,6 +36,8 @@ BEGIN_EVENTSINK_MAP(CSourceAndTargetView, CFormView)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 45, OnScrollButton45Grid1000, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 46, OnScrollButton46Grid1000, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 50, OnCellClickGrid1000, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 51, OnCellDblClickGrid1000,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 53, OnCellMouseDownGrid1000,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 6, OnCellChangedGrid1000, VTS_I4 VTS_I4)
@@ -201,6 +204,21 @@ void CSourceAndTargetView::OnCellClickGrid1000(short, long row, long column, lon
         return;
     ClickedRow = static_cast<int>(row);
     OnMapConceptToTargetEntries();
+}
+
+void CSourceAndTargetView::OnCellDblClickGrid1000(short, long row, long column, long, long*)
+{
+    if (column != 1)
+        return;
+    const int index = ConceptIndexOfRow(static_cast<int>(row));
+    if (index < 0)
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = BaseCategory();
+    in.conceptIndex = index;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::SearchText, in, out, this);
 }
 
 void CSourceAndTargetView::ResetSelectedConcept()

@@ -110,6 +110,7 @@ protected:
     // Grid events.
     void OnCellClickGrid1000(short button, long row, long column, long shift, long* cancel);
     void OnCellClickGrid1001(short button, long row, long column, long shift, long* cancel);
+    void OnCellDblClickGrid1000(short button, long row, long column, long shift, long* cancel);
     void OnCellMouseDownGrid1000(short button, long row, long column, long shift, long* cancel);
     void OnCellMouseDownGrid1001(short button, long row, long column, long shift, long* cancel);
     void OnCellChangedGrid1000(long row, long column);
@@ -199,6 +200,9 @@ private:
     int SideBySideLayout = 0;
     COLORREF LevelColors[6] = {};
     CStringArray SemanticLevels;
+    // Which SemanticLevels are read: each is read when its concept is first shown.
+    std::vector<char> SemanticLevelRead;
+    CString SemanticLevelOf(int index);
     BOOL TextRangeActive = FALSE;
     BOOL SubsetActive = FALSE;
     BOOL ShownFiveColumns = FALSE;

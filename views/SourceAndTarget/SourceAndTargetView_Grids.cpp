@@ -137,12 +137,25 @@ CString CSourceAndTargetView::GetStemField(int category, int index, int field)
 
 void CSourceAndTargetView::LoadSemanticLevels()
 {
+    // The store finds a concept's row by walking its table, so reading every
+    // level at once would take a walk per concept: each is read when its
+    // concept is first shown, once per fill.
     const int base = BaseCategory();
-    if (base < 1 || base > 8)
-        return;
-    const int count = std::min(Document->GetSourceConceptCount(base), static_cast<int>(SemanticLevels.GetSize()));
-    for (int i = 0; i < count; ++i)
-        SemanticLevels.SetAt(i, Document->GetSourceConceptField(base, i, 13));
+    const int count = base >= 1 && base <= 8
+                          ? std::min(Document->GetSourceConceptCount(base), static_cast<int>(SemanticLevels.GetSize()))
+                          : 0;
+    SemanticLevelRead.assign(static_cast<std::size_t>(std::max(0, count)), 0);
+}
+
+CString CSourceAndTargetView::SemanticLevelOf(int index)
+{
+    if (index < 0 || index >= static_cast<int>(SemanticLevelRead.size()))
+        return CString();
+    if (!SemanticLevelRead[static_cast<std::size_t>(index)]) {
+        SemanticLevels.SetAt(index, Document->GetSourceConceptField(BaseCategory(), index, 13));
+        SemanticLevelRead[static_cast<std::size_t>(index)] = 1;
+    }
+    return SemanticLevels.GetAt(index);
 }
 
 void CSourceAndTargetView::FillConceptsGrid(int category)
@@ -239,8 +252,7 @@ void CSourceAndTargetView::UpdateConceptRow(int row)
     if (dash)
         ConceptsGrid.GetCells().GetItem(row, 0).SetFont(CDatatblFont(u"Arial", 9.0f));
     item.SetHeading(NumberHeading(index + 1, TRUE));
-    const CString levelText = index < SemanticLevels.GetSize() ? SemanticLevels.GetAt(index) : CString();
-    const int level = LevelOf(levelText, Document->IsUserSourceConcept(base, index));
+    const int level = LevelOf(SemanticLevelOf(index), Document->IsUserSourceConcept(base, index));
     ConceptsGrid.GetCells().GetItem(row, 1).SetBackColor(static_cast<long>(LevelColors[level]));
     if (DisplayMode == 0 && SelectedTreeItem && row == ClickedRow && CurrentCategory <= 8)
         ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));

@@ -237,9 +237,7 @@ void CSourceAndTargetView::DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw)
     const auto item = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
     const BOOL selected = (draw.nmcd.uItemState & CDIS_SELECTED) != 0;
     const int base = BaseCategory();
-    const CString levelText = index < SemanticLevels.GetSize() ? SemanticLevels.GetAt(index)
-                                                                : Document->GetSourceConceptField(base, index, 13);
-    const int level = LevelOf(levelText, Document->IsUserSourceConcept(base, index));
+    const int level = LevelOf(SemanticLevelOf(index), Document->IsUserSourceConcept(base, index));
     dc.SetTextColor(selected ? kSelectedText : level == 1 ? RGB(0, 0, 0) : LevelColors[level]);
     dc.SetBkMode(TRANSPARENT);
     // The text starts where the tree put the item's own text.

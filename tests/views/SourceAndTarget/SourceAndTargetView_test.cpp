@@ -571,3 +571,14 @@ TEST_F(SourceAndTargetViewTest, NewTargetStemAddsTheStemUnlessALaterDialogIsCanc
     EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 2), u"6");
     EXPECT_EQ(Reloaded()->TargetLexicon.Get(1)->Count, count + 1);
 }
+
+TEST_F(SourceAndTargetViewTest, ADoubleClickOnASenseLetterSaysPlainlyThatTextSearchIsNotThereYet)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const CString missing = u"The Search Text window is not available yet.";
+    m_script.AnswerMessageBox(missing, IDOK);
+    Click(*view->GetConceptsGrid().GetGrid(), 2, 1, true);
+    const std::vector<CString> texts = m_script.MessageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), missing), 1);
+}

@@ -13,6 +13,8 @@ BEGIN_MESSAGE_MAP(CSourceAndTargetView, CFormView)
     ON_BN_CLICKED(IDC_ST_LIST, &CSourceAndTargetView::OnList)
     ON_BN_CLICKED(IDC_ST_HIERARCHY, &CSourceAndTargetView::OnHierarchy)
     ON_BN_CLICKED(IDC_ST_NEW_TARGET_STEM, &CSourceAndTargetView::OnNewTargetStem)
+    ON_BN_CLICKED(IDC_ST_ENTER_STEM_SET, &CSourceAndTargetView::OnEnterASetOfTargetStems)
+    ON_BN_CLICKED(IDC_ST_NEW_SOURCE_CONCEPT, &CSourceAndTargetView::OnNewSourceConcept)
     ON_NOTIFY(TVN_BEGINDRAG, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnBeginDragTree)
     ON_NOTIFY(NM_CUSTOMDRAW, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnCustomDrawTree)
     ON_NOTIFY(TVN_SELCHANGING, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnSelChangingTree)
@@ -204,6 +206,8 @@ void CSourceAndTargetView::OnCellClickGrid1000(short, long row, long column, lon
         return;
     ClickedRow = static_cast<int>(row);
     OnMapConceptToTargetEntries();
+    if (EnteringStemSet)
+        EnterStemOfSet();
 }
 
 void CSourceAndTargetView::OnCellDblClickGrid1000(short, long row, long column, long, long*)

@@ -71,6 +71,7 @@ public:
     int GetClickedRow() const { return ClickedRow; }
     int GetSelectedConceptRow() const { return SelectedConceptRow; }
     BOOL IsDragging() const { return Dragging; }
+    BOOL IsEnteringStemSet() const { return EnteringStemSet; }
 
     // ==== layout (SourceAndTargetView.cpp) ====
     void LayOutControls();
@@ -93,6 +94,8 @@ protected:
     // ends the selection when it is selected already.
     afx_msg void OnMapConceptToTargetEntries();
     afx_msg void OnNewTargetStem();
+    afx_msg void OnEnterASetOfTargetStems();
+    afx_msg void OnNewSourceConcept();
     afx_msg void OnBeginDragTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnCustomDrawTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnSelChangingTree(NMHDR* pNMHDR, LRESULT* pResult);
@@ -147,9 +150,15 @@ private:
     void DropConcept(HTREEITEM target);
     // The one-line prompt in a mode, with the target font; FALSE unless OK.
     BOOL PromptForStem(int mode, CString& text);
+    // The one-line prompt in a mode, in Arial; FALSE unless OK.
+    BOOL PromptForConcept(int mode, CString& text);
     // Scrolls the stems grid when the entry's row is not in view.
     void ShowStemRow(int entry);
     void RemoveTargetStem(int entry);
+    // A stem typed and added with its dialogs; one of a set is mapped to the chosen concept.
+    void AddNewStem(BOOL ofSet);
+    void EnterStemOfSet();
+    static CString CellValue(CDatatbl& grid, long row, long column);
     // Asks, then deletes the stems grid's current stem.
     void DeleteCurrentTargetStem();
     // The selected concept's mappings cell back to the grid's colours and its stems unmarked.
@@ -170,6 +179,8 @@ private:
     CComboBox SourceLetterCombo;
     CComboBox TargetLetterCombo;
     CTreeCtrl ConceptTree;
+    BOOL EnteringStemSet = FALSE;
+    CString StemSetFeatures;
     BOOL BuildingTree = FALSE;
     BOOL TreeNeedsRebuild = FALSE;
     HTREEITEM SelectedTreeItem = nullptr;

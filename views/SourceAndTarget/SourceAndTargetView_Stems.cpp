@@ -6,6 +6,7 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
+#include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 
 BOOL CSourceAndTargetView::PromptForStem(int mode, CString& text)
 {
@@ -29,7 +30,9 @@ void CSourceAndTargetView::ShowStemRow(int entry)
         StemsGrid.GetRows().SetProp19(2, std::max(1L, std::min(static_cast<long>(entry), rows - 1)) - 1);
 }
 
-void CSourceAndTargetView::OnNewTargetStem()
+void CSourceAndTargetView::OnNewTargetStem() { AddNewStem(FALSE); }
+
+void CSourceAndTargetView::AddNewStem(BOOL ofSet)
 {
     const int c = BaseCategory();
     if (c < 1 || c > 8)
@@ -51,6 +54,8 @@ void CSourceAndTargetView::OnNewTargetStem()
         return;
     }
     const int i = result;
+    if (ofSet)
+        Document->SetTargetEntryField(c, i, 3, StemSetFeatures);
     RefreshMappingsColumn();
     ShowStemRow(i);
     FillStemsGrid(CurrentCategory);
@@ -59,7 +64,11 @@ void CSourceAndTargetView::OnNewTargetStem()
         HighlightConceptMappings(CurrentCategory, SelectedConceptRow, FALSE);
     const CString font = Document->GetTargetFontName(FALSE, CString());
     for (int mode : {1, 2}) {
-        if (mode == 1 ? Document->GetFeatureCount(c, TRUE, CString()) <= 0 : Document->GetLexicalFormCount(c, CString()) <= 0)
+        // A set's features were chosen once when it began.
+        if (mode == 1 && ofSet)
+            continue;
+        if (mode == 1 ? Document->GetFeatureCount(c, TRUE, CString()) <= 0
+                      : Document->GetLexicalFormCount(c, CString()) <= 0)
             continue;
         CNewRootFeaturesDlg dlg(this);
         dlg.Mode = mode;
@@ -94,6 +103,9 @@ void CSourceAndTargetView::OnNewTargetStem()
     gloss.Mode = 0;
     gloss.AudioSection = TRUE;
     gloss.Document = Document;
+    // In a set the gloss starts with the chosen concept's name (nothing when the click released it).
+    if (ofSet && SelectedConceptRow >= 0)
+        gloss.Gloss = u"  " + CellValue(ConceptsGrid, SelectedConceptRow, 0);
     if (gloss.DoModal() == IDOK) {
         // Only what the dialog shows is written: a new entry's other fields stay as the store made them.
         Document->SetTargetEntryField(c, i, 1, gloss.Gloss);
@@ -106,7 +118,51 @@ void CSourceAndTargetView::OnNewTargetStem()
     }
     ShowStemRow(i);
     FillStemsGrid(CurrentCategory);
+    if (ofSet)
+        OnCellClickGrid1001(1, i, 0, 0, nullptr);
 }
+
+CString CSourceAndTargetView::CellValue(CDatatbl& grid, long row, long column)
+{
+    CString text;
+    CDatatblValue value = grid.GetCells().GetItem(row, column).GetValue();
+    value.ToString(text);
+    return text;
+}
+
+void CSourceAndTargetView::OnEnterASetOfTargetStems()
+{
+    StemSetFeatures.Empty();
+    if (EnteringStemSet) {
+        SetDlgItemText(IDC_ST_ENTER_STEM_SET, u"Enter a Set of Target Stems");
+        EnteringStemSet = FALSE;
+        // Releases the concept the last click chose.
+        OnCellClickGrid1000(1, ClickedRow, 0, 0, nullptr);
+        Document->CurrentHelpTopic = 50;
+        return;
+    }
+    const int c = BaseCategory();
+    if (Document->GetFeatureCount(c, TRUE, CString()) > 0) {
+        CNewRootFeaturesDlg dlg(this);
+        dlg.Mode = 1;
+        dlg.FontName = Document->GetTargetFontName(FALSE, CString());
+        dlg.Document = Document;
+        dlg.Category = c;
+        dlg.Entry = -1;
+        if (dlg.DoModal() != IDOK)
+            return;
+        StemSetFeatures = dlg.Features;
+    }
+    EnteringStemSet = TRUE;
+    SetDlgItemText(IDC_ST_ENTER_STEM_SET, u"Finished Entering Set");
+    AfxMessageBox(u"You may now click on a source concept, and you'll be prompted to enter your target language "
+                  u"equivalent.  You may repeat this process many times.  After you've finished entering your set of "
+                  u"target words, you should click the 'Finished Entering Set' button.",
+        MB_OK);
+    Document->CurrentHelpTopic = 52;
+}
+
+void CSourceAndTargetView::EnterStemOfSet() { AddNewStem(TRUE); }
 
 void CSourceAndTargetView::RemoveTargetStem(int entry)
 {

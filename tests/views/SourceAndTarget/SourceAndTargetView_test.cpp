@@ -6,6 +6,7 @@
 #include "platform/grid/DataGridImpl.h"
 #include "docshared/NewRootFeaturesDlg.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
@@ -172,7 +173,8 @@ TEST_F(SourceAndTargetViewTest, EachOntologyCommandShowsItsConceptsBesideTheTarg
     // The commands whose windows are not there yet are greyed, not dead buttons.
     for (int id : {IDC_ST_LEXICAL_TEXT})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
-    for (int id : {IDC_ST_SETUP, IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_NEW_TARGET_STEM})
+    for (int id : {IDC_ST_SETUP, IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_NEW_TARGET_STEM, IDC_ST_NEW_SOURCE_CONCEPT,
+             IDC_ST_ENTER_STEM_SET})
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
 }
 
@@ -581,4 +583,102 @@ TEST_F(SourceAndTargetViewTest, ADoubleClickOnASenseLetterSaysPlainlyThatTextSea
     Click(*view->GetConceptsGrid().GetGrid(), 2, 1, true);
     const std::vector<CString> texts = m_script.MessageTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), missing), 1);
+}
+
+TEST_F(SourceAndTargetViewTest, NewSourceConceptStoresTheProjectsOwnConceptAndOpensItsMappings)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int count = m_doc->GetSourceConceptCount(1);
+
+    // Cancel at any prompt stores nothing.
+    AnswerPrompt(u"locust");
+    AnswerPrompt(u"", IDCANCEL);
+    CTestScript::Click(*view, IDC_ST_NEW_SOURCE_CONCEPT);
+    EXPECT_EQ(m_doc->GetSourceConceptCount(1), count);
+
+    auto name = AnswerPrompt(u"locust");
+    auto gloss = AnswerPrompt(u"a grasshopper that swarms");
+    // A level that is no number from 0 to 4 is asked again.
+    const CString badLevel =
+        u"The Semantic Complexity Level must be a number between 0 and 4. Please enter another value.";
+    m_script.AnswerMessageBox(badLevel, IDOK);
+    AnswerPrompt(u"abc");
+    AnswerPrompt(u"7");
+    auto level = AnswerPrompt(u"2");
+    int opened = -1;
+    m_script.OnDialogOnce<CMappingsDlg>([&opened](CMappingsDlg& d) {
+        opened = d.ConceptIndex();
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_ST_NEW_SOURCE_CONCEPT);
+    EXPECT_EQ(name->mode, 45);
+    EXPECT_EQ(gloss->mode, 36);
+    EXPECT_EQ(level->mode, 33);
+    const std::vector<CString> texts = m_script.MessageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), badLevel), 2);
+
+    ASSERT_EQ(m_doc->GetSourceConceptCount(1), count + 1);
+    EXPECT_EQ(view->GetConceptRowCount(), count + 1);
+    const int locust = NounIndex(u"locust");
+    ASSERT_GE(locust, 0);
+    EXPECT_TRUE(m_doc->IsUserSourceConcept(1, locust));
+    EXPECT_EQ(m_doc->SourceConceptGlosses[1].GetAt(locust), u"a grasshopper that swarms");
+    EXPECT_EQ(opened, locust) << "the mappings of the new concept";
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), locust, 0), u"locust");
+    auto reloaded = Reloaded();
+    bool stored = false;
+    for (int i = 0; i < reloaded->GetSourceConceptCount(1); ++i)
+        stored = stored || reloaded->SourceConceptNames[1].GetAt(i) == u"locust";
+    EXPECT_TRUE(stored);
+}
+
+TEST_F(SourceAndTargetViewTest, InASetEachConceptClickedGetsANewStemWithTheSetsFeaturesAndIsMappedToIt)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int famine = NounIndex(u"famine");
+    const CString started = u"You may now click on a source concept, and you'll be prompted to enter your target "
+                            u"language equivalent.  You may repeat this process many times.  After you've finished "
+                            u"entering your set of target words, you should click the 'Finished Entering Set' button.";
+    m_script.AnswerMessageBox(started, IDOK);
+    // The features are chosen once, for the whole set.
+    CString features;
+    m_script.OnDialogOnce<CNewRootFeaturesDlg>([&features](CNewRootFeaturesDlg& d) {
+        CTestScript::Click(d, IDOK);
+        features = d.Features;
+    });
+    CTestScript::Click(*view, IDC_ST_ENTER_STEM_SET);
+    ASSERT_TRUE(view->IsEnteringStemSet());
+    CString caption;
+    view->GetDlgItemText(IDC_ST_ENTER_STEM_SET, caption);
+    EXPECT_EQ(caption, u"Finished Entering Set");
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 52);
+
+    AnswerPrompt(u"hunger");
+    m_script.OnDialogOnce<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) {
+        EXPECT_EQ(d.Mode, 2) << "only the forms are asked for";
+        CTestScript::Click(d, IDOK);
+    });
+    auto gloss = AnswerGloss(u"lack of food");
+    Click(*view->GetConceptsGrid().GetGrid(), famine, 0);
+    EXPECT_EQ(gloss->gloss.Trim(), u"famine");
+    const CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(1);
+    int hunger = -1;
+    for (int i = 0; i < nouns->Count; ++i)
+        if (CTargetLexicon::StemOf(nouns->Roots.GetAt(i)) == u"hunger")
+            hunger = i;
+    ASSERT_GE(hunger, 0);
+    EXPECT_EQ(nouns->Features.GetAt(hunger), features);
+    EXPECT_EQ(nouns->Glosses.GetAt(hunger), u"  lack of food");
+    CString expected;
+    expected.Format(u"5,%d", hunger + 1);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), expected);
+
+    CTestScript::Click(*view, IDC_ST_ENTER_STEM_SET);
+    EXPECT_FALSE(view->IsEnteringStemSet());
+    view->GetDlgItemText(IDC_ST_ENTER_STEM_SET, caption);
+    EXPECT_EQ(caption, u"Enter a Set of Target Stems");
+    EXPECT_EQ(view->GetSelectedConceptRow(), -1);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 50);
 }

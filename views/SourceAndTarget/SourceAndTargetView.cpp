@@ -13,6 +13,9 @@ BEGIN_MESSAGE_MAP(CSourceAndTargetView, CFormView)
     ON_BN_CLICKED(IDC_ST_LIST, &CSourceAndTargetView::OnList)
     ON_BN_CLICKED(IDC_ST_HIERARCHY, &CSourceAndTargetView::OnHierarchy)
     ON_BN_CLICKED(IDC_ST_NEW_TARGET_STEM, &CSourceAndTargetView::OnNewTargetStem)
+    ON_CBN_SELCHANGE(IDC_ST_SOURCE_LETTER, &CSourceAndTargetView::OnSelchangeLetter)
+    ON_CBN_SELCHANGE(IDC_ST_TARGET_LETTER, &CSourceAndTargetView::OnSelchangeCombo1948)
+    ON_WM_MOUSEWHEEL()
     ON_BN_CLICKED(IDC_ST_ENTER_STEM_SET, &CSourceAndTargetView::OnEnterASetOfTargetStems)
     ON_BN_CLICKED(IDC_ST_NEW_SOURCE_CONCEPT, &CSourceAndTargetView::OnNewSourceConcept)
     ON_NOTIFY(TVN_BEGINDRAG, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnBeginDragTree)
@@ -126,6 +129,8 @@ void CSourceAndTargetView::OnInitialUpdate()
                                          : u"Entire New Testament";
     UpdateData(FALSE);
     MakeTreeFonts();
+    FillAlphabetCombo();
+    FillTargetAlphabetCombo();
     ToolTips = std::make_unique<CToolTipCtrl>();
     if (ToolTips->Create(this)) {
         ToolTips->AddTool(GetDlgItem(IDC_ST_LEXICAL_TEXT),
@@ -194,6 +199,8 @@ void CSourceAndTargetView::OnSelchangeCategory()
     UpdateData(FALSE);
     StemsGrid.GetRows().SetProp19(2, 0);
     FillStemsGrid(CurrentCategory);
+    FillAlphabetCombo();
+    FillTargetAlphabetCombo();
     if (DisplayMode == 1)
         ConceptsGrid.SetFocus();
     else

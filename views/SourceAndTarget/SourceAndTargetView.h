@@ -7,6 +7,7 @@
 //   SourceAndTargetView.cpp        construction, layout, category combo, grid events, setup dialog
 //   SourceAndTargetView_Grids.cpp  reading concepts and stems, filling, scrolling, highlighting
 //   SourceAndTargetView_Tree.cpp   the concept hierarchy tree, its drawing, drag and drop
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -73,6 +74,10 @@ public:
     BOOL IsDragging() const { return Dragging; }
     BOOL IsEnteringStemSet() const { return EnteringStemSet; }
 
+    // ==== letters and wheel (SourceAndTargetView_Letters.cpp) ====
+    void FillAlphabetCombo();
+    void FillTargetAlphabetCombo();
+
     // ==== layout (SourceAndTargetView.cpp) ====
     void LayOutControls();
 
@@ -94,6 +99,9 @@ protected:
     // ends the selection when it is selected already.
     afx_msg void OnMapConceptToTargetEntries();
     afx_msg void OnNewTargetStem();
+    afx_msg void OnSelchangeLetter();
+    afx_msg void OnSelchangeCombo1948();
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnEnterASetOfTargetStems();
     afx_msg void OnNewSourceConcept();
     afx_msg void OnBeginDragTree(NMHDR* pNMHDR, LRESULT* pResult);
@@ -164,6 +172,14 @@ private:
     // The selected concept's mappings cell back to the grid's colours and its stems unmarked.
     void ResetSelectedConcept();
     void MakeTreeFonts();
+    CString SortingSequence(BOOL target);
+    // The first row whose text begins with the chosen letter of the combo
+    // (or one of its other forms), else with a later letter; -1 for none.
+    int FirstRowOfLetter(CComboBox& combo, int chosen, BOOL target, int count,
+        const std::function<CString(int)>& text);
+    // A grid's first shown row, the rows in view written.
+    void ShowConceptRowsFrom(int top);
+    void ShowStemRowsFrom(int top);
     void MakeStemFonts();
     int BaseCategory() const { return CurrentCategory > 10 ? CurrentCategory - 10 : CurrentCategory; }
     int ConceptIndexOfRow(int row) const;

@@ -222,6 +222,8 @@ void CSourceAndTargetView::FillConceptsGrid(int category)
     }
     CategoryIndex = base - 1;
     UpdateData(FALSE);
+    // The letters follow the category (the object attributes' start at the digits).
+    FillAlphabetCombo();
     BuildConceptTree();
 }
 

@@ -53,7 +53,7 @@ void RegisterSourceAndTargetViewTemplate()
         .controls = {
             rc::RText(u"Semantic Category", IDC_ST_CATEGORY_LABEL, 4, 2, 64, 8),
             rc::ComboBox(IDC_ST_CATEGORY, 72, 0, 90, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
-            rc::ComboBox(IDC_ST_SOURCE_LETTER, 166, 0, 30, 300, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP).Disabled(),
+            rc::ComboBox(IDC_ST_SOURCE_LETTER, 166, 0, 30, 300, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
             rc::PushButton(u"Lexical Text", IDC_ST_LEXICAL_TEXT, 200, 0, 50, 11).Disabled(),
             rc::LText(u"Entire New Testament", IDC_ST_TEXT_RANGE, 254, 2, 112, 8),
             rc::RadioButton(u"Hierarchy", IDC_ST_HIERARCHY, 370, 1, 44, 10, WS_GROUP),
@@ -63,8 +63,7 @@ void RegisterSourceAndTargetViewTemplate()
             rc::PushButton(u"New Source Concept", IDC_ST_NEW_SOURCE_CONCEPT, 72, 12, 74, 11),
             rc::PushButton(u"Concept Subsets", IDC_ST_CONCEPT_SUBSETS, 150, 12, 62, 11).Disabled(),
             rc::PushButton(u"Enter a Set of Target Stems", IDC_ST_ENTER_STEM_SET, 216, 12, 98, 11),
-            rc::ComboBox(IDC_ST_TARGET_LETTER, 318, 12, 30, 300,
-                CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP).Disabled(),
+            rc::ComboBox(IDC_ST_TARGET_LETTER, 318, 12, 30, 300, CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
             rc::PushButton(u"Export Concepts", IDC_ST_EXPORT_CONCEPTS, 352, 12, 62, 11).Disabled(),
             rc::Grid(IDC_ST_CONCEPTS_GRID, &ViewConceptsDesign, 7, 28, 867, 125),
             rc::Control(u"", IDC_ST_CONCEPT_TREE, CtlClass::TreeView,

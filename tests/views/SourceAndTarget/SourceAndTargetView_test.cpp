@@ -682,3 +682,46 @@ TEST_F(SourceAndTargetViewTest, InASetEachConceptClickedGetsANewStemWithTheSetsF
     EXPECT_EQ(view->GetSelectedConceptRow(), -1);
     EXPECT_EQ(m_doc->CurrentHelpTopic, 50);
 }
+
+TEST_F(SourceAndTargetViewTest, ALetterBringsTheFirstConceptOrStemOfItToTheTopAndTheWheelScrollsTheGridInFocus)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const std::vector<CString> source = CTestScript::ComboEntries(*view, IDC_ST_SOURCE_LETTER);
+    const std::vector<CString> target = CTestScript::ComboEntries(*view, IDC_ST_TARGET_LETTER);
+    ASSERT_FALSE(source.empty());
+    ASSERT_FALSE(target.empty());
+    EXPECT_EQ(source.front(), u"a");
+    EXPECT_NE(target.front(), u" ");
+    auto index = [](const std::vector<CString>& letters, LPCTSTR letter) {
+        return static_cast<int>(std::find(letters.begin(), letters.end(), CString(letter)) - letters.begin());
+    };
+    auto conceptTop = [&] { return static_cast<int>(view->GetConceptsGrid().GetRows().GetProp19(2)); };
+    auto stemTop = [&] { return static_cast<int>(view->GetStemsGrid().GetRows().GetProp19(2)); };
+
+    // "m" finds Mahlon (capital M); "q" has no concept and moves on to "r" (Ruth).
+    CTestScript::Select(*view, IDC_ST_SOURCE_LETTER, index(source, u"m"));
+    EXPECT_EQ(conceptTop(), NounIndex(u"Mahlon"));
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), conceptTop(), 0), u"Mahlon");
+    CTestScript::Select(*view, IDC_ST_SOURCE_LETTER, index(source, u"q"));
+    EXPECT_EQ(conceptTop(), NounIndex(u"Ruth"));
+    // No concept from "z" on: the grid stays.
+    CTestScript::Select(*view, IDC_ST_SOURCE_LETTER, index(source, u"z"));
+    EXPECT_EQ(conceptTop(), NounIndex(u"Ruth"));
+    CTestScript::Select(*view, IDC_ST_TARGET_LETTER, index(target, u"n"));
+    EXPECT_EQ(view->GetStemField(1, stemTop(), 0).Left(1).MakeLower(), u"n");
+
+    // The wheel: a small turn one row, a larger ten, a large one back to the top.
+    CTestScript::Focus(*view, IDC_ST_STEMS_GRID);
+    view->GetStemsGrid().GetRows().SetProp19(2, 0);
+    auto wheel = [&](short delta) { view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0); };
+    wheel(-120);
+    EXPECT_EQ(stemTop(), 1);
+    wheel(-240);
+    EXPECT_EQ(stemTop(), 11);
+    wheel(-360);
+    EXPECT_EQ(stemTop(), view->GetStemRowCount() - 1) << "no further than the last row";
+    wheel(360);
+    EXPECT_EQ(stemTop(), 0);
+    EXPECT_EQ(conceptTop(), NounIndex(u"Ruth")) << "the other grid stays";
+}

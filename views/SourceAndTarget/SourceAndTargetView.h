@@ -74,6 +74,17 @@ public:
     BOOL IsDragging() const { return Dragging; }
     BOOL IsEnteringStemSet() const { return EnteringStemSet; }
 
+    // ==== subsets (SourceAndTargetView_Subsets.cpp) ====
+    // Row `row` of a subset category 11-18: the index of the (row+1)-th
+    // marked concept, -1 past them and for categories 1-8.
+    int SubsetRowToConceptIndex(int category, int row) const;
+    // A concept's index from its word and sense letter, -1 (with a message) when missing.
+    int FindConceptRow(int category, const CString& word, const CString& senseLetter);
+    void ApplyConceptSubset(CString letters);
+    void MarkConceptsInTextRange();
+    BOOL IsTextRangeActive() const { return TextRangeActive; }
+    const CString& GetTextRangeLabel() const { return TextRangeLabel; }
+
     // ==== letters and wheel (SourceAndTargetView_Letters.cpp) ====
     void FillAlphabetCombo();
     void FillTargetAlphabetCombo();
@@ -99,6 +110,9 @@ protected:
     // ends the selection when it is selected already.
     afx_msg void OnMapConceptToTargetEntries();
     afx_msg void OnNewTargetStem();
+    afx_msg void OnLexicalText();
+    afx_msg void OnConceptSubsets();
+    afx_msg void OnExportConcepts();
     afx_msg void OnSelchangeLetter();
     afx_msg void OnSelchangeCombo1948();
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
@@ -122,6 +136,7 @@ protected:
     void OnCellClickGrid1000(short button, long row, long column, long shift, long* cancel);
     void OnCellClickGrid1001(short button, long row, long column, long shift, long* cancel);
     void OnCellDblClickGrid1000(short button, long row, long column, long shift, long* cancel);
+    void OnCellDblClickGrid1001(short button, long row, long column, long shift, long* cancel);
     void OnCellMouseDownGrid1000(short button, long row, long column, long shift, long* cancel);
     void OnCellMouseDownGrid1001(short button, long row, long column, long shift, long* cancel);
     void OnCellChangedGrid1000(long row, long column);
@@ -231,6 +246,9 @@ private:
     std::vector<char> SemanticLevelRead;
     CString SemanticLevelOf(int index);
     BOOL TextRangeActive = FALSE;
+    int RangeStartBook = 0, RangeStartChapter = 0, RangeStartVerse = 0;
+    int RangeEndBook = 0, RangeEndChapter = 0, RangeEndVerse = 0;
+    int ScanBook = 0, ScanChapter = 0, ScanVerse = 0;
     BOOL SubsetActive = FALSE;
     BOOL ShownFiveColumns = FALSE;
     std::unique_ptr<CLexiconSetupDlg> LexiconSetupDlg;

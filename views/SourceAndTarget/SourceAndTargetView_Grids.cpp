@@ -49,7 +49,7 @@ int CSourceAndTargetView::ConceptIndexOfRow(int row) const
 {
     if (!Document || row < 0 || row >= ConceptRowCount)
         return -1;
-    return row;
+    return CurrentCategory > 10 ? SubsetRowToConceptIndex(CurrentCategory, row) : row;
 }
 
 int CSourceAndTargetView::LevelOf(const CString& levelText, BOOL userConcept)
@@ -185,7 +185,9 @@ void CSourceAndTargetView::FillConceptsGrid(int category)
         columns.GetItem(3).SetWidth(static_cast<float>(w - 370));
     }
     columns.GetItem(glossColumn).SetProp7(255);
-    ConceptRowCount = base >= 1 && base <= 8 ? Document->GetSourceConceptCount(base) : 0;
+    ConceptRowCount = base < 1 || base > 8 ? 0
+                      : category > 10  ? Document->SourceSubsetCounts[base]
+                                       : Document->GetSourceConceptCount(base);
     LoadSemanticLevels();
     if (ConceptRowCount > EagerRowLimit) {
         ConceptsGrid.SetShowScrollBar(1);

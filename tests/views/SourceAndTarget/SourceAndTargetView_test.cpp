@@ -3,6 +3,10 @@
 // a person edits in place.
 #include <algorithm>
 
+#include "docshared/StartEndBookDlg.h"
+#include "platform/afx/TextFile.h"
+#include "shared/SourceTextType.h"
+
 #include "platform/grid/DataGridImpl.h"
 #include "docshared/NewRootFeaturesDlg.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
@@ -10,6 +14,18 @@
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
+
+class SourceAndTargetViewTestAccess {
+public:
+    static void SetRange(CSourceAndTargetView& v, int type, int book, int chapter, int from, int to)
+    {
+        v.SourceTextType = type;
+        v.RangeStartBook = v.RangeEndBook = v.ScanBook = book;
+        v.RangeStartChapter = v.RangeEndChapter = v.ScanChapter = chapter;
+        v.RangeStartVerse = v.ScanVerse = from;
+        v.RangeEndVerse = to;
+    }
+};
 
 namespace {
 
@@ -170,11 +186,9 @@ TEST_F(SourceAndTargetViewTest, EachOntologyCommandShowsItsConceptsBesideTheTarg
         EXPECT_EQ(view->GetConceptRowCount(), m_doc->GetSourceConceptCount(s.index + 1));
         EXPECT_EQ(view->GetStemRowCount(), m_doc->TargetLexicon.Get(s.index + 1)->Count);
     }
-    // The commands whose windows are not there yet are greyed, not dead buttons.
-    for (int id : {IDC_ST_LEXICAL_TEXT})
-        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     for (int id : {IDC_ST_SETUP, IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_NEW_TARGET_STEM, IDC_ST_NEW_SOURCE_CONCEPT,
-             IDC_ST_ENTER_STEM_SET})
+             IDC_ST_ENTER_STEM_SET, IDC_ST_LEXICAL_TEXT, IDC_ST_CONCEPT_SUBSETS, IDC_ST_EXPORT_CONCEPTS,
+             IDC_ST_SOURCE_LETTER, IDC_ST_TARGET_LETTER})
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
 }
 
@@ -724,4 +738,112 @@ TEST_F(SourceAndTargetViewTest, ALetterBringsTheFirstConceptOrStemOfItToTheTopAn
     wheel(360);
     EXPECT_EQ(stemTop(), 0);
     EXPECT_EQ(conceptTop(), NounIndex(u"Ruth")) << "the other grid stays";
+}
+
+TEST_F(SourceAndTargetViewTest, ADoubleClickOnAStemListsTheConceptsMappedToItUntilTheNextOne)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int landA = NounIndex(u"land"), landB = NounIndex(u"land", 1);
+    ASSERT_EQ(m_doc->SourceConceptMappings[1].GetAt(landB), u"9");
+    CDataGrid& stems = *view->GetStemsGrid().GetGrid();
+    Click(stems, 8, 0, true);
+    EXPECT_EQ(view->GetCurrentCategory(), 11);
+    ASSERT_EQ(view->GetConceptRowCount(), 2);
+    EXPECT_EQ(view->SubsetRowToConceptIndex(11, 0), landA);
+    EXPECT_EQ(view->SubsetRowToConceptIndex(11, 1), landB);
+    EXPECT_EQ(view->SubsetRowToConceptIndex(11, 2), -1) << "no concept past the subset";
+    EXPECT_EQ(view->SubsetRowToConceptIndex(1, 0), -1);
+    CDatatbl& concepts = view->GetConceptsGrid();
+    EXPECT_EQ(CellText(concepts, 1, 0), u"land");
+    EXPECT_EQ(CellText(concepts, 1, 1), u"B");
+    CString heading;
+    heading.Format(u"%d", landB + 1);
+    EXPECT_EQ(concepts.GetRows().GetItem(1).GetHeading(), heading);
+
+    // A row of the subset is its own concept: the mapping goes to land B.
+    Click(*concepts.GetGrid(), 1, 0);
+    Click(stems, 9, 1);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(landB), u"9,10");
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(landA), u"9");
+
+    // The hierarchy shows every concept: No keeps the subset, Yes ends it.
+    const CString question = u"Attention:  When you look at the hierarchy, all of the concepts will be displayed.  "
+                             u"You are currently looking at a subset of the concepts.  Do you want to clear the subset "
+                             u"restrictions and see all of the concepts in the hierarchy?";
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*view, IDC_ST_HIERARCHY);
+    EXPECT_EQ(view->GetDisplayMode(), 1);
+    EXPECT_EQ(view->GetCurrentCategory(), 11);
+    EXPECT_EQ(view->GetConceptRowCount(), 2);
+    CTestScript::Click(*view, IDC_ST_LIST);
+    Click(stems, 8, 0, true);
+    EXPECT_EQ(view->GetCurrentCategory(), 1);
+    EXPECT_EQ(view->GetConceptRowCount(), m_doc->GetSourceConceptCount(1));
+}
+
+TEST_F(SourceAndTargetViewTest, LexicalTextListsTheConceptsOfAVerseRangeAndTheWholeTextListsAllAgain)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    constexpr int ruth = 8;
+    auto choose = [&](BOOL entire) {
+        m_script.OnDialogOnce<CStartEndBookDlg>([entire](CStartEndBookDlg& dlg) {
+            EXPECT_FALSE(dlg.SaveRange);
+            dlg.SourceText = EnglishBible;
+            dlg.StartBook = dlg.EndBook = ruth;
+            dlg.StartChapter = dlg.EndChapter = 1;
+            dlg.StartVerse = dlg.EndVerse = 1;
+            if (entire)
+                CTestScript::SetCheck(dlg, IDC_RANGE_ENTIRE, true);
+            CTestScript::Click(dlg, IDOK);
+        });
+        CTestScript::Click(*view, IDC_ST_LEXICAL_TEXT);
+    };
+    choose(FALSE);
+    ASSERT_TRUE(view->IsTextRangeActive());
+    EXPECT_EQ(view->GetCurrentCategory(), 11);
+    EXPECT_EQ(view->GetTextRangeLabel(), u"Ruth 1:1 - Ruth 1:1");
+    CString label;
+    view->GetDlgItemText(IDC_ST_TEXT_RANGE, label);
+    EXPECT_EQ(label, u"Ruth 1:1 - Ruth 1:1");
+    std::vector<CString> listed;
+    for (int r = 0; r < view->GetConceptRowCount(); ++r)
+        listed.push_back(CellText(view->GetConceptsGrid(), r, 0));
+    EXPECT_NE(std::find(listed.begin(), listed.end(), CString(u"famine")), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), CString(u"Orpah")), listed.end()) << "not in Ruth 1:1";
+    // A category change keeps a text range.
+    CTestScript::Select(*view, IDC_ST_CATEGORY, 1);
+    EXPECT_EQ(view->GetCurrentCategory(), 12);
+
+    choose(TRUE);
+    EXPECT_FALSE(view->IsTextRangeActive());
+    EXPECT_EQ(view->GetCurrentCategory(), 2);
+    EXPECT_EQ(view->GetConceptRowCount(), m_doc->GetSourceConceptCount(2));
+    EXPECT_EQ(view->GetTextRangeLabel(), u"Entire Ontology");
+
+    // A range whose end is no verse ends with a message, not a scan without end.
+    SourceAndTargetViewTestAccess::SetRange(*view, EnglishBible, ruth, 1, 1, 99);
+    const CString unreachable = u"The end of the text range is not a verse of this text, so the concepts of the "
+                                u"verses up to it are shown.";
+    m_script.AnswerMessageBox(unreachable, IDOK);
+    view->MarkConceptsInTextRange();
+    const std::vector<CString> texts = m_script.MessageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), unreachable), 1);
+}
+
+TEST_F(SourceAndTargetViewTest, ExportConceptsWritesEachConceptWithItsGlossAsWideText)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const CString path = m_folder.Path() + u"/concepts.txt";
+    m_script.AnswerFileDialog(path);
+    CTestScript::Click(*view, IDC_ST_EXPORT_CONCEPTS);
+    CString text;
+    ASSERT_TRUE(AfxReadTextFile(path, text, CTextFile::encodingUtf16));
+    EXPECT_EQ(text.Left(28), u"Bethlehem\t 'town in Judah'\r\n");
+    int lines = 0;
+    for (int at = text.Find(u"\r\n"); at >= 0; at = text.Find(u"\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, m_doc->GetSourceConceptCount(1));
 }

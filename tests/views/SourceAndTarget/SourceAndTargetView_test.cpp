@@ -3,6 +3,7 @@
 // a person edits in place.
 #include <algorithm>
 
+#include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/StartEndBookDlg.h"
 #include "platform/afx/TextFile.h"
 #include "shared/SourceTextType.h"
@@ -846,4 +847,35 @@ TEST_F(SourceAndTargetViewTest, ExportConceptsWritesEachConceptWithItsGlossAsWid
     for (int at = text.Find(u"\r\n"); at >= 0; at = text.Find(u"\r\n", at + 2))
         ++lines;
     EXPECT_EQ(lines, m_doc->GetSourceConceptCount(1));
+}
+
+TEST_F(SourceAndTargetViewTest, ConceptSubsetsListsTheConceptsOfTheChosenValuesAndNoneChosenListsAll)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_ADJECTIVES);
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(m_doc->GetSourceConceptCount(3), 3);
+    // The first letter of an attribute's Categories names its kind ("Quality/Q|Quantity/N|Origin/O|Age/A|"), in
+    // either case.
+    ASSERT_EQ(m_doc->GetSourceFeatureValues(3).Left(20), u"Quality/Q|Quantity/N");
+    CStringArray& categories = m_doc->SourceConceptFeatures[3];
+    for (int i = 0; i < m_doc->GetSourceConceptCount(3); ++i)
+        categories.SetAt(i, u"Q");
+    categories.SetAt(1, u"n");
+    categories.SetAt(2, u"A");
+    auto choose = [&](const CString& names) {
+        m_script.OnDialogOnce<CSemanticDomainNamesDlg>([names](CSemanticDomainNamesDlg& d) {
+            EXPECT_EQ(d.Mode, 13);
+            d.Selection = names;
+            d.EndDialog(IDOK);
+        });
+        CTestScript::Click(*view, IDC_ST_CONCEPT_SUBSETS);
+    };
+    choose(u"Quantity|Age|Not a value");
+    EXPECT_EQ(view->GetCurrentCategory(), 13);
+    ASSERT_EQ(view->GetConceptRowCount(), 2);
+    EXPECT_EQ(view->SubsetRowToConceptIndex(13, 0), 1);
+    EXPECT_EQ(view->SubsetRowToConceptIndex(13, 1), 2);
+    choose(u"");
+    EXPECT_EQ(view->GetCurrentCategory(), 3);
+    EXPECT_EQ(view->GetConceptRowCount(), m_doc->GetSourceConceptCount(3));
 }

@@ -110,6 +110,20 @@ protected:
     // ends the selection when it is selected already.
     afx_msg void OnMapConceptToTargetEntries();
     afx_msg void OnNewTargetStem();
+    // The shortcut menus (SourceAndTargetView_Menus.cpp).
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnEditConceptMappings();
+    afx_msg void OnEditConceptLevel();
+    afx_msg void OnFindConceptInHierarchy();
+    afx_msg void OnSearchConcept();
+    afx_msg void OnCorrectSourceToTargetMappings();
+    afx_msg void OnDeleteSourceWord();
+    afx_msg void OnEditTargetStem();
+    afx_msg void OnEditStemFeatures();
+    afx_msg void OnEditStemGlossAndComments();
+    afx_msg void OnDisplayConceptsMappedToStem();
+    afx_msg void OnDisplayAllConceptStems();
+    afx_msg void OnDeleteTargetStem();
     afx_msg void OnLexicalText();
     afx_msg void OnConceptSubsets();
     afx_msg void OnExportConcepts();
@@ -173,6 +187,8 @@ private:
     void DropConcept(HTREEITEM target);
     // The one-line prompt in a mode, with the target font; FALSE unless OK.
     BOOL PromptForStem(int mode, CString& text);
+    // The concept the menu commands act on: the clicked row's, -1 for none.
+    int ClickedConcept() const;
     // The one-line prompt in a mode, in Arial; FALSE unless OK.
     BOOL PromptForConcept(int mode, CString& text);
     // Scrolls the stems grid when the entry's row is not in view.

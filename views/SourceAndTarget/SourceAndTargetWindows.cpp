@@ -72,6 +72,40 @@ void RegisterSourceAndTargetViewTemplate()
         }});
 }
 
+void RegisterSourceAndTargetMenus()
+{
+    AfxRegisterMenu({.id = IDR_ST_CONCEPT_MENU,
+        .items = {rc::Popup(u"Concept",
+            {
+                rc::MenuItem(u"Map this Concept to Target Entries", ID_ST_MAP_CONCEPT),
+                rc::MenuItem(u"Edit this Concept's Collocation Correction Rule (Show all occurrences of Concept)",
+                    ID_ST_CONCEPT_OCCURRENCES),
+                rc::MenuItem(u"Display Transfer Rules associated with this Concept", ID_ST_CONCEPT_TRANSFER_RULES),
+                rc::MenuItem(u"Display Lexical Information for this Concept", ID_ST_CONCEPT_LEXICAL_INFORMATION),
+                rc::MenuItem(u"Edit this Concept's Gloss, Comment, and Brief Gloss", ID_ST_CONCEPT_GLOSS),
+                rc::MenuItem(u"Edit this Concept's Mappings", ID_ST_CONCEPT_MAPPINGS),
+                rc::MenuItem(u"Edit this Source Word", ID_ST_EDIT_SOURCE_WORD),
+                rc::MenuItem(u"Delete this Source Word", ID_ST_DELETE_SOURCE_WORD),
+                rc::MenuItem(u"Edit this Concept's Semantic Complexity Level", ID_ST_CONCEPT_LEVEL),
+                rc::MenuItem(u"Display this Concept's Theta Grid Adjustment Rule", ID_ST_THETA_GRID_RULE),
+                rc::MenuItem(u"Edit this Concept's Argument Structure", ID_ST_ARGUMENT_STRUCTURE),
+                rc::MenuItem(u"Edit this Concept's Exhaustive List", ID_ST_EXHAUSTIVE_LIST),
+                rc::MenuItem(u"Find this Concept in the Hierarchy", ID_ST_FIND_IN_HIERARCHY),
+                rc::MenuItem(u"Search the Semantic Representations for this Concept", ID_ST_SEARCH_CONCEPT),
+                rc::MenuItem(u"Correct the Source to Target Mappings", ID_ST_CORRECT_MAPPINGS),
+            })}});
+    AfxRegisterMenu({.id = IDR_ST_STEM_MENU,
+        .items = {rc::Popup(u"Stem",
+            {
+                rc::MenuItem(u"Edit this Target Stem", ID_ST_EDIT_TARGET_STEM),
+                rc::MenuItem(u"Edit this Stem's Features", ID_ST_EDIT_STEM_FEATURES),
+                rc::MenuItem(u"Edit this Stem's Gloss and Comments", ID_ST_EDIT_STEM_GLOSS),
+                rc::MenuItem(u"Display all the Concepts to which this Stem is Mapped", ID_ST_CONCEPTS_OF_STEM),
+                rc::MenuItem(u"Display all the Concept Stems", ID_ST_ALL_CONCEPTS),
+                rc::MenuItem(u"Delete this Target Stem", ID_ST_DELETE_TARGET_STEM),
+            })}});
+}
+
 // OpenerWindow::Mappings.
 class CMappingsWindow : public COpenedWindow {
 public:
@@ -123,6 +157,7 @@ void RegisterSourceAndTargetWindows()
     if (!templates) {
         RegisterMappingsTemplate();
         RegisterSourceAndTargetViewTemplate();
+        RegisterSourceAndTargetMenus();
         templates = true;
     }
     CWindowOpeners::Register(OpenerWindow::Mappings,

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "docshared/SemanticDomainNamesDlg.h"
+#include "ontology/CorrectOntologyLinkingsDlg.h"
+#include <QContextMenuEvent>
 #include "docshared/StartEndBookDlg.h"
 #include "platform/afx/TextFile.h"
 #include "shared/SourceTextType.h"
@@ -119,6 +121,19 @@ protected:
         const CPoint over = OverItem(view, to);
         MoveTo(view, over);
         Release(view, over);
+    }
+    // A right click on a cell that brings up its shortcut menu; `command` is chosen from it.
+    void ChooseFromMenu(CDataGrid& grid, long row, long column, UINT command)
+    {
+        RightClick(grid, row, column);
+        m_script.AnswerContextMenu(command);
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid.GetCellRect(row, column, 0, &l, &t, &r, &b));
+        QWidget* client = DataGridClient(grid);
+        const QPoint at(static_cast<int>((l + r) / 2), static_cast<int>((t + b) / 2));
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, client->mapToGlobal(at));
+        QApplication::sendEvent(client, &e);
+        QApplication::processEvents();
     }
     int NounIndex(const CString& name, int sense = 0)
     {
@@ -878,4 +893,133 @@ TEST_F(SourceAndTargetViewTest, ConceptSubsetsListsTheConceptsOfTheChosenValuesA
     choose(u"");
     EXPECT_EQ(view->GetCurrentCategory(), 3);
     EXPECT_EQ(view->GetConceptRowCount(), m_doc->GetSourceConceptCount(3));
+}
+
+TEST_F(SourceAndTargetViewTest, EditingAConceptsMappingsTakesOnlyAListOfItsStemsEachOnce)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int famine = NounIndex(u"famine");
+    CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
+    const CString tooLarge = u"You've entered a value that is larger than the number of target words in this "
+                             u"syntactic category.  Please edit the mappings again.";
+    const CString malformed = u"The mappings are the numbers of target words separated by commas, each number once "
+                              u"and without blanks.  Please edit the mappings again.";
+    m_script.AnswerMessageBox(tooLarge, IDOK);
+    m_script.AnswerMessageBox(malformed, IDOK);
+    struct Case {
+        LPCTSTR typed;
+        LPCTSTR stored;
+        LPCTSTR message;
+    };
+    for (const Case& c : {Case{u"5,999", u"5", tooLarge}, Case{u"5,0", u"5", malformed}, Case{u"5,-2", u"5", malformed},
+             Case{u"5,x", u"5", malformed}, Case{u"5,5", u"5", malformed}, Case{u"5, 6", u"5", malformed},
+             Case{u"5,6", u"5,6", nullptr}, Case{u"", u"", nullptr}}) {
+        const std::size_t before = m_script.MessageTexts().size();
+        auto prompt = AnswerPrompt(c.typed);
+        ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_MAPPINGS);
+        EXPECT_EQ(prompt->mode, 19);
+        EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), c.stored) << CString(c.typed).ToUtf8();
+        const std::vector<CString> texts = m_script.MessageTexts();
+        if (c.message) {
+            ASSERT_EQ(texts.size(), before + 1) << CString(c.typed).ToUtf8();
+            EXPECT_EQ(texts.back(), c.message) << CString(c.typed).ToUtf8();
+        } else {
+            EXPECT_EQ(texts.size(), before) << CString(c.typed).ToUtf8();
+        }
+    }
+    EXPECT_EQ(Reloaded()->SourceConceptMappings[1].GetAt(famine), u"");
+}
+
+TEST_F(SourceAndTargetViewTest, FindInHierarchyNamesTheConceptsPathAndABrokenChainSaysSo)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int famine = NounIndex(u"famine"), son = NounIndex(u"son");
+    CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
+    m_script.AnswerMessageBox(IDOK);
+    ChooseFromMenu(concepts, famine, 3, ID_ST_FIND_IN_HIERARCHY);
+    // The son's row brought into view by its letter.
+    const std::vector<CString> letters = CTestScript::ComboEntries(*view, IDC_ST_SOURCE_LETTER);
+    CTestScript::Select(*view, IDC_ST_SOURCE_LETTER,
+        static_cast<int>(std::find(letters.begin(), letters.end(), CString(u"s")) - letters.begin()));
+    ASSERT_FALSE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_script.MessageTexts().back(), u"Objects -> Happenings -> famine-A");
+
+    // son under famine: the chain climbs through famine.
+    m_doc->SetSourceConceptField(1, son, 16, u"Afamine");
+    m_script.AnswerMessageBox(IDOK);
+    ChooseFromMenu(concepts, son, 3, ID_ST_FIND_IN_HIERARCHY);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"Objects -> Happenings -> famine-A -> son-A");
+
+    // Parents that lead back round: the walk ends with the error.
+    m_doc->SetSourceConceptField(1, famine, 16, u"Ason");
+    m_script.AnswerMessageBox(IDOK);
+    ChooseFromMenu(concepts, son, 3, ID_ST_FIND_IN_HIERARCHY);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"There was an error while searching for this concept's hierarchy.");
+}
+
+TEST_F(SourceAndTargetViewTest, CorrectingTheMappingsMovesThemDownOrUpByRows)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int n = m_doc->GetSourceConceptCount(1);
+    std::vector<CString> before;
+    for (int i = 0; i < n; ++i)
+        before.push_back(m_doc->SourceConceptMappings[1].GetAt(i));
+    auto correct = [&](int direction, int start, int end, int rows) {
+        m_script.AnswerMessageBox(IDYES);
+        m_script.OnDialogOnce<CCorrectOntologyLinkingsDlg>([=](CCorrectOntologyLinkingsDlg& d) {
+            EXPECT_EQ(d.MaxRow, n);
+            CTestScript::SetCheck(d, direction == 1 ? CCorrectOntologyLinkingsDlg::IDC_DOWN
+                                                    : CCorrectOntologyLinkingsDlg::IDC_UP, true);
+            auto type = [&d](int id, int value) {
+                CString text;
+                text.Format(u"%d", value);
+                CTestScript::SetText(d, id, text);
+            };
+            type(CCorrectOntologyLinkingsDlg::IDC_START, start);
+            type(CCorrectOntologyLinkingsDlg::IDC_END, end);
+            type(CCorrectOntologyLinkingsDlg::IDC_ROWS, rows);
+            CTestScript::Click(d, IDOK);
+        });
+        ChooseFromMenu(*view->GetConceptsGrid().GetGrid(), 0, 3, ID_ST_CORRECT_MAPPINGS);
+    };
+    // Rows 1-2 down by one: row 1 empties, 2 and 3 take the lists of 1 and 2.
+    correct(1, 1, 2, 1);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(0), u"");
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(1), before[0]);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(2), before[1]);
+    EXPECT_EQ(Reloaded()->SourceConceptMappings[1].GetAt(2), before[1]);
+    // Rows 2-3 up by one: back where they were, row 3 empty.
+    correct(0, 2, 3, 1);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(0), before[0]);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(1), before[1]);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(2), u"");
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), 1, 2), before[1]);
+}
+
+TEST_F(SourceAndTargetViewTest, TheStemMenuEditsAGlossWithinItsLimitAndListsTheConceptsOfAStem)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& stems = *view->GetStemsGrid().GetGrid();
+    const CString limit = u"The maximum length of a Gloss is 250 characters.  Please reduce the length of the Gloss.";
+    m_script.AnswerMessageBox(limit, IDOK);
+    CString tooLong;
+    for (int i = 0; i < 249; ++i)
+        tooLong += u"g";
+    AnswerGloss(tooLong);  // with its two blanks: 251
+    AnswerGloss(u"hunger");
+    ChooseFromMenu(stems, 4, 2, ID_ST_EDIT_STEM_GLOSS);
+    const std::vector<CString> texts = m_script.MessageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), limit), 1);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Glosses.GetAt(4), u"  hunger");
+    EXPECT_EQ(CellText(view->GetStemsGrid(), 4, 2), u"  hunger");
+
+    ChooseFromMenu(stems, 8, 1, ID_ST_CONCEPTS_OF_STEM);
+    EXPECT_EQ(view->GetCurrentCategory(), 11);
+    EXPECT_EQ(view->GetConceptRowCount(), 2) << "both senses of land";
+    ChooseFromMenu(stems, 8, 1, ID_ST_ALL_CONCEPTS);
+    EXPECT_EQ(view->GetCurrentCategory(), 1);
 }

@@ -1023,3 +1023,52 @@ TEST_F(SourceAndTargetViewTest, TheStemMenuEditsAGlossWithinItsLimitAndListsTheC
     ChooseFromMenu(stems, 8, 1, ID_ST_ALL_CONCEPTS);
     EXPECT_EQ(view->GetCurrentCategory(), 1);
 }
+
+TEST_F(SourceAndTargetViewTest, ALevelIsANumberFrom0To4AndASharedConceptsLevelIsAskedAbout)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int famine = NounIndex(u"famine");
+    const CString before = m_doc->GetSourceConceptField(1, famine, 13);
+    CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
+    const CString range = u"The Semantic Complexity Level must be a number between 0 and 4. Please enter another value.";
+    const CString shared = u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
+                           u"Change its level there for every project?";
+    m_script.AnswerMessageBox(range, IDOK);
+    for (LPCTSTR typed : {u"abc", u"5", u"-1", u"12"}) {
+        AnswerPrompt(typed);
+        ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_LEVEL);
+        EXPECT_EQ(m_doc->GetSourceConceptField(1, famine, 13), before) << CString(typed).ToUtf8();
+    }
+    m_script.AnswerMessageBox(shared, IDNO);
+    AnswerPrompt(u"4");
+    ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_LEVEL);
+    EXPECT_EQ(m_doc->GetSourceConceptField(1, famine, 13), before);
+    m_script.AnswerMessageBox(shared, IDYES);
+    AnswerPrompt(u"4");
+    ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_LEVEL);
+    EXPECT_EQ(m_doc->GetSourceConceptField(1, famine, 13), u"4");
+    EXPECT_EQ(view->GetConceptsGrid().GetCells().GetItem(famine, 1).GetBackColor(),
+        static_cast<long>(m_doc->GetColorProperty(4)));
+}
+
+TEST_F(SourceAndTargetViewTest, EditingAStemMovesItToItsPlaceAndItsConceptsFollow)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int famine = NounIndex(u"famine");
+    ASSERT_EQ(CTargetLexicon::StemOf(m_doc->TargetLexicon.Get(1)->Roots.GetAt(4)), u"famine");
+    // The stem "famine" (position 5) becomes "zfamine", last of the twenty.
+    auto prompt = AnswerPrompt(u"zfamine");
+    m_script.OnDialog<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
+    ChooseFromMenu(*view->GetStemsGrid().GetGrid(), 4, 0, ID_ST_EDIT_TARGET_STEM);
+    EXPECT_EQ(prompt->mode, 14);
+    EXPECT_EQ(prompt->shown, u"famine");
+    const int last = m_doc->TargetLexicon.Get(1)->Count - 1;
+    EXPECT_EQ(CTargetLexicon::StemOf(m_doc->TargetLexicon.Get(1)->Roots.GetAt(last)), u"zfamine");
+    CString position;
+    position.Format(u"%d", last + 1);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), position);
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 2), position);
+    EXPECT_EQ(view->GetStemRowCount(), last + 1);
+}

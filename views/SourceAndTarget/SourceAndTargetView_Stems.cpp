@@ -6,6 +6,8 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
+#include "views/Lexicon/NewConstituentOffer.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 
 BOOL CSourceAndTargetView::PromptForStem(int mode, CString& text)
@@ -117,6 +119,10 @@ void CSourceAndTargetView::AddNewStem(BOOL ofSet)
         Document->SetTargetEntryField(c, i, 11, gloss.SampleSentences);
     }
     ShowStemRow(i);
+    // A stem typed with a new constituent offers it to the phrase's first rule.
+    const CString request = CMappingsDlg::NewConstituentRequest(text, c);
+    if (!request.IsEmpty())
+        OfferNewConstituentToPhraseRule(*Document, this, request);
     FillStemsGrid(CurrentCategory);
     if (ofSet)
         OnCellClickGrid1001(1, i, 0, 0, nullptr);

@@ -12,6 +12,7 @@
 
 #include "platform/grid/DataGridImpl.h"
 #include "docshared/NewRootFeaturesDlg.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
@@ -1071,4 +1072,21 @@ TEST_F(SourceAndTargetViewTest, EditingAStemMovesItToItsPlaceAndItsConceptsFollo
     EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), position);
     EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 2), position);
     EXPECT_EQ(view->GetStemRowCount(), last + 1);
+}
+
+TEST_F(SourceAndTargetViewTest, ANewStemWithANewConstituentOffersItToTheFirstNounPhraseRule)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CScriptedOpener editor(OpenerWindow::PhraseStructureRule, IDOK);
+    m_script.OnDialog<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
+    AnswerPrompt(u"dog", IDOK, u"big dog [NBigDog]");
+    AnswerGloss(u"animal");
+    const CString question = u"You've just entered a new constituent into Noun Phrases called 'NBigDog'.  Do you "
+                             u"want to edit your first Noun Phrase phrase structure rule?";
+    m_script.AnswerMessageBox(question, IDYES);
+    CTestScript::Click(*view, IDC_ST_NEW_TARGET_STEM);
+    ASSERT_EQ(editor.Calls.size(), 1u);
+    EXPECT_EQ(editor.Calls[0].category, 101);
+    EXPECT_EQ(editor.Calls[0].groupName, u"Noun Phrase Order");
 }

@@ -113,6 +113,8 @@ protected:
     // The shortcut menus (SourceAndTargetView_Menus.cpp).
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnEditConceptMappings();
+    afx_msg void OnConceptOccurrences();
+    afx_msg void OnEditConceptGloss();
     afx_msg void OnEditConceptLevel();
     afx_msg void OnFindConceptInHierarchy();
     afx_msg void OnSearchConcept();

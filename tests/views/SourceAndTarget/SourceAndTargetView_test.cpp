@@ -1090,3 +1090,33 @@ TEST_F(SourceAndTargetViewTest, ANewStemWithANewConstituentOffersItToTheFirstNou
     EXPECT_EQ(editor.Calls[0].category, 101);
     EXPECT_EQ(editor.Calls[0].groupName, u"Noun Phrase Order");
 }
+
+TEST_F(SourceAndTargetViewTest, TheConceptMenuShowsItsOccurrencesAndEditsItsGlossAfterAskingAboutTheSharedOntology)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int famine = NounIndex(u"famine");
+    CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
+    {
+        CScriptedOpener list(OpenerWindow::WordList, IDOK);
+        ChooseFromMenu(concepts, famine, 0, ID_ST_CONCEPT_OCCURRENCES);
+        ASSERT_EQ(list.Calls.size(), 1u);
+        EXPECT_EQ(list.Calls[0].mode, 2);
+        EXPECT_EQ(list.Calls[0].category, 1);
+        EXPECT_EQ(list.Calls[0].text.Left(2), u"4^");
+    }
+    const CString before = m_doc->SourceConceptGlosses[1].GetAt(famine);
+    const CString shared = u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
+                           u"Change its gloss, comment and brief gloss there for every project?";
+    m_script.AnswerMessageBox(shared, IDNO);
+    auto shown = AnswerGloss(u"lack of food");
+    ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_GLOSS);
+    EXPECT_EQ(shown->mode, 1);
+    EXPECT_EQ(m_doc->SourceConceptGlosses[1].GetAt(famine), before);
+    m_script.AnswerMessageBox(shared, IDYES);
+    AnswerGloss(u"lack of food");
+    ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_GLOSS);
+    EXPECT_EQ(m_doc->SourceConceptGlosses[1].GetAt(famine), u"lack of food");
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 3), u"lack of food");
+    EXPECT_EQ(Reloaded()->SourceConceptGlosses[1].GetAt(famine), u"lack of food");
+}

@@ -120,6 +120,7 @@ protected:
     afx_msg void OnSearchConcept();
     afx_msg void OnCorrectSourceToTargetMappings();
     afx_msg void OnDeleteSourceWord();
+    afx_msg void OnEditSourceWord();
     afx_msg void OnEditTargetStem();
     afx_msg void OnEditStemFeatures();
     afx_msg void OnEditStemGlossAndComments();

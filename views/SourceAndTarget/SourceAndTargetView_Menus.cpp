@@ -41,7 +41,7 @@ void CSourceAndTargetView::OnContextMenu(CWnd* pWnd, CPoint point)
             Grey(*popup, 7);
         }
         // Commands whose windows are not there yet are greyed, not dead.
-        for (UINT position : {2u, 3u, 9u, 10u, 11u})
+        for (UINT position : {2u, 3u, 9u, 10u, 11u})  // 32920, 32921, 32970, 32979, 32983
             Grey(*popup, position);
         if (DisplayMode == 0)
             Grey(*popup, 12);
@@ -470,4 +470,27 @@ void CSourceAndTargetView::OnEditConceptGloss()
     } else if (SelectedTreeItem) {
         ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(i));
     }
+}
+
+void CSourceAndTargetView::OnEditSourceWord()
+{
+    const int b = BaseCategory();
+    const int index = ClickedConcept();
+    if (index < 0)
+        return;
+    if (!Document->IsUserSourceConcept(b, index)) {
+        AfxMessageBox(u"You may edit only the source words that you've entered.", MB_OK);
+        return;
+    }
+    const int row = Document->FindUserSourceWordRow(b, index);
+    CString name = Document->SourceConceptNames[b].GetAt(index);
+    // An empty name would leave a concept nobody can find again.
+    if (row < 0 || !PromptForConcept(20, name) || CString(name).Trim().IsEmpty())
+        return;
+    Document->SourceConceptNames[b].SetAt(index, name);
+    Document->SetUserSourceRoot(b, row, name);
+    if (DisplayMode == 1)
+        UpdateConceptRow(ClickedRow);
+    else if (SelectedTreeItem)
+        ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
 }

@@ -1120,3 +1120,36 @@ TEST_F(SourceAndTargetViewTest, TheConceptMenuShowsItsOccurrencesAndEditsItsGlos
     EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 3), u"lack of food");
     EXPECT_EQ(Reloaded()->SourceConceptGlosses[1].GetAt(famine), u"lack of food");
 }
+
+TEST_F(SourceAndTargetViewTest, AConceptOfTheProjectsOwnIsRenamedOrDeletedFromItsMenu)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int count = m_doc->GetSourceConceptCount(1);
+    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"locust", u"a swarming insect", u"2"), 1);
+    m_doc->SetSourceConceptCount(1, m_doc->LoadSourceLexicon(1, TRUE));
+    m_doc->LoadTargetMappings(1);
+    view->FillConceptsGrid(1);
+    int locust = NounIndex(u"locust");
+    ASSERT_GE(locust, 0);
+    CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
+
+    auto prompt = AnswerPrompt(u"grasshopper");
+    ChooseFromMenu(concepts, locust, 0, ID_ST_EDIT_SOURCE_WORD);
+    EXPECT_EQ(prompt->mode, 20);
+    EXPECT_EQ(prompt->shown, u"locust");
+    EXPECT_EQ(m_doc->SourceConceptNames[1].GetAt(locust), u"grasshopper");
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), locust, 0), u"grasshopper");
+    auto reloaded = Reloaded();
+    bool renamed = false;
+    for (int i = 0; i < reloaded->GetSourceConceptCount(1); ++i)
+        renamed = renamed || reloaded->SourceConceptNames[1].GetAt(i) == u"grasshopper";
+    EXPECT_TRUE(renamed);
+
+    auto asked = AnswerPrompt(u"grasshopper");
+    ChooseFromMenu(concepts, locust, 0, ID_ST_DELETE_SOURCE_WORD);
+    EXPECT_EQ(asked->mode, 4);
+    EXPECT_EQ(m_doc->GetSourceConceptCount(1), count);
+    EXPECT_EQ(view->GetConceptRowCount(), count);
+    EXPECT_EQ(NounIndex(u"grasshopper"), -1);
+}

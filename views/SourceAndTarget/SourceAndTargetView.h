@@ -121,6 +121,8 @@ protected:
     afx_msg void OnCorrectSourceToTargetMappings();
     afx_msg void OnDeleteSourceWord();
     afx_msg void OnEditSourceWord();
+    afx_msg void OnDisplayConceptTransferRules();
+    afx_msg void OnDisplayConceptThetaGridAdjustmentRule();
     afx_msg void OnEditTargetStem();
     afx_msg void OnEditStemFeatures();
     afx_msg void OnEditStemGlossAndComments();
@@ -192,6 +194,8 @@ private:
     BOOL PromptForStem(int mode, CString& text);
     // The concept the menu commands act on: the clicked row's, -1 for none.
     int ClickedConcept() const;
+    // The rules of a type (10 transfer, 12 theta grid adjustment) whose input names the clicked concept.
+    void ShowRulesOfConcept(int ruleType);
     // The one-line prompt in a mode, in Arial; FALSE unless OK.
     BOOL PromptForConcept(int mode, CString& text);
     // Scrolls the stems grid when the entry's row is not in view.

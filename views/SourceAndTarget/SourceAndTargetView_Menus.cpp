@@ -6,6 +6,7 @@
 #include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
+#include "docshared/SelectRuleToEditDlg.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
@@ -41,8 +42,10 @@ void CSourceAndTargetView::OnContextMenu(CWnd* pWnd, CPoint point)
             Grey(*popup, 7);
         }
         // Commands whose windows are not there yet are greyed, not dead.
-        for (UINT position : {2u, 3u, 9u, 10u, 11u})  // 32920, 32921, 32970, 32979, 32983
+        for (UINT position : {3u, 10u, 11u})  // 32921, 32979, 32983
             Grey(*popup, position);
+        if (CurrentCategory != 2 && CurrentCategory != 3)
+            Grey(*popup, 9);
         if (DisplayMode == 0)
             Grey(*popup, 12);
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
@@ -494,3 +497,40 @@ void CSourceAndTargetView::OnEditSourceWord()
     else if (SelectedTreeItem)
         ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
 }
+
+void CSourceAndTargetView::ShowRulesOfConcept(int ruleType)
+{
+    const int b = BaseCategory();
+    const int index = ClickedConcept();
+    if (index < 0)
+        return;
+    // " group - n|" per rule becomes "@@type@category@group@n".
+    CString items = Document->ListRulesUsingConcept(ruleType, b, index, 2), lines;
+    while (!items.IsEmpty()) {
+        const int bar = items.Find(u'|');
+        CString item = (bar < 0 ? items : items.Left(bar)).Mid(1);
+        items = bar < 0 ? CString() : items.Mid(bar + 1);
+        const int dash = item.Find(u" - ");
+        if (dash < 0)
+            continue;
+        CString line;
+        line.Format(u"@@%d@%d@", ruleType, b);
+        line += item.Left(dash) + u"@" + item.Mid(dash + 3);
+        lines += (lines.IsEmpty() ? CString() : CString(u"\r\n")) + line;
+    }
+    if (lines.IsEmpty()) {
+        AfxMessageBox(ruleType == 10 ? u"There are no transfer rules associated with this concept."
+                                     : u"There are no theta grid adjustment rules associated with this concept.",
+            MB_OK);
+        return;
+    }
+    CSelectRuleToEditDlg dlg(this);
+    dlg.Mode = 1;
+    dlg.Document = Document;
+    dlg.RulesText = lines;
+    dlg.DoModal();
+}
+
+void CSourceAndTargetView::OnDisplayConceptTransferRules() { ShowRulesOfConcept(10); }
+
+void CSourceAndTargetView::OnDisplayConceptThetaGridAdjustmentRule() { ShowRulesOfConcept(12); }

@@ -3,6 +3,7 @@
 // a person edits in place.
 #include <algorithm>
 
+#include "docshared/SelectRuleToEditDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "ontology/CorrectOntologyLinkingsDlg.h"
 #include <QContextMenuEvent>
@@ -1152,4 +1153,29 @@ TEST_F(SourceAndTargetViewTest, AConceptOfTheProjectsOwnIsRenamedOrDeletedFromIt
     EXPECT_EQ(m_doc->GetSourceConceptCount(1), count);
     EXPECT_EQ(view->GetConceptRowCount(), count);
     EXPECT_EQ(NounIndex(u"grasshopper"), -1);
+}
+
+TEST_F(SourceAndTargetViewTest, AConceptThatNoRuleNamesSaysSoForItsTransferAndThetaGridRules)
+{
+    struct Case {
+        UINT menu, command;
+        int category;
+        LPCTSTR message;
+    };
+    for (const Case& c : {Case{ID_ONTOLOGY_NOUNS, ID_ST_CONCEPT_TRANSFER_RULES, 1,
+                              u"There are no transfer rules associated with this concept."},
+             Case{ID_ONTOLOGY_VERBS, ID_ST_THETA_GRID_RULE, 2,
+                 u"There are no theta grid adjustment rules associated with this concept."}}) {
+        CSourceAndTargetView* view = OpenOntology(c.menu);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(m_doc->ListRulesUsingConcept(c.command == ID_ST_CONCEPT_TRANSFER_RULES ? 10 : 12, c.category, 0,
+                              2)
+                        .IsEmpty());
+        m_script.AnswerMessageBox(c.message, IDOK);
+        ChooseFromMenu(*view->GetConceptsGrid().GetGrid(), 0, 0, c.command);
+        ASSERT_FALSE(m_script.MessageTexts().empty());
+        EXPECT_EQ(m_script.MessageTexts().back(), c.message);
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
 }

@@ -20,9 +20,7 @@
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
 
-namespace {
-namespace ZARN_UNITY_ID {
-
+// The view names this class its friend, so it stays outside the file's own namespace.
 class SourceAndTargetViewTestAccess {
 public:
     static void SetRange(CSourceAndTargetView& v, int type, int book, int chapter, int from, int to)
@@ -34,6 +32,10 @@ public:
         v.RangeEndVerse = to;
     }
 };
+
+namespace {
+namespace ZARN_UNITY_ID {
+
 
 namespace {
 

@@ -284,6 +284,59 @@ BOOL CQM1Doc::UpdateRulesForFeatureListChange(int category, BOOL added, int posi
     return stored;
 }
 
+CString CQM1Doc::WithoutPhoneticField(const CString& codes, int position)
+{
+    if (codes == u"*" || position < 1)
+        return codes;
+    int start = 0;
+    for (int k = 1; k < position; ++k) {
+        const int comma = codes.Find(u',', start);
+        if (comma < 0)
+            return codes;  // the text ends before that field
+        start = comma + 1;
+    }
+    const int end = codes.Find(u',', start);
+    if (end >= 0)
+        return codes.Left(start) + codes.Mid(end + 1);
+    // The last field of the text: its comma before goes with it.
+    return start > 0 ? codes.Left(start - 1) : CString();
+}
+
+CString CQM1Doc::RewritePhoneticPositions(LPCTSTR field, const CString& text, const CString& input,
+    const CString& output, const std::function<CString(const CString&)>& codes)
+{
+    // Entries each ended by "^", as many as the text holds.
+    const auto entries = [&codes](const CString& positions) {
+        CString out, rest = positions;
+        while (!rest.IsEmpty()) {
+            const int caret = rest.Find(u'^');
+            if (caret < 0)
+                return out + codes(rest);
+            out += codes(rest.Left(caret)) + u"^";
+            rest = rest.Mid(caret + 1);
+        }
+        return out;
+    };
+    const CString name(field);
+    if (name == u"PhoneticFeatures")
+        return text.Left(1) == u"0" ? u"0" + entries(text.Mid(1)) : text;
+    // The affected word is phonetic when both of its forms end with "^".
+    const bool phonetic = input.Right(1) == u"^" && output.Right(1) == u"^";
+    return phonetic ? entries(text) : text;
+}
+
+BOOL CQM1Doc::UpdateRulesForPhoneticFeatureDeletion(int position)
+{
+    const auto codes = [position](const CString& entry) { return WithoutPhoneticField(entry, position); };
+    return RewriteAtOnce(*this, [&](std::vector<int>& changedTypes) {
+        if (RewriteRuleRows(*this, u"Rules_WordMorphophonemic", InGroupsOf(5, 0),
+                {u"Input", u"Output", u"PhoneticFeatures"}, [&](LPCTSTR field, const CString& text) {
+                    return RewritePhoneticPositions(field, text, RuleText(u"Input"), RuleText(u"Output"), codes);
+                }))
+            changedTypes.push_back(5);
+    });
+}
+
 BOOL CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList)
 {
     const int oldCount = CountItems(oldList);

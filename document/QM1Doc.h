@@ -1652,6 +1652,10 @@ public:
     // every phonetic position's codes rewritten; letters stay as they are.
     static CString RewritePhoneticPositions(LPCTSTR field, const CString& text, const CString& input,
         const CString& output, const std::function<CString(const CString&)>& codes);
+    // A morphophonemic spellout rule's RulesParsing with the codes of its
+    // phonetic cells rewritten ("#" and "*" and the letter groups stay).
+    static CString RewriteSpelloutPhoneticCells(const CString& rulesParsing,
+        const std::function<CString(const CString&)>& codes);
     // The same for the features one feature-copying rule copies: its
     // previous and new SourceFeature texts ("^"-separated items).
     BOOL UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList);

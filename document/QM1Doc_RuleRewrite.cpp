@@ -325,10 +325,60 @@ CString CQM1Doc::RewritePhoneticPositions(LPCTSTR field, const CString& text, co
     return phonetic ? entries(text) : text;
 }
 
+CString CQM1Doc::RewriteSpelloutPhoneticCells(const CString& rulesParsing,
+    const std::function<CString(const CString&)>& codes)
+{
+    // [*][1-|2-] four digits (affix change, stem change, stem in letters,
+    // affix in letters), then affix in ^ affix out ^ stem in ^ stem out; a
+    // group in features is five "|"-ended cells.
+    CString s = rulesParsing, head;
+    const bool stemReduplication = s.Left(1) == u"*";
+    if (stemReduplication)
+        head += u"*", s = s.Mid(1);
+    const bool epenthesis = s.Left(2) == u"1-", affixReduplication = s.Left(2) == u"2-";
+    if (epenthesis || affixReduplication)
+        head += s.Left(2), s = s.Mid(2);
+    if (s.GetLength() < 4)
+        return rulesParsing;
+    const auto digit = [&s](int i) { return s[i] >= u'0' && s[i] <= u'9' ? s[i] - u'0' : 0; };
+    const bool stemLetters = digit(2) != 0, affixLetters = digit(3) != 0;
+    head += s.Left(4);
+    s = s.Mid(4);
+    const bool cellGroups[4] = {!affixLetters, !affixLetters && !epenthesis && !affixReduplication, !stemLetters,
+        !stemLetters && !stemReduplication};
+    const auto cells = [&codes](const CString& group) {
+        CString out, rest = group;
+        while (true) {
+            const int bar = rest.Find(u'|');
+            const CString cell = bar < 0 ? rest : rest.Left(bar);
+            out += cell.IsEmpty() || cell == u"#" || cell == u"*" ? cell : codes(cell);
+            if (bar < 0)
+                return out;
+            out += u"|";
+            rest = rest.Mid(bar + 1);
+        }
+    };
+    CString out = head;
+    for (int g = 0; g < 4; ++g) {
+        const int caret = g < 3 ? s.Find(u'^') : -1;
+        const CString group = caret < 0 ? s : s.Left(caret);
+        out += cellGroups[g] ? cells(group) : group;
+        if (caret < 0)
+            return out;
+        out += u"^";
+        s = s.Mid(caret + 1);
+    }
+    return out;
+}
+
 BOOL CQM1Doc::UpdateRulesForPhoneticFeatureDeletion(int position)
 {
     const auto codes = [position](const CString& entry) { return WithoutPhoneticField(entry, position); };
     return RewriteAtOnce(*this, [&](std::vector<int>& changedTypes) {
+        // The morphophonemic spellout rules (kind 1) and their cells.
+        if (RewriteRuleRows(*this, u"Rules_Spellout", u"RuleType=1 AND " + InGroupsOf(4, 0), {u"RulesParsing"},
+                [&](LPCTSTR, const CString& text) { return RewriteSpelloutPhoneticCells(text, codes); }))
+            changedTypes.push_back(4);
         if (RewriteRuleRows(*this, u"Rules_WordMorphophonemic", InGroupsOf(5, 0),
                 {u"Input", u"Output", u"PhoneticFeatures"}, [&](LPCTSTR field, const CString& text) {
                     return RewritePhoneticPositions(field, text, RuleText(u"Input"), RuleText(u"Output"), codes);

@@ -740,6 +740,24 @@ TEST_F(WordMorphophonemicEditorTest, DeletingAPhoneticFeatureKeepsTheRulesCodesO
     const int phonetic = m_doc->CountRulesInGroup(5, 1, group, TRUE, CString());
     ASSERT_TRUE(m_doc->SaveWordMorphophonemicRule(-1, group, 1, u"  letters", u"", u"", 0, u"1a,b", u"c,d", u"e",
         u"  ", u"", -1, u"", u"", u"", u"", u"", u""));
+    // A morphophonemic spellout rule's cells by features, and one by letters.
+    const CString spelloutGroup = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
+    ASSERT_FALSE(spelloutGroup.IsEmpty());
+    const auto saveSpellout = [&](const CString& parsing) {
+        EXPECT_TRUE(m_doc->SaveSpelloutRule(-1, 1, spelloutGroup, 1, u"  cells", 3, parsing, u"", u"PL|", u"", u"  ",
+            TRUE, u"", u"", u"", u"", u"", u"", u"", u"", 1, TRUE));
+        return m_doc->CountRulesInGroup(4, 1, spelloutGroup, TRUE, CString());
+    };
+    const int cells = saveSpellout(u"0100|,c,||||^^#|||||^*||||,,v|");
+    const int letters = saveSpellout(u"0111a,b^^c,d^e");
+    const auto spelloutParsing = [&](int n) {
+        int kind = 0, modification = 0, status = 0;
+        CString name, parsing, base, morpheme, form, comment, infix, target, fonts, tables, nameFonts, topics, in, out;
+        m_doc->LoadSpelloutRule(1, spelloutGroup, n, kind, name, modification, parsing, base, morpheme, form, comment,
+            status, infix, target, fonts, tables, nameFonts, topics, in, out, 1);
+        return parsing;
+    };
+
     m_doc->DeletePhoneticFeature(m_doc->GetPhoneticFeatureName(1, CString()));
     EXPECT_EQ(m_doc->GetPhoneticFeatureCount(CString()), features - 1) << "the feature is gone";
     StoredRule r = ReadRule(*m_doc, group, phonetic);
@@ -749,4 +767,41 @@ TEST_F(WordMorphophonemicEditorTest, DeletingAPhoneticFeatureKeepsTheRulesCodesO
     r = ReadRule(*m_doc, group, phonetic + 1);
     EXPECT_EQ(r.environment, u"1a,b") << "letters are no codes";
     EXPECT_EQ(r.input, u"c,d");
+    EXPECT_EQ(spelloutParsing(cells), u"0100|c,||||^^#|||||^*||||,v|") << "the boundary and the deletion stay";
+    EXPECT_EQ(spelloutParsing(letters), u"0111a,b^^c,d^e");
+}
+
+// A user-defined category's rule states the features of the category its
+// label's insertions were given (not of whatever category its group's
+// position happens to index); a label with none states a clause's.
+TEST_F(WordMorphophonemicEditorTest, AUserDefinedCategoryStatesTheFeaturesOfItsLabelsInsertions)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    // A transfer rule inserts "the" under the label Det as a noun phrase.
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"INSERT INTO Rules_Transfer (SyntacticCategory, GroupName, RulesName, UserDefinedInsertions) "
+        u"VALUES (1, 'Inserted', 'article', '&Det~!~101~!~the')");
+    struct Case {
+        CString label;
+        int category, mode;
+    };
+    for (const Case& c : {Case{u"Det", 101, 7}, Case{u"No Such Label", 105, 6}}) {        CWordMorphophonemicRuleDlg d(View());
+        d.Document = m_doc.get();
+        d.SyntacticCategory = 106;
+        d.UserDefinedCategory = c.label;
+        d.GroupNumber = -1;
+        int shownCategory = -1, shownMode = -1;
+        m_script.OnDialogOnce<CWordMorphophonemicRuleDlg>([&](CWordMorphophonemicRuleDlg& e) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
+                shownCategory = f.Category;
+                shownMode = f.Mode;
+                f.EndDialog(IDCANCEL);
+            });
+            CTestScript::Click(e, IDC_WM_AFFECTED_FEATURES);
+            CTestScript::Click(e, IDCANCEL);
+        });
+        d.DoModal();
+        EXPECT_EQ(shownCategory, c.category) << c.label.ToUtf8();
+        EXPECT_EQ(shownMode, c.mode) << c.label.ToUtf8();
+    }
 }

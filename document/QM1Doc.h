@@ -1887,7 +1887,9 @@ public:
     // Writes Status only (the generator's loaded rules are not marked).
     void SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide);
     CString GetRuleGrammarTopics(int ruleType, int category, CString groupName, int n, BOOL targetSide);
-    CString GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide);
+    // A database name reads another project's (or the ontology's) rule.
+    CString GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide,
+        CString databaseName = CString());
     // "Hebrew:  ", "Greek:  " or empty.
     CString GetRuleSourceLanguageLabel(int ruleType, const CString& groupName, int n, BOOL targetSide,
                                        const CString& databaseName = CString());

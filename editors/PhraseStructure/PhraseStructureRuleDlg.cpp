@@ -88,6 +88,16 @@ std::unique_ptr<CPhraseStructureRuleDlg> CPhraseStructureRuleDlg::ForOwner(CWnd*
 
 BOOL CPhraseStructureRuleDlg::Create() { return CDialog::Create(IDD, nullptr); }
 
+CString CPhraseStructureRuleDlg::ShownReferences()
+{
+    if (!Document)
+        return CString();
+    if (RuleStore != 1)
+        return Document->GetRuleReferences(8, PhraseType, GroupName, RuleNumber, FALSE,
+            Document->OntologyDatabaseName);
+    return Document->GetRuleReferences(8, PhraseType, GroupName, RuleNumber, TRUE, DatabaseName);
+}
+
 void CPhraseStructureRuleDlg::DoDataExchange(CDataExchange* pDX)
 {
     RuleEditorFrame::DoDataExchange(pDX);
@@ -115,7 +125,10 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     LoadRule();
     RuleEditorFrame::OnInitDialog();
     if (RuleStore != 1 && Document) {
+        // The frame named the project's group: the ontology's is another,
+        // and so are the references listed under it.
         GroupName = Document->GetRuleGroupName(20, PhraseType, GroupNumber, FALSE, CString());
+        RefillReferences();
     }
     CategoryText = CategoryNameOf(PhraseType);
     UpdateData(FALSE);

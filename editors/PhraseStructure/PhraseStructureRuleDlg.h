@@ -100,6 +100,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // The references of the rule shown: an ontology rule's are the
+    // ontology's, another project's rule's that project's.
+    CString ShownReferences() override;
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

@@ -479,3 +479,35 @@ TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRules
 }
 
 }  // namespace
+
+// An ontology rule lists the references recorded with it in the ontology,
+// not those of the project's rule at the same place.
+TEST_F(PhraseStructureEditorTest, AnOntologyRuleListsItsOwnReferences)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(20, 101, u"Ontology Noun Phrases", FALSE));
+    int group = 0;
+    for (int g = 1; g <= m_doc->GetRuleGroupCount(20, 101, FALSE); ++g)
+        if (m_doc->GetRuleGroupName(20, 101, g, FALSE, CString()) == u"Ontology Noun Phrases")
+            group = g;
+    ASSERT_GT(group, 0);
+    ASSERT_TRUE(m_doc->WritePhraseStructureRule(-1, 101, u"Ontology Noun Phrases", u"  head first", u"^", u"1|^",
+        u"", u"  ", u"", 1, u"", u"", 2));
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->OntologyDatabaseName));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"UPDATE Rules_PhraseStructure SET [References]='4,8,1,2^' WHERE GroupName='Ontology Noun Phrases'");
+    std::vector<CString> shown;
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+        shown = CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = group;
+    in.rule = 1;
+    in.projectSide = 2;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View());
+    EXPECT_EQ(shown, std::vector<CString>{u" Ruth 1:2"});
+}

@@ -71,6 +71,8 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnInputGridClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 53, OnCellMouseDownCooccurrenceGrid,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 CPhraseStructureRuleDlg::CPhraseStructureRuleDlg(CWnd* pParent, int ruleStore)
@@ -549,6 +551,31 @@ void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
         grid->SetRowValues(r, {u" " + CReferenceUtils::FormatReference(b, c, v, t, Document),
                                   PhraseStructureCooccurrences::ItemsText(record, Entries, ShowFeatures == 0, describe)});
     }
+}
+
+void CPhraseStructureRuleDlg::OnCellMouseDownCooccurrenceGrid(short, long row, long, long, long*)
+{
+    CDataGrid* grid = CooccurrenceGrid.GetGrid();
+    if (!grid || !Document || row < 0 || grid->GetCellValue(row, 0).IsEmpty())
+        return;
+    // The records as stored now: the row's verse, whatever the list shows.
+    const CString records = Document->GetPhraseStructureCooccurrences(PhraseType, GroupName, RuleNumber);
+    CString record;
+    for (long r = 0, from = 0; r <= row; ++r) {
+        const int caret = records.Find(u'^', from);
+        if (caret < 0 && r < row)
+            return;  // no such record: nothing opens
+        record = caret < 0 ? records.Mid(from) : records.Mid(from, caret - from);
+        from = caret + 1;
+    }
+    if (record.IsEmpty())
+        return;
+    const auto [t, b, c, v] = PhraseStructureCooccurrences::ReferenceOf(record);
+    if (!ShowVerseDialog) {
+        AfxMessageBox(u"The verse window is not available here.");
+        return;
+    }
+    ShowVerseDialog(this, *Document, t, b, c, v, Document->CurrentAudience);
 }
 
 namespace {

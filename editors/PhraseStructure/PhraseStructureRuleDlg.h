@@ -62,6 +62,8 @@ public:
     // Releases the structure buttons; a held element goes back where it was.
     void ResetStructureButtons();
     void OnInputGridClick(short button, long row, long column, long shift, long* cancel);
+    // A mouse button on a recorded cooccurrence opens its verse.
+    void OnCellMouseDownCooccurrenceGrid(short button, long row, long column, long shift, long* cancel);
 
     void FillCooccurrenceGrid();
 

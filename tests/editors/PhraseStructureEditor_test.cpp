@@ -284,7 +284,7 @@ TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeA
 {
     ASSERT_NE(OpenTree(), nullptr);
     m_doc->SetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1, u"4,8,1,1%1||famine;8||a^");
-    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
         EXPECT_FALSE(d.CooccurrenceGrid.IsWindowVisible());
         CTestScript::SetCheck(d, IDC_PS_SHOW_COOCCURRENCES, true);
         EXPECT_TRUE(d.CooccurrenceGrid.IsWindowVisible());
@@ -295,6 +295,16 @@ TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeA
         EXPECT_EQ(items.Left(10), u"  famine [");
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-cooccurrences.png"));
+        // A mouse button on the row opens its verse in the verse window.
+        std::vector<std::array<int, 5>> opened;
+        const auto kept = RuleEditorFrame::ShowVerseDialog;
+        RuleEditorFrame::ShowVerseDialog = [&](CWnd* owner, CQM1Doc&, int t, int b, int c, int v, int audience) {
+            EXPECT_EQ(owner, &d);
+            opened.push_back({t, b, c, v, audience});
+        };
+        CGridDriver(d.CooccurrenceGrid).Click(0, 1, Qt::RightButton);
+        RuleEditorFrame::ShowVerseDialog = kept;
+        EXPECT_EQ(opened, (std::vector<std::array<int, 5>>{{4, 8, 1, 1, m_doc->CurrentAudience}}));
         CTestScript::SetCheck(d, IDC_PS_SHOW_RULE, true);
         EXPECT_TRUE(d.Tree.IsWindowVisible());
         CTestScript::Click(d, IDOK);

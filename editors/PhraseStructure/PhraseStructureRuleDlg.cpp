@@ -71,6 +71,7 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnInputGridClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 54, OnDrawCooccurrenceCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 53, OnCellMouseDownCooccurrenceGrid,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
@@ -109,6 +110,7 @@ void CPhraseStructureRuleDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_PS_SHOW_RULE, ShowCooccurrences);
     DDX_Control(pDX, IDC_PS_COOCCURRENCES, CooccurrenceGrid);
     DDX_Control(pDX, IDC_PS_INPUT_GRID, InputGrid);
+    DDX_Text(pDX, IDC_PS_SEARCH_TEXT, SearchText);
 }
 
 BOOL CPhraseStructureRuleDlg::OnInitDialog()
@@ -283,6 +285,10 @@ void CPhraseStructureRuleDlg::OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult)
     HTREEITEM item = reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew.hItem;
     DragSourceItem = item;
     SelectedEntry = item ? static_cast<int>(Tree.GetItemData(item)) : 0;
+    if (item) {
+        SearchText = Tree.GetItemText(item);
+        SetDlgItemText(IDC_PS_SEARCH_TEXT, SearchText);
+    }
 }
 
 void CPhraseStructureRuleDlg::OnDblclkTree(NMHDR*, LRESULT* pResult)
@@ -522,6 +528,8 @@ void CPhraseStructureRuleDlg::OnShowRule()
     ShowCooccurrences = 0;
     UpdateData(FALSE);
     CooccurrenceGrid.ShowWindow(SW_HIDE);
+    for (int id : {IDC_PS_COOCCURRENCE_HINT, IDC_PS_SEARCH_LABEL, IDC_PS_SEARCH_TEXT})
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
     Tree.ShowWindow(SW_SHOW);
 }
 
@@ -530,7 +538,68 @@ void CPhraseStructureRuleDlg::OnShowCooccurrences()
     UpdateData(TRUE);
     Tree.ShowWindow(SW_HIDE);
     CooccurrenceGrid.ShowWindow(SW_SHOW);
+    for (int id : {IDC_PS_COOCCURRENCE_HINT, IDC_PS_SEARCH_LABEL, IDC_PS_SEARCH_TEXT})
+        GetDlgItem(id)->ShowWindow(SW_SHOW);
     FillCooccurrenceGrid();
+}
+
+bool CPhraseStructureRuleDlg::CooccurrenceHit(const CString& text, const CString& search)
+{
+    return !search.IsEmpty() && text.Find(u"[" + search + u"]") >= 0;
+}
+
+std::vector<std::pair<CString, bool>> CPhraseStructureRuleDlg::CooccurrencePieces(const CString& text)
+{
+    std::vector<std::pair<CString, bool>> pieces;
+    for (int from = 0; from < text.GetLength();) {
+        const int open = text.Find(u'[', from);
+        if (open < 0) {
+            pieces.emplace_back(text.Mid(from), false);
+            break;
+        }
+        if (open > from)
+            pieces.emplace_back(text.Mid(from, open - from), false);
+        const int close = text.Find(u']', open);
+        const int end = close < 0 ? text.GetLength() : close + 1;
+        pieces.emplace_back(text.Mid(open, end - open), true);
+        from = end;
+    }
+    return pieces;
+}
+
+void CPhraseStructureRuleDlg::OnDrawCooccurrenceCell(short part, long row, long column, long* handled)
+{
+    CDataGrid* grid = CooccurrenceGrid.GetGrid();
+    if (column != 1 || row < 0 || !grid || !Document)
+        return;
+    float l = 0, t = 0, r = 0, b = 0;
+    if (!CooccurrenceGrid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b))
+        return;
+    CDC* dc = CooccurrenceGrid.GetDC();
+    if (!dc)
+        return;
+    const CRect rect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    const CString text = grid->GetCellValue(row, column);
+    dc->FillSolidRect(&rect, CooccurrenceHit(text, SearchText) ? Document->GetTargetTableBackgroundColor(CString())
+                                                                : RGB(255, 255, 255));
+    CFont arial, target;
+    arial.CreatePointFont(100, u"Arial", dc);
+    target.CreatePointFont(Document->GetTargetFontSize(FALSE, CString()) * 10,
+        Document->GetTargetFontName(FALSE, CString()), dc);
+    CFont* previous = dc->SelectObject(&arial);
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    int x = rect.left;
+    for (const auto& [piece, bracketed] : CooccurrencePieces(text)) {
+        dc->SelectObject(bracketed ? &arial : &target);
+        const CSize size = dc->GetTextExtent(piece);
+        dc->ExtTextOut(x, rect.top + (rect.Height() - size.cy) / 2, ETO_CLIPPED, &rect, piece, nullptr);
+        x += size.cx;
+    }
+    dc->SetBkMode(oldMode);
+    dc->SelectObject(previous);
+    CooccurrenceGrid.ReleaseDC(dc);
+    if (handled)
+        *handled = 1;
 }
 
 void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
@@ -607,7 +676,11 @@ void CPhraseStructureRuleDlg::ShowStructureControls(BOOL show)
     const int top = show ? 190 : 81;
     const int bottom = tree.bottom;
     Tree.MoveWindow(tree.left, top, tree.Width(), bottom - top);
-    CooccurrenceGrid.MoveWindow(tree.left, top, tree.Width(), bottom - top);
+    // The list has its search text on a line above it and its hint below.
+    CooccurrenceGrid.MoveWindow(tree.left, top + 22, tree.Width(), bottom - top - 40);
+    GetDlgItem(IDC_PS_SEARCH_LABEL)->MoveWindow(tree.right - 267, top + 2, 80, 15);
+    GetDlgItem(IDC_PS_SEARCH_TEXT)->MoveWindow(tree.right - 187, top - 2, 187, 20);
+    GetDlgItem(IDC_PS_COOCCURRENCE_HINT)->MoveWindow(tree.left, bottom - 16, tree.Width(), 15);
     SetDlgItemText(IDC_PS_SHOW_STRUCTURE, show ? u"Hide Structure" : u"Show Structure");
     if (show)
         RefreshInputGrid();

@@ -62,6 +62,14 @@ public:
     // Releases the structure buttons; a held element goes back where it was.
     void ResetStructureButtons();
     void OnInputGridClick(short button, long row, long column, long shift, long* cancel);
+    // The label of the entry selected in the tree: the cooccurrences that
+    // name it in square brackets are highlighted.
+    CString SearchText;
+    static bool CooccurrenceHit(const CString& text, const CString& search);
+    // A row's text in pieces, each with whether it is a bracketed part
+    // (drawn in Arial; the rest is the target language's).
+    static std::vector<std::pair<CString, bool>> CooccurrencePieces(const CString& text);
+    void OnDrawCooccurrenceCell(short part, long row, long column, long* handled);
     // A mouse button on a recorded cooccurrence opens its verse.
     void OnCellMouseDownCooccurrenceGrid(short button, long row, long column, long shift, long* cancel);
 

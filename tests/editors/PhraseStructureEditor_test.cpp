@@ -280,6 +280,18 @@ TEST_F(PhraseStructureEditorTest, AnEntryDraggedInTheTreeIsSavedAndGivesTheVerse
     EXPECT_EQ(StoredRule(), u"5|^3|^1|^8|^");
 }
 
+TEST(PhraseStructureCooccurrenceText, HitsAndPieces)
+{
+    using D = CPhraseStructureRuleDlg;
+    EXPECT_TRUE(D::CooccurrenceHit(u"  famine [Head]  a [Det]", u"Head"));
+    EXPECT_FALSE(D::CooccurrenceHit(u"  famine [Head noun]", u"Head")) << "the whole bracketed part";
+    EXPECT_FALSE(D::CooccurrenceHit(u"  famine [Head]", u""));
+    const auto pieces = D::CooccurrencePieces(u"  famine [Head]  a [Det");
+    const std::vector<std::pair<CString, bool>> expected = {
+        {u"  famine ", false}, {u"[Head]", true}, {u"  a ", false}, {u"[Det", true}};
+    EXPECT_EQ(pieces, expected);
+}
+
 TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeAndASaveEmptiesThem)
 {
     ASSERT_NE(OpenTree(), nullptr);
@@ -293,6 +305,25 @@ TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeA
         EXPECT_EQ(d.CooccurrenceGrid.GetCells().GetItem(0, 0).GetValue(), u" Ruth 1:1");
         const CString items = d.CooccurrenceGrid.GetGrid()->GetCellValue(0, 1);
         EXPECT_EQ(items.Left(10), u"  famine [");
+        // The entry selected in the tree is the search text: the rows that
+        // name it are highlighted.
+        EXPECT_TRUE(d.GetDlgItem(IDC_PS_SEARCH_TEXT)->IsWindowVisible());
+        const CString named = items.Mid(10, items.Find(u']') - 10);
+        CTestScript::SetCheck(d, IDC_PS_SHOW_RULE, true);
+        EXPECT_FALSE(d.GetDlgItem(IDC_PS_SEARCH_TEXT)->IsWindowVisible());
+        std::function<void(HTREEITEM)> select = [&](HTREEITEM item) {
+            for (; item; item = d.Tree.GetNextSiblingItem(item)) {
+                if (d.Tree.GetItemText(item) == named)
+                    d.Tree.SelectItem(item);
+                select(d.Tree.GetChildItem(item));
+            }
+        };
+        select(d.Tree.GetRootItem());
+        CTestScript::SetCheck(d, IDC_PS_SHOW_COOCCURRENCES, true);
+        CString search;
+        d.GetDlgItemText(IDC_PS_SEARCH_TEXT, search);
+        EXPECT_EQ(search, named);
+        EXPECT_TRUE(CPhraseStructureRuleDlg::CooccurrenceHit(items, search));
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-cooccurrences.png"));
         // A mouse button on the row opens its verse in the verse window.

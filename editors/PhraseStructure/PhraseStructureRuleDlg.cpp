@@ -787,7 +787,9 @@ void CPhraseStructureRuleDlg::InsertWordAt(int at)
     OpenerResults out;
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
         return;
-    if (out.category >= 1 && out.category <= 8 && out.index >= 1)
+    if (out.category > 9)  // a whole phrase or clause: its label and its words
+        Refused(Input.InsertTargetWords(at, out.ruleName, out.resultText));
+    else if (out.category >= 1 && out.category <= 8 && out.index >= 1)
         Refused(Input.InsertWord(at, out.category, GetTargetEntryID(*Document, out.category, out.index - 1)));
 }
 

@@ -355,13 +355,19 @@ TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeA
 TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHeldElementIsSavedInItsPlace)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    // The target word picker: the first noun.
-    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
-        w.Out.category = 1;
-        w.Out.index = 1;
+    // The target word picker: the first noun, or a whole phrase when asked.
+    struct Phrase {
+        int category = 0;
+        CString label, words;
+    } phrase;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&phrase](COpenedWindow& w, CWnd*) {
+        w.Out.category = phrase.category ? phrase.category : 1;
+        w.Out.index = phrase.category ? 0 : 1;
+        w.Out.ruleName = phrase.label;
+        w.Out.resultText = phrase.words;
         return IDOK;
     });
-    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([this](CPhraseStructureRuleDlg& d) {
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
         EXPECT_FALSE(d.InputGrid.IsWindowVisible());
         CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
         EXPECT_TRUE(d.InputGrid.IsWindowVisible());
@@ -396,6 +402,22 @@ TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHel
             CTestScript::Click(d, IDC_PS_DELETE);
             grid.Click(0, 2);
             ASSERT_EQ(d.Input.Elements.size(), 6u);
+            // A whole phrase from the picker: its label and its words, no
+            // lexicon entry; one whose words would break the line is refused.
+            phrase = {101, u"Title", u"the king"};
+            CTestScript::Click(d, IDC_PS_INSERT_WORD);
+            grid.Click(0, 2);
+            ASSERT_EQ(d.Input.Elements.size(), 7u);
+            EXPECT_EQ(d.Input.Elements[2], (PhraseStructureInputElement{u"0----", u"Title~!~the king", u"-4"}));
+            phrase = {101, u"Title", u"the~|king"};
+            m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, IDC_PS_INSERT_WORD);
+            grid.Click(0, 2);
+            EXPECT_EQ(d.Input.Elements.size(), 7u);
+            CTestScript::Click(d, IDC_PS_DELETE);
+            grid.Click(0, 2);
+            ASSERT_EQ(d.Input.Elements.size(), 6u);
+            phrase = {};
         }
         // Move takes the inner phrase's opening bracket; OK puts it back first.
         CTestScript::Click(d, IDC_PS_MOVE);

@@ -7,6 +7,7 @@
 #include "docshared/ReferenceUtils.h"
 #include "docshared/Utilities.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "editors/Frame/StructureGrid.h"
 #include "editors/Frame/StructurePositions.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
@@ -72,6 +73,8 @@ END_MESSAGE_MAP()
 BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnInputGridClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 54, OnDrawCooccurrenceCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, -606, OnMouseMoveCooccurrenceGrid,
+        VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 53, OnCellMouseDownCooccurrenceGrid,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
@@ -145,6 +148,18 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     if (Document)
         CooccurrenceGrid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(CString())));
     CooccurrenceGrid.ShowWindow(SW_HIDE);
+    if (!InfoPopup.GetSafeHwnd()) {
+        InfoPopup.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this,
+            IDC_PS_INFO_POPUP);
+        CHARFORMAT2 popupFormat;
+        FontRuns::FaceFormat(popupFormat, u"Arial", 200);
+        InfoPopup.SetDefaultCharFormat(popupFormat);
+        InfoPopup.SetBackgroundColor(FALSE, RGB(254, 254, 224));
+    }
+    InfoPopup.ShowWindow(SW_HIDE);
+    InfoPopupShown = 0;
+    for (float& edge : LastCooccurrenceCell)
+        edge = 0;
     InputGrid.GetRows().SetCount(2);
     InputGrid.GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(0);
     InputGrid.GetRows().GetItem(CDataGrid::HeadingRow).SetHeight(0);
@@ -383,6 +398,7 @@ void CPhraseStructureRuleDlg::OnBegindragTree(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CPhraseStructureRuleDlg::OnMouseMove(UINT, CPoint point)
 {
+    HideInfoPopup();
     if (!Dragging)
         return;
     // The pointer in the tree's own client area.
@@ -622,8 +638,80 @@ void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
     }
 }
 
+CString CPhraseStructureRuleDlg::ListBracketedParts(const CString& text)
+{
+    CString parts = u" ";
+    for (int from = 0;;) {
+        const int open = text.Find(u'[', from);
+        const int close = open < 0 ? -1 : text.Find(u']', open);
+        if (close < 0)
+            return parts;
+        parts += text.Mid(open, close - open + 1) + u"  ";
+        from = close + 1;
+    }
+}
+
+void CPhraseStructureRuleDlg::HideInfoPopup()
+{
+    if (InfoPopupShown != 1)
+        return;
+    if (InfoPopup.GetSafeHwnd())
+        InfoPopup.ShowWindow(SW_HIDE);
+    InfoPopupShown = 0;
+}
+
+void CPhraseStructureRuleDlg::OnMouseMoveCooccurrenceGrid(short, short, long x, long y)
+{
+    float* last = LastCooccurrenceCell;
+    if (last[0] < x && x < last[2] && last[1] < y && y < last[3])
+        return;
+    HideInfoPopup();
+    CDataGrid* grid = CooccurrenceGrid.GetGrid();
+    if (!grid || !InfoPopup.GetSafeHwnd())
+        return;
+    for (long r = 0; r < grid->GetRowCount(); ++r) {
+        float l = 0, t = 0, rt = 0, b = 0;
+        if (!grid->GetCellRect(r, 1, 0, &l, &t, &rt, &b) || !(l < x && x < rt && t < y && y < b))
+            continue;
+        last[0] = l, last[1] = t, last[2] = rt, last[3] = b;
+        const CString text = ListBracketedParts(grid->GetCellValue(r, 1));
+        CClientDC dc(&InfoPopup);
+        CFont arial;
+        arial.CreatePointFont(100, u"Arial", &dc);
+        CFont* old = dc.SelectObject(&arial);
+        WrappedTip tip = WrapTipText(text, 510, [&dc](const CString& line) { return dc.GetTextExtent(line); });
+        dc.SelectObject(old);
+        if (CString(tip.Text).Trim().IsEmpty())
+            return;
+        int lines = 0;
+        for (int at = tip.Text.Find(u"\r\n"); at >= 0; at = tip.Text.Find(u"\r\n", at + 2))
+            ++lines;
+        const int h = tip.Height + 2 * lines;  // this list's lines stand 3 pixels apart
+        // In the dialog, beside the row the pointer is on.
+        CRect list;
+        CooccurrenceGrid.GetWindowRect(&list);
+        ScreenToClient(&list);
+        int left = static_cast<int>(l) - 20;
+        if (left + tip.Width > 500)
+            left = static_cast<int>(l) - tip.Width + 20;
+        left = std::max(left, 10);
+        // Just above the row, inside the dialog.
+        const int top = std::max(list.top + static_cast<int>(t) - h - 10, 10);
+        CString shown = tip.Text;
+        while (shown.Right(2) == u"\r\n")
+            shown = shown.Left(shown.GetLength() - 2);
+        InfoPopup.MoveWindow(list.left + left, top, tip.Width + 10, h + 8);
+        InfoPopup.SetSel(0, -1);
+        InfoPopup.SetTextEx(shown, 1200, ST_SELECTION);
+        InfoPopup.ShowWindow(SW_SHOW);
+        InfoPopupShown = 1;
+        return;
+    }
+}
+
 void CPhraseStructureRuleDlg::OnCellMouseDownCooccurrenceGrid(short, long row, long, long, long*)
 {
+    HideInfoPopup();
     CDataGrid* grid = CooccurrenceGrid.GetGrid();
     if (!grid || !Document || row < 0 || grid->GetCellValue(row, 0).IsEmpty())
         return;

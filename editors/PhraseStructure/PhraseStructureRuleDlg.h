@@ -17,6 +17,7 @@
 #include "editors/PhraseStructure/PhraseStructureIds.h"
 #include "editors/PhraseStructure/PhraseStructureInput.h"
 #include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
 
 #include <memory>
 
@@ -70,6 +71,14 @@ public:
     // (drawn in Arial; the rest is the target language's).
     static std::vector<std::pair<CString, bool>> CooccurrencePieces(const CString& text);
     void OnDrawCooccurrenceCell(short part, long row, long column, long* handled);
+    // The pointer on a recorded cooccurrence lists its bracketed parts.
+    void OnMouseMoveCooccurrenceGrid(short button, short shift, long x, long y);
+    // " " then each "[...]" of the text and two blanks.
+    static CString ListBracketedParts(const CString& text);
+    void HideInfoPopup();
+    CRichEdit3Ctrl InfoPopup;
+    int InfoPopupShown = 0;
+    float LastCooccurrenceCell[4] = {0, 0, 0, 0};
     // A mouse button on a recorded cooccurrence opens its verse.
     void OnCellMouseDownCooccurrenceGrid(short button, long row, long column, long shift, long* cancel);
 

@@ -11,6 +11,7 @@
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "platform/grid/DataGridQt.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
@@ -283,6 +284,8 @@ TEST_F(PhraseStructureEditorTest, AnEntryDraggedInTheTreeIsSavedAndGivesTheVerse
 TEST(PhraseStructureCooccurrenceText, HitsAndPieces)
 {
     using D = CPhraseStructureRuleDlg;
+    EXPECT_EQ(D::ListBracketedParts(u"  famine [Head]  a [Det]"), u" [Head]  [Det]  ");
+    EXPECT_EQ(D::ListBracketedParts(u"x [A] y [B"), u" [A]  ") << "an unmatched [ ends the list";
     EXPECT_TRUE(D::CooccurrenceHit(u"  famine [Head]  a [Det]", u"Head"));
     EXPECT_FALSE(D::CooccurrenceHit(u"  famine [Head noun]", u"Head")) << "the whole bracketed part";
     EXPECT_FALSE(D::CooccurrenceHit(u"  famine [Head]", u""));
@@ -324,6 +327,19 @@ TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeA
         d.GetDlgItemText(IDC_PS_SEARCH_TEXT, search);
         EXPECT_EQ(search, named);
         EXPECT_TRUE(CPhraseStructureRuleDlg::CooccurrenceHit(items, search));
+        // The pointer on the row lists its bracketed parts; off it, nothing.
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.CooccurrenceGrid.GetGrid()->GetCellRect(0, 1, 0, &l, &t, &r, &b));
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(*d.CooccurrenceGrid.GetGrid());
+        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &move);
+        ASSERT_TRUE(d.InfoPopup.IsWindowVisible());
+        CString listed;
+        d.InfoPopup.GetWindowText(listed);
+        EXPECT_EQ(listed, CPhraseStructureRuleDlg::ListBracketedParts(items));
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-cooccurrence-popup.png"));
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-cooccurrences.png"));
         // A mouse button on the row opens its verse in the verse window.

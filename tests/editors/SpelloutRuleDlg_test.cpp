@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "docshared/NewWordDlg.h"
 #include "docshared/PromptDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "docshared/TesselUtils.h"
@@ -157,24 +158,57 @@ protected:
         return CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
     }
 
-    // A cell typed as a person types it: click, edit, Enter.
-    static void TypeCell(CDatatbl& grid, long row, long column, const char* text)
+    // A cell typed as a person types it: a click on the cell, then its
+    // prompts (the morpheme, and the gloss when one is asked for). A choice
+    // cell takes its value from the grid's own list.
+    void TypeCell(CDatatbl& grid, long row, long column, const char* text)
     {
-        CGridDriver(grid).Click(row, column);
-        grid.GetGrid()->BeginEdit();
-        QWidget* editor = DataGridEditor(*grid.GetGrid());
-        if (auto* list = qobject_cast<QComboBox*>(editor)) {
-            // A column with choices: the entry picked from its list.
+        const CString typed = CString::FromUtf8(text);
+        if (!grid.GetGrid()->GetColumnChoiceList(column).IsEmpty()) {
+            CGridDriver(grid).Click(row, column);
+            grid.GetGrid()->BeginEdit();
+            auto* list = qobject_cast<QComboBox*>(DataGridEditor(*grid.GetGrid()));
+            ASSERT_NE(list, nullptr);
             const int at = list->findText(QString::fromUtf8(text), Qt::MatchExactly);
             ASSERT_GE(at, 0) << text;
             list->setCurrentIndex(at);
-        } else {
-            auto* entry = qobject_cast<QLineEdit*>(editor);
-            ASSERT_NE(entry, nullptr);
-            entry->setText(QString::fromUtf8(text));
+            CGridDriver(grid).Key(Qt::Key_Return);
+            return;
         }
-        CGridDriver(grid).Key(Qt::Key_Return);
+        const int open = typed.Find(u" (");
+        const CString morpheme = open > 0 ? typed.Left(open) : typed;
+        const CString gloss = open > 0 ? typed.Mid(open + 2, typed.GetLength() - open - 3) : CString();
+        m_prompts.clear();
+        m_script.OnDialog<CNewWordDlg>([this, morpheme, gloss](CNewWordDlg& p) {
+            m_prompts.push_back({p.Mode, p.Text});
+            p.Text = p.Mode == 48 ? gloss : morpheme;
+            p.EndDialog(IDOK);
+        });
+        CGridDriver(grid).Click(row, column);
     }
+    // Add Row of a Phrase Builder layer: its name, then its structures in
+    // "Specify a Structure" (null: that dialog cancelled).
+    void AddPhraseBuilderRow(D& d, const char* name, const char* structures)
+    {
+        m_script.OnDialogOnce<CNewWordDlg>([name](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 38);
+            p.Text = CString::FromUtf8(name);
+            p.EndDialog(IDOK);
+        });
+        m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([structures](CSpelloutRuleStructureDlg& s) {
+            EXPECT_EQ(s.DialogMode, 1);
+            if (!structures) {
+                s.EndDialog(IDCANCEL);
+                return;
+            }
+            s.InputStructures = CString::FromUtf8(structures);
+            s.OutputStructures.Empty();
+            s.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_ROW);
+    }
+    // The prompts the last typed cell showed: mode and the text offered.
+    std::vector<std::pair<int, CString>> m_prompts;
     static CString Cell(CDatatbl& grid, long row, long column)
     {
         return grid.GetGrid()->GetCellValue(row, column);
@@ -450,12 +484,13 @@ TEST_F(SpelloutRuleDlgTest, TheLexicalRulesDialogOpensAFormsSuppletiveRuleWhoseL
     spin.ClickUp();
     spin.ClickUp();  // past the last: stays on it
     EXPECT_EQ(Text(*dlg, IDC_SR_SUPPLETIVE_COUNTER), CString(u"3/3"));
-    // A separator typed into a cell is refused when the layer is stored.
-    TypeCell(dlg->SuppletiveGrid, 0, 0, "wo|men");
+    // A separator typed into a cell is refused as it is typed; the cell keeps its form.
+    const CString before = Cell(dlg->SuppletiveGrid, 0, 0);
     m_script.AnswerMessageBox(
         u"This text cannot hold \"|\", which the rule uses to separate its parts.  Please remove it.", IDOK);
-    CTestScript::Click(*dlg, IDOK);
-    ASSERT_EQ(LexicalRulesEditor(), dlg) << "the refused cell keeps the editor open";
+    TypeCell(dlg->SuppletiveGrid, 0, 0, "wo|men");
+    EXPECT_EQ(Cell(dlg->SuppletiveGrid, 0, 0), before);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
     TypeCell(dlg->SuppletiveGrid, 0, 0, "womenfolk");
     m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& d) { d.EndDialog(IDCANCEL); });
     CTestScript::Click(*dlg, IDOK);
@@ -1415,8 +1450,9 @@ TEST_F(SpelloutRuleDlgTest, InitializeLayerEmptiesAPhraseBuilderLayerAfterAsking
     OpenWithCommand(0);
     RunEditor(1, 1, 1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
-        EXPECT_FALSE(d.GetDlgItem(IDC_SR_ADD_ROW)->IsWindowEnabled()) << "Phrase Builder rows come later";
-        d.PhraseBuilderGrid.GetRows().SetCount(3);
+        AddPhraseBuilderRow(d, "Singular", nullptr);
+        AddPhraseBuilderRow(d, "Plural", nullptr);
+        ASSERT_EQ(d.PhraseBuilderGrid.GetRows().GetCount(), 3);
         const CString question = u"Initializing this layer will delete all of the rows in this table.  Are you sure "
                                  u"you want to initialize this layer?";
         m_script.AnswerMessageBox(question, IDNO);

@@ -1626,3 +1626,299 @@ TEST_F(SpelloutRuleDlgTest, ACellsCommentIsTypedInTheCommentBoxAndStoredIntoThat
 }
 
 }  // namespace
+
+namespace {
+
+using Prompts = std::vector<std::pair<int, CString>>;
+
+// The layer's cells, row by row, as the grid holds them.
+std::vector<CString> GridCells(CDatatbl& grid)
+{
+    std::vector<CString> cells;
+    for (long r = 0; r < grid.GetRows().GetCount(); ++r)
+        for (long c = 0; c < grid.GetColumns().GetCount(); ++c)
+            cells.push_back(grid.GetGrid()->GetCellValue(r, c));
+    return cells;
+}
+
+SpelloutLayer StoredLayer(const SpelloutRuleRecord& r, SpelloutLayerKind kind, size_t index = 0)
+{
+    std::vector<StoredSpelloutLayer> layers;
+    EXPECT_TRUE(SplitSpelloutLayers(kind, r.RulesParsing, r.TableComments, layers));
+    SpelloutLayer layer;
+    if (index < layers.size())
+        EXPECT_TRUE(layer.Read(kind, layers[index].Layer));
+    return layer;
+}
+
+// Body cells are typed through the morpheme prompt and, while glosses are
+// asked for, the gloss prompt: each is offered its own part of the cell;
+// Cancel keeps the cell; an emptied gloss leaves the morpheme alone; a
+// suppletive form is asked for its gloss even when it is left empty. The
+// grid opens no entry of its own on these cells. A Table of a word tag
+// takes its words from the word picker.
+TEST_F(SpelloutRuleDlgTest, BodyCellsAreTypedThroughTheirPromptsAndWordCellsPickAWord)
+{
+    OpenWithCommand(0);
+    m_doc->ShowTargetGlosses = TRUE;
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        TypeCell(d.TableGrid, 0, 0, "en (PL)");
+        EXPECT_EQ(m_prompts, (Prompts{{25, u""}, {48, u""}}));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"en (PL)"));
+        TypeCell(d.TableGrid, 0, 0, "er");
+        EXPECT_EQ(m_prompts, (Prompts{{25, u"en"}, {48, u"PL"}})) << "the morpheme alone, then its gloss";
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"er"));
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) { p.EndDialog(IDCANCEL); });
+        CGridDriver(d.TableGrid).Click(0, 0);
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"er"));
+        d.TableGrid.GetGrid()->BeginEdit();
+        EXPECT_FALSE(d.TableGrid.GetGrid()->IsEditing()) << "cells are typed through the prompts only";
+        TypeCell(d.TableGrid, 0, 0, "en (PL)");
+        Screenshot(d, "table-cell-with-gloss");
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Plurals");
+        d.NameBox.SetTextEx(u"  Plural by prompts", 1200, ST_DEFAULT);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", before + 1), SpelloutLayerKind::Table).Cells,
+              std::vector<CString>{u"en (PL)"});
+
+    // A suppletive form: the gloss is asked for after an empty form too.
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::SuppletiveForms);
+        TypeCell(d.SuppletiveGrid, 0, 0, "");
+        EXPECT_EQ(m_prompts, (Prompts{{25, u""}, {48, u""}}));
+        CTestScript::Click(d, IDCANCEL);
+    });
+
+    // A Table of an added word's category: a cell is a word of the lexicon,
+    // stored by its EntryID.
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        EXPECT_EQ(w.In.mode, 3);
+        EXPECT_EQ(w.In.category, 1);
+        w.Out.index = 2;
+        return static_cast<INT_PTR>(IDOK);
+    });
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::AddWord);
+        const std::vector<CString> tags = CTestScript::ComboEntries(d, IDC_SR_TAG);
+        const auto nouns = std::find(tags.begin(), tags.end(), CString(u"Nouns"));
+        ASSERT_NE(nouns, tags.end());
+        CTestScript::Select(d, IDC_SR_TAG, static_cast<int>(nouns - tags.begin()));
+        m_script.ClearMessages();
+        CGridDriver(d.TableGrid).Click(0, 0);
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), NounId(*m_doc, 1, 1));
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+        Screenshot(d, "table-word-cell");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// Phrase Builder rows and columns: Add Row asks for a name (an empty one
+// again) and the row's structures; Add Column for a name; the translation
+// column takes text only in a "New Translation" row; Copy Row, the moves
+// (never before the Lexical Form column) and the Insert and Delete keys
+// keep labels and cells together, and OK stores the layer.
+TEST_F(SpelloutRuleDlgTest, PhraseBuilderRowsAndColumnsAreBuiltFromTheirPromptsAndKeys)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_ADD_ROW)->IsWindowEnabled());
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text.Empty();
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerMessageBox(u"Please enter a name for this row.", IDOK);
+        AddPhraseBuilderRow(d, "Plural", "{~|n-~|-*-");
+        ASSERT_EQ(grid.GetRows().GetCount(), 2);
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(1), CString(u" 2. Plural"));
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 39);
+            p.Text = u"Old";
+            p.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        ASSERT_EQ(grid.GetColumns().GetCount(), 3);
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(2), CString(u"3. Old"));
+        TypeCell(grid, 1, 2, "ones");
+
+        // The translation column (named after the category) waits for "New Translation".
+        const CString refusal = u"You can enter text into this cell only if the value in the first column is 'New "
+                                u"Translation'.";
+        m_script.AnswerMessageBox(refusal, IDOK);
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) {
+            ADD_FAILURE() << "no prompt for column 1";
+            p.EndDialog(IDCANCEL);
+        });
+        CGridDriver(grid).Click(1, 1);
+        EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 25);
+            p.Text = u"sons";
+            p.EndDialog(IDOK);
+        });
+        TypeCell(grid, 1, 0, "New Translation");
+        EXPECT_EQ(Cell(grid, 1, 1), CString(u"sons"));
+        TypeCell(grid, 1, 0, "Stem");
+        EXPECT_EQ(Cell(grid, 1, 1), CString()) << "another value empties the translation";
+
+        // Copy Row puts the copy after its row.
+        const auto rowHeading = [&](long r) { return QPointF(3, CellRectOf(grid, r, 0).center().y()); };
+        const auto columnHeading = [&](long c) { return QPointF(CellRectOf(grid, 0, c).center().x(), 3); };
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_COPY_ROW)->IsWindowEnabled());
+        ClickAt(grid, rowHeading(1));
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_COPY_ROW)->IsWindowEnabled());
+        m_script.AnswerMessageBox(u"Do you want to copy this row? Plural", IDYES);
+        CTestScript::Click(d, IDC_SR_COPY_ROW);
+        ASSERT_EQ(grid.GetRows().GetCount(), 3);
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(2), CString(u" 3. Copy of: Plural"));
+        EXPECT_EQ(Cell(grid, 2, 2), CString(u"ones"));
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_COPY_ROW)->IsWindowEnabled());
+
+        // Move Row: the copy to the top.
+        ClickAt(grid, rowHeading(2));
+        m_script.AnswerMessageBox(u"Do you want to move this row? Copy of: Plural", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_ROW);
+        ClickAt(grid, rowHeading(0));
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(0), CString(u" 1. Copy of: Plural"));
+        EXPECT_EQ(Cell(grid, 0, 2), CString(u"ones"));
+
+        // Move Column: never before the Lexical Form column; the move stays armed.
+        ClickAt(grid, columnHeading(0));
+        m_script.AnswerMessageBox(u"You cannot move the Lexical Form column.", IDOK);
+        CTestScript::Click(d, IDC_SR_MOVE_COLUMN);
+        // The third column is reached by scrolling the grid.
+        grid.GetColumns().SetProp20(2, 1);
+        ClickAt(grid, columnHeading(2));
+        m_script.AnswerMessageBox(u"Do you want to move this column? Old", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_COLUMN);
+        grid.GetColumns().SetProp20(2, 0);
+        const CString notFirst = u"You cannot move a column so that it precedes the Lexical Form column.  Please "
+                                 u"select another column as the destination of the move.";
+        m_script.AnswerMessageBox(notFirst, IDOK);
+        ClickAt(grid, columnHeading(0));
+        EXPECT_EQ(m_script.MessageTexts().back(), notFirst);
+        ClickAt(grid, columnHeading(1));
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(1), CString(u"2. Old"));
+        EXPECT_EQ(Cell(grid, 0, 1), CString(u"ones"));
+
+        // The keys: the Lexical Form column stays; Insert puts a new row
+        // before the chosen one; Delete takes a row away.
+        ClickAt(grid, columnHeading(0));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? Lexical Form", IDYES);
+        m_script.AnswerMessageBox(u"You cannot delete the Lexical Form column in a phrase builder rule.", IDOK);
+        grid.SetFocus();
+        CGridDriver(grid).Key(Qt::Key_Delete);
+        EXPECT_EQ(grid.GetColumns().GetCount(), 3);
+        ClickAt(grid, rowHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to insert a row before this row? ", IDYES);
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = u"Few";
+            p.EndDialog(IDOK);
+        });
+        m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([](CSpelloutRuleStructureDlg& s) { s.EndDialog(IDCANCEL); });
+        CGridDriver(grid).Key(Qt::Key_Insert);
+        ASSERT_EQ(grid.GetRows().GetCount(), 4);
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(1), CString(u" 2. Few"));
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(2), CString(u" 3. "));
+        ClickAt(grid, rowHeading(0));
+        m_script.AnswerMessageBox(u"Do you want to delete this row? Copy of: Plural", IDYES);
+        CGridDriver(grid).Key(Qt::Key_Delete);
+        ASSERT_EQ(grid.GetRows().GetCount(), 3);
+        Screenshot(d, "phrase-builder-rows");
+
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Numbers");
+        d.NameBox.SetTextEx(u"  Number phrases", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutLayer layer = StoredLayer(Stored(1, 1, u"Number", before + 1), SpelloutLayerKind::PhraseBuilder);
+    EXPECT_EQ(layer.Name, CString(u"Numbers"));
+    EXPECT_EQ(layer.RowLabels, (std::vector<CString>{u"Few@", u"@", u"Plural@{~|n-~|-*-^~^"}));
+    EXPECT_EQ(layer.ColumnLabels,
+              (std::vector<CString>{u"Lexical Form@", u"Old@", m_doc->GetCategoryName(1) + u"@"}));
+    EXPECT_EQ(layer.Cells, (std::vector<CString>{u"", u"", u"", u"", u"", u"", u"Stem", u"ones", u""}));
+}
+
+// Build Rows: "Specify a Structure" in its Build Rows mode gives the
+// structure, the feature picker the values; a row is added for every
+// combination, the last feature turning fastest, each row's structure
+// carrying its letters. Too many rows are refused before anything is added.
+TEST_F(SpelloutRuleDlgTest, BuildRowsAddsARowForEveryCombinationOfTheChosenValues)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_BUILD_ROWS)->IsWindowEnabled());
+        const int features = m_doc->GetFeatureCount(1, FALSE, CString()) + m_doc->GetFeatureCount(1, TRUE, CString());
+        ASSERT_GE(features, 3);
+        const auto build = [&](const char* values) {
+            m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([](CSpelloutRuleStructureDlg& s) {
+                EXPECT_EQ(s.DialogMode, 2);
+                s.InputStructures = u"{~|n-~|-*-(~|N-,,,~|<det>-*-";
+                s.EndDialog(IDOK);
+            });
+            m_script.AnswerMessageBox(IDOK);  // the notice before the feature picker
+            m_script.OnDialogOnce<CWordFeaturesDlg>([values](CWordFeaturesDlg& picker) {
+                EXPECT_EQ(picker.Mode, 23);
+                picker.FeatureText = CString::FromUtf8(values) + u"^";
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_BUILD_ROWS);
+        };
+        // Position 0 takes "a" or "b", position 2 "x", "y" or "z".
+        build("ab,,xyz");
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        ASSERT_EQ(grid.GetRows().GetCount(), 7);
+        // The rows' structures as the layer stores them.
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Built");
+        ASSERT_FALSE(d.SaveShownLayer(D::PhraseBuilder).IsEmpty());
+        SpelloutLayer layer;
+        ASSERT_TRUE(layer.Read(SpelloutLayerKind::PhraseBuilder, d.PhraseBuilderLayers[0].Layer));
+        const char* letters[] = {"a,,x,", "a,,y,", "a,,z,", "b,,x,", "b,,y,", "b,,z,"};
+        for (int r = 1; r < 7; ++r) {
+            CString expected = u"{~|n-~|-*-(~|N-" + CString::FromUtf8(letters[r - 1]);
+            for (int i = 3; i < features; ++i)
+                expected += u",";
+            expected += u"~|<det>-*-";
+            const CString& label = layer.RowLabels[r];
+            EXPECT_EQ(label.Mid(label.Find(u'@') + 1), expected) << r;
+        }
+        // 89 more make 96 rows; 6 more then would pass 100: refused, naming both.
+        build(std::string(89, 'a').c_str());
+        ASSERT_EQ(grid.GetRows().GetCount(), 96);
+        const CString refusal = u"This operation will add 6 new rows to the table, and the table already has 96 "
+                                u"rows.  Therefore this operation cannot be performed because the maximum number of "
+                                u"rows in a table is 100.  Please reduce the number of feature values specified for "
+                                u"this operation.";
+        m_script.AnswerMessageBox(refusal, IDOK);
+        build("ab,,xyz");
+        EXPECT_EQ(grid.GetRows().GetCount(), 96);
+        EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    // A constituent without the category's features keeps its own text, and
+    // a category without features keeps the structure.
+    D editor(1);
+    editor.Document = m_doc.get();
+    const std::vector<CString> fields{u"b"};
+    const std::vector<int> counters{0};
+    const int count = m_doc->GetFeatureCount(1, FALSE, CString()) + m_doc->GetFeatureCount(1, TRUE, CString());
+    CString features = u"b,";
+    for (int i = 1; i < count; ++i)
+        features += u",";
+    EXPECT_EQ(editor.BuildRowLabel(u"{~|n-~|-*-(~|N-a,~|", 1, fields, counters),
+              u"{~|n-~|-*-(~|N-" + features + u"~|-*-");
+    EXPECT_EQ(editor.BuildRowLabel(u"(~|<det>-*-", 101, fields, counters), CString(u"(~|<det>-*-"));
+}
+
+}  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/PromptDlg.h"
@@ -1919,6 +1921,195 @@ TEST_F(SpelloutRuleDlgTest, BuildRowsAddsARowForEveryCombinationOfTheChosenValue
     EXPECT_EQ(editor.BuildRowLabel(u"{~|n-~|-*-(~|N-a,~|", 1, fields, counters),
               u"{~|n-~|-*-(~|N-" + features + u"~|-*-");
     EXPECT_EQ(editor.BuildRowLabel(u"(~|<det>-*-", 101, fields, counters), CString(u"(~|<det>-*-"));
+}
+
+// Suppletive Forms layers: Add Layer asks for the new layer's word (none
+// chosen, no layer), the layers stand in the lexicon order of their words,
+// a word chosen in the list shows its layer, and Delete Layer takes the
+// word out of the list with its layer.
+TEST_F(SpelloutRuleDlgTest, SuppletiveLayersComeWithTheirTriggerWordsInLexiconOrder)
+{
+    OpenWithCommand(0);
+    int picked = 3;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&picked](COpenedWindow& w, CWnd*) {
+        w.Out.index = picked;
+        return static_cast<INT_PTR>(picked > 0 ? IDOK : IDCANCEL);
+    });
+    const CString first = NounId(*m_doc, 1, 0), second = NounId(*m_doc, 1, 1), third = NounId(*m_doc, 1, 2);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::SuppletiveForms);
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_ADD_LAYER)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_SR_TRIGGER_WORD);
+        TypeCell(d.SuppletiveGrid, 0, 0, "third");
+        picked = 0;
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_SUPPLETIVE_COUNTER), CString(u"1/1")) << "no word, no layer";
+        picked = 1;
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_SUPPLETIVE_COUNTER), CString(u"1/2")) << "the first word's layer comes first";
+        EXPECT_EQ(Cell(d.SuppletiveGrid, 0, 0), CString());
+        TypeCell(d.SuppletiveGrid, 0, 0, "first");
+        picked = 2;
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_SUPPLETIVE_COUNTER), CString(u"2/3"));
+        TypeCell(d.SuppletiveGrid, 0, 0, "second");
+        ASSERT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), 3u);
+
+        // A word of the list shows its layer.
+        CTestScript::Select(d, IDC_SR_TRIGGER, 2);
+        EXPECT_EQ(Cell(d.SuppletiveGrid, 0, 0), CString(u"third"));
+        EXPECT_EQ(Text(d, IDC_SR_SUPPLETIVE_COUNTER), CString(u"3/3"));
+        CTestScript::Select(d, IDC_SR_TRIGGER, 1);
+        EXPECT_EQ(Cell(d.SuppletiveGrid, 0, 0), CString(u"second"));
+        m_script.AnswerMessageBox(u"Are you certain that you want to delete the current layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_DELETE_LAYER);
+        EXPECT_EQ(Cell(d.SuppletiveGrid, 0, 0), CString(u"third")) << "the layer that followed";
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), 2u);
+        d.NameBox.SetTextEx(u"  Irregular", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.TargetWord, first + u"," + third + u",");
+    EXPECT_EQ(StoredLayer(added, SpelloutLayerKind::Suppletive, 0).Cells, std::vector<CString>{u"first"});
+    EXPECT_EQ(StoredLayer(added, SpelloutLayerKind::Suppletive, 1).Cells, std::vector<CString>{u"third"});
+    EXPECT_EQ(SuppletiveTrigger(added.RulesParsing), first);
+    (void)second;
+}
+
+// The Insert key puts a new row or column (through the feature picker)
+// before the chosen one, and every cell keeps its comment; a cancelled
+// picker inserts nothing.
+TEST_F(SpelloutRuleDlgTest, TheInsertKeyPutsATableRowOrColumnBeforeTheChosenOne)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.TableGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        const auto pick = [&](const char* name) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([name](CWordFeaturesDlg& picker) {
+                if (!name) {
+                    picker.EndDialog(IDCANCEL);
+                    return;
+                }
+                picker.ItemName = CString::FromUtf8(name);
+                picker.FeatureText = u"p,";
+                picker.EndDialog(IDOK);
+            });
+        };
+        pick("Two");
+        CTestScript::Click(d, IDC_SR_ADD_ROW);
+        pick("B");
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                TypeCell(grid, r, c, FormatText(u"%c%d", u'a' + c, r + 1).ToUtf8().c_str());
+        // A comment on the cell of row 2, column 2, typed in the comment box.
+        CGridDriver(grid).Click(1, 1, Qt::RightButton);
+        d.CommentBox.SetWindowText(u"  b2 note");
+        d.NameBox.SetFocus();
+        AfxPumpMessages();
+        const auto rowHeading = [&](long r) { return QPointF(3, CellRectOf(grid, r, 0).center().y()); };
+        const auto columnHeading = [&](long c) { return QPointF(CellRectOf(grid, 0, c).center().x(), 3); };
+        const auto comments = [&] {
+            return SplitCellComments(d.TableLayers[0].CellComments,
+                                     grid.GetRows().GetCount() * grid.GetColumns().GetCount());
+        };
+
+        ClickAt(grid, rowHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to insert a row before this row? Two", IDYES);
+        pick(nullptr);
+        grid.SetFocus();
+        CGridDriver(grid).Key(Qt::Key_Insert);
+        EXPECT_EQ(grid.GetRows().GetCount(), 2) << "the picker cancelled";
+        ClickAt(grid, rowHeading(1));
+        pick("Middle");
+        CGridDriver(grid).Key(Qt::Key_Insert);
+        ASSERT_EQ(grid.GetRows().GetCount(), 3);
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(1), CString(u" 2. Middle"));
+        EXPECT_EQ(GridCells(grid), (std::vector<CString>{u"a1", u"b1", u"", u"", u"a2", u"b2"}));
+        EXPECT_EQ(comments()[5], CString(u"  b2 note|"));
+
+        ClickAt(grid, columnHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to insert a column before this column? B", IDYES);
+        pick("Inner");
+        CGridDriver(grid).Key(Qt::Key_Insert);
+        ASSERT_EQ(grid.GetColumns().GetCount(), 3);
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(1), CString(u"2. Inner"));
+        EXPECT_EQ(GridCells(grid), (std::vector<CString>{u"a1", u"", u"b1", u"", u"", u"", u"a2", u"", u"b2"}));
+        EXPECT_EQ(comments()[8], CString(u"  b2 note|"));
+        CTestScript::Click(d, IDCANCEL);  // ends the cell's comment
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// The cells are drawn on the table colour; the pointer over a heading
+// shows its features described, over a commented cell the comment, and
+// the tip stays while the pointer stays in that cell. The wheel scrolls
+// the rows, never past the last five.
+TEST_F(SpelloutRuleDlgTest, HoverTipsDescribeHeadingsAndCommentsAndTheWheelScrollsTheRows)
+{
+    OpenWithCommand(0);
+    const CString codes = Stored(1, 1, u"Number", 2).RulesParsing;
+    ASSERT_FALSE(m_doc->DescribeFeatureCodes(1, codes, CString()).IsEmpty());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.TableGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        for (const char* name : {"Two", "Three", "Four", "Five", "Six", "Seven"}) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&, name](CWordFeaturesDlg& picker) {
+                picker.ItemName = CString::FromUtf8(name);
+                picker.FeatureText = codes;
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_ROW);
+        }
+        TypeCell(grid, 0, 0, "en (PL)");
+        CGridDriver(grid).Click(1, 0, Qt::RightButton);
+        d.CommentBox.SetWindowText(u"  the plural of most nouns");
+        d.NameBox.SetFocus();
+        AfxPumpMessages();
+
+        HoverCell(grid, 1, CDataGrid::HeadingColumn);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.HoverTipEdit), m_doc->DescribeFeatureCodes(1, codes, CString()));
+        HoverCell(grid, 1, CDataGrid::HeadingColumn);
+        EXPECT_TRUE(d.HoverTipEdit.IsWindowVisible()) << "the same cell keeps its tip";
+        HoverCell(grid, 0, 0);
+        EXPECT_FALSE(d.HoverTipEdit.IsWindowVisible()) << "a cell without a comment has none";
+        HoverCell(grid, 1, 0);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.HoverTipEdit), CString(u"  the plural of most nouns"));
+        Screenshot(d, "table-cell-comment-tip");
+        HoverCell(grid, 0, 0);
+
+        // The pixel of a body cell is the table colour, under the text.
+        QImage& image = DataGridBackingImage(*grid.GetGrid());
+        const QRectF cell = CellRectOf(grid, 1, 0);
+        const QColor colour = image.pixelColor(static_cast<int>(cell.right()) - 3, static_cast<int>(cell.bottom()) - 3);
+        const COLORREF expected = m_doc->GetTargetTableBackgroundColor(CString());
+        EXPECT_EQ(colour, QColor(GetRValue(expected), GetGValue(expected), GetBValue(expected)));
+
+        QWidget* client = DataGridClient(*grid.GetGrid());
+        const auto wheel = [&](int delta) {
+            QWheelEvent e(QPointF(50, 50), client->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(client, &e);
+        };
+        wheel(-120);
+        EXPECT_EQ(grid.GetRows().GetProp19(2), 1);
+        wheel(-120);
+        wheel(-120);
+        EXPECT_EQ(grid.GetRows().GetProp19(2), 2) << "seven rows: never past the last five";
+        for (int i = 0; i < 3; ++i)
+            wheel(120);
+        EXPECT_EQ(grid.GetRows().GetProp19(2), 0);
+        CTestScript::Click(d, IDCANCEL);  // ends the cell's comment
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 }  // namespace

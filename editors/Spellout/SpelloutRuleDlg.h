@@ -347,6 +347,7 @@ private:
     void DrawLayerCell(int kind, short part, long row, long column, long* handled);
     CFont m_cellArialFont, m_cellTargetFont;
     BOOL m_cellFontsMade = FALSE;
+    COLORREF m_cellBackground = 0;
     struct TipRect {
         float left = 0, top = 0, right = 0, bottom = 0;
         bool Contains(long x, long y) const { return left < x && x < right && top < y && y < bottom; }

@@ -83,17 +83,19 @@ void CSpelloutRuleDlg::DrawLayerCell(int kind, short part, long row, long column
     if (!dc)
         return;
     CRect cell(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
-    dc->SaveDC();
-    dc->FillSolidRect(&cell, Document ? Document->GetTargetTableBackgroundColor(DatabaseName) : RGB(208, 253, 255));
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(RGB(0, 0, 0));
+    // The colour and fonts are the project's settings, read once per editor.
     if (!m_cellFontsMade) {
+        m_cellBackground = Document ? Document->GetTargetTableBackgroundColor(DatabaseName) : RGB(208, 253, 255);
         m_cellArialFont.CreatePointFont(100, u"Arial", dc);
         const int size = Document ? Document->GetTargetFontSize(FALSE, DatabaseName) : 0;
         m_cellTargetFont.CreatePointFont((size > 0 ? size : 10) * 10,
                                          TargetFontName.IsEmpty() ? u"Arial" : static_cast<LPCTSTR>(TargetFontName), dc);
         m_cellFontsMade = TRUE;
     }
+    dc->SaveDC();
+    dc->FillSolidRect(&cell, m_cellBackground);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(0, 0, 0));
     CFont* oldFont = dc->SelectObject(&m_cellArialFont);
     const CString text = kind == SuppletiveForms ? shown.Cell(0, column) : shown.Cell(row, column);
     if (IsChoiceCell(kind, column)) {

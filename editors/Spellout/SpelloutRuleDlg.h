@@ -325,6 +325,11 @@ protected:
 
 private:
     BOOL IsChoiceCell(int kind, long column) const;
+    // The tab-separated choices of a Table's choice cells (empty when its
+    // cells are typed), and a cell as the grid shows it and as it is stored.
+    CString TableChoiceList() const;
+    CString ShownCellValue(int kind, const CString& stored) const;
+    CString StoredCellValue(int kind, const CString& shown) const;
     void SetShownCell(int kind, long row, long column, const CString& value);
     BOOL EditMorphemeCell(int kind, long row, long column);
     void EditTableWordCell(int category, long row, long column);

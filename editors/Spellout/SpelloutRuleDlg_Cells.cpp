@@ -336,6 +336,41 @@ BOOL CSpelloutRuleDlg::IsChoiceCell(int kind, long column) const
     return kind == PhraseBuilder && column == 0;
 }
 
+CString CSpelloutRuleDlg::TableChoiceList() const
+{
+    if (Reduplication) {
+        // The sentences of the codes "01" to "10" ("20" around an infix's
+        // marker), after a blank for none.
+        CString list = u" ";
+        const int last = ModificationKind == Infix ? 20 : 10;
+        for (int code = 1; code <= last; ++code)
+            list += u"\t" + ReduplicationCodeToSentence(FormatText(u"%02d", code), ModificationKind);
+        return list;
+    }
+    return ModificationKind == SelectForm ? GetFormColumnText() : CString();
+}
+
+CString CSpelloutRuleDlg::ShownCellValue(int kind, const CString& stored) const
+{
+    // A reduplicating Table stores two-digit codes and shows their
+    // sentences ("00", none, the list's blank); any other text stays as it is.
+    if (kind != Table || !Reduplication || stored.GetLength() != 2 || stored[0] < u'0' || stored[0] > u'9' ||
+        stored[1] < u'0' || stored[1] > u'9')
+        return stored;
+    const CString sentence = ReduplicationCodeToSentence(stored, ModificationKind);
+    return sentence.IsEmpty() ? CString(u" ") : sentence;
+}
+
+CString CSpelloutRuleDlg::StoredCellValue(int kind, const CString& shown) const
+{
+    if (kind != Table || !Reduplication || shown.IsEmpty())
+        return shown;
+    if (shown == u" ")
+        return u"00";
+    const CString code = ReduplicationSentenceToCode(shown, ModificationKind);
+    return ReduplicationCodeToSentence(code, ModificationKind) == shown ? code : shown;
+}
+
 void CSpelloutRuleDlg::SetShownCell(int kind, long row, long column, const CString& value)
 {
     SpelloutLayer& shown = m_shown[kind - Table];
@@ -345,7 +380,7 @@ void CSpelloutRuleDlg::SetShownCell(int kind, long row, long column, const CStri
     shown.Cells.resize(static_cast<size_t>(shown.RowCount()) * columns);
     shown.Cells[static_cast<size_t>(row) * columns + column] = value;
     CDatatbl& grid = GridOf(kind);
-    grid.GetCells().GetItem(row, column).SetValue(COleVariant(value));
+    grid.GetCells().GetItem(row, column).SetValue(COleVariant(ShownCellValue(kind, value)));
     grid.Invalidate();
     grid.UpdateWindow();
 }

@@ -388,10 +388,13 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
     grid.GetRows().SetCount(0);
     grid.GetRows().SetCount(rows > 0 ? rows : 1);
     grid.GetColumns().SetCount(columns > 0 ? columns : 1);
+    const CString choices = kind == Table ? TableChoiceList() : CString();
     for (int c = 0; c < columns; ++c) {
         CString heading;
         heading.Format(u"%d. %s", c + 1, static_cast<LPCTSTR>(LabelText(shown.ColumnLabels[c])));
         grid.GetColumns().GetItem(c).SetHeading(heading);
+        if (kind == Table)
+            grid.GetColumns().GetItem(c).SetChoiceList(choices);
         if (c < static_cast<int>(shown.ColumnWidths.size()) && shown.ColumnWidths[c] > 0)
             grid.GetColumns().GetItem(c).SetWidth(static_cast<float>(shown.ColumnWidths[c]));
     }
@@ -400,7 +403,7 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
         heading.Format(u" %d. %s", r + 1, static_cast<LPCTSTR>(LabelText(shown.RowLabels[r])));
         grid.GetRows().GetItem(r).SetHeading(heading);
         for (int c = 0; c < columns; ++c)
-            grid.GetCells().GetItem(r, c).SetValue(COleVariant(shown.Cell(r, c)));
+            grid.GetCells().GetItem(r, c).SetValue(COleVariant(ShownCellValue(kind, shown.Cell(r, c))));
     }
     grid.SetAutoRedraw(TRUE);
     if (kind == SuppletiveForms) {
@@ -450,7 +453,7 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
     layer.Cells.assign(static_cast<size_t>(rows) * columns, CString());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            const CString cell = grid.GetCells().GetItem(r, c).GetValue().ToString();
+            const CString cell = StoredCellValue(kind, grid.GetCells().GetItem(r, c).GetValue().ToString());
             if (const CString refused = SpelloutLayer::RefuseSeparators(cell, SpelloutLayer::TypedText::Cell);
                 !refused.IsEmpty()) {
                 AfxMessageBox(refused, MB_OK);

@@ -17,7 +17,8 @@ void CSpelloutRuleDlg::ReadLayerCells(int kind)
     shown.Cells.assign(static_cast<size_t>(rows) * columns, CString());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            shown.Cells[static_cast<size_t>(r) * columns + c] = grid.GetCells().GetItem(r, c).GetValue().ToString();
+            shown.Cells[static_cast<size_t>(r) * columns + c] =
+                StoredCellValue(kind, grid.GetCells().GetItem(r, c).GetValue().ToString());
 }
 
 BOOL CSpelloutRuleDlg::PickHeadingFeatures(int kind, CString& name, CString& codes)

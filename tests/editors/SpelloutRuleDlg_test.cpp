@@ -2112,4 +2112,44 @@ TEST_F(SpelloutRuleDlgTest, HoverTipsDescribeHeadingsAndCommentsAndTheWheelScrol
     });
 }
 
+// A reduplicating Table's cells are chosen from the grid's list of
+// reduplications: the grid shows a code's sentence, a click opens no prompt,
+// and the chosen sentence is stored as its code.
+TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+    SpelloutLayer table;
+    table.Name = u"Regular";
+    table.General = rule.RulesParsing;
+    table.RowLabels = {u"@"};
+    table.HeadingWidth = 140;
+    table.ColumnLabels = {u"General Form@", u"Other@"};
+    table.ColumnWidths = {200, 200};
+    table.Cells = {u"01", u"odd text"};
+    rule.Kind = 3;
+    rule.Modification = 0;
+    rule.Morpheme = u"*01a|||||";
+    rule.Parsing = u"Plural";
+    rule.RulesParsing =
+        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^", u"~$~"}})
+            .RulesParsing;
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        ASSERT_TRUE(d.Reduplication);
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"Reduplicate first character."));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString(u"odd text")) << "a text that is no code stays";
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) {
+            ADD_FAILURE() << "a choice cell has no prompt";
+            p.EndDialog(IDCANCEL);
+        });
+        TypeCell(d.TableGrid, 0, 0, "Reduplicate first 2 characters.");
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"Reduplicate first 2 characters."));
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", 2), SpelloutLayerKind::Table).Cells,
+              (std::vector<CString>{u"02", u"odd text"}));
+}
+
 }  // namespace

@@ -1966,6 +1966,25 @@ TEST_F(SpelloutRuleDlgTest, SuppletiveLayersComeWithTheirTriggerWordsInLexiconOr
         CTestScript::Click(d, IDC_SR_DELETE_LAYER);
         EXPECT_EQ(Cell(d.SuppletiveGrid, 0, 0), CString(u"third")) << "the layer that followed";
         EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), 2u);
+        // Its columns: a second one, moved before the first, then deleted.
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+            EXPECT_EQ(picker.Mode, 16);
+            picker.ItemName = u"Dual";
+            picker.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        CDatatbl& grid = d.SuppletiveGrid;
+        ASSERT_EQ(grid.GetColumns().GetCount(), 2);
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
+        m_script.AnswerMessageBox(u"Do you want to move this column? Dual", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_COLUMN);
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 0).center().x(), 3));
+        EXPECT_EQ(GridCells(grid), (std::vector<CString>{u"", u"third"}));
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 0).center().x(), 3));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? Dual", IDYES);
+        grid.SetFocus();
+        CGridDriver(grid).Key(Qt::Key_Delete);
+        EXPECT_EQ(GridCells(grid), std::vector<CString>{u"third"});
         d.NameBox.SetTextEx(u"  Irregular", 1200, ST_DEFAULT);
         m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
         CTestScript::Click(d, IDOK);
@@ -2150,6 +2169,92 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
     });
     EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", 2), SpelloutLayerKind::Table).Cells,
               (std::vector<CString>{u"02", u"odd text"}));
+}
+
+// Phrase Builder headings: a column is renamed (here and, after a question,
+// in the other layers), but never the Lexical Form column nor the one named
+// after the category; a row takes its name and its structures, whose
+// comment is the row's hover tip; the corner takes the layer's structures.
+TEST_F(SpelloutRuleDlgTest, PhraseBuilderHeadingsAreRenamedAndTakeTheirStructures)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        const auto addColumn = [&](const char* name) {
+            m_script.OnDialogOnce<CNewWordDlg>([name](CNewWordDlg& p) {
+                p.Text = CString::FromUtf8(name);
+                p.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        };
+        const auto columnHeading = [&](long c) { return QPointF(CellRectOf(grid, 0, c).center().x(), 3); };
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        addColumn("Old");
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Two");
+        addColumn("Old");
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_PB_SPIN));
+        spin.ClickDown();
+        ASSERT_EQ(Text(d, IDC_SR_PB_COUNTER), CString(u"1/2"));
+
+        const CString refused = u"You cannot edit the name of this column.";
+        m_script.AnswerMessageBox(refused, IDOK);
+        DoubleClickAt(grid, columnHeading(0));
+        DoubleClickAt(grid, columnHeading(1));
+        EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{refused, refused}));
+        grid.GetColumns().SetProp20(2, 1);  // the third column scrolled into view
+        CString offered;
+        m_script.OnDialogOnce<CNewWordDlg>([&offered](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 39);
+            offered = p.Text;
+            p.Text = u"Aged";
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerMessageBox(u"If the column name 'Old' appears in other layers of this rule, do you want to "
+                                  u"change those column names to 'Aged' also?",
+                                  IDYES);
+        DoubleClickAt(grid, columnHeading(2));
+        grid.GetColumns().SetProp20(2, 0);
+        EXPECT_EQ(offered, CString(u"Old"));
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(2), CString(u"3. Aged"));
+        EXPECT_GE(d.PhraseBuilderLayers[1].Layer.Find(u"|Aged@"), 0) << "the other layer's column too";
+        EXPECT_LT(d.PhraseBuilderLayers[1].Layer.Find(u"|Old@"), 0);
+
+        // The row: its name, then its structures (with a comment).
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 38);
+            p.Text = u"Singular";
+            p.EndDialog(IDOK);
+        });
+        m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([](CSpelloutRuleStructureDlg& s) {
+            EXPECT_TRUE(s.ShowOutputButtons);
+            s.InputStructures = u"{~|n-~|@!@one of them@!@-*-";
+            s.OutputStructures.Empty();
+            s.EndDialog(IDOK);
+        });
+        DoubleClickAt(grid, QPointF(3, CellRectOf(grid, 0, 0).center().y()));
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(0), CString(u" 1. Singular"));
+        HoverCell(grid, 0, CDataGrid::HeadingColumn);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.HoverTipEdit), CString(u"one of them"));
+        Screenshot(d, "phrase-builder-row-tip");
+
+        // The corner: the layer's structures, without the output buttons.
+        m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([](CSpelloutRuleStructureDlg& s) {
+            EXPECT_FALSE(s.ShowOutputButtons);
+            s.InputStructures = u"(~|c-~|-*-";
+            s.EndDialog(IDOK);
+        });
+        DoubleClickAt(grid, QPointF(3, 3));
+        ASSERT_FALSE(d.SaveShownLayer(D::PhraseBuilder).IsEmpty());
+        SpelloutLayer layer;
+        ASSERT_TRUE(layer.Read(SpelloutLayerKind::PhraseBuilder, d.PhraseBuilderLayers[0].Layer));
+        EXPECT_EQ(layer.General, CString(u"(~|c-~|-*-^~^"));
+        EXPECT_EQ(layer.RowLabels, std::vector<CString>{u"Singular@{~|n-~|@!@one of them@!@-*-"});
+        EXPECT_EQ(layer.ColumnLabels[2], CString(u"Aged@"));
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 }  // namespace

@@ -2257,4 +2257,31 @@ TEST_F(SpelloutRuleDlgTest, PhraseBuilderHeadingsAreRenamedAndTakeTheirStructure
     });
 }
 
+// A Phrase Builder rule made in the grid (its row without structures, so
+// every noun takes it; the Lexical Form chosen from the list, a prefix typed
+// into a column of its own) forms the nouns of the demo verse.
+TEST_F(SpelloutRuleDlgTest, APhraseBuilderRuleMadeInTheGridFormsTheVerse)
+{
+    OpenWithCommand(0);
+    ASSERT_EQ(Generate(4), CString(u"The sons married Moabite women."));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = u"Old";
+            p.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        TypeCell(grid, 0, 2, "ben-");
+        TypeCell(grid, 0, 0, "Current entry");
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Elders");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    const SpelloutRuleRecord stored = Stored(1, 1, u"Number", 2);
+    EXPECT_EQ(stored.Kind, 4);
+    EXPECT_EQ(StoredLayer(stored, SpelloutLayerKind::PhraseBuilder).Cells,
+              (std::vector<CString>{u"Current entry", u"", u"ben-"}));
+    EXPECT_EQ(Generate(4), CString(u"The benson married Moabite benwomen."));
+}
 }  // namespace

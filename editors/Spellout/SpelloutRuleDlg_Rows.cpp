@@ -973,7 +973,8 @@ void CSpelloutRuleDlg::OnCopyRow()
             ReadLayerCells(PhraseBuilder);
             const int rows = shown.RowCount(), columns = shown.ColumnCount();
             std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
-            cells.insert(cells.begin() + r + 1, cells[r]);
+            const std::vector<CString> copied = cells[r];
+            cells.insert(cells.begin() + r + 1, copied);
             shown.RowLabels.insert(shown.RowLabels.begin() + r + 1, u"Copy of: " + shown.RowLabels[r]);
             shown.Cells = Flat(cells);
             ShowLayerGrid(PhraseBuilder);
@@ -1025,6 +1026,8 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1305(short, long row, long column, long
                 AfxMessageBox(refused, MB_OK);
                 return;
             }
+            if (column >= shown.ColumnCount())
+                return;
             ReadLayerCells(PhraseBuilder);
             shown.ColumnLabels[column] = renamed + u"@";
             ShowLayerGrid(PhraseBuilder);
@@ -1050,27 +1053,31 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1305(short, long row, long column, long
     } else if (column < 0 && row < shown.RowCount()) {
         Enable(IDC_SR_MOVE_ROW, FALSE);
         Enable(IDC_SR_COPY_ROW, FALSE);
-        CString& label = shown.RowLabels[row];
+        const CString label = shown.RowLabels[row];
         const int at = label.Find(u'@');
         const CString rest = at < 0 ? CString() : label.Mid(at + 1);
+        CString name = LabelName(label);
         CNewWordDlg prompt(this);
         prompt.Mode = 38;
         prompt.Document = Document;
         prompt.FontName = u"Arial";
-        prompt.Text = LabelName(label);
+        prompt.Text = name;
         if (prompt.DoModal() == IDOK && !prompt.Text.IsEmpty() &&
-            SpelloutLayer::RefuseSeparators(prompt.Text, SpelloutLayer::TypedText::RowName).IsEmpty()) {
-            label = prompt.Text + u"@" + rest;
+            SpelloutLayer::RefuseSeparators(prompt.Text, SpelloutLayer::TypedText::RowName).IsEmpty() &&
+            row < shown.RowCount()) {
+            name = prompt.Text;
+            shown.RowLabels[row] = name + u"@" + rest;
             ShowLayerGrid(PhraseBuilder);
         }
         const int split = rest.Find(u"^~^");
         CString structures = split > 0 ? rest.Left(split) : rest;
         CString outputs = split > 0 ? rest.Mid(split + 3) : CString();
-        if (EditRowStructures(structures, outputs, FALSE)) {
+        if (EditRowStructures(structures, outputs, FALSE) && row < shown.RowCount()) {
             // Output changes count only when they delete or change something.
             if (outputs.Find(u"Delete") < 0 && outputs.Find(u"-") < 0)
                 outputs.Empty();
-            label = LabelName(label) + u"@" + structures + (outputs.IsEmpty() ? CString() : u"^~^" + outputs);
+            shown.RowLabels[row] =
+                name + u"@" + structures + (outputs.IsEmpty() ? CString() : u"^~^" + outputs);
         }
         HideHoverTip();
     }

@@ -2284,4 +2284,46 @@ TEST_F(SpelloutRuleDlgTest, APhraseBuilderRuleMadeInTheGridFormsTheVerse)
               (std::vector<CString>{u"Current entry", u"", u"ben-"}));
     EXPECT_EQ(Generate(4), CString(u"The benson married Moabite benwomen."));
 }
+// "New Translation" in a row of a layer without the category's column adds
+// that column at the end; at 20 columns it is refused, as Add Column refuses.
+TEST_F(SpelloutRuleDlgTest, NewTranslationAddsItsColumnWithinTheColumnLimit)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        const CString noun = m_doc->GetCategoryName(1);
+        // The category's column taken away: the row's translation needs it back.
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? " + noun, IDYES);
+        grid.SetFocus();
+        CGridDriver(grid).Key(Qt::Key_Delete);
+        ASSERT_EQ(grid.GetColumns().GetCount(), 1);
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = p.Mode == 39 ? CString(u"Col") : CString(u"kin");
+            p.EndDialog(IDOK);
+        });
+        TypeCell(grid, 0, 0, "New Translation");
+        ASSERT_EQ(grid.GetColumns().GetCount(), 2);
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(1), CString(u"2. ") + noun);
+        EXPECT_EQ(Cell(grid, 0, 1), CString(u"kin"));
+
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? " + noun, IDYES);
+        CGridDriver(grid).Key(Qt::Key_Delete);
+        TypeCell(grid, 0, 0, "Stem");
+        for (int n = 1; n < 20; ++n)
+            CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        ASSERT_EQ(grid.GetColumns().GetCount(), 20);
+        const CString full = u"You already have the maximum number of columns in this table which is 20.  Please start "
+                             u"a new phrase builder rule.";
+        m_script.AnswerMessageBox(full, IDOK);
+        m_script.ClearMessages();
+        TypeCell(grid, 0, 0, "New Translation");
+        EXPECT_EQ(grid.GetColumns().GetCount(), 20);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{full});
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace

@@ -4,11 +4,12 @@
 
 #include "document/QM1Doc.h"
 #include "shared/TextParts.h"
+#include "ontology/OntologyDialogLook.h"
 
 namespace {
 
 const GridFont Arial10{u"Arial", 10.0f};
-const GridFont Arial9{u"Arial", 9.0f};
+using OntologyLook::Arial9;
 const char16_t* const CategoryNames[] = {u"Objects", u"Events", u"Object Attributes", u"Event Attributes",
     u"Relations", u"Conjunctions", u"Particles"};
 

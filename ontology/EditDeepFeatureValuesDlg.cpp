@@ -6,12 +6,13 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "ontology/EditCategoryNamesDlg.h"
+#include "ontology/OntologyDialogLook.h"
 
 namespace F = FeatureValueRows;
 
 namespace {
 
-constexpr COLORREF White = RGB(255, 255, 255);
+using OntologyLook::White;
 constexpr long NameColumn = 0, CharacterColumn = 1, ExampleColumn = 2;
 constexpr int HelpTopic = 272;
 constexpr int HelpTopics[CEditDeepFeatureValuesDlg::CategoryCount] = {63, 64, 64, 64, 64, 65, 66, 67, 67, 67, 67, 67,

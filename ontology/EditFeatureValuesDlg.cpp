@@ -1,14 +1,15 @@
 #include "ontology/EditFeatureValuesDlg.h"
 
 #include "document/QM1Doc.h"
+#include "ontology/OntologyDialogLook.h"
 
 namespace F = FeatureValueRows;
 
 namespace {
 
-constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF TargetTypingBack = RGB(243, 156, 243);
-constexpr long NameColumn = 0, CharacterColumn = 1;
+using OntologyLook::TargetTypingBack;
+using OntologyLook::White;
+constexpr long ValueNameColumn = 0, ValueCharacterColumn = 1;
 
 }  // namespace
 
@@ -76,8 +77,8 @@ BOOL CEditFeatureValuesDlg::OnInitDialog()
     TargetFontInput = FALSE;
     FontRunsPending = TRUE;
     if (CDataGrid* grid = Grid.GetGrid()) {
-        grid->SetColumnWidth(NameColumn, 414.0f);
-        grid->SetColumnProp(NameColumn, 7, 100);
+        grid->SetColumnWidth(ValueNameColumn, 414.0f);
+        grid->SetColumnProp(ValueNameColumn, 7, 100);
     }
     CHARFORMAT2 format;
     FontRuns::FaceFormat(format, u"Arial", 200);
@@ -143,7 +144,7 @@ std::vector<FeatureValueRow> CEditFeatureValuesDlg::GridRowsAsValues() const
     std::vector<FeatureValueRow> rows;
     CDataGrid* grid = Grid.GetGrid();
     for (long r = 0; grid && r < grid->GetRowCount(); ++r)
-        rows.push_back({grid->GetCellValue(r, NameColumn), grid->GetCellValue(r, CharacterColumn), CString()});
+        rows.push_back({grid->GetCellValue(r, ValueNameColumn), grid->GetCellValue(r, ValueCharacterColumn), CString()});
     return rows;
 }
 
@@ -200,20 +201,20 @@ void CEditFeatureValuesDlg::OnCellChangedGrid(long row, long column)
     CDataGrid* grid = Grid.GetGrid();
     if (!grid)
         return;
-    if (column == NameColumn) {
-        const CString name = grid->GetCellValue(row, NameColumn);
+    if (column == ValueNameColumn) {
+        const CString name = grid->GetCellValue(row, ValueNameColumn);
         // "|" ends a value in the stored text: it is refused like "/".
         if (name.Find(u'/') >= 0 || name.Find(u'|') >= 0) {
             AfxMessageBox(name.Find(u'/') >= 0
                     ? u"The character '/' is not permitted in a feature value's name.  Please enter a new Value Name."
                     : u"The character '|' is not permitted in a feature value's name.  Please enter a new Value Name.");
-            grid->SetCellValue(row, NameColumn, CString());
+            grid->SetCellValue(row, ValueNameColumn, CString());
             return;
         }
-        if (grid->GetCellValue(row, CharacterColumn).IsEmpty()) {
+        if (grid->GetCellValue(row, ValueCharacterColumn).IsEmpty()) {
             const CString suggested = SuggestCharacter(name);
             if (!suggested.IsEmpty())
-                grid->SetCellValue(row, CharacterColumn, suggested);
+                grid->SetCellValue(row, ValueCharacterColumn, suggested);
         }
         return;
     }

@@ -7,10 +7,12 @@
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "shared/TextParts.h"
+#include "ontology/OntologyDialogLook.h"
 
 namespace {
 
-constexpr int NounPhrase = 101, Adposition = 5;
+using OntologyLook::NounPhrase;
+constexpr int Adposition = 5;
 
 }  // namespace
 

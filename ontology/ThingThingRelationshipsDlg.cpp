@@ -9,13 +9,15 @@
 #include "openers/WindowOpeners.h"
 #include "shared/FontRuns.h"
 #include "shared/TextParts.h"
+#include "ontology/OntologyDialogLook.h"
 
 namespace {
 
-constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF TargetTypingBack = RGB(243, 156, 243);
-constexpr int HelpTopic = 96;
-constexpr int NounPhrase = 101, RelationshipFeaturePosition = 4;
+using OntologyLook::TargetTypingBack;
+using OntologyLook::White;
+constexpr int ThingThingHelpTopic = 96;
+using OntologyLook::NounPhrase;
+constexpr int RelationshipFeaturePosition = 4;
 
 }  // namespace
 
@@ -156,7 +158,7 @@ BOOL CThingThingRelationshipsDlg::OnInitDialog()
     // specific view was shown writes it back unchanged, not an empty box.
     LoadRowComment();
     if (Document)
-        Document->CurrentHelpTopic = HelpTopic;
+        Document->CurrentHelpTopic = ThingThingHelpTopic;
     return TRUE;
 }
 
@@ -322,7 +324,7 @@ LRESULT CThingThingRelationshipsDlg::OnRuleEditorClosed(WPARAM, LPARAM)
     if (m_ruleEditor)
         m_ruleEditor->DestroyWindow();
     if (Document)
-        Document->CurrentHelpTopic = HelpTopic;
+        Document->CurrentHelpTopic = ThingThingHelpTopic;
     return 0;
 }
 

@@ -8,10 +8,11 @@
 #include "docx/lookup/DocxVerseLookup.h"
 #include "shared/FontRuns.h"
 #include "shared/TextParts.h"
+#include "ontology/OntologyDialogLook.h"
 
 namespace {
 
-constexpr COLORREF TargetTypingBack = RGB(243, 156, 243);
+using OntologyLook::TargetTypingBack;
 constexpr COLORREF HoverBack = 0xE0FEFE;
 constexpr int WidestDialog = 1400;
 constexpr int DialogHeight = 530;
@@ -28,7 +29,7 @@ constexpr int ConceptOnlyControls[] = {CWordListDlg::IDC_TARGET_HINT, CWordListD
 constexpr int UnreachedCommands[] = {CWordListDlg::IDC_UPDATE_OCCURRENCES, CWordListDlg::IDC_EDIT_OCCURRENCES,
     CWordListDlg::IDC_EDIT_RULE, CWordListDlg::IDC_REGENERATE};
 
-const GridFont Arial9{u"Arial", 9.0f};
+using OntologyLook::Arial9;
 
 }  // namespace
 

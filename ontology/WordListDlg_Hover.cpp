@@ -13,10 +13,11 @@
 #include <QPoint>
 #include <QWidget>
 #include "shared/TextParts.h"
+#include "ontology/OntologyDialogLook.h"
 
 namespace {
 
-const CString LineEnd = u"\r\n";
+using OntologyLook::LineEnd;
 constexpr int HoverLineHeight = 19;
 constexpr UINT RestMilliseconds = 1000;
 

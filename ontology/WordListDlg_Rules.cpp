@@ -8,10 +8,11 @@
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "shared/TextParts.h"
+#include "ontology/OntologyDialogLook.h"
 
 namespace {
 
-const CString LineEnd = u"\r\n";
+using OntologyLook::LineEnd;
 constexpr COLORREF Black = 0;
 
 // The fields of a category's rule line, named by the headings of the columns

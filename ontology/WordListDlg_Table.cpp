@@ -8,10 +8,11 @@
 #include "document/QM1Doc.h"
 #include "docshared/ReferenceUtils.h"
 #include "shared/TextParts.h"
+#include "ontology/OntologyDialogLook.h"
 
 namespace {
 
-const CString LineEnd = u"\r\n";
+using OntologyLook::LineEnd;
 
 const char16_t* const NounColumns[] = {u"Reference", u"Verb", u"Target Equivalent", u"Agent", u"Patient", u"State",
     u"Source", u"Destination", u"Instrument", u"Addressee", u"Beneficiary", u"Oblique", u"No Role", u"EntryID"};

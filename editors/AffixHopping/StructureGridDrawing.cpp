@@ -147,9 +147,9 @@ void DrawStructureCell(CDC& dc, const CRect& cell, CFont& arial, CFont& target,
     dc.RestoreDC(-1);
 }
 
-WrappedTip WrapStructureTip(const CString& text, int maxWidth, const std::function<int(const CString&)>& widthOf)
+WrappedStructureTip WrapStructureTip(const CString& text, int maxWidth, const std::function<int(const CString&)>& widthOf)
 {
-    WrappedTip wrapped;
+    WrappedStructureTip wrapped;
     auto add = [&](const CString& line) {
         wrapped.Text += line + u"\r\n";
         wrapped.Width = std::max(wrapped.Width, widthOf(line));
@@ -208,7 +208,7 @@ void StructureGridTip::Show(const CString& text, int left, int y, bool yIsBottom
         dc->GetTextMetrics(&metrics);
         lineHeight = metrics.tmHeight;
     }
-    const WrappedTip wrapped = WrapStructureTip(text, maxWidth > 0 ? maxWidth : 1 << 20, [&](const CString& line) {
+    const WrappedStructureTip wrapped = WrapStructureTip(text, maxWidth > 0 ? maxWidth : 1 << 20, [&](const CString& line) {
         return dc ? static_cast<int>(dc->GetTextExtent(line).cx) : 6 * line.GetLength();
     });
     if (dc) {

@@ -35,7 +35,7 @@ void DrawStructureCell(CDC& dc, const CRect& cell, CFont& arial, CFont& target,
 // A tip text wrapped so that no line is wider than `maxWidth` (a line is cut
 // at its blanks; a single word wider than that stands alone), measured by
 // `widthOf`; every line keeps its characters, the first one included.
-struct WrappedTip {
+struct WrappedStructureTip {
     CString Text;  // lines each ended by CR LF
     int Width = 0;
     int Lines = 0;
@@ -48,7 +48,7 @@ struct MarkedText {
 };
 MarkedText StripTargetMarkers(const CString& text);
 
-WrappedTip WrapStructureTip(const CString& text, int maxWidth, const std::function<int(const CString&)>& widthOf);
+WrappedStructureTip WrapStructureTip(const CString& text, int maxWidth, const std::function<int(const CString&)>& widthOf);
 
 // The hover tip of a structure grid: a bordered, light yellow rich edit,
 // child of the dialog with id 1, hidden until a tip is shown.

@@ -21,6 +21,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Fields = std::vector<std::pair<LPCTSTR, COleVariant>>;
 
@@ -419,4 +422,7 @@ TEST_F(CommonFeatures, ImportedFeatureValues)
     EXPECT_EQ(doc.LookupFeatureValues(1, u"Number", TRUE, CString()), u"Singular/S|Plural/P|Dual/D|Paucal/a|");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -13,6 +13,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CImplicitInfoDlg;
 
@@ -125,4 +128,7 @@ TEST_F(ImplicitInfoDlgTest, Screenshot)
         opened);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -25,6 +25,9 @@
 #include "views/GenerateText/TLSentenceDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CSelectSyntacticCategoryDlg;
 
@@ -639,4 +642,7 @@ TEST_F(LaunchTest, ActivatingAProjectLoadsItIntoTheDocument)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -23,6 +23,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A picture file of one colour, or two halves (left, right).
 CString WritePicture(const CString& path, int w, int h, QColor left, QColor right)
@@ -503,4 +506,7 @@ TEST_F(MainFrameTest, LeavingPropositionAnalysisAsksAboutUnsavedEditsAndReloadsT
     CFakePropositionView::s_unsaved = FALSE;
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -16,6 +16,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class SelectTargetLanguageTest : public MainViewTest {
 protected:
@@ -425,4 +428,7 @@ TEST_F(ImportComponentsTest, AnotherOntologyVersionIsAskedAboutOnlyWhenMappingsW
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

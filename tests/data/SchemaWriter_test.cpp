@@ -7,6 +7,9 @@
 #include "platform/dao.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class SchemaWriterTest : public ::testing::Test {
  protected:
@@ -107,4 +110,7 @@ TEST(ProgramFolder, SampleCarriesItsSchemaVersion) {
   db.Close();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 schema::Schema Parse(const std::string& text) {
   schema::Schema s;
@@ -157,4 +160,7 @@ TEST(Schema, DerivedDatabaseMistakes) {
   }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

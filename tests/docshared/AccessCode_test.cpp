@@ -10,6 +10,9 @@
 #include "resources/ResourceIds.h"
 #include "docshared/NewWordDlg.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 TEST(AccessCode, TheInstallationSettingHoldsAndThePromptComparesExactly)
 {
     unsetenv("ZARN_ACCESS_CODE");
@@ -35,3 +38,6 @@ TEST(AccessCode, TheInstallationSettingHoldsAndThePromptComparesExactly)
     }
     unsetenv("ZARN_ACCESS_CODE");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

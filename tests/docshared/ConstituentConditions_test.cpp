@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The feature tables of a project, with their rows (schema syntax).
 std::string FeatureTables(const std::string& sourceRows, const std::string& targetRows)
@@ -135,4 +138,7 @@ TEST_F(ConstituentConditions, TheLanguageChoosesTheProjectWhoseNamesAreRead)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

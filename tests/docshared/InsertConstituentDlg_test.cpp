@@ -17,6 +17,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 CString Item(CWnd& dlg, int id)
 {
@@ -262,4 +265,7 @@ TEST_F(InsertConstituentDlgTest, ThePasswordPromptHidesWhatIsTyped)
     EXPECT_EQ(shown, u"\u25CF\u25CF\u25CF\u25CF");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

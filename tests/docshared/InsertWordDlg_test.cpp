@@ -18,6 +18,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct Concept {
     const char16_t* stem;
@@ -499,4 +502,7 @@ TEST_F(InsertWordDlgTest, Screenshot)
     });
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(LexiconChangeNote, TheNoteNamesBothStemsAndTheirPlacesInTheFontRuns)
 {
@@ -213,4 +216,7 @@ TEST(SuppletiveRow, IsBuiltFromAModelRow)
     EXPECT_EQ(CUtilities::MakeSuppletiveRow(u"9", u"goed", u"3>|<1|1|>|<2|200|lbl|went|"), u"9>|<1|1|>|<2|200|lbl|goed|");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -15,6 +15,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using PropertiesRow = std::map<CString, CString>;
 
@@ -404,4 +407,7 @@ TEST(LexiconSetupFormsLayout, StoredTextsReadAndWriteAlike)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

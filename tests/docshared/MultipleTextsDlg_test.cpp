@@ -17,6 +17,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CMultipleTextsDlg;
 using Rows = std::vector<std::vector<CString>>;
@@ -559,4 +562,7 @@ TEST_F(MultipleTextsTest, Screenshot)
     });
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class NewWordDlgTest : public ::testing::Test {
 protected:
@@ -219,3 +222,6 @@ TEST_F(NewWordDlgTest, NamesTheStoreCannotKeepAreRefusedBeforeThePromptCloses)
         EXPECT_EQ(dlg.Text, u"mended") << c.mode;
     }
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

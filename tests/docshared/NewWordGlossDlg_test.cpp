@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char16_t* const TargetFont = u"Doulos SIL";
 
@@ -361,3 +364,6 @@ TEST_F(NewWordGlossDlgTest, ALoneSurrogateIsRefusedInTheDialogItself)
                                                           u"Unicode.  Please change the text."});
     EXPECT_EQ(dlg.Gloss, u"  man");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class PromptDlgSetting : public ::testing::Test {
 protected:
@@ -66,4 +69,7 @@ TEST_F(PromptDlgSetting, OtherKindsLeaveTheSettingAlone)
     EXPECT_EQ(Run(1, IDOK, 2), 1);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -17,6 +17,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::vector<CString> ListEntries(CDialog& dlg, int id) { return CTestScript::ComboEntries(dlg, id); }
 
@@ -339,4 +342,7 @@ TEST_F(ReferenceDlgTest, Screenshots)
     book.DoModal();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

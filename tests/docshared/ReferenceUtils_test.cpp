@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using R = CReferenceUtils;
 
@@ -327,4 +330,7 @@ table Properties
     EXPECT_EQ(R::FormatReferenceWithAudience(43, 3, 16, EnglishBible, 3, &doc), CString(u"John 3:16"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

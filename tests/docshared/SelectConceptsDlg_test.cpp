@@ -14,6 +14,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Texts = std::vector<CString>;
 
@@ -512,4 +515,7 @@ TEST_F(SelectConceptsTest, Screenshots)
     });
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -19,6 +19,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CSelectConceptsDlg;
 
@@ -660,4 +663,7 @@ TEST_F(SelectConceptsSearchTest, PointingAtALabelShowsWhatItsFeaturesMean)
     });
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

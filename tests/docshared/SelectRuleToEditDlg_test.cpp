@@ -21,6 +21,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CSelectRuleToEditDlg;
 // What a scripted editor hands back after IDOK.
@@ -549,4 +552,7 @@ TEST_F(SelectRuleToEdit, Screenshots)
     recent.DoModal();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -17,6 +17,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CSelectSyntacticCategoryDlg;
 
@@ -597,4 +600,7 @@ TEST_F(SelectSyntacticCategoryDlgTest, Screenshots)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -14,6 +14,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Activation = CSemanticDomainNamesDlg;
 using Cells = std::vector<CString>;
@@ -328,4 +331,7 @@ TEST_F(ActivationMode, Screenshots)
     tables.DoModal();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

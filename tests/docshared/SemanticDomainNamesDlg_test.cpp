@@ -17,6 +17,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CSemanticDomainNamesDlg;
 using Texts = std::vector<CString>;
@@ -402,4 +405,7 @@ TEST_F(PickerTest, ModelessOkAndCancelPostToTheOwnerAndLeaveTheWindowOpen)
     owner.DestroyWindow();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

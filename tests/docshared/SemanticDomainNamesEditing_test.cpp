@@ -15,6 +15,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Picker = CSemanticDomainNamesDlg;
 using Names = std::vector<CString>;
@@ -280,4 +283,7 @@ TEST_F(PickerEditing, APickerOfAFixedListOpensNoPromptAndTakesNoEntry)
     EXPECT_FALSE(dlg.Changed);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -14,6 +14,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::vector<CString> ComboEntries(CDialog& dlg, int id) { return CTestScript::ComboEntries(dlg, id); }
 
@@ -346,4 +349,7 @@ TEST_F(StartEndDlgTest, Screenshots)
     });
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

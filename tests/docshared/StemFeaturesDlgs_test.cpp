@@ -22,6 +22,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 CString GridCell(CDatatbl& grid, long row, long column)
 {
@@ -582,4 +585,7 @@ TEST_F(StemFeaturesTest, FeaturesPerConceptAreCodedWithTheirOwnSidesValues)
     EXPECT_EQ(again.Table, u"Bgo,1;,3;#P,M,,,$Ago,1;Bwoman,3;#D,,,,$");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

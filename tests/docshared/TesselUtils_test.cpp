@@ -13,6 +13,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int BibleText = 4;
 constexpr int RuthBook = 8;
@@ -686,4 +689,7 @@ TEST_F(Tessel, ExamplesTargetEntriesAndTheWordsOfAVerse)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -12,6 +12,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct TextCase {
     const char16_t* input;
@@ -272,4 +275,7 @@ TEST(Utilities, WordDocumentSettingOfTheCurrentSourceText)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -22,6 +22,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CWordFeaturesDlg;
 using Texts = std::vector<CString>;
@@ -835,4 +838,7 @@ TEST_F(WordFeaturesDlgTest, Screenshots)
     EXPECT_FALSE(phonetic.DeleteCharacter);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char* const ConceptTables[] = {"Nouns", "Verbs", "Adjectives", "Adverbs", "Adpositions", "Conjunctions",
                                      "Pronouns", "Particles"};
@@ -220,4 +223,7 @@ TEST_F(AddSourceWord, AnEmptyCategoryGetsTheWordAsItsFirstRow)
     EXPECT_EQ(doc.GetSourceConceptCount(4), 1);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/RefusedWrites.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char16_t* const Alphabet =
     u" /|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|u/U|v/V|w/W|x/X|y/Y|z/Z|";
@@ -490,4 +493,7 @@ TEST(AddTargetEntryDemo, ConceptsKeepTheirWordsWhileWordsComeGoAndMove)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A project with three noun mapping rows, each with a comment of its own.
 std::string Project(const std::string& file)
@@ -174,4 +177,7 @@ TEST(UpdateAllTargetDatabases, TheWalkedNamesFollowTheSourceTextsLists)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

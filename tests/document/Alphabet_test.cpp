@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A database with the three alphabet tables and the rows given for each.
 std::string Db(const std::string& name, const std::string& sortingRows, const std::string& featureRows = "",
@@ -234,4 +237,7 @@ TEST_F(Alphabet, WithoutARowOnlyTheIgnoredCharactersAddOne)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

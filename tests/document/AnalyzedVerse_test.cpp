@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Record = CAnalyzedVerse::Record;
 using Token = CAnalyzedVerse::Token;
@@ -422,4 +425,7 @@ TEST_F(VerseWriting, SourceDatabaseNamesComeInTheirOrder)
     EXPECT_EQ(g + c + b + m + o, CString(u"gcbmo"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A user concept table as the tests write it.
 const char* const UserTable = R"(
@@ -159,4 +162,7 @@ TEST_F(AnalyzerCopy, ALongRootIsCutTo99999Characters)
     EXPECT_EQ(doc.CurrentRecordset->GetFieldValue(u"Roots").ToString().GetLength(), 99999);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

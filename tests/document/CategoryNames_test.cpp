@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A project whose category table has only 14 rows, one abbreviation twice,
 // and a Properties row without AlwaysUseSyntacticNames.
@@ -251,3 +254,6 @@ TEST(LabelLists, EveryLabelInOrderAndAVeryLongListInFull)
     EXPECT_EQ(labels.front(), u"Aman");
     EXPECT_EQ(labels.back(), u"Bwoman");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class CliticRules : public ::testing::Test {
 protected:
@@ -205,4 +208,7 @@ TEST_F(CliticRules, ARefusedRowIsReportedAndNothingIsWritten)
     EXPECT_EQ(doc.CountRulesInGroup(6, 101, u"G", TRUE, u""), 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using namespace complex_concept_tests;
 
@@ -291,4 +294,7 @@ TEST_F(ComplexConceptInsertion, VersionsDifferOnlyWithPublishedRules)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

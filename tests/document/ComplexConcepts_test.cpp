@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using namespace complex_concept_tests;
 
@@ -249,4 +252,7 @@ TEST_F(ComplexConcepts, AReferenceIsRecordedOnceAfterTheBar)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char* const ConceptTables[] = {"Nouns", "Verbs", "Adjectives", "Adverbs", "Adpositions", "Conjunctions",
                                      "Pronouns", "Particles"};
@@ -263,4 +266,7 @@ TEST(ConceptInsertionHebrew, TheLemmaGoesToItsPlaceByTheLexiconsAlphabet)
     EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 22u);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Texts = std::vector<CString>;
 
@@ -218,4 +221,7 @@ TEST_F(ProjectSourceTables, ResidueTopicsAreAddedOnceByTheirExactName)
     EXPECT_EQ(doc.GetResidueTopicAt(3), u"Paul's topic");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const std::string Databases = R"(database "English.mdb"
 table Sorting_Sequence
@@ -145,4 +148,7 @@ TEST(RuleCountTable, TheBuiltSampleHasItsTwoHundredEmptyRows)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

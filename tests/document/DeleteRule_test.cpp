@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A rule table with the fields every lookup needs, and its rows.
 std::string RuleTable(const std::string& table, const std::string& rows)
@@ -189,4 +192,7 @@ TEST_F(DeleteFeatureCopyingRule, ASourceSideRuleLeavesTheProjectAlone)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char* const ListFields = "  ID Counter\n  Reference Text(255)\n  Verse Memo\n  SourceText YesNo\n";
 
@@ -225,3 +228,6 @@ TEST(DifferencesTemplate, EveryProjectListHoldsItsThousandEntriesAndEveryBookIts
     EXPECT_EQ(doc.GetDifferenceVerse(text, 999, 3, EnglishBible), CString());
     EXPECT_TRUE(script.Messages().empty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

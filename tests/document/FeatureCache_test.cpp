@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Verb features with a placeholder; a source row without a name and one
 // without a category between them.
@@ -103,4 +106,7 @@ TEST_F(FeatureCache, ALanguageThatCannotBeOpenedIsEmptied)
     EXPECT_EQ(doc.GetFeatureCount(2, FALSE, u""), 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

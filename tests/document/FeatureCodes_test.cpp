@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Nouns have four source and three target features and one feature copied
 // from the verbs' target feature Tense.
@@ -110,4 +113,7 @@ TEST_F(FeatureCodes, DescribesEachConstrainedFeatureOnALineOfItsOwn)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class FeatureCopyingRules : public ::testing::Test {
 protected:
@@ -319,4 +322,7 @@ TEST_F(FeatureCopyingRules, FeatureSettingRulesLiveInTheOntologyWhateverTheSourc
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

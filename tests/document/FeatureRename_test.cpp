@@ -10,6 +10,9 @@
 #include "tests/support/RefusedWrites.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::vector<CString> Column(CQM1Doc& doc, LPCTSTR table, LPCTSTR field)
 {
@@ -203,4 +206,7 @@ table Rules_Spellout
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A project with two noun and one verb feature on each side; names and
 // values are chosen to trip partial and case-blind matches.
@@ -432,4 +435,7 @@ TEST(FeatureTables, TheBuiltSampleHasBothFeatureTables)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const std::string FindReplaceTable = R"(
 table Rules_FindReplace
@@ -264,4 +267,7 @@ TEST_F(WordMorphophonemicRules, SavedRulesReadBackWithEveryField)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

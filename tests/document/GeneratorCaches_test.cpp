@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A copy of the demo project with two groups of transfer rules of our own:
 // "Cache A" with rules "first" (on) and "second" (off, triggered by "king"),
@@ -260,4 +263,7 @@ TEST_F(GeneratorCaches, AProjectSwitchReadsTheNewProject)
     SetCurrentDirectory(oldDirectory);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

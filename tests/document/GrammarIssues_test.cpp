@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class GrammarIssues : public ::testing::Test {
 protected:
@@ -259,4 +262,7 @@ TEST_F(GrammarIssues, AMovedStructureKeepsEveryFieldWhole)
     EXPECT_EQ(doc.FindGrammarIssue(u"Verbs"), 2);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

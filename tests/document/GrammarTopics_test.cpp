@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char* const RuleTables[] = {
     "Rules_Lexical", "Rules_FeatureCopying", "Rules_Spellout",        "Rules_WordMorphophonemic",
@@ -140,4 +143,7 @@ TEST_F(GrammarTopics, AResidueTopicIsRenamedAtItsFirstExactMatch)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

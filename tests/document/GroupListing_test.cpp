@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const std::string CommonFields = R"(
   ID                Counter
@@ -142,4 +145,7 @@ TEST_F(GroupListing, NothingForOtherRuleTypesAndEmptyGroups)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

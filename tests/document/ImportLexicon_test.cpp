@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Fields = std::vector<std::pair<LPCTSTR, COleVariant>>;
 
@@ -222,4 +225,7 @@ TEST_F(ImportLexicon, FormFieldsTheProjectHasAlreadyAreUsedAndTheOthersMade)
     EXPECT_EQ(Column(u"Tok", u"Nouns", u"Form 2")[0], u"x|y~z^!^w");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

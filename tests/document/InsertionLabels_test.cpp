@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A structure table with the fields read here, and rows of group name and
 // insertions.
@@ -284,3 +287,6 @@ TEST_F(InsertionLabels, WordLabelsCountAcrossTheSectionsInOrder)
               17);
     EXPECT_TRUE(script.Messages().empty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

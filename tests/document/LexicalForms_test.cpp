@@ -11,6 +11,9 @@
 #include "tests/support/RefusedWrites.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Fields = std::vector<std::pair<LPCTSTR, COleVariant>>;
 
@@ -358,4 +361,7 @@ TEST_F(LexicalForms, APartOfFormNamesIsRenamedWhereverTheNamesStand)
     EXPECT_EQ(Rows(u"LexicalFormNames", {u"FormName"})[0], u"Remote Past - Plural,");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

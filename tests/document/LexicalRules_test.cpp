@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class LexicalRules : public ::testing::Test {
 protected:
@@ -169,4 +172,7 @@ TEST_F(LexicalRules, ALexiconImportWithFormsTakesTheOtherProjectsRulesOfItsListe
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Fields = std::vector<std::pair<LPCTSTR, COleVariant>>;
 
@@ -74,4 +77,7 @@ TEST_F(LexiconExport, AFileThatCannotBeWrittenIsSaid)
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The lexicon could not be written to \"" + path + u"\"."});
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

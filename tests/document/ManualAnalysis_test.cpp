@@ -7,6 +7,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The second community development text (chapters of 16, 18, ... verses)
 // and the project's own examples, each with a manual analysis in a few rows.
@@ -91,4 +94,7 @@ TEST_F(ManualAnalysis, TheDeliveredEnglishBibleHoldsThemInItsVerseRows)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

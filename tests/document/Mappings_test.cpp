@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::string ConceptTable(const std::string& table, const std::string& rows)
 {
@@ -415,4 +418,7 @@ TEST(MappingsDemo, TheDemoConceptsMapToTheirEnglishWords)
     EXPECT_EQ(doc.GetTargetEntryField(2, 9, 0), u"rule");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Texts = std::vector<CString>;
 
@@ -167,4 +170,7 @@ TEST_F(NotesTopicList, ARenameTheEngineRefusesHalfWayLosesNothing)
     EXPECT_EQ(Note(u"A"), u"text of A/1,4");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

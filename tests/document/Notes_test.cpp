@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class NotesTopics : public ::testing::Test {
 protected:
@@ -121,4 +124,7 @@ TEST_F(NotesTopics, NamesThatWouldBreakThePairsAreRefused)
     EXPECT_EQ(Values(u"English"), (Texts{u"", u"a", u"  ", u"v", u"  ", u"n", u"1,2"}));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

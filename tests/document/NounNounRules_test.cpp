@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const std::string Databases = R"(
 database "English.mdb"
@@ -162,4 +165,7 @@ TEST(ThetaGridFlags, TheLastRuleIsReadWhenItIsUnnecessary)
     EXPECT_EQ(doc.IsThetaGridRuleUnnecessary(2), 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

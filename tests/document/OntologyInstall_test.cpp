@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char* const ConceptTables[] = {"Nouns", "Verbs", "Adjectives", "Adverbs", "Adpositions", "Conjunctions",
                                      "Pronouns", "Particles"};
@@ -371,4 +374,7 @@ TEST(OntologyExport, OnlyFlaggedConceptsWithTheirLevelsAreExported)
               (std::vector<CString>{u"day/daylight/3/~", u"man/adult male/2/~"}));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A lexicon category table of another project: ID, 25 fixed fields (the
 // 20th is SampleSentences) and two form columns; one full row, one empty.
@@ -142,4 +145,7 @@ TEST_F(OtherDatabases, ConstituentLabelsAreAddedOnce)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

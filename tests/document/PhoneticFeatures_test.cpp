@@ -10,6 +10,9 @@
 #include "tests/support/RefusedWrites.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Three features; the character rows were made in another order than the
 // alphabet's, and one row is shorter than the rest. "Voice" has grid widths
@@ -338,4 +341,7 @@ TEST_F(CharacterValues, CapitalsAndTwoUnitCharacters)
     EXPECT_EQ(Rows(), (std::vector<CString>{u"b=", u"a=VY"}));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class PhraseStructureRules : public ::testing::Test {
 protected:
@@ -194,4 +197,7 @@ TEST_F(PhraseStructureRules, AnEmptyRelativeClauseTableReadsEmptyAndTakesNothing
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

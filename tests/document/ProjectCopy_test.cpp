@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A saved-text table with rows "<prefix>1" ... "<prefix>n".
 std::string TextTable(const std::string& name, const std::string& prefix, int rows)
@@ -145,4 +148,7 @@ table Verbs
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -15,6 +15,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::string SchemaType(PropertyType type)
 {
@@ -843,4 +846,7 @@ TEST_F(SettingsWritten, BreakpointDialogLocation)
     EXPECT_EQ(top, 77);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class DocumentDatabase : public ::testing::Test {
 protected:
@@ -210,4 +213,7 @@ TEST_F(DocumentDatabase, ProgramFolderEndsWithASlashAndMonitorHasASize)
     EXPECT_GT(h, 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class Quiz : public ::testing::Test {
 protected:
@@ -75,4 +78,7 @@ TEST_F(Quiz, ExpressionsAreAddedChangedAndDeletedByPosition)
     EXPECT_EQ(target + u"/" + gloss, u"miti/trees");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 SYSTEMTIME At(int hour, int minute)
 {
@@ -107,4 +110,7 @@ TEST_F(RecentRules, WithoutTheTableNothingIsReadOrWritten)
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>(2, u"Failed to open table 'Rules_RecentlyEdited'."));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class RecordsetValues : public ::testing::Test {
 protected:
@@ -146,4 +149,7 @@ TEST(TextParts, ListsAndNumbersAreRead)
     EXPECT_EQ(Decimal(-40), CString(u"-40"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class StoredSettings : public ::testing::Test {
 protected:
@@ -275,4 +278,7 @@ TEST_F(ColumnWidths, NoProjectMeansTheUsualWidth)
     EXPECT_FALSE(doc.SetColumnWidth(1, 2, u"Gloss", 80));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class ResidueTopics : public ::testing::Test {
 protected:
@@ -126,4 +129,7 @@ TEST_F(GeneralNotes, ANoteIsFoundByItsExactTopicName)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

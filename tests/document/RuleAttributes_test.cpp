@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const std::string Databases = R"(database "English.mdb"
 table Rules_Groups
@@ -269,4 +272,7 @@ TEST_F(RuleAttributes, AMovementRuleWithoutACategoryIsReportedOnce)
     EXPECT_EQ(script.Messages()[0].type, static_cast<UINT>(MB_OK));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/RefusedWrites.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Texts = std::vector<CString>;
 
@@ -172,3 +175,6 @@ TEST_F(RuleCopy, AFailedCopyLeavesNoGroupBehind)
     EXPECT_EQ(doc.CopyRuleRow(FromOther(3)), 0);
     EXPECT_EQ(script.MessageTexts(), (Texts{u"The rule to copy could not be found.  Nothing was copied."}));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

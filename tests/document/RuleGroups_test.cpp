@@ -10,6 +10,9 @@
 #include "tests/support/RefusedWrites.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const std::string GroupsTable = R"(
 table Rules_Groups
@@ -384,4 +387,7 @@ TEST(UserCategoryGroups, NamedFromTagsLabelsAndCliticsAndFoundByTheirRules)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

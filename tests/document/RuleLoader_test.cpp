@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A structure rule's flags: one digit per constituent position.
 #define Z25 u"0000000000000000000000000"
@@ -224,3 +227,6 @@ TEST_F(RuleLoader, TheArrayHoldsTheFamilyLoadedLastAndNothingOfAnEarlierOne)
     EXPECT_NE(doc.LoadRules(4, 1, u"Number", 1), firstSpellout) << "the deleted rule is gone";
     EXPECT_TRUE(script.Messages().empty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

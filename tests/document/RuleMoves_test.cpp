@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Texts = std::vector<CString>;
 
@@ -136,4 +139,7 @@ TEST_F(RuleMoves, LexicalRulesMoveBetweenTheirForms)
     EXPECT_EQ(doc.LoadedRuleType, 0) << "the loaded rules are stale";
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const std::string Databases = R"(database "English.mdb"
 table Rules_Groups
@@ -260,4 +263,7 @@ TEST_F(RuleOrder, AFullChapterTableSaysSo)
     EXPECT_EQ(Column(u"RuleCount", u"Chapter").size(), 200u);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

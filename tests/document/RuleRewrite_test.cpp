@@ -10,6 +10,9 @@
 #include "tests/support/RefusedWrites.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Nouns with 5 source and 3 target features, verbs with 2 and 1; the rule
 // tables with just the fields the rewrites touch and the fields that must
@@ -444,4 +447,7 @@ table Rules_TextPreprocessing
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

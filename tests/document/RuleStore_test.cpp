@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const std::string Rules = R"(
 table Rules_Transfer
@@ -157,4 +160,7 @@ TEST_F(RuleStore, ChangesMarkTheLoadedRulesStale)
     EXPECT_EQ(CQM1Doc::RuleTableName(24), CString());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char* const TextFields = R"(  ID Counter
   Verse Memo
@@ -296,4 +299,7 @@ TEST(AudienceLines, ALastPieceWithoutLineEndIsNoLine)
     EXPECT_EQ(CQM1Doc::GetAudienceLine(u"a", 0), CString());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -13,6 +13,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString Warning =
     u"The English database will be automatically upgraded now.  Using Windows' Explorer, you may want to make a "
@@ -438,4 +441,7 @@ table Words
     EXPECT_TRUE(Shapes(folder, u"English.mdb").count(u"Features_Source"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

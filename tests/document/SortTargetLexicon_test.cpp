@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Fields = std::vector<std::pair<LPCTSTR, COleVariant>>;
 
@@ -361,4 +364,7 @@ TEST(SortExpressions, SortsBothListsTogetherAndRefusesGlossesForTheOriginalTexts
     EXPECT_EQ(doc.SortingPrimaryCharacters.GetAt(1), u"a");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

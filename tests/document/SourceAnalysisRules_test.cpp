@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The "Split" rules are rows 0, 3 and 5 of the ontology's table; the project
 // has a table of the same name that must never be read.
@@ -213,4 +216,7 @@ TEST(DisambiguationRules, SavedRulesReadBackFromTheOntologyOfTheProgramFolder)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A concept table with every column the program addresses, and its rows.
 std::string ConceptTable(const std::string& table, const std::string& rows)
@@ -541,4 +544,7 @@ TEST_F(ConstituentKeys, AFeatureCodeIsAppendedToEveryEntryAndStored)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -14,6 +14,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Every category's concepts stand in the order of the concept database's own
 // alphabet (senses of one name side by side).
@@ -264,4 +267,7 @@ TEST_F(SourceSide, ANewOntologyTakesEachConceptsDataWhateverTheProjectsOwnConcep
     EXPECT_EQ(rs.GetFieldValue(u"Comments").ToString(), CString());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class SourceTextChoice : public ::testing::Test {
 protected:
@@ -137,4 +140,7 @@ TEST_F(SourceTextChoice, SourceDatabaseNamesLoadWithDefaultsForEmptyOnes)
     EXPECT_EQ(doc.GrammarIntroductionDatabaseName, u"g.mdb");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

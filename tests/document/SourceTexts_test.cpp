@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char* const VerseFields = R"(  ID Counter
   Verse Memo
@@ -222,4 +225,7 @@ TEST_F(SourceTexts, TheLongestTextIsWrittenAndALongerOneRefused)
     ASSERT_EQ(script.Messages().size(), 1u);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Fields = std::vector<std::pair<LPCTSTR, COleVariant>>;
 
@@ -381,4 +384,7 @@ TEST_F(SpelloutRules, TheReferencesOfASuppletiveLayerKeepItsNewestEntries)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char16_t* const StarterSequence =
     u" /|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|u/U|v/V|w/W|x/X|y/Y|z/Z|"
@@ -146,4 +149,7 @@ TEST_F(StemOrder, APrimaryLongerThanOneCharacterEndsTheScan)
     EXPECT_EQ(doc.CompareStems(u"chair", u"a", TRUE), -1);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The fields of a structure table, as the program's databases have them.
 std::string StructureTable(const std::string& name, const std::string& rows = std::string())
@@ -441,4 +444,7 @@ TEST_F(StructureRules, RulesWhoseInputStructuresNameAConcept)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

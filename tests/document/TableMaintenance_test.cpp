@@ -14,6 +14,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class TableMaintenance : public ::testing::Test {
 protected:
@@ -174,4 +177,7 @@ TEST_F(TableMaintenance, LexicalRulesAtLaunchOnlyWhenAskedFor)
     EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{2, 1}, {2, 1}}));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

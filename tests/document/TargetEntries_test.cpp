@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Texts = std::vector<CString>;
 
@@ -213,4 +216,7 @@ TEST(TargetBookNames, TheLexiconsInMemoryNameTheBooks)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/RefusedWrites.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Fields = std::vector<std::pair<LPCTSTR, COleVariant>>;
 
@@ -337,4 +340,7 @@ TEST(TargetLexiconDemo, AProjectThatDoesNotOpenIsToldOnce)
         EXPECT_EQ(doc.TargetLexicon.Get(c)->Count, 0) << c;
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

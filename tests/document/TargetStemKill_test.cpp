@@ -33,6 +33,9 @@
 extern char** environ;
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int kNoun = 1;
 constexpr int kFamine = 4;  // "famine", EntryID 5, in the demo lexicon
@@ -304,3 +307,6 @@ TEST(TargetStemEdit, AStepTheEngineRefusesUndoesTheWholeEdit)
     CDaoDatabase::ReleaseAllConnections();
     SetCurrentDirectory(oldFolder);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -6,6 +6,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class TenseRules : public ::testing::Test {
 protected:
@@ -69,4 +72,7 @@ TEST_F(TenseRules, ARewriteKeepsTheRowAndEmptiesItsReferences)
               std::vector<CString>{u"The text is too long to be saved: a text can hold at most 499,999 characters."});
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -6,6 +6,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class TextBooks : public ::testing::Test {
 protected:
@@ -149,4 +152,7 @@ TEST_F(TextBooks, WithoutAListRowNothingIsAdded)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

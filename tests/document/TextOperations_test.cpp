@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(TextOperations, ReversalKeepsEachMarkAfterItsLetter)
 {
@@ -110,4 +113,7 @@ TEST_F(WordCharacters, ADialogThatDefinesNothingDoesNotAskForever)
     EXPECT_EQ(asked.size(), 3u);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::string ConceptTable(const std::string& table, const std::string& rows)
 {
@@ -215,4 +218,7 @@ TEST_F(UserConcepts, DeletingAUserConceptMovesTheRestUp)
     EXPECT_EQ(doc.AddSourceUserWord(4, u"x", u"y", u"1"), -1);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -7,6 +7,9 @@
 #include "platform/testing.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(VerseArrays, SizingGivesEveryArrayItsCapacityOfEmptyTexts)
 {
@@ -106,4 +109,7 @@ TEST(FeatureLabels, PositionsCountFromOneAfterThePrefix)
     EXPECT_EQ(CQM1Doc::GetFeatureLabelCode(u"", 1), 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

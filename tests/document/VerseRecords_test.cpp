@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char* const VerseFields = R"(  ID Counter
   Verse Memo
@@ -197,3 +200,6 @@ TEST_F(VerseCopy, EveryDeliveredBookRowKeepsItsStatusThroughACopy)
     EXPECT_EQ(Row(0), CString(u"v1/~\\wd a~\\tg N-1A1~\\lu a~|Aa|/k1/n1/f1/c1/1/4/"));
     EXPECT_TRUE(script.Messages().empty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Texts = std::vector<CString>;
 
@@ -213,4 +216,7 @@ TEST(MarkedClauses, AClauseIsMarkedByItsFourteenthFeatureLetter)
         EXPECT_EQ(CQM1Doc::HasMarkedClauseIn(c.analysis), c.expected) << c.analysis.ToUtf8();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

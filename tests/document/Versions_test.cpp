@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString TooOld1 = u"The Sample database in your ZARN folder is version ";
 const CString Unreadable = u"The Sample database in your ZARN folder could not be read.";
@@ -214,4 +217,7 @@ TEST_F(ProjectVersions, TheArchiveDateOfAFileAsNamed)
     EXPECT_EQ(doc.GetDatabaseArchiveDate(u"Ontology.mdb"), CString()) << "no Archive field";
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

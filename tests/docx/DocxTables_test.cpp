@@ -9,6 +9,9 @@
 #include <string>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using namespace ZarnFileProcessing;
 
@@ -214,4 +217,7 @@ TEST(DocxCellText, WhitespaceCollapsesAndStretchesFollow)
     EXPECT_EQ(mapped, u"a! b");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

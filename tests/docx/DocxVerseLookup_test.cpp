@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 CString Fixture(const char* name)
 {
@@ -141,4 +144,7 @@ TEST(DocxVerseLookupText, CleanCellTextCutsAtTheFirstEllipsisAndTrimsTheEnd)
         EXPECT_EQ(CDocxVerseLookup::CleanCellText(c.text), CString(c.expected));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

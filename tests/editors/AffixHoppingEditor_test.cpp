@@ -5,6 +5,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/SelectRuleToEditDlg.h"
+#include "tests/support/RuleListRows.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleDlg.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
@@ -22,6 +23,9 @@
 
 #include <filesystem>
 #include <functional>
+
+namespace {
+namespace ZARN_UNITY_ID {
 
 namespace {
 
@@ -473,16 +477,6 @@ TEST_F(AffixHoppingEditorTest, TheTableTipsShowAColumnsFeaturesAndACellsComment)
 
 namespace {
 
-void SendMouseToRows(CSelectRuleToEditDlg& dlg, QEvent::Type type, Qt::MouseButtons held)
-{
-    CRect r;
-    ASSERT_TRUE(dlg.RuleList.GetItemRect(0, &r, LVIR_BOUNDS));
-    QWidget* rows = qobject_cast<QTreeWidget*>(dlg.RuleList.GetWidget())->viewport();
-    const QPoint at = rows->mapFrom(dlg.RuleList.GetWidget(), QPoint(r.left + 20, (r.top + r.bottom) / 2));
-    QMouseEvent e(type, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(rows, &e);
-}
-
 TEST_F(AffixHoppingEditorTest, SelectARuleToEditOpensTheStoredRuleAndShowsItsNewName)
 {
     CSelectRuleToEditDlg chooser;
@@ -498,14 +492,14 @@ TEST_F(AffixHoppingEditorTest, SelectARuleToEditOpensTheStoredRuleAndShowsItsNew
             TypeName(e, "x");
             CTestScript::Click(e, IDOK);
         });
-        SendMouseToRows(d, QEvent::MouseButtonPress, Qt::LeftButton);
-        SendMouseToRows(d, QEvent::MouseButtonRelease, Qt::NoButton);
-        SendMouseToRows(d, QEvent::MouseButtonDblClick, Qt::LeftButton);
-        SendMouseToRows(d, QEvent::MouseButtonRelease, Qt::NoButton);
+        RuleListRows::DoubleClickFirstRow(d);
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(chooser.DoModal(), IDOK);
     EXPECT_EQ(Field(u"RulesName"), (std::vector<CString>{u"  First", u"  Third singularx"}));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

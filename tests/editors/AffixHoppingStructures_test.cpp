@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The constituents as "word|features|targets" items.
 std::vector<CString> Shape(const StructurePositions& p)
@@ -180,7 +183,7 @@ TEST(StructureGridTips, LinesWrapAtBlanksAndKeepTheirFirstCharacter)
 {
     // One pixel per character, lines up to 10 wide.
     const auto width = [](const CString& s) { return s.GetLength(); };
-    WrappedTip tip = WrapStructureTip(u"Number: Plural\r\nshort", 10, width);
+    WrappedStructureTip tip = WrapStructureTip(u"Number: Plural\r\nshort", 10, width);
     EXPECT_EQ(tip.Text, u"Number:\r\n Plural\r\nshort\r\n");
     EXPECT_EQ(tip.Lines, 3);
     EXPECT_EQ(tip.Width, 7);
@@ -195,3 +198,6 @@ TEST(StructureGridTips, TargetMarkersBecomeRunsCountedAsTheBoxCounts)
     EXPECT_EQ(marked.Text, u"  3. go  - move\r\n  5. be\r\n");
     EXPECT_EQ(marked.Runs, (std::vector<std::pair<long, long>>{{5, 7}, {21, 23}})) << "a line break is one";
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class AgreementRuleEditorTest : public GrammarTreeTest {
 protected:
@@ -478,4 +481,7 @@ TEST_F(AgreementRuleEditorTest, APronounsNounIsChosenAmongTheNouns)
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class CliticRuleEditorTest : public GrammarTreeTest {
 protected:
@@ -397,4 +400,7 @@ TEST_F(CliticRuleEditorTest, ARuleFromTheGrammarWizardIsAddedToTheGroupChosen)
     EXPECT_EQ(Stored(u"NameFonts", 2), u"5,7");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

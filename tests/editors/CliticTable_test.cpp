@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char16_t* const Example = u">|<2|2|Singular@S,,^^|Plural@P,,^^|60|100|Near@,a,^^|100|Far@,b,^^|ni|na|nu|"
                                 u"no (far)|<|>after vowels|^^^^";
@@ -132,4 +135,7 @@ TEST(CliticTable, AddedAndMovedColumnsAndRowsKeepEachCellWithItsComment)
     EXPECT_EQ(table.Comment(1, 2), u"after vowels|");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

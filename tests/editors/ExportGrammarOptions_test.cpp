@@ -15,6 +15,9 @@
 #include "views/GenerateText/GenerateTextResources.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 int Count(const CString& text, const CString& what)
 {
@@ -142,4 +145,7 @@ TEST_F(ExportGrammarOptionsTest, ReopeningKeepsTheChecksOfTheLastOkAndCancelExpo
     EXPECT_EQ(m_doc->CurrentHelpTopic, 61);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(FeatureCopyingGeneration, ARuleBuiltAsTheEditorStoresItCopiesItsFeaturesOntoTheVerb)
 {
@@ -81,4 +84,7 @@ TEST(FeatureCopyingGeneration, ARuleBuiltAsTheEditorStoresItCopiesItsFeaturesOnt
     EXPECT_EQ(shown.StructureComments[0], u"  Subject agreement");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char16_t* const Initial = u"-1**-1**{~|c-~|\r\n}~|~|\r\n";
 const char16_t* const Copying = u"1**2**{~|c-~|\r\n0----~|N-~|17\r\n.~|V-~|\r\n}~|~|\r\n";
@@ -162,4 +165,7 @@ TEST(FeatureCopyingRule, PositionsNameLexiconEntriesByStemConstituentsAndEntryId
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -20,6 +20,9 @@
 #include "tests/support/TypingInBoxes.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CFeatureValuesDlg;
 constexpr int Verbs = 2;
@@ -185,4 +188,7 @@ TEST_F(FeatureValuesTest, SeparatorsInAValueNameAreRefusedAtOnce)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Types into a one-line prompt's entry.
 void Enter(CNewWordDlg& prompt, const CString& text)
@@ -385,4 +388,7 @@ TEST_F(FindReplaceEditorTest, ASourceSideRuleIsCheckedAsAStandardRuleAndStoredAs
     EXPECT_EQ(r.output, u"colour");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

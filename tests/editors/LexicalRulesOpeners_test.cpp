@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class LexicalRulesFeatureCopyingTest : public LexicalRulesEditingTest {
 protected:
@@ -65,4 +68,7 @@ TEST_F(LexicalRulesFeatureCopyingTest, TheTreeOpensTheRuleAndAnotherProjectsRule
     EXPECT_EQ(stored.NewName, u"Subject Number^Subject Person^");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "platform/testing.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Every typed text passes the alphabet check; the texts are recorded.
 struct CharacterCheck {
@@ -200,4 +203,7 @@ TEST(MorphophonemicChangeDecode, AStoredChangeReadsIntoItsSettingsAndIsWrittenBa
     EXPECT_EQ(cut.AffixInCells[0], CString());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString Parentheses =
     u"There are a mismatched number of phrase boundary parentheses.  Please correct this situation.";
@@ -154,4 +157,7 @@ TEST_F(OutputEditorTest, AWordOfSeveralConceptsIsChosenFromTheFirstRunOfEachCate
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

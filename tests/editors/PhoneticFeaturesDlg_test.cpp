@@ -24,6 +24,9 @@
 #include "tests/support/MainFrameFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CPhoneticFeaturesDlg;
 
@@ -437,4 +440,7 @@ TEST_F(DefaultPhoneticFeaturesTest, ARefusedFeatureLeavesNoLetterBehind)
     EXPECT_EQ(FeatureNames().size(), 2u);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 PhraseStructureEntries Loaded(const CString& text)
 {
@@ -478,4 +481,7 @@ TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRules
     EXPECT_EQ(m_script.MessageTexts()[1], u"You must enter at least one constituent into this rule.");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

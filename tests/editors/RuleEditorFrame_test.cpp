@@ -20,6 +20,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char16_t* const TargetFont = u"Doulos SIL";
 
@@ -370,4 +373,7 @@ TEST_F(RuleEditorFrameTest, TheCommentsMenuComesOnlyAfterARightClickInTheComment
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -18,6 +18,9 @@
 #include "tests/support/MainFrameFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 CString Text(CWnd& dlg, int id)
 {
@@ -342,4 +345,7 @@ TEST_F(SourceAnalysisRuleEditorsTest, TheModelessEditorTellsItsOwnerAndWaitsToBe
     EXPECT_EQ(window->Out.ruleName, u"Owned");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -14,6 +14,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 SpelloutLayer MakeLayer(const CString& name, const CString& general, std::vector<CString> rows,
                         std::vector<CString> columns, std::vector<CString> cells)
@@ -390,4 +393,7 @@ TEST(SpelloutLayerCells, ReduplicationSentencesAndCodesAgree)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

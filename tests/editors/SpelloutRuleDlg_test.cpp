@@ -27,6 +27,9 @@
 #include "views/LexicalRules/LexicalRulesIds.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CSpelloutRuleDlg;
 
@@ -2326,4 +2329,7 @@ TEST_F(SpelloutRuleDlgTest, NewTranslationAddsItsColumnWithinTheColumnLimit)
     });
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

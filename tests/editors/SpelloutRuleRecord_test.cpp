@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class SpelloutRuleRecordTest : public ::testing::Test {
 protected:
@@ -247,4 +250,7 @@ TEST_F(SpelloutRuleRecordTest, ARuleOverACapacityIsRefusedBeforeAnythingIsWritte
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

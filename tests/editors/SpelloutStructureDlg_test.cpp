@@ -22,6 +22,9 @@
 #include <functional>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CSpelloutRuleStructureDlg;
 
@@ -386,4 +389,7 @@ TEST_F(SpelloutStructureDlgTest, TheCommentsMenuInsertsTheCurrentReference)
     EXPECT_EQ(out.resultText, S1 + u"@!@" + comment + u"@!@" + runs + u"-*-");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

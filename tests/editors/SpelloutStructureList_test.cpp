@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString Blank = u"{~|c-~|\r\n}~|~|\r\n";
 
@@ -97,3 +100,6 @@ TEST(SpelloutStructureList, OneStructureReadsAndWritesItsFiveStrings)
     EXPECT_EQ(FindStructureListSeparator(u"  a -*- b"), u"-*-");
     EXPECT_EQ(FindStructureListSeparator(u"  fine"), u"");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 StructurePositions Structure(std::initializer_list<ConstituentPosition> items, int capacity = 50)
 {
@@ -156,4 +159,7 @@ TEST(StructureCommands, TheOutputStructureNeedsAPresentConstituentOfTheRulesCate
         u"");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include <tuple>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char16_t* const Empty = u"{~|c-~|\r\n}~|~|\r\n";
 
@@ -245,4 +248,7 @@ TEST(PositionCommands, InsertAddAndDeleteKeepTheSourceAndDestinationOnTheirConst
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

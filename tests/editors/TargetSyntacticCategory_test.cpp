@@ -18,6 +18,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CTargetSyntacticCategoryDlg;
 
@@ -390,3 +393,6 @@ TEST_F(TargetSyntacticCategoryTest, ASourceWordThatCannotBeStoredIsNeitherListed
     EXPECT_TRUE(mappings.Calls.empty());
     EXPECT_TRUE(ConceptIndexes(1, u"behemoth").empty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

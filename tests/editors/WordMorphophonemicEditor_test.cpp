@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct StoredRule {
     int category = 0, location = 0, status = 0, row = -1;
@@ -344,3 +347,6 @@ TEST_F(WordMorphophonemicEditorTest, AFailedWriteSaysSoAndTheEditorStaysOpen)
     ASSERT_FALSE(m_script.MessageTexts().empty());
     EXPECT_EQ(m_script.MessageTexts().back(), u"This rule could not be saved.");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

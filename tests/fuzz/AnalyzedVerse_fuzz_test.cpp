@@ -6,6 +6,9 @@
 #include "tests/fuzz/Fuzz.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int Inputs = 20000;
 
@@ -112,4 +115,7 @@ TEST(AnalyzedVerseFuzz, WrittenTextsReadBackUnchanged)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

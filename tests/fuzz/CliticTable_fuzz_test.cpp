@@ -6,6 +6,9 @@
 #include "tests/fuzz/Fuzz.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int Inputs = 20000;
 
@@ -39,4 +42,7 @@ TEST(CliticTableFuzz, WhatIsReadWritesBackTheSame)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -14,6 +14,9 @@
 #include "tests/fuzz/Fuzz.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using namespace ZarnFileProcessing;
 
@@ -157,4 +160,7 @@ TEST_F(DocxFuzz, DamagedArchiveBytesAreRefusedOrRead)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

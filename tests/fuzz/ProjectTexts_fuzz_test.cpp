@@ -8,6 +8,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The sequence text of the alphabet in memory, one "primary/equivalents|"
 // per unit.
@@ -133,4 +136,7 @@ TEST_F(ProjectTextsFuzz, ConceptRecordsWriteBackWhatTheyRead)
         EXPECT_EQ(text, u"Couldn't update the record--Exception: Data type conversion error.");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/fuzz/Fuzz.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 void ExpectLabelsForCounts(const TableBodyParse& body, const CString& input)
 {
@@ -51,4 +54,7 @@ TEST(RuleTablesFuzz, EveryCountedRowAndColumnHasItsLabel)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -4,6 +4,9 @@
 #include "generator/ExecuteRules.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct AffixCase {
     const char16_t* Stem;
@@ -167,4 +170,7 @@ TEST(AffixAndStemChange, AlphabeticChangesEpenthesisAndReduplication)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -6,6 +6,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Nouns: Number (source), Gender (target); verbs: Tense (source). Number
 // values D and T collapse to P. No rule adds copied features (a trace of a
@@ -330,4 +333,7 @@ TEST_F(FeatureCopying, AFeatureIsReadByItsNameFromTheSourceThenTheTargetFeatures
         EXPECT_EQ(engine.GetFeatureValueByName(c.Category, c.Token, c.Name), CString(c.Value)) << CString(c.Name).ToUtf8();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -6,6 +6,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class PhraseRules : public MatchTest {
 protected:
@@ -263,4 +266,7 @@ TEST_F(PhraseRules, CliticChecksStopAtFeaturesOrStructureAndGoUntilFoundResumesT
     EXPECT_FALSE(engine.GoUntilInputStructureFound);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

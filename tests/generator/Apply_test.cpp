@@ -6,6 +6,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 #define Z24 u"000000000000000000000000"
 
@@ -539,4 +542,7 @@ TEST_F(ApplyRuleReferences, TransferRulesRecordEveryApplicationAndOthersOncePerV
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

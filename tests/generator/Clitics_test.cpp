@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class Clitics : public ::testing::Test {
 protected:
@@ -204,4 +207,7 @@ TEST_F(Clitics, StepModeShowsTheUnitAndTheAttachedClitic)
     EXPECT_NE(std::find(window.Calls.begin(), window.Calls.end(), "HighlightWord 3 1 1"), window.Calls.end());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -15,6 +15,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class CollocationSearch : public ::testing::Test {
 protected:
@@ -355,4 +358,7 @@ TEST_F(CollocationStep, AdjectiveAdverbAndAdpositionLinesLookAtTheWordsAroundThe
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

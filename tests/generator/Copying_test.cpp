@@ -4,6 +4,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class Copying : public OutputTest {
 protected:
@@ -141,4 +144,7 @@ TEST_F(Copying, TwoGroupsCopyFromTwoElementsAndAMissingSourceEndsTheCopying)
     EXPECT_EQ(window.Messages(), expected);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

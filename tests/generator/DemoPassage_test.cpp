@@ -19,6 +19,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int DemoBibleText = 4;
 constexpr int DemoRuthBook = 8;
@@ -185,4 +188,7 @@ TEST_F(DemoPassage, TableAndSuppletiveRulesSavedByTheSpelloutEditorFormTheWord)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The callback window that also notes whether a run was in progress when
 // the rule progress was shown.
@@ -412,4 +415,7 @@ TEST_F(DriverAcrossVerses, TheNextVerseSeesEveryRuleWrittenAfterTheVerseBefore)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

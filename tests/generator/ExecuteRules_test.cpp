@@ -7,6 +7,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(ExecuteRules, AFreshGeneratorHasItsDefaultsAndSizedWorkAreas)
 {
@@ -110,4 +113,7 @@ TEST(ExecuteRules, AVerseThatWouldOverflowIsStoppedWithAMessage)
     EXPECT_EQ(script.MessageTexts()[0].Find(u"The verse 3:16 could not be generated completely"), 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

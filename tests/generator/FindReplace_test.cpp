@@ -5,6 +5,9 @@
 #include "tests/generator/RecordingCallbacks.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Status, kind (0 Standard, 1 Punctuation), Input, Output, table.
 CString FindReplaceRule(const char16_t* kind, const char16_t* input, const char16_t* output,
@@ -122,4 +125,7 @@ TEST_F(FindReplace, OnlyPositionZeroRunsAndStepsExplainIt)
     EXPECT_EQ(window.Messages(), (std::vector<CString>{u"This rule doesn't apply to this verse."}));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -6,6 +6,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class Insertion : public OutputTest {
 protected:
@@ -159,4 +162,7 @@ TEST_F(Insertion, AdpositionsOfThetaGridAdjustmentsFollowTheGrammarSetting)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -13,6 +13,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Kind = CKeptRuleParses::Kind;
 
@@ -139,4 +142,7 @@ table Features_Source
     EXPECT_LT(renamed.Find(u"Singular"), 0) << renamed.ToUtf8();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -16,6 +16,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A lexical rule as the rule editor stores it.
 struct LexicalRule {
@@ -372,4 +375,7 @@ TEST_F(LexicalFormsExport, TheDemoLexiconsFormsAreEnglish)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

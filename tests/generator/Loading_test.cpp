@@ -6,6 +6,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString CRLF = u"\r\n";
 
@@ -266,4 +269,7 @@ TEST(StructureLoading, OversizedOrMalformedStructuresAreRefusedOnceWithAMessage)
     EXPECT_EQ(script.MessageTexts().size(), 4u);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

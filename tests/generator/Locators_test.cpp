@@ -9,6 +9,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 void SetElements(CExecuteRules& engine, std::initializer_list<const char16_t*> words)
 {
@@ -286,4 +289,7 @@ TEST(Locators, FoundConstituentsAreShownInRed)
     EXPECT_TRUE(engine.GetTargetEntryID(-1, u"N-").IsEmpty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class Lookups : public ::testing::Test {
 protected:
@@ -275,4 +278,7 @@ TEST_F(Lookups, DeletedPhrases)
     EXPECT_EQ(engine.AreAllPhraseWordsDeleted(0), 1);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

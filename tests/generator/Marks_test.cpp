@@ -3,6 +3,9 @@
 #include "generator/ExecuteRules.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct MarkCase {
     const char16_t* Form;
@@ -41,4 +44,7 @@ TEST(HyphenMarks, AnUnclosedBracketEndsTheStrippingAndKeepsTheRest)
     EXPECT_EQ(engine.StripPlusMarks(u"a[x[y]b"), CString(u"ab"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -5,6 +5,9 @@
 #include "tests/generator/MatchFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class InputStructure : public MatchTest {
 protected:
@@ -375,4 +378,7 @@ TEST_F(InputStructure, UnclosedBracketsEndTheSearch)
               0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

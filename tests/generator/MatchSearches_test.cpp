@@ -3,6 +3,9 @@
 #include "tests/generator/MatchFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class ClauseWordSearch : public MatchTest {
 protected:
@@ -290,4 +293,7 @@ TEST_F(ClauseSearch, AMissingOptionalPhraseSkipsItsInnerElements)
     EXPECT_EQ(engine.MatchPhraseConstituents(1, 3, 0, 5, -1, FALSE, FALSE), 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

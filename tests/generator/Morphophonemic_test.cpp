@@ -7,6 +7,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString Signature = u"@5@1@Sounds@1\r\n";
 
@@ -228,4 +231,7 @@ TEST_F(Morphophonemic, StepModeAndBatchModeChangeTheVerseAlike)
     EXPECT_EQ(m.back(), CString(u"This rule APPLIES to this word highlighted in red."));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -3,6 +3,9 @@
 #include "tests/generator/OutputFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class Moves : public OutputTest {};
 
@@ -133,4 +136,7 @@ TEST_F(Moves, APhraseMovedIntoANewClauseGoesWholeAndItsEntriesAreNotVisitedAgain
                                             u"as specified by the output structure."));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

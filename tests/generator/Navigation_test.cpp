@@ -6,6 +6,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Two main clauses and a third with an embedded clause. The first holds a
 // noun phrase whose first noun stands in a nested phrase and which carries an
@@ -173,4 +176,7 @@ TEST(NavigationText, ClearingFoundConstituentsTouchesOnlyTheNominalIndexes)
     EXPECT_TRUE(engine.NominalIndexPointers[8].IsEmpty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -13,6 +13,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(NounNounConceptCode, ThePositionOfTheConceptPlusItsSense)
 {
@@ -252,4 +255,7 @@ TEST_F(NounNoun, TheGenericRestructuringRuleRunsOverTheVerseWhenItExists)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -3,6 +3,9 @@
 #include "tests/generator/OutputFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class OutputTargets : public OutputTest {};
 
@@ -147,4 +150,7 @@ TEST_F(OutputTargets, APhraseGoesWholeOnlyWhenAllItsEntriesDeleteTheirWords)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

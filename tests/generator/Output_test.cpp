@@ -6,6 +6,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class Output : public OutputTest {};
 
@@ -184,4 +187,7 @@ TEST_F(Output, ARowsOutputStructureDeletesAndSetsFeaturesPerElement)
     EXPECT_EQ(VerseWords(doc, engine), CString(u"{ a }"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

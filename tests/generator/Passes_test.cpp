@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A noun marked as PRO by "P" at label position 11.
 #define PRO_NOUN u"N-1AiSGxxxxP"
@@ -166,4 +169,7 @@ TEST_F(HyphenPass, StepModeExplainsEachMoveAndEachWordLeftInPlace)
     EXPECT_EQ(window.Calls[1], "HighlightWord 1 1 1");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

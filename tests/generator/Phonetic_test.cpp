@@ -4,6 +4,9 @@
 #include "generator/ExecuteRules.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A small alphabet: features consonant/vowel (C, V) and voiced/unvoiced
 // (v, u). "d" comes before "b" with the same codes.
@@ -120,4 +123,7 @@ TEST_F(PhoneticTest, PhoneticAffixAndStemChanges)
               CString(u"ka[PL]+pat"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

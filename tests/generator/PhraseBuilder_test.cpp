@@ -10,6 +10,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // One-element structures on the current noun: found when its first feature
 // letter is "x", not found otherwise.
@@ -259,4 +262,7 @@ TEST_F(PhraseBuilderOutputTest, AFullVerseTakesNoMoreWords)
     EXPECT_EQ(script.Messages().size(), 1u);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString Label = u"@8@105@Clause Order@1\r\n";
 
@@ -390,4 +393,7 @@ TEST_F(PhraseStructure, ConstituentListsAreSplitWithTheirEnd)
     EXPECT_TRUE(engine.PhraseStructureFeatures[3].IsEmpty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

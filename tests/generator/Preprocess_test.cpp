@@ -8,6 +8,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString Adjusted = u" by @3@1@Feature Adjustment Rules@-1\r\n";
 
@@ -267,4 +270,7 @@ TEST_F(Preprocess, ACopiedPreviousSentenceIsPreprocessed)
     EXPECT_TRUE(engine.RecordRuleReferences);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

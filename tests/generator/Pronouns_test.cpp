@@ -7,6 +7,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Nouns carry Gender, Number and Person; pronouns Person and Number, in the
 // generator's feature cache (read while a generator runs).
@@ -107,4 +110,7 @@ TEST(RuleStructures, AreCountedBetweenSeparators)
     EXPECT_EQ(engine.CountRuleStructures(u"-*-"), 1);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

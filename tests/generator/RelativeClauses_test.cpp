@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A noun label whose Surface Realization letter (offset 10) is "X".
 #define NOUN u"N-1A1bbbbbbXbb"
@@ -348,4 +351,7 @@ TEST_F(RelativeClauses, AFullVerseTakesNoRelativizerAndStopsTheStep)
     EXPECT_EQ(doc.TranslationFeatures[10], CString(u"V-1Ab"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Sequencer = SmallGrammar;
 
@@ -255,4 +258,7 @@ TEST_F(Sequencer, TheNextVerseSeesEveryWriteToTheRulesItWasHanded)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

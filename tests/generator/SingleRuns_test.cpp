@@ -14,6 +14,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 #define Z24 u"000000000000000000000000"
 
@@ -221,4 +224,7 @@ TEST_F(StructureSearchHook, TheDialogsSearchMarksTheNounsOfTheStructureFoundInTh
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

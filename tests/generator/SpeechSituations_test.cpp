@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char16_t* const Uncovered =
     u"There's a speech situation in this verse that DOESN'T MATCH any of your Styles of Direct Speech rules.  "
@@ -124,4 +127,7 @@ TEST(VerseReferences, TheVerseIsOutsideUnlessAnItemNamesIt)
             << CString(c.References).ToUtf8();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

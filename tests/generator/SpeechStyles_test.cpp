@@ -10,6 +10,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Clause labels carry eleven features: the ninth, tenth and eleventh ("123")
 // are the ones the speech style outputs below set. Verb labels carry nine:
@@ -135,4 +138,7 @@ TEST_F(FeatureSettingRules, TenseAspectMoodRulesSetOnlyVerbsNotSetYet)
                                   u"Mood Rules@3\r\n"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

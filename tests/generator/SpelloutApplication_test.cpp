@@ -13,6 +13,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct SpelloutRuleParts {
     CString Status = u"1";
@@ -644,4 +647,7 @@ table Features_Source
     engine.Document = &doc;
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

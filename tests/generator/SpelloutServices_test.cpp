@@ -15,6 +15,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct LayerChoice {
     CString Cells, LayerName, RowName, ColumnName;
@@ -307,4 +310,7 @@ TEST_F(SpelloutServicesProject, ThePhraseTypeOfAUserDefinedGroup)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class LayeredSpellout : public SmallGrammar {
 protected:
@@ -167,4 +170,7 @@ TEST_F(UserDefinedSpellout, ARuleIsDescribedByThePhraseItsGroupStandsFor)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

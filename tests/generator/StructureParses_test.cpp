@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::shared_ptr<const void> Parse(int n) { return std::make_shared<const int>(n); }
 
@@ -54,4 +57,7 @@ TEST(RuleParsesByPlace, PlacesAndWaysKeepTheirOwnParses)
     EXPECT_EQ(at(1, otherGroup, b), 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct MatchCase {
     int category;
@@ -158,4 +161,7 @@ TEST(FeatureSpecifications, ElementMarks)
     EXPECT_EQ(engine.GetElementMark(250), 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

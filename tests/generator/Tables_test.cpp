@@ -10,6 +10,9 @@
 #include "tests/generator/VerseFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A step message that begins with the text (explanations may follow).
 bool Shown(const CRecordingCallbacks& window, const CString& text)
@@ -218,4 +221,7 @@ TEST(TableCells, CellsByRowAndColumn)
     EXPECT_TRUE(engine.GetTableCell(u"a|b|", 1, 1, 2, 2).IsEmpty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include "tests/support/ProgramFolder.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The demo project with two known noun features: the explanation names the
 // failing feature and the verse's value by the project's own names.
@@ -171,4 +174,7 @@ TEST(ParticipantIdentity, RestoringGivesBackBindingsMadeBeforeTheSave)
         EXPECT_TRUE(pointer.IsEmpty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "ontology/EditCategoryNamesDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CEditCategoryNamesDlg;
 
@@ -161,3 +164,6 @@ TEST_F(CategoryNamesDlgTest, RefusedEntriesAndAFailedSaveKeepEverything)
 }
 
 } // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

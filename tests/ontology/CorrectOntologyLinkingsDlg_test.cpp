@@ -6,6 +6,9 @@
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CCorrectOntologyLinkingsDlg;
 
@@ -59,4 +62,7 @@ TEST_F(CorrectMappingsTest, TheBlockIsCheckedBeforeItIsHandedBack)
     EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{order, ends}));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

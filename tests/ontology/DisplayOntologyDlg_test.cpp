@@ -14,6 +14,9 @@
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CDisplayOntologyDlg;
 
@@ -190,4 +193,7 @@ TEST_F(OntologyCategoryTest, TheSensesCellDescribesTheConceptAndThePopupShowsIt)
     EXPECT_LT(wrapped.Find(u"\r\n  "), 126);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -21,6 +21,9 @@
 #include "ontology/OntologyWindows.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CEditDeepFeatureValuesDlg;
 constexpr COLORREF White = RGB(255, 255, 255);
@@ -417,3 +420,6 @@ TEST_F(EditFeatureSetTest, ExportWritesEveryCategorysFeaturesUpToTheFirstSpareOn
 }
 
 } // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -15,6 +15,9 @@
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CEditFeatureValuesDlg;
 
@@ -162,4 +165,7 @@ TEST_F(EditFeatureValuesTest, TheSecondModeEditsThePhoneticFeatures)
     EXPECT_EQ(m_doc->GetPhoneticFeatureValues(u"Voicing"), CString(u"Voiced/V|Voiceless/U|Aspirated/A|"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -5,6 +5,9 @@
 #include "ontology/FeatureValueRows.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Rows = std::vector<FeatureValueRow>;
 namespace F = FeatureValueRows;
@@ -112,3 +115,6 @@ TEST(FeatureValueRows, TheSuggestionTriesEachLetterAsItIsThenLowerThenUpper)
 }
 
 } // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

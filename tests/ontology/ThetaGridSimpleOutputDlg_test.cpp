@@ -12,6 +12,9 @@
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CThetaGridAdjustmentSimpleOutputDlg;
 
@@ -83,4 +86,7 @@ TEST_F(SimpleOutputTest, TheComplementClauseAsksForPro)
     EXPECT_EQ(fields[2], pro.IsEmpty() ? CString() : m_doc->GetFeatureValueName(1, 7, pro[0], FALSE, CString()));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

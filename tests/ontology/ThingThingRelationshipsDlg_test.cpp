@@ -15,6 +15,9 @@
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CThingThingRelationshipsDlg;
 
@@ -166,4 +169,7 @@ TEST_F(ThingThingTest, APossessumsRelationshipIsKeptOncePerPair)
     EXPECT_EQ(m_doc->GetThingThingRelationships(famine), CString(u"Aland^.|Azzz^x|"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

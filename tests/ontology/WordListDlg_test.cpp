@@ -20,6 +20,9 @@
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using D = CWordListDlg;
 constexpr COLORREF White = 0xFFFFFF;
@@ -543,4 +546,7 @@ TEST_F(WordListTreeTest, TheGrammarTreeOpensTheListOfThePickedConcept)
     EXPECT_TRUE(shown);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -10,6 +10,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A modeless stand-in: a plain window, made or refused as the test says.
 class CPlainWindow : public COpenedWindow {
@@ -153,4 +156,7 @@ TEST(WindowOpeners, AModelessWindowIsMadeOnceIntoItsSlotAndCollectsItsResultsAsI
     parent.DestroyWindow();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT { IDD_GRID_TEST = 9101 };
 enum : int { IDC_WORDS = 1000 };
@@ -306,4 +309,7 @@ TEST(DatatblValueTest, ToStringConvertsTheValueItselfAndArraysKeepTheirElements)
     EXPECT_EQ(row.ToText(), u"");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

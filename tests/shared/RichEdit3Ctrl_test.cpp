@@ -10,6 +10,9 @@
 #include <QWidget>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT { IDD_RICH3 = 9401 };
 enum : int { IDC_TEXT = 1557 };
@@ -98,3 +101,6 @@ TEST_F(RichEdit3Test, RightToLeftAndOtherScriptsRoundTrip)
         EXPECT_EQ(Text(), text);
     }
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -14,6 +14,9 @@
 #include "platform/ui/qt/QtText.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT { IDD_SCREENSHOT = 9301 };
 enum : int { IDC_LEXICON = 1000, IDC_COMMENT = 1001 };
@@ -86,4 +89,7 @@ TEST(ScreenshotTest, DialogWithGreekAndHebrewGridAndRichEdit)
     EXPECT_GT(shot.height(), 150);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

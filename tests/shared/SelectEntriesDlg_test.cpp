@@ -11,6 +11,9 @@
 #include "platform/testing.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Dlg = CSelectEntriesDlg;
 
@@ -188,4 +191,7 @@ TEST(SelectEntriesDlgTest, Screenshots)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QApplication>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 CString TextOf(CWnd& wnd, int id)
 {
@@ -209,4 +212,7 @@ TEST(PhraseTypeDlgTest, OkWithoutAChoiceSaysSoAndStaysOpen)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Receives the sheet's closing message.
 class COwner : public CWnd {
@@ -116,4 +119,7 @@ TEST_F(RelativeClauseSheet, ASheetOfAnotherLanguageWritesNothing)
     dlg->DestroyWindow();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(SelectFeatureToCopy, ListsSourceThenTargetFeaturesButTheSpareOnesAndGivesTheMarkedNames)
 {
@@ -60,4 +63,7 @@ TEST(SelectFeatureToCopy, ListsSourceThenTargetFeaturesButTheSpareOnesAndGivesTh
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

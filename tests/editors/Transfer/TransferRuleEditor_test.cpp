@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char16_t* const NounClause = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
 
@@ -339,4 +342,7 @@ TEST_F(TransferRuleEditor, ACommentHoldingThePairSeparatorIsRefused)
     EXPECT_TRUE(Rows(u"ID").empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

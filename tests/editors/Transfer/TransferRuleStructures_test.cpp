@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct InputCase {
     const char16_t* word;
@@ -367,4 +370,7 @@ TEST(TransferRulePairs, AMovedPairGoesBackWholeAnywhereAndIsNeverSavedAway)
                                                          u"Structure) before you save this rule."});
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -23,6 +23,9 @@
 #include <QDir>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The pointer over the left or right quarter of an entry's cell, then a click there.
 void ClickEntry(CDatatbl& grid, int entry, bool leftHalf)
@@ -655,4 +658,7 @@ TEST_F(TransferRuleWindow, TheInputEditorBuildsTheInputStructureFromTypedNotatio
     CWindowOpeners::Unregister(OpenerWindow::OutputEditor);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

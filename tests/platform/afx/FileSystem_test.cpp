@@ -11,6 +11,9 @@
 
 #include "platform/afx/FileSystem.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -270,3 +273,6 @@ TEST(ProgramFolder, FromTheEnvironmentElseTheExecutable)
 }
 
 } // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -6,6 +6,9 @@
 #include "platform/afx/Size.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 void ExpectRect(const CRect& r, int l, int t, int rt, int b)
 {
@@ -146,3 +149,6 @@ TEST(Colour, LayoutIsBlueGreenRed)
 }
 
 } // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::vector<CString> Items(const CStringArray& a)
 {
@@ -107,4 +110,7 @@ TEST(CStringArray, AddAppendCopy)
     EXPECT_EQ(b.GetAt(5), u"c");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // ---- pieces and search ------------------------------------------------------
 
@@ -495,4 +498,7 @@ TEST(CException, MessageIsCutToTheBuffer)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include "platform/afx/TextFile.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -224,3 +227,6 @@ TEST_F(TextFileTest, NamesAreFoundIgnoringCase)
 }
 
 } // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -5,6 +5,9 @@
 #include "platform/afx/Time.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 SYSTEMTIME MakeTime(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 {
@@ -154,3 +157,6 @@ TEST_F(TimeTest, DateValueText)
 }
 
 } // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

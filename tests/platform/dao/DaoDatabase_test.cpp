@@ -4,6 +4,9 @@
 #include <filesystem>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class DaoDatabaseTest : public DaoTest {
 protected:
@@ -181,4 +184,7 @@ TEST_F(DaoDatabaseTest, ReadOnlyDatabasesRefuseChanges)
     EXPECT_EQ(db.GetTableDefCount(), 1);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

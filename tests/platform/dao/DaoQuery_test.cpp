@@ -4,6 +4,9 @@
 #include "platform/dao/DaoValue.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class DaoQuery : public DaoTest {
 protected:
@@ -125,4 +128,7 @@ TEST_F(DaoQuery, FailuresCarryTheEnginesMessage)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

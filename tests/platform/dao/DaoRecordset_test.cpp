@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class DaoRecordsetTest : public DaoTest {
 protected:
@@ -489,4 +492,7 @@ TEST_F(DaoRecordsetTest, ARefusedWriteLeavesNoTransactionOpen)
     EXPECT_EQ(other.Text("SELECT Word FROM Words WHERE ID=2"), "good");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class DaoSchema : public DaoTest {};
 
@@ -251,4 +254,7 @@ TEST_F(DaoSchema, ColumnTypesAreDeclaredForAPlainSqliteReader)
     sqlite3_close(raw);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

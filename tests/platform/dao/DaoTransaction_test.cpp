@@ -2,6 +2,9 @@
 #include "tests/platform/dao/DaoTestSupport.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class DaoTransactionTest : public DaoTest {
 protected:
@@ -91,4 +94,7 @@ TEST_F(DaoTransactionTest, AFieldMadeInsideIsGoneAfterAnUndo)
     def.Close();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

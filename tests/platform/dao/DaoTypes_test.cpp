@@ -2,6 +2,9 @@
 #include "tests/platform/dao/DaoTestSupport.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class DaoTypes : public DaoTest {
 protected:
@@ -182,4 +185,7 @@ TEST_F(DaoTypes, YesNoValuesMatchTrueAndMinusOne)
     EXPECT_EQ(count(u"SELECT * FROM T WHERE Txt='TRUE' OR Txt='FALSE'"), 2);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

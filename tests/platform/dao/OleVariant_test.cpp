@@ -4,6 +4,9 @@
 #include "platform/dao.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(OleVariant, ValuesAsTextAndNumbers)
 {
@@ -35,4 +38,7 @@ TEST(OleVariant, ValuesAsTextAndNumbers)
     EXPECT_EQ(COleVariant(1L, VT_BOOL).boolVal, VARIANT_TRUE);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -6,6 +6,9 @@
 #include <QWheelEvent>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Events = GridTest;
 using Seq = std::vector<int>;
@@ -328,4 +331,7 @@ TEST_F(Events, TheWheelGoesToTheWindowHoldingTheGrid)
     w->setParent(nullptr);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Model = GridTest;
 
@@ -198,4 +201,7 @@ TEST_F(Model, HitTestsReportHeadingsAsRowMinus4AndColumnMinus5)
     EXPECT_EQ(b, head);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include <functional>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Paint = GridTest;
 
@@ -356,4 +359,7 @@ TEST_F(Paint, GreekAndHebrewCellsForAPersonToLookAt)
     ASSERT_TRUE(Grab().save(folder + "/grid_greek_hebrew_entry.png"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

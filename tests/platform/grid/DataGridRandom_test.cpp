@@ -10,6 +10,9 @@
 #include <random>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Random = GridTest;
 
@@ -110,4 +113,7 @@ TEST_F(Random, MixedCallsAndGesturesKeepTheGridConsistent)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

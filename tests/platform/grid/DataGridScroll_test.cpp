@@ -9,6 +9,9 @@
 #include <thread>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A lexicon-like owner: n items, 14 visible rows, rows filled on the scroll
 // events the way the program's handlers do it.
@@ -210,4 +213,7 @@ TEST_F(ScrollBarFollow, WhileChangesShowOncePerIntervalTheBarFollowsSeldomAndAtT
     EXPECT_EQ(bar->value(), 30);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include <QWidget>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 enum : UINT { IDD_BITMAP_BUTTON = 9121, IDB_UP = 9122, IDB_DISABLED = 9123, IDB_UNKNOWN = 9124 };
 enum : int { IDC_FACE = 2101 };
 
@@ -72,3 +75,6 @@ TEST(BitmapButton, ShowsTheBitmapOfItsState)
     EXPECT_EQ(rect.Height(), 23);
     dlg.DestroyWindow();
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

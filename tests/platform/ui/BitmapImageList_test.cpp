@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 enum : UINT { IDB_ITEM = 9131, IDB_MISSING = 9132 };
 }  // namespace
 
@@ -19,3 +22,6 @@ TEST(BitmapImageList, AddsARegisteredBitmapAsOneImage)
     EXPECT_EQ(AfxAddBitmapToImageList(list, IDB_MISSING), -1);
     EXPECT_EQ(list.GetImageCount(), 2);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -6,6 +6,9 @@
 #include <QDir>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(CommonDialogsTest, FilterStringsBecomeQtFilters)
 {
@@ -79,4 +82,7 @@ TEST(CommonDialogsTest, ScriptedColourDialogGivesTheColourOrLeavesTheInitialOne)
     EXPECT_EQ(initial.GetColor(), RGB(1, 2, 3));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

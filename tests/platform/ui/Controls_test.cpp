@@ -17,6 +17,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT { IDD_CONTROLS = 9101 };
 enum : int {
@@ -635,4 +638,7 @@ TEST_F(ControlsTest, ScreenshotOfEveryControl)
     EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/controls-dialog.png"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT { IDD_CORE = 9301 };
 enum : int { IDC_LINE = 1201, IDC_TEXT = 1202, IDC_PUSH = 1203, IDC_PLAIN = 1204, IDC_LABEL = 1205 };
@@ -135,4 +138,7 @@ TEST_F(CoreControlsTest, WindowStateAndGeometryInPixels)
     EXPECT_EQ(dlg.GetDlgItem(4242), nullptr);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -27,6 +27,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT {
     IDD_EVERYTHING = 9001,
@@ -741,4 +744,7 @@ TEST_F(DialogTest, ScreenshotOfATemplatedDialog)
     EXPECT_EQ(shot.height(), tmpl->cy * 13 / 8);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

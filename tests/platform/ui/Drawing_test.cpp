@@ -20,6 +20,9 @@
 #include <memory>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 QImage Grab(CWnd& wnd)
 {
@@ -520,3 +523,6 @@ TEST(Drawing, StockAndMadeBrushesAreFoundFromTheirHandles)
     EXPECT_EQ(pink.GetSafeHandle(), nullptr);
     EXPECT_TRUE(pink.CreateSolidBrush(RGB(0, 0, 0)));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -20,6 +20,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT {
     IDR_TESTFRAME = 9100,
@@ -556,4 +559,7 @@ TEST(FrameStartTest, ShellCommandFailsWhenTheNewDocumentFails)
     delete docTemplate;
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT {
     IDR_MAIN = 9301,
@@ -224,4 +227,7 @@ TEST_F(MenuTest, ContextMenuChoicesComeFromTheScript)
     EXPECT_FALSE(script.MenusShown().back()[0].enabled);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class CBaseWnd : public CWnd {
 public:
@@ -193,4 +196,7 @@ TEST_F(MessageMapTest, TimerTicksUntilKilled)
     EXPECT_FALSE(wnd.KillTimer(7));  // already killed in the handler
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(MessageSinkTest, CollectedBoxesGetTheDefaultButtonsAnswerAndAreKeptInOrder)
 {
@@ -165,4 +168,7 @@ TEST(MessageSinkTest, TheScreenShowsTheTypesButtonsWithItsDefaultAndGivesTheClic
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT { IDD_OWNER_DRAWN = 9131 };
 enum : int { IDC_OWNER_DRAWN_LIST = 2101 };
@@ -161,4 +164,7 @@ TEST_F(OwnerDrawnComboTest, TheParentDrawsEachItemOfTheDroppedList)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT {
     IDD_PAGE_ONE = 9201,
@@ -337,4 +340,7 @@ TEST_F(PropertySheetTest, PageUsedAloneIsADialogOfItsOwn)
     two.DestroyWindow();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT { IDD_PROGRESS = 9201 };
 enum : int { IDC_OTHER = 1101 };
@@ -96,4 +99,7 @@ TEST_F(PumpTest, ScriptPressesCancelAfterTheGivenNumberOfPumps)
     EXPECT_EQ(script.PumpCount(), 3);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

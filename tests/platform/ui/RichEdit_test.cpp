@@ -18,6 +18,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT { IDD_RICH = 9301 };
 enum : int { IDC_COMMENT = 1557, IDC_OTHER = 1558, IDC_HOVER = 1, IDC_CANVAS = 1560 };
@@ -471,3 +474,6 @@ TEST_F(RichEditTest, ScreenshotOfGreekAndHebrewInARichEditBesideADrawnArea)
     EXPECT_EQ(shot.pixelColor(120, 2), QColor(Qt::white));
     EXPECT_EQ(Text(), u"ἐν ἀρχῇ ἦν ὁ λόγος\r\nבְּרֵאשִׁית בָּרָא");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -6,6 +6,9 @@
 #include <gtest/gtest-spi.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(ServicesTest, ScriptFixesKeysAndLogsTheOutsideWorld)
 {
@@ -39,4 +42,7 @@ TEST(ServicesTest, BoxOutsideAnyTestScriptStillFailsInsteadOfWaiting)
         "Unscripted message box: \"Nobody answers this.\"");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

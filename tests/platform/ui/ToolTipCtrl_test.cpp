@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 enum : UINT { IDD_TOOL_TIPS = 9131 };
 enum : int { IDC_EXPORT = 2111, IDC_OTHER = 2112 };
 }  // namespace
@@ -55,3 +58,6 @@ TEST(ToolTipCtrl, TipsShowWhileActive)
     EXPECT_TRUE(probe.GetShownTip(other).IsEmpty());
     dlg.DestroyWindow();
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

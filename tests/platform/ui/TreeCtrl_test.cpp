@@ -16,6 +16,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 enum : UINT { IDD_TREE = 9131 };
 enum : int { IDC_RULES = 2101 };
@@ -660,4 +663,7 @@ TEST_F(TreeCtrlTest, DropHighlightAndItemPictures)
     EXPECT_EQ(t.SetImageList(nullptr, TVSIL_NORMAL), &images);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

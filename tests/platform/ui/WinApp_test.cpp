@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A job of a few steps that runs one step per idle call, as the program's
 // passage generation does.
@@ -173,4 +176,7 @@ TEST(WinAppTest, WaitCursorNestsAndGivesTheArrowBack)
     EXPECT_EQ(AfxGetCursorId(), 32512u);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

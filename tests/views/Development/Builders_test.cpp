@@ -5,6 +5,9 @@
 #include "tests/views/Development/InfoFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString kCrLf = u"\r\n";
 
@@ -150,3 +153,6 @@ TEST_F(InfoViewTest, GrammarIssuesSaysSoWhileTheWindowIsMissingAndAsksNothing)
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The Grammar Issues window is not available yet."});
     EXPECT_TRUE(doc->GetStringProperty(24).IsEmpty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

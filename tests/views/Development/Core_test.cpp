@@ -4,6 +4,9 @@
 #include "tests/views/Development/FakeToolWindow.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A tool window that never makes a window: enough to make its kind available.
 class NoWindowTool : public COpenedWindow {
@@ -379,3 +382,6 @@ TEST_F(DevelopmentCoreTest, TheGrammarIntroductionOpensItsNotesWhereNothingIsSav
     }
     EXPECT_TRUE(m_script.Messages().empty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

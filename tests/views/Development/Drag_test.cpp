@@ -8,6 +8,9 @@
 #include <QCursor>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString kNumberRules =
     u"SELECT RulesName FROM Rules_Spellout WHERE SyntacticCategory=1 AND GroupName='Number' ORDER BY ID";
@@ -277,3 +280,6 @@ TEST_F(DragTest, AReleaseWithoutADragEmptiesTheBreakpoint)
     EXPECT_TRUE(view->m_breakpointText.IsEmpty());
     EXPECT_EQ(view->m_breakpoint.ruleType, -1);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

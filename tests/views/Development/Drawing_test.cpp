@@ -8,6 +8,9 @@
 
 #include "platform/grid/DataGridQt.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class DevelopmentDrawingTest : public DevelopmentViewTest {
 protected:
     CSystemDevelopmentView* view = nullptr;
@@ -94,3 +97,6 @@ TEST_F(DevelopmentDrawingTest, TheTreeViewDrawsItsRows)
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
                                                           u"/views/development-tree.png"));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -4,6 +4,9 @@
 #include "tests/views/Development/FakeToolWindow.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class EditorNotificationsTest : public GrammarTreeTest {};
 
 TEST_F(EditorNotificationsTest, ANewCliticRuleGetsItsItemUnderTheGroupItWasStartedFrom)
@@ -241,3 +244,6 @@ TEST_F(EditorNotificationsTest, TheFamiliesWithoutRulesOpenTheirToolWindows)
     EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_EQ(picker.Calls.size(), 1u);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -5,6 +5,9 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 const CString kBreak = u"\r\n\t\t\t\t";
 
 // `count` distinct words of nine letters, each followed by a blank.
@@ -123,3 +126,6 @@ TEST(ExportFormatting, EscapesProjectTextForHtml)
               u"&lt;b&gt;Tom &amp; Jerry&#39;s &quot;x&quot;&lt;/b&gt;");
     EXPECT_EQ(CSystemDevelopmentView::EscapeHtml(u"ἀρχή שָׁלוֹם"), u"ἀρχή שָׁלוֹם");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -7,6 +7,9 @@
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 // The options window of the export stands in here as a window object with
 // no window: the test sets its results and posts its message.
 class FakeExportOptionsWindow : public COpenedWindow {
@@ -206,3 +209,6 @@ TEST_F(ExportGrammarTest, CancelWritesNothingAndAFileThatCannotBeWrittenIsReport
     EXPECT_NE(m_script.Messages()[0].text.Find(unwritable), -1);
     EXPECT_FALSE(AfxFileExists(unwritable));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -5,6 +5,9 @@
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 CString Rows(const CSystemDevelopmentView& view, int count)
 {
     CString out;
@@ -179,3 +182,6 @@ TEST_F(ExportRenderingsTest, ReferencesAreSummedUpAndStemsListed)
     EXPECT_EQ(view->FormatTargetStemList(1, u"11,999,6,"), u"man, husband");
     EXPECT_EQ(view->FormatTargetStemList(1, u""), u"");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -5,6 +5,9 @@
 #include "views/GrammarSpy/GrammarSpyIds.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST_F(DevelopmentFlowTest, GenerateRunsEveryStageAndShowsTheFinishedVerse)
 {
@@ -150,4 +153,7 @@ TEST_F(DevelopmentFlowTest, StageCaptionsAndTheProgressBar)
     view->m_progressDlg->DestroyWindow();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -4,6 +4,9 @@
 #include "docshared/NewWordDlg.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 TEST_F(GrammarTreeTest, ShowsTheFamiliesOfBothGrammarsWithTheirItemData)
 {
     CSystemDevelopmentView* view = OpenTree();
@@ -426,3 +429,6 @@ TEST_F(GrammarTreeTest, ARightClickRenamesTheSelectedGroup)
     RightClick(tree.GetChildItem(possessive));
     EXPECT_EQ(m_script.DialogsShown().size(), 3u);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -3,6 +3,9 @@
 #include "tests/views/Development/WordsFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 std::vector<WordsTest::Token> Words(std::initializer_list<LPCTSTR> words)
 {
@@ -145,3 +148,6 @@ TEST_F(WordsTest, APressRecordsTheCursorAndForgottenCellsHitNothing)
     view->OnDblClickStructureGrid(1, 0, 0, 0, nullptr);  // no dialog may open
     EXPECT_TRUE(m_script.DialogsShown().empty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

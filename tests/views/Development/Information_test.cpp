@@ -4,6 +4,9 @@
 #include "tests/views/Development/InfoFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString kCrLf = u"\r\n";
 
@@ -264,3 +267,6 @@ TEST_F(InfoDataTest, TheConceptInformationFollowsTheSourceText)
     view->m_sourceTextType = 0;
     EXPECT_EQ(view->GetInformationText(1, 1, famine).Left(17), CString(u" <GKB> BDB Gloss:"));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

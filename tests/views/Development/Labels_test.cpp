@@ -1,6 +1,9 @@
 // Category codes, prefixes and display labels of the development view.
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class DevelopmentLabelsTest : public DevelopmentViewTest {};
 
 TEST_F(DevelopmentLabelsTest, CategoryCodesPrefixesAndCaptions)
@@ -118,3 +121,6 @@ TEST_F(DevelopmentLabelsTest, HiddenFeaturesAreDroppedByTheirMarks)
     // An unknown category is left alone.
     EXPECT_EQ(view->RemoveHiddenFeatures(u"zz-ABC"), CString(u"zz-ABC"));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

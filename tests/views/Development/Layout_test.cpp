@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QTextEdit>
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class DevelopmentLayoutTest : public DevelopmentViewTest {
 protected:
     CSystemDevelopmentView* view = nullptr;
@@ -198,3 +201,6 @@ TEST_F(DevelopmentLayoutTest, TheGenerateCaptionAndTheBreakpointTextAreShownWhol
     EXPECT_LE(text->document()->size().height(), text->height());
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/development-top-row.png"));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -11,6 +11,9 @@
 #include <memory>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The transfer rule editor, as far as the view sets it up.
 class FakeEditor : public COpenedWindow {
@@ -222,3 +225,6 @@ TEST_F(LibraryTest, UnlockedAFullGroupRefusesANewRuleAndTheEditorGetsTheCategory
     EXPECT_EQ(script.MessageTexts().size(), 1u);
     EXPECT_EQ(script.MessageTexts()[0].Left(50), CString(u"You cannot enter any more rules into this group.  "));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

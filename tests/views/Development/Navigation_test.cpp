@@ -9,6 +9,9 @@
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // A tool window that counts how often it was made.
 class CFakeToolWindow : public COpenedWindow {
@@ -326,4 +329,7 @@ TEST_F(DevelopmentFlowTest, TheAnalyzerStartsOnTheFirstFreeVerseOfMyExamples)
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

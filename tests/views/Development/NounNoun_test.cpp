@@ -3,6 +3,9 @@
 #include "tests/views/Development/InfoFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString kAsk = u"'man-A' and 'name-A' are not yet listed as related nouns in the ontology.  Do you want to add "
                      u"'name-A' to the thing-thing relationships of 'man-A' in the ontology?";
@@ -92,3 +95,6 @@ TEST_F(GenitiveTest, AHeadNounOutsideTheLexiconIsReported)
     EXPECT_EQ(m_script.MessageTexts(),
               std::vector<CString>{CString(u"Something went wrong.  Couldn't find the head noun in the source array.")});
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -1,6 +1,9 @@
 // Opening the development view from the menu.
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 TEST_F(DevelopmentViewTest, OpensFromTheMenuAsViewEleven)
 {
     CSystemDevelopmentView* view = Open();
@@ -12,3 +15,6 @@ TEST_F(DevelopmentViewTest, OpensFromTheMenuAsViewEleven)
     EXPECT_EQ(view->m_showProgress, 1);
     EXPECT_EQ(view->m_selectedWord, -1);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

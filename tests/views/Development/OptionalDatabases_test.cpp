@@ -8,6 +8,9 @@
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // How often each text was shown.
 std::map<CString, int> Counted(const std::vector<CString>& texts)
@@ -88,3 +91,6 @@ TEST_F(OptionalDatabasesTest, TheAnalyzerSaysAMissingTableOncePerDatabase)
             EXPECT_EQ(count, 1) << text.ToUtf8();
         }
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -3,6 +3,9 @@
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST_F(DevelopmentFlowTest, ReloadShowsThePreprocessedVerseReadyToGenerate)
 {
@@ -258,4 +261,7 @@ TEST_F(DevelopmentFlowTest, TheComplexConceptListHoldsTheVersesConcepts)
     EXPECT_EQ(view->m_complexConceptsCombo.GetCurSel(), 0);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -3,6 +3,9 @@
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct MarkerCase {
     const char16_t* marker;
@@ -62,3 +65,6 @@ TEST_F(DevelopmentViewTest, RuleMarkersNameTheirRules)
         EXPECT_EQ(text, CString(c.description)) << CString(c.marker).ToUtf8();
     }
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -4,6 +4,9 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class RulePromptsTest : public GrammarTreeTest {
 protected:
     std::vector<int> LastEditedRule(CString* comment = nullptr)
@@ -118,3 +121,6 @@ TEST_F(RulePromptsTest, ANewConstituentIsOfferedToTheFirstPhraseStructureRule)
     view->OfferConstituentToPhraseRule(u"Adverbs~!~101~!~");
     EXPECT_EQ(NounPhraseStructure(), u"4||  ^2||  Possessor%3,11^" + original);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -5,6 +5,9 @@
 #include "tests/views/Development/TextDisplayFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct Token {
     const char16_t* source;
@@ -205,3 +208,6 @@ TEST_F(SavedTextTest, SelectingAWordOfTheGeneratedTextMarksItsToken)
     m_view->m_targetTextEdit.SetSel(15, 19);
     EXPECT_TRUE(markedTokens().empty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

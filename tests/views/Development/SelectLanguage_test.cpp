@@ -9,6 +9,9 @@
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class SelectLanguageTest : public DevelopmentViewTest {
 protected:
@@ -55,3 +58,6 @@ TEST_F(SelectLanguageTest, TheChosenProjectIsLoadedAndTheFirstComesBackWhole)
     EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, englishNouns);
     EXPECT_EQ(Noun(4), famine);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

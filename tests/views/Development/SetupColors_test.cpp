@@ -5,6 +5,9 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/views/Development/SetupFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class SetupColorsTest : public SetupTest {
 protected:
     // The category picker answered with `category`, then the feature picker
@@ -167,3 +170,6 @@ TEST_F(SetupColorsTest, TheSwatchesAreStoredAtOnce)
     EXPECT_EQ(m_doc->GetLexemeColors(), u"1#2#3");
     EXPECT_EQ(m_doc->GetColorProperty(7), RGB(5, 0, 0));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -5,6 +5,9 @@
 
 #include <QMouseEvent>
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class SetupFeaturesTest : public SetupTest {
 protected:
     // Adverbs get two features and a spare one, adpositions begin with a
@@ -155,3 +158,6 @@ TEST_F(SetupFeaturesTest, TheTipShowsTheWholeValueList)
     EXPECT_FALSE(page.m_TipShown);
     Press(*sheet, PSBTN_CANCEL);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

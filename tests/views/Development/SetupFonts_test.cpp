@@ -5,6 +5,9 @@
 #include "tests/views/Development/SetupFixture.h"
 #include "views/Development/DevelopmentSettings.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class SetupFontsTest : public SetupTest {};
 
 // The source row follows the verse's source text: its two spins edit that
@@ -120,3 +123,6 @@ TEST_F(SetupFontsTest, TheTargetFontIsChosenInTheFontDialog)
     Press(*sheet, PSBTN_CANCEL);
     EXPECT_EQ(m_doc->GetTargetFontSize(FALSE, CString()), 16);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -4,6 +4,9 @@
 
 #include "views/Development/DevelopmentSettings.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 namespace DS = DevelopmentSettings;
 
 TEST(SetupSettingsTest, ViewDigitsReadOnlyOneAsSetAndMissingAsZero)
@@ -60,3 +63,6 @@ TEST(SetupSettingsTest, FontSizesTakeTheirDefaultsOnceNoFieldIsLeft)
     }
     EXPECT_EQ(DS::FormatFontSizes({9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 50}), u"9^10^11^12^13^14^15^16^17^18^50^");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -8,6 +8,9 @@
 #include "views/Development/DevelopmentSettings.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 std::vector<CString> TabTexts(CWnd& sheet)
 {
     std::vector<CString> texts;
@@ -219,3 +222,6 @@ TEST_F(SetupSheetTest, TheGrammarPageHookAndThePagesFlagsReachTheView)
         m_frame = nullptr;
     }
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

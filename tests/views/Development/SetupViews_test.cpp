@@ -2,6 +2,9 @@
 // target-gloss flag set at once.
 #include "tests/views/Development/SetupFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class SetupViewsTest : public SetupTest {};
 
 TEST_F(SetupViewsTest, ShowsTheStoredDigitsAndChangesOnlyTheDigitTouched)
@@ -72,3 +75,6 @@ TEST_F(SetupViewsTest, CategoryNamesAndTargetGlossesTakeEffectAtOnce)
     EXPECT_FALSE(m_doc->AlwaysUseSyntacticNames);
     EXPECT_TRUE(m_doc->ShowTargetGlosses);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -5,6 +5,9 @@
 #include "views/Development/SourceTextsDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 constexpr int kBookDocuments = 7;
 
 CString Archived(CQM1Doc& doc) { return doc.GetFlagProperty(3) ? u"archived" : u"current"; }
@@ -174,3 +177,6 @@ TEST_F(SourceTextsTest, WithoutTheBibleOnlyTheGrammarIntroductionIsOffered)
         page.EndDialog(IDCANCEL);
     });
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

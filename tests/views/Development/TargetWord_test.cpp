@@ -9,6 +9,9 @@
 #include "tests/views/Development/WordsFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int kNoun = 1;
 constexpr int kFamine = 4;  // "famine", EntryID 5, in the demo lexicon
@@ -289,3 +292,6 @@ TEST_F(TargetWordTest, ALinguistEditsATargetWordOfTheDemoVerse)
     EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/development-target-word-edited.png"));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

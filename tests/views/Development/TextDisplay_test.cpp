@@ -8,6 +8,9 @@
 #include "tests/views/Development/TextDisplayFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Ranges = std::vector<std::pair<int, int>>;
 
@@ -401,3 +404,6 @@ TEST_F(TextDisplayTest, SearchHitsShowTheDocumentAndTheEnglishLine)
     EXPECT_EQ(ShownText(m_view->m_savedTextEdit).Left(16), CString(u"Zarn's English: "));
     EXPECT_TRUE(m_view->m_documentTextRange.IsEmpty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

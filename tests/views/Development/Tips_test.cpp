@@ -6,6 +6,9 @@
 #include "tests/views/Development/InfoFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString kCrLf = u"\r\n";
 
@@ -195,3 +198,6 @@ TEST_F(TipTest, APictureOfTheConceptTipOverTheView)
     QApplication::processEvents();
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/development-tip.png"));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -6,6 +6,9 @@
 #include "tests/views/Development/LibraryTreeFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString Input = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
 const CString Output = u"{~|c-^~|-1~|0\r\n.~|N-^~|~|0\r\n.~|V-^~|Delete~|0\r\n}~|^~|-1~|0\r\n";
@@ -69,4 +72,7 @@ TEST_F(TransferRuleOpening, ADoubleClickOnARuleOpensTheEditorOnItAndOkSavesItInP
         -1) << "saved in place, not added";
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -4,6 +4,9 @@
 #include "tests/views/Development/LibraryTreeFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString kNumberRules =
     u"SELECT RulesName FROM Rules_Spellout WHERE SyntacticCategory=1 AND GroupName='Number' ORDER BY ID";
@@ -154,3 +157,6 @@ TEST_F(LibraryTreeTest, DeleteOnAFamilyOrCategoryDoesNothing)
     EXPECT_TRUE(script.MessageTexts().empty());
     EXPECT_EQ(doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), 2);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

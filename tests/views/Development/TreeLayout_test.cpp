@@ -2,6 +2,9 @@
 // of the tree and their limits.
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class DevelopmentTreeLayoutTest : public DevelopmentViewTest {
 protected:
     CSystemDevelopmentView* view = nullptr;
@@ -187,3 +190,6 @@ TEST_F(DevelopmentTreeLayoutTest, EntriesAreOrderedAfterWhatTheyName)
     EXPECT_EQ(view->FindTreeEntryRow(1, u"7"), 1);
     EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{noEdge, noRow}));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -11,6 +11,9 @@
 #include "platform/ui/DatatblHost.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class CFakeToolWindow : public COpenedWindow {
 public:
@@ -275,3 +278,6 @@ TEST_F(WordMenuTest, TheTextBoxesOfferTheirMenusForASelection)
     EXPECT_TRUE(Disabled(menu).empty());
     EXPECT_EQ(view->m_savedSelStart * 100 + view->m_savedSelEnd, 711);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -12,6 +12,9 @@
 #include "tests/views/GenerateText/ViewControls.h"
 #include "views/LexicalRules/LexicalRulesIds.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 
 TEST_F(TranslationViewTest, OpensOnTheStoredRangeWithTheDefaultSettings)
 {
@@ -263,3 +266,6 @@ TEST_F(TranslationViewTest, FontsAndHoverWindowAreMadeAgainAfterTheAudiencesChan
     EXPECT_NE(view->ItalicTargetFont.GetSafeHandle(), nullptr);
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -13,6 +13,9 @@
 #include "views/GenerateText/PrinterDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class PrinterDlgTest : public TranslationViewTest {
 protected:
@@ -303,4 +306,7 @@ TEST_F(PrinterDlgTest, ThePrinterOrAPdfFileIsChosenAndTypedWordsStay)
                                      dlg.TextType, m_doc.get()));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -10,6 +10,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr COLORREF Selected = RGB(0, 255, 64);
 constexpr COLORREF White = RGB(255, 255, 255);
@@ -225,4 +228,7 @@ TEST_F(UnspecifiedCharacterTest, ANewPrimaryCharacterIsAddedToTheAlphabetOfTheSi
     EXPECT_EQ(m_doc->SortingPrimaryCharacters.GetAt(m_doc->SortingUnitCount - 1), u"\u00f8");
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

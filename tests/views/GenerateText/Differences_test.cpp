@@ -4,6 +4,9 @@
 // demo project (Ruth 1:1-5 of the English Bible, text type 4, book 8).
 #include "tests/views/GenerateText/DifferencesFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 TEST_F(DifferencesTest, LoadsTheStoredListAndRemovesTheMiddleRowKeepingItsComment)
 {
     Store({u"4:8:1:1:1", u"4:8:1:2:1", u"4:8:1:3:1"}, {u"One.~!~(NP One ) ", u"Two.", u"Three."});
@@ -183,3 +186,6 @@ TEST_F(DifferencesTest, AudienceLines)
     for (const auto& c : cases)
         EXPECT_EQ(view->GetAudienceLine(c.text, c.audience), c.line) << CString(c.text).ToUtf8();
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

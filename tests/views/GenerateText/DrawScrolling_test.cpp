@@ -6,6 +6,9 @@
 #include <QWheelEvent>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class DrawScrollingTest : public DrawTest {
 protected:
@@ -270,4 +273,7 @@ TEST_F(DrawScrollingTest, LineBreaksAreCountedBeforeAPosition)
         EXPECT_EQ(view->CountLineBreaksBefore(text, position), count) << position;
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -3,6 +3,9 @@
 // residue topics, right-to-left placement, and drawing that records nothing.
 #include "tests/views/GenerateText/DrawSupport.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 
 namespace {
 
@@ -290,4 +293,7 @@ TEST_F(DrawPictureTest, ARightToLeftPassage)
     EXPECT_NEAR(runs.back().right, view->TextRightEdge, 3);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -4,6 +4,9 @@
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "tests/views/GenerateText/ViewControls.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 TEST_F(TranslationViewTest, ArrangeGridsPlacesTheGridsTheSettingsAskFor)
 {
     CTranslationView* view = Open();
@@ -175,3 +178,6 @@ TEST_F(TranslationViewTest, TheTwoPassageBoxesExcludeEachOtherAndDescribeTheirLi
     EXPECT_EQ(m_doc->GetTranslationText(), 0);
     EXPECT_TRUE(view->DescribeFirstPassage(CString()).IsEmpty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -11,6 +11,9 @@
 #include "views/GenerateText/TranslationSetupString.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 TEST(TranslationSetupString, BothReadersAgreeOnWhatIsSet)
 {
@@ -175,4 +178,7 @@ TEST_F(SetupDialogTest, TheAccessCodeShowsTheComplexConceptSwitch)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

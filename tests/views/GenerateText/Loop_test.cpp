@@ -27,6 +27,9 @@
 #include "views/GenerateText/TranslationSetupDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int Bible = 4;
 constexpr int Ruth = 8;
@@ -679,4 +682,7 @@ TEST(GeneratedStructure, LabelsReadAsTheGeneratorsTwoLetterPrefixes)
         EXPECT_EQ(CTranslationView::CategoryFromLabel(c.label), c.category) << CString(c.label).ToUtf8();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,9 @@
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int DemoBibleText = 4;
 constexpr int Ruth = 8;
@@ -280,4 +283,7 @@ TEST_F(ProblemTextsTest, NotesCommandsOpenTheNotesOfTheChosenVerse)
                           {Ruth, 1, 4, DemoBibleText, 2, 1}}));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

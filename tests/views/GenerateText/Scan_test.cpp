@@ -9,6 +9,9 @@
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int DemoBibleText = 4;
 constexpr int Ruth = 8;
@@ -337,4 +340,7 @@ TEST_F(ScanTest, MultipleTextsScansEachPassageOfTheList)
     EXPECT_EQ(view->PassageText, CString(u"Ruth 1:4 - Ruth 1:5"));
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

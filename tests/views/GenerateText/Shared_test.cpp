@@ -1,6 +1,9 @@
 // Difference entries and the controls around a run.
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 TEST_F(TranslationViewTest, PopNextReferenceReadsOneEntryAtATime)
 {
     CTranslationView* view = Open();
@@ -138,3 +141,6 @@ TEST_F(TranslationViewTest, SwitchAudienceMakesItTheDocumentsAudience)
     view->SwitchAudience(1);
     EXPECT_EQ(m_doc->CurrentAudience, 1);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -18,6 +18,9 @@
 #include "views/GenerateText/TLSentenceDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The commands of a shown context menu with their greyed state.
 std::vector<std::pair<UINT, bool>> Items(const std::vector<AfxMenuChoice>& menu)
@@ -353,3 +356,6 @@ TEST_F(DifferencesTest, ARightClickOnARowOffersTheCommandsForThatRow)
     EXPECT_EQ(m_doc->GetDifferenceReferences(0, 4), u"4:8:1:1:1,4:8:1:3:1,");
     EXPECT_EQ(view->DifferenceEntries, u"4:8:1:1:1,4:8:1:3:1,");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

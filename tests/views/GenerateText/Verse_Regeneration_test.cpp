@@ -10,6 +10,9 @@
 #include "views/GenerateText/RegenerationDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int Ruth = 8;
 const CString Famine = u"A famine happened in the land.";
@@ -231,3 +234,6 @@ TEST_F(RegenerateVerseDialog, RuleProgressNamesTheRuleBeingApplied)
 }
 
 } // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

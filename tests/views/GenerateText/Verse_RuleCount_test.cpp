@@ -13,6 +13,9 @@
 #include "views/GenerateText/RuleCountDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 struct CountRow {
     std::string chapter, transfer, descriptive;
@@ -131,3 +134,6 @@ TEST_F(RuleCountDialog, AProjectWithoutTheTableShowsAnEmptyGrid)
 }
 
 } // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

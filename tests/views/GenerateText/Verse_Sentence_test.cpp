@@ -9,6 +9,9 @@
 #include "views/GenerateText/TLSentenceDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int Ruth = 8;
 using D = CTLSentenceDlg;
@@ -322,3 +325,6 @@ TEST_F(VerseSentenceDialog, AnOverlongTextIsReportedAndTheDialogStaysOpen)
 }
 
 } // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

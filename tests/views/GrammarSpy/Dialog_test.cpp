@@ -3,6 +3,9 @@
 #include "tests/views/GrammarSpy/GrammarSpyFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const char16_t* kStructure = u"{~|c-\r\nAfamine~|N-\r\n}~|";
 
@@ -273,4 +276,7 @@ TEST_F(GrammarSpyTest, ASavedPlaceOffTheScreenIsBroughtBackOntoIt)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -4,6 +4,9 @@
 #include "tests/views/GrammarSpy/SpyDisplayFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The cell every case draws into: L 100, T 10, R 180, Bt 105; so X = 104,
 // Y = 180, the output side's text top y0 = 36.
@@ -313,3 +316,6 @@ TEST_F(SpyDrawingTest, EveryCellIsReportedDrawnEvenWithoutAConstituent)
         EXPECT_FALSE(damaged.Lines().empty());
     });
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -5,6 +5,9 @@
 #include "tests/views/GrammarSpy/GrammarSpyFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class GrammarSpyLayoutTest : public GrammarSpyTest {
 protected:
@@ -246,4 +249,7 @@ TEST_F(GrammarSpyLayoutTest, ScreenshotOfAStructuralRule)
     EXPECT_EQ(dlg.InputConstituentCount, 9);
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -4,6 +4,9 @@
 #include "tests/views/GrammarSpy/GrammarSpyFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class GrammarSpyParsingTest : public GrammarSpyTest {
 protected:
@@ -223,4 +226,7 @@ TEST_F(GrammarSpyParsingTest, ASimpleCliticRuleBecomesAFixedStructure)
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

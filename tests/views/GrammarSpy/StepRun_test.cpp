@@ -11,6 +11,9 @@
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 class GrammarSpyStepRunTest : public DevelopmentFlowTest {
 protected:
@@ -172,4 +175,7 @@ TEST_F(GrammarSpyStepRunTest, AStepReachesTheDialogAndItsButtonComesBackAsTheCho
     }
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

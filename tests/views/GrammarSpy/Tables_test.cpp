@@ -3,6 +3,9 @@
 #include "tests/views/GrammarSpy/SpyDisplayFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 CString Heading(CDatatbl& grid, long row, long column)
 {
@@ -467,3 +470,6 @@ TEST_F(SpyTablesTest, ScreenshotOfASpelloutTable)
         d.EndDialog(IDOK);
     });
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -7,6 +7,9 @@
 #include "docshared/TesselUtils.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString kCrLf = u"\r\n";
 
@@ -251,3 +254,6 @@ TEST_F(SpyTipsTest, HoveringAColumnLineShowsItsTipAndLeavingHidesIt)
         EXPECT_FALSE(d.StructureTip.IsWindowVisible());
     });
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

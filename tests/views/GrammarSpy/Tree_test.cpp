@@ -3,6 +3,9 @@
 #include "tests/views/GrammarSpy/SpyDisplayFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // "text (data)" of every item, depth first, indented by level.
 std::vector<CString> Outline(CTreeCtrl& tree)
@@ -152,3 +155,6 @@ TEST_F(SpyTreeTest, ScreenshotOfAPhraseStructureTree)
         d.EndDialog(IDOK);
     });
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

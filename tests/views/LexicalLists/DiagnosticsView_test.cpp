@@ -11,6 +11,9 @@
 #include "views/LexicalLists/DiagnosticsView.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using V = CDiagnosticsView;
 
@@ -85,4 +88,7 @@ TEST_F(LexicalListsTest, ARootsDescriptionKeepsAPlainNoteWhole)
     EXPECT_GE(text.Find(u"\r\nPlain note.\r\n"), 0) << text.ToUtf8();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

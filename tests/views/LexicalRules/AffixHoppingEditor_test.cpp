@@ -8,6 +8,9 @@
 #include "tests/support/TypingInBoxes.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class LexicalRulesAffixHoppingTest : public LexicalRulesEditingTest {
 protected:
     void SetUp() override
@@ -96,3 +99,6 @@ TEST_F(LexicalRulesAffixHoppingTest, AnotherProjectsRuleIsShownAndNothingIsWritt
     EXPECT_EQ(Names(u"Spanish.mdb"), std::vector<CString>{u"  Su regla"});
     EXPECT_EQ(Tree().GetItemText(rule), CString(u"1. Su regla"));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

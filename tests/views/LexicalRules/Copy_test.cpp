@@ -7,6 +7,9 @@
 #include "tests/views/LexicalRules/LexicalRulesCopyFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Texts = std::vector<CString>;
 using Data = std::vector<DWORD_PTR>;
@@ -307,3 +310,6 @@ TEST_F(LexicalRulesCopying, ALexicalRuleOfAnotherLexiconGoesToTheFormChosen)
     EXPECT_EQ(Column(u"English.mdb", u"SELECT COUNT(*) FROM Rules_Lexical"), (Texts{u"11"}));
     EXPECT_FALSE(adjectives.m_bRulesCopied);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

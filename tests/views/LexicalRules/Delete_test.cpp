@@ -5,6 +5,9 @@
 #include "tests/views/LexicalRules/LexicalRulesCopyFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Texts = std::vector<CString>;
 using Data = std::vector<DWORD_PTR>;
@@ -162,3 +165,6 @@ TEST_F(LexicalRulesCopyTest, DeletingASourceTransferRuleKeepsTheUnnumberedLabels
     EXPECT_EQ(Children(group), (Texts{u"Gen. of material", u"Apposition  OFF"}));
     EXPECT_EQ(ChildData(group), (Data{SourceTreeItemData::Make(1, 1, 1), SourceTreeItemData::Make(1, 1, 2)}));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -2,6 +2,9 @@
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 const CString kThirdSingularName = u"Third Singular";
 }  // namespace
 
@@ -180,3 +183,6 @@ TEST_F(LexicalRulesDragTest, ARuleIsNotDroppedIntoAGroupThatHoldsNinetyNine)
         EXPECT_EQ(count(c.to), 99);
     }
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

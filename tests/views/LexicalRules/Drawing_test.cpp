@@ -5,6 +5,9 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class LexicalRulesDrawing : public LexicalRulesTest {
 protected:
     // The custom-draw notification of one item's paint.
@@ -238,3 +241,6 @@ TEST_F(LexicalRulesDrawing, GrammarTreeScreenshot)
     QApplication::processEvents();
     EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/views/lexical-rules-grammar.png"));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -4,6 +4,9 @@
 #include <optional>
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // Rule 1 of the verbs' form "Third Singular" in the demo project.
 const CString kThirdSingular = u"Third Singular";
@@ -176,3 +179,6 @@ TEST_F(LexicalRulesEditingTest, CloseOnlyEditorsLeaveTheTreeAlone)
         m_dlg.reset();
     }
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

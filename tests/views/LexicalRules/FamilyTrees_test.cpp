@@ -3,6 +3,9 @@
 // verb-phrase generation rules (4).
 #include "tests/views/LexicalRules/LexicalRulesFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class LexicalRulesFamilyTrees : public LexicalRulesTest {};
 
 using Data = GrammarTreeItemData;
@@ -140,3 +143,6 @@ TEST_F(LexicalRulesFamilyTrees, OtherLexiconsTreeReadsTheOtherProject)
     // This project has no such form.
     EXPECT_EQ(m_doc->GetLexicalFormCount(1, CString()), 1);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -3,6 +3,9 @@
 #include "docshared/NewRootFeaturesDlg.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class LexicalRulesFormCommandsTest : public LexicalRulesEditingTest {
 protected:
     void RightClick()
@@ -191,3 +194,6 @@ TEST_F(LexicalRulesFormCommandsTest, RenameAfterTheTreeWasRebuiltTouchesNoDelete
     EXPECT_EQ(m_doc->GetLexicalFormName(2, 1, CString()), CString(u"Preterite"));
     EXPECT_TRUE(m_dlg->m_bFormNamesChanged);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -4,6 +4,9 @@
 #include "tests/views/LexicalRules/LexicalRulesFixture.h"
 #include "views/LexicalRules/RuleTreeLabel.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class LexicalRulesGrammarTree : public LexicalRulesTest {};
 
 using Data = GrammarTreeItemData;
@@ -133,3 +136,6 @@ TEST_F(LexicalRulesGrammarTree, GroupsPastWhatTheItemDataHoldsAreLeftOutWithAMes
         std::vector<CString>{u"This grammar has more groups or rules than this tree can tell apart.  The ones past "
                              u"that limit are not shown here."});
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

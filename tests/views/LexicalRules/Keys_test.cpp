@@ -3,6 +3,9 @@
 #include "tests/views/LexicalRules/LexicalRulesCopyFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString kNumberRules =
     u"SELECT RulesName FROM Rules_Spellout WHERE SyntacticCategory=1 AND GroupName='Number' ORDER BY ID";
@@ -88,3 +91,6 @@ TEST_F(LexicalRulesCopyTest, ThePromptNamesTheRuleAsItIsShownInEachMode)
     EXPECT_EQ(Column(u"English.mdb", u"SELECT COUNT(*) FROM Rules_Spellout"), (std::vector<CString>{u"10"}));
     EXPECT_EQ(Column(u"English.mdb", u"SELECT COUNT(*) FROM Rules_Groups"), (std::vector<CString>{u"9"}));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -2,6 +2,9 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 TEST_F(LexicalRulesEditingTest, SelectionDecodesTheItemDataOfEachTree)
 {
     const struct {
@@ -347,3 +350,6 @@ TEST_F(LexicalRulesEditingTest, NewTransferRuleAsksForItsCategoryUntilOneIsGiven
     EXPECT_EQ(dlg.m_pTransferRuleDlg->In.kind, 0);
     EXPECT_EQ(dlg.m_nOpenedEditor, OpenedTransfer);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -7,6 +7,9 @@
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class LexicalRulesOpen : public LexicalRulesTest {
 protected:
     BOOL Visible(UINT id) { return m_dlg->GetDlgItem(id)->IsWindowVisible(); }
@@ -230,3 +233,6 @@ TEST_F(LexicalRulesOpen, TheFirstNotificationAfterAnEditorOpenedFocusesIt)
     notify();
     EXPECT_FALSE(editorHasFocus());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -2,6 +2,9 @@
 // stale or empty choice stands for, and picking another project.
 #include "tests/views/LexicalRules/LexicalRulesFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 class LexicalRulesOtherLanguage : public LexicalRulesTest {
 protected:
     std::vector<CString> Entries() { return CTestScript::ComboEntries(*m_dlg, IDC_LR_LANGUAGE_COMBO); }
@@ -102,3 +105,6 @@ TEST_F(LexicalRulesOtherLanguage, PickingAnotherProjectRebuildsFromItAndRemember
     EXPECT_EQ(Tree().GetRootItem(), root);
     EXPECT_EQ(m_doc->GetStringProperty(0), u"Elsewhere");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -3,6 +3,9 @@
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 const CString kNounPhraseGroup = u"Noun Phrase Order";
 const CString kNounPhraseRule = u"5|^8|^3|^1|^";
@@ -126,3 +129,6 @@ TEST_F(LexicalRulesEditingTest, NewCategoryConstituentShowsItsNameAndCancelWrite
     EXPECT_EQ(editor.Calls.size(), 1u);
     EXPECT_EQ(PhraseStructureRule(101, kNounPhraseGroup), kNounPhraseRule);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

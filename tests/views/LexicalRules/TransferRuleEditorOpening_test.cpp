@@ -3,6 +3,9 @@
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 TEST_F(LexicalRulesEditingTest, ATransferRuleOpensInTheTransferRuleEditor)
 {
     ASSERT_TRUE(m_doc->AddRuleGroup(10, 1, u"Noun Rules", TRUE));
@@ -25,3 +28,6 @@ TEST_F(LexicalRulesEditingTest, ATransferRuleOpensInTheTransferRuleEditor)
     EXPECT_FALSE(window->HasWindow());
     EXPECT_TRUE(m_script.Messages().empty());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -8,6 +8,9 @@
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Picker = CSelectTargetWordDlg;
 
@@ -259,3 +262,6 @@ TEST_F(SelectTargetWordTest, LexicalSubsetListsTheConceptsOfTheVersesChosenByThe
     }
     EXPECT_EQ(out.index, numbers.back());
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

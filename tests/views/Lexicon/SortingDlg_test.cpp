@@ -9,6 +9,9 @@
 #include "tests/views/Lexicon/TargetViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 CDataGrid& SequenceGrid(CSortingDlg& d)
 {
@@ -282,3 +285,6 @@ TEST_F(TargetViewTest, TheLexiconSetupOpensTheSortingDialogBesideIt)
     CWindowOpeners::Unregister(OpenerWindow::Sorting);
     CWindowOpeners::Unregister(OpenerWindow::TargetAlphabet);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

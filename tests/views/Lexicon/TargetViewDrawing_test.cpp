@@ -4,6 +4,9 @@
 #include "tests/views/Lexicon/TargetViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 using Piece = CTargetView::CellPiece;
 
@@ -77,3 +80,6 @@ TEST_F(TargetViewTest, TheViewDrawsItsOwnCellsButLeavesTheAudioColumnToTheGrid)
     EXPECT_EQ(grid.GetColumnWidth(3), static_cast<float>(m_doc->GetColumnWidth(1, 4, u"Plural")));
     Screenshot(u"forms-drawn-tags.png");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

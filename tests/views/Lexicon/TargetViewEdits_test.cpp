@@ -10,6 +10,9 @@
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The index of a stem in a category, -1 when it is not there.
 int IndexOfStem(CQM1Doc& doc, int category, const CString& stem)
@@ -514,3 +517,6 @@ TEST_F(TargetViewTest, SearchShowsTheEntriesWhoseTextsHoldTheWords)
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_EDIT, BN_CLICKED), 0);
     EXPECT_EQ(grid.GetRowCount(), m_doc->TargetLexicon.Get(1)->Count);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

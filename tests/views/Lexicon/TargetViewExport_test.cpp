@@ -7,6 +7,9 @@
 #include "platform/afx/TextFile.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 CString ReadExport(const CString& path)
 {
@@ -84,3 +87,6 @@ TEST_F(TargetViewTest, ExportToFileInFormsModeWritesFeaturesDomainsAndForms)
     EXPECT_NE(text.Find(u"20.  \r\n"), -1);
     EXPECT_EQ(text.Find(u"\r\n\r\n"), -1);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

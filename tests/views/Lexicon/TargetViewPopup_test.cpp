@@ -4,6 +4,9 @@
 #include "tests/views/Lexicon/TargetViewFixture.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 // The mouse moved to the middle of a cell, as the person moves it.
 void MoveTo(CDataGrid& grid, long row, long column, float dx = 0)
@@ -62,3 +65,6 @@ TEST_F(TargetViewTest, ThePopUpShowsWhatACellCannotAndFollowsTheMouse)
     m_doc->GetFeatureComment(1, u"Gender", comment, runs, TRUE);
     EXPECT_EQ(view->PopupTextOf(-4, 2), comment.IsEmpty() || comment == u"  " ? CString() : comment + u"|" + runs);
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -5,6 +5,9 @@
 
 #include "platform/dao.h"
 
+namespace {
+namespace ZARN_UNITY_ID {
+
 TEST_F(TargetViewTest, LexiconMenuOpensTheViewOnTheCategoryInStemsMode)
 {
     CTargetView* view = OpenLexicon(ID_LEXICON_ADPOSITIONS);
@@ -405,3 +408,6 @@ TEST_F(TargetViewTest, ADraggedThumbShowsAndFillsTheRowDraggedTo)
     EXPECT_EQ(grid.GetScrollPosition(), 199);
     EXPECT_EQ(grid.GetCellValue(199, 0), ExtraStem(179));
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -16,6 +16,9 @@
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 void LeftClick(CDatatbl& table, long row, long column)
 {
@@ -79,3 +82,6 @@ TEST_F(DevelopmentFlowTest, AConceptMappedToANewStemIsGeneratedWithIt)
     CTestScript::Click(*view, IDC_DV_GENERATE);
     EXPECT_EQ(WithoutGlosses(m_doc->GeneratedText), "A hunger happened in the land.");
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -20,6 +20,9 @@
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 constexpr int kNoun = 1;
 constexpr int kFamine = 4;  // "famine" in the demo lexicon
@@ -629,3 +632,6 @@ TEST_F(MappingsTest, TheStemsGridDrawsStemsAndGlossesButLeavesTheFeaturesToTheGr
         CTestScript::Click(d, IDCANCEL);
     });
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

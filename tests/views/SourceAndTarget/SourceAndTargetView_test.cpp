@@ -8,6 +8,9 @@
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
 
 namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
 
 CString CellText(CDatatbl& grid, long row, long column)
 {
@@ -156,3 +159,6 @@ TEST(SourceAndTargetViewLevels, TheLevelTextPicksTheColourSetting)
              Case{u"7", FALSE, 4}, Case{u"", FALSE, 5}, Case{u"2", TRUE, 5}, Case{u"-3", FALSE, 0}})
         EXPECT_EQ(CSourceAndTargetView::LevelOf(c.text, c.user), c.level) << c.level;
 }
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -1970,14 +1970,22 @@ TEST_F(SpelloutRuleDlgTest, SuppletiveLayersComeWithTheirTriggerWordsInLexiconOr
         EXPECT_EQ(Cell(d.SuppletiveGrid, 0, 0), CString(u"third")) << "the layer that followed";
         EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), 2u);
         // Its columns: a second one, moved before the first, then deleted.
-        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+        const CString codes = Stored(1, 1, u"Number", 2).RulesParsing;
+        m_script.OnDialogOnce<CWordFeaturesDlg>([codes](CWordFeaturesDlg& picker) {
             EXPECT_EQ(picker.Mode, 16);
             picker.ItemName = u"Dual";
+            picker.FeatureText = codes;
             picker.EndDialog(IDOK);
         });
         CTestScript::Click(d, IDC_SR_ADD_COLUMN);
         CDatatbl& grid = d.SuppletiveGrid;
         ASSERT_EQ(grid.GetColumns().GetCount(), 2);
+        // Its heading's tip describes its features.
+        HoverCell(grid, CDataGrid::HeadingRow, 1);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.HoverTipEdit), m_doc->DescribeFeatureCodes(1, codes, CString()));
+        HoverCell(grid, 0, 1);
+        EXPECT_FALSE(d.HoverTipEdit.IsWindowVisible());
         ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
         m_script.AnswerMessageBox(u"Do you want to move this column? Dual", IDYES);
         CTestScript::Click(d, IDC_SR_MOVE_COLUMN);

@@ -358,4 +358,7 @@ private:
         bool Contains(long x, long y) const { return left < x && x < right && top < y && y < bottom; }
     };
     std::array<TipRect, 3> m_gridTipRects{};
+    // What the Suppletive Forms layers were last sorted with.
+    CString m_sortedTriggerList;
+    int m_sortedLayerCount = -1;
 };

@@ -513,20 +513,29 @@ void CSpelloutRuleDlg::SortSuppletiveFormsLayers()
     // Another project's lexicon is not loaded: its order cannot be known.
     if (layers.empty() || !DatabaseName.IsEmpty() || !Document)
         return;
+    // Sorted already, and neither the list nor the layers changed since.
+    if (m_sortedTriggerList == TriggerList && m_sortedLayerCount == static_cast<int>(layers.size()))
+        return;
     const SortedSuppletiveLayers sorted = SortSuppletiveLayers(layers, TriggerList.Left(1) == u".", [this](const CString& id) {
         return FindEntryPositionById(SyntacticCategory, id);
     });
     int shown = current;
-    for (std::size_t k = 0; k < sorted.From.size(); ++k)
+    BOOL moved = FALSE;
+    for (std::size_t k = 0; k < sorted.From.size(); ++k) {
         if (static_cast<int>(sorted.From[k]) == current)
             shown = static_cast<int>(k);
-    const BOOL changed = sorted.Layers != layers || sorted.TargetWord != TriggerList;
-    layers = sorted.Layers;
-    current = shown;
-    if (changed) {
+        moved = moved || sorted.From[k] != k;
+    }
+    if (moved) {
+        layers = sorted.Layers;
+        current = shown;
+    }
+    if (sorted.TargetWord != TriggerList) {
         TriggerList = sorted.TargetWord;
         FillTriggerCombo();
     }
+    m_sortedTriggerList = TriggerList;
+    m_sortedLayerCount = static_cast<int>(layers.size());
 }
 
 void CSpelloutRuleDlg::AddSuppletiveLayer()

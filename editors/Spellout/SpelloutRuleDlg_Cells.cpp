@@ -1,7 +1,8 @@
 // The spellout rule editor's four five-cell grids: each cell stands for one
 // character of the affix or stem, described by phonetic features. A suffix's
 // cells read from right to left, so that the cell nearest the stem is the
-// first character that meets it.
+// first character that meets it. Below them, the body cells of the three
+// layer grids, which are typed through prompts.
 #include <algorithm>
 
 #include "docshared/NewWordDlg.h"

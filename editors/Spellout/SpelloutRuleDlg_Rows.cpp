@@ -1138,15 +1138,30 @@ CString CSpelloutRuleDlg::DescribeFeatureCombination(const std::vector<CString>&
 {
     if (!Document)
         return CString();
+    // Positions: the source features, the target features, then the features
+    // that feature-copying rules copy into the category.
     const int s = Document->GetFeatureCount(SyntacticCategory, FALSE, CString());
+    const int t = Document->GetFeatureCount(SyntacticCategory, TRUE, CString());
     CString text;
     for (int i = 0; i < static_cast<int>(std::min(fields.size(), counters.size())); ++i) {
         if (fields[i].IsEmpty() || counters[i] < 0 || counters[i] >= fields[i].GetLength())
             continue;
         const TCHAR code = fields[i][counters[i]];
-        const BOOL target = i >= s;
-        text += Document->GetFeatureValueName(SyntacticCategory, target ? i - s + 1 : i + 1, code, target, CString()) +
-                u", ";
+        if (i < s + t) {
+            const BOOL target = i >= s;
+            text += Document->GetFeatureValueName(SyntacticCategory, target ? i - s + 1 : i + 1, code, target,
+                                                  CString());
+        } else {
+            int category = 0, feature = 0, target = 0;
+            CString name, width;
+            Document->GetFeatureCopyingRuleParts(SyntacticCategory, i - s - t + 1, category, feature, target, name,
+                                                 width, CString());
+            if (category > 0 && feature > 0)
+                text += Document->GetFeatureValueNameByName(
+                    category, Document->GetFeatureName(category, feature, target ? TRUE : FALSE, CString()), code,
+                    target ? TRUE : FALSE, CString());
+        }
+        text += u", ";
     }
     return text.Right(2) == u", " ? text.Left(text.GetLength() - 2) : text;
 }

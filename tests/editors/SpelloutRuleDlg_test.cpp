@@ -1865,7 +1865,7 @@ TEST_F(SpelloutRuleDlgTest, BuildRowsAddsARowForEveryCombinationOfTheChosenValue
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
         ASSERT_TRUE(d.GetDlgItem(IDC_SR_BUILD_ROWS)->IsWindowEnabled());
         const int features = m_doc->GetFeatureCount(1, FALSE, CString()) + m_doc->GetFeatureCount(1, TRUE, CString());
-        ASSERT_GE(features, 3);
+        ASSERT_GE(features, 4);
         const auto build = [&](const char* values) {
             m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([](CSpelloutRuleStructureDlg& s) {
                 EXPECT_EQ(s.DialogMode, 2);
@@ -1880,8 +1880,8 @@ TEST_F(SpelloutRuleDlgTest, BuildRowsAddsARowForEveryCombinationOfTheChosenValue
             });
             CTestScript::Click(d, IDC_SR_BUILD_ROWS);
         };
-        // Position 0 takes "a" or "b", position 2 "x", "y" or "z".
-        build("ab,,xyz");
+        // Number takes Singular or Plural, Distance Not Applicable, Near Speaker or Near Listener.
+        build("SP,,,nsl");
         CDatatbl& grid = d.PhraseBuilderGrid;
         ASSERT_EQ(grid.GetRows().GetCount(), 7);
         // The rows' structures as the layer stores them.
@@ -1889,10 +1889,12 @@ TEST_F(SpelloutRuleDlgTest, BuildRowsAddsARowForEveryCombinationOfTheChosenValue
         ASSERT_FALSE(d.SaveShownLayer(D::PhraseBuilder).IsEmpty());
         SpelloutLayer layer;
         ASSERT_TRUE(layer.Read(SpelloutLayerKind::PhraseBuilder, d.PhraseBuilderLayers[0].Layer));
-        const char* letters[] = {"a,,x,", "a,,y,", "a,,z,", "b,,x,", "b,,y,", "b,,z,"};
+        const char* letters[] = {"S,,,n,", "S,,,s,", "S,,,l,", "P,,,n,", "P,,,s,", "P,,,l,"};
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(1), CString(u" 2. Singular, Not Applicable"));
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(6), CString(u" 7. Plural, Near Listener"));
         for (int r = 1; r < 7; ++r) {
             CString expected = u"{~|n-~|-*-(~|N-" + CString::FromUtf8(letters[r - 1]);
-            for (int i = 3; i < features; ++i)
+            for (int i = 4; i < features; ++i)
                 expected += u",";
             expected += u"~|<det>-*-";
             const CString& label = layer.RowLabels[r];
@@ -1906,7 +1908,7 @@ TEST_F(SpelloutRuleDlgTest, BuildRowsAddsARowForEveryCombinationOfTheChosenValue
                                 u"rows in a table is 100.  Please reduce the number of feature values specified for "
                                 u"this operation.";
         m_script.AnswerMessageBox(refusal, IDOK);
-        build("ab,,xyz");
+        build("SP,,,nsl");
         EXPECT_EQ(grid.GetRows().GetCount(), 96);
         EXPECT_EQ(m_script.MessageTexts().back(), refusal);
         CTestScript::Click(d, IDCANCEL);

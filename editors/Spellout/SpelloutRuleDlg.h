@@ -349,6 +349,9 @@ private:
     // target-font runs (1-based first,last pairs), placed at x, y.
     void ShowGridTip(int kind, const CString& text, const CString& runs, int limit, int x, int y, BOOL above);
     CString DescribeHeadingCodes(const CString& codes) const;
+    // Lines of at most limit pixels, broken between words: the wrapped text,
+    // the widest line and the number of lines.
+    static CString WrapTipLines(CDC& dc, const CString& text, int limit, int& width, int& lines);
     void DrawLayerCell(int kind, short part, long row, long column, long* handled);
     CFont m_cellArialFont, m_cellTargetFont;
     BOOL m_cellFontsMade = FALSE;

@@ -248,37 +248,8 @@ void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
     CFont* old = dc.SelectObject(&font);
     TEXTMETRIC metrics;
     dc.GetTextMetrics(&metrics);
-    auto extent = [&dc](const CString& line) { return static_cast<int>(dc.GetTextExtent(line).cx); };
-    CString wrapped;
     int width = 0, lines = 0;
-    for (int start = 0; start <= text.GetLength();) {
-        const int end = text.Find(u"\r\n", start);
-        const CString paragraph = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
-        CString line;
-        for (int at = 0; at <= paragraph.GetLength();) {
-            const int blank = paragraph.Find(u' ', at);
-            const CString word = blank < 0 ? paragraph.Mid(at) : paragraph.Mid(at, blank - at);
-            const CString piece = at == 0 ? word : u" " + word;
-            if (!CString(line).Trim().IsEmpty() && extent(line + piece) > 600) {
-                width = std::max(width, extent(line));
-                wrapped += line + u"\r\n";
-                ++lines;
-                line = word;
-            } else {
-                line += piece;
-            }
-            if (blank < 0)
-                break;
-            at = blank + 1;
-        }
-        width = std::max(width, extent(line));
-        wrapped += line;
-        ++lines;
-        if (end < 0)
-            break;
-        wrapped += u"\r\n";
-        start = end + 2;
-    }
+    const CString wrapped = WrapTipLines(dc, text, 600, width, lines);
     dc.SelectObject(old);
     width += 8;
     const int height = lines * (static_cast<int>(metrics.tmHeight) + 2) + 6;

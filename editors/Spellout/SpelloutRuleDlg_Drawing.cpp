@@ -25,9 +25,11 @@ void DrawDropDownSign(CDC& dc, const CRect& cell)
     dc.SelectObject(oldBrush);
 }
 
-// Lines of at most limit pixels, broken between words: the wrapped text,
-// the widest line and the number of lines.
-CString WrapLines(CDC& dc, const CString& text, int limit, int& width, int& lines)
+}  // namespace
+
+// ---- tip lines -------------------------------------------------------------------------
+
+CString CSpelloutRuleDlg::WrapTipLines(CDC& dc, const CString& text, int limit, int& width, int& lines)
 {
     auto extent = [&dc](const CString& line) { return static_cast<int>(dc.GetTextExtent(line).cx); };
     CString wrapped;
@@ -64,7 +66,6 @@ CString WrapLines(CDC& dc, const CString& text, int limit, int& width, int& line
     return wrapped;
 }
 
-}  // namespace
 
 // ---- drawing ---------------------------------------------------------------------------
 
@@ -179,7 +180,7 @@ void CSpelloutRuleDlg::ShowGridTip(int kind, const CString& text, const CString&
     TEXTMETRIC metrics;
     dc.GetTextMetrics(&metrics);
     int width = 0, lines = 0;
-    const CString wrapped = WrapLines(dc, text, limit, width, lines);
+    const CString wrapped = WrapTipLines(dc, text, limit, width, lines);
     dc.SelectObject(old);
     width += 12;
     const int height = lines * (static_cast<int>(metrics.tmHeight) + 2) + 6;

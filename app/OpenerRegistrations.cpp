@@ -2,6 +2,7 @@
 
 #include "docshared/ComplexConceptsList.h"
 #include "editors/Clitic/CliticRuleWindow.h"
+#include "editors/Movement/MovementRuleWindow.h"
 #include "editors/FeatureSetting/FeatureSettingWindows.h"
 #include "editors/FeatureCopying/AgreementRuleWindow.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
@@ -59,4 +60,6 @@ void RegisterOpenerWindows()
     // features of a character just added, the pickers' "Feature Set".
     RegisterPhoneticFeaturesWindows();
     RegisterWordMorphophonemicRuleEditors();
+    // Movement rules (type 7): the grammar tree, Other Grammars, "Select a rule to edit".
+    RegisterMovementRuleEditors();
 }

@@ -7,6 +7,8 @@
 #include "document/QM1Doc.h"
 #include "editors/FindReplace/FindReplaceResources.h"
 #include "editors/FindReplace/IdiomRuleDlg.h"
+#include "editors/Movement/ConstituentMovementRuleDlg.h"
+#include "editors/Movement/MovementRuleWindow.h"
 #include "editors/PhraseStructure/PhraseStructureResources.h"
 #include "editors/PhraseStructure/PhraseStructureRuleDlg.h"
 #include "resources/Resources.h"
@@ -95,5 +97,84 @@ void BM_SavePhraseStructureRuleOf499Entries(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SavePhraseStructureRuleOf499Entries)->Unit(benchmark::kMillisecond);
+
+// A clause rule of 50 items (the structures' capacity) whose first noun
+// phrase moves to the clause's start, in its own group.
+CQM1Doc& MovementProject()
+{
+    static CQM1Doc* doc = [] {
+        CQM1Doc& d = Project();
+        RegisterMovementResources();
+        MovementItems input{{u"{", u"c-", 0}};
+        for (int i = 0; i < 12; ++i) {
+            input.push_back({u"(", u"n-", 0});
+            input.push_back({u"", u"N-,,,", 0});
+            input.push_back({u"", u"A-,,,", 0});
+            input.push_back({u")", u"", 0});
+        }
+        input.push_back({u"}", u"", 0});
+        MovementItems output = input;
+        MovementMove move;
+        bool picked = false;
+        PickUpMovementConstituent(output, 45, 105, move, picked);
+        DropMovementConstituent(output, 0, move);
+        const StoredMovement stored = WriteStoredMovement(input, output);
+        if (input.size() != MovementCapacity || !stored.Refusal.IsEmpty() || !d.AddRuleGroup(7, 1, u"Bench", TRUE))
+            std::abort();
+        d.SaveStructureRule(-1, u"Bench", 105, u"  Front", CString(), stored.InputStructures, stored.OutputStructures,
+            0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0, CString(), CString(),
+            CString(), 9, TRUE);
+        return &d;
+    }();
+    return *doc;
+}
+
+void BM_OpenMovementEditorOn50Items(benchmark::State& state)
+{
+    CQM1Doc& doc = MovementProject();
+    const int group = doc.GetRuleGroupCount(7, 1, TRUE);
+    for (auto _ : state) {
+        CConstituentMovementRuleDlg dialog(CConstituentMovementRuleDlg::ModelessOwner{nullptr});
+        dialog.Document = &doc;
+        dialog.SyntacticCategory = 1;
+        dialog.GroupNumber = group;
+        dialog.RuleNumber = 1;
+        dialog.Create();
+        if (dialog.Input.size() != MovementCapacity || dialog.Output.size() != MovementCapacity)
+            state.SkipWithError("the rule was not loaded whole");
+        dialog.DestroyWindow();
+    }
+}
+BENCHMARK(BM_OpenMovementEditorOn50Items)->Unit(benchmark::kMillisecond);
+
+// What OK does once the rule is checked: the stored pair written and read
+// back.
+void BM_SaveMovementRuleOf50Items(benchmark::State& state)
+{
+    CQM1Doc& doc = MovementProject();
+    int category = 0, status = 0, language = 0, previous = 0;
+    CString name, trigger, input, output, ssds, comment, commentFonts, nameFonts, insertions, phrasal, clausal, cont,
+        psrs, topics;
+    const int row = doc.LoadStructureRule(u"Bench", 1, &category, &name, &trigger, &input, &output, &language, &ssds,
+        &comment, &commentFonts, &status, &nameFonts, &insertions, &phrasal, &clausal, &previous, &cont, &psrs,
+        &topics, 9, CString());
+    MovementItems in, out;
+    MovementMove move;
+    if (row < 0 || !ReadStoredMovement(input, output, 105, in, out, move))
+        std::abort();
+    for (auto _ : state) {
+        const StoredMovement stored = WriteStoredMovement(in, out);
+        doc.SaveStructureRule(row, u"Bench", 105, name, trigger, stored.InputStructures, stored.OutputStructures,
+            language, ssds, comment, commentFonts, status, nameFonts, insertions, phrasal, clausal, previous, cont,
+            psrs, topics, 9, TRUE);
+        CString readInput, readOutput;
+        if (doc.LoadStructureRule(u"Bench", 1, &category, &name, &trigger, &readInput, &readOutput, &language, &ssds,
+                &comment, &commentFonts, &status, &nameFonts, &insertions, &phrasal, &clausal, &previous, &cont, &psrs,
+                &topics, 9, CString()) != row ||
+            readOutput != stored.OutputStructures)
+            state.SkipWithError("the rule was not written");
+    }
+}
+BENCHMARK(BM_SaveMovementRuleOf50Items)->Unit(benchmark::kMillisecond);
 
 }  // namespace

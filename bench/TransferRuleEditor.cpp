@@ -1,13 +1,17 @@
 // The transfer rule editor on its largest rule: 99 pairs of 250 entries.
 // Opening reads every pair's text and shows the first pair; an edit lays
 // both grids out again; saving joins all pairs (the database write is the
-// rule store's own benchmark).
+// rule store's own benchmark). The window is shown, so that a redraw paints
+// every visible cell through the editor's own drawing.
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
+#include "platform/grid/DataGridQt.h"
 #include "platform/ui.h"
 #include "platform/ui/qt/Application.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QWidget>
 
 namespace {
 
@@ -54,6 +58,7 @@ CRestructuringRuleDlg& Window()
         RegisterTransferRuleTemplates();
         auto* e = new CRestructuringRuleDlg(0, nullptr, TRUE);
         e->Create();
+        e->ShowWindow(SW_SHOW);
         return e;
     }();
     return *editor;
@@ -79,6 +84,9 @@ void BM_RedrawAfterAnEdit(benchmark::State& state)
     for (auto _ : state) {
         editor.RefreshInputGrid();
         editor.RefreshOutputGrid();
+        // The cells painted as the person sees them.
+        for (CDatatbl* grid : {&editor.InputGrid, &editor.OutputGrid})
+            benchmark::DoNotOptimize(DataGridClient(*grid->GetGrid())->grab());
     }
 }
 BENCHMARK(BM_RedrawAfterAnEdit)->Unit(benchmark::kMillisecond);

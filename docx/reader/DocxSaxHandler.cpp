@@ -1,5 +1,6 @@
 #include "docx/reader/DocxSaxHandler.h"
 
+#include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/XMLString.hpp>
 
@@ -110,8 +111,21 @@ void DocxSaxHandler::Append(std::u16string& to, const XMLCh* chars, XMLSize_t le
     to.append(reinterpret_cast<const char16_t*>(chars), length);
 }
 
+namespace {
+
+// The w:val attribute of an element; empty when it has none.
+std::u16string ValueOf(const xercesc::Attributes& attrs)
+{
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i)
+        if (Is(attrs.getLocalName(i), u"val"))
+            return reinterpret_cast<const char16_t*>(attrs.getValue(i));
+    return {};
+}
+
+}  // namespace
+
 void DocxSaxHandler::startElement(
-    const XMLCh* uri, const XMLCh* localname, const XMLCh* /*qname*/, const xercesc::Attributes& /*attrs*/)
+    const XMLCh* uri, const XMLCh* localname, const XMLCh* /*qname*/, const xercesc::Attributes& attrs)
 {
     if (m_fallbackDepth > 0 || IsFallback(uri, localname)) {
         ++m_fallbackDepth;
@@ -135,8 +149,24 @@ void DocxSaxHandler::startElement(
                 m_paragraphEnded = false;
             }
             m_inText = true;
+        } else if (Is(localname, u"gridSpan") && m_inCell) {
+            const std::u16string value = ValueOf(attrs);
+            std::int32_t span = 0;
+            for (char16_t ch : value) {
+                if (ch < u'0' || ch > u'9' || span > 100000) {
+                    span = 0;
+                    break;
+                }
+                span = span * 10 + (ch - u'0');
+            }
+            m_cellSpan = span > 0 ? span : 1;
+        } else if (Is(localname, u"vMerge") && m_inCell) {
+            // Without a value the merge continues; "restart" begins one.
+            m_cellContinued = ValueOf(attrs) != u"restart";
         } else if (Is(localname, u"tc")) {
             m_inCell = true;
+            m_cellSpan = 1;
+            m_cellContinued = false;
             if (m_table.empty())
                 m_table.emplace_back();  // a cell before any row joins a row of its own
             if (m_table.back().size() >= DocxLimits::MaxCellsPerRow)
@@ -205,7 +235,7 @@ void DocxSaxHandler::EndCell()
     NormalizeCellText(m_cellText, m_characterMap, m_cellUnderlines);
     if (m_table.empty())
         m_table.emplace_back();
-    m_table.back().push_back(DocxCell{m_cellText, m_cellUnderlines});
+    m_table.back().push_back(DocxCell{m_cellText, m_cellUnderlines, m_cellSpan, m_cellContinued});
     m_cellText.clear();
     m_cellUnderlines.clear();
 }

@@ -56,6 +56,8 @@ private:
     bool m_inTable = false;
     bool m_inCell = false;
     bool m_inText = false;
+    std::int32_t m_cellSpan = 1;
+    bool m_cellContinued = false;
     std::int32_t m_runStart = -1;
     bool m_runUnderlined = false;
     bool m_paragraphEnded = false;

@@ -18,6 +18,12 @@ struct DocxCell {
     // (start, length) in UTF-16 units of `text`, in the order of the runs
     // that made them.
     std::vector<std::pair<std::int32_t, std::int32_t>> underlines;
+    // Merges as Word writes them: the number of grid columns the cell spans,
+    // and whether it only continues the cell above it (its text is then
+    // empty, the text being the one above). Readers that lay cells out by
+    // column need both.
+    std::int32_t span = 1;
+    bool continued = false;
 
     bool operator==(const DocxCell&) const = default;
 };

@@ -52,6 +52,7 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_MESSAGE(WM_SPELLOUT_STRUCTURES_DONE, &CSpelloutRuleDlg::OnStructuresDlgClosed)
     ON_BN_CLICKED(IDC_SR_TRIGGER_WORD, &CSpelloutRuleDlg::OnTriggerWord)
     ON_BN_CLICKED(IDC_SR_TRIGGERS_EXCLUDED, &CSpelloutRuleDlg::OnTriggersExcluded)
+    ON_BN_CLICKED(IDC_SR_EXCLUDED_SUFFIXES, &CSpelloutRuleDlg::OnExcludedSuffixes)
     ON_CBN_SELCHANGE(IDC_SR_TAG, &CSpelloutRuleDlg::OnSelchangeTag)
     ON_BN_CLICKED(IDC_SR_ADDED_WORD_FEATURES, &CSpelloutRuleDlg::OnAddedWordFeatures)
     ON_BN_CLICKED(IDC_SR_NEW_WORD, &CSpelloutRuleDlg::OnNewWord)
@@ -72,6 +73,7 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_CBN_SELCHANGE(IDC_SR_TRIGGER, &CSpelloutRuleDlg::OnSelchangeTrigger)
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSEWHEEL()
+    ON_BN_CLICKED(IDC_SR_IMPORT_TABLES, &CSpelloutRuleDlg::OnImportTables)
 END_MESSAGE_MAP()
 
 CSpelloutRuleDlg::CSpelloutRuleDlg(int editorMode, CWnd* parent)
@@ -307,10 +309,9 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     }
     Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
 
-    // The row commands, Build Rows, Import Tables and Excluded Suffixes
-    // come with later editing commands: until then their buttons are
-    // greyed, not silent.
-    for (int id : {IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES, IDC_SR_EXCLUDED_SUFFIXES})
+    // The row commands and Build Rows come with later editing commands:
+    // until then their buttons are greyed, not silent.
+    for (int id : {IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS})
         Enable(id, FALSE);
     if (EditorMode == 0)
         Show(IDC_SR_STRUCTURES, FALSE);
@@ -861,6 +862,7 @@ void CSpelloutRuleDlg::OnSelchangeMorphemeType()
     // A new type may turn the cells' reading direction.
     for (int id : {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_SR_STEM_IN_CELLS, IDC_SR_STEM_OUT_CELLS})
         FillCells(id);
+    ShowAffixListCaption();
 }
 
 CString CSpelloutRuleDlg::GetFormColumnText() const

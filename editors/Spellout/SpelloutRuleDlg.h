@@ -125,6 +125,20 @@ public:
     // text (after saying why) when it cannot be stored.
     CString SaveShownLayer(int kind);
 
+    // ---- Layers imported from the tables of a Word document ----
+    // Import Tables (1980): one Table layer per picked table in place of the
+    // rule's layers, or Phrase Builder layers after the rule's own.
+    afx_msg void OnImportTables();
+    // The feature slots of an imported table's label ("Plural, Not Past"),
+    // and a Phrase Builder label's encoded structure. Empty, after saying
+    // which, when a value is named by no feature (the Phrase Builder form
+    // also for a category without structures). They read only
+    // SyntacticCategory and Document, so an editor without a window serves.
+    CString ConvertImportedTableLabel(CString label, CString tableName);
+    CString ConvertImportedPhraseBuilderLabel(CString label, CString tableName);
+    // The bracketed groups of a phrase pattern's part before or after its head.
+    static int CountBracketedItems(CString text, BOOL beforeHead, BOOL countItems);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -276,6 +290,19 @@ private:
     void ShowSavedRuleComment();
 public:
     BOOL EditingCellComment() const { return m_editingCellComment; }
+    // The affix tags a Morphophonemic rule is restricted to (or, in "All
+    // Categories", excluded from): button 1531 picks one of the group's or
+    // form's tags, list 1663 shows them.
+    void ShowAffixListCaption();
+    void FillAffixList();
+    // One level of a layered rule's stored references: the index-th group
+    // between separators (empty when there are fewer).
+    static CString NarrowReferences(CString text, const CString& separator, int index);
+protected:
+    afx_msg void OnExcludedSuffixes();
+    // The references of the shown layer, row or cell of a layered rule.
+    CString ShownReferences() override;
+public:
     int m_savedHelpTopic = 0;
 
     // ---- the layer grids: body cells, Phrase Builder and Suppletive Forms

@@ -504,6 +504,8 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
     current = wanted;
     ShowLayer(RuleKind);
     ShowLayerComment(RuleKind);
+    // The verses listed are the shown layer's.
+    RefillReferences();
 }
 
 void CSpelloutRuleDlg::SortSuppletiveFormsLayers()

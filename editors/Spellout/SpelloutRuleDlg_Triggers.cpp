@@ -1,5 +1,6 @@
 // The spellout rule editor's trigger words, its tag and the word it adds,
 // and the pickers of the rule's features.
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutChoices.h"
@@ -347,4 +348,101 @@ void CSpelloutRuleDlg::OnPhoneticFeatures()
     in.mode = 1;
     OpenerResults out;
     CWindowOpeners::RunModal(OpenerWindow::PhoneticFeatures, in, out, this);
+}
+
+// ---- the affixes a Morphophonemic rule applies to ----------------------------------
+
+void CSpelloutRuleDlg::ShowAffixListCaption()
+{
+    // The rule applies only to the listed affixes, except in "All
+    // Categories", where it applies to every affix but them.
+    static const char16_t* const affixes[] = {u"Prefixes:", u"Infixes:", u"Infixes:", u"Suffixes:", u"Circumfixes:",
+        u"Circumfixes:"};
+    if (MorphemeTypeIndex < 0 || MorphemeTypeIndex > 5)
+        return;
+    SetDlgItemText(IDC_SR_EXCLUDED_SUFFIXES,
+                   CString(SyntacticCategory == 107 ? u"Excluded " : u"Included ") + affixes[MorphemeTypeIndex]);
+}
+
+void CSpelloutRuleDlg::OnExcludedSuffixes()
+{
+    UpdateData(TRUE);
+    if (GroupName.IsEmpty()) {
+        AfxMessageBox(u"Before you can specify a tag, you must first select a rule group from the dropdown in the "
+                      u"upper right corner.");
+        return;
+    }
+    if (!Document)
+        return;
+    // The modification kind whose tags a morpheme type takes.
+    static const int modifications[] = {Prefix, Infix, Infix, Suffix, Circumfix, Circumfix};
+    const int modification =
+        MorphemeTypeIndex >= 0 && MorphemeTypeIndex <= 5 ? modifications[MorphemeTypeIndex] : Prefix;
+    CString offered;
+    if (EditorMode == 0) {
+        offered = Document->FindFormRules(1, SyntacticCategory, GroupName, modification);
+    } else if (SyntacticCategory == 107) {
+        for (int category : {1, 2, 3, 4, 5, 6, 7, 8, 106}) {
+            const int groups = Document->GetRuleGroupCount(4, category, TRUE, CString());
+            for (int n = 1; n <= groups; ++n)
+                offered += Document->FindFormRules(
+                    2, category, Document->GetRuleGroupName(4, category, n, TRUE, CString()), modification);
+        }
+    } else {
+        offered = Document->FindFormRules(2, SyntacticCategory, GroupName, modification);
+    }
+    // The tags the rule lists already are offered too, so that one can be
+    // taken out again.
+    for (int start = 0; start < AffixListText.GetLength();) {
+        const int bar = AffixListText.Find(u'|', start);
+        const CString tag = bar < 0 ? AffixListText.Mid(start) : AffixListText.Mid(start, bar - start);
+        start = bar < 0 ? AffixListText.GetLength() : bar + 1;
+        if (!tag.IsEmpty() && (u"|" + offered).Find(u"|" + tag + u"|") < 0)
+            offered += tag + u"|";
+    }
+
+    CSelectSyntacticCategoryDlg picker(this);
+    picker.Mode = CSelectSyntacticCategoryDlg::AffixMode;
+    picker.Document = Document;
+    picker.Text = offered;
+    if (picker.DoModal() != IDOK || picker.Text.IsEmpty())
+        return;
+    const CString tag = picker.Text;
+    // A tag typed into the picker may not carry the list's separators.
+    if (const CString refused = SpelloutLayer::RefuseSeparators(tag, SpelloutLayer::TypedText::Cell);
+        !refused.IsEmpty()) {
+        AfxMessageBox(refused);
+        return;
+    }
+    const CString listed = u"|" + AffixListText + u"|";
+    const int at = listed.Find(u"|" + tag + u"|");
+    if (at >= 0) {
+        // A listed tag chosen again is taken out.
+        CString rest = listed.Left(at) + listed.Mid(at + tag.GetLength() + 1);
+        if (rest.Left(1) == u"|")
+            rest = rest.Mid(1);
+        if (rest.Right(1) == u"|")
+            rest = rest.Left(rest.GetLength() - 1);
+        AffixListText = rest;
+    } else {
+        // A stored list may end with its separator already.
+        AffixListText = AffixListText.IsEmpty()           ? tag
+                        : AffixListText.Right(1) == u"|" ? AffixListText + tag
+                                                          : AffixListText + u"|" + tag;
+    }
+    FillAffixList();
+}
+
+void CSpelloutRuleDlg::FillAffixList()
+{
+    CListBox& tags = *static_cast<CListBox*>(GetDlgItem(IDC_SR_AFFIX_LIST));
+    tags.ResetContent();
+    for (int start = 0; start < AffixListText.GetLength();) {
+        const int bar = AffixListText.Find(u'|', start);
+        const CString tag = bar < 0 ? AffixListText.Mid(start) : AffixListText.Mid(start, bar - start);
+        start = bar < 0 ? AffixListText.GetLength() : bar + 1;
+        if (!tag.IsEmpty())
+            tags.AddString(tag);
+    }
+    UpdateData(FALSE);
 }

@@ -42,6 +42,21 @@ CString TransferCategoryName(int category);
 // The two-character features prefix of a category ("N-" ... "c-"), empty for others.
 CString TransferCategoryPrefix(int category);
 
+// What one structure cell shows, its texts without the spaces the layout adds.
+struct TransferCell {
+    CString Bracket;          // "{", "}", "[", "]", "(" or ")" for a boundary
+    bool Copied = false;      // an output boundary pasted as a copy ("[Copy" ...)
+    char16_t Tag = 0;         // '*', '^', '&', '%' (hatching) or 0
+    CString TaggedWord;       // the source word after its tag (the "*" hatching reads it)
+    CString Source;
+    bool SourceArial = false;
+    CString Features;         // the features line, with an output entry's copied features
+    CString Target;           // "Delete"/"Insert"/"Copy" for an output boundary
+    bool TargetArial = false;
+    CString Parenthesis;      // the target word's parenthesised part, without its parentheses
+    CString NominalLetter;    // "i" ... "q" in place of an input noun's target line
+};
+
 class CRestructuringRuleDlg : public RuleEditorFrame {
 public:
     // Modeless (owner gets WM_USER+5) or modal (parent); the rule kind is
@@ -161,6 +176,18 @@ public:
     // The text lines of an entry's cell, as the grid shows them.
     CString InputCellText(int i);
     CString OutputCellText(int i);
+    TransferCell InputCell(int i);
+    TransferCell OutputCell(int i);
+    // Paints one cell of either grid on `dc` (cell: the rectangle the grid gives).
+    void PaintCell(CDC& dc, const CRect& cell, int column, bool output);
+    afx_msg void OnDrawCellInputGrid(short part, long row, long column, long* handled);
+    afx_msg void OnDrawCellOutputGrid(short part, long row, long column, long* handled);
+
+    // Made once per object: a modeless editor keeps them over re-creations.
+    CFont SourceFont, ArialFont, StructureFont;
+    BOOL FontsMade = FALSE;
+    int SourceLineHeight = 16, FeatureLineHeight = 16, TargetLineHeight = 16;
+    void MakeFonts();
     // The features line of a cell: the category label and one letter per value.
     CString FormatFeatureLine(const CString& features);
     // The target lexicon position of an entry's target word text (negative:
@@ -170,6 +197,25 @@ public:
     CString FormatTargetLine(const CString& features, int index);
 
     CDatatbl InputGrid, OutputGrid;
+
+    // ---- Word information panels (shown while the pointer rests on a cell) --------
+    CRichEdit3Ctrl WordPanel, ArgumentPanel;
+    BOOL WordPanelShown = FALSE, ArgumentPanelShown = FALSE;
+    CString BuildSourceWordText(const CString& sourceWord, int category);
+    CString BuildTargetWordText(const CString& targetWords, const CString& features);
+    CString WrapFeatureText(const CString& text, int* width, int* height);
+    CString BuildArgumentStructureText(int inputEntry);
+    CString FormatExampleLine(const CString& line);
+    void ShowWordPanel(const CString& text, float cellLeft, int grid);
+    void ShowArgumentPanel(const CString& text, float cellLeft);
+    void HideInfoPanels();
+    static CString StripPanelTags(const CString& text);
+    static int CountLineBreaksBefore(const CString& text, int position);
+    afx_msg void OnCellRightClickInputGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnCellRightClickOutputGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnInputGridEvent3();
+    afx_msg void OnOutputGridEvent3();
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
     // The tips of Add Word and Add Words.
     std::unique_ptr<CToolTipCtrl> ToolTip;
 
@@ -246,6 +292,12 @@ public:
     afx_msg void OnStatusClicked();
     afx_msg void OnUnnecessary();
     afx_msg void OnBlock();
+    afx_msg void OnSimpleOutput();
+    afx_msg void OnCopyRuleToStructuralAdjustments();
+    afx_msg void OnCollocationCorrectionRule();
+    void SetGrammaticalRelation(int position, const CString& code);
+    // Features with slot n (from 1) set to a value, empty slots added up to it.
+    static CString SetFeatureSlot(const CString& features, int n, const CString& value);
     afx_msg void OnSameNominal();
     afx_msg void OnDifferentNominal();
     void ChooseNominal(BOOL same);
@@ -259,10 +311,23 @@ public:
 
 private:
     void LayOutGrid(CDatatbl& grid, int count, bool output);
+    // The cell and band a grid's pointer was last found in.
+    struct HoverMemory {
+        float left = 0, top = 0, right = 0, bottom = 0, band = 0;
+    };
+    HoverMemory m_inputHover, m_outputHover;
+    void HoverOverGrid(bool output, long x, long y);
+    void MakePanels();
+    // Fills a panel with its text, the tagged spans in their fonts.
+    void FillPanel(CRichEdit3Ctrl& panel, const CString& text, bool argumentPanel);
+    int CellWidth(CDC& dc, const TransferCell& cell, bool output);
+    bool TargetDiffers(int i, int counterpart);
+    void DrawGridCell(CDatatbl& grid, short part, long row, long column, long* handled, bool output);
     void OnStructureClick();
     void ApplyStructureOperation();
     void InsertInputBoundary();
     void InsertOutputEntry(const CString& word, const CString& features, const CString& target);
+    void ComplementClauseOutput(int clause, const CString& answer);
     void MirrorInputEntry(int i, BOOL boundary);
     int InputInsertionPosition(int i);
     void InsertWordFromPicker(BOOL output);
@@ -274,10 +339,16 @@ private:
     BOOL OutputFeaturesOf(int p);
     // Adds the concept (or target word) chosen in the word picker to an input word, or takes it out.
     BOOL AddWordToInput(int i);
+    // Adds concept `w` to input word i's list, or takes it out when it is there.
+    void ToggleConcept(int i, const CString& f, const CString& w, BOOL bracketed, int counterpart);
     // The concept picker's list of concepts for an input word.
     BOOL AddWordsToInput(int i);
     // "source;category/position" CR LF per input word that lists several concepts.
     CString MultiConceptList();
+public:
+    // A noun's role letter and its clause's verb, for the concept picker.
+    CString GetNounVerbContext(int i);
+private:
     BOOL AddComplexConcept(int p);
     BOOL PasteFeaturesTo(int p);
     void MoveOutputTo();
@@ -287,6 +358,12 @@ private:
     void LoadStoredRule();
     void TakeHandOver();
     void FillCategoryCombo();
+    void LayoutToMonitor();
+public:
+    // The list that names the rule's trigger concept (never shown): an empty
+    // entry, then the category's concepts (only the verse's for a new rule).
+    void FillTriggerWordList();
+private:
     void ApplyKindControls();
     BOOL m_modeless = FALSE;
     // The pair taken out by Move this Structure, field by field.

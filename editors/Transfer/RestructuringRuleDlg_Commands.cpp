@@ -82,6 +82,12 @@ BEGIN_EVENTSINK_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_EVENT(CRestructuringRuleDlg, 1326, 50, OnCellClickOutputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CRestructuringRuleDlg, 1326, -606, OnMouseMoveOutputGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CRestructuringRuleDlg, 1326, -602, OnKeyDownOutputGrid, VTS_PI2 VTS_I2)
+    ON_EVENT(CRestructuringRuleDlg, 1325, 53, OnCellRightClickInputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CRestructuringRuleDlg, 1326, 53, OnCellRightClickOutputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CRestructuringRuleDlg, 1325, 3, OnInputGridEvent3, VTS_NONE)
+    ON_EVENT(CRestructuringRuleDlg, 1326, 3, OnOutputGridEvent3, VTS_NONE)
+    ON_EVENT(CRestructuringRuleDlg, 1325, 54, OnDrawCellInputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CRestructuringRuleDlg, 1326, 54, OnDrawCellOutputGrid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 // ---- Pattern buttons --------------------------------------------------------------
@@ -229,49 +235,9 @@ void CRestructuringRuleDlg::UpdateImportFinalSentence()
 
 // ---- Pointer and clicks -------------------------------------------------------------
 
-namespace {
-
-// The entry under the pointer and the half of its cell.
-bool HitEntry(CDatatbl& grid, int count, long x, long y, int& entry, BOOL& leftHalf)
-{
-    CDataGrid* g = grid.GetGrid();
-    if (!g)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        float l = 0, t = 0, r = 0, b = 0;
-        if (!g->GetCellRect(0, i, 0, &l, &t, &r, &b))
-            continue;
-        if (x >= l && x <= r && y >= t && y <= b) {
-            entry = i;
-            leftHalf = x <= l + (r - l) / 2;
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-void CRestructuringRuleDlg::OnMouseMoveInputGrid(short, short, long x, long y)
-{
-    int entry = -1;
-    BOOL left = FALSE;
-    HitEntry(InputGrid, InputCount, x, y, entry, left);
-    HoveredEntry = entry;
-    PointerInLeftHalf = left;
-}
-
-void CRestructuringRuleDlg::OnMouseMoveOutputGrid(short, short, long x, long y)
-{
-    int entry = -1;
-    BOOL left = FALSE;
-    HitEntry(OutputGrid, OutputCount, x, y, entry, left);
-    HoveredEntry = entry;
-    PointerInLeftHalf = left;
-}
-
 void CRestructuringRuleDlg::OnCellClickInputGrid(short, long, long column, long, long*)
 {
+    HideInfoPanels();
     if (column < 0 || HoveredEntry < 0)
         return;
     ClickInputEntry(HoveredEntry, PointerInLeftHalf);
@@ -279,6 +245,7 @@ void CRestructuringRuleDlg::OnCellClickInputGrid(short, long, long column, long,
 
 void CRestructuringRuleDlg::OnCellClickOutputGrid(short, long, long column, long, long*)
 {
+    HideInfoPanels();
     if (column < 0)
         return;
     if (EditingOutput != 1) {
@@ -479,6 +446,18 @@ void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
     // Out.count, the bracket option.
     const int c = out.category;
     const int i = out.index - 1;
+    // A typed tag or word is stored inside the entry's line: the characters
+    // that separate the line's parts would split it when the rule is read.
+    if (out.kind == 2)
+        for (LPCTSTR separator : {u"~|", u"^"})
+            if (out.ruleName.Find(separator) >= 0 || out.resultText.Find(separator) >= 0) {
+                CString refusal;
+                refusal.Format(u"A tag or a word may not contain \"%s\", which separates the parts of a structure's "
+                               u"entries.  Please type it again without it.",
+                    separator);
+                AfxMessageBox(refusal);
+                return;
+            }
     if (!output) {
         if (out.kind == 2) {
             if (!RoomForEntries(1, EditingOutput == 1 ? 1 : 0))
@@ -668,7 +647,7 @@ void CRestructuringRuleDlg::OnStructureClick()
             OutputFeatures[counterpart] = InputFeatures[i];
             RefreshOutputGrid();
         }
-    } else if (op == OpAddWord) {
+    } else if (op == OpAddWord || op == OpAddSelectedConcept) {
         if (!AddWordToInput(i))
             return;
     } else if (op == OpAddWords) {
@@ -1414,6 +1393,16 @@ BOOL CRestructuringRuleDlg::AddWordToInput(int i)
             MB_YESNO) != IDYES)
         return FALSE;
     const CString s = InputSourceWords[i];
+    if (PendingOperation == OpAddSelectedConcept) {
+        // The concept the person chose in the verse: its category digit, sense letter and name.
+        if (ConceptToAdd.GetLength() < 2 || _wtoi(ConceptToAdd.Left(1).GetString()) != c) {
+            AfxMessageBox(u"Please click on a word that is in the same syntactic category as the word you selected in "
+                          u"the verse.");
+            return FALSE;
+        }
+        ToggleConcept(i, f, ConceptToAdd.Mid(1), FALSE, counterpart);
+        return TRUE;
+    }
     const bool targetMode = WithoutMarker(s, u"*&^") == u"0----";
     if (targetMode && EditingOutput == 1 &&
         AfxMessageBox(u"Attention: if you add more target words to this entry, when this rule is executed, those "
@@ -1451,7 +1440,13 @@ BOOL CRestructuringRuleDlg::AddWordToInput(int i)
             list = list.Mid(1);
         return TRUE;
     }
-    const CString w = GetSenseLetter(c, k) + GetConceptName(c, k);
+    ToggleConcept(i, f, GetSenseLetter(c, k) + GetConceptName(c, k), out.count != 0, counterpart);
+    return TRUE;
+}
+
+void CRestructuringRuleDlg::ToggleConcept(int i, const CString& f, const CString& w, BOOL bracketed, int counterpart)
+{
+    const CString s = InputSourceWords[i];
     CString marker, l = s;
     if (!l.IsEmpty() && CString(u"*&^").Find(l[0]) >= 0) {
         marker = l.Left(1);
@@ -1462,7 +1457,7 @@ BOOL CRestructuringRuleDlg::AddWordToInput(int i)
     const CString wrapped = u"," + l + u",";
     const int at = wrapped.Find(u"," + w + u",");
     if (at < 0) {
-        InputSourceWords[i] = l == u"." ? (out.count ? u"(" + marker + w + u")" : marker + w) : s + u"," + w;
+        InputSourceWords[i] = l == u"." ? (bracketed ? u"(" + marker + w + u")" : marker + w) : s + u"," + w;
         if (l == u".")
             InputTargetWords[i] = DefaultTranslation(f, w);
     } else {
@@ -1495,7 +1490,60 @@ BOOL CRestructuringRuleDlg::AddWordToInput(int i)
             o = InputSourceWords[i];
         RefreshOutputGrid();
     }
-    return TRUE;
+}
+
+CString CRestructuringRuleDlg::GetNounVerbContext(int i)
+{
+    if (i < 0 || i >= InputCount || InputFeatures[i].IsEmpty() || GetCategoryOfFeatures(InputFeatures[i]) != 1)
+        return CString();
+    // The role of the noun phrase the noun stands in (its second feature value) ...
+    CString role;
+    int depth = 0;
+    for (int e = i - 1; e >= 1; --e) {
+        const CString w = WithoutMarker(InputSourceWords[e]);
+        if (depth == 0 && GetCategoryOfFeatures(InputFeatures[e]) == 101) {
+            const CString& f = InputFeatures[e];
+            const int first = f.Find(u',');
+            const int second = first < 0 ? -1 : f.Find(u',', first + 1);
+            const CString value = first < 0 ? CString() : f.Mid(first + 1, second < 0 ? -1 : second - first - 1);
+            if (value.IsEmpty() || value == u"." || value.GetLength() > 1 || value == u"D")
+                return CString();
+            role = value;
+            break;
+        }
+        if (w == u"{")
+            return CString();
+        if (w == u")")
+            ++depth;
+        else if (w == u"(")
+            --depth;
+    }
+    // ... and the verb of its clause, searched after it first.
+    const auto verbAt = [this](int e) { return GetCategoryOfFeatures(InputFeatures[e]) == 2; };
+    int verb = -1;
+    depth = 0;
+    for (int e = i + 1; e < InputCount && verb < 0; ++e) {
+        const CString w = WithoutMarker(InputSourceWords[e]);
+        if (w == u"[")
+            ++depth;
+        else if (w == u"]")
+            --depth;
+        else if (depth == 0 && verbAt(e))
+            verb = e;
+    }
+    depth = 0;
+    for (int e = i - 1; e >= 1 && verb < 0; --e) {
+        const CString w = WithoutMarker(InputSourceWords[e]);
+        if (w == u"]")
+            ++depth;
+        else if (w == u"[")
+            --depth;
+        else if (depth == 0 && verbAt(e))
+            verb = e;
+    }
+    if (verb < 0 || InputSourceWords[verb].Find(u',') >= 0)
+        return CString();
+    return role + InputSourceWords[verb];
 }
 
 BOOL CRestructuringRuleDlg::AddWordsToInput(int i)

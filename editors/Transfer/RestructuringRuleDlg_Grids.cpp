@@ -110,7 +110,7 @@ CString CRestructuringRuleDlg::FormatTargetLine(const CString& features, int ind
 }
 
 // The source word of a cell and the sense letter it moves to the features line.
-static CString WordLine(const CString& body, CString& senseLetter, int sourceTextType)
+static CString WordLine(const CString& body, CString& senseLetter, int sourceTextType, bool* arialStem = nullptr)
 {
     senseLetter.Empty();
     if (IsBoundary(body))
@@ -133,6 +133,8 @@ static CString WordLine(const CString& body, CString& senseLetter, int sourceTex
             word = word.Mid(1);
             arial = true;
         }
+        if (arialStem)
+            *arialStem = arial;
         if (sourceTextType == 0 && !arial)
             word = CQM1Doc::ReverseTextKeepingMarks(word);
     }
@@ -149,108 +151,248 @@ static CString WithSenseLetter(const CString& line, const CString& letter, bool 
     return line.Left(dash + 1) + letter + line.Mid(dash + 2);
 }
 
-CString CRestructuringRuleDlg::InputCellText(int i)
+// A target word's parenthesised part is shown apart, in Arial, without its parentheses.
+static void SplitParenthesis(TransferCell& cell)
 {
+    if (const int open = cell.Target.Find(u" ("); open >= 0) {
+        const CString part = cell.Target.Mid(open + 2);
+        cell.Parenthesis = part.Left(part.GetLength() - 1);
+        cell.Target = cell.Target.Left(open + 1);
+    }
+}
+
+// "n|list^m|list" as drawn: each copy's number counts from 1, the last
+// character goes, and a part after "^" without "|" is dropped.
+static CString DrawnCopiedFeatures(const CString& copied)
+{
+    CString shown;
+    int start = 0;
+    bool first = true;
+    while (start < copied.GetLength()) {
+        int end = copied.Find(u'^', start);
+        if (end < 0)
+            end = copied.GetLength();
+        const CString part = copied.Mid(start, end - start);
+        start = end + 1;
+        const int bar = part.Find(u'|');
+        if (bar < 0 && !first)
+            continue;
+        const CString number = bar < 0 ? part : part.Left(bar);
+        shown += (first ? CString() : CString(u"^")) + Decimal(_wtoi(number.GetString()) + 1) +
+                 (bar < 0 ? CString() : part.Mid(bar));
+        first = false;
+    }
+    return u"  (" + shown.Left(shown.GetLength() - 1) + u") ";
+}
+
+TransferCell CRestructuringRuleDlg::InputCell(int i)
+{
+    TransferCell cell;
     if (i < 0 || i >= InputCount)
-        return CString();
+        return cell;
+    CString body = InputSourceWords[i];
+    if (!body.IsEmpty() && CString(u"*&^").Find(body[0]) >= 0) {
+        cell.Tag = body[0];
+        body = body.Mid(1);
+    }
+    cell.TaggedWord = body;
     CString letter;
-    const CString body = InputSourceWords[i].Left(1).FindOneOf(u"*&^") == 0 ? InputSourceWords[i].Mid(1)
-                                                                             : InputSourceWords[i];
-    const CString source = WordLine(body, letter, SourceTextType);
-    CString features = WithSenseLetter(FormatFeatureLine(InputFeatures[i]), letter, !IsBoundary(body));
+    const bool boundary = IsBoundary(body);
+    if (boundary)
+        cell.Bracket = body;
+    else
+        cell.Source = WordLine(body, letter, SourceTextType, &cell.SourceArial);
+    cell.Features = WithSenseLetter(FormatFeatureLine(InputFeatures[i]), letter, !boundary);
     CString target = InputTargetWords[i];
     if (const int comma = target.Find(u','); comma >= 0)
         target = target.Left(comma);
-    target = target == u"-1" ? CString() : FormatTargetLine(InputFeatures[i], FindTargetEntryIndex(InputFeatures[i], target));
+    cell.Target = target == u"-1" ? CString() : FormatTargetLine(InputFeatures[i], FindTargetEntryIndex(InputFeatures[i], target));
+    cell.TargetArial = cell.Target.Left(13) == u"Not Available";
+    SplitParenthesis(cell);
     if (GetCategoryOfFeatures(InputFeatures[i]) == 1 && NominalIndex(i) >= 1 && NominalIndex(i) <= 9)
-        target = CString(static_cast<char16_t>(u'h' + NominalIndex(i)));
-    return source + u"\r\n" + features + u"\r\n" + target;
+        cell.NominalLetter = CString(static_cast<char16_t>(u'h' + NominalIndex(i)));
+    return cell;
 }
 
-CString CRestructuringRuleDlg::OutputCellText(int i)
+TransferCell CRestructuringRuleDlg::OutputCell(int i)
 {
+    TransferCell cell;
     if (i < 0 || i >= OutputCount)
-        return CString();
-    CString word = OutputSourceWords[i].Left(1).FindOneOf(u"*&%^") == 0 ? OutputSourceWords[i].Mid(1)
-                                                                        : OutputSourceWords[i];
+        return cell;
+    CString word = OutputSourceWords[i];
+    if (!word.IsEmpty() && CString(u"*&%^").Find(word[0]) >= 0) {
+        cell.Tag = word[0];
+        word = word.Mid(1);
+    }
+    cell.TaggedWord = word;
     if (word.Left(4) == u"Move") {
         const int bang = word.Find(u'!');
         if (bang >= 0)
             word = word.Mid(bang + 1);
     }
-    CString letter, source, featuresOf = OutputFeatures[i], target = OutputTargetWords[i];
+    CString letter, featuresOf = OutputFeatures[i], target = OutputTargetWords[i];
     const bool copy = word.Left(4) == u"Copy";
+    const bool storedInsert = target == u"Insert";
     if (copy) {
         const int n = _wtoi(word.Mid(word.Left(10) == u"CopyPhrase" ? 10 : 4).GetString());
         const bool known = n >= 0 && n < InputCount;
         const CString copied = known ? InputSourceWords[n].Left(1) == u"&" ? InputSourceWords[n].Mid(1)
                                                                           : InputSourceWords[n]
                                      : CString();
-        source = copied == u"(" || copied == u")" || copied == u"[" || copied == u"]" ? copied + u"Copy" : u"Copy";
+        if (copied == u"(" || copied == u")" || copied == u"[" || copied == u"]") {
+            cell.Bracket = copied;
+            cell.Copied = true;
+        }
+        cell.Source = u"Copy";
+        cell.SourceArial = true;
         if (featuresOf.IsEmpty() && known)
             featuresOf = InputFeatures[n];
         if (target == u"-1" && known)
             target = InputTargetWords[n];
+    } else if (word == u"Insert") {
+        cell.Source = word;
+        cell.SourceArial = true;
+    } else if (IsBoundary(word)) {
+        cell.Bracket = word;
     } else {
-        source = word == u"Insert" ? word : WordLine(word, letter, SourceTextType);
+        cell.Source = WordLine(word, letter, SourceTextType, &cell.SourceArial);
     }
-    CString features = WithSenseLetter(FormatFeatureLine(featuresOf), letter, !IsBoundary(word));
-    if (!CopiedFeatures[i].IsEmpty() && !copy) {
-        const int bar = CopiedFeatures[i].Find(u'|');
-        const int n = _wtoi(CopiedFeatures[i].Left(bar < 0 ? CopiedFeatures[i].GetLength() : bar).GetString());
-        const CString list = bar < 0 ? CString() : CopiedFeatures[i].Mid(bar);
-        features += u"  (" + Decimal(n + 1) + list.Left(list.GetLength() - 1) + u")";
+    cell.Features = WithSenseLetter(FormatFeatureLine(featuresOf), letter, cell.Bracket.IsEmpty());
+    if (!CopiedFeatures[i].IsEmpty() && !copy)
+        cell.Features += DrawnCopiedFeatures(CopiedFeatures[i]);
+    if (!copy) {
+        if (const int caret = target.Find(u'^'); caret >= 0) {
+            const CString head = target.Left(caret);
+            const int semicolon = head.ReverseFind(u';');
+            target = semicolon < 0 ? CString() : head.Mid(semicolon + 1);
+        }
+        if (const int comma = target.Find(u','); comma >= 0)
+            target = target.Left(comma);
     }
-    if (const int caret = target.Find(u'^'); caret >= 0) {
-        const CString head = target.Left(caret);
-        const int semicolon = head.ReverseFind(u';');
-        target = semicolon < 0 ? CString() : head.Mid(semicolon + 1);
-    }
-    if (const int comma = target.Find(u','); comma >= 0)
-        target = target.Left(comma);
     const bool lexiconKinds = RuleKind != 2 && RuleKind != 3 && RuleKind != 4 && RuleKind != 8;
-    if (IsBoundary(word)) {
-        target = target == u"Delete" ? CString(u"Delete")
-            : source.GetLength() > 1 && source.Right(4) == u"Copy" ? CString(u"Copy")
-            : OutputLink(i) > 0 ? CString(u"Insert") : CString();
-    } else if (target == u"-1") {
-        target.Empty();
-    } else if (lexiconKinds) {
-        target = FormatTargetLine(featuresOf, FindTargetEntryIndex(featuresOf, target));
+    if (!cell.Bracket.IsEmpty()) {
+        cell.Target = target == u"Delete" ? CString(u"Delete")
+            : cell.Copied                 ? CString(u"Copy")
+            : OutputLink(i) > 0           ? CString(u"Insert")
+                                          : CString();
+        cell.TargetArial = true;
+        return cell;
     }
-    return source + u"\r\n" + features + u"\r\n" + target;
+    if (target == u"-1")
+        target.Empty();
+    else if (lexiconKinds)
+        target = FormatTargetLine(featuresOf, FindTargetEntryIndex(featuresOf, target));
+    cell.Target = target;
+    cell.TargetArial = target.Left(6) == u"Delete" || target.Left(13) == u"Not Available" || storedInsert;
+    SplitParenthesis(cell);
+    return cell;
+}
+
+static CString JoinedLines(const TransferCell& cell, const CString& target)
+{
+    const CString source = cell.Bracket.IsEmpty() ? cell.Source
+                           : cell.Copied          ? cell.Bracket + u"Copy"
+                                                  : cell.Bracket;
+    return source + u"\r\n" + cell.Features + u"\r\n" + target;
+}
+
+CString CRestructuringRuleDlg::InputCellText(int i)
+{
+    if (i < 0 || i >= InputCount)
+        return CString();
+    const TransferCell cell = InputCell(i);
+    return JoinedLines(cell, cell.NominalLetter.IsEmpty() ? cell.Target + cell.Parenthesis : cell.NominalLetter);
+}
+
+CString CRestructuringRuleDlg::OutputCellText(int i)
+{
+    if (i < 0 || i >= OutputCount)
+        return CString();
+    const TransferCell cell = OutputCell(i);
+    return JoinedLines(cell, cell.Target + cell.Parenthesis);
+}
+
+int CRestructuringRuleDlg::CellWidth(CDC& dc, const TransferCell& cell, bool output)
+{
+    const CString spaces = u"   ";
+    const auto width = [&](CFont& font, const CString& text) {
+        if (text.IsEmpty())
+            return 0;
+        if (font.GetSafeHandle())
+            dc.SelectObject(&font);
+        return static_cast<int>(dc.GetTextExtent(text).cx);
+    };
+    const CString& m = cell.Bracket;
+    const int features = width(ArialFont, cell.Features + spaces);
+    const int target = width(ArialFont, cell.Target);
+    if (m == u"{")
+        return std::max(features + 20, target ? target + 20 : 0);
+    if (m == u"}")
+        return target ? std::max(18, target + (cell.Target == u"Delete" ? 18 : 20)) : 18;
+    if (m == u"[")
+        return std::max(features, target) + 20;
+    if (m == u"(")
+        return std::max(features, target) + 18;
+    if (m == u"]")
+        return target ? 18 + target + 5 : 18;
+    if (m == u")")
+        return target ? 18 + target + 7 : 18;
+    int w = std::max(width(cell.SourceArial ? ArialFont : SourceFont, cell.Source + spaces), features);
+    if (!output && !cell.NominalLetter.IsEmpty())
+        return std::max({w, width(ArialFont, cell.NominalLetter) + 10, 18});
+    const CString shown = cell.Parenthesis.IsEmpty() ? cell.Target + spaces : cell.Target;
+    const int t = width(cell.TargetArial ? ArialFont : StructureFont, shown) +
+                  (cell.Parenthesis.IsEmpty() ? 0 : width(ArialFont, cell.Parenthesis + spaces));
+    return std::max({w, t, 18});
 }
 
 void CRestructuringRuleDlg::LayOutGrid(CDatatbl& grid, int count, bool output)
 {
     if (!grid.GetSafeHwnd())
         return;
+    grid.SetRedraw(FALSE);
     grid.SetAutoRedraw(FALSE);
     grid.GetColumns().SetCount(count);
-    CClientDC dc(&grid);
-    const int line = std::max(dc.GetTextExtent(CString(u"Xg")).cy, 12);
-    grid.GetRows().SetHeight(static_cast<float>(line * 3 + 6 + (output ? 26 : 0)));
-    for (int i = 0; i < count; ++i) {
-        const CString text = output ? OutputCellText(i) : InputCellText(i);
-        const CString word = output ? OutputSourceWords[i] : InputSourceWords[i];
-        const CString bare = word.Left(1).FindOneOf(u"*&%^") == 0 ? word.Mid(1) : word;
-        int width = 0;
-        int start = 0;
-        while (start <= text.GetLength()) {
-            int end = text.Find(u"\r\n", start);
-            if (end < 0)
-                end = text.GetLength();
-            width = std::max(width, static_cast<int>(dc.GetTextExtent(text.Mid(start, end - start) + u"   ").cx));
-            start = end + 2;
+    {
+        CClientDC dc(&grid);
+        // Three lines of text; the output cell adds the copy band above them
+        // and the move lines below.
+        const int lines = SourceLineHeight + FeatureLineHeight + TargetLineHeight + 8;
+        grid.GetRows().SetHeight(static_cast<float>(output ? lines + 26 + 14 : lines));
+        for (int i = 0; i < count; ++i) {
+            const TransferCell cell = output ? OutputCell(i) : InputCell(i);
+            grid.GetColumns().GetItem(i).SetWidth(static_cast<float>(CellWidth(dc, cell, output)));
+            // The value keeps the cell's lines for whoever reads the grid as text.
+            const CString target = !output && !cell.NominalLetter.IsEmpty() ? cell.NominalLetter
+                                                                            : cell.Target + cell.Parenthesis;
+            grid.GetCells().GetItem(0, i).SetValue(CDatatblValue(JoinedLines(cell, target)));
         }
-        if (bare == u"}" || bare == u"]" || bare == u")")
-            width = std::max(18, width);
-        else if (IsBoundary(bare))
-            width += 18;
-        grid.GetColumns().GetItem(i).SetWidth(static_cast<float>(std::max(width, 18)));
-        grid.GetCells().GetItem(0, i).SetValue(CDatatblValue(text));
     }
     grid.SetAutoRedraw(TRUE);
+    grid.SetRedraw(TRUE);
+    grid.Invalidate(TRUE);
+    grid.UpdateWindow();
+}
+
+// Whether output entry i names another target word than its input
+// counterpart: the words are compared as the lexicon finds them, so "-1" and
+// an empty word are the same; kinds that keep no lexicon words only mark a deletion.
+bool CRestructuringRuleDlg::TargetDiffers(int i, int counterpart)
+{
+    if (OutputTargetWords[i] == InputTargetWords[counterpart])
+        return false;
+    if (RuleKind == 2 || RuleKind == 3 || RuleKind == 4 || RuleKind == 8)
+        return OutputTargetWords[i].Left(6) == u"Delete";
+    CString target = OutputTargetWords[i];
+    if (const int caret = target.Find(u'^'); caret >= 0) {
+        const CString head = target.Left(caret);
+        const int semicolon = head.ReverseFind(u';');
+        target = semicolon < 0 ? CString() : head.Mid(semicolon + 1);
+    }
+    target = target.SpanExcluding(u",");
+    const CString& features = OutputFeatures[i];
+    return FindTargetEntryIndex(features, target == u"-1" ? CString() : target) !=
+           FindTargetEntryIndex(features, InputTargetWords[counterpart].SpanExcluding(u","));
 }
 
 void CRestructuringRuleDlg::RefreshInputGrid() { LayOutGrid(InputGrid, InputCount, false); }
@@ -272,7 +414,7 @@ void CRestructuringRuleDlg::RefreshOutputGrid()
         } else if (counterpart >= 0 && counterpart < InputCount &&
                    (OutputFeatures[i] != (InputFeatures[counterpart].Left(1) == u"&" ? InputFeatures[counterpart].Mid(1)
                                                                                      : InputFeatures[counterpart]) ||
-                       OutputTargetWords[i] != InputTargetWords[counterpart] || !CopiedFeatures[i].IsEmpty())) {
+                       TargetDiffers(i, counterpart) || !CopiedFeatures[i].IsEmpty())) {
             OutputMark(i) = 1;
         }
         if (i == SelectedEntry)

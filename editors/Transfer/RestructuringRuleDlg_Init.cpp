@@ -5,6 +5,7 @@
 #include "document/QM1Doc.h"
 
 BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
+    ON_WM_MOUSEMOVE()
     ON_BN_CLICKED(1327, &CRestructuringRuleDlg::OnInputStructure)
     ON_BN_CLICKED(1328, &CRestructuringRuleDlg::OnOutputStructure)
     ON_NOTIFY(UDN_DELTAPOS, 1522, &CRestructuringRuleDlg::OnPairSpin)
@@ -17,6 +18,9 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_RULE_STATUS, &CRestructuringRuleDlg::OnStatusClicked)
     ON_BN_CLICKED(1075, &CRestructuringRuleDlg::OnUnnecessary)
     ON_BN_CLICKED(1283, &CRestructuringRuleDlg::OnBlock)
+    ON_BN_CLICKED(1262, &CRestructuringRuleDlg::OnSimpleOutput)
+    ON_BN_CLICKED(1263, &CRestructuringRuleDlg::OnCopyRuleToStructuralAdjustments)
+    ON_BN_CLICKED(1717, &CRestructuringRuleDlg::OnCollocationCorrectionRule)
     ON_BN_CLICKED(1433, &CRestructuringRuleDlg::OnSameNominal)
     ON_BN_CLICKED(1434, &CRestructuringRuleDlg::OnDifferentNominal)
     ON_BN_CLICKED(1141, &CRestructuringRuleDlg::OnMainProposition)
@@ -75,7 +79,7 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(1500, RuleKind == 7 || RuleKind == 9);
     show(1889, RuleKind == 5);
     show(1075, RuleKind == 6);
-    show(1262, RuleKind == 6);
+    show(1262, RuleKind == 6 && SyntacticCategory == 2);  // Simple Output builds a verb's arguments
     show(1261, RuleKind == 5);
     show(1263, RuleKind == 11);
     show(1717, RuleKind == 0 || RuleKind == 6 || RuleKind == 7 || RuleKind >= 9);
@@ -91,9 +95,12 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(IDC_RULE_STATUS_GROUP, true);
     show(IDC_RULE_STATUS, true);
     // The commands not built yet stay off rather than do nothing when pressed.
-    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1262, 1263, 1717, 1258, 1260})
+    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1258, 1260})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
+    // Generating a verse needs the regeneration dialog, which this editor cannot open yet.
+    if (CWnd* w = GetDlgItem(1717))
+        w->EnableWindow(RuleKind == 6);
     if (RuleKind == 2)
         NameBox.EnableWindow(FALSE);
 }
@@ -112,6 +119,46 @@ void CRestructuringRuleDlg::FillCategoryCombo()
     combo->SetCurSel(CategoryIndex);
 }
 
+void CRestructuringRuleDlg::FillTriggerWordList()
+{
+    CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(1146));
+    if (!combo)
+        return;
+    combo->ResetContent();
+    combo->SetItemData(combo->AddString(u""), 0);
+    const int c = SyntacticCategory;
+    if (Document && c >= 1 && c <= 8) {
+        const CStringArray& names = Document->SourceConceptNames[c];
+        const CStringArray& glosses = Document->SourceConceptGlosses[c];
+        for (int k = 0; k < names.GetSize(); ++k) {
+            if (TriggerListFromVerses && Document->ConceptMarkTable[CQM1Doc::ConceptMarkOffset(c) + k] != 1)
+                continue;
+            CString name = names.GetAt(k);
+            if (SourceTextType == 0 && name.Left(1) != u"-")
+                name = CQM1Doc::ReverseTextKeepingMarks(name);
+            const CString gloss = k < glosses.GetSize() ? glosses.GetAt(k) : CString();
+            const int at = combo->AddString(name + u" - " + GetSenseLetter(c, k) + u" - " + gloss);
+            combo->SetItemData(at, static_cast<DWORD_PTR>(k + 1));
+        }
+    }
+    combo->EnableWindow(c < 9);
+    combo->SetCurSel(TriggerWordIndex >= 0 && TriggerWordIndex < combo->GetCount() ? TriggerWordIndex : 0);
+}
+
+void CRestructuringRuleDlg::LayoutToMonitor()
+{
+    // The template's own layout is kept; the window is placed on the monitor
+    // nearest the active window, centred.
+    int width = 0, height = 0;
+    if (Document)
+        Document->GetMonitorSize(width, height);
+    CRect r;
+    GetWindowRect(&r);
+    if (width > 0 && height > 0)
+        MoveWindow(40, std::max(height - 650, 0), r.Width(), r.Height());
+    CenterWindow();
+}
+
 void CRestructuringRuleDlg::OnCategoryChange()
 {
     CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(1293));
@@ -122,6 +169,7 @@ void CRestructuringRuleDlg::OnCategoryChange()
     // The trigger concept was one of the old category's.
     TriggerListFromVerses = FALSE;
     TriggerWordIndex = 0;
+    FillTriggerWordList();
 }
 
 BOOL CRestructuringRuleDlg::OnInitDialog()
@@ -139,6 +187,18 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     if (Document && kind.helpTopic < 0)
         Document->CurrentHelpTopic = keptTopic;
     SetWindowText(kind.caption);
+    LayoutToMonitor();
+    MakeFonts();
+    MakePanels();
+    for (CDatatbl* grid : {&InputGrid, &OutputGrid}) {
+        // One row of owner-drawn cells, no headings, no visible current cell.
+        grid->GetRows().SetCount(1);
+        grid->GetRows().GetItem(-4).SetHeight(0.0f);
+        grid->GetColumns().GetItem(-5).SetWidth(0.0f);
+        grid->GetCurrentCell().SetProp2(0);
+        grid->GetCurrentCell().SetColor(0xFFFFFF);
+        grid->GetCurrentCell().SetProp3(5);
+    }
     if (kind.fixedGroup)
         GroupName = kind.fixedGroup;
     else if (Document && WizardRuleText.IsEmpty())
@@ -178,6 +238,7 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     // The controls show the rule before a hand-over takes them back.
     UpdateData(FALSE);
     TakeHandOver();
+    FillTriggerWordList();
     UpdateData(FALSE);
     RefreshInputGrid();
     RefreshOutputGrid();
@@ -260,8 +321,14 @@ void CRestructuringRuleDlg::TakeHandOver()
         SetDlgItemText(1521, u"1/1");
         return;
     }
-    if (SetupText.IsEmpty())
+    if (SetupText.IsEmpty()) {
+        if (!ConceptToAdd.IsEmpty()) {
+            AfxMessageBox(u"Please click on the word in the input structure where you want to add the selected concept "
+                          u"before making any other changes to this rule.");
+            PendingOperation = 27;
+        }
         return;
+    }
     const int hash = SetupText.Find(u'#');
     const CString structure = hash < 0 ? SetupText : SetupText.Mid(hash + 1);
     int slot = -1;

@@ -3,6 +3,7 @@
 
 #include "docshared/PromptDlg.h"
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 #include "shared/ShownMessageCounter.h"
 
 namespace {
@@ -168,6 +169,25 @@ int CRestructuringRuleDlg::SaveRule()
     const CString inputs = CurrentInputStructure, outputs = CurrentOutputStructure, ssds = CurrentNominalIndices,
                   comments = CommentField, commentFonts = CommentFonts.Text();
 
+    // A complex concept rule is filed under the concept it belongs to.
+    const auto chooseConcept = [this] {
+        if (!GrammarTopics.IsEmpty() || GroupName.Left(7) != u"Complex")
+            return;
+        OpenerInputs in;
+        in.doc = Document;
+        OpenerResults out;
+        if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+            return;
+        const int c = out.category, p = out.index - 1;
+        if (c < 1 || c > 8 || p < 0)
+            return;
+        CString topic;
+        topic.Format(u"%d", c);
+        GrammarTopics = topic + GetSenseLetter(c, p) + GetConceptName(c, p);
+    };
+    if (RuleKind == 8)
+        chooseConcept();
+
     if (!Status && !StatusTouched && !Unnecessary) {
         if (AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?",
                 MB_YESNO) == IDYES)
@@ -175,6 +195,8 @@ int CRestructuringRuleDlg::SaveRule()
     }
 
     BOOL written = TRUE, failureSaid = FALSE;
+    if (RuleKind == 3 && LibraryEditable)
+        chooseConcept();
     if (RuleKind == 3 && !LibraryEditable) {
         AfxMessageBox(u"This is a library rule.  Therefore you cannot edit it.  If you made any changes to this rule, "
                       u"those changes will not be saved.  If you drag this rule into your grammar, then you'll be able "

@@ -69,8 +69,9 @@ TEST_F(NewWordDlgTest, EachKindOfModeOpensWithItsCaptionPromptAndText)
         EXPECT_EQ(okTitle, c.okTitle) << c.mode;
         EXPECT_EQ(modifierShown, c.modifierButton) << c.mode;
         EXPECT_EQ(entryEnabled, CString(c.okTitle) == u"OK") << c.mode;
-        if (c.mode == 14)
+        if (c.mode == 14) {
             EXPECT_EQ(modifierTitle, u"Edit Modifier");
+        }
     }
 }
 

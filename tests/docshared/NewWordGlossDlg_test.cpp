@@ -96,12 +96,14 @@ TEST_F(NewWordGlossDlgTest, EachModeShowsItsFieldsCaptionAndLabelAndFocusesItsFi
             EXPECT_EQ(d.GetDlgItem(IDC_THIRD_TEXT)->IsWindowVisible(), c.third);
             EXPECT_EQ(d.GetDlgItem(IDC_THIRD_LABEL)->IsWindowVisible(), c.third);
             EXPECT_FALSE(d.GetDlgItem(IDC_SPECIFY_AUDIO_FILE)->IsWindowVisible());
-            if (c.thirdLabel)
+            if (c.thirdLabel) {
                 EXPECT_EQ(Text(d, IDC_THIRD_LABEL), c.thirdLabel);
+            }
             EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), c.focus);
-            if (c.screenshot)
+            if (c.screenshot) {
                 EXPECT_TRUE(CTestScript::SaveScreenshot(
                     d, CTestEnvironment::OutputFolder() + u"/shared/" + c.screenshot));
+            }
             CTestScript::Click(d, IDOK);
         });
         // Every text comes back with its two-blank prefix, the third with its runs.

@@ -74,18 +74,18 @@ TEST_F(RuleLoader, EveryFamilyOfTheDemoGrammarComesBackInItsGroupAndOrder)
          u"1\r\n0\r\n1\r\nP,,,,,,,,,,,,,,,,,,R,^^\r\nCurrent entry\r\ns\r\nPlural\r\n\r\n\r\n~~~~~~"},
         {4, 1, u"Number", 3, u""},
         {4, 2, u"Tense", 2,
-         u"1\r\n0\r\n3\r\nr,,,,,,,,,,,,,,,,,I,P,^^\r\nCurrent entry\r\nwere\r\nPast\r\n\r\n1,\r\n~~~~~~"},
+         u"1\r\n0\r\n3\r\nr,,,,,,,,,,,,,,,,,I,P,^^\r\nCurrent entry\r\nwere\r\n\r\n\r\n1,\r\n~~~~~~"},
         {4, 2, u"Number", 1, u""},
         // Lexical rules: kind, modification, features, base form, morpheme,
         // extra morpheme, infix place holder, trigger words and name.
-        {-1, 2, u"Past", 1, u"0\r\n1\r\nR,\r\nStem\r\ned\r\n\r\n\r\n\r\nAdd -ed"},
+        {-1, 2, u"Past", 1, u"0\r\n1\r\nR,\r\nStem\r\ned\r\nPST\r\n\r\n\r\nAdd -ed"},
         {-1, 2, u"Past", 3, u"0\r\n2\r\nY,\r\nStem\r\nied\r\nPST\r\ny\r\n\r\nFinal y becomes -ied"},
         // The irregular forms: one row per entry, its id first.
         {-1, 2, u"Past", 4,
          u"5\r\n3\r\n1>|<1|1|>|<2|200||was|~!!~3>|<1|1|>|<2|200||went|~!!~6>|<1|1|>|<2|200||left|~!!~\r\n"
-         u"Current entry\r\n\r\n1,3,6,\r\n\r\n\r\n  Suppletive Forms"},
+         u"Current entry\r\n\r\n1,3,6,\r\n\r\n1,3,6,\r\n  Suppletive Forms"},
         {-1, 2, u"Past", 5, u""},
-        {-1, 2, u"Third Singular", 1, u"0\r\n1\r\n\r\nStem\r\ns\r\n\r\n\r\n\r\nAdd -s"},
+        {-1, 2, u"Third Singular", 1, u"0\r\n1\r\n\r\nStem\r\ns\r\n3SG\r\n\r\n\r\nAdd -s"},
         {1, 2, u"Subject Agreement", 1,
          u"S3\r\n1\r\n1\r\n0\r\nNumber^Person^\r\n1**2**{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|~~~~~~"},
         {8, 101, u"Noun Phrase Order", 1, u"1\r\n\r\n~~~5|^8|^3|^1|^"},

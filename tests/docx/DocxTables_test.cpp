@@ -131,6 +131,20 @@ TEST(DocxTables, MergedCellsTextBoxesAndEllipsesAsWritten)
     EXPECT_EQ(Utf8(merged[0][3][2].text), "");  // continuation of "-au"
     EXPECT_EQ(Utf8(merged[0][5][0].text), "");  // continuation of the label
     EXPECT_EQ(Utf8(merged[0][6][1].text), "-a (all numbers)");
+    // The merges themselves: spans of columns, continuations of the cell above.
+    const auto merges = [](const DocxRow& row) {
+        std::vector<std::pair<int, bool>> m;
+        for (const DocxCell& cell : row)
+            m.emplace_back(cell.span, cell.continued);
+        return m;
+    };
+    using M = std::vector<std::pair<int, bool>>;
+    EXPECT_EQ(merges(merged[0][1]), (M{{1, false}, {2, false}, {1, false}}));
+    EXPECT_EQ(merges(merged[0][3]), (M{{1, false}, {1, false}, {1, true}, {1, false}}));
+    EXPECT_EQ(merges(merged[0][5]), (M{{1, true}, {1, false}, {1, false}, {1, false}}));
+    EXPECT_EQ(merges(merged[0][6]), (M{{1, false}, {3, false}}));
+    EXPECT_EQ(merges(merged[1][0]), (M{{2, false}, {1, false}, {1, false}}));
+    EXPECT_EQ(merges(merged[1][2]), (M{{1, false}, {2, true}, {1, false}}));
 
     // A text box is written twice (a drawing and its fallback): read once,
     // as a paragraph of its own.

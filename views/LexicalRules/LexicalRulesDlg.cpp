@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CLexicalRulesDlg, CDialog)
     ON_MESSAGE(WM_LR_FEATURE_COPYING_CLOSED, &D::OnFeatureCopyingEditorClosed)
     ON_MESSAGE(WM_LR_SPELLOUT_CLOSED, &D::OnSpelloutEditorClosed)
     ON_MESSAGE(WM_LR_CLITIC_CLOSED, &D::OnCliticEditorClosed)
+    ON_MESSAGE(WM_LR_MOVEMENT_CLOSED, &D::OnMovementEditorClosed)
     ON_MESSAGE(WM_LR_PHRASE_STRUCTURE_CLOSED, &D::OnPhraseStructureEditorClosed)
     ON_MESSAGE(WM_LR_FIND_REPLACE_CLOSED, &D::OnFindReplaceEditorClosed)
     ON_MESSAGE(WM_LR_MORPHOPHONEMIC_CLOSED, &D::OnMorphophonemicEditorClosed)
@@ -61,6 +62,7 @@ COpenedWindow* CLexicalRulesDlg::EditorOfKind(int openedKind)
     case OpenedPhraseStructure: return m_pPhraseStructureRuleDlg.get();
     case OpenedAffixHopping: return m_pAffixHoppingRuleDlg.get();
     case OpenedClitic: return m_pCliticRuleDlg.get();
+    case OpenedMovement: return m_pMovementRuleDlg.get();
     case OpenedFindReplace: return m_pFindReplaceRuleDlg.get();
     case OpenedWordMorphophonemic: return m_pWordMorphophonemicRuleDlg.get();
     case OpenedTenseAspectMood: return m_pTenseAspectMoodDlg.get();
@@ -269,6 +271,7 @@ void CLexicalRulesDlg::CreateRuleEditors()
     make(m_pSpelloutRuleDlg, OpenerWindow::SpelloutRule);
     make(m_pFeatureCopyingRuleDlg, OpenerWindow::AgreementRule);
     make(m_pCliticRuleDlg, OpenerWindow::CliticRule);
+    make(m_pMovementRuleDlg, OpenerWindow::MovementRule);
     make(m_pPhraseStructureRuleDlg, OpenerWindow::PhraseStructureRule);
     make(m_pAffixHoppingRuleDlg, OpenerWindow::LexicalFormSelectionRule);
     make(m_pFindReplaceRuleDlg, OpenerWindow::FindReplaceRule);
@@ -285,7 +288,7 @@ void CLexicalRulesDlg::CreateRuleEditors()
 
 void CLexicalRulesDlg::DestroyRuleEditors()
 {
-    for (auto* editor : {&m_pTransferRuleDlg, &m_pSpelloutRuleDlg, &m_pFeatureCopyingRuleDlg, &m_pCliticRuleDlg,
+    for (auto* editor : {&m_pTransferRuleDlg, &m_pSpelloutRuleDlg, &m_pFeatureCopyingRuleDlg, &m_pCliticRuleDlg, &m_pMovementRuleDlg,
              &m_pPhraseStructureRuleDlg, &m_pFindReplaceRuleDlg, &m_pWordMorphophonemicRuleDlg,
              &m_pAffixHoppingRuleDlg, &m_pTenseAspectMoodDlg, &m_pFeatureAdjustmentDlg, &m_pThingThingDlg,
              &m_pRelativeClauseSheet}) {

@@ -33,6 +33,7 @@ enum OpenedEditorKind {
     OpenedFeatureAdjustment = 12,
     OpenedThingThing = 13,
     OpenedRelativeClauses = 14,
+    OpenedMovement = 15,
 };
 
 class CLexicalRulesDlg : public CDialog {
@@ -78,6 +79,7 @@ public:
     std::unique_ptr<COpenedWindow> m_pSpelloutRuleDlg;
     std::unique_ptr<COpenedWindow> m_pFeatureCopyingRuleDlg;
     std::unique_ptr<COpenedWindow> m_pCliticRuleDlg;
+    std::unique_ptr<COpenedWindow> m_pMovementRuleDlg;
     std::unique_ptr<COpenedWindow> m_pPhraseStructureRuleDlg;
     std::unique_ptr<COpenedWindow> m_pFindReplaceRuleDlg;
     std::unique_ptr<COpenedWindow> m_pWordMorphophonemicRuleDlg;
@@ -221,7 +223,7 @@ public:
         int ruleType = 0, category = 0, group = 0, rule = 0;
         BOOL set = FALSE;
     };
-    EditorOrigin m_editorOrigins[OpenedRelativeClauses + 1];
+    EditorOrigin m_editorOrigins[OpenedMovement + 1];
     std::unique_ptr<COpenedWindow>& EditorSlot(int kind);
     static OpenerWindow ToolOfEditor(int kind);
     // Sets up the owned editor of a kind (made when missing) and shows it;
@@ -248,6 +250,7 @@ public:
     afx_msg LRESULT OnFeatureCopyingEditorClosed(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSpelloutEditorClosed(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCliticEditorClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMovementEditorClosed(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPhraseStructureEditorClosed(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnFindReplaceEditorClosed(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMorphophonemicEditorClosed(WPARAM wParam, LPARAM lParam);

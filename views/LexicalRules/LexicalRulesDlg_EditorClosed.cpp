@@ -157,6 +157,8 @@ LRESULT CLexicalRulesDlg::CloseOnly(int kind)
 
 LRESULT CLexicalRulesDlg::OnCliticEditorClosed(WPARAM, LPARAM) { return CloseOnly(OpenedClitic); }
 
+LRESULT CLexicalRulesDlg::OnMovementEditorClosed(WPARAM, LPARAM) { return CloseOnly(OpenedMovement); }
+
 LRESULT CLexicalRulesDlg::OnFindReplaceEditorClosed(WPARAM, LPARAM) { return CloseOnly(OpenedFindReplace); }
 
 LRESULT CLexicalRulesDlg::OnMorphophonemicEditorClosed(WPARAM, LPARAM) { return CloseOnly(OpenedWordMorphophonemic); }

@@ -24,6 +24,7 @@ std::unique_ptr<COpenedWindow>& CLexicalRulesDlg::EditorSlot(int kind)
     case OpenedPhraseStructure: return m_pPhraseStructureRuleDlg;
     case OpenedAffixHopping: return m_pAffixHoppingRuleDlg;
     case OpenedClitic: return m_pCliticRuleDlg;
+    case OpenedMovement: return m_pMovementRuleDlg;
     case OpenedFindReplace: return m_pFindReplaceRuleDlg;
     case OpenedWordMorphophonemic: return m_pWordMorphophonemicRuleDlg;
     case OpenedTenseAspectMood: return m_pTenseAspectMoodDlg;
@@ -42,6 +43,7 @@ OpenerWindow CLexicalRulesDlg::ToolOfEditor(int kind)
     case OpenedPhraseStructure: return OpenerWindow::PhraseStructureRule;
     case OpenedAffixHopping: return OpenerWindow::LexicalFormSelectionRule;
     case OpenedClitic: return OpenerWindow::CliticRule;
+    case OpenedMovement: return OpenerWindow::MovementRule;
     case OpenedFindReplace: return OpenerWindow::FindReplaceRule;
     case OpenedWordMorphophonemic: return OpenerWindow::MorphophonemicRule;
     case OpenedTenseAspectMood: return OpenerWindow::TenseAspectMood;
@@ -349,7 +351,7 @@ void CLexicalRulesDlg::OpenRuleEditorOfType(BOOL wholeGrammar)
     case 5: plain(OpenedWordMorphophonemic, TRUE, 0); return;
     case 6: plain(OpenedClitic, TRUE, 0); return;
     case 9: plain(OpenedFindReplace, FALSE, 1); return;
-    case 7: transfer(9); return;
+    case 7: plain(OpenedMovement, FALSE, 0); return;
     case 12: transfer(6); return;
     case 13: transfer(7); return;
     case 15: transfer(8); return;

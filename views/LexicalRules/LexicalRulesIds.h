@@ -19,6 +19,7 @@ inline constexpr UINT WM_LR_TRANSFER_CLOSED = WM_USER + 5;
 inline constexpr UINT WM_LR_FEATURE_COPYING_CLOSED = WM_USER + 7;
 inline constexpr UINT WM_LR_SPELLOUT_CLOSED = WM_USER + 8;
 inline constexpr UINT WM_LR_CLITIC_CLOSED = WM_USER + 9;
+inline constexpr UINT WM_LR_MOVEMENT_CLOSED = WM_USER + 10;
 inline constexpr UINT WM_LR_PHRASE_STRUCTURE_CLOSED = WM_USER + 11;
 inline constexpr UINT WM_LR_FIND_REPLACE_CLOSED = WM_USER + 12;
 inline constexpr UINT WM_LR_CLOSED = WM_USER + 15;

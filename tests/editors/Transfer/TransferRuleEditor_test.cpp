@@ -276,6 +276,12 @@ TEST_F(TransferRuleEditor, AStoredTriggerWordIsWrittenBackWhenTheRuleIsSavedAgai
     CTestScript script;
     script.OnDialogOnce(IDD_TRANSFER_RULE, [](CDialog& dlg) {
         EXPECT_EQ(static_cast<CRestructuringRuleDlg&>(dlg).TriggerWordIndex, 3);
+        // The list naming the trigger: an empty entry, then every noun with its sense letter.
+        const std::vector<CString> entries = CTestScript::ComboEntries(dlg, 1146);
+        ASSERT_EQ(entries.size(), 4u);
+        EXPECT_EQ(entries[0], u"");
+        EXPECT_EQ(entries[3].Left(10), u"man - B - ");
+        EXPECT_EQ(static_cast<CComboBox*>(dlg.GetDlgItem(1146))->GetCurSel(), 3);
         CTestScript::Click(dlg, IDOK);
     });
     OpenerInputs in;

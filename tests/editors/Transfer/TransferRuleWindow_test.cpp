@@ -299,7 +299,7 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
         {2, u"Complex Concept Expansion Rule", u"Complex Concept Expansion Rules", {}, {1826}},
         {4, u"Semantic Representation Transfer Rule", u"No Group", {}, {1826}},
         {5, u"Source Analysis Rule", nullptr, {1889}, {1826}},
-        {6, u"Theta Grid Adjustment Rule", nullptr, {1075, 1262}, {1826}},
+        {6, u"Theta Grid Adjustment Rule", nullptr, {1075}, {1826, 1262}},  // Simple Output is for verbs
         {7, u"Pronoun and Switch Reference Identification Rule", nullptr, {1500}, {1826}},
         {8, u"Complex Concept Insertion Rule", nullptr, {1283}, {1281, 1263, 1717, 1142}},
         {9, u"Movement Rule", nullptr, {1500}, {1826}},

@@ -221,8 +221,9 @@ TEST_F(GrammarSpyParsingTest, ASimpleCliticRuleBecomesAFixedStructure)
         }
         // The other places stay open.
         for (int i = c.closing == 7 ? 2 : 1; i < c.closing - (c.closing == 7 ? 1 : 0); ++i)
-            if (i != c.position)
+            if (i != c.position) {
                 EXPECT_EQ(dlg.InputTargets[i], CString(u"---")) << detail.ToUtf8() << " " << i;
+            }
     }
 }
 

@@ -5,8 +5,16 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+// GoogleTest finds the printer beside the piece's own (global) class.
+void PrintTo(const CLexicalRulesDlg::RuleTextPiece& piece, std::ostream* os)
+{
+    *os << '"' << piece.text.ToUtf8() << '"' << (piece.targetFont ? " (target)" : "");
+}
+
 namespace {
 namespace ZARN_UNITY_ID {
+
+using Piece = CLexicalRulesDlg::RuleTextPiece;
 
 class LexicalRulesDrawing : public LexicalRulesTest {
 protected:
@@ -25,13 +33,6 @@ protected:
         return draw;
     }
 };
-
-using Piece = CLexicalRulesDlg::RuleTextPiece;
-
-void PrintTo(const Piece& piece, std::ostream* os)
-{
-    *os << '"' << piece.text.ToUtf8() << '"' << (piece.targetFont ? " (target)" : "");
-}
 
 TEST_F(LexicalRulesDrawing, NamesSplitIntoTreeAndTargetFontRuns)
 {

@@ -1,0 +1,137 @@
+#pragma once
+// CConstituentMovementRuleDlg: the "Constituent Movement Rule" editor. A
+// movement rule belongs to one phrase type (101 Noun Phrase ... 105 Clause)
+// and says which constituent moves and to the start of which phrase or
+// clause. The person builds the input structure with the structure buttons,
+// then on the output side (a copy of the input) picks the constituent up
+// and drops it on a "{", "(" or "[". The frame (editors/Frame) looks after
+// group, name, Status, comment, topics and references.
+//
+// The rule is read from and written to the project's movement rules
+// through the document, as one structure pair the generator applies.
+// Modeless (the development view, the Lexical Rules dialog): WM_USER+10
+// with wParam 1 after a save and 2 after Cancel. Modal ("Select a rule to
+// edit"): IDOK or IDCANCEL.
+#include "editors/Frame/RuleEditorFrame.h"
+#include "editors/Movement/MovementIds.h"
+#include "editors/Movement/MovementStructure.h"
+#include "shared/Datatbl.h"
+
+class CConstituentMovementRuleDlg : public RuleEditorFrame {
+public:
+    enum { IDD = IDD_CONSTITUENT_MOVEMENT_RULE };
+    struct ModelessOwner {
+        CWnd* owner = nullptr;
+    };
+    explicit CConstituentMovementRuleDlg(CWnd* pParent = nullptr);
+    explicit CConstituentMovementRuleDlg(ModelessOwner owner);
+    ~CConstituentMovementRuleDlg() override;
+
+    BOOL Create();
+
+    CWnd* OwnerWindow = nullptr;
+
+    // The phrase type (the frame's SyntacticCategory once known).
+    int PhraseType = 0;
+    int MovedItemIndex = 0;
+    int StructureSide = 0;  // 0 input, 1 output
+    int PendingOperation = 0;
+    int SelectedItem = -1;
+    int HoverItem = -1;
+    int PointerInLeftHalf = 1;
+    CString MovedCode;
+    CString InputStructure, OutputStructure;
+    CString RuleSummary;
+    MovementItems Input, Output;
+    MovementMove Move;
+    int RuleRowPosition = -1;
+
+    CComboBox MovedCombo;
+    CDatatbl InputGrid, OutputGrid;
+    CFont ArialFont, TargetFont;
+    CRichEdit3Ctrl InfoPopup;
+    int InfoPopupShown = 0;
+
+    void RefreshInputGrid();
+    void RefreshOutputGrid();
+    void EnableStructureButtons(BOOL enable);
+    void ResetStructureButtons();
+    // A click on an item, as the grids' click handlers make it after the
+    // pointer moved there (left or right half).
+    void ClickInputItem(int item, bool leftHalf);
+    void ClickOutputItem(int item);
+    void DeleteInputElement();
+    // The column widths as the grid's refill sets them.
+    int ColumnWidth(const MovementItem& item, CDC& dc);
+    // The texts a cell draws: the label line and the word line.
+    CString CellWord(const MovementItem& item) const;
+
+    void OnDrawInputCell(short part, long row, long column, long* handled);
+    void OnDrawOutputCell(short part, long row, long column, long* handled);
+    void OnInputStructureClick(short button, long row, long column, long shift, long* cancel);
+    void OnOutputStructureClick(short button, long row, long column, long shift, long* cancel);
+    void OnMouseMoveInputGrid(short button, short shift, long x, long y);
+    void OnMouseMoveOutputGrid(short button, short shift, long x, long y);
+    void OnKeyDownInputGrid(short* keyCode, short shift);
+
+    afx_msg void OnSubordinateClause();
+    afx_msg void OnNounPhrase();
+    afx_msg void OnVerbPhrase();
+    afx_msg void OnAdjectivePhrase();
+    afx_msg void OnAdverbPhrase();
+    afx_msg void OnFeatures();
+    afx_msg void OnNotPresent();
+    afx_msg void OnInsertWord();
+    afx_msg void OnAddWord();
+    afx_msg void OnInputStructure();
+    afx_msg void OnOutputStructure();
+    afx_msg void OnSelchangeMovedConstituent();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+
+private:
+    BOOL ChoosePhraseType();
+    BOOL LoadRule();
+    void PrepareNewRule();
+    void FillMovedConstituentCombo();
+    void SelectMovedConstituent(const CString& code);
+    void Arm(int buttonId, int code);
+    void ApplyInputOperation();
+    void ApplyOutputOperation();
+    // The feature picker on a label: FALSE on Cancel.
+    BOOL PickFeatures(const CString& label, bool inputSide, CString& result);
+    void RefillGrid(CDatatbl& grid, const MovementItems& items);
+    void DrawCell(CDatatbl& grid, const MovementItems& items, bool input, short part, long row, long column);
+    void HideInfoPopup();
+    // A grid's mouse move: the item under the pointer and its popup (the
+    // label line describes the features, the word line lists the words).
+    void TrackPointer(bool input, long x, long y);
+    void ShowPopup(const CString& text, int left, int top, int width, int height, bool targetRuns);
+    void Close(int how);
+    // The item rectangle each grid found last and the line (1 label, 2
+    // word) the pointer was on.
+    struct KeptCell {
+        float l = 0, t = 0, r = 0, b = 0;
+        int part = 0;
+    };
+    KeptCell m_keptInput, m_keptOutput;
+    BOOL m_modeless = FALSE;
+    BOOL m_refused = FALSE;
+    // a stored rule this editor cannot show, to be edited as the transfer
+    // rule editor's movement rule (its kind 9)
+    BOOL m_editInTransferEditor = FALSE;
+    static constexpr int TransferMovementKind = 9;
+    void EditInTransferEditor();
+    BOOL m_fontsMade = FALSE;
+    // Rule fields this editor does not show, written back as they were.
+    CString m_triggerWord, m_ssds, m_insertions, m_phrasal, m_clausal, m_continue, m_executePSRs;
+    int m_sourceLanguage = 0, m_previousVerse = 0;
+};

@@ -1,0 +1,666 @@
+// The constituent movement rule editor: its structures and the move, the
+// stored pair the generator reads, and the editor opened from the grammar
+// tree, edited with its controls, saved and applied to Ruth 1:1.
+#include "app/OpenerRegistrations.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "document/QM1Doc.h"
+#include "editors/Movement/ConstituentMovementRuleDlg.h"
+#include "editors/Movement/MovementStructure.h"
+#include "editors/Frame/TargetWords.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "generator/ExecuteRules.h"
+#include "generator/StructureParses.h"
+#include "openers/WindowOpeners.h"
+#include "platform/testing.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TreeAndRows.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+#include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+MovementItems Items(std::initializer_list<MovementItem> items) { return items; }
+
+// A clause rule: a noun phrase and a verb phrase in the clause.
+MovementItems ClauseInput()
+{
+    return Items({{u"{", u"c-", 0}, {u"(", u"n-", 0}, {u"", u"N-,,,", 0}, {u")", u"", 0}, {u"(", u"v-", 0},
+        {u"12", u"V-", 0}, {u")", u"", 0}, {u"}", u"", 0}});
+}
+
+TEST(MovementStructure, PickingUpAPhraseAndDroppingItAfterABracketMovesItsWholeBlock)
+{
+    MovementItems output = ClauseInput();
+    MovementMove move;
+    bool picked = false;
+    // The verb phrase's "(" takes the phrase up to its ")".
+    EXPECT_TRUE(PickUpMovementConstituent(output, 4, 105, move, picked).IsEmpty());
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(output.size(), 5u);
+    EXPECT_EQ(move.MovedCode, u"102");
+    EXPECT_EQ(move.MovedKey, u"^^");
+    EXPECT_EQ(move.MovedContext, u"^^");
+    // A word is no place to put it: it stays held.
+    EXPECT_EQ(DropMovementConstituent(output, 2, move),
+        u"You must move the constituent to the beginning of a phrase or clause.");
+    EXPECT_FALSE(move.MovedBlock.IsEmpty());
+    EXPECT_TRUE(DropMovementConstituent(output, 0, move).IsEmpty());
+    EXPECT_EQ(move.DestinationIndex, 0);
+    EXPECT_EQ(move.DestinationCategory, 105);
+    EXPECT_EQ(move.DestinationKey, u"^^");
+    std::vector<CString> texts;
+    std::vector<int> marks;
+    for (const MovementItem& i : output) {
+        texts.push_back(i.Text);
+        marks.push_back(i.Mark);
+    }
+    EXPECT_EQ(texts, (std::vector<CString>{u"{", u"(", u"12", u")", u"(", u"", u")", u"}"}));
+    EXPECT_EQ(marks, (std::vector<int>{0, 1, 1, 1, 0, 0, 0, 0}));
+
+    // A not-present item cannot be picked up; the outer brackets do nothing.
+    MovementItems marked = ClauseInput();
+    ToggleMovementNotPresent(marked, 1);
+    EXPECT_EQ(marked[1].Text, u"*(");
+    EXPECT_EQ(marked[3].Text, u"*)");
+    EXPECT_EQ(marked[4].Text, u"(");
+    MovementMove other;
+    EXPECT_EQ(PickUpMovementConstituent(marked, 2, 105, other, picked),
+        u"You can't move a constituent that is tagged as 'not present.'");
+    EXPECT_FALSE(picked);
+    EXPECT_TRUE(PickUpMovementConstituent(marked, 0, 105, other, picked).IsEmpty());
+    EXPECT_FALSE(picked);
+}
+
+TEST(MovementStructure, AWordsContextSkipsPhrasesThatClosedBeforeIt)
+{
+    // { ( N ) N } in a noun phrase rule: the second noun stands in no phrase.
+    MovementItems output = Items({{u"{", u"c-a", 0}, {u"(", u"n-b", 0}, {u"", u"N-", 0}, {u")", u"", 0},
+        {u"", u"N-x", 0}, {u"}", u"", 0}});
+    MovementMove move;
+    bool picked = false;
+    PickUpMovementConstituent(output, 4, 101, move, picked);
+    EXPECT_EQ(move.MovedContext, u"^^a");
+    EXPECT_EQ(move.MovedKey, u"x^^");
+    MovementItems inPhrase = Items({{u"{", u"c-a", 0}, {u"(", u"n-b", 0}, {u"", u"N-", 0}, {u")", u"", 0},
+        {u"}", u"", 0}});
+    PickUpMovementConstituent(inPhrase, 2, 101, move, picked);
+    EXPECT_EQ(move.MovedContext, u"^b^a");
+}
+
+TEST(MovementStructure, InputToolsAndTheirRefusals)
+{
+    MovementItems input = ClauseInput();
+    int code = MovementNounPhrase;
+    ASSERT_TRUE(ApplyMovementBracket(input, code, 1));
+    EXPECT_EQ(code, MovementNounPhrase + 1);
+    EXPECT_EQ(input[1], (MovementItem{u"(", u"n-", 0}));
+    ASSERT_TRUE(ApplyMovementBracket(input, code, 2));
+    EXPECT_EQ(input[2].Text, u")");
+    EXPECT_EQ(code, MovementNounPhrase);
+
+    CString entries = u"12,15,20";
+    ToggleMovementWordEntry(entries, u"15");
+    EXPECT_EQ(entries, u"12,20");
+    ToggleMovementWordEntry(entries, u"7");
+    EXPECT_EQ(entries, u"12,20,7");
+    CString one = u"12";
+    ToggleMovementWordEntry(one, u"12");
+    EXPECT_EQ(one, u"");
+
+    EXPECT_EQ(DeleteMovementItem(input, 0), u"You must select a word before you can delete it.");
+    EXPECT_EQ(DeleteMovementItem(input, static_cast<int>(input.size()) - 1),
+        u"You must select a word before you can delete it.");
+    EXPECT_TRUE(DeleteMovementItem(input, 1).IsEmpty());
+
+    // A full structure takes no more: the fiftieth item is the last.
+    MovementItems full(MovementCapacity, MovementItem{u"", u"N-", 0});
+    int np = MovementNounPhrase;
+    EXPECT_FALSE(ApplyMovementBracket(full, np, 3));
+    EXPECT_EQ(np, MovementNounPhrase);
+    EXPECT_EQ(full.size(), static_cast<size_t>(MovementCapacity));
+    bool tooLong = false;
+    CString text;
+    for (int i = 0; i < 60; ++i)
+        text += u"~|N-~|0\r\n";
+    EXPECT_EQ(ReadMovementStructure(text, false, &tooLong).size(), static_cast<size_t>(MovementCapacity));
+    EXPECT_TRUE(tooLong);
+}
+
+TEST(MovementStructure, NamesCodesAndPresets)
+{
+    struct Case {
+        const char16_t* in;
+        const char16_t* code;
+    } codes[] = {{u"Particles", u"8"}, {u"Nouns", u"1"}, {u"Noun - Relativizer", u"&Relativizer"},
+        {u"Clause - &Purpose", u"&Purpose"}, {u"Relativizer", u"&Relativizer"}};
+    for (const Case& c : codes)
+        EXPECT_EQ(CodeOfCategoryName(c.in), c.code);
+    EXPECT_EQ(ExpandFeatureLabel(u"AdjP-ab"), u"j-a,b,");
+    EXPECT_EQ(ExpandFeatureLabel(u"Xyz-ab"), u"");
+    EXPECT_EQ(ExpandFeatureLabel(u"NP"), u"");
+    EXPECT_EQ(InsertedWordEntryText(u"1^&Relativizer"), u"Noun - &Relativizer");
+    EXPECT_EQ(InsertedWordEntryText(u"&Purpose"), u"Purpose");
+
+    const MovementPreset full = ReadMovementPreset(u"  Front#101#2#105#^^#^^a#^b^#in#out#with#hash");
+    EXPECT_EQ(full.RuleName, u"  Front");
+    EXPECT_EQ(full.MovedCode, u"101");
+    EXPECT_EQ(full.DestinationIndex, 2);
+    EXPECT_EQ(full.DestinationCategory, 105);
+    EXPECT_EQ(full.InputStructure, u"in");
+    EXPECT_EQ(full.OutputStructure, u"out#with#hash");
+    const MovementPreset shortPreset = ReadMovementPreset(u"Front#101#rest");
+    EXPECT_EQ(shortPreset.MovedCode, u"101");
+    EXPECT_EQ(shortPreset.MovedContext, u"");
+    EXPECT_EQ(shortPreset.OutputStructure, u"rest");
+}
+
+// What the editor writes for a rule and the generator's structure parser
+// reads, and what the editor reads back from it.
+TEST(MovementStructure, TheStoredPairIsWhatTheGeneratorParsesAndReadsBackUnchanged)
+{
+    struct Case {
+        const char* name;
+        MovementItems input;
+        int pick, drop;  // output items; -1: no move
+        const char16_t* storedInput;
+        const char16_t* storedOutput;
+        int moveEntry, moveTarget;
+    };
+    const Case cases[] = {
+        {"verb phrase to the clause's start", ClauseInput(), 4, 0,
+            u"{~|c-\r\n(~|n-\r\n.~|N-,,,\r\n)~|\r\n(~|v-\r\n0----~|V-~|12\r\n)~|\r\n}~|\r\n-*-",
+            u"{~|c-^~|~|0\r\n(~|n-^~|~|0\r\n.~|N-,,,^~|~|0\r\n)~|^~|~|0\r\nMove0!(~|v-^~|~|0\r\n"
+            u"0----~|V-^~|12~|0\r\n)~|^~|~|0\r\n}~|^~|~|0\r\n-*-",
+            4, 0},
+        {"noun to the verb phrase's start", ClauseInput(), 2, 3,
+            u"{~|c-\r\n(~|n-\r\n.~|N-,,,\r\n)~|\r\n(~|v-\r\n0----~|V-~|12\r\n)~|\r\n}~|\r\n-*-",
+            u"{~|c-^~|~|0\r\n(~|n-^~|~|0\r\nMove4!.~|N-,,,^~|~|0\r\n)~|^~|~|0\r\n(~|v-^~|~|0\r\n"
+            u"0----~|V-^~|12~|0\r\n)~|^~|~|0\r\n}~|^~|~|0\r\n-*-",
+            2, 4},
+        {"nothing moved", Items({{u"{", u"c-", 0}, {u"*", u"N-", 0}, {u"}", u"", 0}}), -1, -1,
+            u"{~|c-\r\n*.~|N-\r\n}~|\r\n-*-", u"{~|c-^~|~|0\r\n*.~|N-^~|~|0\r\n}~|^~|~|0\r\n-*-", -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovementItems output = c.input;
+        MovementMove move;
+        if (c.pick >= 0) {
+            bool picked = false;
+            ASSERT_TRUE(PickUpMovementConstituent(output, c.pick, 105, move, picked).IsEmpty());
+            ASSERT_TRUE(DropMovementConstituent(output, c.drop, move).IsEmpty());
+        }
+        const StoredMovement stored = WriteStoredMovement(c.input, output);
+        ASSERT_EQ(stored.Refusal, CString());
+        EXPECT_EQ(stored.InputStructures, c.storedInput);
+        EXPECT_EQ(stored.OutputStructures, c.storedOutput);
+
+        CStructureParses parses;
+        const CString pairInput = stored.InputStructures.Left(stored.InputStructures.GetLength() - 3);
+        const CString pairOutput = stored.OutputStructures.Left(stored.OutputStructures.GetLength() - 3);
+        const auto in = parses.Input(pairInput);
+        const auto out = parses.Output(pairOutput);
+        ASSERT_TRUE(in->Refusal.IsEmpty());
+        ASSERT_TRUE(out->Refusal.IsEmpty());
+        ASSERT_EQ(in->Elements.size(), c.input.size());
+        ASSERT_EQ(out->Entries.size(), c.input.size());
+        for (size_t i = 0; i < out->Entries.size(); ++i)
+            EXPECT_EQ(out->Entries[i].Move, static_cast<int>(i) == c.moveEntry ? c.moveTarget : -1) << i;
+
+        MovementItems readInput, readOutput;
+        MovementMove readMove;
+        ASSERT_TRUE(ReadStoredMovement(stored.InputStructures, stored.OutputStructures, 105, readInput, readOutput,
+            readMove));
+        EXPECT_EQ(readInput, c.input);
+        EXPECT_EQ(readOutput, output);
+        EXPECT_EQ(readMove.DestinationIndex, move.DestinationIndex);
+        EXPECT_EQ(readMove.MovedCode, move.MovedCode);
+    }
+    // A pair the editor cannot show (an output with a word of its own, two
+    // pairs) is not read.
+    MovementItems a, b;
+    MovementMove m;
+    EXPECT_FALSE(ReadStoredMovement(u"{~|c-\r\n}~|\r\n-*-", u"{~|c-^~|~|0\r\nInsert~|N-^~|~|0\r\n}~|^~|~|0\r\n-*-",
+        105, a, b, m));
+    EXPECT_FALSE(ReadStoredMovement(u"{~|c-\r\n}~|\r\n-*-{~|c-\r\n}~|\r\n-*-",
+        u"{~|c-^~|~|0\r\n}~|^~|~|0\r\n-*-{~|c-^~|~|0\r\n}~|^~|~|0\r\n-*-", 105, a, b, m));
+}
+
+// The verb phrase of a clause rule moved to the clause's start, as stored.
+StoredMovement VerbFirst()
+{
+    MovementItems output = ClauseInput();
+    MovementMove move;
+    bool picked = false;
+    PickUpMovementConstituent(output, 4, 105, move, picked);
+    DropMovementConstituent(output, 0, move);
+    return WriteStoredMovement(ClauseInput(), output);
+}
+
+class MovementEditorTest : public GrammarTreeTest {
+protected:
+    CConstituentMovementRuleDlg* Editor()
+    {
+        auto& slot = View()->ToolWindow(OpenerWindow::MovementRule);
+        return slot && slot->HasWindow() ? dynamic_cast<CConstituentMovementRuleDlg*>(slot->Window()) : nullptr;
+    }
+    HTREEITEM Group(const CString& name)
+    {
+        HTREEITEM family = Child(Tree(), Synthesis(), u"Movement Rules");
+        Expand(family);
+        return family ? Child(Tree(), family, name) : nullptr;
+    }
+    CString Generate(int verse)
+    {
+        constexpr int englishBible = 4, ruth = 8;
+        CExecuteRules engine;
+        engine.Document = m_doc.get();
+        engine.Window = View();
+        CTesselUtils utils;
+        int count = utils.LoadVerse(ruth, 1, verse, englishBible, m_doc.get(), FALSE, FALSE, FALSE);
+        count = engine.PreprocessVerse(englishBible, ruth, 1, verse, count, FALSE, FALSE, FALSE);
+        if (engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, englishBible, ruth, 1, verse, FALSE, FALSE, FALSE,
+                FALSE, 2) <= 0)
+            return CString();
+        return m_doc->GeneratedText;
+    }
+    std::vector<CString> StoredNames()
+    {
+        std::vector<CString> names;
+        for (int n = 1; n <= m_doc->CountRulesInGroup(7, 1, u"Word Order", TRUE, CString()); ++n) {
+            int category = 0, status = 0, language = 0, previous = 0;
+            CString name, trigger, input, output, ssds, comment, commentFonts, nameFonts, insertions, phrasal,
+                clausal, cont, psrs, topics;
+            m_doc->LoadStructureRule(u"Word Order", n, &category, &name, &trigger, &input, &output, &language, &ssds,
+                &comment, &commentFonts, &status, &nameFonts, &insertions, &phrasal, &clausal, &previous, &cont, &psrs,
+                &topics, 9, CString());
+            names.push_back(name);
+        }
+        return names;
+    }
+    // Points at an input item (left or right half) and clicks it, as a
+    // person does.
+    static void ClickInput(CConstituentMovementRuleDlg& d, int item, bool rightHalf = false)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.InputGrid.GetCells().GetItem(0, item).GetRect(2, &l, &t, &r, &b)) << item;
+        d.OnMouseMoveInputGrid(0, 0, static_cast<long>(rightHalf ? r - 2 : l + 2), static_cast<long>(t + 30));
+        CGridDriver(d.InputGrid).Click(0, item);
+    }
+    static std::vector<CString> Texts(const MovementItems& items)
+    {
+        std::vector<CString> texts;
+        for (const MovementItem& i : items)
+            texts.push_back(i.Text + u"|" + i.Label);
+        return texts;
+    }
+    void ChooseNounPhrase()
+    {
+        m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+            CTestScript::Select(p, IDC_CATEGORY_LIST, 8);
+            CTestScript::Click(p, IDOK);
+        });
+    }
+    void ChooseClause()
+    {
+        m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+            // The eight word categories, then the four phrases and the clause.
+            CTestScript::Select(p, IDC_CATEGORY_LIST, 12);
+            CTestScript::Click(p, IDOK);
+        });
+    }
+};
+
+TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToTheClausesStart)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    View()->BuildGrammarTree();
+    const CString before = Generate(1);
+    EXPECT_EQ(before, CString(u"A famine happened in the land."));
+    HTREEITEM group = Group(u"Word Order");
+    ASSERT_NE(group, nullptr);
+    ChooseClause();
+    DoubleClick(group);
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr) << "the real editor opens, modeless";
+    EXPECT_EQ(d->SendMessage(WM_HELPHITTEST, 0, 0), 0x200C0);
+    CString category;
+    d->GetDlgItemText(IDC_RULE_CATEGORY, category);
+    EXPECT_EQ(category, u"Clauses");
+    ASSERT_EQ(d->Input.size(), 2u);
+
+    // Nothing chosen to move: refused, the editor stays open.
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  Verb first");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"You must select an item to move.");
+    ASSERT_EQ(Editor(), d);
+
+    // "Verb Phrases" puts "(" and ")" after the clause bracket.
+    const std::vector<CString> entries = CTestScript::ComboEntries(*d, IDC_MV_MOVED);
+    ASSERT_GE(entries.size(), 9u);
+    EXPECT_EQ(entries[2], u"Verb Phrases");
+    CTestScript::Select(*d, IDC_MV_MOVED, 2);
+    EXPECT_EQ(d->MovedCode, u"102");
+    ASSERT_EQ(d->Input.size(), 4u);
+    EXPECT_EQ(d->Input[1], (MovementItem{u"(", u"v-,", 0}));
+
+    // A click in the output grid is refused on the input side.
+    m_script.AnswerMessageBox(IDOK);
+    d->ClickOutputItem(0);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(51), u"Right now you can only modify the input structure. ");
+
+    // Output side: pick the verb phrase up, drop it on a word (refused),
+    // then on the clause bracket.
+    CTestScript::Click(*d, IDC_MV_OUTPUT_SIDE);
+    ASSERT_EQ(d->StructureSide, 1);
+    EXPECT_FALSE(d->GetDlgItem(IDC_MV_NP)->IsWindowEnabled());
+    EXPECT_TRUE(d->GetDlgItem(IDC_MV_FEATURES)->IsWindowEnabled());
+    d->ClickOutputItem(1);
+    EXPECT_EQ(d->PendingOperation, MovementHolding);
+    // OK or Features while it is held would lose it.
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(49), u"The constituent you picked up has not been put ba");
+    ASSERT_EQ(Editor(), d);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(55), u"Please put the constituent you picked up back first: cl");
+    EXPECT_EQ(d->PendingOperation, MovementHolding);
+    d->ClickOutputItem(0);
+    EXPECT_EQ(d->PendingOperation, 0);
+    EXPECT_EQ(d->Move.DestinationCategory, 105);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/movement.png"));
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr) << "the view destroyed the window on WM_USER+10";
+    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
+    EXPECT_EQ(d ? CString() : CString(), CString());
+    const CString after = Generate(1);
+    EXPECT_EQ(after, CString(u"Happened a famine in the land."));
+
+    // Reopened from the tree, the rule shows its move on the output side;
+    // Cancel writes nothing.
+    View()->BuildGrammarTree();
+    HTREEITEM again = Group(u"Word Order");
+    ASSERT_NE(again, nullptr);
+    Expand(again);
+    HTREEITEM rule = Tree().GetChildItem(again);
+    ASSERT_NE(rule, nullptr);
+    DoubleClick(rule);
+    d = Editor();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->StructureSide, 1);
+    EXPECT_EQ(d->MovedCode, u"102");
+    ASSERT_EQ(d->Output.size(), 4u);
+    EXPECT_EQ(d->Output[1].Mark, 1);
+    // Features pressed again on the output side gives the clicks back to
+    // picking up.
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    EXPECT_EQ(d->PendingOperation, MovementFeatures);
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    EXPECT_EQ(d->PendingOperation, 0);
+    // The input is not changed under the output built from it.
+    m_script.AnswerMessageBox(IDOK);
+    short del = 46;
+    d->SelectedItem = 1;
+    d->OnKeyDownInputGrid(&del, 0);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(52), u"Right now you can only modify the output structure. ");
+    EXPECT_EQ(d->Input.size(), 4u);
+    d->ClickOutputItem(1);
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Generate(1), after);
+}
+
+TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    const StoredMovement rule = VerbFirst();
+    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
+        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
+        CString(), CString(), CString(), 9, TRUE);
+    View()->BuildGrammarTree();
+    HTREEITEM group = Group(u"Word Order");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    DoubleClick(Tree().GetChildItem(group));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Input.size(), 8u);
+    ASSERT_EQ(d->Output.size(), 8u);
+    EXPECT_EQ(d->Output[1].Text, u"(");
+    EXPECT_EQ(d->Output[1].Mark, 1);
+    // The row went while the editor was open.
+    TreeAndRows::Execute(m_folder.Path() + u"/English.mdb", u"DELETE FROM Rules_Movement");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"This rule could not be saved.  The editor stays open with your changes.");
+    EXPECT_EQ(Editor(), d);
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+}
+
+TEST_F(MovementEditorTest, ARuleOfSeveralPairsIsEditedInTheTransferRuleEditorWhenThePersonSaysSo)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    const StoredMovement rule = VerbFirst();
+    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Two pairs", CString(),
+        rule.InputStructures + rule.InputStructures, rule.OutputStructures + rule.OutputStructures, 0, CString(),
+        u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0, CString(), CString(), CString(), 9,
+        TRUE);
+    View()->BuildGrammarTree();
+    CScriptedOpener transfer(OpenerWindow::RestructuringRule, IDCANCEL);
+    for (const int answer : {IDYES, IDNO}) {
+        HTREEITEM group = Group(u"Word Order");
+        ASSERT_NE(group, nullptr);
+        Expand(group);
+        m_script.AnswerMessageBox(answer);
+        Tree().SelectItem(group);  // the person's click on the rule selects it anew
+        DoubleClick(Tree().GetChildItem(group));
+        QApplication::processEvents();
+        EXPECT_NE(m_script.MessageTexts().back().Find(u"Do you want to edit it in the transfer rule editor"), -1);
+        EXPECT_EQ(Editor(), nullptr) << "this editor never shows the rule";
+    }
+    ASSERT_EQ(transfer.Calls.size(), 1u) << "only after Yes";
+    EXPECT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(transfer.Calls[0].kind, 9);
+    EXPECT_EQ(transfer.Calls[0].group, 1);
+    EXPECT_EQ(transfer.Calls[0].rule, 1);
+    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Two pairs"});
+}
+
+TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsAddedToIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    MovementItems output = ClauseInput();
+    MovementMove move;
+    bool picked = false;
+    PickUpMovementConstituent(output, 4, 105, move, picked);
+    DropMovementConstituent(output, 0, move);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 105;
+    in.rule = 1;
+    in.text = u"Verb first#102#0#105#^^#^^#^^#" + WriteMovementStructure(ClauseInput(), false) + u"#" +
+        WriteMovementStructure(output, true);
+    m_script.OnDialogOnce<CConstituentMovementRuleDlg>([&](CConstituentMovementRuleDlg& d) {
+        EXPECT_EQ(d.StructureSide, 1);
+        EXPECT_EQ(d.MovedItemIndex, 2) << "Verb Phrases";
+        EXPECT_TRUE(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
+        EXPECT_EQ(d.Output, output);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerResults out;
+    ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDOK);
+    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
+    EXPECT_EQ(TreeAndRows::Column(m_folder.Path() + u"/English.mdb", u"SELECT OutputStructures FROM Rules_Movement"),
+        std::vector<CString>{VerbFirst().OutputStructures});
+}
+
+class MovementLexicalRulesTest : public LexicalRulesEditingTest {
+protected:
+    void SetUp() override
+    {
+        LexicalRulesEditingTest::SetUp();
+        RegisterOpenerWindows();
+    }
+};
+
+TEST_F(MovementLexicalRulesTest, AnotherProjectsRuleIsShownAndOkWritesNothing)
+{
+    CLexicalRulesDlg& other = OpenEmpty(5, 0, u"Spanish");
+    const CString spanish = m_folder.Path() + u"/Spanish.mdb";
+    const StoredMovement rule = VerbFirst();
+    TreeAndRows::Execute(spanish, u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES (7, 1, "
+                                  u"'Word Order')");
+    TreeAndRows::Execute(spanish, u"INSERT INTO Rules_Movement (SyntacticCategory, GroupName, RulesName, Status, "
+                                  u"InputStructures, OutputStructures) VALUES (105, 'Word Order', 'Verb first', 1, '" +
+            rule.InputStructures + u"', '" + rule.OutputStructures + u"')");
+    DoubleClick(Add(u"1. Verb first", GrammarTreeItemData::Make(7, 1, 1, 1)));
+    ASSERT_TRUE(other.m_pMovementRuleDlg);
+    auto* d = dynamic_cast<CConstituentMovementRuleDlg*>(other.m_pMovementRuleDlg->Window());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->GetSafeHwnd() && d->IsWindowVisible());
+    EXPECT_EQ(d->DatabaseName, u"Spanish");
+    CString caption;
+    d->GetWindowText(caption);
+    EXPECT_EQ(caption, u"Constituent Movement Rule  (Spanish's grammar: shown, not saved)");
+    EXPECT_EQ(d->MovedCode, u"102");
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  Changed");
+    AcceptMessages({u"This rule belongs to the grammar of Spanish, which is shown here but not changed.  Nothing has "
+                    u"been saved."});
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_FALSE(other.m_pMovementRuleDlg->HasWindow()) << "WM_USER+10 closed it";
+    EXPECT_EQ(TreeAndRows::Column(spanish, u"SELECT RulesName FROM Rules_Movement"),
+        std::vector<CString>{u"Verb first"});
+}
+
+TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    View()->BuildGrammarTree();
+    ChooseNounPhrase();
+    DoubleClick(Group(u"Word Order"));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Texts(d->Input), (std::vector<CString>{u"{|c-", u"(|n-", u")|", u"}|"}));
+
+    // NP: the right half of "(" puts the new phrase after it, the left half
+    // of the old ")" its closing bracket before it.
+    CTestScript::Click(*d, IDC_MV_NP);
+    ClickInput(*d, 1, true);
+    ClickInput(*d, 3);
+    EXPECT_EQ(Texts(d->Input), (std::vector<CString>{u"{|c-", u"(|n-", u"(|n-", u")|", u")|", u"}|"}));
+    // Nothing goes after the clause's "}": the right half of it inserts before.
+    CTestScript::Click(*d, IDC_MV_VP);
+    ClickInput(*d, 5, true);
+    EXPECT_EQ(d->Input[5], (MovementItem{u"(", u"v-", 0}));
+    EXPECT_EQ(d->Input.back().Text, u"}");
+    short del = 46;
+    d->OnKeyDownInputGrid(&del, 0);
+    ASSERT_EQ(d->Input.size(), 6u);
+
+    // Not Present on the inner "(" marks its phrase; Delete takes out the
+    // selected item, never the clause's brackets.
+    CTestScript::Click(*d, IDC_MV_NOT_PRESENT);
+    ClickInput(*d, 2);
+    EXPECT_EQ(d->Input[2].Text, u"*(");
+    EXPECT_EQ(d->Input[3].Text, u"*)");
+    EXPECT_EQ(d->Input[4].Text, u")");
+    d->OnKeyDownInputGrid(&del, 0);
+    EXPECT_EQ(d->Input.size(), 5u);
+    EXPECT_EQ(d->Input[2].Mark, 2) << "the next item is shown selected";
+    ClickInput(*d, 0);  // Not Present leaves the clause's brackets alone
+    EXPECT_EQ(d->Input[0].Text, u"{");
+    m_script.AnswerMessageBox(IDOK);
+    d->OnKeyDownInputGrid(&del, 0);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"You must select a word before you can delete it.");
+    EXPECT_EQ(d->Input.size(), 5u);
+
+    // Features of the phrase through the feature picker (its phrase form).
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
+        EXPECT_EQ(p.Mode, 5);
+        EXPECT_EQ(p.Category, 101);
+        EXPECT_TRUE(p.OfferSourceNotAvailable);
+        p.FeatureText = u"^ab^";
+        p.EndDialog(IDOK);
+    });
+    ClickInput(*d, 1);
+    EXPECT_EQ(d->Input[1].Label, u"n-ab");
+
+    // The label line of the phrase shows what its features say.
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(d->InputGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b));
+    d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+    d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 10));
+    EXPECT_EQ(d->InfoPopupShown, 1);
+    CString shown;
+    d->InfoPopup.GetText(shown, 1200);
+    EXPECT_EQ(shown.Trim(), m_doc->DescribeFeatureCodes(101, u"ab", CString()).Trim());
+    // A phrase's word line shows nothing.
+    d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+    EXPECT_EQ(d->InfoPopupShown, 0);
+
+    // "Nouns" inserts a noun inside the phrase; Add Word gives it the word
+    // picked, Insert Word a word of its own.
+    CTestScript::Select(*d, IDC_MV_MOVED, 1);
+    EXPECT_EQ(d->Input[2], (MovementItem{u"", u"N-,,,", 0}));
+    {
+        CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+            w.Out.category = 1;
+            w.Out.index = 1;
+            return IDOK;
+        });
+        const CString noun = GetTargetEntryID(*m_doc, 1, 0);
+        ASSERT_FALSE(noun.IsEmpty());
+        CTestScript::Click(*d, IDC_MV_ADD_WORD);
+        ClickInput(*d, 2);
+        EXPECT_EQ(d->Input[2].Text, noun);
+        CTestScript::Click(*d, IDC_MV_INSERT_WORD);
+        ClickInput(*d, 2);
+        EXPECT_EQ(d->Input[2], (MovementItem{noun, u"N-", 0}));
+        EXPECT_EQ(d->Input[3].Text, noun);
+        // The word line of a word lists its entries.
+        ASSERT_TRUE(d->InputGrid.GetCells().GetItem(0, 3).GetRect(2, &l, &t, &r, &b));
+        d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+        EXPECT_EQ(d->InfoPopupShown, 1);
+        d->InfoPopup.GetText(shown, 1200);
+        EXPECT_NE(shown.Find(m_doc->GetTargetStemByID(1, noun)), -1) << "the stem of the entry";
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/movement-input.png"));
+    }
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(StoredNames().empty());
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

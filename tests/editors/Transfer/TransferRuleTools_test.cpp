@@ -1,0 +1,211 @@
+// The tools of particular rule kinds, through their buttons: Simple Output of
+// a verb's theta grid rule, copying the relative clause rule to the
+// structural adjustments, and the word lists of a collocation correction rule.
+#include "document/QM1Doc.h"
+#include "editors/Transfer/RestructuringRuleDlg.h"
+#include "editors/Transfer/TransferRuleWindow.h"
+#include "platform/testing.h"
+#include "tests/generator/CategoryNamesFixture.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TreeAndRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+std::vector<CString> Words(const std::vector<CString>& list, int count)
+{
+    return std::vector<CString>(list.begin(), list.begin() + count);
+}
+
+class TransferRuleTools : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.CopyBuilt("English.mdb");
+        database = folder.Path() + u"/English.mdb";
+        doc.CurrentLanguage = u"English";
+        ASSERT_TRUE(doc.OpenDatabase(u"English"));
+        doc.PromptForGrammarRulesTopics = 0;
+        SetCategoryNames(doc);
+        RegisterTransferRuleEditors();
+    }
+    void TearDown() override { CWindowOpeners::Unregister(OpenerWindow::RestructuringRule); }
+
+    INT_PTR Open(OpenerInputs in)
+    {
+        in.doc = &doc;
+        OpenerResults out;
+        return CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr);
+    }
+    std::vector<CString> Column(const CString& sql) { return TreeAndRows::Column(database, sql); }
+
+    CTestProgramFolder folder;
+    CString database;
+    CQM1Doc doc;
+};
+
+// A verb with two arguments and a patient clause whose subject is raised.
+TEST_F(TransferRuleTools, SimpleOutputAsksThenBuildsTheOutputFromTheAnswers)
+{
+    CTestScript script;
+    const CString replace = u"Simple Output replaces the output structure of this structure with a copy of the input "
+                            u"structure and your answers.  Do you want to replace it?";
+    script.AnswerMessageBox(replace, IDYES);
+    std::vector<std::pair<int, CString>> asked;
+    CScriptedOpener simpleOutput(OpenerWindow::ThetaGridSimpleOutput, [&](COpenedWindow& w, CWnd*) {
+        asked.emplace_back(w.In.mode, w.In.text);
+        // The agent gets an adposition (the project has no Grammatical
+        // Relation feature, so no relation is set); the patient nothing.
+        w.Out.resultText = w.In.mode == 1 ? u"Subject,77;;" : u";1;;;";
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        ASSERT_EQ(e.EditingOutput, 1);
+        ASSERT_TRUE(dlg.GetDlgItem(1262)->IsWindowVisible());
+        CTestScript::Click(dlg, 1262);
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u"(", u"Insert", u".", u")", u".", u"(", u".", u")", u"Copy9", u"CopyPhrase10",
+                u"CopyPhrase11", u"[", u"(", u".", u")", u"(", u".", u")", u"]", u"}"}));
+        EXPECT_EQ(e.OutputFeatures[1], u"n-,A,");
+        EXPECT_EQ(e.OutputFeatures[2], u"P-");
+        EXPECT_EQ(e.OutputTargetWords[2], u"77");
+        EXPECT_EQ(e.OutputLink(2), 1);
+        // The raised subject is the main clause's patient, in the object's slot.
+        EXPECT_EQ(e.OutputFeatures[9], u"n-,P,,,,,,,,,,,O,");
+        EXPECT_EQ(e.OutputFeatures[10], u"N-");
+        for (int p : {9, 10, 11})
+            EXPECT_EQ(e.OutputLink(p), 1) << p;
+        EXPECT_EQ(e.OutputTargetWords[9], u"-1");
+        EXPECT_EQ(e.SelectedEntry, -1);
+        // Asked again, No keeps what was built.
+        const int built = e.OutputCount;
+        script.AnswerMessageBox(replace, IDNO);
+        CTestScript::Click(dlg, 1262);
+        EXPECT_EQ(e.OutputCount, built);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.kind = 6;
+    in.ruleType = 12;
+    in.category = 2;
+    in.inputStructure = u"{~|c-\r\n(~|n-,A,\r\n.~|N-\r\n)~|\r\n.~|V-\r\n(~|n-,P,\r\n.~|N-\r\n)~|\r\n[~|c-P\r\n"
+                        u"(~|n-,A,\r\n.~|N-\r\n)~|\r\n(~|v-\r\n.~|V-\r\n)~|\r\n]~|\r\n}~|\r\n";
+    EXPECT_EQ(Open(in), IDCANCEL);
+    // Only the two arguments before the clause are asked about.
+    EXPECT_EQ(asked, (std::vector<std::pair<int, CString>>{{1, u"A,P,"}, {2, u""}}));
+}
+
+TEST_F(TransferRuleTools, TheRelativeClauseRuleIsCopiedOnlyOnceSavedAndThenTurnedOff)
+{
+    CTestScript script;
+    const CString ask = u"Do you want to copy this Relative Clause rule to the Structural Adjustment rules?";
+    const CString unsaved = u"This Relative Clause rule hasn't been saved yet.  Please save it before you copy it to "
+                            u"the Structural Adjustment rules.";
+    script.AnswerMessageBox(ask, IDYES);
+    script.AnswerMessageBox(unsaved, IDOK);
+    const auto copies = [&] { return Column(u"SELECT RulesName FROM Rules_Transfer ORDER BY ID"); };
+    const std::vector<CString> before = copies();
+    // Nothing stored yet: nothing is written.
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        CTestScript::Click(dlg, 1263);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.kind = 11;
+    in.category = 1;
+    EXPECT_EQ(Open(in), IDCANCEL);
+    EXPECT_EQ(copies(), before);
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{ask, unsaved}));
+
+    // A stored rule is copied, switched on, and the original goes off.
+    const CString input = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+    doc.SaveStructureRule(-1, u"Generic", 1, u"  Relatives", u"", input + u"-*-",
+        u"{~|c-^~|-1~|0\r\n.~|N-^~|~|0\r\n}~|^~|-1~|0\r\n-*-", 0, u"-*-", u"  -*-", u"-*-", 0, u"", u"",
+        CString(u'0', 99), CString(u'0', 99), 0, CString(u'0', 99), CString(u'0', 99), u"", 11, TRUE);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        CTestScript::Click(dlg, 1263);
+        EXPECT_EQ(e.Status, 0);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    in.rule = 1;
+    EXPECT_EQ(Open(in), IDCANCEL);
+    std::vector<CString> after = before;
+    after.push_back(u"Copied from the Relative Clause Rules:   Relatives");
+    EXPECT_EQ(copies(), after);
+    EXPECT_EQ(Column(u"SELECT GroupName FROM Rules_Transfer ORDER BY ID").back(), u"Initialize All Contextual Features");
+    EXPECT_EQ(Column(u"SELECT InputStructures FROM Rules_Transfer ORDER BY ID").back(), input + u"-*-");
+    EXPECT_EQ(Column(u"SELECT Status FROM Rules_Transfer ORDER BY ID").back(), u"1");
+    EXPECT_EQ(Column(u"SELECT Status FROM Rules_RelativizationRestructuring ORDER BY ID"), std::vector<CString>{u"0"});
+}
+
+TEST_F(TransferRuleTools, ACollocationCorrectionRuleListsTheOccurrencesOfEachWordOfItsCategory)
+{
+    doc.SourceConceptNames[2].SetSize(2);
+    doc.SourceConceptNames[2].SetAt(0, u"eat");
+    doc.SourceConceptNames[2].SetAt(1, u"see");
+    doc.SetSourceConceptCount(2, 2);
+    CTestScript script;
+    std::vector<CString> listed;
+    CScriptedOpener wordList(OpenerWindow::WordList, [&](COpenedWindow& w, CWnd*) {
+        EXPECT_EQ(w.In.mode, 2);
+        EXPECT_EQ(w.In.category, 2);
+        listed.push_back(w.In.text.SpanExcluding(u"^"));
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        CTestScript::Click(dlg, 1717);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.kind = 6;
+    in.ruleType = 12;
+    in.category = 2;
+    // A marked verb and a list count by their first concept; the noun is not the rule's category.
+    in.inputStructure = u"{~|c-\r\n.~|N-\r\nAsee~|V-\r\n&Aeat,Asee~|V-\r\n}~|\r\n";
+    folder.CopyBuilt("Ontology.mdb");
+    EXPECT_EQ(Open(in), IDCANCEL);
+    EXPECT_EQ(listed, (std::vector<CString>{u"1", u"0"}));
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// Saving a new complex concept insertion rule files it under the concept chosen.
+TEST_F(TransferRuleTools, AComplexConceptRuleIsFiledUnderTheConceptChosenWhenSaved)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(15, 1, u"Complex Concepts", TRUE));
+    doc.SourceConceptNames[1].SetSize(2);
+    doc.SourceConceptNames[1].SetAt(0, u"man");
+    doc.SourceConceptNames[1].SetAt(1, u"man");
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        w.Out.category = 1;
+        w.Out.index = 2;  // the second "man"
+        return IDOK;
+    });
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.NameBox.SetTextEx(u"  Men", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    OpenerInputs in;
+    in.kind = 8;
+    in.ruleType = 15;
+    in.category = 1;
+    in.group = 1;
+    in.inputStructure = u"{~|c-\r\nBman~|N-\r\n}~|\r\n";
+    folder.CopyBuilt("Ontology.mdb");
+    ASSERT_EQ(Open(in), IDOK);
+    EXPECT_EQ(Column(u"SELECT GrammarTopics FROM Rules_ComplexConcepts ORDER BY ID").back(), u"1Bman");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

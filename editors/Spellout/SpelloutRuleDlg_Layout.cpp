@@ -569,6 +569,7 @@ void CSpelloutRuleDlg::AddSuppletiveLayer()
     SortSuppletiveFormsLayers();
     ShowLayer(SuppletiveForms);
     ShowLayerComment(SuppletiveForms);
+    RefillReferences();
 }
 
 void CSpelloutRuleDlg::DeleteSuppletiveLayer()
@@ -609,6 +610,7 @@ void CSpelloutRuleDlg::DeleteSuppletiveLayer()
         current = static_cast<int>(layers.size()) - 1;
     ShowLayer(SuppletiveForms);
     ShowLayerComment(SuppletiveForms);
+    RefillReferences();
 }
 
 void CSpelloutRuleDlg::OnSelchangeTrigger()
@@ -630,6 +632,7 @@ void CSpelloutRuleDlg::OnSelchangeTrigger()
     current = chosen;
     ShowLayer(SuppletiveForms);
     ShowLayerComment(SuppletiveForms);
+    RefillReferences();
 }
 
 void CSpelloutRuleDlg::ShowLayerComment(int kind)

@@ -214,6 +214,7 @@ void CSpelloutRuleDlg::OnAddLayer()
     CurrentLayerOf(kind) = static_cast<int>(layers.size()) - 1;
     ShowLayer(kind);
     ShowLayerComment(kind);
+    RefillReferences();
     if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
         name->SetFocus();
 }
@@ -242,6 +243,7 @@ void CSpelloutRuleDlg::OnDeleteLayer()
         current = static_cast<int>(layers.size()) - 1;
     ShowLayer(kind);
     ShowLayerComment(kind);
+    RefillReferences();
     if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
         name->SetFocus();
 }
@@ -399,11 +401,13 @@ void CSpelloutRuleDlg::OnCellClickGrid1304(short, long row, long column, long, l
         m_currentRow = -1;
         Enable(IDC_SR_MOVE_COLUMN, TRUE);
         Enable(IDC_SR_MOVE_ROW, FALSE);
+        RefillReferences();  // the verses of the chosen column's cells
     } else if (column < 0 && row >= 0 && row < rows) {
         m_currentRow = row;
         m_currentColumn = -1;
         Enable(IDC_SR_MOVE_ROW, TRUE);
         Enable(IDC_SR_MOVE_COLUMN, FALSE);
+        RefillReferences();
     } else if (row >= 0 && column >= 0 && row < rows && column < columns) {
         // A choice cell is edited by the grid's own list; the tip stays.
         if (IsChoiceCell(Table, column))
@@ -449,6 +453,10 @@ void CSpelloutRuleDlg::OnCellClickGrid1305(short, long row, long column, long, l
         }
         EditMorphemeCell(PhraseBuilder, row, column);
     }
+    // The verses listed are the clicked row's.
+    if (row >= 0 && row < shown.RowCount())
+        m_currentRow = row;
+    RefillReferences();
     HideHoverTip();
 }
 
@@ -681,6 +689,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
         SetDlgItemText(IDC_SR_MOVE_LAYER, u"Move Layer");
         ShowLayer(kind);
         ShowLayerComment(kind);
+        RefillReferences();
         return;
     }
     CString name;
@@ -708,6 +717,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
     SetDlgItemText(IDC_SR_MOVE_LAYER, u"Insert Layer");
     ShowLayer(kind);
     ShowLayerComment(kind);
+    RefillReferences();
 }
 
 void CSpelloutRuleDlg::OnCopyLayer()
@@ -739,6 +749,7 @@ void CSpelloutRuleDlg::OnCopyLayer()
     ++current;
     ShowLayer(kind);
     ShowLayerComment(kind);
+    RefillReferences();
     SetDlgItemText(IDC_SR_LAYER_NAME, u"Copied Layer");
     if (CWnd* box = GetDlgItem(IDC_SR_LAYER_NAME))
         box->SetFocus();

@@ -4,6 +4,8 @@
 // what it shows, what OK stores and what the generator then makes.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "docshared/TesselUtils.h"
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
+#include "editors/Frame/RuleEditorIds.h"
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "generator/ExecuteRules.h"
@@ -2335,6 +2338,46 @@ TEST_F(SpelloutRuleDlgTest, NewTranslationAddsItsColumnWithinTheColumnLimit)
         TypeCell(grid, 0, 0, "New Translation");
         EXPECT_EQ(grid.GetColumns().GetCount(), 20);
         EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{full});
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// The References list follows the chosen heading: a Table's row or column
+// heading lists that row's or column's verses, a Phrase Builder click the
+// clicked row's.
+TEST_F(SpelloutRuleDlgTest, TheReferencesListFollowsTheChosenRowOrColumn)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+    SpelloutLayer table;
+    table.Name = u"Regular";
+    table.General = rule.RulesParsing;
+    table.RowLabels = {u"One@", u"Two@"};
+    table.HeadingWidth = 140;
+    table.ColumnLabels = {u"General Form@", u"Other@"};
+    table.ColumnWidths = {100, 100};
+    table.Cells = {u"s", u"", u"", u""};
+    rule.Kind = D::Table;
+    rule.RulesParsing =
+        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^^^", u"~$~"}})
+            .RulesParsing;
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    for (const auto& [row, column, verse] : std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {1, 0, 4}, {0, 1, 5}})
+        m_doc->SetTableReferences(4, 1, u"Number", 2, 0, row, column, 8, 1, verse);
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        CDatatbl& grid = d.TableGrid;
+        const auto listed = [&] { return CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO); };
+        const std::vector<CString> first = listed();
+        ASSERT_EQ(first.size(), 1u);
+        ClickAt(grid, QPointF(3, CellRectOf(grid, 1, 0).center().y()));
+        const std::vector<CString> secondRow = listed();
+        ASSERT_EQ(secondRow.size(), 1u);
+        EXPECT_NE(secondRow, first);
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
+        const std::vector<CString> secondColumn = listed();
+        ASSERT_EQ(secondColumn.size(), 1u);
+        EXPECT_NE(secondColumn, first);
+        EXPECT_NE(secondColumn, secondRow);
         CTestScript::Click(d, IDCANCEL);
     });
 }

@@ -121,6 +121,8 @@ enum class OpenerWindow {
                                // 2 complement clause; Out.resultText the answers after OK
     CorrectOntologyMappings,   // modal: In.rule the concept rows; Out.resultText "direction,start,end,rows"
     DefaultPhoneticFeatures,   // modal: the starting phonetic features of a project given the Latin alphabet
+    SearchText,                // "Search Text", modal: In.category and In.conceptIndex, the concept whose
+                               // contexts the texts are searched for
     Count
 };
 

@@ -15,6 +15,9 @@
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
+#include "docshared/TesselUtils.h"
+#include "editors/Frame/TargetWords.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -392,9 +395,6 @@ TEST_F(SpelloutStructureDlgTest, TheCommentsMenuInsertsTheCurrentReference)
 // chooses, in the demo project: the concepts its words stand for come
 // chosen, a concept without a mapped word is named and left out.
 #include "docshared/SelectConceptsDlg.h"
-#include "docshared/TesselUtils.h"
-#include "editors/Frame/TargetWords.h"
-#include "tests/views/Development/GrammarTreeFixture.h"
 
 namespace {
 

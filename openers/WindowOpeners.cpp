@@ -66,6 +66,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Theta Grid Simple Output window",
     u"Correct the Ontology Mappings window",
     u"Default Phonetic Features window",
+    u"Regenerate Verse window",
 };
 
 }  // namespace

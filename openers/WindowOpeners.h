@@ -121,6 +121,9 @@ enum class OpenerWindow {
                                // 2 complement clause; Out.resultText the answers after OK
     CorrectOntologyMappings,   // modal: In.rule the concept rows; Out.resultText "direction,start,end,rows"
     DefaultPhoneticFeatures,   // modal: the starting phonetic features of a project given the Latin alphabet
+    RegenerateVerse,           // "Regenerate Verse", modal: In.sourceTextType, In.book/chapter/verse, In.mode the
+                               // audience (1-5), In.kind 1 shows the verse's saved texts beside; Out.changed: the
+                               // new text was saved
     Count
 };
 

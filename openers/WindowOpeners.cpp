@@ -67,6 +67,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Correct the Ontology Mappings window",
     u"Default Phonetic Features window",
     u"Search Text window",
+    u"Regenerate Verse window",
 };
 
 }  // namespace

@@ -123,6 +123,9 @@ enum class OpenerWindow {
     DefaultPhoneticFeatures,   // modal: the starting phonetic features of a project given the Latin alphabet
     SearchText,                // "Search Text", modal: In.category and In.conceptIndex, the concept whose
                                // contexts the texts are searched for
+    RegenerateVerse,           // "Regenerate Verse", modal: In.sourceTextType, In.book/chapter/verse, In.mode the
+                               // audience (1-5), In.kind 1 shows the verse's saved texts beside; Out.changed: the
+                               // new text was saved
     Count
 };
 

@@ -14,6 +14,7 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "docshared/SelectConceptsDlg.h"
 #include "tests/support/TypingInBoxes.h"
 #include "docshared/TesselUtils.h"
 #include "editors/Frame/TargetWords.h"
@@ -23,6 +24,9 @@
 
 #include <filesystem>
 #include <functional>
+
+namespace {
+namespace ZARN_UNITY_ID {
 
 namespace {
 
@@ -394,7 +398,6 @@ TEST_F(SpelloutStructureDlgTest, TheCommentsMenuInsertsTheCurrentReference)
 // "Add Words" gives a word the target words of the concepts the person
 // chooses, in the demo project: the concepts its words stand for come
 // chosen, a concept without a mapped word is named and left out.
-#include "docshared/SelectConceptsDlg.h"
 
 namespace {
 
@@ -448,4 +451,7 @@ TEST_F(SpelloutStructureAddWordsTest, AddWordsSetsAWordsTargetWordsFromChosenCon
     EXPECT_NE(out.resultText.Find(u"~|N-~|" + id + u"\r\n"), -1) << out.resultText.ToUtf8();
 }
 
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -838,6 +838,18 @@ public:
     // Pronoun number and person of the tokens of a comma list.
     CString AccumulatePronounNumber(const CString& list);
     CString AccumulatePronounPerson(const CString& list);
+    // Which of a category's features bear a name, asked of the document once
+    // per verse while a generator runs (its feature names change only when a
+    // verse starts and the cache is loaded again).
+    const std::vector<bool>& NamedFeaturePositions(int category, const CString& featureName);
+    struct NamedFeatureMemo {
+        int Category = 0;
+        CString Name;
+        std::vector<bool> Named;
+    };
+    std::vector<NamedFeatureMemo> NamedFeatureMemos;
+    const CQM1Doc* NamedFeatureDocument = nullptr;
+    void ForgetVerseFeatureNames() { NamedFeatureMemos.clear(); }
     // Structures of a "-*-" separated rule field.
     int CountRuleStructures(CString text);
 

@@ -496,14 +496,38 @@ public:
     // One spellout rule tried at one token: the rule text's parts and what
     // the steps select and pass on.
     // The parts of the rule text, as the kept parse holds them.
-    struct SpelloutRuleLines {
+    struct SpelloutRuleTexts {
         CString Status, KindText, ModificationText, RulesParsing, BaseFormName, Morpheme, Parsing,
             InfixPlaceHolder, TargetWords, InputStructures, OutputStructures, TableComments;
+        // Copied into a run's buffers; most rules leave several lines empty,
+        // which are emptied rather than copied.
+        void CopyInto(SpelloutRuleTexts& to) const
+        {
+            using Text = CString SpelloutRuleTexts::*;
+            static constexpr Text texts[] = {
+                &SpelloutRuleTexts::Status,          &SpelloutRuleTexts::KindText,
+                &SpelloutRuleTexts::ModificationText, &SpelloutRuleTexts::RulesParsing,
+                &SpelloutRuleTexts::BaseFormName,    &SpelloutRuleTexts::Morpheme,
+                &SpelloutRuleTexts::Parsing,         &SpelloutRuleTexts::InfixPlaceHolder,
+                &SpelloutRuleTexts::TargetWords,     &SpelloutRuleTexts::InputStructures,
+                &SpelloutRuleTexts::OutputStructures, &SpelloutRuleTexts::TableComments};
+            for (const Text text : texts) {
+                if ((this->*text).IsEmpty())
+                    (to.*text).Empty();
+                else
+                    to.*text = this->*text;
+            }
+        }
+    };
+    // A new line needs its place in CopyInto().
+    static_assert(sizeof(SpelloutRuleTexts) == 12 * sizeof(CString));
+    struct SpelloutRuleParts {
         int Kind = 0;
         int Modification = 0;
         // The tables and structure lists of the rule text, taken apart once.
         std::shared_ptr<const SpelloutRuleTables> Tables;
     };
+    struct SpelloutRuleLines : SpelloutRuleTexts, SpelloutRuleParts {};
     // What the steps of one run select and pass on: every run starts from
     // these defaults.
     struct SpelloutRunNumbers {
@@ -556,7 +580,8 @@ public:
         // holds (a whole copy would copy the kept parse's empty texts too).
         void StartFrom(const SpelloutRuleLines& rule)
         {
-            static_cast<SpelloutRuleLines&>(*this) = rule;
+            rule.CopyInto(*this);
+            static_cast<SpelloutRuleParts&>(*this) = rule;
             static_cast<SpelloutRunNumbers&>(*this) = SpelloutRunNumbers();
             Clear();
         }

@@ -174,7 +174,8 @@ CString CExecuteRules::VerseOverflowMessage() const
 
 BOOL CExecuteRules::IsBracketToken(const CString& token)
 {
-    return token == u"{" || token == u"}" || token == u"[" || token == u"]" || token == u"(" || token == u")";
+    const std::u16string_view text = token.view();
+    return text.size() == 1 && std::u16string_view(u"{}[]()").find(text[0]) != std::u16string_view::npos;
 }
 
 BOOL CExecuteRules::HasRoomFor(int count)

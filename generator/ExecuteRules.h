@@ -495,27 +495,49 @@ public:
 
     // One spellout rule tried at one token: the rule text's parts and what
     // the steps select and pass on.
-    struct SpelloutRun {
+    // The parts of the rule text, as the kept parse holds them.
+    struct SpelloutRuleTexts {
         CString Status, KindText, ModificationText, RulesParsing, BaseFormName, Morpheme, Parsing,
             InfixPlaceHolder, TargetWords, InputStructures, OutputStructures, TableComments;
+        // Copied into a run's buffers; most rules leave several lines empty,
+        // which are emptied rather than copied.
+        void CopyInto(SpelloutRuleTexts& to) const
+        {
+            using Text = CString SpelloutRuleTexts::*;
+            static constexpr Text texts[] = {
+                &SpelloutRuleTexts::Status,          &SpelloutRuleTexts::KindText,
+                &SpelloutRuleTexts::ModificationText, &SpelloutRuleTexts::RulesParsing,
+                &SpelloutRuleTexts::BaseFormName,    &SpelloutRuleTexts::Morpheme,
+                &SpelloutRuleTexts::Parsing,         &SpelloutRuleTexts::InfixPlaceHolder,
+                &SpelloutRuleTexts::TargetWords,     &SpelloutRuleTexts::InputStructures,
+                &SpelloutRuleTexts::OutputStructures, &SpelloutRuleTexts::TableComments};
+            for (const Text text : texts) {
+                if ((this->*text).IsEmpty())
+                    (to.*text).Empty();
+                else
+                    to.*text = this->*text;
+            }
+        }
+    };
+    // A new line needs its place in CopyInto().
+    static_assert(sizeof(SpelloutRuleTexts) == 12 * sizeof(CString));
+    struct SpelloutRuleParts {
         int Kind = 0;
         int Modification = 0;
-        CString PositionFeatures;
-        CString HistorySignature;
-        // Selected table position.
-        int Layer = -1, Row = -1, Column = -1, RowCount = -1, ColumnCount = -1;
-        CString LayerName, RowLabel, ColumnLabel, ColumnLabels, Cells;
-        // Phrase Builder.
-        CString RowOutputStructure;
-        int FeatureNumber = -1;
-        BOOL BaseFormFlag = TRUE;
-        // Suppletive Forms: the word's entry id and the layer it triggers.
-        CString EntryId;
-        int TriggerLayer = -1;
         // The tables and structure lists of the rule text, taken apart once.
         std::shared_ptr<const SpelloutRuleTables> Tables;
-        // Output structure of the matched input structure.
-        CString OutputStructure;
+    };
+    struct SpelloutRuleLines : SpelloutRuleTexts, SpelloutRuleParts {};
+    // What the steps of one run select and pass on: every run starts from
+    // these defaults.
+    struct SpelloutRunNumbers {
+        // Selected table position.
+        int Layer = -1, Row = -1, Column = -1, RowCount = -1, ColumnCount = -1;
+        // Phrase Builder.
+        int FeatureNumber = -1;
+        BOOL BaseFormFlag = TRUE;
+        // Suppletive Forms: the layer the word's entry triggers.
+        int TriggerLayer = -1;
         int ConstituentCount = 0;
         // Words inserted after the current one, and where it stood at the start.
         int InsertedWords = 0;
@@ -523,10 +545,46 @@ public:
         // Morphophonemic specification and what its checks leave for forming.
         BOOL StemReduplication = FALSE, Epenthesis = FALSE, AffixReduplication = FALSE;
         int AffixChange = 0, StemChange = 0, StemByCharacters = 0, AffixByCharacters = 0;
-        CString AffixCurrent, AffixNew, StemCurrent, StemNew, MorphemeTag;
         int StemAlternativesTried = 0, AffixAlternativesTried = 0;
+    };
+    struct SpelloutRunTexts {
+        CString PositionFeatures;
+        CString HistorySignature;
+        // Selected table position.
+        CString LayerName, RowLabel, ColumnLabel, ColumnLabels, Cells;
+        // Phrase Builder.
+        CString RowOutputStructure;
+        // Suppletive Forms: the word's entry id.
+        CString EntryId;
+        // Output structure of the matched input structure.
+        CString OutputStructure;
+        // Morphophonemic specification.
+        CString AffixCurrent, AffixNew, StemCurrent, StemNew, MorphemeTag;
         // Forming.
         CString OldWord, BaseForm, NewWord;
+        // Emptied in place, keeping their buffers for the next word.
+        void Clear()
+        {
+            for (CString* text : {&PositionFeatures, &HistorySignature, &LayerName, &RowLabel, &ColumnLabel,
+                                  &ColumnLabels, &Cells, &RowOutputStructure, &EntryId, &OutputStructure,
+                                  &AffixCurrent, &AffixNew, &StemCurrent, &StemNew, &MorphemeTag, &OldWord,
+                                  &BaseForm, &NewWord})
+                text->Empty();
+        }
+    };
+    // A new text needs its place in Clear().
+    static_assert(sizeof(SpelloutRunTexts) == 18 * sizeof(CString));
+    struct SpelloutRun : SpelloutRuleLines, SpelloutRunNumbers, SpelloutRunTexts {
+        // A run of the rule at a new word: the rule's own parts copied and
+        // the rest back to its defaults, into the buffers this run already
+        // holds (a whole copy would copy the kept parse's empty texts too).
+        void StartFrom(const SpelloutRuleLines& rule)
+        {
+            rule.CopyInto(*this);
+            static_cast<SpelloutRuleParts&>(*this) = rule;
+            static_cast<SpelloutRunNumbers&>(*this) = SpelloutRunNumbers();
+            Clear();
+        }
     };
     // The rule text taken apart as a run starts (its lines, kind and
     // modification), with the Grammar Spy detail and table kind of its
@@ -838,6 +896,18 @@ public:
     // Pronoun number and person of the tokens of a comma list.
     CString AccumulatePronounNumber(const CString& list);
     CString AccumulatePronounPerson(const CString& list);
+    // Which of a category's features bear a name, asked of the document once
+    // per verse while a generator runs (its feature names change only when a
+    // verse starts and the cache is loaded again).
+    const std::vector<bool>& NamedFeaturePositions(int category, const CString& featureName);
+    struct NamedFeatureMemo {
+        int Category = 0;
+        CString Name;
+        std::vector<bool> Named;
+    };
+    std::vector<NamedFeatureMemo> NamedFeatureMemos;
+    const CQM1Doc* NamedFeatureDocument = nullptr;
+    void ForgetVerseFeatureNames() { NamedFeatureMemos.clear(); }
     // Structures of a "-*-" separated rule field.
     int CountRuleStructures(CString text);
 

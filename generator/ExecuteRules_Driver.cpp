@@ -44,6 +44,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     CQM1Doc& doc = *Document;
     if (mode != 2)
         doc.LoadFeatureCache(CString());
+    ForgetVerseFeatureNames();
     RunInProgress run(doc);
 
     StepMode = FALSE;

@@ -423,14 +423,16 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         int topPhrases = 0;
         int depth = 0;
         for (int e = 0; e < elementCount; ++e) {
-            const CString& text = InputSourceWords[e];
-            if (text == u"[")
+            // Every element at every match: a bracket is one letter.
+            const std::u16string_view text = InputSourceWords[e].view();
+            const char16_t letter = text.size() == 1 ? text[0] : u'\0';
+            if (letter == u'[')
                 hasClause = TRUE;
-            if (text == u"(") {
+            if (letter == u'(') {
                 if (depth == 0)
                     ++topPhrases;
                 ++depth;
-            } else if (text == u")") {
+            } else if (letter == u')') {
                 --depth;
             }
         }

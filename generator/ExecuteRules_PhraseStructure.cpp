@@ -18,16 +18,19 @@ struct Nesting {
     int Phrases = 0;
     int Clauses = 0;
     BOOL TopLevel() const { return Phrases == 0 && Clauses == 0; }
+    // Passed at every token the rules walk over: a bracket is one letter.
     void Pass(const CString& word)
     {
-        if (word == u"(")
-            ++Phrases;
-        else if (word == u")")
-            --Phrases;
-        else if (word == u"[")
-            ++Clauses;
-        else if (word == u"]")
-            --Clauses;
+        const std::u16string_view text = word.view();
+        if (text.size() != 1)
+            return;
+        switch (text[0]) {
+        case u'(': ++Phrases; break;
+        case u')': --Phrases; break;
+        case u'[': ++Clauses; break;
+        case u']': --Clauses; break;
+        default: break;
+        }
     }
 };
 

@@ -11,7 +11,7 @@ static std::u16string GatherReferentLetters(CExecuteRules& engine, const CString
     CQM1Doc& doc = *engine.Document;
     std::u16string gathered;
     int namedCategory = -1;
-    std::vector<bool> named;
+    const std::vector<bool>* named = nullptr;
     const std::u16string_view all = list.view();
     size_t start = 0;
     while (start <= all.size()) {
@@ -59,21 +59,36 @@ static std::u16string GatherReferentLetters(CExecuteRules& engine, const CString
             continue;
         }
         // A running generator reads the names from the document's memory:
-        // those of a category are looked at once for all its tokens. (Read
-        // from the database, each look is a query that may fail and say
-        // so; a step of the trace waits for the person.)
+        // those of a category are looked at once in a verse. (Read from the
+        // database, each look is a query that may fail and say so; a step
+        // of the trace waits for the person.)
         if (featureCategory != namedCategory) {
             namedCategory = featureCategory;
-            named.clear();
-            const int count = doc.GetFeatureCount(featureCategory, FALSE, CString());
-            for (int i = 0; i < count; ++i)
-                named.push_back(doc.GetFeatureName(featureCategory, i + 1, FALSE, CString()) == featureName);
+            named = &engine.NamedFeaturePositions(featureCategory, featureName);
         }
-        for (size_t i = 0; i < named.size() && i < letters.size(); ++i)
-            if (named[i])
+        for (size_t i = 0; i < named->size() && i < letters.size(); ++i)
+            if ((*named)[i])
                 gathered += letters[i];
     }
     return gathered;
+}
+
+const std::vector<bool>& CExecuteRules::NamedFeaturePositions(int category, const CString& featureName)
+{
+    if (NamedFeatureDocument != Document) {
+        NamedFeatureMemos.clear();
+        NamedFeatureDocument = Document;
+    }
+    for (const NamedFeatureMemo& memo : NamedFeatureMemos)
+        if (memo.Category == category && memo.Name == featureName)
+            return memo.Named;
+    CQM1Doc& doc = *Document;
+    NamedFeatureMemo memo{category, featureName, {}};
+    const int count = doc.GetFeatureCount(category, FALSE, CString());
+    for (int i = 0; i < count; ++i)
+        memo.Named.push_back(doc.GetFeatureName(category, i + 1, FALSE, CString()) == featureName);
+    NamedFeatureMemos.push_back(std::move(memo));
+    return NamedFeatureMemos.back().Named;
 }
 
 static const CString NumberName = u"Number";

@@ -183,7 +183,7 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     if (SpelloutWorkBusy)
         nested = std::make_unique<SpelloutRun>(rule);
     else
-        SpelloutWork = rule;
+        SpelloutWork.StartFrom(rule);
     SpelloutRun& run = nested ? *nested : SpelloutWork;
     struct Busy {
         BOOL& Flag;

@@ -82,6 +82,23 @@ TEST_F(PronounAccumulation, PersonsCombineByTheTableAsWritten)
         EXPECT_EQ(engine.AccumulatePronounPerson(c.list), CString(c.expected)) << CString(c.list).ToUtf8();
 }
 
+TEST_F(PronounAccumulation, FeatureNamesLoadedForANewVerseAreRead)
+{
+    Referents({u"N-1AaMS3", u"N-1AbMD3"});
+    EXPECT_EQ(engine.AccumulatePronounNumber(u"0,1"), CString(u"T"));
+    // The project's nouns now have Number where Gender was.
+    doc.FeatureCache[u"English"][0][1] = {u"Number", u"Gender", u"Person"};
+    engine.ForgetVerseFeatureNames();
+    EXPECT_EQ(engine.AccumulatePronounNumber(u"0,1"), CString(u"-"));
+    // Another document's names are never taken for this one's.
+    CQM1Doc other;
+    SetCategoryNames(other);
+    other.CurrentLanguage = u"English";
+    other.FeatureCache[u"English"][0][1] = {u"Gender", u"Number", u"Person"};
+    LoadVerse(other, engine, {{u"w", u"N-1AaMS3"}, {u"w", u"N-1AbMD3"}});
+    EXPECT_EQ(engine.AccumulatePronounNumber(u"0,1"), CString(u"T"));
+}
+
 TEST_F(PronounAccumulation, EachReferentIsShownInStepMode)
 {
     Referents({u"N-1AaMS3", u"Pro-1Af3S"});

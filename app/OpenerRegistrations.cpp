@@ -16,6 +16,7 @@
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
+#include "views/GenerateText/VerseWindows.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
 
@@ -62,4 +63,6 @@ void RegisterOpenerWindows()
     RegisterWordMorphophonemicRuleEditors();
     // Movement rules (type 7): the grammar tree, Other Grammars, "Select a rule to edit".
     RegisterMovementRuleEditors();
+    // The Word List's row of an occurrence and "Regenerate Selected Verse".
+    RegisterVerseWindows();
 }

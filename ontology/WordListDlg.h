@@ -136,6 +136,8 @@ public:
     void OnScrollThumb(long* cancel);
     void OnScrollRefresh(long* cancel);
     void OnScrollEnd(long* cancel);
+    // A right click on a row shows its verse.
+    void OnCellMouseDown(short button, long row, long column, long shift, long* cancel);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -154,6 +156,10 @@ protected:
     afx_msg void OnAddAllToProblemTexts();
     afx_msg void OnAddSelectedToProblemTexts();
     afx_msg void OnClearSelected();
+    afx_msg void OnUpdateOccurrences();
+    afx_msg void OnEditOccurrences();
+    afx_msg void OnEditRule();
+    afx_msg void OnRegenerate();
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -172,6 +178,7 @@ private:
     CString OwnHeading() const;
     CString Heading(long column) const;
     void CloseWith(int answer);
+    void EnableOpenerCommands();
     // Stores the rule, its comment and runs; FALSE (said) when the project
     // did not keep them.
     BOOL StoreRule();

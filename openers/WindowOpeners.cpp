@@ -66,6 +66,10 @@ constexpr const char16_t* kNames[kCount] = {
     u"Theta Grid Simple Output window",
     u"Correct the Ontology Mappings window",
     u"Default Phonetic Features window",
+    u"Verse window",
+    u"Regenerate Verse window",
+    u"text editor",
+    u"occurrence scan",
 };
 
 }  // namespace

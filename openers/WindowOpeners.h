@@ -121,6 +121,15 @@ enum class OpenerWindow {
                                // 2 complement clause; Out.resultText the answers after OK
     CorrectOntologyMappings,   // modal: In.rule the concept rows; Out.resultText "direction,start,end,rows"
     DefaultPhoneticFeatures,   // modal: the starting phonetic features of a project given the Latin alphabet
+    SavedVerse,                // the saved texts of one verse, modal: In.sourceTextType/book/chapter/verse;
+                               // In.mode the audience (0: the document's current one); reads only
+    RegenerateVerse,           // "Regenerate Verse", modal: In.sourceTextType/book/chapter/verse, In.mode the
+                               // audience (0: the current one); Out.changed when the new text was saved
+    TextEditor,                // the plain text editor, modal: In.mode 3 (a list, Ctrl+Enter for a new line),
+                               // In.text the text; Out.resultText the edited text after OK (stores nothing)
+    ConceptOccurrences,        // the scan of the texts for one concept, modal: In.category, In.conceptIndex,
+                               // In.sourceTextType and In.book/chapter/verse the development reference; it
+                               // stores the concept's list of occurrences itself and ends IDOK when it finished
     Count
 };
 

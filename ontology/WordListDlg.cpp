@@ -51,6 +51,7 @@ BEGIN_EVENTSINK_MAP(CWordListDlg, CDialog)
     ON_EVENT(CWordListDlg, IDC_GRID, -606, OnMouseMoveGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CWordListDlg, IDC_GRID, 50, OnClickGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CWordListDlg, IDC_GRID, 53, OnCellMouseDown, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CWordListDlg, IDC_GRID, 54, OnDrawCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CWordListDlg, IDC_GRID, 41, OnScrollTop, VTS_PI4)
     ON_EVENT(CWordListDlg, IDC_GRID, 42, OnScrollUp, VTS_PI4)
     ON_EVENT(CWordListDlg, IDC_GRID, 43, OnScrollDown, VTS_PI4)
@@ -105,6 +106,13 @@ BOOL CWordListDlg::OnInitDialog()
     SelectedRows.Empty();
     CollocationRules.Empty();
     RulesChanged = FALSE;
+    if (!TargetFont.GetSafeHandle() && Document) {
+        CDC* dc = Grid.GetDC();
+        if (!TargetFont.CreatePointFont(Document->GetTargetFontSize(FALSE, CString()) * 10,
+                Document->GetTargetFontName(FALSE, CString()), dc))
+            AfxMessageBox(u"Unable to create target font.");
+        Grid.ReleaseDC(dc);
+    }
     CDataGrid* grid = G();
     const int targetRowHeight = Document ? Document->GetTargetTableRowHeight(CString()) : 0;
     if (Mode == 1 && grid && Document) {

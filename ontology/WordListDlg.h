@@ -78,6 +78,8 @@ public:
     COLORREF RuleCellColor = 0xCBFEFC;
     COLORREF RuleTargetColor = 0xFBFB8C;
     CString TargetFontName;
+    // The target font the dialog draws the target words in.
+    CFont TargetFont;
     int UnicodeFontType = 0;
     CWnd* Owner = nullptr;
 
@@ -136,6 +138,9 @@ public:
     void OnScrollThumb(long* cancel);
     void OnScrollRefresh(long* cancel);
     void OnScrollEnd(long* cancel);
+    // The grid asks the dialog to draw a cell: the target words are drawn
+    // in the target font (the row's picked word, else the default).
+    void OnDrawCell(short part, long row, long column, long* handled);
     // A right click on a row shows its verse.
     void OnCellMouseDown(short button, long row, long column, long shift, long* cancel);
 

@@ -167,3 +167,55 @@ void CWordListDlg::OnCellMouseDown(short, long row, long, long, long*)
     OpenerResults out;
     CWindowOpeners::RunModal(OpenerWindow::SavedVerse, in, out, this);
 }
+
+void CWordListDlg::OnDrawCell(short part, long row, long column, long* handled)
+{
+    CDataGrid* grid = G();
+    if (!handled || !grid || row < 0 || column < 0 || row >= grid->GetRowCount())
+        return;
+    const long columns = grid->GetColumnCount();
+    CString text;
+    bool picked = false;
+    if (Mode == 1) {
+        // A line without the word's number keeps the grid's own text.
+        const CString number = grid->GetCellValue(row, 2);
+        if (column != 3 || number.IsEmpty())
+            return;
+        text = GetTargetEntryText(LeadingNumber(number) - 1);
+    } else {
+        if (grid->GetColumnHeading(column) != u"Target Equivalent")
+            return;
+        const CString entryID = grid->GetCellValue(row, columns - 1);
+        picked = !entryID.IsEmpty();
+        text = picked ? GetTargetEntryText(FindTargetEntryByID(entryID)) : DefaultTargetEquivalent;
+    }
+    float l = 0, t = 0, r = 0, b = 0;
+    if (!grid->GetCellRect(row, column, part, &l, &t, &r, &b))
+        return;
+    CDC* dc = Grid.GetDC();
+    if (!dc)
+        return;
+    const CRect cell(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    // The grid's lines along the right and bottom edges stay.
+    const CRect fill(cell.left, cell.top, cell.right - 1, cell.bottom - 1);
+    CBrush back(static_cast<COLORREF>(Grid.GetBackColor()));
+    dc->FillRect(&fill, &back);
+    if (picked) {
+        CBrush marked(RuleTargetColor);
+        dc->FillRect(&fill, &marked);
+    }
+    // The grid draws its cell lines with the cells it draws itself.
+    CPen line(PS_SOLID, 1, RGB(0xC0, 0xC0, 0xC0));
+    CPen* oldPen = dc->SelectObject(&line);
+    dc->MoveTo(cell.right - 1, cell.top);
+    dc->LineTo(cell.right - 1, cell.bottom - 1);
+    dc->LineTo(cell.left - 1, cell.bottom - 1);
+    dc->SelectObject(oldPen);
+    dc->SetBkMode(TRANSPARENT);
+    CFont* old = TargetFont.GetSafeHandle() ? dc->SelectObject(&TargetFont) : nullptr;
+    dc->ExtTextOut(cell.left + 2, cell.top + 2, ETO_CLIPPED, &cell, text, nullptr);
+    if (old)
+        dc->SelectObject(old);
+    Grid.ReleaseDC(dc);
+    *handled = 1;
+}

@@ -13,6 +13,7 @@
 #include "ontology/OntologyWindows.h"
 #include "ontology/WordListDlg.h"
 #include "shared/TextParts.h"
+#include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -670,6 +671,43 @@ TEST_F(WordListTest, TheListAndTheRuleAreEditedAsTextAndTheScanRebuildsTheList)
         CTestScript::Click(dlg, D::IDC_UPDATE_OCCURRENCES);
         EXPECT_EQ(grid->GetRowCount(), 1);
         EXPECT_EQ(grid->GetCellValue(0, 0), CString(u"Ruth 1:6"));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+}
+
+// The dialog draws the target words itself, in the target font: the row's
+// picked word over the rule's colour, else the concept's default; in mode 1
+// the word of the line's number. Every other cell is left to the grid.
+TEST_F(WordListTest, TheTargetWordsAreDrawnByTheDialog)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    m_doc->SetCollocationCorrectionRule(1, m_doc->ToVisibleConceptIndex(1, famine), u"happen-A|Oblique|20\r\n",
+        CString(), CString());
+    auto drawn = [](D& dlg, long row, long column) {
+        GridEventArgs args;
+        args.part = 2;
+        args.row = row;
+        args.column = column;
+        dlg.Grid.GetGrid()->impl().Raise(54, args);
+        return args.handled != 0;
+    };
+    RunModal(1, 2, Decimal(famine) + u"^4|8|1|1|happenA|N\r\n4|8|1|2|dieA|A\r\n", [&](D& dlg) {
+        EXPECT_TRUE(dlg.TargetFont.GetSafeHandle());
+        for (long row : {0L, 1L})
+            for (long column = 0; column < dlg.Grid.GetGrid()->GetColumnCount(); ++column)
+                EXPECT_EQ(drawn(dlg, row, column), column == 2) << row << "," << column;
+        EXPECT_FALSE(drawn(dlg, CDataGrid::HeadingRow, 2));
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/ontology/word-list-drawn.png"));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    RunModal(2, 1, u" <GKO>happen<> - A -   4. <GKT>happen<>\r\n <GKO>die<> - A -   ??? ", [&](D& dlg) {
+        EXPECT_TRUE(drawn(dlg, 0, 3));
+        EXPECT_FALSE(drawn(dlg, 0, 0));
+        // "???" without a number stays as the grid shows it.
+        EXPECT_FALSE(drawn(dlg, 1, 3));
         CTestScript::Click(dlg, IDCANCEL);
     });
 }

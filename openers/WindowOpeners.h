@@ -101,7 +101,7 @@ enum class OpenerWindow {
     GrammarIssues,             // In.text the test structure (or empty); Out.changed: the grammar changed
     CopyAndPasteSentences,     // In.text the proposed My Examples verse, In.mode the sentences, In.token the
                                // first token; Out.count sentences and Out.verse the verse chosen
-    Sorting,                   // the lexicon's sort order
+    Sorting,                   // the lexicon's sort order: In.mode 1 the target's, 2 the source side's
     TargetAlphabet,            // In.projectSide 1 for the target alphabet
     EditFeatureValues,         // In.category; modeless from the lexicon view, WM_USER+13
     CategoryNames,

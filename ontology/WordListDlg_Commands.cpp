@@ -46,15 +46,18 @@ bool ReferenceOfOccurrence(CString line, OpenerInputs& in)
 // program; the hint promising a row's verse shows only then.
 void CWordListDlg::EnableOpenerCommands()
 {
+    // The list, the rule and the scan belong to a concept; a verse does not.
     const struct {
         int id;
         OpenerWindow window;
-    } commands[] = {{IDC_UPDATE_OCCURRENCES, OpenerWindow::ConceptOccurrences},
-        {IDC_EDIT_OCCURRENCES, OpenerWindow::TextEditor}, {IDC_EDIT_RULE, OpenerWindow::TextEditor},
-        {IDC_REGENERATE, OpenerWindow::RegenerateVerse}};
+        bool ofConcept;
+    } commands[] = {{IDC_UPDATE_OCCURRENCES, OpenerWindow::ConceptOccurrences, true},
+        {IDC_EDIT_OCCURRENCES, OpenerWindow::TextEditor, true}, {IDC_EDIT_RULE, OpenerWindow::TextEditor, true},
+        {IDC_REGENERATE, OpenerWindow::RegenerateVerse, false}};
     for (const auto& command : commands)
         if (CWnd* button = GetDlgItem(command.id))
-            button->EnableWindow(CWindowOpeners::IsRegistered(command.window) && ConceptIndex >= 0);
+            button->EnableWindow(
+                CWindowOpeners::IsRegistered(command.window) && (!command.ofConcept || ConceptIndex >= 0));
     if (CWnd* hint = GetDlgItem(IDC_HINT); hint && Mode == 2)
         hint->ShowWindow(CWindowOpeners::IsRegistered(OpenerWindow::SavedVerse) ? SW_SHOW : SW_HIDE);
 }

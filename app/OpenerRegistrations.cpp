@@ -17,8 +17,32 @@
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/VerseWindows.h"
+#include "views/GenerateText/RegenerationDlg.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
+
+namespace {
+
+// "Regenerate Verse" for the rule editors, which may not reach the views.
+class CRegenerateVerseWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CRegenerationDlg dialog(parent);
+        dialog.Document = In.doc;
+        dialog.RegenerateSourceTextType = static_cast<::SourceTextType>(In.sourceTextType);
+        dialog.RegenerateBook = In.book;
+        dialog.RegenerateChapter = In.chapter;
+        dialog.RegenerateVerse = In.verse;
+        dialog.RegenerateAudience = In.mode >= 1 && In.mode <= 5 ? In.mode : 1;
+        dialog.ShowSavedTextsPanel = In.kind == 1;
+        const INT_PTR answer = dialog.DoModal();
+        Out.changed = dialog.VerseSaved;
+        return answer;
+    }
+};
+
+}  // namespace
 
 void RegisterOpenerWindows()
 {
@@ -63,6 +87,9 @@ void RegisterOpenerWindows()
     RegisterWordMorphophonemicRuleEditors();
     // Movement rules (type 7): the grammar tree, Other Grammars, "Select a rule to edit".
     RegisterMovementRuleEditors();
-    // The Word List's row of an occurrence and "Regenerate Selected Verse".
+    // The Word List's row of an occurrence.
     RegisterVerseWindows();
+    // The transfer rule editor's "Generate a Verse".
+    CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
+        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });
 }

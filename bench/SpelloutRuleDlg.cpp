@@ -5,6 +5,7 @@
 //             the row read, split into layers, the first layer in its grid
 //   saving    OK on the opened rule: the shown layer stored back, the layers
 //             joined and the row written
+//   redrawing the shown Table layer painted anew, its cells drawn by the editor
 // The layer strings alone are bench/SpelloutLayers.cpp.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -161,7 +162,27 @@ void BM_SaveSuppletiveRuleInEditor(benchmark::State& state)
     }
 }
 
+// A whole 20 x 50 layer painted anew, every cell drawn by the editor: what
+// an edit of a cell costs on the screen.
+void BM_RedrawTableLayerGrid(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    auto editor = program.Open(program.TableRule);
+    auto* dlg = dynamic_cast<CSpelloutRuleDlg*>(editor->Window());
+    if (!dlg || dlg->RuleKind != 3) {
+        state.SkipWithError("the editor did not show the rule");
+        return;
+    }
+    CDataGrid* grid = dlg->TableGrid.GetGrid();
+    for (auto _ : state) {
+        grid->Invalidate();
+        grid->UpdateNow();
+    }
+    editor->DestroyWindow();
+}
+
 BENCHMARK(BM_OpenTableRuleInEditor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawTableLayerGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSuppletiveRuleInEditor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSuppletiveRuleInEditor)->Unit(benchmark::kMillisecond);
 

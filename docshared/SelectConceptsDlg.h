@@ -60,6 +60,7 @@ public:
     int StructureWordIndex = 1;   // the structure word whose concepts a search collects
     CString SelectedConcepts;     // in: the word's list; out: "Aman,Bwoman,"
     CString StructureText;        // word ~| label CR LF per structure word
+    CString NounVerbContext;      // a noun's role letter and its clause's verb ("AAsee"), or empty
 
     // ---- Result -----------------------------------------------------------
     BOOL SearchRun = FALSE;

@@ -1480,6 +1480,12 @@ public:
     // structure rules and strategies, 106-109 the clitics of category kind-5,
     // up to 105 the spellout rules of that category. Current project.
     CString FindRulesInsertingWord(int kind, CString label, CString word);
+    // The words a category's Add Word spellout rules insert under a label
+    // (table 1 Rules_Spellout, else Rules_PronounSpellout), each once and
+    // followed by "|": simple rules' Morpheme and table cells as stored (a
+    // note after " (" kept), Phrase Builder cells of the label's column
+    // without their note. Current project.
+    CString FindRulesUsingMorpheme(int category, CString label, int table);
     // Sizes of the numbered lists of user-defined spellout groups.
     int CountUserDefinedInsertionLabels(CString language);
     int CountSpelloutRuleEntries(int category, CString language);
@@ -1649,6 +1655,23 @@ public:
     // Every rule changes or none: FALSE, after saying why, when one of them
     // could not be rewritten (the rules then hold what they held).
     BOOL UpdateRulesForFeatureListChange(int category, BOOL added, int position);
+    // The phonetic feature at a 1-based position is gone: the word
+    // morphophonemic rules' per-character codes lose that field, so that
+    // the later fields keep naming their features. FALSE, after saying why,
+    // when a rule could not be rewritten (then none is).
+    BOOL UpdateRulesForPhoneticFeatureDeletion(int position);
+    // One character's codes ("," between the features' fields) without the
+    // field at a 1-based position; "*" (a deleted character) and texts
+    // without that field stay as they are.
+    static CString WithoutPhoneticField(const CString& codes, int position);
+    // A word morphophonemic rule's Input, Output or PhoneticFeatures with
+    // every phonetic position's codes rewritten; letters stay as they are.
+    static CString RewritePhoneticPositions(LPCTSTR field, const CString& text, const CString& input,
+        const CString& output, const std::function<CString(const CString&)>& codes);
+    // A morphophonemic spellout rule's RulesParsing with the codes of its
+    // phonetic cells rewritten ("#" and "*" and the letter groups stay).
+    static CString RewriteSpelloutPhoneticCells(const CString& rulesParsing,
+        const std::function<CString(const CString&)>& codes);
     // The same for the features one feature-copying rule copies: its
     // previous and new SourceFeature texts ("^"-separated items).
     BOOL UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList);
@@ -1880,7 +1903,9 @@ public:
     // Writes Status only (the generator's loaded rules are not marked).
     void SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide);
     CString GetRuleGrammarTopics(int ruleType, int category, CString groupName, int n, BOOL targetSide);
-    CString GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide);
+    // A database name reads another project's (or the ontology's) rule.
+    CString GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide,
+        CString databaseName = CString());
     // "Hebrew:  ", "Greek:  " or empty.
     CString GetRuleSourceLanguageLabel(int ruleType, const CString& groupName, int n, BOOL targetSide,
                                        const CString& databaseName = CString());

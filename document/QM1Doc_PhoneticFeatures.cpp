@@ -134,7 +134,18 @@ void CQM1Doc::DeletePhoneticFeature(CString name)
     try {
         for (int position = 1; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext(), ++position) {
             if (ReadText(*CurrentRecordset, u"FeatureName") == name) {
-                CurrentRecordset->Delete();
+                CloseRecordset();
+                // The rules' codes first: a feature whose rules cannot follow
+                // it stays, and every letter keeps its meaning.
+                if (!UpdateRulesForPhoneticFeatureDeletion(position))
+                    return;
+                if (!OpenTableRecordset(u"PhoneticFeatures"))
+                    return;
+                for (int p = 1; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext(), ++p)
+                    if (p == position) {
+                        CurrentRecordset->Delete();
+                        break;
+                    }
                 CloseRecordset();
                 RemoveCharacterFeatureColumn(position);
                 return;

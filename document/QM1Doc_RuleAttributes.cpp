@@ -232,9 +232,10 @@ CString CQM1Doc::GetRuleGrammarTopics(int ruleType, int category, CString groupN
     return ReadRuleText(*this, TopicsLookup(ruleType), category, groupName, n, u"GrammarTopics");
 }
 
-CString CQM1Doc::GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide)
+CString CQM1Doc::GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide,
+    CString databaseName)
 {
-    if (!OpenRuleDatabase(targetSide))
+    if (!OpenRuleDatabase(targetSide, databaseName))
         return CString();
     if (ruleType == 3) {
         // The relative-clause strategies: the n-th row of their table.

@@ -284,6 +284,109 @@ BOOL CQM1Doc::UpdateRulesForFeatureListChange(int category, BOOL added, int posi
     return stored;
 }
 
+CString CQM1Doc::WithoutPhoneticField(const CString& codes, int position)
+{
+    if (codes == u"*" || position < 1)
+        return codes;
+    int start = 0;
+    for (int k = 1; k < position; ++k) {
+        const int comma = codes.Find(u',', start);
+        if (comma < 0)
+            return codes;  // the text ends before that field
+        start = comma + 1;
+    }
+    const int end = codes.Find(u',', start);
+    if (end >= 0)
+        return codes.Left(start) + codes.Mid(end + 1);
+    // The last field of the text: its comma before goes with it.
+    return start > 0 ? codes.Left(start - 1) : CString();
+}
+
+CString CQM1Doc::RewritePhoneticPositions(LPCTSTR field, const CString& text, const CString& input,
+    const CString& output, const std::function<CString(const CString&)>& codes)
+{
+    // Entries each ended by "^", as many as the text holds.
+    const auto entries = [&codes](const CString& positions) {
+        CString out, rest = positions;
+        while (!rest.IsEmpty()) {
+            const int caret = rest.Find(u'^');
+            if (caret < 0)
+                return out + codes(rest);
+            out += codes(rest.Left(caret)) + u"^";
+            rest = rest.Mid(caret + 1);
+        }
+        return out;
+    };
+    const CString name(field);
+    if (name == u"PhoneticFeatures")
+        return text.Left(1) == u"0" ? u"0" + entries(text.Mid(1)) : text;
+    // The affected word is phonetic when both of its forms end with "^".
+    const bool phonetic = input.Right(1) == u"^" && output.Right(1) == u"^";
+    return phonetic ? entries(text) : text;
+}
+
+CString CQM1Doc::RewriteSpelloutPhoneticCells(const CString& rulesParsing,
+    const std::function<CString(const CString&)>& codes)
+{
+    // [*][1-|2-] four digits (affix change, stem change, stem in letters,
+    // affix in letters), then affix in ^ affix out ^ stem in ^ stem out; a
+    // group in features is five "|"-ended cells.
+    CString s = rulesParsing, head;
+    const bool stemReduplication = s.Left(1) == u"*";
+    if (stemReduplication)
+        head += u"*", s = s.Mid(1);
+    const bool epenthesis = s.Left(2) == u"1-", affixReduplication = s.Left(2) == u"2-";
+    if (epenthesis || affixReduplication)
+        head += s.Left(2), s = s.Mid(2);
+    if (s.GetLength() < 4)
+        return rulesParsing;
+    const auto digit = [&s](int i) { return s[i] >= u'0' && s[i] <= u'9' ? s[i] - u'0' : 0; };
+    const bool stemLetters = digit(2) != 0, affixLetters = digit(3) != 0;
+    head += s.Left(4);
+    s = s.Mid(4);
+    const bool cellGroups[4] = {!affixLetters, !affixLetters && !epenthesis && !affixReduplication, !stemLetters,
+        !stemLetters && !stemReduplication};
+    const auto cells = [&codes](const CString& group) {
+        CString out, rest = group;
+        while (true) {
+            const int bar = rest.Find(u'|');
+            const CString cell = bar < 0 ? rest : rest.Left(bar);
+            out += cell.IsEmpty() || cell == u"#" || cell == u"*" ? cell : codes(cell);
+            if (bar < 0)
+                return out;
+            out += u"|";
+            rest = rest.Mid(bar + 1);
+        }
+    };
+    CString out = head;
+    for (int g = 0; g < 4; ++g) {
+        const int caret = g < 3 ? s.Find(u'^') : -1;
+        const CString group = caret < 0 ? s : s.Left(caret);
+        out += cellGroups[g] ? cells(group) : group;
+        if (caret < 0)
+            return out;
+        out += u"^";
+        s = s.Mid(caret + 1);
+    }
+    return out;
+}
+
+BOOL CQM1Doc::UpdateRulesForPhoneticFeatureDeletion(int position)
+{
+    const auto codes = [position](const CString& entry) { return WithoutPhoneticField(entry, position); };
+    return RewriteAtOnce(*this, [&](std::vector<int>& changedTypes) {
+        // The morphophonemic spellout rules (kind 1) and their cells.
+        if (RewriteRuleRows(*this, u"Rules_Spellout", u"RuleType=1 AND " + InGroupsOf(4, 0), {u"RulesParsing"},
+                [&](LPCTSTR, const CString& text) { return RewriteSpelloutPhoneticCells(text, codes); }))
+            changedTypes.push_back(4);
+        if (RewriteRuleRows(*this, u"Rules_WordMorphophonemic", InGroupsOf(5, 0),
+                {u"Input", u"Output", u"PhoneticFeatures"}, [&](LPCTSTR field, const CString& text) {
+                    return RewritePhoneticPositions(field, text, RuleText(u"Input"), RuleText(u"Output"), codes);
+                }))
+            changedTypes.push_back(5);
+    });
+}
+
 BOOL CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList)
 {
     const int oldCount = CountItems(oldList);

@@ -109,9 +109,6 @@ BOOL CTargetSyntacticCategoryDlg::OnInitDialog()
     };
     if (m_targetWord)
         hide(IDC_CONTEXTS);
-    // The text search that Contexts opens is not part of the program yet.
-    if (CWnd* contexts = GetDlgItem(IDC_CONTEXTS))
-        contexts->EnableWindow(FALSE);
     if (m_mode == 2) {
         hide(IDC_NEW_WORD);
         m_wordEdit.ShowWindow(SW_HIDE);
@@ -300,9 +297,19 @@ void CTargetSyntacticCategoryDlg::OnEditWord()
 
 void CTargetSyntacticCategoryDlg::OnContexts()
 {
-    if (m_entryIndex < 0)
+    if (m_entryIndex < 0) {
         AfxMessageBox(u"You must first edit the word so that it can be found in the ontology.  Then you may search "
                       u"for its contexts.");
+        return;
+    }
+    // The search window comes through the opener table; while it is not
+    // there, the table says so.
+    OpenerInputs in;
+    in.doc = m_pDoc;
+    in.category = m_category;
+    in.conceptIndex = m_entryIndex;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::SearchText, in, out, this);
 }
 
 void CTargetSyntacticCategoryDlg::OnNewWord()

@@ -142,6 +142,8 @@ void CWordListDlg::OnRegenerate()
     }
     OpenerInputs in;
     in.doc = Document;
+    in.mode = Document->CurrentAudience;
+    in.kind = 1;  // the verse's saved texts beside the new one
     bool chosen = false;
     CDataGrid* grid = G();
     // The last chosen row wins.

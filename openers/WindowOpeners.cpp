@@ -66,8 +66,9 @@ constexpr const char16_t* kNames[kCount] = {
     u"Theta Grid Simple Output window",
     u"Correct the Ontology Mappings window",
     u"Default Phonetic Features window",
-    u"Verse window",
+    u"Search Text window",
     u"Regenerate Verse window",
+    u"Verse window",
     u"text editor",
     u"occurrence scan",
 };

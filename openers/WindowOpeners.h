@@ -121,10 +121,13 @@ enum class OpenerWindow {
                                // 2 complement clause; Out.resultText the answers after OK
     CorrectOntologyMappings,   // modal: In.rule the concept rows; Out.resultText "direction,start,end,rows"
     DefaultPhoneticFeatures,   // modal: the starting phonetic features of a project given the Latin alphabet
+    SearchText,                // "Search Text", modal: In.category and In.conceptIndex, the concept whose
+                               // contexts the texts are searched for
+    RegenerateVerse,           // "Regenerate Verse", modal: In.sourceTextType, In.book/chapter/verse, In.mode the
+                               // audience (1-5), In.kind 1 shows the verse's saved texts beside; Out.changed: the
+                               // new text was saved
     SavedVerse,                // the saved texts of one verse, modal: In.sourceTextType/book/chapter/verse;
                                // In.mode the audience (0: the document's current one); reads only
-    RegenerateVerse,           // "Regenerate Verse", modal: In.sourceTextType/book/chapter/verse, In.mode the
-                               // audience (0: the current one); Out.changed when the new text was saved
     TextEditor,                // the plain text editor, modal: In.mode 3 (a list, Ctrl+Enter for a new line),
                                // In.text the text; Out.resultText the edited text after OK (stores nothing)
     ConceptOccurrences,        // the scan of the texts for one concept, modal: In.category, In.conceptIndex,

@@ -5,6 +5,8 @@
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
 
 #include "document/QM1Doc.h"
+#include "docshared/SelectConceptsDlg.h"
+#include "docshared/TesselUtils.h"
 #include "docshared/Utilities.h"
 #include "docx/lookup/DocxVerseLookup.h"
 #include "resources/ResourceIds.h"
@@ -25,7 +27,8 @@ const int StructureButtons[] = {IDC_AH_SUBORDINATE_CLAUSE, IDC_AH_NOUN_PHRASE, I
     IDC_SS_OUTPUT_FEATURES};
 
 constexpr int ModeTagDeleted = 17;
-constexpr int ModeOutputFeatures = 18;
+constexpr int ModeAddWords = 18;
+constexpr int ModeOutputFeatures = 19;
 
 int ModeOfButton(UINT id)
 {
@@ -43,7 +46,23 @@ int ModeOfButton(UINT id)
     case IDC_AH_INSERT_WORD: return ModeInsertWord;
     case IDC_AH_ADD_WORD: return ModeAddWord;
     case IDC_SS_OUTPUT_FEATURES: return ModeOutputFeatures;
+    case IDC_SS_ADD_WORDS: return ModeAddWords;
     default: return ModeNone;
+    }
+}
+
+std::vector<CString> SplitList(const CString& text, const CString& separator)
+{
+    std::vector<CString> items;
+    if (text.IsEmpty())
+        return items;
+    int from = 0;
+    while (true) {
+        const int at = text.Find(separator, from);
+        items.push_back(at < 0 ? text.Mid(from) : text.Mid(from, at - from));
+        if (at < 0)
+            return items;
+        from = at + separator.GetLength();
     }
 }
 
@@ -84,6 +103,7 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleStructureDlg, CDialog)
     ON_BN_CLICKED(IDC_AH_INSERT_WORD, &CSpelloutRuleStructureDlg::OnInsertWord)
     ON_BN_CLICKED(IDC_AH_ADD_WORD, &CSpelloutRuleStructureDlg::OnAddWord)
     ON_BN_CLICKED(IDC_SS_OUTPUT_FEATURES, &CSpelloutRuleStructureDlg::OnOutputFeatures)
+    ON_BN_CLICKED(IDC_SS_ADD_WORDS, &CSpelloutRuleStructureDlg::OnAddWords)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CSpelloutRuleStructureDlg, CDialog)
@@ -146,9 +166,7 @@ BOOL CSpelloutRuleStructureDlg::OnInitDialog()
         GetDlgItem(IDC_SS_OUTPUT_FEATURES)->ShowWindow(SW_HIDE);
     }
     GetDlgItem(IDC_SS_TRIGGER_WORD)->ShowWindow(SW_HIDE);
-    // Not offered yet: the words of several concepts at once; the word
-    // pickers only where the program has them.
-    GetDlgItem(IDC_SS_ADD_WORDS)->EnableWindow(FALSE);
+    // The word pickers only where the program has them.
     const BOOL pickers = CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord);
     GetDlgItem(IDC_AH_INSERT_WORD)->EnableWindow(pickers);
     GetDlgItem(IDC_AH_ADD_WORD)->EnableWindow(pickers);
@@ -774,6 +792,65 @@ void CSpelloutRuleStructureDlg::OnStructureGridKeyDown(short* keyCode, short)
     Redisplay();
 }
 
+BOOL CSpelloutRuleStructureDlg::AddConceptsWords(ConstituentPosition& position)
+{
+    if (position.Features.IsEmpty())
+        return FALSE;
+    const int category = CategoryFromLabel(position.Features);
+    if (category < 1 || category > 8) {
+        AfxMessageBox(u"You can only add words to other words.  Please click on a word in the input structure.");
+        return FALSE;
+    }
+    // The concepts whose main target word is one of the word's words come
+    // chosen already.
+    CString preselected;
+    const int concepts = Document->GetSourceConceptCount(category);
+    for (const CString& id : SplitList(position.TargetWords, u",")) {
+        int entry = -1;
+        if (const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category))
+            for (int e = 0; e < words->Count && e < words->EntryID.GetSize() && entry < 0; ++e)
+                if (!id.IsEmpty() && words->EntryID[e] == id)
+                    entry = e;
+        if (entry < 0)
+            continue;
+        CString number;
+        number.Format(u"%d", entry + 1);
+        for (int k = 0; k < concepts && k < Document->SourceConceptMappings[category].GetSize(); ++k) {
+            const CString& mappings = Document->SourceConceptMappings[category][k];
+            const int comma = mappings.Find(u',');
+            if ((comma < 0 ? mappings : mappings.Left(comma)) == number)
+                preselected += u"," + Document->GetConceptSenseLetter(category, k) +
+                               Document->SourceConceptNames[category][k];
+        }
+    }
+    CSelectConceptsDlg picker(this);
+    picker.Category = category;
+    picker.Document = Document;
+    picker.SelectedConcepts = preselected.Mid(1);
+    if (picker.DoModal() != IDOK)
+        return FALSE;
+    CString chosen = picker.SelectedConcepts;
+    if (chosen.Right(1) == u",")
+        chosen = chosen.Left(chosen.GetLength() - 1);
+    CString words;
+    CTesselUtils utils;
+    for (const CString& item : SplitList(chosen, u",")) {
+        if (item.IsEmpty())
+            continue;
+        const CString letter = item.Left(1), root = item.Mid(1);
+        const int sense = letter[0] - u'A' + 1;
+        const CString id = GetTargetEntryID(*Document, category, utils.GetLexiconEntryNumber(root, category, sense,
+            Document));
+        if (id.IsEmpty())
+            AfxMessageBox(u"The concept " + root + u"-" + letter + u" does not have any target words mapped to it.  "
+                          u"Therefore no target words will be added to the list for this constituent.");
+        else
+            words += u"," + id;
+    }
+    position.TargetWords = words.Mid(1);
+    return TRUE;
+}
+
 void CSpelloutRuleStructureDlg::ApplyOperation()
 {
     const int s = SelectedConstituent;
@@ -816,6 +893,9 @@ void CSpelloutRuleStructureDlg::ApplyOperation()
         Outputs.At(s).Features = label;
     } else if (OperationMode == ModeAddWord) {
         if (s >= Constituents.Count() || !Document || !AddPickedWord(this, *Document, Constituents.At(s)))
+            return;
+    } else if (OperationMode == ModeAddWords) {
+        if (s >= Constituents.Count() || !Document || !AddConceptsWords(Constituents.At(s)))
             return;
     } else if (OperationMode == ModeInsertWord) {
         if (!Document)

@@ -100,10 +100,14 @@ protected:
     afx_msg void OnInsertWord() { OnStructureButton(IDC_AH_INSERT_WORD); }
     afx_msg void OnAddWord() { OnStructureButton(IDC_AH_ADD_WORD); }
     afx_msg void OnOutputFeatures() { OnStructureButton(IDC_SS_OUTPUT_FEATURES); }
+    afx_msg void OnAddWords() { OnStructureButton(IDC_SS_ADD_WORDS); }
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
 private:
+    // The word's target words from concepts the person chooses: those whose
+    // first mapped word they are start chosen. FALSE when nothing changed.
+    BOOL AddConceptsWords(ConstituentPosition& position);
     void OnStructureButton(UINT id);
     void ApplyOperation();
     void ResetOperationMode();

@@ -37,6 +37,7 @@ void RefuseName()
 BEGIN_MESSAGE_MAP(CPhoneticFeaturesDlg, CDialog)
     ON_BN_CLICKED(IDC_PF_NEW_FEATURE, &CPhoneticFeaturesDlg::OnNewFeature)
     ON_BN_CLICKED(IDC_PF_EDIT_FEATURES, &CPhoneticFeaturesDlg::OnEditFeatures)
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CPhoneticFeaturesDlg, CDialog)
@@ -45,6 +46,13 @@ BEGIN_EVENTSINK_MAP(CPhoneticFeaturesDlg, CDialog)
     ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 11, OnColumnWidthChangedGrid1337, VTS_I4)
     ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 53, OnCellMouseDownGrid1337, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 50, OnCellEditedGrid1337, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 41, OnScrollButton41Grid1337, VTS_PI4)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 46, OnScrollButton46Grid1337, VTS_PI4)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 43, OnScrollButton43Grid1337, VTS_PI4)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 44, OnScrollButton44Grid1337, VTS_PI4)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 42, OnScrollButton42Grid1337, VTS_PI4)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 45, OnScrollButton45Grid1337, VTS_PI4)
+    ON_EVENT(CPhoneticFeaturesDlg, IDC_PF_GRID, 54, OnDrawCellGrid1337, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 CPhoneticFeaturesDlg::CPhoneticFeaturesDlg(CWnd* pParent) : CDialog(IDD, pParent)
@@ -65,6 +73,13 @@ BOOL CPhoneticFeaturesDlg::OnInitDialog()
     if (!Document)
         return TRUE;
     Grid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(Document->CurrentLanguage)));
+    if (CharacterFont.GetSafeHandle())
+        CharacterFont.DeleteObject();
+    {
+        CClientDC dc(&Grid);
+        CharacterFont.CreatePointFont(Document->GetTargetFontSize(FALSE, CString()) * 10,
+            Document->GetTargetFontName(FALSE, CString()), &dc);
+    }
     if (Mode == 2) {
         SetWindowText(u"Capital Letters");
         GetDlgItem(IDC_PF_EDIT_FEATURES)->ShowWindow(SW_HIDE);
@@ -85,11 +100,12 @@ BOOL CPhoneticFeaturesDlg::OnInitDialog()
         for (int i = 0; i < Document->CharacterValueCount; ++i) {
             if (Document->CharacterValueCharacters[i] != NewCharacter)
                 continue;
-            // The blank at entry 0 has no row of its own.
-            if (i > 0) {
-                Grid.GetCurrentCell().SetRow(i - 1);
+            // A leading blank has no row of its own.
+            Grid.GetRows().SetProp19(2, std::max(i - FirstEntry, 0));
+            if (i >= FirstEntry) {
+                Grid.GetCurrentCell().SetRow(i - FirstEntry);
                 Grid.GetCurrentCell().SetColumn(0);
-                Grid.GetCells().GetItem(i - 1, 0).SetBackColor(RGB(0, 255, 64));
+                Grid.GetCells().GetItem(i - FirstEntry, 0).SetBackColor(RGB(0, 255, 64));
             }
             break;
         }
@@ -104,7 +120,7 @@ int CPhoneticFeaturesDlg::FeatureCount() const
 
 CString CPhoneticFeaturesDlg::CharacterOf(long row) const
 {
-    const int entry = static_cast<int>(row) + 1;
+    const int entry = static_cast<int>(row) + FirstEntry;
     if (!Document || row < 0 || entry >= Document->CharacterValueCount)
         return CString();
     return Document->CharacterValueCharacters[entry];
@@ -156,10 +172,129 @@ void CPhoneticFeaturesDlg::FillGrid()
     characters.SetProp7(2);
     characters.SetProp13(2);
     characters.SetFont(Document->CreateTargetOleFont().get());
-    RowCount = std::max(0, Document->CharacterValueCount - 1);
+    // The sequence's blank, when it leads the alphabet, is no character to
+    // describe; an alphabet without it starts at its first letter.
+    FirstEntry = Document->CharacterValueCount > 0 && Document->CharacterValueCharacters[0] == u" " ? 1 : 0;
+    RowCount = std::max(0, Document->CharacterValueCount - FirstEntry);
+    if (RowCount >= ScrolledRowsFrom) {
+        Grid.SetShowScrollBar(1);
+        Grid.ScrollRows(RowCount);
+        return;
+    }
+    Grid.SetShowScrollBar(0);
     Grid.GetRows().SetCount(RowCount);
     for (int r = 0; r < RowCount; ++r)
         RefreshRow(r);
+}
+
+void CPhoneticFeaturesDlg::OnScrollButton41Grid1337(long*)
+{
+    Grid.SetScrollPosition(0);
+    RefreshRow(0);
+}
+
+void CPhoneticFeaturesDlg::OnScrollButton46Grid1337(long*)
+{
+    Grid.SetScrollPosition(RowCount - 1);
+    RefreshRow(RowCount - 1);
+}
+
+void CPhoneticFeaturesDlg::OnScrollButton43Grid1337(long* cancel)
+{
+    const long p = Grid.GetScrollPosition();
+    if (p >= RowCount - 1) {
+        *cancel = 1;
+        return;
+    }
+    Grid.SetScrollPosition(p + 1);
+    RefreshRow(static_cast<int>(p) + 1);
+}
+
+void CPhoneticFeaturesDlg::OnScrollButton42Grid1337(long* cancel)
+{
+    const long p = Grid.GetScrollPosition();
+    if (p <= 0) {
+        *cancel = 1;
+        return;
+    }
+    Grid.SetScrollPosition(p - 1);
+    RefreshRow(static_cast<int>(p) - 1);
+}
+
+void CPhoneticFeaturesDlg::OnScrollButton44Grid1337(long*)
+{
+    // The grid gives the thumb's percentage p, such that p * (rows / 100) is
+    // the row dragged to: that row is shown and written, never row p.
+    const long p = Grid.GetScrollPosition();
+    const long row = std::clamp<long>(p * (RowCount / 100), 0, std::max(RowCount - 1, 0));
+    Grid.SetScrollPosition(row);
+    RefreshRow(static_cast<int>(row));
+}
+
+void CPhoneticFeaturesDlg::OnScrollButton45Grid1337(long* cancel)
+{
+    const long p = Grid.GetScrollPosition();
+    if (p < 0 || p > RowCount - 1) {
+        *cancel = 1;
+        return;
+    }
+    RefreshRow(static_cast<int>(p));
+}
+
+void CPhoneticFeaturesDlg::OnDrawCellGrid1337(short part, long row, long column, long* handled)
+{
+    if (row == -4 || !Document || !(column == 0 || (column == 1 && Mode == 2)))
+        return;
+    const int entry = static_cast<int>(row) + FirstEntry;
+    if (row < 0 || entry >= Document->CharacterValueCount)
+        return;
+    const CString text = column == 0 ? Document->CharacterValueCharacters[entry]
+                                     : (entry < Document->CharacterValueCapitals.GetSize()
+                                               ? Document->CharacterValueCapitals[entry]
+                                               : CString());
+    float l = 0, t = 0, r = 0, b = 0;
+    if (!Grid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b))
+        return;
+    CDC* dc = Grid.GetDC();
+    if (!dc)
+        return;
+    const CRect rect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    // A marked cell (the new character's) keeps its colour.
+    const COLORREF back = static_cast<COLORREF>(Grid.GetCells().GetItem(row, column).GetBackColor());
+    dc->FillSolidRect(&rect, back);
+    CFont* previous = dc->SelectObject(&CharacterFont);
+    dc->ExtTextOut(rect.left + 2, rect.top + 2, ETO_CLIPPED, &rect, text, nullptr);
+    dc->SelectObject(previous);
+    Grid.ReleaseDC(dc);
+    if (handled)
+        *handled = 1;
+}
+
+long CPhoneticFeaturesDlg::WheelTopRow(long t, long n, short d)
+{
+    if (d < 0) {
+        if (d >= -120 && t < n - 1)
+            return t + 1;
+        if (d >= -120)
+            return t;  // already at the last row
+        if (d >= -240)
+            return t + 10 < n ? t + 10 : n - 1;
+        return t + 40 < n ? t + 40 : t + 20 < n ? t + 20 : n - 1;
+    }
+    if (d <= 120 && t > 0)
+        return t - 1;
+    if (d <= 120)
+        return t;
+    if (d <= 240)
+        return t > 10 ? t - 10 : 0;
+    return t > 40 ? t - 40 : t > 20 ? t - 20 : 0;
+}
+
+BOOL CPhoneticFeaturesDlg::OnMouseWheel(UINT, short delta, CPoint)
+{
+    const long t = Grid.GetRows().GetProp19(2);
+    Grid.GetRows().SetProp19(2, std::max(0L, WheelTopRow(t, RowCount, delta)));
+    return TRUE;
 }
 
 void CPhoneticFeaturesDlg::RefreshRow(int row)
@@ -171,13 +306,13 @@ void CPhoneticFeaturesDlg::RefreshRow(int row)
     value.CreateArray(columns);
     value.SetElement(CharacterOf(row), 0);
     if (Mode == 1) {
-        const CString values = Document->CharacterValueValues[row + 1];
+        const CString values = Document->CharacterValueValues[row + FirstEntry];
         for (long k = 1; k <= columns - 2; ++k)
             value.SetElement(GetValueName(static_cast<int>(k), k <= values.GetLength() ? values.Mid(k - 1, 1) : CString()),
                 k);
         value.SetElement(Document->GetCharacterComments(CharacterOf(row)), columns - 1);
     } else {
-        value.SetElement(Document->CharacterValueCapitals[row + 1], 1);
+        value.SetElement(Document->CharacterValueCapitals[row + FirstEntry], 1);
     }
     Grid.GetRows().GetItem(row).SetValue(value);
 }
@@ -217,7 +352,7 @@ void CPhoneticFeaturesDlg::OnCellChangedGrid1337(long row, long column)
     if (Mode == 2) {
         if (column != 1)
             return;
-        Document->CharacterValueCapitals[row + 1] = text;
+        Document->CharacterValueCapitals[row + FirstEntry] = text;
         Document->SetCharacterCapitals(ch, text);
         return;
     }
@@ -235,11 +370,11 @@ void CPhoneticFeaturesDlg::OnCellChangedGrid1337(long row, long column)
         RefreshRow(static_cast<int>(row));
         return;
     }
-    CString values = Document->CharacterValueValues[row + 1];
+    CString values = Document->CharacterValueValues[row + FirstEntry];
     while (values.GetLength() < column)
         values += u"-";
     values.SetAt(static_cast<int>(column) - 1, letter[0]);
-    Document->CharacterValueValues[row + 1] = values;
+    Document->CharacterValueValues[row + FirstEntry] = values;
     Document->SetCharacterValues(ch, values);
 }
 
@@ -361,13 +496,13 @@ void CPhoneticFeaturesDlg::EditCapital(long row)
     prompt.Document = Document;
     prompt.FontName = Document->GetTargetFontName(FALSE, CString());
     prompt.Prompt = u"Enter this character's capital letter: ";
-    prompt.Text = Document->CharacterValueCapitals[row + 1];
+    prompt.Text = Document->CharacterValueCapitals[row + FirstEntry];
     if (prompt.DoModal() != IDOK)
         return;
     const CString capitals = prompt.Text;
-    if (capitals == Document->CharacterValueCapitals[row + 1])
+    if (capitals == Document->CharacterValueCapitals[row + FirstEntry])
         return;
-    Document->CharacterValueCapitals[row + 1] = capitals;
+    Document->CharacterValueCapitals[row + FirstEntry] = capitals;
     Document->SetCharacterCapitals(ch, capitals);
     RefreshRow(static_cast<int>(row));
     Invalidate();

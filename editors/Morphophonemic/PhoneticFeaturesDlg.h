@@ -44,6 +44,7 @@ public:
     CString NewCharacter;
     CQM1Doc* Document = nullptr;
     int RowCount = 0;
+    int FirstEntry = 1;  // the alphabet entry of row 0
     CString SentenceFinalCharacters;
     CStringArray FeatureValueLists;
     CRichEdit3Ctrl SentenceFinalEdit;
@@ -64,12 +65,26 @@ public:
     void OnColumnWidthChangedGrid1337(long column);
     void OnCellMouseDownGrid1337(short button, long row, long column, long x, long* y);
     void OnCellEditedGrid1337(short part, long row, long column, long x, long* y);
+    // Rows are written as the grid scrolls to them when there are many.
+    static constexpr int ScrolledRowsFrom = 25;
+    void OnScrollButton41Grid1337(long* cancel);
+    void OnScrollButton42Grid1337(long* cancel);
+    void OnScrollButton43Grid1337(long* cancel);
+    void OnScrollButton44Grid1337(long* cancel);
+    void OnScrollButton45Grid1337(long* cancel);
+    void OnScrollButton46Grid1337(long* cancel);
+    // The characters (and capitals) are drawn in the target font.
+    void OnDrawCellGrid1337(short part, long row, long column, long* handled);
+    // The top row after a wheel turn of delta from the top row t of n rows.
+    static long WheelTopRow(long t, long n, short delta);
+    CFont CharacterFont;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

@@ -31,6 +31,16 @@ inline constexpr int IDC_WM_NEW_ENVIRONMENT_GRID = 1465;
 inline constexpr int IDC_WM_CURRENT_FORM_GRID = 1466;
 inline constexpr int IDC_WM_NEW_FORM_GRID = 1467;
 inline constexpr int IDC_WM_PHONETIC_FEATURES = 1847;
+inline constexpr int IDC_WM_AFFECTED_FEATURES = 1023;
+inline constexpr int IDC_WM_ENVIRONMENT_CATEGORY = 1024;
+inline constexpr int IDC_WM_CLEAR_ENVIRONMENT_FEATURES = 1025;
+inline constexpr int IDC_WM_PICK_TRIGGER_WORDS = 1069;
+inline constexpr int IDC_WM_CLEAR_TRIGGER_WORDS = 1070;
+inline constexpr int IDC_WM_PICK_ENVIRONMENT_WORDS = 1495;
+inline constexpr int IDC_WM_CLEAR_ENVIRONMENT_WORDS = 1497;
+// The read-only pop-up that describes a phonetic cell, made at run time (not
+// 1, which OK holds).
+inline constexpr int IDC_WM_INFO_POPUP = 1998;
 
 // Posted to the owner as the modeless editor closes: wParam 1 OK, 2 Cancel.
 inline constexpr UINT WM_WORD_MORPHOPHONEMIC_RULE_CLOSED = WM_USER + 16;

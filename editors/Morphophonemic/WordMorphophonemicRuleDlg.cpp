@@ -19,9 +19,22 @@ RuleEditorFrame::Kind WordMorphophonemicKind()
 BEGIN_MESSAGE_MAP(CWordMorphophonemicRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_WM_FOLLOWS, &CWordMorphophonemicRuleDlg::OnEnvironmentFollows)
     ON_BN_CLICKED(IDC_WM_PRECEDES, &CWordMorphophonemicRuleDlg::OnEnvironmentPrecedes)
-    ON_BN_CLICKED(IDC_WM_ENVIRONMENT_UNCHANGED, &CWordMorphophonemicRuleDlg::OnEnvironmentChangeClicked)
-    ON_BN_CLICKED(IDC_WM_ENVIRONMENT_CHANGES, &CWordMorphophonemicRuleDlg::OnEnvironmentChangeClicked)
+    ON_BN_CLICKED(IDC_WM_ENVIRONMENT_UNCHANGED, &CWordMorphophonemicRuleDlg::OnEnvironmentUnchanged)
+    ON_BN_CLICKED(IDC_WM_ENVIRONMENT_CHANGES, &CWordMorphophonemicRuleDlg::OnEnvironmentChanges)
+    ON_BN_CLICKED(IDC_WM_AFFECTED_ALPHABETIC, &CWordMorphophonemicRuleDlg::OnAffectedAlphabetic)
+    ON_BN_CLICKED(IDC_WM_AFFECTED_PHONETIC, &CWordMorphophonemicRuleDlg::OnAffectedPhonetic)
+    ON_BN_CLICKED(IDC_WM_ENVIRONMENT_ALPHABETIC, &CWordMorphophonemicRuleDlg::OnEnvironmentAlphabetic)
+    ON_BN_CLICKED(IDC_WM_ENVIRONMENT_PHONETIC, &CWordMorphophonemicRuleDlg::OnEnvironmentPhonetic)
     ON_BN_CLICKED(IDC_WM_PHONETIC_FEATURES, &CWordMorphophonemicRuleDlg::OnPhoneticFeatures)
+    ON_BN_CLICKED(IDC_WM_PICK_TRIGGER_WORDS, &CWordMorphophonemicRuleDlg::OnTriggerWords)
+    ON_BN_CLICKED(IDC_WM_CLEAR_TRIGGER_WORDS, &CWordMorphophonemicRuleDlg::OnClearTriggerWords)
+    ON_BN_CLICKED(IDC_WM_AFFECTED_FEATURES, &CWordMorphophonemicRuleDlg::OnAffectedWordFeatures)
+    ON_BN_CLICKED(IDC_WM_PICK_ENVIRONMENT_WORDS, &CWordMorphophonemicRuleDlg::OnEnvironmentWords)
+    ON_BN_CLICKED(IDC_WM_CLEAR_ENVIRONMENT_WORDS, &CWordMorphophonemicRuleDlg::OnClearEnvironmentWords)
+    ON_BN_CLICKED(IDC_WM_ENVIRONMENT_CATEGORY, &CWordMorphophonemicRuleDlg::OnEnvironmentCategoryAndFeatures)
+    ON_BN_CLICKED(IDC_WM_CLEAR_ENVIRONMENT_FEATURES, &CWordMorphophonemicRuleDlg::OnClearEnvironmentFeatures)
+    ON_WM_MOUSEMOVE()
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CWordMorphophonemicRuleDlg::CWordMorphophonemicRuleDlg(CWnd* pParent)
@@ -51,6 +64,12 @@ void CWordMorphophonemicRuleDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_WM_NEW_FORM, NewFormBox);
     DDX_Control(pDX, IDC_WM_ENVIRONMENT, EnvironmentBox);
     DDX_Control(pDX, IDC_WM_NEW_ENVIRONMENT, NewEnvironmentBox);
+    DDX_Control(pDX, IDC_WM_TRIGGER_WORDS, TriggerWordList);
+    DDX_Control(pDX, IDC_WM_ENVIRONMENT_WORDS, EnvironmentWordList);
+    DDX_Control(pDX, IDC_WM_ENVIRONMENT_GRID, EnvironmentGrid);
+    DDX_Control(pDX, IDC_WM_NEW_ENVIRONMENT_GRID, NewEnvironmentGrid);
+    DDX_Control(pDX, IDC_WM_CURRENT_FORM_GRID, CurrentFormGrid);
+    DDX_Control(pDX, IDC_WM_NEW_FORM_GRID, NewFormGrid);
     DDX_Check(pDX, IDC_WM_TRIGGER_EXCLUDED, TriggerWordsExcluded);
     DDX_Check(pDX, IDC_WM_ENVIRONMENT_EXCLUDED, EnvironmentWordsExcluded);
     DDX_Text(pDX, IDC_WM_FEATURES_TEXT, FeaturesText);
@@ -147,6 +166,8 @@ BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
     // Every opening starts from what the opener set, never from the rule
     // shown before.
     Saved = FALSE;
+    InfoPopupShown = 0;
+    LastCell = {};
     LoadRule();
     // The frame looks the group up by the rule's category; the group was
     // found by the opener's, which is the one the groups are listed under.
@@ -154,15 +175,36 @@ BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
     RuleEditorFrame::OnInitDialog();
     if (WizardRuleText.IsEmpty() && RuleRow >= 0)
         GroupName = group;
+    int size = 12;
     if (Document) {
         TargetFontName = Document->GetTargetFontName(FALSE, DatabaseName);
-        const int size = Document->GetTargetFontSize(FALSE, DatabaseName);
+        size = Document->GetTargetFontSize(FALSE, DatabaseName);
         for (CRichEdit3Ctrl* box : {&CurrentFormBox, &NewFormBox, &EnvironmentBox, &NewEnvironmentBox}) {
             CHARFORMAT2 format;
             FontRuns::FaceFormat(format, TargetFontName, size * 20);
             box->SetDefaultCharFormat(format);
         }
     }
+    if (!ArialFont.GetSafeHandle() && !ArialFont.CreatePointFont(100, u"Arial"))
+        AfxMessageBox(u"Unable to create Arial font.");
+    if (!TargetFont.GetSafeHandle() &&
+        !TargetFont.CreatePointFont(size * 10, TargetFontName.IsEmpty() ? CString(u"Arial") : TargetFontName))
+        AfxMessageBox(u"Unable to create Target font.");
+    for (CDatatbl* grid : {&EnvironmentGrid, &NewEnvironmentGrid, &CurrentFormGrid, &NewFormGrid}) {
+        grid->SetBackColor(RGB(255, 255, 255));
+        grid->GetRows().SetCount(1);
+        grid->GetColumns().SetCount(5);
+        grid->GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(0.0f);
+        for (int c = 0; c < 5; ++c)
+            grid->GetColumns().GetItem(c).SetWidth(20.0f);
+    }
+    InfoPopup.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this, IDC_WM_INFO_POPUP);
+    CHARFORMAT2 popupFormat;
+    FontRuns::FaceFormat(popupFormat, u"Arial", 200);
+    InfoPopup.SetDefaultCharFormat(popupFormat);
+    InfoPopup.SetBackgroundColor(FALSE, RGB(254, 254, 224));
+    InfoPopup.ShowWindow(SW_HIDE);
+
     CategoryText = CategoryDisplayName(SyntacticCategory, UserDefinedCategory);
     ShowBox(CurrentFormBox, AffectedWordMode == 0 ? CurrentForm : CString());
     ShowBox(NewFormBox, AffectedWordMode == 0 ? NewForm : CString());
@@ -175,19 +217,13 @@ BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
     }
     ShowBox(NewEnvironmentBox, newEnvironment);
     ShowBox(ExcludedMorphemesBox, ExcludedMorphemes);
-    // Giving characters by their phonetic features and picking particular
-    // words are not offered here yet; a stored rule keeps them unchanged.
-    for (int id : {IDC_WM_AFFECTED_ALPHABETIC, IDC_WM_AFFECTED_PHONETIC, IDC_WM_ENVIRONMENT_PHONETIC,
-             IDC_WM_ENVIRONMENT_ALPHABETIC, IDC_WM_TRIGGER_WORDS, IDC_WM_ENVIRONMENT_WORDS})
-        GetDlgItem(id)->EnableWindow(FALSE);
-    if (EnvironmentMode == 0) {
-        GetDlgItem(IDC_WM_ENVIRONMENT_UNCHANGED)->EnableWindow(FALSE);
-        GetDlgItem(IDC_WM_ENVIRONMENT_CHANGES)->EnableWindow(FALSE);
-    }
     GetDlgItem(IDC_WM_PHONETIC_FEATURES)
         ->EnableWindow(CWindowOpeners::IsRegistered(OpenerWindow::PhoneticFeatures) && DatabaseName.IsEmpty());
     UpdateData(FALSE);
+    FillTriggerWordList();
+    FillEnvironmentWordList();
     LayOut();
+    EnableWordControls();
     return TRUE;
 }
 
@@ -204,9 +240,7 @@ void CWordMorphophonemicRuleDlg::PrepareNewRule()
     EnvironmentWords.Empty(), ExcludedMorphemes.Empty(), CurrentForm.Empty(), NewForm.Empty();
     for (Positions* p : {&EnvironmentFeaturesIn, &EnvironmentFeaturesOut, &WordFeaturesIn, &WordFeaturesOut})
         p->fill(CString());
-    // A new rule's environment starts with letters: the phonetic features
-    // of its characters cannot be picked here yet.
-    AffectedWordMode = 0, EnvironmentLocation = 0, EnvironmentMode = 1, EnvironmentChange = 0;
+    AffectedWordMode = 0, EnvironmentLocation = 0, EnvironmentMode = 0, EnvironmentChange = 0;
     FeaturesText.Empty(), EnvironmentFeaturesText.Empty();
     RuleRow = -1;
 }
@@ -279,8 +313,8 @@ void CWordMorphophonemicRuleDlg::LoadRule()
         }
     }
     if (Document && !Features.IsEmpty())
-        FeaturesText = Document->DescribeFeatureCodes(SyntacticCategory == 106 ? 0 : SyntacticCategory, Features,
-            DatabaseName);
+        FeaturesText = Document->DescribeFeatureCodes(
+            SyntacticCategory == 106 ? ResolveUserDefinedCategory() : SyntacticCategory, Features, DatabaseName);
     if (EnvironmentFeatures.Left(1) == u"&") {
         EnvironmentFeaturesText = EnvironmentFeatures.Mid(1);
     } else if (!EnvironmentFeatures.IsEmpty()) {
@@ -318,16 +352,27 @@ void CWordMorphophonemicRuleDlg::LayOut()
 {
     const bool follows = EnvironmentLocation == 0;
     const int h = Document ? Document->GetTargetEditControlHeight(CString()) : 24;
+    CellPosition = 1;
     CurrentFormLabel = follows ? u"Current End of Affected Word" : u"Current Beginning of Affected Word";
     NewFormLabel = follows ? u"New End of Affected Word" : u"New Beginning of Affected Word";
     EnvironmentLabel = follows ? u"Initial Characters of Environment Word" : u"Final Characters of Environment Word";
     // The two words stand in their order in the sentence, each box aligned
-    // towards the word boundary.
-    GetDlgItem(IDC_WM_CURRENT_FORM_LABEL)->MoveWindow(follows ? 10 : 695, 412, follows ? 150 : 175, 23);
-    GetDlgItem(IDC_WM_NEW_FORM_LABEL)->MoveWindow(follows ? 25 : 695, h + 417, follows ? 135 : 165, 23);
+    // towards the word boundary and each grid at its word's boundary end.
+    const bool phoneticAffected = AffectedWordMode == 1;
+    if (phoneticAffected) {
+        GetDlgItem(IDC_WM_CURRENT_FORM_LABEL)->MoveWindow(follows ? 230 : 461, 412, 175, 23);
+        GetDlgItem(IDC_WM_NEW_FORM_LABEL)->MoveWindow(follows ? 240 : 461, h + 417, 165, 23);
+    } else {
+        GetDlgItem(IDC_WM_CURRENT_FORM_LABEL)->MoveWindow(follows ? 10 : 695, 412, follows ? 150 : 175, 23);
+        GetDlgItem(IDC_WM_NEW_FORM_LABEL)->MoveWindow(follows ? 25 : 695, h + 417, follows ? 135 : 165, 23);
+    }
     GetDlgItem(IDC_WM_ENVIRONMENT_LABEL)->MoveWindow(follows ? 530 : 130, 392, follows ? 195 : 185, 18);
     CurrentFormBox.MoveWindow(follows ? 160 : 355, 410, follows ? 350 : 340, h);
     NewFormBox.MoveWindow(follows ? 160 : 355, h + 415, follows ? 350 : 340, h);
+    CurrentFormGrid.MoveWindow(follows ? 405 : 355, 412, 101, 22);
+    NewFormGrid.MoveWindow(follows ? 405 : 355, h + 415, 101, 22);
+    EnvironmentGrid.MoveWindow(follows ? 515 : 240, 412, 101, 22);
+    NewEnvironmentGrid.MoveWindow(follows ? 515 : 240, h + 415, 101, 22);
     EnvironmentBox.MoveWindow(follows ? 515 : 12, 410, follows ? 350 : 340, h);
     NewEnvironmentBox.MoveWindow(follows ? 515 : 12, h + 415, follows ? 350 : 340, h);
     PARAFORMAT2 toBoundary, fromBoundary;
@@ -339,14 +384,18 @@ void CWordMorphophonemicRuleDlg::LayOut()
     EnvironmentBox.SetParaFormat(follows ? fromBoundary : toBoundary);
     NewEnvironmentBox.SetParaFormat(follows ? fromBoundary : toBoundary);
 
-    const bool lettersAffected = AffectedWordMode == 0;
-    CurrentFormBox.ShowWindow(lettersAffected ? SW_SHOW : SW_HIDE);
-    NewFormBox.ShowWindow(lettersAffected ? SW_SHOW : SW_HIDE);
-    EnvironmentBox.ShowWindow(EnvironmentMode == 1 ? SW_SHOW : SW_HIDE);
-    NewEnvironmentBox.ShowWindow(EnvironmentMode == 1 && EnvironmentChange == 1 ? SW_SHOW : SW_HIDE);
-    for (int id : {IDC_WM_ENVIRONMENT_GRID, IDC_WM_NEW_ENVIRONMENT_GRID, IDC_WM_CURRENT_FORM_GRID, IDC_WM_NEW_FORM_GRID})
-        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    CurrentFormBox.ShowWindow(phoneticAffected ? SW_HIDE : SW_SHOW);
+    NewFormBox.ShowWindow(phoneticAffected ? SW_HIDE : SW_SHOW);
+    if (phoneticAffected) {
+        ShowWordFeatureGrids();
+    } else {
+        CurrentFormGrid.ShowWindow(SW_HIDE);
+        NewFormGrid.ShowWindow(SW_HIDE);
+    }
     UpdateData(FALSE);
+    ShowEnvironmentControls(EnvironmentMode == 0);
+    if (EnvironmentMode == 0)
+        ShowEnvironmentFeatureGrids();
     Invalidate();
 }
 
@@ -361,12 +410,6 @@ void CWordMorphophonemicRuleDlg::OnEnvironmentPrecedes()
 {
     UpdateData(TRUE);
     EnvironmentLocation = 1;
-    LayOut();
-}
-
-void CWordMorphophonemicRuleDlg::OnEnvironmentChangeClicked()
-{
-    UpdateData(TRUE);
     LayOut();
 }
 

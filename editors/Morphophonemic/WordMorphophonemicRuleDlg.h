@@ -9,7 +9,10 @@
 #include "editors/Frame/RuleEditorFrame.h"
 #include "editors/Morphophonemic/WordMorphophonemicIds.h"
 
+#include "shared/Datatbl.h"
+
 #include <array>
+#include <vector>
 
 class CWordMorphophonemicRuleDlg : public RuleEditorFrame {
 public:
@@ -44,6 +47,35 @@ public:
     Positions EnvironmentFeaturesIn, EnvironmentFeaturesOut, WordFeaturesIn, WordFeaturesOut;
 
     CRichEdit3Ctrl ExcludedMorphemesBox, CurrentFormBox, NewFormBox, EnvironmentBox, NewEnvironmentBox;
+    CComboBox TriggerWordList, EnvironmentWordList;
+    // One row of five cells each, one per character position.
+    CDatatbl EnvironmentGrid, NewEnvironmentGrid, CurrentFormGrid, NewFormGrid;
+    // Describes the phonetic cell under the pointer.
+    CRichEdit3Ctrl InfoPopup;
+    int InfoPopupShown = 0;
+    int CellPosition = 1;  // 1-5, the cell last clicked
+
+    // A word taken out of a ","-list when it is in it, else added (no
+    // leading "." in or out).
+    static CString ToggleWord(const CString& list, const CString& word);
+    // What a cell shows of an entry: its first letter past leading commas,
+    // "X" for a deleted character of a new form.
+    static CString ShownCell(const CString& entry, bool newForm);
+    // The trigger words of a user-defined category: a comma inside the
+    // first "( )" does not split.
+    static std::vector<CString> SplitFreeWords(const CString& words);
+    // A list item's pieces as drawn, each with whether it is in the target
+    // font: "n. ", the word, then the gloss with its target-font spans.
+    struct DrawnPiece {
+        CString text;
+        bool target = false;
+    };
+    static std::vector<DrawnPiece> WordListItemPieces(const CString& item);
+    // Where the cell description of a size goes in the dialog.
+    static CPoint InfoPopupPlace(int width, int height);
+    // The category whose features a user-defined category's rule states:
+    // that of the label's insertions, 0 when it has none.
+    int ResolveUserDefinedCategory();
 
     // "," turned into "|" when the person agrees; kind names the box.
     CString ConfirmCommasToBars(const CString& text, int kind);
@@ -65,18 +97,65 @@ protected:
 
     afx_msg void OnEnvironmentFollows();
     afx_msg void OnEnvironmentPrecedes();
-    afx_msg void OnEnvironmentChangeClicked();
+    afx_msg void OnEnvironmentChanges();
+    afx_msg void OnEnvironmentUnchanged();
+    afx_msg void OnAffectedAlphabetic();
+    afx_msg void OnAffectedPhonetic();
+    afx_msg void OnEnvironmentAlphabetic();
+    afx_msg void OnEnvironmentPhonetic();
     afx_msg void OnPhoneticFeatures();
+    afx_msg void OnTriggerWords();
+    afx_msg void OnClearTriggerWords();
+    afx_msg void OnAffectedWordFeatures();
+    afx_msg void OnEnvironmentWords();
+    afx_msg void OnClearEnvironmentWords();
+    afx_msg void OnEnvironmentCategoryAndFeatures();
+    afx_msg void OnClearEnvironmentFeatures();
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
+    void OnGrid1464Event50(short, long, long column, long, long*);
+    void OnGrid1465Event50(short, long, long column, long, long*);
+    void OnGrid1466Event50(short, long, long column, long, long*);
+    void OnGrid1467Event50(short, long, long column, long, long*);
+    void OnGrid1464MouseMove(short, short, long x, long y);
+    void OnGrid1465MouseMove(short, short, long x, long y);
+    void OnGrid1466MouseMove(short, short, long x, long y);
+    void OnGrid1467MouseMove(short, short, long x, long y);
     DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 
 private:
     void PrepareNewRule();
     void LoadRule();
     void LayOut();
+    void PlaceFormLabels();
+    void ShowEnvironmentControls(BOOL phonetic);
+    void ShowEnvironmentFeatureGrids();
+    void ShowWordFeatureGrids();
+    void FillGrid(CDatatbl& grid, const Positions& entries, bool newForm);
+    void FillTriggerWordList();
+    void FillEnvironmentWordList();
+    void ToggleEnvironmentWord(int category, int entry);
+    CString GetEntryId(int category, int entry) const;
+    CString GetEntryText(int category, int entry) const;
+    int FindLexiconEntryIndex(int category, const CString& id) const;
+    // The picker of one category's features, as both features buttons open it.
+    bool PickFeatures(int category, int mode, CString& codes);
+    Positions& EntriesOf(int gridId);
+    void EditCell(int gridId, long column);
+    void DescribeCell(int gridId, long x, long y);
+    void HideInfoPopup();
+    void EnableWordControls();
     void Close(WPARAM how);
     BOOL CheckCharacters(const CString& text);
     CString ReadBox(CRichEdit3Ctrl& box);
     void ShowBox(CRichEdit3Ctrl& box, const CString& text);
+
+    struct CellRect {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    std::array<CellRect, 4> LastCell{};  // per grid, the cell last tested
+    CFont ArialFont, TargetFont;
 };
 
 // The editor's template and its place in the opener table.

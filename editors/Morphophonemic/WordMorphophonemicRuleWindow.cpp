@@ -7,7 +7,7 @@
 
 namespace {
 
-const DatatblDesign PositionsGridDesign{.rows = 1, .cols = 5, .headings = {u"", u"", u"", u"", u""}, .widths = {20, 20, 20, 20, 20}};
+const DatatblDesign PositionsGridDesign{.rows = 1, .cols = 5, .fontName = u"Arial", .fontSize = 8.25f};
 
 void RegisterTemplates()
 {
@@ -15,6 +15,9 @@ void RegisterTemplates()
     const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
     const DWORD readOnly = ES_AUTOHSCROLL | ES_READONLY | WS_BORDER;
     const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+    // The word lists draw their items: the number in Arial, the word in the
+    // target font.
+    const DWORD wordList = dropList | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
 
     AfxRegisterTemplate({.id = IDD_WORD_MORPHOPHONEMIC_RULE,
         .caption = u"Word Morphophonemic Rule",
@@ -53,17 +56,25 @@ void RegisterTemplates()
             rc::PushButton(u"Phonetic Features", IDC_WM_PHONETIC_FEATURES, 450, 106, 70, 14),
 
             rc::LText(u"Affected Word's Features:", -1, 7, 166, 90, 8),
-            rc::EditText(IDC_WM_FEATURES_TEXT, 100, 164, 185, 12, readOnly),
+            rc::EditText(IDC_WM_FEATURES_TEXT, 100, 164, 140, 12, readOnly),
+            rc::PushButton(u"Features", IDC_WM_AFFECTED_FEATURES, 244, 163, 43, 14),
+            rc::LText(u"Trigger Words:", -1, 7, 184, 60, 8),
+            rc::ComboBox(IDC_WM_TRIGGER_WORDS, 70, 182, 165, 100, wordList),
+            rc::CheckBox(u"Excluded", IDC_WM_TRIGGER_EXCLUDED, 240, 184, 45, 10),
+            rc::PushButton(u"Trigger Words", IDC_WM_PICK_TRIGGER_WORDS, 70, 198, 62, 14),
+            rc::PushButton(u"Clear Trigger Words", IDC_WM_CLEAR_TRIGGER_WORDS, 136, 198, 80, 14),
+            rc::LText(u"Excluded Morpheme Tags:", -1, 7, 218, 90, 8),
+            rc::Control(u"", IDC_WM_EXCLUDED_MORPHEMES, CtlClass::RichEdit, singleLine, 100, 216, 187, 14),
+
             rc::LText(u"Environment Word's Features:", -1, 295, 166, 100, 8),
             rc::EditText(IDC_WM_ENVIRONMENT_FEATURES_TEXT, 395, 164, 185, 12, readOnly),
-            rc::LText(u"Trigger Words:", -1, 7, 186, 60, 8),
-            rc::ComboBox(IDC_WM_TRIGGER_WORDS, 70, 184, 160, 100, dropList),
-            rc::CheckBox(u"Excluded", IDC_WM_TRIGGER_EXCLUDED, 236, 186, 45, 10),
-            rc::LText(u"Environment Words:", -1, 295, 186, 70, 8),
-            rc::ComboBox(IDC_WM_ENVIRONMENT_WORDS, 368, 184, 160, 100, dropList | CBS_SORT),
-            rc::CheckBox(u"Excluded", IDC_WM_ENVIRONMENT_EXCLUDED, 534, 186, 45, 10),
-            rc::LText(u"Excluded Morpheme Tags:", -1, 7, 206, 90, 8),
-            rc::Control(u"", IDC_WM_EXCLUDED_MORPHEMES, CtlClass::RichEdit, singleLine, 100, 204, 480, 14),
+            rc::PushButton(u"Category and Features", IDC_WM_ENVIRONMENT_CATEGORY, 395, 180, 90, 14),
+            rc::PushButton(u"Clear Features", IDC_WM_CLEAR_ENVIRONMENT_FEATURES, 490, 180, 60, 14),
+            rc::LText(u"Environment Words:", -1, 295, 200, 70, 8),
+            rc::ComboBox(IDC_WM_ENVIRONMENT_WORDS, 368, 198, 160, 100, wordList | CBS_SORT),
+            rc::CheckBox(u"Excluded", IDC_WM_ENVIRONMENT_EXCLUDED, 534, 200, 45, 10),
+            rc::PushButton(u"Environment Words", IDC_WM_PICK_ENVIRONMENT_WORDS, 368, 214, 75, 14),
+            rc::PushButton(u"Clear Environment Words", IDC_WM_CLEAR_ENVIRONMENT_WORDS, 448, 214, 95, 14),
 
             rc::LText(u"", IDC_WM_ENVIRONMENT_LABEL, 350, 240, 130, 10),
             rc::LText(u"", IDC_WM_CURRENT_FORM_LABEL, 7, 256, 100, 10),

@@ -13,6 +13,11 @@ inline constexpr int IDC_PS_SHOW_FEATURES = 1653;
 inline constexpr int IDC_PS_SHOW_RULE = 1654;
 inline constexpr int IDC_PS_SHOW_COOCCURRENCES = 1655;
 inline constexpr int IDC_PS_COOCCURRENCES = 1718;
+inline constexpr int IDC_PS_COOCCURRENCE_HINT = 1721;
+inline constexpr int IDC_PS_SEARCH_TEXT = 2101;
+inline constexpr int IDC_PS_SEARCH_LABEL = 2102;
+// The pop-up that describes what the pointer rests on, made at run time.
+inline constexpr int IDC_PS_INFO_POPUP = 1998;
 // The input structure and its buttons.
 inline constexpr int IDC_PS_SHOW_STRUCTURE = 1312;
 inline constexpr int IDC_PS_INPUT_GRID = 1325;

@@ -207,6 +207,22 @@ CString PhraseStructureInput::InsertWord(int at, int category, const CString& en
     return CString();
 }
 
+CString PhraseStructureInput::InsertTargetWords(int at, const CString& label, const CString& description)
+{
+    if (static_cast<int>(Elements.size()) >= Capacity)
+        return FullStructure;
+    // The element is one line of "source~|label~!~words~|target".
+    for (const CString& text : {label, description})
+        for (const char16_t* separator : {u"~|", u"~!~", u"\r", u"\n"})
+            if (text.Find(separator) >= 0)
+                return u"A word inserted here may not contain \"~|\", \"~!~\" or a line break, which separate the "
+                       u"parts of the input structure.";
+    at = std::clamp(at, 0, static_cast<int>(Elements.size()));
+    Elements.insert(Elements.begin() + at, {u"0----", label + u"~!~" + description, u"-4"});
+    FromStructure = TRUE;
+    return CString();
+}
+
 void PhraseStructureInput::ToggleWord(int at, const CString& entryId)
 {
     if (at < 0 || at >= static_cast<int>(Elements.size()) || entryId.IsEmpty())

@@ -41,6 +41,8 @@ public:
     CString Delete(int at, int phraseType);
     // A word of a category 1-8 naming one target entry, inserted at `at`.
     CString InsertWord(int at, int category, const CString& entryId);
+    // A phrase or clause chosen in the word picker: its label and words.
+    CString InsertTargetWords(int at, const CString& label, const CString& description);
     // Adds the entry to a word's list of entries, or takes it out when it is there.
     void ToggleWord(int at, const CString& entryId);
     // Move: takes the element at `at` and holds it; Put puts it back at `at`.

@@ -7,6 +7,7 @@
 #include "docshared/ReferenceUtils.h"
 #include "docshared/Utilities.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "editors/Frame/StructureGrid.h"
 #include "editors/Frame/StructurePositions.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
@@ -71,6 +72,11 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnInputGridClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 54, OnDrawCooccurrenceCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, -606, OnMouseMoveCooccurrenceGrid,
+        VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 53, OnCellMouseDownCooccurrenceGrid,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 CPhraseStructureRuleDlg::CPhraseStructureRuleDlg(CWnd* pParent, int ruleStore)
@@ -88,6 +94,16 @@ std::unique_ptr<CPhraseStructureRuleDlg> CPhraseStructureRuleDlg::ForOwner(CWnd*
 
 BOOL CPhraseStructureRuleDlg::Create() { return CDialog::Create(IDD, nullptr); }
 
+CString CPhraseStructureRuleDlg::ShownReferences()
+{
+    if (!Document)
+        return CString();
+    if (RuleStore != 1)
+        return Document->GetRuleReferences(8, PhraseType, GroupName, RuleNumber, FALSE,
+            Document->OntologyDatabaseName);
+    return Document->GetRuleReferences(8, PhraseType, GroupName, RuleNumber, TRUE, DatabaseName);
+}
+
 void CPhraseStructureRuleDlg::DoDataExchange(CDataExchange* pDX)
 {
     RuleEditorFrame::DoDataExchange(pDX);
@@ -97,6 +113,7 @@ void CPhraseStructureRuleDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_PS_SHOW_RULE, ShowCooccurrences);
     DDX_Control(pDX, IDC_PS_COOCCURRENCES, CooccurrenceGrid);
     DDX_Control(pDX, IDC_PS_INPUT_GRID, InputGrid);
+    DDX_Text(pDX, IDC_PS_SEARCH_TEXT, SearchText);
 }
 
 BOOL CPhraseStructureRuleDlg::OnInitDialog()
@@ -115,7 +132,10 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     LoadRule();
     RuleEditorFrame::OnInitDialog();
     if (RuleStore != 1 && Document) {
+        // The frame named the project's group: the ontology's is another,
+        // and so are the references listed under it.
         GroupName = Document->GetRuleGroupName(20, PhraseType, GroupNumber, FALSE, CString());
+        RefillReferences();
     }
     CategoryText = CategoryNameOf(PhraseType);
     UpdateData(FALSE);
@@ -128,6 +148,18 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     if (Document)
         CooccurrenceGrid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(CString())));
     CooccurrenceGrid.ShowWindow(SW_HIDE);
+    if (!InfoPopup.GetSafeHwnd()) {
+        InfoPopup.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this,
+            IDC_PS_INFO_POPUP);
+        CHARFORMAT2 popupFormat;
+        FontRuns::FaceFormat(popupFormat, u"Arial", 200);
+        InfoPopup.SetDefaultCharFormat(popupFormat);
+        InfoPopup.SetBackgroundColor(FALSE, RGB(254, 254, 224));
+    }
+    InfoPopup.ShowWindow(SW_HIDE);
+    InfoPopupShown = 0;
+    for (float& edge : LastCooccurrenceCell)
+        edge = 0;
     InputGrid.GetRows().SetCount(2);
     InputGrid.GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(0);
     InputGrid.GetRows().GetItem(CDataGrid::HeadingRow).SetHeight(0);
@@ -268,6 +300,10 @@ void CPhraseStructureRuleDlg::OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult)
     HTREEITEM item = reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew.hItem;
     DragSourceItem = item;
     SelectedEntry = item ? static_cast<int>(Tree.GetItemData(item)) : 0;
+    if (item) {
+        SearchText = Tree.GetItemText(item);
+        SetDlgItemText(IDC_PS_SEARCH_TEXT, SearchText);
+    }
 }
 
 void CPhraseStructureRuleDlg::OnDblclkTree(NMHDR*, LRESULT* pResult)
@@ -362,6 +398,7 @@ void CPhraseStructureRuleDlg::OnBegindragTree(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CPhraseStructureRuleDlg::OnMouseMove(UINT, CPoint point)
 {
+    HideInfoPopup();
     if (!Dragging)
         return;
     // The pointer in the tree's own client area.
@@ -507,6 +544,8 @@ void CPhraseStructureRuleDlg::OnShowRule()
     ShowCooccurrences = 0;
     UpdateData(FALSE);
     CooccurrenceGrid.ShowWindow(SW_HIDE);
+    for (int id : {IDC_PS_COOCCURRENCE_HINT, IDC_PS_SEARCH_LABEL, IDC_PS_SEARCH_TEXT})
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
     Tree.ShowWindow(SW_SHOW);
 }
 
@@ -515,7 +554,68 @@ void CPhraseStructureRuleDlg::OnShowCooccurrences()
     UpdateData(TRUE);
     Tree.ShowWindow(SW_HIDE);
     CooccurrenceGrid.ShowWindow(SW_SHOW);
+    for (int id : {IDC_PS_COOCCURRENCE_HINT, IDC_PS_SEARCH_LABEL, IDC_PS_SEARCH_TEXT})
+        GetDlgItem(id)->ShowWindow(SW_SHOW);
     FillCooccurrenceGrid();
+}
+
+bool CPhraseStructureRuleDlg::CooccurrenceHit(const CString& text, const CString& search)
+{
+    return !search.IsEmpty() && text.Find(u"[" + search + u"]") >= 0;
+}
+
+std::vector<std::pair<CString, bool>> CPhraseStructureRuleDlg::CooccurrencePieces(const CString& text)
+{
+    std::vector<std::pair<CString, bool>> pieces;
+    for (int from = 0; from < text.GetLength();) {
+        const int open = text.Find(u'[', from);
+        if (open < 0) {
+            pieces.emplace_back(text.Mid(from), false);
+            break;
+        }
+        if (open > from)
+            pieces.emplace_back(text.Mid(from, open - from), false);
+        const int close = text.Find(u']', open);
+        const int end = close < 0 ? text.GetLength() : close + 1;
+        pieces.emplace_back(text.Mid(open, end - open), true);
+        from = end;
+    }
+    return pieces;
+}
+
+void CPhraseStructureRuleDlg::OnDrawCooccurrenceCell(short part, long row, long column, long* handled)
+{
+    CDataGrid* grid = CooccurrenceGrid.GetGrid();
+    if (column != 1 || row < 0 || !grid || !Document)
+        return;
+    float l = 0, t = 0, r = 0, b = 0;
+    if (!CooccurrenceGrid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b))
+        return;
+    CDC* dc = CooccurrenceGrid.GetDC();
+    if (!dc)
+        return;
+    const CRect rect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    const CString text = grid->GetCellValue(row, column);
+    dc->FillSolidRect(&rect, CooccurrenceHit(text, SearchText) ? Document->GetTargetTableBackgroundColor(CString())
+                                                                : RGB(255, 255, 255));
+    CFont arial, target;
+    arial.CreatePointFont(100, u"Arial", dc);
+    target.CreatePointFont(Document->GetTargetFontSize(FALSE, CString()) * 10,
+        Document->GetTargetFontName(FALSE, CString()), dc);
+    CFont* previous = dc->SelectObject(&arial);
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    int x = rect.left;
+    for (const auto& [piece, bracketed] : CooccurrencePieces(text)) {
+        dc->SelectObject(bracketed ? &arial : &target);
+        const CSize size = dc->GetTextExtent(piece);
+        dc->ExtTextOut(x, rect.top + (rect.Height() - size.cy) / 2, ETO_CLIPPED, &rect, piece, nullptr);
+        x += size.cx;
+    }
+    dc->SetBkMode(oldMode);
+    dc->SelectObject(previous);
+    CooccurrenceGrid.ReleaseDC(dc);
+    if (handled)
+        *handled = 1;
 }
 
 void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
@@ -536,6 +636,103 @@ void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
         grid->SetRowValues(r, {u" " + CReferenceUtils::FormatReference(b, c, v, t, Document),
                                   PhraseStructureCooccurrences::ItemsText(record, Entries, ShowFeatures == 0, describe)});
     }
+}
+
+CString CPhraseStructureRuleDlg::ListBracketedParts(const CString& text)
+{
+    CString parts = u" ";
+    for (int from = 0;;) {
+        const int open = text.Find(u'[', from);
+        const int close = open < 0 ? -1 : text.Find(u']', open);
+        if (close < 0)
+            return parts;
+        parts += text.Mid(open, close - open + 1) + u"  ";
+        from = close + 1;
+    }
+}
+
+void CPhraseStructureRuleDlg::HideInfoPopup()
+{
+    if (InfoPopupShown != 1)
+        return;
+    if (InfoPopup.GetSafeHwnd())
+        InfoPopup.ShowWindow(SW_HIDE);
+    InfoPopupShown = 0;
+}
+
+void CPhraseStructureRuleDlg::OnMouseMoveCooccurrenceGrid(short, short, long x, long y)
+{
+    float* last = LastCooccurrenceCell;
+    if (last[0] < x && x < last[2] && last[1] < y && y < last[3])
+        return;
+    HideInfoPopup();
+    CDataGrid* grid = CooccurrenceGrid.GetGrid();
+    if (!grid || !InfoPopup.GetSafeHwnd())
+        return;
+    for (long r = 0; r < grid->GetRowCount(); ++r) {
+        float l = 0, t = 0, rt = 0, b = 0;
+        if (!grid->GetCellRect(r, 1, 0, &l, &t, &rt, &b) || !(l < x && x < rt && t < y && y < b))
+            continue;
+        last[0] = l, last[1] = t, last[2] = rt, last[3] = b;
+        const CString text = ListBracketedParts(grid->GetCellValue(r, 1));
+        CClientDC dc(&InfoPopup);
+        CFont arial;
+        arial.CreatePointFont(100, u"Arial", &dc);
+        CFont* old = dc.SelectObject(&arial);
+        WrappedTip tip = WrapTipText(text, 510, [&dc](const CString& line) { return dc.GetTextExtent(line); });
+        dc.SelectObject(old);
+        if (CString(tip.Text).Trim().IsEmpty())
+            return;
+        int lines = 0;
+        for (int at = tip.Text.Find(u"\r\n"); at >= 0; at = tip.Text.Find(u"\r\n", at + 2))
+            ++lines;
+        const int h = tip.Height + 2 * lines;  // this list's lines stand 3 pixels apart
+        // In the dialog, beside the row the pointer is on.
+        CRect list;
+        CooccurrenceGrid.GetWindowRect(&list);
+        ScreenToClient(&list);
+        int left = static_cast<int>(l) - 20;
+        if (left + tip.Width > 500)
+            left = static_cast<int>(l) - tip.Width + 20;
+        left = std::max(left, 10);
+        // Just above the row, inside the dialog.
+        const int top = std::max(list.top + static_cast<int>(t) - h - 10, 10);
+        CString shown = tip.Text;
+        while (shown.Right(2) == u"\r\n")
+            shown = shown.Left(shown.GetLength() - 2);
+        InfoPopup.MoveWindow(list.left + left, top, tip.Width + 10, h + 8);
+        InfoPopup.SetSel(0, -1);
+        InfoPopup.SetTextEx(shown, 1200, ST_SELECTION);
+        InfoPopup.ShowWindow(SW_SHOW);
+        InfoPopupShown = 1;
+        return;
+    }
+}
+
+void CPhraseStructureRuleDlg::OnCellMouseDownCooccurrenceGrid(short, long row, long, long, long*)
+{
+    HideInfoPopup();
+    CDataGrid* grid = CooccurrenceGrid.GetGrid();
+    if (!grid || !Document || row < 0 || grid->GetCellValue(row, 0).IsEmpty())
+        return;
+    // The records as stored now: the row's verse, whatever the list shows.
+    const CString records = Document->GetPhraseStructureCooccurrences(PhraseType, GroupName, RuleNumber);
+    CString record;
+    for (long r = 0, from = 0; r <= row; ++r) {
+        const int caret = records.Find(u'^', from);
+        if (caret < 0 && r < row)
+            return;  // no such record: nothing opens
+        record = caret < 0 ? records.Mid(from) : records.Mid(from, caret - from);
+        from = caret + 1;
+    }
+    if (record.IsEmpty())
+        return;
+    const auto [t, b, c, v] = PhraseStructureCooccurrences::ReferenceOf(record);
+    if (!ShowVerseDialog) {
+        AfxMessageBox(u"The verse window is not available here.");
+        return;
+    }
+    ShowVerseDialog(this, *Document, t, b, c, v, Document->CurrentAudience);
 }
 
 namespace {
@@ -567,7 +764,11 @@ void CPhraseStructureRuleDlg::ShowStructureControls(BOOL show)
     const int top = show ? 190 : 81;
     const int bottom = tree.bottom;
     Tree.MoveWindow(tree.left, top, tree.Width(), bottom - top);
-    CooccurrenceGrid.MoveWindow(tree.left, top, tree.Width(), bottom - top);
+    // The list has its search text on a line above it and its hint below.
+    CooccurrenceGrid.MoveWindow(tree.left, top + 22, tree.Width(), bottom - top - 40);
+    GetDlgItem(IDC_PS_SEARCH_LABEL)->MoveWindow(tree.right - 267, top + 2, 80, 15);
+    GetDlgItem(IDC_PS_SEARCH_TEXT)->MoveWindow(tree.right - 187, top - 2, 187, 20);
+    GetDlgItem(IDC_PS_COOCCURRENCE_HINT)->MoveWindow(tree.left, bottom - 16, tree.Width(), 15);
     SetDlgItemText(IDC_PS_SHOW_STRUCTURE, show ? u"Hide Structure" : u"Show Structure");
     if (show)
         RefreshInputGrid();
@@ -674,7 +875,9 @@ void CPhraseStructureRuleDlg::InsertWordAt(int at)
     OpenerResults out;
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
         return;
-    if (out.category >= 1 && out.category <= 8 && out.index >= 1)
+    if (out.category > 9)  // a whole phrase or clause: its label and its words
+        Refused(Input.InsertTargetWords(at, out.ruleName, out.resultText));
+    else if (out.category >= 1 && out.category <= 8 && out.index >= 1)
         Refused(Input.InsertWord(at, out.category, GetTargetEntryID(*Document, out.category, out.index - 1)));
 }
 

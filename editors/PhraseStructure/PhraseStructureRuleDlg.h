@@ -17,6 +17,7 @@
 #include "editors/PhraseStructure/PhraseStructureIds.h"
 #include "editors/PhraseStructure/PhraseStructureInput.h"
 #include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
 
 #include <memory>
 
@@ -62,6 +63,24 @@ public:
     // Releases the structure buttons; a held element goes back where it was.
     void ResetStructureButtons();
     void OnInputGridClick(short button, long row, long column, long shift, long* cancel);
+    // The label of the entry selected in the tree: the cooccurrences that
+    // name it in square brackets are highlighted.
+    CString SearchText;
+    static bool CooccurrenceHit(const CString& text, const CString& search);
+    // A row's text in pieces, each with whether it is a bracketed part
+    // (drawn in Arial; the rest is the target language's).
+    static std::vector<std::pair<CString, bool>> CooccurrencePieces(const CString& text);
+    void OnDrawCooccurrenceCell(short part, long row, long column, long* handled);
+    // The pointer on a recorded cooccurrence lists its bracketed parts.
+    void OnMouseMoveCooccurrenceGrid(short button, short shift, long x, long y);
+    // " " then each "[...]" of the text and two blanks.
+    static CString ListBracketedParts(const CString& text);
+    void HideInfoPopup();
+    CRichEdit3Ctrl InfoPopup;
+    int InfoPopupShown = 0;
+    float LastCooccurrenceCell[4] = {0, 0, 0, 0};
+    // A mouse button on a recorded cooccurrence opens its verse.
+    void OnCellMouseDownCooccurrenceGrid(short button, long row, long column, long shift, long* cancel);
 
     void FillCooccurrenceGrid();
 
@@ -100,6 +119,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // The references of the rule shown: an ontology rule's are the
+    // ontology's, another project's rule's that project's.
+    CString ShownReferences() override;
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

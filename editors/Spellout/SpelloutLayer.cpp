@@ -371,6 +371,7 @@ SortedSuppletiveLayers SortSuppletiveLayers(const std::vector<StoredSpelloutLaye
         sorted.TargetWord = u".";
     for (const auto& [position, i] : order) {
         sorted.Layers.push_back(layers[i]);
+        sorted.From.push_back(i);
         sorted.TargetWord += SuppletiveTrigger(layers[i].Layer) + u",";
     }
     return sorted;

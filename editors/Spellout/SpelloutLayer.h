@@ -96,6 +96,7 @@ BOOL SplitSpelloutLayers(SpelloutLayerKind kind, const CString& rulesParsing, co
 struct SortedSuppletiveLayers {
     std::vector<StoredSpelloutLayer> Layers;
     CString TargetWord;
+    std::vector<std::size_t> From;  // the place each layer had before
 };
 SortedSuppletiveLayers SortSuppletiveLayers(const std::vector<StoredSpelloutLayer>& layers, BOOL excluded,
                                             const std::function<int(const CString&)>& lexiconPosition);

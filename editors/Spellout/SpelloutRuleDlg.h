@@ -10,6 +10,7 @@
 // Modeless (ForOwner): the owner keeps the object and destroys its window
 // when WM_SPELLOUT_RULE_CLOSED arrives (wParam 1 saved, 2 cancelled).
 // Modal (constructed with a parent): DoModal gives IDOK after a save.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -303,4 +304,91 @@ protected:
     CString ShownReferences() override;
 public:
     int m_savedHelpTopic = 0;
+
+    // ---- the layer grids: body cells, Phrase Builder and Suppletive Forms
+    // rows and columns, Build Rows, layers chosen by their trigger words,
+    // cell drawing and hover tips.
+public:
+    // Build Rows: the rows a feature choice would add fit beside rowCount
+    // (0), or are refused after saying so (-1).
+    static int CheckRowsToAdd(const CString& features, int rowCount);
+    // The feature letters of one combination: fields hold a feature
+    // position's chosen letters, counters the letter taken (-1 before the first).
+    static BOOL HasNextCombination(const std::vector<CString>& fields, const std::vector<int>& counters);
+    static void NextCombination(const std::vector<CString>& fields, std::vector<int>& counters);
+    CString DescribeFeatureCombination(const std::vector<CString>& fields, const std::vector<int>& counters) const;
+    // A structure with the combination's letters in its category's features.
+    CString BuildRowLabel(const CString& structure, int category, const std::vector<CString>& fields,
+                          const std::vector<int>& counters) const;
+    // Layers of a Suppletive Forms rule in the order of their trigger words in
+    // the lexicon, the trigger list rebuilt to match; the shown layer stays shown.
+    void SortSuppletiveFormsLayers();
+
+protected:
+    afx_msg void OnCopyRow();
+    afx_msg void OnBuildRows();
+    afx_msg void OnSelchangeTrigger();
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnCellClickGrid1305(short button, long row, long column, long shift, long* cancel);
+    void OnCellClickGrid1306(short button, long row, long column, long shift, long* cancel);
+    void OnCellMouseDownGrid1305(short button, long row, long column, long shift, long* cancel);
+    void OnCellDblClickGrid1305(short button, long row, long column, long shift, long* cancel);
+    void OnCellChangedGrid1305(long row, long column);
+    void OnColumnResizedGrid1304(long column);
+    void OnColumnResizedGrid1305(long column);
+    // Cells other than choice cells are typed through prompts, not in the grid.
+    void OnBeforeEditGrid1304(long row, long column, long* cancel);
+    void OnBeforeEditGrid1305(long row, long column, long* cancel);
+    void OnBeforeEditGrid1306(long row, long column, long* cancel);
+    void OnPhraseBuilderGridKeyDown(short* keyCode, short shift);
+    void OnSuppletiveGridKeyDown(short* keyCode, short shift);
+    void OnDrawCellGrid1304(short part, long row, long column, long* handled);
+    void OnDrawCellGrid1305(short part, long row, long column, long* handled);
+    void OnDrawCellGrid1306(short part, long row, long column, long* handled);
+    void OnMouseMoveGrid1304(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1305(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1306(short button, short shift, long x, long y);
+
+private:
+    BOOL IsChoiceCell(int kind, long column) const;
+    // The tab-separated choices of a Table's choice cells (empty when its
+    // cells are typed), and a cell as the grid shows it and as it is stored.
+    CString TableChoiceList() const;
+    CString ShownCellValue(int kind, const CString& stored) const;
+    CString StoredCellValue(int kind, const CString& shown) const;
+    void SetShownCell(int kind, long row, long column, const CString& value);
+    BOOL EditMorphemeCell(int kind, long row, long column);
+    void EditTableWordCell(int category, long row, long column);
+    // The Phrase Builder column named after the rule's category, -1 when none.
+    int TranslationColumn() const;
+    void MoveShownRow(int kind, int from, int to);
+    void MoveShownColumn(int kind, int from, int to);
+    BOOL FinishMove(int kind, long row, long column);
+    void LayerGridKey(int kind, short key);
+    void AddPhraseBuilderRow();
+    void AddPhraseBuilderColumn();
+    void AppendPhraseBuilderColumn(const CString& name);
+    BOOL EditRowStructures(CString& structures, CString& outputs, BOOL buildRows);
+    void AddSuppletiveLayer();
+    void DeleteSuppletiveLayer();
+    // The hover tip of a layer grid: text wrapped to limit pixels, with
+    // target-font runs (1-based first,last pairs), placed at x, y.
+    void ShowGridTip(int kind, const CString& text, const CString& runs, int limit, int x, int y, BOOL above);
+    CString DescribeHeadingCodes(const CString& codes) const;
+    // Lines of at most limit pixels, broken between words: the wrapped text,
+    // the widest line and the number of lines.
+    static CString WrapTipLines(CDC& dc, const CString& text, int limit, int& width, int& lines);
+    void DrawLayerCell(int kind, short part, long row, long column, long* handled);
+    CFont m_cellArialFont, m_cellTargetFont;
+    BOOL m_cellFontsMade = FALSE;
+    COLORREF m_cellBackground = 0;
+    struct TipRect {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool Contains(long x, long y) const { return left < x && x < right && top < y && y < bottom; }
+    };
+    std::array<TipRect, 3> m_gridTipRects{};
+    // What the Suppletive Forms layers were last sorted with.
+    CString m_sortedTriggerList;
+    int m_sortedLayerCount = -1;
 };

@@ -1,9 +1,11 @@
 // The spellout rule editor's four five-cell grids: each cell stands for one
 // character of the affix or stem, described by phonetic features. A suffix's
 // cells read from right to left, so that the cell nearest the stem is the
-// first character that meets it.
+// first character that meets it. Below them, the body cells of the three
+// layer grids, which are typed through prompts.
 #include <algorithm>
 
+#include "docshared/NewWordDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
@@ -22,6 +24,24 @@ BEGIN_EVENTSINK_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_EVENT(CSpelloutRuleDlg, IDC_SR_TABLE_GRID, 50, OnCellClickGrid1304, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSpelloutRuleDlg, IDC_SR_TABLE_GRID, -602, OnTableGridKeyDown, VTS_PI2 VTS_I2)
     ON_EVENT(CSpelloutRuleDlg, IDC_SR_TABLE_GRID, 53, OnCellMouseDownGrid1304, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_TABLE_GRID, 11, OnColumnResizedGrid1304, VTS_I4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_TABLE_GRID, 38, OnBeforeEditGrid1304, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_TABLE_GRID, 54, OnDrawCellGrid1304, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_TABLE_GRID, -606, OnMouseMoveGrid1304, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_PHRASE_BUILDER_GRID, 50, OnCellClickGrid1305, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_PHRASE_BUILDER_GRID, 51, OnCellDblClickGrid1305, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_PHRASE_BUILDER_GRID, 53, OnCellMouseDownGrid1305, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_PHRASE_BUILDER_GRID, 6, OnCellChangedGrid1305, VTS_I4 VTS_I4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_PHRASE_BUILDER_GRID, 11, OnColumnResizedGrid1305, VTS_I4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_PHRASE_BUILDER_GRID, 38, OnBeforeEditGrid1305, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_PHRASE_BUILDER_GRID, -602, OnPhraseBuilderGridKeyDown, VTS_PI2 VTS_I2)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_PHRASE_BUILDER_GRID, 54, OnDrawCellGrid1305, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_PHRASE_BUILDER_GRID, -606, OnMouseMoveGrid1305, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_SUPPLETIVE_GRID, 50, OnCellClickGrid1306, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_SUPPLETIVE_GRID, 38, OnBeforeEditGrid1306, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_SUPPLETIVE_GRID, -602, OnSuppletiveGridKeyDown, VTS_PI2 VTS_I2)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_SUPPLETIVE_GRID, 54, OnDrawCellGrid1306, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSpelloutRuleDlg, IDC_SR_SUPPLETIVE_GRID, -606, OnMouseMoveGrid1306, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
 namespace {
@@ -228,37 +248,8 @@ void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
     CFont* old = dc.SelectObject(&font);
     TEXTMETRIC metrics;
     dc.GetTextMetrics(&metrics);
-    auto extent = [&dc](const CString& line) { return static_cast<int>(dc.GetTextExtent(line).cx); };
-    CString wrapped;
     int width = 0, lines = 0;
-    for (int start = 0; start <= text.GetLength();) {
-        const int end = text.Find(u"\r\n", start);
-        const CString paragraph = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
-        CString line;
-        for (int at = 0; at <= paragraph.GetLength();) {
-            const int blank = paragraph.Find(u' ', at);
-            const CString word = blank < 0 ? paragraph.Mid(at) : paragraph.Mid(at, blank - at);
-            const CString piece = at == 0 ? word : u" " + word;
-            if (!CString(line).Trim().IsEmpty() && extent(line + piece) > 600) {
-                width = std::max(width, extent(line));
-                wrapped += line + u"\r\n";
-                ++lines;
-                line = word;
-            } else {
-                line += piece;
-            }
-            if (blank < 0)
-                break;
-            at = blank + 1;
-        }
-        width = std::max(width, extent(line));
-        wrapped += line;
-        ++lines;
-        if (end < 0)
-            break;
-        wrapped += u"\r\n";
-        start = end + 2;
-    }
+    const CString wrapped = WrapTipLines(dc, text, 600, width, lines);
     dc.SelectObject(old);
     width += 8;
     const int height = lines * (static_cast<int>(metrics.tmHeight) + 2) + 6;
@@ -286,3 +277,239 @@ void CSpelloutRuleDlg::OnMouseMoveGrid1391(short, short, long x, long y) { ShowC
 void CSpelloutRuleDlg::OnMouseMoveGrid1392(short, short, long x, long y) { ShowCellTip(IDC_SR_STEM_OUT_CELLS, x, y); }
 void CSpelloutRuleDlg::OnMouseMoveGrid1393(short, short, long x, long y) { ShowCellTip(IDC_SR_AFFIX_IN_CELLS, x, y); }
 void CSpelloutRuleDlg::OnMouseMoveGrid1396(short, short, long x, long y) { ShowCellTip(IDC_SR_AFFIX_OUT_CELLS, x, y); }
+
+// ---- body cells of the layer grids -------------------------------------------------------
+// The cells of a layer are typed through prompts (the grid draws them, with
+// the gloss in its own font), words are picked from the lexicon, and only
+// the choice cells are edited in the grid itself.
+
+namespace {
+
+// "morpheme (gloss)": the gloss follows the first " (" that is not at the start.
+void SplitCellGloss(const CString& text, CString& morpheme, CString& gloss)
+{
+    const int at = text.Find(u" (");
+    if (at > 0) {
+        morpheme = text.Left(at);
+        const int close = text.Find(u')', at + 2);
+        gloss = close < 0 ? text.Mid(at + 2) : text.Mid(at + 2, close - at - 2);
+    } else {
+        morpheme = text;
+        gloss.Empty();
+    }
+}
+
+}  // namespace
+
+BOOL CSpelloutRuleDlg::IsChoiceCell(int kind, long column) const
+{
+    if (kind == Table)
+        return Reduplication || ModificationKind == SelectForm;
+    return kind == PhraseBuilder && column == 0;
+}
+
+CString CSpelloutRuleDlg::TableChoiceList() const
+{
+    if (Reduplication) {
+        // The sentences of the codes "01" to "10" ("20" around an infix's
+        // marker), after a blank for none.
+        CString list = u" ";
+        const int last = ModificationKind == Infix ? 20 : 10;
+        for (int code = 1; code <= last; ++code)
+            list += u"\t" + ReduplicationCodeToSentence(FormatText(u"%02d", code), ModificationKind);
+        return list;
+    }
+    return ModificationKind == SelectForm ? GetFormColumnText() : CString();
+}
+
+CString CSpelloutRuleDlg::ShownCellValue(int kind, const CString& stored) const
+{
+    // A reduplicating Table stores two-digit codes and shows their
+    // sentences ("00", none, the list's blank); any other text stays as it is.
+    if (kind != Table || !Reduplication || stored.GetLength() != 2 || stored[0] < u'0' || stored[0] > u'9' ||
+        stored[1] < u'0' || stored[1] > u'9')
+        return stored;
+    const CString sentence = ReduplicationCodeToSentence(stored, ModificationKind);
+    return sentence.IsEmpty() ? CString(u" ") : sentence;
+}
+
+CString CSpelloutRuleDlg::StoredCellValue(int kind, const CString& shown) const
+{
+    if (kind != Table || !Reduplication || shown.IsEmpty())
+        return shown;
+    if (shown == u" ")
+        return u"00";
+    const CString code = ReduplicationSentenceToCode(shown, ModificationKind);
+    return ReduplicationCodeToSentence(code, ModificationKind) == shown ? code : shown;
+}
+
+void CSpelloutRuleDlg::SetShownCell(int kind, long row, long column, const CString& value)
+{
+    SpelloutLayer& shown = m_shown[kind - Table];
+    const int columns = shown.ColumnCount();
+    if (row < 0 || column < 0 || row >= shown.RowCount() || column >= columns)
+        return;
+    shown.Cells.resize(static_cast<size_t>(shown.RowCount()) * columns);
+    shown.Cells[static_cast<size_t>(row) * columns + column] = value;
+    CDatatbl& grid = GridOf(kind);
+    grid.GetCells().GetItem(row, column).SetValue(COleVariant(ShownCellValue(kind, value)));
+    grid.Invalidate();
+    grid.UpdateWindow();
+}
+
+BOOL CSpelloutRuleDlg::EditMorphemeCell(int kind, long row, long column)
+{
+    SpelloutLayer& shown = m_shown[kind - Table];
+    if (row < 0 || column < 0 || row >= shown.RowCount() || column >= shown.ColumnCount())
+        return FALSE;
+    // The choice cells as the grid holds them now stay as they are.
+    ReadLayerCells(kind);
+    CString morpheme, gloss;
+    SplitCellGloss(shown.Cell(row, column), morpheme, gloss);
+    CNewWordDlg prompt(this);
+    prompt.Mode = 25;
+    prompt.Document = Document;
+    prompt.FontName = Document ? Document->GetTargetFontName(FALSE, CString()) : CString(u"Arial");
+    prompt.Text = morpheme;
+    if (prompt.DoModal() != IDOK)
+        return FALSE;
+    UpdateData(TRUE);
+    CString value = prompt.Text;
+    // A suppletive form is asked for its gloss even when it is left empty.
+    if (EditorMode > 0 && Document && Document->ShowTargetGlosses && (!value.IsEmpty() || kind == SuppletiveForms)) {
+        CNewWordDlg glossPrompt(this);
+        glossPrompt.Mode = 48;
+        glossPrompt.Document = Document;
+        glossPrompt.FontName = u"Arial";
+        glossPrompt.Text = gloss;
+        if (glossPrompt.DoModal() == IDOK) {
+            UpdateData(TRUE);
+            if (!glossPrompt.Text.IsEmpty())
+                value += u" (" + glossPrompt.Text + u")";
+        }
+    }
+    // A separator of the stored layer would split the cell when it is read again.
+    if (const CString refused = SpelloutLayer::RefuseSeparators(value, SpelloutLayer::TypedText::Cell);
+        !refused.IsEmpty()) {
+        AfxMessageBox(refused, MB_OK);
+        return FALSE;
+    }
+    SetShownCell(kind, row, column, value);
+    return TRUE;
+}
+
+void CSpelloutRuleDlg::EditTableWordCell(int category, long row, long column)
+{
+    const SpelloutLayer& shown = m_shown[0];
+    if (row < 0 || column < 0 || row >= shown.RowCount() || column >= shown.ColumnCount())
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = 3;
+    in.category = category;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
+        return;
+    // Cells keep EntryIDs, and are drawn from the lexicon as it is now: a
+    // word the picker added or moved needs no rewriting of the other cells.
+    const CString id = GetTriggerIdentifier(category, out.index - 1);
+    if (id.IsEmpty())
+        return;
+    ReadLayerCells(Table);
+    SetShownCell(Table, row, column, id);
+}
+
+void CSpelloutRuleDlg::OnBeforeEditGrid1304(long, long column, long* cancel)
+{
+    if (cancel && !IsChoiceCell(Table, column))
+        *cancel = 1;
+}
+
+void CSpelloutRuleDlg::OnBeforeEditGrid1305(long, long column, long* cancel)
+{
+    if (cancel && !IsChoiceCell(PhraseBuilder, column))
+        *cancel = 1;
+}
+
+void CSpelloutRuleDlg::OnBeforeEditGrid1306(long, long, long* cancel)
+{
+    if (cancel)
+        *cancel = 1;
+}
+
+void CSpelloutRuleDlg::OnColumnResizedGrid1304(long)
+{
+    m_currentColumn = -1;
+    Enable(IDC_SR_MOVE_COLUMN, FALSE);
+}
+
+void CSpelloutRuleDlg::OnColumnResizedGrid1305(long)
+{
+    m_currentColumn = -1;
+    Enable(IDC_SR_MOVE_COLUMN, FALSE);
+}
+
+int CSpelloutRuleDlg::TranslationColumn() const
+{
+    const SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
+    if (!Document)
+        return -1;
+    const CString name = Document->GetCategoryName(SyntacticCategory);
+    for (int c = 0; c < shown.ColumnCount(); ++c) {
+        const CString& label = shown.ColumnLabels[c];
+        const int at = label.Find(u'@');
+        if ((at > 0 ? label.Left(at) : label) == name)
+            return c;
+    }
+    return -1;
+}
+
+void CSpelloutRuleDlg::OnCellMouseDownGrid1305(short button, long row, long column, long shift, long* cancel)
+{
+    if (RuleKind != PhraseBuilder)
+        return;
+    if (row < 0 && column >= 0)
+        OnCellDblClickGrid1305(button, row, column, shift, cancel);
+    else if (row >= 0 && column > 0)
+        EditMorphemeCell(PhraseBuilder, row, column);
+}
+
+void CSpelloutRuleDlg::OnCellChangedGrid1305(long row, long column)
+{
+    SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
+    if (RuleKind != PhraseBuilder || column != 0 || row < 0 || row >= shown.RowCount())
+        return;
+    ReadLayerCells(PhraseBuilder);
+    const CString value = shown.Cell(row, 0);
+    const CString name = Document ? Document->GetCategoryName(SyntacticCategory) : CString();
+    int target = TranslationColumn();
+    if (value == u"New Translation") {
+        if (target < 0) {
+            // The row's translation needs its column: it is added at the end.
+            if (shown.ColumnCount() >= SpelloutLayer::PhraseBuilderColumnLimit) {
+                AfxMessageBox(u"You already have the maximum number of columns in this table which is 20.  Please "
+                              u"start a new phrase builder rule.",
+                              MB_OK);
+                return;
+            }
+            AppendPhraseBuilderColumn(name);
+            target = shown.ColumnCount() - 1;
+        }
+        CNewWordDlg prompt(this);
+        prompt.Mode = 25;
+        prompt.Document = Document;
+        prompt.FontName = Document ? Document->GetTargetFontName(FALSE, CString()) : CString(u"Arial");
+        if (prompt.DoModal() == IDOK) {
+            UpdateData(TRUE);
+            if (const CString refused = SpelloutLayer::RefuseSeparators(prompt.Text, SpelloutLayer::TypedText::Cell);
+                !refused.IsEmpty())
+                AfxMessageBox(refused, MB_OK);
+            else
+                SetShownCell(PhraseBuilder, row, target, prompt.Text);
+        }
+    } else if (target >= 0) {
+        // Only a new translation has text in that column.
+        SetShownCell(PhraseBuilder, row, target, CString());
+    }
+    PhraseBuilderGrid.Invalidate();
+}

@@ -2,6 +2,9 @@
 // of a layered rule.
 #include "editors/Spellout/SpelloutRuleDlg.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "document/QM1Doc.h"
 
 namespace {
@@ -86,15 +89,17 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         Show(IDC_SR_MOVE_ROW, TRUE);
         Show(IDC_SR_IMPORT_TABLES, TRUE);
     }
-    // The row and column commands built so far: a Table's rows and columns,
-    // a Suppletive Forms layer's columns.
-    Enable(IDC_SR_ADD_ROW, kind == Table);
-    Enable(IDC_SR_ADD_LAYER, kind != SuppletiveForms);
-    Enable(IDC_SR_DELETE_LAYER, kind != SuppletiveForms);
+    // Move Row, Move Column and Copy Row wait for a heading to be chosen.
+    Enable(IDC_SR_ADD_ROW, kind != SuppletiveForms);
+    Enable(IDC_SR_ADD_LAYER, TRUE);
+    Enable(IDC_SR_DELETE_LAYER, TRUE);
     Enable(IDC_SR_MOVE_LAYER, kind != SuppletiveForms);
     Enable(IDC_SR_COPY_LAYER, kind != SuppletiveForms);
     Enable(IDC_SR_INITIALIZE_LAYER, kind == PhraseBuilder);
-    Enable(IDC_SR_ADD_COLUMN, kind == Table || kind == SuppletiveForms);
+    Enable(IDC_SR_BUILD_ROWS, kind == PhraseBuilder);
+    Enable(IDC_SR_ADD_COLUMN, TRUE);
+    for (int id : {IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_COPY_ROW})
+        Enable(id, FALSE);
     if (kind == PhraseBuilder) {
         Show(IDC_SR_BUILD_ROWS, TRUE);
         for (int id : {IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_SET_FEATURE_VALUE,
@@ -364,6 +369,8 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
     int& current = CurrentLayerOf(kind);
     if (current < 0 || current >= static_cast<int>(layers.size()))
         current = 0;
+    if (kind == SuppletiveForms && layers.size() > 1)
+        SortSuppletiveFormsLayers();
     SpelloutLayer& shown = m_shown[kind - Table];
     if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKind(kind), layers[current].Layer))
         shown = EmptyLayer(kind);
@@ -381,10 +388,13 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
     grid.GetRows().SetCount(0);
     grid.GetRows().SetCount(rows > 0 ? rows : 1);
     grid.GetColumns().SetCount(columns > 0 ? columns : 1);
+    const CString choices = kind == Table ? TableChoiceList() : CString();
     for (int c = 0; c < columns; ++c) {
         CString heading;
         heading.Format(u"%d. %s", c + 1, static_cast<LPCTSTR>(LabelText(shown.ColumnLabels[c])));
         grid.GetColumns().GetItem(c).SetHeading(heading);
+        if (kind == Table)
+            grid.GetColumns().GetItem(c).SetChoiceList(choices);
         if (c < static_cast<int>(shown.ColumnWidths.size()) && shown.ColumnWidths[c] > 0)
             grid.GetColumns().GetItem(c).SetWidth(static_cast<float>(shown.ColumnWidths[c]));
     }
@@ -393,7 +403,7 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
         heading.Format(u" %d. %s", r + 1, static_cast<LPCTSTR>(LabelText(shown.RowLabels[r])));
         grid.GetRows().GetItem(r).SetHeading(heading);
         for (int c = 0; c < columns; ++c)
-            grid.GetCells().GetItem(r, c).SetValue(COleVariant(shown.Cell(r, c)));
+            grid.GetCells().GetItem(r, c).SetValue(COleVariant(ShownCellValue(kind, shown.Cell(r, c))));
     }
     grid.SetAutoRedraw(TRUE);
     if (kind == SuppletiveForms) {
@@ -443,7 +453,7 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
     layer.Cells.assign(static_cast<size_t>(rows) * columns, CString());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            const CString cell = grid.GetCells().GetItem(r, c).GetValue().ToString();
+            const CString cell = StoredCellValue(kind, grid.GetCells().GetItem(r, c).GetValue().ToString());
             if (const CString refused = SpelloutLayer::RefuseSeparators(cell, SpelloutLayer::TypedText::Cell);
                 !refused.IsEmpty()) {
                 AfxMessageBox(refused, MB_OK);
@@ -495,6 +505,133 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
     ShowLayer(RuleKind);
     ShowLayerComment(RuleKind);
     // The verses listed are the shown layer's.
+    RefillReferences();
+}
+
+void CSpelloutRuleDlg::SortSuppletiveFormsLayers()
+{
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(SuppletiveForms);
+    int& current = CurrentLayerOf(SuppletiveForms);
+    // Another project's lexicon is not loaded: its order cannot be known.
+    if (layers.empty() || !DatabaseName.IsEmpty() || !Document)
+        return;
+    // Sorted already, and neither the list nor the layers changed since.
+    if (m_sortedTriggerList == TriggerList && m_sortedLayerCount == static_cast<int>(layers.size()))
+        return;
+    const SortedSuppletiveLayers sorted = SortSuppletiveLayers(layers, TriggerList.Left(1) == u".", [this](const CString& id) {
+        return FindEntryPositionById(SyntacticCategory, id);
+    });
+    int shown = current;
+    BOOL moved = FALSE;
+    for (std::size_t k = 0; k < sorted.From.size(); ++k) {
+        if (static_cast<int>(sorted.From[k]) == current)
+            shown = static_cast<int>(k);
+        moved = moved || sorted.From[k] != k;
+    }
+    if (moved) {
+        layers = sorted.Layers;
+        current = shown;
+    }
+    if (sorted.TargetWord != TriggerList) {
+        TriggerList = sorted.TargetWord;
+        FillTriggerCombo();
+    }
+    m_sortedTriggerList = TriggerList;
+    m_sortedLayerCount = static_cast<int>(layers.size());
+}
+
+void CSpelloutRuleDlg::AddSuppletiveLayer()
+{
+    CommentBox.GetText(CurrentComment, 1200);
+    CommentFonts = EncodeRichEditFonts(CommentBox);
+    if (SaveShownLayer(SuppletiveForms).IsEmpty())
+        return;
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(SuppletiveForms);
+    if (static_cast<int>(layers.size()) >= SpelloutLayer::SuppletiveLayerLimit) {
+        AfxMessageBox(u"This rule already has 999 layers.  That is the maximum size for suppletive forms rules, so you "
+                      u"cannot add another layer to this rule.  Please start a new rule.",
+                      MB_OK);
+        return;
+    }
+    // The new layer is the new trigger word's: no word chosen, no layer.
+    const CString before = TriggerList;
+    OnTriggerWord();
+    if (TriggerList == before)
+        return;
+    CString list = TriggerList.Left(1) == u"." ? TriggerList.Mid(1) : TriggerList;
+    if (list.Right(1) == u",")
+        list = list.Left(list.GetLength() - 1);
+    const int comma = list.ReverseFind(u',');
+    SpelloutLayer fresh = EmptyLayer(SuppletiveForms);
+    fresh.TriggerEntryId = comma < 0 ? list : list.Mid(comma + 1);
+    layers.push_back(StoredSpelloutLayer{fresh.Write(SpelloutLayerKind::Suppletive), CString(), CString()});
+    CurrentLayerOf(SuppletiveForms) = static_cast<int>(layers.size()) - 1;
+    SortSuppletiveFormsLayers();
+    ShowLayer(SuppletiveForms);
+    ShowLayerComment(SuppletiveForms);
+    RefillReferences();
+}
+
+void CSpelloutRuleDlg::DeleteSuppletiveLayer()
+{
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(SuppletiveForms);
+    if (layers.size() <= 1) {
+        AfxMessageBox(u"There is only one layer in this rule, so you cannot delete it.", MB_OK);
+        return;
+    }
+    if (AfxMessageBox(u"Are you certain that you want to delete the current layer?", MB_YESNO) != IDYES)
+        return;
+    int& current = CurrentLayerOf(SuppletiveForms);
+    if (current < 0 || current >= static_cast<int>(layers.size()))
+        return;
+    // The layer's word leaves the trigger list with it.
+    const CString trigger = SuppletiveTrigger(layers[current].Layer);
+    layers.erase(layers.begin() + current);
+    const BOOL excluded = TriggerList.Left(1) == u".";
+    CString list = excluded ? TriggerList.Mid(1) : TriggerList;
+    CString kept;
+    BOOL removed = FALSE;
+    for (int start = 0; start < list.GetLength();) {
+        const int comma = list.Find(u',', start);
+        const CString id = comma < 0 ? list.Mid(start) : list.Mid(start, comma - start);
+        start = comma < 0 ? list.GetLength() : comma + 1;
+        if (!removed && id == trigger) {
+            removed = TRUE;
+            continue;
+        }
+        if (!id.IsEmpty())
+            kept += id + u",";
+    }
+    if (kept.Right(1) == u",")
+        kept = kept.Left(kept.GetLength() - 1);
+    TriggerList = excluded ? u"." + kept : kept;
+    FillTriggerCombo();
+    if (current >= static_cast<int>(layers.size()))
+        current = static_cast<int>(layers.size()) - 1;
+    ShowLayer(SuppletiveForms);
+    ShowLayerComment(SuppletiveForms);
+    RefillReferences();
+}
+
+void CSpelloutRuleDlg::OnSelchangeTrigger()
+{
+    if (RuleKind != SuppletiveForms)
+        return;
+    const int chosen = Combo(IDC_SR_TRIGGER).GetCurSel();
+    std::vector<StoredSpelloutLayer>& layers = LayersOf(SuppletiveForms);
+    int& current = CurrentLayerOf(SuppletiveForms);
+    if (chosen < 0 || chosen >= static_cast<int>(layers.size()) || chosen == current)
+        return;
+    CommentBox.GetText(CurrentComment, 1200);
+    CommentFonts = EncodeRichEditFonts(CommentBox);
+    if (SaveShownLayer(SuppletiveForms).IsEmpty()) {
+        Combo(IDC_SR_TRIGGER).SetCurSel(current);
+        return;
+    }
+    UpdateData(TRUE);
+    current = chosen;
+    ShowLayer(SuppletiveForms);
+    ShowLayerComment(SuppletiveForms);
     RefillReferences();
 }
 

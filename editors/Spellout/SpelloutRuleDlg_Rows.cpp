@@ -2,6 +2,9 @@
 // and the features and names of their headings. Every change goes into the
 // shown layer's working copy and the grid is drawn again from it, so that
 // labels, cells and cell comments stay in step.
+#include <algorithm>
+
+#include "docshared/NewWordDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
@@ -14,7 +17,8 @@ void CSpelloutRuleDlg::ReadLayerCells(int kind)
     shown.Cells.assign(static_cast<size_t>(rows) * columns, CString());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            shown.Cells[static_cast<size_t>(r) * columns + c] = grid.GetCells().GetItem(r, c).GetValue().ToString();
+            shown.Cells[static_cast<size_t>(r) * columns + c] =
+                StoredCellValue(kind, grid.GetCells().GetItem(r, c).GetValue().ToString());
 }
 
 BOOL CSpelloutRuleDlg::PickHeadingFeatures(int kind, CString& name, CString& codes)
@@ -51,6 +55,10 @@ BOOL CSpelloutRuleDlg::PickHeadingFeatures(int kind, CString& name, CString& cod
 
 void CSpelloutRuleDlg::OnAddRow()
 {
+    if (RuleKind == PhraseBuilder) {
+        AddPhraseBuilderRow();
+        return;
+    }
     if (RuleKind != Table)
         return;
     SpelloutLayer& shown = m_shown[0];
@@ -72,6 +80,10 @@ void CSpelloutRuleDlg::OnAddRow()
 
 void CSpelloutRuleDlg::OnAddColumn()
 {
+    if (RuleKind == PhraseBuilder) {
+        AddPhraseBuilderColumn();
+        return;
+    }
     if (RuleKind != Table && RuleKind != SuppletiveForms)
         return;
     const int kind = RuleKind;
@@ -176,6 +188,10 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1306(short, long row, long column, long
 
 void CSpelloutRuleDlg::OnAddLayer()
 {
+    if (RuleKind == SuppletiveForms) {
+        AddSuppletiveLayer();
+        return;
+    }
     if (RuleKind != Table && RuleKind != PhraseBuilder)
         return;
     const int kind = RuleKind;
@@ -198,12 +214,17 @@ void CSpelloutRuleDlg::OnAddLayer()
     CurrentLayerOf(kind) = static_cast<int>(layers.size()) - 1;
     ShowLayer(kind);
     ShowLayerComment(kind);
+    RefillReferences();
     if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
         name->SetFocus();
 }
 
 void CSpelloutRuleDlg::OnDeleteLayer()
 {
+    if (RuleKind == SuppletiveForms) {
+        DeleteSuppletiveLayer();
+        return;
+    }
     if (RuleKind != Table && RuleKind != PhraseBuilder)
         return;
     const int kind = RuleKind;
@@ -222,6 +243,7 @@ void CSpelloutRuleDlg::OnDeleteLayer()
         current = static_cast<int>(layers.size()) - 1;
     ShowLayer(kind);
     ShowLayerComment(kind);
+    RefillReferences();
     if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
         name->SetFocus();
 }
@@ -229,6 +251,13 @@ void CSpelloutRuleDlg::OnDeleteLayer()
 // ---- choosing, moving and deleting Table rows and columns ----------------------------------
 
 namespace {
+
+SpelloutLayerKind LayerKind(int kind)
+{
+    return kind == CSpelloutRuleDlg::Table           ? SpelloutLayerKind::Table
+           : kind == CSpelloutRuleDlg::PhraseBuilder ? SpelloutLayerKind::PhraseBuilder
+                                                     : SpelloutLayerKind::Suppletive;
+}
 
 CString LabelName(const CString& label)
 {
@@ -288,55 +317,167 @@ void CSpelloutRuleDlg::SetTableCellComments(const std::vector<CString>& comments
         layers[current].CellComments = JoinCellComments(comments);
 }
 
+void CSpelloutRuleDlg::MoveShownRow(int kind, int s, int d)
+{
+    SpelloutLayer& shown = m_shown[kind - Table];
+    const int rows = shown.RowCount(), columns = shown.ColumnCount();
+    if (s < 0 || d < 0 || s >= rows || d >= rows)
+        return;
+    ReadLayerCells(kind);
+    std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
+    MoveElement(shown.RowLabels, s, d);
+    MoveElement(cells, s, d);
+    shown.Cells = Flat(cells);
+    if (kind == Table) {
+        std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
+        MoveElement(comments, s, d);
+        SetTableCellComments(Flat(comments));
+    }
+}
+
+void CSpelloutRuleDlg::MoveShownColumn(int kind, int s, int d)
+{
+    SpelloutLayer& shown = m_shown[kind - Table];
+    const int rows = shown.RowCount(), columns = shown.ColumnCount();
+    if (s < 0 || d < 0 || s >= columns || d >= columns)
+        return;
+    ReadLayerCells(kind);
+    std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
+    MoveElement(shown.ColumnLabels, s, d);
+    shown.ColumnWidths.resize(columns, 0);
+    MoveElement(shown.ColumnWidths, s, d);
+    for (auto& r : cells)
+        MoveElement(r, s, d);
+    shown.Cells = Flat(cells);
+    if (kind == Table) {
+        std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
+        for (auto& r : comments)
+            MoveElement(r, s, d);
+        SetTableCellComments(Flat(comments));
+    }
+}
+
+BOOL CSpelloutRuleDlg::FinishMove(int kind, long row, long column)
+{
+    const SpelloutLayer& shown = m_shown[kind - Table];
+    // The destination is a column (row) of the grid: a heading of the other
+    // kind or the corner is no place to move to, and the move stays armed.
+    const int s = m_movingColumn ? m_currentColumn : m_currentRow;
+    const int d = m_movingColumn ? column : row;
+    const int limit = m_movingColumn ? shown.ColumnCount() : shown.RowCount();
+    if (d < 0 || d >= limit || s < 0 || s >= limit)
+        return FALSE;
+    if (m_movingColumn && kind == PhraseBuilder && d == 0) {
+        AfxMessageBox(u"You cannot move a column so that it precedes the Lexical Form column.  Please select another "
+                      u"column as the destination of the move.",
+                      MB_OK);
+        return FALSE;
+    }
+    if (m_movingColumn) {
+        MoveShownColumn(kind, s, d);
+        Enable(IDC_SR_MOVE_COLUMN, FALSE);
+    } else {
+        MoveShownRow(kind, s, d);
+        Enable(IDC_SR_MOVE_ROW, FALSE);
+        if (kind == PhraseBuilder)
+            Enable(IDC_SR_COPY_ROW, FALSE);
+    }
+    m_movingColumn = m_movingRow = FALSE;
+    m_currentColumn = m_currentRow = -1;
+    ShowLayerGrid(kind);
+    return TRUE;
+}
+
 void CSpelloutRuleDlg::OnCellClickGrid1304(short, long row, long column, long, long*)
 {
     if (RuleKind != Table)
         return;
-    SpelloutLayer& shown = m_shown[0];
+    const SpelloutLayer& shown = m_shown[0];
     const int rows = shown.RowCount(), columns = shown.ColumnCount();
     if (m_movingColumn || m_movingRow) {
-        // The destination is a column (row) of the grid: a heading of the
-        // other kind or the corner is no place to move to.
-        const int s = m_movingColumn ? m_currentColumn : m_currentRow;
-        const int d = m_movingColumn ? column : row;
-        const int limit = m_movingColumn ? columns : rows;
-        if (d < 0 || d >= limit || s < 0 || s >= limit)
-            return;
-        ReadLayerCells(Table);
-        std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
-        std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
-        if (m_movingColumn) {
-            MoveElement(shown.ColumnLabels, s, d);
-            shown.ColumnWidths.resize(columns, 0);
-            MoveElement(shown.ColumnWidths, s, d);
-            for (auto& r : cells)
-                MoveElement(r, s, d);
-            for (auto& r : comments)
-                MoveElement(r, s, d);
-            Enable(IDC_SR_MOVE_COLUMN, FALSE);
-        } else {
-            MoveElement(shown.RowLabels, s, d);
-            MoveElement(cells, s, d);
-            MoveElement(comments, s, d);
-            Enable(IDC_SR_MOVE_ROW, FALSE);
-        }
-        shown.Cells = Flat(cells);
-        SetTableCellComments(Flat(comments));
-        m_movingColumn = m_movingRow = FALSE;
-        m_currentColumn = m_currentRow = -1;
-        ShowLayerGrid(Table);
+        FinishMove(Table, row, column);
     } else if (row < 0 && column >= 0 && column < columns) {
         m_currentColumn = column;
         m_currentRow = -1;
         Enable(IDC_SR_MOVE_COLUMN, TRUE);
         Enable(IDC_SR_MOVE_ROW, FALSE);
+        RefillReferences();  // the verses of the chosen column's cells
     } else if (column < 0 && row >= 0 && row < rows) {
         m_currentRow = row;
         m_currentColumn = -1;
         Enable(IDC_SR_MOVE_ROW, TRUE);
         Enable(IDC_SR_MOVE_COLUMN, FALSE);
+        RefillReferences();
+    } else if (row >= 0 && column >= 0 && row < rows && column < columns) {
+        // A choice cell is edited by the grid's own list; the tip stays.
+        if (IsChoiceCell(Table, column))
+            return;
+        const int category = CategoryFromPluralName(ParsingText);
+        if (category < 1)
+            EditMorphemeCell(Table, row, column);
+        else
+            EditTableWordCell(category, row, column);
     }
-    // A body cell is edited in the grid itself.
+    HideHoverTip();
+}
+
+void CSpelloutRuleDlg::OnCellClickGrid1305(short, long row, long column, long, long*)
+{
+    if (RuleKind != PhraseBuilder)
+        return;
+    PhraseBuilderGrid.Invalidate();
+    const SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
+    if (m_movingColumn || m_movingRow) {
+        FinishMove(PhraseBuilder, row, column);
+        HideHoverTip();
+        return;
+    }
+    m_currentColumn = m_currentRow = -1;
+    if (row < 0 && column >= 0 && column < shown.ColumnCount()) {
+        m_currentColumn = column;
+        Enable(IDC_SR_MOVE_COLUMN, TRUE);
+        Enable(IDC_SR_MOVE_ROW, FALSE);
+        Enable(IDC_SR_COPY_ROW, FALSE);
+    } else if (column < 0 && row >= 0 && row < shown.RowCount()) {
+        m_currentRow = row;
+        Enable(IDC_SR_MOVE_ROW, TRUE);
+        Enable(IDC_SR_COPY_ROW, TRUE);
+        Enable(IDC_SR_MOVE_COLUMN, FALSE);
+    } else if (row >= 0 && column > 0 && row < shown.RowCount() && column < shown.ColumnCount()) {
+        ReadLayerCells(PhraseBuilder);
+        if (column == TranslationColumn() && shown.Cell(row, 0) != u"New Translation") {
+            AfxMessageBox(u"You can enter text into this cell only if the value in the first column is 'New "
+                          u"Translation'.",
+                          MB_OK);
+            return;
+        }
+        EditMorphemeCell(PhraseBuilder, row, column);
+    }
+    // The verses listed are the clicked row's.
+    if (row >= 0 && row < shown.RowCount())
+        m_currentRow = row;
+    RefillReferences();
+    HideHoverTip();
+}
+
+void CSpelloutRuleDlg::OnCellClickGrid1306(short, long row, long column, long, long*)
+{
+    if (RuleKind != SuppletiveForms)
+        return;
+    const SpelloutLayer& shown = m_shown[SuppletiveForms - Table];
+    if (m_movingColumn) {
+        FinishMove(SuppletiveForms, row, column);
+        HideHoverTip();
+        return;
+    }
+    m_currentColumn = m_currentRow = -1;
+    if (row < 0 && column >= 0 && column < shown.ColumnCount()) {
+        m_currentColumn = column;
+        Enable(IDC_SR_MOVE_COLUMN, TRUE);
+    } else if (row >= 0 && column >= 0 && column < shown.ColumnCount()) {
+        // The layer has one row of forms.
+        EditMorphemeCell(SuppletiveForms, 0, column);
+    }
     HideHoverTip();
 }
 
@@ -344,8 +485,10 @@ void CSpelloutRuleDlg::OnMoveRow()
 {
     HideHoverTip();
     m_movingRow = FALSE;
-    const SpelloutLayer& shown = m_shown[0];
-    if (RuleKind != Table || m_currentRow < 0 || m_currentRow >= shown.RowCount())
+    if (RuleKind != Table && RuleKind != PhraseBuilder)
+        return;
+    const SpelloutLayer& shown = m_shown[RuleKind - Table];
+    if (m_currentRow < 0 || m_currentRow >= shown.RowCount())
         return;
     if (AfxMessageBox(u"Do you want to move this row? " + LabelName(shown.RowLabels[m_currentRow]), MB_YESNO) ==
         IDYES) {
@@ -361,8 +504,14 @@ void CSpelloutRuleDlg::OnMoveColumn()
 {
     HideHoverTip();
     m_movingColumn = FALSE;
-    const SpelloutLayer& shown = m_shown[0];
-    if (RuleKind != Table || m_currentColumn < 0 || m_currentColumn >= shown.ColumnCount())
+    if (RuleKind < Table || RuleKind > SuppletiveForms)
+        return;
+    const SpelloutLayer& shown = m_shown[RuleKind - Table];
+    if (RuleKind == PhraseBuilder && m_currentColumn == 0) {
+        AfxMessageBox(u"You cannot move the Lexical Form column.", MB_OK);
+        return;
+    }
+    if (m_currentColumn < 0 || m_currentColumn >= shown.ColumnCount())
         return;
     if (AfxMessageBox(u"Do you want to move this column? " + LabelName(shown.ColumnLabels[m_currentColumn]),
                       MB_YESNO) == IDYES) {
@@ -376,58 +525,140 @@ void CSpelloutRuleDlg::OnMoveColumn()
 
 void CSpelloutRuleDlg::OnTableGridKeyDown(short* keyCode, short)
 {
-    if (RuleKind != Table || !keyCode || *keyCode != 46)
+    if (RuleKind == Table && keyCode)
+        LayerGridKey(Table, *keyCode);
+}
+
+void CSpelloutRuleDlg::OnPhraseBuilderGridKeyDown(short* keyCode, short)
+{
+    if (RuleKind == PhraseBuilder && keyCode)
+        LayerGridKey(PhraseBuilder, *keyCode);
+}
+
+void CSpelloutRuleDlg::OnSuppletiveGridKeyDown(short* keyCode, short)
+{
+    // One row of forms: only its columns are deleted here.
+    if (RuleKind == SuppletiveForms && keyCode && *keyCode == 46 && m_currentRow < 0)
+        LayerGridKey(SuppletiveForms, *keyCode);
+}
+
+void CSpelloutRuleDlg::LayerGridKey(int kind, short key)
+{
+    if (key != 46 && key != 45)
         return;
-    SpelloutLayer& shown = m_shown[0];
+    SpelloutLayer& shown = m_shown[kind - Table];
     const int rows = shown.RowCount(), columns = shown.ColumnCount();
-    if (m_currentRow >= 0 && m_currentRow < rows) {
+    const BOOL pb = kind == PhraseBuilder;
+    CDatatbl& grid = GridOf(kind);
+    if (m_currentRow >= 0 && m_currentRow < rows && kind != SuppletiveForms) {
         Enable(IDC_SR_MOVE_ROW, FALSE);
+        if (pb)
+            Enable(IDC_SR_COPY_ROW, FALSE);
         const int r = m_currentRow;
-        if (AfxMessageBox(u"Do you want to delete this row? " + LabelName(shown.RowLabels[r]), MB_YESNO) == IDYES) {
-            if (rows == 1) {
-                AfxMessageBox(u"You must have at least one row in this table rule.", MB_OK);
-                m_currentRow = -1;
+        if (key == 46) {
+            if (AfxMessageBox(u"Do you want to delete this row? " + LabelName(shown.RowLabels[r]), MB_YESNO) ==
+                IDYES) {
+                if (rows == 1) {
+                    AfxMessageBox(pb ? u"You must have at least one row in this phrase builder rule."
+                                     : u"You must have at least one row in this table rule.",
+                                  MB_OK);
+                    m_currentRow = -1;
+                    return;
+                }
+                ReadLayerCells(kind);
+                std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
+                if (kind == Table) {
+                    std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
+                    comments.erase(comments.begin() + r);
+                    SetTableCellComments(Flat(comments));
+                }
+                shown.RowLabels.erase(shown.RowLabels.begin() + r);
+                cells.erase(cells.begin() + r);
+                shown.Cells = Flat(cells);
+            }
+        } else {
+            const int limit = SpelloutLayer::RowLimit(LayerKind(kind));
+            if (rows >= limit) {
+                // The row stays chosen.
+                AfxMessageBox(pb ? u"This rule already has 100 rows which is the maximum allowed.  If you need "
+                                   u"additional rows, please start a new phrase builder rule."
+                                 : u"This rule already has 20 rows which is the maximum allowed.  If you need "
+                                   u"additional rows, please start a new table rule.",
+                              MB_OK);
                 return;
             }
-            ReadLayerCells(Table);
-            std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
-            std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
-            shown.RowLabels.erase(shown.RowLabels.begin() + r);
-            cells.erase(cells.begin() + r);
-            comments.erase(comments.begin() + r);
-            shown.Cells = Flat(cells);
-            SetTableCellComments(Flat(comments));
-            ShowLayerGrid(Table);
+            if (AfxMessageBox(u"Do you want to insert a row before this row? " + LabelName(shown.RowLabels[r]),
+                              MB_YESNO) == IDYES) {
+                OnAddRow();
+                // A new row is the last one; it goes in front of the chosen one.
+                if (shown.RowCount() > rows)
+                    MoveShownRow(kind, shown.RowCount() - 1, r);
+            }
         }
         m_currentRow = -1;
     } else if (m_currentColumn >= 0 && m_currentColumn < columns) {
         Enable(IDC_SR_MOVE_COLUMN, FALSE);
         const int c = m_currentColumn;
-        if (AfxMessageBox(u"Do you want to delete this column? " + LabelName(shown.ColumnLabels[c]), MB_YESNO) ==
-            IDYES) {
-            if (columns == 1) {
-                AfxMessageBox(u"You must have at least one column in this table rule.", MB_OK);
-                m_currentColumn = -1;
+        if (key == 46) {
+            if (AfxMessageBox(u"Do you want to delete this column? " + LabelName(shown.ColumnLabels[c]), MB_YESNO) ==
+                IDYES) {
+                if (columns == 1) {
+                    AfxMessageBox(kind == Table ? u"You must have at least one column in this table rule."
+                                  : pb          ? u"You must have at least one column in this phrase builder rule."
+                                                : u"You must have at least one column in this layer, so you cannot "
+                                                  u"delete this column.",
+                                  MB_OK);
+                    m_currentColumn = -1;
+                    return;
+                }
+                if (pb && c == 0) {
+                    AfxMessageBox(u"You cannot delete the Lexical Form column in a phrase builder rule.", MB_OK);
+                    m_currentColumn = -1;
+                    return;
+                }
+                CWaitCursor wait;
+                ReadLayerCells(kind);
+                std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
+                if (kind == Table) {
+                    std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
+                    for (auto& row : comments)
+                        row.erase(row.begin() + c);
+                    SetTableCellComments(Flat(comments));
+                }
+                shown.ColumnLabels.erase(shown.ColumnLabels.begin() + c);
+                if (c < static_cast<int>(shown.ColumnWidths.size()))
+                    shown.ColumnWidths.erase(shown.ColumnWidths.begin() + c);
+                for (auto& row : cells)
+                    row.erase(row.begin() + c);
+                shown.Cells = Flat(cells);
+                grid.GetColumns().SetCount(columns - 1);
+            }
+        } else {
+            if (pb && c == 0) {
+                AfxMessageBox(u"You cannot insert a column before the Lexical Form column.", MB_OK);
                 return;
             }
-            CWaitCursor wait;
-            ReadLayerCells(Table);
-            std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
-            std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
-            shown.ColumnLabels.erase(shown.ColumnLabels.begin() + c);
-            if (c < static_cast<int>(shown.ColumnWidths.size()))
-                shown.ColumnWidths.erase(shown.ColumnWidths.begin() + c);
-            for (auto& row : cells)
-                row.erase(row.begin() + c);
-            for (auto& row : comments)
-                row.erase(row.begin() + c);
-            shown.Cells = Flat(cells);
-            SetTableCellComments(Flat(comments));
-            GridOf(Table).GetColumns().SetCount(columns - 1);
-            ShowLayerGrid(Table);
+            if (columns >= SpelloutLayer::ColumnLimit(LayerKind(kind))) {
+                AfxMessageBox(pb ? u"This rule already has 20 columns which is the maximum allowed.  If you need "
+                                   u"additional columns, please start a new phrase builder rule."
+                                 : u"This rule already has 50 columns which is the maximum allowed.  If you need "
+                                   u"additional columns, please start a new table rule.",
+                              MB_OK);
+                return;
+            }
+            if (AfxMessageBox(u"Do you want to insert a column before this column? " +
+                                  LabelName(shown.ColumnLabels[c]),
+                              MB_YESNO) == IDYES) {
+                OnAddColumn();
+                if (shown.ColumnCount() > columns)
+                    MoveShownColumn(kind, shown.ColumnCount() - 1, c);
+            }
         }
         m_currentColumn = -1;
+    } else {
+        return;
     }
+    ShowLayerGrid(kind);
 }
 
 std::vector<StoredSpelloutLayer> CSpelloutRuleDlg::LayersToSave(int kind)
@@ -458,6 +689,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
         SetDlgItemText(IDC_SR_MOVE_LAYER, u"Move Layer");
         ShowLayer(kind);
         ShowLayerComment(kind);
+        RefillReferences();
         return;
     }
     CString name;
@@ -485,6 +717,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
     SetDlgItemText(IDC_SR_MOVE_LAYER, u"Insert Layer");
     ShowLayer(kind);
     ShowLayerComment(kind);
+    RefillReferences();
 }
 
 void CSpelloutRuleDlg::OnCopyLayer()
@@ -516,6 +749,7 @@ void CSpelloutRuleDlg::OnCopyLayer()
     ++current;
     ShowLayer(kind);
     ShowLayerComment(kind);
+    RefillReferences();
     SetDlgItemText(IDC_SR_LAYER_NAME, u"Copied Layer");
     if (CWnd* box = GetDlgItem(IDC_SR_LAYER_NAME))
         box->SetFocus();
@@ -628,4 +862,410 @@ void CSpelloutRuleDlg::CommentFocusLost()
         return;
     if (StoreCellComment())
         ShowSavedRuleComment();
+}
+
+// ---- Phrase Builder rows and columns -----------------------------------------------------
+
+BOOL CSpelloutRuleDlg::EditRowStructures(CString& structures, CString& outputs, BOOL buildRows)
+{
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = SyntacticCategory;
+    in.mode = buildRows ? 2 : 1;
+    in.inputStructure = structures;
+    in.text = outputs;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SpelloutStructure, in, out, this) != IDOK)
+        return FALSE;
+    structures = out.resultText;
+    outputs = out.outputStructures;
+    return TRUE;
+}
+
+void CSpelloutRuleDlg::AddPhraseBuilderRow()
+{
+    SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
+    const int n = shown.RowCount();
+    if (n >= SpelloutLayer::PhraseBuilderRowLimit) {
+        AfxMessageBox(u"You already have the maximum number of rows in this table which is 100.  Please start a new "
+                      u"phrase builder layer.",
+                      MB_OK);
+        return;
+    }
+    CString name;
+    for (;;) {
+        CNewWordDlg prompt(this);
+        prompt.Mode = 38;
+        prompt.Document = Document;
+        prompt.FontName = u"Arial";
+        if (prompt.DoModal() != IDOK)
+            return;
+        UpdateData(TRUE);
+        name = prompt.Text;
+        if (name.IsEmpty()) {
+            AfxMessageBox(u"Please enter a name for this row.", MB_OK);
+            continue;
+        }
+        if (const CString refused = SpelloutLayer::RefuseSeparators(name, SpelloutLayer::TypedText::RowName);
+            !refused.IsEmpty()) {
+            AfxMessageBox(refused, MB_OK);
+            continue;
+        }
+        break;
+    }
+    ReadLayerCells(PhraseBuilder);
+    shown.RowLabels.push_back(name + u"@");
+    shown.Cells.resize(static_cast<size_t>(shown.RowCount()) * shown.ColumnCount());
+    ShowLayerGrid(PhraseBuilder);
+    CString structures, outputs;
+    if (EditRowStructures(structures, outputs, FALSE)) {
+        shown.RowLabels[n] = name + u"@" + structures + u"^~^" + outputs;
+        ShowLayerGrid(PhraseBuilder);
+    }
+    float l = 0, t = 0, r = 0, b = 0;
+    if (!PhraseBuilderGrid.GetCells().GetItem(n, 1).GetRect(0, &l, &t, &r, &b))
+        PhraseBuilderGrid.GetRows().SetProp19(2, std::max(0, n - 3));
+}
+
+void CSpelloutRuleDlg::AppendPhraseBuilderColumn(const CString& name)
+{
+    SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
+    const int rows = shown.RowCount(), n = shown.ColumnCount();
+    ReadLayerCells(PhraseBuilder);
+    std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, n);
+    for (auto& row : cells)
+        row.emplace_back();
+    shown.Cells = Flat(cells);
+    shown.ColumnLabels.push_back(name + u"@");
+    shown.ColumnWidths.resize(n, 0);
+    shown.ColumnWidths.push_back(150);
+    ShowLayerGrid(PhraseBuilder);
+}
+
+void CSpelloutRuleDlg::AddPhraseBuilderColumn()
+{
+    const SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
+    if (shown.ColumnCount() >= SpelloutLayer::PhraseBuilderColumnLimit) {
+        AfxMessageBox(u"You already have the maximum number of columns in this table which is 20.  Please start a "
+                      u"new phrase builder rule.",
+                      MB_OK);
+        return;
+    }
+    CNewWordDlg prompt(this);
+    prompt.Mode = 39;
+    prompt.Document = Document;
+    prompt.FontName = u"Arial";
+    if (prompt.DoModal() != IDOK)
+        return;
+    UpdateData(TRUE);
+    if (const CString refused = SpelloutLayer::RefuseSeparators(prompt.Text, SpelloutLayer::TypedText::ColumnName);
+        !refused.IsEmpty()) {
+        AfxMessageBox(refused, MB_OK);
+        return;
+    }
+    CWaitCursor wait;
+    AppendPhraseBuilderColumn(prompt.Text);
+}
+
+void CSpelloutRuleDlg::OnCopyRow()
+{
+    HideHoverTip();
+    SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
+    if (RuleKind == PhraseBuilder && m_currentRow >= 0 && m_currentRow < shown.RowCount()) {
+        if (shown.RowCount() > 98) {
+            // The row stays chosen.
+            AfxMessageBox(u"This layer already has 99 rows which is the maximum allowed.  Therefore this row can't be "
+                          u"copied.",
+                          MB_OK);
+            return;
+        }
+        const int r = m_currentRow;
+        if (AfxMessageBox(u"Do you want to copy this row? " + LabelName(shown.RowLabels[r]), MB_YESNO) == IDYES) {
+            ReadLayerCells(PhraseBuilder);
+            const int rows = shown.RowCount(), columns = shown.ColumnCount();
+            std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
+            const std::vector<CString> copied = cells[r];
+            cells.insert(cells.begin() + r + 1, copied);
+            shown.RowLabels.insert(shown.RowLabels.begin() + r + 1, u"Copy of: " + shown.RowLabels[r]);
+            shown.Cells = Flat(cells);
+            ShowLayerGrid(PhraseBuilder);
+        }
+    }
+    m_currentRow = -1;
+    Enable(IDC_SR_COPY_ROW, FALSE);
+}
+
+void CSpelloutRuleDlg::OnCellDblClickGrid1305(short, long row, long column, long, long*)
+{
+    if (RuleKind != PhraseBuilder)
+        return;
+    m_currentRow = m_currentColumn = -1;
+    SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
+    if (row < 0 && column < 0) {
+        // The layer's own structures.
+        const int at = shown.General.Find(u"^~^");
+        CString structures = at > 0 ? shown.General.Left(at) : shown.General;
+        CString outputs = at > 0 ? shown.General.Mid(at + 3) : CString();
+        OpenerInputs in;
+        in.doc = Document;
+        in.category = SyntacticCategory;
+        in.mode = 1;
+        in.kind = 1;  // no output changes for the layer as a whole
+        in.inputStructure = structures;
+        in.text = outputs;
+        OpenerResults out;
+        if (CWindowOpeners::RunModal(OpenerWindow::SpelloutStructure, in, out, this) == IDOK)
+            shown.General = out.resultText + u"^~^" + out.outputStructures;
+        HideHoverTip();
+    } else if (row < 0 && column < shown.ColumnCount()) {
+        Enable(IDC_SR_MOVE_COLUMN, FALSE);
+        const CString old = LabelName(shown.ColumnLabels[column]);
+        if (column == 0 || (Document && old == Document->GetCategoryName(SyntacticCategory))) {
+            AfxMessageBox(u"You cannot edit the name of this column.", MB_OK);
+            return;
+        }
+        CNewWordDlg prompt(this);
+        prompt.Mode = 39;
+        prompt.Document = Document;
+        prompt.FontName = u"Arial";
+        prompt.Text = old;
+        if (prompt.DoModal() == IDOK) {
+            const CString renamed = prompt.Text;
+            if (const CString refused =
+                    SpelloutLayer::RefuseSeparators(renamed, SpelloutLayer::TypedText::ColumnName);
+                !refused.IsEmpty()) {
+                AfxMessageBox(refused, MB_OK);
+                return;
+            }
+            if (column >= shown.ColumnCount())
+                return;
+            ReadLayerCells(PhraseBuilder);
+            shown.ColumnLabels[column] = renamed + u"@";
+            ShowLayerGrid(PhraseBuilder);
+            std::vector<StoredSpelloutLayer>& layers = LayersOf(PhraseBuilder);
+            if (layers.size() > 1 &&
+                AfxMessageBox(u"If the column name '" + old +
+                                  u"' appears in other layers of this rule, do you want to change those column names "
+                                  u"to '" +
+                                  renamed + u"' also?",
+                              MB_YESNO) == IDYES) {
+                const int current = CurrentLayerOf(PhraseBuilder);
+                for (int i = 0; i < static_cast<int>(layers.size()); ++i) {
+                    if (i == current)
+                        continue;
+                    CString& text = layers[i].Layer;
+                    const int at = text.Find(u"|" + old + u"@");
+                    if (at >= 0)
+                        text = text.Left(at) + u"|" + renamed + u"@" + text.Mid(at + old.GetLength() + 2);
+                }
+            }
+        }
+        HideHoverTip();
+    } else if (column < 0 && row < shown.RowCount()) {
+        Enable(IDC_SR_MOVE_ROW, FALSE);
+        Enable(IDC_SR_COPY_ROW, FALSE);
+        const CString label = shown.RowLabels[row];
+        const int at = label.Find(u'@');
+        const CString rest = at < 0 ? CString() : label.Mid(at + 1);
+        CString name = LabelName(label);
+        CNewWordDlg prompt(this);
+        prompt.Mode = 38;
+        prompt.Document = Document;
+        prompt.FontName = u"Arial";
+        prompt.Text = name;
+        if (prompt.DoModal() == IDOK && !prompt.Text.IsEmpty() &&
+            SpelloutLayer::RefuseSeparators(prompt.Text, SpelloutLayer::TypedText::RowName).IsEmpty() &&
+            row < shown.RowCount()) {
+            name = prompt.Text;
+            shown.RowLabels[row] = name + u"@" + rest;
+            ShowLayerGrid(PhraseBuilder);
+        }
+        const int split = rest.Find(u"^~^");
+        CString structures = split > 0 ? rest.Left(split) : rest;
+        CString outputs = split > 0 ? rest.Mid(split + 3) : CString();
+        if (EditRowStructures(structures, outputs, FALSE) && row < shown.RowCount()) {
+            // Output changes count only when they delete or change something.
+            if (outputs.Find(u"Delete") < 0 && outputs.Find(u"-") < 0)
+                outputs.Empty();
+            shown.RowLabels[row] =
+                name + u"@" + structures + (outputs.IsEmpty() ? CString() : u"^~^" + outputs);
+        }
+        HideHoverTip();
+    }
+}
+
+// ---- Build Rows ---------------------------------------------------------------------------
+
+int CSpelloutRuleDlg::CheckRowsToAdd(const CString& features, int rowCount)
+{
+    long added = 0;
+    for (int start = 0; start <= features.GetLength();) {
+        const int comma = features.Find(u',', start);
+        const CString field = comma < 0 ? features.Mid(start) : features.Mid(start, comma - start);
+        if (!field.IsEmpty())
+            added = added == 0 ? field.GetLength() : added * field.GetLength();
+        if (comma < 0 || added > 1000)
+            break;
+        start = comma + 1;
+    }
+    if (added + rowCount <= SpelloutLayer::PhraseBuilderRowLimit)
+        return 0;
+    AfxMessageBox(FormatText(u"This operation will add %i new rows to the table, and the table already has %i rows.  "
+                             u"Therefore this operation cannot be performed because the maximum number of rows in a "
+                             u"table is 100.  Please reduce the number of feature values specified for this "
+                             u"operation.",
+                             static_cast<int>(added), rowCount),
+                  MB_OK);
+    return -1;
+}
+
+BOOL CSpelloutRuleDlg::HasNextCombination(const std::vector<CString>& fields, const std::vector<int>& counters)
+{
+    for (size_t i = 0; i < fields.size() && i < counters.size(); ++i)
+        if (!fields[i].IsEmpty() && counters[i] < fields[i].GetLength() - 1)
+            return TRUE;
+    return FALSE;
+}
+
+void CSpelloutRuleDlg::NextCombination(const std::vector<CString>& fields, std::vector<int>& counters)
+{
+    if (!counters.empty() && counters[0] == -1) {
+        std::fill(counters.begin(), counters.end(), 0);
+        return;
+    }
+    for (int i = static_cast<int>(std::min(fields.size(), counters.size())) - 1; i >= 0; --i) {
+        if (fields[i].IsEmpty())
+            continue;
+        if (counters[i] < fields[i].GetLength() - 1) {
+            ++counters[i];
+            return;
+        }
+        counters[i] = 0;
+    }
+}
+
+CString CSpelloutRuleDlg::DescribeFeatureCombination(const std::vector<CString>& fields,
+                                                     const std::vector<int>& counters) const
+{
+    if (!Document)
+        return CString();
+    // Positions: the source features, the target features, then the features
+    // that feature-copying rules copy into the category.
+    const int s = Document->GetFeatureCount(SyntacticCategory, FALSE, CString());
+    const int t = Document->GetFeatureCount(SyntacticCategory, TRUE, CString());
+    CString text;
+    for (int i = 0; i < static_cast<int>(std::min(fields.size(), counters.size())); ++i) {
+        if (fields[i].IsEmpty() || counters[i] < 0 || counters[i] >= fields[i].GetLength())
+            continue;
+        const TCHAR code = fields[i][counters[i]];
+        if (i < s + t) {
+            const BOOL target = i >= s;
+            text += Document->GetFeatureValueName(SyntacticCategory, target ? i - s + 1 : i + 1, code, target,
+                                                  CString());
+        } else {
+            int category = 0, feature = 0, target = 0;
+            CString name, width;
+            Document->GetFeatureCopyingRuleParts(SyntacticCategory, i - s - t + 1, category, feature, target, name,
+                                                 width, CString());
+            if (category > 0 && feature > 0)
+                text += Document->GetFeatureValueNameByName(
+                    category, Document->GetFeatureName(category, feature, target ? TRUE : FALSE, CString()), code,
+                    target ? TRUE : FALSE, CString());
+        }
+        text += u", ";
+    }
+    return text.Right(2) == u", " ? text.Left(text.GetLength() - 2) : text;
+}
+
+CString CSpelloutRuleDlg::BuildRowLabel(const CString& structure, int category, const std::vector<CString>& fields,
+                                        const std::vector<int>& counters) const
+{
+    static const char16_t* const prefixes[] = {u"N-", u"V-", u"A-", u"a-", u"P-", u"C-", u"p-", u"r-"};
+    if (category < 1 || category > 8 || !Document)
+        return structure;
+    const CString marker = CString(u"~|") + prefixes[category - 1];
+    const int count = Document->GetFeatureCount(category, FALSE, CString()) +
+                      Document->GetFeatureCount(category, TRUE, CString());
+    CString result;
+    for (int start = 0; start < structure.GetLength();) {
+        const int end = structure.Find(u"-*-", start);
+        CString constituent = end < 0 ? structure.Mid(start) : structure.Mid(start, end - start);
+        start = end < 0 ? structure.GetLength() : end + 3;
+        const int at = constituent.Find(marker);
+        // A constituent that states no features of the category keeps its own text.
+        if (at >= 0) {
+            const int from = at + marker.GetLength();
+            const int close = constituent.Find(u"~|", from);
+            const CString old = close < 0 ? constituent.Mid(from) : constituent.Mid(from, close - from);
+            const CString tail = close < 0 ? CString() : constituent.Mid(close);
+            CString features;
+            for (int i = 0, taken = 0; i < count; ++i) {
+                CString letter;
+                if (i < static_cast<int>(fields.size()) && i < static_cast<int>(counters.size()) &&
+                    !fields[i].IsEmpty() && counters[i] >= 0 && counters[i] < fields[i].GetLength())
+                    letter = CString(fields[i][counters[i]]);
+                const int comma = old.Find(u',', taken);
+                const CString previous = comma < 0 ? old.Mid(taken) : old.Mid(taken, comma - taken);
+                taken = comma < 0 ? old.GetLength() : comma + 1;
+                if (letter.IsEmpty() && !previous.IsEmpty())
+                    letter = previous.Left(1);
+                features += letter + u",";
+            }
+            constituent = constituent.Left(from) + features + tail;
+        }
+        result += constituent + u"-*-";
+    }
+    return result;
+}
+
+void CSpelloutRuleDlg::OnBuildRows()
+{
+    if (RuleKind != PhraseBuilder)
+        return;
+    SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
+    const int n = shown.RowCount();
+    if (n >= SpelloutLayer::PhraseBuilderRowLimit) {
+        AfxMessageBox(u"You already have the maximum number of rows in this table which is 100.  Please start a new "
+                      u"phrase builder layer.",
+                      MB_OK);
+        return;
+    }
+    CString structures, outputs;
+    if (!EditRowStructures(structures, outputs, TRUE))
+        return;
+    const CString structure = structures.IsEmpty() ? outputs : structures;
+    AfxMessageBox(u"In the next dialog, please select multiple values of one particular feature (e.g., Inceptive, "
+                  u"Completive, Cessative, Continuative, etc.).  Then a row will be built for each selected value.",
+                  MB_OK);
+    CWordFeaturesDlg picker(this);
+    picker.Document = Document;
+    picker.Category = SyntacticCategory;
+    picker.Mode = 23;
+    if (picker.DoModal() != IDOK)
+        return;
+    const int caret = picker.FeatureText.Find(u'^');
+    const CString features = caret < 0 ? picker.FeatureText : picker.FeatureText.Left(caret);
+    if (CheckRowsToAdd(features, n) < 0)
+        return;
+    std::vector<CString> fields(SpelloutLayer::PhraseBuilderRowLimit);
+    for (int start = 0, i = 0; i < static_cast<int>(fields.size()) && start <= features.GetLength(); ++i) {
+        const int comma = features.Find(u',', start);
+        fields[i] = comma < 0 ? features.Mid(start) : features.Mid(start, comma - start);
+        if (comma < 0)
+            break;
+        start = comma + 1;
+    }
+    std::vector<int> counters(fields.size(), -1);
+    ReadLayerCells(PhraseBuilder);
+    while (HasNextCombination(fields, counters) && shown.RowCount() < SpelloutLayer::PhraseBuilderRowLimit) {
+        NextCombination(fields, counters);
+        const CString label = DescribeFeatureCombination(fields, counters);
+        shown.RowLabels.push_back(label + u"@" + BuildRowLabel(structure, SyntacticCategory, fields, counters));
+    }
+    shown.Cells.resize(static_cast<size_t>(shown.RowCount()) * shown.ColumnCount());
+    ShowLayerGrid(PhraseBuilder);
+    const int last = shown.RowCount() - 1;
+    float l = 0, t = 0, r = 0, b = 0;
+    if (!PhraseBuilderGrid.GetCells().GetItem(last, 1).GetRect(0, &l, &t, &r, &b))
+        PhraseBuilderGrid.GetRows().SetProp19(2, std::max(0, last - 5));
 }

@@ -295,6 +295,13 @@ public:
     afx_msg void OnSimpleOutput();
     afx_msg void OnCopyRuleToStructuralAdjustments();
     afx_msg void OnCollocationCorrectionRule();
+    // "Generate a Verse": the verse chosen in the reference dialog, regenerated.
+    void GenerateVerse();
+    // The references list 1429 refilled for the shown pair.
+    void FillPairReferences();
+    // The rule's references as this kind stores them (its code and database,
+    // the shown pair's section of the per-pair kinds).
+    CString ShownReferences() override;
     void SetGrammaticalRelation(int position, const CString& code);
     // Features with slot n (from 1) set to a value, empty slots added up to it.
     static CString SetFeatureSlot(const CString& features, int n, const CString& value);

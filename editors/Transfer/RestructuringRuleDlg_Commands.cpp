@@ -1581,6 +1581,7 @@ BOOL CRestructuringRuleDlg::AddWordsToInput(int i)
     picker.Document = Document;
     picker.SelectedConcepts = s;
     picker.StructureText = structure;
+    picker.NounVerbContext = GetNounVerbContext(i);
     picker.StructureWordIndex = i;
     if (picker.DoModal() != IDOK)
         return TRUE;

@@ -135,8 +135,11 @@ static CString WordLine(const CString& body, CString& senseLetter, int sourceTex
         }
         if (arialStem)
             *arialStem = arial;
+        // A Hebrew word is stored in reading order: turned around and held
+        // left to right, as the other Hebrew lists draw it, so that drawing
+        // does not turn it back (it read backwards).
         if (sourceTextType == 0 && !arial)
-            word = CQM1Doc::ReverseTextKeepingMarks(word);
+            word = u"\u202D" + CQM1Doc::ReverseTextKeepingMarks(word) + u"\u202C";
     }
     return example ? u"(" + word : word;
 }

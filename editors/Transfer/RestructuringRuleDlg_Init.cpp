@@ -3,6 +3,7 @@
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 
 BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_WM_MOUSEMOVE()
@@ -98,9 +99,9 @@ void CRestructuringRuleDlg::ApplyKindControls()
     for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1258, 1260})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
-    // Generating a verse needs the regeneration dialog, which this editor cannot open yet.
+    // "Generate a Verse" works only where the program has its regeneration window.
     if (CWnd* w = GetDlgItem(1717))
-        w->EnableWindow(RuleKind == 6);
+        w->EnableWindow(RuleKind == 6 || CWindowOpeners::IsRegistered(OpenerWindow::RegenerateVerse));
     if (RuleKind == 2)
         NameBox.EnableWindow(FALSE);
 }
@@ -295,6 +296,7 @@ void CRestructuringRuleDlg::InitNewRule()
     RuleRow = -1;
     CurrentPair = 0;
     StartEmptyInputStructure();
+    FillPairReferences();
     SetDlgItemText(1521, u"1/1");
     // Copying belongs to the output, which a new rule has not started yet.
     for (int id : {1826, 1255, 1027})

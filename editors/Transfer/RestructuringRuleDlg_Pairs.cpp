@@ -124,6 +124,7 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
         NominalIndices[pair] = NominalIndices[pair - 1];
     }
     ShowPair(pair);
+    FillPairReferences();
     EditingOutput = OutputCount > 0 ? 1 : 0;
     ResetOperationButtons();
     SelectedEntry = -1;
@@ -266,6 +267,55 @@ void CRestructuringRuleDlg::OnBlock()
         return;
     Document->SetRuleReferences(projectSide ? 15 : 10, SyntacticCategory, GroupName, RuleNumber, book, chapter, verse,
         0, projectSide);
+    FillPairReferences();
+}
+
+CString CRestructuringRuleDlg::ShownReferences()
+{
+    if (!Document || RuleRow < 0)
+        return CString();
+    int code = 10;
+    BOOL projectSide = TRUE;
+    CString group = GroupName;
+    switch (RuleKind) {
+    case 0: case 2: break;
+    case 3:
+        if (GroupName.Left(7) != u"Complex")
+            return CString();
+        projectSide = FALSE;
+        break;
+    case 4: code = 3; break;
+    case 5: code = 2; projectSide = FALSE; break;
+    case 6: code = 12; break;
+    case 7: code = 13; break;
+    case 8: code = 15; break;
+    case 9: code = 7; break;
+    case 10: code = 16; group = u"Generic"; break;
+    case 11: code = 21; group = u"Generic"; break;
+    default: return CString();  // kind 1 keeps no list
+    }
+    CString references = Document->GetRuleReferences(code, SyntacticCategory, group, RuleNumber, projectSide);
+    if (RuleKind == 8)
+        return references.SpanExcluding(u"|");
+    if (RuleKind == 3 || RuleKind == 4 || RuleKind == 5)
+        return references;
+    // One "|"-ended section per pair: a section missing leaves nothing.
+    for (int pair = 0; pair < CurrentPair; ++pair) {
+        const int end = references.Find(u'|');
+        if (end < 0)
+            return CString();
+        references = references.Mid(end + 1);
+    }
+    return references.SpanExcluding(u"|");
+}
+
+void CRestructuringRuleDlg::FillPairReferences()
+{
+    if (!GetSafeHwnd())
+        return;
+    if (CComboBox* list = static_cast<CComboBox*>(GetDlgItem(1429)))
+        list->ResetContent();
+    RefillReferences();
 }
 
 void CRestructuringRuleDlg::OnSameNominal() { ChooseNominal(TRUE); }

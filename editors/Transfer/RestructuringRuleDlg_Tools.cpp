@@ -4,6 +4,7 @@
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
 #include "document/QM1Doc.h"
+#include "docshared/ReferenceDlg.h"
 #include "openers/WindowOpeners.h"
 #include "shared/ShownMessageCounter.h"
 
@@ -257,7 +258,7 @@ void CRestructuringRuleDlg::OnCopyRuleToStructuralAdjustments()
 
 void CRestructuringRuleDlg::OnCollocationCorrectionRule()
 {
-    if (!Document || RuleKind != 6)
+    if (!Document || !(RuleKind == 0 || RuleKind == 6 || RuleKind == 7 || RuleKind >= 9))
         return;
     if (StructureEdited &&
         AfxMessageBox(u"Do you want to save this rule so that when you generate the verse, the current version of this "
@@ -270,6 +271,10 @@ void CRestructuringRuleDlg::OnCollocationCorrectionRule()
         RefreshInputGrid();
         RefreshOutputGrid();
         StructureEdited = FALSE;
+    }
+    if (RuleKind != 6) {
+        GenerateVerse();
+        return;
     }
     for (int i = 0; i < InputCount; ++i) {
         // The entry's first concept; a marker, an example-only word or a word
@@ -293,4 +298,27 @@ void CRestructuringRuleDlg::OnCollocationCorrectionRule()
         CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, this);
         TextSearchRun = TRUE;
     }
+}
+
+void CRestructuringRuleDlg::GenerateVerse()
+{
+    // The person picks the verse, starting from the one being developed.
+    CReferenceDlg reference(this);
+    reference.Document = Document;
+    reference.SourceTextType = SourceTextType;
+    Document->GetDevelopmentReference(&reference.Book, &reference.Chapter, &reference.Verse, SourceTextType);
+    if (reference.DoModal() != IDOK)
+        return;
+    SourceTextType = reference.SourceTextType;
+    OpenerInputs in;
+    in.doc = Document;
+    in.sourceTextType = SourceTextType;
+    in.book = reference.Book;
+    in.chapter = reference.Chapter;
+    in.verse = reference.Verse;
+    in.mode = Document->CurrentAudience;
+    in.kind = 1;  // beside the verse's saved texts
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::RegenerateVerse, in, out, this);
+    TextSearchRun = TRUE;
 }

@@ -813,7 +813,8 @@ void CDataGrid::Impl::DrawCell(QPainter& p, long row, long column, const QRectF&
                 }
             }
         } else if (!t.empty()) {
-            p.setPen(Qt::black);
+            // Cell property 3 is the text colour (black unless set).
+            p.setPen(ToQColor(static_cast<COLORREF>(cell.color3)));
             p.setFont(FontFor(row, column));
             p.save();
             p.setClipRect(r, Qt::IntersectClip);

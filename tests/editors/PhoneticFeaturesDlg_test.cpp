@@ -139,11 +139,13 @@ protected:
         });
     }
     // The row of a character in the grid (alphabet entry - 1).
+    // Every character has a row, a leading blank excepted.
+    int First() const { return doc->CharacterValueCount > 0 && doc->CharacterValueCharacters[0] == u" " ? 1 : 0; }
     int RowOf(const CString& character)
     {
-        for (int i = 1; i < doc->CharacterValueCount; ++i)
+        for (int i = First(); i < doc->CharacterValueCount; ++i)
             if (doc->CharacterValueCharacters[i] == character)
-                return i - 1;
+                return i - First();
         return -1;
     }
     CString StoredValues(const CString& character)
@@ -177,7 +179,7 @@ TEST_F(PhoneticFeaturesDlgTest, ValuesAndFeaturesAreEditedInTheGridAndStoredAtOn
         ASSERT_EQ(grid.GetColumnCount(), 3);
         EXPECT_EQ(grid.GetColumnHeading(1), u"Voice");
         EXPECT_EQ(grid.GetColumnHeading(2), u"Comments");
-        EXPECT_EQ(grid.GetRowCount(), doc->CharacterValueCount - 1);
+        EXPECT_EQ(grid.GetRowCount(), doc->CharacterValueCount - First());
         EXPECT_EQ(grid.GetCellValue(row, 1), u"Yes");
 
         // A value picked from the feature's list is its letter in the character's values.
@@ -196,6 +198,7 @@ TEST_F(PhoneticFeaturesDlgTest, ValuesAndFeaturesAreEditedInTheGridAndStoredAtOn
             CTestScript::Click(v, IDOK);
         });
         CTestScript::Click(d, IDC_PF_NEW_FEATURE);
+        QApplication::processEvents();  // the rows in view are asked for again
         ASSERT_EQ(grid.GetColumnCount(), 4);
         EXPECT_EQ(grid.GetColumnHeading(2), u"Nasal");
         EXPECT_EQ(grid.GetCellValue(row, 2), u"Yes");
@@ -235,6 +238,7 @@ TEST_F(PhoneticFeaturesDlgTest, ValuesAndFeaturesAreEditedInTheGridAndStoredAtOn
         grid.SetCurrentColumn(1);
         AnswerPrompt(u"Voice", &mode);
         d.OnKeyDownGrid1337(&key, 0);
+        QApplication::processEvents();
         EXPECT_EQ(mode, 6);
         EXPECT_EQ(FeatureNames(), std::vector<CString>{u"Nasality"});
         EXPECT_EQ(StoredValues(b), u"N");
@@ -350,7 +354,7 @@ TEST_F(PhoneticFeaturesDlgTest, CapitalsAndSentenceFinalCharactersAreEditedInThe
         CTestScript::Click(d, IDOK);
     });
     doc->LoadCharacterValueTable();
-    EXPECT_EQ(doc->CharacterValueCapitals[row + 1], u"Q");
+    EXPECT_EQ(doc->CharacterValueCapitals[row + First()], u"Q");
     doc->LoadSentenceFinalCharacters();
     EXPECT_EQ(doc->SortingSentenceFinalCharacters, before + u"!");
 }
@@ -363,6 +367,7 @@ TEST_F(PhoneticFeaturesDlgTest, ANewCharacterIsShownForItsFeatures)
         d.GetWindowText(caption);
         EXPECT_EQ(caption, u"Specify the features for this new character");
         EXPECT_EQ(Grid(d).GetCurrentRow(), RowOf(c));
+        EXPECT_EQ(d.Grid.GetRows().GetProp19(2), RowOf(c)) << "its row is the top row";
         EXPECT_EQ(d.Grid.GetCells().GetItem(RowOf(c), 0).GetBackColor(), static_cast<long>(RGB(0, 255, 64)));
         CTestScript::Click(d, IDOK);
     });
@@ -372,6 +377,56 @@ TEST_F(PhoneticFeaturesDlgTest, ANewCharacterIsShownForItsFeatures)
     in.text = c;
     OpenerResults out;
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhoneticFeatures, in, out, nullptr), IDOK);
+}
+
+// With 25 characters or more the rows are written as the grid scrolls to
+// them; the wheel moves the top row by one, ten or forty rows.
+TEST_F(PhoneticFeaturesDlgTest, ManyCharactersAreWrittenAsTheGridScrollsToThem)
+{
+    struct Wheel {
+        long top, rows;
+        short delta;
+        long result;
+    };
+    for (const Wheel& w : {Wheel{0, 53, -120, 1}, Wheel{0, 53, -200, 10}, Wheel{0, 53, -360, 40},
+             Wheel{20, 53, -360, 40}, Wheel{45, 53, -360, 52}, Wheel{52, 53, -120, 52}, Wheel{52, 53, -200, 52},
+             Wheel{5, 53, 120, 4}, Wheel{5, 53, 200, 0}, Wheel{50, 53, 360, 10}, Wheel{30, 53, 360, 10},
+             Wheel{0, 53, 120, 0}})
+        EXPECT_EQ(D::WheelTopRow(w.top, w.rows, w.delta), w.result) << w.top << " " << w.delta;
+
+    ASSERT_GE(doc->CharacterValueCount - 1, D::ScrolledRowsFrom) << "the demo alphabet is long";
+    const int last = doc->CharacterValueCount - 1 - First();
+    FromAlphabetDialog(CSortingDlg::IDC_PHONETIC_FEATURES, [&](D& d) {
+        CDataGrid& grid = Grid(d);
+        EXPECT_EQ(grid.GetScrollRows(), d.RowCount);
+        // The demo's alphabet has no leading blank: its first letter is a row.
+        EXPECT_EQ(d.RowCount, doc->CharacterValueCount - First());
+        QApplication::processEvents();
+        EXPECT_EQ(grid.GetCellValue(0, 0), doc->CharacterValueCharacters[First()]);
+        long cancel = 0;
+        d.OnScrollButton46Grid1337(&cancel);
+        EXPECT_EQ(grid.GetScrollPosition(), last);
+        EXPECT_EQ(grid.GetCellValue(last, 1), d.GetValueName(1, doc->CharacterValueValues[last + First()].Left(1)))
+            << "the last row is written when the grid shows it";
+        d.OnScrollButton43Grid1337(&cancel);
+        EXPECT_EQ(cancel, 1) << "nothing below the last row";
+        cancel = 0;
+        d.OnScrollButton42Grid1337(&cancel);
+        EXPECT_EQ(grid.GetScrollPosition(), last - 1);
+        d.OnScrollButton41Grid1337(&cancel);
+        EXPECT_EQ(grid.GetScrollPosition(), 0);
+        d.OnScrollButton42Grid1337(&cancel);
+        EXPECT_EQ(cancel, 1) << "nothing above the first row";
+        // A dragged thumb shows the row it reaches, and that row is written.
+        grid.SetScrollPosition(40);
+        cancel = 0;
+        d.OnScrollButton44Grid1337(&cancel);
+        EXPECT_EQ(grid.GetScrollPosition(), 40 * (d.RowCount / 100));
+        EXPECT_EQ(cancel, 0);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phonetic-features-scrolled.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 // The starting features of a project that has just received the Latin alphabet.

@@ -11,6 +11,7 @@
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "platform/grid/DataGridQt.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
@@ -283,11 +284,25 @@ TEST_F(PhraseStructureEditorTest, AnEntryDraggedInTheTreeIsSavedAndGivesTheVerse
     EXPECT_EQ(StoredRule(), u"5|^3|^1|^8|^");
 }
 
+TEST(PhraseStructureCooccurrenceText, HitsAndPieces)
+{
+    using D = CPhraseStructureRuleDlg;
+    EXPECT_EQ(D::ListBracketedParts(u"  famine [Head]  a [Det]"), u" [Head]  [Det]  ");
+    EXPECT_EQ(D::ListBracketedParts(u"x [A] y [B"), u" [A]  ") << "an unmatched [ ends the list";
+    EXPECT_TRUE(D::CooccurrenceHit(u"  famine [Head]  a [Det]", u"Head"));
+    EXPECT_FALSE(D::CooccurrenceHit(u"  famine [Head noun]", u"Head")) << "the whole bracketed part";
+    EXPECT_FALSE(D::CooccurrenceHit(u"  famine [Head]", u""));
+    const auto pieces = D::CooccurrencePieces(u"  famine [Head]  a [Det");
+    const std::vector<std::pair<CString, bool>> expected = {
+        {u"  famine ", false}, {u"[Head]", true}, {u"  a ", false}, {u"[Det", true}};
+    EXPECT_EQ(pieces, expected);
+}
+
 TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeAndASaveEmptiesThem)
 {
     ASSERT_NE(OpenTree(), nullptr);
     m_doc->SetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1, u"4,8,1,1%1||famine;8||a^");
-    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
         EXPECT_FALSE(d.CooccurrenceGrid.IsWindowVisible());
         CTestScript::SetCheck(d, IDC_PS_SHOW_COOCCURRENCES, true);
         EXPECT_TRUE(d.CooccurrenceGrid.IsWindowVisible());
@@ -296,8 +311,50 @@ TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeA
         EXPECT_EQ(d.CooccurrenceGrid.GetCells().GetItem(0, 0).GetValue(), u" Ruth 1:1");
         const CString items = d.CooccurrenceGrid.GetGrid()->GetCellValue(0, 1);
         EXPECT_EQ(items.Left(10), u"  famine [");
+        // The entry selected in the tree is the search text: the rows that
+        // name it are highlighted.
+        EXPECT_TRUE(d.GetDlgItem(IDC_PS_SEARCH_TEXT)->IsWindowVisible());
+        const CString named = items.Mid(10, items.Find(u']') - 10);
+        CTestScript::SetCheck(d, IDC_PS_SHOW_RULE, true);
+        EXPECT_FALSE(d.GetDlgItem(IDC_PS_SEARCH_TEXT)->IsWindowVisible());
+        std::function<void(HTREEITEM)> select = [&](HTREEITEM item) {
+            for (; item; item = d.Tree.GetNextSiblingItem(item)) {
+                if (d.Tree.GetItemText(item) == named)
+                    d.Tree.SelectItem(item);
+                select(d.Tree.GetChildItem(item));
+            }
+        };
+        select(d.Tree.GetRootItem());
+        CTestScript::SetCheck(d, IDC_PS_SHOW_COOCCURRENCES, true);
+        CString search;
+        d.GetDlgItemText(IDC_PS_SEARCH_TEXT, search);
+        EXPECT_EQ(search, named);
+        EXPECT_TRUE(CPhraseStructureRuleDlg::CooccurrenceHit(items, search));
+        // The pointer on the row lists its bracketed parts; off it, nothing.
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.CooccurrenceGrid.GetGrid()->GetCellRect(0, 1, 0, &l, &t, &r, &b));
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(*d.CooccurrenceGrid.GetGrid());
+        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &move);
+        ASSERT_TRUE(d.InfoPopup.IsWindowVisible());
+        CString listed;
+        d.InfoPopup.GetWindowText(listed);
+        EXPECT_EQ(listed, CPhraseStructureRuleDlg::ListBracketedParts(items));
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-cooccurrence-popup.png"));
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-cooccurrences.png"));
+        // A mouse button on the row opens its verse in the verse window.
+        std::vector<std::array<int, 5>> opened;
+        const auto kept = RuleEditorFrame::ShowVerseDialog;
+        RuleEditorFrame::ShowVerseDialog = [&](CWnd* owner, CQM1Doc&, int t, int b, int c, int v, int audience) {
+            EXPECT_EQ(owner, &d);
+            opened.push_back({t, b, c, v, audience});
+        };
+        CGridDriver(d.CooccurrenceGrid).Click(0, 1, Qt::RightButton);
+        RuleEditorFrame::ShowVerseDialog = kept;
+        EXPECT_EQ(opened, (std::vector<std::array<int, 5>>{{4, 8, 1, 1, m_doc->CurrentAudience}}));
         CTestScript::SetCheck(d, IDC_PS_SHOW_RULE, true);
         EXPECT_TRUE(d.Tree.IsWindowVisible());
         CTestScript::Click(d, IDOK);
@@ -317,13 +374,19 @@ TEST_F(PhraseStructureEditorTest, RecordedCooccurrencesAreShownInPlaceOfTheTreeA
 TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHeldElementIsSavedInItsPlace)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    // The target word picker: the first noun.
-    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
-        w.Out.category = 1;
-        w.Out.index = 1;
+    // The target word picker: the first noun, or a whole phrase when asked.
+    struct Phrase {
+        int category = 0;
+        CString label, words;
+    } phrase;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&phrase](COpenedWindow& w, CWnd*) {
+        w.Out.category = phrase.category ? phrase.category : 1;
+        w.Out.index = phrase.category ? 0 : 1;
+        w.Out.ruleName = phrase.label;
+        w.Out.resultText = phrase.words;
         return IDOK;
     });
-    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([this](CPhraseStructureRuleDlg& d) {
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
         EXPECT_FALSE(d.InputGrid.IsWindowVisible());
         CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
         EXPECT_TRUE(d.InputGrid.IsWindowVisible());
@@ -358,6 +421,22 @@ TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHel
             CTestScript::Click(d, IDC_PS_DELETE);
             grid.Click(0, 2);
             ASSERT_EQ(d.Input.Elements.size(), 6u);
+            // A whole phrase from the picker: its label and its words, no
+            // lexicon entry; one whose words would break the line is refused.
+            phrase = {101, u"Title", u"the king"};
+            CTestScript::Click(d, IDC_PS_INSERT_WORD);
+            grid.Click(0, 2);
+            ASSERT_EQ(d.Input.Elements.size(), 7u);
+            EXPECT_EQ(d.Input.Elements[2], (PhraseStructureInputElement{u"0----", u"Title~!~the king", u"-4"}));
+            phrase = {101, u"Title", u"the~|king"};
+            m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, IDC_PS_INSERT_WORD);
+            grid.Click(0, 2);
+            EXPECT_EQ(d.Input.Elements.size(), 7u);
+            CTestScript::Click(d, IDC_PS_DELETE);
+            grid.Click(0, 2);
+            ASSERT_EQ(d.Input.Elements.size(), 6u);
+            phrase = {};
         }
         // Move takes the inner phrase's opening bracket; OK puts it back first.
         CTestScript::Click(d, IDC_PS_MOVE);
@@ -482,6 +561,38 @@ TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRules
 }
 
 }  // namespace
+
+// An ontology rule lists the references recorded with it in the ontology,
+// not those of the project's rule at the same place.
+TEST_F(PhraseStructureEditorTest, AnOntologyRuleListsItsOwnReferences)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(20, 101, u"Ontology Noun Phrases", FALSE));
+    int group = 0;
+    for (int g = 1; g <= m_doc->GetRuleGroupCount(20, 101, FALSE); ++g)
+        if (m_doc->GetRuleGroupName(20, 101, g, FALSE, CString()) == u"Ontology Noun Phrases")
+            group = g;
+    ASSERT_GT(group, 0);
+    ASSERT_TRUE(m_doc->WritePhraseStructureRule(-1, 101, u"Ontology Noun Phrases", u"  head first", u"^", u"1|^",
+        u"", u"  ", u"", 1, u"", u"", 2));
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->OntologyDatabaseName));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"UPDATE Rules_PhraseStructure SET [References]='4,8,1,2^' WHERE GroupName='Ontology Noun Phrases'");
+    std::vector<CString> shown;
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+        shown = CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = group;
+    in.rule = 1;
+    in.projectSide = 2;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View());
+    EXPECT_EQ(shown, std::vector<CString>{u" Ruth 1:2"});
+}
 
 }  // namespace ZARN_UNITY_ID
 }  // namespace

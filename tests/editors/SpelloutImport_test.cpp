@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "docshared/NewWordDlg.h"
 #include "docshared/PromptDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "editors/Spellout/SpelloutResources.h"
@@ -299,8 +300,12 @@ TEST_F(SpelloutImportTest, ADamagedTablelessOrRefusedDocumentLeavesTheRuleAsItWa
     RunEditor(1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
         d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Typed");
+        // The cell typed through its prompt (no gloss).
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = p.Mode == 25 ? CString(u"-ku") : CString();
+            p.EndDialog(IDOK);
+        });
         CGridDriver(d.TableGrid).Click(0, 0);
-        d.TableGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString(u"-ku")));
         for (const auto& c : cases) {
             SCOPED_TRACE(c.document);
             const Texts messages = c.messages.empty() ? unknownMessage : c.messages;

@@ -4,13 +4,19 @@
 // what it shows, what OK stores and what the generator then makes.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QLineEdit>
+#include <tuple>
 
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+#include "docshared/NewWordDlg.h"
 #include "docshared/PromptDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "docshared/TesselUtils.h"
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
+#include "editors/Frame/RuleEditorIds.h"
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "generator/ExecuteRules.h"
@@ -160,24 +166,57 @@ protected:
         return CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
     }
 
-    // A cell typed as a person types it: click, edit, Enter.
-    static void TypeCell(CDatatbl& grid, long row, long column, const char* text)
+    // A cell typed as a person types it: a click on the cell, then its
+    // prompts (the morpheme, and the gloss when one is asked for). A choice
+    // cell takes its value from the grid's own list.
+    void TypeCell(CDatatbl& grid, long row, long column, const char* text)
     {
-        CGridDriver(grid).Click(row, column);
-        grid.GetGrid()->BeginEdit();
-        QWidget* editor = DataGridEditor(*grid.GetGrid());
-        if (auto* list = qobject_cast<QComboBox*>(editor)) {
-            // A column with choices: the entry picked from its list.
+        const CString typed = CString::FromUtf8(text);
+        if (!grid.GetGrid()->GetColumnChoiceList(column).IsEmpty()) {
+            CGridDriver(grid).Click(row, column);
+            grid.GetGrid()->BeginEdit();
+            auto* list = qobject_cast<QComboBox*>(DataGridEditor(*grid.GetGrid()));
+            ASSERT_NE(list, nullptr);
             const int at = list->findText(QString::fromUtf8(text), Qt::MatchExactly);
             ASSERT_GE(at, 0) << text;
             list->setCurrentIndex(at);
-        } else {
-            auto* entry = qobject_cast<QLineEdit*>(editor);
-            ASSERT_NE(entry, nullptr);
-            entry->setText(QString::fromUtf8(text));
+            CGridDriver(grid).Key(Qt::Key_Return);
+            return;
         }
-        CGridDriver(grid).Key(Qt::Key_Return);
+        const int open = typed.Find(u" (");
+        const CString morpheme = open > 0 ? typed.Left(open) : typed;
+        const CString gloss = open > 0 ? typed.Mid(open + 2, typed.GetLength() - open - 3) : CString();
+        m_prompts.clear();
+        m_script.OnDialog<CNewWordDlg>([this, morpheme, gloss](CNewWordDlg& p) {
+            m_prompts.push_back({p.Mode, p.Text});
+            p.Text = p.Mode == 48 ? gloss : morpheme;
+            p.EndDialog(IDOK);
+        });
+        CGridDriver(grid).Click(row, column);
     }
+    // Add Row of a Phrase Builder layer: its name, then its structures in
+    // "Specify a Structure" (null: that dialog cancelled).
+    void AddPhraseBuilderRow(D& d, const char* name, const char* structures)
+    {
+        m_script.OnDialogOnce<CNewWordDlg>([name](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 38);
+            p.Text = CString::FromUtf8(name);
+            p.EndDialog(IDOK);
+        });
+        m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([structures](CSpelloutRuleStructureDlg& s) {
+            EXPECT_EQ(s.DialogMode, 1);
+            if (!structures) {
+                s.EndDialog(IDCANCEL);
+                return;
+            }
+            s.InputStructures = CString::FromUtf8(structures);
+            s.OutputStructures.Empty();
+            s.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_ROW);
+    }
+    // The prompts the last typed cell showed: mode and the text offered.
+    std::vector<std::pair<int, CString>> m_prompts;
     static CString Cell(CDatatbl& grid, long row, long column)
     {
         return grid.GetGrid()->GetCellValue(row, column);
@@ -453,12 +492,13 @@ TEST_F(SpelloutRuleDlgTest, TheLexicalRulesDialogOpensAFormsSuppletiveRuleWhoseL
     spin.ClickUp();
     spin.ClickUp();  // past the last: stays on it
     EXPECT_EQ(Text(*dlg, IDC_SR_SUPPLETIVE_COUNTER), CString(u"3/3"));
-    // A separator typed into a cell is refused when the layer is stored.
-    TypeCell(dlg->SuppletiveGrid, 0, 0, "wo|men");
+    // A separator typed into a cell is refused as it is typed; the cell keeps its form.
+    const CString before = Cell(dlg->SuppletiveGrid, 0, 0);
     m_script.AnswerMessageBox(
         u"This text cannot hold \"|\", which the rule uses to separate its parts.  Please remove it.", IDOK);
-    CTestScript::Click(*dlg, IDOK);
-    ASSERT_EQ(LexicalRulesEditor(), dlg) << "the refused cell keeps the editor open";
+    TypeCell(dlg->SuppletiveGrid, 0, 0, "wo|men");
+    EXPECT_EQ(Cell(dlg->SuppletiveGrid, 0, 0), before);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
     TypeCell(dlg->SuppletiveGrid, 0, 0, "womenfolk");
     m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& d) { d.EndDialog(IDCANCEL); });
     CTestScript::Click(*dlg, IDOK);
@@ -1418,8 +1458,9 @@ TEST_F(SpelloutRuleDlgTest, InitializeLayerEmptiesAPhraseBuilderLayerAfterAsking
     OpenWithCommand(0);
     RunEditor(1, 1, 1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
-        EXPECT_FALSE(d.GetDlgItem(IDC_SR_ADD_ROW)->IsWindowEnabled()) << "Phrase Builder rows come later";
-        d.PhraseBuilderGrid.GetRows().SetCount(3);
+        AddPhraseBuilderRow(d, "Singular", nullptr);
+        AddPhraseBuilderRow(d, "Plural", nullptr);
+        ASSERT_EQ(d.PhraseBuilderGrid.GetRows().GetCount(), 3);
         const CString question = u"Initializing this layer will delete all of the rows in this table.  Are you sure "
                                  u"you want to initialize this layer?";
         m_script.AnswerMessageBox(question, IDNO);
@@ -1590,6 +1631,755 @@ TEST_F(SpelloutRuleDlgTest, ACellsCommentIsTypedInTheCommentBoxAndStoredIntoThat
     EXPECT_EQ(SplitCellComments(layers[0].CellComments, 2),
               (std::vector<CString>{u"  singular|", u"  plural only|"}));
     EXPECT_NE(added.TableComments.Find(u"layer note"), -1);
+}
+
+}  // namespace
+
+namespace {
+
+using Prompts = std::vector<std::pair<int, CString>>;
+
+// The layer's cells, row by row, as the grid holds them.
+std::vector<CString> GridCells(CDatatbl& grid)
+{
+    std::vector<CString> cells;
+    for (long r = 0; r < grid.GetRows().GetCount(); ++r)
+        for (long c = 0; c < grid.GetColumns().GetCount(); ++c)
+            cells.push_back(grid.GetGrid()->GetCellValue(r, c));
+    return cells;
+}
+
+SpelloutLayer StoredLayer(const SpelloutRuleRecord& r, SpelloutLayerKind kind, size_t index = 0)
+{
+    std::vector<StoredSpelloutLayer> layers;
+    EXPECT_TRUE(SplitSpelloutLayers(kind, r.RulesParsing, r.TableComments, layers));
+    SpelloutLayer layer;
+    if (index < layers.size())
+        EXPECT_TRUE(layer.Read(kind, layers[index].Layer));
+    return layer;
+}
+
+// Body cells are typed through the morpheme prompt and, while glosses are
+// asked for, the gloss prompt: each is offered its own part of the cell;
+// Cancel keeps the cell; an emptied gloss leaves the morpheme alone; a
+// suppletive form is asked for its gloss even when it is left empty. The
+// grid opens no entry of its own on these cells. A Table of a word tag
+// takes its words from the word picker.
+TEST_F(SpelloutRuleDlgTest, BodyCellsAreTypedThroughTheirPromptsAndWordCellsPickAWord)
+{
+    OpenWithCommand(0);
+    m_doc->ShowTargetGlosses = TRUE;
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        TypeCell(d.TableGrid, 0, 0, "en (PL)");
+        EXPECT_EQ(m_prompts, (Prompts{{25, u""}, {48, u""}}));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"en (PL)"));
+        TypeCell(d.TableGrid, 0, 0, "er");
+        EXPECT_EQ(m_prompts, (Prompts{{25, u"en"}, {48, u"PL"}})) << "the morpheme alone, then its gloss";
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"er"));
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) { p.EndDialog(IDCANCEL); });
+        CGridDriver(d.TableGrid).Click(0, 0);
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"er"));
+        d.TableGrid.GetGrid()->BeginEdit();
+        EXPECT_FALSE(d.TableGrid.GetGrid()->IsEditing()) << "cells are typed through the prompts only";
+        TypeCell(d.TableGrid, 0, 0, "en (PL)");
+        Screenshot(d, "table-cell-with-gloss");
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Plurals");
+        d.NameBox.SetTextEx(u"  Plural by prompts", 1200, ST_DEFAULT);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", before + 1), SpelloutLayerKind::Table).Cells,
+              std::vector<CString>{u"en (PL)"});
+
+    // A suppletive form: the gloss is asked for after an empty form too.
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::SuppletiveForms);
+        TypeCell(d.SuppletiveGrid, 0, 0, "");
+        EXPECT_EQ(m_prompts, (Prompts{{25, u""}, {48, u""}}));
+        CTestScript::Click(d, IDCANCEL);
+    });
+
+    // A Table of an added word's category: a cell is a word of the lexicon,
+    // stored by its EntryID.
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        EXPECT_EQ(w.In.mode, 3);
+        EXPECT_EQ(w.In.category, 1);
+        w.Out.index = 2;
+        return static_cast<INT_PTR>(IDOK);
+    });
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::AddWord);
+        const std::vector<CString> tags = CTestScript::ComboEntries(d, IDC_SR_TAG);
+        const auto nouns = std::find(tags.begin(), tags.end(), CString(u"Nouns"));
+        ASSERT_NE(nouns, tags.end());
+        CTestScript::Select(d, IDC_SR_TAG, static_cast<int>(nouns - tags.begin()));
+        m_script.ClearMessages();
+        CGridDriver(d.TableGrid).Click(0, 0);
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), NounId(*m_doc, 1, 1));
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+        Screenshot(d, "table-word-cell");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// Phrase Builder rows and columns: Add Row asks for a name (an empty one
+// again) and the row's structures; Add Column for a name; the translation
+// column takes text only in a "New Translation" row; Copy Row, the moves
+// (never before the Lexical Form column) and the Insert and Delete keys
+// keep labels and cells together, and OK stores the layer.
+TEST_F(SpelloutRuleDlgTest, PhraseBuilderRowsAndColumnsAreBuiltFromTheirPromptsAndKeys)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_ADD_ROW)->IsWindowEnabled());
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text.Empty();
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerMessageBox(u"Please enter a name for this row.", IDOK);
+        AddPhraseBuilderRow(d, "Plural", "{~|n-~|-*-");
+        ASSERT_EQ(grid.GetRows().GetCount(), 2);
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(1), CString(u" 2. Plural"));
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 39);
+            p.Text = u"Old";
+            p.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        ASSERT_EQ(grid.GetColumns().GetCount(), 3);
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(2), CString(u"3. Old"));
+        TypeCell(grid, 1, 2, "ones");
+
+        // The translation column (named after the category) waits for "New Translation".
+        const CString refusal = u"You can enter text into this cell only if the value in the first column is 'New "
+                                u"Translation'.";
+        m_script.AnswerMessageBox(refusal, IDOK);
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) {
+            ADD_FAILURE() << "no prompt for column 1";
+            p.EndDialog(IDCANCEL);
+        });
+        CGridDriver(grid).Click(1, 1);
+        EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 25);
+            p.Text = u"sons";
+            p.EndDialog(IDOK);
+        });
+        TypeCell(grid, 1, 0, "New Translation");
+        EXPECT_EQ(Cell(grid, 1, 1), CString(u"sons"));
+        TypeCell(grid, 1, 0, "Stem");
+        EXPECT_EQ(Cell(grid, 1, 1), CString()) << "another value empties the translation";
+
+        // Copy Row puts the copy after its row.
+        const auto rowHeading = [&](long r) { return QPointF(3, CellRectOf(grid, r, 0).center().y()); };
+        const auto columnHeading = [&](long c) { return QPointF(CellRectOf(grid, 0, c).center().x(), 3); };
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_COPY_ROW)->IsWindowEnabled());
+        ClickAt(grid, rowHeading(1));
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_COPY_ROW)->IsWindowEnabled());
+        m_script.AnswerMessageBox(u"Do you want to copy this row? Plural", IDYES);
+        CTestScript::Click(d, IDC_SR_COPY_ROW);
+        ASSERT_EQ(grid.GetRows().GetCount(), 3);
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(2), CString(u" 3. Copy of: Plural"));
+        EXPECT_EQ(Cell(grid, 2, 2), CString(u"ones"));
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_COPY_ROW)->IsWindowEnabled());
+
+        // Move Row: the copy to the top.
+        ClickAt(grid, rowHeading(2));
+        m_script.AnswerMessageBox(u"Do you want to move this row? Copy of: Plural", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_ROW);
+        ClickAt(grid, rowHeading(0));
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(0), CString(u" 1. Copy of: Plural"));
+        EXPECT_EQ(Cell(grid, 0, 2), CString(u"ones"));
+
+        // Move Column: never before the Lexical Form column; the move stays armed.
+        ClickAt(grid, columnHeading(0));
+        m_script.AnswerMessageBox(u"You cannot move the Lexical Form column.", IDOK);
+        CTestScript::Click(d, IDC_SR_MOVE_COLUMN);
+        // The third column is reached by scrolling the grid.
+        grid.GetColumns().SetProp20(2, 1);
+        ClickAt(grid, columnHeading(2));
+        m_script.AnswerMessageBox(u"Do you want to move this column? Old", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_COLUMN);
+        grid.GetColumns().SetProp20(2, 0);
+        const CString notFirst = u"You cannot move a column so that it precedes the Lexical Form column.  Please "
+                                 u"select another column as the destination of the move.";
+        m_script.AnswerMessageBox(notFirst, IDOK);
+        ClickAt(grid, columnHeading(0));
+        EXPECT_EQ(m_script.MessageTexts().back(), notFirst);
+        ClickAt(grid, columnHeading(1));
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(1), CString(u"2. Old"));
+        EXPECT_EQ(Cell(grid, 0, 1), CString(u"ones"));
+
+        // The keys: the Lexical Form column stays; Insert puts a new row
+        // before the chosen one; Delete takes a row away.
+        ClickAt(grid, columnHeading(0));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? Lexical Form", IDYES);
+        m_script.AnswerMessageBox(u"You cannot delete the Lexical Form column in a phrase builder rule.", IDOK);
+        grid.SetFocus();
+        CGridDriver(grid).Key(Qt::Key_Delete);
+        EXPECT_EQ(grid.GetColumns().GetCount(), 3);
+        ClickAt(grid, rowHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to insert a row before this row? ", IDYES);
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = u"Few";
+            p.EndDialog(IDOK);
+        });
+        m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([](CSpelloutRuleStructureDlg& s) { s.EndDialog(IDCANCEL); });
+        CGridDriver(grid).Key(Qt::Key_Insert);
+        ASSERT_EQ(grid.GetRows().GetCount(), 4);
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(1), CString(u" 2. Few"));
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(2), CString(u" 3. "));
+        ClickAt(grid, rowHeading(0));
+        m_script.AnswerMessageBox(u"Do you want to delete this row? Copy of: Plural", IDYES);
+        CGridDriver(grid).Key(Qt::Key_Delete);
+        ASSERT_EQ(grid.GetRows().GetCount(), 3);
+        Screenshot(d, "phrase-builder-rows");
+
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Numbers");
+        d.NameBox.SetTextEx(u"  Number phrases", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutLayer layer = StoredLayer(Stored(1, 1, u"Number", before + 1), SpelloutLayerKind::PhraseBuilder);
+    EXPECT_EQ(layer.Name, CString(u"Numbers"));
+    EXPECT_EQ(layer.RowLabels, (std::vector<CString>{u"Few@", u"@", u"Plural@{~|n-~|-*-^~^"}));
+    EXPECT_EQ(layer.ColumnLabels,
+              (std::vector<CString>{u"Lexical Form@", u"Old@", m_doc->GetCategoryName(1) + u"@"}));
+    EXPECT_EQ(layer.Cells, (std::vector<CString>{u"", u"", u"", u"", u"", u"", u"Stem", u"ones", u""}));
+}
+
+// Build Rows: "Specify a Structure" in its Build Rows mode gives the
+// structure, the feature picker the values; a row is added for every
+// combination, the last feature turning fastest, each row's structure
+// carrying its letters. Too many rows are refused before anything is added.
+TEST_F(SpelloutRuleDlgTest, BuildRowsAddsARowForEveryCombinationOfTheChosenValues)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_BUILD_ROWS)->IsWindowEnabled());
+        const int features = m_doc->GetFeatureCount(1, FALSE, CString()) + m_doc->GetFeatureCount(1, TRUE, CString());
+        ASSERT_GE(features, 4);
+        const auto build = [&](const char* values) {
+            m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([](CSpelloutRuleStructureDlg& s) {
+                EXPECT_EQ(s.DialogMode, 2);
+                s.InputStructures = u"{~|n-~|-*-(~|N-,,,~|<det>-*-";
+                s.EndDialog(IDOK);
+            });
+            m_script.AnswerMessageBox(IDOK);  // the notice before the feature picker
+            m_script.OnDialogOnce<CWordFeaturesDlg>([values](CWordFeaturesDlg& picker) {
+                EXPECT_EQ(picker.Mode, 23);
+                picker.FeatureText = CString::FromUtf8(values) + u"^";
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_BUILD_ROWS);
+        };
+        // Number takes Singular or Plural, Distance Not Applicable, Near Speaker or Near Listener.
+        build("SP,,,nsl");
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        ASSERT_EQ(grid.GetRows().GetCount(), 7);
+        // The rows' structures as the layer stores them.
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Built");
+        ASSERT_FALSE(d.SaveShownLayer(D::PhraseBuilder).IsEmpty());
+        SpelloutLayer layer;
+        ASSERT_TRUE(layer.Read(SpelloutLayerKind::PhraseBuilder, d.PhraseBuilderLayers[0].Layer));
+        const char* letters[] = {"S,,,n,", "S,,,s,", "S,,,l,", "P,,,n,", "P,,,s,", "P,,,l,"};
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(1), CString(u" 2. Singular, Not Applicable"));
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(6), CString(u" 7. Plural, Near Listener"));
+        for (int r = 1; r < 7; ++r) {
+            CString expected = u"{~|n-~|-*-(~|N-" + CString::FromUtf8(letters[r - 1]);
+            for (int i = 4; i < features; ++i)
+                expected += u",";
+            expected += u"~|<det>-*-";
+            const CString& label = layer.RowLabels[r];
+            EXPECT_EQ(label.Mid(label.Find(u'@') + 1), expected) << r;
+        }
+        // 89 more make 96 rows; 6 more then would pass 100: refused, naming both.
+        build(std::string(89, 'a').c_str());
+        ASSERT_EQ(grid.GetRows().GetCount(), 96);
+        const CString refusal = u"This operation will add 6 new rows to the table, and the table already has 96 "
+                                u"rows.  Therefore this operation cannot be performed because the maximum number of "
+                                u"rows in a table is 100.  Please reduce the number of feature values specified for "
+                                u"this operation.";
+        m_script.AnswerMessageBox(refusal, IDOK);
+        build("SP,,,nsl");
+        EXPECT_EQ(grid.GetRows().GetCount(), 96);
+        EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    // A constituent without the category's features keeps its own text, and
+    // a category without features keeps the structure.
+    D editor(1);
+    editor.Document = m_doc.get();
+    const std::vector<CString> fields{u"b"};
+    const std::vector<int> counters{0};
+    const int count = m_doc->GetFeatureCount(1, FALSE, CString()) + m_doc->GetFeatureCount(1, TRUE, CString());
+    CString features = u"b,";
+    for (int i = 1; i < count; ++i)
+        features += u",";
+    EXPECT_EQ(editor.BuildRowLabel(u"{~|n-~|-*-(~|N-a,~|", 1, fields, counters),
+              u"{~|n-~|-*-(~|N-" + features + u"~|-*-");
+    EXPECT_EQ(editor.BuildRowLabel(u"(~|<det>-*-", 101, fields, counters), CString(u"(~|<det>-*-"));
+}
+
+// Suppletive Forms layers: Add Layer asks for the new layer's word (none
+// chosen, no layer), the layers stand in the lexicon order of their words,
+// a word chosen in the list shows its layer, and Delete Layer takes the
+// word out of the list with its layer.
+TEST_F(SpelloutRuleDlgTest, SuppletiveLayersComeWithTheirTriggerWordsInLexiconOrder)
+{
+    OpenWithCommand(0);
+    int picked = 3;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&picked](COpenedWindow& w, CWnd*) {
+        w.Out.index = picked;
+        return static_cast<INT_PTR>(picked > 0 ? IDOK : IDCANCEL);
+    });
+    const CString first = NounId(*m_doc, 1, 0), second = NounId(*m_doc, 1, 1), third = NounId(*m_doc, 1, 2);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::SuppletiveForms);
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_ADD_LAYER)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_SR_TRIGGER_WORD);
+        TypeCell(d.SuppletiveGrid, 0, 0, "third");
+        picked = 0;
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_SUPPLETIVE_COUNTER), CString(u"1/1")) << "no word, no layer";
+        picked = 1;
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_SUPPLETIVE_COUNTER), CString(u"1/2")) << "the first word's layer comes first";
+        EXPECT_EQ(Cell(d.SuppletiveGrid, 0, 0), CString());
+        TypeCell(d.SuppletiveGrid, 0, 0, "first");
+        picked = 2;
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        EXPECT_EQ(Text(d, IDC_SR_SUPPLETIVE_COUNTER), CString(u"2/3"));
+        TypeCell(d.SuppletiveGrid, 0, 0, "second");
+        ASSERT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), 3u);
+
+        // A word of the list shows its layer.
+        CTestScript::Select(d, IDC_SR_TRIGGER, 2);
+        EXPECT_EQ(Cell(d.SuppletiveGrid, 0, 0), CString(u"third"));
+        EXPECT_EQ(Text(d, IDC_SR_SUPPLETIVE_COUNTER), CString(u"3/3"));
+        CTestScript::Select(d, IDC_SR_TRIGGER, 1);
+        EXPECT_EQ(Cell(d.SuppletiveGrid, 0, 0), CString(u"second"));
+        m_script.AnswerMessageBox(u"Are you certain that you want to delete the current layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_DELETE_LAYER);
+        EXPECT_EQ(Cell(d.SuppletiveGrid, 0, 0), CString(u"third")) << "the layer that followed";
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), 2u);
+        // Its columns: a second one, moved before the first, then deleted.
+        const CString codes = Stored(1, 1, u"Number", 2).RulesParsing;
+        m_script.OnDialogOnce<CWordFeaturesDlg>([codes](CWordFeaturesDlg& picker) {
+            EXPECT_EQ(picker.Mode, 16);
+            picker.ItemName = u"Dual";
+            picker.FeatureText = codes;
+            picker.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        CDatatbl& grid = d.SuppletiveGrid;
+        ASSERT_EQ(grid.GetColumns().GetCount(), 2);
+        // Its heading's tip describes its features.
+        HoverCell(grid, CDataGrid::HeadingRow, 1);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.HoverTipEdit), m_doc->DescribeFeatureCodes(1, codes, CString()));
+        HoverCell(grid, 0, 1);
+        EXPECT_FALSE(d.HoverTipEdit.IsWindowVisible());
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
+        m_script.AnswerMessageBox(u"Do you want to move this column? Dual", IDYES);
+        CTestScript::Click(d, IDC_SR_MOVE_COLUMN);
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 0).center().x(), 3));
+        EXPECT_EQ(GridCells(grid), (std::vector<CString>{u"", u"third"}));
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 0).center().x(), 3));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? Dual", IDYES);
+        grid.SetFocus();
+        CGridDriver(grid).Key(Qt::Key_Delete);
+        EXPECT_EQ(GridCells(grid), std::vector<CString>{u"third"});
+        d.NameBox.SetTextEx(u"  Irregular", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.TargetWord, first + u"," + third + u",");
+    EXPECT_EQ(StoredLayer(added, SpelloutLayerKind::Suppletive, 0).Cells, std::vector<CString>{u"first"});
+    EXPECT_EQ(StoredLayer(added, SpelloutLayerKind::Suppletive, 1).Cells, std::vector<CString>{u"third"});
+    EXPECT_EQ(SuppletiveTrigger(added.RulesParsing), first);
+    (void)second;
+}
+
+// The Insert key puts a new row or column (through the feature picker)
+// before the chosen one, and every cell keeps its comment; a cancelled
+// picker inserts nothing.
+TEST_F(SpelloutRuleDlgTest, TheInsertKeyPutsATableRowOrColumnBeforeTheChosenOne)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.TableGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        const auto pick = [&](const char* name) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([name](CWordFeaturesDlg& picker) {
+                if (!name) {
+                    picker.EndDialog(IDCANCEL);
+                    return;
+                }
+                picker.ItemName = CString::FromUtf8(name);
+                picker.FeatureText = u"p,";
+                picker.EndDialog(IDOK);
+            });
+        };
+        pick("Two");
+        CTestScript::Click(d, IDC_SR_ADD_ROW);
+        pick("B");
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                TypeCell(grid, r, c, FormatText(u"%c%d", u'a' + c, r + 1).ToUtf8().c_str());
+        // A comment on the cell of row 2, column 2, typed in the comment box.
+        CGridDriver(grid).Click(1, 1, Qt::RightButton);
+        d.CommentBox.SetWindowText(u"  b2 note");
+        d.NameBox.SetFocus();
+        AfxPumpMessages();
+        const auto rowHeading = [&](long r) { return QPointF(3, CellRectOf(grid, r, 0).center().y()); };
+        const auto columnHeading = [&](long c) { return QPointF(CellRectOf(grid, 0, c).center().x(), 3); };
+        const auto comments = [&] {
+            return SplitCellComments(d.TableLayers[0].CellComments,
+                                     grid.GetRows().GetCount() * grid.GetColumns().GetCount());
+        };
+
+        ClickAt(grid, rowHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to insert a row before this row? Two", IDYES);
+        pick(nullptr);
+        grid.SetFocus();
+        CGridDriver(grid).Key(Qt::Key_Insert);
+        EXPECT_EQ(grid.GetRows().GetCount(), 2) << "the picker cancelled";
+        ClickAt(grid, rowHeading(1));
+        pick("Middle");
+        CGridDriver(grid).Key(Qt::Key_Insert);
+        ASSERT_EQ(grid.GetRows().GetCount(), 3);
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(1), CString(u" 2. Middle"));
+        EXPECT_EQ(GridCells(grid), (std::vector<CString>{u"a1", u"b1", u"", u"", u"a2", u"b2"}));
+        EXPECT_EQ(comments()[5], CString(u"  b2 note|"));
+
+        ClickAt(grid, columnHeading(1));
+        m_script.AnswerMessageBox(u"Do you want to insert a column before this column? B", IDYES);
+        pick("Inner");
+        CGridDriver(grid).Key(Qt::Key_Insert);
+        ASSERT_EQ(grid.GetColumns().GetCount(), 3);
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(1), CString(u"2. Inner"));
+        EXPECT_EQ(GridCells(grid), (std::vector<CString>{u"a1", u"", u"b1", u"", u"", u"", u"a2", u"", u"b2"}));
+        EXPECT_EQ(comments()[8], CString(u"  b2 note|"));
+        CTestScript::Click(d, IDCANCEL);  // ends the cell's comment
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// The cells are drawn on the table colour; the pointer over a heading
+// shows its features described, over a commented cell the comment, and
+// the tip stays while the pointer stays in that cell. The wheel scrolls
+// the rows, never past the last five.
+TEST_F(SpelloutRuleDlgTest, HoverTipsDescribeHeadingsAndCommentsAndTheWheelScrollsTheRows)
+{
+    OpenWithCommand(0);
+    const CString codes = Stored(1, 1, u"Number", 2).RulesParsing;
+    ASSERT_FALSE(m_doc->DescribeFeatureCodes(1, codes, CString()).IsEmpty());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.TableGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        for (const char* name : {"Two", "Three", "Four", "Five", "Six", "Seven"}) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&, name](CWordFeaturesDlg& picker) {
+                picker.ItemName = CString::FromUtf8(name);
+                picker.FeatureText = codes;
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_ROW);
+        }
+        TypeCell(grid, 0, 0, "en (PL)");
+        CGridDriver(grid).Click(1, 0, Qt::RightButton);
+        d.CommentBox.SetWindowText(u"  the plural of most nouns");
+        d.NameBox.SetFocus();
+        AfxPumpMessages();
+
+        HoverCell(grid, 1, CDataGrid::HeadingColumn);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.HoverTipEdit), m_doc->DescribeFeatureCodes(1, codes, CString()));
+        HoverCell(grid, 1, CDataGrid::HeadingColumn);
+        EXPECT_TRUE(d.HoverTipEdit.IsWindowVisible()) << "the same cell keeps its tip";
+        HoverCell(grid, 0, 0);
+        EXPECT_FALSE(d.HoverTipEdit.IsWindowVisible()) << "a cell without a comment has none";
+        HoverCell(grid, 1, 0);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.HoverTipEdit), CString(u"  the plural of most nouns"));
+        Screenshot(d, "table-cell-comment-tip");
+        HoverCell(grid, 0, 0);
+
+        // The pixel of a body cell is the table colour, under the text.
+        QImage& image = DataGridBackingImage(*grid.GetGrid());
+        const QRectF cell = CellRectOf(grid, 1, 0);
+        const QColor colour = image.pixelColor(static_cast<int>(cell.right()) - 3, static_cast<int>(cell.bottom()) - 3);
+        const COLORREF expected = m_doc->GetTargetTableBackgroundColor(CString());
+        EXPECT_EQ(colour, QColor(GetRValue(expected), GetGValue(expected), GetBValue(expected)));
+
+        QWidget* client = DataGridClient(*grid.GetGrid());
+        const auto wheel = [&](int delta) {
+            QWheelEvent e(QPointF(50, 50), client->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(client, &e);
+        };
+        wheel(-120);
+        EXPECT_EQ(grid.GetRows().GetProp19(2), 1);
+        wheel(-120);
+        wheel(-120);
+        EXPECT_EQ(grid.GetRows().GetProp19(2), 2) << "seven rows: never past the last five";
+        for (int i = 0; i < 3; ++i)
+            wheel(120);
+        EXPECT_EQ(grid.GetRows().GetProp19(2), 0);
+        CTestScript::Click(d, IDCANCEL);  // ends the cell's comment
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A reduplicating Table's cells are chosen from the grid's list of
+// reduplications: the grid shows a code's sentence, a click opens no prompt,
+// and the chosen sentence is stored as its code.
+TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+    SpelloutLayer table;
+    table.Name = u"Regular";
+    table.General = rule.RulesParsing;
+    table.RowLabels = {u"@"};
+    table.HeadingWidth = 140;
+    table.ColumnLabels = {u"General Form@", u"Other@"};
+    table.ColumnWidths = {200, 200};
+    table.Cells = {u"01", u"odd text"};
+    rule.Kind = 3;
+    rule.Modification = 0;
+    rule.Morpheme = u"*01a|||||";
+    rule.Parsing = u"Plural";
+    rule.RulesParsing =
+        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^", u"~$~"}})
+            .RulesParsing;
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        ASSERT_TRUE(d.Reduplication);
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"Reduplicate first character."));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString(u"odd text")) << "a text that is no code stays";
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) {
+            ADD_FAILURE() << "a choice cell has no prompt";
+            p.EndDialog(IDCANCEL);
+        });
+        TypeCell(d.TableGrid, 0, 0, "Reduplicate first 2 characters.");
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"Reduplicate first 2 characters."));
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", 2), SpelloutLayerKind::Table).Cells,
+              (std::vector<CString>{u"02", u"odd text"}));
+}
+
+// Phrase Builder headings: a column is renamed (here and, after a question,
+// in the other layers), but never the Lexical Form column nor the one named
+// after the category; a row takes its name and its structures, whose
+// comment is the row's hover tip; the corner takes the layer's structures.
+TEST_F(SpelloutRuleDlgTest, PhraseBuilderHeadingsAreRenamedAndTakeTheirStructures)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        const auto addColumn = [&](const char* name) {
+            m_script.OnDialogOnce<CNewWordDlg>([name](CNewWordDlg& p) {
+                p.Text = CString::FromUtf8(name);
+                p.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        };
+        const auto columnHeading = [&](long c) { return QPointF(CellRectOf(grid, 0, c).center().x(), 3); };
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        addColumn("Old");
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Two");
+        addColumn("Old");
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_PB_SPIN));
+        spin.ClickDown();
+        ASSERT_EQ(Text(d, IDC_SR_PB_COUNTER), CString(u"1/2"));
+
+        const CString refused = u"You cannot edit the name of this column.";
+        m_script.AnswerMessageBox(refused, IDOK);
+        DoubleClickAt(grid, columnHeading(0));
+        DoubleClickAt(grid, columnHeading(1));
+        EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{refused, refused}));
+        grid.GetColumns().SetProp20(2, 1);  // the third column scrolled into view
+        CString offered;
+        m_script.OnDialogOnce<CNewWordDlg>([&offered](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 39);
+            offered = p.Text;
+            p.Text = u"Aged";
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerMessageBox(u"If the column name 'Old' appears in other layers of this rule, do you want to "
+                                  u"change those column names to 'Aged' also?",
+                                  IDYES);
+        DoubleClickAt(grid, columnHeading(2));
+        grid.GetColumns().SetProp20(2, 0);
+        EXPECT_EQ(offered, CString(u"Old"));
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(2), CString(u"3. Aged"));
+        EXPECT_GE(d.PhraseBuilderLayers[1].Layer.Find(u"|Aged@"), 0) << "the other layer's column too";
+        EXPECT_LT(d.PhraseBuilderLayers[1].Layer.Find(u"|Old@"), 0);
+
+        // The row: its name, then its structures (with a comment).
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 38);
+            p.Text = u"Singular";
+            p.EndDialog(IDOK);
+        });
+        m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([](CSpelloutRuleStructureDlg& s) {
+            EXPECT_TRUE(s.ShowOutputButtons);
+            s.InputStructures = u"{~|n-~|@!@one of them@!@-*-";
+            s.OutputStructures.Empty();
+            s.EndDialog(IDOK);
+        });
+        DoubleClickAt(grid, QPointF(3, CellRectOf(grid, 0, 0).center().y()));
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(0), CString(u" 1. Singular"));
+        HoverCell(grid, 0, CDataGrid::HeadingColumn);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.HoverTipEdit), CString(u"one of them"));
+        Screenshot(d, "phrase-builder-row-tip");
+
+        // The corner: the layer's structures, without the output buttons.
+        m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([](CSpelloutRuleStructureDlg& s) {
+            EXPECT_FALSE(s.ShowOutputButtons);
+            s.InputStructures = u"(~|c-~|-*-";
+            s.EndDialog(IDOK);
+        });
+        DoubleClickAt(grid, QPointF(3, 3));
+        ASSERT_FALSE(d.SaveShownLayer(D::PhraseBuilder).IsEmpty());
+        SpelloutLayer layer;
+        ASSERT_TRUE(layer.Read(SpelloutLayerKind::PhraseBuilder, d.PhraseBuilderLayers[0].Layer));
+        EXPECT_EQ(layer.General, CString(u"(~|c-~|-*-^~^"));
+        EXPECT_EQ(layer.RowLabels, std::vector<CString>{u"Singular@{~|n-~|@!@one of them@!@-*-"});
+        EXPECT_EQ(layer.ColumnLabels[2], CString(u"Aged@"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A Phrase Builder rule made in the grid (its row without structures, so
+// every noun takes it; the Lexical Form chosen from the list, a prefix typed
+// into a column of its own) forms the nouns of the demo verse.
+TEST_F(SpelloutRuleDlgTest, APhraseBuilderRuleMadeInTheGridFormsTheVerse)
+{
+    OpenWithCommand(0);
+    ASSERT_EQ(Generate(4), CString(u"The sons married Moabite women."));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = u"Old";
+            p.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        TypeCell(grid, 0, 2, "ben-");
+        TypeCell(grid, 0, 0, "Current entry");
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Elders");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    const SpelloutRuleRecord stored = Stored(1, 1, u"Number", 2);
+    EXPECT_EQ(stored.Kind, 4);
+    EXPECT_EQ(StoredLayer(stored, SpelloutLayerKind::PhraseBuilder).Cells,
+              (std::vector<CString>{u"Current entry", u"", u"ben-"}));
+    EXPECT_EQ(Generate(4), CString(u"The benson married Moabite benwomen."));
+}
+// "New Translation" in a row of a layer without the category's column adds
+// that column at the end; at 20 columns it is refused, as Add Column refuses.
+TEST_F(SpelloutRuleDlgTest, NewTranslationAddsItsColumnWithinTheColumnLimit)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        const CString noun = m_doc->GetCategoryName(1);
+        // The category's column taken away: the row's translation needs it back.
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? " + noun, IDYES);
+        grid.SetFocus();
+        CGridDriver(grid).Key(Qt::Key_Delete);
+        ASSERT_EQ(grid.GetColumns().GetCount(), 1);
+        m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = p.Mode == 39 ? CString(u"Col") : CString(u"kin");
+            p.EndDialog(IDOK);
+        });
+        TypeCell(grid, 0, 0, "New Translation");
+        ASSERT_EQ(grid.GetColumns().GetCount(), 2);
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(1), CString(u"2. ") + noun);
+        EXPECT_EQ(Cell(grid, 0, 1), CString(u"kin"));
+
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
+        m_script.AnswerMessageBox(u"Do you want to delete this column? " + noun, IDYES);
+        CGridDriver(grid).Key(Qt::Key_Delete);
+        TypeCell(grid, 0, 0, "Stem");
+        for (int n = 1; n < 20; ++n)
+            CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        ASSERT_EQ(grid.GetColumns().GetCount(), 20);
+        const CString full = u"You already have the maximum number of columns in this table which is 20.  Please start "
+                             u"a new phrase builder rule.";
+        m_script.AnswerMessageBox(full, IDOK);
+        m_script.ClearMessages();
+        TypeCell(grid, 0, 0, "New Translation");
+        EXPECT_EQ(grid.GetColumns().GetCount(), 20);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{full});
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// The References list follows the chosen heading: a Table's row or column
+// heading lists that row's or column's verses, a Phrase Builder click the
+// clicked row's.
+TEST_F(SpelloutRuleDlgTest, TheReferencesListFollowsTheChosenRowOrColumn)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+    SpelloutLayer table;
+    table.Name = u"Regular";
+    table.General = rule.RulesParsing;
+    table.RowLabels = {u"One@", u"Two@"};
+    table.HeadingWidth = 140;
+    table.ColumnLabels = {u"General Form@", u"Other@"};
+    table.ColumnWidths = {100, 100};
+    table.Cells = {u"s", u"", u"", u""};
+    rule.Kind = D::Table;
+    rule.RulesParsing =
+        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^^^", u"~$~"}})
+            .RulesParsing;
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    for (const auto& [row, column, verse] : std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {1, 0, 4}, {0, 1, 5}})
+        m_doc->SetTableReferences(4, 1, u"Number", 2, 0, row, column, 8, 1, verse);
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        CDatatbl& grid = d.TableGrid;
+        const auto listed = [&] { return CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO); };
+        const std::vector<CString> first = listed();
+        ASSERT_EQ(first.size(), 1u);
+        ClickAt(grid, QPointF(3, CellRectOf(grid, 1, 0).center().y()));
+        const std::vector<CString> secondRow = listed();
+        ASSERT_EQ(secondRow.size(), 1u);
+        EXPECT_NE(secondRow, first);
+        ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
+        const std::vector<CString> secondColumn = listed();
+        ASSERT_EQ(secondColumn.size(), 1u);
+        EXPECT_NE(secondColumn, first);
+        EXPECT_NE(secondColumn, secondRow);
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 }  // namespace

@@ -14,7 +14,11 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "docshared/SelectConceptsDlg.h"
 #include "tests/support/TypingInBoxes.h"
+#include "docshared/TesselUtils.h"
+#include "editors/Frame/TargetWords.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -387,6 +391,64 @@ TEST_F(SpelloutStructureDlgTest, TheCommentsMenuInsertsTheCurrentReference)
     CString runs;
     runs.Format(u"%d,%d", comment.GetLength(), comment.GetLength());
     EXPECT_EQ(out.resultText, S1 + u"@!@" + comment + u"@!@" + runs + u"-*-");
+}
+
+}  // namespace
+
+// "Add Words" gives a word the target words of the concepts the person
+// chooses, in the demo project: the concepts its words stand for come
+// chosen, a concept without a mapped word is named and left out.
+
+namespace {
+
+class SpelloutStructureAddWordsTest : public GrammarTreeTest {};
+
+TEST_F(SpelloutStructureAddWordsTest, AddWordsSetsAWordsTargetWordsFromChosenConcepts)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    CTesselUtils utils;
+    const int famine = utils.GetLexiconEntryNumber(u"famine", 1, 1, m_doc.get());
+    ASSERT_GE(famine, 0) << "the demo maps famine to a noun";
+    const CString id = GetTargetEntryID(*m_doc, 1, famine);
+    std::vector<CString> preselected;
+    std::vector<CString> answers = {u"Afamine,Azzzunmapped,", u"Afamine,"};
+    m_script.OnDialog<CSelectConceptsDlg>([&](CSelectConceptsDlg& p) {
+        EXPECT_EQ(p.Category, 1);
+        preselected.push_back(p.SelectedConcepts);
+        p.SelectedConcepts = answers.front();
+        answers.erase(answers.begin());
+        p.EndDialog(IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 1;
+    in.mode = 1;
+    in.inputStructure = NounBlank + u"-*-";
+    in.text = O + u"-*-";
+    OpenerResults out;
+    m_script.OnDialogOnce<Dlg>([&](Dlg& d) {
+        ASSERT_TRUE(d.GetDlgItem(IDC_SS_ADD_WORDS)->IsWindowEnabled());
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_SS_ADD_WORDS);
+        CGridDriver(d.StructureGrid).Click(0, 1);  // a phrase has no words of its own
+        ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+        EXPECT_EQ(m_script.MessageTexts()[0],
+            u"You can only add words to other words.  Please click on a word in the input structure.");
+        m_script.AnswerMessageBox(IDOK);
+        CGridDriver(d.StructureGrid).Click(0, 2);
+        ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+        EXPECT_EQ(m_script.MessageTexts()[1], u"The concept zzzunmapped-A does not have any target words mapped to it.  "
+                                              u"Therefore no target words will be added to the list for this constituent.");
+        EXPECT_EQ(d.Constituents.At(2).TargetWords, id);
+        CGridDriver(d.StructureGrid).Click(0, 2);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SpelloutStructure, in, out, View()), IDOK);
+    ASSERT_EQ(preselected.size(), 2u);
+    EXPECT_EQ(preselected[0], u"");
+    EXPECT_EQ(preselected[1], u"Afamine") << "the concept its word stands for comes chosen";
+    EXPECT_NE(out.resultText.Find(u"~|N-~|" + id + u"\r\n"), -1) << out.resultText.ToUtf8();
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 // unchanged.
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/PromptDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "editors/Morphophonemic/WordMorphophonemicRuleDlg.h"
 #include "generator/ExecuteRules.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
+#include "platform/grid/DataGridQt.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +47,108 @@ CString Text(CWnd& d, int id)
     return text;
 }
 
+// The pointer resting on the middle of a cell.
+void HoverCell(CDatatbl& grid, long column)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid.GetGrid()->GetCellRect(0, column, 0, &l, &t, &r, &b));
+    const QPointF at((l + r) / 2, (t + b) / 2);
+    QWidget* client = DataGridClient(*grid.GetGrid());
+    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+}
+
+CString Cell(CDatatbl& grid, long column)
+{
+    return grid.GetGrid()->GetCellValue(0, column);
+}
+
+// The characters' codes as the phonetic picker gives them: one field per
+// feature, an unset value left empty.
+CString CodesOfValues(const CString& values)
+{
+    CString codes;
+    for (int k = 0; k < values.GetLength(); ++k)
+        codes += (k ? CString(u",") : CString()) + (values[k] == u'-' ? CString() : CString(values[k]));
+    return codes;
+}
+
+// The phonetic picker answers with these codes (or Delete Character) and
+// tells what it was opened with.
+struct PhoneticAnswer {
+    CString codes;
+    BOOL deleteCharacter = FALSE;
+};
+struct PhoneticAsked {
+    int mode = -1, category = -1;
+    BOOL alpha = FALSE, deleteShown = FALSE;
+    CString given;
+};
+
+// A character's values as picker codes: one field per feature.
+CString CodesOf(CQM1Doc& doc, char16_t ch)
+{
+    for (int i = 0; i < doc.CharacterValueCount && i < doc.CharacterValueCharacters.GetSize(); ++i)
+        if (doc.CharacterValueCharacters[i] == CString(ch)) {
+            return CodesOfValues(doc.CharacterValueValues[i]);
+        }
+    return CString();
+}
+
 }  // namespace
+
+TEST(WordMorphophonemicRuleText, WordListsCellsPiecesAndPlaces)
+{
+    using D = CWordMorphophonemicRuleDlg;
+    struct Toggle {
+        const char16_t *list, *word, *result;
+    };
+    for (const Toggle& t : {Toggle{u"a,b,c", u"a", u"b,c"}, Toggle{u"a,b,c", u"b", u"a,c"},
+             Toggle{u"a,b,c", u"c", u"a,b"}, Toggle{u"a", u"a", u""}, Toggle{u"a,b", u"d", u"a,b,d"},
+             Toggle{u"", u"7", u"7"}, Toggle{u"112,5", u"12", u"112,5,12"}, Toggle{u"112,12", u"12", u"112"}})
+        EXPECT_EQ(D::ToggleWord(t.list, t.word), CString(t.result)) << CString(t.list).ToUtf8();
+
+    EXPECT_EQ(D::ShownCell(u",,N", false), u"N");
+    EXPECT_EQ(D::ShownCell(u",,,", false), u"");
+    EXPECT_EQ(D::ShownCell(u"*", true), u"X") << "a deleted character";
+    EXPECT_EQ(D::ShownCell(u"*", false), u"*");
+
+    const std::vector<CString> words = D::SplitFreeWords(u"run (fast, far),walk");
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0], u"run (fast, far)");
+    EXPECT_EQ(words[1], u"walk");
+
+    struct Pieces {
+        const char16_t* item;
+        std::vector<std::pair<const char16_t*, bool>> drawn;  // text, in the target font
+    };
+    const Pieces pieces[] = {
+        {u" Not Available", {{u" Not Available", true}}},
+        {u"3. dog", {{u"3.", false}, {u" dog", true}}},
+        {u"Noun 3. dog - a pet", {{u"Noun 3.", false}, {u" dog ", true}, {u"- a pet", false}}},
+        {u"2. go (away)", {{u"2.", false}, {u" go ", true}, {u"(away)", false}}},
+        {u"4. kum - a kum hut^3,5", {{u"4.", false}, {u" kum ", true}, {u"- ", false}, {u"a ", false},
+                                      {u"kum", true}, {u" hut", false}}},
+    };
+    for (const Pieces& p : pieces) {
+        const std::vector<D::DrawnPiece> drawn = D::WordListItemPieces(p.item);
+        ASSERT_EQ(drawn.size(), p.drawn.size()) << CString(p.item).ToUtf8();
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].text, CString(p.drawn[i].first)) << CString(p.item).ToUtf8();
+            EXPECT_EQ(drawn[i].target, p.drawn[i].second) << CString(p.item).ToUtf8() << " piece " << i;
+        }
+    }
+
+    struct Place {
+        int width, height, left, top;
+    };
+    for (const Place& p : {Place{410, 60, 390, 290}, Place{200, 50, 400, 300}, Place{200, 400, 400, 400},
+             Place{850, 20, 10, 330}}) {
+        const CPoint at = D::InfoPopupPlace(p.width, p.height);
+        EXPECT_EQ(at.x, p.left) << p.width << "x" << p.height;
+        EXPECT_EQ(at.y, p.top) << p.width << "x" << p.height;
+    }
+}
 
 TEST(WordMorphophonemicRuleText, EntriesPositionsAndBlanks)
 {
@@ -93,7 +198,8 @@ protected:
         return m_doc->GeneratedText;
     }
     // Runs the editor modally as the rule lists do; the handler edits it.
-    INT_PTR RunModal(int rule, const std::function<void(CWordMorphophonemicRuleDlg&)>& handler)
+    INT_PTR RunModal(int rule, const std::function<void(CWordMorphophonemicRuleDlg&)>& handler,
+        const CString& language = CString())
     {
         m_script.OnDialogOnce<CWordMorphophonemicRuleDlg>([&](CWordMorphophonemicRuleDlg& d) { handler(d); });
         OpenerInputs in;
@@ -103,6 +209,7 @@ protected:
         in.group = 1;
         in.rule = rule;
         in.projectSide = 1;
+        in.language = language;
         OpenerResults out;
         return CWindowOpeners::RunModal(OpenerWindow::MorphophonemicRule, in, out, View());
     }
@@ -134,7 +241,12 @@ TEST_F(WordMorphophonemicEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndChange
     EXPECT_TRUE(d->IsDlgButtonChecked(IDC_RULE_STATUS));
     EXPECT_TRUE(d->CurrentFormBox.IsWindowVisible());
     EXPECT_FALSE(d->NewEnvironmentBox.IsWindowVisible());
-    EXPECT_FALSE(d->GetDlgItem(IDC_WM_TRIGGER_WORDS)->IsWindowEnabled()) << "word picking is not offered yet";
+    EXPECT_TRUE(d->EnvironmentGrid.IsWindowVisible()) << "a new rule's environment is given by phonetic features";
+    EXPECT_FALSE(d->EnvironmentBox.IsWindowVisible());
+    EXPECT_TRUE(d->GetDlgItem(IDC_WM_TRIGGER_WORDS)->IsWindowEnabled());
+    CTestScript::Click(*d, IDC_WM_ENVIRONMENT_ALPHABETIC);
+    EXPECT_TRUE(d->EnvironmentBox.IsWindowVisible());
+    EXPECT_FALSE(d->EnvironmentGrid.IsWindowVisible());
 
     // The other order moves the captions; back again for this rule.
     CTestScript::Click(*d, IDC_WM_PRECEDES);
@@ -229,6 +341,7 @@ TEST_F(WordMorphophonemicEditorTest, BadFormsAreRefusedWithTheirMessagesAndTheEd
         BOOL stayed = FALSE;
         int row = -1;
         const INT_PTR answer = RunModal(0, [&](CWordMorphophonemicRuleDlg& d) {
+            CTestScript::Click(d, IDC_WM_ENVIRONMENT_ALPHABETIC);
             CTestScript::SetText(d, IDC_RULE_NAME, c.name);
             CTestScript::SetText(d, IDC_WM_CURRENT_FORM, c.current);
             CTestScript::SetText(d, IDC_WM_NEW_FORM, c.next);
@@ -335,6 +448,7 @@ TEST_F(WordMorphophonemicEditorTest, AFailedWriteSaysSoAndTheEditorStaysOpen)
     m_script.AnswerMessageBox(IDOK);
     BOOL stayed = FALSE;
     const INT_PTR answer = RunModal(0, [&](CWordMorphophonemicRuleDlg& d) {
+        CTestScript::Click(d, IDC_WM_ENVIRONMENT_ALPHABETIC);
         CTestScript::SetText(d, IDC_RULE_NAME, u"  n");
         CTestScript::SetText(d, IDC_WM_CURRENT_FORM, u"a");
         CTestScript::SetText(d, IDC_WM_ENVIRONMENT, u"b");
@@ -346,6 +460,353 @@ TEST_F(WordMorphophonemicEditorTest, AFailedWriteSaysSoAndTheEditorStaysOpen)
     EXPECT_TRUE(stayed);
     ASSERT_FALSE(m_script.MessageTexts().empty());
     EXPECT_EQ(m_script.MessageTexts().back(), u"This rule could not be saved.");
+}
+
+// A rule whose two words are given by the phonetic features of their
+// characters, built with the mouse in the editor the grammar tree opens: the
+// cells follow the words' order, a deleted character shows X and is
+// described so under the pointer, and the saved rule changes Ruth 1:1.
+TEST_F(WordMorphophonemicEditorTest, APhoneticRuleBuiltWithTheMouseIsSavedAndChangesTheVerse)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    HTREEITEM group = Tree().GetChildItem(Family());
+    ASSERT_NE(group, nullptr);
+    const CString groupName = Tree().GetItemText(group);
+    const int before = ChildCount(Tree(), group);
+    const CString e = CodesOf(*m_doc, u'e'), h = CodesOf(*m_doc, u'h'), y = CodesOf(*m_doc, u'y');
+    ASSERT_FALSE(e.IsEmpty() || h.IsEmpty() || y.IsEmpty()) << "the demo's letters have phonetic features";
+    ASSERT_NE(e, y);
+
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+        CTestScript::Select(p, IDC_CATEGORY_LIST, 0);
+        CTestScript::Click(p, IDOK);
+    });
+    DoubleClick(group);
+    CWordMorphophonemicRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    PhoneticAsked asked;
+    const auto answer = [&](PhoneticAnswer a) {
+        m_script.OnDialogOnce<CWordFeaturesDlg>([&asked, a](CWordFeaturesDlg& picker) {
+            asked = {picker.Mode, picker.Category, picker.OfferAlpha, picker.ShowDeleteCharacter, picker.FeatureText};
+            picker.FeatureText = a.codes;
+            picker.DeleteCharacter = a.deleteCharacter;
+            picker.EndDialog(IDOK);
+        });
+    };
+
+    // The environment word begins with an h.
+    ASSERT_TRUE(d->EnvironmentGrid.IsWindowVisible());
+    answer({h});
+    CGridDriver(d->EnvironmentGrid).Click(0, 0);
+    EXPECT_EQ(asked.mode, 22);
+    EXPECT_EQ(asked.category, 0);
+    EXPECT_TRUE(asked.alpha);
+    EXPECT_FALSE(asked.deleteShown);
+    EXPECT_EQ(d->EnvironmentFeaturesIn[0], h);
+    EXPECT_EQ(Cell(d->EnvironmentGrid, 0), h.Left(1));
+
+    // The affected word by features: it ends in e, which becomes y. Its
+    // last character stands at the word boundary, in the right-most cell.
+    CTestScript::Click(*d, IDC_WM_AFFECTED_PHONETIC);
+    EXPECT_FALSE(d->CurrentFormBox.IsWindowVisible());
+    EXPECT_TRUE(d->CurrentFormGrid.IsWindowVisible());
+    EXPECT_TRUE(d->NewFormGrid.IsWindowVisible());
+    EXPECT_FALSE(d->GetDlgItem(IDC_WM_PICK_TRIGGER_WORDS)->IsWindowEnabled()) << "such a rule has no trigger words";
+    answer({e});
+    CGridDriver(d->CurrentFormGrid).Click(0, 4);
+    EXPECT_FALSE(asked.alpha);
+    EXPECT_FALSE(asked.deleteShown);
+    answer({CString(u"a"), TRUE});  // Delete Character wins over any features
+    CGridDriver(d->NewFormGrid).Click(0, 4);
+    EXPECT_TRUE(asked.alpha);
+    EXPECT_TRUE(asked.deleteShown);
+    EXPECT_EQ(d->WordFeaturesOut[4], u"*");
+    EXPECT_EQ(Cell(d->NewFormGrid, 4), u"X");
+
+    // Under the pointer a cell is described; an empty one shows nothing.
+    HoverCell(d->NewFormGrid, 4);
+    ASSERT_TRUE(d->InfoPopup.IsWindowVisible());
+    CString shown;
+    d->InfoPopup.GetWindowText(shown);
+    EXPECT_EQ(shown.Trim(u"\r\n"), u" Delete Character ");
+    HoverCell(d->CurrentFormGrid, 4);
+    ASSERT_TRUE(d->InfoPopup.IsWindowVisible());
+    d->InfoPopup.GetWindowText(shown);
+    const auto squeezed = [](CString t) {
+        for (const char16_t* blank : {u" ", u"\r", u"\n"})
+            t.Remove(*blank);
+        return t;
+    };
+    EXPECT_EQ(squeezed(shown), squeezed(m_doc->DescribeFeatureCodes(0, e, CString())))
+        << "the features of the e, as the document describes them";
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        *d, CTestEnvironment::OutputFolder() + u"/editors/word-morphophonemic-phonetic.png"));
+    HoverCell(d->CurrentFormGrid, 3);
+    EXPECT_FALSE(d->InfoPopup.IsWindowVisible());
+
+    answer({y});
+    CGridDriver(d->NewFormGrid).Click(0, 4);
+    EXPECT_EQ(asked.given, u"*") << "the picker starts from the entry";
+    EXPECT_EQ(Cell(d->NewFormGrid, 4), y.Left(1));
+
+    // With the environment word before the affected word the cells read
+    // from the word boundary: the left-most is the fifth position.
+    CTestScript::Click(*d, IDC_WM_PRECEDES);
+    EXPECT_EQ(Cell(d->EnvironmentGrid, 4), h.Left(1));
+    EXPECT_EQ(Cell(d->EnvironmentGrid, 0), u"");
+    answer({CString(u",,")});
+    CGridDriver(d->EnvironmentGrid).Click(0, 0);
+    EXPECT_EQ(d->EnvironmentFeaturesIn[4], u",,");
+    EXPECT_EQ(d->EnvironmentFeaturesIn[0], h);
+    CTestScript::Click(*d, IDC_WM_FOLLOWS);
+    EXPECT_EQ(Cell(d->EnvironmentGrid, 0), h.Left(1));
+
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  e to y before h");
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    ASSERT_EQ(Editor(), nullptr);
+    const StoredRule r = ReadRule(*m_doc, groupName, before + 1);
+    ASSERT_GE(r.row, 0);
+    EXPECT_EQ(r.input, u"^^^^" + e + u"^");
+    EXPECT_EQ(r.output, u"^^^^" + y + u"^");
+    EXPECT_EQ(r.environment, u"0" + h + u"^^^^,,^");
+    EXPECT_EQ(r.location, 0);
+
+    // The generator puts the first letter with y's features in the e's place.
+    CString replaced;
+    for (int i = 0; i < m_doc->CharacterValueCount && replaced.IsEmpty(); ++i) {
+        const CString codes = CodesOfValues(m_doc->CharacterValueValues[i]);
+        bool matches = true;
+        for (int field = 0, a = 0, b = 0; matches; ++field) {
+            const int ea = y.Find(u',', a), eb = codes.Find(u',', b);
+            const CString want = ea < 0 ? y.Mid(a) : y.Mid(a, ea - a);
+            const CString have = eb < 0 ? codes.Mid(b) : codes.Mid(b, eb - b);
+            matches = want.IsEmpty() || want == have;
+            if (ea < 0)
+                break;
+            a = ea + 1;
+            b = eb < 0 ? codes.GetLength() : eb + 1;
+        }
+        if (matches)
+            replaced = m_doc->CharacterValueCharacters[i];
+    }
+    EXPECT_EQ(Generate(1), u"A famin" + replaced + u" happened in the land.");
+}
+
+// The trigger and environment words are picked, toggled in and out, marked
+// excluded and cleared; the features of both words come from their pickers;
+// all of it is stored. Another project's trigger words are not looked up.
+TEST_F(WordMorphophonemicEditorTest, WordListsAndFeaturesArePickedAndStored)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    const CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(1);
+    const CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(2);
+    ASSERT_TRUE(nouns && nouns->Count >= 2 && verbs && verbs->Count >= 1);
+    const CString n1 = nouns->EntryID[0], n2 = nouns->EntryID[1], v1 = verbs->EntryID[0];
+    struct Pick {
+        int category, index;
+    };
+    std::vector<Pick> picks;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        if (picks.empty())
+            return IDCANCEL;
+        w.Out.category = picks.front().category;
+        w.Out.index = picks.front().index;
+        picks.erase(picks.begin());
+        return IDOK;
+    });
+    const auto items = [](CComboBox& list) {
+        std::vector<CString> texts;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            CString t;
+            list.GetLBText(i, t);
+            texts.push_back(t);
+        }
+        return texts;
+    };
+    const CString group = m_doc->GetRuleGroupName(5, 1, 1, TRUE);
+    RunModal(0, [&](CWordMorphophonemicRuleDlg& d) {
+        picks = {{1, 2}, {1, 1}, {1, 2}};
+        for (int i = 0; i < 3; ++i)
+            CTestScript::Click(d, IDC_WM_PICK_TRIGGER_WORDS);
+        EXPECT_EQ(d.TriggerWords, n1) << "picking a listed word again takes it out";
+        ASSERT_EQ(items(d.TriggerWordList).size(), 1u);
+        EXPECT_EQ(items(d.TriggerWordList)[0].Left(3), u"1. ");
+        CTestScript::SetCheck(d, IDC_WM_TRIGGER_EXCLUDED, true);
+        picks = {{1, 2}};
+        CTestScript::Click(d, IDC_WM_PICK_TRIGGER_WORDS);
+        EXPECT_EQ(d.TriggerWords, u"." + n1 + u"," + n2);
+        m_script.AnswerMessageBox(IDNO);
+        CTestScript::Click(d, IDC_WM_CLEAR_TRIGGER_WORDS);
+        EXPECT_EQ(d.TriggerWords, u"." + n1 + u"," + n2) << "No keeps them";
+        m_script.AnswerMessageBox(IDYES);
+        CTestScript::Click(d, IDC_WM_CLEAR_TRIGGER_WORDS);
+        EXPECT_EQ(d.TriggerWords, u"");
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_WM_TRIGGER_EXCLUDED));
+        EXPECT_EQ(d.TriggerWordList.GetCount(), 0);
+        picks = {{1, 1}};
+        CTestScript::Click(d, IDC_WM_PICK_TRIGGER_WORDS);
+
+        picks = {{2, 1}, {0, 1}, {1, 0}};
+        for (int i = 0; i < 3; ++i)
+            CTestScript::Click(d, IDC_WM_PICK_ENVIRONMENT_WORDS);
+        EXPECT_EQ(d.EnvironmentWords, u"2" + v1) << "no category or no entry changes nothing";
+        ASSERT_EQ(items(d.EnvironmentWordList).size(), 1u);
+        EXPECT_EQ(items(d.EnvironmentWordList)[0].Left(8), u"Verb 1. ");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/word-morphophonemic-word-lists.png"));
+
+        // The affected word's features, then the environment word's: first a
+        // refused answer, then the nouns with their features.
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& f) {
+            EXPECT_EQ(f.Mode, 3);
+            EXPECT_EQ(f.Category, 1);
+            f.FeatureText = u"a,";
+            f.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_WM_AFFECTED_FEATURES);
+        EXPECT_EQ(d.Features, u"a,");
+        EXPECT_EQ(Text(d, IDC_WM_FEATURES_TEXT), m_doc->DescribeFeatureCodes(1, u"a,", CString()));
+        int asked = 0;
+        m_script.OnDialog<CSelectSyntacticCategoryDlg>([&](CSelectSyntacticCategoryDlg& p) {
+            EXPECT_EQ(p.Mode, CSelectSyntacticCategoryDlg::CategoryOrLabelMode);
+            ++asked;
+            p.Result = asked == 1 ? 0 : asked == 2 ? 106 : 1;  // then the nouns
+            p.Text = asked == 2 ? u"Titles" : u"";
+            p.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_WM_ENVIRONMENT_CATEGORY);
+        EXPECT_EQ(asked, 2) << "a category outside 1-106 asks again";
+        EXPECT_EQ(d.EnvironmentFeatures, u"&Titles") << "a label needs no features";
+        EXPECT_EQ(Text(d, IDC_WM_ENVIRONMENT_FEATURES_TEXT), u"Titles");
+        CTestScript::Click(d, IDC_WM_CLEAR_ENVIRONMENT_FEATURES);
+        EXPECT_EQ(d.EnvironmentFeatures, u"");
+        EXPECT_EQ(d.Features, u"a,") << "the affected word's features stay";
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& f) {
+            f.FeatureText = u"b,";
+            f.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_WM_ENVIRONMENT_CATEGORY);
+        EXPECT_EQ(d.EnvironmentFeatures, u"1-b,");
+
+        CTestScript::Click(d, IDC_WM_ENVIRONMENT_ALPHABETIC);
+        CTestScript::SetText(d, IDC_RULE_NAME, u"  listed words");
+        CTestScript::SetText(d, IDC_WM_CURRENT_FORM, u"a");
+        CTestScript::SetText(d, IDC_WM_ENVIRONMENT, u"b");
+        CTestScript::Click(d, IDOK);
+    });
+    const int n = m_doc->CountRulesInGroup(5, 1, group, TRUE, CString());
+    StoredRule r = ReadRule(*m_doc, group, n);
+    EXPECT_EQ(r.name, u"  listed words");
+    EXPECT_EQ(r.trigger, n1);
+    EXPECT_EQ(r.words, u"2" + v1);
+    EXPECT_EQ(r.features, u"a,");
+    EXPECT_EQ(r.environmentFeatures, u"1-b,");
+    EXPECT_EQ(picker.Calls.size(), 8u);
+    EXPECT_EQ(picker.Calls.front().mode, 3);
+    EXPECT_EQ(picker.Calls.front().category, 1);
+    EXPECT_EQ(picker.Calls.back().mode, 1) << "the environment word's category is chosen in the picker";
+
+    // Shown as another project's rule, its trigger words are not looked up
+    // and nothing can be picked.
+    RunModal(n, [&](CWordMorphophonemicRuleDlg& d) {
+        EXPECT_EQ(items(d.TriggerWordList), std::vector<CString>{u" Not Available"});
+        EXPECT_FALSE(d.GetDlgItem(IDC_WM_PICK_TRIGGER_WORDS)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_WM_AFFECTED_FEATURES)->IsWindowEnabled());
+        CTestScript::Click(d, IDCANCEL);
+    }, m_doc->CurrentLanguage);
+}
+
+// Deleting a phonetic feature takes its field out of the rules' codes, so
+// that the later fields keep naming their features; letters stay.
+TEST_F(WordMorphophonemicEditorTest, DeletingAPhoneticFeatureKeepsTheRulesCodesOnTheirFeatures)
+{
+    struct Field {
+        const char16_t *codes;
+        int position;
+        const char16_t* result;
+    };
+    for (const Field& f : {Field{u"a,b,c", 1, u"b,c"}, Field{u"a,b,c", 2, u"a,c"}, Field{u"a,b,c", 3, u"a,b"},
+             Field{u",,N", 1, u",N"}, Field{u"a", 1, u""}, Field{u"a,b", 4, u"a,b"}, Field{u"*", 1, u"*"},
+             Field{u"", 1, u""}})
+        EXPECT_EQ(CQM1Doc::WithoutPhoneticField(f.codes, f.position), CString(f.result))
+            << CString(f.codes).ToUtf8() << " " << f.position;
+
+    ASSERT_NE(OpenTree(), nullptr);
+    const int features = m_doc->GetPhoneticFeatureCount(CString());
+    ASSERT_GE(features, 1);
+    const CString group = m_doc->GetRuleGroupName(5, 1, 1, TRUE);
+    ASSERT_TRUE(m_doc->SaveWordMorphophonemicRule(-1, group, 1, u"  phonetic", u"", u"", 0, u"0,,N^^^^^,Y^^^^^",
+        u"a,b^^^^^", u"*^^^^^", u"  ", u"", -1, u"", u"", u"", u"", u"", u""));
+    const int phonetic = m_doc->CountRulesInGroup(5, 1, group, TRUE, CString());
+    ASSERT_TRUE(m_doc->SaveWordMorphophonemicRule(-1, group, 1, u"  letters", u"", u"", 0, u"1a,b", u"c,d", u"e",
+        u"  ", u"", -1, u"", u"", u"", u"", u"", u""));
+    // A morphophonemic spellout rule's cells by features, and one by letters.
+    const CString spelloutGroup = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
+    ASSERT_FALSE(spelloutGroup.IsEmpty());
+    const auto saveSpellout = [&](const CString& parsing) {
+        EXPECT_TRUE(m_doc->SaveSpelloutRule(-1, 1, spelloutGroup, 1, u"  cells", 3, parsing, u"", u"PL|", u"", u"  ",
+            TRUE, u"", u"", u"", u"", u"", u"", u"", u"", 1, TRUE));
+        return m_doc->CountRulesInGroup(4, 1, spelloutGroup, TRUE, CString());
+    };
+    const int cells = saveSpellout(u"0100|,c,||||^^#|||||^*||||,,v|");
+    const int letters = saveSpellout(u"0111a,b^^c,d^e");
+    const auto spelloutParsing = [&](int n) {
+        int kind = 0, modification = 0, status = 0;
+        CString name, parsing, base, morpheme, form, comment, infix, target, fonts, tables, nameFonts, topics, in, out;
+        m_doc->LoadSpelloutRule(1, spelloutGroup, n, kind, name, modification, parsing, base, morpheme, form, comment,
+            status, infix, target, fonts, tables, nameFonts, topics, in, out, 1);
+        return parsing;
+    };
+
+    m_doc->DeletePhoneticFeature(m_doc->GetPhoneticFeatureName(1, CString()));
+    EXPECT_EQ(m_doc->GetPhoneticFeatureCount(CString()), features - 1) << "the feature is gone";
+    StoredRule r = ReadRule(*m_doc, group, phonetic);
+    EXPECT_EQ(r.environment, u"0,N^^^^^Y^^^^^");
+    EXPECT_EQ(r.input, u"b^^^^^");
+    EXPECT_EQ(r.output, u"*^^^^^");
+    r = ReadRule(*m_doc, group, phonetic + 1);
+    EXPECT_EQ(r.environment, u"1a,b") << "letters are no codes";
+    EXPECT_EQ(r.input, u"c,d");
+    EXPECT_EQ(spelloutParsing(cells), u"0100|c,||||^^#|||||^*||||,v|") << "the boundary and the deletion stay";
+    EXPECT_EQ(spelloutParsing(letters), u"0111a,b^^c,d^e");
+}
+
+// A user-defined category's rule states the features of the category its
+// label's insertions were given (not of whatever category its group's
+// position happens to index); a label with none states a clause's.
+TEST_F(WordMorphophonemicEditorTest, AUserDefinedCategoryStatesTheFeaturesOfItsLabelsInsertions)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    // A transfer rule inserts "the" under the label Det as a noun phrase.
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"INSERT INTO Rules_Transfer (SyntacticCategory, GroupName, RulesName, UserDefinedInsertions) "
+        u"VALUES (1, 'Inserted', 'article', '&Det~!~101~!~the')");
+    struct Case {
+        CString label;
+        int category, mode;
+    };
+    for (const Case& c : {Case{u"Det", 101, 7}, Case{u"No Such Label", 105, 6}}) {        CWordMorphophonemicRuleDlg d(View());
+        d.Document = m_doc.get();
+        d.SyntacticCategory = 106;
+        d.UserDefinedCategory = c.label;
+        d.GroupNumber = -1;
+        int shownCategory = -1, shownMode = -1;
+        m_script.OnDialogOnce<CWordMorphophonemicRuleDlg>([&](CWordMorphophonemicRuleDlg& e) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
+                shownCategory = f.Category;
+                shownMode = f.Mode;
+                f.EndDialog(IDCANCEL);
+            });
+            CTestScript::Click(e, IDC_WM_AFFECTED_FEATURES);
+            CTestScript::Click(e, IDCANCEL);
+        });
+        d.DoModal();
+        EXPECT_EQ(shownCategory, c.category) << c.label.ToUtf8();
+        EXPECT_EQ(shownMode, c.mode) << c.label.ToUtf8();
+    }
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -26,6 +26,8 @@ BEGIN_MESSAGE_MAP(CTargetView, CFormView)
     ON_BN_CLICKED(IDC_TG_EDIT, &CTargetView::OnEdit)
     ON_BN_CLICKED(IDC_TG_SHOW_TAGS, &CTargetView::OnShowTags)
     ON_BN_CLICKED(IDC_TG_SUBSET, &CTargetView::OnSubset)
+    ON_BN_CLICKED(IDC_TG_DEFINE_GROUPS, &CTargetView::OnDefineGroupsOfForms)
+    ON_CBN_SELCHANGE(IDC_TG_FORM_GROUP, &CTargetView::OnSelchangeFormGroup)
     ON_STN_CLICKED(IDC_TG_EXPORT_TRIGGER, &CTargetView::OnHiddenExport)
     ON_MESSAGE(WM_USER + 13, &CTargetView::OnEditFeatureValuesClosed)
     ON_MESSAGE(WM_USER + 14, &CTargetView::OnFeatureValuesClosed)
@@ -45,6 +47,7 @@ BEGIN_EVENTSINK_MAP(CTargetView, CFormView)
     ON_EVENT(CTargetView, IDC_TG_GRID, 38, OnGridBeforeEdit, VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CTargetView, IDC_TG_GRID, 53, OnGridEvent53, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CTargetView, IDC_TG_GRID, 50, OnGridEvent50, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 51, OnGridDblClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CTargetView, IDC_TG_GRID, -602, OnKeyDownGrid, VTS_PI2 VTS_I2)
     ON_EVENT(CTargetView, IDC_TG_GRID, 4, OnGridEvent4, VTS_NONE)
     ON_EVENT(CTargetView, IDC_TG_GRID, 54, OnGridEvent54, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
@@ -137,6 +140,7 @@ void CTargetView::OnInitialUpdate()
     m_comboCategory.ResetContent();
     for (LPCTSTR name : kCategoryNames)
         m_comboCategory.AddString(name);
+    AddMorphemeListTitles();
     m_categoryIndex = 0;
     m_category = 1;
     m_assignDomain.Empty();
@@ -148,7 +152,7 @@ void CTargetView::OnInitialUpdate()
     m_btnEdit.SetWindowText(u"Search");
     GetDlgItem(IDC_TG_DEFINE_GROUPS)->ShowWindow(SW_HIDE);
     m_comboFormGroup.ShowWindow(SW_HIDE);
-    GreyCommandsNotBuilt(ModeStems);
+    EnableModeCommands(ModeStems);
     UpdateData(FALSE);
 
     ApplyFontsAndColours();
@@ -186,7 +190,7 @@ void CTargetView::SwitchMode(TargetViewMode mode)
     m_btnEdit.ShowWindow(SW_SHOW);
     m_btnSubset.SetWindowText(look.subsetCaption);
     m_btnSubset.ShowWindow(SW_SHOW);
-    GreyCommandsNotBuilt(mode);
+    EnableModeCommands(mode);
     // Forms and Features keep a subset made in the other of them or in Stems.
     const TargetViewMode previous = m_mode;
     const bool keepSubset = m_subsetActive &&
@@ -211,14 +215,14 @@ void CTargetView::SwitchMode(TargetViewMode mode)
     FillGrid(m_category);
 }
 
-void CTargetView::GreyCommandsNotBuilt(TargetViewMode mode)
+void CTargetView::EnableModeCommands(TargetViewMode mode)
 {
-    // Subsets and the groups of forms come later: their
-    // controls stay grey until then; Forms mode's third button exports.
-    m_btnSubset.EnableWindow(mode == ModeForms);
+    // Every mode's commands are there.
+    (void)mode;
+    m_btnSubset.EnableWindow(TRUE);
     m_btnEdit.EnableWindow(TRUE);
-    GetDlgItem(IDC_TG_DEFINE_GROUPS)->EnableWindow(FALSE);
-    m_comboFormGroup.EnableWindow(FALSE);
+    GetDlgItem(IDC_TG_DEFINE_GROUPS)->EnableWindow(TRUE);
+    m_comboFormGroup.EnableWindow(TRUE);
 }
 
 void CTargetView::OnStems() { SwitchMode(ModeStems); }

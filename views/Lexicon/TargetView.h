@@ -17,6 +17,9 @@
 //   TargetView_Drawing.cpp      the cells the view draws itself
 //   TargetView_Export.cpp       the lexicon written to a text file
 //   TargetView_Popup.cpp        the pop-up over a cell
+//   TargetView_Morphemes.cpp    the morpheme lists and renaming their words
+//   TargetView_Subsets.cpp      the subsets of verses, feature values and domains
+//   TargetView_FormGroups.cpp   the groups of forms and the audio cells
 #include <array>
 #include <memory>
 #include <vector>
@@ -77,6 +80,8 @@ public:
     void ScrollToExistingEntry(int category, const CString& text);
     void HighlightDomainStems(BOOL on);
     void OfferPhraseStructureRule(const CString& request);
+    // The new stem offered to the rules whose trigger words name a homograph.
+    void OfferStemToTriggerRules(const CString& stemText, const CString& newEntryId);
 
     // ==== drawing (TargetView_Drawing.cpp) ====
     void OnGridEvent54(short part, long row, long column, long* handled);
@@ -98,12 +103,42 @@ public:
     // ==== export (TargetView_Export.cpp) ====
     afx_msg void OnHiddenExport();
     afx_msg void OnSubset();
+    // ==== subsets (TargetView_Subsets.cpp) ====
+    // Marks the source concepts of the verses from start to end.
+    void MarkVerseRangeConcepts(int startBook, int startChapter, int startVerse, int endBook, int endChapter,
+                                int endVerse, int sourceTextType);
+    // The entries the marked concepts of the category map to first.
+    void SubsetFromMarkedConcepts();
+    // The entries whose feature values the person picks.
+    void SubsetByFeatures();
+    // The entries that carry any of the domains ("a|b"); empty ends the subset.
+    void SubsetByDomains(const CString& domains);
     // The export text for the chooser's digits ("1" chosen, by position:
     // Stem, Gloss, Comment, Sample Sentences, Audio File Text, Features,
     // Semantic Domains, then one per form), of the rows shown or of every
     // entry of the category.
     CString BuildExportText(const CString& digits, BOOL blankLines, BOOL shownRowsOnly);
     void ExportToFile(BOOL shownRowsOnly);
+
+    // ==== morpheme lists (TargetView_Morphemes.cpp) ====
+    // The list kind of a combo title ("Noun - label", "Transfer Rules - label",
+    // ...; 0 for none) and its label.
+    static int MorphemeListKind(const CString& title, CString& label);
+    // "@@type@category@group@number" CR LF per rule that inserts the word
+    // under the shown list's label; empty (after saying so) when none does.
+    CString FindRulesInsertingWord(const CString& word, int form);
+    // The rules inserting a row's word, in the rule picker.
+    void ListRulesInsertingRow(int row);
+    // Retypes a row's word in every rule that inserts it, and reports the counts.
+    void RenameMorpheme(int row);
+
+    // ==== groups of forms and audio (TargetView_FormGroups.cpp) ====
+    afx_msg void OnDefineGroupsOfForms();
+    afx_msg void OnSelchangeFormGroup();
+    void OnGridDblClick(short button, long row, long column, long shift, long* cancel);
+    void AssignFormToGroup(int column);
+    // Plays the entry's audio file; says so when it cannot.
+    void PlayEntryAudio(int entry);
 
     // ==== the pop-up (TargetView_Popup.cpp) ====
     void OnMouseMoveGrid(short button, short shift, long x, long y);
@@ -174,11 +209,18 @@ protected:
 private:
     // One mode command: the button pushed, the captions and the layout.
     void SwitchMode(TargetViewMode mode);
-    void GreyCommandsNotBuilt(TargetViewMode mode);
+    void EnableModeCommands(TargetViewMode mode);
     // The row value of entry e on grid row `row` (virtual: as a scrolled-in row).
     CDatatblValue BuildRowValue(int entry, bool virtualRow);
     // A category whose rows are a morpheme list: its rows' texts built.
     int BuildMorphemeList();
+    // The combo titles of the morpheme lists, after the eight categories.
+    void AddMorphemeListTitles();
+    // The combo title of the list shown.
+    CString MorphemeListTitle();
+    // The rename in one rule of a reference line.
+    void RenameMorphemeInRule(const CString& line, const CString& label, CString old, CString fresh,
+                              CString annotation, int& rulesEdited, int& changes);
     // The form generated for form n (from 1) of an entry.
     CString GeneratedForm(int n, int entry);
     // Shows or hides the controls of a word category or of a morpheme list.

@@ -69,8 +69,11 @@ BOOL CTargetView::EditEntryGloss(int entry)
 
 void CTargetView::OnGridEvent53(short /*button*/, long row, long column, long /*shift*/, long* /*cancel*/)
 {
-    if (column == 0 && row >= 0 && m_category > 8)
+    if (column == 0 && row >= 0 && m_category > 8) {
+        if (row < m_rowCount)
+            RenameMorpheme(static_cast<int>(row));
         return;
+    }
     if (column == 0 && row >= 0) {
         if (m_subsetActive) {
             AfxMessageBox(u"You can't edit the stems when you're looking at a subset of the entries.",
@@ -143,8 +146,11 @@ void CTargetView::OnGridEvent53(short /*button*/, long row, long column, long /*
 // begins the double click that types a form in place.
 void CTargetView::OnGridEvent50(short /*button*/, long row, long column, long /*shift*/, long* /*cancel*/)
 {
-    if (m_category > 8)
+    if (m_category > 8) {
+        if (column == 0 && row >= 0 && row < m_rowCount)
+            ListRulesInsertingRow(static_cast<int>(row));
         return;
+    }
     if (row >= 0 && column < 0) {
         m_selectedRow = m_selectedRow == row ? -1 : static_cast<int>(row);
         m_grid.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);

@@ -12,6 +12,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "openers/WindowOpeners.h"
 #include "views/Lexicon/NewConstituentOffer.h"
+#include "views/Lexicon/TriggerWordOffer.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ void CTargetView::AddNewStem(const CString& text)
     const CString request = NewConstituentRequest(text, c);
     if (!request.IsEmpty())
         OfferPhraseStructureRule(request);
+    // The EntryID of entry n itself, whatever rows the grid shows.
+    OfferStemToTriggerRules(text, m_pDoc->GetTargetEntryField(c, n, 5));
     FillGrid(c);
 }
 
@@ -416,6 +419,12 @@ void CTargetView::DeleteStemRow(int entry)
         --top;
     if (top > 0)
         m_grid.GetRows().SetProp19(2, top);
+}
+
+void CTargetView::OfferStemToTriggerRules(const CString& stemText, const CString& newEntryId)
+{
+    if (m_pDoc)
+        ::OfferStemToTriggerRules(*m_pDoc, this, m_category, stemText, newEntryId);
 }
 
 void CTargetView::OfferPhraseStructureRule(const CString& request)

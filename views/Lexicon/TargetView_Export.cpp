@@ -1,6 +1,7 @@
 // The lexicon written to a text file with the fields the person picks: the
 // rows shown (the hidden control 1929) or every entry of the category (Forms
 // mode's "Export to File"). UTF-16LE without a mark, lines ended by CR LF.
+// The third function button's subsets are in TargetView_Subsets.cpp.
 #include "views/Lexicon/TargetView.h"
 
 #include <map>
@@ -126,9 +127,3 @@ void CTargetView::ExportToFile(BOOL shownRowsOnly)
 
 void CTargetView::OnHiddenExport() { ExportToFile(TRUE); }
 
-void CTargetView::OnSubset()
-{
-    // Forms mode: "Export to File"; the subsets of the other modes come later.
-    if (m_mode == ModeForms)
-        ExportToFile(FALSE);
-}

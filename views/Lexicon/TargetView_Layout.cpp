@@ -54,7 +54,9 @@ void CTargetView::SetupColumns(int category)
         m_settingUpColumns = TRUE;
         columns.SetCount(2);
         columns.GetItem(0).SetWidth(static_cast<float>(m_pDoc->GetColumnWidth(category, 2, u"Stems")));
-        columns.GetItem(1).SetWidth(0.0f);
+        // No room and no heading for the glosses a morpheme list does not have.
+        HideColumn(columns.GetItem(1));
+        columns.GetItem(1).SetHeading(CString());
         m_settingUpColumns = FALSE;
         return;
     }
@@ -184,7 +186,8 @@ void CTargetView::FillGrid(int category)
     const BOOL groups = category < 5 && m_mode == ModeForms;
     GetDlgItem(IDC_TG_DEFINE_GROUPS)->ShowWindow(groups ? SW_SHOW : SW_HIDE);
     m_comboFormGroup.ShowWindow(groups ? SW_SHOW : SW_HIDE);
-    if (groups)
+    // The group shown stays over a refill, when the category has it.
+    if (groups && keptGroup < m_comboFormGroup.GetCount())
         m_formGroupIndex = keptGroup;
 
     if (m_subsetActive) {
@@ -221,6 +224,8 @@ void CTargetView::FillGrid(int category)
     rows.SetProp19(2, top);
     m_categoryIndex = category - 1;
     UpdateData(FALSE);
+    if (groups && m_formGroupIndex > 0)
+        OnSelchangeFormGroup();
     m_pDoc->ShowArrowCursor();
 }
 
@@ -337,12 +342,6 @@ int CTargetView::EntryOfSubsetRow(int row)
     return -1;
 }
 
-int CTargetView::BuildMorphemeList()
-{
-    // The morpheme lists come with the rule look-ups that fill them.
-    return 0;
-}
-
 CString CTargetView::GeneratedForm(int n, int entry)
 {
     return m_pDoc->GenerateLexicalForm(m_category, n, entry, m_pDoc->GetLexicalFormName(m_category, n, CString()));
@@ -359,4 +358,5 @@ void CTargetView::FillFormGroupCombo()
         for (int n = 1; n <= groups; ++n)
             m_comboFormGroup.AddString(m_pDoc->GetLexicalFormGroupNames(m_category, n, CString()));
     }
+    m_formGroupIndex = 0;
 }

@@ -126,6 +126,14 @@ public:
         bool operator==(const TextPiece& o) const { return text == o.text && target == o.target; }
     };
     static std::vector<TextPiece> RunPieces(const CString& text, const CString& runs);
+    // Draws a stems-grid cell that the program draws itself (grid event 54):
+    // filled with `back`, the pieces one after another in the Arial or the
+    // target font, 2 pixels in from the left (right aligned: ending 5 pixels
+    // before the right edge), clipped to the cell. FALSE when nothing could
+    // be drawn.
+    static BOOL DrawCellPieces(CDatatbl& grid, short part, long row, long column,
+        const std::vector<TextPiece>& pieces, COLORREF back, CFont& arialFont, CFont& targetFont,
+        BOOL rightAligned = FALSE);
     void OnGrid1001Event53(short button, long row, long column, long shift, long* cancel);
     void OnGrid1000Event53(short button, long row, long column, long shift, long* cancel);
     void OnGrid1001Event41(long* cancel);

@@ -12,6 +12,7 @@
 #include "docshared/ReferenceUtils.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "openers/WindowOpeners.h"
+#include "views/Lexicon/TriggerWordOffer.h"
 
 namespace {
 
@@ -209,6 +210,7 @@ void CMappingsDlg::OnNewTargetStem()
         const CString request = NewConstituentRequest(text, m_category);
         if (!request.IsEmpty())
             OfferPhraseStructureRule(request);
+        OfferStemToTriggerRules(*m_pDoc, this, m_category, text, m_pDoc->GetTargetEntryField(m_category, idx, 5));
     }
     // The existing entry chosen instead of a homograph is mapped, never
     // unmapped.

@@ -43,13 +43,44 @@ std::vector<CMappingsDlg::TextPiece> CMappingsDlg::RunPieces(const CString& text
     return pieces;
 }
 
+BOOL CMappingsDlg::DrawCellPieces(CDatatbl& grid, short part, long row, long column,
+    const std::vector<TextPiece>& pieces, COLORREF back, CFont& arialFont, CFont& targetFont, BOOL rightAligned)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    grid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b);
+    const CRect cell(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    CDC* dc = grid.GetDC();
+    if (!dc)
+        return FALSE;
+    CBrush brush(back);
+    // The grid's lines along the right and bottom edges stay.
+    const CRect fill(cell.left, cell.top, cell.right - 1, cell.bottom - 1);
+    dc->FillRect(&fill, &brush);
+    dc->SetBkMode(TRANSPARENT);
+    CFont* old = dc->SelectObject(&arialFont);
+    int x = cell.left + 2;
+    if (rightAligned) {
+        int width = 0;
+        for (const TextPiece& piece : pieces) {
+            dc->SelectObject(piece.target ? &targetFont : &arialFont);
+            width += dc->GetTextExtent(piece.text).cx;
+        }
+        x = cell.right - 5 - width;
+    }
+    for (const TextPiece& piece : pieces) {
+        dc->SelectObject(piece.target ? &targetFont : &arialFont);
+        dc->ExtTextOut(x, cell.top, ETO_CLIPPED, &cell, piece.text, nullptr);
+        x += dc->GetTextExtent(piece.text).cx;
+    }
+    dc->SelectObject(old);
+    grid.ReleaseDC(dc);
+    return TRUE;
+}
+
 void CMappingsDlg::OnGrid1001Event54(short part, long row, long column, long* handled)
 {
     if (!handled || row < 0 || column < 0 || column == 1 || row >= m_stemCount || column > 3)
         return;
-    float l = 0, t = 0, r = 0, b = 0;
-    m_stemsGrid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b);
-    const CRect cell(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
     const BOOL mapped = column == 0 && HoldsPosition(m_mappings, static_cast<int>(row) + 1);
     std::vector<TextPiece> pieces;
     if (column == 0)
@@ -57,22 +88,7 @@ void CMappingsDlg::OnGrid1001Event54(short part, long row, long column, long* ha
     else
         pieces = RunPieces(GetTargetEntryText(m_category, static_cast<int>(row), column == 2 ? 1 : 2),
             GetTargetEntryText(m_category, static_cast<int>(row), column == 2 ? 6 : 7));
-    CDC* dc = m_stemsGrid.GetDC();
-    if (!dc)
-        return;
-    CBrush brush(mapped ? kMapped : static_cast<COLORREF>(m_stemsGrid.GetBackColor()));
-    // The grid's lines along the right and bottom edges stay.
-    const CRect fill(cell.left, cell.top, cell.right - 1, cell.bottom - 1);
-    dc->FillRect(&fill, &brush);
-    dc->SetBkMode(TRANSPARENT);
-    CFont* old = dc->SelectObject(&m_arialFont);
-    int x = cell.left + 2;
-    for (const TextPiece& piece : pieces) {
-        dc->SelectObject(piece.target ? &m_targetFont : &m_arialFont);
-        dc->ExtTextOut(x, cell.top, ETO_CLIPPED, &cell, piece.text, nullptr);
-        x += dc->GetTextExtent(piece.text).cx;
-    }
-    dc->SelectObject(old);
-    m_stemsGrid.ReleaseDC(dc);
-    *handled = 1;
+    const COLORREF back = mapped ? kMapped : static_cast<COLORREF>(m_stemsGrid.GetBackColor());
+    if (DrawCellPieces(m_stemsGrid, part, row, column, pieces, back, m_arialFont, m_targetFont))
+        *handled = 1;
 }

@@ -2,6 +2,8 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/LexiconSetupDlg.h"
+#include "openers/WindowOpeners.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 
 IMPLEMENT_DYNCREATE(CSourceAndTargetView, CFormView)
@@ -9,6 +11,43 @@ IMPLEMENT_DYNCREATE(CSourceAndTargetView, CFormView)
 BEGIN_MESSAGE_MAP(CSourceAndTargetView, CFormView)
     ON_CBN_SELCHANGE(IDC_ST_CATEGORY, &CSourceAndTargetView::OnSelchangeCategory)
     ON_BN_CLICKED(IDC_ST_LIST, &CSourceAndTargetView::OnList)
+    ON_BN_CLICKED(IDC_ST_HIERARCHY, &CSourceAndTargetView::OnHierarchy)
+    ON_BN_CLICKED(IDC_ST_NEW_TARGET_STEM, &CSourceAndTargetView::OnNewTargetStem)
+    ON_BN_CLICKED(IDC_ST_LEXICAL_TEXT, &CSourceAndTargetView::OnLexicalText)
+    ON_BN_CLICKED(IDC_ST_CONCEPT_SUBSETS, &CSourceAndTargetView::OnConceptSubsets)
+    ON_BN_CLICKED(IDC_ST_EXPORT_CONCEPTS, &CSourceAndTargetView::OnExportConcepts)
+    ON_CBN_SELCHANGE(IDC_ST_SOURCE_LETTER, &CSourceAndTargetView::OnSelchangeLetter)
+    ON_CBN_SELCHANGE(IDC_ST_TARGET_LETTER, &CSourceAndTargetView::OnSelchangeCombo1948)
+    ON_WM_MOUSEWHEEL()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_ST_MAP_CONCEPT, &CSourceAndTargetView::OnMapConceptToTargetEntries)
+    ON_COMMAND(ID_ST_CONCEPT_MAPPINGS, &CSourceAndTargetView::OnEditConceptMappings)
+    ON_COMMAND(ID_ST_CONCEPT_OCCURRENCES, &CSourceAndTargetView::OnConceptOccurrences)
+    ON_COMMAND(ID_ST_CONCEPT_GLOSS, &CSourceAndTargetView::OnEditConceptGloss)
+    ON_COMMAND(ID_ST_CONCEPT_LEVEL, &CSourceAndTargetView::OnEditConceptLevel)
+    ON_COMMAND(ID_ST_FIND_IN_HIERARCHY, &CSourceAndTargetView::OnFindConceptInHierarchy)
+    ON_COMMAND(ID_ST_SEARCH_CONCEPT, &CSourceAndTargetView::OnSearchConcept)
+    ON_COMMAND(ID_ST_CORRECT_MAPPINGS, &CSourceAndTargetView::OnCorrectSourceToTargetMappings)
+    ON_COMMAND(ID_ST_DELETE_SOURCE_WORD, &CSourceAndTargetView::OnDeleteSourceWord)
+    ON_COMMAND(ID_ST_EDIT_SOURCE_WORD, &CSourceAndTargetView::OnEditSourceWord)
+    ON_COMMAND(ID_ST_CONCEPT_TRANSFER_RULES, &CSourceAndTargetView::OnDisplayConceptTransferRules)
+    ON_COMMAND(ID_ST_THETA_GRID_RULE, &CSourceAndTargetView::OnDisplayConceptThetaGridAdjustmentRule)
+    ON_COMMAND(ID_ST_EDIT_TARGET_STEM, &CSourceAndTargetView::OnEditTargetStem)
+    ON_COMMAND(ID_ST_EDIT_STEM_FEATURES, &CSourceAndTargetView::OnEditStemFeatures)
+    ON_COMMAND(ID_ST_EDIT_STEM_GLOSS, &CSourceAndTargetView::OnEditStemGlossAndComments)
+    ON_COMMAND(ID_ST_CONCEPTS_OF_STEM, &CSourceAndTargetView::OnDisplayConceptsMappedToStem)
+    ON_COMMAND(ID_ST_ALL_CONCEPTS, &CSourceAndTargetView::OnDisplayAllConceptStems)
+    ON_COMMAND(ID_ST_DELETE_TARGET_STEM, &CSourceAndTargetView::OnDeleteTargetStem)
+    ON_BN_CLICKED(IDC_ST_ENTER_STEM_SET, &CSourceAndTargetView::OnEnterASetOfTargetStems)
+    ON_BN_CLICKED(IDC_ST_NEW_SOURCE_CONCEPT, &CSourceAndTargetView::OnNewSourceConcept)
+    ON_NOTIFY(TVN_BEGINDRAG, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnBeginDragTree)
+    ON_NOTIFY(NM_CUSTOMDRAW, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnCustomDrawTree)
+    ON_NOTIFY(TVN_SELCHANGING, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnSelChangingTree)
+    ON_NOTIFY(TVN_SELCHANGED, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnSelChangedTree)
+    ON_NOTIFY(NM_RCLICK, IDC_ST_CONCEPT_TREE, &CSourceAndTargetView::OnRClickTree)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_TIMER()
     ON_BN_CLICKED(IDC_ST_SETUP, &CSourceAndTargetView::OnSetup)
     ON_MESSAGE(WM_USER + 15, &CSourceAndTargetView::OnLexicalRulesDlgMessage)
     ON_MESSAGE(CLexiconSetupDlg::CloseMessage, &CSourceAndTargetView::OnLexiconSetupDlgMessage)
@@ -24,6 +63,8 @@ BEGIN_EVENTSINK_MAP(CSourceAndTargetView, CFormView)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 45, OnScrollButton45Grid1000, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 46, OnScrollButton46Grid1000, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 50, OnCellClickGrid1000, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 51, OnCellDblClickGrid1000,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 53, OnCellMouseDownGrid1000,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 6, OnCellChangedGrid1000, VTS_I4 VTS_I4)
@@ -33,10 +74,14 @@ BEGIN_EVENTSINK_MAP(CSourceAndTargetView, CFormView)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 44, OnScrollButton44Grid1001, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 45, OnScrollButton45Grid1001, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 46, OnScrollButton46Grid1001, VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 51, OnCellDblClickGrid1001,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 50, OnCellClickGrid1001, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 53, OnCellMouseDownGrid1001,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 6, OnCellChangedGrid1001, VTS_I4 VTS_I4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 4, OnEvent4Grid1001, VTS_NONE)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 54, OnDrawCellGrid1001, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, -602, OnKeyDownGrid1001, VTS_PI2 VTS_I2)
 END_EVENTSINK_MAP()
 
@@ -81,6 +126,7 @@ void CSourceAndTargetView::OnInitialUpdate()
     if (!Document)
         return;
     Document->ShowWaitCursor();
+    BuildingTree = FALSE;
     try {
         SemanticLevels.SetSize(5000);
     } catch (const CMemoryException&) {
@@ -106,6 +152,9 @@ void CSourceAndTargetView::OnInitialUpdate()
         : SourceTextType > 2             ? u"Entire Ontology"
                                          : u"Entire New Testament";
     UpdateData(FALSE);
+    MakeTreeFonts();
+    FillAlphabetCombo();
+    FillTargetAlphabetCombo();
     ToolTips = std::make_unique<CToolTipCtrl>();
     if (ToolTips->Create(this)) {
         ToolTips->AddTool(GetDlgItem(IDC_ST_LEXICAL_TEXT),
@@ -159,17 +208,6 @@ void CSourceAndTargetView::LayOutControls()
     ConceptsGrid.ShowWindow(SW_HIDE);
 }
 
-void CSourceAndTargetView::OnList()
-{
-    DisplayMode = 1;
-    ConceptsGrid.ShowWindow(SW_SHOW);
-    ConceptTree.ShowWindow(SW_HIDE);
-    for (int id : {IDC_ST_SOURCE_LETTER, IDC_ST_LEXICAL_TEXT, IDC_ST_CONCEPT_SUBSETS})
-        if (CWnd* c = GetDlgItem(id))
-            c->ShowWindow(SW_SHOW);
-    CheckRadioButton(IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_LIST);
-}
-
 void CSourceAndTargetView::OnSelchangeCategory()
 {
     UpdateData(TRUE);
@@ -185,6 +223,8 @@ void CSourceAndTargetView::OnSelchangeCategory()
     UpdateData(FALSE);
     StemsGrid.GetRows().SetProp19(2, 0);
     FillStemsGrid(CurrentCategory);
+    FillAlphabetCombo();
+    FillTargetAlphabetCombo();
     if (DisplayMode == 1)
         ConceptsGrid.SetFocus();
     else
@@ -196,6 +236,75 @@ void CSourceAndTargetView::OnCellClickGrid1000(short, long row, long column, lon
     if (column != 0)
         return;
     ClickedRow = static_cast<int>(row);
+    OnMapConceptToTargetEntries();
+    if (EnteringStemSet)
+        EnterStemOfSet();
+}
+
+void CSourceAndTargetView::OnCellDblClickGrid1000(short, long row, long column, long, long*)
+{
+    if (column != 1)
+        return;
+    const int index = ConceptIndexOfRow(static_cast<int>(row));
+    if (index < 0)
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = BaseCategory();
+    in.conceptIndex = index;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::SearchText, in, out, this);
+}
+
+void CSourceAndTargetView::ResetSelectedConcept()
+{
+    if (SelectedConceptRow < 0)
+        return;
+    if (SelectedConceptRow < ConceptRowCount) {
+        CDatatblCell cell = ConceptsGrid.GetCells().GetItem(SelectedConceptRow, 2);
+        cell.SetBackColor(ConceptsGrid.GetBackColor());
+        cell.SetColor3(0);
+    }
+    HighlightStemList(SelectedMappings, TRUE);
+    SelectedConceptRow = -1;
+    SelectedMappings.Empty();
+}
+
+void CSourceAndTargetView::OnMapConceptToTargetEntries()
+{
+    const int row = ClickedRow;
+    if (row < 0 || row >= ConceptRowCount)
+        return;
+    if (row == SelectedConceptRow) {
+        ResetSelectedConcept();
+        return;
+    }
+    ResetSelectedConcept();
+    SelectedConceptRow = row;
+    CDatatblCell cell = ConceptsGrid.GetCells().GetItem(row, 2);
+    cell.SetBackColor(0);
+    cell.SetColor3(0xFFFFFF);
+    HighlightConceptMappings(CurrentCategory, row, FALSE);
+    const std::vector<int> positions = MappedPositions(SelectedMappings, StemRowCount);
+    if (!positions.empty())
+        StemsGrid.GetRows().SetProp19(2, std::max(0, positions.front() - 2));
+}
+
+void CSourceAndTargetView::OnCellClickGrid1001(short, long row, long, long, long*)
+{
+    if (SelectedConceptRow < 0 || row < 0 || row >= StemRowCount)
+        return;
+    const int index = ConceptIndexOfRow(SelectedConceptRow);
+    if (index < 0)
+        return;
+    BOOL mapped = FALSE;
+    SelectedMappings = CMappingsDlg::ToggleMapping(SelectedMappings, static_cast<int>(row) + 1, mapped);
+    StemsGrid.GetCells().GetItem(row, 0).SetBackColor(mapped ? 0xFFFFFF : StemsGrid.GetBackColor());
+    StemsGrid.GetCells().GetItem(row, 0).Method9();
+    ConceptsGrid.GetCells().GetItem(SelectedConceptRow, 2).SetValue(CDatatblValue(SelectedMappings));
+    Document->SetConceptMappings(BaseCategory(), index, SelectedMappings);
+    if (DisplayMode == 0 && SelectedTreeItem)
+        ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
 }
 
 void CSourceAndTargetView::OnCellMouseDownGrid1000(short, long row, long, long, long*)
@@ -243,8 +352,11 @@ void CSourceAndTargetView::OnCellChangedGrid1001(long row, long column)
 
 void CSourceAndTargetView::OnEvent4Grid1001() { HighlightStemList(SelectedMappings, FALSE); }
 
-// The Delete key deletes a stem once stem deletion is there; until then it does nothing.
-void CSourceAndTargetView::OnKeyDownGrid1001(short*, short) {}
+void CSourceAndTargetView::OnKeyDownGrid1001(short* keyCode, short)
+{
+    if (keyCode && *keyCode == VK_DELETE)
+        DeleteCurrentTargetStem();
+}
 
 LRESULT CSourceAndTargetView::OnLexicalRulesDlgMessage(WPARAM, LPARAM) { return 0; }
 

@@ -6,7 +6,12 @@
 //
 //   SourceAndTargetView.cpp        construction, layout, category combo, grid events, setup dialog
 //   SourceAndTargetView_Grids.cpp  reading concepts and stems, filling, scrolling, highlighting
+//   SourceAndTargetView_Tree.cpp   the concept hierarchy tree, its drawing, drag and drop
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "platform/afx.h"
 #include "platform/ui.h"
@@ -42,12 +47,47 @@ public:
     void LoadSemanticLevels();
     void ApplyConceptsGridSettings();
     void ApplyStemsGridSettings();
+    // Rewrites the mappings column of the concept rows in view.
+    void RefreshMappingsColumn();
     // The colour setting (0-5) of a concept: the number its "Level" text
     // starts with (above 4 counts as 4), 5 for an empty text or a concept of
     // the person's own.
     static int LevelOf(const CString& levelText, BOOL userConcept);
     // Rows of a grid that cannot fill them all at once are filled as they come into view.
     static constexpr int EagerRowLimit = 14;
+
+    // ==== concept tree (SourceAndTargetView_Tree.cpp) ====
+    void BuildConceptTree();
+    // The text of a concept's tree item: name-letter, the quoted gloss and
+    // each mapped stem between "<TRG>" and "<>".
+    CString ConceptTreeText(int index);
+    // A concept's key as other concepts name it as their parent: sense letter and name.
+    CString ConceptKey(int index);
+    // Item data: 0 the root, level * 1000000 + group ID, level * 1000000 + 1000 + concept index.
+    static constexpr long TreeLevelFactor = 1000000;
+    static constexpr long TreeConceptBase = 1000;
+    static int TreeConceptIndex(DWORD_PTR data);
+    CTreeCtrl& GetConceptTree() { return ConceptTree; }
+    int GetDisplayMode() const { return DisplayMode; }
+    int GetClickedRow() const { return ClickedRow; }
+    int GetSelectedConceptRow() const { return SelectedConceptRow; }
+    BOOL IsDragging() const { return Dragging; }
+    BOOL IsEnteringStemSet() const { return EnteringStemSet; }
+
+    // ==== subsets (SourceAndTargetView_Subsets.cpp) ====
+    // Row `row` of a subset category 11-18: the index of the (row+1)-th
+    // marked concept, -1 past them and for categories 1-8.
+    int SubsetRowToConceptIndex(int category, int row) const;
+    // A concept's index from its word and sense letter, -1 (with a message) when missing.
+    int FindConceptRow(int category, const CString& word, const CString& senseLetter);
+    void ApplyConceptSubset(CString letters);
+    void MarkConceptsInTextRange();
+    BOOL IsTextRangeActive() const { return TextRangeActive; }
+    const CString& GetTextRangeLabel() const { return TextRangeLabel; }
+
+    // ==== letters and wheel (SourceAndTargetView_Letters.cpp) ====
+    void FillAlphabetCombo();
+    void FillTargetAlphabetCombo();
 
     // ==== layout (SourceAndTargetView.cpp) ====
     void LayOutControls();
@@ -65,6 +105,46 @@ protected:
 
     afx_msg void OnSelchangeCategory();
     afx_msg void OnList();
+    afx_msg void OnHierarchy();
+    // Selects the concept at ClickedRow for mapping (its stems marked), or
+    // ends the selection when it is selected already.
+    afx_msg void OnMapConceptToTargetEntries();
+    afx_msg void OnNewTargetStem();
+    // The shortcut menus (SourceAndTargetView_Menus.cpp).
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnEditConceptMappings();
+    afx_msg void OnConceptOccurrences();
+    afx_msg void OnEditConceptGloss();
+    afx_msg void OnEditConceptLevel();
+    afx_msg void OnFindConceptInHierarchy();
+    afx_msg void OnSearchConcept();
+    afx_msg void OnCorrectSourceToTargetMappings();
+    afx_msg void OnDeleteSourceWord();
+    afx_msg void OnEditSourceWord();
+    afx_msg void OnDisplayConceptTransferRules();
+    afx_msg void OnDisplayConceptThetaGridAdjustmentRule();
+    afx_msg void OnEditTargetStem();
+    afx_msg void OnEditStemFeatures();
+    afx_msg void OnEditStemGlossAndComments();
+    afx_msg void OnDisplayConceptsMappedToStem();
+    afx_msg void OnDisplayAllConceptStems();
+    afx_msg void OnDeleteTargetStem();
+    afx_msg void OnLexicalText();
+    afx_msg void OnConceptSubsets();
+    afx_msg void OnExportConcepts();
+    afx_msg void OnSelchangeLetter();
+    afx_msg void OnSelchangeCombo1948();
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnEnterASetOfTargetStems();
+    afx_msg void OnNewSourceConcept();
+    afx_msg void OnBeginDragTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnCustomDrawTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnSelChangingTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRClickTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSetup();
     afx_msg LRESULT OnLexicalRulesDlgMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLexiconSetupDlgMessage(WPARAM wParam, LPARAM lParam);
@@ -73,12 +153,16 @@ protected:
 
     // Grid events.
     void OnCellClickGrid1000(short button, long row, long column, long shift, long* cancel);
+    void OnCellClickGrid1001(short button, long row, long column, long shift, long* cancel);
+    void OnCellDblClickGrid1000(short button, long row, long column, long shift, long* cancel);
+    void OnCellDblClickGrid1001(short button, long row, long column, long shift, long* cancel);
     void OnCellMouseDownGrid1000(short button, long row, long column, long shift, long* cancel);
     void OnCellMouseDownGrid1001(short button, long row, long column, long shift, long* cancel);
     void OnCellChangedGrid1000(long row, long column);
     void OnCellChangedGrid1001(long row, long column);
     void OnEvent4Grid1001();
     void OnKeyDownGrid1001(short* keyCode, short shift);
+    void OnDrawCellGrid1001(short part, long row, long column, long* handled);
     void OnScrollButton41Grid1000(long* cancel);
     void OnScrollButton42Grid1000(long* cancel);
     void OnScrollButton43Grid1000(long* cancel);
@@ -98,9 +182,49 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
+    void AddHierarchyLevel(TVINSERTSTRUCT& insert, HTREEITEM parent, CString groups, int level);
+    void AddHierarchyConcepts(TVINSERTSTRUCT& insert, HTREEITEM parent, const CString& key, int level, BOOL expanded);
+    BOOL GroupHasChildGroups(const CString& groupId);
+    void DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw);
+    // Shows the dragged concept at a view point and marks the item under it.
+    void TrackDrag(CPoint point);
+    void EndDrag();
+    void DropConcept(HTREEITEM target);
+    // The one-line prompt in a mode, with the target font; FALSE unless OK.
+    BOOL PromptForStem(int mode, CString& text);
+    // The concept the menu commands act on: the clicked row's, -1 for none.
+    int ClickedConcept() const;
+    // The rules of a type (10 transfer, 12 theta grid adjustment) whose input names the clicked concept.
+    void ShowRulesOfConcept(int ruleType);
+    // The one-line prompt in a mode, in Arial; FALSE unless OK.
+    BOOL PromptForConcept(int mode, CString& text);
+    // Scrolls the stems grid when the entry's row is not in view.
+    void ShowStemRow(int entry);
+    void RemoveTargetStem(int entry);
+    // A stem typed and added with its dialogs; one of a set is mapped to the chosen concept.
+    void AddNewStem(BOOL ofSet);
+    void EnterStemOfSet();
+    static CString CellValue(CDatatbl& grid, long row, long column);
+    // Asks, then deletes the stems grid's current stem.
+    void DeleteCurrentTargetStem();
+    // The selected concept's mappings cell back to the grid's colours and its stems unmarked.
+    void ResetSelectedConcept();
+    void MakeTreeFonts();
+    CString SortingSequence(BOOL target);
+    // The first row whose text begins with the chosen letter of the combo
+    // (or one of its other forms), else with a later letter; -1 for none.
+    int FirstRowOfLetter(CComboBox& combo, int chosen, BOOL target, int count,
+        const std::function<CString(int)>& text);
+    // A grid's first shown row, the rows in view written.
+    void ShowConceptRowsFrom(int top);
+    void ShowStemRowsFrom(int top);
+    void MakeStemFonts();
     int BaseCategory() const { return CurrentCategory > 10 ? CurrentCategory - 10 : CurrentCategory; }
     int ConceptIndexOfRow(int row) const;
     static BOOL UsesFiveColumns(int category);
+    // The positions of a mappings list that name one of `count` stems
+    // (1-based, in list order); anything else in the list is passed over.
+    static std::vector<int> MappedPositions(const CString& list, int count);
 
     CQM1Doc* Document = nullptr;
     CDatatbl ConceptsGrid;
@@ -109,6 +233,22 @@ private:
     CComboBox SourceLetterCombo;
     CComboBox TargetLetterCombo;
     CTreeCtrl ConceptTree;
+    BOOL EnteringStemSet = FALSE;
+    CString StemSetFeatures;
+    BOOL BuildingTree = FALSE;
+    BOOL TreeNeedsRebuild = FALSE;
+    HTREEITEM SelectedTreeItem = nullptr;
+    BOOL Dragging = FALSE;
+    HTREEITEM DropTargetItem = nullptr;
+    std::unique_ptr<CImageList> DragImage;
+    CPoint DragPoint;  // the pointer while dragging, in tree coordinates
+    BOOL DragTimerRunning = FALSE;
+    // While the tree is built: each concept's children and the concepts already placed.
+    std::map<CString, std::vector<int>> TreeChildren;
+    std::vector<char> TreePlaced;
+    std::set<CString> TreeGroupPath;
+    CFont TreeFont, TreeBoldFont, TreeTargetFont;
+    CFont ArialFont, TargetFont, SmallTargetFont;
     int CurrentCategory = 0;
     int CategoryIndex = -1;
     int SourceLetterIndex = -1;
@@ -125,7 +265,13 @@ private:
     int SideBySideLayout = 0;
     COLORREF LevelColors[6] = {};
     CStringArray SemanticLevels;
+    // Which SemanticLevels are read: each is read when its concept is first shown.
+    std::vector<char> SemanticLevelRead;
+    CString SemanticLevelOf(int index);
     BOOL TextRangeActive = FALSE;
+    int RangeStartBook = 0, RangeStartChapter = 0, RangeStartVerse = 0;
+    int RangeEndBook = 0, RangeEndChapter = 0, RangeEndVerse = 0;
+    int ScanBook = 0, ScanChapter = 0, ScanVerse = 0;
     BOOL SubsetActive = FALSE;
     BOOL ShownFiveColumns = FALSE;
     std::unique_ptr<CLexiconSetupDlg> LexiconSetupDlg;

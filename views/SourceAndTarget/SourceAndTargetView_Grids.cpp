@@ -3,13 +3,22 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 
 namespace {
 
-// Positions of a mappings list that name a stem row (1-based, within count).
-template <class F>
-void ForEachMappedRow(const CString& list, int count, F&& f)
+CString NumberHeading(int n, BOOL dot)
 {
+    CString heading;
+    heading.Format(dot ? u"%d." : u"%d", n);
+    return heading;
+}
+
+}  // namespace
+
+std::vector<int> CSourceAndTargetView::MappedPositions(const CString& list, int count)
+{
+    std::vector<int> positions;
     int start = 0;
     while (start <= list.GetLength()) {
         int comma = list.Find(u',', start);
@@ -25,18 +34,10 @@ void ForEachMappedRow(const CString& list, int count, F&& f)
             continue;
         const int p = _ttoi(item);
         if (p >= 1 && p <= count)
-            f(p - 1);
+            positions.push_back(p);
     }
+    return positions;
 }
-
-CString NumberHeading(int n, BOOL dot)
-{
-    CString heading;
-    heading.Format(dot ? u"%d." : u"%d", n);
-    return heading;
-}
-
-}  // namespace
 
 BOOL CSourceAndTargetView::UsesFiveColumns(int category)
 {
@@ -48,7 +49,7 @@ int CSourceAndTargetView::ConceptIndexOfRow(int row) const
 {
     if (!Document || row < 0 || row >= ConceptRowCount)
         return -1;
-    return row;
+    return CurrentCategory > 10 ? SubsetRowToConceptIndex(CurrentCategory, row) : row;
 }
 
 int CSourceAndTargetView::LevelOf(const CString& levelText, BOOL userConcept)
@@ -136,12 +137,25 @@ CString CSourceAndTargetView::GetStemField(int category, int index, int field)
 
 void CSourceAndTargetView::LoadSemanticLevels()
 {
+    // The store finds a concept's row by walking its table, so reading every
+    // level at once would take a walk per concept: each is read when its
+    // concept is first shown, once per fill.
     const int base = BaseCategory();
-    if (base < 1 || base > 8)
-        return;
-    const int count = std::min(Document->GetSourceConceptCount(base), static_cast<int>(SemanticLevels.GetSize()));
-    for (int i = 0; i < count; ++i)
-        SemanticLevels.SetAt(i, Document->GetSourceConceptField(base, i, 13));
+    const int count = base >= 1 && base <= 8
+                          ? std::min(Document->GetSourceConceptCount(base), static_cast<int>(SemanticLevels.GetSize()))
+                          : 0;
+    SemanticLevelRead.assign(static_cast<std::size_t>(std::max(0, count)), 0);
+}
+
+CString CSourceAndTargetView::SemanticLevelOf(int index)
+{
+    if (index < 0 || index >= static_cast<int>(SemanticLevelRead.size()))
+        return CString();
+    if (!SemanticLevelRead[static_cast<std::size_t>(index)]) {
+        SemanticLevels.SetAt(index, Document->GetSourceConceptField(BaseCategory(), index, 13));
+        SemanticLevelRead[static_cast<std::size_t>(index)] = 1;
+    }
+    return SemanticLevels.GetAt(index);
 }
 
 void CSourceAndTargetView::FillConceptsGrid(int category)
@@ -171,7 +185,9 @@ void CSourceAndTargetView::FillConceptsGrid(int category)
         columns.GetItem(3).SetWidth(static_cast<float>(w - 370));
     }
     columns.GetItem(glossColumn).SetProp7(255);
-    ConceptRowCount = base >= 1 && base <= 8 ? Document->GetSourceConceptCount(base) : 0;
+    ConceptRowCount = base < 1 || base > 8 ? 0
+                      : category > 10  ? Document->SourceSubsetCounts[base]
+                                       : Document->GetSourceConceptCount(base);
     LoadSemanticLevels();
     if (ConceptRowCount > EagerRowLimit) {
         ConceptsGrid.SetShowScrollBar(1);
@@ -208,6 +224,9 @@ void CSourceAndTargetView::FillConceptsGrid(int category)
     }
     CategoryIndex = base - 1;
     UpdateData(FALSE);
+    // The letters follow the category (the object attributes' start at the digits).
+    FillAlphabetCombo();
+    BuildConceptTree();
 }
 
 void CSourceAndTargetView::UpdateConceptRow(int row)
@@ -237,9 +256,10 @@ void CSourceAndTargetView::UpdateConceptRow(int row)
     if (dash)
         ConceptsGrid.GetCells().GetItem(row, 0).SetFont(CDatatblFont(u"Arial", 9.0f));
     item.SetHeading(NumberHeading(index + 1, TRUE));
-    const CString levelText = index < SemanticLevels.GetSize() ? SemanticLevels.GetAt(index) : CString();
-    const int level = LevelOf(levelText, Document->IsUserSourceConcept(base, index));
+    const int level = LevelOf(SemanticLevelOf(index), Document->IsUserSourceConcept(base, index));
     ConceptsGrid.GetCells().GetItem(row, 1).SetBackColor(static_cast<long>(LevelColors[level]));
+    if (DisplayMode == 0 && SelectedTreeItem && row == ClickedRow && CurrentCategory <= 8)
+        ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
 }
 
 void CSourceAndTargetView::FillStemsGrid(int category)
@@ -312,8 +332,8 @@ void CSourceAndTargetView::HighlightStemList(const CString& list, BOOL restore)
     if (list.IsEmpty())
         return;
     const long colour = restore ? StemsGrid.GetBackColor() : 0xFFFFFF;
-    ForEachMappedRow(list, StemRowCount,
-        [&](int r) { StemsGrid.GetCells().GetItem(r, 0).SetBackColor(colour); });
+    for (int p : MappedPositions(list, StemRowCount))
+        StemsGrid.GetCells().GetItem(p - 1, 0).SetBackColor(colour);
 }
 
 void CSourceAndTargetView::ApplyConceptsGridSettings()
@@ -330,6 +350,57 @@ void CSourceAndTargetView::ApplyStemsGridSettings()
         StemsGrid.GetColumns().GetItem(0).SetFont(*font);
     StemsGrid.SetBackColor(static_cast<long>(Document->GetTargetTableBackgroundColor(CString())));
     StemsGrid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(CString())));
+    MakeStemFonts();
+}
+
+void CSourceAndTargetView::MakeStemFonts()
+{
+    const CString name = Document->GetTargetFontName(FALSE, CString());
+    const int size = Document->GetTargetFontSize(FALSE, CString());
+    for (CFont* font : {&ArialFont, &TargetFont, &SmallTargetFont})
+        font->DeleteObject();
+    CDC* dc = StemsGrid.GetDC();
+    if (!ArialFont.CreatePointFont(100, u"Arial", dc))
+        AfxMessageBox(u"Unable to create Arial font.");
+    if (!TargetFont.CreatePointFont(size * 10, name, dc))
+        AfxMessageBox(u"Unable to create target font.");
+    StemsGrid.ReleaseDC(dc);
+    CDC* comboDc = TargetLetterCombo.GetDC();
+    if (!SmallTargetFont.CreatePointFont(90, name, comboDc))
+        AfxMessageBox(u"Unable to create small target font.");
+    TargetLetterCombo.ReleaseDC(comboDc);
+}
+
+void CSourceAndTargetView::OnDrawCellGrid1001(short part, long row, long column, long* handled)
+{
+    // The features column and the headings are the grid's own.
+    if (!handled || column == 1 || row < 0 || column < 0 || column > 3 || row >= StemRowCount)
+        return;
+    std::vector<CMappingsDlg::TextPiece> pieces;
+    const int r = static_cast<int>(row);
+    if (column == 0)
+        pieces.push_back({GetStemField(CurrentCategory, r, 0), TRUE});
+    else
+        pieces = CMappingsDlg::RunPieces(GetStemField(CurrentCategory, r, column == 2 ? 1 : 2),
+            GetStemField(CurrentCategory, r, column == 2 ? 6 : 7));
+    // A stem of the chosen concept keeps its white mark under the drawing.
+    const std::vector<int> marked = column == 0 ? MappedPositions(SelectedMappings, StemRowCount) : std::vector<int>();
+    const BOOL mapped = std::find(marked.begin(), marked.end(), r + 1) != marked.end();
+    const COLORREF back = mapped ? RGB(255, 255, 255) : static_cast<COLORREF>(StemsGrid.GetBackColor());
+    if (CMappingsDlg::DrawCellPieces(StemsGrid, part, row, column, pieces, back, ArialFont, TargetFont,
+            column == 0 && Document->RightToLeft))
+        *handled = 1;
+}
+
+void CSourceAndTargetView::RefreshMappingsColumn()
+{
+    Document->ShowWaitCursor();
+    const long top = ConceptRowCount > EagerRowLimit ? std::max(0L, ConceptsGrid.GetRows().GetProp19(2)) : 0;
+    CDatatblCells cells = ConceptsGrid.GetCells();
+    for (long row = top; row < top + 20 && row < ConceptRowCount; ++row) {
+        cells.GetItem(row, 2).SetValue(CDatatblValue(GetConceptField(CurrentCategory, static_cast<int>(row), 3)));
+    }
+    Document->ShowArrowCursor();
 }
 
 void CSourceAndTargetView::Scroll(

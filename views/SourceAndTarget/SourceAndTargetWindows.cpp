@@ -53,24 +53,57 @@ void RegisterSourceAndTargetViewTemplate()
         .controls = {
             rc::RText(u"Semantic Category", IDC_ST_CATEGORY_LABEL, 4, 2, 64, 8),
             rc::ComboBox(IDC_ST_CATEGORY, 72, 0, 90, 200, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
-            rc::ComboBox(IDC_ST_SOURCE_LETTER, 166, 0, 30, 300, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP).Disabled(),
-            rc::PushButton(u"Lexical Text", IDC_ST_LEXICAL_TEXT, 200, 0, 50, 11).Disabled(),
+            rc::ComboBox(IDC_ST_SOURCE_LETTER, 166, 0, 30, 300, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+            rc::PushButton(u"Lexical Text", IDC_ST_LEXICAL_TEXT, 200, 0, 50, 11),
             rc::LText(u"Entire New Testament", IDC_ST_TEXT_RANGE, 254, 2, 112, 8),
-            rc::RadioButton(u"Hierarchy", IDC_ST_HIERARCHY, 370, 1, 44, 10, WS_GROUP).Disabled(),
+            rc::RadioButton(u"Hierarchy", IDC_ST_HIERARCHY, 370, 1, 44, 10, WS_GROUP),
             rc::RadioButton(u"List", IDC_ST_LIST, 416, 1, 30, 10),
             rc::PushButton(u"Setup", IDC_ST_SETUP, 450, 0, 40, 11),
-            rc::PushButton(u"New Target Stem", IDC_ST_NEW_TARGET_STEM, 4, 12, 64, 11).Disabled(),
-            rc::PushButton(u"New Source Concept", IDC_ST_NEW_SOURCE_CONCEPT, 72, 12, 74, 11).Disabled(),
-            rc::PushButton(u"Concept Subsets", IDC_ST_CONCEPT_SUBSETS, 150, 12, 62, 11).Disabled(),
-            rc::PushButton(u"Enter a Set of Target Stems", IDC_ST_ENTER_STEM_SET, 216, 12, 98, 11).Disabled(),
-            rc::ComboBox(IDC_ST_TARGET_LETTER, 318, 12, 30, 300,
-                CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP).Disabled(),
-            rc::PushButton(u"Export Concepts", IDC_ST_EXPORT_CONCEPTS, 352, 12, 62, 11).Disabled(),
+            rc::PushButton(u"New Target Stem", IDC_ST_NEW_TARGET_STEM, 4, 12, 64, 11),
+            rc::PushButton(u"New Source Concept", IDC_ST_NEW_SOURCE_CONCEPT, 72, 12, 74, 11),
+            rc::PushButton(u"Concept Subsets", IDC_ST_CONCEPT_SUBSETS, 150, 12, 62, 11),
+            rc::PushButton(u"Enter a Set of Target Stems", IDC_ST_ENTER_STEM_SET, 216, 12, 98, 11),
+            rc::ComboBox(IDC_ST_TARGET_LETTER, 318, 12, 30, 300, CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
+            rc::PushButton(u"Export Concepts", IDC_ST_EXPORT_CONCEPTS, 352, 12, 62, 11),
             rc::Grid(IDC_ST_CONCEPTS_GRID, &ViewConceptsDesign, 7, 28, 867, 125),
             rc::Control(u"", IDC_ST_CONCEPT_TREE, CtlClass::TreeView,
                 WS_CHILD | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, 7, 28, 867, 125),
             rc::Grid(IDC_ST_STEMS_GRID, &ViewStemsDesign, 7, 158, 867, 125),
         }});
+}
+
+void RegisterSourceAndTargetMenus()
+{
+    AfxRegisterMenu({.id = IDR_ST_CONCEPT_MENU,
+        .items = {rc::Popup(u"Concept",
+            {
+                rc::MenuItem(u"Map this Concept to Target Entries", ID_ST_MAP_CONCEPT),
+                rc::MenuItem(u"Edit this Concept's Collocation Correction Rule (Show all occurrences of Concept)",
+                    ID_ST_CONCEPT_OCCURRENCES),
+                rc::MenuItem(u"Display Transfer Rules associated with this Concept", ID_ST_CONCEPT_TRANSFER_RULES),
+                rc::MenuItem(u"Display Lexical Information for this Concept", ID_ST_CONCEPT_LEXICAL_INFORMATION),
+                rc::MenuItem(u"Edit this Concept's Gloss, Comment, and Brief Gloss", ID_ST_CONCEPT_GLOSS),
+                rc::MenuItem(u"Edit this Concept's Mappings", ID_ST_CONCEPT_MAPPINGS),
+                rc::MenuItem(u"Edit this Source Word", ID_ST_EDIT_SOURCE_WORD),
+                rc::MenuItem(u"Delete this Source Word", ID_ST_DELETE_SOURCE_WORD),
+                rc::MenuItem(u"Edit this Concept's Semantic Complexity Level", ID_ST_CONCEPT_LEVEL),
+                rc::MenuItem(u"Display this Concept's Theta Grid Adjustment Rule", ID_ST_THETA_GRID_RULE),
+                rc::MenuItem(u"Edit this Concept's Argument Structure", ID_ST_ARGUMENT_STRUCTURE),
+                rc::MenuItem(u"Edit this Concept's Exhaustive List", ID_ST_EXHAUSTIVE_LIST),
+                rc::MenuItem(u"Find this Concept in the Hierarchy", ID_ST_FIND_IN_HIERARCHY),
+                rc::MenuItem(u"Search the Semantic Representations for this Concept", ID_ST_SEARCH_CONCEPT),
+                rc::MenuItem(u"Correct the Source to Target Mappings", ID_ST_CORRECT_MAPPINGS),
+            })}});
+    AfxRegisterMenu({.id = IDR_ST_STEM_MENU,
+        .items = {rc::Popup(u"Stem",
+            {
+                rc::MenuItem(u"Edit this Target Stem", ID_ST_EDIT_TARGET_STEM),
+                rc::MenuItem(u"Edit this Stem's Features", ID_ST_EDIT_STEM_FEATURES),
+                rc::MenuItem(u"Edit this Stem's Gloss and Comments", ID_ST_EDIT_STEM_GLOSS),
+                rc::MenuItem(u"Display all the Concepts to which this Stem is Mapped", ID_ST_CONCEPTS_OF_STEM),
+                rc::MenuItem(u"Display all the Concept Stems", ID_ST_ALL_CONCEPTS),
+                rc::MenuItem(u"Delete this Target Stem", ID_ST_DELETE_TARGET_STEM),
+            })}});
 }
 
 // OpenerWindow::Mappings.
@@ -124,6 +157,7 @@ void RegisterSourceAndTargetWindows()
     if (!templates) {
         RegisterMappingsTemplate();
         RegisterSourceAndTargetViewTemplate();
+        RegisterSourceAndTargetMenus();
         templates = true;
     }
     CWindowOpeners::Register(OpenerWindow::Mappings,

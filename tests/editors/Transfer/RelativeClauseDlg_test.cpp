@@ -40,14 +40,16 @@ protected:
     {
         folder.CopyBuilt("English.mdb");
         database = folder.Path() + u"/English.mdb";
-        // Surface Realization is the seventh noun feature.
-        TreeAndRows::Execute(database, u"DELETE FROM Features_Source WHERE SyntacticCategory = 1");
-        for (const char16_t* name : {u"Number", u"Participant Tracking", u"Polarity", u"Distance", u"Person",
-                 u"Honorific", u"Surface Realization"})
-            TreeAndRows::Execute(database, CString(u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, "
-                                                   u"FeatureValues) VALUES (1, '") + name +
-                    (CString(name) == u"Surface Realization" ? u"', 'Keep the Noun/K|Pronoun/P|Zero/Z|')"
-                                                             : u"', 'One/1|')"));
+        // Surface Realization is the seventh noun feature (unless the demo's own are kept).
+        if (!DemoFeatures()) {
+            TreeAndRows::Execute(database, u"DELETE FROM Features_Source WHERE SyntacticCategory = 1");
+            for (const char16_t* name : {u"Number", u"Participant Tracking", u"Polarity", u"Distance", u"Person",
+                     u"Honorific", u"Surface Realization"})
+                TreeAndRows::Execute(database, CString(u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, "
+                                                       u"FeatureValues) VALUES (1, '") + name +
+                        (CString(name) == u"Surface Realization" ? u"', 'Keep the Noun/K|Pronoun/P|Zero/Z|')"
+                                                                 : u"', 'One/1|')"));
+        }
         doc.CurrentLanguage = u"English";
         ASSERT_TRUE(doc.OpenDatabase(u"English"));
         RegisterTransferRuleEditors();
@@ -60,6 +62,8 @@ protected:
         owner.DestroyWindow();
     }
     CString Stored() { return doc.GetRelativeClauseStructure(CString()); }
+    // The demo project's own noun features (Surface Realization fifth, Honorific seventh).
+    virtual bool DemoFeatures() const { return false; }
 
     CTestProgramFolder folder;
     CString database;
@@ -116,6 +120,40 @@ TEST_F(RelativeClauseSheet, ASheetOfAnotherLanguageWritesNothing)
     auto* dlg = dynamic_cast<CRelativeClauseDlg*>(sheet->Window());
     CTestScript::Click(*dlg->StructurePage, 1903);
     EXPECT_EQ(Stored(), u"000");
+    dlg->DestroyWindow();
+}
+
+class RelativeClauseSheetOnTheDemo : public RelativeClauseSheet {
+protected:
+    bool DemoFeatures() const override { return true; }
+};
+
+TEST_F(RelativeClauseSheetOnTheDemo, TheValuesOfferedAndStoredAreSurfaceRealizationsWhereverItStands)
+{
+    ASSERT_EQ(doc.GetFeatureName(1, 5, FALSE, CString()), u"Surface Realization");
+    ASSERT_EQ(doc.GetFeatureName(1, 7, FALSE, CString()), u"Honorific");
+    doc.SetRelativeClauseStructure(u"000 Z ");
+    std::unique_ptr<COpenedWindow> sheet = CWindowOpeners::Make(OpenerWindow::RelativeClause);
+    sheet->In.doc = &doc;
+    ASSERT_TRUE(sheet->Create(&owner));
+    auto* dlg = dynamic_cast<CRelativeClauseDlg*>(sheet->Window());
+    ASSERT_NE(dlg, nullptr);
+    CRelativeClauseStructureDlg& page = *dlg->StructurePage;
+    for (CComboBox* combo : {&page.HeadNounCombo, &page.RestrictiveTraceCombo, &page.DescriptiveTraceCombo}) {
+        std::vector<CString> items;
+        for (int i = 0; i < combo->GetCount(); ++i) {
+            CString item;
+            combo->GetLBText(i, item);
+            items.push_back(item);
+        }
+        EXPECT_EQ(items, (std::vector<CString>{u" ", u"Keep the Noun", u"Pronoun", u"Zero"}));
+    }
+    // The stored code is read as Surface Realization's value, and a choice is stored by its code.
+    EXPECT_EQ(page.RestrictiveTraceValueIndex, 3);
+    page.RestrictiveTraceCombo.SetCurSel(2);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(1920, CBN_SELCHANGE),
+        reinterpret_cast<LPARAM>(page.RestrictiveTraceCombo.GetSafeHwnd()));
+    EXPECT_EQ(Stored(), u"000 P ");
     dlg->DestroyWindow();
 }
 

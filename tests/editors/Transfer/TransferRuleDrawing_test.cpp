@@ -1,7 +1,8 @@
 // What the transfer rule editor paints in its structure cells: the entry's
 // colour, the hatching of its tag, bracket figures and the move lines; the
 // panels shown while the pointer rests on a cell; a concept chosen in a verse
-// added with clicks; a noun's context for the concept picker.
+// added with clicks; a noun's context for the concept picker; a Hebrew
+// word in its reading order.
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <filesystem>
@@ -237,6 +240,36 @@ TEST_F(TransferRuleDrawing, EveryKindDrawsAVersesStructure)
         in.inputStructure = u"{~|c-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n*.~|V-\r\n[~|c-\r\n&.~|A-\r\n]~|\r\n}~|\r\n";
         EXPECT_EQ(Open(in), IDCANCEL) << kind;
     }
+}
+
+TEST_F(TransferRuleDrawing, AHebrewVersesWordsReadRightToLeft)
+{
+    doc.CurrentSourceTextType = 0;
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        Shot(e.InputGrid).save(Picture("transfer-rule-hebrew.png").ToUtf8().c_str());
+        // Laid out as the cell draws it, the word's first letter (aleph) is
+        // on the right of its last (shin).
+        const CString line = e.InputCellText(1).SpanExcluding(u"\r");
+        QTextLayout layout(QString::fromStdU16String(std::u16string(line.GetString(), line.GetLength())));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const int aleph = line.Find(u'\u05D0'), shin = line.Find(u'\u05E9');
+        ASSERT_GE(aleph, 0);
+        ASSERT_GE(shin, 0);
+        const auto drawnAt = [&](int i) {
+            const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+            return runs.isEmpty() ? -1.0 : runs.front().boundingRect().center().x();
+        };
+        EXPECT_GT(drawnAt(aleph), drawnAt(shin));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.kind = 0;
+    in.inputStructure = u"{~|c-\r\nA\u05D0\u05D9\u05E9~|N-\r\nA\u05D1\u05D5\u05D0~|V-\r\n}~|\r\n";
+    EXPECT_EQ(Open(in), IDCANCEL);
 }
 
 TEST_F(TransferRuleDrawing, AConceptChosenInAVerseIsAddedToTheWordsClickedAndTakenOutAgain)

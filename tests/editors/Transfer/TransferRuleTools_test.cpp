@@ -1,13 +1,17 @@
 // The tools of particular rule kinds, through their buttons: Simple Output of
 // a verb's theta grid rule, copying the relative clause rule to the
 // structural adjustments, and the word lists of a collocation correction rule.
+#include "app/OpenerRegistrations.h"
+#include "docshared/ReferenceDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
+#include "views/GenerateText/RegenerationDlg.h"
 #include "platform/testing.h"
 #include "tests/generator/CategoryNamesFixture.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "shared/TextParts.h"
 #include "tests/support/TreeAndRows.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +206,124 @@ TEST_F(TransferRuleTools, AComplexConceptRuleIsFiledUnderTheConceptChosenWhenSav
     folder.CopyBuilt("Ontology.mdb");
     ASSERT_EQ(Open(in), IDOK);
     EXPECT_EQ(Column(u"SELECT GrammarTopics FROM Rules_ComplexConcepts ORDER BY ID").back(), u"1Bman");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(TransferRuleTools, GenerateAVerseRegeneratesTheVerseChosenInTheReferenceDialog)
+{
+    folder.CopyBuilt("Bible.mdb");
+    RegisterOpenerWindows();
+    doc.CurrentSourceTextType = 4;
+    doc.CurrentAudience = 2;
+    ASSERT_TRUE(doc.SetDevelopmentReference(8, 1, 1, 4));
+    CTestScript script;
+    std::vector<CString> offered;
+    script.OnDialogOnce<CReferenceDlg>([&](CReferenceDlg& reference) {
+        offered.push_back(Decimal(reference.Book) + u":" + Decimal(reference.Chapter) + u":" +
+            Decimal(reference.Verse));
+        reference.Verse = 3;
+        reference.EndDialog(IDOK);
+    });
+    struct Regenerated {
+        int type = -1, book = 0, chapter = 0, verse = 0, audience = 0;
+        BOOL savedTexts = FALSE;
+    } regenerated;
+    script.OnDialogOnce<CRegenerationDlg>([&](CRegenerationDlg& dialog) {
+        regenerated = {static_cast<int>(dialog.RegenerateSourceTextType), dialog.RegenerateBook,
+            dialog.RegenerateChapter, dialog.RegenerateVerse, dialog.RegenerateAudience, dialog.ShowSavedTextsPanel};
+        dialog.EndDialog(IDCANCEL);
+    });
+    // Cancel in the reference dialog generates nothing.
+    script.OnDialogOnce<CReferenceDlg>([&](CReferenceDlg& reference) { reference.EndDialog(IDCANCEL); });
+    BOOL reload = FALSE;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        CString caption;
+        dlg.GetDlgItemText(1717, caption);
+        EXPECT_EQ(caption, u"Generate a Verse");
+        ASSERT_TRUE(dlg.GetDlgItem(1717)->IsWindowVisible());
+        ASSERT_TRUE(dlg.GetDlgItem(1717)->IsWindowEnabled());
+        CTestScript::Click(dlg, 1717);
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        reload = e.TextSearchRun;
+        e.TextSearchRun = FALSE;
+        CTestScript::Click(dlg, 1717);
+        EXPECT_FALSE(e.TextSearchRun);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.kind = 0;
+    in.ruleType = 10;
+    in.category = 1;
+    EXPECT_EQ(Open(in), IDCANCEL);
+    CWindowOpeners::Unregister(OpenerWindow::RegenerateVerse);
+    EXPECT_EQ(offered, std::vector<CString>{u"8:1:1"}) << "the reference dialog starts at the development verse";
+    EXPECT_EQ(regenerated.type, 4);
+    EXPECT_EQ(regenerated.book * 10000 + regenerated.chapter * 100 + regenerated.verse, 80103);
+    EXPECT_EQ(regenerated.audience, 2);
+    EXPECT_TRUE(regenerated.savedTexts);
+    EXPECT_TRUE(reload) << "the opener reloads its verse afterwards";
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(TransferRuleTools, GenerateAVerseIsOffWhereTheProgramHasNoRegenerationWindow)
+{
+    CWindowOpeners::Unregister(OpenerWindow::RegenerateVerse);
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        EXPECT_FALSE(dlg.GetDlgItem(1717)->IsWindowEnabled());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.kind = 10;
+    in.ruleType = 3;
+    in.category = 1;
+    EXPECT_EQ(Open(in), IDCANCEL);
+}
+
+// Each pair of a stored rule lists the references it is blocked at; choosing
+// one opens that verse's saved target text.
+TEST_F(TransferRuleTools, TheReferencesListShowsTheShownPairsVersesAndOpensTheOneChosen)
+{
+    folder.CopyBuilt("Bible.mdb");
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    const CString input = u"{~|c-\r\nBman~|N-\r\n}~|\r\n";
+    const CString output = u"{~|c-^~|-1~|0\r\nBman~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    doc.SaveStructureRule(-1, u"Noun Rules", 1, u"  Men", u"", input + u"-*-" + input + u"-*-",
+        output + u"-*-" + output + u"-*-", 0, u"-*--*-", u"  -*-  -*-", u"-*--*-", 1, u"", u"", CString(u'0', 99),
+        CString(u'0', 99), 0, CString(u'0', 99), CString(u'0', 99), u"", 0, TRUE);
+    TreeAndRows::Execute(database, u"UPDATE Rules_Transfer SET [References] = '4,8,1,1^|4,8,1,5^1,45,8,28^|'");
+    struct Opened {
+        int type, book, chapter, verse, audience;
+    };
+    std::vector<Opened> opened;
+    auto saved = RuleEditorFrame::ShowVerseDialog;
+    RuleEditorFrame::ShowVerseDialog = [&](CWnd*, CQM1Doc&, int type, int book, int chapter, int verse,
+                                           int audience) { opened.push_back({type, book, chapter, verse, audience}); };
+    doc.CurrentAudience = 3;
+    RegisterTransferRuleEditors();
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        EXPECT_EQ(CTestScript::ComboEntries(dlg, 1429).size(), 1u) << "the first pair's one verse";
+        static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(1522))->ClickUp();
+        CString counter;
+        dlg.GetDlgItemText(1521, counter);
+        ASSERT_EQ(counter, u"2/2");
+        EXPECT_EQ(CTestScript::ComboEntries(dlg, 1429).size(), 2u);
+        CTestScript::Select(dlg, 1429, 1);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.kind = 0;
+    in.ruleType = 10;
+    in.category = 1;
+    in.group = 1;
+    in.rule = 1;
+    EXPECT_EQ(Open(in), IDCANCEL);
+    RuleEditorFrame::ShowVerseDialog = saved;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].type, 1);
+    EXPECT_EQ(opened[0].book * 10000 + opened[0].chapter * 100 + opened[0].verse, 450828);
+    EXPECT_EQ(opened[0].audience, 3);
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 

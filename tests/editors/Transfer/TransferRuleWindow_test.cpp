@@ -532,26 +532,29 @@ TEST_F(TransferRuleWindow, AddWordsTakesTheConceptPickersListForAWordAndItsOutpu
     CTestScript script;
     for (int n = 0; n < 5; ++n)
         script.AnswerMessageBox(IDOK);
-    CString handed;
+    CString handed, context;
     script.OnDialogOnce<CSelectConceptsDlg>([&](CSelectConceptsDlg& picker) {
         handed = picker.StructureText;
+        context = picker.NounVerbContext;
         picker.SelectedConcepts = u"Aman,Bwoman,";
         picker.EndDialog(IDOK);
     });
     script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
         auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
-        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n&.~|V-\r\n}~|\r\n";
+        // The noun stands in an agent phrase of a clause whose verb is "see".
+        e.CurrentInputStructure = u"{~|c-\r\n(~|n-X,A,\r\n.~|N-\r\n)~|\r\nAsee~|V-\r\n}~|\r\n";
         e.DecodeInputStructure();
         CTestScript::Click(dlg, 1328);
         CTestScript::Click(dlg, 1331);
         ClickEntry(e.InputGrid, 0, true);  // a clause: refused
-        ClickEntry(e.InputGrid, 1, true);
-        EXPECT_EQ(e.InputSourceWords[1], u"Aman,Bwoman");
-        EXPECT_EQ(e.OutputSourceWords[1], u"Aman,Bwoman");
+        ClickEntry(e.InputGrid, 2, true);
+        EXPECT_EQ(e.InputSourceWords[2], u"Aman,Bwoman");
+        EXPECT_EQ(e.OutputSourceWords[2], u"Aman,Bwoman");
         CTestScript::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(Open(0), IDCANCEL);
-    EXPECT_EQ(handed, u"{~|c-\r\n~|N-\r\n&.~|V-\r\n}~|\r\n");
+    EXPECT_EQ(handed, u"{~|c-\r\n(~|n-X,A,\r\n~|N-\r\n)~|\r\nAsee~|V-\r\n}~|\r\n");
+    EXPECT_EQ(context, u"AAsee") << "the picker is told the noun's role and verb";
     ASSERT_FALSE(script.MessageTexts().empty());
     EXPECT_EQ(script.MessageTexts().front(),
         u"You can only add words to other words.  Please click on a word in the input structure.");

@@ -60,6 +60,24 @@ TEST_F(Paint, HandledOwnerDrawReplacesTheGridsDrawing)
     EXPECT_EQ(At(Grab(), CentreOf(1, 1)), QColor(Qt::white));
 }
 
+TEST_F(Paint, ACellsTextTakesItsTextColourOnItsBackground)
+{
+    Fill(2, 2);
+    for (long row : {0L, 1L})
+        grid.SetCellValue(row, 0, u"\u2588\u2588\u2588\u2588");
+    grid.SetCellBackColor(0, 0, RGB(0, 0, 0));
+    grid.SetCellColor3(0, 0, static_cast<long>(RGB(255, 255, 255)));
+    const QImage shot = Grab();
+    // Ink of the full blocks, 6 pixels in from the cell's left edge.
+    auto ink = [&](long row) {
+        float l, t, r, b;
+        grid.GetCellRect(row, 0, 2, &l, &t, &r, &b);
+        return shot.pixelColor(static_cast<int>(l) + 6, static_cast<int>((t + b) / 2));
+    };
+    EXPECT_EQ(ink(0), QColor(Qt::white)) << "white text on the black cell";
+    EXPECT_EQ(ink(1), QColor(Qt::black)) << "black where no colour is set";
+}
+
 TEST_F(Paint, RedrawOffSuppressesPaintingUntilOn)
 {
     Fill(2, 2);

@@ -72,7 +72,7 @@ TEST_F(UnspecifiedCharacterTest, TheDocumentsCharacterCheckAsksAndTheWordIsAccep
         EXPECT_EQ(d.NewCharacter, u"\u00e9");
         const long row = d.Grid.GetCurrentCell().GetRow();
         ASSERT_GE(row, 0);
-        EXPECT_EQ(m_doc->CharacterValueCharacters[row + 1], u"\u00e9");
+        EXPECT_EQ(m_doc->CharacterValueCharacters[row + d.FirstEntry], u"\u00e9");
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(m_doc->CheckWordCharacters(u"caf\u00e9"), 1);

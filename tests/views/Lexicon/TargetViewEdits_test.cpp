@@ -485,10 +485,10 @@ TEST_F(TargetViewTest, EditSaysWhatIsMissingOrOpensTheEditorsOnce)
     EXPECT_EQ(CRecordedModeless::Opened[0].category, 1);
     CWindowOpeners::Unregister(OpenerWindow::EditFeatureValues);
 
-    // What is not built yet stays grey: the subsets.
-    EXPECT_FALSE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
+    // The subsets are there in every mode.
+    EXPECT_TRUE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_STEMS, BN_CLICKED), 0);
-    EXPECT_FALSE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
+    EXPECT_TRUE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FORMS, BN_CLICKED), 0);
     EXPECT_TRUE(view->GetDlgItem(IDC_TG_EDIT)->IsWindowEnabled());
     EXPECT_TRUE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());

@@ -16,7 +16,8 @@ TEST_F(TargetViewTest, LexiconMenuOpensTheViewOnTheCategoryInStemsMode)
     EXPECT_EQ(view->GetCategory(), 5);
     EXPECT_EQ(view->GetMode(), ModeStems);
     auto* combo = static_cast<CComboBox*>(view->GetDlgItem(IDC_TG_CATEGORY));
-    EXPECT_EQ(combo->GetCount(), 8);  // no morphemes, tags or labels in the demo project
+    // The eight categories, then the demo's article label and clitic tag.
+    EXPECT_EQ(combo->GetCount(), 10);
     CString selected;
     combo->GetLBText(combo->GetCurSel(), selected);
     EXPECT_EQ(selected, u"Adpositions");

@@ -1,0 +1,76 @@
+// The words that a category's Add Word spellout rules insert under a label,
+// as the lexicon view's morpheme lists show them.
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+const std::string SpelloutFields = R"(
+  ID                Counter
+  SyntacticCategory Integer
+  GroupName         Text(255)
+  RuleType          Integer
+  Modification      Integer
+  Parsing           Memo
+  Morpheme          Memo
+  RulesParsing      Memo
+  rows SyntacticCategory, GroupName, RuleType, Modification, Parsing, Morpheme, RulesParsing
+)";
+
+// Simple, table and Phrase Builder rules of nouns under "Det", and rules
+// that do not insert a word under it.
+const std::string Databases = R"(database "English.mdb"
+table Rules_Spellout)" + SpelloutFields + R"x(    1, "S", 0, 4, "Det", "the", ""
+    1, "S", 0, 4, "Det", "a (indef)", ""
+    1, "S", 0, 1, "Det", "s", ""
+    1, "S", 0, 4, "det", "an", ""
+    1, "S", 0, 4, "Det's", "its", ""
+    2, "S", 0, 4, "Det", "did", ""
+    1, "T", 3, 4, "Det", "", "Near|>|<1|2|Sg|10|5|One|5|Many|this|these (pl)|~!!~Far|>|<1|2|Sg|10|5|One|5|Many|that||"
+    1, "T", 3, 1, "Det", "", "Suffix|>|<1|1|Sg|10|5|One|es|"
+    1, "PB", 4, 0, "", "", "hdr>|<2|2|r1>|<r2>|<10|5|Head|5|Det@x|a|the|b|yon (far)|~!!~"
+table Rules_PronounSpellout)x" + SpelloutFields + R"(    1, "S", 0, 4, "Det", "this one", ""
+)";
+
+TEST(MorphemeLists, TheWordsAnAddWordRuleInsertsUnderALabel)
+{
+    CTestProgramFolder folder;
+    folder.Write(Databases);
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    struct Case {
+        int category;
+        const char16_t* label;
+        int table;
+        const char16_t* words;
+    } cases[] = {
+        // simple rules keep their note; table cells of every layer; the
+        // Phrase Builder column of the label without its note; each word once
+        {1, u"Det", 1, u"the|a (indef)|this|these (pl)|that|yon|"},
+        {1, u"det", 1, u"an|"},  // labels compare exactly
+        {1, u"Det's", 1, u"its|"},
+        {2, u"Det", 1, u"did|"},
+        {1, u"Det", 2, u"this one|"},
+        {1, u"Nothing", 1, u""},
+        {3, u"Det", 1, u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(doc.FindRulesUsingMorpheme(c.category, c.label, c.table), CString(c.words))
+            << c.category << " " << CString(c.label).ToUtf8();
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -1,0 +1,536 @@
+// The concept and stem shortcut menus and the commands on them.
+#include "views/SourceAndTarget/SourceAndTargetView.h"
+
+#include <set>
+
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SelectRuleToEditDlg.h"
+#include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
+#include "views/SourceAndTarget/SourceAndTargetViewIds.h"
+
+namespace {
+
+constexpr int kMaxStemText = 250;
+
+void Grey(CMenu& popup, UINT position) { popup.EnableMenuItem(position, MF_BYPOSITION | MF_GRAYED); }
+
+}  // namespace
+
+void CSourceAndTargetView::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    if (ClickedRow < 0 || !pWnd)
+        return;
+    const HWND from = pWnd->GetSafeHwnd();
+    const HWND conceptWindow = DisplayMode == 1 ? ConceptsGrid.GetSafeHwnd() : ConceptTree.GetSafeHwnd();
+    CMenu menu;
+    if (from == conceptWindow) {
+        if (!menu.LoadMenu(IDR_ST_CONCEPT_MENU))
+            return;
+        CMenu* popup = menu.GetSubMenu(0);
+        if (!popup)
+            return;
+        const int b = BaseCategory();
+        if (b == 6 || b == 8)
+            popup->ModifyMenu(1, MF_BYPOSITION | MF_STRING, ID_ST_CONCEPT_OCCURRENCES,
+                u"Display Exhaustive List of Occurrences of this Concept");
+        const int index = DisplayMode == 1 ? ConceptIndexOfRow(ClickedRow) : ClickedRow;
+        if (index < 0 || !Document->IsUserSourceConcept(b, index)) {
+            Grey(*popup, 6);
+            Grey(*popup, 7);
+        }
+        // Commands whose windows are not there yet are greyed, not dead.
+        for (UINT position : {3u, 10u, 11u})  // 32921, 32979, 32983
+            Grey(*popup, position);
+        if (CurrentCategory != 2 && CurrentCategory != 3)
+            Grey(*popup, 9);
+        if (DisplayMode == 0)
+            Grey(*popup, 12);
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    } else if (from == StemsGrid.GetSafeHwnd()) {
+        if (ClickedRow >= StemRowCount || !menu.LoadMenu(IDR_ST_STEM_MENU))
+            return;
+        CMenu* popup = menu.GetSubMenu(0);
+        if (!popup)
+            return;
+        Grey(*popup, CurrentCategory < 10 ? 4 : 3);
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    }
+}
+
+int CSourceAndTargetView::ClickedConcept() const
+{
+    return DisplayMode == 1 ? ConceptIndexOfRow(ClickedRow)
+                            : (ClickedRow >= 0 && ClickedRow < Document->GetSourceConceptCount(BaseCategory())
+                                      ? ClickedRow
+                                      : -1);
+}
+
+void CSourceAndTargetView::OnEditConceptMappings()
+{
+    const int b = BaseCategory();
+    const int index = ClickedConcept();
+    if (index < 0)
+        return;
+    CString text = Document->SourceConceptMappings[b].GetAt(index);
+    if (!PromptForConcept(19, text))
+        return;
+    // Every item must name one stem once: a bad list would be read as other stems.
+    std::set<int> seen;
+    BOOL tooLarge = FALSE, malformed = FALSE;
+    int start = 0;
+    while (!text.IsEmpty() && start <= text.GetLength()) {
+        int comma = text.Find(u',', start);
+        if (comma < 0)
+            comma = text.GetLength();
+        const CString item = text.Mid(start, comma - start);
+        start = comma + 1;
+        bool digits = !item.IsEmpty() && item.GetLength() < 9;
+        for (int k = 0; digits && k < item.GetLength(); ++k)
+            digits = item[k] >= u'0' && item[k] <= u'9';
+        if (!digits) {
+            malformed = TRUE;
+            continue;
+        }
+        const int p = _ttoi(item);
+        if (p > StemRowCount)
+            tooLarge = TRUE;
+        else if (p < 1 || !seen.insert(p).second)
+            malformed = TRUE;
+    }
+    if (tooLarge) {
+        AfxMessageBox(u"You've entered a value that is larger than the number of target words in this syntactic "
+                      u"category.  Please edit the mappings again.",
+            MB_OK);
+        return;
+    }
+    if (malformed) {
+        AfxMessageBox(u"The mappings are the numbers of target words separated by commas, each number once and "
+                      u"without blanks.  Please edit the mappings again.",
+            MB_OK);
+        return;
+    }
+    Document->SetConceptMappings(b, index, text);
+    if (DisplayMode == 1)
+        UpdateConceptRow(ClickedRow);
+    else if (SelectedTreeItem)
+        ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
+}
+
+void CSourceAndTargetView::OnEditConceptLevel()
+{
+    const int b = BaseCategory();
+    const int index = ClickedConcept();
+    if (index < 0)
+        return;
+    CString text = Document->GetSourceConceptField(b, index, 13);
+    if (!PromptForConcept(33, text))
+        return;
+    CString level = text;
+    level.Trim();
+    // A text that is not a number is refused too, rather than stored as level 0.
+    if (level.GetLength() != 1 || level[0] < u'0' || level[0] > u'4') {
+        AfxMessageBox(u"The Semantic Complexity Level must be a number between 0 and 4. Please enter another value.");
+        return;
+    }
+    // The ontology's own concepts are shared by every project.
+    if (!Document->IsUserSourceConcept(b, index) &&
+        AfxMessageBox(u"This concept belongs to the shared ontology (" + Document->GetSourceConceptDatabaseName() +
+                          u"), which every project uses.  Change its level there for every project?",
+            MB_YESNO) != IDYES)
+        return;
+    Document->SetSourceConceptField(b, index, 13, level);
+    if (index < SemanticLevels.GetSize()) {
+        SemanticLevels.SetAt(index, level);
+        if (index < static_cast<int>(SemanticLevelRead.size()))
+            SemanticLevelRead[static_cast<std::size_t>(index)] = 1;
+    }
+    if (DisplayMode == 1)
+        UpdateConceptRow(ClickedRow);
+}
+
+void CSourceAndTargetView::OnFindConceptInHierarchy()
+{
+    const int b = BaseCategory();
+    int current = ClickedConcept();
+    if (current < 0)
+        return;
+    const CString name = Document->SourceConceptNames[b].GetAt(current);
+    const CString letter = Document->GetConceptSenseLetter(b, current);
+    CString chain, text;
+    // A chain of parents that comes back to itself would never end.
+    std::set<int> visited{current};
+    for (;;) {
+        const CString parent = Document->GetSourceConceptField(b, current, 16);
+        if (parent.IsEmpty() || (parent[0] >= u'0' && parent[0] <= u'9')) {
+            text = Document->GetHierarchyPath(b, parent) + chain + name + u"-" + letter;
+            break;
+        }
+        const CString parentLetter = parent.Left(1), parentName = parent.Mid(1);
+        chain = parentName + u"-" + parentLetter + u" -> " + chain;
+        const int row = FindConceptRow(b, parentName, parentLetter);
+        if (row < 0 || !visited.insert(row).second) {
+            text = u"There was an error while searching for this concept's hierarchy.";
+            break;
+        }
+        current = row;
+    }
+    AfxMessageBox(text, MB_OK);
+}
+
+void CSourceAndTargetView::OnSearchConcept() { OnCellDblClickGrid1000(0, ClickedRow, 1, 0, nullptr); }
+
+void CSourceAndTargetView::OnCorrectSourceToTargetMappings()
+{
+    if (AfxMessageBox(u"Attention:  You should only use this option in the rare situation that the mappings from "
+                      u"your source concepts to your target words have become broken, meaning that source concepts "
+                      u"are mapped incorrectly to target words.  Do you want to proceed?",
+            MB_YESNO) != IDYES)
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    in.rule = ConceptRowCount;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::CorrectOntologyMappings, in, out, this) != IDOK)
+        return;
+    // "direction,start,end,rows".
+    int values[4] = {};
+    CString rest = out.resultText;
+    for (int& value : values) {
+        const int comma = rest.Find(u',');
+        value = _ttoi(comma < 0 ? rest : rest.Left(comma));
+        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
+    }
+    const int direction = values[0], s = values[1], e = values[2], k = values[3];
+    const int b = BaseCategory();
+    CStringArray& lists = Document->SourceConceptMappings[b];
+    const int n = std::min<int>(Document->GetSourceConceptCount(b), static_cast<int>(lists.GetSize()));
+    // Concept r is the r-th (1-based); rows moved past either end of the category are dropped, never written.
+    auto set = [&](int r, const CString& list) {
+        if (r >= 1 && r <= n)
+            lists.SetAt(r - 1, list);
+    };
+    auto get = [&](int r) { return r >= 1 && r <= n ? lists.GetAt(r - 1) : CString(); };
+    if (s < 1 || e < s || k < 1)
+        return;
+    if (direction == 1) {
+        for (int r = e; r >= s; --r)
+            set(r + k, get(r));
+        for (int r = s; r <= s + k - 1; ++r)
+            set(r, CString());
+    } else {
+        for (int r = s; r <= e; ++r)
+            set(r - k, get(r));
+        for (int r = e - k + 1; r <= e; ++r)
+            set(r, CString());
+    }
+    Document->SaveCategoryMappings(b);
+    FillConceptsGrid(CurrentCategory);
+}
+
+void CSourceAndTargetView::OnDeleteSourceWord()
+{
+    const int b = BaseCategory();
+    const int index = ClickedConcept();
+    if (index < 0 || !Document->IsUserSourceConcept(b, index))
+        return;
+    CNewWordDlg dlg(this);
+    dlg.Mode = 4;
+    dlg.Category = b;
+    dlg.Document = Document;
+    dlg.FontName = Document->GetSourceFontName(SourceTextType);
+    dlg.Text = Document->SourceConceptNames[b].GetAt(index);
+    if (dlg.DoModal() != IDOK)
+        return;
+    const long top = ConceptsGrid.GetRows().GetProp19(2);
+    Document->ShowWaitCursor();
+    ResetSelectedConcept();
+    Document->DeleteUserSourceWord(b, index);
+    if (CurrentCategory > 10)
+        Document->CountUserSourceConcepts();
+    FillConceptsGrid(CurrentCategory);
+    ShowConceptRowsFrom(static_cast<int>(std::clamp<long>(top, 0, std::max(0, ConceptRowCount - 1))));
+    Document->ShowArrowCursor();
+}
+
+void CSourceAndTargetView::OnEditTargetStem()
+{
+    const int c = BaseCategory();
+    const int r = ClickedRow;
+    if (r < 0 || r >= StemRowCount)
+        return;
+    CString old = GetStemField(CurrentCategory, r, -1);
+    const CString constituents = GetStemField(CurrentCategory, r, 4);
+    if (!constituents.IsEmpty())
+        old += u"^" + constituents;
+    CString text = old;
+    if (!PromptForStem(14, text) || text.IsEmpty() || text == old)
+        return;
+    // One transaction: a cancelled or failed insertion puts the entry back with its mappings.
+    ResetSelectedConcept();
+    const int result = Document->ReplaceTargetEntryStem(c, r, text, TRUE);
+    const int declined = CQM1Doc::DeclinedHomographIndex(result);
+    const int n = result >= 0 ? result : declined;
+    if (n >= 0 && result >= 0 && Document->GetLexicalFormCount(c, CString()) > 0) {
+        CNewRootFeaturesDlg dlg(this);
+        dlg.Mode = 2;
+        dlg.Stem = text;
+        dlg.FontName = Document->GetTargetFontName(FALSE, CString());
+        dlg.Document = Document;
+        dlg.Category = c;
+        dlg.Entry = n;
+        dlg.DoModal();
+    }
+    if (n >= 0)
+        ShowStemRow(n);
+    RefreshMappingsColumn();
+    FillStemsGrid(CurrentCategory);
+}
+
+void CSourceAndTargetView::OnEditStemFeatures()
+{
+    const int c = BaseCategory();
+    const int r = ClickedRow;
+    if (r < 0 || r >= StemRowCount)
+        return;
+    if (Document->GetFeatureCount(c, TRUE, CString()) < 1) {
+        AfxMessageBox(u"There are no features defined for this syntactic category.  If you want to define a new "
+                      u"feature, please go to the Lexicon - Target Stems, Features and Forms screen.",
+            MB_OK);
+        return;
+    }
+    CString stem = GetStemField(CurrentCategory, r, -1);
+    const CString constituents = GetStemField(CurrentCategory, r, 4);
+    if (!constituents.IsEmpty())
+        stem += u"^" + constituents;
+    CNewRootFeaturesDlg dlg(this);
+    dlg.Mode = 1;
+    dlg.Stem = stem;
+    dlg.FontName = Document->GetTargetFontName(FALSE, CString());
+    dlg.Document = Document;
+    dlg.Category = c;
+    dlg.Entry = r;
+    dlg.DoModal();
+    FillStemsGrid(CurrentCategory);
+}
+
+void CSourceAndTargetView::OnEditStemGlossAndComments()
+{
+    const int c = BaseCategory();
+    const int r = ClickedRow;
+    if (r < 0 || r >= StemRowCount)
+        return;
+    CString gloss = GetStemField(CurrentCategory, r, 1), comment = GetStemField(CurrentCategory, r, 2);
+    const CString glossFonts = GetStemField(CurrentCategory, r, 6), commentFonts = GetStemField(CurrentCategory, r, 7);
+    for (;;) {
+        CNewWordGlossDlg dlg(this);
+        dlg.Mode = 0;
+        dlg.AudioSection = TRUE;
+        dlg.Document = Document;
+        dlg.Gloss = gloss;
+        dlg.Comment = comment;
+        dlg.GlossFonts = glossFonts;
+        dlg.CommentFonts = commentFonts;
+        dlg.AudioFile = Document->GetTargetEntryTableField(c, r, 1);
+        dlg.AudioTargetText = Document->GetTargetEntryTableField(c, r, 2);
+        dlg.AudioEnglishText = Document->GetTargetEntryTableField(c, r, 3);
+        dlg.SampleSentences = Document->GetTargetEntryTableField(c, r, 4);
+        if (dlg.DoModal() != IDOK)
+            break;
+        gloss = dlg.Gloss;
+        comment = dlg.Comment;
+        if (gloss.GetLength() > kMaxStemText) {
+            AfxMessageBox(u"The maximum length of a Gloss is 250 characters.  Please reduce the length of the Gloss.");
+            continue;
+        }
+        if (comment.GetLength() > kMaxStemText) {
+            AfxMessageBox(
+                u"The maximum length of a Comment is 250 characters.  Please reduce the length of the Comment.");
+            continue;
+        }
+        Document->SetTargetEntryField(c, r, 1, dlg.Gloss);
+        Document->SetTargetEntryField(c, r, 2, dlg.Comment);
+        Document->SetTargetEntryField(c, r, 5, dlg.GlossFonts);
+        Document->SetTargetEntryField(c, r, 6, dlg.CommentFonts);
+        Document->SetTargetEntryField(c, r, 11, dlg.SampleSentences);
+        Document->SetTargetEntryField(c, r, 9, dlg.AudioTargetText);
+        Document->SetTargetEntryField(c, r, 10, dlg.AudioEnglishText);
+        break;
+    }
+    FillStemsGrid(CurrentCategory);
+}
+
+void CSourceAndTargetView::OnDisplayConceptsMappedToStem()
+{
+    if (TextRangeActive) {
+        AfxMessageBox(u"You may search for concepts that are mapped to this target word only when you're viewing all "
+                      u"of the concepts in this source text.",
+            MB_OK);
+        return;
+    }
+    if (ClickedRow < 0 || ClickedRow >= StemRowCount || CurrentCategory > 10)
+        return;
+    OnCellDblClickGrid1001(0, ClickedRow, 0, 0, nullptr);
+}
+
+void CSourceAndTargetView::OnDisplayAllConceptStems()
+{
+    if (CurrentCategory <= 10)
+        return;
+    CurrentCategory -= 10;
+    FillConceptsGrid(CurrentCategory);
+}
+
+void CSourceAndTargetView::OnDeleteTargetStem()
+{
+    if (ClickedRow >= 0 && ClickedRow < StemRowCount) {
+        StemsGrid.GetCurrentCell().SetRow(ClickedRow);
+        DeleteCurrentTargetStem();
+    }
+}
+
+void CSourceAndTargetView::OnConceptOccurrences()
+{
+    const int b = BaseCategory();
+    const int index = ClickedConcept();
+    if (index < 0)
+        return;
+    OpenerInputs in;
+    in.doc = Document;
+    in.category = b;
+    in.mode = 2;
+    in.text.Format(u"%d", index);
+    in.text += u"^" + Document->GetSourceConceptField(b, index, 12);
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, this);
+    const long top = StemsGrid.GetRows().GetProp19(2);
+    FillStemsGrid(CurrentCategory);
+    ShowStemRowsFrom(static_cast<int>(std::clamp<long>(top, 0, std::max(0, StemRowCount - 1))));
+}
+
+void CSourceAndTargetView::OnEditConceptGloss()
+{
+    const int b = BaseCategory();
+    const int i = ClickedConcept();
+    if (i < 0)
+        return;
+    CString gloss = Document->GetSourceConceptField(b, i, 1);
+    CString comment = Document->GetSourceConceptField(b, i, 2);
+    CString brief = Document->GetSourceConceptField(b, i, 17);
+    for (;;) {
+        CNewWordGlossDlg dlg(this);
+        dlg.Mode = 1;
+        dlg.Document = Document;
+        dlg.Gloss = gloss;
+        dlg.Comment = comment;
+        dlg.SampleSentences = brief;
+        if (dlg.DoModal() != IDOK)
+            return;
+        comment = dlg.Comment;
+        if (comment.GetLength() > kMaxStemText) {
+            AfxMessageBox(
+                u"The maximum length of a Comment is 250 characters.  Please reduce the length of the Comment.");
+            continue;
+        }
+        gloss = dlg.Gloss;
+        if (gloss.GetLength() > kMaxStemText) {
+            AfxMessageBox(u"The maximum length of a Gloss is 250 characters.  Please reduce the length of the Gloss.");
+            continue;
+        }
+        const int runs = dlg.SampleSentences.Find(u"~!~");
+        const CString third = runs < 0 ? dlg.SampleSentences : dlg.SampleSentences.Left(runs);
+        if (third.GetLength() > kMaxStemText) {
+            AfxMessageBox(u"The maximum length of a Brief Gloss is 250 characters.  Please reduce the length of the "
+                          u"Brief Gloss.");
+            continue;
+        }
+        brief = third;
+        break;
+    }
+    // The ontology's own concepts are shared by every project.
+    if (!Document->IsUserSourceConcept(b, i) &&
+        AfxMessageBox(u"This concept belongs to the shared ontology (" + Document->GetSourceConceptDatabaseName() +
+                          u"), which every project uses.  Change its gloss, comment and brief gloss there for every "
+                          u"project?",
+            MB_YESNO) != IDYES)
+        return;
+    auto withoutPrefix = [](const CString& text) { return text.Left(2) == u"  " ? text.Mid(2) : text; };
+    gloss = withoutPrefix(gloss);
+    comment = withoutPrefix(comment);
+    brief = withoutPrefix(brief);
+    Document->SetSourceConceptField(b, i, 2, comment);
+    Document->SetSourceConceptField(b, i, 1, gloss);
+    Document->SetSourceConceptField(b, i, 17, brief);
+    if (i < Document->SourceConceptGlosses[b].GetSize())
+        Document->SourceConceptGlosses[b].SetAt(i, gloss);
+    if (i < Document->SourceConceptBriefGlosses[b].GetSize())
+        Document->SourceConceptBriefGlosses[b].SetAt(i, brief);
+    if (DisplayMode == 1) {
+        TreeNeedsRebuild = TRUE;
+        UpdateConceptRow(ClickedRow);
+    } else if (SelectedTreeItem) {
+        ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(i));
+    }
+}
+
+void CSourceAndTargetView::OnEditSourceWord()
+{
+    const int b = BaseCategory();
+    const int index = ClickedConcept();
+    if (index < 0)
+        return;
+    if (!Document->IsUserSourceConcept(b, index)) {
+        AfxMessageBox(u"You may edit only the source words that you've entered.", MB_OK);
+        return;
+    }
+    const int row = Document->FindUserSourceWordRow(b, index);
+    CString name = Document->SourceConceptNames[b].GetAt(index);
+    // An empty name would leave a concept nobody can find again.
+    if (row < 0 || !PromptForConcept(20, name) || CString(name).Trim().IsEmpty())
+        return;
+    Document->SourceConceptNames[b].SetAt(index, name);
+    Document->SetUserSourceRoot(b, row, name);
+    if (DisplayMode == 1)
+        UpdateConceptRow(ClickedRow);
+    else if (SelectedTreeItem)
+        ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
+}
+
+void CSourceAndTargetView::ShowRulesOfConcept(int ruleType)
+{
+    const int b = BaseCategory();
+    const int index = ClickedConcept();
+    if (index < 0)
+        return;
+    // " group - n|" per rule becomes "@@type@category@group@n".
+    CString items = Document->ListRulesUsingConcept(ruleType, b, index, 2), lines;
+    while (!items.IsEmpty()) {
+        const int bar = items.Find(u'|');
+        CString item = (bar < 0 ? items : items.Left(bar)).Mid(1);
+        items = bar < 0 ? CString() : items.Mid(bar + 1);
+        const int dash = item.Find(u" - ");
+        if (dash < 0)
+            continue;
+        CString line;
+        line.Format(u"@@%d@%d@", ruleType, b);
+        line += item.Left(dash) + u"@" + item.Mid(dash + 3);
+        lines += (lines.IsEmpty() ? CString() : CString(u"\r\n")) + line;
+    }
+    if (lines.IsEmpty()) {
+        AfxMessageBox(ruleType == 10 ? u"There are no transfer rules associated with this concept."
+                                     : u"There are no theta grid adjustment rules associated with this concept.",
+            MB_OK);
+        return;
+    }
+    CSelectRuleToEditDlg dlg(this);
+    dlg.Mode = 1;
+    dlg.Document = Document;
+    dlg.RulesText = lines;
+    dlg.DoModal();
+}
+
+void CSourceAndTargetView::OnDisplayConceptTransferRules() { ShowRulesOfConcept(10); }
+
+void CSourceAndTargetView::OnDisplayConceptThetaGridAdjustmentRule() { ShowRulesOfConcept(12); }

@@ -16,6 +16,7 @@
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
+#include "views/GenerateText/VerseWindows.h"
 #include "views/GenerateText/RegenerationDlg.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
@@ -86,6 +87,8 @@ void RegisterOpenerWindows()
     RegisterWordMorphophonemicRuleEditors();
     // Movement rules (type 7): the grammar tree, Other Grammars, "Select a rule to edit".
     RegisterMovementRuleEditors();
+    // The Word List's row of an occurrence.
+    RegisterVerseWindows();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

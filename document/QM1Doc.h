@@ -870,6 +870,11 @@ public:
     // concepts have no row in the concept table: the new row is counted
     // among the table's rows only. A full category takes no concept.
     void InsertSourceConcept(int category, CString name);
+    // Adds the root of a concept (category 1-8, its row in the lists) as a
+    // new concept of another category, or another sense of the same one, as
+    // InsertSourceConcept does. TRUE when the concept was added (FALSE for a
+    // row out of range, Cancel or a failed write).
+    BOOL ImportSourceLexiconGlosses(int category, int row, int newCategory);
 
 public:
     // ---- Alphabet and phonetic features -------------------------------------

@@ -107,3 +107,16 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
     LoadAlphabet(TRUE);
     ShowArrowCursor();
 }
+
+BOOL CQM1Doc::ImportSourceLexiconGlosses(int category, int row, int newCategory)
+{
+    if (category < 1 || category > SourceCategoryCount || newCategory < 1 || newCategory > SourceCategoryCount)
+        return FALSE;
+    if (row < 0 || row >= GetSourceConceptCount(category) || row >= SourceConceptNames[category].GetSize())
+        return FALSE;
+    // The name is copied first: the insertion reloads the lists it is in.
+    const CString root = SourceConceptNames[category][row];
+    const int before = GetSourceConceptCount(newCategory);
+    InsertSourceConcept(newCategory, root);
+    return GetSourceConceptCount(newCategory) > before;
+}

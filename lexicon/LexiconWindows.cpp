@@ -94,7 +94,7 @@ BOOL CSortingWindow::Create(CWnd* owner)
     // Each opening starts afresh from the stored alphabet.
     m_dialog = CSortingDlg::ForOwner(owner);
     m_dialog->m_pDoc = In.doc;
-    m_dialog->m_targetAlphabet = TRUE;
+    m_dialog->m_targetAlphabet = In.mode != 2;
     return m_dialog->Create();
 }
 
@@ -102,7 +102,8 @@ INT_PTR CSortingWindow::DoModal(CWnd* parent)
 {
     CSortingDlg dialog(parent);
     dialog.m_pDoc = In.doc;
-    dialog.m_targetAlphabet = TRUE;
+    // Mode 2: the sequence of the source side's database in use.
+    dialog.m_targetAlphabet = In.mode != 2;
     return dialog.DoModal();
 }
 

@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CThingThingRelationshipsDlg, CDialog)
     ON_BN_CLICKED(IDC_UPDATE_LIST, &CThingThingRelationshipsDlg::OnUpdateList)
     ON_BN_CLICKED(IDC_SKIP, &CThingThingRelationshipsDlg::OnSkip)
     ON_CBN_SELCHANGE(IDC_POSSESSOR_LIST, &CThingThingRelationshipsDlg::OnPossessorChange)
+    ON_WM_DRAWITEM()
     ON_EN_CHANGE(IDC_COMMENT, &CThingThingRelationshipsDlg::OnCommentChange)
     ON_EN_KILLFOCUS(IDC_COMMENT, &CThingThingRelationshipsDlg::OnCommentKillFocus)
     ON_NOTIFY(EN_MSGFILTER, IDC_COMMENT, &CThingThingRelationshipsDlg::OnCommentMsgFilter)
@@ -131,6 +132,17 @@ BOOL CThingThingRelationshipsDlg::OnInitDialog()
             grid->SetColumnWidth(2, static_cast<float>(grid == possessums ? v : v + 17));
         }
     }
+    if (Document && !ArialFont.GetSafeHandle()) {
+        CDC* dc = PossessorList.GetDC();
+        if (!ArialFont.CreatePointFont(100, u"Arial", dc))
+            AfxMessageBox(u"Unable to create Arial font.");
+        if (!SourceFont.CreatePointFont(SourceTextType > 0 ? 110 : 130, Document->GetSourceFontName(SourceTextType), dc))
+            AfxMessageBox(u"Unable to create font.");
+        PossessorList.ReleaseDC(dc);
+    }
+    const UINT itemHeight = SourceTextType > 0 ? 20 : 23;
+    PossessorList.SetItemHeight(-1, itemHeight);
+    PossessorList.SetItemHeight(0, itemHeight);
     GetDlgItem(IDC_SKIP)->ShowWindow(ShowSkip ? SW_SHOW : SW_HIDE);
     CurrentTextOnly = TRUE;
     if (Document) {
@@ -607,5 +619,83 @@ void CThingThingRelationshipsDlg::OnCommentMsgFilter(NMHDR* pNMHDR, LRESULT* pRe
     } else {
         TypeInArial();
         CommentEdit.SetBackgroundColor(FALSE, White);
+    }
+}
+
+// ---- The possessor list's drawing -------------------------------------------------
+
+void CThingThingRelationshipsDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (nIDCtl != IDC_POSSESSOR_LIST || !lpDrawItemStruct) {
+        CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
+        return;
+    }
+    const DRAWITEMSTRUCT& item = *lpDrawItemStruct;
+    CDC* dc = CDC::FromHandle(item.hDC);
+    CRect rect(item.rcItem);
+    if (item.itemAction & ODA_DRAWENTIRE) {
+        if (static_cast<int>(item.itemID) < 0 || static_cast<INT_PTR>(item.itemData) < 0)
+            return;
+        CString text;
+        PossessorList.GetLBText(static_cast<int>(item.itemID), text);
+        dc->FillSolidRect(&rect, RGB(255, 255, 255));
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(RGB(0, 0, 0));
+        CFont* previous = ArialFont.GetSafeHandle() ? dc->SelectObject(&ArialFont) : nullptr;
+        CRect part = rect;
+        part.left += 2;
+        auto draw = [&](const CString& piece, CFont& font) {
+            if (piece.IsEmpty())
+                return;
+            if (font.GetSafeHandle())
+                dc->SelectObject(&font);
+            dc->DrawText(piece, &part, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            part.left += static_cast<int>(dc->GetTextExtent(piece).cx);
+        };
+        // "n." in Arial, the stem up to the blank before " - " in the source
+        // font, the sense letter and gloss in Arial.
+        const int dot = text.Find(u'.');
+        const int dash = text.Find(u" - ", dot + 1);
+        draw(text.Left(dot + 1), ArialFont);
+        CString stem = dash < 0 ? text.Mid(dot + 1) : text.Mid(dot + 1, dash - dot);
+        if (stem.Left(2) == u" -")
+            draw(u" " + stem.Mid(2), ArialFont);
+        else
+            draw(stem, SourceFont);
+        CString rest = dash < 0 ? CString() : text.Mid(dash + 1);
+        const int caret = rest.Find(u'^');
+        if (caret < 0) {
+            draw(rest, ArialFont);
+        } else {
+            // A gloss with runs: the runs' characters in the source font.
+            CString runText = rest.Left(caret);
+            const FontRuns runs(rest.Mid(caret + 1));
+            if (runText.Left(2) == u"- ") {
+                draw(u"- ", ArialFont);
+                runText = runText.Mid(2);
+            }
+            std::vector<bool> inSource(static_cast<std::size_t>(runText.GetLength()), false);
+            for (const auto& [first, last] : runs.Runs())
+                for (int i = std::max(first, 1); i <= last && i <= runText.GetLength(); ++i)
+                    inSource[static_cast<std::size_t>(i - 1)] = true;
+            int start = 0;
+            for (int i = 1; i <= runText.GetLength(); ++i) {
+                const std::size_t at = static_cast<std::size_t>(i);
+                if (i == runText.GetLength() || inSource[at] != inSource[at - 1]) {
+                    draw(runText.Mid(start, i - start), inSource[at - 1] ? SourceFont : ArialFont);
+                    start = i;
+                }
+            }
+        }
+        if (previous)
+            dc->SelectObject(previous);
+        if (item.itemState & ODS_SELECTED)
+            dc->InvertRect(&rect);
+        if (item.itemState & ODS_FOCUS)
+            dc->DrawFocusRect(&rect);
+    } else if (item.itemAction & ODA_SELECT) {
+        dc->InvertRect(&rect);
+    } else if (item.itemAction & ODA_FOCUS) {
+        dc->DrawFocusRect(&rect);
     }
 }

@@ -57,6 +57,8 @@ public:
     CDatatbl PossessumGrid;
     CDatatbl RelationshipGrid;
     CComboBox PossessorList;
+    CFont ArialFont;
+    CFont SourceFont;
     int PossessorIndex = 0;
     int ViewChoice = -1;
     CRichEdit3Ctrl CommentEdit;
@@ -107,6 +109,8 @@ protected:
     afx_msg void OnUpdateList();
     afx_msg void OnSkip();
     afx_msg void OnPossessorChange();
+    // The possessor list draws the stems in the source font.
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg void OnCommentChange();
     afx_msg void OnCommentKillFocus();
     afx_msg void OnCommentMsgFilter(NMHDR* pNMHDR, LRESULT* pResult);

@@ -23,12 +23,6 @@ constexpr int ConceptOnlyControls[] = {CWordListDlg::IDC_TARGET_HINT, CWordListD
     CWordListDlg::IDC_ADD_ALL_TO_PROBLEM_TEXTS, CWordListDlg::IDC_ADD_SELECTED_TO_PROBLEM_TEXTS,
     CWordListDlg::IDC_CLEAR_SELECTED, CWordListDlg::IDC_EDIT_OCCURRENCES, CWordListDlg::IDC_EDIT_RULE};
 
-// The windows these buttons open (the occurrence scan, the list and rule
-// text editor, "Regenerate Verse", the verse shown for a row) are not
-// reachable from this dialog yet: the buttons stay disabled.
-constexpr int UnreachedCommands[] = {CWordListDlg::IDC_UPDATE_OCCURRENCES, CWordListDlg::IDC_EDIT_OCCURRENCES,
-    CWordListDlg::IDC_EDIT_RULE, CWordListDlg::IDC_REGENERATE};
-
 using OntologyLook::Arial9;
 
 }  // namespace
@@ -47,11 +41,17 @@ BEGIN_MESSAGE_MAP(CWordListDlg, CDialog)
     ON_BN_CLICKED(IDC_ADD_ALL_TO_PROBLEM_TEXTS, &CWordListDlg::OnAddAllToProblemTexts)
     ON_BN_CLICKED(IDC_ADD_SELECTED_TO_PROBLEM_TEXTS, &CWordListDlg::OnAddSelectedToProblemTexts)
     ON_BN_CLICKED(IDC_CLEAR_SELECTED, &CWordListDlg::OnClearSelected)
+    ON_BN_CLICKED(IDC_UPDATE_OCCURRENCES, &CWordListDlg::OnUpdateOccurrences)
+    ON_BN_CLICKED(IDC_EDIT_OCCURRENCES, &CWordListDlg::OnEditOccurrences)
+    ON_BN_CLICKED(IDC_EDIT_RULE, &CWordListDlg::OnEditRule)
+    ON_BN_CLICKED(IDC_REGENERATE, &CWordListDlg::OnRegenerate)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CWordListDlg, CDialog)
     ON_EVENT(CWordListDlg, IDC_GRID, -606, OnMouseMoveGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CWordListDlg, IDC_GRID, 50, OnClickGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CWordListDlg, IDC_GRID, 53, OnCellMouseDown, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CWordListDlg, IDC_GRID, 54, OnDrawCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CWordListDlg, IDC_GRID, 41, OnScrollTop, VTS_PI4)
     ON_EVENT(CWordListDlg, IDC_GRID, 42, OnScrollUp, VTS_PI4)
     ON_EVENT(CWordListDlg, IDC_GRID, 43, OnScrollDown, VTS_PI4)
@@ -106,6 +106,13 @@ BOOL CWordListDlg::OnInitDialog()
     SelectedRows.Empty();
     CollocationRules.Empty();
     RulesChanged = FALSE;
+    if (!TargetFont.GetSafeHandle() && Document) {
+        CDC* dc = Grid.GetDC();
+        if (!TargetFont.CreatePointFont(Document->GetTargetFontSize(FALSE, CString()) * 10,
+                Document->GetTargetFontName(FALSE, CString()), dc))
+            AfxMessageBox(u"Unable to create target font.");
+        Grid.ReleaseDC(dc);
+    }
     CDataGrid* grid = G();
     const int targetRowHeight = Document ? Document->GetTargetTableRowHeight(CString()) : 0;
     if (Mode == 1 && grid && Document) {
@@ -138,9 +145,6 @@ BOOL CWordListDlg::OnInitDialog()
                 CollocationRules, Comment, CommentFonts);
         if (Document)
             Document->CurrentHelpTopic = HelpTopic;
-        // The hint promises the verse of a row on a right click, which this
-        // dialog cannot open yet.
-        GetDlgItem(IDC_HINT)->ShowWindow(SW_HIDE);
     } else if (Mode == 3 && grid && Document) {
         grid->SetAllRowHeights(static_cast<float>(targetRowHeight));
         if (auto font = Document->CreateTargetOleFont())
@@ -162,8 +166,7 @@ BOOL CWordListDlg::OnInitDialog()
         if (Mode == 3)
             GetDlgItem(IDC_HINT)->ShowWindow(SW_HIDE);
     }
-    for (int id : UnreachedCommands)
-        GetDlgItem(id)->EnableWindow(FALSE);
+    EnableOpenerCommands();
 
     CHARFORMAT2 format;
     FontRuns::FaceFormat(format, u"Arial", 200);

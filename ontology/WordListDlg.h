@@ -78,6 +78,8 @@ public:
     COLORREF RuleCellColor = 0xCBFEFC;
     COLORREF RuleTargetColor = 0xFBFB8C;
     CString TargetFontName;
+    // The target font the dialog draws the target words in.
+    CFont TargetFont;
     int UnicodeFontType = 0;
     CWnd* Owner = nullptr;
 
@@ -136,6 +138,11 @@ public:
     void OnScrollThumb(long* cancel);
     void OnScrollRefresh(long* cancel);
     void OnScrollEnd(long* cancel);
+    // The grid asks the dialog to draw a cell: the target words are drawn
+    // in the target font (the row's picked word, else the default).
+    void OnDrawCell(short part, long row, long column, long* handled);
+    // A right click on a row shows its verse.
+    void OnCellMouseDown(short button, long row, long column, long shift, long* cancel);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -154,6 +161,10 @@ protected:
     afx_msg void OnAddAllToProblemTexts();
     afx_msg void OnAddSelectedToProblemTexts();
     afx_msg void OnClearSelected();
+    afx_msg void OnUpdateOccurrences();
+    afx_msg void OnEditOccurrences();
+    afx_msg void OnEditRule();
+    afx_msg void OnRegenerate();
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -172,6 +183,7 @@ private:
     CString OwnHeading() const;
     CString Heading(long column) const;
     void CloseWith(int answer);
+    void EnableOpenerCommands();
     // Stores the rule, its comment and runs; FALSE (said) when the project
     // did not keep them.
     BOOL StoreRule();

@@ -68,6 +68,9 @@ constexpr const char16_t* kNames[kCount] = {
     u"Default Phonetic Features window",
     u"Search Text window",
     u"Regenerate Verse window",
+    u"Verse window",
+    u"text editor",
+    u"occurrence scan",
 };
 
 }  // namespace

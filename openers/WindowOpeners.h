@@ -101,7 +101,7 @@ enum class OpenerWindow {
     GrammarIssues,             // In.text the test structure (or empty); Out.changed: the grammar changed
     CopyAndPasteSentences,     // In.text the proposed My Examples verse, In.mode the sentences, In.token the
                                // first token; Out.count sentences and Out.verse the verse chosen
-    Sorting,                   // the lexicon's sort order
+    Sorting,                   // the lexicon's sort order: In.mode 1 the target's, 2 the source side's
     TargetAlphabet,            // In.projectSide 1 for the target alphabet
     EditFeatureValues,         // In.category; modeless from the lexicon view, WM_USER+13
     CategoryNames,
@@ -126,6 +126,13 @@ enum class OpenerWindow {
     RegenerateVerse,           // "Regenerate Verse", modal: In.sourceTextType, In.book/chapter/verse, In.mode the
                                // audience (1-5), In.kind 1 shows the verse's saved texts beside; Out.changed: the
                                // new text was saved
+    SavedVerse,                // the saved texts of one verse, modal: In.sourceTextType/book/chapter/verse;
+                               // In.mode the audience (0: the document's current one); reads only
+    TextEditor,                // the plain text editor, modal: In.mode 3 (a list, Ctrl+Enter for a new line),
+                               // In.text the text; Out.resultText the edited text after OK (stores nothing)
+    ConceptOccurrences,        // the scan of the texts for one concept, modal: In.category, In.conceptIndex,
+                               // In.sourceTextType and In.book/chapter/verse the development reference; it
+                               // stores the concept's list of occurrences itself and ends IDOK when it finished
     Count
 };
 

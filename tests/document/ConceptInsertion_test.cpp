@@ -266,6 +266,32 @@ TEST(ConceptInsertionHebrew, TheLemmaGoesToItsPlaceByTheLexiconsAlphabet)
     EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 22u);
 }
 
+// A root copied into another category (the Lexical Lists' double-click)
+// takes its alphabetical place there; a name with a quote is stored as it
+// stands; a row out of range or Cancel adds nothing.
+TEST_F(ConceptInsertion, ARootIsCopiedIntoAnotherCategoryAtItsPlace)
+{
+    Answer(script, u"  by the day", u"");
+    EXPECT_TRUE(doc.ImportSourceLexiconGlosses(1, 0, 5));
+    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots", u"LN Gloss"}),
+              (std::vector<CString>{u"-ward/toward", u"at/place", u"day/by the day", u"with/together"}));
+    EXPECT_EQ(doc.SourceConceptNames[5][2], CString(u"day"));
+
+    // A name with a quote reaches the table as it stands.
+    doc.SourceConceptNames[1][4] = u"man's";
+    Answer(script, u"of a man", u"");
+    EXPECT_TRUE(doc.ImportSourceLexiconGlosses(1, 4, 5));
+    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots"}),
+              (std::vector<CString>{u"-ward", u"at", u"day", u"man's", u"with"}));
+
+    script.OnDialogOnce(GlossDialog, [](CDialog& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    EXPECT_FALSE(doc.ImportSourceLexiconGlosses(1, 0, 5));
+    EXPECT_FALSE(doc.ImportSourceLexiconGlosses(1, 99, 5));
+    EXPECT_FALSE(doc.ImportSourceLexiconGlosses(1, 0, 9));
+    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots"}).size(), 5u);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 
 #include "document/QM1Doc.h"
 #include "ontology/OntologyWindows.h"
@@ -167,6 +169,49 @@ TEST_F(ThingThingTest, APossessumsRelationshipIsKeptOncePerPair)
     CWindowOpeners::RunModal(OpenerWindow::ThingThingRelationships, in, out, nullptr);
     // The possessor's list written back: one item for the pair, the last code.
     EXPECT_EQ(m_doc->GetThingThingRelationships(famine), CString(u"Aland^.|Azzz^x|"));
+}
+
+// The possessor list is drawn by the dialog: the noun's number, its stem in
+// the source font and its sense and gloss, on items of the source's height.
+TEST_F(ThingThingTest, ThePossessorListShowsTheChosenNounOnItsOwnLine)
+{
+    Open();
+    int famine = -1;
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i)
+        if (m_doc->SourceConceptNames[1][i] == u"famine")
+            famine = i;
+    ASSERT_GE(famine, 0);
+    m_script.OnDialogOnce<D>([&](D& dlg) {
+        EXPECT_TRUE(dlg.PossessorList.GetStyle() & CBS_OWNERDRAWFIXED);
+        EXPECT_EQ(dlg.PossessorList.GetItemHeight(-1), 20);
+        EXPECT_EQ(dlg.PossessorList.GetItemHeight(0), 20);
+        EXPECT_TRUE(dlg.ArialFont.GetSafeHandle());
+        EXPECT_TRUE(dlg.SourceFont.GetSafeHandle());
+        CString chosen;
+        dlg.PossessorList.GetLBText(dlg.PossessorList.GetCurSel(), chosen);
+        EXPECT_EQ(chosen.Left(chosen.Find(u" - ")), Decimal(famine + 1) + u". famine");
+        // The closed field shows the text the dialog drew (dark pixels on white).
+        auto* combo = qobject_cast<QComboBox*>(dlg.PossessorList.GetWidget());
+        ASSERT_NE(combo, nullptr);
+        const QImage field = combo->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < field.height(); ++y)
+            for (int x = 0; x < field.width() / 2; ++x)
+                dark += field.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        EXPECT_GT(dark, 20);
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/ontology/relationships-possessor.png"));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.conceptIndex = famine;
+    in.book = 8;
+    in.chapter = 1;
+    in.verse = 1;
+    in.sourceTextType = 4;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::ThingThingRelationships, in, out, nullptr);
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include "ontology/OntologyWindows.h"
 #include "ontology/WordListDlg.h"
 #include "shared/TextParts.h"
+#include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
+#include "views/GenerateText/RegenerationDlg.h"
+#include "views/GenerateText/TLSentenceDlg.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -544,6 +547,169 @@ TEST_F(WordListTreeTest, TheGrammarTreeOpensTheListOfThePickedConcept)
     });
     DoubleClick(Child(Tree(), Transfer(), u"Collocation Correction Rules"));
     EXPECT_TRUE(shown);
+}
+
+// A right click on a row shows its verse; "Regenerate Selected Verse" offers
+// to store the rule first and regenerates the last chosen row's verse. The
+// buttons whose windows the program lacks stay greyed.
+TEST_F(WordListTest, ARowsVerseIsShownAndRegeneratedWithTheRuleAsStored)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    const int famine = ConceptIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    m_doc->SetSourceConceptField(1, famine, 12, u"4|8|1|1|happenA|N\r\n4|8|1|2|dieA|A\r\n");
+    D* dlg = ShowFromWordMenu(view, Token(u"famine"));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->GetDlgItem(D::IDC_HINT)->IsWindowVisible());
+    EXPECT_TRUE(dlg->GetDlgItem(D::IDC_REGENERATE)->IsWindowEnabled());
+    for (int id : {D::IDC_UPDATE_OCCURRENCES, D::IDC_EDIT_OCCURRENCES, D::IDC_EDIT_RULE})
+        EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/ontology/word-list-commands.png"));
+
+    struct Shown {
+        int mode = 0, book = 0, chapter = 0, verse = 0;
+    } verse;
+    m_script.OnDialogOnce<CTLSentenceDlg>([&](CTLSentenceDlg& sentence) {
+        verse = {sentence.Mode, sentence.Book, sentence.Chapter, sentence.Verse};
+        sentence.EndDialog(IDCANCEL);
+    });
+    CGridDriver(dlg->Grid).Click(1, 2, Qt::RightButton);
+    EXPECT_EQ(verse.mode, ShowSavedVerse);
+    EXPECT_EQ(verse.book, 8);
+    EXPECT_EQ(verse.chapter, 1);
+    EXPECT_EQ(verse.verse, 2);
+    EXPECT_TRUE(dlg->SelectedRows.IsEmpty());
+
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*dlg, D::IDC_REGENERATE);
+    EXPECT_EQ(m_script.MessageTexts(),
+        std::vector<CString>{u"Please select a verse by clicking on a Reference in the first column of the table."});
+
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.index = YearEntry + 1;
+        return IDOK;
+    });
+    CGridDriver grid(dlg->Grid);
+    grid.Click(0, 2);
+    ASSERT_TRUE(dlg->RulesChanged);
+    grid.Click(1, 0);
+    grid.Click(0, 0);
+    Shown regenerated;
+    m_script.OnDialogOnce<CRegenerationDlg>([&](CRegenerationDlg& regeneration) {
+        regenerated = {1, regeneration.RegenerateBook, regeneration.RegenerateChapter, regeneration.RegenerateVerse};
+        regeneration.EndDialog(IDCANCEL);
+    });
+    m_script.AnswerMessageBox(IDYES);
+    CTestScript::Click(*dlg, D::IDC_REGENERATE);
+    // The last chosen row in the table's order, and the rule as it stands.
+    EXPECT_EQ(regenerated.book, 8);
+    EXPECT_EQ(regenerated.chapter, 1);
+    EXPECT_EQ(regenerated.verse, 2);
+    EXPECT_EQ(StoredRule(1, famine), CString(u"happen-A|Oblique|20\r\n"));
+    EXPECT_FALSE(dlg->RulesChanged);
+    EXPECT_TRUE(dlg->VerseRegenerated);
+    CTestScript::Click(*dlg, IDCANCEL);
+    QApplication::processEvents();
+}
+
+// With a text editor and an occurrence scan in the program, the list and the
+// rule are edited as text and stored at once, and the scan rebuilds the list.
+TEST_F(WordListTest, TheListAndTheRuleAreEditedAsTextAndTheScanRebuildsTheList)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    const CString lines = u"4|8|1|1|happenA|N\r\n4|8|1|2|dieA|A\r\n";
+    m_doc->SetSourceConceptField(1, famine, 12, lines);
+    CString edited;
+    CScriptedOpener editor(OpenerWindow::TextEditor, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        if (edited.IsEmpty())
+            return IDCANCEL;
+        w.Out.resultText = edited;
+        return IDOK;
+    });
+    CString scanned;
+    CScriptedOpener scan(OpenerWindow::ConceptOccurrences, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        if (scanned.IsEmpty())
+            return IDCANCEL;
+        w.In.doc->SetSourceConceptField(w.In.category, w.In.conceptIndex, 12, scanned);
+        return IDOK;
+    });
+    RunModal(1, 2, Decimal(famine) + u"^" + lines, [&](D& dlg) {
+        for (int id : {D::IDC_UPDATE_OCCURRENCES, D::IDC_EDIT_OCCURRENCES, D::IDC_EDIT_RULE})
+            EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
+        CDataGrid* grid = dlg.Grid.GetGrid();
+        // Cancel in the editor changes nothing.
+        CTestScript::Click(dlg, D::IDC_EDIT_OCCURRENCES);
+        ASSERT_EQ(editor.Calls.size(), 1u);
+        EXPECT_EQ(editor.Calls[0].mode, 3);
+        EXPECT_EQ(editor.Calls[0].text, lines);
+        EXPECT_EQ(grid->GetRowCount(), 2);
+
+        edited = lines + u"4|8|1|3|dieA|A\r\n";
+        CTestScript::Click(dlg, D::IDC_EDIT_OCCURRENCES);
+        EXPECT_EQ(m_doc->GetSourceConceptField(1, famine, 12), edited);
+        EXPECT_EQ(grid->GetRowCount(), 3);
+        EXPECT_EQ(grid->GetCellValue(2, 0), CString(u"Ruth 1:3"));
+
+        edited = u"happen-A|Oblique|20\r\n";
+        CTestScript::Click(dlg, D::IDC_EDIT_RULE);
+        EXPECT_TRUE(editor.Calls[2].text.IsEmpty());
+        EXPECT_EQ(StoredRule(1, famine), edited);
+        EXPECT_EQ(grid->GetCellValue(0, 2), CString(u"year"));
+        EXPECT_FALSE(dlg.RulesChanged);
+
+        // A scan that did not finish leaves the list; one that did shows it.
+        CTestScript::Click(dlg, D::IDC_UPDATE_OCCURRENCES);
+        ASSERT_EQ(scan.Calls.size(), 1u);
+        EXPECT_EQ(scan.Calls[0].category, 1);
+        EXPECT_EQ(scan.Calls[0].conceptIndex, famine);
+        EXPECT_EQ(grid->GetRowCount(), 3);
+        scanned = u"4|8|1|6|dieA|A\r\n";
+        CTestScript::Click(dlg, D::IDC_UPDATE_OCCURRENCES);
+        EXPECT_EQ(grid->GetRowCount(), 1);
+        EXPECT_EQ(grid->GetCellValue(0, 0), CString(u"Ruth 1:6"));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+}
+
+// The dialog draws the target words itself, in the target font: the row's
+// picked word over the rule's colour, else the concept's default; in mode 1
+// the word of the line's number. Every other cell is left to the grid.
+TEST_F(WordListTest, TheTargetWordsAreDrawnByTheDialog)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    m_doc->SetCollocationCorrectionRule(1, m_doc->ToVisibleConceptIndex(1, famine), u"happen-A|Oblique|20\r\n",
+        CString(), CString());
+    auto drawn = [](D& dlg, long row, long column) {
+        GridEventArgs args;
+        args.part = 2;
+        args.row = row;
+        args.column = column;
+        dlg.Grid.GetGrid()->impl().Raise(54, args);
+        return args.handled != 0;
+    };
+    RunModal(1, 2, Decimal(famine) + u"^4|8|1|1|happenA|N\r\n4|8|1|2|dieA|A\r\n", [&](D& dlg) {
+        EXPECT_TRUE(dlg.TargetFont.GetSafeHandle());
+        for (long row : {0L, 1L})
+            for (long column = 0; column < dlg.Grid.GetGrid()->GetColumnCount(); ++column)
+                EXPECT_EQ(drawn(dlg, row, column), column == 2) << row << "," << column;
+        EXPECT_FALSE(drawn(dlg, CDataGrid::HeadingRow, 2));
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/ontology/word-list-drawn.png"));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    RunModal(2, 1, u" <GKO>happen<> - A -   4. <GKT>happen<>\r\n <GKO>die<> - A -   ??? ", [&](D& dlg) {
+        EXPECT_TRUE(drawn(dlg, 0, 3));
+        EXPECT_FALSE(drawn(dlg, 0, 0));
+        // "???" without a number stays as the grid shows it.
+        EXPECT_FALSE(drawn(dlg, 1, 3));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
 }
 
 }  // namespace

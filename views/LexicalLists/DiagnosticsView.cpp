@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
 #include "ontology/DisplayOntologyDlg.h"
 #include "openers/WindowOpeners.h"
@@ -33,6 +34,7 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CDiagnosticsView, CFormView)
     ON_EVENT(CDiagnosticsView, IDC_GRID, 6, OnCellChangedGrid, VTS_I4 VTS_I4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, 51, OnCellDblClickGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CDiagnosticsView, IDC_GRID, -606, OnMouseMoveGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CDiagnosticsView, IDC_GRID, 41, OnScrollTop, VTS_PI4)
     ON_EVENT(CDiagnosticsView, IDC_GRID, 42, OnScrollUp, VTS_PI4)
@@ -200,11 +202,35 @@ void CDiagnosticsView::OnCellChangedGrid(long row, long column)
     Document->SourceConceptFeatures[Category].SetAt(static_cast<int>(row), value);
 }
 
+void CDiagnosticsView::OnCellDblClickGrid(short, long row, long column, long, long* cancel)
+{
+    if (!ShowingSourceRoots || column > 0 || row < 0 || row >= EntryCount || !Document)
+        return;
+    // The root is copied, not edited in place.
+    if (cancel)
+        *cancel = 1;
+    CSelectSyntacticCategoryDlg picker(this);
+    picker.Mode = CSelectSyntacticCategoryDlg::WordCategoryMode;
+    picker.Document = Document;
+    if (picker.DoModal() != IDOK || picker.Result < 1 || picker.Result > CQM1Doc::SourceCategoryCount)
+        return;
+    const int k = picker.Result;
+    if (k == Category &&
+        AfxMessageBox(u"You selected the current syntactic category.  Do you want another sense of this word added "
+                      u"to the lexicon?",
+            MB_YESNO) != IDYES)
+        return;
+    Document->ShowWaitCursor();
+    if (Document->ImportSourceLexiconGlosses(Category, static_cast<int>(row), k) && k == Category)
+        FillRootsGrid();
+    Document->ShowArrowCursor();
+}
+
 void CDiagnosticsView::OnSortSourceWords()
 {
     OpenerInputs in;
     in.doc = Document;
-    in.projectSide = 0;
+    in.mode = 2;
     OpenerResults out;
     if (CWindowOpeners::RunModal(OpenerWindow::Sorting, in, out, this) < 0)
         return;

@@ -50,6 +50,9 @@ public:
 
     // The grid's events.
     void OnCellChangedGrid(long row, long column);
+    // A double-click on a source root copies it into a category the person
+    // picks (another sense when it is the same one).
+    void OnCellDblClickGrid(short button, long row, long column, long shift, long* cancel);
     void OnMouseMoveGrid(short button, short shift, long x, long y);
     void OnScrollTop(long* cancel);
     void OnScrollUp(long* cancel);

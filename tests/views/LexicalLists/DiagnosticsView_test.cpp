@@ -5,7 +5,13 @@
 
 #include <QApplication>
 
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
+#include "lexicon/SortingDlg.h"
+#include "platform/grid/DataGridImpl.h"
+#include "platform/grid/DataGridQt.h"
+#include "resources/ResourceIds.h"
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/LexicalLists/DiagnosticsView.h"
@@ -86,6 +92,82 @@ TEST_F(LexicalListsTest, ARootsDescriptionKeepsAPlainNoteWhole)
     const CString text = view->DescribeRoot(0);
     EXPECT_GE(text.Find(u" <GKB> Definition: <>"), 0) << text.ToUtf8();
     EXPECT_GE(text.Find(u"\r\nPlain note.\r\n"), 0) << text.ToUtf8();
+}
+
+// A double-click on a source root copies it into the category the person
+// picks: the same category asks first and lists the new sense; another
+// category takes it without a question; Cancel in the picker adds nothing.
+TEST_F(LexicalListsTest, ADoubleClickedRootIsCopiedIntoTheChosenCategory)
+{
+    V* view = OpenLists();
+    ASSERT_NE(view, nullptr);
+    CTestScript::Select(*view, V::IDC_CATEGORY, 1);
+    ASSERT_EQ(view->Category, 2);
+    const CString root = m_doc->SourceConceptNames[2][0];
+    const int verbs = view->EntryCount, nouns = m_doc->GetSourceConceptCount(1);
+    auto doubleClick = [&](long row, long column) {
+        GridEventArgs args;
+        args.row = row;
+        args.column = column;
+        view->Grid.GetGrid()->impl().Raise(51, args);
+    };
+    auto pick = [&](int category) {
+        m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([=](CSelectSyntacticCategoryDlg& p) {
+            EXPECT_EQ(p.Mode, CSelectSyntacticCategoryDlg::WordCategoryMode);
+            CTestScript::Select(p, IDC_CATEGORY_LIST, category - 1);
+            CTestScript::Click(p, IDOK);
+        });
+    };
+    auto gloss = [&](const char16_t* text) {
+        m_script.OnDialogOnce<CNewWordGlossDlg>([=](CNewWordGlossDlg& g) {
+            CTestScript::SetText(g, 1558, text);
+            CTestScript::Click(g, IDOK);
+        });
+    };
+
+    pick(2);
+    m_script.AnswerMessageBox(
+        u"You selected the current syntactic category.  Do you want another sense of this word added to the lexicon?",
+        IDYES);
+    gloss(u"another sense");
+    doubleClick(0, 0);
+    EXPECT_EQ(view->EntryCount, verbs + 1);
+    EXPECT_EQ(view->Grid.GetGrid()->GetRowCount(), verbs + 1);
+
+    pick(1);
+    gloss(u"a doing");
+    doubleClick(0, 0);
+    EXPECT_EQ(m_doc->GetSourceConceptCount(1), nouns + 1);
+    bool found = false;
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i)
+        found = found || m_doc->SourceConceptNames[1][i] == root;
+    EXPECT_TRUE(found);
+    EXPECT_EQ(view->EntryCount, verbs + 1);
+
+    // The features column and a cancelled pick add nothing.
+    doubleClick(0, 2);
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>(
+        [](CSelectSyntacticCategoryDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    doubleClick(0, 0);
+    EXPECT_EQ(m_doc->GetSourceConceptCount(1), nouns + 1);
+    EXPECT_EQ(view->EntryCount, verbs + 1);
+}
+
+// "Sort Source Words" opens the alphabetical sequence of the source side,
+// not the project's.
+TEST_F(LexicalListsTest, SortSourceWordsOpensTheSourceSidesSequence)
+{
+    V* view = OpenLists();
+    ASSERT_NE(view, nullptr);
+    bool shown = false;
+    m_script.OnDialogOnce<CSortingDlg>([&](CSortingDlg& sorting) {
+        shown = true;
+        EXPECT_FALSE(sorting.m_targetAlphabet);
+        CTestScript::Click(sorting, IDCANCEL);
+    });
+    CTestScript::Click(*view, V::IDC_SORT_SOURCE_WORDS);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(view->Grid.GetGrid()->GetScrollRows(), view->EntryCount);
 }
 
 }  // namespace

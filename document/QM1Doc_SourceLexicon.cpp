@@ -653,10 +653,14 @@ void CQM1Doc::SetSourceConceptField(int category, int index, int field, CString 
     int storedRow = -1;
     if (!ResolveConceptRow(category, index, database, table, storedRow))
         return;
-    if (IsUserSourceConcept(category, index) && field != 1)
+    // A project's own concept keeps only the columns its Source_Users row
+    // has that the views write: gloss, level and place in the hierarchy (a
+    // tree move must survive a reload).
+    const bool user = IsUserSourceConcept(category, index) == 1;
+    if (user && field != 1 && field != 13 && field != 16)
         return;
     if (field == 15) {
-        if (code != 1 || !IsOntologySource() || IsUserSourceConcept(category, index))
+        if (code != 1 || !IsOntologySource() || user)
             return;
         database = CurrentLanguage;
         table = u"Noun_Mappings_English";
@@ -670,6 +674,8 @@ void CQM1Doc::SetSourceConceptField(int category, int index, int field, CString 
             rs.SetFieldValue(u"LN Sense", COleVariant(LeadingShort(value)));
         else if (field == 13 && value.IsEmpty())
             rs.SetFieldValueNull(u"Level");  // an empty text is no level, not an error
+        else if (field == 13 && user)
+            rs.SetFieldValue(u"Level", COleVariant(LeadingShort(value)));  // the users' column is a number
         else
             rs.SetFieldValue(GetSourceConceptColumnName(field), COleVariant(value));
         rs.Update();

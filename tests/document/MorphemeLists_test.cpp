@@ -39,6 +39,8 @@ table Rules_Spellout)" + SpelloutFields + R"x(    1, "S", 0, 4, "Det", "the", ""
     1, "T", 3, 1, "Det", "", "Suffix|>|<1|1|Sg|10|5|One|es|"
     1, "PB", 4, 0, "", "", "hdr>|<2|2|r1>|<r2>|<10|5|Head|5|Det@x|a|the|b|yon (far)|~!!~"
 table Rules_PronounSpellout)x" + SpelloutFields + R"(    1, "S", 0, 4, "Det", "this one", ""
+    1, "S", 0, 4, "Det", "the", ""
+    7, "S", 0, 4, "Refl", "himself", ""
 )";
 
 TEST(MorphemeLists, TheWordsAnAddWordRuleInsertsUnderALabel)
@@ -55,12 +57,14 @@ TEST(MorphemeLists, TheWordsAnAddWordRuleInsertsUnderALabel)
         const char16_t* words;
     } cases[] = {
         // simple rules keep their note; table cells of every layer; the
-        // Phrase Builder column of the label without its note; each word once
-        {1, u"Det", 1, u"the|a (indef)|this|these (pl)|that|yon|"},
+        // Phrase Builder column of the label without its note; then the
+        // pronoun rules; each word once
+        {1, u"Det", 1, u"the|a (indef)|this|these (pl)|that|yon|this one|"},
         {1, u"det", 1, u"an|"},  // labels compare exactly
         {1, u"Det's", 1, u"its|"},
         {2, u"Det", 1, u"did|"},
-        {1, u"Det", 2, u"this one|"},
+        {1, u"Det", 2, u"this one|the|"},
+        {7, u"Refl", 1, u"himself|"},  // a label only the pronoun rules define
         {1, u"Nothing", 1, u""},
         {3, u"Det", 1, u""},
     };

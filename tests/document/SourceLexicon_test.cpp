@@ -356,6 +356,12 @@ TEST_F(SourceLexicon, ConceptColumnsAreWrittenToTheirRow)
     doc.SourceConceptGlosses[1].SetAt(4, u"female deer");
     EXPECT_EQ(doc.GetSourceConceptField(1, 4, 1), u"female deer");
     EXPECT_EQ(doc.GetSourceConceptField(1, 4, 8), u"");
+    // A user concept's level and place in the hierarchy are its own row's.
+    doc.SetSourceConceptField(1, 4, 13, u"3");
+    doc.SetSourceConceptField(1, 4, 16, u"7");
+    EXPECT_EQ(doc.GetSourceConceptField(1, 4, 13), u"3");
+    doc.SetSourceConceptCount(1, doc.LoadSourceLexicon(1, TRUE));
+    EXPECT_EQ(doc.SourceConceptParentIDs[1].GetAt(4), u"7");
 
     // Ten separators: fields 11-14 become empty (an empty level is no
     // level); text after the last one is never stored.

@@ -151,6 +151,27 @@ TEST_F(TargetViewMorphemesTest, TheComboListsTheWordsRulesInsertAndALeftClickLis
     EXPECT_TRUE(Shown(*view, IDC_TG_NEW));
 }
 
+TEST_F(TargetViewMorphemesTest, APronounRulesLabelListsTheWordsThoseRulesInsert)
+{
+    // Add Word rules of pronouns under a label no other rule uses: a simple
+    // one, and a noun's under the demo's article label beside its own rules.
+    {
+        auto doc = Reloaded();
+        ASSERT_TRUE(doc->SaveSpelloutRule(-1, 7, u"Reflexives", 0, u"Reflexive", 4, CString(), u"Current entry",
+                                          u"himself", u"Refl", CString(), FALSE, CString(), CString(), CString(),
+                                          CString(), CString(), CString(), CString(), CString(), 2, TRUE));
+        ASSERT_TRUE(doc->SaveSpelloutRule(-1, 1, u"Articles", 0, u"Article", 4, CString(), u"Current entry", u"yon",
+                                          u"r-1A", CString(), FALSE, CString(), CString(), CString(), CString(),
+                                          CString(), CString(), CString(), CString(), 2, TRUE));
+    }
+    CTargetView* view = OpenLexicon();
+    ASSERT_NE(view, nullptr);
+    ShowList(*view, u"Pronoun - Refl");
+    EXPECT_EQ(Rows(*view), (std::vector<CString>{u"himself"}));
+    ShowList(*view, u"Noun - r-1A");
+    EXPECT_EQ(Rows(*view), (std::vector<CString>{u"a", u"the", u"yon"}));
+}
+
 TEST_F(TargetViewMorphemesTest, ARightClickRenamesTheWordInEveryRuleAndTheGeneratorUsesIt)
 {
     AddArticleTable(*Reloaded());

@@ -435,6 +435,38 @@ TEST_F(SourceAndTargetViewTest, AConceptDraggedOntoAGroupOrAConceptHangsThereBut
     EXPECT_EQ(parentOf(son), u"");
 }
 
+TEST_F(SourceAndTargetViewTest, AConceptOfTheProjectsOwnKeepsItsNewPlaceInTheTreeWhenTheProjectIsReloaded)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"locust", u"a swarming insect", u"2"), 1);
+    m_doc->SetSourceConceptCount(1, m_doc->LoadSourceLexicon(1, TRUE));
+    m_doc->LoadTargetMappings(1);
+    view->FillConceptsGrid(1);
+    CTestScript::Click(*view, IDC_ST_HIERARCHY);
+    CTreeCtrl& tree = view->GetConceptTree();
+    const int locust = NounIndex(u"locust");
+    ASSERT_GE(locust, 0);
+    ASSERT_TRUE(m_doc->IsUserSourceConcept(1, locust));
+    auto reloadedParent = [&] {
+        auto doc = Reloaded();
+        for (int i = 0; i < doc->GetSourceConceptCount(1); ++i)
+            if (doc->SourceConceptNames[1].GetAt(i) == u"locust")
+                return doc->SourceConceptParentIDs[1].GetAt(i);
+        return CString(u"(missing)");
+    };
+
+    // The project's own concept moves without the shared-ontology question,
+    // onto a group and then onto a concept; each move is in the project.
+    Drag(*view, Item(tree, u"locust-A"), Item(tree, u"Kinship"));
+    EXPECT_EQ(ParentText(tree, Item(tree, u"locust-A")), u"Kinship");
+    EXPECT_EQ(reloadedParent(), u"3");
+    Drag(*view, Item(tree, u"locust-A"), Item(tree, u"famine-A"));
+    EXPECT_EQ(ParentText(tree, Item(tree, u"locust-A")).Left(8), u"famine-A");
+    EXPECT_EQ(reloadedParent(), u"Afamine");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
 TEST_F(SourceAndTargetViewTest, DraggingNearTheTreesEdgesScrollsItUntilTheTop)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

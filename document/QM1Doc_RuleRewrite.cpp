@@ -113,7 +113,7 @@ CString InGroupsOf(int ruleType, int category)
     return where + u")";
 }
 
-// Spellout rules refuse a RulesParsing this long, as their writer does.
+// Spellout and pronoun spellout rules refuse a RulesParsing this long, as their writer does.
 constexpr int SpelloutParsingLimit = 200000;
 
 }  // namespace
@@ -148,7 +148,8 @@ BOOL RewriteRuleRows(CQM1Doc& doc, LPCTSTR table, const CString& where, std::ini
                 if (after == before)
                     continue;
                 if (after.GetLength() > CQM1Doc::MaxStoredText ||
-                    (CString(field) == u"RulesParsing" && CString(table) == u"Rules_Spellout" &&
+                    (CString(field) == u"RulesParsing" &&
+                     (CString(table) == u"Rules_Spellout" || CString(table) == u"Rules_PronounSpellout") &&
                      after.GetLength() >= SpelloutParsingLimit))
                     tooLong = TRUE;
                 edits.emplace_back(field, after);
@@ -379,6 +380,11 @@ BOOL CQM1Doc::UpdateRulesForPhoneticFeatureDeletion(int position)
         if (RewriteRuleRows(*this, u"Rules_Spellout", u"RuleType=1 AND " + InGroupsOf(4, 0), {u"RulesParsing"},
                 [&](LPCTSTR, const CString& text) { return RewriteSpelloutPhoneticCells(text, codes); }))
             changedTypes.push_back(4);
+        // The pronoun spellout rules keep their cells the same way.
+        if (RewriteRuleRows(*this, u"Rules_PronounSpellout", u"RuleType=1 AND " + InGroupsOf(14, 0),
+                {u"RulesParsing"},
+                [&](LPCTSTR, const CString& text) { return RewriteSpelloutPhoneticCells(text, codes); }))
+            changedTypes.push_back(14);
         if (RewriteRuleRows(*this, u"Rules_WordMorphophonemic", InGroupsOf(5, 0),
                 {u"Input", u"Output", u"PhoneticFeatures"}, [&](LPCTSTR field, const CString& text) {
                     return RewritePhoneticPositions(field, text, RuleText(u"Input"), RuleText(u"Output"), codes);

@@ -217,8 +217,27 @@ StructureCellTexts StructureGridDisplay::CellTexts(int column) const
         t.Word = word;
         return t;
     }
-    t.Label = CompactCategoryLabel(p.Features, featureCopying);
+    const bool phraseStructure = Style == StructureGridStyle::PhraseStructureInput;
+    t.Label = CompactCategoryLabel(p.Features, featureCopying || phraseStructure);
     const int category = CategoryFromLabel(p.Features);
+    if (phraseStructure) {
+        const int tag = p.Features.Find(u"~!~");
+        if (category >= 1 && category <= 8 && RuleStore != 1) {
+            // An ontology rule's word names concepts: "Aking" shows as "king-A".
+            const CString first = Before(t.Marker, u",");
+            t.Word = first.IsEmpty() ? first : first.Mid(1) + u"-" + first.Left(1);
+        } else if (category >= 1 && category <= 8) {
+            if (OtherProject)
+                t.Word = u"Not Available";
+            else {
+                const int index = Document ? FindTargetEntryByID(*Document, category, Before(p.TargetWords, u",")) : -1;
+                t.Word = Document ? Before(DescribeTargetWord(*Document, category, index), u"[") : CString();
+            }
+        } else if (tag >= 0)
+            t.Word = p.Features.Mid(tag + 3);
+        t.WordInArial = RuleStore != 1 || t.Word.Left(3) == u"???" || t.Word.Left(13) == u"Not Available";
+        return t;
+    }
     const int tilde = featureCopying ? p.Features.Find(u"~!~") : -1;
     if (tilde > 0 && p.TargetWords == u"-4") {
         // A word typed in the picker has no entry to look up: its text is
@@ -250,7 +269,8 @@ int StructureGridDisplay::ColumnWidth(int column, const std::function<int(const 
             return width(t.Label, true) + 18;
         if (m == u"}" || m == u"]" || m == u")")
             return 18;
-        if (Style == StructureGridStyle::CliticLower && m == u"|")
+        if ((Style == StructureGridStyle::CliticLower || Style == StructureGridStyle::PhraseStructureInput) &&
+            m == u"|")
             return 20;
     }
     return std::max(width(t.Label + ThreeSpaces, true), width(t.Word + ThreeSpaces, t.WordInArial));
@@ -324,16 +344,21 @@ void StructureGridDisplay::PaintCell(CDC& dc, const CRect& cell, int column) con
         colour = RGB(0, 0, 255);
     else if (Style == StructureGridStyle::CliticUpper && mark == 1)
         colour = RGB(255, 0, 0);
+    else if (Style == StructureGridStyle::PhraseStructureInput && mark != 0)
+        colour = mark == 2 ? RGB(0, 0, 255) : RGB(255, 0, 0);  // selected, or inside the phrase
     CPen pen(PS_SOLID, 2, colour);
     dc.SelectObject(&pen);
     dc.SetTextColor(colour);
+    if (Style == StructureGridStyle::PhraseStructureInput)
+        dc.SetBkMode(TRANSPARENT);  // the hatch of a word not present shows through its text
 
     const StructureCellTexts t = CellTexts(column);
     CBrush hatch(HS_DIAGCROSS, RGB(143, 143, 143));
+    const bool wordBand = Style == StructureGridStyle::CliticLower || Style == StructureGridStyle::PhraseStructureInput;
     if (t.NotPresent) {
-        if (IsFeatureCopyingGrid(Style) || (Style == StructureGridStyle::CliticLower && t.Word.IsEmpty()))
+        if (IsFeatureCopyingGrid(Style) || (wordBand && t.Word.IsEmpty()))
             dc.FillRect(&fill, &hatch);
-        else if (Style == StructureGridStyle::CliticLower) {
+        else if (wordBand) {
             const CRect band(fill.left, T + 40, fill.right, B - 7);
             dc.FillRect(&band, &hatch);
         }
@@ -373,9 +398,15 @@ void StructureGridDisplay::PaintCell(CDC& dc, const CRect& cell, int column) con
         text(ArialFont, L + 6, labelTop, t.Label);
     } else if (m == u")") {
         line({{L, T + 12}, {L + 6, T + 12}, {L + 6, B - 15}, {L, B - 15}});
+    } else if (m == u"|" && Style == StructureGridStyle::PhraseStructureInput) {
+        for (int x : {L + 2, L + 6, L + 10})
+            line({{x, T + 3}, {x, B - 3}});
     } else {
         text(ArialFont, L, labelTop, t.Label + ThreeSpaces);
-        text(t.WordInArial ? ArialFont : TargetFont, L, T + 40, t.Word.IsEmpty() ? CString() : t.Word + ThreeSpaces);
+        // An ontology rule's concepts stand above the label, where a
+        // project rule's entries stand below it.
+        const int wordTop = Style == StructureGridStyle::PhraseStructureInput && RuleStore != 1 ? T + 5 : T + 40;
+        text(t.WordInArial ? ArialFont : TargetFont, L, wordTop, t.Word.IsEmpty() ? CString() : t.Word + ThreeSpaces);
     }
 
     CPen arrow(PS_SOLID, 1, RGB(255, 0, 0));
@@ -400,6 +431,8 @@ StructureGridDisplay::Band StructureGridDisplay::BandAt(float y, float top) cons
     const float offset = y - top;
     if (Style == StructureGridStyle::FeatureCopyingInput && offset < 8)
         return Band::Arrow;
+    if (Style == StructureGridStyle::PhraseStructureInput && offset < 20)
+        return Band::Source;
     return offset < 40 ? Band::Label : Band::Word;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The one-row structure grids of the feature copying and clitic editors:
+// The one-row structure grids of the feature copying, clitic and phrase
+// structure editors:
 // what each cell shows (brackets, a compact label, the word, the Not Present
 // hatch, the copy arrow), how wide each column is, and the hover tips that
 // describe a position's features and words. One StructureGridDisplay serves
@@ -19,6 +20,7 @@ enum class StructureGridStyle {
     FeatureCopyingOutput,  // 1326 of the feature copying editor (Feature Setting)
     CliticLower,           // 1325 of the clitic editor: the optional structure
     CliticUpper,           // 1326 of the clitic editor: where the clitic goes
+    PhraseStructureInput,  // 1325 of the phrase structure editor: the rule's input structure
 };
 
 inline bool IsFeatureCopyingGrid(StructureGridStyle s)
@@ -52,7 +54,7 @@ struct StructureCellTexts {
     bool NotPresent = false;
     CString Label;
     CString Word;
-    bool WordInArial = false;  // a word text beginning "???"
+    bool WordInArial = false;  // a word text beginning "???" (or an ontology rule's concept)
 };
 
 class StructureGridDisplay {
@@ -73,6 +75,11 @@ public:
     // for a Pre-clitic, 2 before it for the others).
     int RuleCategory = 0;
     int CliticHyphen = 0;
+    // The phrase structure grid: 1 a rule of the project, 2 of the
+    // ontology (its words are source concepts, drawn in Arial at the top);
+    // another project's rule has no lexicon here to name its entries.
+    int RuleStore = 1;
+    bool OtherProject = false;
 
     int ColumnCount() const;
     StructureCellTexts CellTexts(int column) const;
@@ -88,7 +95,8 @@ public:
     void PaintCell(CDC& dc, const CRect& cell, int column) const;
 
     // What a mouse move found: which position and band, and what to show.
-    enum class Band { None, Arrow, Label, Word };
+    // Source: the phrase structure grid's top band, over a word's concepts.
+    enum class Band { None, Arrow, Source, Label, Word };
     struct Hover {
         bool KeepTip = false;   // same cell and band: leave the tip
         int Position = -1;

@@ -11,6 +11,7 @@
 #include "editors/Frame/StructurePositions.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
+#include "shared/TaggedTipText.h"
 
 namespace {
 
@@ -72,6 +73,9 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnInputGridClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 54, OnDrawInputCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, -606, OnMouseMoveInputGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, -602, OnKeyDownInputGrid, VTS_PI2 VTS_I2)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 54, OnDrawCooccurrenceCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, -606, OnMouseMoveCooccurrenceGrid,
         VTS_I2 VTS_I2 VTS_I4 VTS_I4)
@@ -160,9 +164,47 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     InfoPopupShown = 0;
     for (float& edge : LastCooccurrenceCell)
         edge = 0;
-    InputGrid.GetRows().SetCount(2);
+    if (!ArialFont.GetSafeHandle()) {
+        CClientDC dc(&InputGrid);
+        const CString other = RuleStore == 1 ? DatabaseName : CString();
+        const CString face = Document ? Document->GetTargetFontName(FALSE, other) : CString(u"Arial");
+        const int size = Document ? Document->GetTargetFontSize(FALSE, other) : 10;
+        if (!TargetFont.CreatePointFont((size > 0 ? size : 10) * 10, face, &dc))
+            AfxMessageBox(u"Unable to create target font.");
+        if (!ArialFont.CreatePointFont(100, u"Arial", &dc))
+            AfxMessageBox(u"Unable to create Arial font.");
+    }
+    InputDisplay.Grid = &InputGrid;
+    InputDisplay.Positions = &InputPositions;
+    InputDisplay.Document = Document;
+    InputDisplay.ArialFont = &ArialFont;
+    InputDisplay.TargetFont = &TargetFont;
+    InputDisplay.RuleStore = RuleStore;
+    InputDisplay.OtherProject = RuleStore == 1 && !DatabaseName.IsEmpty();
+    PointedInputColumn = -1;
+    PointerInLeftHalf = 1;
+    InputGrid.GetCurrentCell().SetProp2(0);
+    InputGrid.GetCurrentCell().SetColor(0xFFFFFF);
+    InputGrid.GetCurrentCell().SetProp3(5);
+    InputGrid.GetRows().SetCount(1);
     InputGrid.GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(0);
     InputGrid.GetRows().GetItem(CDataGrid::HeadingRow).SetHeight(0);
+    {
+        // Label 20 and word 40 pixels below a cell's top: the row is as tall
+        // as the target font needs below them, the grid ends above the tree.
+        int textHeight = 16;
+        if (CDC* dc = InputGrid.GetDC()) {
+            if (TargetFont.GetSafeHandle())
+                dc->SelectObject(&TargetFont);
+            textHeight = static_cast<int>(dc->GetTextExtent(u"AgXy").cy);
+            InputGrid.ReleaseDC(dc);
+        }
+        CRect grid;
+        InputGrid.GetWindowRect(&grid);
+        ScreenToClient(&grid);
+        InputGrid.MoveWindow(grid.left, grid.top, grid.Width(), std::max(grid.Height(), textHeight + 65));
+        InputGrid.GetRows().SetHeight(static_cast<float>(textHeight + 45));
+    }
     ShowStructureControls(FALSE);
     return TRUE;
 }
@@ -658,6 +700,146 @@ void CPhraseStructureRuleDlg::HideInfoPopup()
     if (InfoPopup.GetSafeHwnd())
         InfoPopup.ShowWindow(SW_HIDE);
     InfoPopupShown = 0;
+    // What the popup covered of the input grid is drawn again at once.
+    if (StructureShown && InputGrid.GetSafeHwnd()) {
+        InputGrid.Invalidate(TRUE);
+        InputGrid.UpdateWindow();
+    }
+}
+
+void CPhraseStructureRuleDlg::ShowInfoPopup(const CString& text, float x)
+{
+    if (text.IsEmpty() || !InfoPopup.GetSafeHwnd())
+        return;
+    int widest = 0, lineHeight = 0, lines = 0;
+    {
+        CClientDC dc(&InfoPopup);
+        CFont* old = ArialFont.GetSafeHandle() ? dc.SelectObject(&ArialFont) : nullptr;
+        for (int from = 0; from < text.GetLength() || lines == 0;) {
+            const int end = text.Find(u"\r\n", from);
+            const CString line = end < 0 ? text.Mid(from) : text.Mid(from, end - from);
+            const CSize size = dc.GetTextExtent(TaggedTipText::WithoutTags(line, {u"<TRG>", u"<>"}));
+            widest = std::max(widest, static_cast<int>(size.cx));
+            lineHeight = std::max(lineHeight, static_cast<int>(size.cy));
+            ++lines;
+            if (end < 0)
+                break;
+            from = end + 2;
+        }
+        if (old)
+            dc.SelectObject(old);
+    }
+    const int width = widest + 10;
+    const int height = (lineHeight + 1) * lines + lineHeight / 4;
+    int left = static_cast<int>(x) + 200;
+    if (left + width > 580)
+        left = std::max(580 - width, 10);
+    InfoPopup.MoveWindow(left, 150, width, height + 8);
+    const CString targetFace = Document ? Document->GetTargetFontName(FALSE, CString()) : CString(u"Arial");
+    TaggedTipText::Render(InfoPopup, text, {{u"<TRG>"}, FALSE},
+        [&](TCHAR) { return TaggedTipText::SizedFormat(targetFace, 200); });
+    InfoPopup.SetSel(0, 0);
+    InfoPopup.ShowWindow(SW_SHOW);
+    InfoPopup.BringWindowToTop();
+    InfoPopupShown = 1;
+}
+
+void CPhraseStructureRuleDlg::ShowWrappedInfo(const CString& text, float x)
+{
+    if (text.IsEmpty() || !InfoPopup.GetSafeHwnd())
+        return;
+    WrappedTip tip;
+    {
+        CClientDC dc(&InfoPopup);
+        CFont* old = ArialFont.GetSafeHandle() ? dc.SelectObject(&ArialFont) : nullptr;
+        tip = WrapTipText(text, 509, [&dc](const CString& line) { return dc.GetTextExtent(line); });
+        if (old)
+            dc.SelectObject(old);
+    }
+    if (tip.Text.IsEmpty())
+        return;
+    int lines = 0;
+    for (int at = tip.Text.Find(u"\r\n"); at >= 0; at = tip.Text.Find(u"\r\n", at + 2))
+        ++lines;
+    const int height = tip.Height + 2 * lines;  // these lines stand 3 pixels apart
+    int left = static_cast<int>(x) + 200;
+    if (left + tip.Width + 10 > 580)
+        left = std::max(580 - tip.Width - 10, 10);
+    CString shown = tip.Text;
+    while (shown.Right(2) == u"\r\n")
+        shown = shown.Left(shown.GetLength() - 2);
+    InfoPopup.MoveWindow(left, 150, tip.Width + 10, height + 8);
+    InfoPopup.SetSel(0, -1);
+    InfoPopup.SetTextEx(shown, 1200, ST_SELECTION);
+    InfoPopup.SetSel(0, 0);
+    InfoPopup.ShowWindow(SW_SHOW);
+    InfoPopup.BringWindowToTop();
+    InfoPopupShown = 1;
+}
+
+CString CPhraseStructureRuleDlg::ListSourceConcepts(const CString& list)
+{
+    CString lines;
+    for (int from = 0; from <= list.GetLength();) {
+        const int comma = list.Find(u',', from);
+        const CString item = comma < 0 ? list.Mid(from) : list.Mid(from, comma - from);
+        if (!item.IsEmpty())
+            lines += u" " + item.Mid(1) + u"-" + item.Left(1) + u"    \r\n";
+        if (comma < 0)
+            break;
+        from = comma + 1;
+    }
+    return lines;
+}
+
+void CPhraseStructureRuleDlg::OnDrawInputCell(short part, long row, long column, long* handled)
+{
+    InputDisplay.DrawCell(part, row, column, handled);
+}
+
+void CPhraseStructureRuleDlg::OnMouseMoveInputGrid(short, short, long x, long y)
+{
+    const StructureGridDisplay::Hover hover = InputDisplay.MouseMove(x, y, InfoPopupShown == 1);
+    PointerInLeftHalf = hover.LeftHalf ? 1 : 0;
+    if (hover.KeepTip)
+        return;
+    HideInfoPopup();
+    PointedInputColumn = hover.Position;
+    if (hover.Position < 0 || hover.Position >= static_cast<int>(Input.Elements.size()) || !Document)
+        return;
+    const PhraseStructureInputElement& e = Input.Elements[static_cast<std::size_t>(hover.Position)];
+    const int category = CategoryFromLabel(e.Features);
+    if (e.Features.IsEmpty() || category == 0)
+        return;
+    const bool word = category >= 1 && category <= 8;
+    const float left = static_cast<float>(hover.CellLeft);
+    switch (hover.InBand) {
+    case StructureGridDisplay::Band::Source: {
+        // A project rule's word marker "0----" names no concepts.
+        CString concepts = e.Source.Left(1) == u"*" ? e.Source.Mid(1) : e.Source;
+        if (word && !concepts.IsEmpty() && concepts != u"0----")
+            ShowInfoPopup(ListSourceConcepts(concepts), left);
+        break;
+    }
+    case StructureGridDisplay::Band::Label:
+        ShowWrappedInfo(Document->DescribeFeatureCodes(category, e.Features.Mid(2), DatabaseName), left);
+        break;
+    default:
+        // Another project's entries are not in this lexicon.
+        if (word && !e.Target.IsEmpty() && RuleStore == 1 && DatabaseName.IsEmpty())
+            ShowInfoPopup(BuildTargetEntryTipText(*Document, e.Target, category), left);
+        break;
+    }
+}
+
+void CPhraseStructureRuleDlg::OnKeyDownInputGrid(short* key, short)
+{
+    if (!key || *key != VK_DELETE)
+        return;
+    Refused(Input.Delete(InputSelected, PhraseType));
+    if (InputSelected >= static_cast<int>(Input.Elements.size()))
+        InputSelected = static_cast<int>(Input.Elements.size()) - 1;
+    RefreshInputGrid();
 }
 
 void CPhraseStructureRuleDlg::OnMouseMoveCooccurrenceGrid(short, short, long x, long y)
@@ -761,7 +943,10 @@ void CPhraseStructureRuleDlg::ShowStructureControls(BOOL show)
     CRect tree;
     Tree.GetWindowRect(&tree);
     ScreenToClient(&tree);
-    const int top = show ? 190 : 81;
+    CRect grid;
+    InputGrid.GetWindowRect(&grid);
+    ScreenToClient(&grid);
+    const int top = show ? std::max(190, grid.bottom + 4) : 81;
     const int bottom = tree.bottom;
     Tree.MoveWindow(tree.left, top, tree.Width(), bottom - top);
     // The list has its search text on a line above it and its hint below.
@@ -774,22 +959,29 @@ void CPhraseStructureRuleDlg::ShowStructureControls(BOOL show)
         RefreshInputGrid();
 }
 
+int CPhraseStructureRuleDlg::InputCellState(int element) const
+{
+    const int count = static_cast<int>(Input.Elements.size());
+    if (element < 0 || element >= count)
+        return 0;
+    if (element == InputSelected)
+        return 2;
+    // Inside the phrase's own brackets, or inside the clause's.
+    const bool inside = PhraseType < 105 ? element > 1 && element < count - 2 : element > 0 && element < count - 1;
+    return inside ? 1 : 0;
+}
+
 void CPhraseStructureRuleDlg::RefreshInputGrid()
 {
-    CDataGrid* grid = InputGrid.GetGrid();
-    if (!grid)
-        return;
-    const long count = static_cast<long>(Input.Elements.size());
-    grid->SetColumnCount(count);
-    for (long c = 0; c < count; ++c) {
+    const int count = std::min(static_cast<int>(Input.Elements.size()), InputPositions.Capacity());
+    InputPositions.Clear();
+    for (int c = 0; c < count; ++c) {
         const PhraseStructureInputElement& e = Input.Elements[static_cast<std::size_t>(c)];
-        grid->SetColumnWidth(c, 60.0f);
-        grid->SetCellValue(0, c, e.Target.IsEmpty() ? e.Source : e.Source + u" " + e.Target);
-        grid->SetCellValue(1, c, e.Features);
-        const COLORREF back = c == InputSelected ? RGB(0, 255, 64) : RGB(255, 255, 255);
-        grid->SetCellBackColor(0, c, back);
-        grid->SetCellBackColor(1, c, back);
+        InputPositions.At(c) = {e.Source, e.Features, e.Target};
+        InputPositions.Mark(c) = InputCellState(c);
     }
+    InputPositions.SetCount(count);
+    InputDisplay.Refresh();
 }
 
 void CPhraseStructureRuleDlg::ResetStructureButtons()
@@ -921,9 +1113,13 @@ void CPhraseStructureRuleDlg::EditElementFeatures(int at)
 
 void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, long*)
 {
-    if (column < 0 || column >= static_cast<long>(Input.Elements.size()) + 1)
+    HideInfoPopup();
+    if (column < 0 || column >= static_cast<long>(Input.Elements.size()))
         return;
-    InputSelected = static_cast<int>(column);
+    // Putting back and inserting go after the element when the pointer is in its right half.
+    const bool after = (PendingStructureOperation == 13 || PendingStructureOperation == 14) &&
+                       PointedInputColumn == column && PointerInLeftHalf == 0;
+    InputSelected = static_cast<int>(column) + (after ? 1 : 0);
     switch (PendingStructureOperation) {
     case 12:
         Input.Take(InputSelected);

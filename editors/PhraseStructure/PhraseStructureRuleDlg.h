@@ -6,12 +6,15 @@
 // ontology). The tree is edited with the mouse and keys: drag an entry onto
 // another, Delete, double-click to edit, insert constituents and groups.
 // The cooccurrences the generator recorded for the rule are shown in place
-// of the tree on request. The input structure is kept as loaded and written back with the
+// of the tree on request. The input structure is edited in its one-row grid,
+// drawn as bracket figures with labels and words, and written back with the
 // RulesFeatures it gives. Modeless it posts WM_USER+11 to its owner (1 OK,
 // 2 Cancel); modal it ends with IDOK or IDCANCEL. Opened on a proposed rule
 // text (ProposedRule), OK hands the text back in Rule and writes nothing:
 // the opener writes it.
 #include "editors/Frame/RuleEditorFrame.h"
+#include "editors/Frame/StructureGrid.h"
+#include "editors/Frame/StructurePositions.h"
 #include "editors/PhraseStructure/PhraseStructureCooccurrences.h"
 #include "editors/PhraseStructure/PhraseStructureEntries.h"
 #include "editors/PhraseStructure/PhraseStructureIds.h"
@@ -58,7 +61,28 @@ public:
     int PendingStructureOperation = 0;  // 11 features, 12 take, 13 put back, 14 insert word, 15 add word,
                                         // 16 not present, 17 delete
 
+    // The input grid's cells: the elements mirrored for the shared structure
+    // display, each with its state (0 outside the phrase, 1 inside, 2 the
+    // selected element).
+    StructurePositions InputPositions{PhraseStructureInput::Capacity};
+    StructureGridDisplay InputDisplay{StructureGridStyle::PhraseStructureInput};
+    CFont ArialFont;
+    CFont TargetFont;
+    int PointedInputColumn = -1;
+    int PointerInLeftHalf = 1;
+    int InputCellState(int element) const;
     void RefreshInputGrid();
+    void OnDrawInputCell(short part, long row, long column, long* handled);
+    // The pointer on an element: its concepts (top band), its features
+    // (middle) or its target entries (bottom) in the information popup.
+    void OnMouseMoveInputGrid(short button, short shift, long x, long y);
+    void OnKeyDownInputGrid(short* key, short shift);
+    // The popup at the pointer's x, with "<TRG>"..."<>" spans in the target font.
+    void ShowInfoPopup(const CString& text, float x);
+    // The popup with the text broken into lines narrower than 510 pixels.
+    void ShowWrappedInfo(const CString& text, float x);
+    // One line per "," item (a sense letter then a concept): " concept-A    ".
+    static CString ListSourceConcepts(const CString& list);
     void ShowStructureControls(BOOL show);
     // Releases the structure buttons; a held element goes back where it was.
     void ResetStructureButtons();

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 namespace {
 namespace ZARN_UNITY_ID {
 
@@ -392,7 +394,8 @@ TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHel
         EXPECT_TRUE(d.InputGrid.IsWindowVisible());
         CTestScript::Click(d, IDC_PS_NP);
         ASSERT_EQ(d.Input.Elements.size(), 6u);
-        EXPECT_EQ(d.InputGrid.GetGrid()->GetCellValue(1, 2), u"n-");
+        EXPECT_EQ(d.Input.Elements[2].Features, u"n-");
+        EXPECT_EQ(d.InputGrid.GetColumns().GetCount(), 6);
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-input.png"));
         // Features on the clause bracket: the picker's clause features follow "c-".
@@ -404,7 +407,7 @@ TEST_F(PhraseStructureEditorTest, TheInputStructureIsEditedWithItsButtonsAndAHel
             p.FeatureText = u"c-Pa";  // what the person picked
             p.EndDialog(IDOK);
         });
-        grid.Click(1, 0);
+        grid.Click(0, 0);
         EXPECT_EQ(d.Input.Elements[0].Features, u"c-Pa");
         // Insert Word puts the picked noun before the clicked element; Add
         // Word with the same noun takes it out of the word's list again.
@@ -592,6 +595,185 @@ TEST_F(PhraseStructureEditorTest, AnOntologyRuleListsItsOwnReferences)
     OpenerResults out;
     CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View());
     EXPECT_EQ(shown, std::vector<CString>{u" Ruth 1:2"});
+}
+
+TEST(PhraseStructureInputGrid, CellsShowTheirLabelsWordsAndBracketsByTheRulesStore)
+{
+    struct Case {
+        int store;
+        bool otherProject;
+        ConstituentPosition element;
+        CString marker, label, word;
+        bool notPresent, arial;
+        int width;  // 0: measured
+    } cases[] = {
+        {2, false, {u"Aking,Bqueen", u"N-", u""}, u"Aking,Bqueen", u"N-", u"king-A", false, true, 0},
+        {1, true, {u"0----", u"N-", u"4"}, u"0----", u"N-", u"Not Available", false, true, 0},
+        {1, false, {u"0----", u"Title~!~the king", u"-4"}, u"0----", u"Title", u"the king", false, false, 0},
+        {1, false, {u"*(", u"n-a,!b,,cd", u""}, u"(", u"NP-abc", u"", true, false, 0},
+        {1, false, {u")", u"", u""}, u")", u"", u"", false, false, 18},
+        {1, false, {u"|", u"", u""}, u"|", u"", u"", false, false, 20},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(k++);
+        StructurePositions positions(100);
+        ASSERT_TRUE(positions.Insert(0, c.element));
+        StructureGridDisplay display(StructureGridStyle::PhraseStructureInput);
+        display.Positions = &positions;
+        display.RuleStore = c.store;
+        display.OtherProject = c.otherProject;
+        const StructureCellTexts t = display.CellTexts(0);
+        EXPECT_EQ(t.Marker, c.marker);
+        EXPECT_EQ(t.Label, c.label);
+        EXPECT_EQ(t.Word, c.word);
+        EXPECT_EQ(t.NotPresent, c.notPresent);
+        EXPECT_EQ(t.WordInArial, c.arial);
+        if (c.width) {
+            EXPECT_EQ(display.ColumnWidth(0, [](const CString& s, bool) { return 7 * s.GetLength(); }), c.width);
+        }
+    }
+    EXPECT_EQ(CPhraseStructureRuleDlg::ListSourceConcepts(u"Aking,Bqueen"), u" king-A    \r\n queen-B    \r\n");
+}
+
+// The input grid as a person meets it: drawn elements in their states and
+// the popups the pointer raises over an element's bands.
+class PhraseStructureInputGridTest : public PhraseStructureEditorTest {
+protected:
+    static QRectF CellOf(CPhraseStructureRuleDlg& d, long column)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        EXPECT_TRUE(d.InputGrid.GetCells().GetItem(0, column).GetRect(2, &l, &t, &r, &b)) << column;
+        return QRectF(QPointF(l, t), QPointF(r, b));
+    }
+    static void PointAt(CPhraseStructureRuleDlg& d, QPointF at)
+    {
+        QWidget* client = DataGridClient(*d.InputGrid.GetGrid());
+        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &move);
+    }
+    // The pointer `dy` pixels below the cell's top, near its left or right edge.
+    static void Point(CPhraseStructureRuleDlg& d, long column, float dy, bool rightHalf = false)
+    {
+        const QRectF cell = CellOf(d, column);
+        PointAt(d, QPointF(rightHalf ? cell.right() - 2 : cell.left() + 3, cell.top() + dy));
+    }
+    // Pixels of the colour drawn in the cell, from `fromTop` below its top.
+    static int Pixels(CPhraseStructureRuleDlg& d, long column, QColor colour, int fromTop = 0)
+    {
+        QImage& image = DataGridBackingImage(*d.InputGrid.GetGrid());
+        const QRect cell = CellOf(d, column).toRect();
+        int n = 0;
+        for (int x = cell.left(); x < cell.right(); ++x)
+            for (int y = cell.top() + fromTop; y < cell.bottom(); ++y)
+                n += image.pixelColor(x, y) == colour;
+        return n;
+    }
+    static CString PopupText(CPhraseStructureRuleDlg& d)
+    {
+        CString text;
+        d.InfoPopup.GetWindowText(text);
+        return text;
+    }
+};
+
+TEST_F(PhraseStructureInputGridTest, ElementsAreDrawnInTheirStatesAndThePointerExplainsEachBand)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.category = 1;
+        w.Out.index = 1;
+        return IDOK;
+    });
+    const QColor red(255, 0, 0), blue(0, 0, 255), grey(143, 143, 143);
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+        CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+        CTestScript::Click(d, IDC_PS_NP);  // { ( ( ) ) }
+        CGridDriver grid(d.InputGrid);
+        const auto releaseButtons = [&] {  // Move twice leaves nothing pending
+            CTestScript::Click(d, IDC_PS_MOVE);
+            CTestScript::Click(d, IDC_PS_MOVE);
+        };
+        // A noun put in the right half of the inner "(" goes after it.
+        CTestScript::Click(d, IDC_PS_INSERT_WORD);
+        Point(d, 2, 30, true);
+        grid.Click(0, 2);
+        ASSERT_EQ(d.Input.Elements.size(), 7u);
+        const CString noun = GetTargetEntryID(*d.Document, 1, 0);
+        EXPECT_EQ(d.Input.Elements[3], (PhraseStructureInputElement{u"0----", u"N-", noun}));
+        // The clause gets features to describe.
+        CTestScript::Click(d, IDC_PS_FEATURES);
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
+            p.FeatureText = u"c-Pa";
+            p.EndDialog(IDOK);
+        });
+        grid.Click(0, 0);
+        releaseButtons();
+        CTestScript::Click(d, IDC_PS_NOT_PRESENT);
+        grid.Click(0, 3);
+        releaseButtons();
+        grid.Click(0, 3);
+        EXPECT_EQ(d.InputSelected, 3);
+        ASSERT_EQ(d.InputGrid.GetColumns().GetCount(), 7);
+        EXPECT_GT(d.InputGrid.GetColumns().GetItem(3).GetWidth(), 18.0f) << "the word's text is measured";
+        EXPECT_EQ(d.InputGrid.GetColumns().GetItem(4).GetWidth(), 18.0f);
+
+        // The selected word blue, the rest of the phrase red, the outer
+        // brackets black; the word that is not present hatched below its label.
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-input-grid.png"));
+        EXPECT_GT(Pixels(d, 3, blue), 0);
+        EXPECT_EQ(Pixels(d, 3, red), 0);
+        EXPECT_GT(Pixels(d, 3, grey, 40), 0);
+        EXPECT_GT(Pixels(d, 2, red), 0);
+        EXPECT_EQ(Pixels(d, 0, red) + Pixels(d, 0, blue), 0);
+        EXPECT_GT(Pixels(d, 0, QColor(0, 0, 0)), 0);
+
+        // The middle band describes the features, the bottom band names the
+        // word's entries with the stem in the target font; a project rule's
+        // word has no concepts for the top band.
+        Point(d, 0, 25);
+        ASSERT_TRUE(d.InfoPopup.IsWindowVisible());
+        const CString described = d.Document->DescribeFeatureCodes(105, u"Pa", CString());
+        ASSERT_FALSE(described.IsEmpty());
+        EXPECT_EQ(PopupText(d).Trim(), CString(described).Trim());
+        Point(d, 3, 45);
+        ASSERT_TRUE(d.InfoPopup.IsWindowVisible());
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-input-popup.png"));
+        const CString shown = PopupText(d);
+        EXPECT_EQ(shown.Find(u"<TRG>"), -1);
+        EXPECT_EQ(shown.Find(u"<>"), -1);
+        const CString stem = DescribeTargetWord(*d.Document, 1, 0).SpanExcluding(u"[");
+        const int at = shown.Find(stem);
+        ASSERT_GE(at, 0);
+        d.InfoPopup.SetSel(at + 1, at + 2);
+        CHARFORMAT2 format{};
+        format.cbSize = sizeof(format);
+        d.InfoPopup.GetSelectionCharFormat(format);
+        EXPECT_EQ(CString(format.szFaceName), d.Document->GetTargetFontName(FALSE, CString()));
+        Point(d, 3, 5);
+        EXPECT_FALSE(d.InfoPopup.IsWindowVisible());
+        EXPECT_EQ(d.PointedInputColumn, 3);
+        const QRectF last = CellOf(d, 6);
+        PointAt(d, QPointF(last.right() + 5, last.top() + 25));
+        EXPECT_FALSE(d.InfoPopup.IsWindowVisible());
+        EXPECT_EQ(d.PointedInputColumn, -1);
+
+        // The Delete key takes the selected element away.
+        grid.Key(Qt::Key_Delete);
+        ASSERT_EQ(d.Input.Elements.size(), 6u);
+        EXPECT_EQ(d.Input.Elements[3].Source, u")");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -126,6 +126,8 @@ private:
     CRichEdit3Ctrl ConceptTip, MappingsTip, StemTip;
     BOOL ConceptTipShown = FALSE, MappingsTipShown = FALSE, StemTipShown = FALSE;
     BOOL TipsCreated = FALSE;
+    // Tips are sized with the widest of their run fonts, bold Arial.
+    CFont TipMeasureFont;
     // The last cell each grid's pointer tracking examined (grid coordinates).
     float ConceptCellRect[4] = {0, 0, 0, 0};
     float StemCellRect[4] = {0, 0, 0, 0};

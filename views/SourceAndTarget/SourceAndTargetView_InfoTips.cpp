@@ -8,6 +8,9 @@
 
 namespace {
 
+// The tips' text size, 10 pt: the size their texts are measured in.
+constexpr LONG TipTwips = 200;
+
 BOOL InsideCell(const float rect[4], long x, long y)
 {
     return x > rect[0] && x < rect[2] && y > rect[1] && y < rect[3];
@@ -28,9 +31,14 @@ void CSourceAndTargetView::CreateInformationTips()
     } tips[] = {{&ConceptTip, u"Arial", 0}, {&MappingsTip, target, 0}, {&StemTip, u"Arial", ES_READONLY}};
     for (const auto& t : tips) {
         t.tip->Create(ES_MULTILINE | WS_CHILD | WS_BORDER | t.readOnly, CRect(1, 1, 2, 2), this, 1);
-        CHARFORMAT2 format = CMappingsDlg::PopupFormat(t.face, FALSE, 0);
+        CHARFORMAT2 format = CMappingsDlg::PopupFormat(t.face, FALSE, TipTwips);
         t.tip->SetDefaultCharFormat(format);
     }
+    LOGFONT bold = {};
+    bold.lfHeight = TipTwips / 2;  // tenths of a point
+    bold.lfWeight = FW_BOLD;
+    std::copy_n(u"Arial", 6, bold.lfFaceName);
+    TipMeasureFont.CreatePointFontIndirect(&bold);
 }
 
 void CSourceAndTargetView::MeasureTip(CRichEdit3Ctrl& tip, const CString& visible, int& width, int& lineHeight,
@@ -38,6 +46,7 @@ void CSourceAndTargetView::MeasureTip(CRichEdit3Ctrl& tip, const CString& visibl
 {
     width = 0, lineHeight = 16, lines = 0;
     CDC* dc = tip.GetDC();
+    CFont* former = dc && TipMeasureFont.GetSafeHandle() ? dc->SelectObject(&TipMeasureFont) : nullptr;
     int at = 0;
     while (at < visible.GetLength()) {
         const int end = visible.Find(u"\r\n", at);
@@ -52,8 +61,14 @@ void CSourceAndTargetView::MeasureTip(CRichEdit3Ctrl& tip, const CString& visibl
             break;
         at = end + 2;
     }
-    if (dc)
+    if (dc) {
+        if (former)
+            dc->SelectObject(former);
         tip.ReleaseDC(dc);
+    }
+    // Room for the border and the control's own margins.
+    width += 10;
+    lineHeight += 2;
 }
 
 void CSourceAndTargetView::ShowInformationTip(CString text, int column, float cellLeft, float cellBottom)

@@ -272,6 +272,48 @@ TEST_F(SourceAndTargetInfoTest, AnArgumentExampleShowsItsReferenceBracketsAndWor
         CReferenceUtils::FormatReference(0, 0, 0, 0, m_doc.get()) + u"  ( AdvP ) \r\n\t\t");
 }
 
+TEST_F(SourceAndTargetInfoTest, AConceptsEntryListsItsSectionsNotesAndArgumentStructureInOrder)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_VERBS);
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->GetConceptRowCount(), 0);
+    ASSERT_FALSE(m_doc->IsUserSourceConcept(2, 0));
+    m_doc->SetSourceConceptField(2, 0, 13, u"7");
+    m_doc->SetSourceConceptField(2, 0, 5, u"12");
+    m_doc->SetSourceConceptField(2, 0, 3, u"grammar: takes two usage: common");
+    m_doc->SetSourceConceptField(2, 0, 11, u"1,1,2,3|word");
+    ASSERT_EQ(m_doc->GetSourceConceptField(2, 0, 3), u"grammar: takes two usage: common");
+    const CString gloss = m_doc->GetSourceConceptField(2, 0, 1);
+    const CString comment = m_doc->GetSourceConceptField(2, 0, 2);
+    const CString brief = m_doc->GetSourceConceptField(2, 0, 17);
+    const std::vector<CString> expected = {
+        u" <GKB> Definition: <>" + gloss + u"    ",
+        u" <GKB> Comment: <>" + comment + u"    ",
+        u" <GKB> Brief Gloss: <>" + brief + u"    ",
+        u" <GKB> Semantic Complexity Level: <>Inexplicable  ",
+        u" <GKB> Occurrences: <>12  ",
+        u"<GKB> Note: Grammar: <> takes two ",
+        u" <GKB> Note: Usage: <> common",
+        u"",
+        u" <GKB> Argument Structure: <>",
+        u"     " + view->FormatArgumentExample(u"1,1,2,3|word").Left(
+                       view->FormatArgumentExample(u"1,1,2,3|word").Find(u"\r\n")),
+        u"\t\t",
+        u"",
+    };
+    EXPECT_EQ(Lines(view->GetCellInformation(0, 1)), expected);
+
+    // The usage column's tail: occurrences and examples after the grid; no code, no text.
+    m_doc->SetSourceConceptField(2, 0, 10, u"A");
+    const std::vector<CString> usage = Lines(view->GetCellInformation(0, 3));
+    ASSERT_GE(usage.size(), 8u);
+    EXPECT_EQ(usage[4], u" <GKB> Number of Occurrences: <>12  ");
+    EXPECT_EQ(usage[5], u" <GKB> Examples Illustrating Argument Structure: <>");
+    EXPECT_EQ(usage[6].Left(6), u"      ");
+    m_doc->SetSourceConceptField(2, 0, 10, u"");
+    EXPECT_EQ(view->GetCellInformation(0, 3), u"");
+}
+
 TEST_F(SourceAndTargetInfoTest, DisplayLexicalInformationSaysItIsNotYetAvailable)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

@@ -314,6 +314,37 @@ TEST_F(SourceAndTargetInfoTest, AConceptsEntryListsItsSectionsNotesAndArgumentSt
     EXPECT_EQ(view->GetCellInformation(0, 3), u"");
 }
 
+TEST_F(SourceAndTargetInfoTest, AnAdverbsUsageTipSitsFurtherRightAndATallTipStaysOnTheScreen)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CTestScript::Select(*view, IDC_ST_CATEGORY, 3);
+    QApplication::processEvents();
+    ASSERT_EQ(view->GetCurrentCategory(), 4);
+    auto placed = [&](const CString& text, int column) {
+        view->ShowInformationTip(text, column, 0, 40);
+        CRect r;
+        view->GetTip(2).GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r;
+    };
+    const CRect sense = placed(u" <GKB> Brief Gloss: <>quickly", 1);
+    const CRect usage = placed(u" Always used in Noun Phrases ", 3);
+    EXPECT_EQ(usage.left - sense.left, 170);
+    EXPECT_EQ(usage.top, sense.top);
+
+    CString tall;
+    for (int i = 0; i < 200; ++i)
+        tall += u" line\r\n";
+    // Taller than the monitor allows: moved up, but never above 10.
+    EXPECT_EQ(placed(tall, 1).top, 10);
+    ASSERT_TRUE(view->IsTipShown(2));
+    // Any other column shows nothing.
+    view->HideConceptInformation();
+    view->ShowInformationTip(u"text", 4, 0, 0);
+    EXPECT_FALSE(view->IsTipShown(2));
+}
+
 TEST_F(SourceAndTargetInfoTest, DisplayLexicalInformationSaysItIsNotYetAvailable)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

@@ -79,6 +79,16 @@ public:
     // Breaks lines longer than about 120 visible characters at a space.
     static CString WrapPopupText(CString text);
     static int CountLineBreaksBefore(const CString& text, int position);
+    // The visible text of a marked-up text and its spans in a rich edit's
+    // positions (a CR LF counts one there). `gk`: spans open with "<GK" +
+    // letter + ">" and end at "<>" or at the line end; else they open with "<ARI>".
+    struct PopupSpan {
+        int from = 0, to = 0;
+        TCHAR kind = 0;  // 'A' Arial, 'O' Greek, any other letter Arial bold
+    };
+    static CString StripPopupMarkup(const CString& text, BOOL gk, std::vector<PopupSpan>& spans);
+    // A face and weight (and a size in twips, 0 leaves it) as a character format.
+    static CHARFORMAT2 PopupFormat(const CString& face, BOOL bold, LONG twips);
     // The hover pop-ups: a mouse move into a cell that has one starts the
     // delay; when it is over and the pointer is still there, it shows.
     void OnGrid1000MouseMove(short button, short shift, long x, long y);

@@ -142,15 +142,14 @@ CString CMappingsDlg::WrapPopupText(CString text)
 
 namespace {
 
-// The visible text of a marked-up text and its spans in the control's
-// positions (a CR LF counts one there). `gk`: spans open with "<GK" + letter
-// + ">" and end at "<>" or at the line end; else they open with "<ARI>".
-struct PopupSpan {
-    int from = 0, to = 0;
-    TCHAR kind = 0;  // 'A' Arial, 'O' Greek, any other letter Arial bold
-};
+BOOL StrictlyInside(const float rect[4], long x, long y)
+{
+    return x > rect[0] && x < rect[2] && y > rect[1] && y < rect[3];
+}
 
-CString StripPopupMarkup(const CString& text, BOOL gk, std::vector<PopupSpan>& spans)
+}  // namespace
+
+CString CMappingsDlg::StripPopupMarkup(const CString& text, BOOL gk, std::vector<PopupSpan>& spans)
 {
     CString out;
     int controlLength = 0;
@@ -204,7 +203,7 @@ CString StripPopupMarkup(const CString& text, BOOL gk, std::vector<PopupSpan>& s
     return out;
 }
 
-CHARFORMAT2 PopupFormat(const CString& face, BOOL bold, LONG twips)
+CHARFORMAT2 CMappingsDlg::PopupFormat(const CString& face, BOOL bold, LONG twips)
 {
     CHARFORMAT2 format;
     format.dwMask = CFM_FACE | CFM_BOLD | (twips ? CFM_SIZE : 0);
@@ -214,13 +213,6 @@ CHARFORMAT2 PopupFormat(const CString& face, BOOL bold, LONG twips)
     std::copy_n(face.GetString(), std::min(face.GetLength(), LF_FACESIZE - 1), format.szFaceName);
     return format;
 }
-
-BOOL StrictlyInside(const float rect[4], long x, long y)
-{
-    return x > rect[0] && x < rect[2] && y > rect[1] && y < rect[3];
-}
-
-}  // namespace
 
 float CMappingsDlg::s_conceptCell[4] = {0, 0, 0, 0};
 float CMappingsDlg::s_stemCell[4] = {0, 0, 0, 0};

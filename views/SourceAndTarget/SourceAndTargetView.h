@@ -16,6 +16,7 @@
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
 
 class CQM1Doc;
 class CLexiconSetupDlg;
@@ -88,6 +89,49 @@ public:
     // ==== letters and wheel (SourceAndTargetView_Letters.cpp) ====
     void FillAlphabetCombo();
     void FillTargetAlphabetCombo();
+
+    // ==== information texts and hover tips (SourceAndTargetView_Info*.cpp) ====
+public:
+    // Column 0 transfer rules, 1 lexicon entry, 2 mapped stems, 3 theta grid
+    // or usage of the concepts grid; 4 the features of a stem. "" for none.
+    CString GetCellInformation(int row, int column);
+    // Breaks lines running beyond about 120 visible columns at a blank.
+    static CString WrapInformationLine(CString text);
+    CString FormatArgumentExample(CString line);
+    // The distinct words (at most 25) that fill one role, "word-letter, ...".
+    static CString ListNominalArguments(CString roleCode, CString exhaustiveExamples);
+    void ShowInformationTip(CString text, int column, float cellLeft, float cellBottom);
+    void HideConceptInformation();
+    void HideMappedStemsInformation();
+    void HideStemInformation();
+    void HideAllInformation();
+    // 0 the stem tip, 1 the mappings tip, 2 the concept tip.
+    BOOL IsTipShown(int which) const
+    {
+        return which == 0 ? StemTipShown : which == 1 ? MappingsTipShown : ConceptTipShown;
+    }
+    CRichEdit3Ctrl& GetTip(int which) { return which == 0 ? StemTip : which == 1 ? MappingsTip : ConceptTip; }
+    void OnMouseMoveGrid1000(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1001(short button, short shift, long x, long y);
+    afx_msg void OnDisplayConceptLexicalInformation();
+private:
+    void CreateInformationTips();
+    CString TransferRulesInformation(int row);
+    CString LexiconInformation(int row);
+    CString MappedStemsInformation(int row);
+    CString StemFeaturesInformation(int row);
+    CString UsageInformation(int row);
+    // Width, line height and lines of a text without its tags, in a tip's font.
+    void MeasureTip(CRichEdit3Ctrl& tip, const CString& visible, int& width, int& lineHeight, int& lines);
+    CRichEdit3Ctrl ConceptTip, MappingsTip, StemTip;
+    BOOL ConceptTipShown = FALSE, MappingsTipShown = FALSE, StemTipShown = FALSE;
+    BOOL TipsCreated = FALSE;
+    // Tips are sized with the widest of their run fonts, bold Arial.
+    CFont TipMeasureFont;
+    // The last cell each grid's pointer tracking examined (grid coordinates).
+    float ConceptCellRect[4] = {0, 0, 0, 0};
+    float StemCellRect[4] = {0, 0, 0, 0};
+public:
 
     // ==== layout (SourceAndTargetView.cpp) ====
     void LayOutControls();

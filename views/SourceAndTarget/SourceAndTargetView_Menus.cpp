@@ -42,7 +42,7 @@ void CSourceAndTargetView::OnContextMenu(CWnd* pWnd, CPoint point)
             Grey(*popup, 7);
         }
         // Commands whose windows are not there yet are greyed, not dead.
-        for (UINT position : {3u, 10u, 11u})  // 32921, 32979, 32983
+        for (UINT position : {10u, 11u})  // 32979, 32983
             Grey(*popup, position);
         if (CurrentCategory != 2 && CurrentCategory != 3)
             Grey(*popup, 9);

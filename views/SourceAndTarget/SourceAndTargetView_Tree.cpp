@@ -352,6 +352,7 @@ void CSourceAndTargetView::TrackDrag(CPoint point)
 
 void CSourceAndTargetView::OnMouseMove(UINT nFlags, CPoint point)
 {
+    HideAllInformation();
     if (Dragging)
         TrackDrag(point);
     CFormView::OnMouseMove(nFlags, point);

@@ -2036,6 +2036,10 @@ public:
                                   CString rulesFeatures, CString rule, CString inputStructure, CString comment,
                                   CString commentFonts, int status, CString nameFonts, CString grammarTopics,
                                   int databaseChoice);
+    // Changes only the Rule field of project rule n (from 1) of a group, so
+    // that what the rule collected (References, Cooccurrences) stays. FALSE
+    // when there is no such rule or the row was not written.
+    BOOL SetPhraseStructureRuleText(int category, CString groupName, int n, CString rule);
     // Cooccurrences of a project rule: "^"-ended entries, at most 499,990
     // characters stored (a longer text is cut back to its last whole entry).
     CString GetPhraseStructureCooccurrences(int category, CString groupName, int n);

@@ -79,6 +79,27 @@ BOOL CQM1Doc::WritePhraseStructureRule(int position, int category, CString group
     return written;
 }
 
+BOOL CQM1Doc::SetPhraseStructureRuleText(int category, CString groupName, int n, CString rule)
+{
+    if (!CheckStoredTextsLength({&rule}) || !OpenDatabase(CurrentLanguage))
+        return FALSE;
+    const int position = FindExactGroupRule(u"Rules_PhraseStructure", u"GroupName", groupName, category, n);
+    if (position < 0)
+        return FALSE;
+    try {
+        CurrentRecordset->Edit();
+        CurrentRecordset->SetFieldValue(u"Rule", rule);
+        CurrentRecordset->Update();
+    } catch (const CDaoException& e) {
+        if (CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
+    MarkRulesStale(8);
+    return TRUE;
+}
+
 CString CQM1Doc::GetPhraseStructureCooccurrences(int category, CString groupName, int n)
 {
     if (!OpenDatabase(CurrentLanguage))

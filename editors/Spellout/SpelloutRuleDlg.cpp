@@ -557,7 +557,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         MorphemeTypeIndex = ModificationKind >= 0 && ModificationKind <= 5 ? ModificationKind : 0;
         m_change = MorphophonemicChange::Decode(TableLayersText, MorphemeTypeIndex, SyntacticCategory, AffixListText);
         UpdateData(FALSE);
-        OnSelchangeMorphemeType();
+        ApplyMorphemeType();
         ShowMorphemeChange();
         break;
     case LexicalFormSelection: LayoutLexicalFormSelectionRule(); break;
@@ -693,6 +693,41 @@ CString CSpelloutRuleDlg::GetPhraseCategoryCode() const
     }
     default: return u"0";
     }
+}
+
+int CSpelloutRuleDlg::FeatureOwnerCategory() const
+{
+    // A User Defined group stands for the N-th inserted-word label: first
+    // the Add Word tags of each category in turn, then the labels the
+    // structure rules insert.
+    const int n = GroupNumber;
+    if (n <= 0 || !Document)
+        return 0;
+    const auto phraseOf = [](int category) {
+        switch (category) {
+        case 1:
+        case 5:
+        case 6: return 101;
+        case 2: return 102;
+        case 3: return 103;
+        case 4: return 104;
+        default: return category >= 101 && category <= 104 ? category : 0;
+        }
+    };
+    int total = 0, last = 0;
+    for (int category : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105}) {
+        total += Document->CountSpelloutRuleEntries(category, DatabaseName);
+        last = category;
+        if (total >= n)
+            return phraseOf(category);
+    }
+    for (const CString& label : CQM1Doc::SplitLabelList(Document->GetUserDefinedInsertionLabels(DatabaseName))) {
+        if (++total >= n) {
+            const int category = Document->GetTransferInsertionCategory(label);
+            return category == 105 ? 0 : category;
+        }
+    }
+    return phraseOf(last);
 }
 
 // ---- lists -----------------------------------------------------------------------
@@ -846,6 +881,16 @@ void CSpelloutRuleDlg::OnSelchangeModificationKind()
 }
 
 void CSpelloutRuleDlg::OnSelchangeMorphemeType()
+{
+    ApplyMorphemeType();
+    // The tags listed were an affix kind's that the rule no longer follows.
+    // Only a person's choice empties them: an opened rule keeps its own.
+    AffixListText.Empty();
+    m_change.AffixTags.Empty();
+    static_cast<CListBox*>(GetDlgItem(IDC_SR_AFFIX_LIST))->ResetContent();
+}
+
+void CSpelloutRuleDlg::ApplyMorphemeType()
 {
     UpdateData(TRUE);
     m_change.MorphemeType = MorphemeTypeIndex;

@@ -120,6 +120,9 @@ public:
     // The phrase whose features the rule's words take, as "101" ... "105"
     // ("0" for a category that has none).
     CString GetPhraseCategoryCode() const;
+    // For a User Defined rule, the phrase (101-104) whose features its
+    // group's inserted word takes; 0 when none (the clause's then).
+    int FeatureOwnerCategory() const;
 
     // The shown layer of a layered kind, as the grid holds it now; an empty
     // text (after saying why) when it cannot be stored.
@@ -148,6 +151,8 @@ protected:
     afx_msg void OnSelchangeRuleKind();
     afx_msg void OnSelchangeModificationKind();
     afx_msg void OnSelchangeMorphemeType();
+    // The labels, lists and cells of the chosen morpheme type.
+    void ApplyMorphemeType();
     afx_msg void OnSelectLexicalForm();
     afx_msg void OnSetFeatureValue();
     afx_msg void OnSelchangeFeature();
@@ -370,11 +375,17 @@ private:
     void AddPhraseBuilderColumn();
     void AppendPhraseBuilderColumn(const CString& name);
     BOOL EditRowStructures(CString& structures, CString& outputs, BOOL buildRows);
+    // A renamed Phrase Builder column, carried into the phrase's first phrase
+    // structure rule when the person agrees.
+    void RenameInFirstPhraseStructureRule(const CString& old, const CString& renamed);
     void AddSuppletiveLayer();
     void DeleteSuppletiveLayer();
     // The hover tip of a layer grid: text wrapped to limit pixels, with
     // target-font runs (1-based first,last pairs), placed at x, y.
     void ShowGridTip(int kind, const CString& text, const CString& runs, int limit, int x, int y, BOOL above);
+    // A User Defined Table's codes with the phrase they belong to in front
+    // of their phrase part.
+    CString WithFeatureOwner(const CString& codes) const;
     CString DescribeHeadingCodes(const CString& codes) const;
     // Lines of at most limit pixels, broken between words: the wrapped text,
     // the widest line and the number of lines.

@@ -168,6 +168,22 @@ CString CSpelloutRuleDlg::DescribeHeadingCodes(const CString& codes) const
     return Document->DescribeFeatureCodes(SyntacticCategory, k, DatabaseName);
 }
 
+CString CSpelloutRuleDlg::WithFeatureOwner(const CString& codes) const
+{
+    if (SyntacticCategory != 106)
+        return codes;
+    // The describer reads the phrase from the front of the phrase part. No
+    // phrase (the clause's features) is left unmarked: a "0" there would be
+    // read as the first phrase feature's value.
+    const int owner = FeatureOwnerCategory();
+    if (owner <= 0)
+        return codes;
+    CString phrase;
+    phrase.Format(u"%d", owner);
+    const int caret = codes.Find(u'^');
+    return caret < 0 ? phrase + codes : codes.Left(caret + 1) + phrase + codes.Mid(caret + 1);
+}
+
 void CSpelloutRuleDlg::ShowGridTip(int kind, const CString& text, const CString& runs, int limit, int x, int y,
                                    BOOL above)
 {
@@ -232,7 +248,7 @@ void CSpelloutRuleDlg::OnMouseMoveGrid1304(short, short, long x, long y)
     if (row < 0 && column < 0) {
         if (shown.General.IsEmpty() && AddedWordFeatures.IsEmpty())
             return;
-        CString text = DescribeHeadingCodes(shown.General);
+        CString text = DescribeHeadingCodes(WithFeatureOwner(shown.General));
         if (!AddedWordFeatures.IsEmpty() && AddedWordCategory >= 1 && AddedWordCategory <= 4 && Document)
             text += u"\r\n----- Inserted Word's Features -----\r\n" +
                     Document->DescribeFeatureCodes(AddedWordCategory, AddedWordFeatures, DatabaseName);
@@ -241,12 +257,13 @@ void CSpelloutRuleDlg::OnMouseMoveGrid1304(short, short, long x, long y)
         const CString& label = shown.RowLabels[row];
         const int at = label.Find(u'@');
         if (at >= 0 && at + 1 < label.GetLength())
-            ShowGridTip(Table, DescribeHeadingCodes(label.Mid(at + 1)), CString(), 600, 100, bottom, FALSE);
+            ShowGridTip(Table, DescribeHeadingCodes(WithFeatureOwner(label.Mid(at + 1))), CString(), 600, 100,
+                        bottom, FALSE);
     } else if (row < 0 && column < shown.ColumnCount()) {
         const CString& label = shown.ColumnLabels[column];
         const int at = label.Find(u'@');
         if (at >= 0 && at + 1 < label.GetLength())
-            ShowGridTip(Table, DescribeHeadingCodes(label.Mid(at + 1)), CString(), 600,
+            ShowGridTip(Table, DescribeHeadingCodes(WithFeatureOwner(label.Mid(at + 1))), CString(), 600,
                         static_cast<int>(rect.left) + 50, bottom, FALSE);
     } else if (row >= 0 && column >= 0 && row < shown.RowCount() && column < shown.ColumnCount()) {
         const std::vector<CString> comments = TableCellComments();

@@ -207,7 +207,7 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
     m_change.Category = SyntacticCategory;
     m_change.AffixTags = AffixListText;
     UpdateData(FALSE);
-    OnSelchangeMorphemeType();
+    ApplyMorphemeType();
     ShowMorphemeChange();
     if (Document && EditorMode < 2)
         Document->CurrentHelpTopic = EditorMode == 0 ? 20 : 147;

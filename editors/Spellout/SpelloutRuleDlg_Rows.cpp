@@ -25,13 +25,15 @@ BOOL CSpelloutRuleDlg::PickHeadingFeatures(int kind, CString& name, CString& cod
 {
     UpdateData(TRUE);
     HideHoverTip();
-    // A user-defined category states the clause's features (it names no owner here).
-    const int category = kind == Table && SyntacticCategory == 106 ? 105 : SyntacticCategory;
+    // A User Defined rule states the features of the phrase its word stands
+    // in, or the clause's when it names none.
+    const int owner = kind == Table && SyntacticCategory == 106 ? FeatureOwnerCategory() : 0;
+    const int category = kind == Table && SyntacticCategory == 106 ? (owner > 0 ? owner : 105) : SyntacticCategory;
     int mode = 25;
     if (EditorMode > 0) {
         if (kind == SuppletiveForms || SyntacticCategory <= 8)
             mode = 16;
-        else if (SyntacticCategory < 105)
+        else if (SyntacticCategory < 105 || owner > 0)
             mode = 17;
         else
             mode = 18;
@@ -1059,6 +1061,7 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1305(short, long row, long column, long
                         text = text.Left(at) + u"|" + renamed + u"@" + text.Mid(at + old.GetLength() + 2);
                 }
             }
+            RenameInFirstPhraseStructureRule(old, renamed);
         }
         HideHoverTip();
     } else if (column < 0 && row < shown.RowCount()) {
@@ -1268,4 +1271,30 @@ void CSpelloutRuleDlg::OnBuildRows()
     float l = 0, t = 0, r = 0, b = 0;
     if (!PhraseBuilderGrid.GetCells().GetItem(last, 1).GetRect(0, &l, &t, &r, &b))
         PhraseBuilderGrid.GetRows().SetProp19(2, std::max(0, last - 5));
+}
+
+void CSpelloutRuleDlg::RenameInFirstPhraseStructureRule(const CString& old, const CString& renamed)
+{
+    // The phrase's first rule names its constituents as the columns do.
+    static const LPCTSTR phraseNames[] = {u"Noun Phrase", u"Verb Phrase", u"Adjective Phrase", u"Adverb Phrase"};
+    if (!Document || SyntacticCategory < 1 || SyntacticCategory > 4)
+        return;
+    const int phrase = 100 + SyntacticCategory;
+    const CString group = Document->GetRuleGroupName(8, phrase, 1, TRUE, CString());
+    CString name, features, rule, input, comment, commentFonts, nameFonts, topics;
+    int status = 1;
+    if (Document->LoadPhraseStructureRule(phrase, group, 1, name, features, rule, input, comment, commentFonts,
+                                          status, nameFonts, topics, 1, CString()) < 0)
+        return;
+    const int at = rule.Find(u"&" + old + u"|");
+    if (at <= 0)
+        return;
+    const CString question = u"Do you want your first " + CString(phraseNames[SyntacticCategory - 1]) +
+                             u" phrase structure rule updated so that '" + old + u"' will be changed to '" +
+                             renamed + u"'?";
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
+    // Only the Rule field: what the rule has collected stays with it.
+    Document->SetPhraseStructureRuleText(phrase, group, 1,
+                                         rule.Left(at + 1) + renamed + rule.Mid(at + 1 + old.GetLength()));
 }

@@ -285,9 +285,10 @@ void CSpelloutRuleDlg::OnFeatures()
     UpdateData(TRUE);
     CString shownTag;
     Combo(IDC_SR_TAG).GetWindowText(shownTag);
-    // A user-defined category states its owner's features; without one, the
+    // A User Defined category states its owner's features; without one, the
     // clause's.
-    const int category = SyntacticCategory == 106 ? 105 : SyntacticCategory;
+    const int owner = SyntacticCategory == 106 ? FeatureOwnerCategory() : 0;
+    const int category = SyntacticCategory == 106 ? (owner > 0 ? owner : 105) : SyntacticCategory;
     CString& codes = RuleKind == Morphophonemic ? InfixPlaceHolderText : TableLayersText;
     int mode = 6;
     if (EditorMode > 0) {

@@ -118,6 +118,34 @@ TEST_F(PhraseStructureRules, RewritingARowEmptiesWhatTheOldRuleCollected)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(PhraseStructureRules, ChangingARulesTextKeepsEverythingElseOfTheRow)
+{
+    Write(-1, 101, u"NP", u"one", 1);
+    Write(-1, 101, u"NP", u"two", 1);
+    SetField(u"Test", u"Rules_PhraseStructure", 1, u"References", COleVariant(u"4,8,1,1^"));
+    SetField(u"Test", u"Rules_PhraseStructure", 1, u"Cooccurrences", COleVariant(u"a^"));
+    doc.LoadedRuleType = 8;
+    // A quote in the text is stored as typed, not read as SQL.
+    const CString text = u"1|&Head's|^2|^";
+    EXPECT_TRUE(doc.SetPhraseStructureRuleText(101, u"NP", 2, text));
+    EXPECT_EQ(doc.LoadedRuleType, 0) << "the generator reads the rules again";
+    EXPECT_EQ(Field(u"Test", u"Rules_PhraseStructure", 1, u"Rule"), COleVariant(text));
+    EXPECT_EQ(Field(u"Test", u"Rules_PhraseStructure", 1, u"References"), COleVariant(u"4,8,1,1^"));
+    EXPECT_EQ(Field(u"Test", u"Rules_PhraseStructure", 1, u"Cooccurrences"), COleVariant(u"a^"));
+    EXPECT_EQ(Field(u"Test", u"Rules_PhraseStructure", 1, u"RulesName"), COleVariant(u"two"));
+    EXPECT_EQ(Field(u"Test", u"Rules_PhraseStructure", 1, u"InputStructure"), COleVariant(u"~|n-x"));
+    EXPECT_EQ(Field(u"Test", u"Rules_PhraseStructure", 0, u"Rule"), COleVariant(u"1|^2|^"));
+
+    // A rule that is not there changes nothing; neither does the ontology.
+    Write(-1, 101, u"NP", u"source", 2);
+    EXPECT_FALSE(doc.SetPhraseStructureRuleText(101, u"NP", 3, u"x"));
+    EXPECT_FALSE(doc.SetPhraseStructureRuleText(101, u"np", 1, u"x"));
+    EXPECT_FALSE(doc.SetPhraseStructureRuleText(102, u"NP", 1, u"x"));
+    EXPECT_EQ(Field(u"Test", u"Rules_PhraseStructure", 0, u"Rule"), COleVariant(u"1|^2|^"));
+    EXPECT_EQ(Field(u"Ontology", u"Rules_PhraseStructure", 0, u"Rule"), COleVariant(u"1|^2|^"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(PhraseStructureRules, CooccurrencesAreKeptPerRuleAndCutToWholeEntries)
 {
     Write(-1, 101, u"NP", u"one", 1);

@@ -2191,6 +2191,110 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
 // in the other layers), but never the Lexical Form column nor the one named
 // after the category; a row takes its name and its structures, whose
 // comment is the row's hover tip; the corner takes the layer's structures.
+// A User Defined rule's group stands for an inserted word: its features are
+// those of the phrase the word stands in (the first Add Word tag is a noun's,
+// so the noun phrase's), or the clause's for a group past every label.
+TEST_F(SpelloutRuleDlgTest, AUserDefinedRulesFeaturesAreThoseOfItsWordsPhrase)
+{
+    OpenWithCommand(0);
+    ASSERT_GE(m_doc->CountSpelloutRuleEntries(1, CString()), 1);
+    int past = 0;
+    for (int category : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105})
+        past += m_doc->CountSpelloutRuleEntries(category, CString());
+    past += m_doc->CountUserDefinedInsertionLabels(CString()) + 1;
+    const struct {
+        int group, category, rowMode;
+    } cases[] = {{1, 101, 17}, {past, 105, 18}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        RunEditor(1, 106, c.group, 0, [&](D& d) {
+            int category = -1;
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+                category = picker.Category;
+                picker.EndDialog(IDCANCEL);
+            });
+            CTestScript::Click(d, IDC_SR_FEATURES);
+            EXPECT_EQ(category, c.category);
+
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+            d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+            int mode = -1;
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+                category = picker.Category;
+                mode = picker.Mode;
+                picker.ItemName = u"Coordinate";
+                picker.FeatureText = u"^C";
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_ROW);
+            EXPECT_EQ(category, c.category);
+            EXPECT_EQ(mode, c.rowMode);
+            if (c.category == 101) {
+                // The tip reads the codes as the noun phrase's.
+                // A new layer starts with one empty row: the added one is row 1.
+                HoverCell(d.TableGrid, 1, CDataGrid::HeadingColumn);
+                ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+                EXPECT_EQ(BoxText(d.HoverTipEdit), m_doc->DescribeFeatureCodes(106, u"^101C", CString()));
+                EXPECT_GE(BoxText(d.HoverTipEdit).Find(u"Coordinate"), 0);
+            }
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+}
+
+TEST_F(SpelloutRuleDlgTest, ARenamedColumnIsCarriedIntoThePhrasesFirstRuleWhenAsked)
+{
+    OpenWithCommand(0);
+    const CString group = m_doc->GetRuleGroupName(8, 101, 1, TRUE);
+    ASSERT_EQ(group, CString(u"Noun Phrase Order"));
+    ASSERT_TRUE(m_doc->SetPhraseStructureRuleText(101, group, 1, u"5|^1&Old|^3&Older|^"));
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage) && m_doc->OpenRuleRowAt(u"Rules_PhraseStructure", 0));
+    m_doc->CurrentRecordset->Edit();
+    m_doc->CurrentRecordset->SetFieldValue(u"References", CString(u"4,8,1,1^"));
+    m_doc->CurrentRecordset->Update();
+    const auto storedRule = [&] {
+        CString name, features, rule, input, comment, commentFonts, nameFonts, topics;
+        int status = 0;
+        EXPECT_EQ(m_doc->LoadPhraseStructureRule(101, group, 1, name, features, rule, input, comment, commentFonts,
+                                                 status, nameFonts, topics, 1, CString()),
+                  0);
+        return rule;
+    };
+
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.PhraseBuilderGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = u"Old";
+            p.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        grid.GetColumns().SetProp20(2, 1);
+        const auto rename = [&](const CString& from, const CString& to, int answer) {
+            m_script.OnDialogOnce<CNewWordDlg>([to](CNewWordDlg& p) {
+                p.Text = to;
+                p.EndDialog(IDOK);
+            });
+            m_script.AnswerMessageBox(u"Do you want your first Noun Phrase phrase structure rule updated so that '" +
+                                          from + u"' will be changed to '" + to + u"'?",
+                                      answer);
+            DoubleClickAt(grid, QPointF(CellRectOf(grid, 0, 2).center().x(), 3));
+        };
+        rename(u"Old", u"Aged", IDNO);
+        EXPECT_EQ(storedRule(), CString(u"5|^1&Old|^3&Older|^")) << "No leaves the rule alone";
+        rename(u"Aged", u"Old", IDYES);  // "Aged" is not in the rule: nothing is asked
+        EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+        rename(u"Old", u"Elder", IDYES);
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(2), CString(u"3. Elder"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    // Only the first "&Old|" changes ("&Older|" is another name), and the
+    // rule keeps the verses it was found in.
+    EXPECT_EQ(storedRule(), CString(u"5|^1&Elder|^3&Older|^"));
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage) && m_doc->OpenRuleRowAt(u"Rules_PhraseStructure", 0));
+    EXPECT_EQ(m_doc->CurrentRecordset->GetFieldValue(u"References"), COleVariant(u"4,8,1,1^"));
+}
+
 TEST_F(SpelloutRuleDlgTest, PhraseBuilderHeadingsAreRenamedAndTakeTheirStructures)
 {
     OpenWithCommand(0);

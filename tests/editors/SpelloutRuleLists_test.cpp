@@ -81,6 +81,24 @@ TEST_F(SpelloutRuleListsTest, AMorphophonemicRuleTakesTheAffixTagsOfItsFormOrGro
             [](CSelectSyntacticCategoryDlg& p) { CTestScript::Click(p, IDCANCEL); });
         CTestScript::Click(d, IDC_SR_EXCLUDED_SUFFIXES);
         EXPECT_EQ(d.AffixListText, CString(u"IRR|PST"));
+        // Another morpheme type follows other affixes: the list starts again.
+        CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, 0);
+        EXPECT_EQ(d.AffixListText, CString());
+        EXPECT_TRUE(ListEntries(d, IDC_SR_AFFIX_LIST).empty());
+        CTestScript::Click(d, IDCANCEL);
+    });
+
+    // A stored rule opens with its own tags.
+    SpelloutRuleRecord stored = Stored(0, 2, u"Past", 1);
+    stored.Kind = D::Morphophonemic;
+    stored.Modification = 3;
+    stored.Morpheme = u"PST|IRR";
+    stored.RulesParsing = u"2011^e^^^";
+    ASSERT_TRUE(stored.Save(*m_doc, 0));
+    RunEditor(0, 2, 1, 1, [&](D& d) {
+        EXPECT_EQ(d.RuleKind, D::Morphophonemic);
+        EXPECT_EQ(d.AffixListText, CString(u"PST|IRR"));
+        EXPECT_EQ(ListEntries(d, IDC_SR_AFFIX_LIST), (std::vector<CString>{u"PST", u"IRR"}));
         CTestScript::Click(d, IDCANCEL);
     });
 

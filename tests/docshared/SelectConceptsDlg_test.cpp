@@ -385,6 +385,14 @@ TEST_F(SelectConceptsTest, HebrewNamesReadRightToLeft)
         EXPECT_TRUE(zarn_test::DrawnRightOf(info, u'\u05D0', u'\u05E9')) << info.ToUtf8();
         QApplication::processEvents();
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/shared/select-concepts-hebrew.png"));
+        // The same word in a structure to search for, to look at.
+        CTestScript::Click(d, IDC_SC_SEARCH_TEXTS);
+        d.StructureText = u"{~|c-\r\nA" + ish + u"~|N-\r\n}~|\r\n";
+        d.LoadStructureGrid();
+        d.RedrawStructureGrid();
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +
+                                                       u"/shared/select-concepts-hebrew-structure.png"));
         d.SourceTextType = EnglishBible;
         CTestScript::Click(d, IDCANCEL);
     });

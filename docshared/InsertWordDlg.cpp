@@ -486,7 +486,7 @@ void CInsertWordDlg::DrawEntry(CDC& dc, CComboBox& list, const DRAWITEMSTRUCT& i
                 // Turned around and held left to right, so that drawing does
                 // not turn it back: the Hebrew stem reads right to left.
                 if (SourceText == HebrewOldTestament)
-                    stem = u"\u202D" + CQM1Doc::ReverseTextKeepingMarks(stem) + u"\u202C";
+                    stem = CQM1Doc::ReversedForDrawing(stem);
             }
             dc.TextOut(at, rect.top, stem);
             at += dc.GetTextExtent(stem).cx;

@@ -227,7 +227,7 @@ CString CSelectConceptsDlg::FormatArgumentStructure(CString entry)
         } else if (token.Left(1) == u"[") {
             shown = CString(u"[ Prop-<GKB>") + role(token.GetLength() > 1 ? token[1] : u'\0', TRUE) + u"<>";
         } else {
-            shown = CString(u"<GKO>") + (SourceTextType == 0 ? CQM1Doc::ReverseTextKeepingMarks(token) : token) + u"<>";
+            shown = CString(u"<GKO>") + (SourceTextType == 0 ? CQM1Doc::ReversedForDrawing(token) : token) + u"<>";
         }
         result += shown + u" ";
     }

@@ -46,7 +46,7 @@ void CSelectConceptsDlg::FillConceptList()
         CString root = GetConceptText(Category, i, 0);
         const BOOL dashed = root.Left(1) == u"-";
         if (SourceTextType == 0 && !dashed)
-            root = CQM1Doc::ReverseTextKeepingMarks(root);
+            root = CQM1Doc::ReversedForDrawing(root);
         values.SetElement(root, 0);
         values.SetElement(GetConceptSenseLetter(Category, i), 1);
         values.SetElement(i < Document->SourceConceptMappings[Category].GetSize()

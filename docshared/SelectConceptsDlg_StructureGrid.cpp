@@ -401,7 +401,7 @@ void CSelectConceptsDlg::OnGrid1325Event54(short part, long row, long column, lo
                 name = name.Mid(1);
                 arialName = TRUE;
             } else if (SourceTextType == 0) {
-                name = CQM1Doc::ReverseTextKeepingMarks(name);
+                name = CQM1Doc::ReversedForDrawing(name);
             }
         }
         const int dash = labelText.Find(u'-');

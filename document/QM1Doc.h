@@ -604,6 +604,9 @@ public:
     // message of their own and give their default when anything is missing.
     int GetFeatureCount(int category, BOOL target, CString database);
     CString GetFeatureName(int category, int position, BOOL target, CString database);
+    // The position of the nouns' "Surface Realization" source feature, found
+    // by name (projects have it elsewhere than seventh); 7 when none has it.
+    int GetSurfaceRealizationPosition();
     CString LookupFeatureValues(int category, CString featureName, BOOL target, CString database);
     // '-' when the value is not in the list.
     TCHAR GetFeatureValueCode(int category, int position, CString valueName, BOOL target);
@@ -2224,6 +2227,9 @@ public:
     // around and keeps each mark after the letter it followed; the trim
     // leaves at least one character; FindFrom takes a start below 0 as 0.
     static CString ReverseTextKeepingMarks(CString text);
+    // A right-to-left word as the lists and grids draw it: turned around and
+    // held left to right, so that the text drawing does not turn it back.
+    static CString ReversedForDrawing(const CString& text);
     static CString TrimBlanks(CString text);
     static int FindFrom(CString text, CString what, int start);
     // 1 when every character of a new target word is in the alphabet, the

@@ -85,6 +85,15 @@ int CQM1Doc::GetFeatureCount(int category, BOOL target, CString database)
     return count;
 }
 
+int CQM1Doc::GetSurfaceRealizationPosition()
+{
+    const int count = GetFeatureCount(1, FALSE, CString());
+    for (int i = 1; i <= count; ++i)
+        if (GetFeatureName(1, i, FALSE, CString()) == u"Surface Realization")
+            return i;
+    return 7;
+}
+
 CString CQM1Doc::GetFeatureName(int category, int position, BOOL target, CString database)
 {
     if (IsGeneratorRunning()) {

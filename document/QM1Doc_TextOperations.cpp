@@ -49,6 +49,11 @@ CString CQM1Doc::ReverseTextKeepingMarks(CString text)
     return turned;
 }
 
+CString CQM1Doc::ReversedForDrawing(const CString& text)
+{
+    return u"\u202D" + ReverseTextKeepingMarks(text) + u"\u202C";
+}
+
 CString CQM1Doc::TrimBlanks(CString text)
 {
     DropLeadingBlanks(text);

@@ -183,7 +183,7 @@ void CThetaGridAdjustmentSimpleOutputDlg::OnClickGrid(short, long row, long colu
                               u"the Setup dialog in the Grammar tab.");
                 grid->SetCellValue(row, 2, CString());
             } else {
-                grid->SetCellValue(row, 2, Document->GetFeatureValueName(1, 7, pro[0], FALSE, CString()));
+                grid->SetCellValue(row, 2, Document->GetFeatureValueName(1, Document->GetSurfaceRealizationPosition(), pro[0], FALSE, CString()));
             }
         }
         Grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

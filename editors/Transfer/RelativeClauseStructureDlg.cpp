@@ -21,19 +21,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The position of the nouns' Surface Realization source feature. Projects
-// have it at other places than the seventh (the demo has it fifth), so it is
-// found by its name; without one of that name the seventh is taken.
-int SurfaceRealizationPosition(CQM1Doc& doc)
-{
-    const int count = doc.GetFeatureCount(1, FALSE, CString());
-    for (int i = 1; i <= count; ++i)
-        if (doc.GetFeatureName(1, i, FALSE, CString()) == u"Surface Realization")
-            return i;
-    return 7;
-}
-
-CString SurfaceRealization(CQM1Doc& doc) { return doc.GetFeatureName(1, SurfaceRealizationPosition(doc), FALSE, CString()); }
+CString SurfaceRealization(CQM1Doc& doc) { return doc.GetFeatureName(1, doc.GetSurfaceRealizationPosition(), FALSE, CString()); }
 
 }  // namespace
 
@@ -107,7 +95,7 @@ void CRelativeClauseStructureDlg::LoadStructure()
     for (int k = 0; k < 3; ++k) {
         *indices[k] = 0;
         const char16_t code = 3 + k < s.GetLength() ? s[3 + k] : u' ';
-        const CString name = Document ? Document->GetFeatureValueName(1, SurfaceRealizationPosition(*Document), code, FALSE, CString()) : CString();
+        const CString name = Document ? Document->GetFeatureValueName(1, Document->GetSurfaceRealizationPosition(), code, FALSE, CString()) : CString();
         if (!name.IsEmpty()) {
             const int found = combos[k]->FindStringExact(-1, name);
             if (found >= 0)

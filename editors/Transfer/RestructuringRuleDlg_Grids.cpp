@@ -139,7 +139,7 @@ static CString WordLine(const CString& body, CString& senseLetter, int sourceTex
         // left to right, as the other Hebrew lists draw it, so that drawing
         // does not turn it back (it read backwards).
         if (sourceTextType == 0 && !arial)
-            word = u"\u202D" + CQM1Doc::ReverseTextKeepingMarks(word) + u"\u202C";
+            word = CQM1Doc::ReversedForDrawing(word);
     }
     return example ? u"(" + word : word;
 }

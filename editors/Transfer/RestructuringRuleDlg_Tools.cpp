@@ -206,10 +206,12 @@ void CRestructuringRuleDlg::ComplementClauseOutput(int c, const CString& answer)
         first = SetFeatureSlot(first, 13, u"O");
     }
     if (!realization.IsEmpty()) {
-        const TCHAR code = Document->GetFeatureValueCode(1, 7, realization, FALSE);
+        const int position = Document->GetSurfaceRealizationPosition();
+        const TCHAR code = Document->GetFeatureValueCode(1, position, realization, FALSE);
         const int p = SelectedEntry + L + 1;
         if (code && p < OutputCount)
-            OutputFeatures[static_cast<size_t>(p)] = SetFeatureSlot(OutputFeatures[static_cast<size_t>(p)], 7, CString(code));
+            OutputFeatures[static_cast<size_t>(p)] =
+                SetFeatureSlot(OutputFeatures[static_cast<size_t>(p)], position, CString(code));
     }
     if (!tense.IsEmpty()) {
         const TCHAR code = Document->GetFeatureValueCode(2, 7, tense, FALSE);

@@ -1,6 +1,7 @@
 // "Select Concepts" over the demo ontology: what OK hands back and what Cancel
 // leaves, the marks behind the two lists, the scopes, the hierarchy tree, the
-// information text and its wrapping; screenshots.
+// information text and its wrapping; Hebrew words in their reading order;
+// screenshots.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "docshared/SelectConceptsDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ReadingOrder.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -90,10 +92,12 @@ TEST_F(SelectConceptsTest, OkHandsBackTheSelectedKeysEachWithAComma)
         EXPECT_EQ(Column(d.SelectedGrid, 0), (Texts{u"land", u"man", u"woman"}));
         EXPECT_EQ(Column(d.SelectedGrid, 1), (Texts{u"B", u"A", u"A"}));
         EXPECT_EQ(Headings(d.SelectedGrid), (Texts{u"10.", u"12.", u"21."}));
-        // For the Hebrew text the stems show reversed; OK still gives them as stored.
+        // For the Hebrew text the stems show turned and held left to right; OK
+        // still gives them as stored.
         d.SourceTextType = HebrewOldTestament;
         d.FillConceptList();
-        EXPECT_EQ(Column(d.SelectedGrid, 0), (Texts{u"dnal", u"nam", u"namow"}));
+        EXPECT_EQ(Column(d.SelectedGrid, 0),
+            (Texts{u"\u202Ddnal\u202C", u"\u202Dnam\u202C", u"\u202Dnamow\u202C"}));
         d.SourceTextType = EnglishBible;
         CTestScript::Click(d, IDOK);
     });
@@ -360,6 +364,38 @@ TEST_F(SelectConceptsTest, ArgumentStructureTokens)
                                           u",1,2|(NPP|(VP|)|(APA|(APP|(aP|[A|]|[P|]|[x|(NPz"),
         ref + u"  ( NP-<GKB>Patient<> ( VP ) ( AdjP-Attributive ( AdjP-Predicative ( AdvP [ Prop-<GKB>Participant<> ] "
               u"[ Prop-<GKB>Patient<> ] [ Prop-<GKB><> ( NP-<GKB><> ");
+}
+
+// A Hebrew name reads right to left in the list and in a structure's
+// information text, as it is stored (the first letter, aleph, on the right).
+TEST_F(SelectConceptsTest, HebrewNamesReadRightToLeft)
+{
+    const CString ish = u"\u05D0\u05B4\u05D9\u05E9\u05C1";
+    const int man = Row(1, u"man");
+    ASSERT_GE(man, 0);
+    doc.SourceConceptNames[1].SetAt(man, ish);
+    CSelectConceptsDlg dlg;
+    Run(dlg, 1, u"A" + ish, [&](CSelectConceptsDlg& d) {
+        d.SourceTextType = HebrewOldTestament;
+        d.FillConceptList();
+        const Texts shown = Column(d.SelectedGrid, 0);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(zarn_test::DrawnRightOf(shown[0], u'\u05D0', u'\u05E9'));
+        const CString info = d.FormatArgumentStructure(CString(u"4,") + Number(ruth) + u",1,2|(NPP|" + ish + u"|)");
+        EXPECT_TRUE(zarn_test::DrawnRightOf(info, u'\u05D0', u'\u05E9')) << info.ToUtf8();
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/shared/select-concepts-hebrew.png"));
+        // The same word in a structure to search for, to look at.
+        CTestScript::Click(d, IDC_SC_SEARCH_TEXTS);
+        d.StructureText = u"{~|c-\r\nA" + ish + u"~|N-\r\n}~|\r\n";
+        d.LoadStructureGrid();
+        d.RedrawStructureGrid();
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +
+                                                       u"/shared/select-concepts-hebrew-structure.png"));
+        d.SourceTextType = EnglishBible;
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 TEST_F(SelectConceptsTest, LongInformationLinesBreakAtABlank)

@@ -64,26 +64,34 @@ TEST_F(SimpleOutputTest, EachArgumentGetsAColumnAndTheAnswersComeBackAsOneText)
         u",;," + adpositions->EntryID[0] + u";");
 }
 
+// Without a PRO value the person is told where to define one; with one the
+// subject's Surface Realization names it, found by name (the demo has that
+// feature fifth).
 TEST_F(SimpleOutputTest, TheComplementClauseAsksForPro)
 {
     Open();
-    const CString pro = m_doc->GetStringProperty(1);
-    if (pro.IsEmpty())
-        m_script.AnswerMessageBox(u"Please define a value called 'PRO' for Noun Surface Realization.  Then specify it "
-                                  u"in the Setup dialog in the Grammar tab.",
-            IDOK);
-    const CString result = Run(2, CString(), [](D& dlg) {
-        CString caption;
-        dlg.GetWindowText(caption);
-        EXPECT_EQ(caption, CString(u"Simple Output - Complement Clause"));
-        CGridDriver(dlg.Grid).Click(0, 1);
-        EXPECT_TRUE(dlg.SubjectRaised);
-        CTestScript::Click(dlg, IDOK);
-    });
-    const std::vector<CString> fields = SplitAt(result, u";");
-    ASSERT_EQ(fields.size(), 5u) << result.ToUtf8();
-    EXPECT_EQ(fields[1], CString(u"1"));
-    EXPECT_EQ(fields[2], pro.IsEmpty() ? CString() : m_doc->GetFeatureValueName(1, 7, pro[0], FALSE, CString()));
+    ASSERT_EQ(m_doc->GetFeatureName(1, 5, FALSE, CString()), u"Surface Realization");
+    const auto raiseTheSubject = [&] {
+        const CString result = Run(2, CString(), [](D& dlg) {
+            CString caption;
+            dlg.GetWindowText(caption);
+            EXPECT_EQ(caption, CString(u"Simple Output - Complement Clause"));
+            CGridDriver(dlg.Grid).Click(0, 1);
+            EXPECT_TRUE(dlg.SubjectRaised);
+            CTestScript::Click(dlg, IDOK);
+        });
+        const std::vector<CString> fields = SplitAt(result, u";");
+        EXPECT_EQ(fields.size(), 5u) << result.ToUtf8();
+        EXPECT_EQ(fields.size() > 1 ? fields[1] : CString(), CString(u"1"));
+        return fields.size() > 2 ? fields[2] : CString(u"?");
+    };
+    ASSERT_TRUE(m_doc->SetStringProperty(1, CString()));
+    m_script.AnswerMessageBox(u"Please define a value called 'PRO' for Noun Surface Realization.  Then specify it "
+                              u"in the Setup dialog in the Grammar tab.",
+        IDOK);
+    EXPECT_EQ(raiseTheSubject(), CString());
+    ASSERT_TRUE(m_doc->SetStringProperty(1, u"Z"));
+    EXPECT_EQ(raiseTheSubject(), CString(u"Zero"));
 }
 
 }  // namespace

@@ -76,10 +76,12 @@ CSystemDevelopmentView::WordCellTexts CSystemDevelopmentView::PrepareWordTexts(i
         source = source.Mid(1);
         t.dashWord = TRUE;
     }
-    if (m_sourceTextType == 0 && !t.dashWord)
-        source = CQM1Doc::ReverseTextKeepingMarks(source);
+    // The bracketed tail is cut before a Hebrew word is turned, or the cut
+    // would keep the tail and lose the word.
     if (const int bracket = source.Find(u'['); bracket >= 0)
         source = source.Left(bracket);
+    if (m_sourceTextType == 0 && !t.dashWord)
+        source = CQM1Doc::ReversedForDrawing(source);
     t.source = tree ? source + u"   " : source + (brief.IsEmpty() ? u"   " : u" ");
     t.label = StructureLabel(token, tree) + u"   ";
     if (!tree && !brief.IsEmpty())

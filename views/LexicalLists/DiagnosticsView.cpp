@@ -111,7 +111,7 @@ std::vector<CString> CDiagnosticsView::RowValues(int row, bool onDemand)
         stem = stem.Left(250) + (onDemand ? CString() : CString(u"..."));
     if (onDemand)
         value = value.Left(250);
-    const CString shown = ShowingSourceRoots && SourceTextType == 0 ? CQM1Doc::ReverseTextKeepingMarks(stem) : stem;
+    const CString shown = ShowingSourceRoots && SourceTextType == 0 ? CQM1Doc::ReversedForDrawing(stem) : stem;
     return {shown, stem, value};
 }
 

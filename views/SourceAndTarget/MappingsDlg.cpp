@@ -281,7 +281,7 @@ void CMappingsDlg::FillConceptGrid(int category)
         shown = shown.Mid(1);
         m_conceptGrid.GetColumns().GetItem(0).SetFont(CDatatblFont(u"Arial", 9.0f));
     } else if (m_sourceTextType == 0) {
-        shown = CQM1Doc::ReverseTextKeepingMarks(shown);
+        shown = CQM1Doc::ReversedForDrawing(shown);
     }
     CDatatblRows rows = m_conceptGrid.GetRows();
     rows.RemoveAll();

@@ -77,7 +77,7 @@ CString CSourceAndTargetView::GetConceptField(int category, int row, int field)
     case 0: {
         CString name = from(Document->SourceConceptNames[base]);
         if (SourceTextType == 0 && name.Left(1) != u"-")
-            name = CQM1Doc::ReverseTextKeepingMarks(name);
+            name = CQM1Doc::ReversedForDrawing(name);
         return name;
     }
     case 1: return from(Document->SourceConceptGlosses[base]);

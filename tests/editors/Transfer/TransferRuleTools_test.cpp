@@ -105,6 +105,39 @@ TEST_F(TransferRuleTools, SimpleOutputAsksThenBuildsTheOutputFromTheAnswers)
     EXPECT_EQ(asked, (std::vector<std::pair<int, CString>>{{1, u"A,P,"}, {2, u""}}));
 }
 
+// The raised subject's Surface Realization is set in that feature's own slot,
+// found by name (the demo has it fifth, not seventh).
+TEST_F(TransferRuleTools, SimpleOutputSetsTheSurfaceRealizationFoundByName)
+{
+    ASSERT_EQ(doc.GetFeatureName(1, 5, FALSE, CString()), u"Surface Realization");
+    CTestScript script;
+    script.AnswerMessageBox(u"Simple Output replaces the output structure of this structure with a copy of the input "
+                            u"structure and your answers.  Do you want to replace it?",
+        IDYES);
+    CScriptedOpener simpleOutput(OpenerWindow::ThetaGridSimpleOutput, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        if (w.In.mode == 1)
+            return IDCANCEL;
+        w.Out.resultText = u";1;Zero;;";
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        CTestScript::Click(dlg, 1262);
+        // The clause's subject noun, after the copy of the raised subject.
+        ASSERT_GT(e.OutputCount, 10);
+        EXPECT_EQ(e.OutputSourceWords[10], u".");
+        EXPECT_EQ(e.OutputFeatures[10], u"N-,,,,Z,");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.kind = 6;
+    in.ruleType = 12;
+    in.category = 2;
+    in.inputStructure = u"{~|c-\r\n(~|n-,A,\r\n.~|N-\r\n)~|\r\n.~|V-\r\n[~|c-P\r\n"
+                        u"(~|n-,A,\r\n.~|N-\r\n)~|\r\n(~|v-\r\n.~|V-\r\n)~|\r\n]~|\r\n}~|\r\n";
+    EXPECT_EQ(Open(in), IDCANCEL);
+}
+
 TEST_F(TransferRuleTools, TheRelativeClauseRuleIsCopiedOnlyOnceSavedAndThenTurnedOff)
 {
     CTestScript script;

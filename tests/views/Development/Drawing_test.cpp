@@ -1,5 +1,6 @@
 // What the structure grid shows: the demo verse as a line of word cells and
-// as a tree, trace colours and the marks of missing lexicon entries.
+// as a tree, trace colours and the marks of missing lexicon entries; a
+// Hebrew word in its reading order.
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/grid/DataGridQt.h"
+#include "tests/support/ReadingOrder.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -96,6 +98,29 @@ TEST_F(DevelopmentDrawingTest, TheTreeViewDrawsItsRows)
     EXPECT_GT(ascenders, 0);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
                                                           u"/views/development-tree.png"));
+}
+
+// A Hebrew word reads right to left in both layouts, its bracketed tail cut
+// off rather than the word.
+TEST_F(DevelopmentDrawingTest, AHebrewWordReadsRightToLeftWithoutItsBracketedTail)
+{
+    view->m_showTree = 0;
+    view->ComputeGridLayout();
+    const int count = LoadDemoVerse(view);
+    Shot();
+    const int word = FirstWord(count);
+    ASSERT_GE(word, 0);
+    view->m_sourceTextType = 0;
+    m_doc->TranslationSourceWords[word] = u"\u05D0\u05B4\u05D9\u05E9\u05C1[2]";
+    for (BOOL tree : {FALSE, TRUE}) {
+        const CString source = view->PrepareWordTexts(word, tree).source;
+        EXPECT_EQ(source.FindOneOf(u"[]2"), -1) << source.ToUtf8();
+        EXPECT_TRUE(zarn_test::DrawnRightOf(source, u'\u05D0', u'\u05E9')) << tree;
+    }
+    view->RedisplayStructure(count);
+    Shot();
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
+                                                          u"/views/development-hebrew.png"));
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -1,6 +1,7 @@
 // The Lexical Lists view, opened from the main menu: the source roots of a
 // category with their features (edited in place and stored), the target
-// stems with their EntryIDs, long lists written as the grid scrolls.
+// stems with their EntryIDs, long lists written as the grid scrolls; a
+// Hebrew root in its reading order.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/ReadingOrder.h"
 #include "views/LexicalLists/DiagnosticsView.h"
 
 namespace {
@@ -82,6 +84,24 @@ TEST_F(LexicalListsTest, SourceRootsShowTheirFeaturesAndAnEditIsStored)
     EXPECT_EQ(m_doc->TargetLexicon.Get(2)->EntryID[0], verbs->EntryID[0]);
     CTestScript::SetCheck(*view, V::IDC_SOURCE_ROOTS, true);
     EXPECT_EQ(grid->GetColumnHeading(2), CString(u"Features"));
+}
+
+// A Hebrew root reads right to left (aleph on the right); the stored
+// column keeps it as it is.
+TEST_F(LexicalListsTest, AHebrewRootReadsRightToLeft)
+{
+    V* view = OpenLists();
+    ASSERT_NE(view, nullptr);
+    const CString ish = u"\u05D0\u05B4\u05D9\u05E9\u05C1";
+    m_doc->SourceConceptNames[1].SetAt(0, ish);
+    view->SourceTextType = 0;
+    long cancel = 0;
+    view->OnScrollTop(&cancel);
+    CDataGrid* grid = view->Grid.GetGrid();
+    EXPECT_TRUE(zarn_test::DrawnRightOf(grid->GetCellValue(0, 0), u'\u05D0', u'\u05E9'));
+    EXPECT_EQ(grid->GetCellValue(0, 1), ish);
+    QApplication::processEvents();
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/ontology/lexical-lists-hebrew.png"));
 }
 
 TEST_F(LexicalListsTest, ARootsDescriptionKeepsAPlainNoteWhole)

@@ -14,6 +14,7 @@
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
 #include "shared/RichEdit3Ctrl.h"
+#include "tests/support/ReadingOrder.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/WordsFixture.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
@@ -424,6 +425,25 @@ TEST_F(MappingsTest, OpenersGetSkipAndAConceptNotFoundIsNamed)
     m_script.AnswerMessageBox(u"Couldn't find famine in the noun array.", IDOK);
     RunModal(kNoun, u"Zfamine", [&](CMappingsDlg& d) {
         EXPECT_EQ(d.ConceptIndex(), -1);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A Hebrew concept's name reads right to left, as stored (aleph on the right).
+TEST_F(MappingsTest, AHebrewConceptReadsRightToLeft)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int famine = FamineConcept();
+    ASSERT_GE(famine, 0);
+    const CString ish = u"\u05D0\u05B4\u05D9\u05E9\u05C1";
+    m_doc->SourceConceptNames[kNoun].SetAt(famine, ish);
+    m_doc->CurrentSourceTextType = 0;
+    // The English project keeps no saved text of the Old Testament.
+    m_script.AnswerMessageBox(u"Failed to open table 'Target_OT_Genesis'.", IDOK);
+    RunModal(kNoun, u"A" + ish, [&](CMappingsDlg& d) {
+        EXPECT_EQ(d.ConceptIndex(), famine);
+        EXPECT_TRUE(zarn_test::DrawnRightOf(Cell(d.ConceptGrid(), 0, 0), u'\u05D0', u'\u05E9'));
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/lexicon/mappings-hebrew.png"));
         CTestScript::Click(d, IDCANCEL);
     });
 }

@@ -13,6 +13,7 @@
 
 #include "platform/grid/DataGridImpl.h"
 #include "docshared/NewRootFeaturesDlg.h"
+#include "tests/support/ReadingOrder.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
@@ -31,6 +32,7 @@ public:
         v.RangeStartVerse = v.ScanVerse = from;
         v.RangeEndVerse = to;
     }
+    static void SetSourceTextType(CSourceAndTargetView& v, int type) { v.SourceTextType = type; }
 };
 
 namespace {
@@ -570,6 +572,20 @@ TEST_F(SourceAndTargetViewTest, TheStemsGridDrawsStemsAndTheirGlossRunsInTheTarg
     }
     Click(*view->GetConceptsGrid().GetGrid(), NounIndex(u"famine"), 0);
     Screenshot(u"source-and-target-drawn.png");
+}
+
+// A Hebrew concept's name reads right to left in the concepts grid (aleph
+// on the right).
+TEST_F(SourceAndTargetViewTest, AHebrewConceptReadsRightToLeft)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    m_doc->SourceConceptNames[1].SetAt(0, u"\u05D0\u05B4\u05D9\u05E9\u05C1");
+    SourceAndTargetViewTestAccess::SetSourceTextType(*view, 0);
+    CTestScript::Select(*view, IDC_ST_CATEGORY, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(zarn_test::DrawnRightOf(CellText(view->GetConceptsGrid(), 0, 0), u'\u05D0', u'\u05E9'));
+    Screenshot(u"source-and-target-hebrew.png");
 }
 
 TEST_F(SourceAndTargetViewTest, TheDeleteKeyAsksThenTakesTheStemOutAndTheMappingsFollow)

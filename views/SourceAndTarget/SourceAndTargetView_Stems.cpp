@@ -7,6 +7,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
 #include "views/Lexicon/NewConstituentOffer.h"
+#include "views/Lexicon/TriggerWordOffer.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 
@@ -123,6 +124,8 @@ void CSourceAndTargetView::AddNewStem(BOOL ofSet)
     const CString request = CMappingsDlg::NewConstituentRequest(text, c);
     if (!request.IsEmpty())
         OfferNewConstituentToPhraseRule(*Document, this, request);
+    // A homograph named as a trigger word: its rules may take the new stem too.
+    OfferStemToTriggerRules(*Document, this, c, text, Document->GetTargetEntryField(c, i, 5));
     FillStemsGrid(CurrentCategory);
     if (ofSet)
         OnCellClickGrid1001(1, i, 0, 0, nullptr);

@@ -1145,6 +1145,44 @@ TEST_F(SourceAndTargetViewTest, ANewStemWithANewConstituentOffersItToTheFirstNou
     EXPECT_EQ(editor.Calls[0].groupName, u"Noun Phrase Order");
 }
 
+TEST_F(SourceAndTargetViewTest, ANewHomographOfATriggerWordIsOfferedToTheRuleThatNamesIt)
+{
+    // "famine" is noun 5; a spellout rule names it as its trigger word.
+    {
+        std::unique_ptr<CQM1Doc> project = Reloaded();
+        ASSERT_TRUE(project->SaveSpelloutRule(-1, 1, u"Number", 0, u"Famine", 1, CString(), u"Current entry", u"z",
+                                              u"Plural", CString(), FALSE, CString(), u"5", CString(), CString(),
+                                              CString(), CString(), CString(), CString(), 1, TRUE));
+    }
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CScriptedOpener editor(OpenerWindow::PhraseStructureRule, IDCANCEL);
+    m_script.OnDialog<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
+    AnswerPrompt(u"famine", IDOK, u"great hunger [NHunger]");
+    AnswerGloss(u"hunger");
+    m_script.AnswerMessageBox(IDNO);   // not the new constituent
+    m_script.AnswerMessageBox(IDYES);  // the spellout rule
+    CTestScript::Click(*view, IDC_ST_NEW_TARGET_STEM);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              u"This rule has a trigger word that matches the stem you just entered.  Do you want your new word to be "
+              u"added to this rule's list of trigger words?");
+    std::unique_ptr<CQM1Doc> reloaded = Reloaded();
+    CString newId;
+    for (int e = 0; e < reloaded->TargetLexicon.Get(1)->Count; ++e)
+        if (reloaded->GetTargetEntryField(1, e, 0) == u"famine" && reloaded->GetTargetEntryField(1, e, 5) != u"5")
+            newId = reloaded->GetTargetEntryField(1, e, 5);
+    ASSERT_FALSE(newId.IsEmpty());
+    const int rules = reloaded->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    int kind = 0, modification = 0, status = 0;
+    CString name, rulesParsing, baseForm, morpheme, parsing, comment, infix, target, fonts, tableComments, nameFonts,
+        topics, input, output;
+    ASSERT_GE(reloaded->LoadSpelloutRule(1, u"Number", rules, kind, name, modification, rulesParsing, baseForm,
+                                         morpheme, parsing, comment, status, infix, target, fonts, tableComments,
+                                         nameFonts, topics, input, output, 1),
+              0);
+    EXPECT_EQ(target, u"5," + newId);
+}
+
 TEST_F(SourceAndTargetViewTest, TheConceptMenuShowsItsOccurrencesAndEditsItsGlossAfterAskingAboutTheSharedOntology)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

@@ -12,6 +12,7 @@
 #include "generator/StructureParses.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
+#include "shared/DatatblValue.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
@@ -658,6 +659,46 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_TRUE(StoredNames().empty());
+}
+
+TEST_F(MovementEditorTest, TheFeaturePickerKeepsSeveralValuesOfOneFeatureAndOffersAlpha)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    View()->BuildGrammarTree();
+    ChooseNounPhrase();
+    DoubleClick(Group(u"Word Order"));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, IDC_MV_MOVED, 1);  // "Nouns"
+    ASSERT_EQ(d->Input[2].Label, u"N-,,,");
+
+    // The real picker: the first two values of the noun's first feature
+    // are both chosen, and the column offers "Alpha".
+    CString chosen;
+    bool alpha = false;
+    m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& p) {
+        QApplication::processEvents();
+        EXPECT_EQ(p.Mode, 23);
+        const long rows = p.Grid.GetRows().GetCount();
+        for (long row = 0; row < rows; ++row) {
+            CString text;
+            CDatatblValue(p.Grid.GetCells().GetItem(row, 1).GetValue()).ToString(text);
+            alpha = alpha || text == u"Alpha";
+        }
+        ASSERT_GE(rows, 3);
+        CGridDriver(p.Grid).Click(0, 0);
+        CGridDriver(p.Grid).Click(1, 0);
+        chosen = p.ReadChoices();
+        CTestScript::Click(p, IDOK);
+    });
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    ClickInput(*d, 2);
+    EXPECT_TRUE(alpha);
+    EXPECT_EQ(chosen.Find(u','), 2) << "two letters in the first feature";
+    EXPECT_EQ(d->Input[2].Label, u"N-" + chosen);
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
 }
 
 }  // namespace

@@ -525,6 +525,8 @@ BOOL CConstituentMovementRuleDlg::PickFeatures(const CString& label, bool inputS
     picker.OfferSourceNotAvailable = inputSide ? TRUE : FALSE;
     picker.OfferAlpha = TRUE;
     picker.ShowFeatureSet = TRUE;
+    // A rule may match any of several values of one feature.
+    picker.AllowSeveralValues = TRUE;
     picker.Mode = level == 0 ? 23 : level == 1 ? 5 : 6;
     if (picker.DoModal() != IDOK)
         return FALSE;

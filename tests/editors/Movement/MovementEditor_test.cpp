@@ -12,9 +12,11 @@
 #include "generator/StructureParses.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
+#include "shared/DatatblValue.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
@@ -658,6 +660,92 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_TRUE(StoredNames().empty());
+}
+
+TEST_F(MovementEditorTest, TheFeaturePickerKeepsSeveralValuesOfOneFeatureAndOffersAlpha)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    View()->BuildGrammarTree();
+    ChooseNounPhrase();
+    DoubleClick(Group(u"Word Order"));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, IDC_MV_MOVED, 1);  // "Nouns"
+    ASSERT_EQ(d->Input[2].Label, u"N-,,,");
+
+    // The real picker: the first two values of the noun's first feature
+    // are both chosen, and the column offers "Alpha".
+    CString chosen;
+    bool alpha = false;
+    m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& p) {
+        QApplication::processEvents();
+        EXPECT_EQ(p.Mode, 23);
+        const long rows = p.Grid.GetRows().GetCount();
+        for (long row = 0; row < rows; ++row) {
+            CString text;
+            CDatatblValue(p.Grid.GetCells().GetItem(row, 1).GetValue()).ToString(text);
+            alpha = alpha || text == u"Alpha";
+        }
+        ASSERT_GE(rows, 3);
+        CGridDriver(p.Grid).Click(0, 0);
+        CGridDriver(p.Grid).Click(1, 0);
+        chosen = p.ReadChoices();
+        CTestScript::Click(p, IDOK);
+    });
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    ClickInput(*d, 2);
+    EXPECT_TRUE(alpha);
+    EXPECT_EQ(chosen.Find(u','), 2) << "two letters in the first feature";
+    EXPECT_EQ(d->Input[2].Label, u"N-" + chosen);
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+}
+
+TEST_F(MovementEditorTest, AltInTheCommentSwitchesTheTypingFont)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
+    View()->BuildGrammarTree();
+    ChooseClause();
+    DoubleClick(Group(u"Word Order"));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  Verb first");
+    CTestScript::Select(*d, IDC_MV_MOVED, 2);  // "Verb Phrases"
+    CTestScript::Click(*d, IDC_MV_OUTPUT_SIDE);
+    d->ClickOutputItem(1);
+    d->ClickOutputItem(0);
+
+    // Alt starts target-font typing at the end of the comment, the next
+    // Alt ends it; leaving the box ends it too.
+    CTestScript::Focus(*d, IDC_RULE_COMMENT);
+    TypingInBoxes::Type(*d, "ab");
+    CTestScript::PressKey(*d, VK_MENU);
+    EXPECT_EQ(d->TargetFontTyping, 1);
+    TypingInBoxes::Type(*d, "cd");
+    CTestScript::PressKey(*d, VK_MENU);
+    EXPECT_EQ(d->TargetFontTyping, 0);
+    TypingInBoxes::Type(*d, "e");
+    CTestScript::PressKey(*d, VK_MENU);
+    CTestScript::Focus(*d, IDC_RULE_NAME);
+    EXPECT_EQ(d->TargetFontTyping, 0);
+    // The letters typed between the Alts are in the target font.
+    EXPECT_EQ(d->EncodeRichEditFonts(d->CommentBox), u"5,6");
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    ASSERT_EQ(Editor(), nullptr);
+
+    int category = 0, status = 0, language = 0, previous = 0;
+    CString name, trigger, input, output, ssds, comment, commentFonts, nameFonts, insertions, phrasal, clausal, cont,
+        psrs, topics;
+    m_doc->LoadStructureRule(u"Word Order", 1, &category, &name, &trigger, &input, &output, &language, &ssds,
+        &comment, &commentFonts, &status, &nameFonts, &insertions, &phrasal, &clausal, &previous, &cont, &psrs,
+        &topics, 9, CString());
+    EXPECT_EQ(comment, u"  abcde");
+    EXPECT_EQ(commentFonts, u"5,6");
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ public:
     static CString ToggleMapping(const CString& list, int position, BOOL& mapped);
     // Whether the list holds the position.
     static BOOL HoldsPosition(const CString& list, int position);
+    // Asks the entry's deep-structure form in a citation-form category (the
+    // prompt's mode 68) and keeps a new one in the table and the stem text.
+    static void EditDeepStructureForm(CQM1Doc& doc, CWnd* owner, int category, int entry);
     // The text for the phrase structure rule offer of a stem typed as
     // "stem^words [Name]"; empty without "^" and a "[" after it.
     static CString NewConstituentRequest(const CString& stemText, int category);

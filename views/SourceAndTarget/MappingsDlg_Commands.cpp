@@ -82,6 +82,36 @@ void CMappingsDlg::InsertDeepFormInMemory(int entry, const CString& deepForm)
     lists->Roots.SetAt(entry, stem + u"|" + deepForm + u"|" + rest);
 }
 
+void CMappingsDlg::EditDeepStructureForm(CQM1Doc& doc, CWnd* owner, int category, int entry)
+{
+    CTargetLexicon::Category* lists = doc.TargetLexicon.Get(category);
+    if (!lists || !lists->HasSlot(entry))
+        return;
+    const CString former = lists->DeepForms.GetAt(entry);
+    CNewWordDlg dlg(owner);
+    dlg.Mode = 68;
+    dlg.Category = category;
+    dlg.Document = &doc;
+    dlg.FontName = doc.GetTargetFontName(FALSE, CString());
+    dlg.Text = former;
+    // A cancelled or emptied deep form keeps the one the entry had; a new
+    // one takes the former's place in the stem text.
+    if (dlg.DoModal() != IDOK || dlg.Text.IsEmpty() || dlg.Text == former)
+        return;
+    const CString deep = dlg.Text;
+    doc.SetTargetEntryField(category, entry, 8, deep);
+    const CString roots = lists->Roots.GetAt(entry);
+    const int first = roots.Find(u'|');
+    if (!former.IsEmpty() && CTargetLexicon::SegmentOf(roots, 1) == former) {
+        const int second = roots.Find(u'|', first + 1);
+        lists->Roots.SetAt(entry, roots.Left(first + 1) + deep + roots.Mid(second));
+    } else {
+        const CString stem = first < 0 ? roots : roots.Left(first);
+        const CString rest = first < 0 ? CString() : roots.Mid(first + 1);
+        lists->Roots.SetAt(entry, stem + u"|" + deep + u"|" + rest);
+    }
+}
+
 CString CMappingsDlg::DefaultSampleSentence()
 {
     int book = 0, chapter = 0, verse = 0;
@@ -311,24 +341,8 @@ void CMappingsDlg::ChangeStem(int row)
         }
         idx = result;
     }
-    if (ShowsCitationForms()) {
-        const CString former = GetTargetEntryText(c, idx, 9);
-        CString deep = former;
-        // A cancelled or emptied deep form keeps the one the entry had; a
-        // new one takes the former's place in the stem text.
-        if (PromptForText(68, font, deep) && !deep.IsEmpty() && deep != former) {
-            m_pDoc->SetTargetEntryField(c, idx, 8, deep);
-            CTargetLexicon::Category* lists = m_pDoc->TargetLexicon.Get(c);
-            const CString roots = lists && lists->HasSlot(idx) ? lists->Roots.GetAt(idx) : CString();
-            if (!former.IsEmpty() && CTargetLexicon::SegmentOf(roots, 1) == former) {
-                const int first = roots.Find(u'|');
-                const int second = roots.Find(u'|', first + 1);
-                lists->Roots.SetAt(idx, roots.Left(first + 1) + deep + roots.Mid(second));
-            } else {
-                InsertDeepFormInMemory(idx, deep);
-            }
-        }
-    }
+    if (ShowsCitationForms())
+        EditDeepStructureForm(*m_pDoc, this, c, idx);
     for (int mode = 1; mode <= 2; ++mode) {
         const int count = mode == 1 ? m_pDoc->GetFeatureCount(c, TRUE, CString())
                                     : m_pDoc->GetLexicalFormCount(c, CString());

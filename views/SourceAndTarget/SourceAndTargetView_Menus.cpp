@@ -9,6 +9,7 @@
 #include "docshared/SelectRuleToEditDlg.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 
 namespace {
@@ -273,6 +274,9 @@ void CSourceAndTargetView::OnEditTargetStem()
     const int result = Document->ReplaceTargetEntryStem(c, r, text, TRUE);
     const int declined = CQM1Doc::DeclinedHomographIndex(result);
     const int n = result >= 0 ? result : declined;
+    const CString& citation = Document->ShowCitationForms;
+    if (result >= 0 && c >= 1 && c - 1 < citation.GetLength() && citation[c - 1] == u'1')
+        CMappingsDlg::EditDeepStructureForm(*Document, this, c, n);
     if (n >= 0 && result >= 0 && Document->GetLexicalFormCount(c, CString()) > 0) {
         CNewRootFeaturesDlg dlg(this);
         dlg.Mode = 2;

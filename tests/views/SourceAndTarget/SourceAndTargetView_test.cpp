@@ -1128,6 +1128,24 @@ TEST_F(SourceAndTargetViewTest, EditingAStemMovesItToItsPlaceAndItsConceptsFollo
     EXPECT_EQ(view->GetStemRowCount(), last + 1);
 }
 
+TEST_F(SourceAndTargetViewTest, AnEditedStemOfACitationFormCategoryAsksItsDeepStructureForm)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    m_doc->ShowCitationForms = u"10000000";
+    auto stem = AnswerPrompt(u"zfamine");
+    auto deep = AnswerPrompt(u"famin");
+    m_script.OnDialog<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
+    ChooseFromMenu(*view->GetStemsGrid().GetGrid(), 4, 0, ID_ST_EDIT_TARGET_STEM);
+    EXPECT_EQ(stem->mode, 14);
+    EXPECT_EQ(deep->mode, 68);
+    const CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(1);
+    const int last = nouns->Count - 1;
+    EXPECT_EQ(nouns->DeepForms.GetAt(last), u"famin");
+    EXPECT_EQ(CTargetLexicon::SegmentOf(nouns->Roots.GetAt(last), 1), u"famin") << "the deep form follows the citation form";
+    EXPECT_EQ(Reloaded()->TargetLexicon.Get(1)->DeepForms.GetAt(last), u"famin");
+}
+
 TEST_F(SourceAndTargetViewTest, ANewStemWithANewConstituentOffersItToTheFirstNounPhraseRule)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

@@ -72,6 +72,10 @@ public:
     // Asks the entry's deep-structure form in a citation-form category (the
     // prompt's mode 68) and keeps a new one in the table and the stem text.
     static void EditDeepStructureForm(CQM1Doc& doc, CWnd* owner, int category, int entry);
+    // Edits a source concept's gloss, comment and brief gloss (each at most
+    // 250 characters), asking first for a concept of the shared ontology or
+    // source lexicon; TRUE when they were written (`gloss` the new one).
+    static BOOL EditConceptTexts(CQM1Doc& doc, CWnd* owner, int category, int index, CString& gloss);
     // The text for the phrase structure rule offer of a stem typed as
     // "stem^words [Name]"; empty without "^" and a "[" after it.
     static CString NewConstituentRequest(const CString& stemText, int category);

@@ -400,23 +400,20 @@ void CMappingsDlg::OnGrid1001Event53(short /*button*/, long row, long column, lo
     FillStemsGrid(m_category);
 }
 
-void CMappingsDlg::OnGrid1000Event53(short /*button*/, long row, long column, long /*shift*/, long* /*cancel*/)
+BOOL CMappingsDlg::EditConceptTexts(CQM1Doc& doc, CWnd* owner, int c, int i, CString& gloss)
 {
-    if (column != 3 || row < 0 || m_conceptIndex < 0)
-        return;
-    const int c = m_category, i = m_conceptIndex;
-    CString gloss = m_pDoc->GetSourceConceptField(c, i, 1);
-    CString comment = m_pDoc->GetSourceConceptField(c, i, 2);
-    CString brief = m_pDoc->GetSourceConceptField(c, i, 17);
+    gloss = doc.GetSourceConceptField(c, i, 1);
+    CString comment = doc.GetSourceConceptField(c, i, 2);
+    CString brief = doc.GetSourceConceptField(c, i, 17);
     for (;;) {
-        CNewWordGlossDlg dlg(this);
+        CNewWordGlossDlg dlg(owner);
         dlg.Mode = 1;
-        dlg.Document = m_pDoc;
+        dlg.Document = &doc;
         dlg.Gloss = gloss;
         dlg.Comment = comment;
         dlg.SampleSentences = brief;
         if (dlg.DoModal() != IDOK)
-            return;
+            return FALSE;
         comment = dlg.Comment;
         if (comment.GetLength() > kMaxConceptText) {
             AfxMessageBox(u"The maximum length of a Comment is 250 characters.  Please reduce the length of the "
@@ -438,21 +435,34 @@ void CMappingsDlg::OnGrid1000Event53(short /*button*/, long row, long column, lo
         brief = third;
         break;
     }
-    // An ontology concept's texts are the shared "Ontology.mdb"'s, which
-    // every project reads: the person decides before they change there.
-    if (m_pDoc->IsOntologySource() && !m_pDoc->IsUserSourceConcept(c, i) &&
-        AfxMessageBox(SharedOntologyQuestion, MB_YESNO) != IDYES)
-        return;
+    // The ontology's and the source lexicons' own concepts are shared by
+    // every project: the person decides before they change there.
+    if (!doc.IsUserSourceConcept(c, i) &&
+        AfxMessageBox(u"This concept belongs to the shared ontology (" + doc.GetSourceConceptDatabaseName() +
+                          u"), which every project uses.  Change its gloss, comment and brief gloss there for every "
+                          u"project?",
+            MB_YESNO) != IDYES)
+        return FALSE;
     comment = WithoutTwoBlanks(comment);
     gloss = WithoutTwoBlanks(gloss);
     brief = WithoutTwoBlanks(brief);
-    m_pDoc->SetSourceConceptField(c, i, 2, comment);
-    m_pDoc->SetSourceConceptField(c, i, 1, gloss);
-    m_pDoc->SetSourceConceptField(c, i, 17, brief);
-    if (i < m_pDoc->SourceConceptGlosses[c].GetSize())
-        m_pDoc->SourceConceptGlosses[c].SetAt(i, gloss);
-    if (i < m_pDoc->SourceConceptBriefGlosses[c].GetSize())
-        m_pDoc->SourceConceptBriefGlosses[c].SetAt(i, brief);
+    doc.SetSourceConceptField(c, i, 2, comment);
+    doc.SetSourceConceptField(c, i, 1, gloss);
+    doc.SetSourceConceptField(c, i, 17, brief);
+    if (i < doc.SourceConceptGlosses[c].GetSize())
+        doc.SourceConceptGlosses[c].SetAt(i, gloss);
+    if (i < doc.SourceConceptBriefGlosses[c].GetSize())
+        doc.SourceConceptBriefGlosses[c].SetAt(i, brief);
+    return TRUE;
+}
+
+void CMappingsDlg::OnGrid1000Event53(short /*button*/, long row, long column, long /*shift*/, long* /*cancel*/)
+{
+    if (column != 3 || row < 0 || m_conceptIndex < 0)
+        return;
+    CString gloss;
+    if (!EditConceptTexts(*m_pDoc, this, m_category, m_conceptIndex, gloss))
+        return;
     CDatatblValue value;
     value.CreateArray(1);
     value.SetElement(gloss, 0);

@@ -420,57 +420,9 @@ void CSourceAndTargetView::OnEditConceptGloss()
     const int i = ClickedConcept();
     if (i < 0)
         return;
-    CString gloss = Document->GetSourceConceptField(b, i, 1);
-    CString comment = Document->GetSourceConceptField(b, i, 2);
-    CString brief = Document->GetSourceConceptField(b, i, 17);
-    for (;;) {
-        CNewWordGlossDlg dlg(this);
-        dlg.Mode = 1;
-        dlg.Document = Document;
-        dlg.Gloss = gloss;
-        dlg.Comment = comment;
-        dlg.SampleSentences = brief;
-        if (dlg.DoModal() != IDOK)
-            return;
-        comment = dlg.Comment;
-        if (comment.GetLength() > kMaxStemText) {
-            AfxMessageBox(
-                u"The maximum length of a Comment is 250 characters.  Please reduce the length of the Comment.");
-            continue;
-        }
-        gloss = dlg.Gloss;
-        if (gloss.GetLength() > kMaxStemText) {
-            AfxMessageBox(u"The maximum length of a Gloss is 250 characters.  Please reduce the length of the Gloss.");
-            continue;
-        }
-        const int runs = dlg.SampleSentences.Find(u"~!~");
-        const CString third = runs < 0 ? dlg.SampleSentences : dlg.SampleSentences.Left(runs);
-        if (third.GetLength() > kMaxStemText) {
-            AfxMessageBox(u"The maximum length of a Brief Gloss is 250 characters.  Please reduce the length of the "
-                          u"Brief Gloss.");
-            continue;
-        }
-        brief = third;
-        break;
-    }
-    // The ontology's own concepts are shared by every project.
-    if (!Document->IsUserSourceConcept(b, i) &&
-        AfxMessageBox(u"This concept belongs to the shared ontology (" + Document->GetSourceConceptDatabaseName() +
-                          u"), which every project uses.  Change its gloss, comment and brief gloss there for every "
-                          u"project?",
-            MB_YESNO) != IDYES)
+    CString gloss;
+    if (!CMappingsDlg::EditConceptTexts(*Document, this, b, i, gloss))
         return;
-    auto withoutPrefix = [](const CString& text) { return text.Left(2) == u"  " ? text.Mid(2) : text; };
-    gloss = withoutPrefix(gloss);
-    comment = withoutPrefix(comment);
-    brief = withoutPrefix(brief);
-    Document->SetSourceConceptField(b, i, 2, comment);
-    Document->SetSourceConceptField(b, i, 1, gloss);
-    Document->SetSourceConceptField(b, i, 17, brief);
-    if (i < Document->SourceConceptGlosses[b].GetSize())
-        Document->SourceConceptGlosses[b].SetAt(i, gloss);
-    if (i < Document->SourceConceptBriefGlosses[b].GetSize())
-        Document->SourceConceptBriefGlosses[b].SetAt(i, brief);
     if (DisplayMode == 1) {
         TreeNeedsRebuild = TRUE;
         UpdateConceptRow(ClickedRow);

@@ -213,6 +213,7 @@ public:
     static int CountLineBreaksBefore(const CString& text, int position);
     afx_msg void OnCellRightClickInputGrid(short button, long row, long column, long shift, long* cancel);
     afx_msg void OnCellRightClickOutputGrid(short button, long row, long column, long shift, long* cancel);
+    void ShowWordList(const CString& features, const CString& sourceWords);
     afx_msg void OnInputGridEvent3();
     afx_msg void OnOutputGridEvent3();
     afx_msg void OnMouseMove(UINT flags, CPoint point);

@@ -549,31 +549,23 @@ void CRestructuringRuleDlg::OnMouseMove(UINT flags, CPoint point)
 
 void CRestructuringRuleDlg::OnCellRightClickInputGrid(short, long, long column, long, long*)
 {
-    if (column < 0 || column >= InputCount)
-        return;
-    const int category = GetCategoryOfFeatures(InputFeatures[static_cast<size_t>(column)]);
-    if (category < 1 || category > 8)
-        return;
-    const CString text = BuildSourceWordText(InputSourceWords[static_cast<size_t>(column)], category);
-    if (text.IsEmpty())
-        return;
-    OpenerInputs in;
-    in.doc = Document;
-    in.mode = 1;
-    in.category = category;
-    in.text = text;
-    OpenerResults out;
-    CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, this);
+    if (column >= 0 && column < InputCount)
+        ShowWordList(InputFeatures[static_cast<size_t>(column)], InputSourceWords[static_cast<size_t>(column)]);
 }
 
 void CRestructuringRuleDlg::OnCellRightClickOutputGrid(short, long, long column, long, long*)
 {
-    if (column < 0 || column >= OutputCount)
-        return;
-    const int category = GetCategoryOfFeatures(OutputFeatures[static_cast<size_t>(column)]);
+    if (column >= 0 && column < OutputCount)
+        ShowWordList(OutputFeatures[static_cast<size_t>(column)], OutputSourceWords[static_cast<size_t>(column)]);
+}
+
+// The Word List of the entry's word, whole, for a word of category 1-8.
+void CRestructuringRuleDlg::ShowWordList(const CString& features, const CString& sourceWords)
+{
+    const int category = GetCategoryOfFeatures(features);
     if (category < 1 || category > 8)
         return;
-    const CString text = BuildSourceWordText(OutputSourceWords[static_cast<size_t>(column)], category);
+    const CString text = BuildSourceWordText(sourceWords, category);
     if (text.IsEmpty())
         return;
     OpenerInputs in;

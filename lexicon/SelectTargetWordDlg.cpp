@@ -324,7 +324,7 @@ void CSelectTargetWordDlg::FillWordList()
                 continue;
             CString name = names[j];
             if (m_sourceTextType == 0 && name.Left(1) != u"-")
-                name = CQM1Doc::ReverseTextKeepingMarks(name);
+                name = CQM1Doc::ReversedForDrawing(name);
             const CString gloss = j < glosses.GetSize() ? glosses[j] : CString();
             const int item = m_comboWord.AddString(name + u" - " + GetSenseLetter(m_category, j) + u" - " + gloss);
             m_comboWord.SetItemData(item, static_cast<DWORD_PTR>(j + 1));

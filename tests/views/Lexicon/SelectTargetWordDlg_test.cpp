@@ -5,6 +5,7 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/StartEndVerseDlg.h"
 #include "lexicon/SelectTargetWordDlg.h"
+#include "tests/support/ReadingOrder.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
 namespace {
@@ -261,6 +262,29 @@ TEST_F(SelectTargetWordTest, LexicalSubsetListsTheConceptsOfTheVersesChosenByThe
         EXPECT_EQ(subset[k + 1], all[static_cast<std::size_t>(numbers[k])]);
     }
     EXPECT_EQ(out.index, numbers.back());
+}
+
+TEST_F(SelectTargetWordTest, AHebrewConceptReadsRightToLeft)
+{
+    OpenEmpty(1, 1);
+    m_doc->CurrentSourceTextType = 0;
+    ASSERT_GT(m_doc->SourceConceptNames[1].GetSize(), 0);
+    m_doc->SourceConceptNames[1].SetAt(0, u"\u05D0\u05D1\u05E9");
+    CString item;
+    OpenerResults out;
+    RunPicker(0, 0,
+        [&](Picker& d) {
+            CTestScript::Select(d, Picker::IDC_CATEGORY, 1);
+            const auto items = ListItems(d);
+            if (items.size() > 1)
+                item = items[1];
+            CTestScript::Select(d, Picker::IDC_WORD_LIST, 1);
+            CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/lexicon/word-picker-hebrew.png");
+            CTestScript::Click(d, IDCANCEL);
+        },
+        out);
+    // Drawn as the list draws its word: aleph, the first letter, on the right.
+    EXPECT_TRUE(zarn_test::DrawnRightOf(item.SpanExcluding(u" "), u'\u05D0', u'\u05E9')) << item.ToUtf8();
 }
 
 }  // namespace ZARN_UNITY_ID

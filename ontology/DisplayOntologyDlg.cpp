@@ -127,6 +127,10 @@ std::vector<CString> CDisplayOntologyDlg::RowValues(int row, bool onDemand)
     CString stem = GetConceptCell(Category, row, 0);
     if (stem.Left(1) == u"-")
         stem = stem.Mid(1);
+    else if (SourceTextType == 0 && !stem.IsEmpty())
+        // The comparisons keep the turned stem; the cell draws the stored word,
+        // which the text drawing lays out right to left itself.
+        stem = CQM1Doc::ReversedForDrawing(Document->SourceConceptNames[Category][row]);
     CString gloss = GetConceptCell(Category, row, 1);
     if (onDemand && gloss.GetLength() > 250)
         gloss = gloss.Left(240) + u" ...";

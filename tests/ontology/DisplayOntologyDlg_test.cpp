@@ -11,6 +11,7 @@
 #include "ontology/DisplayOntologyDlg.h"
 #include "platform/grid/DataGridQt.h"
 #include "shared/TextParts.h"
+#include "tests/support/ReadingOrder.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ using D = CDisplayOntologyDlg;
 class OntologyCategoryTest : public DevelopmentViewTest {
 protected:
     // The dialog as the opener table runs it; `act` ends it.
-    void Show(std::function<void(D&)> act)
+    void Show(std::function<void(D&)> act, int sourceTextType = 4)
     {
         bool shown = false;
         m_script.OnDialogOnce<D>([&](D& dlg) {
@@ -32,7 +33,7 @@ protected:
         });
         OpenerInputs in;
         in.doc = m_doc.get();
-        in.sourceTextType = 4;
+        in.sourceTextType = sourceTextType;
         OpenerResults out;
         EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::OntologyCategory, in, out, nullptr), IDCANCEL);
         EXPECT_TRUE(shown);
@@ -97,6 +98,29 @@ TEST_F(OntologyCategoryTest, EachCategoryShowsItsConceptsWithSensesAndLevels)
         EXPECT_LE(grid->GetFirstVisibleRow(2), last);
         CTestScript::Click(dlg, IDCANCEL);
     });
+}
+
+TEST_F(OntologyCategoryTest, AHebrewStemReadsRightToLeftAndKeepsItsSenses)
+{
+    Open();
+    const int be = ConceptIndex(2, u"be");
+    ASSERT_GE(be, 0);
+    const CString word = u"\u05D0\u05D1\u05E9";
+    m_doc->SourceConceptNames[2].SetAt(be, word);
+    m_doc->SourceConceptNames[2].SetAt(be + 1, word);
+    Show(
+        [&](D& dlg) {
+            CDataGrid* grid = dlg.Grid.GetGrid();
+            ASSERT_EQ(dlg.Category, 2);
+            const CString cell = grid->GetCellValue(be, 0);
+            EXPECT_TRUE(zarn_test::DrawnRightOf(cell, u'\u05D0', u'\u05E9')) << cell.ToUtf8();
+            EXPECT_EQ(grid->GetCellValue(be + 1, 0), cell);
+            EXPECT_EQ(grid->GetCellValue(be, 1), CString(u"A"));
+            EXPECT_EQ(grid->GetCellValue(be + 1, 1), CString(u"B"));
+            CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/ontology/ontology-category-hebrew.png");
+            CTestScript::Click(dlg, IDCANCEL);
+        },
+        0);
 }
 
 TEST_F(OntologyCategoryTest, CodesAreExplainedAsABoxOrAsUsageLines)

@@ -159,7 +159,7 @@ CString CDisplayOntologyDlg::FormatExampleStructure(const CString& line)
             out += CString(u"[ Prop-<GKB>") + (second == u'A' ? u"Participant" : second == u'P' ? u"Patient" : u"") +
                 u"<>";
         else
-            out += u"<GKO>" + (SourceTextType == 0 ? CQM1Doc::ReverseTextKeepingMarks(item) : item) + u"<>";
+            out += u"<GKO>" + (SourceTextType == 0 ? CQM1Doc::ReversedForDrawing(item) : item) + u"<>";
         out += u" ";
     }
     return out + LineEnd + u"\t\t" + translation;

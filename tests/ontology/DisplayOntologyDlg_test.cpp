@@ -108,6 +108,7 @@ TEST_F(OntologyCategoryTest, AHebrewStemReadsRightToLeftAndKeepsItsSenses)
     const CString word = u"\u05D0\u05D1\u05E9";
     m_doc->SourceConceptNames[2].SetAt(be, word);
     m_doc->SourceConceptNames[2].SetAt(be + 1, word);
+    m_doc->SetSourceConceptField(2, be, 11, u"4,8,1,1|(NPA|(VP|" + word + u"|)~John is.");
     Show(
         [&](D& dlg) {
             CDataGrid* grid = dlg.Grid.GetGrid();
@@ -117,6 +118,12 @@ TEST_F(OntologyCategoryTest, AHebrewStemReadsRightToLeftAndKeepsItsSenses)
             EXPECT_EQ(grid->GetCellValue(be + 1, 0), cell);
             EXPECT_EQ(grid->GetCellValue(be, 1), CString(u"A"));
             EXPECT_EQ(grid->GetCellValue(be + 1, 1), CString(u"B"));
+            // The description's example structure draws the word the same way.
+            const CString text = dlg.DescribeCell(be, 1);
+            const int at = text.Find(u"<GKO>");
+            ASSERT_GE(at, 0) << text.ToUtf8();
+            const CString example = text.Mid(at + 5).SpanExcluding(u"<");
+            EXPECT_TRUE(zarn_test::DrawnRightOf(example, u'\u05D0', u'\u05E9')) << example.ToUtf8();
             CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/ontology/ontology-category-hebrew.png");
             CTestScript::Click(dlg, IDCANCEL);
         },

@@ -278,7 +278,7 @@ void CBreakPointStructuralDlg::DrawStructureCell(CDC& dc, const CRect& cell, lon
                 label = WithSenseLetter(label, sense);
             }
             if (VerseSourceTextType == 0 && conceptText != u"Insert" && !StartsWith(conceptText, u"Copy") && !dash)
-                conceptText = CQM1Doc::ReverseTextKeepingMarks(conceptText);
+                conceptText = CQM1Doc::ReversedForDrawing(conceptText);
             if (StartsWith(conceptText, u"Copy")) {
                 const CString after = conceptText.Mid(4);
                 const int n = StartsWithDigit(after) ? _wtoi(after) : 0;
@@ -424,8 +424,9 @@ void CBreakPointStructuralDlg::DrawStructureCell(CDC& dc, const CRect& cell, lon
             dash = TRUE;
             conceptText = conceptText.Mid(1);
         }
-        if (VerseSourceTextType == 0 && !dash)
-            conceptText = CQM1Doc::ReverseTextKeepingMarks(conceptText);
+        // "---" stands for no word and is cleared below, so it is left as it is.
+        if (VerseSourceTextType == 0 && !dash && conceptText != u"---")
+            conceptText = CQM1Doc::ReversedForDrawing(conceptText);
         label = WithSenseLetter(label, sense);
         if (paren)
             conceptText = u"(" + conceptText;

@@ -214,7 +214,7 @@ TEST_F(SpyDrawingTest, WordsShowTheirConceptInTheRightFontAndDirection)
         const Case cases[] = {
             // A field marked "-" is Arial, 4 lower, never reversed.
             {TRUE, 0, u"A-Xyz", u"Xyz   ", {104, 14}, arial},
-            {TRUE, 0, u"Aman", CQM1Doc::ReverseTextKeepingMarks(u"man") + u"   ", {104, 10}, source},
+            {TRUE, 0, u"Aman", CQM1Doc::ReversedForDrawing(u"man") + u"   ", {104, 10}, source},
             {TRUE, 1, u"Aman", u"man   ", {104, 10}, source},
             {FALSE, 1, u"Bman", u"man   ", {104, 36}, source},
             {FALSE, 1, u"Insert", u"Insert   ", {104, 40}, arial},
@@ -228,8 +228,18 @@ TEST_F(SpyDrawingTest, WordsShowTheirConceptInTheRightFontAndDirection)
             (c.input ? d.InputConcepts : d.OutputConcepts)[0] = c.field;
             RecordingDc rec;
             d.DrawStructureCell(rec.dc, kCell, 0);
-            const DrawnOp* text = rec.Text(QString::fromStdU16String(c.shown.str()));
+            // The drawing may come in runs (a direction mark apart from the
+            // letters): the cell's text is what they give together.
+            const DrawnOp* text = nullptr;
+            QString drawn;
+            for (const DrawnOp& op : rec.Ops())
+                if (op.kind == DrawnOp::Text) {
+                    if (!text)
+                        text = &op;
+                    drawn += op.text;
+                }
             ASSERT_TRUE(text) << Show(c.field) << " type " << c.sourceTextType;
+            EXPECT_TRUE(drawn.startsWith(QString::fromStdU16String(c.shown.str()))) << Show(c.field);
             EXPECT_EQ(text->at, c.at) << Show(c.field);
             EXPECT_EQ(text->family, c.family) << Show(c.field);
         }

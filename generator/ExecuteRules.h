@@ -542,7 +542,7 @@ public:
         // Words inserted after the current one, and where it stood at the start.
         int InsertedWords = 0;
         int StartPosition = -1;
-        // Morphophonemic specification and what its checks leave for forming.
+        // A Morphophonemic rule's changes and what its checks leave for forming.
         BOOL StemReduplication = FALSE, Epenthesis = FALSE, AffixReduplication = FALSE;
         int AffixChange = 0, StemChange = 0, StemByCharacters = 0, AffixByCharacters = 0;
         int StemAlternativesTried = 0, AffixAlternativesTried = 0;
@@ -558,7 +558,7 @@ public:
         CString EntryId;
         // Output structure of the matched input structure.
         CString OutputStructure;
-        // Morphophonemic specification.
+        // The affix and stem changes a Morphophonemic rule names.
         CString AffixCurrent, AffixNew, StemCurrent, StemNew, MorphemeTag;
         // Forming.
         CString OldWord, BaseForm, NewWord;

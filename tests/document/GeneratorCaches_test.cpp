@@ -206,8 +206,9 @@ TEST_F(GeneratorCaches, KeptAnswersStayApartByFamilyAndFollowTheDatabaseAskedFor
             SCOPED_TRACE(c.read);
             // Another database opened in between: the reader opens the
             // project again (and leaves it open) before it answers.
-            if (pass == 2)
+            if (pass == 2) {
                 ASSERT_TRUE(doc.OpenDatabase(u"Ontology"));
+            }
             EXPECT_EQ(c.value(), CString(c.expected)) << "pass " << pass;
             ASSERT_TRUE(doc.CurrentDatabase && doc.CurrentDatabase->IsOpen());
             EXPECT_NE(doc.CurrentDatabase->GetName().Find(u"English.mdb"), -1) << "pass " << pass;

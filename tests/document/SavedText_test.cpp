@@ -205,8 +205,9 @@ TEST_F(SavedText, EachSavedVerseIsInTheFileAtOnce)
         text.Format(u"new %d", verse);
         doc.SaveTargetVerse(EnglishBible, 1, 1, verse, 1, text, FALSE);
         EXPECT_EQ(other.Verse(verse), CString(expected[verse - 1])) << verse;
-        if (verse == 1)
+        if (verse == 1) {
             ASSERT_TRUE(other.Run("UPDATE Target_EB_Genesis SET Verse='mine\r\nother\r\n' WHERE ID=3"));
+        }
     }
     EXPECT_TRUE(script.Messages().empty());
 }

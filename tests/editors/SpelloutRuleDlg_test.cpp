@@ -1654,8 +1654,9 @@ SpelloutLayer StoredLayer(const SpelloutRuleRecord& r, SpelloutLayerKind kind, s
     std::vector<StoredSpelloutLayer> layers;
     EXPECT_TRUE(SplitSpelloutLayers(kind, r.RulesParsing, r.TableComments, layers));
     SpelloutLayer layer;
-    if (index < layers.size())
+    if (index < layers.size()) {
         EXPECT_TRUE(layer.Read(kind, layers[index].Layer));
+    }
     return layer;
 }
 

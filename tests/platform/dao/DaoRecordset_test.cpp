@@ -424,10 +424,12 @@ TEST_F(DaoRecordsetTest, RowsWrittenOneOpeningAtATimeAreCommittedAndReadAfresh)
         rs.Update();
         const std::string id = std::to_string(i + 1);
         EXPECT_EQ(other.Text(("SELECT Word FROM Words WHERE ID=" + id).c_str()), "<" + word.ToUtf8() + ">") << i;
-        if (i == 1)  // a row read before
+        if (i == 1) {  // a row read before
             ASSERT_TRUE(other.Run("UPDATE Words SET Word='first' WHERE ID=1"));
-        if (i == 3)  // a row read ahead
+        }
+        if (i == 3) {  // a row read ahead
             ASSERT_TRUE(other.Run("UPDATE Words SET Word='late' WHERE ID=5"));
+        }
     }
     EXPECT_EQ(firstSeen, "a <a> first first first ");
     EXPECT_EQ(other.Text("SELECT group_concat(Word, ' ') FROM (SELECT Word FROM Words ORDER BY ID)"),

@@ -597,8 +597,9 @@ TEST_F(TreeCtrlTest, AnItemThatAsksIsDrawnOnThroughADcAfterItsRow)
         EXPECT_EQ(CRect(nm.nmcd.rc), CRect(0, r.top, Rows()->width(), r.bottom));
     }
     for (const NMTVCUSTOMDRAW& nm : dlg.itemsDrawn) {
-        if (reinterpret_cast<HTREEITEM>(nm.nmcd.dwItemSpec) == nouns)
+        if (reinterpret_cast<HTREEITEM>(nm.nmcd.dwItemSpec) == nouns) {
             EXPECT_EQ(CRect(nm.nmcd.rc), CRect(0, r.top, Rows()->width(), r.bottom));
+        }
     }
 
     // What it drew lies over the row the tree drew, and nowhere else.

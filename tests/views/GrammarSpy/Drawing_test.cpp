@@ -3,7 +3,7 @@
 // copying, checked on a recording of the drawing.
 #include "platform/grid/DataGridQt.h"
 #include "platform/testing/TestEnvironment.h"
-#include "platform/ui/qt/DcQt.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/views/GrammarSpy/SpyDisplayFixture.h"
 
 #include <QImage>
@@ -221,7 +221,7 @@ TEST_F(SpyDrawingTest, WordsShowTheirConceptInTheRightFontAndDirection)
         const Case cases[] = {
             // A field marked "-" is Arial, 4 lower, never reversed.
             {TRUE, 0, u"A-Xyz", u"Xyz   ", {104, 14}, arial},
-            {TRUE, 0, u"Aman", CQM1Doc::ReversedForDrawing(u"man") + u"   ", {104, 10}, source},
+            {TRUE, 0, u"Aman", u"\u200E" + CQM1Doc::ReversedForDrawing(u"man") + u"   ", {104, 10}, source},
             {TRUE, 1, u"Aman", u"man   ", {104, 10}, source},
             {FALSE, 1, u"Bman", u"man   ", {104, 36}, source},
             {FALSE, 1, u"Insert", u"Insert   ", {104, 40}, arial},
@@ -292,20 +292,14 @@ TEST_F(SpyDrawingTest, AHebrewConceptInTheGridReadsRightToLeft)
         const QImage grid = DataGridClient(*d.StructureGrid.GetGrid())->grab().toImage();
         const CRect cell = CellRect(d.StructureGrid, 0, 1);
         const QImage drawn = grid.copy(cell.left, cell.top, cell.Width(), d.SourceTextHeight);
-        // The same letters drawn in the cell's font, in either order.
-        const auto lettersDrawn = [&](const CString& text) {
-            QImage image(drawn.size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            std::unique_ptr<CDC> dc = AfxImageDC(image, nullptr);
-            dc->SelectObject(&d.SourceFont);
-            dc->SetBkMode(TRANSPARENT);
-            dc->TextOut(4, 0, text);
-            dc.reset();
-            return image;
-        };
-        const QImage readingOrder = lettersDrawn(u"\u202D\u05E9\u05D9\u05D0\u202C");
-        const QImage turned = lettersDrawn(u"\u202D" + ish + u"\u202C");
+        // The same letters drawn alone in the cell's font, in either order.
+        const QImage readingOrder =
+            zarn_test::DrawnAlone(u"\u202D\u05E9\u05D9\u05D0\u202C", d.SourceFont, drawn.size());
+        const QImage turned = zarn_test::DrawnAlone(u"\u202D" + ish + u"\u202C", d.SourceFont, drawn.size());
         EXPECT_LT(InkDistance(drawn, readingOrder), InkDistance(drawn, turned));
+        // And whole: the blanks after it do not push its end out of the cell.
+        EXPECT_EQ(zarn_test::InkBounds(drawn, drawn.rect().adjusted(0, 0, -4, 0)).width(),
+                  zarn_test::InkBounds(readingOrder, readingOrder.rect()).width());
         CTestScript::Click(d, IDOK);
     });
 }

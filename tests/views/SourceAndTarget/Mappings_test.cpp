@@ -517,16 +517,12 @@ TEST(MappingsPopupText, LongLinesBreakAtASpaceAndNothingIsLost)
     joined.Replace(u"\r\n  ", u"");
     EXPECT_EQ(joined, words);
 
-    // A run without spaces is broken where it stands, every line short.
+    // A run without spaces stays whole (a word is never cut), and a long run
+    // after a few words moves down whole.
     const CString run(u'x', 400);
-    const CString broken = CMappingsDlg::WrapPopupText(run);
-    CString rejoined = broken;
-    rejoined.Replace(u"\r\n  ", u"");
-    EXPECT_EQ(rejoined, run);
-    int longest = 0, at = 0;
-    for (int next; (next = broken.Find(u"\r\n", at)) >= 0; at = next + 2)
-        longest = std::max(longest, next - at);
-    EXPECT_LE(std::max(longest, broken.GetLength() - at), 130);
+    EXPECT_EQ(CMappingsDlg::WrapPopupText(run), run);
+    const CString mixed = u"one two three " + CString(u'y', 150);
+    EXPECT_EQ(CMappingsDlg::WrapPopupText(mixed), u"one two three\r\n   " + CString(u'y', 150));
     EXPECT_EQ(CMappingsDlg::WrapPopupText(CString()), u"");
 }
 

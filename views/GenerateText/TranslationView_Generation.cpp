@@ -179,7 +179,11 @@ BOOL CTranslationView::TakeNextPassage()
         StartChapter, StartVerse, CReferenceUtils::GetBookName(EndBook, SourceTextType, &doc), EndChapter,
         EndVerse);
 
-    EntryAudience = entry[entry.GetLength() - 1] - u'0';
+    // The last field names an audience, 1 to 5. Any other character (a damaged
+    // or hand-edited list) keeps the current audience, so that no number
+    // without an audience is stored as the project's or given the saved lines.
+    const TCHAR audience = entry[entry.GetLength() - 1];
+    EntryAudience = audience >= u'1' && audience <= u'5' ? audience - u'0' : doc.CurrentAudience;
     const CString audienceName = doc.GetAudienceName(EntryAudience, CString());
     if (!audienceName.IsEmpty())
         PassageText += u" (" + audienceName + u")";

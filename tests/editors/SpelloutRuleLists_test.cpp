@@ -178,6 +178,9 @@ TEST_F(SpelloutRuleListsTest, AHandedOverMorphophonemicRuleChoosesAmongTheGroups
             EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_GROUP_COMBO), c.listed);
             EXPECT_TRUE(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
             EXPECT_FALSE(d.GetDlgItem(IDC_RULE_GROUP)->IsWindowVisible());
+            // A lexical rule names the list "Form:" where New Group would be.
+            EXPECT_EQ(d.GetDlgItem(IDC_RULE_GROUP_LABEL)->IsWindowVisible(), c.mode == 0);
+            EXPECT_EQ(d.GetDlgItem(IDC_RULE_NEW_GROUP)->IsWindowVisible(), c.mode != 0);
             EXPECT_EQ(d.GroupName, CString(c.chosen));
             auto& combo = *static_cast<CComboBox*>(d.GetDlgItem(IDC_RULE_GROUP_COMBO));
             EXPECT_EQ(combo.GetCurSel(), *c.chosen ? 1 : 0);

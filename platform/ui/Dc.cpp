@@ -354,6 +354,12 @@ void CDC::ReleasePainter()
 }
 
 QPainter* CDC::GetPainter() const { return m_state->painter; }
+
+void CDC::SetDeviceUnits(int dpiX, int dpiY, int width, int height)
+{
+    m_state->dpi = QSize(dpiX, dpiY);
+    m_state->deviceSize = QSize(width, height);
+}
 void CDC::SetWindow(CWnd* pWnd) { m_state->wnd = pWnd; }
 CWnd* CDC::GetWindow() const { return m_state->wnd; }
 

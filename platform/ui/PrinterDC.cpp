@@ -39,6 +39,7 @@ BOOL CPrinterDC::CreatePrinterDC(const CString& deviceName, const CString& pdfPa
     }
     printer->setResolution(Resolution);
     printer->setPageOrientation(bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    SetDeviceUnits(printer->resolution(), printer->resolution(), printer->width(), printer->height());
     m_printer->printer = std::move(printer);
     return TRUE;
 }

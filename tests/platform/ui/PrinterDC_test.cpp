@@ -27,8 +27,8 @@ TEST(PrinterDCTest, PagesOfTextGoToAPdfFileInDeviceUnits)
     QFile::remove(ToQString(path));
     CPrinterDC dc;
     ASSERT_TRUE(dc.CreatePrinterDC(CString(), path, TRUE));
-    ASSERT_GT(dc.StartDoc(u" "), 0);
-    // Device units, landscape, and a point size measured in them.
+    // Device units, landscape, and a point size measured in them, from the
+    // context's making on.
     EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), CPrinterDC::Resolution);
     EXPECT_GT(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
     EXPECT_GT(dc.GetDeviceCaps(HORZRES), 2900);
@@ -39,6 +39,8 @@ TEST(PrinterDCTest, PagesOfTextGoToAPdfFileInDeviceUnits)
     EXPECT_GE(lineHeight, 45);  // 12 points are 50 units at 300 per inch
     EXPECT_LE(lineHeight, 70);
     EXPECT_GT(dc.GetTextExtent(u"Nouns (noun)").cx, 200);
+    ASSERT_GT(dc.StartDoc(u" "), 0);
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), CPrinterDC::Resolution);
 
     ASSERT_GT(dc.StartPage(), 0);
     dc.TextOut(150, 170, u"Nouns (noun)");

@@ -2,6 +2,7 @@
 // the hatching of marked concepts, brackets, the three lines of text and, on
 // the output side, the lines of the rule's moves and copies.
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
+#include "views/GrammarSpy/BreakPointStructuralDlg_Text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -19,16 +20,8 @@ constexpr COLORREF kGrey = 0x8F8F8F;
 constexpr COLORREF kPink = 0xF7A8FD;
 constexpr COLORREF kGreen = 0x00FF00;
 
-CString EntryOf(const CStringArray& list, int index)
-{
-    return index >= 0 && index < list.GetSize() ? list[index] : CString();
-}
-
-BOOL StartsWith(const CString& text, LPCTSTR prefix)
-{
-    const CString p(prefix);
-    return text.Left(p.GetLength()) == p;
-}
+using GrammarSpyText::EntryOf;
+using GrammarSpyText::StartsWith;
 
 BOOL StartsWithDigit(const CString& text) { return !text.IsEmpty() && text[0] >= u'0' && text[0] <= u'9'; }
 

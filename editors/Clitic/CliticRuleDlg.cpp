@@ -8,15 +8,6 @@
 
 namespace {
 
-const char16_t* const TwoBlanks = u"  ";
-
-CString WithLeadingBlanks(const CString& text)
-{
-    if (text.IsEmpty())
-        return TwoBlanks;
-    return text.Left(2) == TwoBlanks ? text : TwoBlanks + text;
-}
-
 const int OptionalStructureControls[] = {IDC_CL_FEATURES, IDC_CL_NP, IDC_CL_VP, IDC_CL_ADJP, IDC_CL_ADVP,
     IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_DELETE, IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT,
     IDC_CL_OPTIONAL_GROUP, IDC_CL_LOWER_GRID};
@@ -132,8 +123,8 @@ BOOL CCliticRuleDlg::OnInitDialog()
         loaded = RuleRowPosition >= 0 || !WizardRuleText.IsEmpty();
     }
     if (!shown || !loaded) {
-        RulesName = TwoBlanks;
-        CurrentComment = TwoBlanks;
+        RulesName = LeadingBlanks;
+        CurrentComment = LeadingBlanks;
         NameFonts = FontRuns();
         CommentFonts = FontRuns();
         GrammarTopics.Empty();

@@ -7,15 +7,6 @@
 
 namespace {
 
-const char16_t* const TwoBlanks = u"  ";
-
-CString WithLeadingBlanks(const CString& text)
-{
-    if (text.IsEmpty())
-        return TwoBlanks;
-    return text.Left(2) == TwoBlanks ? text : TwoBlanks + text;
-}
-
 CString CategoryPluralName(int category)
 {
     static const std::pair<int, const char16_t*> names[] = {{1, u"Nouns"}, {2, u"Verbs"}, {3, u"Adjectives"},
@@ -129,8 +120,8 @@ BOOL CAgreementRuleDlg::OnInitDialog()
     if (RuleNumber > 0 && WizardRuleText.IsEmpty() && RuleRowPosition < 0)
         loaded = FALSE;
     if (RuleNumber <= 0) {
-        RulesName = TwoBlanks;
-        CurrentComment = TwoBlanks;
+        RulesName = LeadingBlanks;
+        CurrentComment = LeadingBlanks;
         NameFonts = FontRuns();
         CommentFonts = FontRuns();
         GrammarTopics.Empty();
@@ -336,7 +327,7 @@ void CAgreementRuleDlg::OnOK()
     }
     if (!TakeNameAndComment())
         return;
-    if (RulesName == TwoBlanks) {
+    if (RulesName == LeadingBlanks) {
         AfxMessageBox(u"You must enter a name for this rule.");
         return;
     }

@@ -128,6 +128,10 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
+    // This editor's structure commands after the shared ones (PositionCommands.h).
+    static constexpr int SpecifySourceCommand = 15;
+    static constexpr int SpecifyDestinationCommand = 16;
+    static constexpr int DeleteCommand = 17;
     void Arm(int buttonId, int command);
     void LoadRule();
     void ShowRule();

@@ -13,10 +13,6 @@ namespace {
 const int StructureButtons[] = {IDC_FC_SUBORDINATE_CLAUSE, IDC_FC_NP, IDC_FC_VP, IDC_FC_ADJP, IDC_FC_ADVP,
     IDC_FC_FEATURES, IDC_FC_INSERT_WORD, IDC_FC_DELETE, IDC_FC_ADD_WORD, IDC_FC_NOT_PRESENT, IDC_FC_SPECIFY_SOURCE};
 
-constexpr int SpecifySourceCommand = 15;
-constexpr int SpecifyDestinationCommand = 16;
-constexpr int DeleteCommand = 17;
-
 }  // namespace
 
 // ---- Grids ---------------------------------------------------------------------

@@ -86,6 +86,10 @@ public:
     static int CountLineBreaksBefore(const CString& text, int position);
     // What the leading-blank rule makes of a box's text: empty when it is fine.
     static CString RepairedLeadingSpaces(const CString& text);
+    // A stored name or comment starts with two blanks (the leading-blank rule).
+    static constexpr const char16_t* LeadingBlanks = u"  ";
+    // The text with the two leading blanks it lacks (an empty text becomes them).
+    static CString WithLeadingBlanks(const CString& text);
     // The Problem Texts list after adding the references ("t,b,c,v^" each).
     static CString AddReferencesToProblemTexts(CString list, const CString& references);
 

@@ -9,17 +9,9 @@
 
 namespace {
 
-const char16_t* const TwoBlanks = u"  ";
 // Rules_Movement in the document's numbering of the structure rule tables.
 constexpr int MovementTableKind = 9;
 const char16_t* const NoFlags = u"0000000000000000000000000";
-
-CString WithLeadingBlanks(const CString& text)
-{
-    if (text.IsEmpty())
-        return TwoBlanks;
-    return text.Left(2) == TwoBlanks ? text : TwoBlanks + text;
-}
 
 }  // namespace
 
@@ -188,7 +180,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
         Move.DestinationKey = p.DestinationKey;
         Move.DestinationIndex = p.DestinationIndex;
         Move.DestinationCategory = p.DestinationCategory;
-        CString comment = TwoBlanks;
+        CString comment = LeadingBlanks;
         if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English") {
             int book = 0, chapter = 0, verse = 0;
             Document->GetDevelopmentReference(&book, &chapter, &verse, 6);
@@ -202,8 +194,8 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
         existing = loaded;
     }
     if (!existing && !preset) {
-        RulesName = TwoBlanks;
-        CurrentComment = TwoBlanks;
+        RulesName = LeadingBlanks;
+        CurrentComment = LeadingBlanks;
         NameFonts = FontRuns();
         CommentFonts = FontRuns();
         GrammarTopics.Empty();

@@ -175,12 +175,6 @@ void CCliticRuleDlg::OnClickGrid1325(short, long, long, long, long*)
     }
 }
 
-void CCliticRuleDlg::OnKeyDownGrid1325(short* keyCode, short)
-{
-    if (keyCode && *keyCode == 46)
-        DeleteInputPosition();
-}
-
 void CCliticRuleDlg::ApplyCommandAtPosition()
 {
     const int P = SelectedPosition;
@@ -198,7 +192,7 @@ void CCliticRuleDlg::ApplyCommandAtPosition()
         case InsertWordCommand: ApplyInsertWord(); break;
         case AddWordCommand: ApplyAddWord(); break;
         case NotPresentCommand: ToggleNotPresent(InputPositions, P); break;
-        case DeleteCommand: DeleteInputPosition(); return;
+        case DeleteCommand: DeleteSelectedPosition(); return;
         default: return;
         }
     }
@@ -292,7 +286,7 @@ void CCliticRuleDlg::ApplyAddWord()
     ToggleWordEntry(InputPositions.At(P), GetTargetEntryID(*Document, C, out.index - 1));
 }
 
-void CCliticRuleDlg::DeleteInputPosition()
+void CCliticRuleDlg::DeleteSelectedPosition()
 {
     if (PendingCommand != 0 && PendingCommand != DeleteCommand)
         return;

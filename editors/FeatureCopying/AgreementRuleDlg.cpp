@@ -7,6 +7,9 @@
 
 namespace {
 
+const RuleEditorFrame::Kind FeatureCopyingEditorKind{.templateId = IDD_AGREEMENT_RULE,
+    .ruleType = 1, .helpTopic = 141, .clitic = false, .closedMessage = WM_AGREEMENT_RULE_CLOSED};
+
 CString CategoryPluralName(int category)
 {
     static const std::pair<int, const char16_t*> names[] = {{1, u"Nouns"}, {2, u"Verbs"}, {3, u"Adjectives"},
@@ -54,7 +57,7 @@ BEGIN_MESSAGE_MAP(CAgreementRuleDlg, RuleEditorFrame)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CAgreementRuleDlg, RuleEditorFrame)
-    ON_EVENT(CAgreementRuleDlg, IDC_FC_INPUT_GRID, -602, OnKeyDownGrid1325, VTS_PI2 VTS_I2)
+    ON_EVENT(CAgreementRuleDlg, IDC_FC_INPUT_GRID, -602, OnKeyDownInputGrid, VTS_PI2 VTS_I2)
     ON_EVENT(CAgreementRuleDlg, IDC_FC_INPUT_GRID, 50, OnClickGrid1325, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CAgreementRuleDlg, IDC_FC_INPUT_GRID, -606, OnMouseMoveGrid1325, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CAgreementRuleDlg, IDC_FC_INPUT_GRID, 54, OnDrawCellGrid1325, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
@@ -63,30 +66,17 @@ BEGIN_EVENTSINK_MAP(CAgreementRuleDlg, RuleEditorFrame)
     ON_EVENT(CAgreementRuleDlg, IDC_FC_OUTPUT_GRID, 50, OnClickGrid1326, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
-CAgreementRuleDlg::CAgreementRuleDlg(CWnd* pParent)
-    : RuleEditorFrame({.templateId = IDD_AGREEMENT_RULE, .ruleType = 1, .helpTopic = 141, .clitic = false}, pParent)
+CAgreementRuleDlg::CAgreementRuleDlg(CWnd* pParent) : RuleEditorFrame(FeatureCopyingEditorKind, pParent)
 {
     Status = 0;
 }
 
-CAgreementRuleDlg::CAgreementRuleDlg(ModelessOwner owner) : CAgreementRuleDlg(static_cast<CWnd*>(nullptr))
+CAgreementRuleDlg::CAgreementRuleDlg(ModelessOwner owner) : RuleEditorFrame(FeatureCopyingEditorKind, owner)
 {
-    OwnerWindow = owner.owner;
-    m_modeless = TRUE;
+    Status = 0;
 }
 
 CAgreementRuleDlg::~CAgreementRuleDlg() = default;
-
-BOOL CAgreementRuleDlg::Create()
-{
-    if (!CDialog::Create(IDD_AGREEMENT_RULE, nullptr))
-        return FALSE;
-    // A rule that could not be read has asked its owner to close the editor
-    // already; it is not shown.
-    if (GetSafeHwnd() && !m_refused)
-        ShowWindow(SW_SHOW);
-    return TRUE;
-}
 
 void CAgreementRuleDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -182,7 +172,7 @@ BOOL CAgreementRuleDlg::OnInitDialog()
     UpdateData(FALSE);
     if (Document)
         Document->CurrentHelpTopic = 141;
-    m_refused = !loaded;
+    Refused = !loaded;
     if (!loaded) {
         // Never show another rule's values, nor let OK add this one anew.
         AfxMessageBox(u"This rule could not be read from the project, so it cannot be edited.");
@@ -456,13 +446,4 @@ BOOL CAgreementRuleDlg::SaveRule(FeatureCopyingRuleFields& saved)
 
 void CAgreementRuleDlg::OnCancel() { Close(2); }
 
-void CAgreementRuleDlg::Close(int how)
-{
-    StructureTipWindow.HideTip();
-    if (m_modeless) {
-        if (OwnerWindow && OwnerWindow->GetSafeHwnd())
-            OwnerWindow->PostMessage(WM_AGREEMENT_RULE_CLOSED, static_cast<WPARAM>(how), 0);
-        return;
-    }
-    EndDialog(how == 1 ? IDOK : IDCANCEL);
-}
+void CAgreementRuleDlg::BeforeClose() { StructureTipWindow.HideTip(); }

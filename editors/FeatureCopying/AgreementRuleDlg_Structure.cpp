@@ -193,12 +193,6 @@ void CAgreementRuleDlg::OnClickGrid1325(short, long, long, long, long*)
     }
 }
 
-void CAgreementRuleDlg::OnKeyDownGrid1325(short* keyCode, short)
-{
-    if (keyCode && *keyCode == 46)
-        DeleteInputPosition();
-}
-
 void CAgreementRuleDlg::ApplyCommandAtPosition()
 {
     const int P = SelectedPosition;
@@ -228,12 +222,12 @@ void CAgreementRuleDlg::ApplyCommandAtPosition()
     case NotPresentCommand: ToggleNotPresent(InputPositions, P); break;
     case SpecifySourceCommand: ApplySpecifySource(); break;
     case SpecifyDestinationCommand: ApplySpecifyDestination(); break;
-    case DeleteCommand: DeleteInputPosition(); break;
+    case DeleteCommand: DeleteSelectedPosition(); break;
     default: break;
     }
 }
 
-void CAgreementRuleDlg::DeleteInputPosition()
+void CAgreementRuleDlg::DeleteSelectedPosition()
 {
     if (PendingCommand != 0 && PendingCommand != DeleteCommand)
         return;

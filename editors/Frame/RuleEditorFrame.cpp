@@ -31,7 +31,39 @@ RuleEditorFrame::RuleEditorFrame(const Kind& kind, CWnd* pParent)
 {
 }
 
+RuleEditorFrame::RuleEditorFrame(const Kind& kind, ModelessOwner owner) : RuleEditorFrame(kind, nullptr)
+{
+    OwnerWindow = owner.owner;
+    Modeless = TRUE;
+}
+
 RuleEditorFrame::~RuleEditorFrame() = default;
+
+BOOL RuleEditorFrame::Create()
+{
+    if (!CDialog::Create(EditorKind.templateId, nullptr))
+        return FALSE;
+    if (GetSafeHwnd() && !Refused)
+        ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void RuleEditorFrame::Close(int how)
+{
+    BeforeClose();
+    if (Modeless) {
+        if (OwnerWindow && OwnerWindow->GetSafeHwnd())
+            OwnerWindow->PostMessage(EditorKind.closedMessage, static_cast<WPARAM>(how), 0);
+        return;
+    }
+    EndDialog(how == 1 ? IDOK : IDCANCEL);
+}
+
+void RuleEditorFrame::OnKeyDownInputGrid(short* keyCode, short)
+{
+    if (keyCode && *keyCode == VK_DELETE)
+        DeleteSelectedPosition();
+}
 
 CString RuleEditorFrame::WithLeadingBlanks(const CString& text)
 {

@@ -354,13 +354,7 @@ void CConstituentMovementRuleDlg::ClickOutputItem(int item)
     RefreshOutputGrid();
 }
 
-void CConstituentMovementRuleDlg::OnKeyDownInputGrid(short* keyCode, short)
-{
-    if (keyCode && *keyCode == 46)
-        DeleteInputElement();
-}
-
-void CConstituentMovementRuleDlg::DeleteInputElement()
+void CConstituentMovementRuleDlg::DeleteSelectedPosition()
 {
     // The input is only changed while it is edited: with the output shown
     // it would no longer match what the output was built from.

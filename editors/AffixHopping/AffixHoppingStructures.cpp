@@ -4,7 +4,7 @@
 
 namespace {
 
-const char16_t* const EntryEnd = u"-*-";
+const char16_t* const SlotEnd = u"-*-";
 
 bool IsOpening(const CString& word) { return word == u"(" || word == u"["; }
 bool IsClosing(const CString& word) { return word == u")" || word == u"]"; }
@@ -68,13 +68,13 @@ BOOL AffixHoppingStructureList::Parse(const CString& stored)
     for (CString& slot : Slots) {
         if (rest.IsEmpty())
             break;
-        const int end = rest.Find(EntryEnd);
+        const int end = rest.Find(SlotEnd);
         slot = end < 0 ? rest : rest.Left(end);
         rest = end < 0 ? CString() : rest.Mid(end + 3);
     }
     if (rest.IsEmpty())
         return TRUE;
-    Overflow = rest.Right(3) == EntryEnd ? rest : rest + EntryEnd;
+    Overflow = rest.Right(3) == SlotEnd ? rest : rest + SlotEnd;
     return FALSE;
 }
 
@@ -83,7 +83,7 @@ CString AffixHoppingStructureList::Build(const CString& blank) const
     CString list;
     for (const CString& slot : Slots)
         if (!slot.IsEmpty() && slot != blank)
-            list += slot + EntryEnd;
+            list += slot + SlotEnd;
     return list + Overflow;
 }
 

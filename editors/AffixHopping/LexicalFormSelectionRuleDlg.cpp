@@ -8,18 +8,9 @@
 
 namespace {
 
-const char16_t* const TwoBlanks = u"  ";
-
 RuleEditorFrame::Kind AffixHoppingKind()
 {
     return {.templateId = IDD_LEXICAL_FORM_SELECTION_RULE, .ruleType = 11, .helpTopic = 0, .clitic = true};
-}
-
-CString WithTwoBlanks(const CString& text)
-{
-    if (text.IsEmpty())
-        return TwoBlanks;
-    return text.Left(2) == TwoBlanks ? text : TwoBlanks + text;
 }
 
 }  // namespace
@@ -118,9 +109,9 @@ BOOL CLexicalFormSelectionRuleDlg::OnInitDialog()
     } else {
         Status = 1;
         GrammarTopics.Empty();
-        RulesName = TwoBlanks;
+        RulesName = LeadingBlanks;
         NameFonts = FontRuns();
-        CurrentComment = TwoBlanks;
+        CurrentComment = LeadingBlanks;
         CommentFonts = FontRuns();
     }
     // The editor has no help topic of its own: the screen behind keeps its.
@@ -203,8 +194,8 @@ void CLexicalFormSelectionRuleDlg::LoadStoredRule()
         // earlier rule left in the members.
         AfxMessageBox(u"This rule could not be found.  It may have been deleted.");
         Status = 1;
-        RulesName = TwoBlanks;
-        CurrentComment = TwoBlanks;
+        RulesName = LeadingBlanks;
+        CurrentComment = LeadingBlanks;
         NameFonts = FontRuns();
         CommentFonts = FontRuns();
         GrammarTopics.Empty();
@@ -217,9 +208,9 @@ void CLexicalFormSelectionRuleDlg::LoadStoredRule()
     }
     RuleKind = kind;
     Status = status == -1 || status == 1 ? 1 : 0;
-    RulesName = WithTwoBlanks(rulesName);
+    RulesName = WithLeadingBlanks(rulesName);
     NameFonts = FontRuns(nameFonts);
-    CurrentComment = WithTwoBlanks(comment);
+    CurrentComment = WithLeadingBlanks(comment);
     CommentFonts = FontRuns(commentFonts);
 }
 

@@ -8,11 +8,11 @@
 
 namespace {
 
-const int StructureButtons[] = {IDC_AH_SUBORDINATE_CLAUSE, IDC_AH_NOUN_PHRASE, IDC_AH_VERB_PHRASE,
+const int LexicalFormSelectionButtons[] = {IDC_AH_SUBORDINATE_CLAUSE, IDC_AH_NOUN_PHRASE, IDC_AH_VERB_PHRASE,
     IDC_AH_ADJECTIVE_PHRASE, IDC_AH_ADVERB_PHRASE, IDC_AH_FEATURES, IDC_AH_INSERT_WORD, IDC_AH_ADD_WORD,
     IDC_AH_NOT_PRESENT, IDC_AH_DELETE, IDC_AH_OPTIONAL};
 
-int ModeOfButton(UINT id)
+int LexicalFormSelectionModeOfButton(UINT id)
 {
     switch (id) {
     case IDC_AH_SUBORDINATE_CLAUSE: return ModeSubordinateClause;
@@ -51,7 +51,7 @@ void CLexicalFormSelectionRuleDlg::ClearSelectionFlags() { Constituents.ClearMar
 
 void CLexicalFormSelectionRuleDlg::ResetOperationMode()
 {
-    for (int id : StructureButtons)
+    for (int id : LexicalFormSelectionButtons)
         static_cast<CButton*>(GetDlgItem(id))->SetState(FALSE);
     OperationMode = ModeNone;
     OpenedBracketAt = -1;
@@ -205,7 +205,7 @@ void CLexicalFormSelectionRuleDlg::OnStructureButton(UINT id)
 {
     ResetOperationMode();
     static_cast<CButton*>(GetDlgItem(static_cast<int>(id)))->SetState(TRUE);
-    OperationMode = ModeOfButton(id);
+    OperationMode = LexicalFormSelectionModeOfButton(id);
 }
 
 void CLexicalFormSelectionRuleDlg::ApplyOperation()

@@ -13,15 +13,14 @@
 #include "editors/AffixHopping/StructureGridPickers.h"
 #include "editors/AffixHopping/StructureGridDrawing.h"
 #include "editors/Frame/PositionCommands.h"
+#include "editors/Frame/RuleEditorFrame.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
 #include "shared/FontRuns.h"
 
 namespace {
 
-const char16_t* const TwoBlanks = u"  ";
-
-const int StructureButtons[] = {IDC_AH_SUBORDINATE_CLAUSE, IDC_AH_NOUN_PHRASE, IDC_AH_VERB_PHRASE,
+const int SpecifyStructureButtons[] = {IDC_AH_SUBORDINATE_CLAUSE, IDC_AH_NOUN_PHRASE, IDC_AH_VERB_PHRASE,
     IDC_AH_ADJECTIVE_PHRASE, IDC_AH_ADVERB_PHRASE, IDC_AH_FEATURES, IDC_AH_INSERT_WORD, IDC_AH_ADD_WORD,
     IDC_AH_NOT_PRESENT, IDC_AH_DELETE, IDC_AH_OPTIONAL, IDC_SS_ADD_WORDS, IDC_SS_TAG_DELETED,
     IDC_SS_OUTPUT_FEATURES};
@@ -30,7 +29,7 @@ constexpr int ModeTagDeleted = 17;
 constexpr int ModeAddWords = 18;
 constexpr int ModeOutputFeatures = 19;
 
-int ModeOfButton(UINT id)
+int SpecifyStructureModeOfButton(UINT id)
 {
     switch (id) {
     case IDC_AH_SUBORDINATE_CLAUSE: return ModeSubordinateClause;
@@ -64,13 +63,6 @@ std::vector<CString> SplitList(const CString& text, const CString& separator)
             return items;
         from = at + separator.GetLength();
     }
-}
-
-CString WithTwoBlanks(const CString& text)
-{
-    if (text.IsEmpty())
-        return TwoBlanks;
-    return text.Left(2) == TwoBlanks ? text : TwoBlanks + text;
 }
 
 }  // namespace
@@ -175,14 +167,14 @@ BOOL CSpelloutRuleStructureDlg::OnInitDialog()
     BlankStructure = BuildInputStructure();
     List = SpelloutStructureList();
     CurrentStructure = 0;
-    CommentText = TwoBlanks;
+    CommentText = RuleEditorFrame::LeadingBlanks;
     if (!InputStructures.IsEmpty()) {
         if (!List.Parse(InputStructures, OutputStructures))
             AfxMessageBox(u"These structures are more than the dialog can hold.  The first 100 are shown.");
         InputStructures.Empty();
         OutputStructures.Empty();
         LoadCurrentStructure();
-        CommentText = WithTwoBlanks(List.Slots[0].Comment);
+        CommentText = RuleEditorFrame::WithLeadingBlanks(List.Slots[0].Comment);
     }
     ShowComment();
     Redisplay();
@@ -249,7 +241,7 @@ CString CSpelloutRuleStructureDlg::TakeComment()
 {
     CString text;
     CommentBox.GetText(text, 1200);
-    return WithTwoBlanks(text);
+    return RuleEditorFrame::WithLeadingBlanks(text);
 }
 
 void CSpelloutRuleStructureDlg::ShowComment()
@@ -289,8 +281,8 @@ void CSpelloutRuleStructureDlg::OnChangeComment()
         return;
     CString text;
     CommentBox.GetText(text, 1200);
-    CString repaired = text.GetLength() > 2 && text.Left(2) == TwoBlanks ? CString() : CString(TwoBlanks);
-    if (repaired.IsEmpty() || text == TwoBlanks)
+    CString repaired = text.GetLength() > 2 && text.Left(2) == RuleEditorFrame::LeadingBlanks ? CString() : CString(RuleEditorFrame::LeadingBlanks);
+    if (repaired.IsEmpty() || text == RuleEditorFrame::LeadingBlanks)
         return;
     // A blank taken away comes back; what was typed stays, and so do its
     // target-font runs, which move with the blanks put in front.
@@ -393,11 +385,11 @@ void CSpelloutRuleStructureDlg::InsertIntoComment(const CString& text, const CSt
         n.Format(u"%d", t.GetLength() - breaks);
         return n;
     };
-    if (comment == TwoBlanks || comment.IsEmpty()) {
-        comment = TwoBlanks + text + TwoBlanks;
+    if (comment == RuleEditorFrame::LeadingBlanks || comment.IsEmpty()) {
+        comment = RuleEditorFrame::LeadingBlanks + text + RuleEditorFrame::LeadingBlanks;
         runs = boxLength(comment);
     } else {
-        comment += TwoBlanks + text + TwoBlanks;
+        comment += RuleEditorFrame::LeadingBlanks + text + RuleEditorFrame::LeadingBlanks;
         runs += (runs.IsEmpty() ? CString() : CString(u",")) + boxLength(comment);
     }
     comment += targetText;
@@ -432,7 +424,7 @@ bool CSpelloutRuleStructureDlg::CurrentStructureChanged()
     const SpelloutStructureSlot& slot = List.Slots[static_cast<std::size_t>(CurrentStructure)];
     const CString input = BuildInputStructure();
     const bool structureChanged = slot.Input.IsEmpty() ? input != BlankStructure : input != slot.Input;
-    return structureChanged || TakeComment() != WithTwoBlanks(slot.Comment);
+    return structureChanged || TakeComment() != RuleEditorFrame::WithLeadingBlanks(slot.Comment);
 }
 
 BOOL CSpelloutRuleStructureDlg::KeepOrDropChanges()
@@ -451,7 +443,7 @@ BOOL CSpelloutRuleStructureDlg::KeepOrDropChanges()
 void CSpelloutRuleStructureDlg::ShowCurrentSlot()
 {
     LoadCurrentStructure();
-    CommentText = WithTwoBlanks(List.Slots[static_cast<std::size_t>(CurrentStructure)].Comment);
+    CommentText = RuleEditorFrame::WithLeadingBlanks(List.Slots[static_cast<std::size_t>(CurrentStructure)].Comment);
     ShowComment();
     ResetOperationMode();
 }
@@ -578,7 +570,7 @@ void CSpelloutRuleStructureDlg::ReportClosed(WPARAM result)
 void CSpelloutRuleStructureDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (BuildInputStructure() == BlankStructure && TakeComment() == TwoBlanks &&
+    if (BuildInputStructure() == BlankStructure && TakeComment() == RuleEditorFrame::LeadingBlanks &&
         AfxMessageBox(u"Attention: You didn't change anything in this structure.  This structure and its comment "
                       u"will not be saved unless you specify a change in the structure.  You may specify a change "
                       u"by setting a feature or inserting a word, phrase or clause.  Do you want to specify a change "
@@ -741,7 +733,7 @@ void CSpelloutRuleStructureDlg::OnMouseMove(UINT nFlags, CPoint point)
 
 void CSpelloutRuleStructureDlg::ResetOperationMode()
 {
-    for (int id : StructureButtons)
+    for (int id : SpecifyStructureButtons)
         static_cast<CButton*>(GetDlgItem(id))->SetState(FALSE);
     OperationMode = ModeNone;
     OpenedBracketAt = -1;
@@ -754,7 +746,7 @@ void CSpelloutRuleStructureDlg::OnStructureButton(UINT id)
 {
     ResetOperationMode();
     static_cast<CButton*>(GetDlgItem(static_cast<int>(id)))->SetState(TRUE);
-    OperationMode = ModeOfButton(id);
+    OperationMode = SpecifyStructureModeOfButton(id);
 }
 
 void CSpelloutRuleStructureDlg::OnStructureGridClick(short, long row, long column, long, long*)

@@ -8,14 +8,8 @@
 
 namespace {
 
-const char16_t* const TwoBlanks = u"  ";
-
-CString WithLeadingBlanks(const CString& text)
-{
-    if (text.IsEmpty())
-        return TwoBlanks;
-    return text.Left(2) == TwoBlanks ? text : TwoBlanks + text;
-}
+const RuleEditorFrame::Kind CliticEditorKind{.templateId = IDD_CLITIC_RULE,
+    .ruleType = 6, .helpTopic = 170, .clitic = true, .closedMessage = WM_CLITIC_RULE_CLOSED};
 
 const int OptionalStructureControls[] = {IDC_CL_FEATURES, IDC_CL_NP, IDC_CL_VP, IDC_CL_ADJP, IDC_CL_ADVP,
     IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_DELETE, IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT,
@@ -57,7 +51,7 @@ BEGIN_EVENTSINK_MAP(CCliticRuleDlg, RuleEditorFrame)
     ON_EVENT(CCliticRuleDlg, IDC_CL_LOWER_GRID, 54, OnDrawCellGrid1325, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CCliticRuleDlg, IDC_CL_LOWER_GRID, -606, OnMouseMoveGrid1325, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CCliticRuleDlg, IDC_CL_LOWER_GRID, 50, OnClickGrid1325, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT(CCliticRuleDlg, IDC_CL_LOWER_GRID, -602, OnKeyDownGrid1325, VTS_PI2 VTS_I2)
+    ON_EVENT(CCliticRuleDlg, IDC_CL_LOWER_GRID, -602, OnKeyDownInputGrid, VTS_PI2 VTS_I2)
     ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, 51, OnTableGridDblClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, 50, OnTableGridCellEdit, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, 54, OnTableGridDrawCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
@@ -65,30 +59,17 @@ BEGIN_EVENTSINK_MAP(CCliticRuleDlg, RuleEditorFrame)
     ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, -606, OnTableGridMouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
-CCliticRuleDlg::CCliticRuleDlg(CWnd* pParent)
-    : RuleEditorFrame({.templateId = IDD_CLITIC_RULE, .ruleType = 6, .helpTopic = 170, .clitic = true}, pParent)
+CCliticRuleDlg::CCliticRuleDlg(CWnd* pParent) : RuleEditorFrame(CliticEditorKind, pParent)
 {
     Status = 0;
 }
 
-CCliticRuleDlg::CCliticRuleDlg(ModelessOwner owner) : CCliticRuleDlg(static_cast<CWnd*>(nullptr))
+CCliticRuleDlg::CCliticRuleDlg(ModelessOwner owner) : RuleEditorFrame(CliticEditorKind, owner)
 {
-    OwnerWindow = owner.owner;
-    m_modeless = TRUE;
+    Status = 0;
 }
 
 CCliticRuleDlg::~CCliticRuleDlg() = default;
-
-BOOL CCliticRuleDlg::Create()
-{
-    if (!CDialog::Create(IDD_CLITIC_RULE, nullptr))
-        return FALSE;
-    // A rule that could not be read has asked its owner to close the editor
-    // already; it is not shown.
-    if (GetSafeHwnd() && !m_refused)
-        ShowWindow(SW_SHOW);
-    return TRUE;
-}
 
 void CCliticRuleDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -132,8 +113,8 @@ BOOL CCliticRuleDlg::OnInitDialog()
         loaded = RuleRowPosition >= 0 || !WizardRuleText.IsEmpty();
     }
     if (!shown || !loaded) {
-        RulesName = TwoBlanks;
-        CurrentComment = TwoBlanks;
+        RulesName = LeadingBlanks;
+        CurrentComment = LeadingBlanks;
         NameFonts = FontRuns();
         CommentFonts = FontRuns();
         GrammarTopics.Empty();
@@ -261,7 +242,7 @@ BOOL CCliticRuleDlg::OnInitDialog()
     RefreshOutputGrid();
     if (Document)
         Document->CurrentHelpTopic = 170;
-    m_refused = !loaded;
+    Refused = !loaded;
     if (!loaded) {
         AfxMessageBox(u"This rule could not be read from the project, so it cannot be edited.");
         Close(2);
@@ -563,13 +544,4 @@ void CCliticRuleDlg::OnCancel()
     Close(2);
 }
 
-void CCliticRuleDlg::Close(int how)
-{
-    StructureTipWindow.HideTip();
-    if (m_modeless) {
-        if (OwnerWindow && OwnerWindow->GetSafeHwnd())
-            OwnerWindow->PostMessage(WM_CLITIC_RULE_CLOSED, static_cast<WPARAM>(how), 0);
-        return;
-    }
-    EndDialog(how == 1 ? IDOK : IDCANCEL);
-}
+void CCliticRuleDlg::BeforeClose() { StructureTipWindow.HideTip(); }

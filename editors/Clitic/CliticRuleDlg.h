@@ -23,16 +23,10 @@
 class CCliticRuleDlg : public RuleEditorFrame {
 public:
     enum { IDD = IDD_CLITIC_RULE };
-    struct ModelessOwner {
-        CWnd* owner = nullptr;
-    };
     explicit CCliticRuleDlg(CWnd* pParent = nullptr);
     explicit CCliticRuleDlg(ModelessOwner owner);
     ~CCliticRuleDlg() override;
 
-    BOOL Create();
-
-    CWnd* OwnerWindow = nullptr;
 
     int CliticAttaches = 0;
     int CliticRuleKind = -1;  // 0 Simple, 1 Table
@@ -91,7 +85,6 @@ public:
     void OnMouseMoveGrid1326(short button, short shift, long x, long y);
     void OnClickGrid1325(short button, long row, long column, long shift, long* cancel);
     void OnClickGrid1326(short button, long row, long column, long shift, long* cancel);
-    void OnKeyDownGrid1325(short* keyCode, short shift);
     void OnTableGridCellEdit(short button, long row, long column, long shift, long* cancel);
     void OnTableGridDblClick(short button, long row, long column, long shift, long* cancel);
     void OnTableGridMouseDown(short button, long row, long column, long shift, long* cancel);
@@ -104,6 +97,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void BeforeClose() override;
+    void DeleteSelectedPosition() override;
     CString ShownReferences() override;
     void CommentFocusLost() override;
     BOOL OnInitDialog() override;
@@ -153,13 +148,9 @@ private:
     void ApplyFeatures();
     void ApplyInsertWord();
     void ApplyAddWord();
-    void DeleteInputPosition();
-    void Close(int how);
     CString m_loadedTag;
     // The comment box shows a cell's comment (not the rule's) just now.
     bool m_cellCommentShown = false;
     CRect m_tableTipCell;
     BOOL m_fontsMade = FALSE;
-    BOOL m_modeless = FALSE;
-    BOOL m_refused = FALSE;
 };

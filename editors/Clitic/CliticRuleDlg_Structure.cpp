@@ -6,8 +6,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/Frame/PositionCommands.h"
-#include "editors/Frame/TargetWords.h"
-#include "openers/WindowOpeners.h"
+#include "editors/Frame/WordPickerCommands.h"
 
 namespace {
 
@@ -141,19 +140,13 @@ void CCliticRuleDlg::OnFeatures() { Arm(IDC_CL_FEATURES, FeaturesCommand); }
 // Both take their words from the word picker: without it they arm nothing.
 void CCliticRuleDlg::OnInsertWord()
 {
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord)) {
-        CWindowOpeners::SayMissing(OpenerWindow::SelectTargetWord);
-        return;
-    }
-    Arm(IDC_CL_INSERT_WORD, InsertWordCommand);
+    if (WordPickerAvailable())
+        Arm(IDC_CL_INSERT_WORD, InsertWordCommand);
 }
 void CCliticRuleDlg::OnAddWord()
 {
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord)) {
-        CWindowOpeners::SayMissing(OpenerWindow::SelectTargetWord);
-        return;
-    }
-    Arm(IDC_CL_ADD_WORD, AddWordCommand);
+    if (WordPickerAvailable())
+        Arm(IDC_CL_ADD_WORD, AddWordCommand);
 }
 void CCliticRuleDlg::OnNotPresent() { Arm(IDC_CL_NOT_PRESENT, NotPresentCommand); }
 void CCliticRuleDlg::OnDelete() { Arm(IDC_CL_DELETE, DeleteCommand); }
@@ -175,12 +168,6 @@ void CCliticRuleDlg::OnClickGrid1325(short, long, long, long, long*)
     }
 }
 
-void CCliticRuleDlg::OnKeyDownGrid1325(short* keyCode, short)
-{
-    if (keyCode && *keyCode == 46)
-        DeleteInputPosition();
-}
-
 void CCliticRuleDlg::ApplyCommandAtPosition()
 {
     const int P = SelectedPosition;
@@ -198,7 +185,7 @@ void CCliticRuleDlg::ApplyCommandAtPosition()
         case InsertWordCommand: ApplyInsertWord(); break;
         case AddWordCommand: ApplyAddWord(); break;
         case NotPresentCommand: ToggleNotPresent(InputPositions, P); break;
-        case DeleteCommand: DeleteInputPosition(); return;
+        case DeleteCommand: DeleteSelectedPosition(); return;
         default: return;
         }
     }
@@ -220,79 +207,35 @@ void CCliticRuleDlg::ApplyFeatures()
     if (F.IsEmpty())
         return;
     const int K = CategoryFromLabel(F);
-    const int level = K < 9 ? 0 : K <= 104 ? 1 : 2;
     CWordFeaturesDlg picker(this);
     picker.Category = K;
     picker.FeatureText = F.Mid(2);
     picker.Document = Document;
     picker.ShowFeatureSet = TRUE;
-    picker.Mode = level == 0 ? 23 : level == 1 ? 5 : 6;
+    picker.Mode = FeatureSettingPickerMode(K);
     if (picker.DoModal() != IDOK)
         return;
-    CString kept = picker.FeatureText;
-    if (level == 0)
-        kept = kept.Left(std::max(0, kept.GetLength() - 2));
-    else if (level == 1)
-        kept = kept.Mid(1, std::max(0, kept.GetLength() - 2));
-    else
-        kept = kept.Mid(2);
-    InputPositions.At(P).Features = F.Left(2) + kept;
+    InputPositions.At(P).Features = F.Left(2) + FeaturesKeptFromPicker(picker.FeatureText, K);
 }
 
 void CCliticRuleDlg::ApplyInsertWord()
 {
-    OpenerInputs in;
-    in.doc = Document;
-    in.mode = 1;
-    OpenerResults out;
-    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
-        return;
-    const int C = out.category;
-    if (C <= 0 || !Document)
-        return;
-    CString refusal = InsertWordPosition(InputPositions, SelectedPosition, C,
-        GetTargetEntryID(*Document, C, out.index - 1), nullptr, nullptr);
-    if (refusal.IsEmpty() && C == 7 &&
-        AfxMessageBox(u"Do you want to copy a feature from the noun in the Thing List that corresponds to this "
-                      u"pronoun?",
-            MB_YESNO) == IDYES) {
-        // The noun is chosen among the nouns, not taken at the pronoun's
-        // index in another category's list.
-        OpenerInputs nouns;
-        nouns.doc = Document;
-        nouns.mode = 3;
-        nouns.category = 1;
-        OpenerResults noun;
-        if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, nouns, noun, this) == IDOK && noun.index >= 1) {
-            ++SelectedPosition;
-            refusal = InsertWordPosition(InputPositions, SelectedPosition, 1,
-                GetTargetEntryID(*Document, 1, noun.index - 1), nullptr, nullptr);
-        }
-    }
-    if (!refusal.IsEmpty())
+    CString refusal;
+    if (InsertPickedWord(Document, this, 1, InputPositions, SelectedPosition, nullptr, nullptr, nullptr, refusal) &&
+        !refusal.IsEmpty())
         AfxMessageBox(refusal);
 }
 
 void CCliticRuleDlg::ApplyAddWord()
 {
-    const int P = SelectedPosition;
-    if (P >= PositionCount() || !Document)
-        return;
-    const int C = CategoryFromLabel(InputPositions.At(P).Features);
-    if (C < 1 || C > 8)
+    const int category = AddWordCategory(InputPositions, SelectedPosition);
+    if (category == 0 || !Document)
         return;
     StructureTipWindow.HideTip();
-    OpenerInputs in;
-    in.doc = Document;
-    in.mode = 3;
-    in.category = C;
-    OpenerResults out;
-    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
-        return;
-    ToggleWordEntry(InputPositions.At(P), GetTargetEntryID(*Document, C, out.index - 1));
+    TogglePickedEntry(*Document, this, InputPositions.At(SelectedPosition), category);
 }
 
-void CCliticRuleDlg::DeleteInputPosition()
+void CCliticRuleDlg::DeleteSelectedPosition()
 {
     if (PendingCommand != 0 && PendingCommand != DeleteCommand)
         return;

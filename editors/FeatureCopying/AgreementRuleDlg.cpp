@@ -7,14 +7,8 @@
 
 namespace {
 
-const char16_t* const TwoBlanks = u"  ";
-
-CString WithLeadingBlanks(const CString& text)
-{
-    if (text.IsEmpty())
-        return TwoBlanks;
-    return text.Left(2) == TwoBlanks ? text : TwoBlanks + text;
-}
+const RuleEditorFrame::Kind FeatureCopyingEditorKind{.templateId = IDD_AGREEMENT_RULE,
+    .ruleType = 1, .helpTopic = 141, .clitic = false, .closedMessage = WM_AGREEMENT_RULE_CLOSED};
 
 CString CategoryPluralName(int category)
 {
@@ -63,7 +57,7 @@ BEGIN_MESSAGE_MAP(CAgreementRuleDlg, RuleEditorFrame)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CAgreementRuleDlg, RuleEditorFrame)
-    ON_EVENT(CAgreementRuleDlg, IDC_FC_INPUT_GRID, -602, OnKeyDownGrid1325, VTS_PI2 VTS_I2)
+    ON_EVENT(CAgreementRuleDlg, IDC_FC_INPUT_GRID, -602, OnKeyDownInputGrid, VTS_PI2 VTS_I2)
     ON_EVENT(CAgreementRuleDlg, IDC_FC_INPUT_GRID, 50, OnClickGrid1325, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CAgreementRuleDlg, IDC_FC_INPUT_GRID, -606, OnMouseMoveGrid1325, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CAgreementRuleDlg, IDC_FC_INPUT_GRID, 54, OnDrawCellGrid1325, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
@@ -72,30 +66,17 @@ BEGIN_EVENTSINK_MAP(CAgreementRuleDlg, RuleEditorFrame)
     ON_EVENT(CAgreementRuleDlg, IDC_FC_OUTPUT_GRID, 50, OnClickGrid1326, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
-CAgreementRuleDlg::CAgreementRuleDlg(CWnd* pParent)
-    : RuleEditorFrame({.templateId = IDD_AGREEMENT_RULE, .ruleType = 1, .helpTopic = 141, .clitic = false}, pParent)
+CAgreementRuleDlg::CAgreementRuleDlg(CWnd* pParent) : RuleEditorFrame(FeatureCopyingEditorKind, pParent)
 {
     Status = 0;
 }
 
-CAgreementRuleDlg::CAgreementRuleDlg(ModelessOwner owner) : CAgreementRuleDlg(static_cast<CWnd*>(nullptr))
+CAgreementRuleDlg::CAgreementRuleDlg(ModelessOwner owner) : RuleEditorFrame(FeatureCopyingEditorKind, owner)
 {
-    OwnerWindow = owner.owner;
-    m_modeless = TRUE;
+    Status = 0;
 }
 
 CAgreementRuleDlg::~CAgreementRuleDlg() = default;
-
-BOOL CAgreementRuleDlg::Create()
-{
-    if (!CDialog::Create(IDD_AGREEMENT_RULE, nullptr))
-        return FALSE;
-    // A rule that could not be read has asked its owner to close the editor
-    // already; it is not shown.
-    if (GetSafeHwnd() && !m_refused)
-        ShowWindow(SW_SHOW);
-    return TRUE;
-}
 
 void CAgreementRuleDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -129,8 +110,8 @@ BOOL CAgreementRuleDlg::OnInitDialog()
     if (RuleNumber > 0 && WizardRuleText.IsEmpty() && RuleRowPosition < 0)
         loaded = FALSE;
     if (RuleNumber <= 0) {
-        RulesName = TwoBlanks;
-        CurrentComment = TwoBlanks;
+        RulesName = LeadingBlanks;
+        CurrentComment = LeadingBlanks;
         NameFonts = FontRuns();
         CommentFonts = FontRuns();
         GrammarTopics.Empty();
@@ -191,7 +172,7 @@ BOOL CAgreementRuleDlg::OnInitDialog()
     UpdateData(FALSE);
     if (Document)
         Document->CurrentHelpTopic = 141;
-    m_refused = !loaded;
+    Refused = !loaded;
     if (!loaded) {
         // Never show another rule's values, nor let OK add this one anew.
         AfxMessageBox(u"This rule could not be read from the project, so it cannot be edited.");
@@ -336,7 +317,7 @@ void CAgreementRuleDlg::OnOK()
     }
     if (!TakeNameAndComment())
         return;
-    if (RulesName == TwoBlanks) {
+    if (RulesName == LeadingBlanks) {
         AfxMessageBox(u"You must enter a name for this rule.");
         return;
     }
@@ -465,13 +446,4 @@ BOOL CAgreementRuleDlg::SaveRule(FeatureCopyingRuleFields& saved)
 
 void CAgreementRuleDlg::OnCancel() { Close(2); }
 
-void CAgreementRuleDlg::Close(int how)
-{
-    StructureTipWindow.HideTip();
-    if (m_modeless) {
-        if (OwnerWindow && OwnerWindow->GetSafeHwnd())
-            OwnerWindow->PostMessage(WM_AGREEMENT_RULE_CLOSED, static_cast<WPARAM>(how), 0);
-        return;
-    }
-    EndDialog(how == 1 ? IDOK : IDCANCEL);
-}
+void CAgreementRuleDlg::BeforeClose() { StructureTipWindow.HideTip(); }

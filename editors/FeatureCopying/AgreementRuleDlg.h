@@ -21,18 +21,12 @@
 class CAgreementRuleDlg : public RuleEditorFrame {
 public:
     enum { IDD = IDD_AGREEMENT_RULE };
-    struct ModelessOwner {
-        CWnd* owner = nullptr;
-    };
     // Modal use, over `pParent`.
     explicit CAgreementRuleDlg(CWnd* pParent = nullptr);
     // Modeless use: the owner receives WM_USER+7.
     explicit CAgreementRuleDlg(ModelessOwner owner);
     ~CAgreementRuleDlg() override;
 
-    BOOL Create();
-
-    CWnd* OwnerWindow = nullptr;
 
     // Exchanged with the controls.
     int FeatureToCopyIndex = -1;
@@ -94,10 +88,11 @@ public:
     void OnMouseMoveGrid1326(short button, short shift, long x, long y);
     void OnClickGrid1325(short button, long row, long column, long shift, long* cancel);
     void OnClickGrid1326(short button, long row, long column, long shift, long* cancel);
-    void OnKeyDownGrid1325(short* keyCode, short shift);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void BeforeClose() override;
+    void DeleteSelectedPosition() override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
@@ -128,6 +123,10 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
+    // This editor's structure commands after the shared ones (PositionCommands.h).
+    static constexpr int SpecifySourceCommand = 15;
+    static constexpr int SpecifyDestinationCommand = 16;
+    static constexpr int DeleteCommand = 17;
     void Arm(int buttonId, int command);
     void LoadRule();
     void ShowRule();
@@ -136,7 +135,6 @@ private:
     void UpdateStructureNumber();
     void UpdateFeatureNumber();
     void EnableFeatureControls(BOOL enable);
-    void DeleteInputPosition();
     void ApplyFeaturesCommand();
     void ApplyInsertWord();
     void ApplyAddWord();
@@ -148,10 +146,7 @@ private:
     int MeasureNewName(const CString& name);
     CString DefaultLetter(const CString& feature, const CString& value);
     BOOL SaveRule(FeatureCopyingRuleFields& saved);
-    void Close(int how);
     void ShowTipFor(const StructureGridDisplay::Hover& hover, bool output);
     CSpinButtonCtrl* Spin(int id) { return static_cast<CSpinButtonCtrl*>(GetDlgItem(id)); }
     BOOL m_fontsMade = FALSE;
-    BOOL m_modeless = FALSE;
-    BOOL m_refused = FALSE;
 };

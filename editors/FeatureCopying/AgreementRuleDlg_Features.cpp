@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int SpecifySourceCommand = 15;
-constexpr int SpecifyDestinationCommand = 16;
-
 int FindNoCase(CComboBox& box, const CString& text)
 {
     for (int k = 0; k < box.GetCount(); ++k) {

@@ -5,17 +5,12 @@
 #include "document/QM1Doc.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/Frame/PositionCommands.h"
-#include "editors/Frame/TargetWords.h"
-#include "openers/WindowOpeners.h"
+#include "editors/Frame/WordPickerCommands.h"
 
 namespace {
 
 const int StructureButtons[] = {IDC_FC_SUBORDINATE_CLAUSE, IDC_FC_NP, IDC_FC_VP, IDC_FC_ADJP, IDC_FC_ADVP,
     IDC_FC_FEATURES, IDC_FC_INSERT_WORD, IDC_FC_DELETE, IDC_FC_ADD_WORD, IDC_FC_NOT_PRESENT, IDC_FC_SPECIFY_SOURCE};
-
-constexpr int SpecifySourceCommand = 15;
-constexpr int SpecifyDestinationCommand = 16;
-constexpr int DeleteCommand = 17;
 
 }  // namespace
 
@@ -161,19 +156,13 @@ void CAgreementRuleDlg::OnFeatures() { Arm(IDC_FC_FEATURES, FeaturesCommand); }
 // Both take their words from the word picker: without it they arm nothing.
 void CAgreementRuleDlg::OnInsertWord()
 {
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord)) {
-        CWindowOpeners::SayMissing(OpenerWindow::SelectTargetWord);
-        return;
-    }
-    Arm(IDC_FC_INSERT_WORD, InsertWordCommand);
+    if (WordPickerAvailable())
+        Arm(IDC_FC_INSERT_WORD, InsertWordCommand);
 }
 void CAgreementRuleDlg::OnAddWord()
 {
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord)) {
-        CWindowOpeners::SayMissing(OpenerWindow::SelectTargetWord);
-        return;
-    }
-    Arm(IDC_FC_ADD_WORD, AddWordCommand);
+    if (WordPickerAvailable())
+        Arm(IDC_FC_ADD_WORD, AddWordCommand);
 }
 void CAgreementRuleDlg::OnNotPresent() { Arm(IDC_FC_NOT_PRESENT, NotPresentCommand); }
 void CAgreementRuleDlg::OnDelete() { Arm(IDC_FC_DELETE, DeleteCommand); }
@@ -195,12 +184,6 @@ void CAgreementRuleDlg::OnClickGrid1325(short, long, long, long, long*)
         ApplyCommandAtPosition();
         RefreshInputGrid();
     }
-}
-
-void CAgreementRuleDlg::OnKeyDownGrid1325(short* keyCode, short)
-{
-    if (keyCode && *keyCode == 46)
-        DeleteInputPosition();
 }
 
 void CAgreementRuleDlg::ApplyCommandAtPosition()
@@ -232,12 +215,12 @@ void CAgreementRuleDlg::ApplyCommandAtPosition()
     case NotPresentCommand: ToggleNotPresent(InputPositions, P); break;
     case SpecifySourceCommand: ApplySpecifySource(); break;
     case SpecifyDestinationCommand: ApplySpecifyDestination(); break;
-    case DeleteCommand: DeleteInputPosition(); break;
+    case DeleteCommand: DeleteSelectedPosition(); break;
     default: break;
     }
 }
 
-void CAgreementRuleDlg::DeleteInputPosition()
+void CAgreementRuleDlg::DeleteSelectedPosition()
 {
     if (PendingCommand != 0 && PendingCommand != DeleteCommand)
         return;
@@ -278,24 +261,16 @@ void CAgreementRuleDlg::ApplyFeaturesCommand()
         return;
     const int K = CategoryFromLabel(F);
     const int level = K < 9 ? 0 : K <= 104 ? 1 : 2;
-    static const int copyingModes[] = {19, 20, 21}, settingModes[] = {23, 5, 6};
+    static const int copyingModes[] = {19, 20, 21};
     CWordFeaturesDlg picker(this);
     picker.Category = K;
     picker.FeatureText = F.Mid(2);
     picker.Document = Document;
     picker.ShowFeatureSet = TRUE;
-    picker.Mode = TypeOfRule == 0 ? copyingModes[level] : settingModes[level];
+    picker.Mode = TypeOfRule == 0 ? copyingModes[level] : FeatureSettingPickerMode(K);
     if (picker.DoModal() != IDOK)
         return;
-    CString kept = picker.FeatureText;
-    if (TypeOfRule == 1) {
-        if (level == 0)
-            kept = kept.Left(std::max(0, kept.GetLength() - 2));
-        else if (level == 1)
-            kept = kept.Mid(1, std::max(0, kept.GetLength() - 2));
-        else
-            kept = kept.Mid(2);
-    }
+    const CString kept = TypeOfRule == 1 ? FeaturesKeptFromPicker(picker.FeatureText, K) : picker.FeatureText;
     InputPositions.At(P).Features = F.Left(2) + kept;
     if (outputShown) {
         OutputPositions.At(P).Features = F.Left(2) + kept;
@@ -305,38 +280,15 @@ void CAgreementRuleDlg::ApplyFeaturesCommand()
 
 void CAgreementRuleDlg::ApplyInsertWord()
 {
-    OpenerInputs in;
-    in.doc = Document;
-    in.mode = 6;
-    OpenerResults out;
-    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+    // The output structure keeps the same positions as the input.
+    auto mirror = [this](int at) {
+        if (StructureSide == 1)
+            OutputPositions.Insert(at, InputPositions.At(at));
+    };
+    CString refusal;
+    if (!InsertPickedWord(Document, this, 6, InputPositions, SelectedPosition, &SourcePosition, &DestinationPosition,
+            mirror, refusal))
         return;
-    const int C = out.category, I = out.index - 1;
-    if (C <= 0 || !Document)
-        return;
-    CString refusal = InsertWordPosition(InputPositions, SelectedPosition, C, GetTargetEntryID(*Document, C, I),
-        &SourcePosition, &DestinationPosition);
-    if (refusal.IsEmpty() && StructureSide == 1)
-        OutputPositions.Insert(SelectedPosition, InputPositions.At(SelectedPosition));
-    if (refusal.IsEmpty() && C == 7 &&
-        AfxMessageBox(u"Do you want to copy a feature from the noun in the Thing List that corresponds to this "
-                      u"pronoun?",
-            MB_YESNO) == IDYES) {
-        // The noun is chosen among the nouns, not taken at the pronoun's
-        // index in another category's list.
-        OpenerInputs nouns;
-        nouns.doc = Document;
-        nouns.mode = 3;
-        nouns.category = 1;
-        OpenerResults noun;
-        if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, nouns, noun, this) == IDOK && noun.index >= 1) {
-            ++SelectedPosition;
-            refusal = InsertWordPosition(InputPositions, SelectedPosition, 1,
-                GetTargetEntryID(*Document, 1, noun.index - 1), &SourcePosition, &DestinationPosition);
-            if (refusal.IsEmpty() && StructureSide == 1)
-                OutputPositions.Insert(SelectedPosition, InputPositions.At(SelectedPosition));
-        }
-    }
     if (!refusal.IsEmpty())
         AfxMessageBox(refusal);
     InputPositions.ClearMarks();
@@ -346,21 +298,11 @@ void CAgreementRuleDlg::ApplyInsertWord()
 
 void CAgreementRuleDlg::ApplyAddWord()
 {
-    const int P = SelectedPosition;
-    if (P >= PositionCount() || !Document)
-        return;
-    const int C = CategoryFromLabel(InputPositions.At(P).Features);
-    if (C < 1 || C > 8)
+    const int category = AddWordCategory(InputPositions, SelectedPosition);
+    if (category == 0 || !Document)
         return;
     StructureTipWindow.HideTip();
-    OpenerInputs in;
-    in.doc = Document;
-    in.mode = 3;
-    in.category = C;
-    OpenerResults out;
-    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
-        return;
-    ToggleWordEntry(InputPositions.At(P), GetTargetEntryID(*Document, C, out.index - 1));
+    TogglePickedEntry(*Document, this, InputPositions.At(SelectedPosition), category);
 }
 
 // ---- Clicks on the output grid ---------------------------------------------------
@@ -383,17 +325,10 @@ void CAgreementRuleDlg::OnClickGrid1326(short, long, long, long, long*)
     picker.Category = K;
     picker.FeatureText = L.Mid(2);
     picker.Document = Document;
-    picker.Mode = K <= 8 ? 23 : K <= 104 ? 5 : 6;
+    picker.Mode = FeatureSettingPickerMode(K);
     if (picker.DoModal() != IDOK)
         return;
-    CString R = picker.FeatureText;
-    if (K <= 8)
-        R = R.Left(std::max(0, R.GetLength() - 2));
-    else if (K <= 104)
-        R = R.Mid(1, std::max(0, R.GetLength() - 2));
-    else
-        R = R.Mid(2);
-    OutputPositions.At(SelectedPosition).Features = L.Left(2) + R;
+    OutputPositions.At(SelectedPosition).Features = L.Left(2) + FeaturesKeptFromPicker(picker.FeatureText, K);
     RefreshOutputGrid();
 }
 

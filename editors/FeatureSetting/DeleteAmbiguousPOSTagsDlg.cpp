@@ -12,13 +12,6 @@ constexpr const char16_t* kCategories[] = {u"", u"Noun", u"Verb", u"Adjective", 
 constexpr const char16_t* kEnvironmentNames[] = {u"Noun", u"Verb", u"Adjective", u"Adverb", u"Adposition",
     u"Conjunction", u"Pronoun", u"Particle", u"SubordinateClause", u"Clause"};
 
-CString BoxText(CRichEdit3Ctrl& box)
-{
-    CString text;
-    box.GetText(text, 1200);
-    return text;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDeleteAmbiguousPOSTagsDlg, CDialog)
@@ -62,10 +55,10 @@ void CDeleteAmbiguousPOSTagsDlg::DoDataExchange(CDataExchange* pDX)
 void CDeleteAmbiguousPOSTagsDlg::ReadControls()
 {
     UpdateData(TRUE);
-    RuleName = BoxText(NameBox);
-    TriggerWords = BoxText(TriggerBox);
-    Comment = BoxText(CommentBox);
-    Environment = BoxText(EnvironmentBox);
+    RuleName = SourceAnalysisRuleParts::BoxText(NameBox);
+    TriggerWords = SourceAnalysisRuleParts::BoxText(TriggerBox);
+    Comment = SourceAnalysisRuleParts::BoxText(CommentBox);
+    Environment = SourceAnalysisRuleParts::BoxText(EnvironmentBox);
 }
 
 void CDeleteAmbiguousPOSTagsDlg::ShowControls()

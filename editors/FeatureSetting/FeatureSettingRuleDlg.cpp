@@ -12,13 +12,6 @@ namespace {
 constexpr const char16_t* kCategoryNames[] = {u"", u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions",
     u"Conjunctions", u"Pronouns", u"Particles"};
 
-CString BoxText(CRichEdit3Ctrl& box)
-{
-    CString text;
-    box.GetText(text, 1200);
-    return text;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CFeatureSettingRuleDlg, CDialog)
@@ -68,11 +61,11 @@ void CFeatureSettingRuleDlg::DoDataExchange(CDataExchange* pDX)
 void CFeatureSettingRuleDlg::ReadControls()
 {
     UpdateData(TRUE);
-    RuleName = BoxText(NameBox);
-    TriggerWord = BoxText(TriggerWordBox);
-    SkipWords = BoxText(SkipWordsBox);
-    Comment = BoxText(CommentBox);
-    NewWord = BoxText(NewWordBox);
+    RuleName = SourceAnalysisRuleParts::BoxText(NameBox);
+    TriggerWord = SourceAnalysisRuleParts::BoxText(TriggerWordBox);
+    SkipWords = SourceAnalysisRuleParts::BoxText(SkipWordsBox);
+    Comment = SourceAnalysisRuleParts::BoxText(CommentBox);
+    NewWord = SourceAnalysisRuleParts::BoxText(NewWordBox);
 }
 
 void CFeatureSettingRuleDlg::ShowControls()

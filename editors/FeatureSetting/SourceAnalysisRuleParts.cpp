@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/ReferenceUtils.h"
 #include "platform/ui.h"
+#include "shared/RichEdit3Ctrl.h"
 #include "shared/TextParts.h"
 
 #include <algorithm>
@@ -65,6 +66,13 @@ void FillReferences(CQM1Doc& doc, CComboBox& list, int ruleType, const CString& 
         list.AddString(u" " + CReferenceUtils::FormatReference(numbers[1], numbers[2], numbers[3], numbers[0], &doc));
     }
     list.SetCurSel(0);
+}
+
+CString BoxText(CRichEdit3Ctrl& box)
+{
+    CString text;
+    box.GetText(text, 1200);
+    return text;
 }
 
 }  // namespace SourceAnalysisRuleParts

@@ -7,6 +7,7 @@
 
 class CQM1Doc;
 class CComboBox;
+class CRichEdit3Ctrl;
 
 namespace SourceAnalysisRuleParts {
 
@@ -19,5 +20,7 @@ std::vector<CString> FindReplaceTags(CQM1Doc& doc, bool ignoreCase);
 // Fills `list` with the rule's references (" " and the formatted verse) and
 // selects the first.
 void FillReferences(CQM1Doc& doc, CComboBox& list, int ruleType, const CString& groupName, int ruleNumber);
+// The text of one of the rule's boxes.
+CString BoxText(CRichEdit3Ctrl& box);
 
 }  // namespace SourceAnalysisRuleParts

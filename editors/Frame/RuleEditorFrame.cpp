@@ -5,17 +5,6 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 
-namespace {
-
-const char16_t* const LeadingSpaces = u"  ";
-
-CString WithLeadingSpaces(const CString& text)
-{
-    return text.Left(2) == LeadingSpaces ? text : LeadingSpaces + text;
-}
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(RuleEditorFrame, CDialog)
     ON_MESSAGE(WM_HELPHITTEST, &RuleEditorFrame::OnHelpHitTest)
     ON_CBN_SELCHANGE(IDC_RULE_REFERENCES_COMBO, &RuleEditorFrame::OnSelchangeReferences)
@@ -42,7 +31,44 @@ RuleEditorFrame::RuleEditorFrame(const Kind& kind, CWnd* pParent)
 {
 }
 
+RuleEditorFrame::RuleEditorFrame(const Kind& kind, ModelessOwner owner) : RuleEditorFrame(kind, nullptr)
+{
+    OwnerWindow = owner.owner;
+    Modeless = TRUE;
+}
+
 RuleEditorFrame::~RuleEditorFrame() = default;
+
+BOOL RuleEditorFrame::Create()
+{
+    if (!CDialog::Create(EditorKind.templateId, nullptr))
+        return FALSE;
+    if (GetSafeHwnd() && !Refused)
+        ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void RuleEditorFrame::Close(int how)
+{
+    BeforeClose();
+    if (Modeless) {
+        if (OwnerWindow && OwnerWindow->GetSafeHwnd())
+            OwnerWindow->PostMessage(EditorKind.closedMessage, static_cast<WPARAM>(how), 0);
+        return;
+    }
+    EndDialog(how == 1 ? IDOK : IDCANCEL);
+}
+
+void RuleEditorFrame::OnKeyDownInputGrid(short* keyCode, short)
+{
+    if (keyCode && *keyCode == VK_DELETE)
+        DeleteSelectedPosition();
+}
+
+CString RuleEditorFrame::WithLeadingBlanks(const CString& text)
+{
+    return text.Left(2) == LeadingBlanks ? text : LeadingBlanks + text;
+}
 
 void RuleEditorFrame::DoDataExchange(CDataExchange* pDX)
 {
@@ -88,10 +114,10 @@ BOOL RuleEditorFrame::OnInitDialog()
     FillReferences();
 
     m_repairing = TRUE;
-    RulesName = WithLeadingSpaces(RulesName);
+    RulesName = WithLeadingBlanks(RulesName);
     NameBox.SetTextEx(RulesName, 1200, ST_DEFAULT);
     FormatLeadingSpaces(NameBox);
-    CurrentComment = WithLeadingSpaces(CurrentComment);
+    CurrentComment = WithLeadingBlanks(CurrentComment);
     CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
     FormatLeadingSpaces(CommentBox);
     m_repairing = FALSE;

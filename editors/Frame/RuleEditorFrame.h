@@ -25,10 +25,26 @@ public:
         int ruleType = 0;        // of the group and reference look-ups (1 feature copying, 6 clitic)
         int helpTopic = 0;       // the document's help topic while the editor is open
         bool clitic = false;     // the clitic editor's variants (Status shown, topics refilled on Cancel)
+        UINT closedMessage = 0;  // what a modeless editor posts to its owner when it closes
+    };
+    // The window a modeless editor tells that it closed.
+    struct ModelessOwner {
+        CWnd* owner = nullptr;
     };
 
+    // Modal use, over `pParent`.
     RuleEditorFrame(const Kind& kind, CWnd* pParent = nullptr);
+    // Modeless use: the owner receives Kind::closedMessage.
+    RuleEditorFrame(const Kind& kind, ModelessOwner owner);
     ~RuleEditorFrame() override;
+
+    // Modeless: makes the window and shows it, unless the rule could not be
+    // read (the editor has asked its owner to close it already).
+    BOOL Create();
+    CWnd* OwnerWindow = nullptr;
+    // The structure grid's key-down event: Delete takes out the selected
+    // position.
+    void OnKeyDownInputGrid(short* keyCode, short shift);
 
     const Kind EditorKind;
 
@@ -86,6 +102,10 @@ public:
     static int CountLineBreaksBefore(const CString& text, int position);
     // What the leading-blank rule makes of a box's text: empty when it is fine.
     static CString RepairedLeadingSpaces(const CString& text);
+    // A stored name or comment starts with two blanks (the leading-blank rule).
+    static constexpr const char16_t* LeadingBlanks = u"  ";
+    // The text with the two leading blanks it lacks (an empty text becomes them).
+    static CString WithLeadingBlanks(const CString& text);
     // The Problem Texts list after adding the references ("t,b,c,v^" each).
     static CString AddReferencesToProblemTexts(CString list, const CString& references);
 
@@ -108,6 +128,16 @@ protected:
     // After the comment box has lost the focus (the clitic editor keeps a
     // table cell's comment typed there).
     virtual void CommentFocusLost() {}
+    // A modeless editor posts Kind::closedMessage to its owner with `how`
+    // (1 after a save, 2 after Cancel) and leaves its window to the owner to
+    // destroy; a modal one ends with IDOK or IDCANCEL.
+    void Close(int how);
+    // Just before the editor closes (a tip still shown is hidden).
+    virtual void BeforeClose() {}
+    virtual void DeleteSelectedPosition() {}
+    BOOL Modeless = FALSE;
+    // The rule could not be read: a modeless editor is not shown.
+    BOOL Refused = FALSE;
 
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSelchangeReferences();

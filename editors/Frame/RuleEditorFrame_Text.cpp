@@ -9,7 +9,6 @@
 
 namespace {
 
-const char16_t* const LeadingSpaces = u"  ";
 const COLORREF TargetTypingColour = RGB(243, 156, 243);
 const COLORREF PlainColour = RGB(255, 255, 255);
 
@@ -70,11 +69,11 @@ int RuleEditorFrame::CountLineBreaksBefore(const CString& text, int position)
 
 CString RuleEditorFrame::RepairedLeadingSpaces(const CString& text)
 {
-    if (text.GetLength() > 2 && text.Left(2) == LeadingSpaces)
+    if (text.GetLength() > 2 && text.Left(2) == LeadingBlanks)
         return CString();
     if (text.GetLength() <= 2)
-        return LeadingSpaces;
-    return LeadingSpaces + (text[0] == u' ' ? text.Mid(1) : text);
+        return LeadingBlanks;
+    return LeadingBlanks + (text[0] == u' ' ? text.Mid(1) : text);
 }
 
 void RuleEditorFrame::KeepLeadingSpaces(CRichEdit3Ctrl& box, CString& member)
@@ -210,11 +209,11 @@ void RuleEditorFrame::InsertCommentText(CString text, CString targetText)
         return Decimal(length - CountLineBreaksBefore(CurrentComment, length));
     };
     CString runs = CommentFonts.Text();
-    if (CurrentComment == LeadingSpaces || CurrentComment.IsEmpty()) {
-        CurrentComment = LeadingSpaces + text + LeadingSpaces;
+    if (CurrentComment == LeadingBlanks || CurrentComment.IsEmpty()) {
+        CurrentComment = LeadingBlanks + text + LeadingBlanks;
         runs = boxPosition();
     } else {
-        CurrentComment += LeadingSpaces + text + LeadingSpaces;
+        CurrentComment += LeadingBlanks + text + LeadingBlanks;
         runs += (runs.IsEmpty() ? CString() : CString(u",")) + boxPosition();
     }
     runs += u",";

@@ -2,6 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "editors/Frame/TargetWords.h"
+#include "editors/Frame/TextLines.h"
 #include "shared/FontRuns.h"
 #include "shared/TaggedTipText.h"
 #include "shared/TextParts.h"
@@ -19,24 +20,6 @@ CString Before(const CString& text, const CString& mark)
 {
     const int at = text.Find(mark);
     return at < 0 ? text : text.Left(at);
-}
-
-// The lines of a text split at CR LF; a text ending in CR LF has no empty
-// last line.
-std::vector<CString> Lines(const CString& text)
-{
-    std::vector<CString> lines;
-    int from = 0;
-    while (from < text.GetLength()) {
-        const int end = text.Find(CrLf, from);
-        if (end < 0) {
-            lines.push_back(text.Mid(from));
-            break;
-        }
-        lines.push_back(text.Mid(from, end - from));
-        from = end + 2;
-    }
-    return lines;
 }
 
 bool IsOpening(const CString& m) { return m == u"{" || m == u"[" || m == u"("; }
@@ -141,7 +124,7 @@ WrappedTip WrapTipText(const CString& text, int limit, const std::function<CSize
         tip.Text += line + CrLf;
         ++lines;
     };
-    for (const CString& line : Lines(text)) {
+    for (const CString& line : CrLfLines(text)) {
         if (measure(line).cx <= limit) {
             emit(line);
             continue;
@@ -569,13 +552,13 @@ void StructureTip::ShowTargetEntryTip(const CString& text, int x, bool outputGri
     if (text.IsEmpty())
         return;
     CString shown = text;
-    std::vector<CString> lines = Lines(text);
+    std::vector<CString> lines = CrLfLines(text);
     if (Clitic && lines.size() > 10) {
         int cut = 0;
         for (int k = 0; k < 10; ++k)
             cut = shown.Find(CrLf, cut) + 2;
         shown = shown.Left(cut) + u" ... " + CrLf + u" Right click to see entire list." + CrLf;
-        lines = Lines(shown);
+        lines = CrLfLines(shown);
     }
     int widest = 0, lineHeight = 0;
     for (const CString& l : lines) {
@@ -619,7 +602,7 @@ void StructureTip::ShowTableTip(
                                           : WrappedTip{text, 0, 0};
     int width = tip.Width, height = tip.Height;
     if (!runs.IsEmpty()) {
-        for (const CString& line : Lines(text)) {
+        for (const CString& line : CrLfLines(text)) {
             const CSize size = MeasureLine(line);
             width = std::max(width, static_cast<int>(size.cx) + 10);
             height += static_cast<int>(size.cy) + 1;

@@ -1,5 +1,6 @@
 #include "editors/Frame/StructurePositions.h"
 
+#include "editors/Frame/TextLines.h"
 #include "shared/TextParts.h"
 
 #include <algorithm>
@@ -9,16 +10,6 @@ namespace {
 const char16_t* const FieldSeparator = u"~|";
 const char16_t* const LineEnd = u"\r\n";
 const char16_t* const PositionMark = u"**";
-
-// The lines of a text: a last line without CR LF is taken whole, and
-// nothing after the last CR LF is no line.
-std::vector<CString> Lines(const CString& text)
-{
-    std::vector<CString> lines = SplitAt(text, LineEnd);
-    if (lines.back().IsEmpty())
-        lines.pop_back();
-    return lines;
-}
 
 int DecimalValue(const CString& text)
 {
@@ -76,7 +67,7 @@ BOOL StructurePositions::Remove(int at)
 BOOL StructurePositions::ReadLines(const CString& text)
 {
     Clear();
-    const std::vector<CString> lines = Lines(text);
+    const std::vector<CString> lines = CrLfLines(text);
     const int n = std::min(static_cast<int>(lines.size()), Capacity());
     for (int k = 0; k < n; ++k) {
         CString rest = lines[static_cast<std::size_t>(k)];

@@ -12,7 +12,7 @@ const DatatblDesign NewPhoneticFeaturesGridDesign{.rows = CNewPhoneticFeaturesDl
     .headings = {u"", u"Feature Name", u"Feature Values"},
     .widths = {30, 130, 420}};
 
-void RegisterTemplates()
+void RegisterPhoneticFeaturesTemplates()
 {
     AfxRegisterTemplate({.id = IDD_PHONETIC_FEATURES,
         .caption = u"Phonetic Features",
@@ -68,7 +68,7 @@ public:
 
 void RegisterPhoneticFeaturesWindows()
 {
-    RegisterTemplates();
+    RegisterPhoneticFeaturesTemplates();
     CWindowOpeners::Register(OpenerWindow::PhoneticFeatures,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CPhoneticFeaturesWindow>()); });
     CWindowOpeners::Register(OpenerWindow::DefaultPhoneticFeatures,

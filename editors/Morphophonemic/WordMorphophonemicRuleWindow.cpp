@@ -9,7 +9,7 @@ namespace {
 
 const DatatblDesign PositionsGridDesign{.rows = 1, .cols = 5, .fontName = u"Arial", .fontSize = 8.25f};
 
-void RegisterTemplates()
+void RegisterWordMorphophonemicTemplates()
 {
     const DWORD singleLine = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
     const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
@@ -97,7 +97,7 @@ void RegisterTemplates()
 
 void RegisterWordMorphophonemicRuleEditors()
 {
-    RegisterTemplates();
+    RegisterWordMorphophonemicTemplates();
     CWindowOpeners::Register(OpenerWindow::MorphophonemicRule, [] {
         return std::unique_ptr<COpenedWindow>(std::make_unique<CRuleEditorWindow<CWordMorphophonemicRuleDlg>>());
     });

@@ -9,17 +9,12 @@
 
 namespace {
 
-const char16_t* const TwoBlanks = u"  ";
+const RuleEditorFrame::Kind MovementEditorKind{.templateId = IDD_CONSTITUENT_MOVEMENT_RULE,
+    .ruleType = 7, .helpTopic = 0, .clitic = true, .closedMessage = WM_MOVEMENT_RULE_CLOSED};
+
 // Rules_Movement in the document's numbering of the structure rule tables.
 constexpr int MovementTableKind = 9;
 const char16_t* const NoFlags = u"0000000000000000000000000";
-
-CString WithLeadingBlanks(const CString& text)
-{
-    if (text.IsEmpty())
-        return TwoBlanks;
-    return text.Left(2) == TwoBlanks ? text : TwoBlanks + text;
-}
 
 }  // namespace
 
@@ -54,29 +49,18 @@ BEGIN_EVENTSINK_MAP(CConstituentMovementRuleDlg, RuleEditorFrame)
 END_EVENTSINK_MAP()
 
 CConstituentMovementRuleDlg::CConstituentMovementRuleDlg(CWnd* pParent)
-    : RuleEditorFrame({.templateId = IDD_CONSTITUENT_MOVEMENT_RULE, .ruleType = 7, .helpTopic = 0, .clitic = true},
-          pParent)
+    : RuleEditorFrame(MovementEditorKind, pParent)
 {
     Status = 0;
 }
 
 CConstituentMovementRuleDlg::CConstituentMovementRuleDlg(ModelessOwner owner)
-    : CConstituentMovementRuleDlg(static_cast<CWnd*>(nullptr))
+    : RuleEditorFrame(MovementEditorKind, owner)
 {
-    OwnerWindow = owner.owner;
-    m_modeless = TRUE;
+    Status = 0;
 }
 
 CConstituentMovementRuleDlg::~CConstituentMovementRuleDlg() = default;
-
-BOOL CConstituentMovementRuleDlg::Create()
-{
-    if (!CDialog::Create(IDD_CONSTITUENT_MOVEMENT_RULE, nullptr))
-        return FALSE;
-    if (GetSafeHwnd() && !m_refused)
-        ShowWindow(SW_SHOW);
-    return TRUE;
-}
 
 void CConstituentMovementRuleDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -188,7 +172,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
         Move.DestinationKey = p.DestinationKey;
         Move.DestinationIndex = p.DestinationIndex;
         Move.DestinationCategory = p.DestinationCategory;
-        CString comment = TwoBlanks;
+        CString comment = LeadingBlanks;
         if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English") {
             int book = 0, chapter = 0, verse = 0;
             Document->GetDevelopmentReference(&book, &chapter, &verse, 6);
@@ -202,8 +186,8 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
         existing = loaded;
     }
     if (!existing && !preset) {
-        RulesName = TwoBlanks;
-        CurrentComment = TwoBlanks;
+        RulesName = LeadingBlanks;
+        CurrentComment = LeadingBlanks;
         NameFonts = FontRuns();
         CommentFonts = FontRuns();
         GrammarTopics.Empty();
@@ -258,7 +242,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
     ResetStructureButtons();
 
     if (!loaded) {
-        m_refused = TRUE;
+        Refused = TRUE;
         if (m_editInTransferEditor)
             EditInTransferEditor();
         else if (RuleNumber > 0 && RuleRowPosition < 0 && PhraseType != 0)
@@ -456,14 +440,4 @@ void CConstituentMovementRuleDlg::OnCancel()
 {
     HideInfoPopup();
     Close(2);
-}
-
-void CConstituentMovementRuleDlg::Close(int how)
-{
-    if (m_modeless) {
-        if (OwnerWindow && OwnerWindow->GetSafeHwnd())
-            OwnerWindow->PostMessage(WM_MOVEMENT_RULE_CLOSED, static_cast<WPARAM>(how), 0);
-        return;
-    }
-    EndDialog(how == 1 ? IDOK : IDCANCEL);
 }

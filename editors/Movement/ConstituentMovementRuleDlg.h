@@ -20,16 +20,9 @@
 class CConstituentMovementRuleDlg : public RuleEditorFrame {
 public:
     enum { IDD = IDD_CONSTITUENT_MOVEMENT_RULE };
-    struct ModelessOwner {
-        CWnd* owner = nullptr;
-    };
     explicit CConstituentMovementRuleDlg(CWnd* pParent = nullptr);
     explicit CConstituentMovementRuleDlg(ModelessOwner owner);
     ~CConstituentMovementRuleDlg() override;
-
-    BOOL Create();
-
-    CWnd* OwnerWindow = nullptr;
 
     // The phrase type (the frame's SyntacticCategory once known).
     int PhraseType = 0;
@@ -60,7 +53,7 @@ public:
     // pointer moved there (left or right half).
     void ClickInputItem(int item, bool leftHalf);
     void ClickOutputItem(int item);
-    void DeleteInputElement();
+    void DeleteSelectedPosition() override;
     // The column widths as the grid's refill sets them.
     int ColumnWidth(const MovementItem& item, CDC& dc);
     // The texts a cell draws: the label line and the word line.
@@ -72,7 +65,6 @@ public:
     void OnOutputStructureClick(short button, long row, long column, long shift, long* cancel);
     void OnMouseMoveInputGrid(short button, short shift, long x, long y);
     void OnMouseMoveOutputGrid(short button, short shift, long x, long y);
-    void OnKeyDownInputGrid(short* keyCode, short shift);
 
     afx_msg void OnSubordinateClause();
     afx_msg void OnNounPhrase();
@@ -115,7 +107,6 @@ private:
     // label line describes the features, the word line lists the words).
     void TrackPointer(bool input, long x, long y);
     void ShowPopup(const CString& text, int left, int top, int width, int height, bool targetRuns);
-    void Close(int how);
     // The item rectangle each grid found last and the line (1 label, 2
     // word) the pointer was on.
     struct KeptCell {
@@ -123,8 +114,6 @@ private:
         int part = 0;
     };
     KeptCell m_keptInput, m_keptOutput;
-    BOOL m_modeless = FALSE;
-    BOOL m_refused = FALSE;
     // a stored rule this editor cannot show, to be edited as the transfer
     // rule editor's movement rule (its kind 9)
     BOOL m_editInTransferEditor = FALSE;

@@ -19,15 +19,13 @@ const int StructureButtons[] = {IDC_MV_SUBORDINATE_CLAUSE, IDC_MV_NP, IDC_MV_VP,
 
 constexpr int LineHeight = 20;
 
-CString Bare(const CString& text) { return text.Left(1) == u"*" ? text.Mid(1) : text; }
-
 }  // namespace
 
 // ---- Grids ---------------------------------------------------------------------
 
 CString CConstituentMovementRuleDlg::CellWord(const MovementItem& item) const
 {
-    CString w = Bare(item.Text);
+    CString w = WithoutNotPresentMark(item.Text);
     const int category = MovementCategoryOfLabel(item.Label);
     if (category >= 1 && category <= 8) {
         const int comma = w.Find(u',');
@@ -46,7 +44,7 @@ CString CConstituentMovementRuleDlg::CellWord(const MovementItem& item) const
 
 int CConstituentMovementRuleDlg::ColumnWidth(const MovementItem& item, CDC& dc)
 {
-    const CString bare = Bare(item.Text);
+    const CString bare = WithoutNotPresentMark(item.Text);
     const CString shortLabel = MovementShortLabel(item.Label);
     auto width = [&](const CString& text, CFont& font) {
         CFont* old = font.GetSafeHandle() ? dc.SelectObject(&font) : nullptr;
@@ -112,7 +110,7 @@ void CConstituentMovementRuleDlg::DrawCell(CDatatbl& grid, const MovementItems& 
         hatch.CreateHatchBrush(HS_DIAGCROSS, RGB(143, 143, 143));
         dc->FillRect(&cell, &hatch);
     }
-    const CString w = Bare(item.Text);
+    const CString w = WithoutNotPresentMark(item.Text);
     const CString label = MovementShortLabel(item.Label);
     auto line = [&](std::initializer_list<CPoint> points) {
         bool first = true;
@@ -242,7 +240,7 @@ void CConstituentMovementRuleDlg::TrackPointer(bool input, long x, long y)
         return;
     }
     // The word line: the entries of a word item.
-    const CString words = Bare(item.Text);
+    const CString words = WithoutNotPresentMark(item.Text);
     if (category > 8 || words.IsEmpty())
         return;
     const CString text = BuildTargetEntryTipText(*Document, words, category);
@@ -356,13 +354,7 @@ void CConstituentMovementRuleDlg::ClickOutputItem(int item)
     RefreshOutputGrid();
 }
 
-void CConstituentMovementRuleDlg::OnKeyDownInputGrid(short* keyCode, short)
-{
-    if (keyCode && *keyCode == 46)
-        DeleteInputElement();
-}
-
-void CConstituentMovementRuleDlg::DeleteInputElement()
+void CConstituentMovementRuleDlg::DeleteSelectedPosition()
 {
     // The input is only changed while it is edited: with the output shown
     // it would no longer match what the output was built from.
@@ -611,7 +603,7 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
             return;
         CString& text = Input[static_cast<size_t>(P)].Text;
         const bool notPresent = text.Left(1) == u"*";
-        CString entries = Bare(text);
+        CString entries = WithoutNotPresentMark(text);
         ToggleMovementWordEntry(entries, GetTargetEntryID(*Document, category, out.index - 1));
         text = (notPresent ? u"*" : u"") + entries;
         return;

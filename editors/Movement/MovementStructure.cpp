@@ -2,6 +2,7 @@
 // structure pair the generator applies.
 #include "editors/Movement/MovementStructure.h"
 
+#include "editors/Frame/TextLines.h"
 #include "shared/TextParts.h"
 
 #include <algorithm>
@@ -10,22 +11,9 @@ namespace {
 
 const char16_t* const PairEnd = u"-*-";
 
-// The item's text without its Not Present "*".
-CString Bare(const CString& text) { return text.Left(1) == u"*" ? text.Mid(1) : text; }
 bool IsOpening(const CString& bare) { return bare == u"{" || bare == u"(" || bare == u"["; }
 bool IsClosing(const CString& bare) { return bare == u"}" || bare == u")" || bare == u"]"; }
 CString Letters(const CString& label) { return label.Mid(2); }
-
-std::vector<CString> Lines(const CString& text)
-{
-    std::vector<CString> lines;
-    if (text.IsEmpty())
-        return lines;
-    lines = SplitAt(text, kLineEnd);
-    if (lines.back().IsEmpty())
-        lines.pop_back();
-    return lines;
-}
 
 // Going back from `from`, the clause ("{" or "[") that holds the item:
 // embedded clauses closed before it are passed over. Rule item 0 for a
@@ -36,7 +24,7 @@ int EnclosingClause(const MovementItems& items, int from, int phraseType)
         return items.empty() ? -1 : 0;
     int depth = 0;
     for (int i = from; i >= 0; --i) {
-        const CString t = Bare(items[static_cast<size_t>(i)].Text);
+        const CString t = WithoutNotPresentMark(items[static_cast<size_t>(i)].Text);
         if (t == u"]")
             ++depth;
         else if (t == u"[" && depth > 0)
@@ -54,7 +42,7 @@ int EnclosingPhrase(const MovementItems& items, int from)
 {
     int clauses = 0, phrases = 0;
     for (int i = from; i >= 0; --i) {
-        const CString t = Bare(items[static_cast<size_t>(i)].Text);
+        const CString t = WithoutNotPresentMark(items[static_cast<size_t>(i)].Text);
         if (t == u"]")
             ++clauses;
         else if (t == u"[") {
@@ -79,13 +67,13 @@ int EnclosingPhrase(const MovementItems& items, int from)
 // structure when the bracket is never closed).
 int ConstituentEnd(const MovementItems& items, int at)
 {
-    const CString open = Bare(items[static_cast<size_t>(at)].Text);
+    const CString open = WithoutNotPresentMark(items[static_cast<size_t>(at)].Text);
     if (open != u"(" && open != u"[")
         return at;
     const CString close = open == u"(" ? u")" : u"]";
     int depth = 0;
     for (int i = at; i < static_cast<int>(items.size()); ++i) {
-        const CString t = Bare(items[static_cast<size_t>(i)].Text);
+        const CString t = WithoutNotPresentMark(items[static_cast<size_t>(i)].Text);
         if (t == open)
             ++depth;
         else if (t == close && --depth == 0)
@@ -119,12 +107,14 @@ BOOL SinglePair(const CString& list, CString& structure)
 
 }  // namespace
 
+CString WithoutNotPresentMark(const CString& text) { return text.Left(1) == u"*" ? text.Mid(1) : text; }
+
 MovementItems ReadMovementStructure(const CString& text, bool withMarks, bool* tooLong)
 {
     MovementItems items;
     if (tooLong)
         *tooLong = false;
-    for (const CString& line : Lines(text)) {
+    for (const CString& line : CrLfLines(text)) {
         if (static_cast<int>(items.size()) >= MovementCapacity) {
             if (tooLong)
                 *tooLong = true;
@@ -513,7 +503,7 @@ CString DropMovementConstituent(MovementItems& output, int at, MovementMove& mov
         // phrase of the rule's own clause gets none.
         int depth = 0;
         for (int i = at - 1; i >= 0; --i) {
-            const CString t = Bare(output[static_cast<size_t>(i)].Text);
+            const CString t = WithoutNotPresentMark(output[static_cast<size_t>(i)].Text);
             if (t == u"]")
                 ++depth;
             else if (t == u"[" && depth > 0)
@@ -528,7 +518,7 @@ CString DropMovementConstituent(MovementItems& output, int at, MovementMove& mov
     for (MovementItem& item : output)
         item.Mark = 0;
     int next = at + 1;
-    for (const CString& line : Lines(move.MovedBlock)) {
+    for (const CString& line : CrLfLines(move.MovedBlock)) {
         CString rest = line;
         MovementItem item;
         item.Text = TakePart(rest, MovementFieldSeparator);
@@ -553,7 +543,7 @@ int OutputItemOfInput(const MovementItems& input, const MovementItems& output, c
     int F = -1;
     if (D > 0) {
         for (int i = 1; i < static_cast<int>(input.size()); ++i) {
-            const CString t = Bare(input[static_cast<size_t>(i)].Text);
+            const CString t = WithoutNotPresentMark(input[static_cast<size_t>(i)].Text);
             if (IsClosing(t))
                 continue;
             CString code;
@@ -589,7 +579,7 @@ namespace {
 void StoredElement(const CString& text, CString& element, CString& targets)
 {
     const bool notPresent = text.Left(1) == u"*";
-    const CString bare = Bare(text);
+    const CString bare = WithoutNotPresentMark(text);
     targets.Empty();
     if (IsOpening(bare) || IsClosing(bare))
         element = bare;
@@ -647,15 +637,15 @@ StoredMovement WriteStoredMovement(const MovementItems& input, const MovementIte
         for (int s = 0; s + D <= n && span < 0; ++s) {
             bool same = true;
             for (int k = 0; k < D && same; ++k)
-                same = Bare(input[static_cast<size_t>(s + k)].Text) ==
-                    Bare(output[static_cast<size_t>(first + k)].Text);
+                same = WithoutNotPresentMark(input[static_cast<size_t>(s + k)].Text) ==
+                    WithoutNotPresentMark(output[static_cast<size_t>(first + k)].Text);
             int o = 0;
             for (int i = 0; i < n && same; ++i) {
                 if (i >= s && i < s + D)
                     continue;
                 if (o == first)
                     o += D;
-                same = Bare(input[static_cast<size_t>(i)].Text) == Bare(output[static_cast<size_t>(o)].Text);
+                same = WithoutNotPresentMark(input[static_cast<size_t>(i)].Text) == WithoutNotPresentMark(output[static_cast<size_t>(o)].Text);
                 ++o;
             }
             if (same)
@@ -711,7 +701,7 @@ BOOL ReadStoredMovement(const CString& inputStructures, const CString& outputStr
     CString in, out;
     if (!SinglePair(inputStructures, in) || !SinglePair(outputStructures, out))
         return FALSE;
-    const std::vector<CString> inLines = Lines(in), outLines = Lines(out);
+    const std::vector<CString> inLines = CrLfLines(in), outLines = CrLfLines(out);
     if (inLines.size() != outLines.size() || static_cast<int>(inLines.size()) > MovementCapacity)
         return FALSE;
     MovementItems readInput, inputOrder;
@@ -740,7 +730,7 @@ BOOL ReadStoredMovement(const CString& inputStructures, const CString& outputStr
         const MovementItem item{EditorText(storedOut), label, 0};
         // Only the labels may differ: an output that adds, takes out or
         // changes words is not a move this editor makes.
-        if (Bare(item.Text) != Bare(readInput.back().Text))
+        if (WithoutNotPresentMark(item.Text) != WithoutNotPresentMark(readInput.back().Text))
             return FALSE;
         inputOrder.push_back(item);
     }

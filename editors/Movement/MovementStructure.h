@@ -30,6 +30,9 @@ MovementItems ReadMovementStructure(const CString& text, bool withMarks, bool* t
 // Input lines always carry the mark "0".
 CString WriteMovementStructure(const MovementItems& items, bool withMarks);
 
+// An item's text without its Not Present "*".
+CString WithoutNotPresentMark(const CString& text);
+
 // The category of a FeatureLabel by its tag ("N-" 1 ... "r-" 8, "n-" 101 ...
 // "c-" 105), 106 for "&" + a name, 0 for anything else.
 int MovementCategoryOfLabel(const CString& label);

@@ -9,6 +9,7 @@
 #include "document/QM1Doc.h"
 #include "editors/Transfer/SelectFeatureToCopyDlg.h"
 #include "openers/WindowOpeners.h"
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ CString BareWord(const CString& word)
     return bang >= 0 ? bare.Mid(bang + 1) : bare;
 }
 
-CString Decimal(int n)
-{
-    CString text;
-    text.Format(u"%d", n);
-    return text;
-}
 
 // Default features of a word inserted into the output, by category.
 CString InsertedWordFeatures(int category)

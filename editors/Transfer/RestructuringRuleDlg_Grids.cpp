@@ -5,19 +5,13 @@
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
 #include "document/QM1Doc.h"
+#include "shared/TextParts.h"
 
 namespace {
 
 bool IsBoundary(const CString& word)
 {
     return word == u"{" || word == u"}" || word == u"[" || word == u"]" || word == u"(" || word == u")";
-}
-
-CString Decimal(int n)
-{
-    CString text;
-    text.Format(u"%d", n);
-    return text;
 }
 
 }  // namespace

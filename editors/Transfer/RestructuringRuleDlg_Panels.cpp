@@ -9,6 +9,7 @@
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "shared/FontRuns.h"
+#include "shared/TextParts.h"
 
 #include <vector>
 
@@ -16,26 +17,6 @@ namespace {
 
 inline constexpr int IdWordPanel = 2195, IdArgumentPanel = 2196;
 
-std::vector<CString> SplitLines(const CString& text)
-{
-    std::vector<CString> lines;
-    int start = 0;
-    while (true) {
-        const int end = text.Find(u"\r\n", start);
-        lines.push_back(end < 0 ? text.Mid(start) : text.Mid(start, end - start));
-        if (end < 0)
-            break;
-        start = end + 2;
-    }
-    return lines;
-}
-
-CString Decimal(int n)
-{
-    CString text;
-    text.Format(u"%d", n);
-    return text;
-}
 
 CString ItemOf(const CString& text, int start, char16_t separator, int* next)
 {
@@ -183,7 +164,7 @@ CString CRestructuringRuleDlg::WrapFeatureText(const CString& text, int* width, 
         return static_cast<int>(size.cx);
     };
     CString wrapped;
-    std::vector<CString> lines = SplitLines(text);
+    std::vector<CString> lines = SplitAt(text, u"\r\n");
     if (!lines.empty() && lines.back().IsEmpty())
         lines.pop_back();
     for (const CString& line : lines) {
@@ -283,7 +264,7 @@ CString CRestructuringRuleDlg::BuildArgumentStructureText(int inputEntry)
     const CString examples = Document->GetSourceConceptField(2, row, 11);
     if (!examples.IsEmpty()) {
         body = u" <GKB> Argument Structure: <>\r\n";
-        for (const CString& line : SplitLines(examples))
+        for (const CString& line : SplitAt(examples, u"\r\n"))
             body += u"      " + FormatExampleLine(line) + u"\r\n";
     }
     return head + u"\r\n" + body;
@@ -348,7 +329,7 @@ void CRestructuringRuleDlg::ShowWordPanel(const CString& text, float cellLeft, i
         return;
     WordPanelShown = TRUE;
     CString shown = text;
-    std::vector<CString> lines = SplitLines(shown);
+    std::vector<CString> lines = SplitAt(shown, u"\r\n");
     int n = static_cast<int>(lines.size());
     CClientDC dc(&WordPanel);
     // Measured in the panel's own Arial, which its text is shown in.
@@ -395,7 +376,7 @@ void CRestructuringRuleDlg::ShowArgumentPanel(const CString& text, float cellLef
     if (text.IsEmpty() || !ArgumentPanel.GetSafeHwnd())
         return;
     ArgumentPanelShown = TRUE;
-    const std::vector<CString> lines = SplitLines(text);
+    const std::vector<CString> lines = SplitAt(text, u"\r\n");
     CClientDC dc(&ArgumentPanel);
     if (ArialFont.GetSafeHandle())
         dc.SelectObject(&ArialFont);
@@ -501,7 +482,7 @@ void CRestructuringRuleDlg::HoverOverGrid(bool output, long x, long y)
         if (output && category == 105 && Document) {
             // Hidden clause features are left out of the output's description.
             CString visible;
-            for (const CString& line : SplitLines(description)) {
+            for (const CString& line : SplitAt(description, u"\r\n")) {
                 if (line.IsEmpty())
                     continue;
                 const int equals = line.Find(u" = ");

@@ -5,6 +5,7 @@
 
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
+#include "editors/Frame/TextLines.h"
 
 namespace {
 
@@ -25,22 +26,6 @@ CString DropMovePrefix(const CString& body)
         return body;
     const int bang = body.Find(u'!');
     return bang < 0 ? body : body.Mid(bang + 1);
-}
-
-std::vector<CString> SplitLines(const CString& text)
-{
-    std::vector<CString> lines;
-    int start = 0;
-    while (start < text.GetLength()) {
-        const int end = text.Find(LineEnd, start);
-        if (end < 0) {
-            lines.push_back(text.Mid(start));
-            break;
-        }
-        lines.push_back(text.Mid(start, end - start));
-        start = end + 2;
-    }
-    return lines;
 }
 
 // Cuts a "-*-"-ended list into at most 99 slots; later slots stay as they are
@@ -344,7 +329,7 @@ void CRestructuringRuleDlg::UpdateEmbeddingChecks()
 void CRestructuringRuleDlg::DecodeInputStructure()
 {
     ClearInputEntries();
-    for (const CString& line : SplitLines(CurrentInputStructure)) {
+    for (const CString& line : CrLfLines(CurrentInputStructure)) {
         if (InputCount >= TransferEntrySlots)
             break;
         const int i = InputCount;
@@ -381,7 +366,7 @@ void CRestructuringRuleDlg::EncodeInputStructure()
 void CRestructuringRuleDlg::DecodeOutputStructure()
 {
     ClearOutputEntries();
-    for (const CString& line : SplitLines(CurrentOutputStructure)) {
+    for (const CString& line : CrLfLines(CurrentOutputStructure)) {
         if (OutputCount >= TransferEntrySlots)
             break;
         const int i = OutputCount;

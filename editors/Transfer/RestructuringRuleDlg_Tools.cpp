@@ -7,15 +7,9 @@
 #include "docshared/ReferenceDlg.h"
 #include "openers/WindowOpeners.h"
 #include "shared/ShownMessageCounter.h"
+#include "shared/TextParts.h"
 
 namespace {
-
-CString Decimal(int n)
-{
-    CString text;
-    text.Format(u"%d", n);
-    return text;
-}
 
 // The text before the next separator, and where the text after it starts.
 CString NextItem(const CString& text, int start, char16_t separator, int* next)

@@ -161,6 +161,30 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     EXPECT_EQ(Tree().GetItemText(rule), u"1. Possessor 's");
 }
 
+TEST_F(CliticRuleEditorTest, TheDeleteKeyOnTheOptionalStructureTakesOutTheSelectedPosition)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM group = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    ASSERT_NE(Tree().GetChildItem(group), nullptr);
+    DoubleClick(Tree().GetChildItem(group));
+    CCliticRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
+    ASSERT_EQ(d->PositionCount(), 5) << "{ ( N- ) }";
+    ClickLowerCell(*d, 2);
+    ASSERT_EQ(d->SelectedPosition, 2);
+
+    // The key reaches the editor through the grid's key-down event.
+    CTestScript::Focus(*d, IDC_CL_LOWER_GRID);
+    CTestScript::PressKey(*d, VK_DELETE);
+    EXPECT_EQ(d->PositionCount(), 4) << "{ ( ) }";
+    EXPECT_EQ(d->InputPositions.At(2).SourceWord, u")");
+    CTestScript::Click(*d, IDCANCEL);
+}
+
 TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
 {
     ASSERT_NE(OpenTree(), nullptr);

@@ -257,8 +257,18 @@ CString CQM1Doc::GetFeatureExamples(int category, CString featureName)
 CString CQM1Doc::GetHiddenSourceFeatures(int category)
 {
     CString hidden;
-    if (!OpenFeatureRows(category, CString(), FALSE, CString()))
+    // Asked for every label the development view measures and draws, at each
+    // Grammar Spy step too: the marks read once are kept until anything is
+    // written.
+    if (!IsPlainDatabaseName(CurrentLanguage) || !OpenDatabase(CurrentLanguage))
         return hidden;
+    if (const CachedNameList* kept = CachedNames(LookupKey(u"Hidden source features", {}, category)))
+        return kept->Names.front();
+    const CString key = LookupKeyBuffer;
+    if (!OpenFeatureRows(category, CString(), FALSE, CString())) {
+        KeepNames(key, CachedNameList{{hidden}});
+        return hidden;
+    }
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
             COleVariant flag;
@@ -269,7 +279,9 @@ CString CQM1Doc::GetHiddenSourceFeatures(int category)
             hidden += (flag.vt == VT_BOOL && flag.boolVal != 0) ? u'1' : u'0';
         }
     } catch (const CDaoException&) {
+        return hidden;
     }
+    KeepNames(key, CachedNameList{{hidden}});
     return hidden;
 }
 

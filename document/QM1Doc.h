@@ -2394,6 +2394,9 @@ public:
     };
     const CachedNameList* CachedNames(const CString& key);
     void KeepNames(const CString& key, CachedNameList list);
+    // The names of a category's features in position order, read once and
+    // kept until anything is written; nullptr when they cannot be read.
+    const CachedNameList* KeptFeatureNames(int category, BOOL target, const CString& database);
     // An answer of a per-rule reader (status, source language, input
     // category, trigger words, user-defined category, count of a group) for
     // rule n of a group in the open database, kept with the rows it came

@@ -235,7 +235,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     // the rule is read first.
     DatabaseName = OtherLanguage;
     WizardRuleText = PresetRule;
-    // A description stands for a whole rule, which is shown as a new one.
+    // A description stands for a whole rule: shown as handed over, saved as a new row.
     const bool handedOver = RuleNumber > 0 && !PresetRule.IsEmpty();
     const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadRule() : LoadPresetRule();
     // The frame forgets the group of a handed-over rule; the opener's is kept.

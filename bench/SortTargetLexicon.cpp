@@ -1,6 +1,6 @@
-// Sorting a full category: 5,000 nouns in reverse alphabet order put in
-// order, their table rewritten row by row, the mapping lists renumbered and
-// stored and the lexicon reloaded; and the in-memory part alone, 5,000
+// Sorting a full category: 5,000 nouns in reverse alphabet order (memory and
+// table) put in order, their table rewritten, the mapping lists renumbered and
+// stored and memory brought up to date; and the in-memory part alone, 5,000
 // expressions sorted.
 #include "document/QM1Doc.h"
 #include "bench/support/BenchFolder.h"
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +60,37 @@ void MakeNounProject()
     (void)made;
 }
 
+// Turns the stored rows of a table upside down, every column but the counter:
+// the table then stands in the reverse order of the lexicon's, as memory does.
+void ReverseStoredRows(CQM1Doc& doc, LPCTSTR table)
+{
+    if (!doc.OpenDatabase(u"English") || !doc.OpenTableRecordset(table))
+        std::abort();
+    CDaoRecordset& rs = *doc.CurrentRecordset;
+    const short fields = rs.GetFieldCount();
+    std::vector<std::vector<COleVariant>> rows;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        std::vector<COleVariant> row;
+        for (short f = 1; f < fields; ++f)
+            row.push_back(rs.GetFieldValue(f));
+        rows.push_back(std::move(row));
+    }
+    CDaoTransaction transaction(*doc.CurrentDatabase);
+    rs.MoveFirst();
+    for (std::size_t k = 0; k < rows.size(); ++k, rs.MoveNext()) {
+        rs.Edit();
+        const std::vector<COleVariant>& row = rows[rows.size() - 1 - k];
+        for (short f = 1; f < fields; ++f) {
+            if (row[static_cast<std::size_t>(f - 1)].vt == VT_NULL)
+                rs.SetFieldValueNull(f);
+            else
+                rs.SetFieldValue(f, row[static_cast<std::size_t>(f - 1)]);
+        }
+        rs.Update();
+    }
+    transaction.Commit();
+}
+
 void BM_SortFullNounCategory(benchmark::State& state)
 {
     MakeNounProject();
@@ -71,7 +103,9 @@ void BM_SortFullNounCategory(benchmark::State& state)
     CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
     for (auto _ : state) {
         state.PauseTiming();
-        // The entries in memory in reverse order: every one of them moves.
+        // The entries in reverse order, in memory and in the table alike:
+        // every one of them moves and every row is written.
+        ReverseStoredRows(doc, u"Nouns");
         for (CStringArray* list : nouns.Lists())
             for (int i = 0, j = nouns.Count - 1; i < j; ++i, --j) {
                 CString t = list->GetAt(i);

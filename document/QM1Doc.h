@@ -1058,6 +1058,19 @@ public:
     // (UnspecifiedCharacterDialog) once per comparison.
     int CompareStems(CString first, CString second, BOOL targetStem);
     CString NormalizeTargetString(CString word, BOOL targetStem);
+    // A word in the form CompareStems compares: the alphabet position of each
+    // sorting unit (-1 for one the alphabet lacks), then its length.
+    struct StemSortKey {
+        std::vector<int> positions;
+        std::size_t length = 0;
+        int Compare(const StemSortKey& other) const;
+        bool operator<(const StemSortKey& other) const { return Compare(other) < 0; }
+    };
+    StemSortKey MakeStemSortKey(const CString& word, BOOL targetStem);
+    StemSortKey SortKeyOfNormalized(const CString& normalized);
+    // The keys of many words, all under one alphabet: when a question about
+    // a missing character changes the alphabet, the keys are made again.
+    std::vector<StemSortKey> MakeStemSortKeys(const std::vector<CString>& words, BOOL targetStem);
     // The dialog for a character the alphabet lacks (document, source-text
     // type, target side, cancel allowed, word, character); it may change the
     // alphabet; TRUE on OK. Until that dialog is built nothing is asked.
@@ -1242,9 +1255,13 @@ private:
     // Sorts a category's lists in memory and fills SortOldPositions; the
     // number of entries sorted.
     int SortTargetCategory(int category, CProgressDlg* progress);
-    // Rewrites a category table in the sorted order: 1 written, 0 skipped
-    // (no project, table or row), -1 when a row could not be written (after
-    // a message).
+    // Rewrites a category table in the sorted order, each row only where it
+    // changes: 1 written and the table held every entry as memory did before
+    // the sort (so the sorted lists are what a reload would give), 2 written
+    // but the table was not in step (rows were missing or differed: the
+    // category is to be read again), 0 skipped (no project, table or row),
+    // -1 when a row could not be written (after a message; nothing of the
+    // table changed).
     int WriteSortedCategoryTable(int category, int count);
 
 public:
@@ -2377,6 +2394,9 @@ public:
     };
     const CachedNameList* CachedNames(const CString& key);
     void KeepNames(const CString& key, CachedNameList list);
+    // The names of a category's features in position order, read once and
+    // kept until anything is written; nullptr when they cannot be read.
+    const CachedNameList* KeptFeatureNames(int category, BOOL target, const CString& database);
     // An answer of a per-rule reader (status, source language, input
     // category, trigger words, user-defined category, count of a group) for
     // rule n of a group in the open database, kept with the rows it came

@@ -64,25 +64,38 @@ BOOL CQM1Doc::OpenFeatureRows(int category, const CString& featureName, BOOL tar
     return FALSE;
 }
 
-int CQM1Doc::GetFeatureCount(int category, BOOL target, CString database)
+// Asked for every feature of every verse before the generator runs (the
+// preprocessing's feature adjustment): the names of a category read once are
+// kept until anything is written. nullptr when the rows cannot be read.
+const CQM1Doc::CachedNameList* CQM1Doc::KeptFeatureNames(int category, BOOL target, const CString& database)
 {
-    if (IsGeneratorRunning())
-        return static_cast<int>(CachedFeatureNames(*this, database, target, category).size());
-    // Asked for every verse before the generator runs: the count read once
-    // is kept until anything is written.
     const CString name = DatabaseOrProject(database, CurrentLanguage);
     if (!IsPlainDatabaseName(name) || !OpenDatabase(name))
-        return 0;
-    if (const CachedNameList* kept = CachedNames(LookupKey(u"Feature count", {target ? u"T" : u"S"}, category)))
-        return static_cast<int>(kept->Names.size());
+        return nullptr;
+    if (const CachedNameList* kept = CachedNames(LookupKey(u"Feature names", {target ? u"T" : u"S"}, category)))
+        return kept;
     const CString key = LookupKeyBuffer;
     const CString table = FeatureTableNames[target ? 1 : 0].second;
     if (!OpenQueryRecordset(table, u"SELECT * FROM " + table + u" WHERE SyntacticCategory=?",
                             {COleVariant(static_cast<long>(category))}))
-        return 0;
-    const int count = static_cast<int>(CurrentRecordset->GetRecordCount());
-    KeepNames(key, CachedNameList{std::vector<CString>(static_cast<std::size_t>(count))});
-    return count;
+        return nullptr;
+    CachedNameList names;
+    try {
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext())
+            names.Names.push_back(ReadText(*CurrentRecordset, u"FeatureName"));
+    } catch (const CDaoException&) {
+        return nullptr;
+    }
+    KeepNames(key, std::move(names));
+    return CachedNames(key);
+}
+
+int CQM1Doc::GetFeatureCount(int category, BOOL target, CString database)
+{
+    if (IsGeneratorRunning())
+        return static_cast<int>(CachedFeatureNames(*this, database, target, category).size());
+    const CachedNameList* names = KeptFeatureNames(category, target, database);
+    return names ? static_cast<int>(names->Names.size()) : 0;
 }
 
 int CQM1Doc::GetSurfaceRealizationPosition()
@@ -100,16 +113,10 @@ CString CQM1Doc::GetFeatureName(int category, int position, BOOL target, CString
         const std::vector<CString>& names = CachedFeatureNames(*this, database, target, category);
         return position >= 1 && position <= static_cast<int>(names.size()) ? names[position - 1] : CString();
     }
-    if (position < 1 || !OpenFeatureRows(category, CString(), target, database))
+    if (position < 1)
         return CString();
-    try {
-        if (position > CurrentRecordset->GetRecordCount())
-            return CString();
-        CurrentRecordset->SetAbsolutePosition(position - 1);
-        return ReadText(*CurrentRecordset, u"FeatureName");
-    } catch (const CDaoException&) {
-        return CString();
-    }
+    const CachedNameList* names = KeptFeatureNames(category, target, database);
+    return names && position <= static_cast<int>(names->Names.size()) ? names->Names[position - 1] : CString();
 }
 
 CString CQM1Doc::LookupFeatureValues(int category, CString featureName, BOOL target, CString database)
@@ -257,8 +264,18 @@ CString CQM1Doc::GetFeatureExamples(int category, CString featureName)
 CString CQM1Doc::GetHiddenSourceFeatures(int category)
 {
     CString hidden;
-    if (!OpenFeatureRows(category, CString(), FALSE, CString()))
+    // Asked for every label the development view measures and draws, at each
+    // Grammar Spy step too: the marks read once are kept until anything is
+    // written.
+    if (!IsPlainDatabaseName(CurrentLanguage) || !OpenDatabase(CurrentLanguage))
         return hidden;
+    if (const CachedNameList* kept = CachedNames(LookupKey(u"Hidden source features", {}, category)))
+        return kept->Names.front();
+    const CString key = LookupKeyBuffer;
+    if (!OpenFeatureRows(category, CString(), FALSE, CString())) {
+        KeepNames(key, CachedNameList{{hidden}});
+        return hidden;
+    }
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
             COleVariant flag;
@@ -269,7 +286,9 @@ CString CQM1Doc::GetHiddenSourceFeatures(int category)
             hidden += (flag.vt == VT_BOOL && flag.boolVal != 0) ? u'1' : u'0';
         }
     } catch (const CDaoException&) {
+        return hidden;
     }
+    KeepNames(key, CachedNameList{{hidden}});
     return hidden;
 }
 

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <utility>
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
@@ -74,14 +75,18 @@ void PermuteRows(CDaoRecordset& rs, const std::vector<int>& order)
 
 std::vector<int> CQM1Doc::StableStemOrder(const std::vector<CString>& keys, BOOL targetStem, CProgressDlg* progress)
 {
-    // A bottom-up merge sort: n log n comparisons where inserting one by one
-    // would take n squared, and an entry moves before another only when it
-    // sorts strictly before it, so equal stems keep their order. Whatever
-    // the comparison answers (the alphabet may change under it when a
-    // missing character is put to the person), every index stays in range.
     const int n = static_cast<int>(keys.size());
     std::vector<int> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 0);
+    // Without an alphabet every target stem sorts alike (CompareStems): the
+    // order stays.
+    if (targetStem && !HasAlphabet)
+        return order;
+    const std::vector<StemSortKey> sortKeys = MakeStemSortKeys(keys, targetStem);
+    // A bottom-up merge sort: n log n comparisons where inserting one by one
+    // would take n squared, and an entry moves before another only when it
+    // sorts strictly before it, so equal stems keep their order. Each word is
+    // put into comparable form once, not at every comparison.
     std::vector<int> merged(order.size());
     int passes = 0;
     for (long width = 1; width < n; width *= 2)
@@ -95,8 +100,7 @@ std::vector<int> CQM1Doc::StableStemOrder(const std::vector<CString>& keys, BOOL
             const long high = std::min<long>(low + 2 * width, n);
             long i = low, j = middle, out = low;
             while (i < middle && j < high) {
-                if (CompareStems(keys[static_cast<std::size_t>(order[j])], keys[static_cast<std::size_t>(order[i])],
-                                 targetStem) < 0)
+                if (sortKeys[static_cast<std::size_t>(order[j])] < sortKeys[static_cast<std::size_t>(order[i])])
                     merged[out++] = order[j++];
                 else
                     merged[out++] = order[i++];
@@ -147,6 +151,7 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
         return 0;
     CDaoRecordset& rs = *CurrentRecordset;
     std::unique_ptr<CDaoTransaction> transaction;
+    bool inStep = true;
     try {
         if (rs.IsEOF())
             return 0;
@@ -155,57 +160,83 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
         // marks, references, stored forms ...) belongs to the word too and
         // moves with it from its old row.
         const short fieldCount = rs.GetFieldCount();
-        std::vector<int> listColumn(11, -1);
-        std::vector<short> otherColumns;
+        std::vector<int> listOfField(static_cast<std::size_t>(fieldCount), -1);
         for (short f = 1; f < fieldCount; ++f) {
             CDaoFieldInfo info;
             rs.GetFieldInfo(f, info);
-            bool fromList = false;
             for (int l = 0; l < 11; ++l)
-                if (info.m_strName == ListFields[l]) {
-                    listColumn[static_cast<std::size_t>(l)] = f;
-                    fromList = true;
-                }
-            if (!fromList)
-                otherColumns.push_back(f);
+                if (info.m_strName == ListFields[l])
+                    listOfField[static_cast<std::size_t>(f)] = l;
         }
         // A table shorter than the lexicon first gets the rows it lacks,
         // blank, so that every entry has a row whose columns move with it.
         for (long rows = rs.GetRecordCount(); rows < count; ++rows) {
             rs.AddNew();
             rs.Update();
+            inStep = false;
         }
         std::vector<std::vector<COleVariant>> oldRows;
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            std::vector<COleVariant> values;
-            values.reserve(otherColumns.size());
-            for (short f : otherColumns)
-                values.push_back(rs.GetFieldValue(f));
+            std::vector<COleVariant> values(static_cast<std::size_t>(fieldCount));
+            for (short f = 1; f < fieldCount; ++f)
+                values[static_cast<std::size_t>(f)] = rs.GetFieldValue(f);
             oldRows.push_back(std::move(values));
         }
-        rs.MoveFirst();
-        for (int k = 0; k < count && !rs.IsEOF(); ++k) {
-            rs.Edit();
+        // A reload reads every row, and only the entries the lists hold.
+        if (static_cast<int>(oldRows.size()) != count || lists->Count != count)
+            inStep = false;
+        const auto all = lists->Lists();
+        // Row k gets entry k's texts and the other columns of the entry's old
+        // row; only the fields that then differ are written, so a row that
+        // keeps its word costs nothing.
+        long at = -1;
+        for (int k = 0; k < count && k < static_cast<int>(oldRows.size()); ++k) {
             const int old = SortOldPositions[static_cast<std::size_t>(k)] - 1;
-            if (old != k && old >= 0 && old < static_cast<int>(oldRows.size())) {
-                const std::vector<COleVariant>& values = oldRows[static_cast<std::size_t>(old)];
-                for (std::size_t c = 0; c < otherColumns.size(); ++c) {
-                    if (values[c].vt == VT_NULL)
-                        rs.SetFieldValueNull(otherColumns[c]);
-                    else
-                        rs.SetFieldValue(otherColumns[c], values[c]);
+            const bool moved = old != k && old >= 0 && old < static_cast<int>(oldRows.size());
+            const std::vector<COleVariant>& current = oldRows[static_cast<std::size_t>(k)];
+            const std::vector<COleVariant>& source = moved ? oldRows[static_cast<std::size_t>(old)] : current;
+            std::vector<std::pair<short, COleVariant>> changes;
+            for (short f = 1; f < fieldCount; ++f) {
+                const int l = listOfField[static_cast<std::size_t>(f)];
+                COleVariant wanted;
+                if (l >= 0) {
+                    const CString& text = all[static_cast<std::size_t>(l)]->GetAt(k);
+                    wanted = COleVariant(l == 0 ? CTargetLexicon::StemOf(text) : text);
+                    // Before the sort the entry stood at its old row: that row
+                    // held the same text when memory and table were in step
+                    // (a reload reads a lone blank as empty, and an empty stem
+                    // is put to the person).
+                    if (inStep) {
+                        const COleVariant& stored = old >= 0 && old < static_cast<int>(oldRows.size())
+                                                        ? oldRows[static_cast<std::size_t>(old)][static_cast<std::size_t>(f)]
+                                                        : COleVariant();
+                        CString read = TextOf(stored);
+                        if (l != 0 && read == u" ")
+                            read.Empty();
+                        if (read != wanted.bstrVal || (l == 0 && read.IsEmpty()))
+                            inStep = false;
+                    }
+                } else {
+                    wanted = source[static_cast<std::size_t>(f)];
                 }
+                if (!(wanted == current[static_cast<std::size_t>(f)]))
+                    changes.emplace_back(f, std::move(wanted));
             }
-            auto all = lists->Lists();
-            for (int l = 0; l < 11; ++l) {
-                const int column = listColumn[static_cast<std::size_t>(l)];
-                if (column < 0)
-                    continue;
-                const CString& text = all[static_cast<std::size_t>(l)]->GetAt(k);
-                rs.SetFieldValue(column, l == 0 ? CTargetLexicon::StemOf(text) : text);
+            if (changes.empty())
+                continue;
+            if (at < 0)
+                rs.SetAbsolutePosition(k);
+            else if (k != at)
+                rs.Move(k - at);
+            at = k;
+            rs.Edit();
+            for (const auto& [field, value] : changes) {
+                if (value.vt == VT_NULL)
+                    rs.SetFieldValueNull(field);
+                else
+                    rs.SetFieldValue(field, value);
             }
             rs.Update();
-            rs.MoveNext();
         }
         transaction->Commit();
     } catch (const CDaoException& e) {
@@ -216,7 +247,7 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return -1;
     }
-    return 1;
+    return inStep ? 1 : 2;
 }
 
 void CQM1Doc::SortTargetLexicon()
@@ -225,6 +256,8 @@ void CQM1Doc::SortTargetLexicon()
     auto progress = std::make_unique<CProgressDlg>();
     progress->Create();
     bool failed = false;
+    // The categories whose sorted lists are not what the table now holds.
+    std::vector<bool> reload(CTargetLexicon::CategoryCount + 1, false);
     for (int category = 1; category <= CTargetLexicon::CategoryCount && !failed; ++category) {
         progress->SetTitle(SortTitles[category - 1]);
         const int count = SortTargetCategory(category, progress.get());
@@ -236,6 +269,8 @@ void CQM1Doc::SortTargetLexicon()
             failed = true;
             break;
         }
+        if (written != 1)
+            reload[static_cast<std::size_t>(category)] = true;
         if (written == 0)
             continue;
         SaveCategoryMappings(category);
@@ -256,7 +291,18 @@ void CQM1Doc::SortTargetLexicon()
     }
     LoadSourceLexicons();
     LoadAlphabet(TRUE);
-    LoadTargetLexicon();
+    // A category written from lists that were in step with its table holds
+    // what a reload would read: only its mapping lists are read again (they
+    // were written apart). A failure reads everything back as stored.
+    if (failed || !OpenDatabase(CurrentLanguage)) {
+        LoadTargetLexicon();
+    } else {
+        for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
+            if (reload[static_cast<std::size_t>(c)])
+                TargetLexicon.Get(c)->Count = LoadTargetCategory(c);
+            LoadTargetMappings(c);
+        }
+    }
     ShowArrowCursor();
 }
 

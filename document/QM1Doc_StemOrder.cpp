@@ -87,6 +87,84 @@ CString CQM1Doc::NormalizeTargetString(CString word, BOOL targetStem)
     }
 }
 
+int CQM1Doc::StemSortKey::Compare(const StemSortKey& other) const
+{
+    const std::size_t units = std::min(positions.size(), other.positions.size());
+    for (std::size_t i = 0; i < units; ++i)
+        if (positions[i] != other.positions[i])
+            return positions[i] < other.positions[i] ? -1 : 1;
+    if (length != other.length)
+        return length < other.length ? -1 : 1;
+    return 0;
+}
+
+CQM1Doc::StemSortKey CQM1Doc::MakeStemSortKey(const CString& word, BOOL targetStem)
+{
+    return SortKeyOfNormalized(NormalizeTargetString(word, targetStem));
+}
+
+CQM1Doc::StemSortKey CQM1Doc::SortKeyOfNormalized(const CString& normal)
+{
+    const std::size_t step = SortingUnicodeFontType > 0 ? 2 : 1;
+    const int units = static_cast<int>(std::min<INT_PTR>(SortingUnitCount, SortingPrimaryCharacters.GetSize()));
+    StemSortKey key;
+    const Unit text = normal.view();
+    key.length = text.size();
+    key.positions.reserve((text.size() + step - 1) / step);
+    for (std::size_t i = 0; i < text.size(); i += step) {
+        const Unit unit = text.substr(i, step);
+        int position = -1;
+        for (int j = 0; j < units && position < 0; ++j)
+            if (SortingPrimaryCharacters.GetAt(j).view() == unit)
+                position = j;
+        key.positions.push_back(position);
+    }
+    return key;
+}
+
+std::vector<CQM1Doc::StemSortKey> CQM1Doc::MakeStemSortKeys(const std::vector<CString>& words, BOOL targetStem)
+{
+    // What a question about a missing character can change.
+    auto alphabet = [this] {
+        CString all = SortingIgnoredCharacters;
+        all += CString(u"#") + static_cast<TCHAR>(u'0' + SortingUnicodeFontType % 10);
+        const int units = static_cast<int>(std::min<INT_PTR>(
+            SortingUnitCount, std::min(SortingPrimaryCharacters.GetSize(), SortingEquivalentCharacters.GetSize())));
+        for (int j = 0; j < units; ++j)
+            all += u"|" + SortingPrimaryCharacters.GetAt(j) + u"/" + SortingEquivalentCharacters.GetAt(j);
+        return all;
+    };
+    // The question is watched for the time of the loop: an answer that
+    // changed the alphabet makes the keys made so far stale.
+    bool changed = false;
+    const auto dialog = UnspecifiedCharacterDialog;
+    if (dialog)
+        UnspecifiedCharacterDialog = [&](CQM1Doc& doc, int type, BOOL target, BOOL cancel, const CString& word,
+                                         const CString& character) {
+            const CString before = alphabet();
+            const BOOL answer = dialog(doc, type, target, cancel, word, character);
+            changed = changed || alphabet() != before;
+            return answer;
+        };
+    struct Restore {
+        CQM1Doc& doc;
+        const decltype(UnspecifiedCharacterDialog)& dialog;
+        ~Restore() { doc.UnspecifiedCharacterDialog = dialog; }
+    } restore{*this, dialog};
+    std::vector<StemSortKey> keys;
+    keys.reserve(words.size());
+    for (std::size_t i = 0; i < words.size();) {
+        keys.push_back(MakeStemSortKey(words[i], targetStem));
+        ++i;
+        if (changed) {
+            changed = false;
+            keys.clear();
+            i = 0;
+        }
+    }
+    return keys;
+}
+
 int CQM1Doc::CompareStems(CString first, CString second, BOOL targetStem)
 {
     // Without an alphabet every target stem sorts alike, so entries keep the
@@ -94,24 +172,9 @@ int CQM1Doc::CompareStems(CString first, CString second, BOOL targetStem)
     // would let a sort reorder them at will).
     if (targetStem && !HasAlphabet)
         return 0;
+    // Both words first: the second may change the alphabet that places the
+    // characters of either.
     const CString a = NormalizeTargetString(first, targetStem);
     const CString b = NormalizeTargetString(second, targetStem);
-    const std::size_t step = SortingUnicodeFontType > 0 ? 2 : 1;
-    const int units = static_cast<int>(std::min<INT_PTR>(SortingUnitCount, SortingPrimaryCharacters.GetSize()));
-    auto position = [&](Unit unit) {
-        for (int j = 0; j < units; ++j)
-            if (SortingPrimaryCharacters.GetAt(j).view() == unit)
-                return j;
-        return -1;
-    };
-    const Unit va = a.view(), vb = b.view();
-    for (std::size_t i = 0; i < va.size() && i < vb.size(); i += step) {
-        const int pa = position(va.substr(i, step));
-        const int pb = position(vb.substr(i, step));
-        if (pa != pb)
-            return pa < pb ? -1 : 1;
-    }
-    if (va.size() != vb.size())
-        return va.size() < vb.size() ? -1 : 1;
-    return 0;
+    return SortKeyOfNormalized(a).Compare(SortKeyOfNormalized(b));
 }

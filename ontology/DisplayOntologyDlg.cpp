@@ -261,7 +261,11 @@ void CDisplayOntologyDlg::OnSelChangeLetter()
             variants = bar < 0 ? sequence.Mid(from) : sequence.Mid(from, bar - from);
         }
         for (int i = 0; i < EntryCount; ++i) {
-            const CString first = GetConceptCell(Category, i, 0).Left(1);
+            // The stem's first letter as it is read: a Hebrew stem's cell
+            // text is turned around, so its first character is the last letter.
+            const CString first = Document && i < Document->GetSourceConceptCount(Category)
+                                      ? Document->SourceConceptNames[Category][i].Left(1)
+                                      : CString();
             if (first.IsEmpty())
                 continue;
             if (first == x || variants.Find(first[0]) >= 0) {

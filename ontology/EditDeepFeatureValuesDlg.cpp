@@ -22,17 +22,25 @@ const char16_t* const FixedNames[] = {u"Number", u"Direct Speech Style", u"Direc
 const char16_t* const SequenceValues =
     u"Unused/.|Not in a Sequence/N|First Coordinate/F|Last Coordinate/L|Coordinate/C|";
 
-// The categories of the listings, in order, and how the export heads them
-// ("" after the name: no label).
+// The categories of the listings, in order, and how the export and the
+// printout head them ("labelled": the category's label follows the name).
 struct ListedCategory {
     int code;
     const char16_t* name;
+    const char16_t* paperName;
     bool labelled;
 };
-constexpr ListedCategory ListedCategories[] = {{1, u"Nouns", true}, {2, u"Verbs", true}, {3, u"Adjectives", true},
-    {4, u"Adverbs", true}, {5, u"Adpositions", true}, {6, u"Conjunctions", false}, {7, u"Phrasals", false},
-    {8, u"Particles", false}, {101, u"Noun Phrases", true}, {102, u"Verb Phrases", true},
-    {103, u"Adjective Phrases", true}, {104, u"Adverb Phrases", true}, {105, u"Clauses", true}};
+constexpr ListedCategory ListedCategories[] = {{1, u"Nouns", u"Nouns", true}, {2, u"Verbs", u"Verbs", true},
+    {3, u"Adjectives", u"Adjectives", true}, {4, u"Adverbs", u"Adverbs", true},
+    {5, u"Adpositions", u"Adpositions", true}, {6, u"Conjunctions", u"Conjunctions", false},
+    {7, u"Phrasals", u"Pronouns", false}, {8, u"Particles", u"Particles", false},
+    {101, u"Noun Phrases", u"Noun Phrases", true}, {102, u"Verb Phrases", u"Verb Phrases", true},
+    {103, u"Adjective Phrases", u"Adjective Phrases", true}, {104, u"Adverb Phrases", u"Adverb Phrases", true},
+    {105, u"Clauses", u"Clauses", true}};
+
+// The printed page, in the printer's units.
+constexpr int PrintTop = 170, PrintBottom = 2200, PrintHeadingX = 150, PrintNameX = 350, PrintValuesX = 550,
+              PrintRight = 2900;
 
 // The characters of a value text: the one after each "/".
 CString ValueCharacters(const CString& values)
@@ -60,6 +68,7 @@ BEGIN_MESSAGE_MAP(CEditDeepFeatureValuesDlg, CDialog)
     ON_BN_CLICKED(IDC_EDIT_SEMANTIC_NAMES, &CEditDeepFeatureValuesDlg::OnEditSemanticNames)
     ON_BN_CLICKED(IDC_HIDE_FEATURE, &CEditDeepFeatureValuesDlg::OnHideFeature)
     ON_BN_CLICKED(IDC_EXPORT, &CEditDeepFeatureValuesDlg::OnExport)
+    ON_BN_CLICKED(IDC_PRINT, &CEditDeepFeatureValuesDlg::OnPrint)
     ON_EN_CHANGE(IDC_COLUMN_WIDTH, &CEditDeepFeatureValuesDlg::OnColumnWidthChanged)
 END_MESSAGE_MAP()
 
@@ -565,6 +574,125 @@ void CEditDeepFeatureValuesDlg::OnExport()
         message.Format(u"The feature sets could not be written to \"%s\".", dialog.GetPathName().GetString());
         AfxMessageBox(message);
     }
+}
+
+std::vector<CEditDeepFeatureValuesDlg::PrintedCategory> CEditDeepFeatureValuesDlg::PrintText(CQM1Doc& doc)
+{
+    std::vector<PrintedCategory> listing;
+    for (const ListedCategory& c : ListedCategories) {
+        PrintedCategory category;
+        category.Heading = c.paperName;
+        if (c.labelled)
+            category.Heading += u" (" + doc.GetCategoryLabel(c.code) + u")";
+        const int count = doc.GetFeatureCount(c.code, FALSE, CString());
+        for (int n = 1; n <= count; ++n) {
+            const CString name = doc.GetFeatureName(c.code, n, FALSE, CString());
+            if (name.Left(5) == u"Spare")
+                break;
+            // Only the values the feature was delivered with: those whose
+            // character its original values have.
+            const CString delivered = ValueCharacters(doc.GetSourceFeatureOriginalValues(c.code, name));
+            std::vector<CString> values;
+            for (const FeatureValueRow& row : F::Read(doc.LookupFeatureValues(c.code, name, FALSE, CString()), CString()))
+                if (!row.Character.IsEmpty() && delivered.Find(row.Character) >= 0)
+                    values.push_back(row.Name);
+            for (std::size_t v = 0; v + 1 < values.size(); ++v)
+                values[v] += u"; ";
+            category.Features.push_back({name, values});
+        }
+        listing.push_back(std::move(category));
+    }
+    return listing;
+}
+
+void CEditDeepFeatureValuesDlg::OnPrint()
+{
+    if (!Document)
+        return;
+    CWaitCursor wait;
+    // The default printer as the print dialog has it, without showing it;
+    // with none, the printout goes to a PDF file the person names.
+    CString printer, pdfPath;
+    CPrintDialog printDialog(FALSE);
+    if (printDialog.GetDefaults()) {
+        printer = printDialog.GetDeviceName();
+    } else {
+        CFileDialog dialog(FALSE, u"pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+            u"PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||", this);
+        const CString folder = AfxGetCurrentDirectory();
+        const INT_PTR chosen = dialog.DoModal();
+        SetCurrentDirectory(folder);
+        if (chosen != IDOK)
+            return;
+        pdfPath = dialog.GetPathName();
+    }
+    CString failure;
+    if (printer.IsEmpty())
+        failure.Format(u"The feature sets could not be printed to \"%s\".", pdfPath.GetString());
+    else
+        failure.Format(u"The feature sets could not be printed on \"%s\".", printer.GetString());
+
+    CPrinterDC dc;
+    if (!dc.CreatePrinterDC(printer, pdfPath, TRUE)) {
+        AfxMessageBox(failure);
+        return;
+    }
+    CFont font;
+    if (!font.CreatePointFont(120, u"Arial", &dc))
+        AfxMessageBox(u"Unable to create Reference font.");
+    dc.SelectObject(&font);
+    const int lineHeight = std::max(1, static_cast<int>(dc.GetTextExtent(u"Ag").cy));
+    if (dc.StartDoc(u" ") <= 0 || dc.StartPage() <= 0) {
+        AfxMessageBox(failure);
+        return;
+    }
+    dc.SelectObject(&font);
+    BOOL printed = TRUE;
+    int line = 0;
+    // A full page ends when the next text comes, so that a listing ending at
+    // a page's foot leaves no blank sheet.
+    bool pageFull = false;
+    auto top = [&line, lineHeight]() { return PrintTop + line * lineHeight; };
+    auto down = [&](int lines) {
+        line += lines;
+        if (top() > PrintBottom) {
+            pageFull = true;
+            line = 0;
+        }
+    };
+    auto draw = [&](int x, const CString& text) {
+        if (pageFull) {
+            printed = printed && dc.EndPage() > 0 && dc.StartPage() > 0;
+            dc.SelectObject(&font);
+            pageFull = false;
+        }
+        dc.TextOut(x, top(), text);
+    };
+    for (const PrintedCategory& category : PrintText(*Document)) {
+        draw(PrintHeadingX, category.Heading);
+        down(1);
+        for (const PrintedFeature& feature : category.Features) {
+            draw(PrintNameX, feature.Name);
+            down(1);
+            int x = PrintValuesX;
+            for (const CString& piece : feature.Values) {
+                const int width = static_cast<int>(dc.GetTextExtent(piece).cx);
+                // A piece wider than the whole line still gets a line of its own.
+                if (x + width > PrintRight && x > PrintValuesX) {
+                    down(1);
+                    x = PrintValuesX;
+                }
+                draw(x, piece);
+                x += width;
+            }
+            down(2);
+        }
+        down(1);
+    }
+    printed = printed && dc.EndPage() > 0;
+    if (dc.EndDoc() <= 0 || !printed)
+        AfxMessageBox(failure);
+    dc.DeleteDC();
 }
 
 void CEditDeepFeatureValuesDlg::OnOK()

@@ -76,6 +76,18 @@ public:
     // Every category's source features and their value names, as "Export"
     // writes them.
     static CString ExportText(CQM1Doc& doc);
+    // The printout's listing: each category's heading on paper and, per
+    // feature, the value pieces drawn one after another ("; " after all but
+    // the last).
+    struct PrintedFeature {
+        CString Name;
+        std::vector<CString> Values;
+    };
+    struct PrintedCategory {
+        CString Heading;
+        std::vector<PrintedFeature> Features;
+    };
+    static std::vector<PrintedCategory> PrintText(CQM1Doc& doc);
     // The grid's rows as value rows, every row (empty ones too).
     std::vector<FeatureValueRow> GridRowsAsValues() const;
 
@@ -94,6 +106,7 @@ protected:
     afx_msg void OnHideFeature();
     afx_msg void OnColumnWidthChanged();
     afx_msg void OnExport();
+    afx_msg void OnPrint();
     void OnCellChangedGrid(long row, long column);
     void OnBeforeEditGrid(long row, long column, long* cancel);
     void OnKeyDownGrid(short* keyCode, short shift);

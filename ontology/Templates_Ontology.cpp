@@ -67,7 +67,7 @@ void RegisterEditFeatureSetTemplate()
             rc::Grid(D::IDC_USER_COLOR_SAMPLE, &UserColorSampleDesign, 52, 305, 90, 18),
             rc::LText(u"Available Characters", IDC_STATIC, 152, 310, 70, 8),
             rc::ComboBox(D::IDC_AVAILABLE_CHARACTERS, 225, 307, 40, 160),
-            rc::PushButton(u"Print", D::IDC_PRINT, 300, 307, 50, 14).Hidden(),
+            rc::PushButton(u"Print", D::IDC_PRINT, 300, 307, 50, 14),
             rc::LText(u"Column Width: ", D::IDC_COLUMN_WIDTH_LABEL, 300, 290, 50, 8).Hidden(),
             rc::EditText(D::IDC_COLUMN_WIDTH, 352, 288, 20, 12).Hidden(),
             rc::PushButton(u"Export", D::IDC_EXPORT, 413, 307, 50, 14),
@@ -160,12 +160,14 @@ void RegisterOntologyCategoryTemplate()
         }});
 }
 
+// The relationship column is as wide as its feature's stored width, so its
+// heading takes two lines.
 const DatatblDesign RelationshipGridDesign{.rows = CThingThingRelationshipsDlg::Rows,
     .cols = 3,
-    .headings = {u"Relationships", u"NP Thing-Thing Relationship", u"Example"}};
+    .headings = {u"Relationships", u"NP Thing-Thing\r\nRelationship", u"Example"}};
 const DatatblDesign PossessumGridDesign{.rows = 0,
     .cols = 3,
-    .headings = {u"Possessum", u"NP Thing-Thing Relationship", u"Possessor"}};
+    .headings = {u"Possessum", u"NP Thing-Thing\r\nRelationship", u"Possessor"}};
 
 void RegisterThingThingRelationshipsTemplate()
 {
@@ -178,9 +180,10 @@ void RegisterThingThingRelationshipsTemplate()
         .fontName = u"MS Shell Dlg",
         .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
         .controls = {
-            rc::RadioButton(u"Generic Genitival Noun-Noun Relationships", D::IDC_GENERIC, 7, 7, 162, 10, WS_GROUP),
-            rc::RadioButton(u"Specific Noun-Noun Relationships", D::IDC_SPECIFIC, 172, 7, 120, 10),
-            rc::PushButton(u"Other Relationship Rules", D::IDC_OTHER_RULES, 296, 5, 95, 14),
+            // Each radio as wide as its caption, the button no wider than its own.
+            rc::RadioButton(u"Generic Genitival Noun-Noun Relationships", D::IDC_GENERIC, 7, 7, 160, 10, WS_GROUP),
+            rc::RadioButton(u"Specific Noun-Noun Relationships", D::IDC_SPECIFIC, 169, 7, 129, 10),
+            rc::PushButton(u"Other Relationship Rules", D::IDC_OTHER_RULES, 300, 5, 91, 14),
             rc::LText(u"Possessor: ", D::IDC_POSSESSOR_LABEL, 7, 26, 38, 8),
             rc::ComboBox(D::IDC_POSSESSOR_LIST, 46, 24, 250, 200,
                 CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),

@@ -112,8 +112,9 @@ BOOL CThingThingRelationshipsDlg::OnInitDialog()
         const float height = static_cast<float>(Document->GetSourceTableRowHeight(SourceTextType));
         const int w = Document->GetFeatureColumnWidth(NounPhrase, RelationshipFeature(), CString());
         const int v = (518 - w) / 2;
-        const char16_t* possessumHeadings[] = {u"Possessum", u"NP Thing-Thing Relationship", u"Possessor"};
-        const char16_t* relationshipHeadings[] = {u"Relationships", u"NP Thing-Thing Relationship", u"Example"};
+        // The relationship column keeps its stored width: its heading takes two lines.
+        const char16_t* possessumHeadings[] = {u"Possessum", u"NP Thing-Thing\r\nRelationship", u"Possessor"};
+        const char16_t* relationshipHeadings[] = {u"Relationships", u"NP Thing-Thing\r\nRelationship", u"Example"};
         for (CDataGrid* grid : {possessums, relationships}) {
             grid->SetAllRowHeights(height);
             grid->SetColumnCount(3);

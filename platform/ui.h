@@ -40,6 +40,7 @@
 #include "platform/ui/FontDialog.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrinterDC.h"
 #include "platform/ui/ScriptedPerson.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/WindowRegistry.h"

@@ -1,4 +1,5 @@
 #include "docx/reader/DocxSaxHandler.h"
+#include "docx/reader/DocxTable.h"
 
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -261,6 +262,8 @@ void DocxSaxHandler::characters(const XMLCh* chars, const XMLSize_t length)
 void DocxSaxHandler::fatalError(const xercesc::SAXParseException& exc)
 {
     m_fatalError = true;
+    if (!ReaderDiagnosticsOn())
+        return;
     char* message = XMLString::transcode(exc.getMessage());
     std::printf("Fatal Error: %s at line: %llu\n", message, static_cast<unsigned long long>(exc.getLineNumber()));
     XMLString::release(&message);

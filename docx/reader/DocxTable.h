@@ -62,6 +62,13 @@ struct DocxLimits {
 void InitializeXmlPlatform();
 void TerminateXmlPlatform();
 
+// The reader's diagnostic lines (the archive's steps, the parser's fatal
+// errors) go to standard output only while this is on: they are for someone
+// looking into a file, not for every read. On from the start when the
+// environment variable ZARN_DOCX_DIAGNOSTICS is set.
+void SetReaderDiagnostics(bool on);
+bool ReaderDiagnosticsOn();
+
 // Every table of "word/document.xml" of the .docx file at `path` (UTF-8), in
 // document order. Raises FileProcessingException; a well-formed document
 // without tables gives an empty list. Brackets its own use of the XML

@@ -8,7 +8,10 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <atomic>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 namespace ZarnFileProcessing {
 
@@ -29,34 +32,53 @@ int CodeOfReadFailure(int result)
     }
 }
 
+std::atomic<bool>& ReaderDiagnosticsSwitch()
+{
+    static std::atomic<bool> on(std::getenv("ZARN_DOCX_DIAGNOSTICS") != nullptr);
+    return on;
+}
+
+__attribute__((format(printf, 1, 2))) void WriteDiagnostic(const char* format, ...)
+{
+    if (!ReaderDiagnosticsOn())
+        return;
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+}
+
 }  // namespace
+
+void SetReaderDiagnostics(bool on) { ReaderDiagnosticsSwitch() = on; }
+bool ReaderDiagnosticsOn() { return ReaderDiagnosticsSwitch(); }
 
 GZipBinInputStream::GZipBinInputStream(const std::string& archivePath, const std::string& memberName)
 {
     m_archive = unzOpen64(archivePath.c_str());
     if (!m_archive) {
-        std::printf("File not found or could not be opened");
+        WriteDiagnostic("File not found or could not be opened");
         return;
     }
     const int located = unzLocateFile(m_archive, memberName.c_str(), 1);
     if (located != UNZ_OK) {
-        std::printf(" Unzip error.  Result Code: %d", located);
+        WriteDiagnostic(" Unzip error.  Result Code: %d", located);
         return;
     }
-    std::printf("primary xml file located");
+    WriteDiagnostic("primary xml file located");
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(m_archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
         info.uncompressed_size > DocxLimits::MaxMemberBytes) {
         // The stored size can lie; the reads count the bytes as well.
-        std::printf("error occurred opening embedded xml file");
+        WriteDiagnostic("error occurred opening embedded xml file");
         return;
     }
     if (unzOpenCurrentFile(m_archive) != UNZ_OK) {
-        std::printf("error occurred opening embedded xml file");
+        WriteDiagnostic("error occurred opening embedded xml file");
         return;
     }
     m_memberOpen = true;
-    std::printf("primary xml file opened");
+    WriteDiagnostic("primary xml file opened");
 }
 
 GZipBinInputStream::~GZipBinInputStream()

@@ -259,11 +259,20 @@ void CPhoneticFeaturesDlg::OnDrawCellGrid1337(short part, long row, long column,
     if (!dc)
         return;
     const CRect rect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
-    // A marked cell (the new character's) keeps its colour.
+    // A marked cell (the new character's) keeps its colour. The grid draws no
+    // lines for a cell it leaves to us: the fill and the text stay inside
+    // them, and they are drawn here as the grid draws them.
     const COLORREF back = static_cast<COLORREF>(Grid.GetCells().GetItem(row, column).GetBackColor());
-    dc->FillSolidRect(&rect, back);
+    const CRect inside(rect.left, rect.top, rect.right - 1, rect.bottom - 1);
+    dc->FillSolidRect(&inside, back);
+    CPen line(PS_SOLID, 1, RGB(0xC0, 0xC0, 0xC0));
+    CPen* previousPen = dc->SelectObject(&line);
+    dc->MoveTo(rect.right - 1, rect.top);
+    dc->LineTo(rect.right - 1, rect.bottom - 1);
+    dc->LineTo(rect.left - 1, rect.bottom - 1);
+    dc->SelectObject(previousPen);
     CFont* previous = dc->SelectObject(&CharacterFont);
-    dc->ExtTextOut(rect.left + 2, rect.top + 2, ETO_CLIPPED, &rect, text, nullptr);
+    dc->ExtTextOut(rect.left + 2, rect.top + 2, ETO_CLIPPED, &inside, text, nullptr);
     dc->SelectObject(previous);
     Grid.ReleaseDC(dc);
     if (handled)

@@ -235,7 +235,11 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     // the rule is read first.
     DatabaseName = OtherLanguage;
     WizardRuleText = PresetRule;
+    // A description stands for a whole rule: shown as handed over, saved as a new row.
+    const bool handedOver = RuleNumber > 0 && !PresetRule.IsEmpty();
     const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadRule() : LoadPresetRule();
+    // The frame forgets the group of a handed-over rule; the opener's is kept.
+    const int openerGroup = GroupNumber;
     RuleEditorFrame::OnInitDialog();
 
     CRect window;
@@ -251,17 +255,21 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
         if (PresetRule.IsEmpty() && Document) {
             GroupName = Document->GetLexicalFormName(SyntacticCategory, GroupNumber, DatabaseName);
         } else if (Document) {
-            // A handed-over lexical rule chooses among the category's forms.
+            // A handed-over lexical rule chooses among the category's forms;
+            // the label stands where New Group would.
             Show(IDC_RULE_NEW_GROUP, FALSE);
+            Show(IDC_RULE_GROUP_LABEL, TRUE);
+            Place(IDC_RULE_GROUP_LABEL, 255, 13, 50, 20);
             CComboBox& forms = Combo(IDC_RULE_GROUP_COMBO);
             forms.ResetContent();
             forms.AddString(u"");
             const int n = Document->GetLexicalFormCount(SyntacticCategory, CString());
             for (int k = 1; k <= n; ++k)
                 forms.AddString(Document->GetLexicalFormName(SyntacticCategory, k, CString()));
-            GroupIndex = 0;
         }
     }
+    if (!PresetRule.IsEmpty())
+        ChooseHandedOverGroup(openerGroup);
     // Every spellout editor shows the rule's Status.
     Show(IDC_RULE_STATUS_GROUP, TRUE);
     Show(IDC_RULE_STATUS, TRUE);
@@ -343,7 +351,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
         FillBaseFormCombo();
     // The lists are there now: the loaded choices go into them before any
     // layout reads the controls back.
-    if (loaded && RuleNumber > 0)
+    if (loaded && (RuleNumber > 0 || handedOver))
         BaseFormIndex = -1;
     UpdateData(FALSE);
 
@@ -353,11 +361,79 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
         Enable(IDOK, FALSE);
         return TRUE;
     }
-    if (RuleNumber <= 0)
+    if (handedOver && RuleKind == Morphophonemic && !FillGroupsWithTag(MorphemeText))
+        MorphemeText.Empty();  // no group has the tag: the person picks a group, then a tag
+    if (RuleNumber <= 0 && !handedOver)
         InitNewRule();
     else
         ShowLoadedRule();
     return TRUE;
+}
+
+void CSpelloutRuleDlg::ChooseHandedOverGroup(int openerGroup)
+{
+    GroupNumber = openerGroup < 0 ? 0 : openerGroup;
+    GroupIndex = GroupNumber;
+    CComboBox& groups = Combo(IDC_RULE_GROUP_COMBO);
+    if (GroupNumber > 0 && GroupNumber < groups.GetCount())
+        groups.GetLBText(GroupNumber, GroupName);
+}
+
+BOOL CSpelloutRuleDlg::FillGroupsWithTag(CString tag)
+{
+    CComboBox& groups = Combo(IDC_RULE_GROUP_COMBO);
+    groups.ResetContent();
+    groups.AddString(u"");
+    if (!Document)
+        return FALSE;
+    // A Morphophonemic rule's morpheme type names the affixes it changes:
+    // prefixes, infixes, or else suffixes.
+    const int modification = ModificationKind == 0 ? Prefix : ModificationKind == 1 || ModificationKind == 2 ? Infix
+                                                                                                              : Suffix;
+    const bool lexical = EditorMode == 0;
+    const auto groupCount = [&](int ruleType) {
+        return lexical ? Document->GetLexicalFormCount(SyntacticCategory, CString())
+                       : Document->GetRuleGroupCount(ruleType, SyntacticCategory, TRUE, CString());
+    };
+    const auto groupName = [&](int ruleType, int n) {
+        return lexical ? Document->GetLexicalFormName(SyntacticCategory, n, CString())
+                       : Document->GetRuleGroupName(ruleType, SyntacticCategory, n, TRUE, CString());
+    };
+    // The affixes are the spellout rules' in either spellout mode.
+    for (int n = 1, count = groupCount(4); n <= count; ++n) {
+        const CString name = groupName(4, n);
+        const CString tags = Document->FindFormRules(lexical ? 1 : 2, SyntacticCategory, name, modification);
+        if ((u"|" + tags).Find(u"|" + tag + u"|") >= 0)
+            groups.AddString(name);
+    }
+    if (groups.GetCount() > 1) {
+        KeepChosenGroupListed();
+        return TRUE;
+    }
+    AfxMessageBox(u"None of the groups have an affix with the tag you entered.  Please select a rule group, and then "
+                  u"select a tag.",
+                  MB_OK);
+    for (int n = 1, count = groupCount(EditorKind.ruleType); n <= count; ++n)
+        groups.AddString(groupName(EditorKind.ruleType, n));
+    KeepChosenGroupListed();
+    return FALSE;
+}
+
+void CSpelloutRuleDlg::KeepChosenGroupListed()
+{
+    // The combo shows the group the rule is saved into: the opener's group
+    // stays chosen where it is listed, and otherwise none is.
+    CComboBox& groups = Combo(IDC_RULE_GROUP_COMBO);
+    GroupIndex = 0;
+    for (int i = 1; i < groups.GetCount() && !GroupName.IsEmpty(); ++i) {
+        CString listed;
+        groups.GetLBText(i, listed);
+        if (listed == GroupName) {
+            GroupIndex = i;
+            return;
+        }
+    }
+    GroupName.Empty();
 }
 
 BOOL CSpelloutRuleDlg::LoadRule()

@@ -225,6 +225,9 @@ private:
     void ShowTranslationControls(BOOL show);
     BOOL LoadRule();
     BOOL LoadPresetRule();
+    // A handed-over rule chooses its group: the one the opener named, when any.
+    void ChooseHandedOverGroup(int openerGroup);
+    void KeepChosenGroupListed();
     void ShowLoadedRule();
     void ShowLayer(int kind);
     // The shown layer's grid drawn again from its working copy, and the
@@ -300,6 +303,10 @@ public:
     // form's tags, list 1663 shows them.
     void ShowAffixListCaption();
     void FillAffixList();
+    // The group combo of a handed-over rule lists the groups (lexical forms
+    // in mode 0) whose affixes of the rule's morpheme type carry the tag;
+    // when none does, it says so, lists every group and returns FALSE.
+    BOOL FillGroupsWithTag(CString tag);
     // One level of a layered rule's stored references: the index-th group
     // between separators (empty when there are fewer).
     static CString NarrowReferences(CString text, const CString& separator, int index);

@@ -139,6 +139,17 @@ bool CDataGrid::Impl::ValidCell(long row, long column) const
            column < static_cast<long>(columns.size());
 }
 
+double CDataGrid::Impl::ShownWidth(long column) const
+{
+    if (column < 0 || column >= static_cast<long>(columns.size()))
+        return 0;
+    const GridColumn& c = columns[static_cast<std::size_t>(column)];
+    const auto hidden = c.props.find(15);
+    if (hidden != c.props.end() && hidden->second != 0)
+        return 0;
+    return std::max(0.0, static_cast<double>(c.width));
+}
+
 bool CDataGrid::Impl::IsTickColumn(long column) const
 {
     if (column < 0 || column >= static_cast<long>(columns.size()))

@@ -161,6 +161,9 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void HitTest(QPointF p, long* row, long* column) const;
     long ResizeColumnAt(QPointF p) const;
     bool IsTickColumn(long column) const;
+    // The room a column takes on the screen: none when it is hidden (column
+    // property 15) or has no width, else its width.
+    double ShownWidth(long column) const;
     bool ValidCell(long row, long column) const;
 
     // Changes.

@@ -172,7 +172,7 @@ long CDataGrid::Impl::MaxFirstColumn() const
     double used = 0;
     long first = n;
     while (first > 0) {
-        double w = columns[static_cast<std::size_t>(first - 1)].width;
+        double w = ShownWidth(first - 1);
         if (used + w > avail)
             break;
         used += w;
@@ -217,13 +217,14 @@ bool CDataGrid::Impl::ColumnRect(long column, double* x, double* w) const
     double pos = headW;
     double limit = ClientWidth();
     for (long c = firstCol; c < column; ++c) {
-        pos += columns[static_cast<std::size_t>(c)].width;
+        pos += ShownWidth(c);
         if (pos >= limit)
             return false;
     }
     *x = pos;
-    *w = columns[static_cast<std::size_t>(column)].width;
-    return pos < limit;
+    *w = ShownWidth(column);
+    // A hidden column, or one without width, is nowhere on the screen.
+    return pos < limit && *w > 0;
 }
 
 bool CDataGrid::Impl::CellRect(long row, long column, QRectF* rect) const
@@ -261,7 +262,7 @@ void CDataGrid::Impl::HitTest(QPointF p, long* row, long* column) const
     } else {
         double x = headW;
         for (long c = firstCol; c < static_cast<long>(columns.size()) && x < ClientWidth(); ++c) {
-            double w = columns[static_cast<std::size_t>(c)].width;
+            double w = ShownWidth(c);
             if (p.x() >= x && p.x() < x + w) {
                 *column = c;
                 break;
@@ -277,8 +278,10 @@ long CDataGrid::Impl::ResizeColumnAt(QPointF p) const
         return -1;
     double x = RowHeadingWidth();
     for (long c = firstCol; c < static_cast<long>(columns.size()) && x < ClientWidth(); ++c) {
-        x += columns[static_cast<std::size_t>(c)].width;
-        if (std::abs(p.x() - x) <= 3)
+        const double w = ShownWidth(c);
+        x += w;
+        // A hidden column has no edge of its own to drag.
+        if (w > 0 && std::abs(p.x() - x) <= 3)
             return c;
     }
     return -1;
@@ -715,7 +718,11 @@ void CDataGrid::Impl::Render()
     {
         double x = headW;
         for (long c = firstCol; c < nCols && x < width; ++c) {
-            double w = columns[static_cast<std::size_t>(c)].width;
+            const double w = ShownWidth(c);
+            // Nothing of a hidden or zero-width column is painted: neither
+            // its cells nor a sliver of its heading.
+            if (w <= 0)
+                continue;
             cols.emplace_back(c, QRectF(x, 0, w, 0));
             x += w;
         }
@@ -757,10 +764,15 @@ void CDataGrid::Impl::Render()
         p.setPen(kHeadingLine);
         p.drawLine(QPointF(rc.right() - 0.5, rc.top()), QPointF(rc.right() - 0.5, rc.bottom()));
         p.drawLine(QPointF(rc.left(), rc.bottom() - 0.5), QPointF(rc.right(), rc.bottom() - 0.5));
-        if (!text.IsEmpty()) {
+        const QRectF inside = rc.adjusted(2, 1, -2, -1);
+        if (!text.IsEmpty() && inside.width() > 0 && inside.height() > 0) {
+            // A heading wider than its column stays inside it.
+            p.save();
+            p.setClipRect(inside, Qt::IntersectClip);
             p.setPen(Qt::black);
             p.setFont(HeadingFont());
-            p.drawText(rc.adjusted(2, 1, -2, -1), Qt::AlignCenter, CellText(text));
+            p.drawText(inside, Qt::AlignCenter, CellText(text));
+            p.restore();
         }
     };
     if (head > 0) {

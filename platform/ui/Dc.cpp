@@ -47,6 +47,8 @@ struct AfxDcState {
     std::function<void()> onRelease;
     CWnd* wnd = nullptr;
     QSize deviceSize{1, 1};
+    // Printers count in their own units; screens and images at 96 DPI.
+    QSize dpi{96, 96};
     CFont defaultFont;
     AfxDcSaved cur;
     std::vector<AfxDcSaved> saved;
@@ -331,10 +333,15 @@ void CDC::AttachPainter(QPainter* painter, const QWidget* fontSource, std::funct
         s.defaultFont.DeleteObject();
         s.defaultFont.CreateFontIndirect(&lf);
     }
-    if (painter && painter->device())
-        s.deviceSize = QSize(painter->device()->width(), painter->device()->height());
-    else if (fontSource)
+    s.dpi = QSize(96, 96);
+    if (painter && painter->device()) {
+        const QPaintDevice* device = painter->device();
+        s.deviceSize = QSize(device->width(), device->height());
+        if (device->devType() == QInternal::Printer)
+            s.dpi = QSize(device->logicalDpiX(), device->logicalDpiY());
+    } else if (fontSource) {
         s.deviceSize = fontSource->size();
+    }
 }
 
 void CDC::ReleasePainter()
@@ -347,6 +354,12 @@ void CDC::ReleasePainter()
 }
 
 QPainter* CDC::GetPainter() const { return m_state->painter; }
+
+void CDC::SetDeviceUnits(int dpiX, int dpiY, int width, int height)
+{
+    m_state->dpi = QSize(dpiX, dpiY);
+    m_state->deviceSize = QSize(width, height);
+}
 void CDC::SetWindow(CWnd* pWnd) { m_state->wnd = pWnd; }
 CWnd* CDC::GetWindow() const { return m_state->wnd; }
 
@@ -444,8 +457,9 @@ int CDC::GetDeviceCaps(int nIndex) const
 {
     switch (nIndex) {
     case LOGPIXELSX:
+        return m_state->dpi.width();
     case LOGPIXELSY:
-        return 96;
+        return m_state->dpi.height();
     case HORZRES:
         return m_state->deviceSize.width();
     case VERTRES:

@@ -121,6 +121,11 @@ public:
     QPainter* GetPainter() const;
     void SetWindow(CWnd* pWnd);
 
+protected:
+    // A context made for a device before anything draws on it (a printer's)
+    // knows its resolution and size from the start.
+    void SetDeviceUnits(int dpiX, int dpiY, int width, int height);
+
 private:
     std::unique_ptr<AfxDcState> m_state;
 };

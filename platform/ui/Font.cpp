@@ -1,5 +1,6 @@
 #include "platform/ui/Font.h"
 
+#include "platform/ui/Dc.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/FontMap.h"
 #include "platform/ui/qt/GdiData.h"
@@ -94,14 +95,16 @@ BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC)
     return CreatePointFontIndirect(&lf, pDC);
 }
 
-BOOL CFont::CreatePointFontIndirect(const LOGFONT* lpLogFont, CDC*)
+BOOL CFont::CreatePointFontIndirect(const LOGFONT* lpLogFont, CDC* pDC)
 {
     if (!lpLogFont)
         return FALSE;
-    // Tenths of a point to a character height in pixels at 96 DPI, rounded.
+    // Tenths of a point to a character height in the context's units (pixels
+    // at 96 DPI without one), rounded.
     LOGFONT lf = *lpLogFont;
     const long tenths = std::labs(static_cast<long>(lf.lfHeight));
-    lf.lfHeight = -static_cast<LONG>((tenths * 96 + 360) / 720);
+    const long dpi = pDC ? pDC->GetDeviceCaps(LOGPIXELSY) : 96;
+    lf.lfHeight = -static_cast<LONG>((tenths * dpi + 360) / 720);
     return CreateFontIndirect(&lf);
 }
 

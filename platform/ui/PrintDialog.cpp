@@ -35,6 +35,9 @@ INT_PTR CPrintDialog::DoModal()
 
 BOOL CPrintDialog::GetDefaults()
 {
+    // A scripted run never reaches a real printer: it has none.
+    if (AfxGetScriptedPerson())
+        return FALSE;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return FALSE;

@@ -23,7 +23,8 @@ public:
 
     // IDOK with a printer chosen, or IDCANCEL.
     INT_PTR DoModal() override;
-    // The system's default printer without asking; FALSE when there is none.
+    // The system's default printer without asking; FALSE when there is none
+    // (always under a test script).
     BOOL GetDefaults();
 
     CString GetDeviceName() const { return m_choice.deviceName; }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -12,6 +14,8 @@
 #include "docshared/ReferenceUtils.h"
 #include "docshared/SelectConceptsDlg.h"
 #include "tests/shared/GridDriver.h"
+#include "platform/grid/DataGridQt.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ReadingOrder.h"
 
@@ -393,6 +397,15 @@ TEST_F(SelectConceptsTest, HebrewNamesReadRightToLeft)
         QApplication::processEvents();
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +
                                                        u"/shared/select-concepts-hebrew-structure.png"));
+        // Drawn whole: the blanks after the word do not push its first letter
+        // out of the cell, where the next column paints over it.
+        const QImage grid = DataGridClient(*d.StructureGrid.GetGrid())->grab().toImage();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.StructureGrid.GetGrid()->GetCellRect(0, 1, 0, &l, &t, &r, &b));
+        const QRect word(int(l), int(t), int(r - l) - 4, d.SourceTextHeight);
+        const QImage alone =
+            zarn_test::DrawnAlone(CQM1Doc::ReversedForDrawing(ish), d.SourceFont, word.size() + QSize(40, 0));
+        EXPECT_EQ(zarn_test::InkBounds(grid, word).width(), zarn_test::InkBounds(alone, alone.rect()).width());
         d.SourceTextType = EnglishBible;
         CTestScript::Click(d, IDCANCEL);
     });

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/dao/DaoConnection.h"
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -92,6 +93,25 @@ TEST_F(FeatureCache, ARunReadsNoTableAndSeesEditsOnlyAfterAReload)
     }
     EXPECT_FALSE(CQM1Doc::IsGeneratorRunning());
     EXPECT_EQ(doc.GetFeatureCount(2, FALSE, u""), 5);
+}
+
+TEST_F(FeatureCache, OutsideARunTheNamesReadOnceFollowEveryWrite)
+{
+    // The preprocessing asks for every name at every verse: they are kept,
+    // and a write by the document or straight through the database layer is
+    // seen by the next read.
+    EXPECT_EQ(doc.GetFeatureName(2, 2, FALSE, u""), CString(u"Spare 4"));
+    EXPECT_EQ(doc.GetFeatureCount(2, FALSE, u""), 4);
+    ASSERT_TRUE(doc.SaveFeature(2, u"Aspect", u"Done/D|", u"", u"", FALSE));
+    EXPECT_EQ(doc.GetFeatureCount(2, FALSE, u""), 5);
+    EXPECT_EQ(doc.GetFeatureName(2, 5, FALSE, u""), CString(u"Aspect"));
+    EXPECT_EQ(doc.GetFeatureName(2, 6, FALSE, u""), CString());
+    doc.CurrentDatabase->Connection().Execute(u"UPDATE Features_Source SET FeatureName='Mood' WHERE FeatureName='Spare 4'");
+    EXPECT_EQ(doc.GetFeatureName(2, 2, FALSE, u""), CString(u"Mood"));
+    // The sides are kept apart.
+    EXPECT_EQ(doc.GetFeatureName(2, 1, TRUE, u""), CString(u"Tense"));
+    EXPECT_EQ(doc.GetFeatureCount(2, TRUE, u""), 1);
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(FeatureCache, ALanguageThatCannotBeOpenedIsEmptied)

@@ -345,6 +345,8 @@ TEST_F(Features, SourceFieldsOfTheExactlyNamedRow)
     EXPECT_EQ(doc.SetFeatureColumnWidth(1, u"Gender", 90), 0);
     EXPECT_EQ(doc.GetFeatureColumnWidth(1, u"Participant's Status", u""), 90);
     EXPECT_EQ(doc.GetFeatureColumnWidth(1, u"Number", u""), 80);
+    // read once before the change, so that a kept answer would show
+    EXPECT_EQ(doc.GetHiddenSourceFeatures(1), CString(u"01"));
     doc.SetSourceFeatureHidden(1, u"Number", TRUE);
     doc.SetSourceFeatureHidden(1, u"Participant's Status", FALSE);
     EXPECT_EQ(doc.GetHiddenSourceFeatures(1), CString(u"10"));

@@ -212,6 +212,77 @@ TEST_F(SortTargetLexicon, ACategoryWithoutRowsWritesNothingAndKeepsItsMappings)
     EXPECT_EQ(StoredStems(), (std::vector<CString>{u"a", u"b"}));
 }
 
+TEST_F(SortTargetLexicon, AWriteTheEngineRefusesLeavesTableMemoryAndMappingsAsTheyWere)
+{
+    AddNouns({u"dog", u"cat", u"bee", u"ant"});
+    SetField(u"Noun_Mappings_English", 0, u"Mappings", COleVariant(u"2,4"));
+    Load();
+    // The third row written (cat into row 3) is refused, after two were.
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CurrentDatabase->Connection().Execute(
+        u"CREATE TRIGGER refuse_cat BEFORE UPDATE ON Nouns WHEN NEW.Roots = 'cat' "
+        u"BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    doc.SortTargetLexicon();
+
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    EXPECT_NE(script.MessageTexts()[0].Find(u"Couldn't update the record"), -1);
+    const std::vector<CString> stored{u"dog", u"cat", u"bee", u"ant"};
+    EXPECT_EQ(StoredStems(), stored);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(Text(u"Nouns", k, u"Glosses"), u"g-" + stored[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(Text(u"Nouns", k, u"AudioFile"), stored[static_cast<std::size_t>(k)] + u".wav");
+        EXPECT_EQ(doc.GetTargetEntryField(1, k, 0), stored[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(doc.GetTargetEntryField(1, k, 1), u"g-" + stored[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_EQ(Text(u"Noun_Mappings_English", 0, u"Mappings"), u"2,4");
+    EXPECT_EQ(doc.SourceConceptMappings[1].GetAt(0), u"2,4");
+}
+
+// The sort brings memory up to date without reading the lexicon again: a
+// project opened afresh must show exactly what memory holds, forms included.
+TEST(SortDemoLexicon, MemoryAfterTheSortIsWhatTheProjectReadsAgain)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("English.mdb");
+    folder.CopyBuilt("Ontology.mdb");
+    auto open = [](CQM1Doc& doc) {
+        doc.CurrentLanguage = u"English";
+        doc.HasAlphabet = 1;
+        doc.LoadAlphabet(TRUE);
+        doc.LoadSourceLexicons();
+        doc.LoadTargetLexicon();
+    };
+    CTestScript script;
+    CQM1Doc doc;
+    // "y" first, so that words move in every category that has one.
+    doc.WriteSortingSequence(u" /|y/Y|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|"
+                             u"t/T|u/U|v/V|w/W|x/X|z/Z|'/|-/|",
+                             u"", 0, TRUE);
+    open(doc);
+    const CString firstNoun = doc.GetTargetEntryField(1, 0, 0);
+    doc.SortTargetLexicon();
+    ASSERT_EQ(doc.GetTargetEntryField(1, 0, 0), u"year");
+    ASSERT_NE(firstNoun, u"year");
+
+    CQM1Doc again;
+    open(again);
+    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
+        const CTargetLexicon::Category& sorted = *doc.TargetLexicon.Get(c);
+        const CTargetLexicon::Category& read = *again.TargetLexicon.Get(c);
+        ASSERT_EQ(sorted.Count, read.Count) << c;
+        const auto sortedLists = sorted.Lists();
+        const auto readLists = read.Lists();
+        for (std::size_t l = 0; l < sortedLists.size(); ++l)
+            for (int k = 0; k < sorted.Count; ++k)
+                EXPECT_EQ(sortedLists[l]->GetAt(k), readLists[l]->GetAt(k)) << c << " " << l << " " << k;
+        for (int i = 0; i < doc.GetSourceConceptCount(c); ++i)
+            EXPECT_EQ(doc.SourceConceptMappings[c].GetAt(i), again.SourceConceptMappings[c].GetAt(i)) << c;
+    }
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 // The demo "English" lexicon taken over by a new project and sorted by an
 // alphabet of its own: every concept still names the same words.
 TEST(SortDemoLexicon, ConceptsKeepTheirWordsThroughImportAndSort)

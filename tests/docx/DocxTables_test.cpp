@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -201,6 +202,28 @@ TEST(DocxTables, ACallerMayBracketTheReadsWithThePlatformCallsOrNot)
     EXPECT_EQ(FailureCode("nested-table.docx"), 0);
     TerminateXmlPlatform();
     EXPECT_EQ(ReadAllDocxTables(Fixture("phrase-builder.docx")).size(), 4u);
+}
+
+// The reader's step lines are for someone looking into a file: a read
+// writes nothing unless they are asked for.
+TEST(DocxTables, DiagnosticLinesAreWrittenOnlyWhenAsked)
+{
+    const auto written = [](const char* name) {
+        testing::internal::CaptureStdout();
+        FailureCode(name);
+        std::fflush(stdout);
+        return testing::internal::GetCapturedStdout();
+    };
+    const bool before = ReaderDiagnosticsOn();
+    SetReaderDiagnostics(false);
+    EXPECT_EQ(written("phrase-builder.docx"), "");
+    EXPECT_EQ(written("bad-xml.docx"), "");
+    EXPECT_EQ(written("no-such-file.docx"), "");
+    SetReaderDiagnostics(true);
+    EXPECT_EQ(written("phrase-builder.docx"), "primary xml file locatedprimary xml file opened");
+    EXPECT_NE(written("bad-xml.docx").find("Fatal Error: "), std::string::npos);
+    EXPECT_EQ(written("no-such-file.docx"), "File not found or could not be opened");
+    SetReaderDiagnostics(before);
 }
 
 TEST(DocxCellText, WhitespaceCollapsesAndStretchesFollow)

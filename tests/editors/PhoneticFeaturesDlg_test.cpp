@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -205,6 +206,16 @@ TEST_F(PhoneticFeaturesDlgTest, ValuesAndFeaturesAreEditedInTheGridAndStoredAtOn
         Choose(grid, row, 2, u"No");
         EXPECT_EQ(StoredValues(b), u"NN");
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/phonetic-features.png"));
+        // The characters' cells, drawn by the dialog, keep the grid's lines
+        // as the cells the grid draws do.
+        const QImage drawn = DataGridClient(grid)->grab().toImage();
+        for (long r : {0L, 1L})
+            for (long column : {0L, 1L}) {
+                float l = 0, t = 0, rt = 0, bt = 0;
+                ASSERT_TRUE(grid.GetCellRect(r, column, 0, &l, &t, &rt, &bt));
+                EXPECT_EQ(drawn.pixelColor(int(rt) - 1, int((t + bt) / 2)), QColor(0xC0, 0xC0, 0xC0)) << r << "," << column;
+                EXPECT_EQ(drawn.pixelColor(int((l + rt) / 2), int(bt) - 1), QColor(0xC0, 0xC0, 0xC0)) << r << "," << column;
+            }
 
         // A name already taken adds no column.
         m_script.AnswerMessageBox(IDOK);

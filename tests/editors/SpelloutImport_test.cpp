@@ -381,7 +381,9 @@ TEST_F(SpelloutImportTest, APhraseBuilderTableBecomesALayerWithColumnsAroundTheH
     EXPECT_EQ(m_script.MessageTexts(), Texts{});
     // The generator takes the row of each noun's features: the first
     // mention of a singular (the famine) and of a plural (the women) get
-    // the words of their rows; the sons match no row.
+    // the words of their rows; the sons match no row. The demo's noun
+    // phrase rule keeps no places for the columns, so the words follow the
+    // noun.
     EXPECT_EQ(Generate(1), CString(u"A famine ini besar happened in the land."));
     EXPECT_EQ(Generate(4), CString(u"The sons married Moabite women para."));
     ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
@@ -416,6 +418,24 @@ TEST_F(SpelloutImportTest, APhraseBuilderTableBecomesALayerWithColumnsAroundTheH
     EXPECT_EQ(layer.RowLabels[0].Left(24), CString(u"First Mention, Singular@"));
     EXPECT_GE(layer.RowLabels[0].Find(u"@!@the [big] [dog]  ini anjing besar@!@17,35-*-"), 0)
         << layer.RowLabels[0].ToUtf8();
+}
+
+// The words of a Phrase Builder row take the places the noun phrase's
+// structure rule keeps for their columns ("&" + column name); a column the
+// rule has no place for puts its word right after the noun.
+TEST_F(SpelloutImportTest, APhraseBuilderRowsWordsStandWhereThePhraseRuleKeepsTheirColumns)
+{
+    RunEditor(1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        Import(d, "phrase-builder.docx", {u"Phrase Builder Nouns: Participant Tracking"});
+        d.NameBox.SetTextEx(u"  Participant tracking", 1200, ST_DEFAULT);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(Generate(1), CString(u"A famine ini besar happened in the land."));
+    Execute(u"UPDATE Rules_PhraseStructure SET Rule = '5|^8|^&Pre-Nominal 2||  ^3|^1|^&Post-Nominal 2||  ^' WHERE "
+            u"SyntacticCategory = 101");
+    EXPECT_EQ(Generate(1), CString(u"A ini famine besar happened in the land."));
+    EXPECT_EQ(Generate(4), CString(u"The sons married para Moabite women."));
 }
 
 // The refusals of Phrase Builder tables: a table of the wrong kind or

@@ -132,6 +132,120 @@ TEST_F(SpelloutRuleListsTest, WithoutAGroupNoTagIsOffered)
     EXPECT_EQ(m_script.MessageTexts().size(), 1u);
 }
 
+// A Morphophonemic rule handed over as a description (as the grammar wizard
+// hands one) chooses its group among those whose affixes of the rule's
+// morpheme type carry its tag; when none does, every group is offered and the
+// tag is dropped, so that a group is chosen first.
+TEST_F(SpelloutRuleListsTest, AHandedOverMorphophonemicRuleChoosesAmongTheGroupsThatHaveItsTag)
+{
+    OpenWithCommand(0);
+    const CString none = u"None of the groups have an affix with the tag you entered.  Please select a rule group, "
+                         u"and then select a tag.";
+    m_script.AnswerMessageBox(none, IDOK);
+    struct Case {
+        int mode, category, group, morphemeType;
+        const char16_t* tag;
+        std::vector<CString> listed;
+        bool found;
+        const char16_t* chosen;
+    };
+    const Case cases[] = {
+        // The nouns' plural suffix is in Number; the opener's group is kept
+        // only where it is listed.
+        {1, 1, 1, 3, u"Plural", {u"", u"Number"}, true, u"Number"},
+        {1, 1, 2, 3, u"Plural", {u"", u"Number"}, true, u""},
+        // No noun prefix or infix has it: every group, the opener's still
+        // chosen.
+        {1, 1, 1, 0, u"Plural", {u"", u"Number", u"Articles"}, false, u"Number"},
+        {1, 1, 1, 1, u"Plural", {u"", u"Number", u"Articles"}, false, u"Number"},
+        // Circumfix types look among the suffixes.
+        {1, 2, -1, 4, u"Past", {u"", u"Tense"}, true, u""},
+        // A lexical rule chooses among the forms of its category.
+        {0, 2, 0, 3, u"PST", {u"", u"Past"}, true, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.tag).ToUtf8() + " mode " + std::to_string(c.mode) + " type " +
+                     std::to_string(c.morphemeType) + " group " + std::to_string(c.group));
+        m_script.ClearMessages();
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = c.mode;
+        in.category = c.category;
+        in.group = c.group;
+        in.rule = 1;
+        in.text = u"Change##1#" + CString::FromUtf8(std::to_string(c.morphemeType)) + u"##" + c.tag + u"##2011^e^^^####";
+        m_script.OnDialogOnce<D>([&](D& d) {
+            EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_GROUP_COMBO), c.listed);
+            EXPECT_TRUE(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
+            EXPECT_FALSE(d.GetDlgItem(IDC_RULE_GROUP)->IsWindowVisible());
+            // A lexical rule names the list "Form:" where New Group would be.
+            EXPECT_EQ(d.GetDlgItem(IDC_RULE_GROUP_LABEL)->IsWindowVisible(), c.mode == 0);
+            EXPECT_EQ(d.GetDlgItem(IDC_RULE_NEW_GROUP)->IsWindowVisible(), c.mode != 0);
+            EXPECT_EQ(d.GroupName, CString(c.chosen));
+            auto& combo = *static_cast<CComboBox*>(d.GetDlgItem(IDC_RULE_GROUP_COMBO));
+            EXPECT_EQ(combo.GetCurSel(), *c.chosen ? 1 : 0);
+            EXPECT_EQ(d.AffixListText, c.found ? CString(c.tag) : CString());
+            EXPECT_EQ(ListEntries(d, IDC_SR_AFFIX_LIST).size(), c.found ? 1u : 0u);
+            if (&c == &cases[0])
+                Screenshot(d, "handed-over-rule-group-with-tag");
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
+        EXPECT_EQ(m_script.MessageTexts(), c.found ? std::vector<CString>{} : std::vector<CString>{none});
+    }
+}
+
+// The group chosen in the combo is the one the handed-over rule is saved
+// into, with its tag.
+TEST_F(SpelloutRuleListsTest, AHandedOverRuleIsSavedIntoTheGroupChosenForIt)
+{
+    OpenWithCommand(0);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.mode = 1;
+    in.category = 1;
+    in.group = -1;
+    in.rule = 1;
+    in.text = u"Plural change##1#3##Plural##2011^e^^^####";
+    m_script.OnDialog<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+    m_script.OnDialogOnce<D>([&](D& d) {
+        EXPECT_EQ(d.GroupName, CString());
+        m_script.AnswerMessageBox(u"Please specify the group into which you want this rule inserted by using the "
+                                  u"dropdown at the top.",
+                                  IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().size(), 1u) << "not saved without a group";
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        EXPECT_EQ(d.GroupName, CString(u"Number"));
+        m_script.AnswerMessageBox(u"You haven't specified any characters for the suffix.  Do you want this rule to "
+                                  u"apply to all the suffixes with the specified tags?",
+                                  IDYES);
+        m_script.AnswerMessageBox(
+            u"You haven't specified any characters for the stem.  Do you want this rule to apply to all stems?", IDYES);
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr), IDOK);
+    const SpelloutRuleRecord saved = Stored(1, 1, u"Number", 3);
+    EXPECT_EQ(saved.Kind, D::Morphophonemic);
+    EXPECT_EQ(saved.Modification, 3);
+    EXPECT_EQ(saved.Morpheme, CString(u"Plural"));
+    EXPECT_EQ(saved.RulesName, CString(u"  Plural change"));
+
+    // A description of any kind is shown as it was handed over (a new rule's
+    // blank form is not put in its place).
+    in.text = u"Plural table##3#1##########";
+    m_script.OnDialogOnce<D>([&](D& d) {
+        EXPECT_EQ(d.RuleKind, D::Table);
+        EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_RULE_KIND))->GetCurSel(), D::Table);
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_TABLE_GRID)->IsWindowVisible());
+        EXPECT_EQ(d.RulesName, CString(u"  Plural table"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
+}
+
 // A Table rule of two layers that applied in Ruth 1:1 (first layer) and
 // 1:4, 1:5 (second): the list shows the shown layer's verses, and one chosen
 // opens in the verse window.

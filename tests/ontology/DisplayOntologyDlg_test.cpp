@@ -130,6 +130,37 @@ TEST_F(OntologyCategoryTest, AHebrewStemReadsRightToLeftAndKeepsItsSenses)
         0);
 }
 
+TEST_F(OntologyCategoryTest, ALetterJumpsToTheFirstHebrewStemThatBeginsWithIt)
+{
+    Open();
+    // Two Hebrew stems whose first and last letters differ, the one that ends
+    // in aleph first.
+    const CString endsInAleph = u"\u05E9\u05D1\u05D0", beginsWithAleph = u"\u05D0\u05D1\u05E9";
+    m_doc->SourceConceptNames[1].SetAt(2, endsInAleph);
+    m_doc->SourceConceptNames[1].SetAt(4, beginsWithAleph);
+    Show(
+        [&](D& dlg) {
+            CTestScript::Select(dlg, D::IDC_CATEGORY, 0);
+            ASSERT_EQ(dlg.Category, 1);
+            ASSERT_GT(dlg.EntryCount, 5);
+            CDataGrid* grid = dlg.Grid.GetGrid();
+            dlg.LetterBox.ResetContent();
+            dlg.LetterBox.AddString(u"\u05D0");
+            dlg.LetterBox.AddString(u"\u05E9");
+            const struct {
+                int letter;
+                long row;
+            } jumps[] = {{0, 4}, {1, 2}};
+            for (const auto& jump : jumps) {
+                grid->SetFirstVisibleRow(2, 0);
+                CTestScript::Select(dlg, D::IDC_LETTER, jump.letter);
+                EXPECT_EQ(grid->GetFirstVisibleRow(2), jump.row) << "letter " << jump.letter;
+            }
+            CTestScript::Click(dlg, IDCANCEL);
+        },
+        0);
+}
+
 TEST_F(OntologyCategoryTest, CodesAreExplainedAsABoxOrAsUsageLines)
 {
     Open();

@@ -14,6 +14,8 @@
 #include "platform/dao.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "platform/ui/qt/QtText.h"
+#include "tests/platform/ui/PdfText.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 #include "ontology/EditCategoryNamesDlg.h"
@@ -416,6 +418,89 @@ TEST_F(EditFeatureSetTest, ExportWritesEveryCategorysFeaturesUpToTheFirstSpareOn
     m_script.CancelFileDialog();
     CTestScript::Click(*dlg, D::IDC_EXPORT);
     EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+    CTestScript::Click(*dlg, IDOK);
+}
+
+TEST_F(EditFeatureSetTest, PrintPutsTheDeliveredValuesOnLandscapePagesOfAPdfFile)
+{
+    // Nouns: a value the person added ("Crowd") is not on paper. Verbs: a
+    // spare first feature ends the list. Adjectives: values too many for a
+    // line. Clauses: features enough for more than one page.
+    Execute(u"DELETE FROM Features_Source");
+    Execute(u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, FeatureValues, OriginalName, "
+            u"OriginalValues, FeatureExamples, OriginalExamples, ColumnWidth, HideFeature) VALUES "
+            u"(1, 'Animacy', 'Human/H|Thing/T|Unspecified/.|Crowd/C|', 'Animacy', 'Human/H|Thing/T|Unspecified/.|', "
+            u"'', '', 120, 0), "
+            u"(2, 'Spare 1', 'Unused/.|', 'Spare 1', 'Unused/.|', '', '', 0, -1), "
+            u"(2, 'Event Type', 'Action/A|', 'Event Type', 'Action/A|', '', '', 120, 0)");
+    const CString letters = u"abcdefghijklmnopqrstuvwxyz";
+    CString degrees;
+    QStringList degreeNames;
+    for (int i = 0; i < 20; ++i) {
+        const CString name = u"Degree of Comparison " + letters.Mid(i, 1);
+        degrees += name + u"/" + letters.Mid(i, 1) + u"|";
+        degreeNames << ToQString(name);
+    }
+    Execute(u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, FeatureValues, OriginalName, "
+            u"OriginalValues, FeatureExamples, OriginalExamples, ColumnWidth, HideFeature) VALUES (3, 'Degree', '" +
+            degrees + u"', 'Degree', '" + degrees + u"', '', '', 120, 0)");
+    QStringList clauseLines;
+    for (int i = 0; i < 26; ++i) {
+        const CString name = u"Clause Feature " + letters.Mid(i, 1);
+        Execute(u"INSERT INTO Features_Source (SyntacticCategory, FeatureName, FeatureValues, OriginalName, "
+                u"OriginalValues, FeatureExamples, OriginalExamples, ColumnWidth, HideFeature) VALUES (105, '" +
+                name + u"', 'Yes/Y|No/N|', '" + name + u"', 'Yes/Y|No/N|', '', '', 120, 0)");
+        clauseLines << ToQString(name) << u"Yes; No"_qs;
+    }
+    D* dlg = OpenFeatureSet();
+    ASSERT_NE(dlg, nullptr);
+    const CString path = CTestEnvironment::OutputFolder() + u"/ontology/feature-sets.pdf";
+    QFile::remove(ToQString(path));
+    // No printer here: the person names the PDF file.
+    m_script.AnswerFileDialog(path);
+    CTestScript::Click(*dlg, D::IDC_PRINT);
+    ASSERT_EQ(m_script.FileRequests().size(), 1u);
+    EXPECT_FALSE(m_script.FileRequests()[0].open);
+    EXPECT_EQ(m_script.FileRequests()[0].defExt, CString(u"pdf"));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+
+    const PdfText::Document pdf = PdfText::Read(ToQString(path));
+    ASSERT_GE(pdf.pages.size(), 2u);
+    EXPECT_EQ(pdf.pageObjects, static_cast<int>(pdf.pages.size()));
+    for (const QStringList& page : pdf.pages)
+        EXPECT_FALSE(page.isEmpty());
+    QStringList lines;
+    for (const QStringList& page : pdf.pages)
+        lines += page;
+    auto label = [this](int category) { return ToQString(m_doc->GetCategoryLabel(category)); };
+    const QStringList start = {u"Nouns ("_qs + label(1) + u")"_qs, u"Animacy"_qs, u"Human; Thing; Unspecified"_qs,
+        u"Verbs ("_qs + label(2) + u")"_qs, u"Adjectives ("_qs + label(3) + u")"_qs, u"Degree"_qs};
+    ASSERT_GT(lines.size(), start.size());
+    EXPECT_EQ(lines.mid(0, start.size()), start);
+    // The values wrap between whole pieces.
+    const qsizetype adverbs = lines.indexOf(u"Adverbs ("_qs + label(4) + u")"_qs);
+    ASSERT_GT(adverbs, start.size() + 1);
+    const QStringList wrapped = lines.mid(start.size(), adverbs - start.size());
+    EXPECT_EQ(wrapped.join(QString()), degreeNames.join(u"; "_qs));
+    for (const QString& piece : wrapped)
+        EXPECT_TRUE(piece.startsWith(u"Degree of Comparison "_qs)) << piece.toStdString();
+    const QStringList rest = {u"Adverbs ("_qs + label(4) + u")"_qs, u"Adpositions ("_qs + label(5) + u")"_qs,
+        u"Conjunctions"_qs, u"Pronouns"_qs, u"Particles"_qs, u"Noun Phrases ("_qs + label(101) + u")"_qs,
+        u"Verb Phrases ("_qs + label(102) + u")"_qs, u"Adjective Phrases ("_qs + label(103) + u")"_qs,
+        u"Adverb Phrases ("_qs + label(104) + u")"_qs, u"Clauses ("_qs + label(105) + u")"_qs};
+    EXPECT_EQ(lines.mid(adverbs), rest + clauseLines);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/ontology/feature-set-print.png"));
+
+    // A file that cannot be made is said; Cancel prints nothing.
+    m_script.AnswerFileDialog(u"/nonexistent-folder/feature-sets.pdf");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*dlg, D::IDC_PRINT);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{
+        u"The feature sets could not be printed to \"/nonexistent-folder/feature-sets.pdf\"."}));
+    m_script.CancelFileDialog();
+    CTestScript::Click(*dlg, D::IDC_PRINT);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.FileRequests().size(), 3u);
     CTestScript::Click(*dlg, IDOK);
 }
 

@@ -4,6 +4,7 @@
 // Generate Text scan runs it modally with "Skip".
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -99,6 +100,15 @@ TEST_F(ThingThingTest, SpecificRelationshipsAreWrittenAsThePersonLeavesARowAndOn
     dlg->CommentEdit.GetText(text, CP_UNICODE);
     EXPECT_EQ(text, CString(u"  "));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/ontology/relationships.png"));
+    // The captions along the top are not cut.
+    for (const int id : {D::IDC_GENERIC, D::IDC_SPECIFIC}) {
+        auto* radio = qobject_cast<QAbstractButton*>(dlg->GetDlgItem(id)->GetWidget());
+        ASSERT_NE(radio, nullptr);
+        EXPECT_LE(radio->sizeHint().width(), radio->width()) << radio->text().toStdString();
+        EXPECT_LE(radio->geometry().right(), dlg->GetDlgItem(D::IDC_OTHER_RULES)->GetWidget()->geometry().left());
+    }
+    QWidget* rules = dlg->GetDlgItem(D::IDC_OTHER_RULES)->GetWidget();
+    EXPECT_LT(rules->fontMetrics().horizontalAdvance(u"Other Relationship Rules"_qs), rules->width());
 
     CTestScript::Click(*dlg, IDCANCEL);
     QApplication::processEvents();

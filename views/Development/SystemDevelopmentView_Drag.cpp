@@ -7,13 +7,14 @@
 
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentIds.h"
+#include "views/Development/SystemDevelopmentView_Common.h"
 
 namespace {
 
 constexpr UINT_PTR kScrollTimer = 1;
-constexpr int kMaxRulesInGroup = 99;
+using DevelopmentViewCommon::kMaxRulesInGroup;
 constexpr BOOL kProjectSide = TRUE;
-constexpr BOOL kLibrarySide = FALSE;
+using DevelopmentViewCommon::kLibrarySide;
 
 // Structure rule kinds of the rule store for the tables a drop writes.
 int ProjectStructureKind(int ruleType)

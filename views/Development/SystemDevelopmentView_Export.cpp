@@ -9,9 +9,10 @@
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/GrammarExportRule.h"
 #include "views/Development/SystemDevelopmentView.h"
+#include "views/Development/SystemDevelopmentView_Common.h"
 
 namespace {
-const CString kCrLf = u"\r\n";
+using DevelopmentViewCommon::kCrLf;
 const CString kFourTabs = u"\t\t\t\t";
 constexpr int kExportTableRows = 50;
 constexpr int kStructureSlots = 250;

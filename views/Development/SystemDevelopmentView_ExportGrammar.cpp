@@ -9,6 +9,7 @@
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/GrammarExportRule.h"
 #include "views/Development/SystemDevelopmentView.h"
+#include "views/Development/SystemDevelopmentView_Common.h"
 
 BOOL LoadGrammarExportRule(CQM1Doc& doc, int ruleType, int category, const CString& group, int n,
                            GrammarExportRule& rule)
@@ -69,7 +70,7 @@ BOOL LoadGrammarExportRule(CQM1Doc& doc, int ruleType, int category, const CStri
 }
 
 namespace {
-const CString kCrLf = u"\r\n";
+using DevelopmentViewCommon::kCrLf;
 
 struct ExportSection {
     const char16_t* title;

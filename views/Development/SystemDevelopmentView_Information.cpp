@@ -12,12 +12,12 @@
 #include "docshared/ReferenceUtils.h"
 #include "shared/TaggedTipText.h"
 #include "views/Development/DevelopmentIds.h"
+#include "views/Development/SystemDevelopmentView_Common.h"
 
 namespace {
 
-const CString kCrLf = u"\r\n";
-
-BOOL IsWordCategory(int category) { return category >= 1 && category <= 8; }
+using DevelopmentViewCommon::IsWordCategory;
+using DevelopmentViewCommon::kCrLf;
 
 // Splits at CR LF; a last part without one counts, an empty last part not.
 std::vector<CString> SplitLines(const CString& text)

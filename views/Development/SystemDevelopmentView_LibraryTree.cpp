@@ -7,17 +7,14 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentIds.h"
+#include "views/Development/SystemDevelopmentView_Common.h"
 #include "openers/WindowOpeners.h"
 
 namespace {
-
-// Every library rule is a transfer rule of category 1 in the source-side
-// rule database.
-constexpr int kLibraryType = 10;
-constexpr int kLibraryCategory = 1;
-constexpr BOOL kLibrarySide = FALSE;
-constexpr int kMaxRulesInGroup = 99;
-
+using DevelopmentViewCommon::kLibraryCategory;
+using DevelopmentViewCommon::kLibrarySide;
+using DevelopmentViewCommon::kLibraryType;
+using DevelopmentViewCommon::kMaxRulesInGroup;
 }  // namespace
 
 BOOL CSystemDevelopmentView::LibraryUnlocked() const

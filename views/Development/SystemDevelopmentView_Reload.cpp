@@ -9,6 +9,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/TesselUtils.h"
 #include "views/Development/DevelopmentIds.h"
+#include "views/Development/SystemDevelopmentView_Common.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ int VerseLabelCategory(CQM1Doc& doc, const CString& label)
     return doc.GetCategoryCode(label.Left(dash));
 }
 
-BOOL IsWordCategory(int category)
-{
-    return category >= 1 && category <= 8;
-}
+using DevelopmentViewCommon::IsWordCategory;
 
 void EnableControl(CWnd& view, UINT id, BOOL enable)
 {

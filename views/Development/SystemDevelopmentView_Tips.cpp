@@ -12,10 +12,11 @@
 #include "document/QM1Doc.h"
 #include "shared/TaggedTipText.h"
 #include "views/Development/DevelopmentIds.h"
+#include "views/Development/SystemDevelopmentView_Common.h"
 
 namespace {
 
-const CString kCrLf = u"\r\n";
+using DevelopmentViewCommon::kCrLf;
 constexpr COLORREF kTipBackground = RGB(254, 254, 224);
 constexpr UINT kTipId = 1;
 

@@ -30,7 +30,7 @@ END_EVENTSINK_MAP()
 
 namespace {
 constexpr const char16_t* kSampleText = u"Sample Text";
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kSampleBackground = 0xFFFFFF;
 }  // namespace
 
 CTranslationSetupColorsDlg::CTranslationSetupColorsDlg() : CPropertyPage(IDD)
@@ -199,7 +199,7 @@ void CTranslationSetupColorsDlg::OnDrawCellGrid1375(short part, long row, long c
         AfxMessageBox(u"Unable to create Arial font.");
     dc->SaveDC();
     CFont* old = made ? dc->SelectObject(&font) : nullptr;
-    dc->FillSolidRect(&cell, kWhite);
+    dc->FillSolidRect(&cell, kSampleBackground);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(ParseColor(m_RuleColors[m_CurrentRule]));
     dc->IntersectClipRect(&cell);

@@ -20,8 +20,8 @@ END_EVENTSINK_MAP()
 
 namespace {
 constexpr int kCategories[] = {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105};
-constexpr int kTipId = 1;
-constexpr COLORREF kTipBackground = 0xE0FEFE;
+constexpr int kFeatureTipId = 1;
+constexpr COLORREF kFeatureTipBackground = 0xE0FEFE;
 constexpr int kValuesLimit = 490;
 }  // namespace
 
@@ -49,14 +49,14 @@ BOOL CTranslationSetupFeaturesDlg::OnInitDialog()
 
     if (m_Tip.GetSafeHwnd())
         m_Tip.DestroyWindow();
-    m_Tip.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this, kTipId);
+    m_Tip.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this, kFeatureTipId);
     CHARFORMAT format;
     format.dwMask = CFM_FACE | CFM_BOLD;
     format.dwEffects = 0;
     const CString face = u"Arial";
     std::copy(face.GetString(), face.GetString() + face.GetLength(), format.szFaceName);
     m_Tip.SetDefaultCharFormat(format);
-    m_Tip.SetBackgroundColor(FALSE, kTipBackground);
+    m_Tip.SetBackgroundColor(FALSE, kFeatureTipBackground);
     m_TipShown = FALSE;
     m_TipRect.SetRect(0, 0, 0, 0);
     m_pDocument->CurrentHelpTopic = kFeaturesPageHelpTopic;

@@ -14,6 +14,7 @@
 #include "docshared/StartEndBookDlg.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationSetupDlg.h"
+#include "views/GenerateText/TranslationView_Common.h"
 
 IMPLEMENT_DYNCREATE(CTranslationView, CFormView)
 
@@ -114,8 +115,7 @@ protected:
     }
 };
 
-// The source language of a text type: Hebrew (0), Greek (1, 2) or English (3-7).
-int SourceLanguageGroup(int sourceTextType) { return sourceTextType == 0 ? 0 : sourceTextType <= 2 ? 1 : 5; }
+using TranslationViewCommon::SourceLanguageGroup;
 
 // Creates a font, first letting go of one left from an earlier initial update.
 void MakeFont(CFont& font, const std::function<BOOL()>& create, LPCTSTR failure)

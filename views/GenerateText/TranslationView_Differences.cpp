@@ -10,10 +10,11 @@
 #include "document/QM1Doc.h"
 #include "docshared/ReferenceUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
+#include "views/GenerateText/TranslationView_Common.h"
 
 namespace {
 
-const CString LineEnd = u"\r\n";
+using TranslationViewCommon::LineEnd;
 
 // Line `line` (from 1) of a text of CR LF-separated lines; the text after
 // the last CR LF is a line too, a missing line is empty.

@@ -13,10 +13,12 @@
 #include "docshared/TesselUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationView.h"
+#include "views/GenerateText/TranslationView_Common.h"
 
 namespace {
 
-const CString LineEnd = u"\r\n";
+using TranslationViewCommon::LineEnd;
+using TranslationViewCommon::SourceLanguageGroup;
 // Ends each saved text and residue mark of a chapter read ahead.
 const CString ChapterSeparator = u">!<";
 // Starts the structure that follows a sentence in a verse text.
@@ -24,17 +26,6 @@ const CString StructureMark = u"~!~";
 
 // A reference as one comparable value, to tell which of two comes first.
 using VerseOrder = std::tuple<int, int, int>;
-
-// The language group of a source text type: the source lexicons, mappings
-// and alphabet change only between groups.
-int SourceLanguageGroup(int sourceTextType)
-{
-    if (sourceTextType == 0)
-        return 0;
-    if (sourceTextType == 1 || sourceTextType == 2)
-        return 1;
-    return 5;
-}
 
 // Takes the text before the first `separator` off the front of `list`; the
 // whole list when it has none.
@@ -179,7 +170,11 @@ BOOL CTranslationView::TakeNextPassage()
         StartChapter, StartVerse, CReferenceUtils::GetBookName(EndBook, SourceTextType, &doc), EndChapter,
         EndVerse);
 
-    EntryAudience = entry[entry.GetLength() - 1] - u'0';
+    // The last field names an audience, 1 to 5. Any other character (a damaged
+    // or hand-edited list) keeps the current audience, so that no number
+    // without an audience is stored as the project's or given the saved lines.
+    const TCHAR audience = entry[entry.GetLength() - 1];
+    EntryAudience = audience >= u'1' && audience <= u'5' ? audience - u'0' : doc.CurrentAudience;
     const CString audienceName = doc.GetAudienceName(EntryAudience, CString());
     if (!audienceName.IsEmpty())
         PassageText += u" (" + audienceName + u")";

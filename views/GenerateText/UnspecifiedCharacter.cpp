@@ -8,7 +8,7 @@
 namespace {
 
 constexpr COLORREF SelectedColour = RGB(0, 255, 64);
-constexpr COLORREF White = RGB(255, 255, 255);
+constexpr COLORREF kUnselectedRowColour = RGB(255, 255, 255);
 constexpr int DialogWidth = 360;
 constexpr int DialogHeight = 580;
 
@@ -173,7 +173,7 @@ void CUnspecifiedCharacter::ClearSelectedRow()
 {
     if (SelectedRow < 0)
         return;
-    PrimaryGrid.GetCells().GetItem(SelectedRow, 0).SetBackColor(White);
+    PrimaryGrid.GetCells().GetItem(SelectedRow, 0).SetBackColor(kUnselectedRowColour);
     PrimaryGrid.GetCells().GetItem(SelectedRow, 0).Method9();
 }
 

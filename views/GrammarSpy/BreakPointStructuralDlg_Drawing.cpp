@@ -2,6 +2,7 @@
 // the hatching of marked concepts, brackets, the three lines of text and, on
 // the output side, the lines of the rule's moves and copies.
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
+#include "views/GrammarSpy/BreakPointStructuralDlg_Text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -19,16 +20,8 @@ constexpr COLORREF kGrey = 0x8F8F8F;
 constexpr COLORREF kPink = 0xF7A8FD;
 constexpr COLORREF kGreen = 0x00FF00;
 
-CString EntryOf(const CStringArray& list, int index)
-{
-    return index >= 0 && index < list.GetSize() ? list[index] : CString();
-}
-
-BOOL StartsWith(const CString& text, LPCTSTR prefix)
-{
-    const CString p(prefix);
-    return text.Left(p.GetLength()) == p;
-}
+using GrammarSpyText::EntryOf;
+using GrammarSpyText::StartsWith;
 
 BOOL StartsWithDigit(const CString& text) { return !text.IsEmpty() && text[0] >= u'0' && text[0] <= u'9'; }
 
@@ -277,8 +270,10 @@ void CBreakPointStructuralDlg::DrawStructureCell(CDC& dc, const CRect& cell, lon
                     conceptText = u"(" + conceptText;
                 label = WithSenseLetter(label, sense);
             }
+            // The left-to-right mark keeps the line left to right, so the blanks
+            // after a Hebrew word stay after it instead of pushing it out of the cell.
             if (VerseSourceTextType == 0 && conceptText != u"Insert" && !StartsWith(conceptText, u"Copy") && !dash)
-                conceptText = CQM1Doc::ReversedForDrawing(conceptText);
+                conceptText = u"\u200E" + CQM1Doc::ReversedForDrawing(conceptText);
             if (StartsWith(conceptText, u"Copy")) {
                 const CString after = conceptText.Mid(4);
                 const int n = StartsWithDigit(after) ? _wtoi(after) : 0;
@@ -425,8 +420,9 @@ void CBreakPointStructuralDlg::DrawStructureCell(CDC& dc, const CRect& cell, lon
             conceptText = conceptText.Mid(1);
         }
         // "---" stands for no word and is cleared below, so it is left as it is.
+        // The mark before it keeps the line left to right (see the output side).
         if (VerseSourceTextType == 0 && !dash && conceptText != u"---")
-            conceptText = CQM1Doc::ReversedForDrawing(conceptText);
+            conceptText = u"\u200E" + CQM1Doc::ReversedForDrawing(conceptText);
         label = WithSenseLetter(label, sense);
         if (paren)
             conceptText = u"(" + conceptText;

@@ -1,6 +1,7 @@
 // Grammar Spy: what each column of the structure grid shows, how wide it is,
 // and the position codes of the output side's move and copy lines.
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
+#include "views/GrammarSpy/BreakPointStructuralDlg_Text.h"
 
 #include <algorithm>
 
@@ -16,11 +17,7 @@ CString CutBefore(const CString& text, TCHAR ch)
     return at < 0 ? text : text.Left(at);
 }
 
-BOOL StartsWith(const CString& text, LPCTSTR prefix)
-{
-    const CString p = prefix;
-    return text.Left(p.GetLength()) == p;
-}
+using GrammarSpyText::StartsWith;
 
 // A concept field without its marker characters, each removed at most once
 // in the order given.

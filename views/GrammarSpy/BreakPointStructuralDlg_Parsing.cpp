@@ -1,6 +1,7 @@
 // Grammar Spy: the traced rule's structure texts split into the constituent
 // arrays, with the target words its concepts map to.
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
+#include "views/GrammarSpy/BreakPointStructuralDlg_Text.h"
 
 #include <algorithm>
 #include <new>
@@ -27,12 +28,7 @@ CString TakeUntil(CString& rest, const CString& separator)
     return before;
 }
 
-// The first structure of a rule text: several are separated by "-*-".
-CString FirstStructure(const CString& text)
-{
-    const int at = text.Find(u"-*-");
-    return at < 0 ? text : text.Left(at);
-}
+using GrammarSpyText::FirstStructure;
 
 // The elements still in `text`, one per line as the parsing takes them.
 int CountElements(CString text)

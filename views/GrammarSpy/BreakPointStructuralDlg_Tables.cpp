@@ -2,6 +2,7 @@
 // 3, 4 and 5 read out of the rule texts into the table grid, their cells
 // drawn by the dialog, and the tips that explain headings and cells.
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
+#include "views/GrammarSpy/BreakPointStructuralDlg_Text.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,7 +13,10 @@
 
 namespace {
 
-const CString kCrLf = u"\r\n";
+using GrammarSpyText::EntryOf;
+using GrammarSpyText::FirstStructure;
+using GrammarSpyText::kCrLf;
+using GrammarSpyText::Number;
 constexpr int kTipRight = 700;
 
 // Reads "|"-ended fields one after another; past the end every field is empty.
@@ -41,32 +45,17 @@ private:
     int m_at = 0;
 };
 
-CString EntryOf(const CStringArray& list, int index)
-{
-    return index >= 0 && index < list.GetSize() ? list[index] : CString();
-}
-
 void EnsureSize(CStringArray& list, int size)
 {
     if (list.GetSize() < size)
         list.SetSize(size);
 }
 
-// The first structure of a rule text (the text before the first "-*-").
-CString FirstStructure(const CString& text) { return BeforeFirst(text, u"-*-"); }
-
 // The part of a label after its first "@" (the feature codes), empty without one.
 CString LabelCodes(const CString& label)
 {
     const int at = label.Find(u'@');
     return at < 0 ? CString() : label.Mid(at + 1);
-}
-
-CString Number(int n)
-{
-    CString text;
-    text.Format(u"%d", n);
-    return text;
 }
 
 int CategoryOfTableName(const CString& name)

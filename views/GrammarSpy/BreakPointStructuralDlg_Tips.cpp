@@ -3,6 +3,7 @@
 // in words, or its target words, in two rich edit panels whose tagged texts
 // turn into font runs.
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
+#include "views/GrammarSpy/BreakPointStructuralDlg_Text.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,24 +16,14 @@
 
 namespace {
 
-const CString kCrLf = u"\r\n";
+using GrammarSpyText::EntryOf;
+using GrammarSpyText::kCrLf;
+using GrammarSpyText::Number;
 constexpr int kWrapWidth = 750;
-
-CString EntryOf(const CStringArray& list, int index)
-{
-    return index >= 0 && index < list.GetSize() ? list[index] : CString();
-}
 
 CString WithoutMarker(const CString& text, LPCTSTR markers)
 {
     return !text.IsEmpty() && CString(markers).Find(text[0]) >= 0 ? text.Mid(1) : text;
-}
-
-CString Number(int n)
-{
-    CString text;
-    text.Format(u"%d", n);
-    return text;
 }
 
 CString RoleName(TCHAR letter)

@@ -40,6 +40,7 @@ class CLexicalRulesDlg : public CDialog {
 public:
     enum { IDD = IDD_LEXICAL_RULES };
     static constexpr int kMaxRulesInGroup = 99;
+    static constexpr int kMaxRulesInGrammarGroup = 999;
     static constexpr int kMaxGroups = 99;
     static constexpr LPCTSTR kFullGroupMessage = u"This group already has the maximum number of rules.  Please move "
                                                  u"of some of the rules from this group to another group, or start a "

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kMaxRulesInGrammarGroup = 999;
-
 CString FormsRootCaption(int category)
 {
     static const LPCTSTR captions[] = {u"Noun Forms", u"Verb Forms", u"Adjective Forms", u"Adverb Forms",

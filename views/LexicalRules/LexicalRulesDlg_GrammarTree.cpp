@@ -11,7 +11,6 @@
 namespace {
 
 using Data = GrammarTreeItemData;
-constexpr int kMaxRulesInGrammarGroup = 999;
 
 }  // namespace
 

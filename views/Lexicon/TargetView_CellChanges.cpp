@@ -2,13 +2,14 @@
 // value chosen from its column's list (the entry's forms are then made
 // again), and a lexical form typed or emptied in Forms mode.
 #include "views/Lexicon/TargetView.h"
+#include "views/Lexicon/TargetViewColours.h"
 
 #include "document/QM1Doc.h"
 #include "docshared/Utilities.h"
 
 namespace {
 
-constexpr long kWhite = RGB(255, 255, 255);
+using TargetViewColours::kWhite;
 
 // The fields of a stem text from field n on, each followed by "|".
 CString FieldsFrom(const CString& stemText, int n)

@@ -4,6 +4,7 @@
 // left button (event 50) selects a row by its heading and gives the stems
 // the domain being assigned.
 #include "views/Lexicon/TargetView.h"
+#include "views/Lexicon/TargetViewColours.h"
 
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr long kWhite = RGB(255, 255, 255);
+using TargetViewColours::kWhite;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // the domain names), Show Tags, and the Delete key on a stem, form or
 // feature; with the new-constituent offer that follows a stem typed with one.
 #include "views/Lexicon/TargetView.h"
+#include "views/Lexicon/TargetViewColours.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr long kWhite = RGB(255, 255, 255);
+using TargetViewColours::kWhite;
 
 }  // namespace
 

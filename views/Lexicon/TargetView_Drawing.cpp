@@ -4,6 +4,7 @@
 // typed by hand on white, a differing related-language stem in red, a verb
 // form's number of verse references, and the selected row inverted.
 #include "views/Lexicon/TargetView.h"
+#include "views/Lexicon/TargetViewColours.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+using TargetViewColours::kWhite;
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
 // The numbers of a run list "a,b,c,d," as pairs.

@@ -2,6 +2,7 @@
 // below 25 entries, else row by row as they scroll into view) and the two
 // look-ups of the entry on a row.
 #include "views/Lexicon/TargetView.h"
+#include "views/Lexicon/TargetViewColours.h"
 
 #include "document/QM1Doc.h"
 #include "docshared/Utilities.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr long kWhite = RGB(255, 255, 255);
+using TargetViewColours::kWhite;
 
 // A column the layout sets up: heading, width and the fixed properties.
 void SetColumn(CDatatblColumn column, const CString& heading, int width, short textLimit, long prop13)

@@ -4,6 +4,7 @@
 #include "views/SourceAndTarget/MappingsDlg.h"
 
 #include "platform/ui/Brush.h"
+#include "platform/ui/Pen.h"
 
 namespace {
 
@@ -53,9 +54,16 @@ BOOL CMappingsDlg::DrawCellPieces(CDatatbl& grid, short part, long row, long col
     if (!dc)
         return FALSE;
     CBrush brush(back);
-    // The grid's lines along the right and bottom edges stay.
     const CRect fill(cell.left, cell.top, cell.right - 1, cell.bottom - 1);
     dc->FillRect(&fill, &brush);
+    // The grid draws no lines for a cell it leaves to us: they are drawn
+    // here as the grid draws them, along the right and bottom edges.
+    CPen line(PS_SOLID, 1, RGB(0xC0, 0xC0, 0xC0));
+    CPen* oldPen = dc->SelectObject(&line);
+    dc->MoveTo(cell.right - 1, cell.top);
+    dc->LineTo(cell.right - 1, cell.bottom - 1);
+    dc->LineTo(cell.left - 1, cell.bottom - 1);
+    dc->SelectObject(oldPen);
     dc->SetBkMode(TRANSPARENT);
     CFont* old = dc->SelectObject(&arialFont);
     int x = cell.left + 2;
@@ -69,7 +77,7 @@ BOOL CMappingsDlg::DrawCellPieces(CDatatbl& grid, short part, long row, long col
     }
     for (const TextPiece& piece : pieces) {
         dc->SelectObject(piece.target ? &targetFont : &arialFont);
-        dc->ExtTextOut(x, cell.top, ETO_CLIPPED, &cell, piece.text, nullptr);
+        dc->ExtTextOut(x, cell.top, ETO_CLIPPED, &fill, piece.text, nullptr);
         x += dc->GetTextExtent(piece.text).cx;
     }
     dc->SelectObject(old);

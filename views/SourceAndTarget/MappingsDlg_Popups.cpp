@@ -97,45 +97,50 @@ CString CMappingsDlg::WrapPopupText(CString text)
     if (text.IsEmpty())
         return text;
     const CString brk = kLineEnd + u"  ";
-    // One pass over the text: c counts the visible characters of the line
-    // being written (a span opener counts one, a closer none).
-    CString out;
+    // c counts the visible columns of the line being scanned: a span opener
+    // counts one, a closer none.
     int c = 0;
-    int lineStart = 0;  // where a break may go from, in `out`: past a break's indent
-    for (int p = 0; p < text.GetLength(); ++p) {
-        if (text.Mid(p, 2) == kLineEnd) {
+    for (int p = 0; p < text.GetLength();) {
+        if (text.Mid(p, 2) == kLineEnd)
             c = 0;
-            lineStart = out.GetLength() + 2;  // past the CR LF about to be copied
-        }
         if (text.Mid(p, 3) == u"<GK")
             c -= 4;
         else if (text.Mid(p, 2) == u"<>")
             c -= 2;
         if (c > 120 && c < 125 && text[p] == u' ') {
-            out += brk;
-            lineStart = out.GetLength();
-            c = 0;
-        } else if (c > 125) {
-            // The break goes at the last space of this line, whose rest then
-            // starts the new one; a line without one is broken here.
-            int space = -1;
-            for (int q = out.GetLength() - 5; q > lineStart && space < 0; --q)
-                if (out[q] == u' ')
-                    space = q;
-            if (space >= 0) {
-                out.Insert(space, brk);
-                lineStart = space + brk.GetLength();
-                c = out.GetLength() - lineStart;
-            } else {
-                out += brk;
-                lineStart = out.GetLength();
+            // The blank stays and begins the continuation after two more.
+            text.Insert(p, brk);
+            p += brk.GetLength() + 1;
+            c = 3;
+            continue;
+        }
+        if (c > 125) {
+            // Only a blank after the line's first visible character may take the
+            // break, so every break moves text up and the scan ends.
+            int lineStart = 0;
+            for (int q = p - 1; q > 0; --q)
+                if (text[q - 1] == u'\r' && text[q] == u'\n') {
+                    lineStart = q + 1;
+                    break;
+                }
+            int firstVisible = lineStart;
+            while (firstVisible < p && text[firstVisible] == u' ')
+                ++firstVisible;
+            int blank = -1;
+            for (int q = p - 5; q > firstVisible && blank < 0; --q)
+                if (text[q] == u' ')
+                    blank = q;
+            if (blank >= 0) {
+                text.Insert(blank, brk);
+                p = blank + brk.GetLength();
                 c = 0;
+                continue;
             }
         }
-        out += text[p];
+        ++p;
         ++c;
     }
-    return out;
+    return text;
 }
 
 // ---- Showing the pop-ups ----------------------------------------------------

@@ -3,6 +3,7 @@
 // its theta grid or usage, and a stem's feature values. Texts carry "<GKx>"
 // (concept tip) or "<ARI>" (mappings tip) runs closed by "<>".
 #include "views/SourceAndTarget/SourceAndTargetView.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 
 #include "docshared/ReferenceUtils.h"
 #include "document/QM1Doc.h"
@@ -203,51 +204,8 @@ CString CSourceAndTargetView::StemFeaturesInformation(int row)
 
 CString CSourceAndTargetView::WrapInformationLine(CString text)
 {
-    if (text.IsEmpty())
-        return text;
-    const CString brk = kInfoLineEnd + u"  ";
-    int c = 0;
-    for (int p = 0; p < text.GetLength();) {
-        if (text.Mid(p, 2) == kInfoLineEnd)
-            c = 0;
-        if (text.Mid(p, 3) == u"<GK")
-            c -= 4;
-        else if (text.Mid(p, 2) == u"<>")
-            c -= 2;
-        if (c > 120 && c < 125 && text[p] == u' ') {
-            // The blank stays and begins the continuation after two more.
-            text.Insert(p, brk);
-            p += brk.GetLength() + 1;
-            c = 3;
-            continue;
-        }
-        if (c > 125) {
-            // Only a blank after the line's first visible character may take the
-            // break, so every break moves text up and the scan ends.
-            int lineStart = 0;
-            for (int q = p - 1; q > 0; --q)
-                if (text[q - 1] == u'\r' && text[q] == u'\n') {
-                    lineStart = q + 1;
-                    break;
-                }
-            int firstVisible = lineStart;
-            while (firstVisible < p && text[firstVisible] == u' ')
-                ++firstVisible;
-            int blank = -1;
-            for (int q = p - 5; q > firstVisible && blank < 0; --q)
-                if (text[q] == u' ')
-                    blank = q;
-            if (blank >= 0) {
-                text.Insert(blank, brk);
-                p = blank + brk.GetLength();
-                c = 0;
-                continue;
-            }
-        }
-        ++p;
-        ++c;
-    }
-    return text;
+    // The Mappings dialog's pop-ups wrap their lines the same way.
+    return CMappingsDlg::WrapPopupText(text);
 }
 
 // ---- theta grids, usage and argument examples ---------------------------------

@@ -379,5 +379,49 @@ TEST_F(Paint, GreekAndHebrewCellsForAPersonToLookAt)
 
 }  // namespace
 
+
+// A column the view hides (property 15) or leaves without width takes no room
+// and shows nothing, not even a sliver of its heading; a narrow column's
+// heading stays inside it.
+TEST_F(Paint, HiddenAndZeroWidthColumnsShowNothingAndTakeNoRoom)
+{
+    Fill(2, 4);
+    for (long c = 0; c < 4; ++c)
+        grid.SetColumnHeading(c, u"\u2588\u2588\u2588\u2588\u2588\u2588");
+    grid.SetColumnWidth(1, 0.0f);
+    grid.SetColumnProp(2, 15, 1);
+    QImage shot = Grab();
+    float l0, t0, r0, b0, l3, t3, r3, b3, l, t, r, b;
+    ASSERT_TRUE(grid.GetCellRect(0, 0, 0, &l0, &t0, &r0, &b0));
+    ASSERT_TRUE(grid.GetCellRect(0, 3, 0, &l3, &t3, &r3, &b3));
+    EXPECT_FLOAT_EQ(l3, r0) << "the fourth column follows the first";
+    EXPECT_FALSE(grid.GetCellRect(0, 1, 0, &l, &t, &r, &b));
+    EXPECT_FALSE(grid.GetCellRect(0, 2, 0, &l, &t, &r, &b));
+    EXPECT_EQ(grid.GetColumnWidth(2), 80.0f) << "hiding keeps the width for showing again";
+    short part = 0;
+    long row = -1, column = -1;
+    grid.HitTest(l3 + 1, (t3 + b3) / 2, &part, &row, &column);
+    EXPECT_EQ(column, 3);
+    // The heading row between the first column's text and the fourth's: the
+    // first column's own heading face and line only, no ink of another.
+    const int y = static_cast<int>(t0) / 2;
+    for (int x = static_cast<int>(r0) - 1; x <= static_cast<int>(l3) + 1; ++x)
+        EXPECT_NE(shot.pixelColor(x, y), QColor(Qt::black)) << x;
+
+    // Shown again with its width.
+    grid.SetColumnProp(2, 15, 0);
+    EXPECT_TRUE(grid.GetCellRect(0, 2, 0, &l, &t, &r, &b));
+    EXPECT_FLOAT_EQ(r - l, 80.0f);
+
+    // A column 6 wide: its heading's ink stays within its edges (the next
+    // heading is blank).
+    grid.SetColumnWidth(2, 6.0f);
+    grid.SetColumnHeading(3, CString());
+    shot = Grab();
+    ASSERT_TRUE(grid.GetCellRect(0, 2, 0, &l, &t, &r, &b));
+    for (int x = static_cast<int>(r) + 1; x < static_cast<int>(r) + 20; ++x)
+        EXPECT_NE(shot.pixelColor(x, y), QColor(Qt::black)) << x;
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -549,6 +549,23 @@ TEST_F(LoopTest, APassageListRunsItsIncludedPassagesAndLeavesOutABackwardOne)
     EXPECT_EQ(SavedLine(4), CString());
 }
 
+// A passage whose audience field names no audience (1 to 5) of the project,
+// as a damaged or hand-edited list may, runs for the current audience, and
+// the project's current audience stays as stored.
+TEST_F(LoopTest, APassageWhoseAudienceIsNoAudienceRunsForTheCurrentOne)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    doc().SetPassageList(u"4^8^1^2^8^1^2^1^1^7|4^8^1^3^8^1^3^2^1^0|", 1);
+    CTestScript::Click(*view, IDC_TV_MULTIPLE_TEXTS);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    EXPECT_TRUE(RunSteps());
+    EXPECT_EQ(doc().CurrentAudience, 1);
+    EXPECT_EQ(doc().GetIntProperty(5), 1);
+    EXPECT_EQ(Sentence(u"~" + SavedLine(2)), DemoSentences[1]);
+    EXPECT_EQ(Sentence(u"~" + SavedLine(3)), DemoSentences[2]);
+}
+
 // A verse that outgrows the verse arrays has no text of its own: it shows
 // empty, says so once (naming its book), and its saved line stays; the
 // verses after it run as before.

@@ -1,7 +1,14 @@
 // The cells of Grammar Spy's structure grid as drawn: hatching of marked
 // concepts, brackets, text lines and the lines of moves, copies and feature
 // copying, checked on a recording of the drawing.
+#include "platform/grid/DataGridQt.h"
+#include "platform/testing/TestEnvironment.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/views/GrammarSpy/SpyDisplayFixture.h"
+
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -214,7 +221,7 @@ TEST_F(SpyDrawingTest, WordsShowTheirConceptInTheRightFontAndDirection)
         const Case cases[] = {
             // A field marked "-" is Arial, 4 lower, never reversed.
             {TRUE, 0, u"A-Xyz", u"Xyz   ", {104, 14}, arial},
-            {TRUE, 0, u"Aman", CQM1Doc::ReversedForDrawing(u"man") + u"   ", {104, 10}, source},
+            {TRUE, 0, u"Aman", u"\u200E" + CQM1Doc::ReversedForDrawing(u"man") + u"   ", {104, 10}, source},
             {TRUE, 1, u"Aman", u"man   ", {104, 10}, source},
             {FALSE, 1, u"Bman", u"man   ", {104, 36}, source},
             {FALSE, 1, u"Insert", u"Insert   ", {104, 40}, arial},
@@ -243,6 +250,57 @@ TEST_F(SpyDrawingTest, WordsShowTheirConceptInTheRightFontAndDirection)
             EXPECT_EQ(text->at, c.at) << Show(c.field);
             EXPECT_EQ(text->family, c.family) << Show(c.field);
         }
+    });
+}
+
+// How far apart two drawings of a text are, each taken from the top-left
+// corner of its ink, so that where the cell puts the text does not count.
+int InkDistance(const QImage& a, const QImage& b)
+{
+    const auto inkCorner = [](const QImage& image) {
+        QPoint corner(image.width(), image.height());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    corner = QPoint(std::min(corner.x(), x), std::min(corner.y(), y));
+        return corner;
+    };
+    const QPoint ca = inkCorner(a), cb = inkCorner(b);
+    int distance = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QPoint pb = QPoint(x, y) - ca + cb;
+            const int other = b.rect().contains(pb) ? qGray(b.pixel(pb)) : 255;
+            distance += std::abs(qGray(a.pixel(x, y)) - other);
+        }
+    return distance;
+}
+
+// The grid as the open dialog paints it: a Hebrew concept, stored aleph
+// first, reads right to left, its aleph on the right of its shin.
+TEST_F(SpyDrawingTest, AHebrewConceptInTheGridReadsRightToLeft)
+{
+    const CString ish = u"\u05D0\u05D9\u05E9";
+    m_doc->CurrentSourceTextType = 0;
+    CBreakPointStructuralDlg dlg;
+    dlg.StepMessage = u"This structure in the rule MATCHES this clause.";
+    dlg.RuleText = Lines({u"{~|c-", u"A" + ish + u"~|N-", u"}~|"});
+    dlg.TracedRuleType = 10;
+    dlg.HighlightWord = -1;
+    Run(dlg, [&](CBreakPointStructuralDlg& d) {
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/grammar-spy-hebrew.png"));
+        const QImage grid = DataGridClient(*d.StructureGrid.GetGrid())->grab().toImage();
+        const CRect cell = CellRect(d.StructureGrid, 0, 1);
+        const QImage drawn = grid.copy(cell.left, cell.top, cell.Width(), d.SourceTextHeight);
+        // The same letters drawn alone in the cell's font, in either order.
+        const QImage readingOrder =
+            zarn_test::DrawnAlone(u"\u202D\u05E9\u05D9\u05D0\u202C", d.SourceFont, drawn.size());
+        const QImage turned = zarn_test::DrawnAlone(u"\u202D" + ish + u"\u202C", d.SourceFont, drawn.size());
+        EXPECT_LT(InkDistance(drawn, readingOrder), InkDistance(drawn, turned));
+        // And whole: the blanks after it do not push its end out of the cell.
+        EXPECT_EQ(zarn_test::InkBounds(drawn, drawn.rect().adjusted(0, 0, -4, 0)).width(),
+                  zarn_test::InkBounds(readingOrder, readingOrder.rect()).width());
+        CTestScript::Click(d, IDOK);
     });
 }
 

@@ -4,6 +4,7 @@
 // a click, added, edited by a right click; the concept's gloss is edited; the
 // results are read back through a document that loads the project afresh.
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -516,16 +517,12 @@ TEST(MappingsPopupText, LongLinesBreakAtASpaceAndNothingIsLost)
     joined.Replace(u"\r\n  ", u"");
     EXPECT_EQ(joined, words);
 
-    // A run without spaces is broken where it stands, every line short.
+    // A run without spaces stays whole (a word is never cut), and a long run
+    // after a few words moves down whole.
     const CString run(u'x', 400);
-    const CString broken = CMappingsDlg::WrapPopupText(run);
-    CString rejoined = broken;
-    rejoined.Replace(u"\r\n  ", u"");
-    EXPECT_EQ(rejoined, run);
-    int longest = 0, at = 0;
-    for (int next; (next = broken.Find(u"\r\n", at)) >= 0; at = next + 2)
-        longest = std::max(longest, next - at);
-    EXPECT_LE(std::max(longest, broken.GetLength() - at), 130);
+    EXPECT_EQ(CMappingsDlg::WrapPopupText(run), run);
+    const CString mixed = u"one two three " + CString(u'y', 150);
+    EXPECT_EQ(CMappingsDlg::WrapPopupText(mixed), u"one two three\r\n   " + CString(u'y', 150));
     EXPECT_EQ(CMappingsDlg::WrapPopupText(CString()), u"");
 }
 
@@ -647,6 +644,18 @@ TEST_F(MappingsTest, TheStemsGridDrawsStemsAndGlossesButLeavesTheFeaturesToTheGr
             grid.impl().Raise(54, args);
             EXPECT_EQ(args.handled, column == 1 ? 0 : 1) << column;
         }
+        // The cells drawn here keep the grid's lines, as the Features cells do.
+        QApplication::processEvents();
+        const QImage shown = DataGridClient(grid)->grab().toImage();
+        const QColor gridLine(0xC0, 0xC0, 0xC0);
+        for (long row : {0L, 1L})
+            for (long column : {0L, 1L, 2L, 3L}) {
+                float l = 0, t = 0, r = 0, b = 0;
+                ASSERT_TRUE(grid.GetCellRect(row, column, 0, &l, &t, &r, &b));
+                const int midX = int((l + r) / 2), midY = int((t + b) / 2);
+                EXPECT_EQ(shown.pixelColor(int(r) - 1, midY), gridLine) << row << "," << column << " right";
+                EXPECT_EQ(shown.pixelColor(midX, int(b) - 1), gridLine) << row << "," << column << " bottom";
+            }
         EXPECT_TRUE(
             CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/lexicon/mappings-drawn.png"));
         CTestScript::Click(d, IDCANCEL);

@@ -146,6 +146,10 @@ private:
     // Insert on a chosen heading: a new row or column before it.
     void InsertBeforeSelection();
     void EnableMoves();
+    // The table's column widths from the grid (what the person dragged), and
+    // back into the grid.
+    void TakeColumnWidths(int columns);
+    void ShowColumnWidths(int columns);
     void ResetOperationMode();
     void ClearSelectionFlags();
     void Redisplay();

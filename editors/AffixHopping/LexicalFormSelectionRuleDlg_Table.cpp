@@ -39,10 +39,6 @@ CString RefusedSeparator(const CString& text, bool name)
     return CString();
 }
 
-}  // namespace
-
-namespace {
-
 // The feature picker on a row or column: its name and codes after OK.
 bool PickLabel(CWnd* parent, CQM1Doc* doc, int category, CString& name, CString& codes)
 {
@@ -59,6 +55,28 @@ bool PickLabel(CWnd* parent, CQM1Doc* doc, int category, CString& name, CString&
     name = picker.ItemName;
     codes = picker.FeatureText;
     return true;
+}
+
+// A new row's or column's label ("name@codes") from the feature picker;
+// FALSE on Cancel or (after saying so) a name holding a separator.
+bool PickNewHeadingLabel(CWnd* parent, CQM1Doc* doc, int category, CString& label)
+{
+    CString name, codes;
+    if (!PickLabel(parent, doc, category, name, codes))
+        return false;
+    const CString refusal = RefusedSeparator(name, true);
+    if (!refusal.IsEmpty()) {
+        AfxMessageBox(refusal);
+        return false;
+    }
+    label = name + u"@" + codes;
+    return true;
+}
+
+// Yes to a question about a row or column, asked with its label's name.
+bool ConfirmedForHeading(const CString& question, const CString& label)
+{
+    return AfxMessageBox(question + AffixHoppingTable::LabelName(label), MB_YESNO) == IDYES;
 }
 
 }  // namespace
@@ -262,16 +280,11 @@ void CLexicalFormSelectionRuleDlg::OnAddRow()
                       u"table rule.");
         return;
     }
-    CString name, codes;
-    if (!PickLabel(this, Document, SyntacticCategory, name, codes))
+    CString label;
+    if (!PickNewHeadingLabel(this, Document, SyntacticCategory, label))
         return;
-    const CString refusal = RefusedSeparator(name, true);
-    if (!refusal.IsEmpty()) {
-        AfxMessageBox(refusal);
-        return;
-    }
     const int row = Table.RowCount();
-    Table.RowLabels.push_back(name + u"@" + codes);
+    Table.RowLabels.push_back(label);
     Table.Cells.resize(static_cast<std::size_t>(Table.RowCount() * Table.ColumnCount()));
     TableGrid.GetRows().SetCount(row + 1);
     TableGrid.GetRows().GetItem(row).SetHeading(RowHeading(row, Table.RowLabels.back()));
@@ -286,14 +299,9 @@ void CLexicalFormSelectionRuleDlg::OnAddColumn()
                       u"new table rule.");
         return;
     }
-    CString name, codes;
-    if (!PickLabel(this, Document, SyntacticCategory, name, codes))
+    CString label;
+    if (!PickNewHeadingLabel(this, Document, SyntacticCategory, label))
         return;
-    const CString refusal = RefusedSeparator(name, true);
-    if (!refusal.IsEmpty()) {
-        AfxMessageBox(refusal);
-        return;
-    }
     // The cells and comments of the old columns keep their places.
     std::vector<CString> cells(static_cast<std::size_t>(Table.RowCount() * (columns + 1)));
     std::vector<CString> comments(CellComments.size());
@@ -303,7 +311,7 @@ void CLexicalFormSelectionRuleDlg::OnAddColumn()
             comments[static_cast<std::size_t>(r * (columns + 1) + c)] =
                 CellComments[static_cast<std::size_t>(r * columns + c)];
         }
-    Table.ColumnLabels.push_back(name + u"@" + codes);
+    Table.ColumnLabels.push_back(label);
     Table.ColumnWidths.push_back(100);
     Table.Cells = std::move(cells);
     CellComments = std::move(comments);
@@ -361,9 +369,8 @@ void CLexicalFormSelectionRuleDlg::OnMoveRow()
     MovingRow = FALSE;
     if (SelectedRow < 0 || SelectedRow >= Table.RowCount())
         return;
-    if (AfxMessageBox(u"Do you want to move this row? " +
-                          AffixHoppingTable::LabelName(Table.RowLabels[static_cast<std::size_t>(SelectedRow)]),
-            MB_YESNO) == IDYES) {
+    if (ConfirmedForHeading(
+            u"Do you want to move this row? ", Table.RowLabels[static_cast<std::size_t>(SelectedRow)])) {
         MovingRow = TRUE;
         return;
     }
@@ -376,9 +383,8 @@ void CLexicalFormSelectionRuleDlg::OnMoveColumn()
     MovingColumn = FALSE;
     if (SelectedColumn < 0 || SelectedColumn >= Table.ColumnCount())
         return;
-    if (AfxMessageBox(u"Do you want to move this column? " +
-                          AffixHoppingTable::LabelName(Table.ColumnLabels[static_cast<std::size_t>(SelectedColumn)]),
-            MB_YESNO) == IDYES) {
+    if (ConfirmedForHeading(
+            u"Do you want to move this column? ", Table.ColumnLabels[static_cast<std::size_t>(SelectedColumn)])) {
         MovingColumn = TRUE;
         return;
     }
@@ -399,6 +405,16 @@ void MoveItem(std::vector<T>& items, int from, int to)
     items.insert(items.begin() + to, item);
 }
 
+// Moves column `from` of a row-by-row list of cells to `to` in each row.
+void MoveColumnInRows(std::vector<CString>& cells, int rows, int columns, int from, int to)
+{
+    for (int r = 0; r < rows; ++r) {
+        std::vector<CString> row(cells.begin() + r * columns, cells.begin() + (r + 1) * columns);
+        MoveItem(row, from, to);
+        std::copy(row.begin(), row.end(), cells.begin() + r * columns);
+    }
+}
+
 }  // namespace
 
 void CLexicalFormSelectionRuleDlg::OnTableGridClick(short, long row, long column, long, long*)
@@ -406,23 +422,12 @@ void CLexicalFormSelectionRuleDlg::OnTableGridClick(short, long row, long column
     const int rows = Table.RowCount(), columns = Table.ColumnCount();
     if (MovingColumn && column >= 0 && column < columns) {
         const int from = SelectedColumn, to = static_cast<int>(column);
-        for (int c = 0; c < columns; ++c)  // the widths the person dragged move too
-            Table.ColumnWidths[static_cast<std::size_t>(c)] =
-                static_cast<int>(TableGrid.GetColumns().GetItem(c).GetWidth());
+        TakeColumnWidths(columns);  // the widths the person dragged move too
         MoveItem(Table.ColumnLabels, from, to);
         MoveItem(Table.ColumnWidths, from, to);
-        std::vector<CString> cells = Table.Cells, comments = CellComments;
-        for (int r = 0; r < rows; ++r) {
-            std::vector<CString> rowCells(cells.begin() + r * columns, cells.begin() + (r + 1) * columns);
-            std::vector<CString> rowComments(comments.begin() + r * columns, comments.begin() + (r + 1) * columns);
-            MoveItem(rowCells, from, to);
-            MoveItem(rowComments, from, to);
-            std::copy(rowCells.begin(), rowCells.end(), Table.Cells.begin() + r * columns);
-            std::copy(rowComments.begin(), rowComments.end(), CellComments.begin() + r * columns);
-        }
-        for (int c = 0; c < columns; ++c)
-            TableGrid.GetColumns().GetItem(c).SetWidth(
-                static_cast<float>(Table.ColumnWidths[static_cast<std::size_t>(c)]));
+        MoveColumnInRows(Table.Cells, rows, columns, from, to);
+        MoveColumnInRows(CellComments, rows, columns, from, to);
+        ShowColumnWidths(columns);
         RenumberTable();
         MovingColumn = FALSE;
         SelectedColumn = -1;
@@ -474,9 +479,7 @@ void CLexicalFormSelectionRuleDlg::OnTableGridKeyDown(short* keyCode, short)
         const int r = SelectedRow;
         SelectedRow = -1;
         EnableMoves();
-        if (AfxMessageBox(u"Do you want to delete this row? " +
-                              AffixHoppingTable::LabelName(Table.RowLabels[static_cast<std::size_t>(r)]),
-                MB_YESNO) != IDYES)
+        if (!ConfirmedForHeading(u"Do you want to delete this row? ", Table.RowLabels[static_cast<std::size_t>(r)]))
             return;
         if (rows == 1) {
             AfxMessageBox(u"You must have at least one row in this table rule.");
@@ -491,9 +494,8 @@ void CLexicalFormSelectionRuleDlg::OnTableGridKeyDown(short* keyCode, short)
         const int c = SelectedColumn;
         SelectedColumn = -1;
         EnableMoves();
-        if (AfxMessageBox(u"Do you want to delete this column? " +
-                              AffixHoppingTable::LabelName(Table.ColumnLabels[static_cast<std::size_t>(c)]),
-                MB_YESNO) != IDYES)
+        if (!ConfirmedForHeading(
+                u"Do you want to delete this column? ", Table.ColumnLabels[static_cast<std::size_t>(c)]))
             return;
         if (columns == 1) {
             AfxMessageBox(u"You must have at least one column in this table rule.");
@@ -527,9 +529,8 @@ void CLexicalFormSelectionRuleDlg::InsertBeforeSelection()
         const int r = SelectedRow;
         SelectedRow = -1;
         EnableMoves();
-        if (AfxMessageBox(u"Do you want to insert a row before this row? " +
-                              AffixHoppingTable::LabelName(Table.RowLabels[static_cast<std::size_t>(r)]),
-                MB_YESNO) != IDYES)
+        if (!ConfirmedForHeading(
+                u"Do you want to insert a row before this row? ", Table.RowLabels[static_cast<std::size_t>(r)]))
             return;
         OnAddRow();
         if (Table.RowCount() == rows)
@@ -545,35 +546,38 @@ void CLexicalFormSelectionRuleDlg::InsertBeforeSelection()
         const int c = SelectedColumn;
         SelectedColumn = -1;
         EnableMoves();
-        if (AfxMessageBox(u"Do you want to insert a column before this column? " +
-                              AffixHoppingTable::LabelName(Table.ColumnLabels[static_cast<std::size_t>(c)]),
-                MB_YESNO) != IDYES)
+        if (!ConfirmedForHeading(u"Do you want to insert a column before this column? ",
+                Table.ColumnLabels[static_cast<std::size_t>(c)]))
             return;
-        for (int k = 0; k < columns; ++k)
-            Table.ColumnWidths[static_cast<std::size_t>(k)] =
-                static_cast<int>(TableGrid.GetColumns().GetItem(k).GetWidth());
+        TakeColumnWidths(columns);
         OnAddColumn();
         if (Table.ColumnCount() == columns)
             return;
+        // The new last column moves to the chosen place with its empty cells.
         const int total = columns + 1;
         MoveItem(Table.ColumnLabels, columns, c);
         MoveItem(Table.ColumnWidths, columns, c);
-        for (int r = 0; r < Table.RowCount(); ++r) {
-            std::vector<CString> rowCells(Table.Cells.begin() + r * total, Table.Cells.begin() + (r + 1) * total);
-            std::vector<CString> rowComments(
-                CellComments.begin() + r * total, CellComments.begin() + (r + 1) * total);
-            MoveItem(rowCells, columns, c);
-            MoveItem(rowComments, columns, c);
-            std::copy(rowCells.begin(), rowCells.end(), Table.Cells.begin() + r * total);
-            std::copy(rowComments.begin(), rowComments.end(), CellComments.begin() + r * total);
-        }
-        for (int k = 0; k < total; ++k)
-            TableGrid.GetColumns().GetItem(k).SetWidth(
-                static_cast<float>(Table.ColumnWidths[static_cast<std::size_t>(k)]));
+        MoveColumnInRows(Table.Cells, Table.RowCount(), total, columns, c);
+        MoveColumnInRows(CellComments, Table.RowCount(), total, columns, c);
+        ShowColumnWidths(total);
     } else {
         return;
     }
     RenumberTable();
+}
+
+void CLexicalFormSelectionRuleDlg::TakeColumnWidths(int columns)
+{
+    for (int c = 0; c < columns; ++c)
+        Table.ColumnWidths[static_cast<std::size_t>(c)] =
+            static_cast<int>(TableGrid.GetColumns().GetItem(c).GetWidth());
+}
+
+void CLexicalFormSelectionRuleDlg::ShowColumnWidths(int columns)
+{
+    for (int c = 0; c < columns; ++c)
+        TableGrid.GetColumns().GetItem(c).SetWidth(
+            static_cast<float>(Table.ColumnWidths[static_cast<std::size_t>(c)]));
 }
 
 void CLexicalFormSelectionRuleDlg::OnTableGridColumnResized(long)

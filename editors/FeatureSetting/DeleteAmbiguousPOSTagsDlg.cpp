@@ -3,7 +3,6 @@
 #include "document/QM1Doc.h"
 #include "editors/FeatureSetting/FeatureSettingIds.h"
 #include "editors/FeatureSetting/SourceAnalysisRuleParts.h"
-#include "shared/FontRuns.h"
 
 namespace {
 
@@ -74,15 +73,10 @@ BOOL CDeleteAmbiguousPOSTagsDlg::OnInitDialog()
 {
     CenterWindow();
     CDialog::OnInitDialog();
-    for (CRichEdit3Ctrl* box : {&NameBox, &CommentBox, &EnvironmentBox, &TriggerBox}) {
-        CHARFORMAT2 arial;
-        FontRuns::FaceFormat(arial, u"Arial", 200);
-        box->SetDefaultCharFormat(arial);
-    }
+    SourceAnalysisRuleParts::StartBoxesInArial({&NameBox, &CommentBox, &EnvironmentBox, &TriggerBox});
     FillWordLists();
     LoadFailed = FALSE;
-    GroupName = Document ? Document->GetRuleGroupName(DeleteAmbiguousPOSTagsRuleType, 1, GroupNumber, FALSE, CString())
-                         : CString();
+    GroupName = SourceAnalysisRuleParts::GroupNameOf(Document, DeleteAmbiguousPOSTagsRuleType, GroupNumber);
     if (RuleNumber <= 0) {
         InitNewRule();
         return TRUE;
@@ -95,8 +89,7 @@ BOOL CDeleteAmbiguousPOSTagsDlg::OnInitDialog()
         // Neither the last rule's fields nor an OK that would add a copy.
         InitNewRule();
         LoadFailed = TRUE;
-        GetDlgItem(IDOK)->EnableWindow(FALSE);
-        AfxMessageBox(u"This rule could not be read, so it cannot be edited.");
+        SourceAnalysisRuleParts::RefuseUnreadRule(*this);
         return TRUE;
     }
     Status = status == -1 ? 1 : 0;
@@ -160,12 +153,7 @@ void CDeleteAmbiguousPOSTagsDlg::OnBnClickedOk()
     if (LoadFailed || !Document)
         return;
     ReadControls();
-    if (CString(RuleName).Trim().IsEmpty()) {
-        AfxMessageBox(u"You must enter a name for this rule.");
-        return;
-    }
-    // The name's field holds 255 characters.
-    if (!CQM1Doc::CheckTypedText(RuleName, u"rule's name", u"", MaxNameLength, TRUE))
+    if (!SourceAnalysisRuleParts::NameAccepted(RuleName))
         return;
     if (FirstCategory == 0) {
         AfxMessageBox(u"You must specify a syntactic category for the first ambiguous word.");
@@ -175,13 +163,8 @@ void CDeleteAmbiguousPOSTagsDlg::OnBnClickedOk()
         AfxMessageBox(u"You must specify a syntactic category for the second ambiguous word.");
         return;
     }
-    if (RowIndex < 0 &&
-        Document->CountRulesInGroup(DeleteAmbiguousPOSTagsRuleType, 1, GroupName, FALSE, CString()) >=
-            MaxRulesInGroup) {
-        AfxMessageBox(u"This group already has the maximum number of rules.  Please move some of the rules from this "
-                      u"group to another group, or start a new group.");
+    if (RowIndex < 0 && !SourceAnalysisRuleParts::GroupHasRoom(*Document, DeleteAmbiguousPOSTagsRuleType, GroupName))
         return;
-    }
     if (!Document->SaveDeleteAmbiguousPOSTagsRule(RowIndex, GroupName, RuleName, FirstCategory, SecondCategory,
             DeletedWord, Environment, TriggerWords, Comment, Status)) {
         AfxMessageBox(u"The rule was not saved.");
@@ -194,8 +177,5 @@ void CDeleteAmbiguousPOSTagsDlg::OnCancel() { Close(2); }
 
 void CDeleteAmbiguousPOSTagsDlg::Close(int code)
 {
-    if (Owner)
-        Owner->PostMessage(WM_DELETE_AMBIGUOUS_POS_TAGS_CLOSED, code, 0);
-    else
-        EndDialog(code == 1 ? IDOK : IDCANCEL);
+    SourceAnalysisRuleParts::CloseEditor(*this, Owner, WM_DELETE_AMBIGUOUS_POS_TAGS_CLOSED, code);
 }

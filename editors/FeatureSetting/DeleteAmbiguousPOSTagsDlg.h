@@ -6,6 +6,7 @@
 // environment, stored as typed for the source analysis that reads them.
 // Modeless with an owner (WM_USER+29, wParam 1 saved, 2 cancelled), modal
 // without one.
+#include "editors/FeatureSetting/SourceAnalysisRuleParts.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/RichEdit3Ctrl.h"
@@ -37,8 +38,8 @@ public:
     CWnd* Owner = nullptr;
     BOOL LoadFailed = FALSE;
 
-    static constexpr int MaxRulesInGroup = 99;
-    static constexpr int MaxNameLength = 255;
+    static constexpr int MaxRulesInGroup = SourceAnalysisRuleParts::MaxRulesInGroup;
+    static constexpr int MaxNameLength = SourceAnalysisRuleParts::MaxNameLength;
 
     void FillWordLists();
     void FillReferenceList();

@@ -5,7 +5,6 @@
 #include "editors/FeatureSetting/FeatureSettingIds.h"
 #include "editors/FeatureSetting/SourceAnalysisRuleParts.h"
 #include "editors/Frame/RuleEditorFrame.h"
-#include "shared/FontRuns.h"
 
 namespace {
 
@@ -82,15 +81,10 @@ BOOL CFeatureSettingRuleDlg::OnInitDialog()
 {
     CenterWindow();
     CDialog::OnInitDialog();
-    for (CRichEdit3Ctrl* box : {&NameBox, &TriggerWordBox, &SkipWordsBox, &CommentBox, &NewWordBox}) {
-        CHARFORMAT2 arial;
-        FontRuns::FaceFormat(arial, u"Arial", 200);
-        box->SetDefaultCharFormat(arial);
-    }
+    SourceAnalysisRuleParts::StartBoxesInArial({&NameBox, &TriggerWordBox, &SkipWordsBox, &CommentBox, &NewWordBox});
     FillLists();
     LoadFailed = FALSE;
-    GroupName = Document ? Document->GetRuleGroupName(FeatureSettingRuleType, 1, GroupNumber, FALSE, CString())
-                         : CString();
+    GroupName = SourceAnalysisRuleParts::GroupNameOf(Document, FeatureSettingRuleType, GroupNumber);
     // The object is reused: every field is set anew, for a new rule as for
     // a stored one.
     Status = 1;
@@ -128,8 +122,7 @@ BOOL CFeatureSettingRuleDlg::OnInitDialog()
             DestinationCategoryIndex = 0;
             ShowControls();
             ShowKind(0);
-            GetDlgItem(IDOK)->EnableWindow(FALSE);
-            AfxMessageBox(u"This rule could not be read, so it cannot be edited.");
+            SourceAnalysisRuleParts::RefuseUnreadRule(*this);
             return TRUE;
         }
         RecordPosition = position;
@@ -238,23 +231,14 @@ void CFeatureSettingRuleDlg::OnBnClickedOk()
         AfxMessageBox(u"You must specify a destination syntactic category for this rule.");
         return;
     }
-    if (CString(RuleName).Trim().IsEmpty()) {
-        AfxMessageBox(u"You must enter a name for this rule.");
-        return;
-    }
-    // The name's field holds 255 characters.
-    if (!CQM1Doc::CheckTypedText(RuleName, u"rule's name", u"", MaxNameLength, TRUE))
+    if (!SourceAnalysisRuleParts::NameAccepted(RuleName))
         return;
     if (CString(TriggerWord).Trim().IsEmpty()) {
         AfxMessageBox(u"You must enter a trigger word for this rule.");
         return;
     }
-    if (RecordPosition < 0 &&
-        Document->CountRulesInGroup(FeatureSettingRuleType, 1, GroupName, FALSE, CString()) >= MaxRulesInGroup) {
-        AfxMessageBox(u"This group already has the maximum number of rules.  Please move some of the rules from this "
-                      u"group to another group, or start a new group.");
+    if (RecordPosition < 0 && !SourceAnalysisRuleParts::GroupHasRoom(*Document, FeatureSettingRuleType, GroupName))
         return;
-    }
     TriggerWord.MakeLower();
     const CString features = FeatureSettingKind == 0 ? FeatureCodes : NewWord;
     if (!Document->SaveFeatureSettingRule(RecordPosition, GroupName, RuleName, TriggerWord, Location,
@@ -285,8 +269,5 @@ void CFeatureSettingRuleDlg::OnCancel() { Close(2); }
 
 void CFeatureSettingRuleDlg::Close(int code)
 {
-    if (Owner)
-        Owner->PostMessage(WM_FEATURE_SETTING_RULE_CLOSED, code, 0);
-    else
-        EndDialog(code == 1 ? IDOK : IDCANCEL);
+    SourceAnalysisRuleParts::CloseEditor(*this, Owner, WM_FEATURE_SETTING_RULE_CLOSED, code);
 }

@@ -7,6 +7,7 @@
 // word's tag (1) or insert a new word (2). Modeless with an owner, which gets
 // WM_USER+28 (wParam 1 after OK, 2 after Cancel) and destroys the window;
 // modal without one.
+#include "editors/FeatureSetting/SourceAnalysisRuleParts.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/RichEdit3Ctrl.h"
@@ -45,8 +46,8 @@ public:
     // The stored rule could not be read: nothing is shown and OK stays greyed.
     BOOL LoadFailed = FALSE;
 
-    static constexpr int MaxRulesInGroup = 99;
-    static constexpr int MaxNameLength = 255;
+    static constexpr int MaxRulesInGroup = SourceAnalysisRuleParts::MaxRulesInGroup;
+    static constexpr int MaxNameLength = SourceAnalysisRuleParts::MaxNameLength;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/ReferenceUtils.h"
 #include "platform/ui.h"
+#include "shared/FontRuns.h"
 #include "shared/RichEdit3Ctrl.h"
 #include "shared/TextParts.h"
 
@@ -66,6 +67,52 @@ void FillReferences(CQM1Doc& doc, CComboBox& list, int ruleType, const CString& 
         list.AddString(u" " + CReferenceUtils::FormatReference(numbers[1], numbers[2], numbers[3], numbers[0], &doc));
     }
     list.SetCurSel(0);
+}
+
+void StartBoxesInArial(std::initializer_list<CRichEdit3Ctrl*> boxes)
+{
+    for (CRichEdit3Ctrl* box : boxes) {
+        CHARFORMAT2 arial;
+        FontRuns::FaceFormat(arial, u"Arial", 200);
+        box->SetDefaultCharFormat(arial);
+    }
+}
+
+CString GroupNameOf(CQM1Doc* doc, int ruleType, int groupNumber)
+{
+    return doc ? doc->GetRuleGroupName(ruleType, 1, groupNumber, FALSE, CString()) : CString();
+}
+
+void RefuseUnreadRule(CDialog& dialog)
+{
+    dialog.GetDlgItem(IDOK)->EnableWindow(FALSE);
+    AfxMessageBox(u"This rule could not be read, so it cannot be edited.");
+}
+
+bool NameAccepted(const CString& name)
+{
+    if (CString(name).Trim().IsEmpty()) {
+        AfxMessageBox(u"You must enter a name for this rule.");
+        return false;
+    }
+    return CQM1Doc::CheckTypedText(name, u"rule's name", u"", MaxNameLength, TRUE);
+}
+
+bool GroupHasRoom(CQM1Doc& doc, int ruleType, const CString& groupName)
+{
+    if (doc.CountRulesInGroup(ruleType, 1, groupName, FALSE, CString()) < MaxRulesInGroup)
+        return true;
+    AfxMessageBox(u"This group already has the maximum number of rules.  Please move some of the rules from this "
+                  u"group to another group, or start a new group.");
+    return false;
+}
+
+void CloseEditor(CDialog& dialog, CWnd* owner, UINT closedMessage, int how)
+{
+    if (owner)
+        owner->PostMessage(closedMessage, how, 0);
+    else
+        dialog.EndDialog(how == 1 ? IDOK : IDCANCEL);
 }
 
 CString BoxText(CRichEdit3Ctrl& box)

@@ -158,6 +158,9 @@ public:
     void SetNominalTemplate();
     // FALSE (after saying so) when the input structure is full.
     BOOL InsertConceptEntry(int category, int conceptIndex, BOOL bracketed);
+    // The input entries from `at` on move up one place, their nominal
+    // indices with them; the caller fills the entry at `at` and counts it.
+    void OpenInputGap(int at);
     void OpenOutputGap();
     void ShiftMoveTargets(int position, BOOL inserted);
     void UpdateEmbeddingChecks();
@@ -338,6 +341,9 @@ private:
     void ComplementClauseOutput(int clause, const CString& answer);
     void MirrorInputEntry(int i, BOOL boundary);
     int InputInsertionPosition(int i);
+    // The output entry that stands for input entry `i` while the output
+    // structure is edited, or -1.
+    int OutputCounterpart(int i);
     void InsertWordFromPicker(BOOL output);
     void PasteCopy();
     BOOL CopyFeaturesFrom(int p);

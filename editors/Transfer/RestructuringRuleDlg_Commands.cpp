@@ -68,6 +68,19 @@ int ConstituentEnd(const std::vector<CString>& words, int count, int start, char
 const int OperationButtons[] = {1142, 1141, 1318, 1284, 1285, 1286, 1287, 1323, 1331, 1324, 1023, 1448, 1329, 1330,
     1258, 1255, 1256, 1617, 1257, 1026, 1027, 1618, 1261};
 
+// The bracket a structure button's operation puts in: 1/2 the main
+// proposition's "{" "}", 3/4 a subordinate one's "[" "]", 5-12 a phrase's
+// "(" ")"; odd operations open.
+CString BracketOfOperation(int op)
+{
+    const bool opening = op % 2 == 1;
+    if (op <= 2)
+        return opening ? u"{" : u"}";
+    if (op <= 4)
+        return opening ? u"[" : u"]";
+    return opening ? u"(" : u")";
+}
+
 }  // namespace
 
 BEGIN_EVENTSINK_MAP(CRestructuringRuleDlg, RuleEditorFrame)
@@ -110,12 +123,7 @@ void CRestructuringRuleDlg::ResetOperationButtons()
     // being lost with the pending operation.
     if (PendingOperation == OpMoveTo && HeldInputPosition >= 0 && InputCount < TransferEntrySlots) {
         const int at = std::clamp(HeldInputPosition, 0, InputCount);
-        for (int i = InputCount; i > at; --i) {
-            InputSourceWords[i] = InputSourceWords[i - 1];
-            InputFeatures[i] = InputFeatures[i - 1];
-            InputTargetWords[i] = InputTargetWords[i - 1];
-            NominalIndex(i) = NominalIndex(i - 1);
-        }
+        OpenInputGap(at);
         InputSourceWords[at] = HeldInputWord;
         InputFeatures[at] = FeaturesToCopy;
         InputTargetWords[at] = HeldInputTargetWord;
@@ -392,21 +400,11 @@ void CRestructuringRuleDlg::InsertInputBoundary()
         return;
     const int op = PendingOperation;
     const int p = std::min(SelectedEntry, InputCount);
-    for (int i = InputCount; i > p; --i) {
-        InputSourceWords[i] = InputSourceWords[i - 1];
-        InputFeatures[i] = InputFeatures[i - 1];
-        InputTargetWords[i] = InputTargetWords[i - 1];
-        NominalIndex(i) = NominalIndex(i - 1);
-    }
+    OpenInputGap(p);
     const bool opening = op % 2 == 1;
     static const char16_t* const phraseFeatures[] = {u"n-", u"v-", u"j-", u"d-"};
-    CString word, features;
-    if (op <= 2)
-        word = opening ? u"{" : u"}";
-    else if (op <= 4)
-        word = opening ? u"[" : u"]";
-    else
-        word = opening ? u"(" : u")";
+    const CString word = BracketOfOperation(op);
+    CString features;
     if (opening)
         features = op <= 4 ? CString(u"c-") : CString(phraseFeatures[(op - 5) / 2]);
     InputSourceWords[p] = word;
@@ -454,37 +452,28 @@ void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
                 return;
             }
     if (!output) {
-        if (out.kind == 2) {
+        // A word entry at the selected place, shown on the output side too
+        // while that is edited.
+        auto insertWord = [this](const CString& features, auto targetOf) {
             if (!RoomForEntries(1, EditingOutput == 1 ? 1 : 0))
-                return;
+                return false;
             const int p = std::min(SelectedEntry, InputCount);
-            for (int j = InputCount; j > p; --j) {
-                InputSourceWords[j] = InputSourceWords[j - 1];
-                InputFeatures[j] = InputFeatures[j - 1];
-                InputTargetWords[j] = InputTargetWords[j - 1];
-                NominalIndex(j) = NominalIndex(j - 1);
-            }
+            OpenInputGap(p);
             InputSourceWords[p] = u"0----";
-            InputFeatures[p] = u"&" + out.ruleName + u"~!~" + out.resultText;
-            InputTargetWords[p] = u"-4";
+            InputFeatures[p] = features;
+            InputTargetWords[p] = targetOf(features);
             ++InputCount;
             MirrorInputEntry(p, FALSE);
+            return true;
+        };
+        if (out.kind == 2) {
+            if (!insertWord(u"&" + out.ruleName + u"~!~" + out.resultText, [](const CString&) { return u"-4"; }))
+                return;
         } else if (c > 0) {
             if (out.kind == 1) {
-                if (!RoomForEntries(1, EditingOutput == 1 ? 1 : 0))
+                if (!insertWord(TransferCategoryPrefix(c),
+                        [this, i](const CString& features) { return GetTargetWordText(features, i); }))
                     return;
-                const int p = std::min(SelectedEntry, InputCount);
-                for (int j = InputCount; j > p; --j) {
-                    InputSourceWords[j] = InputSourceWords[j - 1];
-                    InputFeatures[j] = InputFeatures[j - 1];
-                    InputTargetWords[j] = InputTargetWords[j - 1];
-                    NominalIndex(j) = NominalIndex(j - 1);
-                }
-                InputSourceWords[p] = u"0----";
-                InputFeatures[p] = TransferCategoryPrefix(c);
-                InputTargetWords[p] = GetTargetWordText(InputFeatures[p], i);
-                ++InputCount;
-                MirrorInputEntry(p, FALSE);
             } else if (RoomForEntries(0, EditingOutput == 1 ? 1 : 0) && InsertConceptEntry(c, i, out.count != 0)) {
                 MirrorInputEntry(std::min(SelectedEntry, InputCount - 1), FALSE);
             }
@@ -599,12 +588,7 @@ void CRestructuringRuleDlg::OnStructureClick()
         if (!RoomForEntries(1, 0))
             return;
         const int p = std::min(i, InputCount);
-        for (int j = InputCount; j > p; --j) {
-            InputSourceWords[j] = InputSourceWords[j - 1];
-            InputFeatures[j] = InputFeatures[j - 1];
-            InputTargetWords[j] = InputTargetWords[j - 1];
-            NominalIndex(j) = NominalIndex(j - 1);
-        }
+        OpenInputGap(p);
         InputSourceWords[p] = HeldInputWord;
         InputFeatures[p] = FeaturesToCopy;
         InputTargetWords[p] = HeldInputTargetWord;
@@ -621,24 +605,19 @@ void CRestructuringRuleDlg::OnStructureClick()
         if (i >= InputCount || InputFeatures[i].IsEmpty())
             return;
         const CString f = InputFeatures[i];
-        int counterpart = -1;
-        if (EditingOutput == 1) {
-            counterpart = InputInsertionPosition(i);
-            while (counterpart < OutputCount && OutputLink(counterpart) == 1)
-                ++counterpart;
-            if (counterpart < OutputCount && OutputFeatures[counterpart] != WithoutMarker(f, u"&") &&
-                AfxMessageBox(u"Attention:  You have already set some of the features for this constituent to "
-                              u"particular values in the output structure.   If you edit this constituent's features "
-                              u"in the input structure, you'll need to reenter the new feature values in the output "
-                              u"structure again.  Do you want to continue?",
-                    MB_YESNO) != IDYES)
-                return;
-        }
+        const int counterpart = OutputCounterpart(i);
+        if (counterpart >= 0 && OutputFeatures[counterpart] != WithoutMarker(f, u"&") &&
+            AfxMessageBox(u"Attention:  You have already set some of the features for this constituent to "
+                          u"particular values in the output structure.   If you edit this constituent's features "
+                          u"in the input structure, you'll need to reenter the new feature values in the output "
+                          u"structure again.  Do you want to continue?",
+                MB_YESNO) != IDYES)
+            return;
         CString g;
         if (!EditFeatures(f, FALSE, g))
             return;
         InputFeatures[i] = f.Left(2) + g;
-        if (counterpart >= 0 && counterpart < OutputCount) {
+        if (counterpart >= 0) {
             OutputFeatures[counterpart] = InputFeatures[i];
             RefreshOutputGrid();
         }
@@ -766,14 +745,8 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
         u"c-E,D,p,0,0,N,N,N,N,N,N,N,N,N,N,N,", u"n-S,N,N,N,N,", u"v-S,", u"j-S,A,", u"d-S,"};
     if (op >= 1 && op <= 12) {
         const bool opening = op % 2 == 1;
-        CString word;
+        const CString word = BracketOfOperation(op);
         CString features;
-        if (op <= 2)
-            word = opening ? u"{" : u"}";
-        else if (op <= 4)
-            word = opening ? u"[" : u"]";
-        else
-            word = opening ? u"(" : u")";
         if (opening)
             features = openings[op <= 4 ? (op - 1) / 2 : 2 + (op - 5) / 2];
         const int before = OutputCount;
@@ -1364,6 +1337,16 @@ BOOL CRestructuringRuleDlg::OutputFeaturesOf(int p)
 
 // ---- Add Word in the input -------------------------------------------------------------
 
+int CRestructuringRuleDlg::OutputCounterpart(int i)
+{
+    if (EditingOutput != 1)
+        return -1;
+    int counterpart = InputInsertionPosition(i);
+    while (counterpart < OutputCount && OutputLink(counterpart) == 1)
+        ++counterpart;
+    return counterpart < OutputCount ? counterpart : -1;
+}
+
 BOOL CRestructuringRuleDlg::AddWordToInput(int i)
 {
     if (i >= InputCount || InputFeatures[i].IsEmpty())
@@ -1372,14 +1355,7 @@ BOOL CRestructuringRuleDlg::AddWordToInput(int i)
     const int c = GetCategoryOfFeatures(f);
     if (c > 8 || c < 1)
         return FALSE;
-    int counterpart = -1;
-    if (EditingOutput == 1) {
-        counterpart = InputInsertionPosition(i);
-        while (counterpart < OutputCount && OutputLink(counterpart) == 1)
-            ++counterpart;
-        if (counterpart >= OutputCount)
-            counterpart = -1;
-    }
+    const int counterpart = OutputCounterpart(i);
     if (counterpart >= 0 && OutputTargetWords[counterpart].Find(u'^') >= 0 &&
         AfxMessageBox(u"Attention: You have a table of new translations for this word.  If you add another word to "
                       u"this word, that table will be erased, and you'll need to build it again.  If you want to add "
@@ -1553,18 +1529,11 @@ BOOL CRestructuringRuleDlg::AddWordsToInput(int i)
     }
     const CString s = InputSourceWords[i];
     const bool optional = s.Left(1) == u"&";
-    int counterpart = -1;
+    const int counterpart = OutputCounterpart(i);
     bool ownTarget = false;
-    if (EditingOutput == 1) {
-        counterpart = InputInsertionPosition(i);
-        while (counterpart < OutputCount && OutputLink(counterpart) == 1)
-            ++counterpart;
-        if (counterpart >= OutputCount)
-            counterpart = -1;
-        if (counterpart >= 0) {
-            const CString& t = OutputTargetWords[counterpart];
-            ownTarget = t.Find(u'^') >= 0 || t != DefaultTranslation(f, WithoutMarker(s, u"*&^"));
-        }
+    if (counterpart >= 0) {
+        const CString& t = OutputTargetWords[counterpart];
+        ownTarget = t.Find(u'^') >= 0 || t != DefaultTranslation(f, WithoutMarker(s, u"*&^"));
     }
     TextSearchRun = FALSE;
     // The structure as the picker shows it, the edited word left blank.

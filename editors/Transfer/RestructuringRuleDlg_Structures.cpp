@@ -245,18 +245,23 @@ BOOL CRestructuringRuleDlg::InsertConceptEntry(int category, int conceptIndex, B
     CString target = u"-1";
     if (conceptIndex >= 0 && !bracketed)
         target = DefaultTranslation(features, word);
-    for (int i = InputCount; i > p; --i) {
-        InputSourceWords[i] = InputSourceWords[i - 1];
-        InputFeatures[i] = InputFeatures[i - 1];
-        InputTargetWords[i] = InputTargetWords[i - 1];
-        NominalIndex(i) = NominalIndex(i - 1);
-    }
+    OpenInputGap(p);
     InputSourceWords[p] = word;
     InputFeatures[p] = features;
     InputTargetWords[p] = target;
     ++InputCount;
     RefreshInputGrid();
     return TRUE;
+}
+
+void CRestructuringRuleDlg::OpenInputGap(int at)
+{
+    for (int i = InputCount; i > at; --i) {
+        InputSourceWords[i] = InputSourceWords[i - 1];
+        InputFeatures[i] = InputFeatures[i - 1];
+        InputTargetWords[i] = InputTargetWords[i - 1];
+        NominalIndex(i) = NominalIndex(i - 1);
+    }
 }
 
 void CRestructuringRuleDlg::OpenOutputGap()

@@ -500,23 +500,27 @@ public:
         CString Status, KindText, ModificationText, RulesParsing, BaseFormName, Morpheme, Parsing,
             InfixPlaceHolder, TargetWords, InputStructures, OutputStructures, TableComments;
         // Copied into a run's buffers; most rules leave several lines empty,
-        // which are emptied rather than copied.
+        // which are emptied rather than copied. The status, kind, target
+        // words and comments are read from the kept parse before a run
+        // starts and never from the run: a run holds them empty.
         void CopyInto(SpelloutRuleTexts& to) const
         {
             using Text = CString SpelloutRuleTexts::*;
             static constexpr Text texts[] = {
-                &SpelloutRuleTexts::Status,          &SpelloutRuleTexts::KindText,
-                &SpelloutRuleTexts::ModificationText, &SpelloutRuleTexts::RulesParsing,
-                &SpelloutRuleTexts::BaseFormName,    &SpelloutRuleTexts::Morpheme,
-                &SpelloutRuleTexts::Parsing,         &SpelloutRuleTexts::InfixPlaceHolder,
-                &SpelloutRuleTexts::TargetWords,     &SpelloutRuleTexts::InputStructures,
-                &SpelloutRuleTexts::OutputStructures, &SpelloutRuleTexts::TableComments};
+                &SpelloutRuleTexts::RulesParsing,    &SpelloutRuleTexts::BaseFormName,
+                &SpelloutRuleTexts::Morpheme,        &SpelloutRuleTexts::Parsing,
+                &SpelloutRuleTexts::InfixPlaceHolder, &SpelloutRuleTexts::InputStructures,
+                &SpelloutRuleTexts::OutputStructures};
             for (const Text text : texts) {
                 if ((this->*text).IsEmpty())
                     (to.*text).Empty();
                 else
                     to.*text = this->*text;
             }
+            for (const Text text : {&SpelloutRuleTexts::Status, &SpelloutRuleTexts::KindText,
+                                    &SpelloutRuleTexts::ModificationText, &SpelloutRuleTexts::TargetWords,
+                                    &SpelloutRuleTexts::TableComments})
+                (to.*text).Empty();
         }
     };
     // A new line needs its place in CopyInto().

@@ -1382,6 +1382,14 @@ public:
     void SelectSpelloutTableLayer(const LayeredTableParse& layers, const CString& wordFeatures, CString& cells,
                                   int& layer, int& row, int& column, int& rowCount, int& columnCount,
                                   CString& layerName, CString& rowName, CString& columnName);
+    // The same over a kept rule's table: a word whose features, category and
+    // source text type were searched before gets that search's cell, where
+    // the search could have read nothing else (no step shown, no "?" or head
+    // word in the table, no table too large to search).
+    void SelectKeptSpelloutTableLayer(const SpelloutRuleTables& tables, const CString& wordFeatures, CString& cells,
+                                      int& layer, int& row, int& column, int& rowCount, int& columnCount,
+                                      CString& layerName, CString& rowName, CString& columnName);
+    std::u16string ChosenCellKey;  // built here, so that a look-up allocates nothing
     static LayeredTableParse ParseLayeredTable(const CString& layers);
     static SuppletiveTableParse ParseSuppletiveTable(const CString& layers);
     // The form of the current token's entry that the cell (layer, row,

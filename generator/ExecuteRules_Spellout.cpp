@@ -165,8 +165,9 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     SpelloutTableCell& cell = SpelloutCellFound;
     const bool tableSearched = rule.Kind == 3 && rule.Tables;
     if (tableSearched) {
-        SelectSpelloutTableLayer(rule.Tables->Table, PositionFeatures, cell.Cells, cell.Layer, cell.Row, cell.Column,
-                                 cell.RowCount, cell.ColumnCount, cell.LayerName, cell.RowLabel, cell.ColumnLabel);
+        SelectKeptSpelloutTableLayer(*rule.Tables, PositionFeatures, cell.Cells, cell.Layer, cell.Row, cell.Column,
+                                     cell.RowCount, cell.ColumnCount, cell.LayerName, cell.RowLabel,
+                                     cell.ColumnLabel);
         if (cell.Layer < 0 || cell.Row < 0 || cell.Column < 0)
             return FALSE;
     }

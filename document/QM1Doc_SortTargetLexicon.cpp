@@ -142,6 +142,47 @@ int CQM1Doc::SortTargetCategory(int category, CProgressDlg* progress)
     return n;
 }
 
+namespace {
+
+// The values of some columns of every row of a table, in ID order, read in
+// one query of those columns alone; FALSE when the table's names do not allow
+// it (no counter to order by, a name an identifier cannot quote).
+bool ReadColumns(CDaoDatabase& database, const CString& table, const CString& counter,
+                 const std::vector<CString>& names, std::vector<std::vector<COleVariant>>& rows)
+{
+    auto quoted = [](const CString& name, CString& out) {
+        if (name.IsEmpty() || name.Find(u']') >= 0)
+            return false;
+        out += u"[" + name + u"]";
+        return true;
+    };
+    CString sql = u"SELECT ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            sql += u", ";
+        if (!quoted(names[i], sql))
+            return false;
+    }
+    sql += u" FROM ";
+    if (!quoted(table, sql))
+        return false;
+    sql += u" ORDER BY ";
+    if (!quoted(counter, sql))
+        return false;
+    CDaoRecordset rs(&database);
+    rs.Open(dbOpenSnapshot, sql);
+    const short fields = rs.GetFieldCount();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        std::vector<COleVariant> row(static_cast<std::size_t>(fields));
+        for (short f = 0; f < fields; ++f)
+            row[static_cast<std::size_t>(f)] = rs.GetFieldValue(f);
+        rows.push_back(std::move(row));
+    }
+    return true;
+}
+
+}  // namespace
+
 int CQM1Doc::WriteSortedCategoryTable(int category, int count)
 {
     const CString table = GetTargetTableName(category);
@@ -161,12 +202,24 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
         // moves with it from its old row.
         const short fieldCount = rs.GetFieldCount();
         std::vector<int> listOfField(static_cast<std::size_t>(fieldCount), -1);
-        for (short f = 1; f < fieldCount; ++f) {
+        std::vector<short> otherFields;
+        std::vector<CString> otherNames;
+        CString counter;
+        for (short f = 0; f < fieldCount; ++f) {
             CDaoFieldInfo info;
             rs.GetFieldInfo(f, info);
+            if (f == 0) {
+                if (info.m_lAttributes & dbAutoIncrField)
+                    counter = info.m_strName;
+                continue;
+            }
             for (int l = 0; l < 11; ++l)
                 if (info.m_strName == ListFields[l])
                     listOfField[static_cast<std::size_t>(f)] = l;
+            if (listOfField[static_cast<std::size_t>(f)] < 0) {
+                otherFields.push_back(f);
+                otherNames.push_back(info.m_strName);
+            }
         }
         // A table shorter than the lexicon first gets the rows it lacks,
         // blank, so that every entry has a row whose columns move with it.
@@ -175,60 +228,75 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
             rs.Update();
             inStep = false;
         }
-        std::vector<std::vector<COleVariant>> oldRows;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            std::vector<COleVariant> values(static_cast<std::size_t>(fieldCount));
-            for (short f = 1; f < fieldCount; ++f)
-                values[static_cast<std::size_t>(f)] = rs.GetFieldValue(f);
-            oldRows.push_back(std::move(values));
+        // The other columns of every row, before any is written: read alone
+        // where the names allow it (the rows are then read whole only once,
+        // by the walk below), else from the whole rows.
+        std::vector<std::vector<COleVariant>> others;
+        if (otherFields.empty() || counter.IsEmpty() ||
+            !ReadColumns(*CurrentDatabase, table, counter, otherNames, others)) {
+            others.clear();
+            for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+                std::vector<COleVariant> values;
+                values.reserve(otherFields.size());
+                for (short f : otherFields)
+                    values.push_back(rs.GetFieldValue(f));
+                others.push_back(std::move(values));
+            }
         }
+        const int rows = static_cast<int>(others.size());
         // A reload reads every row, and only the entries the lists hold.
-        if (static_cast<int>(oldRows.size()) != count || lists->Count != count)
+        if (rows != count || lists->Count != count)
             inStep = false;
+        // The entry that now stands at each old row's place, -1 none.
+        std::vector<int> entryOfOldRow(static_cast<std::size_t>(rows), -1);
+        for (int k = 0; k < count; ++k) {
+            const int old = SortOldPositions[static_cast<std::size_t>(k)] - 1;
+            if (old >= 0 && old < rows)
+                entryOfOldRow[static_cast<std::size_t>(old)] = k;
+        }
         const auto all = lists->Lists();
         // Row k gets entry k's texts and the other columns of the entry's old
         // row; only the fields that then differ are written, so a row that
         // keeps its word costs nothing.
-        long at = -1;
-        for (int k = 0; k < count && k < static_cast<int>(oldRows.size()); ++k) {
+        std::vector<std::pair<short, COleVariant>> changes;
+        rs.MoveFirst();
+        for (int k = 0; k < count && k < rows && !rs.IsEOF(); ++k, rs.MoveNext()) {
             const int old = SortOldPositions[static_cast<std::size_t>(k)] - 1;
-            const bool moved = old != k && old >= 0 && old < static_cast<int>(oldRows.size());
-            const std::vector<COleVariant>& current = oldRows[static_cast<std::size_t>(k)];
-            const std::vector<COleVariant>& source = moved ? oldRows[static_cast<std::size_t>(old)] : current;
-            std::vector<std::pair<short, COleVariant>> changes;
+            const bool moved = old != k && old >= 0 && old < rows;
+            const std::vector<COleVariant>& source = others[static_cast<std::size_t>(moved ? old : k)];
+            const std::vector<COleVariant>& current = others[static_cast<std::size_t>(k)];
+            // Before the sort this row held the entry now at `before`: the
+            // same texts when memory and table were in step (a reload reads
+            // a lone blank as empty, and an empty stem is put to the person).
+            const int before = entryOfOldRow[static_cast<std::size_t>(k)];
+            if (before < 0)
+                inStep = false;
+            changes.clear();
+            std::size_t other = 0;
             for (short f = 1; f < fieldCount; ++f) {
                 const int l = listOfField[static_cast<std::size_t>(f)];
-                COleVariant wanted;
-                if (l >= 0) {
-                    const CString& text = all[static_cast<std::size_t>(l)]->GetAt(k);
-                    wanted = COleVariant(l == 0 ? CTargetLexicon::StemOf(text) : text);
-                    // Before the sort the entry stood at its old row: that row
-                    // held the same text when memory and table were in step
-                    // (a reload reads a lone blank as empty, and an empty stem
-                    // is put to the person).
-                    if (inStep) {
-                        const COleVariant& stored = old >= 0 && old < static_cast<int>(oldRows.size())
-                                                        ? oldRows[static_cast<std::size_t>(old)][static_cast<std::size_t>(f)]
-                                                        : COleVariant();
-                        CString read = TextOf(stored);
-                        if (l != 0 && read == u" ")
-                            read.Empty();
-                        if (read != wanted.bstrVal || (l == 0 && read.IsEmpty()))
-                            inStep = false;
-                    }
-                } else {
-                    wanted = source[static_cast<std::size_t>(f)];
+                if (l < 0) {
+                    if (!(source[other] == current[other]))
+                        changes.emplace_back(f, source[other]);
+                    ++other;
+                    continue;
                 }
-                if (!(wanted == current[static_cast<std::size_t>(f)]))
+                const COleVariant stored = rs.GetFieldValue(f);
+                const CString& text = all[static_cast<std::size_t>(l)]->GetAt(k);
+                COleVariant wanted(l == 0 ? CTargetLexicon::StemOf(text) : text);
+                if (inStep && before >= 0) {
+                    CString read = TextOf(stored);
+                    if (l != 0 && read == u" ")
+                        read.Empty();
+                    const CString& had = all[static_cast<std::size_t>(l)]->GetAt(before);
+                    if (read != (l == 0 ? CTargetLexicon::StemOf(had) : had) || (l == 0 && read.IsEmpty()))
+                        inStep = false;
+                }
+                if (!(wanted == stored))
                     changes.emplace_back(f, std::move(wanted));
             }
             if (changes.empty())
                 continue;
-            if (at < 0)
-                rs.SetAbsolutePosition(k);
-            else if (k != at)
-                rs.Move(k - at);
-            at = k;
             rs.Edit();
             for (const auto& [field, value] : changes) {
                 if (value.vt == VT_NULL)

@@ -500,23 +500,27 @@ public:
         CString Status, KindText, ModificationText, RulesParsing, BaseFormName, Morpheme, Parsing,
             InfixPlaceHolder, TargetWords, InputStructures, OutputStructures, TableComments;
         // Copied into a run's buffers; most rules leave several lines empty,
-        // which are emptied rather than copied.
+        // which are emptied rather than copied. The status, kind, target
+        // words and comments are read from the kept parse before a run
+        // starts and never from the run: a run holds them empty.
         void CopyInto(SpelloutRuleTexts& to) const
         {
             using Text = CString SpelloutRuleTexts::*;
             static constexpr Text texts[] = {
-                &SpelloutRuleTexts::Status,          &SpelloutRuleTexts::KindText,
-                &SpelloutRuleTexts::ModificationText, &SpelloutRuleTexts::RulesParsing,
-                &SpelloutRuleTexts::BaseFormName,    &SpelloutRuleTexts::Morpheme,
-                &SpelloutRuleTexts::Parsing,         &SpelloutRuleTexts::InfixPlaceHolder,
-                &SpelloutRuleTexts::TargetWords,     &SpelloutRuleTexts::InputStructures,
-                &SpelloutRuleTexts::OutputStructures, &SpelloutRuleTexts::TableComments};
+                &SpelloutRuleTexts::RulesParsing,    &SpelloutRuleTexts::BaseFormName,
+                &SpelloutRuleTexts::Morpheme,        &SpelloutRuleTexts::Parsing,
+                &SpelloutRuleTexts::InfixPlaceHolder, &SpelloutRuleTexts::InputStructures,
+                &SpelloutRuleTexts::OutputStructures};
             for (const Text text : texts) {
                 if ((this->*text).IsEmpty())
                     (to.*text).Empty();
                 else
                     to.*text = this->*text;
             }
+            for (const Text text : {&SpelloutRuleTexts::Status, &SpelloutRuleTexts::KindText,
+                                    &SpelloutRuleTexts::ModificationText, &SpelloutRuleTexts::TargetWords,
+                                    &SpelloutRuleTexts::TableComments})
+                (to.*text).Empty();
         }
     };
     // A new line needs its place in CopyInto().
@@ -1378,6 +1382,14 @@ public:
     void SelectSpelloutTableLayer(const LayeredTableParse& layers, const CString& wordFeatures, CString& cells,
                                   int& layer, int& row, int& column, int& rowCount, int& columnCount,
                                   CString& layerName, CString& rowName, CString& columnName);
+    // The same over a kept rule's table: a word whose features, category and
+    // source text type were searched before gets that search's cell, where
+    // the search could have read nothing else (no step shown, no "?" or head
+    // word in the table, no table too large to search).
+    void SelectKeptSpelloutTableLayer(const SpelloutRuleTables& tables, const CString& wordFeatures, CString& cells,
+                                      int& layer, int& row, int& column, int& rowCount, int& columnCount,
+                                      CString& layerName, CString& rowName, CString& columnName);
+    std::u16string ChosenCellKey;  // built here, so that a look-up allocates nothing
     static LayeredTableParse ParseLayeredTable(const CString& layers);
     static SuppletiveTableParse ParseSuppletiveTable(const CString& layers);
     // The form of the current token's entry that the cell (layer, row,
@@ -1547,21 +1559,58 @@ public:
     const Parse& CurrentRuleParse(CKeptRuleParses::Kind kind, std::shared_ptr<const Parse>& last,
                                   const CString& ruleText, Make make)
     {
-        if (last && last->Category == CurrentCategory && SameText(last->Text.view(), ruleText.view()))
+        const auto slot = static_cast<std::size_t>(kind);
+        if (last && last->Category == CurrentCategory &&
+            (IsHeldParse(slot, ruleText, last.get()) || SameText(last->Text.view(), ruleText.view()))) {
+            NoteHeldParse(slot, ruleText, last);
             return *last;
+        }
         const std::shared_ptr<CKeptRuleParses> kept = KeptRuleParses();
         const CKeptRuleParses::Place place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
-        if (std::shared_ptr<const void> found = kept->Find(kind, place, ruleText)) {
+        if (std::shared_ptr<const void> found = kept->Find(kind, place, ruleText, HeldFamilyOf(ruleText))) {
             last = std::static_pointer_cast<const Parse>(found);
+            NoteHeldParse(slot, ruleText, last);
             return *last;
         }
         auto parsed = std::make_shared<Parse>();
         parsed->Text = ruleText;
         parsed->Category = CurrentCategory;
         make(*parsed);
-        kept->Keep(kind, place, ruleText, parsed);
+        kept->Keep(kind, place, ruleText, parsed, HeldFamilyOf(ruleText));
         last = std::move(parsed);
+        NoteHeldParse(slot, ruleText, last);
         return *last;
+    }
+    // The rule text the verse driver tries at every position, and the
+    // loaded family that holds it. A family never changes, so while the
+    // driver holds it the text is the one a parse was found for at the
+    // position before: that parse is known by the text's address instead of
+    // comparing the whole text again (rule texts run to thousands of
+    // letters). Slots: the kinds of CKeptRuleParses, then the structural and
+    // feature copying parses.
+    static constexpr std::size_t StructuralParseSlot = 5, FeatureCopyingParseSlot = 6;
+    const CString* HeldRuleText = nullptr;
+    std::shared_ptr<const void> HeldRuleFamily;
+    std::shared_ptr<const void> HeldRuleParses[7];
+    void HoldRuleText(const CString* text, std::shared_ptr<const void> family)
+    {
+        HeldRuleText = text;
+        HeldRuleFamily = text ? std::move(family) : nullptr;
+        for (std::shared_ptr<const void>& parse : HeldRuleParses)
+            parse.reset();
+    }
+    const std::shared_ptr<const void>* HeldFamilyOf(const CString& text) const
+    {
+        return &text == HeldRuleText && HeldRuleFamily ? &HeldRuleFamily : nullptr;
+    }
+    bool IsHeldParse(std::size_t slot, const CString& text, const void* parse) const
+    {
+        return parse && &text == HeldRuleText && HeldRuleFamily && HeldRuleParses[slot].get() == parse;
+    }
+    void NoteHeldParse(std::size_t slot, const CString& text, const std::shared_ptr<const void>& parse)
+    {
+        if (&text == HeldRuleText && HeldRuleFamily && HeldRuleParses[slot] != parse)
+            HeldRuleParses[slot] = parse;
     }
     // A structural rule's text taken apart, kept while the same rule is
     // tried at the next position: its option lines, and its structure pairs

@@ -721,13 +721,19 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
 std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseStructuralRule(const CString& ruleText,
                                                                                             BOOL typeTwo)
 {
-    if (StructuralRule && StructuralRule->TypeTwo == typeTwo && SameText(StructuralRule->Text.view(), ruleText.view()))
+    if (StructuralRule && StructuralRule->TypeTwo == typeTwo &&
+        (IsHeldParse(StructuralParseSlot, ruleText, StructuralRule.get()) ||
+         SameText(StructuralRule->Text.view(), ruleText.view()))) {
+        NoteHeldParse(StructuralParseSlot, ruleText, StructuralRule);
         return StructuralRule;
+    }
     // The same rule in the verse before was taken apart already.
     const std::shared_ptr<CStructureParses> parses = StructureParses();
     const CStructureParses::RulePlace place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
-    if (std::shared_ptr<const void> kept = parses->RuleParseAt(typeTwo, place, ruleText)) {
+    if (std::shared_ptr<const void> kept = parses->RuleParseAt(typeTwo, place, ruleText, HeldFamilyOf(ruleText))) {
         StructuralRule = std::static_pointer_cast<const StructuralRuleParse>(kept);
+        if (StructuralRule->TypeTwo == typeTwo)
+            NoteHeldParse(StructuralParseSlot, ruleText, StructuralRule);
         return StructuralRule;
     }
     auto parsed = std::make_shared<StructuralRuleParse>();

@@ -80,13 +80,18 @@ const CString NoFoundTokens;
 std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::ParseFeatureCopyingRule(
     const CString& ruleText)
 {
-    if (FeatureCopyingRule && SameText(FeatureCopyingRule->Text.view(), ruleText.view()))
+    if (FeatureCopyingRule && (IsHeldParse(FeatureCopyingParseSlot, ruleText, FeatureCopyingRule.get()) ||
+                               SameText(FeatureCopyingRule->Text.view(), ruleText.view()))) {
+        NoteHeldParse(FeatureCopyingParseSlot, ruleText, FeatureCopyingRule);
         return FeatureCopyingRule;
+    }
     // The same rule in the verse before was taken apart already.
     const std::shared_ptr<CStructureParses> parses = StructureParses();
     const CStructureParses::RulePlace place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
-    if (std::shared_ptr<const void> kept = parses->RuleParseAt(CStructureParses::FeatureCopyingWay, place, ruleText)) {
+    if (std::shared_ptr<const void> kept = parses->RuleParseAt(CStructureParses::FeatureCopyingWay, place, ruleText,
+                                                               HeldFamilyOf(ruleText))) {
         FeatureCopyingRule = std::static_pointer_cast<const FeatureCopyingRuleParse>(kept);
+        NoteHeldParse(FeatureCopyingParseSlot, ruleText, FeatureCopyingRule);
         return FeatureCopyingRule;
     }
     auto parsed = std::make_shared<FeatureCopyingRuleParse>();

@@ -92,6 +92,12 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
         const std::shared_ptr<const CQM1Doc::LoadedRuleFamily> ruleFamily = IndexedRules;
         if (ruleText.IsEmpty())
             continue;
+        // Only for this rule's positions: any other text is compared whole.
+        struct HeldText {
+            CExecuteRules& Engine;
+            ~HeldText() { Engine.HoldRuleText(nullptr, nullptr); }
+        } held{*this};
+        HoldRuleText(&ruleText, ruleFamily);
         if (CurrentRuleType == 1)
             AppendDefaultFeatureCharacters(ruleText);
         BOOL copied = FALSE;

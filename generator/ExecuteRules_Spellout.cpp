@@ -81,8 +81,11 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     // The checks up to the selection read only what the rule text gives, so
     // they read the kept parse; a run is made for the rules that pass them.
     const SpelloutRun& rule = parsed.Start;
-    GrammarSpyTexts[2] = parsed.Detail;
-    StepTableKind = parsed.TableKind;
+    // The same rule at the next word leaves them as they are.
+    if (!SameText(GrammarSpyTexts[2].view(), parsed.Detail.view()))
+        GrammarSpyTexts[2] = parsed.Detail;
+    if (!SameText(StepTableKind.view(), parsed.TableKind.view()))
+        StepTableKind = parsed.TableKind;
 
     // 2. Status.
     if (!rule.Status.IsEmpty() && rule.Status[0] == u'0') {
@@ -162,8 +165,9 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     SpelloutTableCell& cell = SpelloutCellFound;
     const bool tableSearched = rule.Kind == 3 && rule.Tables;
     if (tableSearched) {
-        SelectSpelloutTableLayer(rule.Tables->Table, PositionFeatures, cell.Cells, cell.Layer, cell.Row, cell.Column,
-                                 cell.RowCount, cell.ColumnCount, cell.LayerName, cell.RowLabel, cell.ColumnLabel);
+        SelectKeptSpelloutTableLayer(*rule.Tables, PositionFeatures, cell.Cells, cell.Layer, cell.Row, cell.Column,
+                                     cell.RowCount, cell.ColumnCount, cell.LayerName, cell.RowLabel,
+                                     cell.ColumnLabel);
         if (cell.Layer < 0 || cell.Row < 0 || cell.Column < 0)
             return FALSE;
     }

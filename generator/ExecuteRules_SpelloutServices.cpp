@@ -116,6 +116,95 @@ void CExecuteRules::SelectSpelloutTableLayer(const LayeredTableParse& layers, co
     }
 }
 
+namespace {
+
+// Whether a word rule's table search reads only the word's features: no
+// condition binds or reads an agreement value, and every layer can be
+// searched. (The head-word parts are read only for phrase rules.)
+bool TableReadsOnlyTheWord(const LayeredTableParse& layers)
+{
+    if (layers.OutOfMemory)
+        return false;
+    const auto plain = [](const CString& condition) { return condition.Find(u'?') < 0; };
+    const auto plainLabel = [&](const TableLabelParse& label) { return plain(label.Condition) && plain(label.Rest); };
+    for (const TableLayerParse& layer : layers.Layers) {
+        if (layer.Body.TooLarge || !plain(layer.General) || !plain(layer.GeneralRest))
+            return false;
+        for (const TableLabelParse& label : layer.Body.Rows)
+            if (!plainLabel(label))
+                return false;
+        for (const TableLabelParse& label : layer.Body.Columns)
+            if (!plainLabel(label))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& tables, const CString& wordFeatures,
+                                                 CString& cells, int& layer, int& row, int& column, int& rowCount,
+                                                 int& columnCount, CString& layerName, CString& rowName,
+                                                 CString& columnName)
+{
+    const LayeredTableParse& layers = tables.Table;
+    if (tables.ChosenCellsPure == 0)
+        tables.ChosenCellsPure = TableReadsOnlyTheWord(layers) ? 1 : 2;
+    // A phrase rule's and a user-defined category's search read the verse
+    // around the word; a step shows every test; a label array too small
+    // for a table says so at every search.
+    const int category = CurrentCategory;
+    if (tables.ChosenCellsPure != 1 || StepMode || (category >= 101 && category <= 104) || category == 106 ||
+        SpelloutTableRowFeatures.GetSize() < TableLabelCapacity ||
+        SpelloutTableColumnFeatures.GetSize() < TableLabelCapacity) {
+        SelectSpelloutTableLayer(layers, wordFeatures, cells, layer, row, column, rowCount, columnCount, layerName,
+                                 rowName, columnName);
+        return;
+    }
+    std::u16string& key = ChosenCellKey;
+    key.assign(wordFeatures.view());
+    // The two numbers whole, as units after the features.
+    for (const int number : {category, VerseSourceTextType}) {
+        const auto bits = static_cast<std::uint32_t>(number);
+        key += static_cast<char16_t>(bits >> 16);
+        key += static_cast<char16_t>(bits & 0xFFFFu);
+    }
+    const std::uint64_t hash = SpelloutRuleTables::ChosenCellHash(key);
+    const auto found = tables.ChosenCells.find(hash);
+    if (found == tables.ChosenCells.end() || !SameText(found->second.Key, key)) {
+        SelectSpelloutTableLayer(layers, wordFeatures, cells, layer, row, column, rowCount, columnCount, layerName,
+                                 rowName, columnName);
+        // Words are few kinds; a runaway of them starts afresh.
+        if (tables.ChosenCells.size() >= 1024)
+            tables.ChosenCells.clear();
+        tables.ChosenCells.insert_or_assign(hash, SpelloutRuleTables::KeptChosenCell{key, {layer, row, column}});
+        return;
+    }
+    const SpelloutRuleTables::ChosenCell chosen = found->second.Cell;
+    layer = row = column = rowCount = columnCount = -1;
+    if (chosen.Layer < 0) {
+        cells.Empty();
+        layerName.Empty();
+        rowName.Empty();
+        columnName.Empty();
+        return;
+    }
+    const TableLayerParse& parsed = layers.Layers[static_cast<std::size_t>(chosen.Layer)];
+    cells = parsed.Body.Cells;
+    layer = chosen.Layer;
+    row = chosen.Row;
+    column = chosen.Column;
+    rowCount = parsed.Body.RowCount;
+    columnCount = parsed.Body.ColumnCount;
+    layerName = parsed.Name;
+    // A layer without a name has its rows untested: its row has no name.
+    if (parsed.Name.IsEmpty())
+        rowName.Empty();
+    else
+        rowName = parsed.Body.Rows[static_cast<std::size_t>(chosen.Row)].Name;
+    columnName = parsed.Body.Columns[static_cast<std::size_t>(chosen.Column)].Name;
+}
+
 CString CExecuteRules::GetCitationFormOrStem(CString layers, int layer, int row, int column)
 {
     CQM1Doc& doc = *Document;

@@ -224,11 +224,14 @@ int CExecuteRules::FeaturesMatchAt(int category, const SplitFeatures& actual, co
     const std::u16string_view specified = pattern.view();
     // The pattern's third caret, if any, opens its source-text list. Only a
     // category above 0 reads the list: the others need two carets.
-    std::size_t patternCarets[3];
+    // Kept carets are read where they lie: a copy of them through memcpy
+    // cost more than the comparison it served.
+    std::size_t foundCarets[3];
+    const std::size_t* patternCarets = foundCarets;
     if (carets)
-        std::copy(std::begin(carets->At), std::end(carets->At), patternCarets);
+        patternCarets = carets->At;
     else
-        FindCarets(specified, patternCarets, category > 0 ? 3 : 2);
+        FindCarets(specified, foundCarets, category > 0 ? 3 : 2);
     auto [sw, sp, sc] = FeatureGroupsAt(specified, patternCarets[0], patternCarets[1]);
 
     // Source-text list: "clause pattern" + one character + "^" + list + one character.

@@ -4,18 +4,26 @@
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 
-std::shared_ptr<const void> CPlacedRuleParses::Find(size_t kind, const Place& place, const CString& text) const
+std::shared_ptr<const void> CPlacedRuleParses::Find(size_t kind, const Place& place, const CString& text,
+                                                    const std::shared_ptr<const void>* family) const
 {
     const auto found = m_placed.find(KeyOf(kind, place));
     if (found == m_placed.end())
         return nullptr;
     for (const Placed& p : found->second)
-        if (SameText(p.Group, place.Group))
-            return SameText(p.Text.view(), text.view()) ? p.Parse : nullptr;
+        if (SameText(p.Group, place.Group)) {
+            if (p.IsSource(text, family))
+                return p.Parse;
+            if (!SameText(p.Text.view(), text.view()))
+                return nullptr;
+            p.NoteSource(text, family);
+            return p.Parse;
+        }
     return nullptr;
 }
 
-void CPlacedRuleParses::Keep(size_t kind, const Place& place, const CString& text, std::shared_ptr<const void> parse)
+void CPlacedRuleParses::Keep(size_t kind, const Place& place, const CString& text, std::shared_ptr<const void> parse,
+                             const std::shared_ptr<const void>* family)
 {
     if (m_count >= KeptPlaces) {
         m_placed.clear();
@@ -26,9 +34,11 @@ void CPlacedRuleParses::Keep(size_t kind, const Place& place, const CString& tex
         if (SameText(p.Group, place.Group)) {
             p.Text = text;
             p.Parse = std::move(parse);
+            p.NoteSource(text, family);
             return;
         }
     placed.push_back({std::u16string(place.Group), text, std::move(parse)});
+    placed.back().NoteSource(text, family);
     ++m_count;
 }
 

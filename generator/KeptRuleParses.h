@@ -27,9 +27,13 @@ public:
     };
 
     // The parse `kind` made from `text` at the place; null when none is kept.
-    std::shared_ptr<const void> Find(size_t kind, const Place& place, const CString& text) const;
+    // A `family` is the loaded rules that hold `text` and never change: the
+    // text found there before is known by its address, not compared again.
+    std::shared_ptr<const void> Find(size_t kind, const Place& place, const CString& text,
+                                     const std::shared_ptr<const void>* family = nullptr) const;
     // Keeps `parse` of `text` at the place, in place of what it held.
-    void Keep(size_t kind, const Place& place, const CString& text, std::shared_ptr<const void> parse);
+    void Keep(size_t kind, const Place& place, const CString& text, std::shared_ptr<const void> parse,
+              const std::shared_ptr<const void>* family = nullptr);
 
 private:
     // The group's name goes into the key by its hash: many groups hold a
@@ -48,6 +52,20 @@ private:
         std::u16string Group;
         CString Text;
         std::shared_ptr<const void> Parse;
+        // The text last found equal to Text, in the family that holds it
+        // (watched, not held: a family dropped by the document is not kept).
+        mutable const CString* Source = nullptr;
+        mutable std::weak_ptr<const void> SourceFamily;
+        void NoteSource(const CString& text, const std::shared_ptr<const void>* family) const
+        {
+            Source = family ? &text : nullptr;
+            SourceFamily = family ? std::weak_ptr<const void>(*family) : std::weak_ptr<const void>();
+        }
+        bool IsSource(const CString& text, const std::shared_ptr<const void>* family) const
+        {
+            return family && Source == &text && !SourceFamily.owner_before(*family) &&
+                !family->owner_before(SourceFamily);
+        }
     };
     static Key KeyOf(size_t kind, const Place& place)
     {
@@ -71,14 +89,16 @@ public:
     using Place = CPlacedRuleParses::Place;
 
     // The parse made from `text` at the place; null when none is kept.
-    std::shared_ptr<const void> Find(Kind kind, const Place& place, const CString& text) const
+    std::shared_ptr<const void> Find(Kind kind, const Place& place, const CString& text,
+                                     const std::shared_ptr<const void>* family = nullptr) const
     {
-        return m_placed.Find(static_cast<size_t>(kind), place, text);
+        return m_placed.Find(static_cast<size_t>(kind), place, text, family);
     }
     // Keeps `parse` of `text` at the place, in place of what it held.
-    void Keep(Kind kind, const Place& place, const CString& text, std::shared_ptr<const void> parse)
+    void Keep(Kind kind, const Place& place, const CString& text, std::shared_ptr<const void> parse,
+              const std::shared_ptr<const void>* family = nullptr)
     {
-        m_placed.Keep(static_cast<size_t>(kind), place, text, std::move(parse));
+        m_placed.Keep(static_cast<size_t>(kind), place, text, std::move(parse), family);
     }
 
     // The store kept with the document's generator caches (made on first

@@ -6,7 +6,11 @@
 // What the search decides (which row, which column, which structure) and the
 // messages it shows stay with the search.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/afx.h"
@@ -108,4 +112,37 @@ struct SpelloutRuleTables {
     PhraseBuilderParse Builder;
     StructureListParse Inputs;
     std::vector<CString> Outputs;
+    // The cells Table chose for the features words had, by the features,
+    // the category and the verse's source text type. The search reads
+    // nothing else while no condition binds an agreement value ("?") and
+    // none names a head word; kept with the parse (which never changes), so
+    // a rewritten rule starts afresh. Pure: 0 not yet known, 1 yes, 2 no.
+    struct ChosenCell {
+        int Layer = -1, Row = -1, Column = -1;
+    };
+    // By the key's hash, four units a step (a word's features run to a
+    // hundred letters and more), with the key to tell a collision: a cache,
+    // so a colliding key takes the place.
+    static std::uint64_t ChosenCellHash(std::u16string_view key) noexcept
+    {
+        const char16_t* const units = key.data();
+        const std::size_t size = key.size();
+        std::uint64_t h = 14695981039346656037u ^ size;
+        std::size_t i = 0;
+        for (; i + 4 <= size; i += 4) {
+            std::uint64_t four;
+            std::memcpy(&four, units + i, sizeof four);
+            h = (h ^ four) * 1099511628211u;
+            h ^= h >> 29;
+        }
+        for (; i < size; ++i)
+            h = (h ^ units[i]) * 1099511628211u;
+        return h;
+    }
+    struct KeptChosenCell {
+        std::u16string Key;
+        ChosenCell Cell;
+    };
+    mutable std::unordered_map<std::uint64_t, KeptChosenCell> ChosenCells;
+    mutable int ChosenCellsPure = 0;
 };

@@ -196,14 +196,15 @@ std::shared_ptr<const void> CStructureParses::RuleParse(int way, const CString& 
     return found == kept.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<const void> CStructureParses::RuleParseAt(int way, const RulePlace& place, const CString& text)
+std::shared_ptr<const void> CStructureParses::RuleParseAt(int way, const RulePlace& place, const CString& text,
+                                                          const std::shared_ptr<const void>* family)
 {
     const size_t kind = static_cast<size_t>(static_cast<unsigned>(way));
-    if (std::shared_ptr<const void> kept = m_placedParses.Find(kind, place, text))
+    if (std::shared_ptr<const void> kept = m_placedParses.Find(kind, place, text, family))
         return kept;
     std::shared_ptr<const void> parse = RuleParse(way, text);
     if (parse)
-        m_placedParses.Keep(kind, place, text, parse);
+        m_placedParses.Keep(kind, place, text, parse, family);
     return parse;
 }
 

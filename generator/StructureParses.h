@@ -73,7 +73,8 @@ public:
     // number): the text is then only compared, not hashed. The text decides,
     // so a rule the document changed is taken apart afresh.
     using RulePlace = CPlacedRuleParses::Place;
-    std::shared_ptr<const void> RuleParseAt(int way, const RulePlace& place, const CString& text);
+    std::shared_ptr<const void> RuleParseAt(int way, const RulePlace& place, const CString& text,
+                                            const std::shared_ptr<const void>* family = nullptr);
 
     // The collapsing rules of a feature as the document keeps them, asked at
     // every copying of a value: kept here (and so dropped with the

@@ -609,7 +609,6 @@ void CEditDeepFeatureValuesDlg::OnPrint()
 {
     if (!Document)
         return;
-    CWaitCursor wait;
     // The default printer as the print dialog has it, without showing it;
     // with none, the printout goes to a PDF file the person names.
     CString printer, pdfPath;
@@ -626,6 +625,7 @@ void CEditDeepFeatureValuesDlg::OnPrint()
             return;
         pdfPath = dialog.GetPathName();
     }
+    CWaitCursor wait;
     CString failure;
     if (printer.IsEmpty())
         failure.Format(u"The feature sets could not be printed to \"%s\".", pdfPath.GetString());

@@ -374,7 +374,22 @@ public:
     friend CString operator+(const CString&, T) = delete;
 
     friend bool operator==(const CString& a, const CString& b) noexcept { return a.m_s == b.m_s; }
-    friend bool operator==(const CString& a, LPCTSTR b) noexcept { return a.m_s == std::u16string_view(b ? b : u""); }
+    // One pass that stops at the first difference: the generator compares
+    // tokens with short texts millions of times, and measuring the text
+    // first cost as much as the comparison.
+    friend bool operator==(const CString& a, LPCTSTR b) noexcept
+    {
+        const char16_t* const own = a.m_s.data();
+        const std::size_t size = a.m_s.size();
+        if (!b)
+            return size == 0;
+        for (std::size_t i = 0;; ++i) {
+            if (b[i] == u'\0')
+                return i == size;
+            if (i == size || own[i] != b[i])
+                return false;
+        }
+    }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) noexcept
     {
         return a.m_s.compare(b.m_s) <=> 0;

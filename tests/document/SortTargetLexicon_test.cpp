@@ -240,6 +240,28 @@ TEST_F(SortTargetLexicon, AWriteTheEngineRefusesLeavesTableMemoryAndMappingsAsTh
     EXPECT_EQ(doc.SourceConceptMappings[1].GetAt(0), u"2,4");
 }
 
+TEST_F(SortTargetLexicon, ALetterAddedWhileSortingPlacesTheWordsSeenBeforeIt)
+{
+    // "b" is placed before the question about "\u00e5"; the person then puts
+    // the new letter between "a" and "b", which moves "b" after it.
+    AddNouns({u"b", u"\u00e5", u"a"});
+    Load();
+    int asked = 0;
+    doc.UnspecifiedCharacterDialog = [&](CQM1Doc& d, int, BOOL, BOOL, const CString&, const CString& character) {
+        ++asked;
+        d.WriteSortingSequence(u" /|a/A|" + character + u"/|b/B|", u"", 0, TRUE);
+        d.LoadAlphabet(TRUE);
+        return TRUE;
+    };
+    doc.WriteSortingSequence(u" /|a/A|b/B|", u"", 0, TRUE);
+    doc.LoadAlphabet(TRUE);
+    CTestScript script;
+    doc.SortTargetLexicon();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(StoredStems(), (std::vector<CString>{u"a", u"\u00e5", u"b"}));
+    EXPECT_EQ(doc.GetTargetEntryField(1, 2, 0), u"b");
+}
+
 // The sort brings memory up to date without reading the lexicon again: a
 // project opened afresh must show exactly what memory holds, forms included.
 TEST(SortDemoLexicon, MemoryAfterTheSortIsWhatTheProjectReadsAgain)

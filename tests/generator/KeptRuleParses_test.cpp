@@ -37,6 +37,27 @@ TEST(KeptRuleParses, APlaceGivesItsParseOnlyForTheTextItWasMadeFrom)
     EXPECT_EQ(kept.Find(Kind::Spellout, here, first), nullptr);
 }
 
+TEST(KeptRuleParses, ATextKnownByItsAddressIsComparedInAnyOtherFamily)
+{
+    // Within the family a text was found in, its address stands for it; the
+    // same address under another family (a reload of changed rules) or
+    // without one is compared whole.
+    CKeptRuleParses kept;
+    const CKeptRuleParses::Place here{4, 1, 3, u"Nouns"};
+    const std::shared_ptr<const void> loaded = std::make_shared<const int>(0);
+    const std::shared_ptr<const void> reloaded = std::make_shared<const int>(0);
+    CString text = u"1\r\nold text";
+    kept.Keep(Kind::Spellout, here, text, std::make_shared<const int>(1), &loaded);
+    EXPECT_EQ(Held(kept.Find(Kind::Spellout, here, text, &loaded)), 1);
+    text = u"1\r\nnew text";
+    EXPECT_EQ(kept.Find(Kind::Spellout, here, text, &reloaded), nullptr);
+    EXPECT_EQ(kept.Find(Kind::Spellout, here, text), nullptr);
+    kept.Keep(Kind::Spellout, here, text, std::make_shared<const int>(2), &reloaded);
+    EXPECT_EQ(Held(kept.Find(Kind::Spellout, here, text, &reloaded)), 2);
+    const CString copy = text;
+    EXPECT_EQ(Held(kept.Find(Kind::Spellout, here, copy, &reloaded)), 2);
+}
+
 TEST(KeptRuleParses, KindsGroupsCategoriesAndRulesKeepTheirOwn)
 {
     CKeptRuleParses kept;

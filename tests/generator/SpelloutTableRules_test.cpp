@@ -59,6 +59,35 @@ TEST_F(LayeredSpellout, ATableRuleTakesTheCellOfTheLastLayerThatFits)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(LayeredSpellout, AWordOfFeaturesSeenBeforeTakesTheSameCellAndItsHistoryNamesIt)
+{
+    // The cell chosen for a word's features is kept with the rule: words of
+    // the same features, in this verse and the next, take the same cell
+    // and name it, and other features their own.
+    Rule(3,
+         u"Any|^^>|<1|1|All@^^|60|40|Form@^^|en|~!!~"
+         u"Plural|P,^^>|<2|1|Two@,D,^^|Many@,M,^^|60|40|Form@^^|s|es|~!!~",
+         u"Pl");
+    for (int verse = 0; verse < 2; ++verse) {
+        SCOPED_TRACE(verse);
+        LoadVerse(doc, engine,
+                  {{u"{"}, {u"dog", u"N-1AaPM", u"dog"}, {u"ox", u"N-1AaS", u"ox"}, {u"dog", u"N-1AaPM", u"dog"},
+                   {u"cat", u"N-1AaPD", u"cat"}, {u"ox", u"N-1AaS", u"ox"}, {u"}"}});
+        for (int i = 0; i < 7; ++i)
+            doc.TranslationEntryIndexes[i] = -1;
+        Run();
+        const char16_t* const words[] = {u"doges", u"oxen", u"doges", u"cats", u"oxen"};
+        const char16_t* const cells[] = {u"@2@Plural@2@Many@1@Form", u"@1@Any@1@All@1@Form",
+                                         u"@2@Plural@2@Many@1@Form", u"@2@Plural@1@Two@1@Form",
+                                         u"@1@Any@1@All@1@Form"};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(engine.StripMorphemeMarks(doc.TranslationTargetWords[i + 1]), CString(words[i])) << i;
+            EXPECT_GE(doc.TranslationHistory[i + 1].Find(cells[i]), 0) << doc.TranslationHistory[i + 1].ToUtf8();
+        }
+    }
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(LayeredSpellout, ASuppletiveRuleGivesTheFormOfTheWordsOwnLayer)
 {
     Rule(5, u"17>|<1|2|Number@^^|60|40|Singular@S,^^|40|Plural@P,^^|man|men|~!!~"

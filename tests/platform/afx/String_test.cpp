@@ -258,6 +258,23 @@ TEST(CStringCompare, OrdinalAndIgnoringCase)
     EXPECT_TRUE(CString(u"B") < CString(u"a"));
     EXPECT_TRUE(CString(u"a") == u"a");
     EXPECT_TRUE(u"a" != CString(u"A"));
+    // A plain text compares whole, up to its end, with a string that may
+    // hold a NUL of its own.
+    struct PlainCase {
+        CString text;
+        const char16_t* plain;
+        bool same;
+    };
+    const PlainCase plain[] = {
+        {CString(), u"", true},           {CString(), nullptr, true},       {CString(u"x"), nullptr, false},
+        {CString(u"ab"), u"a", false},    {CString(u"a"), u"ab", false},    {CString(u"ab"), u"ac", false},
+        {CString(u"{"), u"{", true},      {CString(u""), u"(", false},
+        {CString(std::u16string_view(u"a\0b", 3)), u"a", false},
+    };
+    for (const PlainCase& c : plain) {
+        EXPECT_EQ(c.text == c.plain, c.same) << c.text.ToUtf8();
+        EXPECT_EQ(c.plain != c.text, !c.same) << c.text.ToUtf8();
+    }
 
     EXPECT_EQ(CString(u"ÄBC").CompareNoCase(u"äbc"), 0);
     EXPECT_EQ(CString(u"\U00010400").CompareNoCase(u"\U00010428"), 0);

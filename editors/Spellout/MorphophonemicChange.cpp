@@ -7,7 +7,7 @@ namespace {
 
 // A typed text without its surrounding blanks. A text of blanks alone is
 // empty, so that it fails the "must enter" checks.
-CString Trimmed(const CString& text)
+CString WithoutOuterBlanks(const CString& text)
 {
     CString s = text;
     s.Trim(u' ');
@@ -35,7 +35,7 @@ CString JoinCells(const std::array<CString, 5>& cells, bool commasAsEmpty)
     return s;
 }
 
-BOOL Refuse(LPCTSTR message)
+BOOL RefuseChange(LPCTSTR message)
 {
     AfxMessageBox(message, MB_OK);
     return FALSE;
@@ -88,10 +88,10 @@ BOOL MorphophonemicChange::Check(const std::function<int(const CString&)>& chara
     const bool prefix = type == 0;
     if (AffixTags.IsEmpty() && Category < 107) {
         switch (type) {
-        case 0: return Refuse(u"You must select at least one prefix tag for this rule.");
-        case 1: case 2: return Refuse(u"You must select at least one infix tag for this rule.");
-        case 3: return Refuse(u"You must select at least one suffix tag for this rule.");
-        default: return Refuse(u"You must select at least one circumfix tag for this rule.");
+        case 0: return RefuseChange(u"You must select at least one prefix tag for this rule.");
+        case 1: case 2: return RefuseChange(u"You must select at least one infix tag for this rule.");
+        case 3: return RefuseChange(u"You must select at least one suffix tag for this rule.");
+        default: return RefuseChange(u"You must select at least one circumfix tag for this rule.");
         }
     }
     CString affixIn, affixOut, stemIn, stemOut;
@@ -101,14 +101,14 @@ BOOL MorphophonemicChange::Check(const std::function<int(const CString&)>& chara
     auto specialAffixOut = [&](bool& done) -> BOOL {
         done = true;
         if (Epenthesis) {
-            affixOut = Trimmed(AffixOutText);
+            affixOut = WithoutOuterBlanks(AffixOutText);
             if (affixOut.IsEmpty())
-                return Refuse(u"Please enter the characters you want to be inserted.");
+                return RefuseChange(u"Please enter the characters you want to be inserted.");
             return characterCheck(affixOut) != 0;
         }
         if (AffixReduplication) {
             if (AffixReduplicationIndex < 0)
-                return Refuse(u"Please specify the number of characters to be reduplicated in the morpheme.");
+                return RefuseChange(u"Please specify the number of characters to be reduplicated in the morpheme.");
             affixOut = FormatText(u"%i", AffixReduplicationIndex);
             return TRUE;
         }
@@ -119,8 +119,8 @@ BOOL MorphophonemicChange::Check(const std::function<int(const CString&)>& chara
     if (AffixAlphabetic == 0) {
         affixIn = JoinCells(AffixInCells, false);
         if (!SpecifiesSomething(AffixInCells))
-            return Refuse(u"You must specify the features for at least one character in the current form of the "
-                          u"morpheme.");
+            return RefuseChange(u"You must specify the features for at least one character in the current form of the "
+                                u"morpheme.");
         if (AffixChange > 0) {
             bool done = false;
             if (!specialAffixOut(done))
@@ -128,12 +128,12 @@ BOOL MorphophonemicChange::Check(const std::function<int(const CString&)>& chara
             if (!done) {
                 affixOut = JoinCells(AffixOutCells, true);
                 if (!SpecifiesSomething(AffixOutCells))
-                    return Refuse(u"You must specify the features for at least one character in the new form of the "
-                                  u"morpheme.");
+                    return RefuseChange(u"You must specify the features for at least one character in the new form "
+                                        u"of the morpheme.");
             }
         }
     } else {
-        affixIn = Trimmed(AffixInText);
+        affixIn = WithoutOuterBlanks(AffixInText);
         if (affixIn.IsEmpty() &&
             AfxMessageBox(prefix ? u"You haven't specified any characters for the prefix.  Do you want this rule to "
                                    u"apply to all the prefixes with the specified tags?"
@@ -149,21 +149,21 @@ BOOL MorphophonemicChange::Check(const std::function<int(const CString&)>& chara
             if (!specialAffixOut(done))
                 return FALSE;
             if (!done) {
-                affixOut = Trimmed(AffixOutText);
+                affixOut = WithoutOuterBlanks(AffixOutText);
                 if (characterCheck(affixOut) == 0)
                     return FALSE;
                 if (affixOut.Find(u',') > 0) {
                     const int outputs = CountEnvironments(affixOut);
                     if (inputs > 0 && outputs < inputs)
-                        return Refuse(prefix ? u"You have specified more prefix input environments than output "
-                                               u"environments.  Please correct this situation."
-                                             : u"You have specified more suffix input environments than output "
-                                               u"environments.  Please correct this situation.");
+                        return RefuseChange(prefix ? u"You have specified more prefix input environments than output "
+                                                     u"environments.  Please correct this situation."
+                                                   : u"You have specified more suffix input environments than output "
+                                                     u"environments.  Please correct this situation.");
                     if (inputs > 0 && outputs > inputs)
-                        return Refuse(prefix ? u"You have specified more prefix output environments than input "
-                                               u"environments.  Please correct this situation."
-                                             : u"You have specified more suffix output environments than input "
-                                               u"environments.  Please correct this situation.");
+                        return RefuseChange(prefix ? u"You have specified more prefix output environments than input "
+                                                     u"environments.  Please correct this situation."
+                                                   : u"You have specified more suffix output environments than input "
+                                                     u"environments.  Please correct this situation.");
                 }
             }
         }
@@ -171,15 +171,15 @@ BOOL MorphophonemicChange::Check(const std::function<int(const CString&)>& chara
 
     auto stemReduplication = [&]() -> BOOL {
         if (StemReduplicationIndex < 0)
-            return Refuse(u"Please specify the number of characters to be reduplicated in the stem.");
+            return RefuseChange(u"Please specify the number of characters to be reduplicated in the stem.");
         stemOut = FormatText(u"%i", StemReduplicationIndex);
         return TRUE;
     };
     if (StemAlphabetic == 0) {
         stemIn = JoinCells(StemInCells, true);
         if (!SpecifiesSomething(StemInCells))
-            return Refuse(u"You must specify the features for at least one character in the current form of the "
-                          u"stem.");
+            return RefuseChange(u"You must specify the features for at least one character in the current form of the "
+                                u"stem.");
         if (StemChanges > 0) {
             if (StemReduplication) {
                 if (!stemReduplication())
@@ -187,12 +187,12 @@ BOOL MorphophonemicChange::Check(const std::function<int(const CString&)>& chara
             } else {
                 stemOut = JoinCells(StemOutCells, false);
                 if (!SpecifiesSomething(StemOutCells))
-                    return Refuse(u"You must specify the features for at least one character in the new form of the "
-                                  u"stem.");
+                    return RefuseChange(u"You must specify the features for at least one character in the new form "
+                                        u"of the stem.");
             }
         }
     } else {
-        stemIn = Trimmed(StemInText);
+        stemIn = WithoutOuterBlanks(StemInText);
         if (stemIn.IsEmpty() &&
             AfxMessageBox(u"You haven't specified any characters for the stem.  Do you want this rule to apply to all "
                           u"stems?",
@@ -206,17 +206,17 @@ BOOL MorphophonemicChange::Check(const std::function<int(const CString&)>& chara
                 if (!stemReduplication())
                     return FALSE;
             } else {
-                stemOut = Trimmed(StemOutText);
+                stemOut = WithoutOuterBlanks(StemOutText);
                 if (characterCheck(stemOut) == 0)
                     return FALSE;
                 if (stemOut.Find(u',') > 0) {
                     const int outputs = CountEnvironments(stemOut);
                     if (outputs < inputs)
-                        return Refuse(u"You have specified more stem input environments than output environments.  "
-                                      u"Please correct this situation.");
+                        return RefuseChange(u"You have specified more stem input environments than output "
+                                            u"environments.  Please correct this situation.");
                     if (outputs > inputs)
-                        return Refuse(u"You have specified more stem output environments than input environments.  "
-                                      u"Please correct this situation.");
+                        return RefuseChange(u"You have specified more stem output environments than input "
+                                            u"environments.  Please correct this situation.");
                 }
             }
         }

@@ -29,7 +29,7 @@ const int TranslationControls[] = {IDC_SR_AFFIX_LABEL, IDC_SR_TAG_LABEL, IDC_SR_
     IDC_SR_INFIX_LOCATION, IDC_SR_SUFFIX_LABEL, IDC_SR_CIRCUMFIX_SUFFIX, IDC_SR_ADDED_WORD_FEATURES, IDC_SR_NEW_WORD,
     IDC_SR_GLOSS_LABEL, IDC_SR_GLOSS};
 
-SpelloutLayerKind LayerKind(int kind)
+SpelloutLayerKind LayerKindOfRule(int kind)
 {
     return kind == CSpelloutRuleDlg::Table           ? SpelloutLayerKind::Table
            : kind == CSpelloutRuleDlg::PhraseBuilder ? SpelloutLayerKind::PhraseBuilder
@@ -372,7 +372,7 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
     if (kind == SuppletiveForms && layers.size() > 1)
         SortSuppletiveFormsLayers();
     SpelloutLayer& shown = m_shown[kind - Table];
-    if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKind(kind), layers[current].Layer))
+    if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKindOfRule(kind), layers[current].Layer))
         shown = EmptyLayer(kind);
     if (kind != SuppletiveForms)
         GetDlgItem(IDC_SR_LAYER_NAME)->SetWindowText(shown.Name);
@@ -461,7 +461,7 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
             }
             layer.Cells[static_cast<size_t>(r) * columns + c] = cell;
         }
-    const CString text = layer.Write(LayerKind(kind));
+    const CString text = layer.Write(LayerKindOfRule(kind));
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
     const int current = CurrentLayerOf(kind);
     if (current >= 0 && current < static_cast<int>(layers.size())) {

@@ -8,17 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainFrm.h"
-#include "app/QM1.h"
-#include "bench/support/BenchFolder.h"
 #include "bench/support/LaunchAnswer.h"
-#include "bench/support/MainFrameLoad.h"
+#include "bench/support/ProgramStart.h"
 #include "document/QM1Doc.h"
 #include "editors/Clitic/CliticResources.h"
 #include "editors/Clitic/CliticRuleDlg.h"
 #include "editors/Clitic/CliticTable.h"
 #include "editors/Frame/StructurePositions.h"
 #include "platform/ui.h"
-#include "resources/Resources.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -29,14 +26,8 @@ struct Program {
 
     Program()
     {
-        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
-                 "Sample.mdb"})
-            bench::CopyBuilt(name);
-        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
-        RegisterResources();
-        RegisterCliticResources();
-        CQM1App::SetStartUpHooks();
-        Frame = bench::LoadEnglishInMainFrame(Document);
+        bench::CopyDemoDatabases();
+        Frame = bench::StartWithEnglish(Document, {RegisterCliticResources});
         Document->PromptForGrammarRulesTopics = 0;
         StoreLargestRule();
     }

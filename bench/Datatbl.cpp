@@ -2,8 +2,8 @@
 // value array and short-lived sub-objects, as the program's dialogs fill
 // their grids (redraw off, rows added at the end with one element per
 // column, a heading and a colour per row).
+#include "bench/support/BenchFolder.h"
 #include "platform/ui.h"
-#include "platform/ui/qt/Application.h"
 #include "shared/Datatbl.h"
 
 #include <benchmark/benchmark.h>
@@ -17,12 +17,7 @@ enum : int { IDC_BENCH_GRID = 1000 };
 CDatatbl& Grid()
 {
     static CDatatbl* grid = [] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_FONT_DPI", "96");
-        new AfxApplication(argc, argv);
+        bench::StartApplication();
         static const DatatblDesign design{.cols = 4, .headings = {}, .widths = {}};
         AfxRegisterTemplate({.id = IDD_BENCH,
             .caption = u"Bench",

@@ -1,8 +1,8 @@
 // Drawing through contexts: a handler that takes a window's context on a
 // mouse move, draws a highlight with text and lets it go; measuring text
 // (word wrapping of hover texts measures word by word).
+#include "bench/support/BenchFolder.h"
 #include "platform/ui.h"
-#include "platform/ui/qt/Application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,12 +12,7 @@ namespace {
 CWnd& Window()
 {
     static CWnd* wnd = [] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_FONT_DPI", "96");
-        new AfxApplication(argc, argv);
+        bench::StartApplication();
         auto* w = new CWnd;
         w->CreateEx(0, nullptr, u"Bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0);
         return w;

@@ -10,16 +10,13 @@
 #include <cstdlib>
 
 #include "app/MainFrm.h"
-#include "app/QM1.h"
-#include "bench/support/BenchFolder.h"
 #include "bench/support/LaunchAnswer.h"
-#include "bench/support/MainFrameLoad.h"
+#include "bench/support/ProgramStart.h"
 #include "document/QM1Doc.h"
 #include "editors/FeatureCopying/AgreementRuleDlg.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/Frame/StructurePositions.h"
 #include "platform/ui.h"
-#include "resources/Resources.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -30,14 +27,8 @@ struct Program {
 
     Program()
     {
-        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
-                 "Sample.mdb"})
-            bench::CopyBuilt(name);
-        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
-        RegisterResources();
-        RegisterFeatureCopyingResources();
-        CQM1App::SetStartUpHooks();
-        Frame = bench::LoadEnglishInMainFrame(Document);
+        bench::CopyDemoDatabases();
+        Frame = bench::StartWithEnglish(Document, {RegisterFeatureCopyingResources});
         Document->PromptForGrammarRulesTopics = 0;
         StoreLargestRule();
     }

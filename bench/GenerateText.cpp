@@ -42,6 +42,7 @@
 #include "bench/support/BenchFolder.h"
 #include "bench/support/LaunchAnswer.h"
 #include "bench/support/MainFrameLoad.h"
+#include "bench/support/ProgramStart.h"
 #include "bench/support/Sql.h"
 #include "bench/support/SyntheticGrammar.h"
 #include "document/PendingJob.h"
@@ -102,17 +103,12 @@ int CountRules(sqlite3* db)
 void MakeProject()
 {
     static bool made = [] {
-        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
-                 "Sample.mdb"})
-            bench::CopyBuilt(name);
+        bench::CopyDemoDatabases();
         auto fill = [](const char* file, const std::string& sql) {
-            sqlite3* db = nullptr;
-            if (sqlite3_open((bench::ProgramFolder() / file).string().c_str(), &db) != SQLITE_OK)
-                std::abort();
+            bench::RunDatabase db(file);
             bench::Exec(db, "BEGIN");
             bench::Exec(db, sql);
             bench::Exec(db, "COMMIT");
-            sqlite3_close(db);
         };
         const std::string rows = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " +
                                  std::to_string(GenesisVerses) + ") ";

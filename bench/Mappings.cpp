@@ -5,19 +5,13 @@
 //             virtual rows with the rows in view written, letters, verse line
 //   toggle    one stem mapped and unmapped again, stored in the project
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
-#include <string>
 
 #include "app/MainFrm.h"
-#include "app/QM1.h"
-#include "bench/support/BenchFolder.h"
-#include "bench/support/MainFrameLoad.h"
-#include "bench/support/Sql.h"
+#include "bench/support/ProgramStart.h"
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
-#include "resources/Resources.h"
 #include "views/Lexicon/LexiconResources.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
@@ -32,25 +26,9 @@ struct Program {
 
     Program()
     {
-        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
-                 "Sample.mdb"})
-            bench::CopyBuilt(name);
-        sqlite3* db = nullptr;
-        if (sqlite3_open((bench::ProgramFolder() / "English.mdb").string().c_str(), &db) != SQLITE_OK)
-            std::abort();
-        bench::Exec(db, "BEGIN");
-        bench::Exec(db,
-            "WITH RECURSIVE n(i) AS (SELECT 21 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kNouns) +
-                ") INSERT INTO Nouns (Roots, Glosses, Comments, Features, EntryID) "
-                "SELECT printf('zz%05d', i), 'a gloss of word ' || i, 'a comment', 'NCR', i FROM n;");
-        bench::Exec(db, "COMMIT");
-        sqlite3_close(db);
-        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
-        RegisterResources();
-        RegisterLexiconResources();
-        RegisterSourceAndTargetWindows();
-        CQM1App::SetStartUpHooks();
-        Frame = bench::LoadEnglishInMainFrame(Document);
+        bench::CopyDemoDatabases();
+        bench::AddTargetNouns(kNouns);
+        Frame = bench::StartWithEnglish(Document, {RegisterLexiconResources, RegisterSourceAndTargetWindows});
         if (Document->TargetLexicon.Get(1)->Count != kNouns)
             std::abort();
     }

@@ -13,14 +13,11 @@
 #include <string>
 
 #include "app/MainFrm.h"
-#include "app/QM1.h"
-#include "bench/support/BenchFolder.h"
-#include "bench/support/MainFrameLoad.h"
+#include "bench/support/ProgramStart.h"
 #include "bench/support/Sql.h"
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
 #include "resources/FrameIds.h"
-#include "resources/Resources.h"
 #include "views/Lexicon/LexiconResources.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
@@ -56,35 +53,19 @@ struct Program {
 
     Program()
     {
-        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
-                 "Sample.mdb"})
-            bench::CopyBuilt(name);
-        sqlite3* db = nullptr;
-        if (sqlite3_open((bench::ProgramFolder() / "Ontology.mdb").string().c_str(), &db) != SQLITE_OK)
-            std::abort();
-        bench::Exec(db, "BEGIN");
-        // Groups 2-8 of the demo; every tenth concept under the concept before it.
-        AddRows(db, "Nouns", 21, kNouns,
-            "CASE WHEN i % 10 = 0 THEN printf('Azz%05d', i - 1) ELSE CAST(2 + i % 7 AS TEXT) END");
-        AddRows(db, "Verbs", 100, kVerbs + 79, "''");
-        AddRows(db, "Adjectives", 100, kAdjectives + 79, "''");
-        bench::Exec(db, "COMMIT");
-        sqlite3_close(db);
-        if (sqlite3_open((bench::ProgramFolder() / "English.mdb").string().c_str(), &db) != SQLITE_OK)
-            std::abort();
-        bench::Exec(db, "BEGIN");
-        bench::Exec(db,
-            "WITH RECURSIVE n(i) AS (SELECT 21 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kNouns) +
-                ") INSERT INTO Nouns (Roots, Glosses, Comments, Features, EntryID) "
-                "SELECT printf('zz%05d', i), 'a gloss of word ' || i, 'a comment', 'NCR', i FROM n;");
-        bench::Exec(db, "COMMIT");
-        sqlite3_close(db);
-        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
-        RegisterResources();
-        RegisterLexiconResources();
-        RegisterSourceAndTargetWindows();
-        CQM1App::SetStartUpHooks();
-        Frame = bench::LoadEnglishInMainFrame(Document);
+        bench::CopyDemoDatabases();
+        {
+            bench::RunDatabase db("Ontology.mdb");
+            bench::Exec(db, "BEGIN");
+            // Groups 2-8 of the demo; every tenth concept under the concept before it.
+            AddRows(db, "Nouns", 21, kNouns,
+                "CASE WHEN i % 10 = 0 THEN printf('Azz%05d', i - 1) ELSE CAST(2 + i % 7 AS TEXT) END");
+            AddRows(db, "Verbs", 100, kVerbs + 79, "''");
+            AddRows(db, "Adjectives", 100, kAdjectives + 79, "''");
+            bench::Exec(db, "COMMIT");
+        }
+        bench::AddTargetNouns(kNouns);
+        Frame = bench::StartWithEnglish(Document, {RegisterLexiconResources, RegisterSourceAndTargetWindows});
         if (Document->GetSourceConceptCount(1) < kNouns - 50 || Document->TargetLexicon.Get(1)->Count != kNouns)
             std::abort();
     }

@@ -5,17 +5,13 @@
 // on top is showing the first layer, as opening a rule does
 // (bench/SpelloutRuleDlg.cpp).
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "app/QM1.h"
-#include "bench/support/BenchFolder.h"
-#include "bench/support/MainFrameLoad.h"
+#include "bench/support/ProgramStart.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutRuleDlg_Import.h"
-#include "resources/Resources.h"
 
 namespace {
 
@@ -25,25 +21,14 @@ struct Program {
 
     Program()
     {
-        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
-                 "Sample.mdb"})
-            bench::CopyBuilt(name);
-        sqlite3* db = nullptr;
-        if (sqlite3_open((bench::ProgramFolder() / "English.mdb").string().c_str(), &db) != SQLITE_OK)
-            std::abort();
+        bench::CopyDemoDatabases();
         // The value names of the fixture's labels.
-        const char* sql =
+        bench::Exec(bench::RunDatabase("English.mdb"),
             "UPDATE Features_Source SET FeatureValues = 'First Person/1|Second Person/2|Third Person/3|' "
             "WHERE SyntacticCategory = 1 AND FeatureName = 'Person';"
             "INSERT INTO Features_Target (SyntacticCategory, FeatureName, FeatureValues) "
-            "VALUES (1, 'Tense And Gender', 'Masculine/m|Feminine/f|Neuter/n|Past/p|Present/r|Future/u|');";
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            std::abort();
-        sqlite3_close(db);
-        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
-        RegisterResources();
-        CQM1App::SetStartUpHooks();
-        Frame = bench::LoadEnglishInMainFrame(Document);
+            "VALUES (1, 'Tense And Gender', 'Masculine/m|Feminine/f|Neuter/n|Past/p|Present/r|Future/u|');");
+        Frame = bench::StartWithEnglish(Document);
     }
 };
 

@@ -14,15 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/QM1.h"
-#include "bench/support/BenchFolder.h"
-#include "bench/support/MainFrameLoad.h"
-#include "bench/support/Sql.h"
+#include "bench/support/ProgramStart.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutLayer.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "openers/WindowOpeners.h"
-#include "resources/Resources.h"
 
 namespace {
 
@@ -89,22 +85,16 @@ struct Program {
 
     Program()
     {
-        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
-                 "Sample.mdb"})
-            bench::CopyBuilt(name);
-        sqlite3* db = nullptr;
-        if (sqlite3_open((bench::ProgramFolder() / "English.mdb").string().c_str(), &db) != SQLITE_OK)
-            std::abort();
-        AddRule(db, 3, Layers(SpelloutLayerKind::Table, 99, 20, 50), CString());
-        CString triggers;
-        for (int i = 1; i <= 999; ++i)
-            triggers += FormatText(u"%i,", i);
-        AddRule(db, 5, Layers(SpelloutLayerKind::Suppletive, 999, 1, 3), triggers);
-        sqlite3_close(db);
-        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
-        RegisterResources();
-        CQM1App::SetStartUpHooks();
-        Frame = bench::LoadEnglishInMainFrame(Document);
+        bench::CopyDemoDatabases();
+        {
+            bench::RunDatabase db("English.mdb");
+            AddRule(db, 3, Layers(SpelloutLayerKind::Table, 99, 20, 50), CString());
+            CString triggers;
+            for (int i = 1; i <= 999; ++i)
+                triggers += FormatText(u"%i,", i);
+            AddRule(db, 5, Layers(SpelloutLayerKind::Suppletive, 999, 1, 3), triggers);
+        }
+        Frame = bench::StartWithEnglish(Document);
         const int n = Document->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
         TableRule = n - 1;
         SuppletiveRule = n;

@@ -3,11 +3,11 @@
 // both grids out again; saving joins all pairs (the database write is the
 // rule store's own benchmark). The window is shown, so that a redraw paints
 // every visible cell through the editor's own drawing.
+#include "bench/support/BenchFolder.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "platform/grid/DataGridQt.h"
 #include "platform/ui.h"
-#include "platform/ui/qt/Application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,12 +49,7 @@ const LargeRule& Rule()
 CRestructuringRuleDlg& Window()
 {
     static CRestructuringRuleDlg* editor = [] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_FONT_DPI", "96");
-        new AfxApplication(argc, argv);
+        bench::StartApplication();
         RegisterTransferRuleTemplates();
         auto* e = new CRestructuringRuleDlg(0, nullptr, TRUE);
         e->Create();

@@ -8,15 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainFrm.h"
-#include "app/QM1.h"
-#include "bench/support/BenchFolder.h"
-#include "bench/support/MainFrameLoad.h"
+#include "bench/support/ProgramStart.h"
 #include "document/QM1Doc.h"
 #include "ontology/OntologyResources.h"
 #include "ontology/WordListDlg.h"
 #include "platform/grid/DataGridImpl.h"
 #include "platform/ui.h"
-#include "resources/Resources.h"
 
 namespace {
 
@@ -27,14 +24,8 @@ struct Program {
 
     Program()
     {
-        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
-                 "Sample.mdb"})
-            bench::CopyBuilt(name);
-        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
-        RegisterResources();
-        RegisterOntologyTemplates();
-        CQM1App::SetStartUpHooks();
-        Frame = bench::LoadEnglishInMainFrame(Document);
+        bench::CopyDemoDatabases();
+        Frame = bench::StartWithEnglish(Document, {RegisterOntologyTemplates});
         for (int i = 0; i < Document->GetSourceConceptCount(1); ++i)
             if (Document->SourceConceptNames[1][i] == u"famine")
                 Famine = i;

@@ -401,9 +401,7 @@ void CSelectConceptsDlg::OnGrid1325Event54(short part, long row, long column, lo
                 name = name.Mid(1);
                 arialName = TRUE;
             } else if (SourceTextType == 0) {
-                // The left-to-right mark keeps the line left to right, so the blanks
-                // after a Hebrew word stay after it instead of pushing it out of the cell.
-                name = u"\u200E" + CQM1Doc::ReversedForDrawing(name);
+                name = CQM1Doc::ReversedForDrawing(name);
             }
         }
         const int dash = labelText.Find(u'-');

@@ -2245,7 +2245,9 @@ public:
     // leaves at least one character; FindFrom takes a start below 0 as 0.
     static CString ReverseTextKeepingMarks(CString text);
     // A right-to-left word as the lists and grids draw it: turned around and
-    // held left to right, so that the text drawing does not turn it back.
+    // held left to right, so that the text drawing does not turn it back, and
+    // starting with a left-to-right mark, so that what is drawn after it
+    // stays after it.
     static CString ReversedForDrawing(const CString& text);
     static CString TrimBlanks(CString text);
     static int FindFrom(CString text, CString what, int start);

@@ -51,7 +51,11 @@ CString CQM1Doc::ReverseTextKeepingMarks(CString text)
 
 CString CQM1Doc::ReversedForDrawing(const CString& text)
 {
-    return u"\u202D" + ReverseTextKeepingMarks(text) + u"\u202C";
+    // The override alone does not decide the line's direction: the text
+    // drawing takes the first Hebrew letter inside it and lays the line out
+    // right to left, moving blanks or text drawn after the word in front of
+    // it. The left-to-right mark before it keeps the whole line left to right.
+    return u"\u200E\u202D" + ReverseTextKeepingMarks(text) + u"\u202C";
 }
 
 CString CQM1Doc::TrimBlanks(CString text)

@@ -6,6 +6,7 @@
 #include "document/QM1Doc.h"
 #include "ontology/WordListDlg.h"
 #include "openers/WindowOpeners.h"
+#include "platform/ui/GridCellLines.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -201,21 +202,14 @@ void CWordListDlg::OnDrawCell(short part, long row, long column, long* handled)
     if (!dc)
         return;
     const CRect cell(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
-    // The grid's lines along the right and bottom edges stay.
-    const CRect fill(cell.left, cell.top, cell.right - 1, cell.bottom - 1);
+    // The grid draws its cell lines with the cells it draws itself.
+    const CRect fill = DrawGridCellLines(*dc, cell);
     CBrush back(static_cast<COLORREF>(Grid.GetBackColor()));
     dc->FillRect(&fill, &back);
     if (picked) {
         CBrush marked(RuleTargetColor);
         dc->FillRect(&fill, &marked);
     }
-    // The grid draws its cell lines with the cells it draws itself.
-    CPen line(PS_SOLID, 1, RGB(0xC0, 0xC0, 0xC0));
-    CPen* oldPen = dc->SelectObject(&line);
-    dc->MoveTo(cell.right - 1, cell.top);
-    dc->LineTo(cell.right - 1, cell.bottom - 1);
-    dc->LineTo(cell.left - 1, cell.bottom - 1);
-    dc->SelectObject(oldPen);
     dc->SetBkMode(TRANSPARENT);
     CFont* old = TargetFont.GetSafeHandle() ? dc->SelectObject(&TargetFont) : nullptr;
     dc->ExtTextOut(cell.left + 2, cell.top + 2, ETO_CLIPPED, &cell, text, nullptr);

@@ -23,16 +23,26 @@ inline std::filesystem::path BuiltProgramFolder()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "program";
 }
 
-// The run's folder; the first call starts the application and makes it.
-inline const std::filesystem::path& ProgramFolder()
+// The application, offscreen and at 96 dpi as the tests draw; started once.
+inline void StartApplication()
 {
-    static const std::filesystem::path folder = [] {
+    static const bool started = [] {
         static int argc = 1;
         static char name[] = "bench";
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_FONT_DPI", "96");
         new AfxApplication(argc, argv);
+        return true;
+    }();
+    (void)started;
+}
+
+// The run's folder; the first call starts the application and makes it.
+inline const std::filesystem::path& ProgramFolder()
+{
+    static const std::filesystem::path folder = [] {
+        StartApplication();
         std::string path = (std::filesystem::temp_directory_path() / "zarn-bench-XXXXXX").string();
         if (!mkdtemp(path.data()))
             std::abort();

@@ -3,6 +3,7 @@
 #include "docshared/NewWordDlg.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
+#include "platform/ui/GridCellLines.h"
 #include "shared/DatatblValue.h"
 
 namespace {
@@ -263,14 +264,8 @@ void CPhoneticFeaturesDlg::OnDrawCellGrid1337(short part, long row, long column,
     // lines for a cell it leaves to us: the fill and the text stay inside
     // them, and they are drawn here as the grid draws them.
     const COLORREF back = static_cast<COLORREF>(Grid.GetCells().GetItem(row, column).GetBackColor());
-    const CRect inside(rect.left, rect.top, rect.right - 1, rect.bottom - 1);
+    const CRect inside = DrawGridCellLines(*dc, rect);
     dc->FillSolidRect(&inside, back);
-    CPen line(PS_SOLID, 1, RGB(0xC0, 0xC0, 0xC0));
-    CPen* previousPen = dc->SelectObject(&line);
-    dc->MoveTo(rect.right - 1, rect.top);
-    dc->LineTo(rect.right - 1, rect.bottom - 1);
-    dc->LineTo(rect.left - 1, rect.bottom - 1);
-    dc->SelectObject(previousPen);
     CFont* previous = dc->SelectObject(&CharacterFont);
     dc->ExtTextOut(rect.left + 2, rect.top + 2, ETO_CLIPPED, &inside, text, nullptr);
     dc->SelectObject(previous);

@@ -106,6 +106,9 @@
 #include <memory>
 #include <vector>
 
+// The colour of the lines along each cell's right and bottom edges.
+inline constexpr COLORREF kDataGridLineColour = RGB(0xC0, 0xC0, 0xC0);
+
 // A font description, as the program hands fonts to the grid.
 struct GridFont {
     CString face = u"MS Sans Serif";

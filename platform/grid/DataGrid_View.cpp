@@ -36,7 +36,7 @@ void ForBands(const QRect& area, F&& each)
         each(QRect(area.left(), y, area.width(), std::min(lines, area.bottom() + 1 - y)));
 }
 
-const QColor kGridLine(0xC0, 0xC0, 0xC0);
+const QColor kGridLine = ToQColor(kDataGridLineColour);
 const QColor kHeadingFace(0xF0, 0xF0, 0xF0);
 const QColor kHeadingLine(0xA0, 0xA0, 0xA0);
 

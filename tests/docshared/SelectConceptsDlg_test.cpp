@@ -101,7 +101,7 @@ TEST_F(SelectConceptsTest, OkHandsBackTheSelectedKeysEachWithAComma)
         d.SourceTextType = HebrewOldTestament;
         d.FillConceptList();
         EXPECT_EQ(Column(d.SelectedGrid, 0),
-            (Texts{u"\u202Ddnal\u202C", u"\u202Dnam\u202C", u"\u202Dnamow\u202C"}));
+            (Texts{u"\u200E\u202Ddnal\u202C", u"\u200E\u202Dnam\u202C", u"\u200E\u202Dnamow\u202C"}));
         d.SourceTextType = EnglishBible;
         CTestScript::Click(d, IDOK);
     });

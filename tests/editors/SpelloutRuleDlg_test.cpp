@@ -1274,6 +1274,30 @@ TEST_F(SpelloutRuleDlgTest, TableLayersAreAddedAndDeletedWithinTheirLimits)
     EXPECT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before);
 }
 
+// A layer's long name is shown from its start, as the box shows a text it is
+// given, whichever way the layer comes to be shown.
+TEST_F(SpelloutRuleDlgTest, ALongLayerNameIsShownFromItsStart)
+{
+    OpenWithCommand(0);
+    const CString longName = u"Plural forms of the nouns that end in a vowel, with their long and short stems";
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        auto* box = qobject_cast<QLineEdit*>(d.GetDlgItem(IDC_SR_LAYER_NAME)->GetWidget());
+        ASSERT_NE(box, nullptr);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, longName);
+        TypeCell(d.TableGrid, 0, 0, "sonen");
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Two");
+        m_script.AnswerMessageBox(u"Are you certain that you want to delete the current layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_DELETE_LAYER);
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), longName);
+        ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "the name fits the box";
+        EXPECT_EQ(box->cursorPosition(), 0);
+        EXPECT_FALSE(box->hasSelectedText());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A click on a point of a grid's client area.
 void ClickAt(CDatatbl& grid, QPointF at)
 {

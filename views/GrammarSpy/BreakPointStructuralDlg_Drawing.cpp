@@ -270,10 +270,8 @@ void CBreakPointStructuralDlg::DrawStructureCell(CDC& dc, const CRect& cell, lon
                     conceptText = u"(" + conceptText;
                 label = WithSenseLetter(label, sense);
             }
-            // The left-to-right mark keeps the line left to right, so the blanks
-            // after a Hebrew word stay after it instead of pushing it out of the cell.
             if (VerseSourceTextType == 0 && conceptText != u"Insert" && !StartsWith(conceptText, u"Copy") && !dash)
-                conceptText = u"\u200E" + CQM1Doc::ReversedForDrawing(conceptText);
+                conceptText = CQM1Doc::ReversedForDrawing(conceptText);
             if (StartsWith(conceptText, u"Copy")) {
                 const CString after = conceptText.Mid(4);
                 const int n = StartsWithDigit(after) ? _wtoi(after) : 0;
@@ -420,9 +418,8 @@ void CBreakPointStructuralDlg::DrawStructureCell(CDC& dc, const CRect& cell, lon
             conceptText = conceptText.Mid(1);
         }
         // "---" stands for no word and is cleared below, so it is left as it is.
-        // The mark before it keeps the line left to right (see the output side).
         if (VerseSourceTextType == 0 && !dash && conceptText != u"---")
-            conceptText = u"\u200E" + CQM1Doc::ReversedForDrawing(conceptText);
+            conceptText = CQM1Doc::ReversedForDrawing(conceptText);
         label = WithSenseLetter(label, sense);
         if (paren)
             conceptText = u"(" + conceptText;

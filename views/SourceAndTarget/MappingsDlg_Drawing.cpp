@@ -4,7 +4,7 @@
 #include "views/SourceAndTarget/MappingsDlg.h"
 
 #include "platform/ui/Brush.h"
-#include "platform/ui/Pen.h"
+#include "platform/ui/GridCellLines.h"
 
 namespace {
 
@@ -53,17 +53,10 @@ BOOL CMappingsDlg::DrawCellPieces(CDatatbl& grid, short part, long row, long col
     CDC* dc = grid.GetDC();
     if (!dc)
         return FALSE;
+    // The grid draws no lines for a cell it leaves to us.
+    const CRect fill = DrawGridCellLines(*dc, cell);
     CBrush brush(back);
-    const CRect fill(cell.left, cell.top, cell.right - 1, cell.bottom - 1);
     dc->FillRect(&fill, &brush);
-    // The grid draws no lines for a cell it leaves to us: they are drawn
-    // here as the grid draws them, along the right and bottom edges.
-    CPen line(PS_SOLID, 1, RGB(0xC0, 0xC0, 0xC0));
-    CPen* oldPen = dc->SelectObject(&line);
-    dc->MoveTo(cell.right - 1, cell.top);
-    dc->LineTo(cell.right - 1, cell.bottom - 1);
-    dc->LineTo(cell.left - 1, cell.bottom - 1);
-    dc->SelectObject(oldPen);
     dc->SetBkMode(TRANSPARENT);
     CFont* old = dc->SelectObject(&arialFont);
     int x = cell.left + 2;

@@ -4,7 +4,9 @@
 #include "platform/testing.h"
 
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/DataGridQt.h"
 #include "platform/ui/DatatblHost.h"
+#include "platform/ui/GridCellLines.h"
 #include "platform/ui/qt/DcQt.h"
 #include "platform/ui/qt/GdiData.h"
 
@@ -438,6 +440,8 @@ public:
     CDrawnDlg() : CDialog(IDD_DRAWN) {}
     CPictureStatic m_pictureCtl;
     int m_ownerDraws = 0;
+    // Draws the cell's lines too, leaving the fill inside them.
+    bool m_withLines = false;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_DRAWN_PICTURE, m_pictureCtl); }
@@ -451,7 +455,10 @@ protected:
         float l = 0, t = 0, r = 0, b = 0;
         AfxGetDataGrid(grid->GetSafeHwnd())->GetCellRect(row, column, part, &l, &t, &r, &b);
         CDC* dc = grid->GetDC();
-        dc->FillSolidRect(CRect(int(l), int(t), int(r), int(b)), RGB(255, 255, 0));
+        CRect cell{int(l), int(t), int(r), int(b)};
+        if (m_withLines)
+            cell = DrawGridCellLines(*dc, cell);
+        dc->FillSolidRect(cell, RGB(255, 255, 0));
         grid->ReleaseDC(dc);
         *handled = 1;
     }
@@ -464,7 +471,7 @@ END_EVENTSINK_MAP()
 
 }  // namespace
 
-TEST(Drawing, GridOwnerDrawingAndPaintedControlsDrawOnTheirImages)
+void RegisterDrawnTemplate()
 {
     AfxRegisterTemplate({.id = IDD_DRAWN,
         .caption = u"Drawn",
@@ -474,6 +481,11 @@ TEST(Drawing, GridOwnerDrawingAndPaintedControlsDrawOnTheirImages)
             rc::Grid(IDC_DRAWN_GRID, &kDrawnGrid, 5, 5, 120, 60),
             rc::Control(u"", IDC_DRAWN_PICTURE, CtlClass::Static, SS_LEFT | WS_VISIBLE, 130, 5, 60, 40),
         }});
+}
+
+TEST(Drawing, GridOwnerDrawingAndPaintedControlsDrawOnTheirImages)
+{
+    RegisterDrawnTemplate();
     QImage jpeg(40, 40, QImage::Format_RGB32);
     jpeg.fill(QColor(0, 0, 230));
     QByteArray bytes;
@@ -502,6 +514,38 @@ TEST(Drawing, GridOwnerDrawingAndPaintedControlsDrawOnTheirImages)
     const QImage picture = Grab(dlg.m_pictureCtl);
     EXPECT_GT(qBlue(picture.pixel(20, 20)), 180);
     EXPECT_LT(qRed(picture.pixel(20, 20)), 60);
+    dlg.DestroyWindow();
+}
+
+// An owner-drawn cell with its lines drawn by the helper has them where and
+// as the grid draws them for the cell below, which it draws itself.
+TEST(Drawing, AnOwnerDrawnCellGetsTheLinesTheGridDrawsForItsOwnCells)
+{
+    RegisterDrawnTemplate();
+    CDrawnDlg dlg;
+    dlg.m_withLines = true;
+    ASSERT_TRUE(dlg.Create(IDD_DRAWN));
+    dlg.ShowWindow(SW_SHOW);
+    QApplication::processEvents();
+    CWnd* grid = dlg.GetDlgItem(IDC_DRAWN_GRID);
+    grid->RedrawWindow();
+    ASSERT_GE(dlg.m_ownerDraws, 1);
+    CDataGrid* data = AfxGetDataGrid(grid->GetSafeHwnd());
+    const QImage image = DataGridClient(*data)->grab().toImage();
+    const auto cellOf = [&](long row) {
+        float l = 0, t = 0, r = 0, b = 0;
+        EXPECT_TRUE(data->GetCellRect(row, 0, 0, &l, &t, &r, &b));
+        return CRect(int(l), int(t), int(r), int(b));
+    };
+    const CRect drawn = cellOf(0), own = cellOf(1);
+    ASSERT_EQ(drawn.Width(), own.Width());
+    for (const CRect& c : {drawn, own}) {
+        const QPoint mid((c.left + c.right) / 2, (c.top + c.bottom) / 2);
+        EXPECT_EQ(At(image, c.right - 1, mid.y()), kDataGridLineColour) << c.top;
+        EXPECT_EQ(At(image, mid.x(), c.bottom - 1), kDataGridLineColour) << c.top;
+        EXPECT_NE(At(image, c.right - 2, c.bottom - 2), kDataGridLineColour) << c.top;
+    }
+    EXPECT_EQ(At(image, drawn.right - 2, drawn.bottom - 2), RGB(255, 255, 0));
     dlg.DestroyWindow();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/grid/DataGridQt.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/ReadingOrder.h"
 
 namespace {
@@ -121,6 +122,43 @@ TEST_F(DevelopmentDrawingTest, AHebrewWordReadsRightToLeftWithoutItsBracketedTai
     Shot();
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
                                                           u"/views/development-hebrew.png"));
+}
+
+// The blanks after a Hebrew word in its source line (three, or one before
+// its brief gloss) stay after it: the word starts at its cell's left, as it
+// does drawn alone, instead of being pushed right by them.
+TEST_F(DevelopmentDrawingTest, AHebrewSourceWordStartsAtItsCellsLeftDespiteTheBlanksAfterIt)
+{
+    const CString ish = u"\u05D0\u05B4\u05D9\u05E9\u05C1";
+    for (BOOL tree : {FALSE, TRUE}) {
+        view->m_showTree = tree;
+        view->ComputeGridLayout();
+        const int count = LoadDemoVerse(view);
+        Shot();
+        const int word = FirstWord(count);
+        ASSERT_GE(word, 0);
+        view->m_sourceTextType = 0;
+        m_doc->TranslationSourceWords[word] = ish;
+        view->RedisplayStructure(count);
+        const QImage image = Shot();
+        const CString source = view->PrepareWordTexts(word, tree).source;
+        ASSERT_EQ(source.Right(1), u" ");
+        CFont& font = tree ? view->m_sourceTreeFont : view->m_sourceLinearFont;
+        const CRect cell = view->m_wordCells[word];
+        const QSize size(cell.Width() + 40, view->m_sourceLineHeight);
+        const QImage alone = zarn_test::DrawnAlone(source, font, size, QPoint(0, 0));
+        const QImage bare = zarn_test::DrawnAlone(CQM1Doc::ReversedForDrawing(ish), font, size, QPoint(0, 0));
+        const QRect expected = zarn_test::InkBounds(alone, alone.rect());
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(expected, zarn_test::InkBounds(bare, bare.rect())) << tree;
+        // In the view: up to where the word ends drawn alone, so that the
+        // brief gloss drawn after it is left out.
+        const QRect line(cell.left, cell.top, expected.right() + 1, view->m_sourceLineHeight);
+        EXPECT_EQ(zarn_test::InkBounds(image, line).translated(-line.left(), -line.top()), expected) << tree;
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
+                                                              (tree ? u"/views/development-hebrew-tree.png"
+                                                                    : u"/views/development-hebrew-linear.png")));
+    }
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -221,7 +221,7 @@ TEST_F(SpyDrawingTest, WordsShowTheirConceptInTheRightFontAndDirection)
         const Case cases[] = {
             // A field marked "-" is Arial, 4 lower, never reversed.
             {TRUE, 0, u"A-Xyz", u"Xyz   ", {104, 14}, arial},
-            {TRUE, 0, u"Aman", u"\u200E" + CQM1Doc::ReversedForDrawing(u"man") + u"   ", {104, 10}, source},
+            {TRUE, 0, u"Aman", CQM1Doc::ReversedForDrawing(u"man") + u"   ", {104, 10}, source},
             {TRUE, 1, u"Aman", u"man   ", {104, 10}, source},
             {FALSE, 1, u"Bman", u"man   ", {104, 36}, source},
             {FALSE, 1, u"Insert", u"Insert   ", {104, 40}, arial},

@@ -1,0 +1,72 @@
+#pragma once
+// The demo project as the window benchmarks start it: its databases copied
+// into the run's folder and filled there before the start, then the program
+// started in that folder with the windows a benchmark needs registered and
+// the English project loaded in a main frame.
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "app/MainFrm.h"
+#include "app/QM1.h"
+#include "bench/support/BenchFolder.h"
+#include "bench/support/MainFrameLoad.h"
+#include "bench/support/Sql.h"
+#include "document/QM1Doc.h"
+#include "resources/Resources.h"
+
+namespace bench {
+
+// Every database of the built program folder that the demo project opens.
+inline void CopyDemoDatabases()
+{
+    for (const char* name :
+        {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb", "Sample.mdb"})
+        CopyBuilt(name);
+}
+
+// A database of the run's folder, open while it is being filled.
+class RunDatabase {
+public:
+    explicit RunDatabase(const char* name)
+    {
+        if (sqlite3_open((ProgramFolder() / name).string().c_str(), &m_db) != SQLITE_OK)
+            std::abort();
+    }
+    ~RunDatabase() { sqlite3_close(m_db); }
+    RunDatabase(const RunDatabase&) = delete;
+    RunDatabase& operator=(const RunDatabase&) = delete;
+    operator sqlite3*() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// Target nouns after the demo's 20 up to `count` in all ("zz00021" on),
+// each with a gloss, a comment and features.
+inline void AddTargetNouns(int count)
+{
+    RunDatabase db("English.mdb");
+    Exec(db, "BEGIN");
+    Exec(db, "WITH RECURSIVE n(i) AS (SELECT 21 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) +
+                 ") INSERT INTO Nouns (Roots, Glosses, Comments, Features, EntryID) "
+                 "SELECT printf('zz%05d', i), 'a gloss of word ' || i, 'a comment', 'NCR', i FROM n;");
+    Exec(db, "COMMIT");
+}
+
+// The program started in the run's folder: its resources and the ones
+// `registrations` add, its start-up hooks, and the English project loaded in
+// a new main frame. `document` is the caller's.
+inline CMainFrame* StartWithEnglish(CQM1Doc*& document, std::initializer_list<void (*)()> registrations = {})
+{
+    SetCurrentDirectory(CString::FromUtf8(ProgramFolder().string()));
+    RegisterResources();
+    for (void (*registration)() : registrations)
+        registration();
+    CQM1App::SetStartUpHooks();
+    return LoadEnglishInMainFrame(document);
+}
+
+}  // namespace bench

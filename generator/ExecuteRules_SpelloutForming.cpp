@@ -229,7 +229,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
         CString base = ChooseSpelloutBaseForm(run);
         if (run.BaseFormName == u"Current entry") {
-            run.BaseForm = base;
+            run.BaseForm = std::move(base);
         } else {
             const int open = base.Find(u" (");
             if (open >= 0) {

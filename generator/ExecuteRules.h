@@ -1169,8 +1169,8 @@ public:
     // The stem with a Simple (kind 0) or Table (kind 3) rule's morpheme
     // attached: modification 0 prefix, 1 suffix, 2 infix, 3 new translation,
     // 4 add word, 5 circumfix.
-    CString AttachAffix(CString stem, int ruleKind, int modification, CString morpheme, CString tag,
-                        CString placeHolder);
+    CString AttachAffix(const CString& stem, int ruleKind, int modification, CString morpheme, CString tag,
+                        const CString& placeHolder);
     // A morphophonemic rule's change of the affix tagged `tag` and of the
     // stem next to it.
     CString ApplyAffixAndStemChange(CString word, int morphemeType, int affixChangeKind, CString tag,
@@ -1213,7 +1213,7 @@ public:
     static TableLayerParse ParseTableLayer(const CString& layer);
     static TableBodyParse ParseTableBody(CString body, BOOL readRowLabels);
     // The "|"-ended cell at (row, column); empty outside the table.
-    static CString GetTableCell(CString cells, int row, int column, int rowCount, int columnCount);
+    static CString GetTableCell(const CString& cells, int row, int column, int rowCount, int columnCount);
 
     // -- Phrase builder (ExecuteRules_PhraseBuilder.cpp).
     // The layer and row of a phrase builder rule that apply at the current

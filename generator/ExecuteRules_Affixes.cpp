@@ -173,8 +173,8 @@ constexpr AddWordTable AddWordTables[] = {
 
 }  // namespace
 
-CString CExecuteRules::AttachAffix(CString stem, int ruleKind, int modification, CString morpheme, CString tag,
-                                   CString placeHolder)
+CString CExecuteRules::AttachAffix(const CString& stem, int ruleKind, int modification, CString morpheme, CString tag,
+                                   const CString& placeHolder)
 {
     if (ruleKind != 0 && ruleKind != 3)
         return CString();

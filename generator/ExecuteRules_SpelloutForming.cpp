@@ -8,14 +8,17 @@
 
 namespace {
 
-// "@layer@name@row@row label@column@column label", the cell a word's
-// history names; written piece by piece, as every word a table forms has one.
-CString CellSignature(int layer, const CString& layerName, int row, const CString& rowLabel, int column,
-    const CString& columnLabel)
+// The history signature with "@layer@name@row@row label@column@column label",
+// the cell a word's history names, in front of its final CR LF: written in
+// the signature's own text, as every word a table forms has one.
+void ExtendSignatureWithCell(CString& signature, int layer, const CString& layerName, int row,
+                             const CString& rowLabel, int column, const CString& columnLabel)
 {
-    CString text;
-    text.Preallocate(layerName.GetLength() + rowLabel.GetLength() + columnLabel.GetLength() + 24);
-    std::u16string& out = text.str();
+    std::u16string& out = signature.str();
+    if (std::u16string_view(out).ends_with(u"\r\n"))
+        out.resize(out.size() - 2);
+    out.reserve(out.size() + static_cast<std::size_t>(layerName.GetLength() + rowLabel.GetLength() +
+                                                      columnLabel.GetLength()) + 26);
     const auto append = [&out](int number, const CString& label) {
         out += u'@';
         out += DecimalText(number).view();
@@ -25,7 +28,7 @@ CString CellSignature(int layer, const CString& layerName, int row, const CStrin
     append(layer, layerName);
     append(row, rowLabel);
     append(column, columnLabel);
-    return text;
+    out += u"\r\n";
 }
 
 }  // namespace
@@ -41,21 +44,6 @@ CString SpelloutFormField(const CString& forms, int n)
     if (!AfxExtractSubString(field, forms, n, u'|'))
         return CString();
     return field;
-}
-
-// The history signature with an extension in front of its final CR LF.
-CString ExtendSpelloutSignature(const CString& signature, const CString& extension)
-{
-    std::u16string_view base = signature.view();
-    if (base.ends_with(u"\r\n"))
-        base.remove_suffix(2);
-    CString text;
-    text.Preallocate(static_cast<int>(base.size()) + extension.GetLength() + 2);
-    std::u16string& out = text.str();
-    out += base;
-    out += extension.view();
-    out += u"\r\n";
-    return text;
 }
 
 // Walks a form as StripMorphemeMarks leaves it ("[...]" spans, "+" and "]"
@@ -86,10 +74,26 @@ bool WalkShownForm(std::u16string_view form, bool dollarAsBlank, Keep&& keep)
 
 void AppendShownForm(std::u16string& text, std::u16string_view form, bool dollarAsBlank)
 {
-    WalkShownForm(form, dollarAsBlank, [&](char16_t c) {
-        text += c;
-        return true;
-    });
+    // The same walk as WalkShownForm, appending the kept stretches whole: the
+    // histories it writes to are long and grow at every word.
+    const std::size_t dollar = dollarAsBlank ? form.find(u'$') : std::u16string_view::npos;
+    std::size_t kept = 0;  // start of the stretch not appended yet
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const char16_t c = form[i];
+        if (c != u'[' && c != u'+' && c != u']' && i != dollar)
+            continue;
+        text.append(form.data() + kept, i - kept);
+        if (c == u'[') {
+            const std::size_t close = form.find(u']', i + 1);
+            if (close == std::u16string_view::npos)
+                return;
+            i = close;
+        } else if (i == dollar) {
+            text += u' ';
+        }
+        kept = i + 1;
+    }
+    text.append(form.data() + kept, form.size() - kept);
 }
 
 // Whether the form, shown as above, is `word`.
@@ -225,7 +229,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
         CString base = ChooseSpelloutBaseForm(run);
         if (run.BaseFormName == u"Current entry") {
-            run.BaseForm = base;
+            run.BaseForm = std::move(base);
         } else {
             const int open = base.Find(u" (");
             if (open >= 0) {
@@ -262,8 +266,8 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         run.NewWord = GetCitationFormOrStem(run.RulesParsing, run.Layer, run.Row, run.Column);
         doc.TranslationTargetWords[p] = run.NewWord;
         doc.TranslationTargetGlosses[p] = GetWordGlossPart(category, doc.TranslationEntryIndexes[p]);
-        run.HistorySignature = ExtendSpelloutSignature(run.HistorySignature,
-            CellSignature(run.Layer + 1, run.LayerName, run.Row + 1, run.RowLabel, run.Column + 1, run.ColumnLabel));
+        ExtendSignatureWithCell(run.HistorySignature, run.Layer + 1, run.LayerName, run.Row + 1, run.RowLabel,
+                                run.Column + 1, run.ColumnLabel);
         if (!ShownFormIs(run.NewWord.view(), false, run.OldWord.view()))
             AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
         SpelloutRefresh();
@@ -304,9 +308,9 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     if (kind == 3 || kind == 5) {
         if (kind == 5)
             run.RowLabel = u"-";
-        run.HistorySignature = ExtendSpelloutSignature(run.HistorySignature,
-            CellSignature((kind == 3 ? run.Layer : run.TriggerLayer) + 1, kind == 3 ? run.LayerName : run.EntryId,
-                run.Row + 1, run.RowLabel, run.Column + 1, run.ColumnLabel));
+        ExtendSignatureWithCell(run.HistorySignature, (kind == 3 ? run.Layer : run.TriggerLayer) + 1,
+                                kind == 3 ? run.LayerName : run.EntryId, run.Row + 1, run.RowLabel, run.Column + 1,
+                                run.ColumnLabel);
     }
 
     // 12. Add Word: the word, then the inserted words after it.

@@ -450,7 +450,7 @@ TableLayerParse CExecuteRules::ParseTableLayer(const CString& layer)
     return parsed;
 }
 
-CString CExecuteRules::GetTableCell(CString cells, int row, int column, int rowCount, int columnCount)
+CString CExecuteRules::GetTableCell(const CString& cells, int row, int column, int rowCount, int columnCount)
 {
     if (row < 0 || column < 0 || row >= rowCount || column >= columnCount)
         return CString();

@@ -150,8 +150,7 @@ CDaoConnection::Statement::Statement(CDaoConnection& connection, std::u16string_
 {
     connection.Handle();
     auto& cache = connection.m_statements;
-    std::u16string key(sql);
-    auto it = cache.find(key);
+    auto it = cache.find(sql);
     if (it != cache.end() && !it->second.busy) {
         m_stmt = it->second.stmt;
         it->second.busy = true;
@@ -173,7 +172,7 @@ CDaoConnection::Statement::Statement(CDaoConnection& connection, std::u16string_
             }
         }
     }
-    m_cached = &cache.emplace(std::move(key), Cached{m_stmt, true}).first->second;
+    m_cached = &cache.emplace(std::u16string(sql), Cached{m_stmt, true}).first->second;
 }
 
 CDaoConnection::Statement::~Statement()

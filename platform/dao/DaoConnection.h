@@ -3,6 +3,7 @@
 // the pool of open files, prepared statements kept for reuse, and the table
 // schemas read once. Inside the database layer only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -155,7 +156,16 @@ private:
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
     bool m_schemaChange = false;  // a statement of Execute is running
-    std::unordered_map<std::u16string, Cached> m_statements;
+    // Looked up by the text as given: a statement run row after row is found
+    // without a copy of its text.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const noexcept
+        {
+            return std::hash<std::u16string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::u16string, Cached, TextHash, std::equal_to<>> m_statements;
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tables;  // by folded name
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tablesAsNamed;  // by the name asked for
     unsigned m_generation = 1;

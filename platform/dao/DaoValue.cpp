@@ -343,12 +343,104 @@ void RegisterFunctions(sqlite3* db)
     sqlite3_create_function_v2(db, "like", 3, flags, nullptr, LikeFunction, nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+// Stored text as the engine holds it (UTF-8) turned into the program's
+// UTF-16 directly, without the engine's own copy in UTF-16. FALSE for bytes
+// that are not well-formed UTF-8 (written by another program): the engine's
+// conversion then decides, as it always did.
+bool DecodeUtf8(const unsigned char* p, std::size_t n, std::u16string& out)
+{
+    out.clear();
+    out.reserve(n);
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            out.push_back(static_cast<char16_t>(b));
+            ++i;
+            continue;
+        }
+        std::size_t extra;
+        char32_t c, least;
+        if ((b & 0xE0) == 0xC0) {
+            extra = 1;
+            c = b & 0x1F;
+            least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2;
+            c = b & 0x0F;
+            least = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3;
+            c = b & 0x07;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        if (n - i <= extra)
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const unsigned char t = p[i + k];
+            if ((t & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (t & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+            return false;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(c));
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+// The UTF-8 the engine stores, for text already checked by CheckText.
+void EncodeUtf8(std::u16string_view text, std::string& out)
+{
+    out.clear();
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        } else if (c >= 0x800) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        }
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+}  // namespace
+
 COleVariant Read(sqlite3_stmt* stmt, int index, short type)
 {
     int storage = sqlite3_column_type(stmt, index);
     if (storage == SQLITE_NULL)
         return COleVariant::Null();
     auto text = [&] {
+        if (storage == SQLITE_TEXT) {
+            auto p8 = sqlite3_column_text(stmt, index);
+            const auto bytes8 = static_cast<std::size_t>(sqlite3_column_bytes(stmt, index));
+            std::u16string decoded;
+            if (DecodeUtf8(p8, bytes8, decoded))
+                return COleVariant(CString(std::move(decoded)));
+        }
         auto p = static_cast<const char16_t*>(sqlite3_column_text16(stmt, index));
         int bytes = sqlite3_column_bytes16(stmt, index);
         return COleVariant(CString(p, bytes / 2));
@@ -419,11 +511,15 @@ COleVariant Coerce(const CDaoConnection::Column& column, const COleVariant& valu
 void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value)
 {
     switch (value.vt) {
-    case VT_BSTR:
+    case VT_BSTR: {
         CheckText(value.bstrVal.str());
-        sqlite3_bind_text16(stmt, index, value.bstrVal.str().data(),
-                            static_cast<int>(value.bstrVal.str().size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        // In the engine's own encoding: it would otherwise convert the text
+        // again when it stores or compares it.
+        std::string utf8;
+        EncodeUtf8(value.bstrVal.str(), utf8);
+        sqlite3_bind_text(stmt, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
         break;
+    }
     case VT_BOOL: sqlite3_bind_int(stmt, index, value.boolVal ? -1 : 0); break;
     case VT_I2: sqlite3_bind_int(stmt, index, value.iVal); break;
     case VT_I4: sqlite3_bind_int(stmt, index, value.lVal); break;

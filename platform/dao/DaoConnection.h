@@ -40,15 +40,31 @@ public:
         bool busy;
     };
 
+    // Where a statement run again and again lies in the cache, so that the
+    // next run finds it without looking its text up; stale once the cache
+    // let any statement go.
+    struct StatementHint {
+        const CDaoConnection* connection = nullptr;
+        Cached* cached = nullptr;
+        std::uint64_t epoch = 0;
+    };
+
     // A prepared statement of the cache, in use for one scope: reset and
     // cleared when the scope ends.
     class Statement {
     public:
         Statement(CDaoConnection& connection, std::u16string_view sql);
+        // The same statement as the hint's when it is still cached (the text
+        // must be the one the hint was taken for); the hint is kept up to date.
+        Statement(CDaoConnection& connection, std::u16string_view sql, StatementHint& hint);
         ~Statement();
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;
         sqlite3_stmt* get() const { return m_stmt; }
+    private:
+        void Take(std::u16string_view sql);
+
+    public:
         // TRUE when a row is ready; throws on failure.
         bool Step();
         void BindInt(int index, std::int64_t value);
@@ -166,6 +182,7 @@ private:
         }
     };
     std::unordered_map<std::u16string, Cached, TextHash, std::equal_to<>> m_statements;
+    std::uint64_t m_statementEpoch = 0;  // counts the times statements left the cache
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tables;  // by folded name
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tablesAsNamed;  // by the name asked for
     unsigned m_generation = 1;

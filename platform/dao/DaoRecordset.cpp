@@ -351,7 +351,7 @@ void CDaoRecordset::EndEdit()
     m_dirty.clear();
 }
 
-const CDaoRecordset::WriteStatement& CDaoRecordset::WriteStatementFor(WriteStatement& kept)
+CDaoRecordset::WriteStatement& CDaoRecordset::WriteStatementFor(WriteStatement& kept)
 {
     if (kept.table == m_table && kept.mode == m_nEditMode && kept.dirty == m_dirty)
         return kept;
@@ -645,11 +645,13 @@ void CDaoRecordset::Update()
         WithoutEdit();
 
     if (m_nEditMode == dbEditAdd) {
-        const WriteStatement& insert = WriteStatementFor(m_insert);
+        WriteStatement& insert = WriteStatementFor(m_insert);
         Change([&] {
-            CDaoConnection::Statement s(*m_connection, insert.sql);
+            CDaoConnection::Statement s(*m_connection, insert.sql, insert.hint);
+            if (m_bindText.size() < insert.set.size())
+                m_bindText.resize(insert.set.size());
             for (std::size_t k = 0; k < insert.set.size(); ++k)
-                DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[insert.set[k]]);
+                DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[insert.set[k]], m_bindText[k]);
             s.Step();
         });
         m_keys.push_back(sqlite3_last_insert_rowid(m_connection->Handle()));
@@ -657,15 +659,17 @@ void CDaoRecordset::Update()
         return;
     }
 
-    const WriteStatement& update = WriteStatementFor(m_update);
+    WriteStatement& update = WriteStatementFor(m_update);
     const auto& set = update.set;
     if (!set.empty()) {
         Change([&] {
-            CDaoConnection::Statement s(*m_connection, update.sql);
+            CDaoConnection::Statement s(*m_connection, update.sql, update.hint);
             if (update.keyKept)
                 s.KeepsRows();
+            if (m_bindText.size() < set.size())
+                m_bindText.resize(set.size());
             for (std::size_t k = 0; k < set.size(); ++k)
-                DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
+                DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]], m_bindText[k]);
             const std::int64_t key = m_keys[static_cast<std::size_t>(m_nPos)];
             s.BindInt(static_cast<int>(set.size() + 1), key);
             if (update.keyKept)

@@ -10,6 +10,7 @@
 // without regard to case.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -199,8 +200,12 @@ private:
         std::vector<std::size_t> set;
         std::u16string sql;
         bool keyKept = false;
+        CDaoConnection::StatementHint hint;
     };
+    // The text bound to the write being made, read by the engine in place
+    // until the statement is reset (kept: rows are written one after another).
+    std::vector<std::string> m_bindText;
     WriteStatement m_insert;
     WriteStatement m_update;
-    const WriteStatement& WriteStatementFor(WriteStatement& kept);
+    WriteStatement& WriteStatementFor(WriteStatement& kept);
 };

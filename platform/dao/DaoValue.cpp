@@ -351,13 +351,15 @@ namespace {
 // conversion then decides, as it always did.
 bool DecodeUtf8(const unsigned char* p, std::size_t n, std::u16string& out)
 {
-    out.clear();
-    out.reserve(n);
+    // Never more UTF-16 units than bytes.
+    out.resize(n);
+    char16_t* const begin = out.data();
+    char16_t* o = begin;
     std::size_t i = 0;
     while (i < n) {
         const unsigned char b = p[i];
         if (b < 0x80) {
-            out.push_back(static_cast<char16_t>(b));
+            *o++ = static_cast<char16_t>(b);
             ++i;
             continue;
         }
@@ -390,40 +392,52 @@ bool DecodeUtf8(const unsigned char* p, std::size_t n, std::u16string& out)
             return false;
         if (c >= 0x10000) {
             c -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+            *o++ = static_cast<char16_t>(0xD800 + (c >> 10));
+            *o++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
         } else {
-            out.push_back(static_cast<char16_t>(c));
+            *o++ = static_cast<char16_t>(c);
         }
         i += extra + 1;
     }
+    out.resize(static_cast<std::size_t>(o - begin));
     return true;
 }
 
 // The UTF-8 the engine stores, for text already checked by CheckText.
 void EncodeUtf8(std::u16string_view text, std::string& out)
 {
-    out.clear();
-    out.reserve(text.size());
+    // At most three bytes a unit (a pair of units takes four).
+    out.resize(text.size() * 3);
+    char* const begin = out.data();
+    char* o = begin;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *o++ = static_cast<char>(c);
             continue;
         }
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            *o++ = static_cast<char>(0xF0 | (c >> 18));
+            *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         } else if (c >= 0x800) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            *o++ = static_cast<char>(0xE0 | (c >> 12));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            *o++ = static_cast<char>(0xC0 | (c >> 6));
         }
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    out.resize(static_cast<std::size_t>(o - begin));
+}
+
+COleVariant TextValue(CString text)
+{
+    COleVariant value;
+    value.vt = VT_BSTR;
+    value.bstrVal = std::move(text);
+    return value;
 }
 
 }  // namespace
@@ -439,11 +453,11 @@ COleVariant Read(sqlite3_stmt* stmt, int index, short type)
             const auto bytes8 = static_cast<std::size_t>(sqlite3_column_bytes(stmt, index));
             std::u16string decoded;
             if (DecodeUtf8(p8, bytes8, decoded))
-                return COleVariant(CString(std::move(decoded)));
+                return TextValue(CString(std::move(decoded)));
         }
         auto p = static_cast<const char16_t*>(sqlite3_column_text16(stmt, index));
         int bytes = sqlite3_column_bytes16(stmt, index);
-        return COleVariant(CString(p, bytes / 2));
+        return TextValue(CString(p, bytes / 2));
     };
     if (type == dbText || type == dbMemo || type == dbLongBinary || storage == SQLITE_TEXT ||
         storage == SQLITE_BLOB)
@@ -508,18 +522,19 @@ COleVariant Coerce(const CDaoConnection::Column& column, const COleVariant& valu
     }
 }
 
-void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value)
+namespace {
+
+// Text in the engine's own encoding: it would otherwise convert the text
+// again when it stores or compares it.
+void BindValue(sqlite3_stmt* stmt, int index, const COleVariant& value, std::string& text, bool textStays)
 {
     switch (value.vt) {
-    case VT_BSTR: {
+    case VT_BSTR:
         CheckText(value.bstrVal.str());
-        // In the engine's own encoding: it would otherwise convert the text
-        // again when it stores or compares it.
-        std::string utf8;
-        EncodeUtf8(value.bstrVal.str(), utf8);
-        sqlite3_bind_text(stmt, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        EncodeUtf8(value.bstrVal.str(), text);
+        sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
+                          textStays ? SQLITE_STATIC : SQLITE_TRANSIENT);
         break;
-    }
     case VT_BOOL: sqlite3_bind_int(stmt, index, value.boolVal ? -1 : 0); break;
     case VT_I2: sqlite3_bind_int(stmt, index, value.iVal); break;
     case VT_I4: sqlite3_bind_int(stmt, index, value.lVal); break;
@@ -528,6 +543,19 @@ void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value)
     case VT_R8: case VT_DATE: case VT_CY: sqlite3_bind_double(stmt, index, value.dblVal); break;
     default: sqlite3_bind_null(stmt, index); break;
     }
+}
+
+}  // namespace
+
+void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value)
+{
+    std::string text;
+    BindValue(stmt, index, value, text, false);
+}
+
+void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value, std::string& text)
+{
+    BindValue(stmt, index, value, text, true);
 }
 
 COleVariant Initial(const CDaoConnection::Column& column)

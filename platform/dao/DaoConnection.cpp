@@ -148,10 +148,30 @@ int CDaoConnection::Table::Find(std::u16string_view name) const
 
 CDaoConnection::Statement::Statement(CDaoConnection& connection, std::u16string_view sql) : m_connection(connection)
 {
+    Take(sql);
+}
+
+CDaoConnection::Statement::Statement(CDaoConnection& connection, std::u16string_view sql, StatementHint& hint)
+    : m_connection(connection)
+{
+    connection.Handle();
+    if (hint.connection == &connection && hint.epoch == connection.m_statementEpoch && hint.cached &&
+        !hint.cached->busy) {
+        m_stmt = hint.cached->stmt;
+        m_cached = hint.cached;
+        m_cached->busy = true;
+        return;
+    }
+    Take(sql);
+    hint = m_cached ? StatementHint{&connection, m_cached, connection.m_statementEpoch} : StatementHint{};
+}
+
+void CDaoConnection::Statement::Take(std::u16string_view sql)
+{
+    CDaoConnection& connection = m_connection;
     connection.Handle();
     auto& cache = connection.m_statements;
-    std::u16string key(sql);
-    auto it = cache.find(key);
+    auto it = cache.find(sql);
     if (it != cache.end() && !it->second.busy) {
         m_stmt = it->second.stmt;
         it->second.busy = true;
@@ -164,6 +184,7 @@ CDaoConnection::Statement::Statement(CDaoConnection& connection, std::u16string_
         return;
     }
     if (cache.size() >= kStatementCacheLimit) {
+        ++connection.m_statementEpoch;
         for (auto c = cache.begin(); c != cache.end();) {
             if (c->second.busy) {
                 ++c;
@@ -173,7 +194,7 @@ CDaoConnection::Statement::Statement(CDaoConnection& connection, std::u16string_
             }
         }
     }
-    m_cached = &cache.emplace(std::move(key), Cached{m_stmt, true}).first->second;
+    m_cached = &cache.emplace(std::u16string(sql), Cached{m_stmt, true}).first->second;
 }
 
 CDaoConnection::Statement::~Statement()
@@ -356,6 +377,7 @@ void CDaoConnection::CloseHandle()
         sqlite3_finalize(cached.stmt);
     }
     m_statements.clear();
+    ++m_statementEpoch;
     m_keyLists.clear();
     m_keptRows.clear();
     m_keptRowCount = 0;

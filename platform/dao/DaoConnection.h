@@ -3,6 +3,7 @@
 // the pool of open files, prepared statements kept for reuse, and the table
 // schemas read once. Inside the database layer only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,15 +40,31 @@ public:
         bool busy;
     };
 
+    // Where a statement run again and again lies in the cache, so that the
+    // next run finds it without looking its text up; stale once the cache
+    // let any statement go.
+    struct StatementHint {
+        const CDaoConnection* connection = nullptr;
+        Cached* cached = nullptr;
+        std::uint64_t epoch = 0;
+    };
+
     // A prepared statement of the cache, in use for one scope: reset and
     // cleared when the scope ends.
     class Statement {
     public:
         Statement(CDaoConnection& connection, std::u16string_view sql);
+        // The same statement as the hint's when it is still cached (the text
+        // must be the one the hint was taken for); the hint is kept up to date.
+        Statement(CDaoConnection& connection, std::u16string_view sql, StatementHint& hint);
         ~Statement();
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;
         sqlite3_stmt* get() const { return m_stmt; }
+    private:
+        void Take(std::u16string_view sql);
+
+    public:
         // TRUE when a row is ready; throws on failure.
         bool Step();
         void BindInt(int index, std::int64_t value);
@@ -155,7 +172,17 @@ private:
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
     bool m_schemaChange = false;  // a statement of Execute is running
-    std::unordered_map<std::u16string, Cached> m_statements;
+    // Looked up by the text as given: a statement run row after row is found
+    // without a copy of its text.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const noexcept
+        {
+            return std::hash<std::u16string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::u16string, Cached, TextHash, std::equal_to<>> m_statements;
+    std::uint64_t m_statementEpoch = 0;  // counts the times statements left the cache
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tables;  // by folded name
     std::unordered_map<std::u16string, std::shared_ptr<const Table>> m_tablesAsNamed;  // by the name asked for
     unsigned m_generation = 1;

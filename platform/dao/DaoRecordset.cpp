@@ -173,6 +173,8 @@ void CDaoRecordset::Close()
     m_lastLoaded = -2;
     m_buffer.clear();
     m_dirty.clear();
+    m_insert = WriteStatement();
+    m_update = WriteStatement();
     m_fetchSql.clear();
     m_strSQL.Empty();
     m_bOpen = m_bUpdatable = m_bKeyed = m_bDeleted = FALSE;
@@ -209,7 +211,7 @@ bool CDaoRecordset::Load(long index)
 {
     std::int64_t key = m_keys[static_cast<std::size_t>(index)];
     if (!m_bKeyed) {
-        m_row = std::make_shared<const std::vector<COleVariant>>(m_staticRows[static_cast<std::size_t>(key)]);
+        m_row = std::make_shared<std::vector<COleVariant>>(m_staticRows[static_cast<std::size_t>(key)]);
         return true;
     }
     if (m_connection->SchemaGeneration() != m_generation) {
@@ -233,7 +235,7 @@ bool CDaoRecordset::Load(long index)
     if (ahead != m_ahead.end()) {
         bool found = !ahead->second.empty();
         if (found)
-            m_row = std::make_shared<const std::vector<COleVariant>>(std::move(ahead->second));
+            m_row = std::make_shared<std::vector<COleVariant>>(std::move(ahead->second));
         m_ahead.erase(ahead);
         return found;
     }
@@ -250,7 +252,7 @@ bool CDaoRecordset::Load(long index)
         for (auto& [readKey, values] : m_ahead) {
             if (values.empty())
                 continue;
-            auto row = std::make_shared<const std::vector<COleVariant>>(std::move(values));
+            auto row = std::make_shared<std::vector<COleVariant>>(std::move(values));
             if (readKey == key) {
                 m_row = row;
                 found = true;
@@ -273,7 +275,7 @@ bool CDaoRecordset::Load(long index)
         std::vector<COleVariant> values(n);
         for (std::size_t i = 0; i < n; ++i)
             values[i] = DaoValue::Read(s.get(), static_cast<int>(i), m_table->columns[i].type);
-        m_row = std::make_shared<const std::vector<COleVariant>>(std::move(values));
+        m_row = std::make_shared<std::vector<COleVariant>>(std::move(values));
     }
     m_connection->KeepRow(m_table->quoted, key, m_row);
     m_connection->Fetched(m_table->quoted, key);
@@ -347,6 +349,48 @@ void CDaoRecordset::EndEdit()
     m_nEditMode = dbEditNone;
     m_buffer.clear();
     m_dirty.clear();
+}
+
+CDaoRecordset::WriteStatement& CDaoRecordset::WriteStatementFor(WriteStatement& kept)
+{
+    if (kept.table == m_table && kept.mode == m_nEditMode && kept.dirty == m_dirty)
+        return kept;
+    kept = WriteStatement();
+    const auto& columns = m_table->columns;
+    for (std::size_t i = 0; i < m_dirty.size(); ++i)
+        if (m_dirty[i])
+            kept.set.push_back(i);
+    const auto& set = kept.set;
+    if (m_nEditMode == dbEditAdd) {
+        kept.sql = u"INSERT INTO " + m_table->quoted;
+        if (set.empty()) {
+            kept.sql += u" DEFAULT VALUES";
+        } else {
+            std::u16string names, params;
+            for (std::size_t k = 0; k < set.size(); ++k) {
+                if (k) {
+                    names += u", ";
+                    params += u", ";
+                }
+                names += columns[set[k]].quoted;
+                params += u"?" + Number(static_cast<long long>(k + 1));
+            }
+            kept.sql += u" (" + names + u") VALUES (" + params + u")";
+        }
+    } else if (!set.empty()) {
+        kept.sql = u"UPDATE " + m_table->quoted + u" SET ";
+        for (std::size_t k = 0; k < set.size(); ++k) {
+            if (k)
+                kept.sql += u", ";
+            kept.sql += columns[set[k]].quoted + u"=?" + Number(static_cast<long long>(k + 1));
+        }
+        kept.sql += u" WHERE _rowid_=?" + Number(static_cast<long long>(set.size() + 1));
+        kept.keyKept = std::none_of(set.begin(), set.end(), [&](std::size_t i) { return columns[i].counter; });
+    }
+    kept.table = m_table;
+    kept.mode = m_nEditMode;
+    kept.dirty = m_dirty;
+    return kept;
 }
 
 void CDaoRecordset::MoveFirst()
@@ -502,8 +546,11 @@ void CDaoRecordset::GetFieldInfo(LPCTSTR name, CDaoFieldInfo& info, DWORD option
 COleVariant CDaoRecordset::GetFieldValue(int index)
 {
     CheckIndex(index);
-    if (m_nEditMode != dbEditNone)
-        return m_buffer[static_cast<std::size_t>(index)];
+    const auto i = static_cast<std::size_t>(index);
+    if (m_nEditMode == dbEditAdd || (m_nEditMode == dbEditInProgress && m_dirty[i]))
+        return m_buffer[i];
+    if (m_nEditMode == dbEditInProgress)
+        return (*m_row)[i];
     CheckCurrent();
     return (*m_row)[static_cast<std::size_t>(index)];
 }
@@ -581,8 +628,10 @@ void CDaoRecordset::Edit()
     RefreshSchema();
     CheckCurrent();
     EndEdit();
-    m_buffer = *m_row;
-    m_dirty.assign(m_buffer.size(), 0);
+    // Only the fields set are held here: the others are read from the row,
+    // which no other change reaches while the edit lasts.
+    m_buffer.resize(m_row->size());
+    m_dirty.assign(m_row->size(), 0);
     m_nEditMode = dbEditInProgress;
 }
 
@@ -594,32 +643,15 @@ void CDaoRecordset::Update()
     RefreshSchema();
     if (m_nEditMode == dbEditNone)  // the fields changed under the edit
         WithoutEdit();
-    const auto& columns = m_table->columns;
-    std::vector<std::size_t> set;
-    for (std::size_t i = 0; i < m_dirty.size(); ++i)
-        if (m_dirty[i])
-            set.push_back(i);
 
     if (m_nEditMode == dbEditAdd) {
-        std::u16string sql = u"INSERT INTO " + m_table->quoted;
-        if (set.empty()) {
-            sql += u" DEFAULT VALUES";
-        } else {
-            std::u16string names, params;
-            for (std::size_t k = 0; k < set.size(); ++k) {
-                if (k) {
-                    names += u", ";
-                    params += u", ";
-                }
-                names += columns[set[k]].quoted;
-                params += u"?" + Number(static_cast<long long>(k + 1));
-            }
-            sql += u" (" + names + u") VALUES (" + params + u")";
-        }
+        WriteStatement& insert = WriteStatementFor(m_insert);
         Change([&] {
-            CDaoConnection::Statement s(*m_connection, sql);
-            for (std::size_t k = 0; k < set.size(); ++k)
-                DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
+            CDaoConnection::Statement s(*m_connection, insert.sql, insert.hint);
+            if (m_bindText.size() < insert.set.size())
+                m_bindText.resize(insert.set.size());
+            for (std::size_t k = 0; k < insert.set.size(); ++k)
+                DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[insert.set[k]], m_bindText[k]);
             s.Step();
         });
         m_keys.push_back(sqlite3_last_insert_rowid(m_connection->Handle()));
@@ -627,33 +659,37 @@ void CDaoRecordset::Update()
         return;
     }
 
+    WriteStatement& update = WriteStatementFor(m_update);
+    const auto& set = update.set;
     if (!set.empty()) {
-        std::u16string sql = u"UPDATE " + m_table->quoted + u" SET ";
-        for (std::size_t k = 0; k < set.size(); ++k) {
-            if (k)
-                sql += u", ";
-            sql += columns[set[k]].quoted + u"=?" + Number(static_cast<long long>(k + 1));
-        }
-        sql += u" WHERE _rowid_=?" + Number(static_cast<long long>(set.size() + 1));
-        const bool keyKept = std::none_of(set.begin(), set.end(), [&](std::size_t i) { return columns[i].counter; });
         Change([&] {
-            CDaoConnection::Statement s(*m_connection, sql);
-            if (keyKept)
+            CDaoConnection::Statement s(*m_connection, update.sql, update.hint);
+            if (update.keyKept)
                 s.KeepsRows();
+            if (m_bindText.size() < set.size())
+                m_bindText.resize(set.size());
             for (std::size_t k = 0; k < set.size(); ++k)
-                DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]]);
+                DaoValue::Bind(s.get(), static_cast<int>(k + 1), m_buffer[set[k]], m_bindText[k]);
             const std::int64_t key = m_keys[static_cast<std::size_t>(m_nPos)];
             s.BindInt(static_cast<int>(set.size() + 1), key);
-            if (keyKept)
+            if (update.keyKept)
                 m_connection->UpdateRow(s, m_table->quoted, key);
             else
                 s.Step();
         });
-        // A new copy: the old values may be shared with rows kept.
-        auto values = std::make_shared<std::vector<COleVariant>>(*m_row);
-        for (std::size_t i : set)
-            (*values)[i] = m_buffer[i];
-        m_row = std::move(values);
+        // Written in place when no other holds the row (rows kept or read by
+        // another recordset are shared and never change); a row is always
+        // made as a vector of its own, never a const one.
+        if (m_row.use_count() == 1) {
+            auto& values = const_cast<std::vector<COleVariant>&>(*m_row);
+            for (std::size_t i : set)
+                values[i] = std::move(m_buffer[i]);
+        } else {
+            auto values = std::make_shared<std::vector<COleVariant>>(*m_row);
+            for (std::size_t i : set)
+                (*values)[i] = std::move(m_buffer[i]);
+            m_row = std::move(values);
+        }
     }
     EndEdit();
 }

@@ -10,6 +10,7 @@
 // without regard to case.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -184,6 +185,27 @@ private:
     long m_lastLoaded = -2;
 
     short m_nEditMode = dbEditNone;
+    // The values set since Edit or AddNew; an edited row's other fields are
+    // read from m_row, which stays as it was when the edit began.
     std::vector<COleVariant> m_buffer;
     std::vector<char> m_dirty;
+
+    // The text of the last INSERT or UPDATE written, for the same fields set
+    // (rows are mostly written one after another with the same fields): the
+    // connection keeps the statement prepared under it.
+    struct WriteStatement {
+        std::shared_ptr<const CDaoConnection::Table> table;  // the schema it was written for
+        short mode = dbEditNone;
+        std::vector<char> dirty;
+        std::vector<std::size_t> set;
+        std::u16string sql;
+        bool keyKept = false;
+        CDaoConnection::StatementHint hint;
+    };
+    // The text bound to the write being made, read by the engine in place
+    // until the statement is reset (kept: rows are written one after another).
+    std::vector<std::string> m_bindText;
+    WriteStatement m_insert;
+    WriteStatement m_update;
+    WriteStatement& WriteStatementFor(WriteStatement& kept);
 };

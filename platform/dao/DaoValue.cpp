@@ -343,15 +343,121 @@ void RegisterFunctions(sqlite3* db)
     sqlite3_create_function_v2(db, "like", 3, flags, nullptr, LikeFunction, nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+// Stored text as the engine holds it (UTF-8) turned into the program's
+// UTF-16 directly, without the engine's own copy in UTF-16. FALSE for bytes
+// that are not well-formed UTF-8 (written by another program): the engine's
+// conversion then decides, as it always did.
+bool DecodeUtf8(const unsigned char* p, std::size_t n, std::u16string& out)
+{
+    // Never more UTF-16 units than bytes.
+    out.resize(n);
+    char16_t* const begin = out.data();
+    char16_t* o = begin;
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            *o++ = static_cast<char16_t>(b);
+            ++i;
+            continue;
+        }
+        std::size_t extra;
+        char32_t c, least;
+        if ((b & 0xE0) == 0xC0) {
+            extra = 1;
+            c = b & 0x1F;
+            least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2;
+            c = b & 0x0F;
+            least = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3;
+            c = b & 0x07;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        if (n - i <= extra)
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const unsigned char t = p[i + k];
+            if ((t & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (t & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+            return false;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            *o++ = static_cast<char16_t>(0xD800 + (c >> 10));
+            *o++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            *o++ = static_cast<char16_t>(c);
+        }
+        i += extra + 1;
+    }
+    out.resize(static_cast<std::size_t>(o - begin));
+    return true;
+}
+
+// The UTF-8 the engine stores, for text already checked by CheckText.
+void EncodeUtf8(std::u16string_view text, std::string& out)
+{
+    // At most three bytes a unit (a pair of units takes four).
+    out.resize(text.size() * 3);
+    char* const begin = out.data();
+    char* o = begin;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c < 0x80) {
+            *o++ = static_cast<char>(c);
+            continue;
+        }
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+            *o++ = static_cast<char>(0xF0 | (c >> 18));
+            *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else if (c >= 0x800) {
+            *o++ = static_cast<char>(0xE0 | (c >> 12));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            *o++ = static_cast<char>(0xC0 | (c >> 6));
+        }
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    out.resize(static_cast<std::size_t>(o - begin));
+}
+
+COleVariant TextValue(CString text)
+{
+    COleVariant value;
+    value.vt = VT_BSTR;
+    value.bstrVal = std::move(text);
+    return value;
+}
+
+}  // namespace
+
 COleVariant Read(sqlite3_stmt* stmt, int index, short type)
 {
     int storage = sqlite3_column_type(stmt, index);
     if (storage == SQLITE_NULL)
         return COleVariant::Null();
     auto text = [&] {
+        if (storage == SQLITE_TEXT) {
+            auto p8 = sqlite3_column_text(stmt, index);
+            const auto bytes8 = static_cast<std::size_t>(sqlite3_column_bytes(stmt, index));
+            std::u16string decoded;
+            if (DecodeUtf8(p8, bytes8, decoded))
+                return TextValue(CString(std::move(decoded)));
+        }
         auto p = static_cast<const char16_t*>(sqlite3_column_text16(stmt, index));
         int bytes = sqlite3_column_bytes16(stmt, index);
-        return COleVariant(CString(p, bytes / 2));
+        return TextValue(CString(p, bytes / 2));
     };
     if (type == dbText || type == dbMemo || type == dbLongBinary || storage == SQLITE_TEXT ||
         storage == SQLITE_BLOB)
@@ -416,13 +522,18 @@ COleVariant Coerce(const CDaoConnection::Column& column, const COleVariant& valu
     }
 }
 
-void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value)
+namespace {
+
+// Text in the engine's own encoding: it would otherwise convert the text
+// again when it stores or compares it.
+void BindValue(sqlite3_stmt* stmt, int index, const COleVariant& value, std::string& text, bool textStays)
 {
     switch (value.vt) {
     case VT_BSTR:
         CheckText(value.bstrVal.str());
-        sqlite3_bind_text16(stmt, index, value.bstrVal.str().data(),
-                            static_cast<int>(value.bstrVal.str().size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        EncodeUtf8(value.bstrVal.str(), text);
+        sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
+                          textStays ? SQLITE_STATIC : SQLITE_TRANSIENT);
         break;
     case VT_BOOL: sqlite3_bind_int(stmt, index, value.boolVal ? -1 : 0); break;
     case VT_I2: sqlite3_bind_int(stmt, index, value.iVal); break;
@@ -432,6 +543,19 @@ void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value)
     case VT_R8: case VT_DATE: case VT_CY: sqlite3_bind_double(stmt, index, value.dblVal); break;
     default: sqlite3_bind_null(stmt, index); break;
     }
+}
+
+}  // namespace
+
+void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value)
+{
+    std::string text;
+    BindValue(stmt, index, value, text, false);
+}
+
+void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value, std::string& text)
+{
+    BindValue(stmt, index, value, text, true);
 }
 
 COleVariant Initial(const CDaoConnection::Column& column)

@@ -39,6 +39,9 @@ COleVariant Coerce(const CDaoConnection::Column& column, const COleVariant& valu
 
 // Binds a value made by Coerce.
 void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value);
+// The same without a copy of text: the statement reads it from `text`,
+// which must stay unchanged until the statement is reset.
+void Bind(sqlite3_stmt* stmt, int index, const COleVariant& value, std::string& text);
 
 // The value a new row starts with before the engine sets defaults.
 COleVariant Initial(const CDaoConnection::Column& column);

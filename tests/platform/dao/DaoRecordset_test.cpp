@@ -494,6 +494,164 @@ TEST_F(DaoRecordsetTest, ARefusedWriteLeavesNoTransactionOpen)
     EXPECT_EQ(other.Text("SELECT Word FROM Words WHERE ID=2"), "good");
 }
 
+
+// Rows written one after another with the statement of the last write kept:
+// each write goes to its own row and fields, whatever was written before it,
+// through this recordset or another on the same table.
+TEST_F(DaoRecordsetTest, WritesOfChangingFieldsGoToTheRowsAndFieldsMeant)
+{
+    OtherConnection other(PathOf(u"Rows.mdb"));
+    CDaoRecordset first(&db), second(&db);
+    first.Open(dbOpenTable, u"Words");
+    second.Open(dbOpenTable, u"Words");
+    struct Write {
+        CDaoRecordset* rs;
+        long position;  // -1: a new row
+        const char16_t* word;  // nullptr: not set
+        int kind;  // -1: not set
+    } writes[] = {
+        {&first, 0, u"A", -1},   {&second, 1, nullptr, 7}, {&first, 2, u"C", 3}, {&first, 3, u"D", -1},
+        {&second, 4, u"E", -1},  {&first, 1, u"B", -1},    {&second, -1, u"f", -1},
+        {&first, -1, nullptr, 9}, {&first, -1, nullptr, -1}, {&second, -1, u"i", 1},
+    };
+    for (const Write& w : writes) {
+        if (w.position >= 0) {
+            w.rs->SetAbsolutePosition(w.position);
+            w.rs->Edit();
+        } else {
+            w.rs->AddNew();
+        }
+        if (w.word)
+            w.rs->SetFieldValue(u"Word", w.word);
+        if (w.kind >= 0)
+            w.rs->SetFieldValue(u"Kind", COleVariant(static_cast<short>(w.kind)));
+        w.rs->Update();
+    }
+    EXPECT_EQ(other.Text("SELECT group_concat(ID || ':' || ifnull(Word,'-') || ':' || ifnull(Kind,'-'), ' ') "
+                         "FROM (SELECT * FROM Words ORDER BY ID)"),
+              "1:A:- 2:B:7 3:C:3 4:D:- 5:E:- 6:f:- 7:-:9 8:-:- 9:i:1");
+    // Each recordset shows what it wrote, and the other's writes once it reads the row again.
+    first.SetAbsolutePosition(1);
+    EXPECT_EQ(first.GetFieldValue(u"Word").ToString(), CString(u"B"));
+    EXPECT_EQ(first.GetFieldValue(u"Kind"), COleVariant(static_cast<short>(7)));
+}
+
+// A write the engine refuses leaves the edit as it was: the values set, the
+// others as the row held them. Set again, the same fields are written.
+TEST_F(DaoRecordsetTest, AFailedWriteKeepsTheEditAndTheSameFieldsWriteNext)
+{
+    OtherConnection other(PathOf(u"Rows.mdb"));
+    ASSERT_TRUE(other.Run("CREATE TRIGGER Refuse BEFORE UPDATE OF Word ON Words WHEN NEW.Word='bad' "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, u"Words");
+    rs.SetAbsolutePosition(1);
+    rs.Edit();
+    EXPECT_EQ(rs.GetFieldValue(u"Word").ToString(), CString(u"b"));  // read before any is set
+    rs.SetFieldValue(u"Word", u"bad");
+    rs.SetFieldValue(u"Kind", COleVariant(static_cast<short>(5)));
+    EXPECT_THROW(rs.Update(), CDaoException);
+    EXPECT_EQ(rs.GetEditMode(), dbEditInProgress);
+    EXPECT_EQ(rs.GetFieldValue(u"Word").ToString(), CString(u"bad"));
+    EXPECT_EQ(rs.GetFieldValue(u"Kind"), COleVariant(static_cast<short>(5)));
+    EXPECT_EQ(rs.GetFieldValue(u"ID"), COleVariant(2L));
+    EXPECT_EQ(other.Text("SELECT Word || ifnull(Kind, '-') FROM Words WHERE ID=2"), "b-");
+    rs.SetFieldValue(u"Word", u"good");
+    rs.Update();
+    EXPECT_EQ(other.Text("SELECT Word || Kind FROM Words WHERE ID=2"), "good5");
+    EXPECT_EQ(rs.GetFieldValue(u"Word").ToString(), CString(u"good"));
+
+    rs.MoveNext();
+    rs.Edit();
+    rs.SetFieldValue(u"Word", u"bad");
+    rs.SetFieldValue(u"Kind", COleVariant(static_cast<short>(6)));
+    EXPECT_THROW(rs.Update(), CDaoException);
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.GetFieldValue(u"Word").ToString(), CString(u"c"));
+    EXPECT_TRUE(rs.GetFieldValue(u"Kind").IsNull());
+    rs.Edit();
+    rs.SetFieldValue(u"Word", u"fine");
+    rs.SetFieldValue(u"Kind", COleVariant(static_cast<short>(6)));
+    rs.Update();
+    EXPECT_EQ(other.Text("SELECT Word || Kind FROM Words WHERE ID=3"), "fine6");
+}
+
+// Fields added and dropped between two writes of the same field positions:
+// the second write goes to the field now at that position.
+TEST_F(DaoRecordsetTest, AWriteAfterTheTableWasAlteredUsesItsFieldsAsTheyNowAre)
+{
+    OtherConnection other(PathOf(u"Rows.mdb"));
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, u"Words");
+    rs.Edit();
+    rs.SetFieldValue(2, COleVariant(static_cast<short>(4)));  // Kind
+    rs.Update();
+    {
+        CDaoTableDef def(&db);
+        def.Open(u"Words");
+        def.CreateField(u"Gloss", dbText, 20);
+        def.DeleteField(u"Kind");
+    }
+    rs.MoveNext();
+    rs.Edit();
+    rs.SetFieldValue(2, u"a gloss");  // Gloss now
+    rs.Update();
+    rs.MoveNext();
+    rs.AddNew();
+    rs.SetFieldValue(2, u"new");
+    rs.Update();
+    EXPECT_EQ(other.Text("SELECT group_concat(ID || ':' || Word || ':' || ifnull(Gloss,'-'), ' ') "
+                         "FROM (SELECT * FROM Words ORDER BY ID)"),
+              "1:a:- 2:b:a gloss 3:c:- 4:d:- 5:e:-");
+    EXPECT_EQ(other.Text("SELECT ifnull(Word,'-') || ':' || Gloss FROM Words WHERE ID=6"), "-:new");
+}
+
+// The row being edited reads as it was when the edit began, and a write
+// changes the values this recordset holds, never those another one read.
+TEST_F(DaoRecordsetTest, AnEditedRowReadsAsItWasAndItsWriteReachesNoOtherRecordset)
+{
+    // A reader opening the table for one row, and a writer that then finds
+    // the same row kept by the layer.
+    CDaoRecordset reader(&db), writer(&db), changer(&db);
+    reader.Open(dbOpenTable, u"Words");
+    writer.Open(dbOpenTable, u"Words");
+    changer.Open(dbOpenTable, u"Words");
+    writer.Edit();
+    changer.Edit();
+    changer.SetFieldValue(u"Kind", COleVariant(static_cast<short>(8)));
+    changer.Update();
+    EXPECT_TRUE(writer.GetFieldValue(u"Kind").IsNull());
+    writer.SetFieldValue(u"Word", u"A");
+    EXPECT_EQ(writer.GetFieldValue(u"Word").ToString(), CString(u"A"));
+    writer.Update();
+    EXPECT_EQ(writer.GetFieldValue(u"Word").ToString(), CString(u"A"));
+    EXPECT_EQ(reader.GetFieldValue(u"Word").ToString(), CString(u"a"));
+    EXPECT_EQ(Column(db, u"SELECT * FROM Words WHERE ID=1", u"Word") + "/" +
+                  Column(db, u"SELECT * FROM Words WHERE ID=1", u"Kind"),
+              "A/8");
+}
+
+// Text of every kind comes back as written, and bytes another program
+// stored that are not UTF-8 read as the engine converts them.
+TEST_F(DaoRecordsetTest, TextOfAnyScriptReadsBackAsWritten)
+{
+    const char16_t* texts[] = {u"", u" ", u"na\u00efve", u"\u05e9\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd",
+                               u"\u0915\u093e\u092e", u"\U0001D11E clef", u"\u20ac\u00a0\uFFFD"};
+    for (const char16_t* text : texts) {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.Edit();
+        rs.SetFieldValue(u"Word", text);
+        rs.Update();
+        CDaoRecordset again(&db);
+        again.Open(dbOpenDynaset, u"SELECT * FROM Words WHERE ID=1");
+        EXPECT_EQ(again.GetFieldValue(u"Word").ToString(), CString(text)) << CString(text).ToUtf8();
+    }
+    OtherConnection other(PathOf(u"Rows.mdb"));
+    ASSERT_TRUE(other.Run("UPDATE Words SET Word=CAST(X'61C062' AS TEXT) WHERE ID=2"));
+    EXPECT_EQ(Column(db, u"SELECT * FROM Words WHERE ID=2", u"Word"), "a\xEF\xBF\xBD" "b");
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

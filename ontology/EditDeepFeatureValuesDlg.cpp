@@ -561,12 +561,10 @@ void CEditDeepFeatureValuesDlg::OnExport()
 {
     if (!Document)
         return;
-    CFileDialog dialog(FALSE, u"txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    // The chosen file's folder does not become the working folder.
+    CFileDialog dialog(FALSE, u"txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR,
         u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
-    const CString folder = AfxGetCurrentDirectory();
-    const INT_PTR chosen = dialog.DoModal();
-    SetCurrentDirectory(folder);
-    if (chosen != IDOK)
+    if (dialog.DoModal() != IDOK)
         return;
     CWaitCursor wait;
     if (!AfxWriteTextFile(dialog.GetPathName(), ExportText(*Document), CTextFile::encodingUtf16)) {
@@ -616,12 +614,9 @@ void CEditDeepFeatureValuesDlg::OnPrint()
     if (printDialog.GetDefaults()) {
         printer = printDialog.GetDeviceName();
     } else {
-        CFileDialog dialog(FALSE, u"pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        CFileDialog dialog(FALSE, u"pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR,
             u"PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||", this);
-        const CString folder = AfxGetCurrentDirectory();
-        const INT_PTR chosen = dialog.DoModal();
-        SetCurrentDirectory(folder);
-        if (chosen != IDOK)
+        if (dialog.DoModal() != IDOK)
             return;
         pdfPath = dialog.GetPathName();
     }

@@ -106,13 +106,10 @@ void CTargetView::ExportToFile(BOOL shownRowsOnly)
     chooser.BlankLineBetweenEntries = TRUE;
     if (chooser.DoModal() != IDOK)
         return;
-    CFileDialog dialog(FALSE, u"txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    // The chosen file's folder does not become the working folder.
+    CFileDialog dialog(FALSE, u"txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR,
         u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
-    // The dialog's folder change does not last.
-    const CString folder = AfxGetCurrentDirectory();
-    const INT_PTR answer = dialog.DoModal();
-    SetCurrentDirectory(folder);
-    if (answer != IDOK)
+    if (dialog.DoModal() != IDOK)
         return;
     m_pDoc->ShowWaitCursor();
     const CString text = BuildExportText(chooser.Selection, chooser.BlankLineBetweenEntries, shownRowsOnly);

@@ -374,12 +374,8 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
     SpelloutLayer& shown = m_shown[kind - Table];
     if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKindOfRule(kind), layers[current].Layer))
         shown = EmptyLayer(kind);
-    if (kind != SuppletiveForms) {
-        // The caret goes to the start, so that a long name shows its beginning.
-        auto* name = static_cast<CEdit*>(GetDlgItem(IDC_SR_LAYER_NAME));
-        name->SetWindowText(shown.Name);
-        name->SetSel(0, 0);
-    }
+    if (kind != SuppletiveForms)
+        GetDlgItem(IDC_SR_LAYER_NAME)->SetWindowText(shown.Name);
     ShowLayerGrid(kind);
 }
 

@@ -105,7 +105,10 @@ void SetWidgetText(QWidget* w, WindowData* d, const CString& text)
         const bool noPrefix = d && (d->style & SS_NOPREFIX);
         l->setText(noPrefix ? ToQString(text) : StripMnemonics(ToQString(text)));
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // The caret goes to the start, as in an edit given a text, so that a
+        // text longer than the box shows its beginning.
         e->setText(ToQString(text));
+        e->setCursorPosition(0);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         // A multi-line edit reports no change for text set by the program.
         AfxQuietly(w, [&] { p->setPlainText(ToLf(text)); });

@@ -106,6 +106,7 @@ QWidget* MakeEdit(QWidget* parent, const DialogTemplate&, const DialogControl& c
         return e;
     }
     auto* e = new QLineEdit(ToQString(c.text), parent);
+    e->setCursorPosition(0);
     e->setReadOnly(c.style & ES_READONLY);
     e->setFrame(border);
     if (c.style & ES_PASSWORD)

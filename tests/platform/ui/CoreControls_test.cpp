@@ -91,6 +91,24 @@ TEST_F(CoreControlsTest, MultiLineEditCountsLineBreaksAsTwoCharacters)
     EXPECT_EQ(text, u"abcde");
 }
 
+// A text the program gives an edit shows from its start: the caret stands
+// before the first character, whatever was selected before, so a text longer
+// than the box shows its beginning.
+TEST_F(CoreControlsTest, AnEditGivenATextShowsItFromItsStart)
+{
+    const CString longText = u"A name much longer than the box is wide, so that only a part of it can show at once";
+    for (int id : {IDC_LINE, IDC_TEXT}) {
+        auto* edit = static_cast<CEdit*>(dlg.GetDlgItem(id));
+        edit->SetWindowText(u"short");
+        edit->SetSel(2, 4);
+        edit->SetWindowText(longText);
+        int start = -1, end = -1;
+        edit->GetSel(start, end);
+        EXPECT_EQ(start, 0) << id;
+        EXPECT_EQ(end, 0) << id;
+    }
+}
+
 TEST_F(CoreControlsTest, ButtonsHoldDownAndPlainCheckBoxesWaitForTheProgram)
 {
     auto* push = static_cast<CButton*>(dlg.GetDlgItem(IDC_PUSH));

@@ -462,6 +462,7 @@ void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
             InputSourceWords[p] = u"0----";
             InputFeatures[p] = features;
             InputTargetWords[p] = targetOf(features);
+            NominalIndex(p) = 0;  // none of its own, as InsertConceptEntry
             ++InputCount;
             MirrorInputEntry(p, FALSE);
             return true;

@@ -249,6 +249,9 @@ BOOL CRestructuringRuleDlg::InsertConceptEntry(int category, int conceptIndex, B
     InputSourceWords[p] = word;
     InputFeatures[p] = features;
     InputTargetWords[p] = target;
+    // A new word has no nominal index: the gap kept the one of the entry
+    // pushed on, which would make the two nouns one referent.
+    NominalIndex(p) = 0;
     ++InputCount;
     RefreshInputGrid();
     return TRUE;

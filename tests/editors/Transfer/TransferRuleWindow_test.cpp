@@ -416,6 +416,52 @@ TEST_F(TransferRuleWindow, ANounsNominalIndexIsStoredAndOpensTheEmbeddingOptions
         std::vector<CString>{u"You can only set indices for Nouns.  Please click on a Noun in the input structure."});
 }
 
+// Nouns put in before an indexed noun, as a concept and as a target word, get
+// no index of their own: only the indexed noun keeps its letter, and it is
+// stored for that noun alone.
+TEST_F(TransferRuleWindow, AWordInsertedBeforeAnIndexedNounHasNoNominalIndex)
+{
+    CTestScript script;
+    script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& picker) {
+        CTestScript::Select(picker, IDC_CATEGORY_LIST, 2);
+        CTestScript::Click(picker, IDOK);
+    });
+    // "any noun" as a concept, then as a target word.
+    int picks = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        w.Out.kind = picks++ == 0 ? 0 : 1;
+        w.Out.category = 1;
+        w.Out.index = 0;
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1618);
+        ClickEntry(e.InputGrid, 1, true);
+        ASSERT_EQ(e.NominalIndex(1), 2);
+        CTestScript::Click(dlg, 1448);
+        ClickEntry(e.InputGrid, 1, true);
+        ClickEntry(e.InputGrid, 1, true);
+        ASSERT_EQ(picks, 2);
+        EXPECT_EQ(Words(e.InputFeatures, e.InputCount),
+            (std::vector<CString>{u"c-", u"N-", u"N-", u"N-", u"V-", u""}));
+        EXPECT_EQ(e.InputSourceWords[1], u"0----");
+        EXPECT_EQ(e.InputSourceWords[2], u".");
+        EXPECT_EQ((std::vector<int>{e.NominalIndex(1), e.NominalIndex(2), e.NominalIndex(3)}),
+            (std::vector<int>{0, 0, 2}));
+        EXPECT_NE(e.InputCellText(1).Right(1), u"j");
+        EXPECT_EQ(e.InputCellText(3).Right(1), u"j");
+        CTestScript::Click(dlg, 1328);
+        e.NameBox.SetTextEx(u"  Indexed", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    ASSERT_EQ(Open(0), IDOK);
+    EXPECT_EQ(Rows(u"SSDS"), std::vector<CString>{u"002-*-"});
+    EXPECT_TRUE(script.MessageTexts().empty()) << script.MessageTexts().front().ToUtf8();
+}
+
 }  // namespace
 
 namespace {

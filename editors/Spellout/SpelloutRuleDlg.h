@@ -374,8 +374,9 @@ private:
     void EditTableWordCell(int category, long row, long column);
     // The Phrase Builder column named after the rule's category, -1 when none.
     int TranslationColumn() const;
-    void MoveShownRow(int kind, int from, int to);
-    void MoveShownColumn(int kind, int from, int to);
+    // Moves row (column) `from` of the shown layer to `to`, with its label,
+    // width and cell comments.
+    void MoveShownLine(int kind, BOOL column, int from, int to);
     BOOL FinishMove(int kind, long row, long column);
     void LayerGridKey(int kind, short key);
     void AddPhraseBuilderRow();

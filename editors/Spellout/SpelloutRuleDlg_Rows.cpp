@@ -319,42 +319,36 @@ void CSpelloutRuleDlg::SetTableCellComments(const std::vector<CString>& comments
         layers[current].CellComments = JoinCellComments(comments);
 }
 
-void CSpelloutRuleDlg::MoveShownRow(int kind, int s, int d)
+void CSpelloutRuleDlg::MoveShownLine(int kind, BOOL column, int s, int d)
 {
     SpelloutLayer& shown = m_shown[kind - Table];
     const int rows = shown.RowCount(), columns = shown.ColumnCount();
-    if (s < 0 || d < 0 || s >= rows || d >= rows)
+    const int lines = column ? columns : rows;
+    if (s < 0 || d < 0 || s >= lines || d >= lines)
         return;
     ReadLayerCells(kind);
+    // The cells and the table's cell comments move alike, row by row.
+    const auto moveIn = [column, s, d](std::vector<std::vector<CString>>& table) {
+        if (column) {
+            for (auto& r : table)
+                MoveElement(r, s, d);
+        } else {
+            MoveElement(table, s, d);
+        }
+    };
     std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
-    MoveElement(shown.RowLabels, s, d);
-    MoveElement(cells, s, d);
+    moveIn(cells);
     shown.Cells = Flat(cells);
-    if (kind == Table) {
-        std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
-        MoveElement(comments, s, d);
-        SetTableCellComments(Flat(comments));
+    if (column) {
+        MoveElement(shown.ColumnLabels, s, d);
+        shown.ColumnWidths.resize(columns, 0);
+        MoveElement(shown.ColumnWidths, s, d);
+    } else {
+        MoveElement(shown.RowLabels, s, d);
     }
-}
-
-void CSpelloutRuleDlg::MoveShownColumn(int kind, int s, int d)
-{
-    SpelloutLayer& shown = m_shown[kind - Table];
-    const int rows = shown.RowCount(), columns = shown.ColumnCount();
-    if (s < 0 || d < 0 || s >= columns || d >= columns)
-        return;
-    ReadLayerCells(kind);
-    std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
-    MoveElement(shown.ColumnLabels, s, d);
-    shown.ColumnWidths.resize(columns, 0);
-    MoveElement(shown.ColumnWidths, s, d);
-    for (auto& r : cells)
-        MoveElement(r, s, d);
-    shown.Cells = Flat(cells);
     if (kind == Table) {
         std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
-        for (auto& r : comments)
-            MoveElement(r, s, d);
+        moveIn(comments);
         SetTableCellComments(Flat(comments));
     }
 }
@@ -375,11 +369,10 @@ BOOL CSpelloutRuleDlg::FinishMove(int kind, long row, long column)
                       MB_OK);
         return FALSE;
     }
+    MoveShownLine(kind, m_movingColumn, s, d);
     if (m_movingColumn) {
-        MoveShownColumn(kind, s, d);
         Enable(IDC_SR_MOVE_COLUMN, FALSE);
     } else {
-        MoveShownRow(kind, s, d);
         Enable(IDC_SR_MOVE_ROW, FALSE);
         if (kind == PhraseBuilder)
             Enable(IDC_SR_COPY_ROW, FALSE);
@@ -594,7 +587,7 @@ void CSpelloutRuleDlg::LayerGridKey(int kind, short key)
                 OnAddRow();
                 // A new row is the last one; it goes in front of the chosen one.
                 if (shown.RowCount() > rows)
-                    MoveShownRow(kind, shown.RowCount() - 1, r);
+                    MoveShownLine(kind, FALSE, shown.RowCount() - 1, r);
             }
         }
         m_currentRow = -1;
@@ -653,7 +646,7 @@ void CSpelloutRuleDlg::LayerGridKey(int kind, short key)
                               MB_YESNO) == IDYES) {
                 OnAddColumn();
                 if (shown.ColumnCount() > columns)
-                    MoveShownColumn(kind, shown.ColumnCount() - 1, c);
+                    MoveShownLine(kind, TRUE, shown.ColumnCount() - 1, c);
             }
         }
         m_currentColumn = -1;

@@ -5,6 +5,7 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
+#include "editors/Frame/PhoneticCells.h"
 #include "editors/Frame/StructureGrid.h"
 #include "editors/Morphophonemic/WordMorphophonemicRuleDlg.h"
 #include "openers/WindowOpeners.h"
@@ -28,12 +29,15 @@ int GridSlot(int gridId)
 
 bool IsNewFormGrid(int gridId) { return gridId == IDC_WM_NEW_ENVIRONMENT_GRID || gridId == IDC_WM_NEW_FORM_GRID; }
 
-bool OnlyCommas(const CString& text)
+// The new forms may delete a character; the environment and the new form
+// offer alpha variables.
+PhoneticCellOffer PhoneticCellOfferOf(int gridId)
 {
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] != u',')
-            return false;
-    return true;
+    PhoneticCellOffer offer;
+    offer.DeleteCharacter = IsNewFormGrid(gridId);
+    offer.Alpha = gridId == IDC_WM_ENVIRONMENT_GRID || gridId == IDC_WM_NEW_FORM_GRID;
+    offer.FeatureSet = TRUE;
+    return offer;
 }
 
 }  // namespace
@@ -568,16 +572,7 @@ void CWordMorphophonemicRuleDlg::EditCell(int gridId, long column)
     }
     CellPosition = EnvironmentLocation != 0 ? 5 - static_cast<int>(column) : static_cast<int>(column) + 1;
     CString& entry = EntriesOf(gridId)[static_cast<size_t>(CellPosition - 1)];
-    CWordFeaturesDlg picker(this);
-    picker.Document = Document;
-    picker.Category = 0;
-    picker.Mode = 22;
-    picker.FeatureText = entry;
-    picker.OfferAlpha = gridId == IDC_WM_ENVIRONMENT_GRID || gridId == IDC_WM_NEW_FORM_GRID;
-    picker.ShowDeleteCharacter = IsNewFormGrid(gridId);
-    picker.ShowFeatureSet = TRUE;
-    if (picker.DoModal() == IDOK) {
-        entry = picker.ShowDeleteCharacter && picker.DeleteCharacter ? CString(u"*") : picker.FeatureText;
+    if (AskPhoneticCell(Document, this, PhoneticCellOfferOf(gridId), entry)) {
         if (gridId == IDC_WM_ENVIRONMENT_GRID || gridId == IDC_WM_NEW_ENVIRONMENT_GRID)
             ShowEnvironmentFeatureGrids();
         else
@@ -631,11 +626,7 @@ void CWordMorphophonemicRuleDlg::DescribeCell(int gridId, long x, long y)
             continue;
         const int p = EnvironmentLocation != 0 ? 5 - static_cast<int>(c) : static_cast<int>(c) + 1;
         const CString& entry = EntriesOf(gridId)[static_cast<size_t>(p - 1)];
-        CString text;
-        if (IsNewFormGrid(gridId) && entry == u"*")
-            text = u" Delete Character ";
-        else if (Document && !OnlyCommas(entry))
-            text = Document->DescribeFeatureCodes(0, entry, DatabaseName);
+        CString text = DescribePhoneticCell(Document, DatabaseName, PhoneticCellOfferOf(gridId), entry);
         if (!InfoPopup.GetSafeHwnd())
             return;
         CClientDC dc(&InfoPopup);

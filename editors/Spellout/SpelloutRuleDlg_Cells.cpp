@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "docshared/NewWordDlg.h"
-#include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
+#include "editors/Frame/PhoneticCells.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 
 BEGIN_EVENTSINK_MAP(CSpelloutRuleDlg, RuleEditorFrame)
@@ -60,12 +60,14 @@ CString ShownCharacter(const CString& codes)
     return CString();
 }
 
-bool OnlyCommas(const CString& text)
+// A stem's environment may be a word boundary; an output cell may delete
+// its character.
+PhoneticCellOffer PhoneticCellOfferOf(int gridId)
 {
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] != u',')
-            return false;
-    return true;
+    PhoneticCellOffer offer;
+    offer.WordBoundary = gridId == IDC_SR_STEM_IN_CELLS;
+    offer.DeleteCharacter = gridId == IDC_SR_STEM_OUT_CELLS || gridId == IDC_SR_AFFIX_OUT_CELLS;
+    return offer;
 }
 
 int TipSlot(int gridId)
@@ -131,21 +133,10 @@ void CSpelloutRuleDlg::EditPhoneticCell(int gridId, long column)
     UpdateData(TRUE);
     const int element = CellsReversed(gridId) ? 4 - column : column;
     CString& cell = CellsOf(gridId)[element];
-    CWordFeaturesDlg picker(this);
-    picker.Document = Document;
-    picker.Mode = 22;
-    picker.Category = 0;
-    picker.FeatureText = cell;
-    picker.ShowWordBoundary = gridId == IDC_SR_STEM_IN_CELLS;
-    picker.ShowDeleteCharacter = gridId == IDC_SR_STEM_OUT_CELLS || gridId == IDC_SR_AFFIX_OUT_CELLS;
-    if (picker.DoModal() == IDOK) {
-        CString codes = picker.FeatureText;
-        if (gridId == IDC_SR_STEM_OUT_CELLS && OnlyCommas(codes))
+    CString codes = cell;
+    if (AskPhoneticCell(Document, this, PhoneticCellOfferOf(gridId), codes)) {
+        if (gridId == IDC_SR_STEM_OUT_CELLS && NoPhoneticFeatures(codes))
             codes.Empty();
-        if (picker.ShowWordBoundary && picker.WordBoundary)
-            codes = u"#";
-        else if (picker.ShowDeleteCharacter && picker.DeleteCharacter)
-            codes = u"*";
         cell = codes;
         if (gridId == IDC_SR_STEM_IN_CELLS && Reduplication && RuleKind != Morphophonemic)
             FillCells(IDC_SR_STEM_IN_CELLS);
@@ -206,13 +197,7 @@ void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
     const BOOL reversed = CellsReversed(gridId);
     const int element = reversed ? 4 - column : column;
     const CString& cell = CellsOf(gridId)[element];
-    CString text;
-    if (gridId == IDC_SR_STEM_IN_CELLS && cell == u"#")
-        text = u" Word Boundary ";
-    else if ((gridId == IDC_SR_STEM_OUT_CELLS || gridId == IDC_SR_AFFIX_OUT_CELLS) && cell == u"*")
-        text = u" Delete Character ";
-    else if (Document && !OnlyCommas(cell))
-        text = Document->DescribeFeatureCodes(0, cell, DatabaseName);
+    CString text = DescribePhoneticCell(Document, DatabaseName, PhoneticCellOfferOf(gridId), cell);
     const BOOL stemEnvironment = gridId == IDC_SR_STEM_IN_CELLS && Reduplication && RuleKind != Morphophonemic;
     if (stemEnvironment) {
         if (!text.IsEmpty())

@@ -8,8 +8,8 @@
 #include "docshared/ReferenceUtils.h"
 #include "docshared/StartEndVerseDlg.h"
 #include "docshared/TesselUtils.h"
-#include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
+#include "lexicon/NewEntryFields.h"
 
 namespace {
 
@@ -601,35 +601,17 @@ void CSelectTargetWordDlg::OnNewWord()
             return;
         }
     }
-    if (!m_pDoc->GetSemanticDomainNames(c, CString()).IsEmpty()) {
-        CSemanticDomainNamesDlg domains(this);
-        domains.Mode = 2;
-        domains.Category = c;
-        domains.Document = m_pDoc;
-        if (domains.DoModal() != IDOK) {
-            m_pDoc->DeleteTargetEntry(c, n);
-            FillWordList();
-            return;
-        }
-        CString chosen = domains.Selection;
-        if (chosen.Right(1) == u"|")
-            chosen = chosen.Left(chosen.GetLength() - 1);
-        chosen.Replace(u"|", u", ");
-        m_pDoc->SetTargetEntryField(c, n, 7, chosen);
+    if (!AskNewEntryDomains(*m_pDoc, this, c, n)) {
+        m_pDoc->DeleteTargetEntry(c, n);
+        FillWordList();
+        return;
     }
     CNewWordGlossDlg gloss(this);
     gloss.Mode = 0;
     gloss.Document = m_pDoc;
     gloss.AudioSection = TRUE;
-    if (gloss.DoModal() == IDOK) {
-        m_pDoc->SetTargetEntryField(c, n, 1, gloss.Gloss);
-        m_pDoc->SetTargetEntryField(c, n, 2, gloss.Comment);
-        m_pDoc->SetTargetEntryField(c, n, 5, gloss.GlossFonts);
-        m_pDoc->SetTargetEntryField(c, n, 6, gloss.CommentFonts);
-        m_pDoc->SetTargetEntryField(c, n, 9, gloss.AudioTargetText);
-        m_pDoc->SetTargetEntryField(c, n, 10, gloss.AudioEnglishText);
-        m_pDoc->SetTargetEntryField(c, n, 11, gloss.SampleSentences);
-    }
+    if (gloss.DoModal() == IDOK)
+        StoreEntryGloss(*m_pDoc, c, n, gloss);
     FillWordList();
     SelectEntry(n);
 }

@@ -201,9 +201,9 @@ BOOL CMappingsDlg::OnInitDialog()
     return TRUE;
 }
 
-CString CMappingsDlg::GetTargetEntryText(int category, int index, int kind)
+CString CMappingsDlg::TargetEntryField(CQM1Doc* doc, int category, int index, int kind)
 {
-    const CTargetLexicon::Category* lists = m_pDoc ? m_pDoc->TargetLexicon.Get(category) : nullptr;
+    const CTargetLexicon::Category* lists = doc ? doc->TargetLexicon.Get(category) : nullptr;
     if (!lists || index < 0 || index >= lists->Count || !lists->HasSlot(index))
         return CString();
     switch (kind) {
@@ -228,6 +228,20 @@ CString CMappingsDlg::GetTargetEntryText(int category, int index, int kind)
     case 9: return lists->DeepForms.GetAt(index);
     default: return CString();
     }
+}
+
+CString CMappingsDlg::GetTargetEntryText(int category, int index, int kind)
+{
+    return TargetEntryField(m_pDoc, category, index, kind);
+}
+
+CString CMappingsDlg::StemForEditing(CQM1Doc* doc, int category, int entry)
+{
+    CString stem = TargetEntryField(doc, category, entry, -1);
+    const CString constituents = TargetEntryField(doc, category, entry, 4);
+    if (!constituents.IsEmpty())
+        stem += u"^" + constituents;
+    return stem;
 }
 
 CString CMappingsDlg::GetConceptField(int category, int index, int field)

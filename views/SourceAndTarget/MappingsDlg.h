@@ -56,6 +56,15 @@ public:
     // 1 glosses, 2 comments, 3 features, 4 constituents, 5 EntryID, 6 gloss
     // fonts, 7 comment fonts, 8 semantic domains, 9 deep forms.
     CString GetTargetEntryText(int category, int index, int kind);
+    // The same field of `doc`'s entry (the source-and-target view's stems too).
+    static CString TargetEntryField(CQM1Doc* doc, int category, int index, int kind);
+    // The entry's stem as its prompts edit it: "^" and the constituents after
+    // it when it has any.
+    static CString StemForEditing(CQM1Doc* doc, int category, int entry);
+    // The entry's feature values and forms in the stem features dialog (mode 1).
+    static void EditStemFeatures(CQM1Doc& doc, CWnd* owner, int category, int entry);
+    // The exhaustive list of the concept's occurrences (the word list, mode 2).
+    static void ShowConceptOccurrences(CQM1Doc& doc, CWnd* owner, int category, int index);
     // Field 1 the gloss, 3 the mapping list of a concept.
     CString GetConceptField(int category, int index, int field);
     int FindConceptIndex(const CString& name, int category, int senseOffset);

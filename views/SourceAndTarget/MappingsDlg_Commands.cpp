@@ -10,7 +10,7 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/ReferenceUtils.h"
-#include "docshared/SemanticDomainNamesDlg.h"
+#include "lexicon/NewEntryFields.h"
 #include "openers/WindowOpeners.h"
 #include "views/Lexicon/TriggerWordOffer.h"
 
@@ -139,20 +139,7 @@ BOOL CMappingsDlg::SettleNewEntry(int entry, const CString& stemText, BOOL askFe
         if (mode == 1)
             FillStemsGrid(m_category);
     }
-    if (m_pDoc->GetSemanticDomainNames(m_category, CString()).IsEmpty())
-        return TRUE;
-    CSemanticDomainNamesDlg dlg(this);
-    dlg.Mode = 2;
-    dlg.Category = m_category;
-    dlg.Document = m_pDoc;
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    CString domains = dlg.Selection;
-    if (domains.Right(1) == u"|")
-        domains = domains.Left(domains.GetLength() - 1);
-    domains.Replace(u"|", u", ");
-    m_pDoc->SetTargetEntryField(m_category, entry, 7, domains);
-    return TRUE;
+    return AskNewEntryDomains(*m_pDoc, this, m_category, entry);
 }
 
 void CMappingsDlg::EditEntryGloss(int entry, const CString& gloss, const CString& sample, BOOL presetFromEntry,
@@ -176,18 +163,8 @@ void CMappingsDlg::EditEntryGloss(int entry, const CString& gloss, const CString
         dlg.Gloss = gloss;
         dlg.SampleSentences = sample;
     }
-    if (dlg.DoModal() != IDOK)
-        return;
-    // Only what the dialog shows is written back: the domains, deep form,
-    // user-defined fields, related stems, form references and spare fields
-    // it does not show keep their values.
-    m_pDoc->SetTargetEntryField(c, entry, 1, dlg.Gloss);
-    m_pDoc->SetTargetEntryField(c, entry, 2, dlg.Comment);
-    m_pDoc->SetTargetEntryField(c, entry, 5, dlg.GlossFonts);
-    m_pDoc->SetTargetEntryField(c, entry, 6, dlg.CommentFonts);
-    m_pDoc->SetTargetEntryField(c, entry, 9, dlg.AudioTargetText);
-    m_pDoc->SetTargetEntryField(c, entry, 10, dlg.AudioEnglishText);
-    m_pDoc->SetTargetEntryField(c, entry, 11, dlg.SampleSentences);
+    if (dlg.DoModal() == IDOK)
+        StoreEntryGloss(*m_pDoc, c, entry, dlg);
 }
 
 void CMappingsDlg::ShowEntryRow(int entry)
@@ -310,10 +287,7 @@ void CMappingsDlg::OnMansName()
 void CMappingsDlg::ChangeStem(int row)
 {
     const int c = m_category;
-    CString edit = GetTargetEntryText(c, row, -1);
-    const CString constituents = GetTargetEntryText(c, row, 4);
-    if (!constituents.IsEmpty())
-        edit += u"^" + constituents;
+    const CString edit = StemForEditing(m_pDoc, c, row);
     const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
     CString text = edit;
     if (!PromptForText(14, font, text)) {
@@ -381,18 +355,7 @@ void CMappingsDlg::OnGrid1001Event53(short /*button*/, long row, long column, lo
                           u"feature, please go to the Lexicon screen and select the Features view.");
             return;
         }
-        CString edit = GetTargetEntryText(m_category, r, -1);
-        const CString constituents = GetTargetEntryText(m_category, r, 4);
-        if (!constituents.IsEmpty())
-            edit += u"^" + constituents;
-        CNewRootFeaturesDlg dlg(this);
-        dlg.Mode = 1;
-        dlg.Stem = edit;
-        dlg.FontName = m_pDoc->GetTargetFontName(FALSE, CString());
-        dlg.Document = m_pDoc;
-        dlg.Category = m_category;
-        dlg.Entry = r;
-        dlg.DoModal();
+        EditStemFeatures(*m_pDoc, this, m_category, r);
         break;
     }
     default: EditEntryGloss(r, CString(), CString(), TRUE, FALSE); break;
@@ -469,17 +432,30 @@ void CMappingsDlg::OnGrid1000Event53(short /*button*/, long row, long column, lo
     m_conceptGrid.GetCells().GetItem(row, 3).SetValue(value);
 }
 
-void CMappingsDlg::OnSeeAllOccurrencesOfConcept()
+void CMappingsDlg::ShowConceptOccurrences(CQM1Doc& doc, CWnd* owner, int category, int index)
 {
     OpenerInputs in;
-    in.doc = m_pDoc;
-    in.category = m_category;
+    in.doc = &doc;
+    in.category = category;
     in.mode = 2;
-    CString index;
-    index.Format(u"%d", m_conceptIndex);
-    in.text = index + u"^" + m_pDoc->GetSourceConceptField(m_category, m_conceptIndex, 12);
+    in.text.Format(u"%d", index);
+    in.text += u"^" + doc.GetSourceConceptField(category, index, 12);
     OpenerResults out;
-    CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, this);
+    CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, owner);
+}
+
+void CMappingsDlg::OnSeeAllOccurrencesOfConcept() { ShowConceptOccurrences(*m_pDoc, this, m_category, m_conceptIndex); }
+
+void CMappingsDlg::EditStemFeatures(CQM1Doc& doc, CWnd* owner, int category, int entry)
+{
+    CNewRootFeaturesDlg dlg(owner);
+    dlg.Mode = 1;
+    dlg.Stem = StemForEditing(&doc, category, entry);
+    dlg.FontName = doc.GetTargetFontName(FALSE, CString());
+    dlg.Document = &doc;
+    dlg.Category = category;
+    dlg.Entry = entry;
+    dlg.DoModal();
 }
 
 void CMappingsDlg::OnSearchGlosses()

@@ -107,32 +107,7 @@ CString CSourceAndTargetView::GetConceptSenseLetter(int row)
 
 CString CSourceAndTargetView::GetStemField(int category, int index, int field)
 {
-    const int base = category > 10 ? category - 10 : category;
-    const CTargetLexicon::Category* lists = Document ? Document->TargetLexicon.Get(base) : nullptr;
-    if (!lists || index < 0 || index >= lists->Count || !lists->HasSlot(index))
-        return CString();
-    switch (field) {
-    case -1: return CTargetLexicon::StemOf(lists->Roots.GetAt(index));
-    case 0: {
-        CString text = CTargetLexicon::StemOf(lists->Roots.GetAt(index));
-        const CString& constituents = lists->Constituents.GetAt(index);
-        if (!constituents.IsEmpty()) {
-            const int bracket = constituents.Find(u'[');
-            text += u" " + (bracket < 0 ? constituents : constituents.Left(bracket));
-        }
-        return text;
-    }
-    case 1: return lists->Glosses.GetAt(index);
-    case 2: return lists->Comments.GetAt(index);
-    case 3: return lists->Features.GetAt(index);
-    case 4: return lists->Constituents.GetAt(index);
-    case 5: return lists->EntryID.GetAt(index);
-    case 6: return lists->GlossFonts.GetAt(index);
-    case 7: return lists->CommentFonts.GetAt(index);
-    case 8: return lists->SemanticDomains.GetAt(index);
-    case 9: return lists->DeepForms.GetAt(index);
-    default: return CString();
-    }
+    return CMappingsDlg::TargetEntryField(Document, category > 10 ? category - 10 : category, index, field);
 }
 
 void CSourceAndTargetView::LoadSemanticLevels()

@@ -262,10 +262,7 @@ void CSourceAndTargetView::OnEditTargetStem()
     const int r = ClickedRow;
     if (r < 0 || r >= StemRowCount)
         return;
-    CString old = GetStemField(CurrentCategory, r, -1);
-    const CString constituents = GetStemField(CurrentCategory, r, 4);
-    if (!constituents.IsEmpty())
-        old += u"^" + constituents;
+    const CString old = CMappingsDlg::StemForEditing(Document, c, r);
     CString text = old;
     if (!PromptForStem(14, text) || text.IsEmpty() || text == old)
         return;
@@ -305,18 +302,7 @@ void CSourceAndTargetView::OnEditStemFeatures()
             MB_OK);
         return;
     }
-    CString stem = GetStemField(CurrentCategory, r, -1);
-    const CString constituents = GetStemField(CurrentCategory, r, 4);
-    if (!constituents.IsEmpty())
-        stem += u"^" + constituents;
-    CNewRootFeaturesDlg dlg(this);
-    dlg.Mode = 1;
-    dlg.Stem = stem;
-    dlg.FontName = Document->GetTargetFontName(FALSE, CString());
-    dlg.Document = Document;
-    dlg.Category = c;
-    dlg.Entry = r;
-    dlg.DoModal();
+    CMappingsDlg::EditStemFeatures(*Document, this, c, r);
     FillStemsGrid(CurrentCategory);
 }
 
@@ -401,14 +387,7 @@ void CSourceAndTargetView::OnConceptOccurrences()
     const int index = ClickedConcept();
     if (index < 0)
         return;
-    OpenerInputs in;
-    in.doc = Document;
-    in.category = b;
-    in.mode = 2;
-    in.text.Format(u"%d", index);
-    in.text += u"^" + Document->GetSourceConceptField(b, index, 12);
-    OpenerResults out;
-    CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, this);
+    CMappingsDlg::ShowConceptOccurrences(*Document, this, b, index);
     const long top = StemsGrid.GetRows().GetProp19(2);
     FillStemsGrid(CurrentCategory);
     ShowStemRowsFrom(static_cast<int>(std::clamp<long>(top, 0, std::max(0, StemRowCount - 1))));

@@ -4,8 +4,8 @@
 #include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
-#include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
+#include "lexicon/NewEntryFields.h"
 #include "views/Lexicon/NewConstituentOffer.h"
 #include "views/Lexicon/TriggerWordOffer.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
@@ -87,20 +87,9 @@ void CSourceAndTargetView::AddNewStem(BOOL ofSet)
         if (mode == 1)
             FillStemsGrid(CurrentCategory);
     }
-    if (!Document->GetSemanticDomainNames(c, CString()).IsEmpty()) {
-        CSemanticDomainNamesDlg dlg(this);
-        dlg.Mode = 2;
-        dlg.Category = c;
-        dlg.Document = Document;
-        if (dlg.DoModal() != IDOK) {
-            RemoveTargetStem(i);
-            return;
-        }
-        CString domains = dlg.Selection;
-        if (domains.Right(1) == u"|")
-            domains = domains.Left(domains.GetLength() - 1);
-        domains.Replace(u"|", u", ");
-        Document->SetTargetEntryField(c, i, 7, domains);
+    if (!AskNewEntryDomains(*Document, this, c, i)) {
+        RemoveTargetStem(i);
+        return;
     }
     CNewWordGlossDlg gloss(this);
     gloss.Mode = 0;
@@ -109,16 +98,8 @@ void CSourceAndTargetView::AddNewStem(BOOL ofSet)
     // In a set the gloss starts with the chosen concept's name (nothing when the click released it).
     if (ofSet && SelectedConceptRow >= 0)
         gloss.Gloss = u"  " + CellValue(ConceptsGrid, SelectedConceptRow, 0);
-    if (gloss.DoModal() == IDOK) {
-        // Only what the dialog shows is written: a new entry's other fields stay as the store made them.
-        Document->SetTargetEntryField(c, i, 1, gloss.Gloss);
-        Document->SetTargetEntryField(c, i, 2, gloss.Comment);
-        Document->SetTargetEntryField(c, i, 5, gloss.GlossFonts);
-        Document->SetTargetEntryField(c, i, 6, gloss.CommentFonts);
-        Document->SetTargetEntryField(c, i, 9, gloss.AudioTargetText);
-        Document->SetTargetEntryField(c, i, 10, gloss.AudioEnglishText);
-        Document->SetTargetEntryField(c, i, 11, gloss.SampleSentences);
-    }
+    if (gloss.DoModal() == IDOK)
+        StoreEntryGloss(*Document, c, i, gloss);
     ShowStemRow(i);
     // A stem typed with a new constituent offers it to the phrase's first rule.
     const CString request = CMappingsDlg::NewConstituentRequest(text, c);

@@ -1,0 +1,17 @@
+#pragma once
+// The steps that every window taking a new target word shares after its
+// stem, features and forms: the semantic domains, then what the gloss dialog
+// writes into the entry.
+#include "platform/afx.h"
+
+class CNewWordGlossDlg;
+class CQM1Doc;
+class CWnd;
+
+// Asks the entry's semantic domains when the category has any and writes
+// the chosen ones ("a, b"); FALSE when the person cancels.
+BOOL AskNewEntryDomains(CQM1Doc& doc, CWnd* owner, int category, int entry);
+// Writes what the gloss dialog shows into the entry: the gloss, the comment,
+// their font runs, the two audio texts and the sample sentences. The fields
+// it does not show keep their values.
+void StoreEntryGloss(CQM1Doc& doc, int category, int entry, const CNewWordGlossDlg& answers);

@@ -135,8 +135,9 @@ public:
 
     // ---- Hierarchy tree, first letters, range (SelectConceptsDlg_Tree.cpp) --
     void FillHierarchyTree();
-    void AddHierarchyLevel(const TVINSERTSTRUCT& itemTemplate, HTREEITEM parent, CString children, int level);
-    void AddHierarchyConcepts(CString parentKey, const TVINSERTSTRUCT& itemTemplate, HTREEITEM parent, int level);
+    // The concepts whose parent is `parentKey` (a group's ID, a concept's
+    // sense letter and name, or empty for the root), each with its own below it.
+    void AddHierarchyConcepts(CString parentKey, HTREEITEM parent, int level, BOOL expanded);
     void LoadSortingSequence();
     void UpdateSearchRangeText();
     // Shows each concept item in the colours of its mark (the tree's ticks).

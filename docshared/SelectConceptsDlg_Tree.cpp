@@ -1,6 +1,7 @@
 // The hierarchy tree of the category, the first letters of the letter jump
 // and the text of the search range.
 #include "docshared/SelectConceptsDlg.h"
+#include "docshared/ConceptHierarchyTree.h"
 #include "shared/TextParts.h"
 
 #include "document/QM1Doc.h"
@@ -10,19 +11,8 @@
 
 namespace {
 
-constexpr int kConceptItemBase = 1000;
-constexpr int kLevelFactor = 1000000;
-
-LPCTSTR RootLabel(int category)
-{
-    static LPCTSTR const labels[] = {u"Objects", u"Events", u"Object Attributes", u"Event Attributes", u"Relations",
-        u"Conjunctions", u"Pronouns", u"Particles"};
-    return category >= 1 && category <= 8 ? labels[category - 1] : u"";
-}
-
-// The item texts have fixed buffers: 1000 characters for a group, 5000 for
-// a concept, the terminating zero included.
-CString Fitted(const CString& text, int buffer) { return text.Left(buffer - 1); }
+constexpr int kConceptItemBase = ConceptTreeConceptBase;
+constexpr int kLevelFactor = ConceptTreeLevelFactor;
 
 }  // namespace
 
@@ -33,64 +23,21 @@ void CSelectConceptsDlg::FillHierarchyTree()
     ConceptTree.DeleteAllItems();
     SelectedTreeItem = nullptr;
 
-    TVINSERTSTRUCT item;
-    item.hParent = TVI_ROOT;
-    item.hInsertAfter = TVI_LAST;
-    item.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_STATE;
-    item.item.state = TVIS_EXPANDED;
-    item.item.stateMask = TVIS_EXPANDED;
-    const CString label = RootLabel(Category);
-    item.item.pszText = const_cast<LPTSTR>(label.GetString());
-    item.item.lParam = 0;
-    const HTREEITEM root = ConceptTree.InsertItem(&item);
-
+    const HTREEITEM root = InsertConceptTreeRoot(ConceptTree, Category);
     const CString table = CQM1Doc::GetSourceHierarchyTableName(Category);
-    if (Document && !table.IsEmpty())
-        AddHierarchyLevel(item, root, Document->GetChildGroups(table, u"1"), 1);
-    AddHierarchyConcepts(CString(), item, root, 0);
+    if (Document && !table.IsEmpty()) {
+        std::set<CString> path;
+        InsertConceptTreeGroups(ConceptTree, *Document, Category, root, Document->GetChildGroups(table, u"1"), 1, path,
+            [this](const CString& id, HTREEITEM group, int level, BOOL expanded) {
+                AddHierarchyConcepts(id, group, level, expanded);
+            });
+    }
+    AddHierarchyConcepts(CString(), root, 0, TRUE);
     PaintTreeMarks();
     TreeFilling = FALSE;
 }
 
-void CSelectConceptsDlg::AddHierarchyLevel(
-    const TVINSERTSTRUCT& itemTemplate, HTREEITEM parent, CString children, int level)
-{
-    // A group table whose rows lead back to a group already on the path
-    // would never end: such a group is left out.
-    static thread_local std::set<CString> path;
-    if (level == 1)
-        path.clear();
-    const CString table = CQM1Doc::GetSourceHierarchyTableName(Category);
-    while (!children.IsEmpty()) {
-        const int bar = children.Find(u'|');
-        const CString entry = bar < 0 ? children : children.Left(bar);
-        children = bar < 0 ? CString() : children.Mid(bar + 1);
-        const int comma = entry.Find(u',');
-        if (comma <= 0)
-            continue;
-        const CString id = entry.Left(comma);
-        const CString name = Fitted(entry.Mid(comma + 1), 1000);
-        if (id == u"1" || path.count(id))
-            continue;
-        const CString grandChildren = Document ? Document->GetChildGroups(table, id) : CString();
-
-        TVINSERTSTRUCT item = itemTemplate;
-        item.hParent = parent;
-        item.hInsertAfter = TVI_LAST;
-        item.item.state = grandChildren.IsEmpty() ? 0 : TVIS_EXPANDED;
-        item.item.pszText = const_cast<LPTSTR>(name.GetString());
-        item.item.lParam = static_cast<LPARAM>(level) * kLevelFactor + _wtoi(id);
-        const HTREEITEM added = ConceptTree.InsertItem(&item);
-        path.insert(id);
-        if (!grandChildren.IsEmpty())
-            AddHierarchyLevel(item, added, grandChildren, level + 1);
-        AddHierarchyConcepts(id, item, added, level);
-        path.erase(id);
-    }
-}
-
-void CSelectConceptsDlg::AddHierarchyConcepts(
-    CString parentKey, const TVINSERTSTRUCT& itemTemplate, HTREEITEM parent, int level)
+void CSelectConceptsDlg::AddHierarchyConcepts(CString parentKey, HTREEITEM parent, int level, BOOL expanded)
 {
     if (!Document || Category < 1 || Category > 8)
         return;
@@ -107,15 +54,13 @@ void CSelectConceptsDlg::AddHierarchyConcepts(
         const CString key = letter + root;
         if (key == parentKey)
             continue;
-        const CString text =
-            Fitted(root + u"-" + letter + u"   \"" + GetConceptText(Category, i, 1) + u"\"      ", 5000);
-        TVINSERTSTRUCT item = itemTemplate;
-        item.hParent = parent;
-        item.hInsertAfter = TVI_LAST;
+        // The item's text has a buffer of 5000 characters, its zero included.
+        const CString text = (root + u"-" + letter + u"   \"" + GetConceptText(Category, i, 1) + u"\"      ").Left(4999);
+        TVINSERTSTRUCT item = ConceptTreeInsert(parent, expanded);
         item.item.pszText = const_cast<LPTSTR>(text.GetString());
         item.item.lParam = static_cast<LPARAM>(level) * kLevelFactor + kConceptItemBase + i;
         const HTREEITEM added = ConceptTree.InsertItem(&item);
-        AddHierarchyConcepts(key, item, added, level + 1);
+        AddHierarchyConcepts(key, added, level + 1, expanded);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "docshared/ConceptHierarchyTree.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -65,8 +66,8 @@ public:
     // A concept's key as other concepts name it as their parent: sense letter and name.
     CString ConceptKey(int index);
     // Item data: 0 the root, level * 1000000 + group ID, level * 1000000 + 1000 + concept index.
-    static constexpr long TreeLevelFactor = 1000000;
-    static constexpr long TreeConceptBase = 1000;
+    static constexpr long TreeLevelFactor = ConceptTreeLevelFactor;
+    static constexpr long TreeConceptBase = ConceptTreeConceptBase;
     static int TreeConceptIndex(DWORD_PTR data);
     CTreeCtrl& GetConceptTree() { return ConceptTree; }
     int GetDisplayMode() const { return DisplayMode; }
@@ -226,8 +227,7 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
-    void AddHierarchyLevel(TVINSERTSTRUCT& insert, HTREEITEM parent, CString groups, int level);
-    void AddHierarchyConcepts(TVINSERTSTRUCT& insert, HTREEITEM parent, const CString& key, int level, BOOL expanded);
+    void AddHierarchyConcepts(HTREEITEM parent, const CString& key, int level, BOOL expanded);
     BOOL GroupHasChildGroups(const CString& groupId);
     void DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw);
     // Shows the dragged concept at a view point and marks the item under it.
@@ -290,7 +290,6 @@ private:
     // While the tree is built: each concept's children and the concepts already placed.
     std::map<CString, std::vector<int>> TreeChildren;
     std::vector<char> TreePlaced;
-    std::set<CString> TreeGroupPath;
     CFont TreeFont, TreeBoldFont, TreeTargetFont;
     CFont ArialFont, TargetFont, SmallTargetFont;
     int CurrentCategory = 0;

@@ -16,13 +16,6 @@ constexpr UINT_PTR kDragTimer = 1;
 // The pointer within this many pixels of the tree's top or bottom scrolls it.
 constexpr int kScrollBand = 15;
 
-LPCTSTR RootText(int category)
-{
-    static LPCTSTR const texts[] = {u"Objects", u"Events", u"Object Attributes", u"Event Attributes", u"Relations",
-        u"Conjunctions", u"Pronouns", u"Particles"};
-    return category >= 1 && category <= 8 ? texts[category - 1] : u"";
-}
-
 }  // namespace
 
 int CSourceAndTargetView::TreeConceptIndex(DWORD_PTR data)
@@ -77,21 +70,15 @@ void CSourceAndTargetView::BuildConceptTree()
     for (int i = 0; i < count; ++i)
         TreeChildren[parents.GetAt(i)].push_back(i);
     TreePlaced.assign(static_cast<std::size_t>(count), 0);
-    TreeGroupPath.clear();
 
-    TVINSERTSTRUCT insert;
-    insert.hParent = TVI_ROOT;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_STATE | TVIF_PARAM;
-    insert.item.state = TVIS_EXPANDED;
-    insert.item.stateMask = TVIS_EXPANDED;
-    const CString rootText = RootText(base);
-    insert.item.pszText = const_cast<LPTSTR>(rootText.GetString());
-    insert.item.lParam = 0;
-    const HTREEITEM root = ConceptTree.InsertItem(&insert);
-    AddHierarchyLevel(insert, root,
-        Document->GetChildGroups(CQM1Doc::GetSourceHierarchyTableName(base), u"1"), 1);
-    AddHierarchyConcepts(insert, root, CString(), 0, TRUE);
+    const HTREEITEM root = InsertConceptTreeRoot(ConceptTree, base);
+    std::set<CString> path;
+    InsertConceptTreeGroups(ConceptTree, *Document, base, root,
+        Document->GetChildGroups(CQM1Doc::GetSourceHierarchyTableName(base), u"1"), 1, path,
+        [this](const CString& id, HTREEITEM group, int level, BOOL expanded) {
+            AddHierarchyConcepts(group, id, level, expanded);
+        });
+    AddHierarchyConcepts(root, CString(), 0, TRUE);
 
     TreeChildren.clear();
     TreePlaced.clear();
@@ -100,39 +87,7 @@ void CSourceAndTargetView::BuildConceptTree()
     BuildingTree = FALSE;
 }
 
-void CSourceAndTargetView::AddHierarchyLevel(TVINSERTSTRUCT& insert, HTREEITEM parent, CString groups, int level)
-{
-    const CString table = CQM1Doc::GetSourceHierarchyTableName(BaseCategory());
-    while (!groups.IsEmpty()) {
-        const int bar = groups.Find(u'|');
-        const CString entry = bar < 0 ? groups : groups.Left(bar);
-        groups = bar < 0 ? CString() : groups.Mid(bar + 1);
-        const int comma = entry.Find(u',');
-        if (comma <= 0)
-            continue;
-        const CString id = entry.Left(comma);
-        // A group table whose parents lead back to a group on the path would never end.
-        if (id == u"1" || TreeGroupPath.count(id))
-            continue;
-        const CString name = entry.Mid(comma + 1).Left(999);
-        const CString children = Document->GetChildGroups(table, id);
-        const BOOL expanded = !children.IsEmpty();
-        insert.hParent = parent;
-        insert.hInsertAfter = TVI_LAST;
-        insert.item.state = expanded ? TVIS_EXPANDED : 0;
-        insert.item.pszText = const_cast<LPTSTR>(name.GetString());
-        insert.item.lParam = static_cast<LPARAM>(level) * TreeLevelFactor + _ttoi(id);
-        const HTREEITEM item = ConceptTree.InsertItem(&insert);
-        TreeGroupPath.insert(id);
-        if (expanded)
-            AddHierarchyLevel(insert, item, children, level + 1);
-        AddHierarchyConcepts(insert, item, id, level, expanded);
-        TreeGroupPath.erase(id);
-    }
-}
-
-void CSourceAndTargetView::AddHierarchyConcepts(
-    TVINSERTSTRUCT& insert, HTREEITEM parent, const CString& key, int level, BOOL expanded)
+void CSourceAndTargetView::AddHierarchyConcepts(HTREEITEM parent, const CString& key, int level, BOOL expanded)
 {
     const auto children = TreeChildren.find(key);
     if (children == TreeChildren.end())
@@ -145,13 +100,11 @@ void CSourceAndTargetView::AddHierarchyConcepts(
             continue;
         TreePlaced[static_cast<std::size_t>(index)] = 1;
         const CString text = ConceptTreeText(index);
-        insert.hParent = parent;
-        insert.hInsertAfter = TVI_LAST;
-        insert.item.state = expanded ? TVIS_EXPANDED : 0;
+        TVINSERTSTRUCT insert = ConceptTreeInsert(parent, expanded);
         insert.item.pszText = const_cast<LPTSTR>(text.GetString());
         insert.item.lParam = static_cast<LPARAM>(level) * TreeLevelFactor + TreeConceptBase + index;
         const HTREEITEM item = ConceptTree.InsertItem(&insert);
-        AddHierarchyConcepts(insert, item, ConceptKey(index), level + 1, expanded);
+        AddHierarchyConcepts(item, ConceptKey(index), level + 1, expanded);
     }
 }
 

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "platform/testing.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/document/SpelloutRuleTables.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -35,17 +34,7 @@ std::string RelativeClauses(const std::string& rows = std::string())
 )" + (rows.empty() ? std::string() : "  rows Strategies, Relativizer\n" + rows);
 }
 
-const std::string SpelloutFields = R"(
-  ID                Counter
-  SyntacticCategory Integer
-  GroupName         Text(255)
-  RuleType          Integer
-  Modification      Integer
-  Parsing           Memo
-  Morpheme          Memo
-  RulesParsing      Memo
-  rows SyntacticCategory, GroupName, RuleType, Modification, Parsing, Morpheme, RulesParsing
-)";
+using spellout_rule_tables::SpelloutRuleTable;
 
 // The English project inserts words through every kind of rule; "Other"
 // has the tables and nothing in them.
@@ -96,7 +85,7 @@ table Rules_Lexical
     105, 0, 4, "Comp", "that"
     105, 0, 5, "Comp", "if"
     105, 0, 2, "X", "x"
-table Rules_Spellout)" + SpelloutFields + R"(    1, "S", 0, 4, "Det", "the", ""
+)" + SpelloutRuleTable("Rules_Spellout", R"(    1, "S", 0, 4, "Det", "the", ""
     1, "S", 3, 4, "Det", "", "x|the (def)|y"
     1, "S", 3, 4, "Det", "", "the|theory|"
     1, "PB", 4, 0, "", "", "hdr>|<2|2|r1>|<r2>|<10|5|Head|5|Det@x|a|the|b|the (x)|~!!~"
@@ -104,9 +93,9 @@ table Rules_Spellout)" + SpelloutFields + R"(    1, "S", 0, 4, "Det", "the", ""
     105, "S5", 0, 4, "Comp", "whether", ""
     105, "S5", 0, 4, "Tag^x", "m", ""
     105, "PB5", 4, 0, "", "", "hdr>|<1|3|r1>|<10|10|Head|30|Mark@x|40|Mark|w1|w2|w3|~!!~"
-table Rules_PronounSpellout)" + SpelloutFields + R"(    1, "S", 0, 4, "Pro", "he", ""
+)") + SpelloutRuleTable("Rules_PronounSpellout", R"(    1, "S", 0, 4, "Pro", "he", ""
     1, "S", 0, 4, "Det", "this", ""
-table Rules_Clitic
+)") + R"(table Rules_Clitic
   ID                Counter
   SyntacticCategory Integer
   GroupName         Text(255)
@@ -123,18 +112,11 @@ database "Other.mdb"
 )" + RelativeClauses() + InsertionTable("Rules_ThetaGridAdjustments") + InsertionTable("Rules_Transfer") +
     InsertionTable("Rules_Movement") + InsertionTable("Rules_PronounIdentification") +
     InsertionTable("Rules_RelativizationRestructuring") + InsertionTable("Rules_NounNounRelationshipRestructuring") +
-    R"(table Rules_Spellout)" + SpelloutFields + R"(table Rules_PronounSpellout)" + SpelloutFields;
+    SpelloutRuleTable("Rules_Spellout") + SpelloutRuleTable("Rules_PronounSpellout");
 
-class InsertionLabels : public ::testing::Test {
+class InsertionLabels : public spellout_rule_tables::EnglishProjectTest {
 protected:
-    void SetUp() override
-    {
-        folder.Write(Databases);
-        doc.CurrentLanguage = u"English";
-    }
-    CTestProgramFolder folder;
-    CTestScript script;
-    CQM1Doc doc;
+    void SetUp() override { WriteDatabases(Databases); }
 };
 
 TEST_F(InsertionLabels, EveryLabelOfAProjectsStructureRulesOnce)

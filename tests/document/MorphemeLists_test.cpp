@@ -6,30 +6,19 @@
 
 #include <string>
 
-#include "platform/testing.h"
-#include "tests/support/ProgramFolder.h"
+#include "tests/document/SpelloutRuleTables.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
 
 namespace {
 
-const std::string SpelloutFields = R"(
-  ID                Counter
-  SyntacticCategory Integer
-  GroupName         Text(255)
-  RuleType          Integer
-  Modification      Integer
-  Parsing           Memo
-  Morpheme          Memo
-  RulesParsing      Memo
-  rows SyntacticCategory, GroupName, RuleType, Modification, Parsing, Morpheme, RulesParsing
-)";
+using spellout_rule_tables::SpelloutRuleTable;
 
 // Simple, table and Phrase Builder rules of nouns under "Det", and rules
 // that do not insert a word under it.
 const std::string Databases = R"(database "English.mdb"
-table Rules_Spellout)" + SpelloutFields + R"x(    1, "S", 0, 4, "Det", "the", ""
+)" + SpelloutRuleTable("Rules_Spellout", R"x(    1, "S", 0, 4, "Det", "the", ""
     1, "S", 0, 4, "Det", "a (indef)", ""
     1, "S", 0, 1, "Det", "s", ""
     1, "S", 0, 4, "det", "an", ""
@@ -38,18 +27,16 @@ table Rules_Spellout)" + SpelloutFields + R"x(    1, "S", 0, 4, "Det", "the", ""
     1, "T", 3, 4, "Det", "", "Near|>|<1|2|Sg|10|5|One|5|Many|this|these (pl)|~!!~Far|>|<1|2|Sg|10|5|One|5|Many|that||"
     1, "T", 3, 1, "Det", "", "Suffix|>|<1|1|Sg|10|5|One|es|"
     1, "PB", 4, 0, "", "", "hdr>|<2|2|r1>|<r2>|<10|5|Head|5|Det@x|a|the|b|yon (far)|~!!~"
-table Rules_PronounSpellout)x" + SpelloutFields + R"(    1, "S", 0, 4, "Det", "this one", ""
+)x") + SpelloutRuleTable("Rules_PronounSpellout", R"(    1, "S", 0, 4, "Det", "this one", ""
     1, "S", 0, 4, "Det", "the", ""
     7, "S", 0, 4, "Refl", "himself", ""
-)";
+)");
 
-TEST(MorphemeLists, TheWordsAnAddWordRuleInsertsUnderALabel)
+using MorphemeLists = spellout_rule_tables::EnglishProjectTest;
+
+TEST_F(MorphemeLists, TheWordsAnAddWordRuleInsertsUnderALabel)
 {
-    CTestProgramFolder folder;
-    folder.Write(Databases);
-    CTestScript script;
-    CQM1Doc doc;
-    doc.CurrentLanguage = u"English";
+    WriteDatabases(Databases);
     struct Case {
         int category;
         const char16_t* label;

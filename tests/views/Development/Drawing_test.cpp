@@ -3,7 +3,10 @@
 // Hebrew word in its reading order.
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
+#include <iterator>
+
 #include <QApplication>
+#include <QChar>
 #include <QImage>
 #include <QWidget>
 
@@ -46,6 +49,24 @@ protected:
                 return i;
         }
         return -1;
+    }
+    // The verse as a Hebrew project shows it: every plain word Hebrew, token
+    // `word` the one given.
+    void MakeHebrew(int count, int word, const CString& hebrew)
+    {
+        // "happen", "in", "land" as the demo verse has them, then more.
+        static const char16_t* const words[] = {u"\u05D4\u05D9\u05D4", u"\u05D1\u05EA\u05D5\u05DA",
+            u"\u05D0\u05E8\u05E5", u"\u05E9\u05E4\u05D8", u"\u05D9\u05DE\u05D9", u"\u05D1\u05D9\u05EA",
+            u"\u05DC\u05D7\u05DD", u"\u05E2\u05D9\u05E8"};
+        view->m_sourceTextType = 0;
+        std::size_t next = 0;
+        for (int i = 0; i < count; ++i) {
+            const CString w = m_doc->TranslationSourceWords[i];
+            // Words only: not the brackets, the period or a marker.
+            if (w.IsEmpty() || !QChar(w[0]).isLetter())
+                continue;
+            m_doc->TranslationSourceWords[i] = i == word ? hebrew : CString(words[next++ % std::size(words)]);
+        }
     }
 };
 
@@ -111,8 +132,7 @@ TEST_F(DevelopmentDrawingTest, AHebrewWordReadsRightToLeftWithoutItsBracketedTai
     Shot();
     const int word = FirstWord(count);
     ASSERT_GE(word, 0);
-    view->m_sourceTextType = 0;
-    m_doc->TranslationSourceWords[word] = u"\u05D0\u05B4\u05D9\u05E9\u05C1[2]";
+    MakeHebrew(count, word, u"\u05D0\u05B4\u05D9\u05E9\u05C1[2]");
     for (BOOL tree : {FALSE, TRUE}) {
         const CString source = view->PrepareWordTexts(word, tree).source;
         EXPECT_EQ(source.FindOneOf(u"[]2"), -1) << source.ToUtf8();
@@ -137,8 +157,7 @@ TEST_F(DevelopmentDrawingTest, AHebrewSourceWordStartsAtItsCellsLeftDespiteTheBl
         Shot();
         const int word = FirstWord(count);
         ASSERT_GE(word, 0);
-        view->m_sourceTextType = 0;
-        m_doc->TranslationSourceWords[word] = ish;
+        MakeHebrew(count, word, ish);
         view->RedisplayStructure(count);
         const QImage image = Shot();
         const CString source = view->PrepareWordTexts(word, tree).source;

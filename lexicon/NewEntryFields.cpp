@@ -1,8 +1,32 @@
 #include "lexicon/NewEntryFields.h"
 
+#include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
+
+BOOL AskNewEntryFeaturesAndForms(CQM1Doc& doc, CWnd* owner, int category, int entry, const CString& stem,
+    const CString& fontName, BOOL askFeatures, const std::function<void()>& featuresSet)
+{
+    for (int mode = askFeatures ? 1 : 2; mode <= 2; ++mode) {
+        const int count =
+            mode == 1 ? doc.GetFeatureCount(category, TRUE, CString()) : doc.GetLexicalFormCount(category, CString());
+        if (count <= 0)
+            continue;
+        CNewRootFeaturesDlg dlg(owner);
+        dlg.Mode = mode;
+        dlg.Stem = stem;
+        dlg.FontName = fontName;
+        dlg.Document = &doc;
+        dlg.Category = category;
+        dlg.Entry = entry;
+        if (dlg.DoModal() != IDOK)
+            return FALSE;
+        if (mode == 1 && featuresSet)
+            featuresSet();
+    }
+    return TRUE;
+}
 
 BOOL AskNewEntryDomains(CQM1Doc& doc, CWnd* owner, int category, int entry)
 {

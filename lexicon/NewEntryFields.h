@@ -2,12 +2,19 @@
 // The steps that every window taking a new target word shares after its
 // stem, features and forms: the semantic domains, then what the gloss dialog
 // writes into the entry.
+#include <functional>
+
 #include "platform/afx.h"
 
 class CNewWordGlossDlg;
 class CQM1Doc;
 class CWnd;
 
+// Asks the entry's feature values (when `askFeatures`) and then its lexical
+// forms in the stem features dialog, each when the category has any;
+// `featuresSet` runs once the values are in. FALSE when the person cancels.
+BOOL AskNewEntryFeaturesAndForms(CQM1Doc& doc, CWnd* owner, int category, int entry, const CString& stem,
+    const CString& fontName, BOOL askFeatures, const std::function<void()>& featuresSet = {});
 // Asks the entry's semantic domains when the category has any and writes
 // the chosen ones ("a, b"); FALSE when the person cancels.
 BOOL AskNewEntryDomains(CQM1Doc& doc, CWnd* owner, int category, int entry);

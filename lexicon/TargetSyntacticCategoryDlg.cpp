@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -381,24 +380,8 @@ void CTargetSyntacticCategoryDlg::NewTargetWord()
         if (added)
             m_pDoc->DeleteTargetEntry(c, n);
     };
-    for (int mode = 1; mode <= 2; ++mode) {
-        const int count =
-            mode == 1 ? m_pDoc->GetFeatureCount(c, TRUE, CString()) : m_pDoc->GetLexicalFormCount(c, CString());
-        if (count <= 0)
-            continue;
-        CNewRootFeaturesDlg settle(this);
-        settle.Mode = mode;
-        settle.Stem = m_word;
-        settle.FontName = font;
-        settle.Document = m_pDoc;
-        settle.Category = c;
-        settle.Entry = n;
-        if (settle.DoModal() != IDOK) {
-            giveUp();
-            return;
-        }
-    }
-    if (!AskNewEntryDomains(*m_pDoc, this, c, n)) {
+    if (!AskNewEntryFeaturesAndForms(*m_pDoc, this, c, n, m_word, font, TRUE) ||
+        !AskNewEntryDomains(*m_pDoc, this, c, n)) {
         giveUp();
         return;
     }

@@ -121,25 +121,9 @@ CString CMappingsDlg::DefaultSampleSentence()
 
 BOOL CMappingsDlg::SettleNewEntry(int entry, const CString& stemText, BOOL askFeatures)
 {
-    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
-    for (int mode = askFeatures ? 1 : 2; mode <= 2; ++mode) {
-        const int count = mode == 1 ? m_pDoc->GetFeatureCount(m_category, TRUE, CString())
-                                    : m_pDoc->GetLexicalFormCount(m_category, CString());
-        if (count <= 0)
-            continue;
-        CNewRootFeaturesDlg dlg(this);
-        dlg.Mode = mode;
-        dlg.Stem = stemText;
-        dlg.FontName = font;
-        dlg.Document = m_pDoc;
-        dlg.Category = m_category;
-        dlg.Entry = entry;
-        if (dlg.DoModal() != IDOK)
-            return FALSE;
-        if (mode == 1)
-            FillStemsGrid(m_category);
-    }
-    return AskNewEntryDomains(*m_pDoc, this, m_category, entry);
+    return AskNewEntryFeaturesAndForms(*m_pDoc, this, m_category, entry, stemText,
+               m_pDoc->GetTargetFontName(FALSE, CString()), askFeatures, [this] { FillStemsGrid(m_category); }) &&
+           AskNewEntryDomains(*m_pDoc, this, m_category, entry);
 }
 
 void CMappingsDlg::EditEntryGloss(int entry, const CString& gloss, const CString& sample, BOOL presetFromEntry,

@@ -65,29 +65,10 @@ void CSourceAndTargetView::AddNewStem(BOOL ofSet)
     HighlightStemList(oldHighlight, TRUE);
     if (SelectedConceptRow >= 0)
         HighlightConceptMappings(CurrentCategory, SelectedConceptRow, FALSE);
-    const CString font = Document->GetTargetFontName(FALSE, CString());
-    for (int mode : {1, 2}) {
-        // A set's features were chosen once when it began.
-        if (mode == 1 && ofSet)
-            continue;
-        if (mode == 1 ? Document->GetFeatureCount(c, TRUE, CString()) <= 0
-                      : Document->GetLexicalFormCount(c, CString()) <= 0)
-            continue;
-        CNewRootFeaturesDlg dlg(this);
-        dlg.Mode = mode;
-        dlg.Stem = text;
-        dlg.FontName = font;
-        dlg.Document = Document;
-        dlg.Category = c;
-        dlg.Entry = i;
-        if (dlg.DoModal() != IDOK) {
-            RemoveTargetStem(i);
-            return;
-        }
-        if (mode == 1)
-            FillStemsGrid(CurrentCategory);
-    }
-    if (!AskNewEntryDomains(*Document, this, c, i)) {
+    // A set's features were chosen once when it began.
+    if (!AskNewEntryFeaturesAndForms(*Document, this, c, i, text, Document->GetTargetFontName(FALSE, CString()), !ofSet,
+            [this] { FillStemsGrid(CurrentCategory); }) ||
+        !AskNewEntryDomains(*Document, this, c, i)) {
         RemoveTargetStem(i);
         return;
     }

@@ -56,7 +56,7 @@ void RegisterSelectTargetWordTemplate()
             rc::RadioButton(u"Target Words", D::IDC_TARGET_WORDS, 12, 17, 59, 10, BS_AUTORADIOBUTTON),
             rc::RadioButton(u"Target Words in User Defined Categories", D::IDC_USER_DEFINED_WORDS, 12, 30, 145, 10,
                 BS_AUTORADIOBUTTON),
-            rc::RText(u"Syntactic Category: ", D::IDC_CATEGORY_LABEL, 98, 12, 64, 8),
+            rc::RText(u"Syntactic Category: ", D::IDC_CATEGORY_LABEL, 86, 12, 76, 8),
             rc::ComboBox(D::IDC_CATEGORY, 162, 11, 89, 117, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
             rc::ComboBox(D::IDC_TAG, 162, 11, 165, 117, CBS_DROPDOWN | CBS_SORT | WS_VSCROLL | WS_TABSTOP),
             rc::PushButton(u"Lexical Subset", D::IDC_LEXICAL_SUBSET, 267, 10, 54, 14),

@@ -96,6 +96,12 @@ TEST_F(SelectTargetWordTest, ModesShowTheirControlsAndOkGivesWhatWasChosen)
     // Source concepts keep their number in the category.
     ASSERT_EQ(RunPicker(0, 0,
                   [&](Picker& d) {
+                      // The category's label reads on one line, for either kind of category.
+                      QWidget* label = d.GetDlgItem(Picker::IDC_CATEGORY_LABEL)->GetWidget();
+                      for (const char* caption : {"Syntactic Category:", "Semantic Category:"})
+                          EXPECT_LT(label->fontMetrics().horizontalAdvance(QString::fromLatin1(caption)),
+                              label->width())
+                              << caption;
                       CTestScript::Select(d, Picker::IDC_CATEGORY, 1);
                       const auto items = ListItems(d);
                       ASSERT_EQ(items.size(), static_cast<std::size_t>(m_doc->GetSourceConceptCount(1) + 1));

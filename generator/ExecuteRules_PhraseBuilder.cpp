@@ -182,13 +182,26 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, CStri
                                          int& row, int& rowCount, int& columnCount, int& layer, CString& rowName,
                                          CString& columnNames, CString& layerName, CString& outputStructure)
 {
-    row = rowCount = columnCount = layer = -1;
-    cells.Empty();
-    firstCell.Empty();
-    rowName.Empty();
-    columnNames.Empty();
-    layerName.Empty();
-    outputStructure.Empty();
+    SpelloutTableCell found;
+    FindPhraseBuilderRow(layers, found);
+    firstCell = found.FirstCell;
+    cells = found.Cells;
+    row = found.Row;
+    rowCount = found.RowCount;
+    columnCount = found.ColumnCount;
+    layer = found.Layer;
+    rowName = found.RowLabel;
+    columnNames = found.ColumnLabels;
+    layerName = found.LayerName;
+    outputStructure = found.RowOutputStructure;
+}
+
+void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, SpelloutTableCell& found)
+{
+    found.Row = found.RowCount = found.ColumnCount = found.Layer = found.Column = -1;
+    for (SpelloutRunText* text : {&found.Cells, &found.FirstCell, &found.RowLabel, &found.ColumnLabels,
+                                  &found.LayerName, &found.RowOutputStructure})
+        text->Empty();
 
     const std::vector<PhraseBuilderParse::Layer>& list = layers.Layers;
     constexpr int layerCapacity = PhraseBuilderLayerCapacity;
@@ -282,20 +295,21 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, CStri
     if (chosenRow < 0)
         return;
 
-    row = chosenRow;
-    layer = chosenLayer;
-    rowCount = chosenLayerParse->RowCount;
-    columnCount = chosenLayerParse->ColumnCount;
-    rowName = chosenRowParse->Label;
-    firstCell = chosenRowParse->FirstCell;
-    cells = chosenLayerParse->Cells;
-    layerName = chosenLayerParse->Name;
-    columnNames = chosenLayerParse->ColumnNames;
+    // Read where the rule's rows hold them.
+    found.Row = chosenRow;
+    found.Layer = chosenLayer;
+    found.RowCount = chosenLayerParse->RowCount;
+    found.ColumnCount = chosenLayerParse->ColumnCount;
+    found.RowLabel.ReadFrom(chosenRowParse->Label);
+    found.FirstCell.ReadFrom(chosenRowParse->FirstCell);
+    found.Cells.ReadFrom(chosenLayerParse->Cells);
+    found.LayerName.ReadFrom(chosenLayerParse->Name);
+    found.ColumnLabels.ReadFrom(chosenLayerParse->ColumnNames);
     const std::vector<CString>& outputs = chosenRowParse->OutputList;
     if (!outputs.empty())
-        outputStructure = chosenIndex >= 0 && chosenIndex < static_cast<int>(outputs.size())
-                              ? outputs[outputs.size() - 1 - chosenIndex]
-                              : outputs.front();
+        found.RowOutputStructure.ReadFrom(chosenIndex >= 0 && chosenIndex < static_cast<int>(outputs.size())
+                                              ? outputs[outputs.size() - 1 - chosenIndex]
+                                              : outputs.front());
     // Later rows and layers may have replaced the found constituents: match
     // the chosen row again, silently.
     const BOOL savedStepMode = StepMode;

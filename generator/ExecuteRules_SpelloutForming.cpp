@@ -254,7 +254,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             run.BaseForm = doc.TranslationTargetWords[p];
         }
     } else {
-        run.BaseForm = kind == 1 || run.Morpheme.Left(1) == u"*" ? doc.TranslationTargetWords[p] : CString();
+        run.BaseForm = kind == 1 || run.Morpheme->Left(1) == u"*" ? doc.TranslationTargetWords[p] : CString();
     }
 
     // 4. Lexical Form Selection ends with its base form.
@@ -266,7 +266,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         run.NewWord = GetCitationFormOrStem(run.RulesParsing, run.Layer, run.Row, run.Column);
         doc.TranslationTargetWords[p] = run.NewWord;
         doc.TranslationTargetGlosses[p] = GetWordGlossPart(category, doc.TranslationEntryIndexes[p]);
-        ExtendSignatureWithCell(run.HistorySignature, run.Layer + 1, run.LayerName, run.Row + 1, run.RowLabel,
+        ExtendSignatureWithCell(run.HistorySignature.Own(), run.Layer + 1, run.LayerName, run.Row + 1, run.RowLabel,
                                 run.Column + 1, run.ColumnLabel);
         if (!ShownFormIs(run.NewWord.view(), false, run.OldWord.view()))
             AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
@@ -308,8 +308,8 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     if (kind == 3 || kind == 5) {
         if (kind == 5)
             run.RowLabel = u"-";
-        ExtendSignatureWithCell(run.HistorySignature, (kind == 3 ? run.Layer : run.TriggerLayer) + 1,
-                                kind == 3 ? run.LayerName : run.EntryId, run.Row + 1, run.RowLabel, run.Column + 1,
+        ExtendSignatureWithCell(run.HistorySignature.Own(), (kind == 3 ? run.Layer : run.TriggerLayer) + 1,
+                                kind == 3 ? run.LayerName.Text() : run.EntryId, run.Row + 1, run.RowLabel, run.Column + 1,
                                 run.ColumnLabel);
     }
 
@@ -407,7 +407,7 @@ BOOL CExecuteRules::InsertSpelloutBaseFormToken(SpelloutRun& run, const CString&
     doc.TranslationTargetWords[p + 1] = bracket < 0 ? text : text.Left(bracket);
     const CString label = bracket < 0 ? CString() : text.Mid(bracket + 1);
     doc.TranslationFeatures[p + 1] = label.Left(label.GetLength() - 1);
-    doc.TranslationHistory[p + 1] = u"inserted by" + run.HistorySignature;
+    doc.TranslationHistory[p + 1] = u"inserted by" + run.HistorySignature.Text();
     doc.TranslationEntryIndexes[p + 1] = -1;
     doc.TranslationBriefGlosses[p + 1].Empty();
     doc.TranslationTargetGlosses[p + 1].Empty();
@@ -448,7 +448,7 @@ BOOL CExecuteRules::InsertSpelloutAddedWords(SpelloutRun& run, const CString& te
     }
     for (int i = 1; i <= count; ++i) {
         doc.TranslationSourceWords[p + i] = u"---";
-        doc.TranslationHistory[p + i] = u"inserted by" + run.HistorySignature;
+        doc.TranslationHistory[p + i] = u"inserted by" + run.HistorySignature.Text();
         doc.TranslationEntryIndexes[p + i] = -1;
         doc.TranslationBriefGlosses[p + i].Empty();
     }

@@ -76,11 +76,27 @@ void CExecuteRules::SelectSpelloutTableLayer(const LayeredTableParse& layers, co
                                              int& columnCount, CString& layerName, CString& rowName,
                                              CString& columnName)
 {
-    layer = row = column = rowCount = columnCount = -1;
-    cells.Empty();
-    layerName.Empty();
-    rowName.Empty();
-    columnName.Empty();
+    SpelloutTableCell found;
+    SearchSpelloutTableLayers(layers, wordFeatures, found);
+    cells = found.Cells;
+    layer = found.Layer;
+    row = found.Row;
+    column = found.Column;
+    rowCount = found.RowCount;
+    columnCount = found.ColumnCount;
+    layerName = found.LayerName;
+    rowName = found.RowLabel;
+    columnName = found.ColumnLabel;
+}
+
+void CExecuteRules::SearchSpelloutTableLayers(const LayeredTableParse& layers, const CString& wordFeatures,
+                                              SpelloutTableCell& found)
+{
+    found.Layer = found.Row = found.Column = found.RowCount = found.ColumnCount = -1;
+    found.Cells.Empty();
+    found.LayerName.Empty();
+    found.RowLabel.Empty();
+    found.ColumnLabel.Empty();
     if (layers.OutOfMemory) {
         AfxMessageBox(u"Memory exception for spellout table array.");
         return;
@@ -96,21 +112,21 @@ void CExecuteRules::SelectSpelloutTableLayer(const LayeredTableParse& layers, co
             GrammarSpyTexts[0] = parsed.Text + u">^<";
             ShowGrammarSpyStep(StepMessage, -1, 1, 0);
         }
-        // A layer that yields nothing leaves the outputs as they were; its
-        // cells are copied only from the layer that yields one.
+        // A layer that yields nothing leaves the outputs as they were; the
+        // one that yields a cell is read where the layer holds it.
         int r = -1, c = -1;
         const CString* foundRow = nullptr;
         const CString* foundColumn = nullptr;
         if (ChooseLayerCell(parsed, wordFeatures, r, c, foundRow, foundColumn)) {
-            cells = parsed.Body.Cells;
-            layer = i;
-            row = r;
-            column = c;
-            rowCount = parsed.Body.RowCount;
-            columnCount = parsed.Body.ColumnCount;
-            layerName = name;
-            rowName = *foundRow;
-            columnName = *foundColumn;
+            found.Cells.ReadFrom(parsed.Body.Cells);
+            found.Layer = i;
+            found.Row = r;
+            found.Column = c;
+            found.RowCount = parsed.Body.RowCount;
+            found.ColumnCount = parsed.Body.ColumnCount;
+            found.LayerName.ReadFrom(name);
+            found.RowLabel.ReadFrom(*foundRow);
+            found.ColumnLabel.ReadFrom(*foundColumn);
             return;
         }
     }
@@ -143,9 +159,7 @@ bool TableReadsOnlyTheWord(const LayeredTableParse& layers)
 }  // namespace
 
 void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& tables, const CString& wordFeatures,
-                                                 CString& cells, int& layer, int& row, int& column, int& rowCount,
-                                                 int& columnCount, CString& layerName, CString& rowName,
-                                                 CString& columnName)
+                                                 SpelloutTableCell& found)
 {
     const LayeredTableParse& layers = tables.Table;
     if (tables.ChosenCellsPure == 0)
@@ -157,52 +171,47 @@ void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& table
     if (tables.ChosenCellsPure != 1 || StepMode || (category >= 101 && category <= 104) || category == 106 ||
         SpelloutTableRowFeatures.GetSize() < TableLabelCapacity ||
         SpelloutTableColumnFeatures.GetSize() < TableLabelCapacity) {
-        SelectSpelloutTableLayer(layers, wordFeatures, cells, layer, row, column, rowCount, columnCount, layerName,
-                                 rowName, columnName);
+        SearchSpelloutTableLayers(layers, wordFeatures, found);
         return;
     }
-    std::u16string& key = ChosenCellKey;
-    key.assign(wordFeatures.view());
-    // The two numbers whole, as units after the features.
-    for (const int number : {category, VerseSourceTextType}) {
-        const auto bits = static_cast<std::uint32_t>(number);
-        key += static_cast<char16_t>(bits >> 16);
-        key += static_cast<char16_t>(bits & 0xFFFFu);
-    }
-    const std::uint64_t hash = SpelloutRuleTables::ChosenCellHash(key);
-    const auto found = tables.ChosenCells.find(hash);
-    if (found == tables.ChosenCells.end() || !SameText(found->second.Key, key)) {
-        SelectSpelloutTableLayer(layers, wordFeatures, cells, layer, row, column, rowCount, columnCount, layerName,
-                                 rowName, columnName);
+    const std::u16string_view features = wordFeatures.view();
+    const int sourceTextType = VerseSourceTextType;
+    const std::uint64_t hash = SpelloutRuleTables::ChosenCellHash(features, category, sourceTextType);
+    const auto kept = tables.ChosenCells.find(hash);
+    if (kept == tables.ChosenCells.end() || kept->second.Category != category ||
+        kept->second.SourceTextType != sourceTextType || !SameText(kept->second.Features, features)) {
+        SearchSpelloutTableLayers(layers, wordFeatures, found);
         // Words are few kinds; a runaway of them starts afresh.
         if (tables.ChosenCells.size() >= 1024)
             tables.ChosenCells.clear();
-        tables.ChosenCells.insert_or_assign(hash, SpelloutRuleTables::KeptChosenCell{key, {layer, row, column}});
+        tables.ChosenCells.insert_or_assign(
+            hash, SpelloutRuleTables::KeptChosenCell{std::u16string(features), category, sourceTextType,
+                                                     {found.Layer, found.Row, found.Column}});
         return;
     }
-    const SpelloutRuleTables::ChosenCell chosen = found->second.Cell;
-    layer = row = column = rowCount = columnCount = -1;
+    const SpelloutRuleTables::ChosenCell chosen = kept->second.Cell;
+    found.Layer = found.Row = found.Column = found.RowCount = found.ColumnCount = -1;
     if (chosen.Layer < 0) {
-        cells.Empty();
-        layerName.Empty();
-        rowName.Empty();
-        columnName.Empty();
+        found.Cells.Empty();
+        found.LayerName.Empty();
+        found.RowLabel.Empty();
+        found.ColumnLabel.Empty();
         return;
     }
     const TableLayerParse& parsed = layers.Layers[static_cast<std::size_t>(chosen.Layer)];
-    cells = parsed.Body.Cells;
-    layer = chosen.Layer;
-    row = chosen.Row;
-    column = chosen.Column;
-    rowCount = parsed.Body.RowCount;
-    columnCount = parsed.Body.ColumnCount;
-    layerName = parsed.Name;
+    found.Cells.ReadFrom(parsed.Body.Cells);
+    found.Layer = chosen.Layer;
+    found.Row = chosen.Row;
+    found.Column = chosen.Column;
+    found.RowCount = parsed.Body.RowCount;
+    found.ColumnCount = parsed.Body.ColumnCount;
+    found.LayerName.ReadFrom(parsed.Name);
     // A layer without a name has its rows untested: its row has no name.
     if (parsed.Name.IsEmpty())
-        rowName.Empty();
+        found.RowLabel.Empty();
     else
-        rowName = parsed.Body.Rows[static_cast<std::size_t>(chosen.Row)].Name;
-    columnName = parsed.Body.Columns[static_cast<std::size_t>(chosen.Column)].Name;
+        found.RowLabel.ReadFrom(parsed.Body.Rows[static_cast<std::size_t>(chosen.Row)].Name);
+    found.ColumnLabel.ReadFrom(parsed.Body.Columns[static_cast<std::size_t>(chosen.Column)].Name);
 }
 
 CString CExecuteRules::GetCitationFormOrStem(CString layers, int layer, int row, int column)

@@ -120,27 +120,33 @@ struct SpelloutRuleTables {
     struct ChosenCell {
         int Layer = -1, Row = -1, Column = -1;
     };
-    // By the key's hash, four units a step (a word's features run to a
-    // hundred letters and more), with the key to tell a collision: a cache,
-    // so a colliding key takes the place.
-    static std::uint64_t ChosenCellHash(std::u16string_view key) noexcept
+    // By the hash of the features (eight units a step: a word's features
+    // run to a hundred letters and more) and the two numbers, with the
+    // features and numbers kept to tell a collision: a cache, so a colliding
+    // word takes the place.
+    static std::uint64_t ChosenCellHash(std::u16string_view features, int category, int sourceTextType) noexcept
     {
-        const char16_t* const units = key.data();
-        const std::size_t size = key.size();
+        const char16_t* const units = features.data();
+        const std::size_t size = features.size();
         std::uint64_t h = 14695981039346656037u ^ size;
         std::size_t i = 0;
-        for (; i + 4 <= size; i += 4) {
-            std::uint64_t four;
-            std::memcpy(&four, units + i, sizeof four);
-            h = (h ^ four) * 1099511628211u;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t four[2];
+            std::memcpy(four, units + i, sizeof four);
+            h = (h ^ four[0]) * 1099511628211u;
+            h = (h ^ four[1]) * 1099511628211u;
             h ^= h >> 29;
         }
         for (; i < size; ++i)
             h = (h ^ units[i]) * 1099511628211u;
-        return h;
+        h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(category)) << 32 |
+             static_cast<std::uint32_t>(sourceTextType);
+        h *= 1099511628211u;
+        return h ^ (h >> 29);
     }
     struct KeptChosenCell {
-        std::u16string Key;
+        std::u16string Features;
+        int Category = 0, SourceTextType = 0;
         ChosenCell Cell;
     };
     mutable std::unordered_map<std::uint64_t, KeptChosenCell> ChosenCells;

@@ -214,8 +214,9 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
         return;
     }
     const CString savedTableKind = StepTableKind;
-    // Layer steps show the whole layer with the rule kind restored.
-    auto layerStep = [&](const CString& layerText, const CString& message) {
+    // Layer steps show the whole layer with the rule kind restored. A
+    // message becomes a text only when it is shown.
+    auto layerStep = [&](const CString& layerText, const auto& message) {
         if (!StepMode)
             return;
         StepTableKind = savedTableKind;
@@ -223,6 +224,11 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
         StepMessage = message;
         ShowGrammarSpyStep(StepMessage, -1, 1, 0);
     };
+    // Without a step shown the search changes nothing but the found
+    // constituents, so the chosen row, when it was the last one matched,
+    // leaves them as matching it again would.
+    const bool silent = !StepMode && !GoToNextStructure && !GoUntilInputStructureFound;
+    bool chosenMatchedLast = false;
     auto rowStep = [&](const char16_t* format, int r, const CString& name, const CString& layerNameText) {
         if (!StepMode)
             return;
@@ -276,7 +282,9 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
             }
             rowStep(u"The first structure for row %i, '%s', in layer '%s' is shown below.", r, rowLabel, name);
             int index = -1;
+            chosenMatchedLast = false;
             if (MatchStructureInClause(rowParse.InputList, index)) {
+                chosenMatchedLast = true;
                 chosenRow = r;
                 chosenLayer = l;
                 chosenIndex = index;
@@ -312,6 +320,8 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
                                               : outputs.front());
     // Later rows and layers may have replaced the found constituents: match
     // the chosen row again, silently.
+    if (silent && chosenMatchedLast && !StepMode && !GoToNextStructure)
+        return;
     const BOOL savedStepMode = StepMode;
     StepMode = FALSE;
     int index = -1;

@@ -613,15 +613,25 @@ public:
         SpelloutRunText LayerName, RowLabel, ColumnLabel, ColumnLabels, Cells;
         // Phrase Builder.
         SpelloutRunText RowOutputStructure;
+        // A Table rule's cell at Row and Column, where its kept table holds
+        // it (left empty when the run's table was searched otherwise).
+        SpelloutRunText Cell;
+        // One statement each: a run starts at most words a rule is tried at.
         void Clear() noexcept
         {
-            for (SpelloutRunText* text : {&PositionFeatures, &HistorySignature, &LayerName, &RowLabel, &ColumnLabel,
-                                          &ColumnLabels, &Cells, &RowOutputStructure})
-                text->Empty();
+            PositionFeatures.Empty();
+            HistorySignature.Empty();
+            LayerName.Empty();
+            RowLabel.Empty();
+            ColumnLabel.Empty();
+            ColumnLabels.Empty();
+            Cells.Empty();
+            RowOutputStructure.Empty();
+            Cell.Empty();
         }
     };
     // A new text needs its place in Clear().
-    static_assert(sizeof(SpelloutRunFound) == 8 * sizeof(SpelloutRunText));
+    static_assert(sizeof(SpelloutRunFound) == 9 * sizeof(SpelloutRunText));
     struct SpelloutRunTexts {
         // Suppletive Forms: the word's entry id.
         CString EntryId;
@@ -634,9 +644,16 @@ public:
         // Emptied in place, keeping their buffers for the next word.
         void Clear() noexcept
         {
-            for (CString* text : {&EntryId, &OutputStructure, &AffixCurrent, &AffixNew, &StemCurrent, &StemNew,
-                                  &MorphemeTag, &OldWord, &BaseForm, &NewWord})
-                text->Empty();
+            EntryId.Empty();
+            OutputStructure.Empty();
+            AffixCurrent.Empty();
+            AffixNew.Empty();
+            StemCurrent.Empty();
+            StemNew.Empty();
+            MorphemeTag.Empty();
+            OldWord.Empty();
+            BaseForm.Empty();
+            NewWord.Empty();
         }
     };
     // A new text needs its place in Clear().
@@ -661,7 +678,7 @@ public:
             for (SpelloutRunText* text :
                  {&RulesParsing, &BaseFormName, &Morpheme, &Parsing, &InfixPlaceHolder, &InputStructures,
                   &OutputStructures, &PositionFeatures, &HistorySignature, &LayerName, &RowLabel, &ColumnLabel,
-                  &ColumnLabels, &Cells, &RowOutputStructure})
+                  &ColumnLabels, &Cells, &RowOutputStructure, &Cell})
                 text->Own();
         }
     };
@@ -685,6 +702,8 @@ public:
     // tables hold them, or written by a search that gives copies.
     struct SpelloutTableCell {
         SpelloutRunText Cells, LayerName, RowLabel, ColumnLabel, ColumnLabels, FirstCell, RowOutputStructure;
+        // A Table rule's cell at Row and Column.
+        SpelloutRunText Cell;
         int Layer = -1, Row = -1, Column = -1, RowCount = -1, ColumnCount = -1;
     } SpelloutCellFound;
     // What the verse held at the current token before a spellout rule wrote
@@ -693,6 +712,11 @@ public:
         CString Target, Gloss;
         int Entry = 0;
     } SpelloutBefore;
+    // A morpheme that begins with "*" is copied from the stem (reduplicated).
+    static bool IsReduplicatedMorpheme(const CString& morpheme) noexcept
+    {
+        return morpheme.view().starts_with(u'*');
+    }
     // A phonetic specification as stored ("|"-ended cells) in the "^" form
     // the phonetic matchers read: its first five "|" become "^".
     static CString SpelloutPhoneticCells(CString cells);
@@ -1468,6 +1492,8 @@ public:
     // layers hold them.
     void SearchSpelloutTableLayers(const LayeredTableParse& layers, const CString& wordFeatures,
                                    SpelloutTableCell& found);
+    // The cell found at its row and column, read where the body holds it.
+    static void ReadChosenCell(const TableBodyParse& body, SpelloutTableCell& found);
     // The found texts are read where the tables hold them.
     void SelectKeptSpelloutTableLayer(const SpelloutRuleTables& tables, const CString& wordFeatures,
                                       SpelloutTableCell& found);

@@ -4,7 +4,6 @@
 #include "generator/ExecuteRules.h"
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -177,9 +176,9 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     // the run takes what was found. A run under way reads the engine's
     // found cell: a rule applied within it searches into its own.
     const BOOL nestedRun = SpelloutWorkBusy;
-    std::optional<SpelloutTableCell> nestedCell;
+    std::unique_ptr<SpelloutTableCell> nestedCell;
     if (nestedRun)
-        nestedCell.emplace();
+        nestedCell = std::make_unique<SpelloutTableCell>();
     SpelloutTableCell& cell = nestedRun ? *nestedCell : SpelloutCellFound;
     const bool tableSearched = rule.Kind == 3 && rule.Tables;
     if (tableSearched) {
@@ -222,6 +221,8 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
         if (tableSearched) {
             run.Column = cell.Column;
             run.ColumnLabel.ReadFrom(cell.ColumnLabel);
+            if (cell.Cell.ReadsKept())
+                run.Cell.ReadFrom(cell.Cell);
         } else {
             run.ColumnLabels.ReadFrom(cell.ColumnLabels);
             run.RowOutputStructure.ReadFrom(cell.RowOutputStructure);

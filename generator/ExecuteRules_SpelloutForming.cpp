@@ -15,20 +15,29 @@ void ExtendSignatureWithCell(CString& signature, int layer, const CString& layer
                              const CString& rowLabel, int column, const CString& columnLabel)
 {
     std::u16string& out = signature.str();
+    std::size_t at = out.size();
     if (std::u16string_view(out).ends_with(u"\r\n"))
-        out.resize(out.size() - 2);
-    out.reserve(out.size() + static_cast<std::size_t>(layerName.GetLength() + rowLabel.GetLength() +
-                                                      columnLabel.GetLength()) + 26);
-    const auto append = [&out](int number, const CString& label) {
-        out += u'@';
-        out += DecimalText(number).view();
-        out += u'@';
-        out += label.view();
+        at -= 2;
+    // Sized once and written in place.
+    const DecimalText numbers[3] = {DecimalText(layer), DecimalText(row), DecimalText(column)};
+    const std::u16string_view labels[3] = {layerName.view(), rowLabel.view(), columnLabel.view()};
+    std::size_t size = at + 2;
+    for (int i = 0; i < 3; ++i)
+        size += 2 + numbers[i].view().size() + labels[i].size();
+    out.resize(size);
+    char16_t* to = out.data() + at;
+    const auto put = [&to](std::u16string_view text) {
+        text.copy(to, text.size());
+        to += text.size();
     };
-    append(layer, layerName);
-    append(row, rowLabel);
-    append(column, columnLabel);
-    out += u"\r\n";
+    for (int i = 0; i < 3; ++i) {
+        *to++ = u'@';
+        put(numbers[i].view());
+        *to++ = u'@';
+        put(labels[i]);
+    }
+    to[0] = u'\r';
+    to[1] = u'\n';
 }
 
 }  // namespace
@@ -226,7 +235,10 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     // 1-3. The base form, written to the token.
     run.OldWord.Empty();
     AppendShownForm(run.OldWord.str(), doc.TranslationTargetWords[p].view(), false);
-    if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
+    if (run.BaseFormFlag && category >= 1 && category <= 8 && run.BaseFormName == u"Current entry") {
+        // The word as it stands, into the run's own buffer.
+        run.BaseForm = doc.TranslationTargetWords[p];
+    } else if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
         CString base = ChooseSpelloutBaseForm(run);
         if (run.BaseFormName == u"Current entry") {
             run.BaseForm = std::move(base);
@@ -254,7 +266,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             run.BaseForm = doc.TranslationTargetWords[p];
         }
     } else {
-        run.BaseForm = kind == 1 || run.Morpheme->Left(1) == u"*" ? doc.TranslationTargetWords[p] : CString();
+        run.BaseForm = kind == 1 || IsReduplicatedMorpheme(run.Morpheme) ? doc.TranslationTargetWords[p] : CString();
     }
 
     // 4. Lexical Form Selection ends with its base form.
@@ -279,8 +291,10 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 
     // 6. A Table rule's morpheme is its selected cell.
     const BOOL cellSelected = run.Row >= 0 && run.Column >= 0;
-    const CString cell =
-        cellSelected ? GetTableCell(run.Cells, run.Row, run.Column, run.RowCount, run.ColumnCount) : CString();
+    const CString cell = !cellSelected          ? CString()
+                         : run.Cell.ReadsKept() ? run.Cell.Text()
+                                                : GetTableCell(run.Cells, run.Row, run.Column, run.RowCount,
+                                                               run.ColumnCount);
     if (kind == 3)
         run.Morpheme = cell;
 
@@ -337,9 +351,10 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     // Glosses in parentheses come out of the word.
     CString gloss;
     for (;;) {
-        const int open = run.NewWord.Find(u" (");
-        if (open < 0)
+        const std::size_t opening = run.NewWord.view().find(u" (");
+        if (opening == std::u16string_view::npos)
             break;
+        const int open = static_cast<int>(opening);
         int depth = 0;
         int close = -1;
         for (int i = open + 2; i < run.NewWord.GetLength(); ++i) {

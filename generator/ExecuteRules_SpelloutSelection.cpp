@@ -103,7 +103,7 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched,
         }
         if (run.Layer < 0 || run.Row < 0 || run.Column < 0)
             return FALSE;
-        if (run.Morpheme->Left(1) == u"*")
+        if (IsReduplicatedMorpheme(run.Morpheme))
             return CheckSpelloutStem(
                 run, GetTableCell(run.Cells, run.Row, run.Column, run.RowCount, run.ColumnCount).Mid(1));
         return TRUE;
@@ -221,7 +221,7 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched,
             }
         }
     }
-    if (run.Morpheme->Left(1) == u"*")
+    if (IsReduplicatedMorpheme(run.Morpheme))
         return CheckSpelloutStem(run, run.Morpheme->Mid(1, 2));
     return TRUE;
 }

@@ -89,6 +89,16 @@ void CExecuteRules::SelectSpelloutTableLayer(const LayeredTableParse& layers, co
     columnName = found.ColumnLabel;
 }
 
+void CExecuteRules::ReadChosenCell(const TableBodyParse& body, SpelloutTableCell& found)
+{
+    const std::size_t at = static_cast<std::size_t>(found.Row) * static_cast<std::size_t>(found.ColumnCount) +
+                           static_cast<std::size_t>(found.Column);
+    if (found.Row >= 0 && found.Column >= 0 && found.Column < found.ColumnCount && at < body.CellTexts.size())
+        found.Cell.ReadFrom(body.CellTexts[at]);
+    else
+        found.Cell.Empty();
+}
+
 void CExecuteRules::SearchSpelloutTableLayers(const LayeredTableParse& layers, const CString& wordFeatures,
                                               SpelloutTableCell& found)
 {
@@ -97,6 +107,7 @@ void CExecuteRules::SearchSpelloutTableLayers(const LayeredTableParse& layers, c
     found.LayerName.Empty();
     found.RowLabel.Empty();
     found.ColumnLabel.Empty();
+    found.Cell.Empty();
     if (layers.OutOfMemory) {
         AfxMessageBox(u"Memory exception for spellout table array.");
         return;
@@ -127,6 +138,7 @@ void CExecuteRules::SearchSpelloutTableLayers(const LayeredTableParse& layers, c
             found.LayerName.ReadFrom(name);
             found.RowLabel.ReadFrom(*foundRow);
             found.ColumnLabel.ReadFrom(*foundColumn);
+            ReadChosenCell(parsed.Body, found);
             return;
         }
     }
@@ -196,6 +208,7 @@ void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& table
         found.LayerName.Empty();
         found.RowLabel.Empty();
         found.ColumnLabel.Empty();
+        found.Cell.Empty();
         return;
     }
     const TableLayerParse& parsed = layers.Layers[static_cast<std::size_t>(chosen.Layer)];
@@ -212,6 +225,7 @@ void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& table
     else
         found.RowLabel.ReadFrom(parsed.Body.Rows[static_cast<std::size_t>(chosen.Row)].Name);
     found.ColumnLabel.ReadFrom(parsed.Body.Columns[static_cast<std::size_t>(chosen.Column)].Name);
+    ReadChosenCell(parsed.Body, found);
 }
 
 CString CExecuteRules::GetCitationFormOrStem(CString layers, int layer, int row, int column)

@@ -36,6 +36,9 @@ struct TableBodyParse {
     bool TooLarge = false;
     std::vector<TableLabelParse> Rows, Columns;
     CString Cells;
+    // Each cell of Cells, row by row, as the cell at its row and column
+    // reads: the cell a word takes is read where it stands.
+    std::vector<CString> CellTexts;
 };
 
 // A clitic rule's table, "general>|<body".

@@ -889,6 +889,9 @@ public:
 
     // Structure loading into the input and output work arrays.
     int LoadInputStructure(const CString& structure);
+    // The same where the caller keeps the structure's parse (the input
+    // parses' own for its text), which is then not looked up.
+    int LoadInputStructure(const CString& structure, const std::shared_ptr<const void>& parse);
     void SetNominalIndices(CString digits);
     int LoadOutputStructure(const CString& structure);
     // Whether the output loader refuses the structure (and so reports it).
@@ -1329,6 +1332,8 @@ public:
                               int& rowCount, int& columnCount, int& layer, CString& rowName, CString& columnNames,
                               CString& layerName, CString& outputStructure);
     bool MatchStructureInClause(const StructureListParse& structures, int& index);
+    // The item's structure as the input loader takes it apart, kept with it.
+    const std::shared_ptr<const void>& LoadedInput(const StructureListParse::Item& item);
     // The same search, its texts read where the rule's rows hold them.
     void FindPhraseBuilderRow(const PhraseBuilderParse& layers, SpelloutTableCell& found);
     static PhraseBuilderParse ParsePhraseBuilder(const CString& layers);

@@ -67,6 +67,13 @@ bool CExecuteRules::MatchStructureInClause(CString structures, int& index)
     return MatchStructureInClause(ParseStructureList(structures), index);
 }
 
+const std::shared_ptr<const void>& CExecuteRules::LoadedInput(const StructureListParse::Item& item)
+{
+    if (!item.Loaded)
+        item.Loaded = StructureParses()->Input(item.Structure);
+    return item.Loaded;
+}
+
 bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures, int& index)
 {
     index = -1;
@@ -84,7 +91,7 @@ bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures,
         const StructureListParse::Item& item = list[list.size() - 1 - k];
         const CString& structure = item.Structure;
         const BOOL negative = item.Forbidden;
-        InputElementCount = LoadInputStructure(structure);
+        InputElementCount = LoadInputStructure(structure, LoadedInput(item));
         ClearFoundConstituents();
         // Phrase builder structures never ignore embedding.
         IgnorePhrasalEmbedding = FALSE;

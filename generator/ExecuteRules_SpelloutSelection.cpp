@@ -287,9 +287,10 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
 
     int matched = -1;
     for (int i = static_cast<int>(inputs.size()) - 1; i >= 0; --i) {
-        const CString& structure = inputs[static_cast<std::size_t>(i)].Structure;
-        const BOOL forbidden = inputs[static_cast<std::size_t>(i)].Forbidden;
-        run.ConstituentCount = LoadInputStructure(structure);
+        const StructureListParse::Item& item = inputs[static_cast<std::size_t>(i)];
+        const CString& structure = item.Structure;
+        const BOOL forbidden = item.Forbidden;
+        run.ConstituentCount = LoadInputStructure(structure, LoadedInput(item));
         ClearFoundConstituents();
         IgnorePhrasalEmbedding = FALSE;
         IgnoreClausalEmbedding = FALSE;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,6 +79,9 @@ struct StructureListParse {
         CString Structure;
         bool Forbidden = false;
         bool Allowed = true;
+        // The structure as the input loader takes it apart (it depends on
+        // nothing but its text), found at its first load.
+        mutable std::shared_ptr<const void> Loaded;
     };
     bool Empty = true;
     std::vector<Item> Items;

@@ -561,8 +561,17 @@ public:
             m_kept = nullptr;
             return *this;
         }
-        friend bool operator==(const SpelloutRunText& a, const char16_t* b) noexcept { return a.Text() == b; }
-        friend bool operator!=(const SpelloutRunText& a, const char16_t* b) noexcept { return !(a.Text() == b); }
+        // Against a literal, whose length is known.
+        template <std::size_t N>
+        friend bool operator==(const SpelloutRunText& a, const char16_t (&b)[N]) noexcept
+        {
+            return SameText(a.view(), std::u16string_view(b, N - 1));
+        }
+        template <std::size_t N>
+        friend bool operator!=(const SpelloutRunText& a, const char16_t (&b)[N]) noexcept
+        {
+            return !(a == b);
+        }
 
     private:
         const CString* m_kept = nullptr;

@@ -291,12 +291,18 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 
     // 6. A Table rule's morpheme is its selected cell.
     const BOOL cellSelected = run.Row >= 0 && run.Column >= 0;
-    const CString cell = !cellSelected          ? CString()
-                         : run.Cell.ReadsKept() ? run.Cell.Text()
-                                                : GetTableCell(run.Cells, run.Row, run.Column, run.RowCount,
-                                                               run.ColumnCount);
-    if (kind == 3)
-        run.Morpheme = cell;
+    // Read where the table holds it when the search left it there.
+    const bool cellKept = cellSelected && run.Cell.ReadsKept();
+    const CString searchedCell = cellSelected && !cellKept ? GetTableCell(run.Cells, run.Row, run.Column,
+                                                                          run.RowCount, run.ColumnCount)
+                                                           : CString();
+    const CString& cell = cellKept ? run.Cell.Text() : searchedCell;
+    if (kind == 3) {
+        if (cellKept)
+            run.Morpheme.ReadFrom(run.Cell);
+        else
+            run.Morpheme = cell;
+    }
 
     // 7. Phrase Builder rules go on to their row.
     if (kind == 4) {

@@ -622,9 +622,10 @@ public:
         SpelloutRunText LayerName, RowLabel, ColumnLabel, ColumnLabels, Cells;
         // Phrase Builder.
         SpelloutRunText RowOutputStructure;
-        // A Table rule's cell at Row and Column, where its kept table holds
-        // it (left empty when the run's table was searched otherwise).
-        SpelloutRunText Cell;
+        // A Table rule's cell at Row and Column and the part of a history
+        // line that names it, where its kept table holds them (left empty
+        // when the run's table was searched otherwise).
+        SpelloutRunText Cell, CellSignature;
         // One statement each: a run starts at most words a rule is tried at.
         void Clear() noexcept
         {
@@ -637,10 +638,11 @@ public:
             Cells.Empty();
             RowOutputStructure.Empty();
             Cell.Empty();
+            CellSignature.Empty();
         }
     };
     // A new text needs its place in Clear().
-    static_assert(sizeof(SpelloutRunFound) == 9 * sizeof(SpelloutRunText));
+    static_assert(sizeof(SpelloutRunFound) == 10 * sizeof(SpelloutRunText));
     struct SpelloutRunTexts {
         // Suppletive Forms: the word's entry id.
         CString EntryId;
@@ -687,7 +689,7 @@ public:
             for (SpelloutRunText* text :
                  {&RulesParsing, &BaseFormName, &Morpheme, &Parsing, &InfixPlaceHolder, &InputStructures,
                   &OutputStructures, &PositionFeatures, &HistorySignature, &LayerName, &RowLabel, &ColumnLabel,
-                  &ColumnLabels, &Cells, &RowOutputStructure, &Cell})
+                  &ColumnLabels, &Cells, &RowOutputStructure, &Cell, &CellSignature})
                 text->Own();
         }
     };
@@ -711,8 +713,9 @@ public:
     // tables hold them, or written by a search that gives copies.
     struct SpelloutTableCell {
         SpelloutRunText Cells, LayerName, RowLabel, ColumnLabel, ColumnLabels, FirstCell, RowOutputStructure;
-        // A Table rule's cell at Row and Column.
-        SpelloutRunText Cell;
+        // A Table rule's cell at Row and Column and the part of a history
+        // line that names it.
+        SpelloutRunText Cell, CellSignature;
         int Layer = -1, Row = -1, Column = -1, RowCount = -1, ColumnCount = -1;
     } SpelloutCellFound;
     // What the verse held at the current token before a spellout rule wrote
@@ -1507,7 +1510,7 @@ public:
     void SearchSpelloutTableLayers(const LayeredTableParse& layers, const CString& wordFeatures,
                                    SpelloutTableCell& found);
     // The cell found at its row and column, read where the body holds it.
-    static void ReadChosenCell(const TableBodyParse& body, SpelloutTableCell& found);
+    static void ReadChosenCell(const TableLayerParse& layer, SpelloutTableCell& found);
     // The found texts are read where the tables hold them.
     void SelectKeptSpelloutTableLayer(const SpelloutRuleTables& tables, const CString& wordFeatures,
                                       SpelloutTableCell& found);

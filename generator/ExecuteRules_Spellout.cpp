@@ -223,6 +223,8 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
             run.ColumnLabel.ReadFrom(cell.ColumnLabel);
             if (cell.Cell.ReadsKept())
                 run.Cell.ReadFrom(cell.Cell);
+            if (cell.CellSignature.ReadsKept())
+                run.CellSignature.ReadFrom(cell.CellSignature);
         } else {
             run.ColumnLabels.ReadFrom(cell.ColumnLabels);
             run.RowOutputStructure.ReadFrom(cell.RowOutputStructure);

@@ -40,6 +40,20 @@ void ExtendSignatureWithCell(CString& signature, int layer, const CString& layer
     to[1] = u'\n';
 }
 
+// The same with the cell's part made before: the table keeps it.
+void ExtendSignatureWithKeptCell(CString& signature, std::u16string_view cell)
+{
+    std::u16string& out = signature.str();
+    std::size_t at = out.size();
+    if (std::u16string_view(out).ends_with(u"\r\n"))
+        at -= 2;
+    out.resize(at + cell.size() + 2);
+    char16_t* const to = out.data() + at;
+    cell.copy(to, cell.size());
+    to[cell.size()] = u'\r';
+    to[cell.size() + 1] = u'\n';
+}
+
 }  // namespace
 
 namespace {
@@ -278,8 +292,11 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         run.NewWord = GetCitationFormOrStem(run.RulesParsing, run.Layer, run.Row, run.Column);
         doc.TranslationTargetWords[p] = run.NewWord;
         doc.TranslationTargetGlosses[p] = GetWordGlossPart(category, doc.TranslationEntryIndexes[p]);
-        ExtendSignatureWithCell(run.HistorySignature.Own(), run.Layer + 1, run.LayerName, run.Row + 1, run.RowLabel,
-                                run.Column + 1, run.ColumnLabel);
+        if (run.CellSignature.ReadsKept())
+            ExtendSignatureWithKeptCell(run.HistorySignature.Own(), run.CellSignature.view());
+        else
+            ExtendSignatureWithCell(run.HistorySignature.Own(), run.Layer + 1, run.LayerName, run.Row + 1,
+                                    run.RowLabel, run.Column + 1, run.ColumnLabel);
         if (!ShownFormIs(run.NewWord.view(), false, run.OldWord.view()))
             AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
         SpelloutRefresh();
@@ -325,7 +342,9 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     }
 
     // 11. Table and Suppletive Forms histories name the cell.
-    if (kind == 3 || kind == 5) {
+    if (kind == 3 && run.CellSignature.ReadsKept()) {
+        ExtendSignatureWithKeptCell(run.HistorySignature.Own(), run.CellSignature.view());
+    } else if (kind == 3 || kind == 5) {
         if (kind == 5)
             run.RowLabel = u"-";
         ExtendSignatureWithCell(run.HistorySignature.Own(), (kind == 3 ? run.Layer : run.TriggerLayer) + 1,

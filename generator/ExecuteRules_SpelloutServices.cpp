@@ -27,6 +27,29 @@ int PhraseOfInsertionCategory(int category)
     }
 }
 
+// The cells' signatures of the layer at `index` (from 0).
+void KeepCellSignatures(TableLayerParse& layer, int index)
+{
+    const TableBodyParse& body = layer.Body;
+    if (body.TooLarge)
+        return;
+    const auto part = [](std::u16string& to, int number, const CString& label) {
+        to += u'@';
+        to += DecimalText(number).view();
+        to += u'@';
+        to += label.view();
+    };
+    layer.CellSignatures.resize(body.CellTexts.size());
+    std::size_t at = 0;
+    for (int r = 0; r < body.RowCount; ++r)
+        for (int c = 0; c < body.ColumnCount && at < layer.CellSignatures.size(); ++c) {
+            std::u16string& signature = layer.CellSignatures[at++].str();
+            part(signature, index + 1, layer.Name);
+            part(signature, r + 1, body.Rows[static_cast<std::size_t>(r)].Name);
+            part(signature, c + 1, body.Columns[static_cast<std::size_t>(c)].Name);
+        }
+}
+
 }  // namespace
 
 void CExecuteRules::SelectSpelloutTableLayer(CString layers, CString wordFeatures, CString& cells, int& layer,
@@ -46,8 +69,10 @@ LayeredTableParse CExecuteRules::ParseLayeredTable(const CString& layers)
         SplitSpelloutList(layers, u"~!!~", list);
         const int count = std::min(static_cast<int>(list.GetSize()), SpelloutLayerCapacity);
         parsed.Layers.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             parsed.Layers.push_back(ParseTableLayer(list[i]));
+            KeepCellSignatures(parsed.Layers.back(), i);
+        }
     } catch (const std::bad_alloc&) {
         parsed.Layers.clear();
         parsed.OutOfMemory = true;
@@ -89,14 +114,20 @@ void CExecuteRules::SelectSpelloutTableLayer(const LayeredTableParse& layers, co
     columnName = found.ColumnLabel;
 }
 
-void CExecuteRules::ReadChosenCell(const TableBodyParse& body, SpelloutTableCell& found)
+void CExecuteRules::ReadChosenCell(const TableLayerParse& layer, SpelloutTableCell& found)
 {
+    const TableBodyParse& body = layer.Body;
     const std::size_t at = static_cast<std::size_t>(found.Row) * static_cast<std::size_t>(found.ColumnCount) +
                            static_cast<std::size_t>(found.Column);
-    if (found.Row >= 0 && found.Column >= 0 && found.Column < found.ColumnCount && at < body.CellTexts.size())
+    const bool inside = found.Row >= 0 && found.Column >= 0 && found.Column < found.ColumnCount;
+    if (inside && at < body.CellTexts.size())
         found.Cell.ReadFrom(body.CellTexts[at]);
     else
         found.Cell.Empty();
+    if (inside && at < layer.CellSignatures.size())
+        found.CellSignature.ReadFrom(layer.CellSignatures[at]);
+    else
+        found.CellSignature.Empty();
 }
 
 void CExecuteRules::SearchSpelloutTableLayers(const LayeredTableParse& layers, const CString& wordFeatures,
@@ -108,6 +139,7 @@ void CExecuteRules::SearchSpelloutTableLayers(const LayeredTableParse& layers, c
     found.RowLabel.Empty();
     found.ColumnLabel.Empty();
     found.Cell.Empty();
+    found.CellSignature.Empty();
     if (layers.OutOfMemory) {
         AfxMessageBox(u"Memory exception for spellout table array.");
         return;
@@ -138,7 +170,7 @@ void CExecuteRules::SearchSpelloutTableLayers(const LayeredTableParse& layers, c
             found.LayerName.ReadFrom(name);
             found.RowLabel.ReadFrom(*foundRow);
             found.ColumnLabel.ReadFrom(*foundColumn);
-            ReadChosenCell(parsed.Body, found);
+            ReadChosenCell(parsed, found);
             return;
         }
     }
@@ -209,6 +241,7 @@ void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& table
         found.RowLabel.Empty();
         found.ColumnLabel.Empty();
         found.Cell.Empty();
+        found.CellSignature.Empty();
         return;
     }
     const TableLayerParse& parsed = layers.Layers[static_cast<std::size_t>(chosen.Layer)];
@@ -225,7 +258,7 @@ void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& table
     else
         found.RowLabel.ReadFrom(parsed.Body.Rows[static_cast<std::size_t>(chosen.Row)].Name);
     found.ColumnLabel.ReadFrom(parsed.Body.Columns[static_cast<std::size_t>(chosen.Column)].Name);
-    ReadChosenCell(parsed.Body, found);
+    ReadChosenCell(parsed, found);
 }
 
 CString CExecuteRules::GetCitationFormOrStem(CString layers, int layer, int row, int column)

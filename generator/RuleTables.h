@@ -55,6 +55,10 @@ struct TableLayerParse {
     CString Text, Name, General, GeneralHead, GeneralRest;
     TableLabelParse::Carets GeneralAt, GeneralRestAt;
     TableBodyParse Body;
+    // Of a layered table's layer: each cell's "@layer@name@row@row
+    // label@column@column label", as the history of a word it forms names
+    // it, row by row.
+    std::vector<CString> CellSignatures;
 };
 
 // The layers of a layered table ("~!!~" between them), as many as a rule may

@@ -103,7 +103,8 @@ void AppendShownForm(std::u16string& text, std::u16string_view form, bool dollar
     std::size_t kept = 0;  // start of the stretch not appended yet
     for (std::size_t i = 0; i < form.size(); ++i) {
         const char16_t c = form[i];
-        if (c != u'[' && c != u'+' && c != u']' && i != dollar)
+        // The marks all come before the small letters.
+        if (c > u']' || (c != u'[' && c != u'+' && c != u']' && (c != u'$' || i != dollar)))
             continue;
         text.append(form.data() + kept, i - kept);
         if (c == u'[') {

@@ -499,32 +499,7 @@ public:
     struct SpelloutRuleTexts {
         CString Status, KindText, ModificationText, RulesParsing, BaseFormName, Morpheme, Parsing,
             InfixPlaceHolder, TargetWords, InputStructures, OutputStructures, TableComments;
-        // Copied into a run's buffers; most rules leave several lines empty,
-        // which are emptied rather than copied. The status, kind, target
-        // words and comments are read from the kept parse before a run
-        // starts and never from the run: a run holds them empty.
-        void CopyInto(SpelloutRuleTexts& to) const
-        {
-            using Text = CString SpelloutRuleTexts::*;
-            static constexpr Text texts[] = {
-                &SpelloutRuleTexts::RulesParsing,    &SpelloutRuleTexts::BaseFormName,
-                &SpelloutRuleTexts::Morpheme,        &SpelloutRuleTexts::Parsing,
-                &SpelloutRuleTexts::InfixPlaceHolder, &SpelloutRuleTexts::InputStructures,
-                &SpelloutRuleTexts::OutputStructures};
-            for (const Text text : texts) {
-                if ((this->*text).IsEmpty())
-                    (to.*text).Empty();
-                else
-                    to.*text = this->*text;
-            }
-            for (const Text text : {&SpelloutRuleTexts::Status, &SpelloutRuleTexts::KindText,
-                                    &SpelloutRuleTexts::ModificationText, &SpelloutRuleTexts::TargetWords,
-                                    &SpelloutRuleTexts::TableComments})
-                (to.*text).Empty();
-        }
     };
-    // A new line needs its place in CopyInto().
-    static_assert(sizeof(SpelloutRuleTexts) == 12 * sizeof(CString));
     struct SpelloutRuleParts {
         int Kind = 0;
         int Modification = 0;
@@ -532,6 +507,94 @@ public:
         std::shared_ptr<const SpelloutRuleTables> Tables;
     };
     struct SpelloutRuleLines : SpelloutRuleTexts, SpelloutRuleParts {};
+    // A text of a run that is read where it is kept (the rule's parse, the
+    // engine, the table searched) until the run writes its own: most runs
+    // end before they write any, and the kept texts run to whole tables.
+    // What it reads from must outlive the run.
+    class SpelloutRunText {
+    public:
+        SpelloutRunText() = default;
+        SpelloutRunText(const SpelloutRunText& other) : m_own(other.Text()) {}
+        SpelloutRunText& operator=(const SpelloutRunText& other) { return *this = other.Text(); }
+        // Reads `kept` from now on; the buffer of its own is kept for later.
+        void ReadFrom(const CString& kept) noexcept { m_kept = &kept; }
+        const CString& Text() const noexcept { return m_kept ? *m_kept : m_own; }
+        operator const CString&() const noexcept { return Text(); }
+        const CString* operator->() const noexcept { return &Text(); }
+        std::u16string_view view() const noexcept { return Text().view(); }
+        BOOL IsEmpty() const noexcept { return Text().IsEmpty(); }
+        // Whether it still reads the text it was pointed at.
+        bool ReadsKept() const noexcept { return m_kept != nullptr; }
+        // Its own text, a copy of what it read, to be changed in place.
+        CString& Own()
+        {
+            if (m_kept) {
+                m_own = *m_kept;
+                m_kept = nullptr;
+            }
+            return m_own;
+        }
+        // Its own text, emptied, for a search to write whole.
+        CString& Rewritten() noexcept
+        {
+            m_kept = nullptr;
+            m_own.Empty();
+            return m_own;
+        }
+        void Empty() noexcept { Rewritten(); }
+        SpelloutRunText& operator=(const CString& text)
+        {
+            if (&text != &m_own)
+                m_own = text;
+            m_kept = nullptr;
+            return *this;
+        }
+        SpelloutRunText& operator=(CString&& text) noexcept
+        {
+            m_own = std::move(text);
+            m_kept = nullptr;
+            return *this;
+        }
+        SpelloutRunText& operator=(const char16_t* text)
+        {
+            m_own = text;
+            m_kept = nullptr;
+            return *this;
+        }
+        // Against a literal, whose length is known.
+        template <std::size_t N>
+        friend bool operator==(const SpelloutRunText& a, const char16_t (&b)[N]) noexcept
+        {
+            return SameText(a.view(), std::u16string_view(b, N - 1));
+        }
+        template <std::size_t N>
+        friend bool operator!=(const SpelloutRunText& a, const char16_t (&b)[N]) noexcept
+        {
+            return !(a == b);
+        }
+
+    private:
+        const CString* m_kept = nullptr;
+        CString m_own;
+    };
+    // The rule's lines a run reads (the others are read from the kept parse
+    // before a run starts).
+    struct SpelloutRunLines {
+        SpelloutRunText RulesParsing, BaseFormName, Morpheme, Parsing, InfixPlaceHolder, InputStructures,
+            OutputStructures;
+        void ReadFrom(const SpelloutRuleTexts& rule) noexcept
+        {
+            RulesParsing.ReadFrom(rule.RulesParsing);
+            BaseFormName.ReadFrom(rule.BaseFormName);
+            Morpheme.ReadFrom(rule.Morpheme);
+            Parsing.ReadFrom(rule.Parsing);
+            InfixPlaceHolder.ReadFrom(rule.InfixPlaceHolder);
+            InputStructures.ReadFrom(rule.InputStructures);
+            OutputStructures.ReadFrom(rule.OutputStructures);
+        }
+    };
+    // A new line needs its place in ReadFrom().
+    static_assert(sizeof(SpelloutRunLines) == 7 * sizeof(SpelloutRunText));
     // What the steps of one run select and pass on: every run starts from
     // these defaults.
     struct SpelloutRunNumbers {
@@ -551,13 +614,36 @@ public:
         int AffixChange = 0, StemChange = 0, StemByCharacters = 0, AffixByCharacters = 0;
         int StemAlternativesTried = 0, AffixAlternativesTried = 0;
     };
-    struct SpelloutRunTexts {
-        CString PositionFeatures;
-        CString HistorySignature;
+    // The texts a run reads from the engine and the table search.
+    struct SpelloutRunFound {
+        SpelloutRunText PositionFeatures;
+        SpelloutRunText HistorySignature;
         // Selected table position.
-        CString LayerName, RowLabel, ColumnLabel, ColumnLabels, Cells;
+        SpelloutRunText LayerName, RowLabel, ColumnLabel, ColumnLabels, Cells;
         // Phrase Builder.
-        CString RowOutputStructure;
+        SpelloutRunText RowOutputStructure;
+        // A Table rule's cell at Row and Column and the part of a history
+        // line that names it, where its kept table holds them (left empty
+        // when the run's table was searched otherwise).
+        SpelloutRunText Cell, CellSignature;
+        // One statement each: a run starts at most words a rule is tried at.
+        void Clear() noexcept
+        {
+            PositionFeatures.Empty();
+            HistorySignature.Empty();
+            LayerName.Empty();
+            RowLabel.Empty();
+            ColumnLabel.Empty();
+            ColumnLabels.Empty();
+            Cells.Empty();
+            RowOutputStructure.Empty();
+            Cell.Empty();
+            CellSignature.Empty();
+        }
+    };
+    // A new text needs its place in Clear().
+    static_assert(sizeof(SpelloutRunFound) == 10 * sizeof(SpelloutRunText));
+    struct SpelloutRunTexts {
         // Suppletive Forms: the word's entry id.
         CString EntryId;
         // Output structure of the matched input structure.
@@ -567,27 +653,44 @@ public:
         // Forming.
         CString OldWord, BaseForm, NewWord;
         // Emptied in place, keeping their buffers for the next word.
-        void Clear()
+        void Clear() noexcept
         {
-            for (CString* text : {&PositionFeatures, &HistorySignature, &LayerName, &RowLabel, &ColumnLabel,
-                                  &ColumnLabels, &Cells, &RowOutputStructure, &EntryId, &OutputStructure,
-                                  &AffixCurrent, &AffixNew, &StemCurrent, &StemNew, &MorphemeTag, &OldWord,
-                                  &BaseForm, &NewWord})
-                text->Empty();
+            EntryId.Empty();
+            OutputStructure.Empty();
+            AffixCurrent.Empty();
+            AffixNew.Empty();
+            StemCurrent.Empty();
+            StemNew.Empty();
+            MorphemeTag.Empty();
+            OldWord.Empty();
+            BaseForm.Empty();
+            NewWord.Empty();
         }
     };
     // A new text needs its place in Clear().
-    static_assert(sizeof(SpelloutRunTexts) == 18 * sizeof(CString));
-    struct SpelloutRun : SpelloutRuleLines, SpelloutRunNumbers, SpelloutRunTexts {
-        // A run of the rule at a new word: the rule's own parts copied and
-        // the rest back to its defaults, into the buffers this run already
-        // holds (a whole copy would copy the kept parse's empty texts too).
+    static_assert(sizeof(SpelloutRunTexts) == 10 * sizeof(CString));
+    struct SpelloutRun : SpelloutRunLines, SpelloutRuleParts, SpelloutRunNumbers, SpelloutRunFound,
+                         SpelloutRunTexts {
+        // A run of the rule at a new word: the rule's lines read where the
+        // kept parse holds them, the rest back to its defaults, in the
+        // buffers this run already holds.
         void StartFrom(const SpelloutRuleLines& rule)
         {
-            rule.CopyInto(*this);
+            SpelloutRunLines::ReadFrom(rule);
             static_cast<SpelloutRuleParts&>(*this) = rule;
             static_cast<SpelloutRunNumbers&>(*this) = SpelloutRunNumbers();
-            Clear();
+            SpelloutRunFound::Clear();
+            SpelloutRunTexts::Clear();
+        }
+        // Every text its own copy: for a run whose kept texts may change
+        // under it.
+        void OwnEveryText()
+        {
+            for (SpelloutRunText* text :
+                 {&RulesParsing, &BaseFormName, &Morpheme, &Parsing, &InfixPlaceHolder, &InputStructures,
+                  &OutputStructures, &PositionFeatures, &HistorySignature, &LayerName, &RowLabel, &ColumnLabel,
+                  &ColumnLabels, &Cells, &RowOutputStructure, &Cell, &CellSignature})
+                text->Own();
         }
     };
     // The rule text taken apart as a run starts (its lines, kind and
@@ -597,7 +700,7 @@ public:
     struct SpelloutRuleParse {
         CString Text;
         int Category = 0;
-        SpelloutRun Start;
+        SpelloutRuleLines Start;
         CString Detail, TableKind;
     };
     std::shared_ptr<const SpelloutRuleParse> SpelloutRuleParsed;
@@ -606,9 +709,13 @@ public:
     SpelloutRun SpelloutWork;
     BOOL SpelloutWorkBusy = FALSE;
     // A Table rule's cell or a Phrase Builder rule's row for the word,
-    // searched before its run is made.
+    // searched before its run is made: its texts are read where the rule's
+    // tables hold them, or written by a search that gives copies.
     struct SpelloutTableCell {
-        CString Cells, LayerName, RowLabel, ColumnLabel, ColumnLabels, FirstCell, RowOutputStructure;
+        SpelloutRunText Cells, LayerName, RowLabel, ColumnLabel, ColumnLabels, FirstCell, RowOutputStructure;
+        // A Table rule's cell at Row and Column and the part of a history
+        // line that names it.
+        SpelloutRunText Cell, CellSignature;
         int Layer = -1, Row = -1, Column = -1, RowCount = -1, ColumnCount = -1;
     } SpelloutCellFound;
     // What the verse held at the current token before a spellout rule wrote
@@ -617,6 +724,11 @@ public:
         CString Target, Gloss;
         int Entry = 0;
     } SpelloutBefore;
+    // A morpheme that begins with "*" is copied from the stem (reduplicated).
+    static bool IsReduplicatedMorpheme(const CString& morpheme) noexcept
+    {
+        return morpheme.view().starts_with(u'*');
+    }
     // A phonetic specification as stored ("|"-ended cells) in the "^" form
     // the phonetic matchers read: its first five "|" become "^".
     static CString SpelloutPhoneticCells(CString cells);
@@ -624,7 +736,7 @@ public:
     // a separator at the very end adds none.
     static void SplitSpelloutList(const CString& list, const CString& separator, CStringArray& items);
     // The tables and structure lists of a rule whose lines are taken apart.
-    static std::shared_ptr<const SpelloutRuleTables> ParseSpelloutRuleTables(const SpelloutRun& rule);
+    static std::shared_ptr<const SpelloutRuleTables> ParseSpelloutRuleTables(const SpelloutRuleLines& rule);
     // A step of the spellout branch (shown only in step mode).
     void SpelloutStep(const CString& message, int structureFlag = 1);
     void SpelloutStep(const char16_t* message, int structureFlag = 1)
@@ -644,7 +756,7 @@ public:
     // A kind whose selection tests the features as they stand in the rule,
     // before anything else (no table, phrase builder, suppletive form or
     // morphophonemic rule, and no head word features in front).
-    static BOOL IsPlainSpelloutSelection(const SpelloutRun& rule, int category);
+    static BOOL IsPlainSpelloutSelection(const SpelloutRuleLines& rule, int category);
     BOOL CheckSpelloutStem(SpelloutRun& run, const CString& code);
     BOOL MatchSpelloutInputStructures(SpelloutRun& run);
     // Morphophonemic rules: the checks, then the new word from a base form.
@@ -789,6 +901,9 @@ public:
 
     // Structure loading into the input and output work arrays.
     int LoadInputStructure(const CString& structure);
+    // The same where the caller keeps the structure's parse (the input
+    // parses' own for its text), which is then not looked up.
+    int LoadInputStructure(const CString& structure, const std::shared_ptr<const void>& parse);
     void SetNominalIndices(CString digits);
     int LoadOutputStructure(const CString& structure);
     // Whether the output loader refuses the structure (and so reports it).
@@ -1229,6 +1344,10 @@ public:
                               int& rowCount, int& columnCount, int& layer, CString& rowName, CString& columnNames,
                               CString& layerName, CString& outputStructure);
     bool MatchStructureInClause(const StructureListParse& structures, int& index);
+    // The item's structure as the input loader takes it apart, kept with it.
+    const std::shared_ptr<const void>& LoadedInput(const StructureListParse::Item& item);
+    // The same search, its texts read where the rule's rows hold them.
+    void FindPhraseBuilderRow(const PhraseBuilderParse& layers, SpelloutTableCell& found);
     static PhraseBuilderParse ParsePhraseBuilder(const CString& layers);
     // A "-*-" list of structures. A spellout rule's list is split as
     // SplitSpelloutList splits (a lone "-*-" is one empty structure), a
@@ -1386,10 +1505,15 @@ public:
     // source text type were searched before gets that search's cell, where
     // the search could have read nothing else (no step shown, no "?" or head
     // word in the table, no table too large to search).
-    void SelectKeptSpelloutTableLayer(const SpelloutRuleTables& tables, const CString& wordFeatures, CString& cells,
-                                      int& layer, int& row, int& column, int& rowCount, int& columnCount,
-                                      CString& layerName, CString& rowName, CString& columnName);
-    std::u16string ChosenCellKey;  // built here, so that a look-up allocates nothing
+    // The search of the layers itself: the found texts are read where the
+    // layers hold them.
+    void SearchSpelloutTableLayers(const LayeredTableParse& layers, const CString& wordFeatures,
+                                   SpelloutTableCell& found);
+    // The cell found at its row and column, read where the body holds it.
+    static void ReadChosenCell(const TableLayerParse& layer, SpelloutTableCell& found);
+    // The found texts are read where the tables hold them.
+    void SelectKeptSpelloutTableLayer(const SpelloutRuleTables& tables, const CString& wordFeatures,
+                                      SpelloutTableCell& found);
     static LayeredTableParse ParseLayeredTable(const CString& layers);
     static SuppletiveTableParse ParseSuppletiveTable(const CString& layers);
     // The form of the current token's entry that the cell (layer, row,

@@ -180,7 +180,7 @@ CString CExecuteRules::AttachAffix(const CString& stem, int ruleKind, int modifi
         return CString();
     if (stem.IsEmpty() && modification != 3 && modification != 4)
         return CString();
-    const BOOL reduplicated = morpheme.Left(1) == u"*";
+    const BOOL reduplicated = IsReduplicatedMorpheme(morpheme);
     CString word, remainder;
     switch (modification) {
     case 0:  // Prefix

@@ -118,6 +118,11 @@ const std::shared_ptr<const void>& KeptParseSlot(
 
 int CExecuteRules::LoadInputStructure(const CString& structure)
 {
+    return LoadInputStructure(structure, nullptr);
+}
+
+int CExecuteRules::LoadInputStructure(const CString& structure, const std::shared_ptr<const void>& parse)
+{
     if (GoToNextStructure) {
         StepMode = TRUE;
         GoToNextStructure = FALSE;
@@ -125,8 +130,10 @@ int CExecuteRules::LoadInputStructure(const CString& structure)
     GrammarSpyTexts[0] = structure;
     GrammarSpyTexts[1].Empty();
 
-    const std::shared_ptr<const void>& kept = KeptParseSlot(KeptInputParses, NextKeptInputParse, structure,
-                                                            [&] { return StructureParses()->Input(structure); });
+    const std::shared_ptr<const void>& kept =
+        parse ? parse
+              : KeptParseSlot(KeptInputParses, NextKeptInputParse, structure,
+                              [&] { return StructureParses()->Input(structure); });
     const auto* parsed = static_cast<const CStructureParses::InputStructure*>(kept.get());
     // Loaded at every position a rule is tried: mostly the slots hold it
     // already. Otherwise each slot the structure fills is written where it

@@ -67,6 +67,13 @@ bool CExecuteRules::MatchStructureInClause(CString structures, int& index)
     return MatchStructureInClause(ParseStructureList(structures), index);
 }
 
+const std::shared_ptr<const void>& CExecuteRules::LoadedInput(const StructureListParse::Item& item)
+{
+    if (!item.Loaded)
+        item.Loaded = StructureParses()->Input(item.Structure);
+    return item.Loaded;
+}
+
 bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures, int& index)
 {
     index = -1;
@@ -84,7 +91,7 @@ bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures,
         const StructureListParse::Item& item = list[list.size() - 1 - k];
         const CString& structure = item.Structure;
         const BOOL negative = item.Forbidden;
-        InputElementCount = LoadInputStructure(structure);
+        InputElementCount = LoadInputStructure(structure, LoadedInput(item));
         ClearFoundConstituents();
         // Phrase builder structures never ignore embedding.
         IgnorePhrasalEmbedding = FALSE;
@@ -182,13 +189,26 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, CStri
                                          int& row, int& rowCount, int& columnCount, int& layer, CString& rowName,
                                          CString& columnNames, CString& layerName, CString& outputStructure)
 {
-    row = rowCount = columnCount = layer = -1;
-    cells.Empty();
-    firstCell.Empty();
-    rowName.Empty();
-    columnNames.Empty();
-    layerName.Empty();
-    outputStructure.Empty();
+    SpelloutTableCell found;
+    FindPhraseBuilderRow(layers, found);
+    firstCell = found.FirstCell;
+    cells = found.Cells;
+    row = found.Row;
+    rowCount = found.RowCount;
+    columnCount = found.ColumnCount;
+    layer = found.Layer;
+    rowName = found.RowLabel;
+    columnNames = found.ColumnLabels;
+    layerName = found.LayerName;
+    outputStructure = found.RowOutputStructure;
+}
+
+void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, SpelloutTableCell& found)
+{
+    found.Row = found.RowCount = found.ColumnCount = found.Layer = found.Column = -1;
+    for (SpelloutRunText* text : {&found.Cells, &found.FirstCell, &found.RowLabel, &found.ColumnLabels,
+                                  &found.LayerName, &found.RowOutputStructure})
+        text->Empty();
 
     const std::vector<PhraseBuilderParse::Layer>& list = layers.Layers;
     constexpr int layerCapacity = PhraseBuilderLayerCapacity;
@@ -201,8 +221,9 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, CStri
         return;
     }
     const CString savedTableKind = StepTableKind;
-    // Layer steps show the whole layer with the rule kind restored.
-    auto layerStep = [&](const CString& layerText, const CString& message) {
+    // Layer steps show the whole layer with the rule kind restored. A
+    // message becomes a text only when it is shown.
+    auto layerStep = [&](const CString& layerText, const auto& message) {
         if (!StepMode)
             return;
         StepTableKind = savedTableKind;
@@ -210,6 +231,11 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, CStri
         StepMessage = message;
         ShowGrammarSpyStep(StepMessage, -1, 1, 0);
     };
+    // Without a step shown the search changes nothing but the found
+    // constituents, so the chosen row, when it was the last one matched,
+    // leaves them as matching it again would.
+    const bool silent = !StepMode && !GoToNextStructure && !GoUntilInputStructureFound;
+    bool chosenMatchedLast = false;
     auto rowStep = [&](const char16_t* format, int r, const CString& name, const CString& layerNameText) {
         if (!StepMode)
             return;
@@ -263,7 +289,9 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, CStri
             }
             rowStep(u"The first structure for row %i, '%s', in layer '%s' is shown below.", r, rowLabel, name);
             int index = -1;
+            chosenMatchedLast = false;
             if (MatchStructureInClause(rowParse.InputList, index)) {
+                chosenMatchedLast = true;
                 chosenRow = r;
                 chosenLayer = l;
                 chosenIndex = index;
@@ -282,22 +310,25 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, CStri
     if (chosenRow < 0)
         return;
 
-    row = chosenRow;
-    layer = chosenLayer;
-    rowCount = chosenLayerParse->RowCount;
-    columnCount = chosenLayerParse->ColumnCount;
-    rowName = chosenRowParse->Label;
-    firstCell = chosenRowParse->FirstCell;
-    cells = chosenLayerParse->Cells;
-    layerName = chosenLayerParse->Name;
-    columnNames = chosenLayerParse->ColumnNames;
+    // Read where the rule's rows hold them.
+    found.Row = chosenRow;
+    found.Layer = chosenLayer;
+    found.RowCount = chosenLayerParse->RowCount;
+    found.ColumnCount = chosenLayerParse->ColumnCount;
+    found.RowLabel.ReadFrom(chosenRowParse->Label);
+    found.FirstCell.ReadFrom(chosenRowParse->FirstCell);
+    found.Cells.ReadFrom(chosenLayerParse->Cells);
+    found.LayerName.ReadFrom(chosenLayerParse->Name);
+    found.ColumnLabels.ReadFrom(chosenLayerParse->ColumnNames);
     const std::vector<CString>& outputs = chosenRowParse->OutputList;
     if (!outputs.empty())
-        outputStructure = chosenIndex >= 0 && chosenIndex < static_cast<int>(outputs.size())
-                              ? outputs[outputs.size() - 1 - chosenIndex]
-                              : outputs.front();
+        found.RowOutputStructure.ReadFrom(chosenIndex >= 0 && chosenIndex < static_cast<int>(outputs.size())
+                                              ? outputs[outputs.size() - 1 - chosenIndex]
+                                              : outputs.front());
     // Later rows and layers may have replaced the found constituents: match
     // the chosen row again, silently.
+    if (silent && chosenMatchedLast && !StepMode && !GoToNextStructure)
+        return;
     const BOOL savedStepMode = StepMode;
     StepMode = FALSE;
     int index = -1;

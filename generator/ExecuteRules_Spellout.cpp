@@ -49,11 +49,23 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     if (p < 0 || p >= WordCount)
         return FALSE;
 
+    // A run under way reads its rule's kept lines: a rule applied within it
+    // takes the parse's place only until it ends.
+    struct KeepOuterParse {
+        std::shared_ptr<const SpelloutRuleParse>& Slot;
+        std::shared_ptr<const SpelloutRuleParse> Outer;
+        ~KeepOuterParse()
+        {
+            if (Outer)
+                Slot = std::move(Outer);
+        }
+    } keepOuter{SpelloutRuleParsed, SpelloutWorkBusy ? SpelloutRuleParsed : nullptr};
+
     // 1. The nine lines and the three parts of the structure lists.
     const int category = CurrentCategory;
     const SpelloutRuleParse& parsed =
         CurrentRuleParse(CKeptRuleParses::Kind::Spellout, SpelloutRuleParsed, ruleText, [&](SpelloutRuleParse& made) {
-            SpelloutRun& start = made.Start;
+            SpelloutRuleLines& start = made.Start;
             std::u16string_view rest = ruleText.view();
             CString* lines[9] = {&start.Status,         &start.KindText,  &start.ModificationText,
                                  &start.RulesParsing,   &start.BaseFormName, &start.Morpheme,
@@ -80,7 +92,7 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
         });
     // The checks up to the selection read only what the rule text gives, so
     // they read the kept parse; a run is made for the rules that pass them.
-    const SpelloutRun& rule = parsed.Start;
+    const SpelloutRuleLines& rule = parsed.Start;
     // The same rule at the next word leaves them as they are.
     if (!SameText(GrammarSpyTexts[2].view(), parsed.Detail.view()))
         GrammarSpyTexts[2] = parsed.Detail;
@@ -161,57 +173,61 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
 
     // Most words match no cell of a Table rule and no row of a Phrase
     // Builder rule: their kept layers are searched before a run is made, and
-    // the run takes what was found.
-    SpelloutTableCell& cell = SpelloutCellFound;
+    // the run takes what was found. A run under way reads the engine's
+    // found cell: a rule applied within it searches into its own.
+    const BOOL nestedRun = SpelloutWorkBusy;
+    std::unique_ptr<SpelloutTableCell> nestedCell;
+    if (nestedRun)
+        nestedCell = std::make_unique<SpelloutTableCell>();
+    SpelloutTableCell& cell = nestedRun ? *nestedCell : SpelloutCellFound;
     const bool tableSearched = rule.Kind == 3 && rule.Tables;
     if (tableSearched) {
-        SelectKeptSpelloutTableLayer(*rule.Tables, PositionFeatures, cell.Cells, cell.Layer, cell.Row, cell.Column,
-                                     cell.RowCount, cell.ColumnCount, cell.LayerName, cell.RowLabel,
-                                     cell.ColumnLabel);
+        SelectKeptSpelloutTableLayer(*rule.Tables, PositionFeatures, cell);
         if (cell.Layer < 0 || cell.Row < 0 || cell.Column < 0)
             return FALSE;
     }
     const bool builderSearched = rule.Kind == 4 && rule.Tables;
     if (builderSearched) {
-        FindPhraseBuilderRow(rule.Tables->Builder, cell.FirstCell, cell.Cells, cell.Row, cell.RowCount,
-                             cell.ColumnCount, cell.Layer, cell.RowLabel, cell.ColumnLabels, cell.LayerName,
-                             cell.RowOutputStructure);
+        FindPhraseBuilderRow(rule.Tables->Builder, cell);
         if (cell.Row == -1)
             return FALSE;
     }
 
-    // The run is a copy of the kept parse that the steps below may change;
-    // the kept one is refilled in place (no allocation) unless a run is
-    // already under way.
+    // The run reads the kept parse's lines, the engine's features and
+    // signature and the cell found until it writes its own; the engine's
+    // run is refilled in place unless a run is already under way.
     std::unique_ptr<SpelloutRun> nested;
-    if (SpelloutWorkBusy)
-        nested = std::make_unique<SpelloutRun>(rule);
-    else
-        SpelloutWork.StartFrom(rule);
+    if (nestedRun)
+        nested = std::make_unique<SpelloutRun>();
     SpelloutRun& run = nested ? *nested : SpelloutWork;
+    run.StartFrom(rule);
     struct Busy {
         BOOL& Flag;
         BOOL Was;
         ~Busy() { Flag = Was; }
     } busy{SpelloutWorkBusy, SpelloutWorkBusy};
     SpelloutWorkBusy = TRUE;
-    run.PositionFeatures = PositionFeatures;
-    run.HistorySignature = HistorySignature;
+    run.PositionFeatures.ReadFrom(PositionFeatures);
+    run.HistorySignature.ReadFrom(HistorySignature);
     run.StartPosition = p;
     if (tableSearched || builderSearched) {
-        run.Cells = cell.Cells;
+        run.Cells.ReadFrom(cell.Cells);
         run.Layer = cell.Layer;
         run.Row = cell.Row;
         run.RowCount = cell.RowCount;
         run.ColumnCount = cell.ColumnCount;
-        run.LayerName = cell.LayerName;
-        run.RowLabel = cell.RowLabel;
+        run.LayerName.ReadFrom(cell.LayerName);
+        run.RowLabel.ReadFrom(cell.RowLabel);
         if (tableSearched) {
             run.Column = cell.Column;
-            run.ColumnLabel = cell.ColumnLabel;
+            run.ColumnLabel.ReadFrom(cell.ColumnLabel);
+            if (cell.Cell.ReadsKept())
+                run.Cell.ReadFrom(cell.Cell);
+            if (cell.CellSignature.ReadsKept())
+                run.CellSignature.ReadFrom(cell.CellSignature);
         } else {
-            run.ColumnLabels = cell.ColumnLabels;
-            run.RowOutputStructure = cell.RowOutputStructure;
+            run.ColumnLabels.ReadFrom(cell.ColumnLabels);
+            run.RowOutputStructure.ReadFrom(cell.RowOutputStructure);
         }
     }
 

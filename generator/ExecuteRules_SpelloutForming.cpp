@@ -15,20 +15,43 @@ void ExtendSignatureWithCell(CString& signature, int layer, const CString& layer
                              const CString& rowLabel, int column, const CString& columnLabel)
 {
     std::u16string& out = signature.str();
+    std::size_t at = out.size();
     if (std::u16string_view(out).ends_with(u"\r\n"))
-        out.resize(out.size() - 2);
-    out.reserve(out.size() + static_cast<std::size_t>(layerName.GetLength() + rowLabel.GetLength() +
-                                                      columnLabel.GetLength()) + 26);
-    const auto append = [&out](int number, const CString& label) {
-        out += u'@';
-        out += DecimalText(number).view();
-        out += u'@';
-        out += label.view();
+        at -= 2;
+    // Sized once and written in place.
+    const DecimalText numbers[3] = {DecimalText(layer), DecimalText(row), DecimalText(column)};
+    const std::u16string_view labels[3] = {layerName.view(), rowLabel.view(), columnLabel.view()};
+    std::size_t size = at + 2;
+    for (int i = 0; i < 3; ++i)
+        size += 2 + numbers[i].view().size() + labels[i].size();
+    out.resize(size);
+    char16_t* to = out.data() + at;
+    const auto put = [&to](std::u16string_view text) {
+        text.copy(to, text.size());
+        to += text.size();
     };
-    append(layer, layerName);
-    append(row, rowLabel);
-    append(column, columnLabel);
-    out += u"\r\n";
+    for (int i = 0; i < 3; ++i) {
+        *to++ = u'@';
+        put(numbers[i].view());
+        *to++ = u'@';
+        put(labels[i]);
+    }
+    to[0] = u'\r';
+    to[1] = u'\n';
+}
+
+// The same with the cell's part made before: the table keeps it.
+void ExtendSignatureWithKeptCell(CString& signature, std::u16string_view cell)
+{
+    std::u16string& out = signature.str();
+    std::size_t at = out.size();
+    if (std::u16string_view(out).ends_with(u"\r\n"))
+        at -= 2;
+    out.resize(at + cell.size() + 2);
+    char16_t* const to = out.data() + at;
+    cell.copy(to, cell.size());
+    to[cell.size()] = u'\r';
+    to[cell.size() + 1] = u'\n';
 }
 
 }  // namespace
@@ -80,7 +103,8 @@ void AppendShownForm(std::u16string& text, std::u16string_view form, bool dollar
     std::size_t kept = 0;  // start of the stretch not appended yet
     for (std::size_t i = 0; i < form.size(); ++i) {
         const char16_t c = form[i];
-        if (c != u'[' && c != u'+' && c != u']' && i != dollar)
+        // The marks all come before the small letters.
+        if (c > u']' || (c != u'[' && c != u'+' && c != u']' && (c != u'$' || i != dollar)))
             continue;
         text.append(form.data() + kept, i - kept);
         if (c == u'[') {
@@ -226,7 +250,10 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     // 1-3. The base form, written to the token.
     run.OldWord.Empty();
     AppendShownForm(run.OldWord.str(), doc.TranslationTargetWords[p].view(), false);
-    if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
+    if (run.BaseFormFlag && category >= 1 && category <= 8 && run.BaseFormName == u"Current entry") {
+        // The word as it stands, into the run's own buffer.
+        run.BaseForm = doc.TranslationTargetWords[p];
+    } else if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
         CString base = ChooseSpelloutBaseForm(run);
         if (run.BaseFormName == u"Current entry") {
             run.BaseForm = std::move(base);
@@ -254,7 +281,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             run.BaseForm = doc.TranslationTargetWords[p];
         }
     } else {
-        run.BaseForm = kind == 1 || run.Morpheme.Left(1) == u"*" ? doc.TranslationTargetWords[p] : CString();
+        run.BaseForm = kind == 1 || IsReduplicatedMorpheme(run.Morpheme) ? doc.TranslationTargetWords[p] : CString();
     }
 
     // 4. Lexical Form Selection ends with its base form.
@@ -266,8 +293,11 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         run.NewWord = GetCitationFormOrStem(run.RulesParsing, run.Layer, run.Row, run.Column);
         doc.TranslationTargetWords[p] = run.NewWord;
         doc.TranslationTargetGlosses[p] = GetWordGlossPart(category, doc.TranslationEntryIndexes[p]);
-        ExtendSignatureWithCell(run.HistorySignature, run.Layer + 1, run.LayerName, run.Row + 1, run.RowLabel,
-                                run.Column + 1, run.ColumnLabel);
+        if (run.CellSignature.ReadsKept())
+            ExtendSignatureWithKeptCell(run.HistorySignature.Own(), run.CellSignature.view());
+        else
+            ExtendSignatureWithCell(run.HistorySignature.Own(), run.Layer + 1, run.LayerName, run.Row + 1,
+                                    run.RowLabel, run.Column + 1, run.ColumnLabel);
         if (!ShownFormIs(run.NewWord.view(), false, run.OldWord.view()))
             AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
         SpelloutRefresh();
@@ -279,10 +309,18 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 
     // 6. A Table rule's morpheme is its selected cell.
     const BOOL cellSelected = run.Row >= 0 && run.Column >= 0;
-    const CString cell =
-        cellSelected ? GetTableCell(run.Cells, run.Row, run.Column, run.RowCount, run.ColumnCount) : CString();
-    if (kind == 3)
-        run.Morpheme = cell;
+    // Read where the table holds it when the search left it there.
+    const bool cellKept = cellSelected && run.Cell.ReadsKept();
+    const CString searchedCell = cellSelected && !cellKept ? GetTableCell(run.Cells, run.Row, run.Column,
+                                                                          run.RowCount, run.ColumnCount)
+                                                           : CString();
+    const CString& cell = cellKept ? run.Cell.Text() : searchedCell;
+    if (kind == 3) {
+        if (cellKept)
+            run.Morpheme.ReadFrom(run.Cell);
+        else
+            run.Morpheme = cell;
+    }
 
     // 7. Phrase Builder rules go on to their row.
     if (kind == 4) {
@@ -305,11 +343,13 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     }
 
     // 11. Table and Suppletive Forms histories name the cell.
-    if (kind == 3 || kind == 5) {
+    if (kind == 3 && run.CellSignature.ReadsKept()) {
+        ExtendSignatureWithKeptCell(run.HistorySignature.Own(), run.CellSignature.view());
+    } else if (kind == 3 || kind == 5) {
         if (kind == 5)
             run.RowLabel = u"-";
-        ExtendSignatureWithCell(run.HistorySignature, (kind == 3 ? run.Layer : run.TriggerLayer) + 1,
-                                kind == 3 ? run.LayerName : run.EntryId, run.Row + 1, run.RowLabel, run.Column + 1,
+        ExtendSignatureWithCell(run.HistorySignature.Own(), (kind == 3 ? run.Layer : run.TriggerLayer) + 1,
+                                kind == 3 ? run.LayerName.Text() : run.EntryId, run.Row + 1, run.RowLabel, run.Column + 1,
                                 run.ColumnLabel);
     }
 
@@ -337,9 +377,10 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     // Glosses in parentheses come out of the word.
     CString gloss;
     for (;;) {
-        const int open = run.NewWord.Find(u" (");
-        if (open < 0)
+        const std::size_t opening = run.NewWord.view().find(u" (");
+        if (opening == std::u16string_view::npos)
             break;
+        const int open = static_cast<int>(opening);
         int depth = 0;
         int close = -1;
         for (int i = open + 2; i < run.NewWord.GetLength(); ++i) {
@@ -407,7 +448,7 @@ BOOL CExecuteRules::InsertSpelloutBaseFormToken(SpelloutRun& run, const CString&
     doc.TranslationTargetWords[p + 1] = bracket < 0 ? text : text.Left(bracket);
     const CString label = bracket < 0 ? CString() : text.Mid(bracket + 1);
     doc.TranslationFeatures[p + 1] = label.Left(label.GetLength() - 1);
-    doc.TranslationHistory[p + 1] = u"inserted by" + run.HistorySignature;
+    doc.TranslationHistory[p + 1] = u"inserted by" + run.HistorySignature.Text();
     doc.TranslationEntryIndexes[p + 1] = -1;
     doc.TranslationBriefGlosses[p + 1].Empty();
     doc.TranslationTargetGlosses[p + 1].Empty();
@@ -448,7 +489,7 @@ BOOL CExecuteRules::InsertSpelloutAddedWords(SpelloutRun& run, const CString& te
     }
     for (int i = 1; i <= count; ++i) {
         doc.TranslationSourceWords[p + i] = u"---";
-        doc.TranslationHistory[p + i] = u"inserted by" + run.HistorySignature;
+        doc.TranslationHistory[p + i] = u"inserted by" + run.HistorySignature.Text();
         doc.TranslationEntryIndexes[p + i] = -1;
         doc.TranslationBriefGlosses[p + i].Empty();
     }

@@ -30,7 +30,7 @@ void CExecuteRules::SplitSpelloutList(const CString& list, const CString& separa
     }
 }
 
-std::shared_ptr<const SpelloutRuleTables> CExecuteRules::ParseSpelloutRuleTables(const SpelloutRun& rule)
+std::shared_ptr<const SpelloutRuleTables> CExecuteRules::ParseSpelloutRuleTables(const SpelloutRuleLines& rule)
 {
     auto tables = std::make_shared<SpelloutRuleTables>();
     tables->RulesParsing = rule.RulesParsing;
@@ -55,11 +55,13 @@ std::shared_ptr<const SpelloutRuleTables> CExecuteRules::ParseSpelloutRuleTables
 namespace {
 
 // The run's kept tables when they were made from the text the run holds
-// now; null when a step changed it (it is taken apart again then).
-const SpelloutRuleTables* KeptTables(const CExecuteRules::SpelloutRun& run, const CString& now,
+// now; null when a step changed it (it is taken apart again then). A line
+// the run still reads from its rule's parse is the one they were made from.
+const SpelloutRuleTables* KeptTables(const CExecuteRules::SpelloutRun& run, const CExecuteRules::SpelloutRunText& now,
                                      CString SpelloutRuleTables::*from)
 {
-    return run.Tables && SameText(((*run.Tables).*from).view(), now.view()) ? run.Tables.get() : nullptr;
+    return run.Tables && (now.ReadsKept() || SameText(((*run.Tables).*from).view(), now.view())) ? run.Tables.get()
+                                                                                                  : nullptr;
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ BOOL CExecuteRules::MatchSpelloutFeatures(const CString& positionFeatures, const
     return FALSE;
 }
 
-BOOL CExecuteRules::IsPlainSpelloutSelection(const SpelloutRun& rule, int category)
+BOOL CExecuteRules::IsPlainSpelloutSelection(const SpelloutRuleLines& rule, int category)
 {
     if (rule.Kind == 1 || rule.Kind == 3 || rule.Kind == 4 || rule.Kind == 5)
         return FALSE;
@@ -94,41 +96,47 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched,
         if (!featuresMatched) {
             const SpelloutRuleTables* kept = KeptTables(run, run.RulesParsing, &SpelloutRuleTables::RulesParsing);
             const LayeredTableParse table = kept ? LayeredTableParse() : ParseLayeredTable(run.RulesParsing);
-            SelectSpelloutTableLayer(kept ? kept->Table : table, run.PositionFeatures, run.Cells, run.Layer,
-                                     run.Row, run.Column, run.RowCount, run.ColumnCount, run.LayerName,
-                                     run.RowLabel, run.ColumnLabel);
+            SelectSpelloutTableLayer(kept ? kept->Table : table, run.PositionFeatures, run.Cells.Rewritten(),
+                                     run.Layer, run.Row, run.Column, run.RowCount, run.ColumnCount,
+                                     run.LayerName.Rewritten(), run.RowLabel.Rewritten(),
+                                     run.ColumnLabel.Rewritten());
         }
         if (run.Layer < 0 || run.Row < 0 || run.Column < 0)
             return FALSE;
-        if (run.Morpheme.Left(1) == u"*")
+        if (IsReduplicatedMorpheme(run.Morpheme))
             return CheckSpelloutStem(
                 run, GetTableCell(run.Cells, run.Row, run.Column, run.RowCount, run.ColumnCount).Mid(1));
         return TRUE;
     }
     case 4: {  // Phrase Builder
-        CString firstCell = firstCellFound;
+        CString firstCell;
         if (!featuresMatched) {
             const SpelloutRuleTables* kept =
                 KeptTables(run, run.InputStructures, &SpelloutRuleTables::InputStructures);
             const PhraseBuilderParse builder = kept ? PhraseBuilderParse() : ParsePhraseBuilder(run.InputStructures);
-            FindPhraseBuilderRow(kept ? kept->Builder : builder, firstCell, run.Cells, run.Row, run.RowCount,
-                                 run.ColumnCount, run.Layer, run.RowLabel, run.ColumnLabels, run.LayerName,
-                                 run.RowOutputStructure);
+            FindPhraseBuilderRow(kept ? kept->Builder : builder, firstCell, run.Cells.Rewritten(), run.Row,
+                                 run.RowCount, run.ColumnCount, run.Layer, run.RowLabel.Rewritten(),
+                                 run.ColumnLabels.Rewritten(), run.LayerName.Rewritten(),
+                                 run.RowOutputStructure.Rewritten());
         }
         if (run.Row == -1)
             return FALSE;
-        run.BaseFormName = firstCell;
+        if (featuresMatched)
+            run.BaseFormName.ReadFrom(firstCellFound);
+        else
+            run.BaseFormName = std::move(firstCell);
         run.InputStructures.Empty();
         run.Modification = 0;
-        CString signature = run.HistorySignature;
+        // "@layer@name@row@label@" in front of the signature's CR LF.
+        CString& signature = run.HistorySignature.Own();
         if (signature.Right(2) == u"\r\n")
-            signature = signature.Left(signature.GetLength() - 2);
+            signature.str().resize(signature.str().size() - 2);
         CString extension;
-        extension.Format(u"@%i@%s@%i@%s@\r\n", run.Layer + 1, run.LayerName.GetString(), run.Row + 1,
-                         run.RowLabel.GetString());
-        run.HistorySignature = signature + extension;
+        extension.Format(u"@%i@%s@%i@%s@\r\n", run.Layer + 1, run.LayerName->GetString(), run.Row + 1,
+                         run.RowLabel->GetString());
+        signature += extension;
         if (run.Morpheme != u"0") {
-            run.FeatureNumber = _wtoi(run.Morpheme.Mid(1));
+            run.FeatureNumber = _wtoi(run.Morpheme->Mid(1));
             run.BaseFormFlag = FALSE;
         }
         return TRUE;
@@ -170,8 +178,9 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched,
         if (run.TriggerLayer < 0)
             return FALSE;
         SelectSpelloutTableLayer(layers.Layers[static_cast<std::size_t>(run.TriggerLayer)], run.PositionFeatures,
-                                 run.Cells, run.Layer, run.Row, run.Column, run.RowCount, run.ColumnCount,
-                                 run.LayerName, run.RowLabel, run.ColumnLabel);
+                                 run.Cells.Rewritten(), run.Layer, run.Row, run.Column, run.RowCount,
+                                 run.ColumnCount, run.LayerName.Rewritten(), run.RowLabel.Rewritten(),
+                                 run.ColumnLabel.Rewritten());
         return run.Layer >= 0 && run.Row >= 0 && run.Column >= 0;
     }
     case 1:  // Morphophonemic
@@ -193,10 +202,10 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched,
     // rule may give its head word's features in front of the phrase's.
     CString headFeatures;
     if (category >= 101 && category <= 104) {
-        const int caret = run.RulesParsing.Find(u'^', 1);
+        const int caret = run.RulesParsing->Find(u'^', 1);
         if (caret > 0) {
-            headFeatures = run.RulesParsing.Left(caret) + u"^^";
-            run.RulesParsing = run.RulesParsing.Mid(caret);
+            headFeatures = run.RulesParsing->Left(caret) + u"^^";
+            run.RulesParsing = run.RulesParsing->Mid(caret);
         }
     }
     if (!featuresMatched && !MatchSpelloutFeatures(run.PositionFeatures, run.RulesParsing))
@@ -212,8 +221,8 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched,
             }
         }
     }
-    if (run.Morpheme.Left(1) == u"*")
-        return CheckSpelloutStem(run, run.Morpheme.Mid(1, 2));
+    if (IsReduplicatedMorpheme(run.Morpheme))
+        return CheckSpelloutStem(run, run.Morpheme->Mid(1, 2));
     return TRUE;
 }
 
@@ -221,7 +230,7 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched,
 // features: at its start (prefix), its end, or next to an infix's place.
 BOOL CExecuteRules::CheckSpelloutStem(SpelloutRun& run, const CString& code)
 {
-    CString cells = SpelloutPhoneticCells(run.Morpheme.Mid(3));
+    CString cells = SpelloutPhoneticCells(run.Morpheme->Mid(3));
     const CString word = StripMorphemeMarks(Document->TranslationTargetWords[CurrentPosition]);
     CString tested;
     int fromEnd = run.Modification;
@@ -259,16 +268,18 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
                 KeptTables(run, run.OutputStructures, &SpelloutRuleTables::OutputStructures)
             ? run.Tables.get()
             : nullptr;
-    SpelloutRuleTables taken;
+    // Taken apart here only when a step changed the lists.
+    std::shared_ptr<const SpelloutRuleTables> taken;
     if (!kept) {
-        SpelloutRun rule;
+        SpelloutRuleLines rule;
         rule.Kind = run.Kind == 4 ? 0 : run.Kind;
         rule.InputStructures = run.InputStructures;
         rule.OutputStructures = run.OutputStructures;
-        taken = *ParseSpelloutRuleTables(rule);
+        taken = ParseSpelloutRuleTables(rule);
     }
-    const std::vector<StructureListParse::Item>& inputs = (kept ? kept : &taken)->Inputs.Items;
-    const std::vector<CString>& outputs = (kept ? kept : &taken)->Outputs;
+    const SpelloutRuleTables& tables = kept ? *kept : *taken;
+    const std::vector<StructureListParse::Item>& inputs = tables.Inputs.Items;
+    const std::vector<CString>& outputs = tables.Outputs;
     BOOL anyAllowed = FALSE;
     for (const StructureListParse::Item& item : inputs)
         if (item.Allowed)
@@ -276,9 +287,10 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
 
     int matched = -1;
     for (int i = static_cast<int>(inputs.size()) - 1; i >= 0; --i) {
-        const CString& structure = inputs[static_cast<std::size_t>(i)].Structure;
-        const BOOL forbidden = inputs[static_cast<std::size_t>(i)].Forbidden;
-        run.ConstituentCount = LoadInputStructure(structure);
+        const StructureListParse::Item& item = inputs[static_cast<std::size_t>(i)];
+        const CString& structure = item.Structure;
+        const BOOL forbidden = item.Forbidden;
+        run.ConstituentCount = LoadInputStructure(structure, LoadedInput(item));
         ClearFoundConstituents();
         IgnorePhrasalEmbedding = FALSE;
         IgnoreClausalEmbedding = FALSE;

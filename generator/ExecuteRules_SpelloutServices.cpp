@@ -27,6 +27,29 @@ int PhraseOfInsertionCategory(int category)
     }
 }
 
+// The cells' signatures of the layer at `index` (from 0).
+void KeepCellSignatures(TableLayerParse& layer, int index)
+{
+    const TableBodyParse& body = layer.Body;
+    if (body.TooLarge)
+        return;
+    const auto part = [](std::u16string& to, int number, const CString& label) {
+        to += u'@';
+        to += DecimalText(number).view();
+        to += u'@';
+        to += label.view();
+    };
+    layer.CellSignatures.resize(body.CellTexts.size());
+    std::size_t at = 0;
+    for (int r = 0; r < body.RowCount; ++r)
+        for (int c = 0; c < body.ColumnCount && at < layer.CellSignatures.size(); ++c) {
+            std::u16string& signature = layer.CellSignatures[at++].str();
+            part(signature, index + 1, layer.Name);
+            part(signature, r + 1, body.Rows[static_cast<std::size_t>(r)].Name);
+            part(signature, c + 1, body.Columns[static_cast<std::size_t>(c)].Name);
+        }
+}
+
 }  // namespace
 
 void CExecuteRules::SelectSpelloutTableLayer(CString layers, CString wordFeatures, CString& cells, int& layer,
@@ -46,8 +69,10 @@ LayeredTableParse CExecuteRules::ParseLayeredTable(const CString& layers)
         SplitSpelloutList(layers, u"~!!~", list);
         const int count = std::min(static_cast<int>(list.GetSize()), SpelloutLayerCapacity);
         parsed.Layers.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             parsed.Layers.push_back(ParseTableLayer(list[i]));
+            KeepCellSignatures(parsed.Layers.back(), i);
+        }
     } catch (const std::bad_alloc&) {
         parsed.Layers.clear();
         parsed.OutOfMemory = true;
@@ -76,11 +101,45 @@ void CExecuteRules::SelectSpelloutTableLayer(const LayeredTableParse& layers, co
                                              int& columnCount, CString& layerName, CString& rowName,
                                              CString& columnName)
 {
-    layer = row = column = rowCount = columnCount = -1;
-    cells.Empty();
-    layerName.Empty();
-    rowName.Empty();
-    columnName.Empty();
+    SpelloutTableCell found;
+    SearchSpelloutTableLayers(layers, wordFeatures, found);
+    cells = found.Cells;
+    layer = found.Layer;
+    row = found.Row;
+    column = found.Column;
+    rowCount = found.RowCount;
+    columnCount = found.ColumnCount;
+    layerName = found.LayerName;
+    rowName = found.RowLabel;
+    columnName = found.ColumnLabel;
+}
+
+void CExecuteRules::ReadChosenCell(const TableLayerParse& layer, SpelloutTableCell& found)
+{
+    const TableBodyParse& body = layer.Body;
+    const std::size_t at = static_cast<std::size_t>(found.Row) * static_cast<std::size_t>(found.ColumnCount) +
+                           static_cast<std::size_t>(found.Column);
+    const bool inside = found.Row >= 0 && found.Column >= 0 && found.Column < found.ColumnCount;
+    if (inside && at < body.CellTexts.size())
+        found.Cell.ReadFrom(body.CellTexts[at]);
+    else
+        found.Cell.Empty();
+    if (inside && at < layer.CellSignatures.size())
+        found.CellSignature.ReadFrom(layer.CellSignatures[at]);
+    else
+        found.CellSignature.Empty();
+}
+
+void CExecuteRules::SearchSpelloutTableLayers(const LayeredTableParse& layers, const CString& wordFeatures,
+                                              SpelloutTableCell& found)
+{
+    found.Layer = found.Row = found.Column = found.RowCount = found.ColumnCount = -1;
+    found.Cells.Empty();
+    found.LayerName.Empty();
+    found.RowLabel.Empty();
+    found.ColumnLabel.Empty();
+    found.Cell.Empty();
+    found.CellSignature.Empty();
     if (layers.OutOfMemory) {
         AfxMessageBox(u"Memory exception for spellout table array.");
         return;
@@ -96,21 +155,22 @@ void CExecuteRules::SelectSpelloutTableLayer(const LayeredTableParse& layers, co
             GrammarSpyTexts[0] = parsed.Text + u">^<";
             ShowGrammarSpyStep(StepMessage, -1, 1, 0);
         }
-        // A layer that yields nothing leaves the outputs as they were; its
-        // cells are copied only from the layer that yields one.
+        // A layer that yields nothing leaves the outputs as they were; the
+        // one that yields a cell is read where the layer holds it.
         int r = -1, c = -1;
         const CString* foundRow = nullptr;
         const CString* foundColumn = nullptr;
         if (ChooseLayerCell(parsed, wordFeatures, r, c, foundRow, foundColumn)) {
-            cells = parsed.Body.Cells;
-            layer = i;
-            row = r;
-            column = c;
-            rowCount = parsed.Body.RowCount;
-            columnCount = parsed.Body.ColumnCount;
-            layerName = name;
-            rowName = *foundRow;
-            columnName = *foundColumn;
+            found.Cells.ReadFrom(parsed.Body.Cells);
+            found.Layer = i;
+            found.Row = r;
+            found.Column = c;
+            found.RowCount = parsed.Body.RowCount;
+            found.ColumnCount = parsed.Body.ColumnCount;
+            found.LayerName.ReadFrom(name);
+            found.RowLabel.ReadFrom(*foundRow);
+            found.ColumnLabel.ReadFrom(*foundColumn);
+            ReadChosenCell(parsed, found);
             return;
         }
     }
@@ -143,9 +203,7 @@ bool TableReadsOnlyTheWord(const LayeredTableParse& layers)
 }  // namespace
 
 void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& tables, const CString& wordFeatures,
-                                                 CString& cells, int& layer, int& row, int& column, int& rowCount,
-                                                 int& columnCount, CString& layerName, CString& rowName,
-                                                 CString& columnName)
+                                                 SpelloutTableCell& found)
 {
     const LayeredTableParse& layers = tables.Table;
     if (tables.ChosenCellsPure == 0)
@@ -157,52 +215,50 @@ void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& table
     if (tables.ChosenCellsPure != 1 || StepMode || (category >= 101 && category <= 104) || category == 106 ||
         SpelloutTableRowFeatures.GetSize() < TableLabelCapacity ||
         SpelloutTableColumnFeatures.GetSize() < TableLabelCapacity) {
-        SelectSpelloutTableLayer(layers, wordFeatures, cells, layer, row, column, rowCount, columnCount, layerName,
-                                 rowName, columnName);
+        SearchSpelloutTableLayers(layers, wordFeatures, found);
         return;
     }
-    std::u16string& key = ChosenCellKey;
-    key.assign(wordFeatures.view());
-    // The two numbers whole, as units after the features.
-    for (const int number : {category, VerseSourceTextType}) {
-        const auto bits = static_cast<std::uint32_t>(number);
-        key += static_cast<char16_t>(bits >> 16);
-        key += static_cast<char16_t>(bits & 0xFFFFu);
-    }
-    const std::uint64_t hash = SpelloutRuleTables::ChosenCellHash(key);
-    const auto found = tables.ChosenCells.find(hash);
-    if (found == tables.ChosenCells.end() || !SameText(found->second.Key, key)) {
-        SelectSpelloutTableLayer(layers, wordFeatures, cells, layer, row, column, rowCount, columnCount, layerName,
-                                 rowName, columnName);
+    const std::u16string_view features = wordFeatures.view();
+    const int sourceTextType = VerseSourceTextType;
+    const std::uint64_t hash = SpelloutRuleTables::ChosenCellHash(features, category, sourceTextType);
+    const auto kept = tables.ChosenCells.find(hash);
+    if (kept == tables.ChosenCells.end() || kept->second.Category != category ||
+        kept->second.SourceTextType != sourceTextType || !SameText(kept->second.Features, features)) {
+        SearchSpelloutTableLayers(layers, wordFeatures, found);
         // Words are few kinds; a runaway of them starts afresh.
         if (tables.ChosenCells.size() >= 1024)
             tables.ChosenCells.clear();
-        tables.ChosenCells.insert_or_assign(hash, SpelloutRuleTables::KeptChosenCell{key, {layer, row, column}});
+        tables.ChosenCells.insert_or_assign(
+            hash, SpelloutRuleTables::KeptChosenCell{std::u16string(features), category, sourceTextType,
+                                                     {found.Layer, found.Row, found.Column}});
         return;
     }
-    const SpelloutRuleTables::ChosenCell chosen = found->second.Cell;
-    layer = row = column = rowCount = columnCount = -1;
+    const SpelloutRuleTables::ChosenCell chosen = kept->second.Cell;
+    found.Layer = found.Row = found.Column = found.RowCount = found.ColumnCount = -1;
     if (chosen.Layer < 0) {
-        cells.Empty();
-        layerName.Empty();
-        rowName.Empty();
-        columnName.Empty();
+        found.Cells.Empty();
+        found.LayerName.Empty();
+        found.RowLabel.Empty();
+        found.ColumnLabel.Empty();
+        found.Cell.Empty();
+        found.CellSignature.Empty();
         return;
     }
     const TableLayerParse& parsed = layers.Layers[static_cast<std::size_t>(chosen.Layer)];
-    cells = parsed.Body.Cells;
-    layer = chosen.Layer;
-    row = chosen.Row;
-    column = chosen.Column;
-    rowCount = parsed.Body.RowCount;
-    columnCount = parsed.Body.ColumnCount;
-    layerName = parsed.Name;
+    found.Cells.ReadFrom(parsed.Body.Cells);
+    found.Layer = chosen.Layer;
+    found.Row = chosen.Row;
+    found.Column = chosen.Column;
+    found.RowCount = parsed.Body.RowCount;
+    found.ColumnCount = parsed.Body.ColumnCount;
+    found.LayerName.ReadFrom(parsed.Name);
     // A layer without a name has its rows untested: its row has no name.
     if (parsed.Name.IsEmpty())
-        rowName.Empty();
+        found.RowLabel.Empty();
     else
-        rowName = parsed.Body.Rows[static_cast<std::size_t>(chosen.Row)].Name;
-    columnName = parsed.Body.Columns[static_cast<std::size_t>(chosen.Column)].Name;
+        found.RowLabel.ReadFrom(parsed.Body.Rows[static_cast<std::size_t>(chosen.Row)].Name);
+    found.ColumnLabel.ReadFrom(parsed.Body.Columns[static_cast<std::size_t>(chosen.Column)].Name);
+    ReadChosenCell(parsed, found);
 }
 
 CString CExecuteRules::GetCitationFormOrStem(CString layers, int layer, int row, int column)

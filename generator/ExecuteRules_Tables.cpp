@@ -417,6 +417,10 @@ TableBodyParse CExecuteRules::ParseTableBody(CString body, BOOL readRowLabels)
         parsed.Columns.push_back(ParseLabel(CutField(body, u"|")));
     }
     parsed.Cells = body;
+    parsed.CellTexts.reserve(static_cast<std::size_t>(parsed.RowCount) * static_cast<std::size_t>(parsed.ColumnCount));
+    for (int r = 0; r < parsed.RowCount; ++r)
+        for (int c = 0; c < parsed.ColumnCount; ++c)
+            parsed.CellTexts.push_back(GetTableCell(parsed.Cells, r, c, parsed.RowCount, parsed.ColumnCount));
     return parsed;
 }
 

@@ -37,8 +37,11 @@ void CPlacedRuleParses::Keep(size_t kind, const Place& place, const CString& tex
             p.NoteSource(text, family);
             return;
         }
-    placed.push_back({std::u16string(place.Group), text, std::move(parse)});
-    placed.back().NoteSource(text, family);
+    Placed& made = placed.emplace_back();
+    made.Group = place.Group;
+    made.Text = text;
+    made.Parse = std::move(parse);
+    made.NoteSource(text, family);
     ++m_count;
 }
 

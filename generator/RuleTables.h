@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +37,9 @@ struct TableBodyParse {
     bool TooLarge = false;
     std::vector<TableLabelParse> Rows, Columns;
     CString Cells;
+    // Each cell of Cells, row by row, as the cell at its row and column
+    // reads: the cell a word takes is read where it stands.
+    std::vector<CString> CellTexts;
 };
 
 // A clitic rule's table, "general>|<body".
@@ -51,6 +55,10 @@ struct TableLayerParse {
     CString Text, Name, General, GeneralHead, GeneralRest;
     TableLabelParse::Carets GeneralAt, GeneralRestAt;
     TableBodyParse Body;
+    // Of a layered table's layer: each cell's "@layer@name@row@row
+    // label@column@column label", as the history of a word it forms names
+    // it, row by row.
+    std::vector<CString> CellSignatures;
 };
 
 // The layers of a layered table ("~!!~" between them), as many as a rule may
@@ -75,6 +83,9 @@ struct StructureListParse {
         CString Structure;
         bool Forbidden = false;
         bool Allowed = true;
+        // The structure as the input loader takes it apart (it depends on
+        // nothing but its text), found at its first load.
+        mutable std::shared_ptr<const void> Loaded;
     };
     bool Empty = true;
     std::vector<Item> Items;
@@ -120,27 +131,33 @@ struct SpelloutRuleTables {
     struct ChosenCell {
         int Layer = -1, Row = -1, Column = -1;
     };
-    // By the key's hash, four units a step (a word's features run to a
-    // hundred letters and more), with the key to tell a collision: a cache,
-    // so a colliding key takes the place.
-    static std::uint64_t ChosenCellHash(std::u16string_view key) noexcept
+    // By the hash of the features (eight units a step: a word's features
+    // run to a hundred letters and more) and the two numbers, with the
+    // features and numbers kept to tell a collision: a cache, so a colliding
+    // word takes the place.
+    static std::uint64_t ChosenCellHash(std::u16string_view features, int category, int sourceTextType) noexcept
     {
-        const char16_t* const units = key.data();
-        const std::size_t size = key.size();
+        const char16_t* const units = features.data();
+        const std::size_t size = features.size();
         std::uint64_t h = 14695981039346656037u ^ size;
         std::size_t i = 0;
-        for (; i + 4 <= size; i += 4) {
-            std::uint64_t four;
-            std::memcpy(&four, units + i, sizeof four);
-            h = (h ^ four) * 1099511628211u;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t four[2];
+            std::memcpy(four, units + i, sizeof four);
+            h = (h ^ four[0]) * 1099511628211u;
+            h = (h ^ four[1]) * 1099511628211u;
             h ^= h >> 29;
         }
         for (; i < size; ++i)
             h = (h ^ units[i]) * 1099511628211u;
-        return h;
+        h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(category)) << 32 |
+             static_cast<std::uint32_t>(sourceTextType);
+        h *= 1099511628211u;
+        return h ^ (h >> 29);
     }
     struct KeptChosenCell {
-        std::u16string Key;
+        std::u16string Features;
+        int Category = 0, SourceTextType = 0;
         ChosenCell Cell;
     };
     mutable std::unordered_map<std::uint64_t, KeptChosenCell> ChosenCells;

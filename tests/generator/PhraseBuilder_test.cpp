@@ -121,6 +121,37 @@ TEST_F(PhraseBuilderTest, TheLastMatchingRowOfTheLastMatchingLayerIsChosen)
     EXPECT_TRUE(window.Steps.empty());
 }
 
+TEST_F(PhraseBuilderTest, TheChosenRowLeavesWhatItsOwnMatchLeavesWhateverRowWasTriedLast)
+{
+    // What matching the row's structure alone leaves in the verse's found
+    // records and the trace texts.
+    int index = -1;
+    ASSERT_TRUE(engine.MatchStructureInClause(FOUND, index));
+    const CString found = engine.FoundInputConstituents[0];
+    const int elements = engine.InputElementCount;
+    ASSERT_FALSE(found.IsEmpty());
+    struct Case {
+        const char* Name;
+        const char16_t* Layer;
+        int Row;
+    } cases[] = {
+        {"a later row tried and not matched", u"Only|>|<2|2|One@" FOUND u">|<Two@" NOT_FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|b2|a2|", 0},
+        {"the last row chosen", u"Only|>|<2|2|One@" NOT_FOUND u">|<Two@" FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|b2|a2|", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const BOOL steps : {FALSE, TRUE}) {
+            engine.StepMode = steps;
+            engine.MatchStructureInClause(NOT_FOUND, index);
+            const RowResult r = Row(c.Layer);
+            EXPECT_EQ(r.Row, c.Row);
+            EXPECT_EQ(engine.FoundInputConstituents[0], found);
+            EXPECT_EQ(engine.InputElementCount, elements);
+            EXPECT_EQ(engine.GrammarSpyTexts[0], CString(FOUND));
+        }
+    }
+}
+
 TEST_F(PhraseBuilderTest, AFailingGeneralCellSkipsItsLayer)
 {
     const CString layer1 = u"First|>|<1|2|A@" FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/testing.h"
@@ -511,6 +512,53 @@ TEST_F(SpelloutTest, TheSameRuleAtTheNextWordWritesThatWordsSignature)
         EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"soma+ka[1SG]"));
         EXPECT_EQ(doc.TranslationHistory[2], u"soma@somaka" + signature);
     }
+}
+
+// A window that, at the first step telling a rule applies, applies another
+// rule at the same word and place before the first one goes on.
+class NestingCallbacks : public CRecordingCallbacks {
+public:
+    CExecuteRules* Engine = nullptr;
+    CString Inner;
+    BOOL InnerApplied = FALSE;
+    GrammarSpyChoice ShowGrammarSpyStep(const GrammarSpyStep& step) override
+    {
+        GrammarSpyChoice choice = CRecordingCallbacks::ShowGrammarSpyStep(step);
+        if (Engine && step.Message == u"This rule applies to this word.")
+            InnerApplied = std::exchange(Engine, nullptr)->ApplySpelloutRule(Inner);
+        return choice;
+    }
+};
+
+TEST_F(SpelloutTest, ARuleAppliedWithinAnotherLeavesTheOuterRuleItsOwnLinesAndCell)
+{
+    // The outer run reads its rule's lines and its table's cell where they
+    // are kept; the inner rule, at the same place, takes the kept parse's
+    // place and searches a table of its own.
+    SpelloutRuleParts outer;
+    outer.Kind = u"3";
+    outer.Modification = u"1";
+    outer.RulesParsing = u"Outer|^^>|<1|1|All@^^|60|40|Form@^^|ni|~!!~";
+    outer.Parsing = u"PL";
+    SpelloutRuleParts inner = outer;
+    inner.Modification = u"0";
+    inner.RulesParsing = u"Inner|^^>|<1|1|Every@^^|60|40|Kind@^^|wa|~!!~";
+    inner.Parsing = u"CL";
+    NestingCallbacks nesting;
+    nesting.Engine = &engine;
+    nesting.Inner = inner.Text();
+    nesting.AlwaysStep = true;
+    engine.Window = &nesting;
+    engine.StepMode = TRUE;
+    engine.PositionFeatures = u"A^^";
+    EXPECT_TRUE(engine.ApplySpelloutRule(outer.Text()));
+    EXPECT_TRUE(nesting.InnerApplied);
+    EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"wa[CL]+kitabu+ni[PL]"));
+    EXPECT_EQ(doc.TranslationHistory[2], CString(u"earlier\r\nkitabu@wakitabu@4@1@Nouns@1@1@Inner@1@Every@1@Kind\r\n"
+                                                 u"wakitabu@wakitabuni@4@1@Nouns@1@1@Outer@1@All@1@Form\r\n"));
+    // The engine's own signature is left as the dispatcher gave it.
+    EXPECT_EQ(engine.HistorySignature, Signature);
+    engine.Window = &window;
 }
 
 TEST_F(SpelloutTest, SpecificTargetWordsLimitOrExcludeTheRule)

@@ -255,9 +255,12 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         const CString& label = BufferLabel(doc, b);
         if (GetLabelCategory(label) != c)
             return FALSE;
-        PhraseStructureLettersText = LetterView(label, c);
-        if (!FeaturesMatch(c, PhraseStructureLettersText, pattern))
-            return FALSE;
+        // An entry that asks for no features agrees with every label.
+        if (!pattern.IsEmpty()) {
+            PhraseStructureLettersText = LetterView(label, c);
+            if (!FeaturesMatch(c, PhraseStructureLettersText, pattern))
+                return FALSE;
+        }
         return wordPattern.IsEmpty() || HeadWordMatches(c - 100, b + 1, wordPattern);
     };
     // An entry of a phrase category may name its head word before a "*".

@@ -42,8 +42,9 @@ constexpr std::u16string_view AllPrevious = u"&All Previous Constituents";
 constexpr std::u16string_view PositionedBy = u"positioned by";
 constexpr std::u16string_view InsertedAtEndBy = u"inserted at end by";
 
-// `to` takes the text of `from`, which is left empty.
-inline void MoveText(CString& from, CString& to)
+// `to` takes the text of `from`, which is left empty. Written out where it
+// is used: a reordering moves six texts of every token twice.
+__attribute__((always_inline)) inline void MoveText(CString& from, CString& to)
 {
     // Most glosses and many features are empty on both sides.
     if (&from == &to || (from.IsEmpty() && to.IsEmpty()))

@@ -177,8 +177,12 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
 
     // 2. The entries, up to the first empty one.
     int n = 0;
+    // Read in place when the rows hold every entry (a short array faults at
+    // its end, as the indexed loop did).
+    const CString* const rows =
+        PhraseStructureFeatures.GetSize() >= FoundCapacity ? PhraseStructureFeatures.GetData() : nullptr;
     while (n < FoundCapacity &&
-           !(PhraseStructureFeatures[n].IsEmpty() && WorkInts[500 + n] == 0))
+           !((rows ? rows[n] : PhraseStructureFeatures[n]).IsEmpty() && WorkInts[500 + n] == 0))
         ++n;
     int next = start + 1;
     CString cooccurrences;
@@ -278,6 +282,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         return features;
     };
 
+    CString entrySplitPart, entryWordPattern, entryPrefix, entryWords;
     for (int i = 0; i < n; ++i) {
         const CString& features = PhraseStructureFeatures[i];
         const int category = WorkInts[500 + i];
@@ -432,10 +437,14 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                                (LPCTSTR)DescribePhraseStructureEntry(i));
                 step(message, i);
             }
-            CString splitPart, wordPattern;
+            // Kept over the entries: most are met at every phrase.
+            CString& splitPart = entrySplitPart;
+            CString& wordPattern = entryWordPattern;
             const CString& pattern = splitPattern(features, category, splitPart, wordPattern);
-            CString prefix;
-            CString words;
+            CString& prefix = entryPrefix;
+            CString& words = entryWords;
+            prefix.Empty();
+            words.Empty();
             Nesting nesting;
             for (int b = start + 1; b < end; ++b) {
                 if (!HoldsConstituent(doc, b)) {

@@ -866,6 +866,15 @@ public:
     static TableLabelParse::Carets FindConditionCarets(const CString& pattern);
     int FeaturesMatchAt(int category, const SplitFeatures& actual, const CString& pattern, bool split,
                         const TableLabelParse::Carets* carets);
+    // FeaturesMatch of a verse's and a rule's feature letters, each grouped
+    // for the category (the word's letters followed by "^^", a phrase's
+    // between two "^", a clause's after "^^"), without writing them so.
+    int FeatureLettersMatch(int category, std::u16string_view verseLetters, std::u16string_view ruleLetters);
+    // The grouped texts of letters that hold a "^" themselves.
+    CString GroupedVerseLetters, GroupedRuleLetters;
+    // The comparison of the groups once the pattern's source-text list is met.
+    int FeatureGroupsMatch(int category, std::u16string_view sw, std::u16string_view sp, std::u16string_view sc,
+                           std::u16string_view aw, std::u16string_view ap, std::u16string_view ac);
     // Presence mark of an input element (0 must be found, 1 "*", 2 "&", 3 "^").
     int GetElementMark(int element);
     // Cuts a grouped text into its word, phrase and clause groups: at the
@@ -1018,11 +1027,12 @@ public:
     // Which of a category's features bear a name, asked of the document once
     // per verse while a generator runs (its feature names change only when a
     // verse starts and the cache is loaded again).
-    const std::vector<bool>& NamedFeaturePositions(int category, const CString& featureName);
+    // The positions (from 0, rising) of the features that bear the name.
+    const std::vector<std::size_t>& NamedFeaturePositions(int category, const CString& featureName);
     struct NamedFeatureMemo {
         int Category = 0;
         CString Name;
-        std::vector<bool> Named;
+        std::vector<std::size_t> Positions;
     };
     std::vector<NamedFeatureMemo> NamedFeatureMemos;
     const CQM1Doc* NamedFeatureDocument = nullptr;

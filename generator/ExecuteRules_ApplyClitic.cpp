@@ -14,6 +14,14 @@ void MarkNoStructure(CString& text)
         text = u"X";
 }
 
+// The same for a text the spy shows: the rule tried at the next phrase
+// shows what it showed at the last.
+void ShowCliticText(CString& shown, const CString& text)
+{
+    if (!SameText(shown.view(), text.view()))
+        shown = text;
+}
+
 }  // namespace
 
 BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
@@ -53,14 +61,15 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
     const CString& input = parsed.Input;
     const BOOL attaches = parsed.Attaches;
     const int cliticType = parsed.CliticType;
-    GrammarSpyTexts[2] = parsed.Detail;
+    ShowCliticText(GrammarSpyTexts[2], parsed.Detail);
 
     const bool clause = CurrentCategory == 105;
     MarkNoStructure(GrammarSpyTexts[0]);
     ShowApplyStep(clause ? u"Now checking the features of this clause to see if they match the features in the rule."
                          : u"Now checking the features of this phrase and clause to see if they match the features in "
                            u"the rule.");
-    if (!FeaturesMatch(CurrentCategory, PositionFeatures, features)) {
+    // A rule that asks for no features holds for every phrase and clause.
+    if (!features.IsEmpty() && !FeaturesMatch(CurrentCategory, PositionFeatures, features)) {
         if (StepMode) {
             GrammarSpyTexts[0] = u"X";
             ShowApplyStep(CString(clause ? u"This rule does not apply to this clause because the rule's features "
@@ -81,9 +90,9 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
     ClearFoundConstituents();
     IgnorePhrasalEmbedding = FALSE;
     IgnoreClausalEmbedding = FALSE;
-    GrammarSpyTexts[0] = input;
+    ShowCliticText(GrammarSpyTexts[0], input);
     if (!MatchInputStructure(FALSE)) {
-        GrammarSpyTexts[0] = u"X";
+        MarkNoStructure(GrammarSpyTexts[0]);
         ShowApplyStep(u"This rule does not apply to this clause because the rule's input structure was not found in "
                       u"this clause.");
         return FALSE;

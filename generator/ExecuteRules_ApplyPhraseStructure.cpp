@@ -111,9 +111,15 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     const bool clause = CurrentCategory >= 105;
     const int position = CurrentPosition;
 
-    GrammarSpyTexts[0] = input;
+    // The same rule tried at the next phrase shows the same texts.
+    auto show = [](CString& shown, const CString& text) {
+        if (!SameText(shown.view(), text.view()))
+            shown = text;
+    };
+    show(GrammarSpyTexts[0], input);
     ShowApplyStep(u"Now looking for this input structure.", 1, 1);
-    if (!FeaturesMatch(CurrentCategory, PositionFeatures, features)) {
+    // A rule that asks for no features holds for every phrase and clause.
+    if (!features.IsEmpty() && !FeaturesMatch(CurrentCategory, PositionFeatures, features)) {
         if (StepMode)
             ShowApplyStep(CString(clause ? u"This rule does not apply to this clause because the rule's features "
                                            u"DON'T MATCH this clause's features."
@@ -146,13 +152,13 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     }
 
     LoadPhraseStructureOrder(order);
-    GrammarSpyTexts[1] = order;
+    show(GrammarSpyTexts[1], order);
     // The category's text is written once while its rules are applied.
     if (PhraseStructureCategoryText.IsEmpty() || PhraseStructureCategoryTextOf != CurrentCategory) {
         PhraseStructureCategoryText = DecimalText(CurrentCategory).view();
         PhraseStructureCategoryTextOf = CurrentCategory;
     }
-    GrammarSpyTexts[2] = PhraseStructureCategoryText;
+    show(GrammarSpyTexts[2], PhraseStructureCategoryText);
 
     // Read before the reordering moves it.
     const CString& opener = Document->TranslationSourceWords[position];

@@ -314,6 +314,11 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         // An element that asks for no features ("^^") agrees with any word.
         if (InputFeatures[e].GetLength() <= 2)
             return 1;
+        // Without a trace the letters are compared where they stand.
+        if (!StepMode && CategoryFromFeaturePrefix(InputFeatures[e]) == category)
+            return FeatureLettersMatch(category, MatchTextFrom(label, skip), MatchTextFrom(InputFeatures[e], 2)) == 1
+                       ? 1
+                       : 0;
         if (!verseGrouped) {
             MatchGrouped(MatchTriggerFeatures, category, label, skip);
             verseGrouped = true;

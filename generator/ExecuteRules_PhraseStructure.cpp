@@ -42,8 +42,9 @@ constexpr std::u16string_view AllPrevious = u"&All Previous Constituents";
 constexpr std::u16string_view PositionedBy = u"positioned by";
 constexpr std::u16string_view InsertedAtEndBy = u"inserted at end by";
 
-// `to` takes the text of `from`, which is left empty.
-inline void MoveText(CString& from, CString& to)
+// `to` takes the text of `from`, which is left empty. Written out where it
+// is used: a reordering moves six texts of every token twice.
+__attribute__((always_inline)) inline void MoveText(CString& from, CString& to)
 {
     // Most glosses and many features are empty on both sides.
     if (&from == &to || (from.IsEmpty() && to.IsEmpty()))
@@ -176,8 +177,12 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
 
     // 2. The entries, up to the first empty one.
     int n = 0;
+    // Read in place when the rows hold every entry (a short array faults at
+    // its end, as the indexed loop did).
+    const CString* const rows =
+        PhraseStructureFeatures.GetSize() >= FoundCapacity ? PhraseStructureFeatures.GetData() : nullptr;
     while (n < FoundCapacity &&
-           !(PhraseStructureFeatures[n].IsEmpty() && WorkInts[500 + n] == 0))
+           !((rows ? rows[n] : PhraseStructureFeatures[n]).IsEmpty() && WorkInts[500 + n] == 0))
         ++n;
     int next = start + 1;
     CString cooccurrences;
@@ -255,9 +260,12 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         const CString& label = BufferLabel(doc, b);
         if (GetLabelCategory(label) != c)
             return FALSE;
-        PhraseStructureLettersText = LetterView(label, c);
-        if (!FeaturesMatch(c, PhraseStructureLettersText, pattern))
-            return FALSE;
+        // An entry that asks for no features agrees with every label.
+        if (!pattern.IsEmpty()) {
+            PhraseStructureLettersText = LetterView(label, c);
+            if (!FeaturesMatch(c, PhraseStructureLettersText, pattern))
+                return FALSE;
+        }
         return wordPattern.IsEmpty() || HeadWordMatches(c - 100, b + 1, wordPattern);
     };
     // An entry of a phrase category may name its head word before a "*".
@@ -274,6 +282,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         return features;
     };
 
+    CString entrySplitPart, entryWordPattern, entryPrefix, entryWords;
     for (int i = 0; i < n; ++i) {
         const CString& features = PhraseStructureFeatures[i];
         const int category = WorkInts[500 + i];
@@ -428,10 +437,14 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                                (LPCTSTR)DescribePhraseStructureEntry(i));
                 step(message, i);
             }
-            CString splitPart, wordPattern;
+            // Kept over the entries: most are met at every phrase.
+            CString& splitPart = entrySplitPart;
+            CString& wordPattern = entryWordPattern;
             const CString& pattern = splitPattern(features, category, splitPart, wordPattern);
-            CString prefix;
-            CString words;
+            CString& prefix = entryPrefix;
+            CString& words = entryWords;
+            prefix.Empty();
+            words.Empty();
             Nesting nesting;
             for (int b = start + 1; b < end; ++b) {
                 if (!HoldsConstituent(doc, b)) {

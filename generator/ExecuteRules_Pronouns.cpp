@@ -11,7 +11,7 @@ static std::u16string GatherReferentLetters(CExecuteRules& engine, const CString
     CQM1Doc& doc = *engine.Document;
     std::u16string gathered;
     int namedCategory = -1;
-    const std::vector<bool>* named = nullptr;
+    const std::vector<std::size_t>* named = nullptr;
     const std::u16string_view all = list.view();
     size_t start = 0;
     while (start <= all.size()) {
@@ -66,14 +66,17 @@ static std::u16string GatherReferentLetters(CExecuteRules& engine, const CString
             namedCategory = featureCategory;
             named = &engine.NamedFeaturePositions(featureCategory, featureName);
         }
-        for (size_t i = 0; i < named->size() && i < letters.size(); ++i)
-            if ((*named)[i])
-                gathered += letters[i];
+        // Mostly one of some dozens of features bears the name.
+        for (const std::size_t i : *named) {
+            if (i >= letters.size())
+                break;
+            gathered += letters[i];
+        }
     }
     return gathered;
 }
 
-const std::vector<bool>& CExecuteRules::NamedFeaturePositions(int category, const CString& featureName)
+const std::vector<std::size_t>& CExecuteRules::NamedFeaturePositions(int category, const CString& featureName)
 {
     if (NamedFeatureDocument != Document) {
         NamedFeatureMemos.clear();
@@ -81,14 +84,15 @@ const std::vector<bool>& CExecuteRules::NamedFeaturePositions(int category, cons
     }
     for (const NamedFeatureMemo& memo : NamedFeatureMemos)
         if (memo.Category == category && memo.Name == featureName)
-            return memo.Named;
+            return memo.Positions;
     CQM1Doc& doc = *Document;
     NamedFeatureMemo memo{category, featureName, {}};
     const int count = doc.GetFeatureCount(category, FALSE, CString());
     for (int i = 0; i < count; ++i)
-        memo.Named.push_back(doc.GetFeatureName(category, i + 1, FALSE, CString()) == featureName);
+        if (doc.GetFeatureName(category, i + 1, FALSE, CString()) == featureName)
+            memo.Positions.push_back(static_cast<std::size_t>(i));
     NamedFeatureMemos.push_back(std::move(memo));
-    return NamedFeatureMemos.back().Named;
+    return NamedFeatureMemos.back().Positions;
 }
 
 static const CString NumberName = u"Number";

@@ -218,6 +218,44 @@ TableLabelParse::Carets CExecuteRules::FindConditionCarets(const CString& patter
     return carets;
 }
 
+namespace {
+
+// FeatureGroupsMatch written out where FeaturesMatch uses it: tried hundreds
+// of times a verse, the comparison loses a sixth of its speed to a call.
+__attribute__((always_inline)) inline int MatchGroupsInPlace(CExecuteRules& engine, int category,
+                                                              std::u16string_view sw, std::u16string_view sp,
+                                                              std::u16string_view sc, std::u16string_view aw,
+                                                              std::u16string_view ap, std::u16string_view ac)
+{
+    if ((category == 5 || category == 6) && !sp.empty() && sp[0] == u'1') {
+        int wanted = CExecuteRules::ReadPhraseCode(sp);
+        const int actual = CExecuteRules::ReadPhraseCode(ap);
+        sp = AfterPhraseCode(sp);
+        ap = AfterPhraseCode(ap);
+        if (actual == 0 && wanted == 100)
+            wanted = 0;
+        if (wanted != actual)
+            return 0;
+    } else if (!ap.empty() && ap[0] == u'1') {
+        ap = AfterPhraseCode(ap);
+    }
+
+    if ((!sw.empty() && !engine.WalkFeaturePositions(sw, aw, FALSE, nullptr)) ||
+        (!sp.empty() && !engine.WalkFeaturePositions(sp, ap, FALSE, nullptr)) ||
+        (!sc.empty() && !engine.WalkFeaturePositions(sc, ac, TRUE, nullptr)))
+        return 0;
+    return 1;
+}
+
+}  // namespace
+
+int CExecuteRules::FeatureGroupsMatch(int category, std::u16string_view sw, std::u16string_view sp,
+                                      std::u16string_view sc, std::u16string_view aw, std::u16string_view ap,
+                                      std::u16string_view ac)
+{
+    return MatchGroupsInPlace(*this, category, sw, sp, sc, aw, ap, ac);
+}
+
 int CExecuteRules::FeaturesMatchAt(int category, const SplitFeatures& actual, const CString& pattern, bool split,
                                    const TableLabelParse::Carets* carets)
 {
@@ -278,25 +316,44 @@ int CExecuteRules::FeaturesMatchAt(int category, const SplitFeatures& actual, co
     if (!split)
         FindCarets(verse, verseCarets, sp.empty() && sc.empty() ? 1 : 2);
     auto [aw, ap, ac] = FeatureGroupsAt(verse, verseCarets[0], verseCarets[1]);
+    return MatchGroupsInPlace(*this, category, sw, sp, sc, aw, ap, ac);
+}
 
-    if ((category == 5 || category == 6) && !sp.empty() && sp[0] == u'1') {
-        int wanted = ReadPhraseCode(sp);
-        const int actual = ReadPhraseCode(ap);
-        sp = AfterPhraseCode(sp);
-        ap = AfterPhraseCode(ap);
-        if (actual == 0 && wanted == 100)
-            wanted = 0;
-        if (wanted != actual)
-            return 0;
-    } else if (!ap.empty() && ap[0] == u'1') {
-        ap = AfterPhraseCode(ap);
-    }
-
-    if ((!sw.empty() && !WalkFeaturePositions(sw, aw, FALSE, nullptr)) ||
-        (!sp.empty() && !WalkFeaturePositions(sp, ap, FALSE, nullptr)) ||
-        (!sc.empty() && !WalkFeaturePositions(sc, ac, TRUE, nullptr)))
-        return 0;
-    return 1;
+int CExecuteRules::FeatureLettersMatch(int category, std::u16string_view verseLetters, std::u16string_view ruleLetters)
+{
+    auto grouped = [category](CString& text, std::u16string_view letters) -> const CString& {
+        std::u16string& out = text.str();
+        out.clear();
+        if (category < 9) {
+            out.append(letters);
+            out.append(u"^^");
+        } else if (category <= 104) {
+            out.push_back(u'^');
+            out.append(letters);
+            out.push_back(u'^');
+        } else {
+            out.append(u"^^");
+            out.append(letters);
+        }
+        return text;
+    };
+    // Letters that hold a caret split where their own carets fall: they are
+    // grouped as written and compared so.
+    std::size_t carets[3];
+    FindCarets(ruleLetters, carets, 1);
+    const bool ruleSplits = carets[0] != std::u16string_view::npos;
+    FindCarets(verseLetters, carets, 1);
+    if (ruleSplits || carets[0] != std::u16string_view::npos)
+        return FeaturesMatch(category, grouped(GroupedVerseLetters, verseLetters),
+                             grouped(GroupedRuleLetters, ruleLetters));
+    // No pattern letters: every verse agrees.
+    if (ruleLetters.empty())
+        return 1;
+    if (category < 9)
+        return FeatureGroupsMatch(category, ruleLetters, {}, {}, verseLetters, {}, {});
+    if (category <= 104)
+        return FeatureGroupsMatch(category, {}, ruleLetters, {}, {}, verseLetters, {});
+    return FeatureGroupsMatch(category, {}, {}, ruleLetters, {}, {}, verseLetters);
 }
 
 int CExecuteRules::GetElementMark(int element)

@@ -72,6 +72,57 @@ TEST(FeatureSpecifications, GroupedSpecificationsAgainstVerseLetters)
     }
 }
 
+TEST(FeatureSpecifications, LettersCompareAsTheirGroupedTexts)
+{
+    // The letters alone, grouped for the category as the matcher groups a
+    // verse label and an element: word letters before "^^", a phrase's
+    // between two "^", a clause's after "^^".
+    auto grouped = [](int category, const CString& letters) {
+        return category < 9 ? letters + u"^^" : category <= 104 ? u"^" + letters + u"^" : u"^^" + letters;
+    };
+    struct LettersCase {
+        int category;
+        const char16_t* verse;
+        const char16_t* rule;
+        int verseType = 0;
+    };
+    const LettersCase cases[] = {
+        {1, u"AXB", u"A,,B,"},
+        {1, u"CXB", u"A,,B,"},
+        {1, u"B", u"!A,"},
+        {1, u"A", u"A!B,"},
+        {1, u"", u"A,"},
+        {1, u"ABC", u""},
+        {2, u"AA", u"?,?,"},
+        {2, u"AB", u"?,?,"},
+        {5, u"101X", u"X,"},
+        {102, u"101X", u"X,"},
+        {102, u"DE", u",E,"},
+        {102, u"DE", u",F,"},
+        {105, u"Q", u"@Q,"},
+        {105, u"R", u"!!Q,"},
+        // Letters holding a caret split where it falls, and a third caret
+        // opens a source-text list.
+        {1, u"A^B", u"A,^B,"},
+        {1, u"A^C", u"A,^B,"},
+        {1, u"A", u"A,^^,^!1,", 1},
+        {1, u"A", u"A,^^,^!1,", 0},
+        {105, u"Q^", u"Q,"},
+        {102, u"^", u"^^"},
+    };
+    for (const LettersCase& c : cases) {
+        CExecuteRules letters;
+        CExecuteRules texts;
+        letters.VerseSourceTextType = texts.VerseSourceTextType = c.verseType;
+        const int expected = texts.FeaturesMatch(c.category, grouped(c.category, c.verse), grouped(c.category, c.rule));
+        EXPECT_EQ(letters.FeatureLettersMatch(c.category, std::u16string_view(c.verse), std::u16string_view(c.rule)),
+                  expected)
+            << "category " << c.category << " verse " << CString(c.verse).ToUtf8() << " rule "
+            << CString(c.rule).ToUtf8();
+        EXPECT_EQ(letters.AgreementValue, texts.AgreementValue) << CString(c.rule).ToUtf8();
+    }
+}
+
 TEST(FeatureSpecifications, TheGroupsOfLongVerseTextsAreCutAtTheirCarets)
 {
     // Groups of every length up to a few dozen letters, so that each "^"

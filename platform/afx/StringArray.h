@@ -52,13 +52,16 @@ public:
     std::vector<CString>::const_iterator end() const noexcept { return m_items.end(); }
 
 private:
-    std::size_t Check(INT_PTR index) const
+    // Runs at every element access, so it is inlined wherever it is used:
+    // one unsigned compare also turns away a negative index.
+    [[gnu::always_inline]] std::size_t Check(INT_PTR index) const
     {
-        if (index < 0 || index >= GetSize())
+        const auto at = static_cast<std::size_t>(index);
+        if (at >= m_items.size()) [[unlikely]]
             ThrowIndex(index);
-        return static_cast<std::size_t>(index);
+        return at;
     }
-    [[noreturn]] void ThrowIndex(INT_PTR index) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowIndex(INT_PTR index) const;
 
     std::vector<CString> m_items;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -51,6 +52,8 @@ TEST(CStringArray, OutOfRangeIndexesThrow)
     EXPECT_THROW(a.ElementAt(5), std::out_of_range);
     EXPECT_THROW(a[2], std::out_of_range);
     EXPECT_THROW(ca[-1], std::out_of_range);
+    EXPECT_THROW(ca[std::numeric_limits<INT_PTR>::min()], std::out_of_range);
+    EXPECT_THROW(a[std::numeric_limits<INT_PTR>::max()], std::out_of_range);
     EXPECT_THROW(a.RemoveAt(2), std::out_of_range);
     EXPECT_THROW(a.RemoveAt(1, 2), std::out_of_range);
     EXPECT_THROW(a.RemoveAt(-1), std::out_of_range);

@@ -1479,6 +1479,13 @@ public:
     int TwoLetterCategoryCount = 0;
     // The category of the word PassRejectedPositions stopped at.
     int PassedCategory = 0;
+
+    // -- What the rules read of the verse --
+    // The verse's words and labels for reading. Reads through these leave
+    // the arrays' change counts alone (any access that may write moves
+    // them).
+    const CStringArray& VerseWords() const { return Document->TranslationSourceWords; }
+    const CStringArray& VerseLabels() const { return Document->TranslationFeatures; }
     // The category check's name and prefix length of the rule's category,
     // asked of the document once per category rather than per token.
     int CheckedCategory = -1000;

@@ -128,8 +128,8 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
 
 void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CString& features)
 {
-    const std::u16string_view token = Document->TranslationSourceWords[position].view();
-    const std::u16string_view label = Document->TranslationFeatures[position].view();
+    const std::u16string_view token = VerseWords()[position].view();
+    const std::u16string_view label = VerseLabels()[position].view();
     const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
     const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
     const char16_t bracket = BracketOf(token);
@@ -166,7 +166,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     }
     // What the two look-ups give at the brackets the walk found, written
     // into the buffer at once.
-    const CStringArray& labels = Document->TranslationFeatures;
+    const CStringArray& labels = VerseLabels();
     const int category = knownCategory != UnknownLabelCategory ? knownCategory : GetLabelCategory(labels[position]);
     const bool linker = category == 5 || category == 6;
     std::u16string_view phrase;
@@ -246,7 +246,6 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
 
 BOOL CExecuteRules::PassesCategoryCheck()
 {
-    CQM1Doc& doc = *Document;
     const int position = CurrentPosition;
     // The rule's category as the last position had it: nothing to ask.
     if (CurrentCategory != 106 && CheckedCategory == CurrentCategory && CheckedCategoryDocument == Document &&
@@ -254,7 +253,7 @@ BOOL CExecuteRules::PassesCategoryCheck()
         LabelPrefixLength = CheckedPrefixLength;
     else
         PrepareCategoryCheck();
-    const CString& label = doc.TranslationFeatures[position];
+    const CString& label = VerseLabels()[position];
     PositionCategory = LabelCategory(label);
     if (PositionCategory == 0 && CurrentCategory == 106 && label == CategoryName)
         PositionCategory = 106;
@@ -291,8 +290,8 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
                          static_cast<int>(doc.TranslationFeatures.GetSize())});
     if (Breakpoint.Position >= from && Breakpoint.Position < stop)
         stop = Breakpoint.Position;
-    const CString* words = doc.TranslationSourceWords.GetData();
-    const CString* labels = doc.TranslationFeatures.GetData();
+    const CString* words = VerseWords().GetData();
+    const CString* labels = VerseLabels().GetData();
     const int wanted = CurrentCategory;
     const bool anyWord = wanted == 107;
     // LabelCategory's one-letter answers, read here while they hold: they
@@ -371,13 +370,13 @@ int CExecuteRules::PassFindReplacePositions()
     // nothing at any other: every later position leaves the same, so only
     // the last one that is not a closer is tried, and none past it.
     const int from = CurrentPosition;
-    CQM1Doc& doc = *Document;
-    int stop = std::min(WordCount, static_cast<int>(doc.TranslationSourceWords.GetSize()));
+    const CStringArray& verseWords = VerseWords();
+    int stop = std::min(WordCount, static_cast<int>(verseWords.GetSize()));
     if (Breakpoint.Position >= from && Breakpoint.Position < stop)
         stop = Breakpoint.Position;
     if (stop <= from)
         return from;
-    const CString* words = doc.TranslationSourceWords.GetData();
+    const CString* words = verseWords.GetData();
     int last = stop - 1;
     while (last >= from && IsCloserView(words[last].view()))
         --last;
@@ -421,7 +420,7 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
     const int position = CurrentPosition;
     if (position < 0 || position >= WordCount || position >= doc.TranslationSourceWords.GetSize())
         return WordCount;
-    if (IsCloserToken(doc.TranslationSourceWords[position]))
+    if (IsCloserToken(VerseWords()[position]))
         return WordCount;
     if (StepMode)
         TraceClearHighlights();
@@ -587,7 +586,7 @@ BOOL CExecuteRules::TriggerWordMatchesPosition(const TriggerWordList& triggerWor
 {
     if (position < 0 || position >= WordCount)
         return FALSE;
-    const CString& word = Document->TranslationSourceWords[position];
+    const CString& word = VerseWords()[position];
     const CString sense = GetWordFeatureLetter(position);
     for (const TriggerWord& item : triggerWords)
         if (item.Word == word && item.Sense == sense)
@@ -809,7 +808,7 @@ BOOL CExecuteRules::WordMayTrigger(const std::vector<WordTrigger>& triggers) con
     if (category >= 9 || !Document || position < 0 || position >= WordCount ||
         position >= Document->TranslationSourceWords.GetSize())
         return TRUE;
-    const std::u16string_view word = Document->TranslationSourceWords[position].view();
+    const std::u16string_view word = VerseWords()[position].view();
     for (const WordTrigger& element : triggers) {
         if (element.Category != category)
             continue;
@@ -847,7 +846,7 @@ void CExecuteRules::RunClausePhraseStructureRules()
     // no clause to order.
     int start = -1;
     for (int i = position < WordCount ? position : WordCount - 1; i >= 0; --i)
-        if (Document->TranslationSourceWords[i] == u"{") {
+        if (VerseWords()[i] == u"{") {
             start = i;
             break;
         }

@@ -31,8 +31,8 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
 {
     if (position < 0 || position >= WordCount)
         return {};
-    const CStringArray& words = Document->TranslationSourceWords;
-    const CStringArray& labels = Document->TranslationFeatures;
+    const CStringArray& words = VerseWords();
+    const CStringArray& labels = VerseLabels();
     // The label after its two-character prefix.
     auto features = [](const CString& label) {
         const std::u16string_view v = label.view();
@@ -87,8 +87,8 @@ void CExecuteRules::AppendPhraseFeatures(int position, CString& text)
 {
     if (position < 0 || position >= WordCount)
         return;
-    const CStringArray& words = Document->TranslationSourceWords;
-    const CStringArray& labels = Document->TranslationFeatures;
+    const CStringArray& words = VerseWords();
+    const CStringArray& labels = VerseLabels();
     if (IsClauseBracket(words[position]))
         return;
     const int category = GetLabelCategory(labels[position]);
@@ -148,7 +148,7 @@ bool CExecuteRules::FindWordFeatureBrackets(int position, WordFeatureBrackets& f
 {
     if (position < 0 || position >= WordCount)
         return false;
-    const CString* words = Document->TranslationSourceWords.GetData();
+    const CString* words = VerseWords().GetData();
     if (IsClauseBracket(words[position]))
         return false;
     // The phrase's walk starts at the word, the clause's one before it; each
@@ -249,7 +249,7 @@ CString CExecuteRules::GetWordFeatureLetter(int position)
 {
     if (position < 0 || position >= WordCount)
         return CString();
-    const CString& label = Document->TranslationFeatures[position];
+    const CString& label = VerseLabels()[position];
     const int dash = label.Find(u'-');
     if (dash < 0 || dash + 2 >= label.GetLength())
         return CString();
@@ -265,7 +265,7 @@ int CExecuteRules::MatchSpecifiedWords(int /*element*/, CString condition, int w
     const int comment = condition.Find(u" (");
     if (comment >= 0)
         condition = condition.Left(comment);
-    const CString& label = Document->TranslationFeatures[word];
+    const CString& label = VerseLabels()[word];
     const CString& target = Document->TranslationTargetWords[word];
     const int entryIndex = Document->TranslationEntryIndexes[word];
 
@@ -292,7 +292,7 @@ int CExecuteRules::MatchSpecifiedWords(int /*element*/, CString condition, int w
             if (!id.IsEmpty() && !item.IsEmpty() && _ttoi(item) == _ttoi(id))
                 return 1;
         } else if (!item.IsEmpty()) {
-            if (Document->TranslationSourceWords[word] == item.Mid(1) && GetWordFeatureLetter(word) == item.Left(1))
+            if (VerseWords()[word] == item.Mid(1) && GetWordFeatureLetter(word) == item.Left(1))
                 return 1;
         }
     }
@@ -303,7 +303,7 @@ int CExecuteRules::IsSpecificTargetWord(CString list, int word)
 {
     if (word < 0 || word >= WordCount)
         return 0;
-    const int category = GetLabelCategory(Document->TranslationFeatures[word]);
+    const int category = GetLabelCategory(VerseLabels()[word]);
     const int entryIndex = Document->TranslationEntryIndexes[word];
     if (category == 0) {
         const CString& target = Document->TranslationTargetWords[word];

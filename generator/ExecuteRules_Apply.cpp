@@ -126,10 +126,25 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     BuildPositionFeatures(position, UnknownLabelCategory, features);
 }
 
+CExecuteRules::KeptPositionFeatures& CExecuteRules::PositionFeaturesAt(int position)
+{
+    PositionFeaturesMemo& memo = PositionFeaturesKept;
+    const VerseMemoKey key = CurrentVerseMemoKey();
+    if (!(memo.Key == key)) {
+        memo.Key = key;
+        ++memo.Generation;
+    }
+    const auto at = static_cast<std::size_t>(position);
+    if (at >= memo.Positions.size())
+        memo.Positions.resize(at + 1);
+    return memo.Positions[at];
+}
+
 void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CString& features)
 {
+    const CStringArray& labels = VerseLabels();
     const std::u16string_view token = VerseWords()[position].view();
-    const std::u16string_view label = VerseLabels()[position].view();
+    const std::u16string_view label = labels[position].view();
     const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
     const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
     const char16_t bracket = BracketOf(token);
@@ -143,6 +158,35 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
         std::copy(own.begin(), own.end(), text.data() + 2);
         return;
     }
+    // Between rule applications the phrase and clause parts are kept for
+    // the position while the verse stands: rule after rule is tried there.
+    KeptPositionFeatures* kept = RulesApplying == 0 ? &PositionFeaturesAt(position) : nullptr;
+    if (kept && kept->Generation == PositionFeaturesKept.Generation && kept->Category == knownCategory) {
+        const std::u16string_view rest = kept->Rest.view();
+        if (bracket == u'(') {
+            text.resize(own.size() + rest.size() + 2);
+            char16_t* out = text.data();
+            *out++ = u'^';
+            out = std::copy(own.begin(), own.end(), out);
+            *out++ = u'^';
+            std::copy(rest.begin(), rest.end(), out);
+        } else {
+            text.resize(own.size() + rest.size());
+            std::copy(rest.begin(), rest.end(), std::copy(own.begin(), own.end(), text.data()));
+        }
+        return;
+    }
+    const int problems = LookupProblemsReported;
+    // What follows the token's own features (at a phrase opener: what
+    // follows them and their "^"), kept unless a look-up reported a problem
+    // or the verse changed meanwhile.
+    auto keep = [&](std::size_t restStart) {
+        if (!kept || LookupProblemsReported != problems || !(PositionFeaturesKept.Key == CurrentVerseMemoKey()))
+            return;
+        kept->Rest.str().assign(text, restStart);
+        kept->Category = knownCategory;
+        kept->Generation = PositionFeaturesKept.Generation;
+    };
     // The clause's features are looked up before the phrase's, as they
     // always were (a verse that confuses both reports them in this order).
     WordFeatureBrackets found;
@@ -155,6 +199,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
             out = std::copy(own.begin(), own.end(), out);
             *out++ = u'^';
             std::copy(clause.begin(), clause.end(), out);
+            keep(own.size() + 2);
             return;
         }
         text.assign(own);
@@ -162,11 +207,11 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
         AppendPhraseFeatures(position, features);
         text += u'^';
         text += clause;
+        keep(own.size());
         return;
     }
     // What the two look-ups give at the brackets the walk found, written
     // into the buffer at once.
-    const CStringArray& labels = VerseLabels();
     const int category = knownCategory != UnknownLabelCategory ? knownCategory : GetLabelCategory(labels[position]);
     const bool linker = category == 5 || category == 6;
     std::u16string_view phrase;
@@ -194,6 +239,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     out = std::copy(phrase.begin(), phrase.end(), out);
     *out++ = u'^';
     std::copy(clause.begin(), clause.end(), out);
+    keep(own.size());
 }
 
 // Out of line: the check runs at every token, this only when the category changes.
@@ -442,6 +488,11 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
 // save what the rule's own work needs.
 [[gnu::noinline]] void CExecuteRules::ApplyRuleHere(const CString& ruleText)
 {
+    // Counted while it runs: the verse memos are left alone meanwhile.
+    struct Applying {
+        int& Depth;
+        ~Applying() { --Depth; }
+    } applying{++RulesApplying};
     // The same rule at the next position keeps its signature; the next rule
     // of the group keeps all of it but the rule's number.
     RuleSignatureMemo& memo = RuleSignature;

@@ -155,7 +155,7 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     GrammarSpyTexts[2] = PhraseStructureCategoryText;
 
     // Read before the reordering moves it.
-    const CString& opener = Document->TranslationSourceWords[position];
+    const CString& opener = VerseWords()[position];
     int last = -1;
     if (opener == u"(")
         last = FindEmbeddingEnd(position, WordCount);

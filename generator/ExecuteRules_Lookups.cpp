@@ -9,9 +9,11 @@
 namespace {
 
 // An inconsistency of the verse's bracket tokens. The box goes through the
-// message sink, so a batch run collects it instead of stopping.
-void ReportLookupProblem(LPCTSTR format, int position)
+// message sink, so a batch run collects it instead of stopping. Counted, so
+// that nothing is kept of a look-up that reported one.
+void ReportLookupProblem(int& reported, LPCTSTR format, int position)
 {
+    ++reported;
     CString text;
     text.Format(format, position);
     AfxMessageBox(text, MB_OK);
@@ -46,7 +48,8 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
         while (p >= 0 && words[p].GetLength() != 1)
             --p;
         if (p < 0) {
-            ReportLookupProblem(u"Something went wrong.  Looking for clause features for word %i and found the "
+            ReportLookupProblem(LookupProblemsReported,
+                                u"Something went wrong.  Looking for clause features for word %i and found the "
                                 u"beginning of the verse.",
                                 position);
             return {};
@@ -60,15 +63,17 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
         } else if (t == u'{') {
             if (embedded == 0)
                 return features(labels[p]);
-            ReportLookupProblem(u"Something went wrong.  Looking for clause features for word %i and found the "
+            ReportLookupProblem(LookupProblemsReported,
+                                u"Something went wrong.  Looking for clause features for word %i and found the "
                                 u"beginning of a matrix clause but either the subordinate clause counter or the "
                                 u"phrase counter was non-zero.",
                                 position);
             return {};
         } else if (t == u'}') {
-            ReportLookupProblem(
-                u"Something went wrong.  Looking for clause features for word %i and found the end of a matrix clause.",
-                position);
+            ReportLookupProblem(LookupProblemsReported,
+                                u"Something went wrong.  Looking for clause features for word %i and found the end "
+                                u"of a matrix clause.",
+                                position);
             return {};
         } else if (t == u']') {
             ++embedded;
@@ -102,8 +107,9 @@ void CExecuteRules::AppendPhraseFeatures(int position, CString& text)
                 return;
             }
             if (category != 8 && category != 0)
-                ReportLookupProblem(u"Something went wrong.  Looking for phrase features for word %i and found the "
-                                    u"beginning of the verse.",
+                ReportLookupProblem(LookupProblemsReported,
+                                    u"Something went wrong.  Looking for phrase features for word %i and found "
+                                    u"the beginning of the verse.",
                                     position);
             return;
         }
@@ -127,7 +133,8 @@ void CExecuteRules::AppendPhraseFeatures(int position, CString& text)
             return;
         }
         if (t == u'}') {
-            ReportLookupProblem(u"Something went wrong.  Looking for phrase features for word %i and found the end "
+            ReportLookupProblem(LookupProblemsReported,
+                                u"Something went wrong.  Looking for phrase features for word %i and found the end "
                                 u"of a matrix clause.",
                                 position);
             return;

@@ -126,7 +126,7 @@ TEST(CStringArray, EveryCallThatMayWriteMovesTheChangeCount)
         const char* What;
         std::function<void(CStringArray&)> Call;
     } calls[] = {
-        {"SetAt", [](CStringArray& a) { a.SetAt(0, CString(u"a")); }},
+        {"SetAt", [&](CStringArray& a) { a.SetAt(0, same[0]); }},
         {"SetAt of a moved text", [](CStringArray& a) { a.SetAt(1, CString(u"z")); }},
         {"element access", [](CStringArray& a) { (void)a[0]; }},
         {"ElementAt", [](CStringArray& a) { a.ElementAt(1) += u"!"; }},

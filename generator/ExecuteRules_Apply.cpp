@@ -126,7 +126,8 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     BuildPositionFeatures(position, UnknownLabelCategory, features);
 }
 
-CExecuteRules::KeptPositionFeatures& CExecuteRules::PositionFeaturesAt(int position)
+// Inline at its one caller: asked at every position a rule is tried at.
+[[gnu::always_inline]] inline CExecuteRules::KeptPositionFeatures& CExecuteRules::PositionFeaturesAt(int position)
 {
     PositionFeaturesMemo& memo = PositionFeaturesKept;
     const VerseMemoKey key = CurrentVerseMemoKey();

@@ -1613,6 +1613,46 @@ public:
     int TwoLetterCategoryCount = 0;
     // The category of the word PassRejectedPositions stopped at.
     int PassedCategory = 0;
+
+    // -- What the rules read of the verse, kept while it stands --
+    // The verse's words and labels for reading. Reads through these leave
+    // the arrays' change counts alone, on which the memos below stand (any
+    // access that may write moves them).
+    const CStringArray& VerseWords() const { return Document->TranslationSourceWords; }
+    const CStringArray& VerseLabels() const { return Document->TranslationFeatures; }
+    // What a memo was made from.
+    struct VerseMemoKey {
+        const CQM1Doc* Document = nullptr;
+        std::uint64_t Words = 0, Labels = 0;
+        int WordCount = -1;
+        bool operator==(const VerseMemoKey&) const = default;
+    };
+    VerseMemoKey CurrentVerseMemoKey() const
+    {
+        return {Document, Document->TranslationSourceWords.ChangeCount(),
+                Document->TranslationFeatures.ChangeCount(), WordCount};
+    }
+    // Rule applications under way (one inside another counts twice). A rule
+    // may hold an element of the arrays across its own work and write it
+    // after a rule it runs meanwhile, so the memos are read and made only
+    // between rule applications.
+    int RulesApplying = 0;
+    // What BuildPositionFeatures puts after a word's own features (around
+    // them at a phrase opener), per position, for the category it was given.
+    struct KeptPositionFeatures {
+        std::uint64_t Generation = 0;
+        int Category = 0;
+        CString Rest;
+    };
+    struct PositionFeaturesMemo {
+        VerseMemoKey Key;
+        std::uint64_t Generation = 1;
+        std::vector<KeptPositionFeatures> Positions;
+    } PositionFeaturesKept;
+    KeptPositionFeatures& PositionFeaturesAt(int position);
+    // Problems the feature look-ups reported: a build that reported one is
+    // not kept, so that the next one reports it again.
+    int LookupProblemsReported = 0;
     // The category check's name and prefix length of the rule's category,
     // asked of the document once per category rather than per token.
     int CheckedCategory = -1000;

@@ -126,10 +126,26 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     BuildPositionFeatures(position, UnknownLabelCategory, features);
 }
 
+// Inline at its one caller: asked at every position a rule is tried at.
+[[gnu::always_inline]] inline CExecuteRules::KeptPositionFeatures& CExecuteRules::PositionFeaturesAt(int position)
+{
+    PositionFeaturesMemo& memo = PositionFeaturesKept;
+    const VerseMemoKey key = CurrentVerseMemoKey();
+    if (!(memo.Key == key)) {
+        memo.Key = key;
+        ++memo.Generation;
+    }
+    const auto at = static_cast<std::size_t>(position);
+    if (at >= memo.Positions.size())
+        memo.Positions.resize(at + 1);
+    return memo.Positions[at];
+}
+
 void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CString& features)
 {
-    const std::u16string_view token = Document->TranslationSourceWords[position].view();
-    const std::u16string_view label = Document->TranslationFeatures[position].view();
+    const CStringArray& labels = VerseLabels();
+    const std::u16string_view token = VerseWords()[position].view();
+    const std::u16string_view label = labels[position].view();
     const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
     const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
     const char16_t bracket = BracketOf(token);
@@ -143,6 +159,35 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
         std::copy(own.begin(), own.end(), text.data() + 2);
         return;
     }
+    // Between rule applications the phrase and clause parts are kept for
+    // the position while the verse stands: rule after rule is tried there.
+    KeptPositionFeatures* kept = RulesApplying == 0 ? &PositionFeaturesAt(position) : nullptr;
+    if (kept && kept->Generation == PositionFeaturesKept.Generation && kept->Category == knownCategory) {
+        const std::u16string_view rest = kept->Rest.view();
+        if (bracket == u'(') {
+            text.resize(own.size() + rest.size() + 2);
+            char16_t* out = text.data();
+            *out++ = u'^';
+            out = std::copy(own.begin(), own.end(), out);
+            *out++ = u'^';
+            std::copy(rest.begin(), rest.end(), out);
+        } else {
+            text.resize(own.size() + rest.size());
+            std::copy(rest.begin(), rest.end(), std::copy(own.begin(), own.end(), text.data()));
+        }
+        return;
+    }
+    const int problems = LookupProblemsReported;
+    // What follows the token's own features (at a phrase opener: what
+    // follows them and their "^"), kept unless a look-up reported a problem
+    // or the verse changed meanwhile.
+    auto keep = [&](std::size_t restStart) {
+        if (!kept || LookupProblemsReported != problems || !(PositionFeaturesKept.Key == CurrentVerseMemoKey()))
+            return;
+        kept->Rest.str().assign(text, restStart);
+        kept->Category = knownCategory;
+        kept->Generation = PositionFeaturesKept.Generation;
+    };
     // The clause's features are looked up before the phrase's, as they
     // always were (a verse that confuses both reports them in this order).
     WordFeatureBrackets found;
@@ -155,6 +200,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
             out = std::copy(own.begin(), own.end(), out);
             *out++ = u'^';
             std::copy(clause.begin(), clause.end(), out);
+            keep(own.size() + 2);
             return;
         }
         text.assign(own);
@@ -162,11 +208,11 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
         AppendPhraseFeatures(position, features);
         text += u'^';
         text += clause;
+        keep(own.size());
         return;
     }
     // What the two look-ups give at the brackets the walk found, written
     // into the buffer at once.
-    const CStringArray& labels = Document->TranslationFeatures;
     const int category = knownCategory != UnknownLabelCategory ? knownCategory : GetLabelCategory(labels[position]);
     const bool linker = category == 5 || category == 6;
     std::u16string_view phrase;
@@ -194,6 +240,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     out = std::copy(phrase.begin(), phrase.end(), out);
     *out++ = u'^';
     std::copy(clause.begin(), clause.end(), out);
+    keep(own.size());
 }
 
 // Out of line: the check runs at every token, this only when the category changes.
@@ -246,7 +293,6 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
 
 BOOL CExecuteRules::PassesCategoryCheck()
 {
-    CQM1Doc& doc = *Document;
     const int position = CurrentPosition;
     // The rule's category as the last position had it: nothing to ask.
     if (CurrentCategory != 106 && CheckedCategory == CurrentCategory && CheckedCategoryDocument == Document &&
@@ -254,7 +300,7 @@ BOOL CExecuteRules::PassesCategoryCheck()
         LabelPrefixLength = CheckedPrefixLength;
     else
         PrepareCategoryCheck();
-    const CString& label = doc.TranslationFeatures[position];
+    const CString& label = VerseLabels()[position];
     PositionCategory = LabelCategory(label);
     if (PositionCategory == 0 && CurrentCategory == 106 && label == CategoryName)
         PositionCategory = 106;
@@ -291,8 +337,8 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
                          static_cast<int>(doc.TranslationFeatures.GetSize())});
     if (Breakpoint.Position >= from && Breakpoint.Position < stop)
         stop = Breakpoint.Position;
-    const CString* words = doc.TranslationSourceWords.GetData();
-    const CString* labels = doc.TranslationFeatures.GetData();
+    const CString* words = VerseWords().GetData();
+    const CString* labels = VerseLabels().GetData();
     const int wanted = CurrentCategory;
     const bool anyWord = wanted == 107;
     // LabelCategory's one-letter answers, read here while they hold: they
@@ -371,13 +417,13 @@ int CExecuteRules::PassFindReplacePositions()
     // nothing at any other: every later position leaves the same, so only
     // the last one that is not a closer is tried, and none past it.
     const int from = CurrentPosition;
-    CQM1Doc& doc = *Document;
-    int stop = std::min(WordCount, static_cast<int>(doc.TranslationSourceWords.GetSize()));
+    const CStringArray& verseWords = VerseWords();
+    int stop = std::min(WordCount, static_cast<int>(verseWords.GetSize()));
     if (Breakpoint.Position >= from && Breakpoint.Position < stop)
         stop = Breakpoint.Position;
     if (stop <= from)
         return from;
-    const CString* words = doc.TranslationSourceWords.GetData();
+    const CString* words = verseWords.GetData();
     int last = stop - 1;
     while (last >= from && IsCloserView(words[last].view()))
         --last;
@@ -421,7 +467,7 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
     const int position = CurrentPosition;
     if (position < 0 || position >= WordCount || position >= doc.TranslationSourceWords.GetSize())
         return WordCount;
-    if (IsCloserToken(doc.TranslationSourceWords[position]))
+    if (IsCloserToken(VerseWords()[position]))
         return WordCount;
     if (StepMode)
         TraceClearHighlights();
@@ -443,6 +489,11 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
 // save what the rule's own work needs.
 [[gnu::noinline]] void CExecuteRules::ApplyRuleHere(const CString& ruleText)
 {
+    // Counted while it runs: the verse memos are left alone meanwhile.
+    struct Applying {
+        int& Depth;
+        ~Applying() { --Depth; }
+    } applying{++RulesApplying};
     // The same rule at the next position keeps its signature; the next rule
     // of the group keeps all of it but the rule's number.
     RuleSignatureMemo& memo = RuleSignature;
@@ -587,7 +638,7 @@ BOOL CExecuteRules::TriggerWordMatchesPosition(const TriggerWordList& triggerWor
 {
     if (position < 0 || position >= WordCount)
         return FALSE;
-    const CString& word = Document->TranslationSourceWords[position];
+    const CString& word = VerseWords()[position];
     const CString sense = GetWordFeatureLetter(position);
     for (const TriggerWord& item : triggerWords)
         if (item.Word == word && item.Sense == sense)
@@ -809,7 +860,7 @@ BOOL CExecuteRules::WordMayTrigger(const std::vector<WordTrigger>& triggers) con
     if (category >= 9 || !Document || position < 0 || position >= WordCount ||
         position >= Document->TranslationSourceWords.GetSize())
         return TRUE;
-    const std::u16string_view word = Document->TranslationSourceWords[position].view();
+    const std::u16string_view word = VerseWords()[position].view();
     for (const WordTrigger& element : triggers) {
         if (element.Category != category)
             continue;
@@ -847,7 +898,7 @@ void CExecuteRules::RunClausePhraseStructureRules()
     // no clause to order.
     int start = -1;
     for (int i = position < WordCount ? position : WordCount - 1; i >= 0; --i)
-        if (Document->TranslationSourceWords[i] == u"{") {
+        if (VerseWords()[i] == u"{") {
             start = i;
             break;
         }

@@ -161,7 +161,7 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     show(GrammarSpyTexts[2], PhraseStructureCategoryText);
 
     // Read before the reordering moves it.
-    const CString& opener = Document->TranslationSourceWords[position];
+    const CString& opener = VerseWords()[position];
     int last = -1;
     if (opener == u"(")
         last = FindEmbeddingEnd(position, WordCount);

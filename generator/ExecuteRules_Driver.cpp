@@ -349,10 +349,11 @@ void CExecuteRules::AppendDefaultFeatureCharacters(const CString& ruleText)
     if (end <= 0)
         return;
     const std::u16string_view letters = ruleText.view().substr(0, static_cast<std::size_t>(end));
-    CQM1Doc& doc = *Document;
+    // Read through const access: only the labels written move the verse's
+    // change count.
     for (int i = 0; i < WordCount && i < CQM1Doc::MaxVerseTokens; ++i)
-        if (GetLabelCategory(doc.TranslationFeatures[i]) == CurrentCategory)
-            doc.TranslationFeatures[i] += letters;
+        if (GetLabelCategory(VerseLabels()[i]) == CurrentCategory)
+            Document->TranslationFeatures[i] += letters;
 }
 
 namespace {

@@ -61,7 +61,7 @@ static BOOL ConditionalChoiceHolds(CExecuteRules& engine, const CString& conditi
         if (position < 0 || position >= engine.WordCount)
             return FALSE;
         const CString conceptText = condition.Mid(1, comma - 1);
-        if (engine.Document->TranslationSourceWords[position] != conceptText ||
+        if (engine.VerseWords()[position] != conceptText ||
             engine.GetWordFeatureLetter(position) != condition.Left(1))
             return FALSE;
     }

@@ -418,7 +418,7 @@ BOOL CExecuteRules::ListHoldsPosition(const CString& list, int position)
 // a ")" only while phrasal embedding is not ignored.
 static bool LocatorCountsAsFound(CExecuteRules& engine, int position)
 {
-    const CString& t = engine.Document->TranslationSourceWords[position];
+    const CString& t = engine.VerseWords()[position];
     if (t == u"]" && engine.IgnoreClausalEmbedding)
         return false;
     if (t == u")" && engine.IgnorePhrasalEmbedding)

@@ -9,9 +9,11 @@
 namespace {
 
 // An inconsistency of the verse's bracket tokens. The box goes through the
-// message sink, so a batch run collects it instead of stopping.
-void ReportLookupProblem(LPCTSTR format, int position)
+// message sink, so a batch run collects it instead of stopping. Counted, so
+// that nothing is kept of a look-up that reported one.
+void ReportLookupProblem(int& reported, LPCTSTR format, int position)
 {
+    ++reported;
     CString text;
     text.Format(format, position);
     AfxMessageBox(text, MB_OK);
@@ -31,8 +33,8 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
 {
     if (position < 0 || position >= WordCount)
         return {};
-    const CStringArray& words = Document->TranslationSourceWords;
-    const CStringArray& labels = Document->TranslationFeatures;
+    const CStringArray& words = VerseWords();
+    const CStringArray& labels = VerseLabels();
     // The label after its two-character prefix.
     auto features = [](const CString& label) {
         const std::u16string_view v = label.view();
@@ -46,7 +48,8 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
         while (p >= 0 && words[p].GetLength() != 1)
             --p;
         if (p < 0) {
-            ReportLookupProblem(u"Something went wrong.  Looking for clause features for word %i and found the "
+            ReportLookupProblem(LookupProblemsReported,
+                                u"Something went wrong.  Looking for clause features for word %i and found the "
                                 u"beginning of the verse.",
                                 position);
             return {};
@@ -60,15 +63,17 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
         } else if (t == u'{') {
             if (embedded == 0)
                 return features(labels[p]);
-            ReportLookupProblem(u"Something went wrong.  Looking for clause features for word %i and found the "
+            ReportLookupProblem(LookupProblemsReported,
+                                u"Something went wrong.  Looking for clause features for word %i and found the "
                                 u"beginning of a matrix clause but either the subordinate clause counter or the "
                                 u"phrase counter was non-zero.",
                                 position);
             return {};
         } else if (t == u'}') {
-            ReportLookupProblem(
-                u"Something went wrong.  Looking for clause features for word %i and found the end of a matrix clause.",
-                position);
+            ReportLookupProblem(LookupProblemsReported,
+                                u"Something went wrong.  Looking for clause features for word %i and found the end "
+                                u"of a matrix clause.",
+                                position);
             return {};
         } else if (t == u']') {
             ++embedded;
@@ -87,8 +92,8 @@ void CExecuteRules::AppendPhraseFeatures(int position, CString& text)
 {
     if (position < 0 || position >= WordCount)
         return;
-    const CStringArray& words = Document->TranslationSourceWords;
-    const CStringArray& labels = Document->TranslationFeatures;
+    const CStringArray& words = VerseWords();
+    const CStringArray& labels = VerseLabels();
     if (IsClauseBracket(words[position]))
         return;
     const int category = GetLabelCategory(labels[position]);
@@ -102,8 +107,9 @@ void CExecuteRules::AppendPhraseFeatures(int position, CString& text)
                 return;
             }
             if (category != 8 && category != 0)
-                ReportLookupProblem(u"Something went wrong.  Looking for phrase features for word %i and found the "
-                                    u"beginning of the verse.",
+                ReportLookupProblem(LookupProblemsReported,
+                                    u"Something went wrong.  Looking for phrase features for word %i and found "
+                                    u"the beginning of the verse.",
                                     position);
             return;
         }
@@ -127,7 +133,8 @@ void CExecuteRules::AppendPhraseFeatures(int position, CString& text)
             return;
         }
         if (t == u'}') {
-            ReportLookupProblem(u"Something went wrong.  Looking for phrase features for word %i and found the end "
+            ReportLookupProblem(LookupProblemsReported,
+                                u"Something went wrong.  Looking for phrase features for word %i and found the end "
                                 u"of a matrix clause.",
                                 position);
             return;
@@ -148,7 +155,7 @@ bool CExecuteRules::FindWordFeatureBrackets(int position, WordFeatureBrackets& f
 {
     if (position < 0 || position >= WordCount)
         return false;
-    const CString* words = Document->TranslationSourceWords.GetData();
+    const CString* words = VerseWords().GetData();
     if (IsClauseBracket(words[position]))
         return false;
     // The phrase's walk starts at the word, the clause's one before it; each
@@ -249,7 +256,7 @@ CString CExecuteRules::GetWordFeatureLetter(int position)
 {
     if (position < 0 || position >= WordCount)
         return CString();
-    const CString& label = Document->TranslationFeatures[position];
+    const CString& label = VerseLabels()[position];
     const int dash = label.Find(u'-');
     if (dash < 0 || dash + 2 >= label.GetLength())
         return CString();
@@ -265,7 +272,7 @@ int CExecuteRules::MatchSpecifiedWords(int /*element*/, CString condition, int w
     const int comment = condition.Find(u" (");
     if (comment >= 0)
         condition = condition.Left(comment);
-    const CString& label = Document->TranslationFeatures[word];
+    const CString& label = VerseLabels()[word];
     const CString& target = Document->TranslationTargetWords[word];
     const int entryIndex = Document->TranslationEntryIndexes[word];
 
@@ -292,7 +299,7 @@ int CExecuteRules::MatchSpecifiedWords(int /*element*/, CString condition, int w
             if (!id.IsEmpty() && !item.IsEmpty() && _ttoi(item) == _ttoi(id))
                 return 1;
         } else if (!item.IsEmpty()) {
-            if (Document->TranslationSourceWords[word] == item.Mid(1) && GetWordFeatureLetter(word) == item.Left(1))
+            if (VerseWords()[word] == item.Mid(1) && GetWordFeatureLetter(word) == item.Left(1))
                 return 1;
         }
     }
@@ -303,7 +310,7 @@ int CExecuteRules::IsSpecificTargetWord(CString list, int word)
 {
     if (word < 0 || word >= WordCount)
         return 0;
-    const int category = GetLabelCategory(Document->TranslationFeatures[word]);
+    const int category = GetLabelCategory(VerseLabels()[word]);
     const int entryIndex = Document->TranslationEntryIndexes[word];
     if (category == 0) {
         const CString& target = Document->TranslationTargetWords[word];

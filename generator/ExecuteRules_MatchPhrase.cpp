@@ -197,14 +197,14 @@ const CString& CExecuteRules::MatchToken(int position) const
 {
     if (!Document || position < 0 || position >= WordCount || position >= Document->TranslationSourceWords.GetSize())
         return MatchEmptyText;
-    return Document->TranslationSourceWords[position];
+    return VerseWords()[position];
 }
 
 const CString& CExecuteRules::MatchLabel(int position) const
 {
     if (!Document || position < 0 || position >= WordCount || position >= Document->TranslationFeatures.GetSize())
         return MatchEmptyText;
-    return Document->TranslationFeatures[position];
+    return VerseLabels()[position];
 }
 
 void CExecuteRules::MatchStep(const CString& text, int element, int value)

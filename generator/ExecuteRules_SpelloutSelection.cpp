@@ -214,7 +214,7 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched,
         const int head = FindPhraseHead(p);
         if (head >= 0 && head < WordCount) {
             const int from = category == 101 ? 5 : category == 102 ? 4 : 6;
-            if (!FeaturesMatch(category - 100, doc.TranslationFeatures[head].Mid(from) + u"^^", headFeatures)) {
+            if (!FeaturesMatch(category - 100, VerseLabels()[head].Mid(from) + u"^^", headFeatures)) {
                 SpelloutStep(u"This rule does not apply to this phrase because the rule's head word features "
                              u"DON'T MATCH the head word's features in this phrase.");
                 return FALSE;

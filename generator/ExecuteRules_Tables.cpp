@@ -128,7 +128,7 @@ public:
     // head word is tested as a word of its own category.
     int HeadMatches(int head, const CString& condition)
     {
-        const CString& label = E.Document->TranslationFeatures[head];
+        const CString& label = E.VerseLabels()[head];
         const int category = Category == 106 ? E.GetLabelCategory(label) : Category - 100;
         const int skip = label.Find(u'-') + 3 + (category == 1 || category == 7 ? 1 : 0);
         return E.FeaturesMatch(category, label.Mid(skip) + u"^^", condition);

@@ -148,7 +148,7 @@ int CExecuteRules::CheckNominalIndex(int position, int element)
         return 1;
     CString pointer;
     if (position >= 0 && position < WordCount) {
-        const CString& label = Document->TranslationFeatures[position];
+        const CString& label = VerseLabels()[position];
         const int dash = label.Find(u'-');
         if (dash >= 0 && dash + 3 < label.GetLength())
             pointer = CString(label[dash + 3]);

@@ -1,5 +1,6 @@
 #include "platform/afx/StringArray.h"
 
+#include <atomic>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,13 @@ void CheckCount(INT_PTR n, const char* what)
 
 }  // namespace
 
+std::uint64_t CStringArray::FirstChangeCount() noexcept
+{
+    // 2^32 counts for each array before its range meets the next one's.
+    static std::atomic<std::uint64_t> next{0};
+    return next.fetch_add(std::uint64_t(1) << 32, std::memory_order_relaxed);
+}
+
 void CStringArray::ThrowIndex(INT_PTR index) const
 {
     throw std::out_of_range("CStringArray index " + std::to_string(index) + " out of range (size " +
@@ -35,6 +43,7 @@ void CStringArray::ThrowIndex(INT_PTR index) const
 
 void CStringArray::SetSize(INT_PTR newSize, INT_PTR growBy)
 {
+    ++m_changes;
     CheckCount(newSize, "size");
     Allocating([&] {
         const auto n = static_cast<std::size_t>(newSize);
@@ -46,6 +55,7 @@ void CStringArray::SetSize(INT_PTR newSize, INT_PTR growBy)
 
 void CStringArray::SetAtGrow(INT_PTR index, const CString& value)
 {
+    ++m_changes;
     if (index < 0)
         ThrowIndex(index);
     if (index >= GetSize())
@@ -55,18 +65,21 @@ void CStringArray::SetAtGrow(INT_PTR index, const CString& value)
 
 INT_PTR CStringArray::Add(const CString& value)
 {
+    ++m_changes;
     Allocating([&] { m_items.push_back(value); });
     return GetSize() - 1;
 }
 
 INT_PTR CStringArray::Add(CString&& value)
 {
+    ++m_changes;
     Allocating([&] { m_items.push_back(std::move(value)); });
     return GetSize() - 1;
 }
 
 INT_PTR CStringArray::Append(const CStringArray& other)
 {
+    ++m_changes;
     const INT_PTR first = GetSize();
     if (&other == this) {
         const std::vector<CString> copy = other.m_items;
@@ -79,12 +92,14 @@ INT_PTR CStringArray::Append(const CStringArray& other)
 
 void CStringArray::Copy(const CStringArray& other)
 {
+    ++m_changes;
     if (&other != this)
         Allocating([&] { m_items = other.m_items; });
 }
 
 void CStringArray::InsertAt(INT_PTR index, const CString& value, INT_PTR count)
 {
+    ++m_changes;
     if (index < 0)
         ThrowIndex(index);
     CheckCount(count, "count");
@@ -98,6 +113,7 @@ void CStringArray::InsertAt(INT_PTR index, const CString& value, INT_PTR count)
 
 void CStringArray::InsertAt(INT_PTR startIndex, const CStringArray* other)
 {
+    ++m_changes;
     if (startIndex < 0)
         ThrowIndex(startIndex);
     if (!other || other->IsEmpty())
@@ -110,6 +126,7 @@ void CStringArray::InsertAt(INT_PTR startIndex, const CStringArray* other)
 
 void CStringArray::RemoveAt(INT_PTR index, INT_PTR count)
 {
+    ++m_changes;
     CheckCount(count, "count");
     if (index < 0 || index > GetSize() || count > GetSize() - index)
         ThrowIndex(index < 0 || index >= GetSize() ? index : index + count - 1);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,6 +56,8 @@ TEST(CStringArray, OutOfRangeIndexesThrow)
     EXPECT_THROW(a.ElementAt(5), std::out_of_range);
     EXPECT_THROW(a[2], std::out_of_range);
     EXPECT_THROW(ca[-1], std::out_of_range);
+    EXPECT_THROW(ca[std::numeric_limits<INT_PTR>::min()], std::out_of_range);
+    EXPECT_THROW(a[std::numeric_limits<INT_PTR>::max()], std::out_of_range);
     EXPECT_THROW(a.RemoveAt(2), std::out_of_range);
     EXPECT_THROW(a.RemoveAt(1, 2), std::out_of_range);
     EXPECT_THROW(a.RemoveAt(-1), std::out_of_range);
@@ -108,6 +115,65 @@ TEST(CStringArray, AddAppendCopy)
     a.RemoveAll();
     EXPECT_TRUE(a.IsEmpty());
     EXPECT_EQ(b.GetAt(5), u"c");
+}
+
+// A memo of what an array holds stands on its change count: every call that
+// can change the elements moves it, even one that leaves them as they were.
+TEST(CStringArray, EveryCallThatMayWriteMovesTheChangeCount)
+{
+    const CStringArray same = Of({u"a", u"b"});
+    const struct {
+        const char* What;
+        std::function<void(CStringArray&)> Call;
+    } calls[] = {
+        {"SetAt", [&](CStringArray& a) { a.SetAt(0, same[0]); }},
+        {"SetAt of a moved text", [](CStringArray& a) { a.SetAt(1, CString(u"z")); }},
+        {"element access", [](CStringArray& a) { (void)a[0]; }},
+        {"ElementAt", [](CStringArray& a) { a.ElementAt(1) += u"!"; }},
+        {"GetData", [](CStringArray& a) { a.GetData()[0] = u"z"; }},
+        {"begin", [](CStringArray& a) { *a.begin() = u"z"; }},
+        {"end", [](CStringArray& a) { a.end()[-1] = u"z"; }},
+        {"SetSize", [](CStringArray& a) { a.SetSize(2); }},
+        {"FreeExtra", [](CStringArray& a) { a.FreeExtra(); }},
+        {"RemoveAll", [](CStringArray& a) { a.RemoveAll(); }},
+        {"SetAtGrow", [](CStringArray& a) { a.SetAtGrow(4, u"e"); }},
+        {"Add", [](CStringArray& a) { a.Add(CString(u"c")); }},
+        {"Add of a moved text", [](CStringArray& a) { a.Add(CString(u"c").Mid(0)); }},
+        {"Append", [&](CStringArray& a) { a.Append(same); }},
+        {"Copy", [&](CStringArray& a) { a.Copy(same); }},
+        {"InsertAt", [](CStringArray& a) { a.InsertAt(1, u"x"); }},
+        {"InsertAt of an array", [&](CStringArray& a) { a.InsertAt(0, &same); }},
+        {"RemoveAt", [](CStringArray& a) { a.RemoveAt(0); }},
+        {"assignment", [&](CStringArray& a) { a = same; }},
+        {"moving assignment", [](CStringArray& a) { a = Of({u"a", u"b"}); }},
+        {"moved from", [](CStringArray& a) { CStringArray taken(std::move(a)); }},
+    };
+    for (const auto& call : calls) {
+        CStringArray a = Of({u"a", u"b"});
+        const std::uint64_t before = a.ChangeCount();
+        call.Call(a);
+        EXPECT_NE(a.ChangeCount(), before) << call.What;
+    }
+}
+
+TEST(CStringArray, ReadsLeaveTheChangeCountAndNoTwoArraysShareOne)
+{
+    CStringArray a = Of({u"a", u"b"});
+    const CStringArray& reader = a;
+    const std::uint64_t before = a.ChangeCount();
+    EXPECT_EQ(reader[0] + reader.GetAt(1) + reader.ElementAt(0) + reader.GetData()[1], CString(u"abab"));
+    EXPECT_EQ(Items(reader), (V{u"a", u"b"}));
+    EXPECT_EQ(a.GetSize() + a.GetUpperBound() + (a.IsEmpty() ? 1 : 0), 3);
+    EXPECT_EQ(a.ChangeCount(), before);
+
+    // A copy, and an array made in the place of one gone, count apart.
+    const CStringArray copy(a);
+    EXPECT_NE(copy.ChangeCount(), a.ChangeCount());
+    std::optional<CStringArray> slot(std::in_place);
+    const std::uint64_t first = slot->ChangeCount();
+    slot.reset();
+    slot.emplace();
+    EXPECT_NE(slot->ChangeCount(), first);
 }
 
 }  // namespace

@@ -349,8 +349,8 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         if (kind == 5)
             run.RowLabel = u"-";
         ExtendSignatureWithCell(run.HistorySignature.Own(), (kind == 3 ? run.Layer : run.TriggerLayer) + 1,
-                                kind == 3 ? run.LayerName.Text() : run.EntryId, run.Row + 1, run.RowLabel, run.Column + 1,
-                                run.ColumnLabel);
+                                kind == 3 ? run.LayerName.Text() : run.EntryId, run.Row + 1, run.RowLabel,
+                                run.Column + 1, run.ColumnLabel);
     }
 
     // 12. Add Word: the word, then the inserted words after it.

@@ -135,8 +135,10 @@ TEST_F(PhraseBuilderTest, TheChosenRowLeavesWhatItsOwnMatchLeavesWhateverRowWasT
         const char16_t* Layer;
         int Row;
     } cases[] = {
-        {"a later row tried and not matched", u"Only|>|<2|2|One@" FOUND u">|<Two@" NOT_FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|b2|a2|", 0},
-        {"the last row chosen", u"Only|>|<2|2|One@" NOT_FOUND u">|<Two@" FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|b2|a2|", 1},
+        {"a later row tried and not matched",
+         u"Only|>|<2|2|One@" FOUND u">|<Two@" NOT_FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|b2|a2|", 0},
+        {"the last row chosen",
+         u"Only|>|<2|2|One@" NOT_FOUND u">|<Two@" FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|b2|a2|", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

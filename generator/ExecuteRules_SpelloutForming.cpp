@@ -134,11 +134,41 @@ bool ShownFormIs(std::u16string_view form, bool dollarAsBlank, std::u16string_vi
 void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CString& newWord,
                               const CString& signature)
 {
+    // Grown once to the longest the line can be (the shown form is never
+    // longer than the form), written in place, and cut to what was written.
     std::u16string& text = history.str();
-    text += oldWord.view();
-    text += u'@';
-    AppendShownForm(text, newWord.view(), true);
-    text += signature.view();
+    const std::u16string_view before = oldWord.view();
+    const std::u16string_view form = newWord.view();
+    const std::u16string_view after = signature.view();
+    const std::size_t start = text.size();
+    text.resize(start + before.size() + 1 + form.size() + after.size());
+    char16_t* const begin = text.data();
+    char16_t* out = std::copy(before.begin(), before.end(), begin + start);
+    *out++ = u'@';
+    const std::size_t dollar = form.find(u'$');
+    std::size_t kept = 0;  // start of the stretch not written yet
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const char16_t c = form[i];
+        // The marks all come before the small letters.
+        if (c > u']' || (c != u'[' && c != u'+' && c != u']' && (c != u'$' || i != dollar)))
+            continue;
+        out = std::copy(form.data() + kept, form.data() + i, out);
+        if (c == u'[') {
+            const std::size_t close = form.find(u']', i + 1);
+            if (close == std::u16string_view::npos) {
+                // An unclosed label ends the shown form, as it does above.
+                kept = form.size();
+                break;
+            }
+            i = close;
+        } else if (i == dollar) {
+            *out++ = u' ';
+        }
+        kept = i + 1;
+    }
+    out = std::copy(form.data() + kept, form.data() + form.size(), out);
+    out = std::copy(after.begin(), after.end(), out);
+    text.resize(static_cast<std::size_t>(out - begin));
 }
 
 }  // namespace

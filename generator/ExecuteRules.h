@@ -1649,6 +1649,21 @@ public:
         std::uint64_t Generation = 1;
         std::vector<KeptPositionFeatures> Positions;
     } PositionFeaturesKept;
+    // The hash of the features a Table rule's kept cells are looked up by,
+    // per position while the verse stands: rule after rule is tried at a
+    // position. A stale hash finds no cell kept for the word's features
+    // (they are compared), so it costs a search, never a wrong cell.
+    struct SpelloutFeaturesHash {
+        std::uint64_t Generation = 0, Hash = 0;
+        std::size_t Size = 0;
+        int Category = 0, PrefixLength = 0;
+    };
+    struct SpelloutFeaturesHashMemo {
+        VerseMemoKey Key;
+        std::uint64_t Generation = 1;
+        std::vector<SpelloutFeaturesHash> Positions;
+    } SpelloutFeaturesHashes;
+    std::uint64_t SpelloutFeaturesHashAt(std::u16string_view features);
     KeptPositionFeatures& PositionFeaturesAt(int position);
     // Problems the feature look-ups reported: a build that reported one is
     // not kept, so that the next one reports it again.

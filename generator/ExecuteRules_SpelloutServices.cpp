@@ -202,6 +202,34 @@ bool TableReadsOnlyTheWord(const LayeredTableParse& layers)
 
 }  // namespace
 
+std::uint64_t CExecuteRules::SpelloutFeaturesHashAt(std::u16string_view features)
+{
+    // The features are the position's, built for the rule's category with
+    // its label prefix: while the verse stands they are the same text.
+    SpelloutFeaturesHashMemo& memo = SpelloutFeaturesHashes;
+    const VerseMemoKey key = CurrentVerseMemoKey();
+    if (!(memo.Key == key)) {
+        memo.Key = key;
+        ++memo.Generation;
+    }
+    const int position = CurrentPosition;
+    if (position < 0 || RulesApplying != 1)
+        return SpelloutRuleTables::FeaturesHash(features);
+    const auto at = static_cast<std::size_t>(position);
+    if (at >= memo.Positions.size())
+        memo.Positions.resize(at + 1);
+    SpelloutFeaturesHash& kept = memo.Positions[at];
+    if (kept.Generation != memo.Generation || kept.Size != features.size() || kept.Category != CurrentCategory ||
+        kept.PrefixLength != LabelPrefixLength) {
+        kept.Generation = memo.Generation;
+        kept.Size = features.size();
+        kept.Category = CurrentCategory;
+        kept.PrefixLength = LabelPrefixLength;
+        kept.Hash = SpelloutRuleTables::FeaturesHash(features);
+    }
+    return kept.Hash;
+}
+
 void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& tables, const CString& wordFeatures,
                                                  SpelloutTableCell& found)
 {
@@ -220,7 +248,8 @@ void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& table
     }
     const std::u16string_view features = wordFeatures.view();
     const int sourceTextType = VerseSourceTextType;
-    const std::uint64_t hash = SpelloutRuleTables::ChosenCellHash(features, category, sourceTextType);
+    const std::uint64_t hash =
+        SpelloutRuleTables::ChosenCellHash(SpelloutFeaturesHashAt(features), category, sourceTextType);
     const auto kept = tables.ChosenCells.find(hash);
     if (kept == tables.ChosenCells.end() || kept->second.Category != category ||
         kept->second.SourceTextType != sourceTextType || !SameText(kept->second.Features, features)) {

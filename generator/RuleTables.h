@@ -137,6 +137,11 @@ struct SpelloutRuleTables {
     // word takes the place.
     static std::uint64_t ChosenCellHash(std::u16string_view features, int category, int sourceTextType) noexcept
     {
+        return ChosenCellHash(FeaturesHash(features), category, sourceTextType);
+    }
+    // The features' part, which the engine keeps per position.
+    static std::uint64_t FeaturesHash(std::u16string_view features) noexcept
+    {
         const char16_t* const units = features.data();
         const std::size_t size = features.size();
         std::uint64_t h = 14695981039346656037u ^ size;
@@ -150,6 +155,11 @@ struct SpelloutRuleTables {
         }
         for (; i < size; ++i)
             h = (h ^ units[i]) * 1099511628211u;
+        return h;
+    }
+    static std::uint64_t ChosenCellHash(std::uint64_t featuresHash, int category, int sourceTextType) noexcept
+    {
+        std::uint64_t h = featuresHash;
         h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(category)) << 32 |
              static_cast<std::uint32_t>(sourceTextType);
         h *= 1099511628211u;

@@ -88,6 +88,36 @@ TEST_F(LayeredSpellout, AWordOfFeaturesSeenBeforeTakesTheSameCellAndItsHistoryNa
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(LayeredSpellout, ALabelWrittenBetweenTwoRunsOfTheVerseChoosesTheCellOfItsNewFeatures)
+{
+    // The same word at the same place is tried again after its label was
+    // rewritten in the standing verse: what was kept for the old features
+    // must not choose its cell.
+    Rule(3,
+         u"Any|^^>|<1|1|All@^^|60|40|Form@^^|en|~!!~"
+         u"Plural|P,^^>|<2|1|Two@,D,^^|Many@,M,^^|60|40|Form@^^|s|es|~!!~",
+         u"Pl");
+    LoadVerse(doc, engine, {{u"{"}, {u"dog", u"N-1AaPM", u"dog"}, {u"}"}});
+    doc.TranslationEntryIndexes[1] = -1;
+    const struct {
+        const char16_t* Label;
+        const char16_t* Word;
+        const char16_t* Cell;
+    } cases[] = {{u"N-1AaPM", u"doges", u"@2@Plural@2@Many@1@Form"},
+                 {u"N-1AaPD", u"dogs", u"@2@Plural@1@Two@1@Form"},
+                 {u"N-1AaS", u"dogen", u"@1@Any@1@All@1@Form"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.Label).ToUtf8());
+        doc.TranslationFeatures[1] = c.Label;
+        doc.TranslationTargetWords[1] = u"dog";
+        doc.TranslationHistory[1].Empty();
+        Run();
+        EXPECT_EQ(engine.StripMorphemeMarks(doc.TranslationTargetWords[1]), CString(c.Word));
+        EXPECT_GE(doc.TranslationHistory[1].Find(c.Cell), 0) << doc.TranslationHistory[1].ToUtf8();
+    }
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(LayeredSpellout, ASuppletiveRuleGivesTheFormOfTheWordsOwnLayer)
 {
     Rule(5, u"17>|<1|2|Number@^^|60|40|Singular@S,^^|40|Plural@P,^^|man|men|~!!~"

@@ -1,6 +1,8 @@
 // The word picker ("Select a Word") as the program opens it: from the Lexical
 // Rules dialog's "Check a Word's Forms" (target words of the category), and
 // through the opener table in the modes other windows use.
+#include <QWidget>
+
 #include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/StartEndVerseDlg.h"

@@ -96,22 +96,7 @@ constexpr const char16_t* MatchTexts[] = {
 // the text from `from` on, as Mid gives them.
 void MatchGrouped(CString& grouped, int category, const CString& text, int from)
 {
-    const std::u16string_view all = text.view();
-    const std::size_t start = static_cast<std::size_t>(std::max(from, 0));
-    const std::u16string_view letters = start < all.size() ? all.substr(start) : std::u16string_view();
-    std::u16string& out = grouped.str();
-    out.clear();
-    if (category < 9) {
-        out.append(letters);
-        out.append(u"^^");
-    } else if (category <= 104) {
-        out.push_back(u'^');
-        out.append(letters);
-        out.push_back(u'^');
-    } else {
-        out.append(u"^^");
-        out.append(letters);
-    }
+    GroupFeatureLetters(grouped.str(), category, MatchTextFrom(text, from));
 }
 
 // Empties the first `count` entries. Only a few are ever filled: a block of

@@ -15,6 +15,24 @@ inline std::u16string_view MatchTextFrom(const CString& text, int from)
     return start < all.size() ? all.substr(start) : std::u16string_view();
 }
 
+// Feature letters as the grouped text of their category: a word's own
+// letters first, a phrase's between the carets, a clause's last.
+inline void GroupFeatureLetters(std::u16string& out, int category, std::u16string_view letters)
+{
+    out.clear();
+    if (category < 9) {
+        out.append(letters);
+        out.append(u"^^");
+    } else if (category <= 104) {
+        out.push_back(u'^');
+        out.append(letters);
+        out.push_back(u'^');
+    } else {
+        out.append(u"^^");
+        out.append(letters);
+    }
+}
+
 struct CExecuteRules::ConstituentSearchTexts {
     BOOL Clause;
     const char16_t* NotEmbedded;

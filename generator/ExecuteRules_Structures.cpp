@@ -2,6 +2,7 @@
 // grouped feature pattern with a verse's feature letters, and the
 // presence marks of input elements.
 #include "generator/ExecuteRules.h"
+#include "generator/ExecuteRules_MatchSearch.h"
 
 #include <algorithm>
 #include <iterator>
@@ -322,19 +323,7 @@ int CExecuteRules::FeaturesMatchAt(int category, const SplitFeatures& actual, co
 int CExecuteRules::FeatureLettersMatch(int category, std::u16string_view verseLetters, std::u16string_view ruleLetters)
 {
     auto grouped = [category](CString& text, std::u16string_view letters) -> const CString& {
-        std::u16string& out = text.str();
-        out.clear();
-        if (category < 9) {
-            out.append(letters);
-            out.append(u"^^");
-        } else if (category <= 104) {
-            out.push_back(u'^');
-            out.append(letters);
-            out.push_back(u'^');
-        } else {
-            out.append(u"^^");
-            out.append(letters);
-        }
+        GroupFeatureLetters(text.str(), category, letters);
         return text;
     };
     // Letters that hold a caret split where their own carets fall: they are

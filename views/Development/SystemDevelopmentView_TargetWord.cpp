@@ -10,6 +10,7 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/Utilities.h"
+#include "lexicon/NewEntryFields.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/SystemDevelopmentView_Words.h"
 
@@ -193,15 +194,8 @@ BOOL CSystemDevelopmentView::EditTargetEntry(int category, int entry, BOOL fromD
     glosses.AudioTargetText = doc.GetTargetEntryTableField(category, index, 2);
     glosses.AudioEnglishText = doc.GetTargetEntryTableField(category, index, 3);
     glosses.SampleSentences = doc.GetTargetEntryTableField(category, index, 4);
-    if (glosses.DoModal() == IDOK) {
-        doc.SetTargetEntryField(category, index, 1, glosses.Gloss);
-        doc.SetTargetEntryField(category, index, 2, glosses.Comment);
-        doc.SetTargetEntryField(category, index, 5, glosses.GlossFonts);
-        doc.SetTargetEntryField(category, index, 6, glosses.CommentFonts);
-        doc.SetTargetEntryField(category, index, 9, glosses.AudioTargetText);
-        doc.SetTargetEntryField(category, index, 10, glosses.AudioEnglishText);
-        doc.SetTargetEntryField(category, index, 11, glosses.SampleSentences);
-    }
+    if (glosses.DoModal() == IDOK)
+        StoreEntryGloss(doc, category, index, glosses);
 
     const int caret = returned.Find(u'^');
     if (fromDoubleClick && caret >= 0) {

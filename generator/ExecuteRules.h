@@ -717,6 +717,17 @@ public:
         // line that names it.
         SpelloutRunText Cell, CellSignature;
         int Layer = -1, Row = -1, Column = -1, RowCount = -1, ColumnCount = -1;
+        // No Table cell found: no place, and none of the texts a found one gives.
+        void ForgetTableCell()
+        {
+            Layer = Row = Column = RowCount = ColumnCount = -1;
+            Cells.Empty();
+            LayerName.Empty();
+            RowLabel.Empty();
+            ColumnLabel.Empty();
+            Cell.Empty();
+            CellSignature.Empty();
+        }
     } SpelloutCellFound;
     // What the verse held at the current token before a spellout rule wrote
     // to it (restored when the rule ends not applied).

@@ -133,13 +133,7 @@ void CExecuteRules::ReadChosenCell(const TableLayerParse& layer, SpelloutTableCe
 void CExecuteRules::SearchSpelloutTableLayers(const LayeredTableParse& layers, const CString& wordFeatures,
                                               SpelloutTableCell& found)
 {
-    found.Layer = found.Row = found.Column = found.RowCount = found.ColumnCount = -1;
-    found.Cells.Empty();
-    found.LayerName.Empty();
-    found.RowLabel.Empty();
-    found.ColumnLabel.Empty();
-    found.Cell.Empty();
-    found.CellSignature.Empty();
+    found.ForgetTableCell();
     if (layers.OutOfMemory) {
         AfxMessageBox(u"Memory exception for spellout table array.");
         return;
@@ -263,16 +257,11 @@ void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& table
         return;
     }
     const SpelloutRuleTables::ChosenCell chosen = kept->second.Cell;
-    found.Layer = found.Row = found.Column = found.RowCount = found.ColumnCount = -1;
     if (chosen.Layer < 0) {
-        found.Cells.Empty();
-        found.LayerName.Empty();
-        found.RowLabel.Empty();
-        found.ColumnLabel.Empty();
-        found.Cell.Empty();
-        found.CellSignature.Empty();
+        found.ForgetTableCell();
         return;
     }
+    found.Layer = found.Row = found.Column = found.RowCount = found.ColumnCount = -1;
     const TableLayerParse& parsed = layers.Layers[static_cast<std::size_t>(chosen.Layer)];
     found.Cells.ReadFrom(parsed.Body.Cells);
     found.Layer = chosen.Layer;

@@ -5,6 +5,7 @@
 #   EXE      the test program       OUT  the ctest file to write
 #   WORKDIR  where the tests run     TIMEOUT  seconds per test of a suite
 #   ENVIRONMENT  NAME=VALUE|NAME=VALUE... for every suite
+#   PREFIX   put before each suite's name    LABEL  a label for every suite (may be empty)
 execute_process(COMMAND "${EXE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKDIR}"
   OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE rc
@@ -34,9 +35,13 @@ endif()
 set(script "")
 foreach(suite IN LISTS suites)
   math(EXPR timeout "${TIMEOUT} * ${tests_${suite}}")
+  set(test "${PREFIX}${suite}")
   string(APPEND script
-    "add_test([==[${suite}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-    "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
+    "add_test([==[${test}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
+    "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
     " TIMEOUT ${timeout} ENVIRONMENT [==[${environment}]==])\n")
+  if(LABEL)
+    string(APPEND script "set_tests_properties([==[${test}]==] PROPERTIES LABELS [==[${LABEL}]==])\n")
+  endif()
 endforeach()
 file(WRITE "${OUT}" "${script}")

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -491,10 +492,20 @@ struct ProgramRun {
     std::string errors;
 };
 
+// The programs these tests start: the built ones, or the forms the
+// environment names (the sanitized run names its own).
+std::string BuiltProgram(const char* variable, const char* built)
+{
+    const char* named = std::getenv(variable);
+    return named && *named ? named : built;
+}
+std::string TheProgram() { return BuiltProgram("ZARN_TEST_PROGRAM", ZARN_PROGRAM_DIR "/zarn"); }
+std::string TheScriptedProgram() { return BuiltProgram("ZARN_TEST_SCRIPTED_PROGRAM", ZARN_SCRIPTED_PROGRAM); }
+
 // Runs the built program with no display and the test's program folder
 // (`environment` sets more, for the program with a scripted person).
 ProgramRun RunProgram(const CString& home, const std::string& args,
-    const std::string& program = ZARN_PROGRAM_DIR "/zarn", const std::string& environment = "-u QT_QPA_PLATFORM")
+    const std::string& program = TheProgram(), const std::string& environment = "-u QT_QPA_PLATFORM")
 {
     const std::string command = "cd '" + home.ToUtf8() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
         " ZARN_HOME='" + home.ToUtf8() + "' timeout 60 '" + program + "' " + args + " 2>&1 >/dev/null";
@@ -540,7 +551,7 @@ TEST_F(LaunchTest, EveryWayOutEndsWithItsExitCode)
     const CString out = folder.Path() + u"/out";
     std::filesystem::create_directories(out.ToUtf8());
     const std::string exportArgs = "--export-lexical-forms '" + out.ToUtf8() + "'";
-    const std::string scripted = ZARN_SCRIPTED_PROGRAM;
+    const std::string scripted = TheScriptedProgram();
     struct Way {
         const char* name;
         std::string program, args, environment;
@@ -551,7 +562,7 @@ TEST_F(LaunchTest, EveryWayOutEndsWithItsExitCode)
         {"Exit ZARN", scripted, "", "QT_QPA_PLATFORM=offscreen ZARN_SCRIPTED_WAY=exit", 0, ""},
         {"the close box", scripted, "", "QT_QPA_PLATFORM=offscreen ZARN_SCRIPTED_WAY=close", 0, ""},
         {"OK, then the main window closed", scripted, "", "QT_QPA_PLATFORM=offscreen ZARN_SCRIPTED_WAY=ok", 0, ""},
-        {"export", ZARN_PROGRAM_DIR "/zarn", exportArgs, "-u QT_QPA_PLATFORM", 0, ""},
+        {"export", TheProgram(), exportArgs, "-u QT_QPA_PLATFORM", 0, ""},
     };
     for (const Way& way : ways) {
         const ProgramRun run = RunProgram(folder.Path(), way.args, way.program, way.environment);

@@ -4,6 +4,7 @@
 // element, descending into nested phrases and clauses.
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "platform/afx.h"
 #include "generator/ExecuteRules_MatchSearch.h"
@@ -310,7 +311,7 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
     }
     const int firstStart = start;
     const int firstEnd = end;
-    const CString& openFeatures = InputFeatures[openElement];
+    const CString& openFeatures = std::as_const(InputFeatures)[openElement];
     const int category = CategoryFromFeaturePrefix(openFeatures);
     const std::u16string_view groupLetters =
         MatchTextFrom(openFeatures, !clause && openFeatures.view().starts_with(u'&') ? 1 : 2);
@@ -382,7 +383,8 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
         if (agrees) {
             AppendFoundPosition(TemporaryFoundInputConstituents[openElement], openElement, start);
             AppendFoundPosition(TemporaryFoundInputConstituents[closeElement], closeElement, end);
-            const int groupMark = MatchElementMark(category, InputSourceWords[openElement], WorkInts[openElement]);
+            const int groupMark =
+                MatchElementMark(category, std::as_const(InputSourceWords)[openElement], WorkInts[openElement]);
             outcome = ConstituentFound;
             for (int k = openElement + 1; k < closeElement && outcome == ConstituentFound; ++k)
                 outcome = SearchConstituentElement(t, k, start, end, openElement, groupMark, triggerElement,
@@ -461,8 +463,8 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
     const BOOL clause = t.Clause;
     if (!(clause ? FoundInputConstituents[k] : TemporaryFoundInputConstituents[k]).IsEmpty())
         return ConstituentFound;
-    const CString& features = InputFeatures[k];
-    const CString& text = InputSourceWords[k];
+    const CString& features = std::as_const(InputFeatures)[k];
+    const CString& text = std::as_const(InputSourceWords)[k];
     const int category = CategoryFromFeaturePrefix(features);
     const std::u16string_view letters = MatchTextFrom(features, features.view().starts_with(u'&') ? 1 : 2);
     // Written for a named constituent and an element that asks for
@@ -559,9 +561,11 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
             const CString& token = MatchToken(i);
             // Depths follow the brackets whatever the tests below decide.
             const BOOL wordCategory = !clause && category < 9;
-            if (token == u"[" && (wordCategory || !IgnoreClausalEmbedding))
+            // A bracket is one letter: compared as one.
+            const char16_t bracket = BracketOf(token);
+            if (bracket == u'[' && (wordCategory || !IgnoreClausalEmbedding))
                 ++clauseDepth;
-            if (token == u"(" && (wordCategory || !IgnorePhrasalEmbedding))
+            if (bracket == u'(' && (wordCategory || !IgnorePhrasalEmbedding))
                 ++phraseDepth;
             const int outcome = [&]() -> int {
                 const BOOL embedded = (clauseDepth > 0 && category < 105) || (clauseDepth > 1 && category == 105) ||
@@ -634,8 +638,8 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                     } else {
                         CString words = text;
                         if (text == u"0----")
-                            words += InputTargetWords[k];
-                        found = MatchSpecifiedWords(k, words, i) == 1;
+                            words += std::as_const(InputTargetWords)[k];
+                        found = MatchSpecifiedWords(k, std::move(words), i) == 1;
                     }
                     if (StepMode) {
                         if (!found)
@@ -790,9 +794,9 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                 }
                 return -1;
             }();
-            if (token == u"]" && (wordCategory || !IgnoreClausalEmbedding))
+            if (bracket == u']' && (wordCategory || !IgnoreClausalEmbedding))
                 --clauseDepth;
-            if (token == u")" && (wordCategory || !IgnorePhrasalEmbedding))
+            if (bracket == u')' && (wordCategory || !IgnorePhrasalEmbedding))
                 --phraseDepth;
             if (outcome >= 0)
                 return outcome;

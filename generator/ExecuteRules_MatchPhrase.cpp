@@ -112,6 +112,16 @@ const CString MatchGroupNames[] = {u"noun phrase", u"verb phrase", u"adjective p
 
 const CString MatchEmptyText;
 
+// MatchToken and MatchLabel written out where a search reads every token of
+// a group: the same text, without a call for each.
+inline const CString& MatchTextAt(const CExecuteRules& engine, const CStringArray CQM1Doc::*texts, int position)
+{
+    if (!engine.Document || position < 0 || position >= engine.WordCount)
+        return MatchEmptyText;
+    const CStringArray& array = engine.Document->*texts;
+    return position < array.GetSize() ? array.GetData()[position] : MatchEmptyText;
+}
+
 // before + letters + after, written over `out`.
 void MatchGroupText(CString& out, std::u16string_view before, std::u16string_view letters, std::u16string_view after)
 {
@@ -345,7 +355,7 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
             }
             return 0;
         }
-        const CString& label = MatchLabel(start);
+        const CString& label = MatchTextAt(*this, &CQM1Doc::TranslationFeatures, start);
         BOOL agrees = FALSE;
         if (!clause && GetLabelCategory(label) != category) {
             if (StepMode) {
@@ -394,8 +404,18 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
                     MatchColourSpan(start, end, TraceGreen, TRUE);
                     MatchStep(t.GroupMatches, openElement);
                 }
-                for (int e = openElement; e <= closeElement; ++e)
-                    JoinFoundRecord(FoundInputConstituents[e], TemporaryFoundInputConstituents[e], e);
+                // Over the records' storage where both arrays hold the
+                // group (a short one faults as the indexed loop does).
+                if (FoundInputConstituents.GetSize() > closeElement &&
+                    TemporaryFoundInputConstituents.GetSize() > closeElement) {
+                    CString* const found = FoundInputConstituents.GetData();
+                    CString* const temporary = TemporaryFoundInputConstituents.GetData();
+                    for (int e = openElement; e <= closeElement; ++e)
+                        JoinFoundRecord(found[e], temporary[e], e);
+                } else {
+                    for (int e = openElement; e <= closeElement; ++e)
+                        JoinFoundRecord(FoundInputConstituents[e], TemporaryFoundInputConstituents[e], e);
+                }
                 return 1;
             }
             if (outcome == ConstituentForbidden)
@@ -411,8 +431,14 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
             MatchColourSpan(start, end, TraceGreen, TRUE);
             MatchStep(t.GroupDiffers, openElement);
         }
-        for (int e = openElement; e <= closeElement; ++e)
-            EmptyFoundRecord(TemporaryFoundInputConstituents[e], e);
+        if (TemporaryFoundInputConstituents.GetSize() > closeElement) {
+            CString* const temporary = TemporaryFoundInputConstituents.GetData();
+            for (int e = openElement; e <= closeElement; ++e)
+                EmptyFoundRecord(temporary[e], e);
+        } else {
+            for (int e = openElement; e <= closeElement; ++e)
+                EmptyFoundRecord(TemporaryFoundInputConstituents[e], e);
+        }
         // Where embedding is ignored, a group nested in the first one given
         // is tried in its place.
         int s = -1;
@@ -558,7 +584,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
         int clauseDepth = 0;
         int phraseDepth = 0;
         for (; i < end && !found; ++i) {
-            const CString& token = MatchToken(i);
+            const CString& token = MatchTextAt(*this, &CQM1Doc::TranslationSourceWords, i);
             // Depths follow the brackets whatever the tests below decide.
             const BOOL wordCategory = !clause && category < 9;
             // A bracket is one letter: compared as one.
@@ -571,7 +597,7 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                 const BOOL embedded = (clauseDepth > 0 && category < 105) || (clauseDepth > 1 && category == 105) ||
                                       (phraseDepth > 0 && (category < 9 || category > 104)) ||
                                       (phraseDepth > 1 && category >= 101 && category <= 104);
-                const CString& label = MatchLabel(i);
+                const CString& label = MatchTextAt(*this, &CQM1Doc::TranslationFeatures, i);
                 const int labelCategory = GetLabelCategory(label);
                 const BOOL same = labelCategory == category;
                 const BOOL quotation =

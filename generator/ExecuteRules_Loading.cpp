@@ -127,7 +127,9 @@ int CExecuteRules::LoadInputStructure(const CString& structure, const std::share
         StepMode = TRUE;
         GoToNextStructure = FALSE;
     }
-    GrammarSpyTexts[0] = structure;
+    // Mostly the text it holds already: written only when it differs.
+    if (!SameText(GrammarSpyTexts[0].view(), structure.view()))
+        GrammarSpyTexts[0] = structure;
     GrammarSpyTexts[1].Empty();
 
     const std::shared_ptr<const void>& kept =

@@ -1,6 +1,7 @@
 // Feature lookups of a verse token (its clause, its phrase, its sense
 // letter), word conditions of constituents and the deleted-phrase test.
 #include "generator/ExecuteRules.h"
+#include "generator/ListItems.h"
 
 #include "platform/ui/MessageBox.h"
 
@@ -272,9 +273,12 @@ int CExecuteRules::MatchSpecifiedWords(int /*element*/, CString condition, int w
     const int comment = condition.Find(u" (");
     if (comment >= 0)
         condition = condition.Left(comment);
+    // Read through const access: the matcher asks this of every word it
+    // tries, and a read leaves the verse's change counts alone.
+    const CQM1Doc& doc = *Document;
     const CString& label = VerseLabels()[word];
-    const CString& target = Document->TranslationTargetWords[word];
-    const int entryIndex = Document->TranslationEntryIndexes[word];
+    const CString& target = doc.TranslationTargetWords[word];
+    const int entryIndex = doc.TranslationEntryIndexes[word];
 
     CString targetList;
     if (condition.Left(5) == u"0----") {
@@ -285,25 +289,31 @@ int CExecuteRules::MatchSpecifiedWords(int /*element*/, CString condition, int w
         if (entryIndex == -4 || entryIndex == -1)
             return targetList == target ? 1 : 0;
     }
-    for (const CString& item : SplitAt(condition, u",")) {
-        if (item == u"0---") {
+    // The word and its sense letter, for the items that name a concept:
+    // the items are read where they stand.
+    const std::u16string_view sourceWord = VerseWords()[word].view();
+    std::u16string_view senseLetter;
+    const int dash = label.Find(u'-');
+    if (dash >= 0 && dash + 2 < label.GetLength())
+        senseLetter = label.view().substr(static_cast<std::size_t>(dash + 2), 1);
+    const bool matched = ForEachListItem(condition.view(), [&](std::u16string_view item) {
+        if (item == std::u16string_view(u"0---")) {
             const int category = GetLabelCategory(label);
             for (const CString& wanted : SplitAt(targetList, u",")) {
                 if (wanted.IsEmpty())
                     continue;
                 if (category != 0 ? FindTargetEntryByID(category, wanted) == entryIndex : wanted == target)
-                    return 1;
+                    return true;
             }
-        } else if (CurrentRuleType == 7) {
-            const CString id = GetTargetEntryIDByLabel(label, entryIndex);
-            if (!id.IsEmpty() && !item.IsEmpty() && _ttoi(item) == _ttoi(id))
-                return 1;
-        } else if (!item.IsEmpty()) {
-            if (VerseWords()[word] == item.Mid(1) && GetWordFeatureLetter(word) == item.Left(1))
-                return 1;
+            return false;
         }
-    }
-    return 0;
+        if (CurrentRuleType == 7) {
+            const CString id = GetTargetEntryIDByLabel(label, entryIndex);
+            return !id.IsEmpty() && !item.empty() && _ttoi(CString(item)) == _ttoi(id);
+        }
+        return !item.empty() && sourceWord == item.substr(1) && senseLetter == item.substr(0, 1);
+    });
+    return matched ? 1 : 0;
 }
 
 int CExecuteRules::IsSpecificTargetWord(CString list, int word)

@@ -216,6 +216,10 @@ bool CExecuteRules::NoneBound() const
 
 int CExecuteRules::MatchInputStructure(BOOL collectAll)
 {
+    // The loaded structure, read through const access (nothing here writes it).
+    const CStringArray& elementFeatures = InputFeatures;
+    const CStringArray& elementWords = InputSourceWords;
+    const CStringArray& elementTargets = InputTargetWords;
     auto step = [&](int number, int element, int value) {
         if (StepMode)
             MatchStep(MatchTexts[number], element, value);
@@ -264,17 +268,17 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     // The concept check of a word trigger: its element's concepts (or
     // target entries) against the verse word.
     auto conceptVerdict = [&](int e) -> ConceptVerdict {
-        const CString& list = InputSourceWords[e];
+        const CString& list = elementWords[e];
         if (list.IsEmpty() || list == u".")
             return ConceptAccepted;
         const int mark = WorkInts[e];
         const BOOL excluded = mark == 1 || mark == 3;
         if (list == u"0----") {
-            const CString& targets = InputTargetWords[e];
+            const CString& targets = elementTargets[e];
             if (targets.IsEmpty())
                 return ConceptAccepted;
             const int entry =
-                MatchFirstNumber(GetTargetEntryID(Document->TranslationEntryIndexes[current], InputFeatures[e]));
+                MatchFirstNumber(GetTargetEntryID(Document->TranslationEntryIndexes[current], elementFeatures[e]));
             int from = 0;
             while (from <= targets.GetLength()) {
                 int comma = targets.Find(u',', from);
@@ -297,20 +301,20 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     int trigger = -1;
     auto compare = [&](int e) -> int {
         // An element that asks for no features ("^^") agrees with any word.
-        if (InputFeatures[e].GetLength() <= 2)
+        if (elementFeatures[e].GetLength() <= 2)
             return 1;
         // Without a trace the letters are compared where they stand.
-        if (!StepMode && CategoryFromFeaturePrefix(InputFeatures[e]) == category)
-            return FeatureLettersMatch(category, MatchTextFrom(label, skip), MatchTextFrom(InputFeatures[e], 2)) == 1
+        if (!StepMode && CategoryFromFeaturePrefix(elementFeatures[e]) == category)
+            return FeatureLettersMatch(category, MatchTextFrom(label, skip), MatchTextFrom(elementFeatures[e], 2)) == 1
                        ? 1
                        : 0;
         if (!verseGrouped) {
             MatchGrouped(MatchTriggerFeatures, category, label, skip);
             verseGrouped = true;
         }
-        const int elementCategory = CategoryFromFeaturePrefix(InputFeatures[e]);
+        const int elementCategory = CategoryFromFeaturePrefix(elementFeatures[e]);
         const CString& ruleText = MatchRuleFeatures;
-        MatchGrouped(MatchRuleFeatures, elementCategory, InputFeatures[e], 2);
+        MatchGrouped(MatchRuleFeatures, elementCategory, elementFeatures[e], 2);
         if (FeaturesMatch(elementCategory, verseText, ruleText) == 1)
             return 1;
         if (StepMode && elementCategory <= 104)
@@ -324,11 +328,11 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     int firstOfCategory = -1;
     for (int e = 0; e < elementCount && trigger < 0; ++e) {
         // An element of another category passes over every item of its list.
-        if (CategoryFromFeaturePrefix(InputFeatures[e]) != category)
+        if (CategoryFromFeaturePrefix(elementFeatures[e]) != category)
             continue;
         if (firstOfCategory < 0)
             firstOfCategory = e;
-        const CString& list = InputSourceWords[e];
+        const CString& list = elementWords[e];
         int from = 0;
         const int length = list.GetLength();
         const std::u16string_view items = list.view();
@@ -355,7 +359,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         // leaves the rule out here. Without a trace nothing tells the two
         // apart, as long as no agreement value can be bound by the
         // comparison.
-        if (!StepMode && InputFeatures[e].Find(u'?') < 0 && conceptVerdict(e) != ConceptAccepted)
+        if (!StepMode && elementFeatures[e].Find(u'?') < 0 && conceptVerdict(e) != ConceptAccepted)
             return 0;
         if (compare(e) != 1)
             return 0;
@@ -414,7 +418,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         int depth = 0;
         for (int e = 0; e < elementCount; ++e) {
             // Every element at every match: a bracket is one letter.
-            const std::u16string_view text = InputSourceWords[e].view();
+            const std::u16string_view text = elementWords[e].view();
             const char16_t letter = text.size() == 1 ? text[0] : u'\0';
             if (letter == u'[')
                 hasClause = TRUE;
@@ -439,7 +443,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     // 9. Clause element.
     int firstElement = 0;
     int lastBound = elementCount;
-    if (InputFeatures[0].view().starts_with(u"c-")) {
+    if (elementFeatures[0].view().starts_with(u"c-")) {
         if (StepMode) {
             TraceHighlight(current, TraceRed, TRUE);
             MatchColourSpan(clauseStart, clauseEnd, TraceViolet, FALSE);
@@ -452,7 +456,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         CString& clauseFeatures = MatchGroupFeatures;
         clauseFeatures.str().assign(ClauseFeaturesView(clauseStart));
         CString& ruleFeatures = MatchRuleFeatures;
-        ruleFeatures.str().assign(MatchTextFrom(InputFeatures[0], 2));
+        ruleFeatures.str().assign(MatchTextFrom(elementFeatures[0], 2));
         const BOOL ok = FeaturesMatch(105, clauseFeatures, ruleFeatures) == 1;
         if (StepMode) {
             ShowFoundConstituents();
@@ -611,7 +615,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             ForgetTemporaryFoundItems();
             EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity, FoundEntriesInUse);
             const int e = left - 1;
-            const CString& text = InputSourceWords[e];
+            const CString& text = elementWords[e];
             int count = 0;
             if (text == u")") {
                 left = FindEnclosingPhraseOpen(e - 1, TRUE);
@@ -732,7 +736,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         ForgetTemporaryFoundItems();
         EmptyFoundEntries(TemporaryFoundInputConstituents, FoundCapacity, FoundEntriesInUse);
         const int e = right + 1;
-        const CString& text = InputSourceWords[e];
+        const CString& text = elementWords[e];
         int count = 0;
         if (text == u"(") {
             left = e;

@@ -4,6 +4,7 @@
 // element, descending into nested phrases and clauses.
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "platform/afx.h"
 #include "generator/ExecuteRules_MatchSearch.h"
@@ -110,6 +111,16 @@ const CString MatchElementNames[] = {u"noun",       u"verb",        u"adjective"
 const CString MatchGroupNames[] = {u"noun phrase", u"verb phrase", u"adjective phrase", u"adverb phrase", u"clause"};
 
 const CString MatchEmptyText;
+
+// MatchToken and MatchLabel written out where a search reads every token of
+// a group: the same text, without a call for each.
+inline const CString& MatchTextAt(const CExecuteRules& engine, const CStringArray CQM1Doc::*texts, int position)
+{
+    if (!engine.Document || position < 0 || position >= engine.WordCount)
+        return MatchEmptyText;
+    const CStringArray& array = engine.Document->*texts;
+    return position < array.GetSize() ? array.GetData()[position] : MatchEmptyText;
+}
 
 // before + letters + after, written over `out`.
 void MatchGroupText(CString& out, std::u16string_view before, std::u16string_view letters, std::u16string_view after)
@@ -310,7 +321,7 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
     }
     const int firstStart = start;
     const int firstEnd = end;
-    const CString& openFeatures = InputFeatures[openElement];
+    const CString& openFeatures = std::as_const(InputFeatures)[openElement];
     const int category = CategoryFromFeaturePrefix(openFeatures);
     const std::u16string_view groupLetters =
         MatchTextFrom(openFeatures, !clause && openFeatures.view().starts_with(u'&') ? 1 : 2);
@@ -344,7 +355,7 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
             }
             return 0;
         }
-        const CString& label = MatchLabel(start);
+        const CString& label = MatchTextAt(*this, &CQM1Doc::TranslationFeatures, start);
         BOOL agrees = FALSE;
         if (!clause && GetLabelCategory(label) != category) {
             if (StepMode) {
@@ -382,7 +393,8 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
         if (agrees) {
             AppendFoundPosition(TemporaryFoundInputConstituents[openElement], openElement, start);
             AppendFoundPosition(TemporaryFoundInputConstituents[closeElement], closeElement, end);
-            const int groupMark = MatchElementMark(category, InputSourceWords[openElement], WorkInts[openElement]);
+            const int groupMark =
+                MatchElementMark(category, std::as_const(InputSourceWords)[openElement], WorkInts[openElement]);
             outcome = ConstituentFound;
             for (int k = openElement + 1; k < closeElement && outcome == ConstituentFound; ++k)
                 outcome = SearchConstituentElement(t, k, start, end, openElement, groupMark, triggerElement,
@@ -392,8 +404,18 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
                     MatchColourSpan(start, end, TraceGreen, TRUE);
                     MatchStep(t.GroupMatches, openElement);
                 }
-                for (int e = openElement; e <= closeElement; ++e)
-                    JoinFoundRecord(FoundInputConstituents[e], TemporaryFoundInputConstituents[e], e);
+                // Over the records' storage where both arrays hold the
+                // group (a short one faults as the indexed loop does).
+                if (FoundInputConstituents.GetSize() > closeElement &&
+                    TemporaryFoundInputConstituents.GetSize() > closeElement) {
+                    CString* const found = FoundInputConstituents.GetData();
+                    CString* const temporary = TemporaryFoundInputConstituents.GetData();
+                    for (int e = openElement; e <= closeElement; ++e)
+                        JoinFoundRecord(found[e], temporary[e], e);
+                } else {
+                    for (int e = openElement; e <= closeElement; ++e)
+                        JoinFoundRecord(FoundInputConstituents[e], TemporaryFoundInputConstituents[e], e);
+                }
                 return 1;
             }
             if (outcome == ConstituentForbidden)
@@ -409,8 +431,14 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
             MatchColourSpan(start, end, TraceGreen, TRUE);
             MatchStep(t.GroupDiffers, openElement);
         }
-        for (int e = openElement; e <= closeElement; ++e)
-            EmptyFoundRecord(TemporaryFoundInputConstituents[e], e);
+        if (TemporaryFoundInputConstituents.GetSize() > closeElement) {
+            CString* const temporary = TemporaryFoundInputConstituents.GetData();
+            for (int e = openElement; e <= closeElement; ++e)
+                EmptyFoundRecord(temporary[e], e);
+        } else {
+            for (int e = openElement; e <= closeElement; ++e)
+                EmptyFoundRecord(TemporaryFoundInputConstituents[e], e);
+        }
         // Where embedding is ignored, a group nested in the first one given
         // is tried in its place.
         int s = -1;
@@ -461,8 +489,8 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
     const BOOL clause = t.Clause;
     if (!(clause ? FoundInputConstituents[k] : TemporaryFoundInputConstituents[k]).IsEmpty())
         return ConstituentFound;
-    const CString& features = InputFeatures[k];
-    const CString& text = InputSourceWords[k];
+    const CString& features = std::as_const(InputFeatures)[k];
+    const CString& text = std::as_const(InputSourceWords)[k];
     const int category = CategoryFromFeaturePrefix(features);
     const std::u16string_view letters = MatchTextFrom(features, features.view().starts_with(u'&') ? 1 : 2);
     // Written for a named constituent and an element that asks for
@@ -556,18 +584,20 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
         int clauseDepth = 0;
         int phraseDepth = 0;
         for (; i < end && !found; ++i) {
-            const CString& token = MatchToken(i);
+            const CString& token = MatchTextAt(*this, &CQM1Doc::TranslationSourceWords, i);
             // Depths follow the brackets whatever the tests below decide.
             const BOOL wordCategory = !clause && category < 9;
-            if (token == u"[" && (wordCategory || !IgnoreClausalEmbedding))
+            // A bracket is one letter: compared as one.
+            const char16_t bracket = BracketOf(token);
+            if (bracket == u'[' && (wordCategory || !IgnoreClausalEmbedding))
                 ++clauseDepth;
-            if (token == u"(" && (wordCategory || !IgnorePhrasalEmbedding))
+            if (bracket == u'(' && (wordCategory || !IgnorePhrasalEmbedding))
                 ++phraseDepth;
             const int outcome = [&]() -> int {
                 const BOOL embedded = (clauseDepth > 0 && category < 105) || (clauseDepth > 1 && category == 105) ||
                                       (phraseDepth > 0 && (category < 9 || category > 104)) ||
                                       (phraseDepth > 1 && category >= 101 && category <= 104);
-                const CString& label = MatchLabel(i);
+                const CString& label = MatchTextAt(*this, &CQM1Doc::TranslationFeatures, i);
                 const int labelCategory = GetLabelCategory(label);
                 const BOOL same = labelCategory == category;
                 const BOOL quotation =
@@ -634,8 +664,8 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                     } else {
                         CString words = text;
                         if (text == u"0----")
-                            words += InputTargetWords[k];
-                        found = MatchSpecifiedWords(k, words, i) == 1;
+                            words += std::as_const(InputTargetWords)[k];
+                        found = MatchSpecifiedWords(k, std::move(words), i) == 1;
                     }
                     if (StepMode) {
                         if (!found)
@@ -790,9 +820,9 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
                 }
                 return -1;
             }();
-            if (token == u"]" && (wordCategory || !IgnoreClausalEmbedding))
+            if (bracket == u']' && (wordCategory || !IgnoreClausalEmbedding))
                 --clauseDepth;
-            if (token == u")" && (wordCategory || !IgnorePhrasalEmbedding))
+            if (bracket == u')' && (wordCategory || !IgnorePhrasalEmbedding))
                 --phraseDepth;
             if (outcome >= 0)
                 return outcome;

@@ -1648,12 +1648,13 @@ public:
     // after a rule it runs meanwhile, so the memos are read and made only
     // between rule applications.
     int RulesApplying = 0;
-    // What BuildPositionFeatures puts after a word's own features (around
-    // them at a phrase opener), per position, for the category it was given.
+    // What BuildPositionFeatures gives, per position, for the category it
+    // was given and the prefix length the word's own features follow.
     struct KeptPositionFeatures {
         std::uint64_t Generation = 0;
         int Category = 0;
-        CString Rest;
+        int PrefixLength = 0;
+        CString Text;
     };
     struct PositionFeaturesMemo {
         VerseMemoKey Key;
@@ -1708,6 +1709,19 @@ public:
     int PassRejectedPositions(bool& cursorShown, bool& passed);
     int PassFindReplacePositions();
     int ApplyRuleAtPassedPosition(const CString& ruleText);
+    // -- The positions as PassRejectedPositions tells them apart --
+    // Rule after rule scans the same verse: what each position is (a
+    // closer, or a word of a category) is kept while the verse stands and
+    // told the first time a scan reaches it. A byte per position: a
+    // category too large for one is told at every scan.
+    struct PositionKindsMemo {
+        VerseMemoKey Key;
+        std::vector<std::uint8_t> Kinds;
+    } PositionKinds;
+    // What position `at` (below the memo's size) is: PositionCloser or its
+    // label's category, told where the memo does not hold it yet.
+    int KindAt(int at);
+    int TellPositionKind(int at);
     // The category check's step, kept out of the check that runs at every
     // token.
     void ShowCategoryCheckStep(bool anyWord);

@@ -14,6 +14,18 @@ namespace {
 // No category a label can have: BuildPositionFeatures asks for it.
 constexpr int UnknownLabelCategory = std::numeric_limits<int>::min();
 
+// What PassRejectedPositions keeps of a position it has not reached yet,
+// and of a closer; a category below KindCloser is kept as itself.
+constexpr std::uint8_t KindNotYetTold = 0xFF;
+constexpr std::uint8_t KindCloser = 0xFE;
+// A closer as the scan tells it (no category the document gives).
+constexpr int PositionCloser = std::numeric_limits<int>::min();
+
+bool IsCloserView(std::u16string_view word)
+{
+    return word.size() == 1 && (word[0] == u'}' || word[0] == u')' || word[0] == u']');
+}
+
 bool IsCloserToken(const CString& token)
 {
     return token == u"}" || token == u")" || token == u"]";
@@ -143,10 +155,19 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
 
 void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CString& features)
 {
+    // Between rule applications the text is kept for the position while the
+    // verse stands: rule after rule is tried there.
+    KeptPositionFeatures* kept = RulesApplying == 0 ? &PositionFeaturesAt(position) : nullptr;
+    const int prefixLength = LabelPrefixLength;
+    if (kept && kept->Generation == PositionFeaturesKept.Generation && kept->Category == knownCategory &&
+        kept->PrefixLength == prefixLength) {
+        features.str().assign(kept->Text.str());
+        return;
+    }
     const CStringArray& labels = VerseLabels();
     const std::u16string_view token = VerseWords()[position].view();
     const std::u16string_view label = labels[position].view();
-    const std::size_t prefix = static_cast<std::size_t>(std::max(LabelPrefixLength, 0));
+    const std::size_t prefix = static_cast<std::size_t>(std::max(prefixLength, 0));
     const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
     const char16_t bracket = BracketOf(token);
     // Each way below writes the whole text: a buffer of about the length
@@ -159,33 +180,15 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
         std::copy(own.begin(), own.end(), text.data() + 2);
         return;
     }
-    // Between rule applications the phrase and clause parts are kept for
-    // the position while the verse stands: rule after rule is tried there.
-    KeptPositionFeatures* kept = RulesApplying == 0 ? &PositionFeaturesAt(position) : nullptr;
-    if (kept && kept->Generation == PositionFeaturesKept.Generation && kept->Category == knownCategory) {
-        const std::u16string_view rest = kept->Rest.view();
-        if (bracket == u'(') {
-            text.resize(own.size() + rest.size() + 2);
-            char16_t* out = text.data();
-            *out++ = u'^';
-            out = std::copy(own.begin(), own.end(), out);
-            *out++ = u'^';
-            std::copy(rest.begin(), rest.end(), out);
-        } else {
-            text.resize(own.size() + rest.size());
-            std::copy(rest.begin(), rest.end(), std::copy(own.begin(), own.end(), text.data()));
-        }
-        return;
-    }
     const int problems = LookupProblemsReported;
-    // What follows the token's own features (at a phrase opener: what
-    // follows them and their "^"), kept unless a look-up reported a problem
-    // or the verse changed meanwhile.
-    auto keep = [&](std::size_t restStart) {
+    // The text is kept unless a look-up reported a problem or the verse
+    // changed meanwhile.
+    auto keep = [&] {
         if (!kept || LookupProblemsReported != problems || !(PositionFeaturesKept.Key == CurrentVerseMemoKey()))
             return;
-        kept->Rest.str().assign(text, restStart);
+        kept->Text.str().assign(text);
         kept->Category = knownCategory;
+        kept->PrefixLength = prefixLength;
         kept->Generation = PositionFeaturesKept.Generation;
     };
     // The clause's features are looked up before the phrase's, as they
@@ -200,7 +203,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
             out = std::copy(own.begin(), own.end(), out);
             *out++ = u'^';
             std::copy(clause.begin(), clause.end(), out);
-            keep(own.size() + 2);
+            keep();
             return;
         }
         text.assign(own);
@@ -208,7 +211,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
         AppendPhraseFeatures(position, features);
         text += u'^';
         text += clause;
-        keep(own.size());
+        keep();
         return;
     }
     // What the two look-ups give at the brackets the walk found, written
@@ -240,7 +243,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     out = std::copy(phrase.begin(), phrase.end(), out);
     *out++ = u'^';
     std::copy(clause.begin(), clause.end(), out);
-    keep(own.size());
+    keep();
 }
 
 // Out of line: the check runs at every token, this only when the category changes.
@@ -311,14 +314,12 @@ BOOL CExecuteRules::PassesCategoryCheck()
     return PositionCategory == CurrentCategory || anyWord;
 }
 
-namespace {
-
-bool IsCloserView(std::u16string_view word)
+// Inline at its callers: asked at every position a scan passes.
+[[gnu::always_inline]] inline int CExecuteRules::KindAt(int at)
 {
-    return word.size() == 1 && (word[0] == u'}' || word[0] == u')' || word[0] == u']');
+    const std::uint8_t kind = PositionKinds.Kinds[static_cast<std::size_t>(at)];
+    return kind < KindCloser ? kind : kind == KindCloser ? PositionCloser : TellPositionKind(at);
 }
-
-}  // namespace
 
 int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
 {
@@ -327,9 +328,11 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
     if (CurrentRuleType == 9 && from > 0)
         return PassFindReplacePositions();
     // Find/Replace rules have no category; a user-defined one compares
-    // whole labels; a category not yet asked for is asked by the check.
+    // whole labels; a category not yet asked for is asked by the check. A
+    // rule under way may still write what it holds of the verse, so no scan
+    // is kept then: each position is checked where it stands.
     if (CurrentRuleType == 9 || CurrentCategory == 106 || CheckedCategory != CurrentCategory ||
-        CheckedCategoryDocument != Document || !CategoryNameChecked || from < 0)
+        CheckedCategoryDocument != Document || !CategoryNameChecked || from < 0 || RulesApplying != 0)
         return from;
     CQM1Doc& doc = *Document;
     // Positions past the arrays and the breakpoint's go the whole way.
@@ -337,78 +340,84 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
                          static_cast<int>(doc.TranslationFeatures.GetSize())});
     if (Breakpoint.Position >= from && Breakpoint.Position < stop)
         stop = Breakpoint.Position;
-    const CString* words = VerseWords().GetData();
-    const CString* labels = VerseLabels().GetData();
+    if (stop <= from)
+        return from;
+    PositionKindsMemo& memo = PositionKinds;
+    const VerseMemoKey key = CurrentVerseMemoKey();
+    if (!(memo.Key == key)) {
+        memo.Key = key;
+        std::fill(memo.Kinds.begin(), memo.Kinds.end(), KindNotYetTold);
+    }
+    if (memo.Kinds.size() < static_cast<std::size_t>(stop))
+        memo.Kinds.resize(static_cast<std::size_t>(stop), KindNotYetTold);
+    const std::uint8_t* const kinds = memo.Kinds.data();
     const int wanted = CurrentCategory;
     const bool anyWord = wanted == 107;
-    // LabelCategory's one-letter answers, read here while they hold: they
-    // are its answers, and reading one asks nothing of the document.
-    bool lettersKnown = LabelCategoriesDocument == Document;
-    auto knownLetter = [&](int p) { return lettersKnown ? KnownOneLetterCategory(labels[p].view()) : 0; };
-    auto wantedCategory = [&](int found) { return found == wanted || (anyWord && found >= 1 && found <= 8); };
+    // Where nothing but the rule's category is wanted, the scan stops at
+    // the kind that is that category (or at a position not told yet).
+    const std::uint8_t wantedKind =
+        !anyWord && wanted >= 0 && wanted < KindCloser ? static_cast<std::uint8_t>(wanted) : KindNotYetTold;
+    const bool onlyWantedKind = wantedKind != KindNotYetTold;
     int p = from;
-    // Until the first word the wait cursor goes up at, closers are told
-    // apart first. After it a closer is told from a word only where that
-    // matters: a word of the rule's category, or a label the document is
-    // asked about, which is never asked for a closer.
+    // The wait cursor goes up at the first word.
     if (!cursorShown) {
-        for (; p < stop && IsCloserView(words[p].view()); ++p) {
+        for (; p < stop && KindAt(p) == PositionCloser; ++p) {
         }
         if (p < stop) {
             doc.ShowWaitCursor();
             cursorShown = true;
         }
     }
-    // The last rejected position read from the letters, and the last word
-    // whose label was looked up.
-    int letterAt = -1, letterFound = 0;
-    int lookedUpAt = -1, lookedUpFound = 0;
     for (; p < stop; ++p) {
-        const int letter = knownLetter(p);
-        int found;
-        if (letter > 0) {
-            found = letter - 1;
-            if (!wantedCategory(found)) {
-                letterAt = p;
-                letterFound = found;
-                continue;
+        // Most positions were told already as of another category.
+        if (onlyWantedKind) {
+            for (; p < stop && kinds[p] != wantedKind && kinds[p] != KindNotYetTold; ++p) {
             }
-            if (IsCloserView(words[p].view()))
-                continue;
-        } else {
-            if (IsCloserView(words[p].view()))
-                continue;
-            found = LabelCategory(labels[p]);
-            lettersKnown = LabelCategoriesDocument == Document;
-            if (!wantedCategory(found)) {
-                lookedUpAt = p;
-                lookedUpFound = found;
-                continue;
-            }
+            if (p >= stop)
+                break;
         }
-        passed = true;
-        PassedCategory = found;
-        break;
+        const std::uint8_t kind = kinds[p];
+        const int found = kind < KindCloser ? kind : kind == KindCloser ? PositionCloser : TellPositionKind(p);
+        if (found != PositionCloser && (found == wanted || (anyWord && found >= 1 && found <= 8))) {
+            passed = true;
+            PassedCategory = found;
+            break;
+        }
     }
     if (p > from) {
         RuleApplied = FALSE;
-        // The last word passed over leaves its category. A word looked up
-        // is the last one looked up before p; any other was read from the
-        // letters, which keep what they hold.
+        // The last word passed over leaves its category.
         int last = p - 1;
-        while (last >= from && IsCloserView(words[last].view()))
-            --last;
+        int lastFound = PositionCloser;
+        for (; last >= from && (lastFound = KindAt(last)) == PositionCloser; --last) {
+        }
         if (last >= from) {
             // A word that passed has its features built at once.
             if (!passed)
                 PositionFeatures.Empty();
             LabelPrefixLength = CheckedPrefixLength;
-            PositionCategory = last == letterAt ? letterFound
-                : last == lookedUpAt            ? lookedUpFound
-                                                : knownLetter(last) - 1;
+            PositionCategory = lastFound;
         }
     }
     return p;
+}
+
+// Out of line: nearly every position was told by an earlier scan.
+[[gnu::noinline]] int CExecuteRules::TellPositionKind(int at)
+{
+    std::uint8_t& kind = PositionKinds.Kinds[static_cast<std::size_t>(at)];
+    // A closer's label is never asked about.
+    if (IsCloserView(VerseWords().GetData()[at].view())) {
+        kind = KindCloser;
+        return PositionCloser;
+    }
+    // LabelCategory's one-letter answers are read where they hold.
+    const CString& label = VerseLabels().GetData()[at];
+    const int letter = LabelCategoriesDocument == Document ? KnownOneLetterCategory(label.view()) : 0;
+    const int category = letter > 0 ? letter - 1 : LabelCategory(label);
+    if (category >= 0 && category < KindCloser)
+        kind = static_cast<std::uint8_t>(category);
+    return category;
 }
 
 int CExecuteRules::PassFindReplacePositions()

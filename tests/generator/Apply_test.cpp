@@ -247,6 +247,48 @@ TEST_F(ApplyRule, ThePassStopsAtTheWordsOfEachRulesOwnCategoryInTurn)
     EXPECT_EQ(engine.GetLabelCategory(CString(u"V-1AP")), 2);
 }
 
+// What the pass and the features keep of the verse follows every change to
+// its words and labels: a word given another category, a word turned into a
+// closer, and a label given other features.
+TEST_F(ApplyRule, ThePassAndTheFeaturesFollowTheVerseAsItChanges)
+{
+    Verse({{u"{", u"C-D"}, {u"dog", u"N-1AbS"}, {u"run", u"V-1AP"}, {u"cat", u"N-1AbS"}, {u"walk", u"V-1AP"},
+           {u"}"}});
+    const CString rule = Structural(CString(), CString(), Z24, CString(), u"0");
+    auto pass = [&](int from, bool& passed) {
+        Rule(10, 2, u"Group");
+        engine.CurrentPosition = 0;
+        engine.ApplyRuleAtPosition(rule);
+        engine.CurrentPosition = from;
+        bool cursorShown = false;
+        engine.CurrentPosition = engine.PassRejectedPositions(cursorShown, passed);
+        return engine.CurrentPosition;
+    };
+    bool passed = false;
+    EXPECT_EQ(pass(1, passed), 2);
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(pass(3, passed), 4);
+    doc.TranslationFeatures[2] = u"N-1AbS";
+    doc.TranslationFeatures[3] = u"V-1AP";
+    EXPECT_EQ(pass(1, passed), 3);
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(engine.PositionCategory, 1);
+    doc.TranslationSourceWords[3] = u")";
+    EXPECT_EQ(pass(1, passed), 4);
+    EXPECT_TRUE(passed);
+
+    // The features of a word, asked again after its label changed.
+    engine.ApplyRuleAtPassedPosition(rule);
+    EXPECT_EQ(engine.PositionFeatures.Left(2), CString(u"P^"));
+    doc.TranslationFeatures[4] = u"V-1AX";
+    EXPECT_EQ(pass(1, passed), 4);
+    engine.ApplyRuleAtPassedPosition(rule);
+    EXPECT_EQ(engine.PositionFeatures.Left(2), CString(u"X^"));
+    CString expected;
+    engine.BuildPositionFeatures(4, expected);
+    EXPECT_EQ(engine.PositionFeatures, expected);
+}
+
 // The signature kept from one rule to the next: the number of the next rule
 // of a group, with more or fewer digits, a rule of another group or type,
 // and a signature changed from outside are each written afresh.

@@ -1263,6 +1263,15 @@ public:
     // feature letters of the label being matched.
     std::vector<int> PhraseStructureColours;
     CString PhraseStructureLettersText;
+    // A reordering planned before anything moves: for each position of the
+    // unit, the token placed there and the line its history gets; for each
+    // token, the position it was placed at (-1 while not yet placed).
+    struct PhraseStructurePlacement {
+        int From = -1;
+        std::u16string_view History;
+    };
+    std::vector<PhraseStructurePlacement> PhraseStructurePlan;
+    std::vector<int> PhraseStructurePlacedAt;
     // The rule's label as a placed token's history line: positioned, and
     // inserted at the end.
     CString PhraseStructurePositionedLabel, PhraseStructureAtEndLabel;

@@ -252,6 +252,9 @@ TEST_F(PhraseStructure, PlainAndSteppedReorderingsLeaveTheSameVerseAndBuffer)
         const char* Name;
         std::initializer_list<std::pair<int, const char16_t*>> Entries;
         int End;
+        // A token whose word and label are emptied: no entry places it and it
+        // stays in the buffer.
+        int Emptied = -1;
     };
     const Case cases[] = {
         {"order kept", {{101, u",A,"}, {2, u""}, {4, u""}, {101, u",P,"}}, 9},
@@ -261,6 +264,7 @@ TEST_F(PhraseStructure, PlainAndSteppedReorderingsLeaveTheSameVerseAndBuffer)
         {"head word", {{101, u"s*,P"}, {101, u"s*"}}, 9},
         {"stray bracket left out", {{4, u""}}, 10},
         {"nothing named", {{-1, u"&QuoteBegin"}}, 9},
+        {"empty token left in the buffer", {{2, u""}, {101, u""}}, 9, 5},
     };
     auto load = [&](CQM1Doc& d, CExecuteRules& e) {
         // A stray closer stands before the clause's end; the buffer holds
@@ -306,6 +310,12 @@ TEST_F(PhraseStructure, PlainAndSteppedReorderingsLeaveTheSameVerseAndBuffer)
         steppedEngine.CurrentRule = 1;
         load(doc, engine);
         load(stepped, steppedEngine);
+        if (c.Emptied >= 0) {
+            for (CQM1Doc* d : {&doc, &stepped}) {
+                d->TranslationSourceWords[c.Emptied].Empty();
+                d->TranslationFeatures[c.Emptied].Empty();
+            }
+        }
         Entries(c.Entries);
         for (int i = 0; i < 10; ++i) {
             steppedEngine.WorkInts[500 + i] = engine.WorkInts[500 + i];

@@ -1281,6 +1281,8 @@ public:
     // is taken again only while both texts are the same.
     struct PhraseStructureBuiltLabel {
         CString Name, Label;
+        // The names' change count when Name was last found the same.
+        std::uint64_t NamesCount = 0;
     };
     std::vector<PhraseStructureBuiltLabel> PhraseStructureEntryLabels;
     CString PhraseStructureEntryLabelsOf;

@@ -291,9 +291,16 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     // below keep views of the labels.
     if (builtLabels.size() < static_cast<std::size_t>(n))
         builtLabels.resize(static_cast<std::size_t>(n));
+    // While the names' change count stands, a name found the same is not
+    // compared again.
+    const CStringArray& names = PhraseStructureConstituentNames;
+    const std::uint64_t namesCount = names.ChangeCount();
     auto entryLabel = [&](int i) -> std::u16string_view {
         PhraseStructureBuiltLabel& built = builtLabels[static_cast<std::size_t>(i)];
-        const CString& name = PhraseStructureConstituentNames[i];
+        if (!built.Label.IsEmpty() && built.NamesCount == namesCount)
+            return built.Label.view();
+        const CString& name = names[i];
+        built.NamesCount = namesCount;
         if (built.Label.IsEmpty() || !SameText(built.Name.view(), name.view())) {
             built.Name = name;
             std::u16string& text = built.Label.str();

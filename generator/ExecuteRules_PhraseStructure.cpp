@@ -45,7 +45,8 @@ constexpr std::u16string_view PositionedBy = u"positioned by";
 constexpr std::u16string_view InsertedAtEndBy = u"inserted at end by";
 
 // `to` takes the text of `from`, which is left empty. Written out where it
-// is used: a reordering moves six texts of every token twice.
+// is used: a reordering through the buffer moves six texts of every token
+// twice.
 __attribute__((always_inline)) inline void MoveText(CString& from, CString& to)
 {
     // Most glosses and many features are empty on both sides.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -220,6 +221,28 @@ TEST_F(PhraseStructure, NormalizedCooccurrencesDropTheWords)
 {
     EXPECT_EQ(CExecuteRules::NormalizeCooccurrences(u"2|,A,|saw;&QuoteBegin|Q;101|;&All Unspecified Constituents|;"),
               CString(u"2|,A,;&QuoteBegin;101|;&All Unspecified Constituents;"));
+}
+
+TEST_F(PhraseStructure, OnlyAReorderingThatMovesTokensMovesTheVersesChangeCounts)
+{
+    // The memos of what the rules read of the verse stand on the words' and
+    // labels' change counts: a unit left as it stood keeps them, one whose
+    // tokens change places drops them.
+    LoadClause();
+    Entries({{101, u",A,"}, {2, u""}, {4, u""}, {101, u",P,"}});
+    const std::uint64_t words = doc.TranslationSourceWords.ChangeCount();
+    const std::uint64_t labels = doc.TranslationFeatures.ChangeCount();
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( john ) see today ( mary ) }"));
+    EXPECT_EQ(doc.TranslationHistory[4], CString(u"positioned by@8@105@Clause Order@1@2. entry\r\n"));
+    EXPECT_EQ(doc.TranslationSourceWords.ChangeCount(), words);
+    EXPECT_EQ(doc.TranslationFeatures.ChangeCount(), labels);
+
+    Entries({{2, u""}, {101, u""}});
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ see ( john ) ( mary ) today }"));
+    EXPECT_NE(doc.TranslationSourceWords.ChangeCount(), words);
+    EXPECT_NE(doc.TranslationFeatures.ChangeCount(), labels);
 }
 
 TEST_F(PhraseStructure, StepModeNamesEachMoveAndTheEntries)

@@ -462,6 +462,8 @@ public:
     // The rows of the order list, made when no kept ones hold.
     std::shared_ptr<const std::vector<PhraseStructureOrderRow>> PhraseStructureOrderRows(const CString& orderList,
                                                                                         int maxEntries);
+    // The key the kept rows are looked up by, written over at each lookup.
+    std::u16string PhraseStructureOrderKey;
     // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
     // where the next line begins.
     static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);

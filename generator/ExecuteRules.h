@@ -462,6 +462,8 @@ public:
     // The rows of the order list, made when no kept ones hold.
     std::shared_ptr<const std::vector<PhraseStructureOrderRow>> PhraseStructureOrderRows(const CString& orderList,
                                                                                         int maxEntries);
+    // The key the kept rows are looked up by, written over at each lookup.
+    std::u16string PhraseStructureOrderKey;
     // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
     // where the next line begins.
     static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);
@@ -1263,6 +1265,15 @@ public:
     // feature letters of the label being matched.
     std::vector<int> PhraseStructureColours;
     CString PhraseStructureLettersText;
+    // A reordering planned before anything moves: for each position of the
+    // unit, the token placed there and the line its history gets; for each
+    // token, the position it was placed at (-1 while not yet placed).
+    struct PhraseStructurePlacement {
+        int From = -1;
+        std::u16string_view History;
+    };
+    std::vector<PhraseStructurePlacement> PhraseStructurePlan;
+    std::vector<int> PhraseStructurePlacedAt;
     // The rule's label as a placed token's history line: positioned, and
     // inserted at the end.
     CString PhraseStructurePositionedLabel, PhraseStructureAtEndLabel;
@@ -1272,6 +1283,8 @@ public:
     // is taken again only while both texts are the same.
     struct PhraseStructureBuiltLabel {
         CString Name, Label;
+        // The names' change count when Name was last found the same.
+        std::uint64_t NamesCount = 0;
     };
     std::vector<PhraseStructureBuiltLabel> PhraseStructureEntryLabels;
     CString PhraseStructureEntryLabelsOf;

@@ -10,8 +10,9 @@ namespace {
 // phrase before, and it is written only when it is not.
 void MarkNoStructure(CString& text)
 {
-    if (text.view() != std::u16string_view(u"X"))
-        text = u"X";
+    constexpr std::u16string_view none = u"X";
+    if (text.view() != none)
+        text = none;
 }
 
 // The same for a text the spy shows: the rule tried at the next phrase

@@ -10,14 +10,16 @@ CExecuteRules::PhraseStructureOrderRows(const CString& orderList, int maxEntries
     // is read once while the project and its databases stay as they were.
     CKeptRuleParses::OrderLists& kept = KeptRuleParses()->PhraseStructureOrders;
     const std::uint64_t stamp = CDaoDatabase::ChangeCount();
-    const CString language = Document ? Document->CurrentLanguage : CString();
+    static const CString noLanguage;
+    const CString& language = Document ? Document->CurrentLanguage : noLanguage;
     if (kept.Stamp != stamp || !SameText(kept.Language.view(), language.view()) || kept.Made.size() > 20000) {
         kept.Made.clear();
         kept.Stamp = stamp;
         kept.Language = language;
     }
     // The entries a list can hold depend on the arrays' capacity.
-    std::u16string key = orderList.str();
+    std::u16string& key = PhraseStructureOrderKey;
+    key.assign(orderList.view());
     key += static_cast<char16_t>(u'\x1E');
     key += static_cast<char16_t>(maxEntries < 0 ? 0 : maxEntries);
     if (const auto found = kept.Made.find(key); found != kept.Made.end())
@@ -53,7 +55,7 @@ CExecuteRules::PhraseStructureOrderRows(const CString& orderList, int maxEntries
             item.Name.Format(u"%i. %s", row + 1, utilities.DescribeConstituentCondition(entry));
         }
     }
-    kept.Made.emplace(std::move(key), made);
+    kept.Made.emplace(key, made);
     return made;
 }
 

@@ -4,6 +4,8 @@
 #include "generator/ExecuteRules.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/MessageBox.h"
@@ -43,7 +45,8 @@ constexpr std::u16string_view PositionedBy = u"positioned by";
 constexpr std::u16string_view InsertedAtEndBy = u"inserted at end by";
 
 // `to` takes the text of `from`, which is left empty. Written out where it
-// is used: a reordering moves six texts of every token twice.
+// is used: a reordering through the buffer moves six texts of every token
+// twice.
 __attribute__((always_inline)) inline void MoveText(CString& from, CString& to)
 {
     // Most glosses and many features are empty on both sides.
@@ -65,23 +68,6 @@ CString BoundaryName(const CString& label, const CString& word)
     return label;
 }
 
-// Buffer entries that still hold something to place. A token without a
-// feature label that is no bracket is placed at the end as well, so that
-// no word of the unit is lost.
-// Only called for the unit's tokens, all of which the emptying reached
-// through every buffer array: they are read where they stand.
-inline BOOL HoldsConstituent(const CQM1Doc& doc, int b)
-{
-    if (!doc.PhraseStructureFeatures.GetData()[b].IsEmpty())
-        return TRUE;
-    const CString& word = doc.PhraseStructureSourceWords.GetData()[b];
-    return !word.IsEmpty() && !CExecuteRules::IsBracketToken(word);
-}
-
-// The buffer's word and label of a token of the unit (as above).
-inline const CString& BufferWord(const CQM1Doc& doc, int b) { return doc.PhraseStructureSourceWords.GetData()[b]; }
-inline const CString& BufferLabel(const CQM1Doc& doc, int b) { return doc.PhraseStructureFeatures.GetData()[b]; }
-
 // PhraseStructureLetters as a view into the label.
 std::u16string_view LetterView(const CString& label, int category)
 {
@@ -95,6 +81,99 @@ std::u16string_view LetterView(const CString& label, int category)
     if (category == 1 || category == 7)
         skip += 1;
     return skip >= text.size() ? std::u16string_view() : text.substr(skip);
+}
+
+// What the entries read of the buffer. The buffer itself: a unit's tokens
+// (all of which the emptying reached through every buffer array) are read
+// where they stand, any other index through the checked access.
+struct BufferView {
+    const CQM1Doc& Doc;
+    const CString& Word(int b) const { return Doc.PhraseStructureSourceWords.GetData()[b]; }
+    const CString& Label(int b) const { return Doc.PhraseStructureFeatures.GetData()[b]; }
+    const CString& Target(int b) const { return Doc.PhraseStructureTargetWords.GetData()[b]; }
+    const CString& WordAt(int b) const { return Doc.PhraseStructureSourceWords[b]; }
+    const CString& LabelAt(int b) const { return Doc.PhraseStructureFeatures[b]; }
+};
+
+// The buffer as the emptying would leave it, read while the unit still
+// stands in the verse: a token of the unit not yet placed is read from the
+// verse, a placed one is empty, and an index outside the unit is the
+// buffer's own.
+struct PlannedView {
+    const CQM1Doc& Doc;
+    int First, End;
+    const CString *Words, *Labels, *Targets;
+    const int* PlacedAt;
+    static inline const CString None;
+    bool InUnit(int b) const { return b >= First && b < End; }
+    const CString& Word(int b) const { return PlacedAt[b] >= 0 ? None : Words[b]; }
+    const CString& Label(int b) const { return PlacedAt[b] >= 0 ? None : Labels[b]; }
+    const CString& Target(int b) const { return PlacedAt[b] >= 0 ? None : Targets[b]; }
+    const CString& WordAt(int b) const { return InUnit(b) ? Word(b) : Doc.PhraseStructureSourceWords[b]; }
+    const CString& LabelAt(int b) const { return InUnit(b) ? Label(b) : Doc.PhraseStructureFeatures[b]; }
+};
+
+// Buffer entries that still hold something to place. A token without a
+// feature label that is no bracket is placed at the end as well, so that
+// no word of the unit is lost. Only asked of the unit's tokens.
+template <class View>
+inline BOOL HoldsConstituent(const View& view, int b)
+{
+    if (!view.Label(b).IsEmpty())
+        return TRUE;
+    const CString& word = view.Word(b);
+    return !word.IsEmpty() && !CExecuteRules::IsBracketToken(word);
+}
+
+// Does the phrase whose first token follows bufferIndex have a head word of
+// the category that matches the pattern?
+template <class View>
+BOOL HeadWordIn(CExecuteRules& engine, const View& view, int wordCategory, int bufferIndex, const CString& wordPattern)
+{
+    Nesting nesting;
+    for (int b = bufferIndex; b < engine.WordCount && b < CQM1Doc::MaxVerseTokens; ++b) {
+        const CString& label = view.LabelAt(b);
+        if (nesting.TopLevel() && !label.IsEmpty() && engine.GetLabelCategory(label) == wordCategory) {
+            if (engine.FeaturesMatch(wordCategory, engine.PhraseStructureLetters(label, wordCategory), wordPattern))
+                return TRUE;
+            continue;
+        }
+        nesting.Pass(view.WordAt(b));
+        if (nesting.Phrases < 0 || nesting.Clauses < 0)
+            break;
+    }
+    return FALSE;
+}
+
+// Does one of the entries of the list ("category@pattern|" each) name
+// buffer entry bufferIndex?
+template <class View>
+BOOL ClaimedIn(CExecuteRules& engine, const View& view, const CString& entryList, int bufferIndex)
+{
+    const CString& label = view.LabelAt(bufferIndex);
+    if (label.IsEmpty())
+        return FALSE;
+    const int category = engine.GetLabelCategory(label);
+    if (category == 0)
+        return (u"|" + entryList).Find(u"|-1@&" + label + u"|") >= 0;
+    const CString letters = engine.PhraseStructureLetters(label, category);
+    CString rest = entryList;
+    while (!rest.IsEmpty()) {
+        const CString item = CExecuteRules::CutField(rest, u"|");
+        const int at = item.Find(u'@');
+        if (at < 0 || _wtoi(item.Left(at)) != category)
+            continue;
+        CString pattern = item.Mid(at + 1);
+        CString wordPattern;
+        if (category >= 101 && category <= 104 && pattern.Find(u'*') >= 0) {
+            wordPattern = pattern.Left(pattern.Find(u'*'));
+            pattern = pattern.Mid(pattern.Find(u'*') + 1);
+        }
+        if (engine.FeaturesMatch(category, letters, pattern) &&
+            (wordPattern.IsEmpty() || HeadWordIn(engine, view, category - 100, bufferIndex + 1, wordPattern)))
+            return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL IsAmpersandEntry(const CString& features) { return !features.IsEmpty() && features[0] == u'&'; }
@@ -170,10 +249,6 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 doc.TranslationBriefGlosses, doc.TranslationTargetGlosses, doc.PhraseStructureSourceWords,
                 doc.PhraseStructureFeatures, doc.PhraseStructureTargetWords, doc.PhraseStructureHistories,
                 doc.PhraseStructureBriefGlosses, doc.PhraseStructureTargetGlosses);
-    if (unitFits && !StepMode)
-        emptyUnit([](CStringArray& a, int p) -> CString& { return a.GetData()[p]; });
-    else
-        emptyUnit([](CStringArray& a, int p) -> CString& { return a[p]; });
 
     // 2. The entries, up to the first empty one.
     int n = 0;
@@ -191,16 +266,6 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     const std::u16string_view labelBase =
         historyLabel.view().substr(0, static_cast<std::size_t>(std::max(0, historyLabel.GetLength() - 2)));
 
-    // Places buffer entry b (and its phrase or clause) at the next free
-    // position; its trace colours go with it. Each placed token's history
-    // gets "positioned by" and the label (the first token of a constituent
-    // put at the end: "inserted at end by"), joined once per label.
-    auto place = [&](int b, int entry, std::u16string_view firstHistory, std::u16string_view laterHistory) {
-        const int from = next;
-        next = ReinsertConstituent(next, b, entry, firstHistory, laterHistory);
-        for (int q = from, src = b; q < next && src < end; ++q, ++src)
-            doc.TraceWordColors[q] = colours[src];
-    };
     // The rule's own label, joined on first use; an empty label adds nothing.
     auto joinedLabel = [&](CString& joined, BOOL& built, std::u16string_view lead) -> std::u16string_view {
         if (historyLabel.IsEmpty())
@@ -214,10 +279,6 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     };
     BOOL positionedBuilt = FALSE, atEndBuilt = FALSE;
     auto positionedByRule = [&]() { return joinedLabel(PhraseStructurePositionedLabel, positionedBuilt, PositionedBy); };
-    auto placeByRule = [&](int b, int entry) {
-        const std::u16string_view text = positionedByRule();
-        place(b, entry, text, text);
-    };
     // An entry's label is built once for the rule's label and the entry's
     // name (those built under another rule label are emptied).
     std::vector<PhraseStructureBuiltLabel>& builtLabels = PhraseStructureEntryLabels;
@@ -227,11 +288,20 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             built.Label.Empty();
         PhraseStructureEntryLabelsOf = historyLabel;
     }
-    auto placeByEntry = [&](int b, int i) {
-        if (builtLabels.size() <= static_cast<std::size_t>(i))
-            builtLabels.resize(static_cast<std::size_t>(i) + 1);
+    // Sized for every entry before any is placed: the placements planned
+    // below keep views of the labels.
+    if (builtLabels.size() < static_cast<std::size_t>(n))
+        builtLabels.resize(static_cast<std::size_t>(n));
+    // While the names' change count stands, a name found the same is not
+    // compared again.
+    const CStringArray& names = PhraseStructureConstituentNames;
+    const std::uint64_t namesCount = names.ChangeCount();
+    auto entryLabel = [&](int i) -> std::u16string_view {
         PhraseStructureBuiltLabel& built = builtLabels[static_cast<std::size_t>(i)];
-        const CString& name = PhraseStructureConstituentNames[i];
+        if (!built.Label.IsEmpty() && built.NamesCount == namesCount)
+            return built.Label.view();
+        const CString& name = names[i];
+        built.NamesCount = namesCount;
         if (built.Label.IsEmpty() || !SameText(built.Name.view(), name.view())) {
             built.Name = name;
             std::u16string& text = built.Label.str();
@@ -241,7 +311,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             text += name.view();
             text += u"\r\n";
         }
-        place(b, i, built.Label.view(), built.Label.view());
+        return built.Label.view();
     };
     auto laterEntries = [&](int from, BOOL stopAtSpecial) {
         CString list;
@@ -256,8 +326,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         return list;
     };
     // Does buffer entry b match ordinary entry i (category c, pattern, word pattern)?
-    auto matchesEntry = [&](int b, int c, const CString& pattern, const CString& wordPattern) -> BOOL {
-        const CString& label = BufferLabel(doc, b);
+    auto matchesEntry = [&](const auto& view, int b, int c, const CString& pattern, const CString& wordPattern) -> BOOL {
+        const CString& label = view.Label(b);
         if (GetLabelCategory(label) != c)
             return FALSE;
         // An entry that asks for no features agrees with every label.
@@ -266,7 +336,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             if (!FeaturesMatch(c, PhraseStructureLettersText, pattern))
                 return FALSE;
         }
-        return wordPattern.IsEmpty() || HeadWordMatches(c - 100, b + 1, wordPattern);
+        return wordPattern.IsEmpty() || HeadWordIn(*this, view, c - 100, b + 1, wordPattern);
     };
     // An entry of a phrase category may name its head word before a "*".
     auto splitPattern = [](const CString& features, int category, CString& pattern, CString& wordPattern) -> const CString& {
@@ -282,213 +352,362 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         return features;
     };
 
-    CString entrySplitPart, entryWordPattern, entryPrefix, entryWords;
-    for (int i = 0; i < n; ++i) {
-        const CString& features = PhraseStructureFeatures[i];
-        const int category = WorkInts[500 + i];
-        if (features.view() == AllUnspecified) {
-            if (StepMode)
-                step(u"Now all of the constituents that aren't specified in the remainder of this rule will be copied "
-                     u"back into the verse in their current order.",
-                     i);
-            const CString list = laterEntries(i + 1, FALSE);
-            BOOL placed = FALSE;
-            Nesting nesting;
-            for (int b = start + 1; b < end; ++b) {
-                if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(BufferWord(doc, b));
-                    continue;
-                }
-                if (nesting.TopLevel() && !IsClaimedByEntries(list, b)) {
-                    placeByRule(b, i);
-                    placed = TRUE;
-                } else {
-                    nesting.Pass(BufferWord(doc, b));
-                }
-            }
-            if (placed && keepCombination)
-                cooccurrences += features + u"|;";
-        } else if (features.view() == AllPrevious) {
-            if (StepMode)
-                step(u"This rule entry is 'All Previous Constituents' so now looking for the next entry listed in this "
-                     u"rule.",
-                     i);
-            if (i + 1 >= n)
-                continue;
-            // Only the steps show it.
-            CString description;
-            BOOL described = FALSE;
-            auto describe = [&]() -> const CString& {
-                if (!described) {
-                    description = DescribePhraseStructureEntry(i + 1);
-                    described = TRUE;
-                }
-                return description;
-            };
-            if (StepMode) {
-                CString message;
-                message.Format(u"Just found an 'All Previous Constituents' entry so now looking for a %s before this "
-                               u"'All Previous Constituents' will be executed.",
-                               (LPCTSTR)describe());
-                step(message, i);
-            }
-            const CString& nextFeatures = PhraseStructureFeatures[i + 1];
-            const int nextCategory = WorkInts[500 + i + 1];
-            CString splitPart, wordPattern;
-            const CString& pattern = splitPattern(nextFeatures, nextCategory, splitPart, wordPattern);
-            const BOOL nextNamed = IsAmpersandEntry(nextFeatures);
-            const std::u16string_view nextName = nextNamed ? nextFeatures.view().substr(1) : std::u16string_view();
-            int found = -1;
-            Nesting nesting;
-            for (int b = start + 1; b < end && found < 0; ++b) {
-                if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(BufferWord(doc, b));
-                    continue;
-                }
-                if (nesting.TopLevel()) {
-                    const CString& label = BufferLabel(doc, b);
-                    const BOOL match = nextNamed ? GetLabelCategory(label) == 0 && label.view() == nextName
-                                                 : matchesEntry(b, nextCategory, pattern, wordPattern);
-                    if (match) {
-                        found = b;
-                        break;
-                    }
-                }
-                nesting.Pass(BufferWord(doc, b));
-            }
-            if (found >= 0) {
-                if (StepMode) {
-                    CString message;
-                    message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
-                                   u"constituent was found in this phrase or clause.  So now all of the constituents "
-                                   u"that precede this %s and are not listed in this rule will be reinserted in their "
-                                   u"current order.",
-                                   (LPCTSTR)describe(), (LPCTSTR)describe());
-                    step(message, i);
-                }
-                const CString list = laterEntries(i + 1, TRUE);
-                Nesting before;
-                for (int b = start + 1; b < found; ++b) {
-                    if (!HoldsConstituent(doc, b)) {
-                        before.Pass(BufferWord(doc, b));
+    // 3. The entries in their order, read through a view of the buffer;
+    // `put` places a buffer entry (and its phrase or clause) at the next
+    // free position. Each placed token's history gets "positioned by" and
+    // the label (the first token of a constituent put at the end: "inserted
+    // at end by"), joined once per label.
+    BOOL atEnd = FALSE;
+    auto order = [&](const auto& view, auto&& put) {
+        auto byRule = [&](int b, int entry) {
+            const std::u16string_view text = positionedByRule();
+            put(b, entry, text, text);
+        };
+        auto byEntry = [&](int b, int i) {
+            const std::u16string_view text = entryLabel(i);
+            put(b, i, text, text);
+        };
+        CString entrySplitPart, entryWordPattern, entryPrefix, entryWords;
+        for (int i = 0; i < n; ++i) {
+            const CString& features = PhraseStructureFeatures[i];
+            const int category = WorkInts[500 + i];
+            if (features.view() == AllUnspecified) {
+                if (StepMode)
+                    step(u"Now all of the constituents that aren't specified in the remainder of this rule will be copied "
+                         u"back into the verse in their current order.",
+                         i);
+                const CString list = laterEntries(i + 1, FALSE);
+                BOOL placed = FALSE;
+                Nesting nesting;
+                for (int b = start + 1; b < end; ++b) {
+                    if (!HoldsConstituent(view, b)) {
+                        nesting.Pass(view.Word(b));
                         continue;
                     }
-                    if (before.TopLevel() && !IsClaimedByEntries(list, b))
-                        placeByRule(b, i);
-                    else
-                        before.Pass(BufferWord(doc, b));
+                    if (nesting.TopLevel() && !ClaimedIn(*this, view, list, b)) {
+                        byRule(b, i);
+                        placed = TRUE;
+                    } else {
+                        nesting.Pass(view.Word(b));
+                    }
                 }
-                continue;
-            }
-            int later = -1;
-            for (int j = i + 1; j < n && later < 0; ++j)
-                if (PhraseStructureFeatures[j].view().starts_with(AllPrevious))
-                    later = j;
-            if (later >= 0) {
+                if (placed && keepCombination)
+                    cooccurrences += features + u"|;";
+            } else if (features.view() == AllPrevious) {
+                if (StepMode)
+                    step(u"This rule entry is 'All Previous Constituents' so now looking for the next entry listed in this "
+                         u"rule.",
+                         i);
+                if (i + 1 >= n)
+                    continue;
+                // Only the steps show it.
+                CString description;
+                BOOL described = FALSE;
+                auto describe = [&]() -> const CString& {
+                    if (!described) {
+                        description = DescribePhraseStructureEntry(i + 1);
+                        described = TRUE;
+                    }
+                    return description;
+                };
                 if (StepMode) {
                     CString message;
-                    message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
-                                   u"constituent was not found in this phrase or clause.  So now moving on to the next "
-                                   u"'All Previous Constituents' entry in this rule.",
+                    message.Format(u"Just found an 'All Previous Constituents' entry so now looking for a %s before this "
+                                   u"'All Previous Constituents' will be executed.",
                                    (LPCTSTR)describe());
                     step(message, i);
                 }
-                i = later - 1;
-                continue;
-            }
-            if (StepMode) {
-                CString message;
-                message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
-                               u"constituent was not found in this phrase or clause.  Since there are no more 'All "
-                               u"Previous Constituents' entries in this rule, this rules doesn't apply here.",
-                               (LPCTSTR)describe());
-                step(message, i);
-            }
-            break;
-        } else if (IsAmpersandEntry(features)) {
-            const std::u16string_view wanted = features.view().substr(1);
-            if (StepMode) {
-                CString message;
-                message.Format(u"Now looking for a %s in the buffer to copy back into the verse.",
-                               (LPCTSTR)CString(wanted));
-                step(message, i);
-            }
-            Nesting nesting;
-            for (int b = start + 1; b < end; ++b) {
-                if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(BufferWord(doc, b));
-                    continue;
-                }
-                if (nesting.TopLevel() && BufferLabel(doc, b).view() == wanted) {
-                    CString word;
-                    if (keepCombination)
-                        word = StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
-                    placeByEntry(b, i);
-                    if (keepCombination)
-                        cooccurrences += features + u"|" + word + u";";
-                } else {
-                    nesting.Pass(BufferWord(doc, b));
-                }
-            }
-        } else {
-            if (StepMode) {
-                CString message;
-                message.Format(u"Now looking for a %s to copy back into the verse.",
-                               (LPCTSTR)DescribePhraseStructureEntry(i));
-                step(message, i);
-            }
-            // Kept over the entries: most are met at every phrase.
-            CString& splitPart = entrySplitPart;
-            CString& wordPattern = entryWordPattern;
-            const CString& pattern = splitPattern(features, category, splitPart, wordPattern);
-            CString& prefix = entryPrefix;
-            CString& words = entryWords;
-            prefix.Empty();
-            words.Empty();
-            Nesting nesting;
-            for (int b = start + 1; b < end; ++b) {
-                if (!HoldsConstituent(doc, b)) {
-                    nesting.Pass(BufferWord(doc, b));
-                    continue;
-                }
-                if (nesting.TopLevel() && matchesEntry(b, category, pattern, wordPattern)) {
-                    if (keepCombination && wordPattern.IsEmpty())
-                        words += u"|" + StripMorphemeMarks(doc.PhraseStructureTargetWords[b]);
-                    placeByEntry(b, i);
-                    if (keepCombination) {
-                        if (prefix.IsEmpty()) {
-                            prefix = DecimalText(category).view();
-                            if (!features.IsEmpty())
-                                prefix += u"|" + features;
-                        }
-                        cooccurrences += prefix + words + u";";
+                const CString& nextFeatures = PhraseStructureFeatures[i + 1];
+                const int nextCategory = WorkInts[500 + i + 1];
+                CString splitPart, wordPattern;
+                const CString& pattern = splitPattern(nextFeatures, nextCategory, splitPart, wordPattern);
+                const BOOL nextNamed = IsAmpersandEntry(nextFeatures);
+                const std::u16string_view nextName = nextNamed ? nextFeatures.view().substr(1) : std::u16string_view();
+                int found = -1;
+                Nesting nesting;
+                for (int b = start + 1; b < end && found < 0; ++b) {
+                    if (!HoldsConstituent(view, b)) {
+                        nesting.Pass(view.Word(b));
+                        continue;
                     }
-                } else {
-                    nesting.Pass(BufferWord(doc, b));
+                    if (nesting.TopLevel()) {
+                        const CString& label = view.Label(b);
+                        const BOOL match = nextNamed ? GetLabelCategory(label) == 0 && label.view() == nextName
+                                                     : matchesEntry(view, b, nextCategory, pattern, wordPattern);
+                        if (match) {
+                            found = b;
+                            break;
+                        }
+                    }
+                    nesting.Pass(view.Word(b));
+                }
+                if (found >= 0) {
+                    if (StepMode) {
+                        CString message;
+                        message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
+                                       u"constituent was found in this phrase or clause.  So now all of the constituents "
+                                       u"that precede this %s and are not listed in this rule will be reinserted in their "
+                                       u"current order.",
+                                       (LPCTSTR)describe(), (LPCTSTR)describe());
+                        step(message, i);
+                    }
+                    const CString list = laterEntries(i + 1, TRUE);
+                    Nesting before;
+                    for (int b = start + 1; b < found; ++b) {
+                        if (!HoldsConstituent(view, b)) {
+                            before.Pass(view.Word(b));
+                            continue;
+                        }
+                        if (before.TopLevel() && !ClaimedIn(*this, view, list, b))
+                            byRule(b, i);
+                        else
+                            before.Pass(view.Word(b));
+                    }
+                    continue;
+                }
+                int later = -1;
+                for (int j = i + 1; j < n && later < 0; ++j)
+                    if (PhraseStructureFeatures[j].view().starts_with(AllPrevious))
+                        later = j;
+                if (later >= 0) {
+                    if (StepMode) {
+                        CString message;
+                        message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
+                                       u"constituent was not found in this phrase or clause.  So now moving on to the next "
+                                       u"'All Previous Constituents' entry in this rule.",
+                                       (LPCTSTR)describe());
+                        step(message, i);
+                    }
+                    i = later - 1;
+                    continue;
+                }
+                if (StepMode) {
+                    CString message;
+                    message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
+                                   u"constituent was not found in this phrase or clause.  Since there are no more 'All "
+                                   u"Previous Constituents' entries in this rule, this rules doesn't apply here.",
+                                   (LPCTSTR)describe());
+                    step(message, i);
+                }
+                break;
+            } else if (IsAmpersandEntry(features)) {
+                const std::u16string_view wanted = features.view().substr(1);
+                if (StepMode) {
+                    CString message;
+                    message.Format(u"Now looking for a %s in the buffer to copy back into the verse.",
+                                   (LPCTSTR)CString(wanted));
+                    step(message, i);
+                }
+                Nesting nesting;
+                for (int b = start + 1; b < end; ++b) {
+                    if (!HoldsConstituent(view, b)) {
+                        nesting.Pass(view.Word(b));
+                        continue;
+                    }
+                    if (nesting.TopLevel() && view.Label(b).view() == wanted) {
+                        CString word;
+                        if (keepCombination)
+                            word = StripMorphemeMarks(view.Target(b));
+                        byEntry(b, i);
+                        if (keepCombination)
+                            cooccurrences += features + u"|" + word + u";";
+                    } else {
+                        nesting.Pass(view.Word(b));
+                    }
+                }
+            } else {
+                if (StepMode) {
+                    CString message;
+                    message.Format(u"Now looking for a %s to copy back into the verse.",
+                                   (LPCTSTR)DescribePhraseStructureEntry(i));
+                    step(message, i);
+                }
+                // Kept over the entries: most are met at every phrase.
+                CString& splitPart = entrySplitPart;
+                CString& wordPattern = entryWordPattern;
+                const CString& pattern = splitPattern(features, category, splitPart, wordPattern);
+                CString& prefix = entryPrefix;
+                CString& words = entryWords;
+                prefix.Empty();
+                words.Empty();
+                Nesting nesting;
+                for (int b = start + 1; b < end; ++b) {
+                    if (!HoldsConstituent(view, b)) {
+                        nesting.Pass(view.Word(b));
+                        continue;
+                    }
+                    if (nesting.TopLevel() && matchesEntry(view, b, category, pattern, wordPattern)) {
+                        if (keepCombination && wordPattern.IsEmpty())
+                            words += u"|" + StripMorphemeMarks(view.Target(b));
+                        byEntry(b, i);
+                        if (keepCombination) {
+                            if (prefix.IsEmpty()) {
+                                prefix = DecimalText(category).view();
+                                if (!features.IsEmpty())
+                                    prefix += u"|" + features;
+                            }
+                            cooccurrences += prefix + words + u";";
+                        }
+                    } else {
+                        nesting.Pass(view.Word(b));
+                    }
                 }
             }
         }
+
+        // 8. What no entry placed goes back at the end, in its old order. A
+        // phrase or clause whose bracket has no label goes back whole too: no
+        // entry can name it, and leaving it would leave empty tokens.
+        for (int b = start + 1; b < end; ++b) {
+            if (!HoldsConstituent(view, b) && view.Word(b).IsEmpty())
+                continue;
+            if (StepMode) {
+                const CString& label = view.Label(b);
+                CString message;
+                message.Format(u"The word %s was not specified in the rule so it will be inserted at the end.",
+                               (LPCTSTR)(label.IsEmpty() ? view.Word(b) : label));
+                step(message, -1);
+            }
+            put(b, -1, joinedLabel(PhraseStructureAtEndLabel, atEndBuilt, InsertedAtEndBy), positionedByRule());
+            atEnd = TRUE;
+        }
+        if (atEnd && keepCombination)
+            cooccurrences += u"&Unspecified Constituents inserted at End|;";
+    };
+
+    // Without a step to show or a combination to record, the placements
+    // are planned first while the unit stays in the verse. Most rules leave
+    // most units as they stand: then only the histories change, and a
+    // reordered unit moves only the tokens that change places. A plan that
+    // does not place every token exactly once (a stray bracket, a token
+    // left out) is dropped, and the unit goes through the buffer.
+    if (unitFits && !StepMode && !keepCombination) {
+        const int first = start + 1;
+        std::vector<int>& placedAt = PhraseStructurePlacedAt;
+        std::vector<PhraseStructurePlacement>& plan = PhraseStructurePlan;
+        if (placedAt.size() < static_cast<std::size_t>(end)) {
+            placedAt.resize(static_cast<std::size_t>(end));
+            plan.resize(static_cast<std::size_t>(end));
+        }
+        std::fill(placedAt.begin() + first, placedAt.begin() + end, -1);
+        const CQM1Doc& verse = doc;
+        const PlannedView planned{verse,
+                                  first,
+                                  end,
+                                  verse.TranslationSourceWords.GetData(),
+                                  verse.TranslationFeatures.GetData(),
+                                  verse.TranslationTargetWords.GetData(),
+                                  placedAt.data()};
+        bool clean = true;
+        // As the reinsertion moves them: the token, then the rest of its
+        // phrase or clause up to its closing bracket or the unit's end.
+        auto planPlace = [&](int b, int, std::u16string_view firstHistory, std::u16string_view laterHistory) {
+            if (!clean)
+                return;
+            auto take = [&](int from, std::u16string_view history) {
+                if (next >= end || from >= end)
+                    return false;
+                if (placedAt[static_cast<std::size_t>(from)] >= 0) {
+                    clean = false;
+                    return false;
+                }
+                placedAt[static_cast<std::size_t>(from)] = next;
+                plan[static_cast<std::size_t>(next)] = {from, history};
+                ++next;
+                return true;
+            };
+            const std::u16string_view word = planned.Word(b).view();
+            const bool phrase = word == u"(";
+            const bool clause = word == u"[";
+            if (!take(b, firstHistory) || (!phrase && !clause))
+                return;
+            const char16_t open = phrase ? u'(' : u'[';
+            const char16_t close = phrase ? u')' : u']';
+            for (int depth = 1; depth > 0 && b + 1 < end;) {
+                ++b;
+                const std::u16string_view inner = planned.Word(b).view();
+                const bool opens = inner.size() == 1 && inner[0] == open;
+                const bool closes = inner.size() == 1 && inner[0] == close;
+                if (!take(b, laterHistory))
+                    break;
+                if (opens)
+                    ++depth;
+                else if (closes)
+                    --depth;
+            }
+        };
+        // The plan carried out: the buffer is left as the reinsertion leaves
+        // it (every token of the unit taken out, its texts empty).
+        auto placePlanned = [&]() {
+            CString* const buffer[] = {doc.PhraseStructureSourceWords.GetData(),  doc.PhraseStructureFeatures.GetData(),
+                                       doc.PhraseStructureTargetWords.GetData(),  doc.PhraseStructureHistories.GetData(),
+                                       doc.PhraseStructureBriefGlosses.GetData(), doc.PhraseStructureTargetGlosses.GetData()};
+            bool reordered = false;
+            for (int q = first; q < end && !reordered; ++q)
+                reordered = plan[static_cast<std::size_t>(q)].From != q;
+            if (!reordered) {
+                for (int p = first; p < end; ++p) {
+                    colours[p] = doc.TraceWordColors[p];
+                    doc.PhraseStructureEntryIndexes[p] = -1;
+                    for (CString* texts : buffer)
+                        if (!texts[p].IsEmpty())
+                            texts[p].Empty();
+                }
+            } else {
+                // Only the tokens that change places go through the buffer.
+                CString* const texts[] = {doc.TranslationSourceWords.GetData(),  doc.TranslationFeatures.GetData(),
+                                          doc.TranslationTargetWords.GetData(),  doc.TranslationHistory.GetData(),
+                                          doc.TranslationBriefGlosses.GetData(), doc.TranslationTargetGlosses.GetData()};
+                for (int p = first; p < end; ++p) {
+                    colours[p] = doc.TraceWordColors[p];
+                    doc.PhraseStructureEntryIndexes[p] = doc.TranslationEntryIndexes[p];
+                    const bool stays = placedAt[static_cast<std::size_t>(p)] == p;
+                    for (std::size_t k = 0; k < std::size(texts); ++k) {
+                        if (!stays)
+                            MoveText(texts[k][p], buffer[k][p]);
+                        else if (!buffer[k][p].IsEmpty())
+                            buffer[k][p].Empty();
+                    }
+                }
+                for (int q = first; q < end; ++q) {
+                    const int b = plan[static_cast<std::size_t>(q)].From;
+                    if (b == q)
+                        continue;
+                    for (std::size_t k = 0; k < std::size(texts); ++k)
+                        MoveText(buffer[k][b], texts[k][q]);
+                    doc.TranslationEntryIndexes[q] = doc.PhraseStructureEntryIndexes[b];
+                    doc.TraceWordColors[q] = colours[b];
+                }
+                for (int p = first; p < end; ++p)
+                    doc.PhraseStructureEntryIndexes[p] = -1;
+            }
+            CString* const histories = doc.TranslationHistory.GetData();
+            for (int q = first; q < end; ++q)
+                histories[q].str() += plan[static_cast<std::size_t>(q)].History;
+        };
+        order(planned, planPlace);
+        if (clean && next == end) {
+            placePlanned();
+            return;
+        }
+        next = first;
+        atEnd = FALSE;
     }
 
-    // 8. What no entry placed goes back at the end, in its old order. A
-    // phrase or clause whose bracket has no label goes back whole too: no
-    // entry can name it, and leaving it would leave empty tokens.
-    BOOL atEnd = FALSE;
-    for (int b = start + 1; b < end; ++b) {
-        if (!HoldsConstituent(doc, b) && BufferWord(doc, b).IsEmpty())
-            continue;
-        if (StepMode) {
-            const CString& label = BufferLabel(doc, b);
-            CString message;
-            message.Format(u"The word %s was not specified in the rule so it will be inserted at the end.",
-                           (LPCTSTR)(label.IsEmpty() ? BufferWord(doc, b) : label));
-            step(message, -1);
-        }
-        place(b, -1, joinedLabel(PhraseStructureAtEndLabel, atEndBuilt, InsertedAtEndBy), positionedByRule());
-        atEnd = TRUE;
-    }
-    if (atEnd && keepCombination)
-        cooccurrences += u"&Unspecified Constituents inserted at End|;";
+    if (unitFits && !StepMode)
+        emptyUnit([](CStringArray& a, int p) -> CString& { return a.GetData()[p]; });
+    else
+        emptyUnit([](CStringArray& a, int p) -> CString& { return a[p]; });
+
+    // Places buffer entry b (and its phrase or clause) at the next free
+    // position; its trace colours go with it.
+    auto place = [&](int b, int entry, std::u16string_view firstHistory, std::u16string_view laterHistory) {
+        const int from = next;
+        next = ReinsertConstituent(next, b, entry, firstHistory, laterHistory);
+        for (int q = from, src = b; q < next && src < end; ++q, ++src)
+            doc.TraceWordColors[q] = colours[src];
+    };
+    order(BufferView{doc}, place);
 
     // 9. The combination this verse used.
     if (!RecordCooccurrences || CurrentCategory <= 100)
@@ -613,48 +832,12 @@ int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryI
 
 BOOL CExecuteRules::IsClaimedByEntries(CString entryList, int bufferIndex)
 {
-    const CString& label = Document->PhraseStructureFeatures[bufferIndex];
-    if (label.IsEmpty())
-        return FALSE;
-    const int category = GetLabelCategory(label);
-    if (category == 0)
-        return (u"|" + entryList).Find(u"|-1@&" + label + u"|") >= 0;
-    const CString letters = PhraseStructureLetters(label, category);
-    CString rest = entryList;
-    while (!rest.IsEmpty()) {
-        const CString item = CutField(rest, u"|");
-        const int at = item.Find(u'@');
-        if (at < 0 || _wtoi(item.Left(at)) != category)
-            continue;
-        CString pattern = item.Mid(at + 1);
-        CString wordPattern;
-        if (category >= 101 && category <= 104 && pattern.Find(u'*') >= 0) {
-            wordPattern = pattern.Left(pattern.Find(u'*'));
-            pattern = pattern.Mid(pattern.Find(u'*') + 1);
-        }
-        if (FeaturesMatch(category, letters, pattern) &&
-            (wordPattern.IsEmpty() || HeadWordMatches(category - 100, bufferIndex + 1, wordPattern)))
-            return TRUE;
-    }
-    return FALSE;
+    return ClaimedIn(*this, BufferView{*Document}, entryList, bufferIndex);
 }
 
 BOOL CExecuteRules::HeadWordMatches(int wordCategory, int bufferIndex, CString wordPattern)
 {
-    const CQM1Doc& doc = *Document;
-    Nesting nesting;
-    for (int b = bufferIndex; b < WordCount && b < CQM1Doc::MaxVerseTokens; ++b) {
-        const CString& label = doc.PhraseStructureFeatures[b];
-        if (nesting.TopLevel() && !label.IsEmpty() && GetLabelCategory(label) == wordCategory) {
-            if (FeaturesMatch(wordCategory, PhraseStructureLetters(label, wordCategory), wordPattern))
-                return TRUE;
-            continue;
-        }
-        nesting.Pass(doc.PhraseStructureSourceWords[b]);
-        if (nesting.Phrases < 0 || nesting.Clauses < 0)
-            break;
-    }
-    return FALSE;
+    return HeadWordIn(*this, BufferView{*Document}, wordCategory, bufferIndex, wordPattern);
 }
 
 CString CExecuteRules::DescribePhraseStructureEntry(int entryIndex)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -222,6 +223,28 @@ TEST_F(PhraseStructure, NormalizedCooccurrencesDropTheWords)
               CString(u"2|,A,;&QuoteBegin;101|;&All Unspecified Constituents;"));
 }
 
+TEST_F(PhraseStructure, OnlyAReorderingThatMovesTokensMovesTheVersesChangeCounts)
+{
+    // The memos of what the rules read of the verse stand on the words' and
+    // labels' change counts: a unit left as it stood keeps them, one whose
+    // tokens change places drops them.
+    LoadClause();
+    Entries({{101, u",A,"}, {2, u""}, {4, u""}, {101, u",P,"}});
+    const std::uint64_t words = doc.TranslationSourceWords.ChangeCount();
+    const std::uint64_t labels = doc.TranslationFeatures.ChangeCount();
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( john ) see today ( mary ) }"));
+    EXPECT_EQ(doc.TranslationHistory[4], CString(u"positioned by@8@105@Clause Order@1@2. entry\r\n"));
+    EXPECT_EQ(doc.TranslationSourceWords.ChangeCount(), words);
+    EXPECT_EQ(doc.TranslationFeatures.ChangeCount(), labels);
+
+    Entries({{2, u""}, {101, u""}});
+    engine.ApplyPhraseStructureRule(0, 9, Label);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ see ( john ) ( mary ) today }"));
+    EXPECT_NE(doc.TranslationSourceWords.ChangeCount(), words);
+    EXPECT_NE(doc.TranslationFeatures.ChangeCount(), labels);
+}
+
 TEST_F(PhraseStructure, StepModeNamesEachMoveAndTheEntries)
 {
     CRecordingCallbacks window;
@@ -252,6 +275,9 @@ TEST_F(PhraseStructure, PlainAndSteppedReorderingsLeaveTheSameVerseAndBuffer)
         const char* Name;
         std::initializer_list<std::pair<int, const char16_t*>> Entries;
         int End;
+        // A token whose word and label are emptied: no entry places it and it
+        // stays in the buffer.
+        int Emptied = -1;
     };
     const Case cases[] = {
         {"order kept", {{101, u",A,"}, {2, u""}, {4, u""}, {101, u",P,"}}, 9},
@@ -261,6 +287,7 @@ TEST_F(PhraseStructure, PlainAndSteppedReorderingsLeaveTheSameVerseAndBuffer)
         {"head word", {{101, u"s*,P"}, {101, u"s*"}}, 9},
         {"stray bracket left out", {{4, u""}}, 10},
         {"nothing named", {{-1, u"&QuoteBegin"}}, 9},
+        {"empty token left in the buffer", {{2, u""}, {101, u""}}, 9, 5},
     };
     auto load = [&](CQM1Doc& d, CExecuteRules& e) {
         // A stray closer stands before the clause's end; the buffer holds
@@ -306,6 +333,12 @@ TEST_F(PhraseStructure, PlainAndSteppedReorderingsLeaveTheSameVerseAndBuffer)
         steppedEngine.CurrentRule = 1;
         load(doc, engine);
         load(stepped, steppedEngine);
+        if (c.Emptied >= 0) {
+            for (CQM1Doc* d : {&doc, &stepped}) {
+                d->TranslationSourceWords[c.Emptied].Empty();
+                d->TranslationFeatures[c.Emptied].Empty();
+            }
+        }
         Entries(c.Entries);
         for (int i = 0; i < 10; ++i) {
             steppedEngine.WorkInts[500 + i] = engine.WorkInts[500 + i];

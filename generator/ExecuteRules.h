@@ -1376,6 +1376,20 @@ public:
     static StructureListParse ParseStructureList(const CString& structures, BOOL spelloutList = FALSE);
     // Carries out the chosen row's cells around the head word.
     void ApplyPhraseBuilderRow(CString cells, CString columnNames, int row, int columnCount, CString historyLabel);
+    // While a phrase builder rule's rows are searched without a step shown
+    // the verse stands still: a structure that two rows or layers hold is
+    // matched once, and only the last structure tried is matched again at
+    // the end when another one was matched after it.
+    struct ClauseStructureAnswers {
+        static constexpr int Capacity = 16;
+        std::pair<const void*, bool> Known[Capacity];
+        int Count = 0;
+        const StructureListParse::Item* LastTried = nullptr;
+        const void* LastMatched = nullptr;
+    };
+    bool MatchStructureInClause(const StructureListParse& structures, int& index, ClauseStructureAnswers* answers);
+    // Loads the item's structure and matches it, as every structure tried is.
+    bool MatchClauseStructure(const StructureListParse::Item& item);
 
     // -- Speech situations and references (ExecuteRules_SpeechSituations.cpp).
     void CheckSpeechSituations(int sourceTextType);

@@ -1305,8 +1305,8 @@ public:
     // The stem with a Simple (kind 0) or Table (kind 3) rule's morpheme
     // attached: modification 0 prefix, 1 suffix, 2 infix, 3 new translation,
     // 4 add word, 5 circumfix.
-    CString AttachAffix(const CString& stem, int ruleKind, int modification, CString morpheme, CString tag,
-                        const CString& placeHolder);
+    CString AttachAffix(const CString& stem, int ruleKind, int modification, const CString& morpheme,
+                        const CString& tag, const CString& placeHolder);
     // A morphophonemic rule's change of the affix tagged `tag` and of the
     // stem next to it.
     CString ApplyAffixAndStemChange(CString word, int morphemeType, int affixChangeKind, CString tag,

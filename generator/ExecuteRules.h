@@ -1390,6 +1390,21 @@ public:
     bool MatchStructureInClause(const StructureListParse& structures, int& index, ClauseStructureAnswers* answers);
     // Loads the item's structure and matches it, as every structure tried is.
     bool MatchClauseStructure(const StructureListParse::Item& item);
+    // Most words trigger none of most of a spellout rule's input
+    // structures: without a trace (nor one about to start) a structure the
+    // current word cannot trigger (WordMayTrigger) is not loaded for a
+    // search that cannot find it, and what the load and the search leave is
+    // left here (the texts, the element count, the found records); nothing
+    // reads the slots before the next load. FALSE when the structure is to
+    // be loaded and searched. (A phrase builder's structures name features
+    // of any word, which every word may trigger.)
+    BOOL LeaveInputUntriggered(const StructureListParse::Item& item, int& elements);
+    // A structure's elements as WordMayTrigger reads them, and the word
+    // categories (bit 1 to 8) that an element open to any word gives.
+    struct InputTriggers {
+        std::vector<WordTrigger> Elements;
+        unsigned OpenCategories = 0;
+    };
 
     // -- Speech situations and references (ExecuteRules_SpeechSituations.cpp).
     void CheckSpeechSituations(int sourceTextType);

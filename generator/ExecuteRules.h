@@ -1398,7 +1398,7 @@ public:
     // reads the slots before the next load. FALSE when the structure is to
     // be loaded and searched. (A phrase builder's structures name features
     // of any word, which every word may trigger.)
-    BOOL LeaveInputUntriggered(const StructureListParse::Item& item, int& elements);
+    BOOL LeaveInputUntriggered(const StructureListParse::Item& item);
     // A structure's elements as WordMayTrigger reads them, and the word
     // categories (bit 1 to 8) that an element open to any word gives.
     struct InputTriggers {

@@ -255,7 +255,7 @@ BOOL CExecuteRules::CheckSpelloutStem(SpelloutRun& run, const CString& code)
     return TRUE;
 }
 
-BOOL CExecuteRules::LeaveInputUntriggered(const StructureListParse::Item& item, int& elements)
+BOOL CExecuteRules::LeaveInputUntriggered(const StructureListParse::Item& item)
 {
     if (StepMode || GoToNextStructure)
         return FALSE;
@@ -282,16 +282,14 @@ BOOL CExecuteRules::LeaveInputUntriggered(const StructureListParse::Item& item, 
     if (!SameText(GrammarSpyTexts[0].view(), structure.view()))
         GrammarSpyTexts[0] = structure;
     GrammarSpyTexts[1].Empty();
-    elements = static_cast<int>(parse->Elements.size());
+    InputElementCount = static_cast<int>(parse->Elements.size());
     ClearFoundConstituents();
     IgnorePhrasalEmbedding = FALSE;
     IgnoreClausalEmbedding = FALSE;
-    // The found records as the search leaves them without a trigger: it
-    // reads as many elements as the engine's count says.
+    // The found records as the search leaves them without a trigger.
     EmptyFoundRecords();
-    const int searched = std::min(InputElementCount, static_cast<int>(StructureCapacity));
-    if (searched > FoundEntriesInUse)
-        FoundEntriesInUse = std::min(searched, static_cast<int>(FoundCapacity));
+    if (InputElementCount > FoundEntriesInUse)
+        FoundEntriesInUse = std::min(InputElementCount, static_cast<int>(FoundCapacity));
     return TRUE;
 }
 
@@ -331,8 +329,9 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
         const CString& structure = item.Structure;
         const BOOL forbidden = item.Forbidden;
         BOOL found = FALSE;
-        if (!LeaveInputUntriggered(item, run.ConstituentCount)) {
-            run.ConstituentCount = LoadInputStructure(structure, LoadedInput(item));
+        if (!LeaveInputUntriggered(item)) {
+            // The matcher reads as many elements as the engine's count says.
+            InputElementCount = LoadInputStructure(structure, LoadedInput(item));
             ClearFoundConstituents();
             IgnorePhrasalEmbedding = FALSE;
             IgnoreClausalEmbedding = FALSE;
@@ -344,6 +343,7 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
             }
             found = MatchInputStructure(FALSE);
         }
+        run.ConstituentCount = InputElementCount;
         if (found) {
             if (forbidden) {
                 SpelloutStep(u"This structure in the rule MATCHES this clause.  Since this structure is not "

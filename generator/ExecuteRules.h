@@ -1318,8 +1318,8 @@ public:
     // The stem with a Simple (kind 0) or Table (kind 3) rule's morpheme
     // attached: modification 0 prefix, 1 suffix, 2 infix, 3 new translation,
     // 4 add word, 5 circumfix.
-    CString AttachAffix(const CString& stem, int ruleKind, int modification, CString morpheme, CString tag,
-                        const CString& placeHolder);
+    CString AttachAffix(const CString& stem, int ruleKind, int modification, const CString& morpheme,
+                        const CString& tag, const CString& placeHolder);
     // A morphophonemic rule's change of the affix tagged `tag` and of the
     // stem next to it.
     CString ApplyAffixAndStemChange(CString word, int morphemeType, int affixChangeKind, CString tag,
@@ -1389,6 +1389,35 @@ public:
     static StructureListParse ParseStructureList(const CString& structures, BOOL spelloutList = FALSE);
     // Carries out the chosen row's cells around the head word.
     void ApplyPhraseBuilderRow(CString cells, CString columnNames, int row, int columnCount, CString historyLabel);
+    // While a phrase builder rule's rows are searched without a step shown
+    // the verse stands still: a structure that two rows or layers hold is
+    // matched once, and only the last structure tried is matched again at
+    // the end when another one was matched after it.
+    struct ClauseStructureAnswers {
+        static constexpr int Capacity = 16;
+        std::pair<const void*, bool> Known[Capacity];
+        int Count = 0;
+        const StructureListParse::Item* LastTried = nullptr;
+        const void* LastMatched = nullptr;
+    };
+    bool MatchStructureInClause(const StructureListParse& structures, int& index, ClauseStructureAnswers* answers);
+    // Loads the item's structure and matches it, as every structure tried is.
+    bool MatchClauseStructure(const StructureListParse::Item& item);
+    // Most words trigger none of most of a spellout rule's input
+    // structures: without a trace (nor one about to start) a structure the
+    // current word cannot trigger (WordMayTrigger) is not loaded for a
+    // search that cannot find it, and what the load and the search leave is
+    // left here (the texts, the element count, the found records); nothing
+    // reads the slots before the next load. FALSE when the structure is to
+    // be loaded and searched. (A phrase builder's structures name features
+    // of any word, which every word may trigger.)
+    BOOL LeaveInputUntriggered(const StructureListParse::Item& item);
+    // A structure's elements as WordMayTrigger reads them, and the word
+    // categories (bit 1 to 8) that an element open to any word gives.
+    struct InputTriggers {
+        std::vector<WordTrigger> Elements;
+        unsigned OpenCategories = 0;
+    };
 
     // -- Speech situations and references (ExecuteRules_SpeechSituations.cpp).
     void CheckSpeechSituations(int sourceTextType);

@@ -173,19 +173,23 @@ constexpr AddWordTable AddWordTables[] = {
 
 }  // namespace
 
-CString CExecuteRules::AttachAffix(const CString& stem, int ruleKind, int modification, CString morpheme, CString tag,
-                                   const CString& placeHolder)
+CString CExecuteRules::AttachAffix(const CString& stem, int ruleKind, int modification, const CString& ruleMorpheme,
+                                   const CString& tag, const CString& placeHolder)
 {
     if (ruleKind != 0 && ruleKind != 3)
         return CString();
     if (stem.IsEmpty() && modification != 3 && modification != 4)
         return CString();
-    const BOOL reduplicated = IsReduplicatedMorpheme(morpheme);
+    const BOOL reduplicated = IsReduplicatedMorpheme(ruleMorpheme);
+    // The rule's morpheme is read where it stands unless it is copied from
+    // the stem: the rule is applied at every word of its category.
+    CString copied;
+    const CString& morpheme = reduplicated ? copied : ruleMorpheme;
     CString word, remainder;
     switch (modification) {
     case 0:  // Prefix
         if (reduplicated)
-            morpheme = ReduplicatedAffix(morpheme, StripMorphemeMarks(stem), TRUE);
+            copied = ReduplicatedAffix(ruleMorpheme, StripMorphemeMarks(stem), TRUE);
         if (morpheme.IsEmpty())
             return stem;
         if (tag.IsEmpty())
@@ -194,7 +198,7 @@ CString CExecuteRules::AttachAffix(const CString& stem, int ruleKind, int modifi
     case 1:  // Suffix
         SplitFirstWord(stem, word, remainder);
         if (reduplicated)
-            morpheme = ReduplicatedAffix(morpheme, StripMorphemeMarks(word), FALSE);
+            copied = ReduplicatedAffix(ruleMorpheme, StripMorphemeMarks(word), FALSE);
         if (morpheme.IsEmpty())
             return word + remainder;
         if (tag.IsEmpty())
@@ -202,7 +206,7 @@ CString CExecuteRules::AttachAffix(const CString& stem, int ruleKind, int modifi
         return word + u"+" + morpheme + u"[" + tag + u"]" + remainder;
     case 2: {  // Infix
         if (reduplicated)
-            morpheme = ReduplicatedInfix(morpheme, StripMorphemeMarks(stem), placeHolder);
+            copied = ReduplicatedInfix(ruleMorpheme, StripMorphemeMarks(stem), placeHolder);
         SplitFirstWord(stem, word, remainder);
         if (morpheme.IsEmpty() || tag.IsEmpty() || placeHolder.IsEmpty())
             return word + remainder;
@@ -215,47 +219,49 @@ CString CExecuteRules::AttachAffix(const CString& stem, int ruleKind, int modifi
         return InfixAtText(word + remainder, placeHolder, marked);
     }
     case 3:  // New Translation
-        return morpheme;
+        return ruleMorpheme;
     case 4: {  // Add Word
-        const int caret = tag.Find(u'^');
+        CString added = ruleMorpheme;
+        CString label = tag;
+        const int caret = label.Find(u'^');
         if (caret >= 0) {
-            const CString table = tag.Left(caret);
-            const CString features = tag.Mid(caret + 1);
+            const CString table = label.Left(caret);
+            const CString features = label.Mid(caret + 1);
             const AddWordTable* found = nullptr;
             for (const AddWordTable& t : AddWordTables)
                 if (table == t.Name)
                     found = &t;
-            CString label = found ? found->TagStart : u"?-";
+            CString built = found ? found->TagStart : u"?-";
             for (int i = 0; i < features.GetLength();) {
                 if (features[i] == u',') {
-                    label += u".";
+                    built += u".";
                     ++i;
                 } else {
-                    label += features[i];
+                    built += features[i];
                     i += 2;  // the value letter and its separator
                 }
             }
-            const int note = morpheme.Find(u" (");
+            const int note = added.Find(u" (");
             if (note >= 0)
-                morpheme = morpheme.Left(note);
-            const int index = found ? FindTargetEntryByID(found->Category, morpheme) : -1;
+                added = added.Left(note);
+            const int index = found ? FindTargetEntryByID(found->Category, added) : -1;
             if (index >= 0) {
-                morpheme = GetWordTargetPart(found->Category, index);
-                label += GetFeatureValueByCategory2(found->LabelPrefix, index);
+                added = GetWordTargetPart(found->Category, index);
+                built += GetFeatureValueByCategory2(found->LabelPrefix, index);
             } else {
-                morpheme.Empty();
+                added.Empty();
             }
-            tag = label;
+            label = built;
         }
-        return stem + u"$" + morpheme + u"[" + tag + u"]";
+        return stem + u"$" + added + u"[" + label + u"]";
     }
     case 5: {  // Circumfix
         SplitFirstWord(stem, word, remainder);
-        int cut = morpheme.Find(u'+');
+        int cut = ruleMorpheme.Find(u'+');
         if (cut < 0)
-            cut = morpheme.Find(u'-');
-        const CString front = cut < 0 ? CString() : morpheme.Left(cut);
-        const CString back = cut < 0 ? morpheme : morpheme.Mid(cut + 1);
+            cut = ruleMorpheme.Find(u'-');
+        const CString front = cut < 0 ? CString() : ruleMorpheme.Left(cut);
+        const CString back = cut < 0 ? ruleMorpheme : ruleMorpheme.Mid(cut + 1);
         return front + u"[" + tag + u"]+" + word + u"+" + back + u"[" + tag + u"]" + remainder;
     }
     default:

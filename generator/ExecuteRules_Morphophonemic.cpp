@@ -133,11 +133,27 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
         step(u"Rule's features are: \r\n" + doc.DescribeFeatureCodes(described, line[3], CString()));
     }
 
-    // 6-7.
-    const CString affected = StripMorphemeMarks(doc.TranslationTargetWords[position]);
-    if (affected.Find(u"???") >= 0)
+    // 6-7. The word as shown, read where it stands unless it has marks to
+    // take out (the rule is tried at every word of its category), or a step
+    // is shown on the way.
+    const CStringArray& targets = doc.TranslationTargetWords;
+    const std::u16string_view standing = targets[position].view();
+    CString stripped;
+    bool marked = StepMode;
+    bool question = false;
+    for (const char16_t c : standing) {
+        // The marks and "?" all come before the small letters.
+        if (c > u']')
+            continue;
+        marked = marked || c == u'[' || c == u'+' || c == u']';
+        question = question || c == u'?';
+    }
+    if (marked)
+        stripped = StripMorphemeMarks(targets[position]);
+    const std::u16string_view affected = marked ? stripped.view() : standing;
+    if (question && affected.find(u"???") != std::u16string_view::npos)
         return FALSE;
-    if (affected.IsEmpty()) {
+    if (affected.empty()) {
         step(u"This word has been deleted so this rule does NOT apply here.");
         return FALSE;
     }
@@ -163,7 +179,7 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
 
     const CString& input = line[6];
     const CString& output = line[7];
-    const BOOL byPhonetic = input.Right(1) == u"^" && output.Right(1) == u"^";
+    const BOOL byPhonetic = input.view().ends_with(u'^') && output.view().ends_with(u'^');
     CString reversedOutput;
     CString chosenOutput;
     int matchedLength = 0;
@@ -172,7 +188,7 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
         // 8.
         const CString reversedInput = ReversePhoneticSpecification(input);
         reversedOutput = ReversePhoneticSpecification(output);
-        if (!MatchPhoneticSpecification(reversedInput, affected, follows ? 1 : 0)) {
+        if (!MatchPhoneticSpecification(reversedInput, CString(affected), follows ? 1 : 0)) {
             step(u"The phonetic features of the characters in this word do not match the phonetic features of the "
                  u"characters in the rule's affected word so this rule does not apply to this word.");
             return FALSE;
@@ -182,38 +198,50 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
     } else {
         // 9. Input strings in order; a short word is extended over hyphened
         // neighbours.
+        // The strings are read in place; only a word extended over its
+        // neighbours is a text of its own.
         int matchedPlace = 0;
-        CString lastTried;
-        CString lastWord;
-        CString lastEdge;
-        CString list = input;
-        for (int place = 1; !list.IsEmpty() || place == 1; ++place) {
-            const CString s = CutField(list, u"|");
-            const int n = s.GetLength();
-            CString word = affected;
+        std::u16string_view lastTried;
+        std::u16string_view lastWord;
+        std::u16string_view lastEdge;
+        CString joinedWord;
+        std::u16string_view list = input.view();
+        for (int place = 1; !list.empty() || place == 1; ++place) {
+            const std::size_t bar = list.find(u'|');
+            const std::u16string_view s = list.substr(0, bar);
+            list = bar == std::u16string_view::npos ? std::u16string_view() : list.substr(bar + 1);
+            const std::size_t n = s.size();
+            std::u16string_view word = affected;
             int joined = 0;
-            for (int t = position + (follows ? -1 : 1); word.GetLength() < n && t >= 0 && t < WordCount;
+            for (int t = position + (follows ? -1 : 1); word.size() < n && t >= 0 && t < WordCount;
                  t += follows ? -1 : 1) {
-                const CString& neighbour = doc.TranslationTargetWords[t];
-                if (follows && neighbour.Right(1) == u"-")
-                    word = StripMorphemeMarks(neighbour.Left(neighbour.GetLength() - 1) + word);
-                else if (!follows && neighbour.Left(1) == u"-")
-                    word = StripMorphemeMarks(word + neighbour.Mid(1));
-                else
+                const std::u16string_view neighbour = targets[t].view();
+                CString extended;
+                if (follows && neighbour.ends_with(u'-')) {
+                    extended.str().assign(neighbour.substr(0, neighbour.size() - 1));
+                    extended.str().append(word);
+                } else if (!follows && neighbour.starts_with(u'-')) {
+                    extended.str().assign(word);
+                    extended.str().append(neighbour.substr(1));
+                } else {
                     break;
+                }
+                joinedWord = StripMorphemeMarks(std::move(extended));
+                word = joinedWord.view();
                 ++joined;
             }
-            const CString edge = follows ? word.Right(std::min(n, word.GetLength())) : word.Left(n);
+            const std::size_t shown = std::min(n, word.size());
+            const std::u16string_view edge = follows ? word.substr(word.size() - shown) : word.substr(0, shown);
             lastTried = s;
             lastWord = word;
             lastEdge = edge;
-            if (word.GetLength() >= n && edge == s) {
+            if (word.size() >= n && edge == s) {
                 matchedPlace = place;
-                matchedLength = n;
+                matchedLength = static_cast<int>(n);
                 joinedTokens = joined;
                 break;
             }
-            if (list.IsEmpty())
+            if (list.empty())
                 break;
         }
         if (matchedPlace == 0) {
@@ -221,6 +249,7 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
             // them does not build it for every word a rule passes over.
             if (!StepMode)
                 return FALSE;
+            const CString lastTriedText(lastTried), lastWordText(lastWord), lastEdgeText(lastEdge);
             CString message;
             message.Format(follows ? u"The word being examined is %s, the characters at the end of this word are %s, but "
                                      u"those characters do not match the characters specified in this rule which are "
@@ -228,7 +257,7 @@ BOOL CExecuteRules::ApplyWordMorphophonemicRule(const CString& ruleText)
                                    : u"The word being examined is %s, the characters at the beginning of this word are "
                                      u"%s, but those characters do not match the characters specified in this rule "
                                      u"which are %s, so this rule doesn't apply here.",
-                           (LPCTSTR)lastWord, (LPCTSTR)lastEdge, (LPCTSTR)lastTried);
+                           (LPCTSTR)lastWordText, (LPCTSTR)lastEdgeText, (LPCTSTR)lastTriedText);
             step(message);
             return FALSE;
         }

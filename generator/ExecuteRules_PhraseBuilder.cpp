@@ -76,6 +76,24 @@ const std::shared_ptr<const void>& CExecuteRules::LoadedInput(const StructureLis
 
 bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures, int& index)
 {
+    return MatchStructureInClause(structures, index, nullptr);
+}
+
+bool CExecuteRules::MatchClauseStructure(const StructureListParse::Item& item)
+{
+    const CString& structure = item.Structure;
+    InputElementCount = LoadInputStructure(structure, LoadedInput(item));
+    ClearFoundConstituents();
+    // Phrase builder structures never ignore embedding.
+    IgnorePhrasalEmbedding = FALSE;
+    IgnoreClausalEmbedding = FALSE;
+    GrammarSpyTexts[0] = structure;
+    return MatchInputStructure(FALSE) != 0;
+}
+
+bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures, int& index,
+                                           ClauseStructureAnswers* answers)
+{
     index = -1;
     if (structures.Empty)
         return true;
@@ -89,15 +107,30 @@ bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures,
     };
     for (int k = 0; k < static_cast<int>(list.size()); ++k) {
         const StructureListParse::Item& item = list[list.size() - 1 - k];
-        const CString& structure = item.Structure;
         const BOOL negative = item.Forbidden;
-        InputElementCount = LoadInputStructure(structure, LoadedInput(item));
-        ClearFoundConstituents();
-        // Phrase builder structures never ignore embedding.
-        IgnorePhrasalEmbedding = FALSE;
-        IgnoreClausalEmbedding = FALSE;
-        GrammarSpyTexts[0] = structure;
-        const BOOL found = MatchInputStructure(FALSE) != 0;
+        BOOL found = FALSE;
+        // A structure the loader refuses says so at every load, and one that
+        // binds an agreement value may answer otherwise the next time.
+        const void* parse = answers ? LoadedInput(item).get() : nullptr;
+        const bool answerable =
+            answers && AgreementValue.IsEmpty() &&
+            static_cast<const CStructureParses::InputStructure*>(parse)->Refusal.IsEmpty();
+        int known = -1;
+        if (answerable)
+            for (int a = 0; a < answers->Count && known < 0; ++a)
+                if (answers->Known[a].first == parse)
+                    known = a;
+        if (known >= 0) {
+            found = answers->Known[known].second;
+        } else {
+            found = MatchClauseStructure(item);
+            if (answers)
+                answers->LastMatched = parse;
+            if (answerable && AgreementValue.IsEmpty() && answers->Count < ClauseStructureAnswers::Capacity)
+                answers->Known[answers->Count++] = {parse, found != 0};
+        }
+        if (answers)
+            answers->LastTried = &item;
         if (found && !negative)
             step(u"This structure in the rule MATCHES this clause.");
         else if (found)
@@ -245,6 +278,16 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
         ShowGrammarSpyStep(StepMessage, -1, 1, 0);
     };
 
+    // Answers kept only without a step, when nothing but the found
+    // constituents tells one match from another.
+    ClauseStructureAnswers answers;
+    ClauseStructureAnswers* const answering = silent ? &answers : nullptr;
+    // The found constituents are left as the last structure tried left them.
+    auto matchLastTriedAgain = [&]() {
+        if (answers.LastTried && LoadedInput(*answers.LastTried).get() != answers.LastMatched)
+            MatchClauseStructure(*answers.LastTried);
+    };
+
     const PhraseBuilderParse::Layer* chosenLayerParse = nullptr;
     const PhraseBuilderParse::Row* chosenRowParse = nullptr;
     int chosenRow = -1, chosenLayer = -1, chosenIndex = -1;
@@ -260,7 +303,7 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
                                 u"for layer '" +
                                     name + u"' in this phrase builder rule.");
             int index = -1;
-            if (!MatchStructureInClause(parsed.General, index)) {
+            if (!MatchStructureInClause(parsed.General, index, answering)) {
                 layerStep(text, u"The general structures for this layer of the phrase builder rule (upper left "
                                 u"corner cell) DON'T MATCH this word's features so this layer of the rule doesn't "
                                 u"apply here.");
@@ -290,7 +333,7 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
             rowStep(u"The first structure for row %i, '%s', in layer '%s' is shown below.", r, rowLabel, name);
             int index = -1;
             chosenMatchedLast = false;
-            if (MatchStructureInClause(rowParse.InputList, index)) {
+            if (MatchStructureInClause(rowParse.InputList, index, answering)) {
                 chosenMatchedLast = true;
                 chosenRow = r;
                 chosenLayer = l;
@@ -307,8 +350,10 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
             }
         }
     }
-    if (chosenRow < 0)
+    if (chosenRow < 0) {
+        matchLastTriedAgain();
         return;
+    }
 
     // Read where the rule's rows hold them.
     found.Row = chosenRow;
@@ -327,8 +372,10 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
                                               : outputs.front());
     // Later rows and layers may have replaced the found constituents: match
     // the chosen row again, silently.
-    if (silent && chosenMatchedLast && !StepMode && !GoToNextStructure)
+    if (silent && chosenMatchedLast && !StepMode && !GoToNextStructure) {
+        matchLastTriedAgain();
         return;
+    }
     const BOOL savedStepMode = StepMode;
     StepMode = FALSE;
     int index = -1;

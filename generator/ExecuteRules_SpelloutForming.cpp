@@ -258,22 +258,24 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 
     // The branch changes the verse only when the rule applies: what step 3
     // writes is undone when the rule ends not applied.
-    // Kept in the engine's buffers. The history is only appended to before
-    // the rule can end not applied, so its length is all it takes to undo
-    // that (a history grows with every rule).
+    // Kept in the engine's buffers, and taken only where step 3 writes the
+    // token (nothing else writes it before the rule can end not applied).
+    // The history is only appended to before the rule can end not applied,
+    // so its length is all it takes to undo that (a history grows with
+    // every rule).
     SpelloutTokenSnapshot& before = SpelloutBefore;
-    before.Target = doc.TranslationTargetWords[p];
-    before.Gloss = doc.TranslationTargetGlosses[p];
+    bool tokenWritten = false;
     const std::size_t historyBefore = doc.TranslationHistory[p].view().size();
-    before.Entry = doc.TranslationEntryIndexes[p];
     BOOL insertedFromBase = FALSE;
     auto notApplied = [&]() {
         if (insertedFromBase)
             RemoveTokens(p + 1, 1);
-        doc.TranslationTargetWords[p] = before.Target;
-        doc.TranslationTargetGlosses[p] = before.Gloss;
+        if (tokenWritten) {
+            doc.TranslationTargetWords[p] = before.Target;
+            doc.TranslationTargetGlosses[p] = before.Gloss;
+            doc.TranslationEntryIndexes[p] = before.Entry;
+        }
         doc.TranslationHistory[p].str().resize(historyBefore);
-        doc.TranslationEntryIndexes[p] = before.Entry;
         return 0;
     };
 
@@ -284,6 +286,10 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         // The word as it stands, into the run's own buffer.
         run.BaseForm = doc.TranslationTargetWords[p];
     } else if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
+        before.Target = doc.TranslationTargetWords[p];
+        before.Gloss = doc.TranslationTargetGlosses[p];
+        before.Entry = doc.TranslationEntryIndexes[p];
+        tokenWritten = true;
         CString base = ChooseSpelloutBaseForm(run);
         if (run.BaseFormName == u"Current entry") {
             run.BaseForm = std::move(base);
@@ -433,8 +439,11 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         if (run.NewWord.Right(1) == u" ")
             run.NewWord = run.NewWord.Left(run.NewWord.GetLength() - 1);
     }
-    doc.TranslationTargetWords[p] = run.NewWord;
-    AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, run.NewWord, run.HistorySignature);
+    // The new word goes to the token whole; the run keeps the old one's
+    // buffer for its next word.
+    CString& formed = doc.TranslationTargetWords[p];
+    formed.str().swap(run.NewWord.str());
+    AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, formed, run.HistorySignature);
     if (kind == 0 || kind == 3) {
         // Put together in the token's own text where it only grows.
         const std::u16string_view shown = gloss.IsEmpty() ? u"(no gloss)"sv : gloss.view();

@@ -255,6 +255,44 @@ BOOL CExecuteRules::CheckSpelloutStem(SpelloutRun& run, const CString& code)
     return TRUE;
 }
 
+BOOL CExecuteRules::LeaveInputUntriggered(const StructureListParse::Item& item)
+{
+    if (StepMode || GoToNextStructure)
+        return FALSE;
+    const auto* parse = static_cast<const CStructureParses::InputStructure*>(LoadedInput(item).get());
+    // A structure the loader refuses is loaded, to be reported.
+    if (!parse->Refusal.IsEmpty())
+        return FALSE;
+    if (!item.Triggers) {
+        auto made = std::make_shared<InputTriggers>();
+        made->Elements = WordTriggersOf(*parse);
+        for (const WordTrigger& element : made->Elements)
+            if (element.Open && element.Category >= 1 && element.Category <= 8)
+                made->OpenCategories |= 1u << element.Category;
+        item.Triggers = std::move(made);
+    }
+    const auto& triggers = *static_cast<const InputTriggers*>(item.Triggers.get());
+    // Any word of a category an element is open to may trigger it.
+    const int category = CurrentCategory;
+    if (category >= 1 && category <= 8 && (triggers.OpenCategories >> category & 1u) != 0)
+        return FALSE;
+    if (WordMayTrigger(triggers.Elements))
+        return FALSE;
+    const CString& structure = item.Structure;
+    if (!SameText(GrammarSpyTexts[0].view(), structure.view()))
+        GrammarSpyTexts[0] = structure;
+    GrammarSpyTexts[1].Empty();
+    InputElementCount = static_cast<int>(parse->Elements.size());
+    ClearFoundConstituents();
+    IgnorePhrasalEmbedding = FALSE;
+    IgnoreClausalEmbedding = FALSE;
+    // The found records as the search leaves them without a trigger.
+    EmptyFoundRecords();
+    if (InputElementCount > FoundEntriesInUse)
+        FoundEntriesInUse = std::min(InputElementCount, static_cast<int>(FoundCapacity));
+    return TRUE;
+}
+
 // The structures are tried from the last to the first; a forbidden ("!")
 // structure that is found stops the rule.
 BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
@@ -290,17 +328,23 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
         const StructureListParse::Item& item = inputs[static_cast<std::size_t>(i)];
         const CString& structure = item.Structure;
         const BOOL forbidden = item.Forbidden;
-        run.ConstituentCount = LoadInputStructure(structure, LoadedInput(item));
-        ClearFoundConstituents();
-        IgnorePhrasalEmbedding = FALSE;
-        IgnoreClausalEmbedding = FALSE;
-        GrammarSpyTexts[0] = structure;
-        if (StepMode) {
-            CString message;
-            message.Format(u"Now ready to check structure number %i.", i + 1);
-            SpelloutStep(message);
+        BOOL found = FALSE;
+        if (!LeaveInputUntriggered(item)) {
+            // The matcher reads as many elements as the engine's count says.
+            InputElementCount = LoadInputStructure(structure, LoadedInput(item));
+            ClearFoundConstituents();
+            IgnorePhrasalEmbedding = FALSE;
+            IgnoreClausalEmbedding = FALSE;
+            GrammarSpyTexts[0] = structure;
+            if (StepMode) {
+                CString message;
+                message.Format(u"Now ready to check structure number %i.", i + 1);
+                SpelloutStep(message);
+            }
+            found = MatchInputStructure(FALSE);
         }
-        if (MatchInputStructure(FALSE)) {
+        run.ConstituentCount = InputElementCount;
+        if (found) {
             if (forbidden) {
                 SpelloutStep(u"This structure in the rule MATCHES this clause.  Since this structure is not "
                              u"allowed, this rule will not be applied.");

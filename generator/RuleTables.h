@@ -86,6 +86,9 @@ struct StructureListParse {
         // The structure as the input loader takes it apart (it depends on
         // nothing but its text), found at its first load.
         mutable std::shared_ptr<const void> Loaded;
+        // Its elements as the search tells whether a word triggers them,
+        // taken from the parse when a search first asks.
+        mutable std::shared_ptr<const void> Triggers;
     };
     bool Empty = true;
     std::vector<Item> Items;

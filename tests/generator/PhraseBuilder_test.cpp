@@ -139,6 +139,10 @@ TEST_F(PhraseBuilderTest, TheChosenRowLeavesWhatItsOwnMatchLeavesWhateverRowWasT
          u"Only|>|<2|2|One@" FOUND u">|<Two@" NOT_FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|b2|a2|", 0},
         {"the last row chosen",
          u"Only|>|<2|2|One@" NOT_FOUND u">|<Two@" FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|b2|a2|", 1},
+        // The general cell matched the chosen row's structure before another
+        // row's was matched.
+        {"the last row chosen, its structure the general cell's",
+         u"Only|" FOUND u">|<2|2|One@" NOT_FOUND u">|<Two@" FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|b2|a2|", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -151,6 +155,27 @@ TEST_F(PhraseBuilderTest, TheChosenRowLeavesWhatItsOwnMatchLeavesWhateverRowWasT
             EXPECT_EQ(engine.InputElementCount, elements);
             EXPECT_EQ(engine.GrammarSpyTexts[0], CString(FOUND));
         }
+    }
+}
+
+TEST_F(PhraseBuilderTest, WithoutARowChosenTheSearchLeavesWhatItsLastStructureLeaves)
+{
+    // The last structure tried is one an earlier layer's row tried too, and
+    // a structure that was found came between them.
+    int index = -1;
+    ASSERT_FALSE(engine.MatchStructureInClause(NOT_FOUND, index));
+    const CString leftByLast = engine.FoundInputConstituents[0];
+    const CString layer1 = u"First|>|<1|2|A@" NOT_FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|";
+    const CString layer2 =
+        u"Second|>|<2|2|A@" NOT_FOUND u">|<B@!" FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|b2|a2|";
+    for (const BOOL steps : {FALSE, TRUE}) {
+        SCOPED_TRACE(steps ? "with steps" : "without steps");
+        engine.StepMode = steps;
+        ASSERT_TRUE(engine.MatchStructureInClause(FOUND, index));
+        const RowResult r = Row(layer1 + u"~!!~" + layer2);
+        EXPECT_EQ(r.Row, -1);
+        EXPECT_EQ(engine.FoundInputConstituents[0], leftByLast);
+        EXPECT_EQ(engine.GrammarSpyTexts[0], CString(NOT_FOUND));
     }
 }
 

@@ -599,6 +599,47 @@ TEST_F(SpelloutTest, ForbiddenStructuresStopTheRuleAndNeverLendTheirOutput)
     EXPECT_TRUE(Shown(u"Now ready to check structure number 2."));
 }
 
+TEST_F(SpelloutTest, InputStructuresAreSearchedOverTheirOwnElementsAndOnesTheWordCannotTriggerLeaveWhatTheSearchLeaves)
+{
+    // A clause holding the noun is found first, so that the found records
+    // hold it; then a structure of verbs only, which no noun triggers.
+    LoadVerse(doc, engine, {{u"{"}, {u"book", u"N-A...", u"kitabu"}, {u"}"}});
+    engine.CurrentPosition = 1;
+    const CString clause = u"{~|c-\r\n.~|N-\r\n}~|";
+    const CString verbs = u"Ago~|V-,\r\nAcome~|V-,";
+    for (const BOOL steps : {FALSE, TRUE}) {
+        SCOPED_TRACE(steps ? "with steps" : "without steps");
+        engine.StepMode = steps;
+        window.AlwaysStep = steps != FALSE;
+        // A structure of one element was loaded last.
+        engine.InputElementCount = 1;
+        CExecuteRules::SpelloutRun found;
+        found.InputStructures = clause;
+        ASSERT_TRUE(engine.MatchSpelloutInputStructures(found));
+        ASSERT_FALSE(engine.FoundInputConstituents[1].IsEmpty());
+        EXPECT_EQ(found.ConstituentCount, 3);
+        EXPECT_EQ(engine.InputElementCount, 3);
+
+        engine.GrammarSpyTexts[1] = u"an output structure shown before";
+        CExecuteRules::SpelloutRun run;
+        run.InputStructures = verbs;
+        EXPECT_FALSE(engine.MatchSpelloutInputStructures(run));
+        EXPECT_EQ(run.ConstituentCount, 2);
+        EXPECT_EQ(engine.InputElementCount, 2);
+        EXPECT_EQ(engine.GrammarSpyTexts[0], verbs);
+        EXPECT_TRUE(engine.GrammarSpyTexts[1].IsEmpty());
+        for (int e = 0; e < 3; ++e)
+            EXPECT_TRUE(engine.FoundInputConstituents[e].IsEmpty()) << e;
+
+        // The clause is found after it as it was before.
+        CExecuteRules::SpelloutRun again;
+        again.InputStructures = clause + u"-*-" + verbs;
+        EXPECT_TRUE(engine.MatchSpelloutInputStructures(again));
+        EXPECT_EQ(engine.GrammarSpyTexts[0], clause);
+        EXPECT_EQ(engine.FoundInputConstituents[1], CString(u"1"));
+    }
+}
+
 TEST_F(SpelloutTest, DeletingOutputEntriesRemoveTheirTokensAndKeepTheDriverOnItsWord)
 {
     struct Case {

@@ -469,26 +469,24 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 for (int j = i + 1; j < n && later < 0; ++j)
                     if (PhraseStructureFeatures[j].view().starts_with(AllPrevious))
                         later = j;
-                if (later >= 0) {
+                // The step that tells the entry was not found, and where the rule goes on.
+                auto notFound = [&](LPCTSTR format) {
                     if (StepMode) {
                         CString message;
-                        message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
-                                       u"constituent was not found in this phrase or clause.  So now moving on to the next "
-                                       u"'All Previous Constituents' entry in this rule.",
-                                       (LPCTSTR)describe());
+                        message.Format(format, (LPCTSTR)describe());
                         step(message, i);
                     }
+                };
+                if (later >= 0) {
+                    notFound(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
+                             u"constituent was not found in this phrase or clause.  So now moving on to the next "
+                             u"'All Previous Constituents' entry in this rule.");
                     i = later - 1;
                     continue;
                 }
-                if (StepMode) {
-                    CString message;
-                    message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
-                                   u"constituent was not found in this phrase or clause.  Since there are no more 'All "
-                                   u"Previous Constituents' entries in this rule, this rules doesn't apply here.",
-                                   (LPCTSTR)describe());
-                    step(message, i);
-                }
+                notFound(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
+                         u"constituent was not found in this phrase or clause.  Since there are no more 'All "
+                         u"Previous Constituents' entries in this rule, this rules doesn't apply here.");
                 break;
             } else if (IsAmpersandEntry(features)) {
                 const std::u16string_view wanted = features.view().substr(1);

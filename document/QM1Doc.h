@@ -1998,7 +1998,7 @@ public:
     void GetFeatureCopyingRuleComment(int category, int n, CString& comment, CString& commentFonts);
 
     // Feature collapsing: one Rules text per category and feature name.
-    CString GetFeatureCollapsingRules(int category, CString featureName, CString database);
+    CString GetFeatureCollapsingRules(int category, const CString& featureName, const CString& database);
     // The answer GetFeatureCollapsingRules keeps among the read caches (it
     // then answers from it, reading and showing nothing); nullptr when none
     // is kept.
@@ -2399,6 +2399,15 @@ public:
     // The names of a category's features in position order, read once and
     // kept until anything is written; nullptr when they cannot be read.
     const CachedNameList* KeptFeatureNames(int category, BOOL target, const CString& database);
+    // The lists KeptFeatureNames and KeptFeatureCollapsingRules found kept,
+    // found again without building their keys (the names for the open
+    // database, the rules for the database given); nullptr when not seen
+    // since the caches were last emptied.
+    const CachedNameList* SeenFeatureNames(int category, BOOL target);
+    void SeeFeatureNames(int category, BOOL target, const CachedNameList* names);
+    const CachedNameList* SeenFeatureCollapsing(int category, const CString& database, const CString& featureName);
+    void SeeFeatureCollapsing(int category, const CString& database, const CString& featureName,
+                              const CachedNameList* rules);
     // An answer of a per-rule reader (status, source language, input
     // category, trigger words, user-defined category, count of a group) for
     // rule n of a group in the open database, kept with the rows it came

@@ -282,11 +282,15 @@ const CString& FeatureCollapsingKey(CQM1Doc& doc, int category, const CString& f
 
 const CString* CQM1Doc::KeptFeatureCollapsingRules(int category, const CString& featureName, const CString& database)
 {
+    const CString& asked = database.IsEmpty() ? CurrentLanguage : database;
+    if (const CachedNameList* seen = SeenFeatureCollapsing(category, asked, featureName))
+        return &seen->Names.front();
     const CachedNameList* kept = CachedNames(FeatureCollapsingKey(*this, category, featureName, database));
+    SeeFeatureCollapsing(category, asked, featureName, kept);
     return kept ? &kept->Names.front() : nullptr;
 }
 
-CString CQM1Doc::GetFeatureCollapsingRules(int category, CString featureName, CString database)
+CString CQM1Doc::GetFeatureCollapsingRules(int category, const CString& featureName, const CString& database)
 {
     // Asked at every feature copying a run applies: kept with the other
     // generator reads until anything is written.

@@ -69,11 +69,15 @@ BOOL CQM1Doc::OpenFeatureRows(int category, const CString& featureName, BOOL tar
 // kept until anything is written. nullptr when the rows cannot be read.
 const CQM1Doc::CachedNameList* CQM1Doc::KeptFeatureNames(int category, BOOL target, const CString& database)
 {
-    const CString name = DatabaseOrProject(database, CurrentLanguage);
+    const CString& name = database.IsEmpty() ? CurrentLanguage : database;
     if (!IsPlainDatabaseName(name) || !OpenDatabase(name))
         return nullptr;
-    if (const CachedNameList* kept = CachedNames(LookupKey(u"Feature names", {target ? u"T" : u"S"}, category)))
+    if (const CachedNameList* seen = SeenFeatureNames(category, target))
+        return seen;
+    if (const CachedNameList* kept = CachedNames(LookupKey(u"Feature names", {target ? u"T" : u"S"}, category))) {
+        SeeFeatureNames(category, target, kept);
         return kept;
+    }
     const CString key = LookupKeyBuffer;
     const CString table = FeatureTableNames[target ? 1 : 0].second;
     if (!OpenQueryRecordset(table, u"SELECT * FROM " + table + u" WHERE SyntacticCategory=?",

@@ -121,6 +121,25 @@ struct CQM1Doc::GeneratorReadCaches {
     // query one after another.
     std::u16string LastKey;
     const std::vector<CachedRuleRow>* LastRows = nullptr;
+    // Kept feature names and collapsing rules found again without building
+    // their keys: the preprocessing asks for every feature of every category
+    // it adjusts at every verse. Each points into Lists and goes with it.
+    struct FeatureNamesSeen {
+        std::u16string Database;  // the open one, as in the key
+        int Category = 0;
+        bool Target = false;
+        const CachedNameList* Names = nullptr;
+    };
+    std::vector<FeatureNamesSeen> FeatureNames;
+    std::size_t LastFeatureNames = 0;
+    struct CollapsingSeen {
+        std::u16string Database;  // the one asked for, as in the key
+        std::u16string Feature;
+        int Category = 0;
+        const CachedNameList* Rules = nullptr;
+    };
+    std::vector<CollapsingSeen> Collapsing;
+    std::size_t NextCollapsing = 0;  // the features are asked in the same order at every verse
 
     void Clear()
     {
@@ -136,6 +155,8 @@ struct CQM1Doc::GeneratorReadCaches {
         SequencerGroups.clear();
         SequencerRules.clear();
         LastSequencerRules = nullptr;
+        FeatureNames.clear();
+        Collapsing.clear();
     }
 
     // Empty when anything was written since the last look-up.
@@ -325,6 +346,64 @@ const CQM1Doc::CachedNameList* CQM1Doc::CachedNames(const CString& key)
 void CQM1Doc::KeepNames(const CString& key, CachedNameList list)
 {
     CachesOf(ReadCaches).Lists.insert_or_assign(key.str(), std::move(list));
+}
+
+const CQM1Doc::CachedNameList* CQM1Doc::SeenFeatureNames(int category, BOOL target)
+{
+    if (!CurrentDatabase || !CurrentDatabase->IsOpen())
+        return nullptr;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    const std::u16string_view database = CurrentDatabase->GetName().view();
+    const auto same = [&](const GeneratorReadCaches::FeatureNamesSeen& seen) {
+        return seen.Category == category && seen.Target == (target != FALSE) && SameText(seen.Database, database);
+    };
+    if (caches.LastFeatureNames < caches.FeatureNames.size() && same(caches.FeatureNames[caches.LastFeatureNames]))
+        return caches.FeatureNames[caches.LastFeatureNames].Names;
+    for (std::size_t i = 0; i < caches.FeatureNames.size(); ++i)
+        if (same(caches.FeatureNames[i])) {
+            caches.LastFeatureNames = i;
+            return caches.FeatureNames[i].Names;
+        }
+    return nullptr;
+}
+
+void CQM1Doc::SeeFeatureNames(int category, BOOL target, const CachedNameList* names)
+{
+    if (!names || !CurrentDatabase || !CurrentDatabase->IsOpen())
+        return;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    caches.FeatureNames.push_back({CurrentDatabase->GetName().str(), category, target != FALSE, names});
+    caches.LastFeatureNames = caches.FeatureNames.size() - 1;
+}
+
+const CQM1Doc::CachedNameList* CQM1Doc::SeenFeatureCollapsing(int category, const CString& database,
+                                                              const CString& featureName)
+{
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    const auto same = [&](const GeneratorReadCaches::CollapsingSeen& seen) {
+        return seen.Category == category && SameText(seen.Feature, featureName.view()) &&
+            SameText(seen.Database, database.view());
+    };
+    std::vector<GeneratorReadCaches::CollapsingSeen>& all = caches.Collapsing;
+    std::size_t at = caches.NextCollapsing < all.size() && same(all[caches.NextCollapsing]) ? caches.NextCollapsing
+                                                                                           : all.size();
+    for (std::size_t i = 0; at == all.size() && i < all.size(); ++i)
+        if (same(all[i]))
+            at = i;
+    if (at == all.size())
+        return nullptr;
+    caches.NextCollapsing = at + 1;
+    return all[at].Rules;
+}
+
+void CQM1Doc::SeeFeatureCollapsing(int category, const CString& database, const CString& featureName,
+                                   const CachedNameList* rules)
+{
+    if (!rules)
+        return;
+    GeneratorReadCaches& caches = CachesOf(ReadCaches);
+    caches.Collapsing.push_back({database.str(), featureName.str(), category, rules});
+    caches.NextCollapsing = caches.Collapsing.size();
 }
 
 namespace {

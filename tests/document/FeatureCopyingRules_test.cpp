@@ -290,6 +290,31 @@ TEST_F(FeatureCopyingRules, CollapsingRulesKeepOneRowPerCategoryAndFeature)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(FeatureCopyingRules, CollapsingRulesAskedAgainFollowEveryWrite)
+{
+    doc.SetFeatureCollapsingRules(1, u"Number", u"D>P");
+    doc.SetFeatureCollapsingRules(2, u"Person's", u"1>3");
+    const CString none;
+    // Asked in one order, again in that order (answered from what was kept),
+    // then in another.
+    const struct {
+        int category;
+        CString feature;
+        CString rules;
+    } asked[] = {{1, u"Number", u"D>P"}, {1, u"Person's", none}, {2, u"Person's", u"1>3"}, {2, u"Number", none},
+                 {1, u"Number", u"D>P"}, {1, u"Person's", none}, {2, u"Person's", u"1>3"}, {2, u"Number", none},
+                 {2, u"Person's", u"1>3"}, {1, u"Number", u"D>P"}, {2, u"Number", none}, {1, u"Person's", none}};
+    for (std::size_t i = 0; i < std::size(asked); ++i)
+        EXPECT_EQ(doc.GetFeatureCollapsingRules(asked[i].category, asked[i].feature, u""), asked[i].rules)
+            << "asked " << i;
+    EXPECT_NE(doc.KeptFeatureCollapsingRules(1, u"Number", u"Test"), nullptr);
+    doc.SetFeatureCollapsingRules(1, u"Number", u"D>S");
+    EXPECT_EQ(doc.KeptFeatureCollapsingRules(1, u"Number", u""), nullptr);
+    EXPECT_EQ(doc.GetFeatureCollapsingRules(1, u"Number", u""), CString(u"D>S"));
+    EXPECT_EQ(doc.GetFeatureCollapsingRules(2, u"Person's", u"Test"), CString(u"1>3"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(FeatureCopyingRules, FeatureSettingRulesLiveInTheOntologyWhateverTheSourceText)
 {
     doc.CurrentSourceTextType = 0;

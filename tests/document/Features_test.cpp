@@ -96,6 +96,34 @@ TEST_F(Features, ACountReadOnceFollowsEveryWriteOfTheFeatureRows)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(Features, NamesAskedAgainFollowTheDatabaseAndEveryWrite)
+{
+    folder.Write(R"(database "Second.mdb"
+table Features_Source
+  ID                Counter
+  SyntacticCategory Integer
+  FeatureName       Text(255)
+  rows SyntacticCategory, FeatureName
+    1, "Gender"
+    2, "Voice"
+)");
+    for (int round = 0; round < 2; ++round) {  // the second round answers from what the first kept
+        EXPECT_EQ(doc.GetFeatureName(1, 1, FALSE, u""), CString(u"Number"));
+        EXPECT_EQ(doc.GetFeatureName(1, 1, TRUE, u""), CString(u"Number"));
+        EXPECT_EQ(doc.GetFeatureName(1, 1, FALSE, u"Second"), CString(u"Gender"));
+        EXPECT_EQ(doc.GetFeatureName(1, 2, FALSE, u"English.mdb"), CString(u"Participant's Status"));
+        EXPECT_EQ(doc.GetFeatureName(1, 2, FALSE, u"Second.mdb"), CString());
+    }
+    ASSERT_TRUE(doc.OpenDatabase(u"English") &&
+                doc.OpenQueryRecordset(u"Features_Source", u"SELECT * FROM Features_Source WHERE SyntacticCategory=1"));
+    doc.CurrentRecordset->Edit();
+    doc.CurrentRecordset->SetFieldValue(u"FeatureName", COleVariant(CString(u"Count")));
+    doc.CurrentRecordset->Update();
+    EXPECT_EQ(doc.GetFeatureName(1, 1, FALSE, u""), CString(u"Count"));
+    EXPECT_EQ(doc.GetFeatureName(1, 1, FALSE, u"Second"), CString(u"Gender"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(Features, ACountThatCannotBeReadSaysSoEachTime)
 {
     folder.Write(R"(database "Bare.mdb"

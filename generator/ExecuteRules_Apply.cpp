@@ -5,7 +5,11 @@
 #include "generator/ListItems.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/afx.h"
 
@@ -20,6 +24,38 @@ constexpr std::uint8_t KindNotYetTold = 0xFF;
 constexpr std::uint8_t KindCloser = 0xFE;
 // A closer as the scan tells it (no category the document gives).
 constexpr int PositionCloser = std::numeric_limits<int>::min();
+
+// How many kinds past the scan's end stay readable: the scan reads sixteen
+// at a time.
+constexpr int KindsReadAhead = 16;
+
+// The first position from `p` before `stop` whose kind is `wanted` or not
+// told yet (`stop` when none is). The kinds are readable up to
+// stop + KindsReadAhead; what lies past `stop` is not taken.
+int SkipOtherKinds(const std::uint8_t* kinds, int p, int stop, std::uint8_t wanted)
+{
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi8(static_cast<char>(wanted));
+    const __m128i untold = _mm_set1_epi8(static_cast<char>(KindNotYetTold));
+    for (; p < stop; p += KindsReadAhead) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kinds + p));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, want), _mm_cmpeq_epi8(block, untold)));
+        if (hits != 0)
+            return std::min(p + __builtin_ctz(static_cast<unsigned>(hits)), stop);
+    }
+    return stop;
+#else
+    for (; p < stop && kinds[p] != wanted && kinds[p] != KindNotYetTold; ++p) {
+    }
+    return p;
+#endif
+}
+
+// SameText inlined where it is asked at every position a rule is tried at.
+[[gnu::always_inline]] inline bool SameUnits(std::u16string_view a, std::u16string_view b) noexcept
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
 
 bool IsCloserView(std::u16string_view word)
 {
@@ -348,8 +384,8 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
         memo.Key = key;
         std::fill(memo.Kinds.begin(), memo.Kinds.end(), KindNotYetTold);
     }
-    if (memo.Kinds.size() < static_cast<std::size_t>(stop))
-        memo.Kinds.resize(static_cast<std::size_t>(stop), KindNotYetTold);
+    if (memo.Kinds.size() < static_cast<std::size_t>(stop + KindsReadAhead))
+        memo.Kinds.resize(static_cast<std::size_t>(stop + KindsReadAhead), KindNotYetTold);
     const std::uint8_t* const kinds = memo.Kinds.data();
     const int wanted = CurrentCategory;
     const bool anyWord = wanted == 107;
@@ -371,8 +407,7 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
     for (; p < stop; ++p) {
         // Most positions were told already as of another category.
         if (onlyWantedKind) {
-            for (; p < stop && kinds[p] != wantedKind && kinds[p] != KindNotYetTold; ++p) {
-            }
+            p = SkipOtherKinds(kinds, p, stop, wantedKind);
             if (p >= stop)
                 break;
         }
@@ -507,7 +542,8 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
     // of the group keeps all of it but the rule's number.
     RuleSignatureMemo& memo = RuleSignature;
     if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
-        !SameText(memo.Group.view(), CurrentGroupName.view()) || !SameText(HistorySignature.view(), memo.Text.view())) {
+        !SameUnits(memo.Group.view(), CurrentGroupName.view()) ||
+        !SameUnits(HistorySignature.view(), memo.Text.view())) {
         // "@type@category@group@rule" and CR LF, written into the buffer at
         // once.
         std::u16string& text = HistorySignature.str();

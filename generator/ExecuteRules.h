@@ -1320,6 +1320,10 @@ public:
     // 4 add word, 5 circumfix.
     CString AttachAffix(const CString& stem, int ruleKind, int modification, const CString& morpheme,
                         const CString& tag, const CString& placeHolder);
+    // The same written into `into`, whose buffer is kept: a spellout rule
+    // attaches its affix at every word of its category.
+    void AttachAffix(CString& into, const CString& stem, int ruleKind, int modification, const CString& morpheme,
+                     const CString& tag, const CString& placeHolder);
     // A morphophonemic rule's change of the affix tagged `tag` and of the
     // stem next to it.
     CString ApplyAffixAndStemChange(CString word, int morphemeType, int affixChangeKind, CString tag,

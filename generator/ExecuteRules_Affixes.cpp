@@ -2,6 +2,8 @@
 // morphemes joined by "+", each attached morpheme followed by "[tag]".
 #include "generator/ExecuteRules.h"
 
+#include <string_view>
+
 namespace {
 
 // The stem's first word and the rest from the first blank outside brackets
@@ -267,6 +269,71 @@ CString CExecuteRules::AttachAffix(const CString& stem, int ruleKind, int modifi
     default:
         return CString();
     }
+}
+
+namespace {
+
+// Where the first word of a stem ends, as SplitFirstWord cuts it: at its
+// first blank outside a tag, past the first letter.
+std::size_t FirstWordEnd(std::u16string_view stem)
+{
+    bool inTag = false;
+    for (std::size_t i = 0; i < stem.size(); ++i) {
+        const char16_t ch = stem[i];
+        if (ch == u'[')
+            inTag = true;
+        else if (ch == u']')
+            inTag = false;
+        else if (ch == u' ' && !inTag && i > 0)
+            return i;
+    }
+    return stem.size();
+}
+
+}  // namespace
+
+void CExecuteRules::AttachAffix(CString& into, const CString& stem, int ruleKind, int modification,
+                                const CString& ruleMorpheme, const CString& tag, const CString& placeHolder)
+{
+    // A prefix or a suffix the rule gives is joined once, in place; every
+    // other kind is formed as above.
+    const bool joined = (ruleKind == 0 || ruleKind == 3) && (modification == 0 || modification == 1) &&
+                        !stem.IsEmpty() && !IsReduplicatedMorpheme(ruleMorpheme) && &into != &stem &&
+                        &into != &ruleMorpheme && &into != &tag;
+    if (!joined) {
+        into = AttachAffix(stem, ruleKind, modification, ruleMorpheme, tag, placeHolder);
+        return;
+    }
+    const std::u16string_view base = stem.view();
+    const std::u16string_view morpheme = ruleMorpheme.view();
+    const std::u16string_view label = tag.view();
+    std::u16string& out = into.str();
+    out.clear();
+    if (morpheme.empty()) {
+        out.append(base);
+        return;
+    }
+    out.reserve(base.size() + morpheme.size() + label.size() + 3);
+    if (modification == 0) {
+        out.append(morpheme);
+        if (!label.empty()) {
+            out += u'[';
+            out.append(label);
+            out.append(u"]+");
+        }
+        out.append(base);
+        return;
+    }
+    const std::size_t cut = FirstWordEnd(base);
+    out.append(base.substr(0, cut));
+    out += u'+';
+    out.append(morpheme);
+    if (!label.empty()) {
+        out += u'[';
+        out.append(label);
+        out += u']';
+    }
+    out.append(base.substr(cut));
 }
 
 namespace {

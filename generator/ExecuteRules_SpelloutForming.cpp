@@ -374,8 +374,8 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         if (run.NewWord == run.BaseForm)
             return notApplied();
     } else {
-        run.NewWord = AttachAffix(run.BaseForm, kind, run.Modification, run.Morpheme, run.Parsing,
-                                  run.InfixPlaceHolder);
+        AttachAffix(run.NewWord, run.BaseForm, kind, run.Modification, run.Morpheme, run.Parsing,
+                    run.InfixPlaceHolder);
     }
 
     // 11. Table and Suppletive Forms histories name the cell.

@@ -50,10 +50,14 @@ TEST(AttachAffix, PrefixesSuffixesTranslationsAndCircumfixes)
         {u"bata", 0, 1, u"*11", u"RED", u"", u"bata+-bata[RED]"},
     };
     CExecuteRules engine;
+    // The form written into a buffer that held an earlier word is the same.
+    CString into(u"an earlier word[X]+s");
     for (const AffixCase& c : cases) {
         SCOPED_TRACE(CString(c.Stem).ToUtf8() + " / " + CString(c.Morpheme).ToUtf8());
         EXPECT_EQ(engine.AttachAffix(c.Stem, c.Kind, c.Modification, c.Morpheme, c.Tag, c.PlaceHolder),
                   CString(c.Expected));
+        engine.AttachAffix(into, c.Stem, c.Kind, c.Modification, c.Morpheme, c.Tag, c.PlaceHolder);
+        EXPECT_EQ(into, CString(c.Expected));
     }
 }
 

@@ -1105,9 +1105,22 @@ public:
     // the trigger word nor inside an embedded clause; the found record first
     // when asked, the trace refreshed after.
     void MatchColourSpan(int start, int end, int kind, BOOL showFound);
-    // The verse token and its label; empty outside the verse.
-    const CString& MatchToken(int position) const;
-    const CString& MatchLabel(int position) const;
+    // The verse token and its label; empty outside the verse. Read at every
+    // structure tried, so written out where they are called.
+    const CString& MatchToken(int position) const
+    {
+        if (!Document || position < 0 || position >= WordCount ||
+            position >= Document->TranslationSourceWords.GetSize())
+            return MatchNoText();
+        return VerseWords().GetData()[position];
+    }
+    const CString& MatchLabel(int position) const
+    {
+        if (!Document || position < 0 || position >= WordCount || position >= Document->TranslationFeatures.GetSize())
+            return MatchNoText();
+        return VerseLabels().GetData()[position];
+    }
+    static const CString& MatchNoText();
     // Reused for the verse side of each feature comparison.
     CString MatchVerseFeatures;
     // The same for the trigger word's features and a rule element's.

@@ -331,9 +331,11 @@ void CExecuteRules::LeaveFeatureCopyingUnmatched()
     // records in use emptied (all of them when an array is short), none
     // used beyond the structure's elements, and no trigger.
     EmptyFoundRecords();
+    // In use, not written (as the search leaves them): nothing was, so the
+    // next emptying has nothing to pass over.
     const int elementCount = std::min(InputElementCount, static_cast<int>(StructureCapacity));
-    if (elementCount > 0)
-        FoundEntriesUsed(elementCount);
+    if (elementCount > FoundEntriesInUse)
+        FoundEntriesInUse = std::min(elementCount, static_cast<int>(FoundCapacity));
 }
 
 CString CExecuteRules::GetFeatureValueByName(int category, int token, CString featureName)

@@ -204,18 +204,9 @@ int MatchFirstNumber(const CString& record)
     return static_cast<int>(negative ? -value : value);
 }
 
-const CString& CExecuteRules::MatchToken(int position) const
+const CString& CExecuteRules::MatchNoText()
 {
-    if (!Document || position < 0 || position >= WordCount || position >= Document->TranslationSourceWords.GetSize())
-        return MatchEmptyText;
-    return VerseWords()[position];
-}
-
-const CString& CExecuteRules::MatchLabel(int position) const
-{
-    if (!Document || position < 0 || position >= WordCount || position >= Document->TranslationFeatures.GetSize())
-        return MatchEmptyText;
-    return VerseLabels()[position];
+    return MatchEmptyText;
 }
 
 void CExecuteRules::MatchStep(const CString& text, int element, int value)

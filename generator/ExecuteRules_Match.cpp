@@ -252,12 +252,10 @@ void CExecuteRules::EmptyFoundRecords()
 
 bool CExecuteRules::NoneBound() const
 {
-    if (!AgreementValue.IsEmpty())
-        return false;
+    std::size_t lengths = AgreementValue.str().size();
     for (const CString& pointer : NominalIndexPointers)
-        if (!pointer.IsEmpty())
-            return false;
-    return true;
+        lengths |= pointer.str().size();
+    return lengths == 0;
 }
 
 int CExecuteRules::MatchInputStructure(BOOL collectAll)

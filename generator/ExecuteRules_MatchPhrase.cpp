@@ -176,12 +176,13 @@ void CExecuteRules::AppendFoundPosition(CString& record, int element, int positi
 
 namespace {
 
+// Asked at every group tried: the nine lengths in one test.
 bool NoParticipantBound(const CString (&pointers)[9])
 {
+    std::size_t lengths = 0;
     for (const CString& pointer : pointers)
-        if (!pointer.IsEmpty())
-            return false;
-    return true;
+        lengths |= pointer.str().size();
+    return lengths == 0;
 }
 
 BOOL MatchIsBracketElement(const CString& text)

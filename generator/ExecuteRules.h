@@ -294,8 +294,8 @@ public:
     // The form without "+" joints and bracketed parts.
     static CString StripMorphemeMarks(CString form);
     // Depths in the input source words of the rule (element 0 never counts).
-    int GetInputBracketDepth(int n);
-    int GetEmbeddingDepthBefore(int n);
+    int GetInputBracketDepth(int n) const;
+    int GetEmbeddingDepthBefore(int n) const;
 
     // ==== gapply: rule application, structural, feature copying, clitic and phrase structure application, single-rule runs ====
     // (members of the rule application group)

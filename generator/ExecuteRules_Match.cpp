@@ -164,52 +164,6 @@ int MatchPhraseDepth(const CExecuteRules& engine, int index, int start)
     return depth;
 }
 
-// GetInputBracketDepth and GetEmbeddingDepthBefore over the loaded
-// structure's elements, read through const access: asked at every match
-// that finds its trigger.
-int MatchBracketDepth(const CStringArray& elements, int n)
-{
-    if (n < 1)
-        return 0;
-    n = std::min(n, static_cast<int>(elements.GetSize()));
-    const CString* const words = elements.GetData();
-    int depth = 0;
-    for (int i = 1; i < n; ++i) {
-        const std::u16string_view text = words[i].view();
-        if (text.size() != 1)
-            continue;
-        if (text[0] == u'[')
-            ++depth;
-        else if (text[0] == u']')
-            --depth;
-    }
-    return depth;
-}
-
-int MatchEmbeddingDepthBefore(const CStringArray& elements, int n)
-{
-    if (n < 1)
-        return 0;
-    n = std::min(n, static_cast<int>(elements.GetSize()));
-    const CString* const words = elements.GetData();
-    int phrases = 0, clauses = 0;
-    for (int i = n - 1; i >= 1; --i) {
-        const std::u16string_view text = words[i].view();
-        const char16_t letter = text.size() == 1 ? text[0] : u'\0';
-        if (letter == u'(')
-            ++phrases;
-        else if (letter == u')')
-            --phrases;
-        else if (letter == u'[')
-            ++clauses;
-        else if (letter == u']')
-            --clauses;
-        if (clauses == 1)
-            return phrases;
-    }
-    return phrases;
-}
-
 // What the concept check makes of a word trigger.
 enum ConceptVerdict { ConceptAccepted, ConceptRefused, ConceptExcluded };
 
@@ -434,7 +388,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const int currentClauseStart = clauseStart;
     int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
     // 7. Embedded clause level.
-    for (int n = MatchBracketDepth(elementWords, trigger); n > 0; --n) {
+    for (int n = GetInputBracketDepth(trigger); n > 0; --n) {
         clauseStart = FindPhraseOrClauseStart(clauseStart - 1);
         if (clauseStart < 0) {
             step(6, trigger, 0);
@@ -443,7 +397,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         clauseEnd = FindPhraseOrClauseEnd(clauseStart, WordCount);
     }
     // 8. Phrase level.
-    const int ruleDepth = MatchEmbeddingDepthBefore(elementWords, trigger);
+    const int ruleDepth = GetEmbeddingDepthBefore(trigger);
     // The verse word's phrase depth (GetPhraseDepth, from the clause start
     // found above), counted only when a test below asks for it.
     std::optional<int> verseDepthCounted;

@@ -238,38 +238,45 @@ CString CExecuteRules::StripMorphemeMarks(CString form)
     return result;
 }
 
-int CExecuteRules::GetInputBracketDepth(int n)
+// Both read the loaded structure's elements through const access: they are
+// asked at every match that finds its trigger, and a read must not count as
+// a change of the elements.
+int CExecuteRules::GetInputBracketDepth(int n) const
 {
     if (n < 1)
         return 0;
-    if (n > InputSourceWords.GetSize())
-        n = InputSourceWords.GetSize();
+    n = std::min(n, static_cast<int>(InputSourceWords.GetSize()));
+    const CString* const words = InputSourceWords.GetData();
     int depth = 0;
     for (int i = 1; i < n; ++i) {
-        if (InputSourceWords[i] == u"[")
+        const std::u16string_view text = words[i].view();
+        if (text.size() != 1)
+            continue;
+        if (text[0] == u'[')
             ++depth;
-        else if (InputSourceWords[i] == u"]")
+        else if (text[0] == u']')
             --depth;
     }
     return depth;
 }
 
-int CExecuteRules::GetEmbeddingDepthBefore(int n)
+int CExecuteRules::GetEmbeddingDepthBefore(int n) const
 {
     if (n < 1)
         return 0;
-    if (n > InputSourceWords.GetSize())
-        n = InputSourceWords.GetSize();
+    n = std::min(n, static_cast<int>(InputSourceWords.GetSize()));
+    const CString* const words = InputSourceWords.GetData();
     int phrases = 0, clauses = 0;
     for (int i = n - 1; i >= 1; --i) {
-        const CString& t = InputSourceWords[i];
-        if (t == u"(")
+        const std::u16string_view text = words[i].view();
+        const char16_t letter = text.size() == 1 ? text[0] : u'\0';
+        if (letter == u'(')
             ++phrases;
-        else if (t == u")")
+        else if (letter == u')')
             --phrases;
-        else if (t == u"[")
+        else if (letter == u'[')
             ++clauses;
-        else if (t == u"]")
+        else if (letter == u']')
             --clauses;
         if (clauses == 1)
             return phrases;

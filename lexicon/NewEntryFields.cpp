@@ -6,8 +6,9 @@
 #include "document/QM1Doc.h"
 
 BOOL AskNewEntryFeaturesAndForms(CQM1Doc& doc, CWnd* owner, int category, int entry, const CString& stem,
-    const CString& fontName, BOOL askFeatures, const std::function<void()>& featuresSet)
+    const CString& fontName, BOOL askFeatures, const std::function<void()>& featuresSet, BOOL cancelEnds)
 {
+    BOOL answered = TRUE;
     for (int mode = askFeatures ? 1 : 2; mode <= 2; ++mode) {
         const int count =
             mode == 1 ? doc.GetFeatureCount(category, TRUE, CString()) : doc.GetLexicalFormCount(category, CString());
@@ -20,12 +21,16 @@ BOOL AskNewEntryFeaturesAndForms(CQM1Doc& doc, CWnd* owner, int category, int en
         dlg.Document = &doc;
         dlg.Category = category;
         dlg.Entry = entry;
-        if (dlg.DoModal() != IDOK)
-            return FALSE;
+        if (dlg.DoModal() != IDOK) {
+            if (cancelEnds)
+                return FALSE;
+            answered = FALSE;
+            continue;
+        }
         if (mode == 1 && featuresSet)
             featuresSet();
     }
-    return TRUE;
+    return answered;
 }
 
 BOOL AskNewEntryDomains(CQM1Doc& doc, CWnd* owner, int category, int entry)

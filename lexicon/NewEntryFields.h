@@ -12,9 +12,11 @@ class CWnd;
 
 // Asks the entry's feature values (when `askFeatures`) and then its lexical
 // forms in the stem features dialog, each when the category has any;
-// `featuresSet` runs once the values are in. FALSE when the person cancels.
+// `featuresSet` runs once the values are in. FALSE when the person cancels;
+// unless `cancelEnds`, a Cancel of the values still asks the forms.
 BOOL AskNewEntryFeaturesAndForms(CQM1Doc& doc, CWnd* owner, int category, int entry, const CString& stem,
-    const CString& fontName, BOOL askFeatures, const std::function<void()>& featuresSet = {});
+    const CString& fontName, BOOL askFeatures, const std::function<void()>& featuresSet = {},
+    BOOL cancelEnds = TRUE);
 // Asks the entry's semantic domains when the category has any and writes
 // the chosen ones ("a, b"); FALSE when the person cancels.
 BOOL AskNewEntryDomains(CQM1Doc& doc, CWnd* owner, int category, int entry);

@@ -5,7 +5,6 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -153,22 +152,9 @@ BOOL CSystemDevelopmentView::EditTargetEntry(int category, int entry, BOOL fromD
         }
     }
 
-    // Mode 1 the feature values, mode 2 the lexical forms: the dialog
-    // writes them to the entry itself.
-    for (const int mode : {1, 2}) {
-        const int items = mode == 1 ? doc.GetFeatureCount(category, TRUE, CString())
-                                    : doc.GetLexicalFormCount(category, CString());
-        if (items <= 0)
-            continue;
-        CNewRootFeaturesDlg dialog(this);
-        dialog.Mode = mode;
-        dialog.Document = m_doc;
-        dialog.Category = category;
-        dialog.Entry = index;
-        dialog.Stem = returned;
-        dialog.FontName = fontName;
-        dialog.DoModal();
-    }
+    // The feature values, then the lexical forms: the dialog writes them to
+    // the entry itself, and a Cancel of either goes on.
+    AskNewEntryFeaturesAndForms(doc, this, category, index, returned, fontName, TRUE, {}, FALSE);
     if (!doc.GetSemanticDomainNames(category, CString()).IsEmpty()) {
         CSemanticDomainNamesDlg domains(this);
         domains.Mode = 2;

@@ -6,7 +6,7 @@
 #include "views/Lexicon/TargetView.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/NewRootFeaturesDlg.h"
+#include "lexicon/NewEntryFields.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -79,23 +79,8 @@ BOOL CTargetView::ChooseEntryDomains(int entry, BOOL& cancelled)
 
 BOOL CTargetView::SettleEntryFeaturesAndForms(int entry, const CString& stemText)
 {
-    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
-    for (int mode = 1; mode <= 2; ++mode) {
-        const int count = mode == 1 ? m_pDoc->GetFeatureCount(m_category, TRUE, CString())
-                                    : m_pDoc->GetLexicalFormCount(m_category, CString());
-        if (count <= 0)
-            continue;
-        CNewRootFeaturesDlg dlg(this);
-        dlg.Mode = mode;
-        dlg.Stem = stemText;
-        dlg.FontName = font;
-        dlg.Document = m_pDoc;
-        dlg.Category = m_category;
-        dlg.Entry = entry;
-        if (dlg.DoModal() != IDOK)
-            return FALSE;
-    }
-    return TRUE;
+    return AskNewEntryFeaturesAndForms(*m_pDoc, this, m_category, entry, stemText,
+        m_pDoc->GetTargetFontName(FALSE, CString()), TRUE);
 }
 
 void CTargetView::BringEntryIntoView(int entry)

@@ -301,20 +301,7 @@ void CMappingsDlg::ChangeStem(int row)
     }
     if (ShowsCitationForms())
         EditDeepStructureForm(*m_pDoc, this, c, idx);
-    for (int mode = 1; mode <= 2; ++mode) {
-        const int count = mode == 1 ? m_pDoc->GetFeatureCount(c, TRUE, CString())
-                                    : m_pDoc->GetLexicalFormCount(c, CString());
-        if (count <= 0)
-            continue;
-        CNewRootFeaturesDlg dlg(this);
-        dlg.Mode = mode;
-        dlg.Stem = text;
-        dlg.FontName = font;
-        dlg.Document = m_pDoc;
-        dlg.Category = c;
-        dlg.Entry = idx;
-        dlg.DoModal();
-    }
+    AskNewEntryFeaturesAndForms(*m_pDoc, this, c, idx, text, font, TRUE, {}, FALSE);
     EditEntryGloss(idx, CString(), CString(), TRUE, TRUE);
     FillStemsGrid(c);
     ShowEntryRow(idx);

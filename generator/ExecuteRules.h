@@ -525,8 +525,9 @@ public:
         const CString* operator->() const noexcept { return &Text(); }
         std::u16string_view view() const noexcept { return Text().view(); }
         BOOL IsEmpty() const noexcept { return Text().IsEmpty(); }
-        // Whether it still reads the text it was pointed at.
-        bool ReadsKept() const noexcept { return m_kept != nullptr; }
+        // Whether it still reads the text it was pointed at (an emptied
+        // text reads none).
+        bool ReadsKept() const noexcept { return m_kept != nullptr && m_kept != &NoText; }
         // Its own text, a copy of what it read, to be changed in place.
         CString& Own()
         {
@@ -543,7 +544,9 @@ public:
             m_own.Empty();
             return m_own;
         }
-        void Empty() noexcept { Rewritten(); }
+        // Reads the one empty text: a run empties most of its texts at every
+        // word, and most are never written.
+        void Empty() noexcept { m_kept = &NoText; }
         SpelloutRunText& operator=(const CString& text)
         {
             if (&text != &m_own)
@@ -576,6 +579,7 @@ public:
         }
 
     private:
+        static inline const CString NoText;
         const CString* m_kept = nullptr;
         CString m_own;
     };
@@ -704,6 +708,8 @@ public:
         int Category = 0;
         SpelloutRuleLines Start;
         CString Detail, TableKind;
+        // IsPlainSpelloutSelection of the lines for the category.
+        BOOL Plain = FALSE;
     };
     std::shared_ptr<const SpelloutRuleParse> SpelloutRuleParsed;
     // The run of the rule being applied, kept so that its texts are refilled

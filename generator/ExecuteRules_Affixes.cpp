@@ -301,6 +301,12 @@ void CExecuteRules::AttachAffix(CString& into, const CString& stem, int ruleKind
                         !stem.IsEmpty() && !IsReduplicatedMorpheme(ruleMorpheme) && &into != &stem &&
                         &into != &ruleMorpheme && &into != &tag;
     if (!joined) {
+        // A New Translation is the rule's morpheme, copied into the buffer
+        // the word already has.
+        if ((ruleKind == 0 || ruleKind == 3) && modification == 3 && &into != &ruleMorpheme) {
+            into = ruleMorpheme;
+            return;
+        }
         into = AttachAffix(stem, ruleKind, modification, ruleMorpheme, tag, placeHolder);
         return;
     }

@@ -81,13 +81,12 @@ bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures,
 
 bool CExecuteRules::MatchClauseStructure(const StructureListParse::Item& item)
 {
-    const CString& structure = item.Structure;
-    InputElementCount = LoadInputStructure(structure, LoadedInput(item));
+    // The loader leaves the structure's text in the Grammar Spy's first text.
+    InputElementCount = LoadInputStructure(item.Structure, LoadedInput(item));
     ClearFoundConstituents();
     // Phrase builder structures never ignore embedding.
     IgnorePhrasalEmbedding = FALSE;
     IgnoreClausalEmbedding = FALSE;
-    GrammarSpyTexts[0] = structure;
     return MatchInputStructure(FALSE) != 0;
 }
 

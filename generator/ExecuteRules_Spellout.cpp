@@ -4,6 +4,7 @@
 #include "generator/ExecuteRules.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,40 @@ std::u16string_view TakeSpelloutLine(std::u16string_view& rest)
         rest.remove_prefix(end + 2);
     }
     return line;
+}
+
+// SameText for the short texts compared at every word (a rule kind and
+// category), without a call.
+inline bool SameShortText(std::u16string_view a, std::u16string_view b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.size() > 8)
+        return SameText(a, b);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// Whether the word's entry is the trigger of a layer of the table, as the
+// selection of a Suppletive Forms rule asks it (a word without an entry of
+// the category triggers none; another category's word is looked up with no
+// entry id).
+bool EntryTriggersSuppletiveLayer(const CQM1Doc& doc, const SuppletiveTableParse& table, int category, int p)
+{
+    std::u16string_view id;
+    if (category >= 1 && category <= 8) {
+        const int entry = doc.TranslationEntryIndexes[p];
+        const CTargetLexicon::Category* words = doc.TargetLexicon.Get(category);
+        if (entry < 0 || !words || entry >= words->Count || !words->HasSlot(entry))
+            return false;
+        id = words->EntryID[entry].view();
+    }
+    for (const CString& trigger : table.Triggers)
+        if (SameText(trigger.view(), id))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -63,8 +98,14 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
 
     // 1. The nine lines and the three parts of the structure lists.
     const int category = CurrentCategory;
+    // The same rule at the next position: its parse is the one held for the
+    // driver's text.
+    const SpelloutRuleParse* const held = SpelloutRuleParsed.get();
     const SpelloutRuleParse& parsed =
-        CurrentRuleParse(CKeptRuleParses::Kind::Spellout, SpelloutRuleParsed, ruleText, [&](SpelloutRuleParse& made) {
+        held && held->Category == category &&
+                IsHeldParse(static_cast<std::size_t>(CKeptRuleParses::Kind::Spellout), ruleText, held)
+            ? *held
+            : CurrentRuleParse(CKeptRuleParses::Kind::Spellout, SpelloutRuleParsed, ruleText, [&](SpelloutRuleParse& made) {
             SpelloutRuleLines& start = made.Start;
             std::u16string_view rest = ruleText.view();
             CString* lines[9] = {&start.Status,         &start.KindText,  &start.ModificationText,
@@ -89,6 +130,7 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
             const CString categoryText(DecimalText(category).view());
             made.Detail = start.KindText + categoryText + start.ModificationText + start.Parsing;
             made.TableKind = start.KindText + categoryText;
+            made.Plain = IsPlainSpelloutSelection(start, category);
         });
     // The checks up to the selection read only what the rule text gives, so
     // they read the kept parse; a run is made for the rules that pass them.
@@ -96,7 +138,7 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     // The same rule at the next word leaves them as they are.
     if (!SameText(GrammarSpyTexts[2].view(), parsed.Detail.view()))
         GrammarSpyTexts[2] = parsed.Detail;
-    if (!SameText(StepTableKind.view(), parsed.TableKind.view()))
+    if (!SameShortText(StepTableKind.view(), parsed.TableKind.view()))
         StepTableKind = parsed.TableKind;
 
     // 2. Status.
@@ -134,7 +176,7 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
 
     // 4. A deleted target word takes only New Translation rules and the
     // kinds that choose a whole form.
-    if (doc.TranslationTargetWords[p].IsEmpty() && category < 9) {
+    if (std::as_const(doc.TranslationTargetWords)[p].IsEmpty() && category < 9) {
         const BOOL needsWord = (rule.Kind == 0 && rule.Modification != 3) || rule.Kind == 1 ||
                                (rule.Kind == 3 && rule.Modification != 3) || rule.Kind == 4;
         if (needsWord) {
@@ -167,8 +209,13 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
 
     // Most words fail a plain rule's features, its first test: they are
     // matched before a run is made.
-    const BOOL plain = IsPlainSpelloutSelection(rule, category);
+    const BOOL plain = parsed.Plain;
     if (plain && !MatchSpelloutFeatures(PositionFeatures, rule.RulesParsing))
+        return FALSE;
+    // Most words trigger no layer of a Suppletive Forms rule: without
+    // general features to match first, they are turned away before a run.
+    if (rule.Kind == 5 && rule.Tables && rule.Parsing.IsEmpty() && !StepMode &&
+        !EntryTriggersSuppletiveLayer(doc, rule.Tables->Suppletive, category, p))
         return FALSE;
 
     // Most words match no cell of a Table rule and no row of a Phrase

@@ -2,6 +2,7 @@
 // histories of the changed tokens.
 #include "generator/ExecuteRules.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "shared/TextParts.h"
@@ -95,6 +96,17 @@ bool WalkShownForm(std::u16string_view form, bool dollarAsBlank, Keep&& keep)
     return true;
 }
 
+// Whether the unit is one of the marks a shown form takes out or turns
+// ("[", "]", "+" and "$"): one test of a bit for the units between "$" and
+// "]", where all of them lie.
+constexpr std::uint64_t FormMarkBits =
+    1ull << (u'$' - u'$') | 1ull << (u'+' - u'$') | 1ull << (u'[' - u'$') | 1ull << (u']' - u'$');
+inline bool IsFormMark(char16_t c) noexcept
+{
+    const unsigned offset = static_cast<unsigned>(c) - u'$';
+    return offset <= static_cast<unsigned>(u']' - u'$') && (FormMarkBits >> offset & 1u) != 0;
+}
+
 void AppendShownForm(std::u16string& text, std::u16string_view form, bool dollarAsBlank)
 {
     // The same walk as WalkShownForm, appending the kept stretches whole: the
@@ -103,8 +115,7 @@ void AppendShownForm(std::u16string& text, std::u16string_view form, bool dollar
     std::size_t kept = 0;  // start of the stretch not appended yet
     for (std::size_t i = 0; i < form.size(); ++i) {
         const char16_t c = form[i];
-        // The marks all come before the small letters.
-        if (c > u']' || (c != u'[' && c != u'+' && c != u']' && (c != u'$' || i != dollar)))
+        if (!IsFormMark(c) || (c == u'$' && i != dollar))
             continue;
         text.append(form.data() + kept, i - kept);
         if (c == u'[') {
@@ -149,8 +160,7 @@ void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CS
     std::size_t kept = 0;  // start of the stretch not written yet
     for (std::size_t i = 0; i < form.size(); ++i) {
         const char16_t c = form[i];
-        // The marks all come before the small letters.
-        if (c > u']' || (c != u'[' && c != u'+' && c != u']' && (c != u'$' || i != dollar)))
+        if (!IsFormMark(c) || (c == u'$' && i != dollar))
             continue;
         out = std::copy(form.data() + kept, form.data() + i, out);
         if (c == u'[') {

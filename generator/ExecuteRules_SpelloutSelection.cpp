@@ -330,12 +330,12 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
         const BOOL forbidden = item.Forbidden;
         BOOL found = FALSE;
         if (!LeaveInputUntriggered(item)) {
-            // The matcher reads as many elements as the engine's count says.
+            // The matcher reads as many elements as the engine's count says;
+            // the loader leaves the structure's text in the Grammar Spy.
             InputElementCount = LoadInputStructure(structure, LoadedInput(item));
             ClearFoundConstituents();
             IgnorePhrasalEmbedding = FALSE;
             IgnoreClausalEmbedding = FALSE;
-            GrammarSpyTexts[0] = structure;
             if (StepMode) {
                 CString message;
                 message.Format(u"Now ready to check structure number %i.", i + 1);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "shared/TextParts.h"
 
@@ -156,11 +157,13 @@ void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CS
     char16_t* const begin = text.data();
     char16_t* out = std::copy(before.begin(), before.end(), begin + start);
     *out++ = u'@';
-    const std::size_t dollar = form.find(u'$');
+    // Only the form's first "$" is shown as a blank, found in the same walk:
+    // one inside a label is passed over with it, and no later one is.
+    bool dollarPassed = false;
     std::size_t kept = 0;  // start of the stretch not written yet
     for (std::size_t i = 0; i < form.size(); ++i) {
         const char16_t c = form[i];
-        if (!IsFormMark(c) || (c == u'$' && i != dollar))
+        if (!IsFormMark(c) || (c == u'$' && dollarPassed))
             continue;
         out = std::copy(form.data() + kept, form.data() + i, out);
         if (c == u'[') {
@@ -170,9 +173,12 @@ void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CS
                 kept = form.size();
                 break;
             }
+            if (!dollarPassed && form.substr(i + 1, close - i - 1).find(u'$') != std::u16string_view::npos)
+                dollarPassed = true;
             i = close;
-        } else if (i == dollar) {
+        } else if (c == u'$') {
             *out++ = u' ';
+            dollarPassed = true;
         }
         kept = i + 1;
     }
@@ -275,7 +281,10 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     // every rule).
     SpelloutTokenSnapshot& before = SpelloutBefore;
     bool tokenWritten = false;
-    const std::size_t historyBefore = doc.TranslationHistory[p].view().size();
+    // The token's texts, fetched once: nothing inserts or removes a token
+    // before step 3 writes them, and the fetches are made again after it.
+    CString* target = &doc.TranslationTargetWords[p];
+    const std::size_t historyBefore = std::as_const(doc.TranslationHistory)[p].view().size();
     BOOL insertedFromBase = FALSE;
     auto notApplied = [&]() {
         if (insertedFromBase)
@@ -291,10 +300,10 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 
     // 1-3. The base form, written to the token.
     run.OldWord.Empty();
-    AppendShownForm(run.OldWord.str(), doc.TranslationTargetWords[p].view(), false);
+    AppendShownForm(run.OldWord.str(), target->view(), false);
     if (run.BaseFormFlag && category >= 1 && category <= 8 && run.BaseFormName == u"Current entry") {
         // The word as it stands, into the run's own buffer.
-        run.BaseForm = doc.TranslationTargetWords[p];
+        run.BaseForm = *target;
     } else if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
         before.Target = doc.TranslationTargetWords[p];
         before.Gloss = doc.TranslationTargetGlosses[p];
@@ -326,8 +335,10 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             }
             run.BaseForm = doc.TranslationTargetWords[p];
         }
+    } else if (kind == 1 || IsReduplicatedMorpheme(run.Morpheme)) {
+        run.BaseForm = *target;
     } else {
-        run.BaseForm = kind == 1 || IsReduplicatedMorpheme(run.Morpheme) ? doc.TranslationTargetWords[p] : CString();
+        run.BaseForm.Empty();
     }
 
     // 4. Lexical Form Selection ends with its base form.

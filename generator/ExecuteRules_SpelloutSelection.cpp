@@ -255,28 +255,42 @@ BOOL CExecuteRules::CheckSpelloutStem(SpelloutRun& run, const CString& code)
     return TRUE;
 }
 
-BOOL CExecuteRules::LeaveInputUntriggered(const StructureListParse::Item& item)
+namespace {
+
+// The test of LeaveInputUntriggered, which changes nothing: the structure's
+// parse when the current word cannot trigger it, else null.
+const CStructureParses::InputStructure* UntriggeredInput(CExecuteRules& engine, const StructureListParse::Item& item)
 {
-    if (StepMode || GoToNextStructure)
-        return FALSE;
-    const auto* parse = static_cast<const CStructureParses::InputStructure*>(LoadedInput(item).get());
+    if (engine.StepMode || engine.GoToNextStructure)
+        return nullptr;
+    const auto* parse = static_cast<const CStructureParses::InputStructure*>(engine.LoadedInput(item).get());
     // A structure the loader refuses is loaded, to be reported.
     if (!parse->Refusal.IsEmpty())
-        return FALSE;
+        return nullptr;
     if (!item.Triggers) {
-        auto made = std::make_shared<InputTriggers>();
-        made->Elements = WordTriggersOf(*parse);
-        for (const WordTrigger& element : made->Elements)
+        auto made = std::make_shared<CExecuteRules::InputTriggers>();
+        made->Elements = CExecuteRules::WordTriggersOf(*parse);
+        for (const CExecuteRules::WordTrigger& element : made->Elements)
             if (element.Open && element.Category >= 1 && element.Category <= 8)
                 made->OpenCategories |= 1u << element.Category;
         item.Triggers = std::move(made);
     }
-    const auto& triggers = *static_cast<const InputTriggers*>(item.Triggers.get());
+    const auto& triggers = *static_cast<const CExecuteRules::InputTriggers*>(item.Triggers.get());
     // Any word of a category an element is open to may trigger it.
-    const int category = CurrentCategory;
+    const int category = engine.CurrentCategory;
     if (category >= 1 && category <= 8 && (triggers.OpenCategories >> category & 1u) != 0)
-        return FALSE;
-    if (WordMayTrigger(triggers.Elements))
+        return nullptr;
+    if (engine.WordMayTrigger(triggers.Elements))
+        return nullptr;
+    return parse;
+}
+
+}  // namespace
+
+BOOL CExecuteRules::LeaveInputUntriggered(const StructureListParse::Item& item)
+{
+    const CStructureParses::InputStructure* const parse = UntriggeredInput(*this, item);
+    if (!parse)
         return FALSE;
     const CString& structure = item.Structure;
     if (!SameText(GrammarSpyTexts[0].view(), structure.view()))
@@ -322,6 +336,22 @@ BOOL CExecuteRules::MatchSpelloutInputStructures(SpelloutRun& run)
     for (const StructureListParse::Item& item : inputs)
         if (item.Allowed)
             anyAllowed = TRUE;
+
+    // When the word triggers none of the structures, each one tried leaves
+    // what the one before left but the texts and the counts, which the last
+    // one tried (the first) writes: it alone is left untriggered.
+    // (Asked from the first tried; a single structure is tried as it is.)
+    bool noneTriggered = inputs.size() > 1;
+    for (std::size_t i = inputs.size(); noneTriggered && i-- > 0;)
+        noneTriggered = UntriggeredInput(*this, inputs[i]) != nullptr;
+    if (noneTriggered) {
+        LeaveInputUntriggered(inputs.front());
+        run.ConstituentCount = InputElementCount;
+        if (anyAllowed)
+            return FALSE;
+        run.OutputStructure.Empty();
+        return TRUE;
+    }
 
     int matched = -1;
     for (int i = static_cast<int>(inputs.size()) - 1; i >= 0; --i) {

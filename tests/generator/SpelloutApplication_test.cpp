@@ -637,6 +637,18 @@ TEST_F(SpelloutTest, InputStructuresAreSearchedOverTheirOwnElementsAndOnesTheWor
         EXPECT_TRUE(engine.MatchSpelloutInputStructures(again));
         EXPECT_EQ(engine.GrammarSpyTexts[0], clause);
         EXPECT_EQ(engine.FoundInputConstituents[1], CString(u"1"));
+
+        // Several structures it triggers none of leave what the first of
+        // them, tried last, leaves.
+        CExecuteRules::SpelloutRun several;
+        several.InputStructures = verbs + u"-*-Asee~|V-,";
+        EXPECT_FALSE(engine.MatchSpelloutInputStructures(several));
+        EXPECT_EQ(several.ConstituentCount, 2);
+        EXPECT_EQ(engine.InputElementCount, 2);
+        EXPECT_EQ(engine.GrammarSpyTexts[0], verbs);
+        EXPECT_TRUE(engine.GrammarSpyTexts[1].IsEmpty());
+        for (int e = 0; e < 3; ++e)
+            EXPECT_TRUE(engine.FoundInputConstituents[e].IsEmpty()) << e;
     }
 }
 

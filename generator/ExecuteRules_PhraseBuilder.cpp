@@ -252,7 +252,14 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
         AfxMessageBox(message, MB_OK);
         return;
     }
-    const CString savedTableKind = StepTableKind;
+    // Without a step shown the search changes nothing but the found
+    // constituents, so the chosen row, when it was the last one matched,
+    // leaves them as matching it again would. Nor can a step start in it:
+    // the rule kind is kept for the steps only then.
+    const bool silent = !StepMode && !GoToNextStructure && !GoUntilInputStructureFound;
+    CString savedTableKind;
+    if (!silent)
+        savedTableKind = StepTableKind;
     // Layer steps show the whole layer with the rule kind restored. A
     // message becomes a text only when it is shown.
     auto layerStep = [&](const CString& layerText, const auto& message) {
@@ -263,10 +270,6 @@ void CExecuteRules::FindPhraseBuilderRow(const PhraseBuilderParse& layers, Spell
         StepMessage = message;
         ShowGrammarSpyStep(StepMessage, -1, 1, 0);
     };
-    // Without a step shown the search changes nothing but the found
-    // constituents, so the chosen row, when it was the last one matched,
-    // leaves them as matching it again would.
-    const bool silent = !StepMode && !GoToNextStructure && !GoUntilInputStructureFound;
     bool chosenMatchedLast = false;
     auto rowStep = [&](const char16_t* format, int r, const CString& name, const CString& layerNameText) {
         if (!StepMode)

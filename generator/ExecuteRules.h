@@ -1922,6 +1922,18 @@ public:
     // another.
     std::shared_ptr<const StructuralRuleParse> ParseStructuralRule(const CString& ruleText, BOOL typeTwo);
     std::shared_ptr<const StructuralRuleParse> StructuralRule;
+    // Whether the structural rule whose text the driver holds is for Hebrew
+    // or Greek text only, as its language label said at the first position
+    // it was tried at; forgotten when a run starts. The family is held so
+    // that the text's address names the same rule while it is kept.
+    struct StructuralLanguageMemo {
+        const CString* Text = nullptr;
+        std::shared_ptr<const void> Family;
+        int RuleType = -1000;
+        int Rule = -1;
+        const CQM1Doc* Document = nullptr;
+        bool Hebrew = false, Greek = false;
+    } StructuralLanguage;
     // HistorySignature as last written, kept while the same rule is tried.
     struct RuleSignatureMemo {
         int RuleType = -1000;

@@ -76,6 +76,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     IndexedRules.reset();
     IndexedGroupTexts = nullptr;
     RuleLanguage = RuleLanguageMemo();
+    StructuralLanguage = StructuralLanguageMemo();
     BuildVerseWordList();
 
     // A verse that outgrew its arrays stops here; what the rules wrote so

@@ -1934,16 +1934,6 @@ public:
         const CQM1Doc* Document = nullptr;
         bool Hebrew = false, Greek = false;
     } StructuralLanguage;
-    // The parses of the structural rule texts the driver held, by the
-    // text's address, with the family that holds the text and the store the
-    // parse came from (both held, so that neither address is taken again).
-    struct HeldStructuralParse {
-        std::shared_ptr<const void> Family;
-        std::shared_ptr<const void> Store;
-        std::shared_ptr<const StructuralRuleParse> Parse;
-    };
-    std::unordered_map<const CString*, HeldStructuralParse> StructuralParsesHeld;
-    static constexpr std::size_t HeldStructuralParseCapacity = 4096;
     // HistorySignature as last written, kept while the same rule is tried.
     struct RuleSignatureMemo {
         int RuleType = -1000;

@@ -849,39 +849,13 @@ std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseSt
         NoteHeldParse(StructuralParseSlot, ruleText, StructuralRule);
         return StructuralRule;
     }
-    // A text the driver holds is known by its address in the family that
-    // holds it (which never changes) while the store of parses stands: the
-    // verse before found its parse already.
-    const std::shared_ptr<const void>* family = HeldFamilyOf(ruleText);
-    const std::shared_ptr<const void> store =
-        Document ? std::shared_ptr<const void>(Document->GeneratorParses) : OwnStructureParses;
-    if (family) {
-        const auto held = StructuralParsesHeld.find(&ruleText);
-        if (held != StructuralParsesHeld.end() && held->second.Family == *family && held->second.Store == store &&
-            held->second.Parse->TypeTwo == typeTwo) {
-            StructuralRule = held->second.Parse;
-            NoteHeldParse(StructuralParseSlot, ruleText, StructuralRule);
-            return StructuralRule;
-        }
-    }
-    auto holdParse = [&] {
-        if (!family || !store)
-            return;
-        // Families the document replaced leave their texts here: a long run
-        // of them starts afresh.
-        if (StructuralParsesHeld.size() >= HeldStructuralParseCapacity)
-            StructuralParsesHeld.clear();
-        StructuralParsesHeld[&ruleText] = {*family, store, StructuralRule};
-    };
     // The same rule in the verse before was taken apart already.
     const std::shared_ptr<CStructureParses> parses = StructureParses();
     const CStructureParses::RulePlace place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
-    if (std::shared_ptr<const void> kept = parses->RuleParseAt(typeTwo, place, ruleText, family)) {
+    if (std::shared_ptr<const void> kept = parses->RuleParseAt(typeTwo, place, ruleText, HeldFamilyOf(ruleText))) {
         StructuralRule = std::static_pointer_cast<const StructuralRuleParse>(kept);
-        if (StructuralRule->TypeTwo == typeTwo) {
+        if (StructuralRule->TypeTwo == typeTwo)
             NoteHeldParse(StructuralParseSlot, ruleText, StructuralRule);
-            holdParse();
-        }
         return StructuralRule;
     }
     auto parsed = std::make_shared<StructuralRuleParse>();
@@ -919,7 +893,6 @@ std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseSt
     }
     StructuralRule = parsed;
     parses->KeepRuleParse(typeTwo, ruleText, parsed);
-    holdParse();
     return parsed;
 }
 

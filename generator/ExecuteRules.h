@@ -1833,10 +1833,15 @@ public:
                                   const CString& ruleText, Make make)
     {
         const auto slot = static_cast<std::size_t>(kind);
-        if (last && last->Category == CurrentCategory &&
-            (IsHeldParse(slot, ruleText, last.get()) || SameText(last->Text.view(), ruleText.view()))) {
-            NoteHeldParse(slot, ruleText, last);
-            return *last;
+        if (last && last->Category == CurrentCategory) {
+            // A parse held already is not noted again (which would copy its
+            // pointer at every position).
+            if (IsHeldParse(slot, ruleText, last.get()))
+                return *last;
+            if (SameText(last->Text.view(), ruleText.view())) {
+                NoteHeldParse(slot, ruleText, last);
+                return *last;
+            }
         }
         const std::shared_ptr<CKeptRuleParses> kept = KeptRuleParses();
         const CKeptRuleParses::Place place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};

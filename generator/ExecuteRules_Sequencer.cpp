@@ -579,7 +579,17 @@ const CString& CExecuteRules::RememberRuleLanguage(int ruleType, const CString& 
                                                    const CString& label)
 {
     RuleLanguageMemo& memo = RuleLanguage;
-    if (!memo.Holds(Document, ruleType, groupName, rule, TRUE))
-        memo.Keep(Document, ruleType, groupName, rule, TRUE, label);
+    if (!memo.Holds(Document, ruleType, groupName, rule, TRUE)) {
+        // The rules of a group follow one another, most with the same
+        // label: a text is copied only where it differs.
+        if (!SameText(memo.Label.view(), label.view()))
+            memo.Label = label;
+        if (!SameText(memo.Group.view(), groupName.view()))
+            memo.Group = groupName;
+        memo.RuleType = ruleType;
+        memo.Rule = rule;
+        memo.Project = TRUE;
+        memo.Document = Document;
+    }
     return memo.Label;
 }

@@ -1874,8 +1874,10 @@ public:
     {
         HeldRuleText = text;
         HeldRuleFamily = text ? std::move(family) : nullptr;
+        // Most slots hold nothing: a rule is of one kind.
         for (std::shared_ptr<const void>& parse : HeldRuleParses)
-            parse.reset();
+            if (parse)
+                parse.reset();
     }
     const std::shared_ptr<const void>* HeldFamilyOf(const CString& text) const
     {

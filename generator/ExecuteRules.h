@@ -1870,14 +1870,17 @@ public:
     const CString* HeldRuleText = nullptr;
     std::shared_ptr<const void> HeldRuleFamily;
     std::shared_ptr<const void> HeldRuleParses[7];
+    // Whether any slot above may hold a parse (most rules leave them empty).
+    bool HeldRuleParsesNoted = false;
     void HoldRuleText(const CString* text, std::shared_ptr<const void> family)
     {
         HeldRuleText = text;
         HeldRuleFamily = text ? std::move(family) : nullptr;
-        // Most slots hold nothing: a rule is of one kind.
+        if (!HeldRuleParsesNoted)
+            return;
+        HeldRuleParsesNoted = false;
         for (std::shared_ptr<const void>& parse : HeldRuleParses)
-            if (parse)
-                parse.reset();
+            parse.reset();
     }
     const std::shared_ptr<const void>* HeldFamilyOf(const CString& text) const
     {
@@ -1889,8 +1892,10 @@ public:
     }
     void NoteHeldParse(std::size_t slot, const CString& text, const std::shared_ptr<const void>& parse)
     {
-        if (&text == HeldRuleText && HeldRuleFamily && HeldRuleParses[slot] != parse)
+        if (&text == HeldRuleText && HeldRuleFamily && HeldRuleParses[slot] != parse) {
             HeldRuleParses[slot] = parse;
+            HeldRuleParsesNoted = true;
+        }
     }
     // A structural rule's text taken apart, kept while the same rule is
     // tried at the next position: its option lines, and its structure pairs

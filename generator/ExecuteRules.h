@@ -1839,10 +1839,15 @@ public:
                                   const CString& ruleText, Make make)
     {
         const auto slot = static_cast<std::size_t>(kind);
-        if (last && last->Category == CurrentCategory &&
-            (IsHeldParse(slot, ruleText, last.get()) || SameText(last->Text.view(), ruleText.view()))) {
-            NoteHeldParse(slot, ruleText, last);
-            return *last;
+        if (last && last->Category == CurrentCategory) {
+            // A parse held already is not noted again (which would copy its
+            // pointer at every position).
+            if (IsHeldParse(slot, ruleText, last.get()))
+                return *last;
+            if (SameText(last->Text.view(), ruleText.view())) {
+                NoteHeldParse(slot, ruleText, last);
+                return *last;
+            }
         }
         const std::shared_ptr<CKeptRuleParses> kept = KeptRuleParses();
         const CKeptRuleParses::Place place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
@@ -1871,10 +1876,15 @@ public:
     const CString* HeldRuleText = nullptr;
     std::shared_ptr<const void> HeldRuleFamily;
     std::shared_ptr<const void> HeldRuleParses[7];
+    // Whether any slot above may hold a parse (most rules leave them empty).
+    bool HeldRuleParsesNoted = false;
     void HoldRuleText(const CString* text, std::shared_ptr<const void> family)
     {
         HeldRuleText = text;
         HeldRuleFamily = text ? std::move(family) : nullptr;
+        if (!HeldRuleParsesNoted)
+            return;
+        HeldRuleParsesNoted = false;
         for (std::shared_ptr<const void>& parse : HeldRuleParses)
             parse.reset();
     }
@@ -1888,8 +1898,10 @@ public:
     }
     void NoteHeldParse(std::size_t slot, const CString& text, const std::shared_ptr<const void>& parse)
     {
-        if (&text == HeldRuleText && HeldRuleFamily && HeldRuleParses[slot] != parse)
+        if (&text == HeldRuleText && HeldRuleFamily && HeldRuleParses[slot] != parse) {
             HeldRuleParses[slot] = parse;
+            HeldRuleParsesNoted = true;
+        }
     }
     // A structural rule's text taken apart, kept while the same rule is
     // tried at the next position: its option lines, and its structure pairs
@@ -1928,6 +1940,18 @@ public:
     // another.
     std::shared_ptr<const StructuralRuleParse> ParseStructuralRule(const CString& ruleText, BOOL typeTwo);
     std::shared_ptr<const StructuralRuleParse> StructuralRule;
+    // Whether the structural rule whose text the driver holds is for Hebrew
+    // or Greek text only, as its language label said at the first position
+    // it was tried at; forgotten when a run starts. The family is held so
+    // that the text's address names the same rule while it is kept.
+    struct StructuralLanguageMemo {
+        const CString* Text = nullptr;
+        std::shared_ptr<const void> Family;
+        int RuleType = -1000;
+        int Rule = -1;
+        const CQM1Doc* Document = nullptr;
+        bool Hebrew = false, Greek = false;
+    } StructuralLanguage;
     // HistorySignature as last written, kept while the same rule is tried.
     struct RuleSignatureMemo {
         int RuleType = -1000;

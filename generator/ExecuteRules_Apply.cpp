@@ -683,10 +683,15 @@ BOOL CExecuteRules::TriggerWordMatchesPosition(const TriggerWordList& triggerWor
 {
     if (position < 0 || position >= WordCount)
         return FALSE;
-    const CString& word = VerseWords()[position];
-    const CString sense = GetWordFeatureLetter(position);
+    const std::u16string_view word = VerseWords()[position].view();
+    // The sense letter follows the "-" and the sense digit; none when the
+    // label is too short for it.
+    const std::u16string_view label = VerseLabels()[position].view();
+    const std::size_t dash = label.find(u'-');
+    const std::u16string_view sense =
+        dash == std::u16string_view::npos || dash + 2 >= label.size() ? std::u16string_view() : label.substr(dash + 2, 1);
     for (const TriggerWord& item : triggerWords)
-        if (item.Word == word && item.Sense == sense)
+        if (SameUnits(item.Word.view(), word) && SameUnits(item.Sense.view(), sense))
             return TRUE;
     return FALSE;
 }
@@ -697,9 +702,23 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
     const int type = CurrentRuleType;
     const BOOL project = type != 2;
 
-    const std::u16string_view language = RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, project).view();
-    const bool hebrew = language == std::u16string_view(u"Hebrew:  ");
-    const bool greek = language == std::u16string_view(u"Greek:  ");
+    // While the driver holds the rule's text, its language is asked once:
+    // the text's place in the family it holds names the group and rule.
+    StructuralLanguageMemo& held = StructuralLanguage;
+    const bool textHeld = HeldRuleText == &ruleText && HeldRuleFamily;
+    bool hebrew = false, greek = false;
+    if (textHeld && held.Text == &ruleText && held.Family == HeldRuleFamily && held.RuleType == type &&
+        held.Rule == CurrentRule && held.Document == Document) {
+        hebrew = held.Hebrew;
+        greek = held.Greek;
+    } else {
+        const std::u16string_view language =
+            RuleSourceLanguageLabel(type, CurrentGroupName, CurrentRule, project).view();
+        hebrew = language == std::u16string_view(u"Hebrew:  ");
+        greek = language == std::u16string_view(u"Greek:  ");
+        if (textHeld)
+            held = {&ruleText, HeldRuleFamily, type, CurrentRule, Document, hebrew, greek};
+    }
     if ((hebrew && VerseSourceTextType != 0) ||
         (greek && VerseSourceTextType != 1 && VerseSourceTextType != 2)) {
         if (StepMode) {
@@ -710,8 +729,15 @@ BOOL CExecuteRules::ApplyStructuralRule(const CString& ruleText)
         return FALSE;
     }
 
-    const std::shared_ptr<const StructuralRuleParse> parsed = ParseStructuralRule(ruleText, type == 2);
-    const StructuralRuleParse& rule = *parsed;
+    // The parse found at the position before is held with the text, which
+    // keeps it while the rule runs; any other is held here.
+    std::shared_ptr<const StructuralRuleParse> parsed;
+    const StructuralRuleParse* kept = StructuralRule.get();
+    if (!kept || kept->TypeTwo != (type == 2) || !IsHeldParse(StructuralParseSlot, ruleText, kept)) {
+        parsed = ParseStructuralRule(ruleText, type == 2);
+        kept = parsed.get();
+    }
+    const StructuralRuleParse& rule = *kept;
     if (rule.TurnedOff) {
         ShowApplyStep(u"This rule is turned off so it won't be executed.");
         return FALSE;

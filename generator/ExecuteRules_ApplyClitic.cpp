@@ -8,7 +8,7 @@ namespace {
 
 // Grammar Spy's "no structure" mark; most phrases find it standing from the
 // phrase before, and it is written only when it is not.
-void MarkNoStructure(CString& text)
+[[gnu::always_inline]] inline void MarkNoStructure(CString& text)
 {
     constexpr std::u16string_view none = u"X";
     if (text.view() != none)
@@ -17,7 +17,7 @@ void MarkNoStructure(CString& text)
 
 // The same for a text the spy shows: the rule tried at the next phrase
 // shows what it showed at the last.
-void ShowCliticText(CString& shown, const CString& text)
+[[gnu::always_inline]] inline void ShowCliticText(CString& shown, const CString& text)
 {
     if (!SameText(shown.view(), text.view()))
         shown = text;

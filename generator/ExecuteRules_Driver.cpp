@@ -76,6 +76,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     IndexedRules.reset();
     IndexedGroupTexts = nullptr;
     RuleLanguage = RuleLanguageMemo();
+    StructuralLanguage = StructuralLanguageMemo();
     BuildVerseWordList();
 
     // A verse that outgrew its arrays stops here; what the rules wrote so
@@ -86,10 +87,9 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
         CurrentPosition = -1;
         if (!GetNextRule())
             break;
-        // The text stays in its family, which is held here while the rule
-        // runs.
+        // The text stays in its family, which the hold below keeps while the
+        // rule runs (only the driver holds a text or lets it go).
         const CString& ruleText = LoadRuleOfRun(CurrentRuleType, CurrentCategory, CurrentGroupName, CurrentRule);
-        const std::shared_ptr<const CQM1Doc::LoadedRuleFamily> ruleFamily = IndexedRules;
         if (ruleText.IsEmpty())
             continue;
         // Only for this rule's positions: any other text is compared whole.
@@ -97,7 +97,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
             CExecuteRules& Engine;
             ~HeldText() { Engine.HoldRuleText(nullptr, nullptr); }
         } held{*this};
-        HoldRuleText(&ruleText, ruleFamily);
+        HoldRuleText(&ruleText, IndexedRules);
         if (CurrentRuleType == 1)
             AppendDefaultFeatureCharacters(ruleText);
         BOOL copied = FALSE;

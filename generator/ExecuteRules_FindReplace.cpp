@@ -4,6 +4,7 @@
 
 #include "platform/ui/MessageBox.h"
 
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -17,9 +18,17 @@ void BuildSearchedText(CExecuteRules::SearchedVerseText& searched, const CString
     std::u16string& extendedText = searched.Extended.str();
     extendedText.assign(u" ");
     extendedText += verseText.view();
+    const std::u16string_view extended = extendedText;
+    std::vector<int>& map = searched.Map;
+    // Most verse texts hold neither: the searched text is the extended one.
+    if (extended.find(u" |") == std::u16string_view::npos && extended.find(u" <ARI>") == std::u16string_view::npos) {
+        searched.Text.str().assign(extended);
+        map.resize(extended.size());
+        std::iota(map.begin(), map.end(), 0);
+        return;
+    }
     // "|" after a blank goes first, then the gloss segments. The texts
     // grow a character at a time in their own buffers.
-    const std::u16string_view extended = extendedText;
     std::u16string first;
     first.reserve(extended.size());
     std::vector<int> firstMap;
@@ -33,7 +42,6 @@ void BuildSearchedText(CExecuteRules::SearchedVerseText& searched, const CString
     std::u16string& text = searched.Text.str();
     text.clear();
     text.reserve(first.size());
-    std::vector<int>& map = searched.Map;
     map.clear();
     map.reserve(first.size());
     for (int i = 0; i < static_cast<int>(first.size()); ++i) {

@@ -102,7 +102,11 @@ void CExecuteRules::AttachHyphenatedWords()
 
     for (int pass = 1; pass <= 2; ++pass) {
         for (int i = 0; i < WordCount; ++i) {
-            const CString word = doc.TranslationTargetWords[i];
+            // A word without a hyphen has none to be attached by.
+            const CStringArray& targets = doc.TranslationTargetWords;
+            if (targets[i].Find(u'-') < 0)
+                continue;
+            const CString word = targets[i];
             if (word.IsEmpty() || word == u" ")
                 continue;
             const CString mark = GetHyphenMorphemeTag(word);

@@ -5,6 +5,7 @@
 #include "generator/ListItems.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/MessageBox.h"
 #include "shared/CategoryNames.h"
@@ -69,6 +70,27 @@ int InputCategoryTable(int ruleType)
     case 7: return 6;
     default: return 1;
     }
+}
+
+// Appends the form as StripMorphemeMarks gives it, in place; FALSE when
+// that is empty.
+bool AppendWithoutMorphemeMarks(std::u16string& text, std::u16string_view form)
+{
+    const std::size_t before = text.size();
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const char16_t c = form[i];
+        if (c == u'[') {
+            const std::size_t close = form.find(u']', i + 1);
+            // An unclosed "[" drops the rest of the form.
+            if (close == std::u16string_view::npos)
+                break;
+            i = close;
+            continue;
+        }
+        if (c != u'+' && c != u']')
+            text += c;
+    }
+    return text.size() > before;
 }
 
 }  // namespace
@@ -417,7 +439,7 @@ int CExecuteRules::ExpandConstituentEntries(int wordCount)
     CQM1Doc& doc = *Document;
     WordCount = wordCount;
     for (int i = 0; i < WordCount; ++i) {
-        if (doc.TranslationTargetWords[i].Find(u'[') < 0)
+        if (std::as_const(doc.TranslationTargetWords)[i].Find(u'[') < 0)
             continue;
         const int entry = doc.TranslationEntryIndexes[i];
         const int category = GetLabelCategory(doc.TranslationFeatures[i]);
@@ -488,13 +510,12 @@ void CExecuteRules::BuildGeneratedText(int wordCount, BOOL withGlosses)
     CQM1Doc& doc = *Document;
     CString text;
     for (int i = 0; i < wordCount && i < CQM1Doc::MaxVerseTokens; ++i) {
-        const CString& target = doc.TranslationTargetWords[i];
+        const CString& target = std::as_const(doc.TranslationTargetWords)[i];
         if (target.IsEmpty() || target == u" ")
             continue;
-        const CString word = StripMorphemeMarks(target);
-        if (!word.IsEmpty())
-            text += word + u" ";
-        const CString& gloss = doc.TranslationTargetGlosses[i];
+        if (AppendWithoutMorphemeMarks(text.str(), target.view()))
+            text += u' ';
+        const CString& gloss = std::as_const(doc.TranslationTargetGlosses)[i];
         if (withGlosses && !gloss.IsEmpty() && gloss != u"{" && gloss != u"}" && gloss != u"[" && gloss != u"]" &&
             gloss != u"(" && gloss != u")" && gloss != u".")
             text += u"<ARI>(" + (gloss[0] == u'-' ? gloss.Mid(1) : gloss) + u")<> ";
@@ -510,7 +531,16 @@ void CExecuteRules::CapitalizeSentenceStarts()
     const CString& implicit = doc.CharactersForMarkingImplicitInfo;
     const CString& finals = doc.SortingSentenceFinalCharacters;
     BOOL capitalize = TRUE;
+    // Until a capital is due, only a sentence-final character or a gloss
+    // changes anything.
+    const std::u16string stops = finals.str() + u'<';
     for (int i = 0; i < text.GetLength();) {
+        if (!capitalize) {
+            const std::size_t stop = text.view().find_first_of(stops, static_cast<std::size_t>(i));
+            if (stop == std::u16string_view::npos)
+                break;
+            i = static_cast<int>(stop);
+        }
         // Looked at in place: the text changes only where a capital goes in.
         const std::u16string_view rest = text.view().substr(static_cast<std::size_t>(i));
         if (rest.starts_with(u"<ARI>")) {
@@ -549,7 +579,17 @@ const CString& CExecuteRules::RememberRuleLanguage(int ruleType, const CString& 
                                                    const CString& label)
 {
     RuleLanguageMemo& memo = RuleLanguage;
-    if (!memo.Holds(Document, ruleType, groupName, rule, TRUE))
-        memo.Keep(Document, ruleType, groupName, rule, TRUE, label);
+    if (!memo.Holds(Document, ruleType, groupName, rule, TRUE)) {
+        // The rules of a group follow one another, most with the same
+        // label: a text is copied only where it differs.
+        if (!SameText(memo.Label.view(), label.view()))
+            memo.Label = label;
+        if (!SameText(memo.Group.view(), groupName.view()))
+            memo.Group = groupName;
+        memo.RuleType = ruleType;
+        memo.Rule = rule;
+        memo.Project = TRUE;
+        memo.Document = Document;
+    }
     return memo.Label;
 }

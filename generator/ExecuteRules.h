@@ -1781,6 +1781,10 @@ public:
     // label's category, told where the memo does not hold it yet.
     int KindAt(int at);
     int TellPositionKind(int at);
+    // Tells the positions from `p` that are not told yet, up to the first
+    // of the kind `wanted` (which stays readable from the memo); gives the
+    // position it stopped at: that one, one told before, or `stop`.
+    int TellPositionKinds(int p, int stop, std::uint8_t wanted);
     // The category check's step, kept out of the check that runs at every
     // token.
     void ShowCategoryCheckStep(bool anyWord);

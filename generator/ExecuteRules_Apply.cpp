@@ -389,36 +389,34 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
     const std::uint8_t* const kinds = memo.Kinds.data();
     const int wanted = CurrentCategory;
     const bool anyWord = wanted == 107;
-    // Where nothing but the rule's category is wanted, the scan stops at
-    // the kind that is that category (or at a position not told yet).
-    const std::uint8_t wantedKind =
-        !anyWord && wanted >= 0 && wanted < KindCloser ? static_cast<std::uint8_t>(wanted) : KindNotYetTold;
-    const bool onlyWantedKind = wantedKind != KindNotYetTold;
     int p = from;
-    // The wait cursor goes up at the first word.
-    if (!cursorShown) {
-        for (; p < stop && KindAt(p) == PositionCloser; ++p) {
+    if (!anyWord && wanted >= 0 && wanted < KindCloser) {
+        // Nothing but the rule's category is wanted: most positions were
+        // told already as of another category and are skipped sixteen at a
+        // time; a run of positions not told yet is told at once.
+        const auto wantedKind = static_cast<std::uint8_t>(wanted);
+        p = SkipOtherKinds(kinds, p, stop, wantedKind);
+        while (p < stop && kinds[p] != wantedKind) {
+            p = TellPositionKinds(p, stop, wantedKind);
+            if (p < stop && kinds[p] != wantedKind)
+                p = SkipOtherKinds(kinds, p, stop, wantedKind);
         }
         if (p < stop) {
-            doc.ShowWaitCursor();
-            cursorShown = true;
-        }
-    }
-    for (; p < stop; ++p) {
-        // Most positions were told already as of another category.
-        if (onlyWantedKind) {
-            p = SkipOtherKinds(kinds, p, stop, wantedKind);
-            if (p >= stop)
-                break;
-        }
-        const std::uint8_t kind = kinds[p];
-        const int found = kind < KindCloser ? kind : kind == KindCloser ? PositionCloser : TellPositionKind(p);
-        if (found != PositionCloser && (found == wanted || (anyWord && found >= 1 && found <= 8))) {
             passed = true;
-            PassedCategory = found;
-            break;
+            PassedCategory = wanted;
+        }
+    } else {
+        for (; p < stop; ++p) {
+            const int found = KindAt(p);
+            if (found != PositionCloser && (found == wanted || (anyWord && found >= 1 && found <= 8))) {
+                passed = true;
+                PassedCategory = found;
+                break;
+            }
         }
     }
+    // The wait cursor goes up where a word was reached.
+    bool word = passed;
     if (p > from) {
         RuleApplied = FALSE;
         // The last word passed over leaves its category.
@@ -427,12 +425,17 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
         for (; last >= from && (lastFound = KindAt(last)) == PositionCloser; --last) {
         }
         if (last >= from) {
+            word = true;
             // A word that passed has its features built at once.
             if (!passed)
                 PositionFeatures.Empty();
             LabelPrefixLength = CheckedPrefixLength;
             PositionCategory = lastFound;
         }
+    }
+    if (word && !cursorShown) {
+        doc.ShowWaitCursor();
+        cursorShown = true;
     }
     return p;
 }
@@ -453,6 +456,31 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
     if (category >= 0 && category < KindCloser)
         kind = static_cast<std::uint8_t>(category);
     return category;
+}
+
+// Out of line: runs where the verse changed since the last scan.
+[[gnu::noinline]] int CExecuteRules::TellPositionKinds(int p, int stop, std::uint8_t wanted)
+{
+    std::uint8_t* const kinds = PositionKinds.Kinds.data();
+    const CString* const words = VerseWords().GetData();
+    const CString* const labels = VerseLabels().GetData();
+    for (; p < stop && kinds[p] == KindNotYetTold; ++p) {
+        if (IsCloserView(words[p].view())) {
+            kinds[p] = KindCloser;
+            continue;
+        }
+        // A category too large for a byte stays untold: it is told again
+        // at every scan, and is never the one wanted here.
+        const CString& label = labels[p];
+        const int letter = LabelCategoriesDocument == Document ? KnownOneLetterCategory(label.view()) : 0;
+        const int category = letter > 0 ? letter - 1 : LabelCategory(label);
+        if (category >= 0 && category < KindCloser) {
+            kinds[p] = static_cast<std::uint8_t>(category);
+            if (category == wanted)
+                break;
+        }
+    }
+    return p;
 }
 
 int CExecuteRules::PassFindReplacePositions()

@@ -1714,6 +1714,14 @@ public:
         int Category = 0;
         int PrefixLength = 0;
         CString Text;
+        // Where the walks over the brackets ended (Walked) for the words as
+        // they stood then: their change count, the word count and the
+        // document.
+        bool Walked = false;
+        WordFeatureBrackets Brackets;
+        std::uint64_t WalkWords = 0;
+        int WalkWordCount = -1;
+        const CQM1Doc* WalkDocument = nullptr;
     };
     struct PositionFeaturesMemo {
         VerseMemoKey Key;
@@ -1785,6 +1793,9 @@ public:
     // of the kind `wanted` (which stays readable from the memo); gives the
     // position it stopped at: that one, one told before, or `stop`.
     int TellPositionKinds(int p, int stop, std::uint8_t wanted);
+    // The text BuildPositionFeatures kept for the position and category,
+    // into `features`; false where none is kept for the verse as it stands.
+    bool ReadKeptPositionFeatures(int position, int knownCategory, CString& features);
     // The category check's step, kept out of the check that runs at every
     // token.
     void ShowCategoryCheckStep(bool anyWord);

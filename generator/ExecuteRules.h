@@ -1720,6 +1720,14 @@ public:
         int Category = 0;
         int PrefixLength = 0;
         CString Text;
+        // Where the walks over the brackets ended (Walked) for the words as
+        // they stood then: their change count, the word count and the
+        // document.
+        bool Walked = false;
+        WordFeatureBrackets Brackets;
+        std::uint64_t WalkWords = 0;
+        int WalkWordCount = -1;
+        const CQM1Doc* WalkDocument = nullptr;
     };
     struct PositionFeaturesMemo {
         VerseMemoKey Key;
@@ -1787,6 +1795,13 @@ public:
     // label's category, told where the memo does not hold it yet.
     int KindAt(int at);
     int TellPositionKind(int at);
+    // Tells the positions from `p` that are not told yet, up to the first
+    // of the kind `wanted` (which stays readable from the memo); gives the
+    // position it stopped at: that one, one told before, or `stop`.
+    int TellPositionKinds(int p, int stop, std::uint8_t wanted);
+    // The text BuildPositionFeatures kept for the position and category,
+    // into `features`; false where none is kept for the verse as it stands.
+    bool ReadKeptPositionFeatures(int position, int knownCategory, CString& features);
     // The category check's step, kept out of the check that runs at every
     // token.
     void ShowCategoryCheckStep(bool anyWord);

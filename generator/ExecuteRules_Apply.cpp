@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -55,6 +56,31 @@ int SkipOtherKinds(const std::uint8_t* kinds, int p, int stop, std::uint8_t want
 [[gnu::always_inline]] inline bool SameUnits(std::u16string_view a, std::u16string_view b) noexcept
 {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
+// A kept text into a buffer that is mostly about as long: written in place
+// where it fits in what the buffer holds.
+[[gnu::always_inline]] inline void CopyKeptText(std::u16string& to, const std::u16string& from)
+{
+    const std::size_t n = from.size();
+    if (n > to.size()) {
+        to.assign(from);
+        return;
+    }
+    if (n > 0)
+        std::memcpy(to.data(), from.data(), n * sizeof(char16_t));
+    to.erase(n);
+}
+
+// The buffer at `n` units, for the caller to write whole: one that is long
+// enough is cut, not filled first.
+[[gnu::always_inline]] inline char16_t* WholeText(std::u16string& text, std::size_t n)
+{
+    if (n <= text.size())
+        text.erase(n);
+    else
+        text.resize(n);
+    return text.data();
 }
 
 bool IsCloserView(std::u16string_view word)
@@ -189,6 +215,24 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     return memo.Positions[at];
 }
 
+// Inline at the word the pass stopped at: rule after rule reads the text
+// kept there, and only a verse changed since (or a text not kept yet) needs
+// the build above.
+[[gnu::always_inline]] inline bool CExecuteRules::ReadKeptPositionFeatures(int position, int knownCategory,
+                                                                           CString& features)
+{
+    const PositionFeaturesMemo& memo = PositionFeaturesKept;
+    const auto at = static_cast<std::size_t>(position);
+    if (RulesApplying != 0 || at >= memo.Positions.size() || !(memo.Key == CurrentVerseMemoKey()))
+        return false;
+    const KeptPositionFeatures& kept = memo.Positions[at];
+    if (kept.Generation != memo.Generation || kept.Category != knownCategory ||
+        kept.PrefixLength != LabelPrefixLength)
+        return false;
+    CopyKeptText(features.str(), kept.Text.str());
+    return true;
+}
+
 void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CString& features)
 {
     // Between rule applications the text is kept for the position while the
@@ -197,57 +241,82 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     const int prefixLength = LabelPrefixLength;
     if (kept && kept->Generation == PositionFeaturesKept.Generation && kept->Category == knownCategory &&
         kept->PrefixLength == prefixLength) {
-        features.str().assign(kept->Text.str());
+        CopyKeptText(features.str(), kept->Text.str());
         return;
     }
     const CStringArray& labels = VerseLabels();
     const std::u16string_view token = VerseWords()[position].view();
     const std::u16string_view label = labels[position].view();
+    // The brackets' labels, read in place where the array holds them.
+    const CString* const labelData = labels.GetData();
+    const auto labelCount = static_cast<std::size_t>(labels.GetSize());
+    auto labelAt = [&](int at) -> const CString& {
+        return static_cast<std::size_t>(at) < labelCount ? labelData[at] : labels[at];
+    };
     const std::size_t prefix = static_cast<std::size_t>(std::max(prefixLength, 0));
     const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
     const char16_t bracket = BracketOf(token);
     // Each way below writes the whole text: a buffer of about the length
-    // the last position left is resized, not emptied first, so that little
-    // of it is filled before it is written.
+    // the last position left is cut or grown, not emptied first, so that
+    // little of it is filled before it is written.
     std::u16string& text = features.str();
     if (bracket == u'{' || bracket == u'[') {
-        text.resize(own.size() + 2);
-        text[0] = text[1] = u'^';
-        std::copy(own.begin(), own.end(), text.data() + 2);
+        char16_t* out = WholeText(text, own.size() + 2);
+        out[0] = out[1] = u'^';
+        std::copy(own.begin(), own.end(), out + 2);
         return;
     }
     const int problems = LookupProblemsReported;
+    // The brackets the walks found are kept with the text: while the words
+    // stand, a change of the labels alone needs no walk.
+    WordFeatureBrackets found;
+    const bool walked = kept && kept->Walked && kept->WalkDocument == Document &&
+                                kept->WalkWords == VerseWords().ChangeCount() && kept->WalkWordCount == WordCount
+                            ? (found = kept->Brackets, true)
+                            : FindWordFeatureBrackets(position, found);
     // The text is kept unless a look-up reported a problem or the verse
-    // changed meanwhile.
-    auto keep = [&] {
+    // changed meanwhile; a text that came out as it was is not copied.
+    auto keep = [&](bool withBrackets) {
         if (!kept || LookupProblemsReported != problems || !(PositionFeaturesKept.Key == CurrentVerseMemoKey()))
             return;
-        kept->Text.str().assign(text);
+        if (!SameUnits(kept->Text.view(), text))
+            CopyKeptText(kept->Text.str(), text);
         kept->Category = knownCategory;
         kept->PrefixLength = prefixLength;
         kept->Generation = PositionFeaturesKept.Generation;
-    };
-    // The clause's features are looked up before the phrase's, as they
-    // always were (a verse that confuses both reports them in this order).
-    WordFeatureBrackets found;
-    if (bracket == u'(' || !FindWordFeatureBrackets(position, found)) {
-        const std::u16string_view clause = ClauseFeaturesView(position);
-        if (bracket == u'(') {
-            text.resize(own.size() + clause.size() + 2);
-            char16_t* out = text.data();
-            *out++ = u'^';
-            out = std::copy(own.begin(), own.end(), out);
-            *out++ = u'^';
-            std::copy(clause.begin(), clause.end(), out);
-            keep();
-            return;
+        kept->Walked = withBrackets;
+        if (withBrackets) {
+            kept->Brackets = found;
+            kept->WalkWords = PositionFeaturesKept.Key.Words;
+            kept->WalkWordCount = WordCount;
+            kept->WalkDocument = Document;
         }
+    };
+    // The label after its two-character prefix.
+    auto clauseOf = [](std::u16string_view clauseLabel) {
+        return clauseLabel.size() > 2 ? clauseLabel.substr(2) : std::u16string_view();
+    };
+    if (bracket == u'(') {
+        // A walk that fails leaves the look-up to report it.
+        const std::u16string_view clause = walked ? clauseOf(labelAt(found.Clause).view()) : ClauseFeaturesView(position);
+        char16_t* out = WholeText(text, own.size() + clause.size() + 2);
+        *out++ = u'^';
+        out = std::copy(own.begin(), own.end(), out);
+        *out++ = u'^';
+        std::copy(clause.begin(), clause.end(), out);
+        keep(walked);
+        return;
+    }
+    if (!walked) {
+        // The clause's features are looked up before the phrase's, as they
+        // always were (a verse that confuses both reports them in this order).
+        const std::u16string_view clause = ClauseFeaturesView(position);
         text.assign(own);
         text += u'^';
         AppendPhraseFeatures(position, features);
         text += u'^';
         text += clause;
-        keep();
+        keep(false);
         return;
     }
     // What the two look-ups give at the brackets the walk found, written
@@ -255,31 +324,29 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     const int category = knownCategory != UnknownLabelCategory ? knownCategory : GetLabelCategory(labels[position]);
     const bool linker = category == 5 || category == 6;
     std::u16string_view phrase;
-    DecimalText number(0);
+    std::optional<DecimalText> number;
     std::u16string_view phraseCategory;
     if (found.PhraseEnd == WordFeatureBrackets::PhraseStart) {
-        const std::u16string_view opener = labels[found.Phrase].view();
+        const CString& openerLabel = labelAt(found.Phrase);
+        const std::u16string_view opener = openerLabel.view();
         const std::size_t dash = opener.find(u'-');
         if (linker) {
-            number = DecimalText(GetLabelCategory(labels[found.Phrase]));
-            phraseCategory = number.view();
+            phraseCategory = number.emplace(GetLabelCategory(openerLabel)).view();
         }
         if (dash != std::u16string_view::npos)
-            phrase = opener.substr(dash + 1);
+            phrase = std::u16string_view(opener.data() + dash + 1, opener.size() - dash - 1);
     } else if (found.PhraseEnd == WordFeatureBrackets::ClauseStart && linker) {
         phraseCategory = u"100";
     }
-    const std::u16string_view clauseLabel = labels[found.Clause].view();
-    const std::u16string_view clause = clauseLabel.size() > 2 ? clauseLabel.substr(2) : std::u16string_view();
-    text.resize(own.size() + phraseCategory.size() + phrase.size() + clause.size() + 2);
-    char16_t* out = text.data();
+    const std::u16string_view clause = clauseOf(labelAt(found.Clause).view());
+    char16_t* out = WholeText(text, own.size() + phraseCategory.size() + phrase.size() + clause.size() + 2);
     out = std::copy(own.begin(), own.end(), out);
     *out++ = u'^';
     out = std::copy(phraseCategory.begin(), phraseCategory.end(), out);
     out = std::copy(phrase.begin(), phrase.end(), out);
     *out++ = u'^';
     std::copy(clause.begin(), clause.end(), out);
-    keep();
+    keep(true);
 }
 
 // Out of line: the check runs at every token, this only when the category changes.
@@ -389,36 +456,34 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
     const std::uint8_t* const kinds = memo.Kinds.data();
     const int wanted = CurrentCategory;
     const bool anyWord = wanted == 107;
-    // Where nothing but the rule's category is wanted, the scan stops at
-    // the kind that is that category (or at a position not told yet).
-    const std::uint8_t wantedKind =
-        !anyWord && wanted >= 0 && wanted < KindCloser ? static_cast<std::uint8_t>(wanted) : KindNotYetTold;
-    const bool onlyWantedKind = wantedKind != KindNotYetTold;
     int p = from;
-    // The wait cursor goes up at the first word.
-    if (!cursorShown) {
-        for (; p < stop && KindAt(p) == PositionCloser; ++p) {
+    if (!anyWord && wanted >= 0 && wanted < KindCloser) {
+        // Nothing but the rule's category is wanted: most positions were
+        // told already as of another category and are skipped sixteen at a
+        // time; a run of positions not told yet is told at once.
+        const auto wantedKind = static_cast<std::uint8_t>(wanted);
+        p = SkipOtherKinds(kinds, p, stop, wantedKind);
+        while (p < stop && kinds[p] != wantedKind) {
+            p = TellPositionKinds(p, stop, wantedKind);
+            if (p < stop && kinds[p] != wantedKind)
+                p = SkipOtherKinds(kinds, p, stop, wantedKind);
         }
         if (p < stop) {
-            doc.ShowWaitCursor();
-            cursorShown = true;
-        }
-    }
-    for (; p < stop; ++p) {
-        // Most positions were told already as of another category.
-        if (onlyWantedKind) {
-            p = SkipOtherKinds(kinds, p, stop, wantedKind);
-            if (p >= stop)
-                break;
-        }
-        const std::uint8_t kind = kinds[p];
-        const int found = kind < KindCloser ? kind : kind == KindCloser ? PositionCloser : TellPositionKind(p);
-        if (found != PositionCloser && (found == wanted || (anyWord && found >= 1 && found <= 8))) {
             passed = true;
-            PassedCategory = found;
-            break;
+            PassedCategory = wanted;
+        }
+    } else {
+        for (; p < stop; ++p) {
+            const int found = KindAt(p);
+            if (found != PositionCloser && (found == wanted || (anyWord && found >= 1 && found <= 8))) {
+                passed = true;
+                PassedCategory = found;
+                break;
+            }
         }
     }
+    // The wait cursor goes up where a word was reached.
+    bool word = passed;
     if (p > from) {
         RuleApplied = FALSE;
         // The last word passed over leaves its category.
@@ -427,12 +492,17 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
         for (; last >= from && (lastFound = KindAt(last)) == PositionCloser; --last) {
         }
         if (last >= from) {
+            word = true;
             // A word that passed has its features built at once.
             if (!passed)
                 PositionFeatures.Empty();
             LabelPrefixLength = CheckedPrefixLength;
             PositionCategory = lastFound;
         }
+    }
+    if (word && !cursorShown) {
+        doc.ShowWaitCursor();
+        cursorShown = true;
     }
     return p;
 }
@@ -453,6 +523,31 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
     if (category >= 0 && category < KindCloser)
         kind = static_cast<std::uint8_t>(category);
     return category;
+}
+
+// Out of line: runs where the verse changed since the last scan.
+[[gnu::noinline]] int CExecuteRules::TellPositionKinds(int p, int stop, std::uint8_t wanted)
+{
+    std::uint8_t* const kinds = PositionKinds.Kinds.data();
+    const CString* const words = VerseWords().GetData();
+    const CString* const labels = VerseLabels().GetData();
+    for (; p < stop && kinds[p] == KindNotYetTold; ++p) {
+        if (IsCloserView(words[p].view())) {
+            kinds[p] = KindCloser;
+            continue;
+        }
+        // A category too large for a byte stays untold: it is told again
+        // at every scan, and is never the one wanted here.
+        const CString& label = labels[p];
+        const int letter = LabelCategoriesDocument == Document ? KnownOneLetterCategory(label.view()) : 0;
+        const int category = letter > 0 ? letter - 1 : LabelCategory(label);
+        if (category >= 0 && category < KindCloser) {
+            kinds[p] = static_cast<std::uint8_t>(category);
+            if (category == wanted)
+                break;
+        }
+    }
+    return p;
 }
 
 int CExecuteRules::PassFindReplacePositions()
@@ -484,7 +579,8 @@ int CExecuteRules::ApplyRuleAtPassedPosition(const CString& ruleText)
     RuleApplied = FALSE;
     LabelPrefixLength = CheckedPrefixLength;
     PositionCategory = PassedCategory;
-    BuildPositionFeatures(CurrentPosition, PassedCategory, PositionFeatures);
+    if (!ReadKeptPositionFeatures(CurrentPosition, PassedCategory, PositionFeatures))
+        BuildPositionFeatures(CurrentPosition, PassedCategory, PositionFeatures);
     ApplyRuleHere(ruleText);
     return WordCount;
 }

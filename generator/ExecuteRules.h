@@ -337,6 +337,8 @@ public:
             // The input's element count when the loader takes it as it
             // stands; -1 when it refuses it or it does not fit.
             int InputElements = -1;
+            // The input taken apart, handed to the loader at every word.
+            std::shared_ptr<const void> InputParse;
         };
         std::vector<Pair> Pairs;
     };
@@ -364,13 +366,15 @@ public:
     // all its labels stand.
     struct KeptFeatureCopyingSearch {
         CString Input;
-        int Position = -1, Category = 0, Elements = 0;
+        int Category = 0, Elements = 0;
         BOOL IgnorePhrasal = FALSE, IgnoreClausal = FALSE;
         BOOL Found = FALSE;
-        // What the search left: the records it wrote and their bounds, the
-        // trigger, the participants and the agreement value it bound.
+        // What the search left: the records it wrote (those not empty, by
+        // element) and their bounds, the trigger, the participants and the
+        // agreement value it bound.
         int EntriesInUse = 0, EntriesWritten = 0, Trigger = -1;
-        std::vector<CString> Records, TemporaryRecords;
+        std::vector<std::pair<int, CString>> Records, TemporaryRecords;
+        bool Bound = false;
         CString Pointers[9];
         CString Agreement;
     };
@@ -383,7 +387,8 @@ public:
         std::vector<CString> Heads;
         std::vector<int> Categories;
         std::vector<char> HeadsOpen;
-        std::vector<KeptFeatureCopyingSearch> Searches;
+        // The searches made at each position.
+        std::vector<std::vector<KeptFeatureCopyingSearch>> Searches;
     } FeatureCopyingSearches;
     // MatchInputStructure(TRUE) for the structure just loaded from `input`,
     // its outcome and records taken from a kept search where one stands.

@@ -115,6 +115,7 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
             pair.Destination = TakeConstituentNumber(pair.Input);
         }
         const std::shared_ptr<const CStructureParses::InputStructure> input = parses->Input(pair.Input);
+        pair.InputParse = input;
         // A structure the loader refuses loads no element: no word
         // triggers it.
         if (input->Refusal.IsEmpty()) {
@@ -178,7 +179,7 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
             LeaveFeatureCopyingUnmatched();
             found = FALSE;
         } else {
-            InputElementCount = LoadInputStructure(pair.Input);
+            InputElementCount = LoadInputStructure(pair.Input, pair.InputParse);
             ClearFoundConstituents();
             if (!StepMode && !searched) {
                 LeaveFeatureCopyingUnmatched();
@@ -403,7 +404,9 @@ bool CExecuteRules::FeatureCopyingSearchesStand()
             return true;
         }
     }
-    memo.Searches.clear();
+    for (std::vector<KeptFeatureCopyingSearch>& searches : memo.Searches)
+        searches.clear();
+    memo.Searches.resize(count);
     memo.Document = Document;
     memo.WordCount = WordCount;
     memo.Words = VerseWords().ChangeCount();
@@ -436,43 +439,38 @@ BOOL CExecuteRules::MatchFeatureCopyingStructure(const CString& input)
     // Kept only where the search runs unseen and from the state every
     // search of a feature copying rule starts from, inside no other rule.
     const int elements = std::min(InputElementCount, static_cast<int>(StructureCapacity));
-    bool keep = RulesApplying == 1 && CurrentRuleType == 1 && !StepMode && !GoToNextStructure &&
-        !GoUntilInputStructureFound && elements > 0 && NominalDigitsInUse == 0 && AgreementValue.IsEmpty() &&
-        FoundInputConstituents.GetSize() >= FoundCapacity && TemporaryFoundInputConstituents.GetSize() >= FoundCapacity;
+    std::size_t bound = AgreementValue.str().size();
     for (const CString& pointer : NominalIndexPointers)
-        keep = keep && pointer.IsEmpty();
-    // Elements that ask for no feature letters, name no constituent and no
-    // target entries: the search reads the labels' heads alone.
-    for (int e = 0; e < elements && keep; ++e) {
-        const std::u16string_view features = std::as_const(InputFeatures)[e].view();
-        keep = features.size() <= 2 && !features.starts_with(u'&') &&
-            std::as_const(InputSourceWords)[e].view() != std::u16string_view(u"0----");
-    }
-    if (!keep || !FeatureCopyingSearchesStand())
+        bound |= pointer.str().size();
+    if (RulesApplying != 1 || CurrentRuleType != 1 || StepMode || GoToNextStructure || GoUntilInputStructureFound ||
+        elements <= 0 || NominalDigitsInUse != 0 || bound != 0 || FoundInputConstituents.GetSize() < FoundCapacity ||
+        TemporaryFoundInputConstituents.GetSize() < FoundCapacity || CurrentPosition < 0 ||
+        CurrentPosition >= WordCount || !FeatureCopyingSearchesStand())
         return MatchInputStructure(TRUE);
 
-    FeatureCopyingSearchMemo& memo = FeatureCopyingSearches;
-    for (const KeptFeatureCopyingSearch& kept : memo.Searches) {
-        if (kept.Position != CurrentPosition || kept.Category != CurrentCategory || kept.Elements != elements ||
+    std::vector<KeptFeatureCopyingSearch>& searches =
+        FeatureCopyingSearches.Searches[static_cast<std::size_t>(CurrentPosition)];
+    for (const KeptFeatureCopyingSearch& kept : searches) {
+        if (kept.Category != CurrentCategory || kept.Elements != elements ||
             kept.IgnorePhrasal != IgnorePhrasalEmbedding || kept.IgnoreClausal != IgnoreClausalEmbedding ||
             !SameText(kept.Input.view(), input.view()))
             continue;
         // As the search leaves the records: emptied, then those it wrote.
         EmptyFoundRecords();
         CString* const found = FoundInputConstituents.GetData();
+        for (const auto& [e, record] : kept.Records)
+            found[e] = record;
         CString* const temporary = TemporaryFoundInputConstituents.GetData();
-        for (std::size_t e = 0; e < kept.Records.size(); ++e) {
-            if (!kept.Records[e].IsEmpty())
-                found[e] = kept.Records[e];
-            if (!kept.TemporaryRecords[e].IsEmpty())
-                temporary[e] = kept.TemporaryRecords[e];
-        }
+        for (const auto& [e, record] : kept.TemporaryRecords)
+            temporary[e] = record;
         FoundEntriesInUse = kept.EntriesInUse;
         FoundEntriesWritten = kept.EntriesWritten;
         TriggerElement = kept.Trigger;
-        for (int p = 0; p < 9; ++p)
-            NominalIndexPointers[p] = kept.Pointers[p];
-        AgreementValue = kept.Agreement;
+        if (kept.Bound) {
+            for (int p = 0; p < 9; ++p)
+                NominalIndexPointers[p] = kept.Pointers[p];
+            AgreementValue = kept.Agreement;
+        }
         return kept.Found;
     }
 
@@ -481,9 +479,16 @@ BOOL CExecuteRules::MatchFeatureCopyingStructure(const CString& input)
     // A search that reported a problem reports it again next time.
     if (StepMode || LookupProblemsReported != problems)
         return found;
-    KeptFeatureCopyingSearch& kept = memo.Searches.emplace_back();
+    // Elements that ask for no feature letters, name no constituent and no
+    // target entries: the search read the labels' heads alone.
+    for (int e = 0; e < elements; ++e) {
+        const std::u16string_view features = std::as_const(InputFeatures)[e].view();
+        if (features.size() > 2 || features.starts_with(u'&') ||
+            std::as_const(InputSourceWords)[e].view() == std::u16string_view(u"0----"))
+            return found;
+    }
+    KeptFeatureCopyingSearch& kept = searches.emplace_back();
     kept.Input = input;
-    kept.Position = CurrentPosition;
     kept.Category = CurrentCategory;
     kept.Elements = elements;
     kept.IgnorePhrasal = IgnorePhrasalEmbedding;
@@ -495,10 +500,18 @@ BOOL CExecuteRules::MatchFeatureCopyingStructure(const CString& input)
     const int written = std::min(std::max(FoundEntriesInUse, FoundEntriesWritten), static_cast<int>(FoundCapacity));
     const CString* const records = std::as_const(FoundInputConstituents).GetData();
     const CString* const temporary = std::as_const(TemporaryFoundInputConstituents).GetData();
-    kept.Records.assign(records, records + written);
-    kept.TemporaryRecords.assign(temporary, temporary + written);
-    for (int p = 0; p < 9; ++p)
+    for (int e = 0; e < written; ++e) {
+        if (!records[e].IsEmpty())
+            kept.Records.emplace_back(e, records[e]);
+        if (!temporary[e].IsEmpty())
+            kept.TemporaryRecords.emplace_back(e, temporary[e]);
+    }
+    std::size_t held = AgreementValue.str().size();
+    for (int p = 0; p < 9; ++p) {
         kept.Pointers[p] = NominalIndexPointers[p];
+        held |= kept.Pointers[p].str().size();
+    }
     kept.Agreement = AgreementValue;
+    kept.Bound = held != 0;
     return found;
 }

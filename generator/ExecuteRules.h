@@ -337,6 +337,8 @@ public:
             // The input's element count when the loader takes it as it
             // stands; -1 when it refuses it or it does not fit.
             int InputElements = -1;
+            // The input taken apart, handed to the loader at every word.
+            std::shared_ptr<const void> InputParse;
         };
         std::vector<Pair> Pairs;
     };
@@ -353,6 +355,55 @@ public:
     // Reused by every application, so that copying allocates nothing.
     CString FeatureCopyingSignature, FeatureCopyingValues, FeatureCopyingBefore, FeatureCopyingSource;
     std::vector<int> FeatureCopyingTokens;
+    // -- Feature copying searches kept between rules and positions --
+    // A stage's feature copying rules are tried one after another at the
+    // same words, mostly with the same structures, while only the ends of
+    // the labels change: each rule adds its default letters first, and a
+    // copy rewrites the last letters. The search of a structure whose
+    // elements ask for no feature letters reads no more of a label than its
+    // head (FeatureCopyingLabelHead), so what it left at a position is kept
+    // while the verse's words, target words, the database and the heads of
+    // all its labels stand.
+    struct KeptFeatureCopyingSearch {
+        CString Input;
+        int Category = 0, Elements = 0;
+        BOOL IgnorePhrasal = FALSE, IgnoreClausal = FALSE;
+        BOOL Found = FALSE;
+        // What the search left: the records it wrote (those not empty, by
+        // element) and their bounds, the trigger, the participants and the
+        // agreement value it bound.
+        int EntriesInUse = 0, EntriesWritten = 0, Trigger = -1;
+        std::vector<std::pair<int, CString>> Records, TemporaryRecords;
+        bool Bound = false;
+        CString Pointers[9];
+        CString Agreement;
+    };
+    struct FeatureCopyingSearchMemo {
+        const CQM1Doc* Document = nullptr;
+        std::uint64_t Words = 0, Targets = 0, Database = 0, Labels = 0;
+        int WordCount = -1, SourceTextType = 0;
+        // Per position: the label's head, its category, and whether the head
+        // stops short of the label's end (then a change past it keeps it).
+        std::vector<CString> Heads;
+        std::vector<int> Categories;
+        std::vector<char> HeadsOpen;
+        // The searches made at each position.
+        std::vector<std::vector<KeptFeatureCopyingSearch>> Searches;
+    } FeatureCopyingSearches;
+    // MatchInputStructure(TRUE) for the structure just loaded from `input`,
+    // its outcome and records taken from a kept search where one stands.
+    BOOL MatchFeatureCopyingStructure(const CString& input);
+    // What of a label a search of a structure without feature letters can
+    // read: its prefix, "-", sense digit and letter and the one letter after
+    // them (a noun's List pointer); all of it when it names no category.
+    std::u16string_view FeatureCopyingLabelHead(const CString& label);
+    // The kept searches made to stand for the verse as it is (dropped when
+    // it changed in more than the labels' ends); false when the verse cannot
+    // be read so (no document, fewer labels than words).
+    bool FeatureCopyingSearchesStand();
+    // Called after writing labels only past their open heads: the kept
+    // searches that stood at `labelsBefore` stand at the labels' new count.
+    void FeatureCopyingHeadsKept(std::uint64_t labelsBefore);
     // The one-letter value of a named feature in the token's label; "-" when
     // the category has no feature of that name.
     CString GetFeatureValueByName(int category, int token, CString featureName);

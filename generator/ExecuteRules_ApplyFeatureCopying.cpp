@@ -1,6 +1,7 @@
 // Feature Copying rules: copy named feature values from one constituent to
 // another, or set the features of the found words.
 #include <algorithm>
+#include <utility>
 
 #include "generator/ExecuteRules.h"
 #include "generator/ListItems.h"
@@ -114,6 +115,7 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
             pair.Destination = TakeConstituentNumber(pair.Input);
         }
         const std::shared_ptr<const CStructureParses::InputStructure> input = parses->Input(pair.Input);
+        pair.InputParse = input;
         // A structure the loader refuses loads no element: no word
         // triggers it.
         if (input->Refusal.IsEmpty()) {
@@ -177,13 +179,13 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
             LeaveFeatureCopyingUnmatched();
             found = FALSE;
         } else {
-            InputElementCount = LoadInputStructure(pair.Input);
+            InputElementCount = LoadInputStructure(pair.Input, pair.InputParse);
             ClearFoundConstituents();
             if (!StepMode && !searched) {
                 LeaveFeatureCopyingUnmatched();
                 found = FALSE;
             } else {
-                found = MatchInputStructure(TRUE) != 0;
+                found = MatchFeatureCopyingStructure(pair.Input) != 0;
             }
         }
         if (found) {
@@ -265,7 +267,9 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         destination < FoundInputConstituents.GetSize() ? FoundInputConstituents[destination] : NoFoundTokens;
     tokens.clear();
     ForEachFoundToken(destinationList, WordCount, [&](int token) { tokens.push_back(token); });
+    FeatureCopyingSearchMemo& kept = FeatureCopyingSearches;
     for (int token : tokens) {
+        const std::uint64_t labelsBefore = VerseLabels().ChangeCount();
         CString& label = doc.TranslationFeatures[token];
         CString& before = FeatureCopyingBefore;
         before = label;
@@ -274,6 +278,11 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         std::u16string& after = label.str();
         after.resize(keep > 0 ? static_cast<size_t>(keep) : 0);
         after += values;
+        // Mostly only letters past the label's head were rewritten: the kept
+        // searches stand.
+        if (kept.Labels == labelsBefore && static_cast<std::size_t>(token) < kept.Heads.size() &&
+            FeatureCopyingLabelHead(label) == kept.Heads[static_cast<std::size_t>(token)].view())
+            FeatureCopyingHeadsKept(labelsBefore);
         std::u16string& history = doc.TranslationHistory[token].str();
         history += u"features changed from@";
         history += before.view();
@@ -347,7 +356,7 @@ CString CExecuteRules::GetFeatureValueByName(int category, int token, CString fe
     if (category < 9) {
         letters = GetWordFeatures(token);
     } else {
-        const CString label = doc.TranslationFeatures[token];
+        const CString& label = VerseLabels()[token];
         const int dash = label.Find(u'-');
         letters = dash < 0 ? CString() : label.Mid(dash + 1);
     }
@@ -362,4 +371,147 @@ CString CExecuteRules::GetFeatureValueByName(int category, int token, CString fe
             return at < letters.GetLength() ? letters.Mid(at, 1) : CString(u"-");
         }
     return u"-";
+}
+
+std::u16string_view CExecuteRules::FeatureCopyingLabelHead(const CString& label)
+{
+    const std::u16string_view text = label.view();
+    const std::size_t dash = text.find(u'-');
+    if (dash == std::u16string_view::npos || LabelCategory(label) == 0)
+        return text;
+    return text.substr(0, std::min(text.size(), dash + 4));
+}
+
+bool CExecuteRules::FeatureCopyingSearchesStand()
+{
+    if (!Document || WordCount < 0 || VerseLabels().GetSize() < WordCount)
+        return false;
+    FeatureCopyingSearchMemo& memo = FeatureCopyingSearches;
+    const CStringArray& labels = VerseLabels();
+    const CString* const label = labels.GetData();
+    const std::size_t count = static_cast<std::size_t>(WordCount);
+    if (memo.Document == Document && memo.WordCount == WordCount &&
+        memo.Words == VerseWords().ChangeCount() && memo.Targets == Document->TranslationTargetWords.ChangeCount() &&
+        memo.Database == CDaoDatabase::ChangeCount() && memo.SourceTextType == VerseSourceTextType) {
+        if (memo.Labels == labels.ChangeCount())
+            return true;
+        // Written elsewhere: the searches stand if no head changed.
+        bool same = true;
+        for (std::size_t i = 0; i < count && same; ++i)
+            same = FeatureCopyingLabelHead(label[i]) == memo.Heads[i].view();
+        if (same) {
+            memo.Labels = labels.ChangeCount();
+            return true;
+        }
+    }
+    for (std::vector<KeptFeatureCopyingSearch>& searches : memo.Searches)
+        searches.clear();
+    memo.Searches.resize(count);
+    memo.Document = Document;
+    memo.WordCount = WordCount;
+    memo.Words = VerseWords().ChangeCount();
+    memo.Targets = Document->TranslationTargetWords.ChangeCount();
+    memo.Database = CDaoDatabase::ChangeCount();
+    memo.SourceTextType = VerseSourceTextType;
+    memo.Labels = labels.ChangeCount();
+    memo.Heads.resize(count);
+    memo.Categories.resize(count);
+    memo.HeadsOpen.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::u16string_view head = FeatureCopyingLabelHead(label[i]);
+        memo.Heads[i].str().assign(head);
+        memo.Categories[i] = LabelCategory(label[i]);
+        const std::size_t dash = head.find(u'-');
+        memo.HeadsOpen[i] = memo.Categories[i] != 0 && dash != std::u16string_view::npos && head.size() == dash + 4;
+    }
+    return true;
+}
+
+void CExecuteRules::FeatureCopyingHeadsKept(std::uint64_t labelsBefore)
+{
+    FeatureCopyingSearchMemo& memo = FeatureCopyingSearches;
+    if (memo.Document == Document && memo.Labels == labelsBefore)
+        memo.Labels = VerseLabels().ChangeCount();
+}
+
+BOOL CExecuteRules::MatchFeatureCopyingStructure(const CString& input)
+{
+    // Kept only where the search runs unseen and from the state every
+    // search of a feature copying rule starts from, inside no other rule.
+    const int elements = std::min(InputElementCount, static_cast<int>(StructureCapacity));
+    std::size_t bound = AgreementValue.str().size();
+    for (const CString& pointer : NominalIndexPointers)
+        bound |= pointer.str().size();
+    if (RulesApplying != 1 || CurrentRuleType != 1 || StepMode || GoToNextStructure || GoUntilInputStructureFound ||
+        elements <= 0 || NominalDigitsInUse != 0 || bound != 0 || FoundInputConstituents.GetSize() < FoundCapacity ||
+        TemporaryFoundInputConstituents.GetSize() < FoundCapacity || CurrentPosition < 0 ||
+        CurrentPosition >= WordCount || !FeatureCopyingSearchesStand())
+        return MatchInputStructure(TRUE);
+
+    std::vector<KeptFeatureCopyingSearch>& searches =
+        FeatureCopyingSearches.Searches[static_cast<std::size_t>(CurrentPosition)];
+    for (const KeptFeatureCopyingSearch& kept : searches) {
+        if (kept.Category != CurrentCategory || kept.Elements != elements ||
+            kept.IgnorePhrasal != IgnorePhrasalEmbedding || kept.IgnoreClausal != IgnoreClausalEmbedding ||
+            !SameText(kept.Input.view(), input.view()))
+            continue;
+        // As the search leaves the records: emptied, then those it wrote.
+        EmptyFoundRecords();
+        CString* const found = FoundInputConstituents.GetData();
+        for (const auto& [e, record] : kept.Records)
+            found[e] = record;
+        CString* const temporary = TemporaryFoundInputConstituents.GetData();
+        for (const auto& [e, record] : kept.TemporaryRecords)
+            temporary[e] = record;
+        FoundEntriesInUse = kept.EntriesInUse;
+        FoundEntriesWritten = kept.EntriesWritten;
+        TriggerElement = kept.Trigger;
+        if (kept.Bound) {
+            for (int p = 0; p < 9; ++p)
+                NominalIndexPointers[p] = kept.Pointers[p];
+            AgreementValue = kept.Agreement;
+        }
+        return kept.Found;
+    }
+
+    const int problems = LookupProblemsReported;
+    const BOOL found = MatchInputStructure(TRUE) != 0;
+    // A search that reported a problem reports it again next time.
+    if (StepMode || LookupProblemsReported != problems)
+        return found;
+    // Elements that ask for no feature letters, name no constituent and no
+    // target entries: the search read the labels' heads alone.
+    for (int e = 0; e < elements; ++e) {
+        const std::u16string_view features = std::as_const(InputFeatures)[e].view();
+        if (features.size() > 2 || features.starts_with(u'&') ||
+            std::as_const(InputSourceWords)[e].view() == std::u16string_view(u"0----"))
+            return found;
+    }
+    KeptFeatureCopyingSearch& kept = searches.emplace_back();
+    kept.Input = input;
+    kept.Category = CurrentCategory;
+    kept.Elements = elements;
+    kept.IgnorePhrasal = IgnorePhrasalEmbedding;
+    kept.IgnoreClausal = IgnoreClausalEmbedding;
+    kept.Found = found;
+    kept.EntriesInUse = FoundEntriesInUse;
+    kept.EntriesWritten = FoundEntriesWritten;
+    kept.Trigger = TriggerElement;
+    const int written = std::min(std::max(FoundEntriesInUse, FoundEntriesWritten), static_cast<int>(FoundCapacity));
+    const CString* const records = std::as_const(FoundInputConstituents).GetData();
+    const CString* const temporary = std::as_const(TemporaryFoundInputConstituents).GetData();
+    for (int e = 0; e < written; ++e) {
+        if (!records[e].IsEmpty())
+            kept.Records.emplace_back(e, records[e]);
+        if (!temporary[e].IsEmpty())
+            kept.TemporaryRecords.emplace_back(e, temporary[e]);
+    }
+    std::size_t held = AgreementValue.str().size();
+    for (int p = 0; p < 9; ++p) {
+        kept.Pointers[p] = NominalIndexPointers[p];
+        held |= kept.Pointers[p].str().size();
+    }
+    kept.Agreement = AgreementValue;
+    kept.Bound = held != 0;
+    return found;
 }

@@ -3,6 +3,7 @@
 // that need the previous sentence get it in front of the verse meanwhile.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/ui/MessageBox.h"
@@ -349,9 +350,25 @@ void CExecuteRules::AppendDefaultFeatureCharacters(const CString& ruleText)
     if (end <= 0)
         return;
     const std::u16string_view letters = ruleText.view().substr(0, static_cast<std::size_t>(end));
+    const int count = std::min(WordCount, static_cast<int>(CQM1Doc::MaxVerseTokens));
+    // Between rules the kept feature copying searches know each word's
+    // category; letters added past every head written keep them standing.
+    if (RulesApplying == 0 && FeatureCopyingSearchesStand()) {
+        const FeatureCopyingSearchMemo& kept = FeatureCopyingSearches;
+        const std::uint64_t labelsBefore = VerseLabels().ChangeCount();
+        bool headsKept = true;
+        for (int i = 0; i < count; ++i)
+            if (kept.Categories[static_cast<std::size_t>(i)] == CurrentCategory) {
+                headsKept = headsKept && (letters.empty() || kept.HeadsOpen[static_cast<std::size_t>(i)]);
+                Document->TranslationFeatures[i] += letters;
+            }
+        if (headsKept)
+            FeatureCopyingHeadsKept(labelsBefore);
+        return;
+    }
     // Read through const access: only the labels written move the verse's
     // change count.
-    for (int i = 0; i < WordCount && i < CQM1Doc::MaxVerseTokens; ++i)
+    for (int i = 0; i < count; ++i)
         if (GetLabelCategory(VerseLabels()[i]) == CurrentCategory)
             Document->TranslationFeatures[i] += letters;
 }

@@ -29,7 +29,9 @@ static std::u16string GatherReferentLetters(CExecuteRules& engine, const CString
         const int token = CExecuteRules::ListedNumberAt(list.GetString() + itemStart);
         if (token < 0 || token >= engine.WordCount)
             continue;
-        const CString& label = doc.TranslationFeatures[token];
+        // Read through const access: a read leaves the labels' change count
+        // (and what is kept on it) alone.
+        const CString& label = engine.VerseLabels()[token];
         const int category = engine.GetLabelCategory(label);
         // A word's letters follow its sense digit and letter, and for nouns
         // and pronouns the List pointer, whatever the abbreviation's length;

@@ -2,6 +2,10 @@
 // destination, setting features, and reading a feature by name.
 #include "tests/generator/MatchFixture.h"
 
+#include <functional>
+#include <ostream>
+#include <vector>
+
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -313,6 +317,133 @@ TEST_F(FeatureCopying, ASetRuleSetsTheFoundWordsAsItsOutputSays)
     EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1ARx"));
     EXPECT_GE(doc.TranslationHistory[2].Find(u"@1@2@Agreement@1, Structure 1\r\n"), 0);
 }
+
+// What a rule does at a word, and what its search leaves for the output and
+// the next rule.
+struct CopyOutcome {
+    BOOL Applied = FALSE;
+    CString Label, History;
+    std::vector<CString> Records;
+    int InUse = 0, Trigger = 0;
+    bool operator==(const CopyOutcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CopyOutcome& o)
+{
+    out << (o.Applied ? "applied " : "not applied ") << o.Label.ToUtf8() << " in use " << o.InUse << " trigger "
+        << o.Trigger << " records";
+    for (const CString& r : o.Records)
+        out << " [" << r.ToUtf8() << "]";
+    return out;
+}
+
+CopyOutcome ApplyAt(CExecuteRules& engine, const CString& rule, int position)
+{
+    AimAtRule(engine, 1, 2, u"Agreement", 1, position);
+    engine.ApplyRuleAtPosition(rule);
+    CopyOutcome o;
+    o.Applied = engine.RuleApplied;
+    o.Label = engine.Document->TranslationFeatures[position];
+    o.History = engine.Document->TranslationHistory[position];
+    for (int e = 0; e < 8; ++e)
+        o.Records.push_back(engine.FoundInputConstituents[e] + u"|" + engine.TemporaryFoundInputConstituents[e]);
+    o.InUse = engine.FoundEntriesInUse;
+    o.Trigger = engine.TriggerElement;
+    return o;
+}
+
+// The same rule at the position, by the generator that has tried rules on
+// the verse before and by one that never saw it, from the same verse (put
+// back between the two).
+void ExpectAsAFreshGenerator(CQM1Doc& doc, CExecuteRules& engine, CRecordingCallbacks* freshWindow, const CString& rule,
+                             int position)
+{
+    CStringArray labels, histories;
+    labels.Copy(doc.TranslationFeatures);
+    histories.Copy(doc.TranslationHistory);
+    const CopyOutcome tried = ApplyAt(engine, rule, position);
+    const CStringArray after = doc.TranslationFeatures;
+    doc.TranslationFeatures.Copy(labels);
+    doc.TranslationHistory.Copy(histories);
+    CExecuteRules fresh;
+    fresh.Document = &doc;
+    fresh.Window = freshWindow;
+    fresh.StepMode = engine.StepMode;
+    fresh.WordCount = engine.WordCount;
+    EXPECT_EQ(tried, ApplyAt(fresh, rule, position)) << "at " << position;
+    doc.TranslationFeatures.Copy(after);
+}
+
+// The rules of a stage are tried one after another at the same verbs, with
+// default letters added to the verbs before each: what a search found is
+// taken again only while nothing it reads has changed.
+TEST_F(FeatureCopying, ASearchOfAnEarlierRuleCountsOnlyWhileTheWordsItReadStand)
+{
+    struct Write {
+        const char* What;
+        std::function<void()> Do;
+    };
+    const Write writes[] = {
+        {"nothing written", [] {}},
+        {"the noun's feature letters", [&] { doc.TranslationFeatures[1] = u"N-1AbPF"; }},
+        {"the noun made an adjective", [&] { doc.TranslationFeatures.SetAt(1, CString(u"Adj-1AbDM")); }},
+        {"the verb's sense letter", [&] { doc.TranslationFeatures.ElementAt(6) = u"V-1BPxyxx"; }},
+        {"the verb a concept the rule does not name", [&] { doc.TranslationSourceWords[2] = u"walk"; }},
+        {"the noun a bracket", [&] { doc.TranslationSourceWords[1] = u"("; }},
+        {"the last clause cut off", [&] { engine.WordCount = 7; }},
+        {"a word inserted",
+         [&] {
+             ASSERT_TRUE(engine.InsertTokens(5, 1));
+             doc.TranslationSourceWords[5] = u"big";
+             doc.TranslationFeatures[5] = u"Adj-1A";
+         }},
+        {"the labels copied back from elsewhere",
+         [&] {
+             CStringArray other;
+             other.Copy(doc.TranslationFeatures);
+             doc.TranslationFeatures.Copy(other);
+         }},
+    };
+    struct KeptRule {
+        CString Text;
+        bool Applies;  // at both verbs, the first time
+    } rules[] = {
+        {Rule(NounToVerb, u"Gender"), true},
+        // The verb's last letter, which the copy rewrites.
+        {Rule(u"1**2**{~|c-\r\n.~|N-\r\nArun~|V-,,y,\r\n}~|", u"Gender"), true},
+        // No adjective: the search leaves records of what it found.
+        {Rule(u"1**2**{~|c-\r\n.~|Adj-\r\nArun~|V-\r\n}~|", u"Gender"), false},
+    };
+    for (const KeptRule& rule : rules) {
+        for (const Write& write : writes) {
+            SCOPED_TRACE(write.What);
+            Verse({{u"{", u"C-D"}, {u"dog", u"N-1AbDM"}, {u"run", u"V-1APxy"}, {u"}"}, {u"{", u"C-D"},
+                   {u"cat", u"N-1AbSF"}, {u"run", u"V-1APxy"}, {u"}"}});
+            for (const int verb : {2, 6})
+                ASSERT_EQ(ApplyAt(engine, rule.Text, verb).Applied != FALSE, rule.Applies);
+            // The next rule of the stage, as the driver starts it.
+            engine.CurrentCategory = 2;
+            engine.AppendDefaultFeatureCharacters(rule.Text);
+            write.Do();
+            for (int verb = 0; verb < engine.WordCount; ++verb)
+                if (doc.TranslationFeatures[verb].Left(2) == u"V-")
+                    ExpectAsAFreshGenerator(doc, engine, nullptr, rule.Text, verb);
+        }
+    }
+    EXPECT_TRUE(script.Messages().empty());
+
+    // A trace shows every step of the search.
+    Verse({{u"{", u"C-D"}, {u"dog", u"N-1AbDM"}, {u"run", u"V-1APxy"}, {u"}"}});
+    ApplyAt(engine, rules[0].Text, 2);
+    Stepping();
+    window.Steps.clear();
+    CRecordingCallbacks freshWindow;
+    freshWindow.AlwaysStep = true;
+    ExpectAsAFreshGenerator(doc, engine, &freshWindow, rules[0].Text, 2);
+    EXPECT_EQ(Messages(), freshWindow.Messages());
+    EXPECT_GT(Messages().size(), 5u);
+}
+
 
 TEST_F(FeatureCopying, AFeatureIsReadByItsNameFromTheSourceThenTheTargetFeatures)
 {

@@ -276,6 +276,13 @@ TEST_F(Driver, DefaultFeatureCharactersGoToEveryWordOfTheRulesCategory)
     EXPECT_EQ(doc.TranslationFeatures[3], CString(u"V-1AS3"));
     engine.AppendDefaultFeatureCharacters(u"S3");
     EXPECT_EQ(doc.TranslationFeatures[1], CString(u"V-1AS3")) << "no line end, nothing appended";
+    // A word whose category changed meanwhile is of the category it has now.
+    doc.TranslationFeatures[2] = u"V-1A";
+    doc.TranslationFeatures[3] = u"N-1AS3";
+    engine.AppendDefaultFeatureCharacters(u"T\r\n");
+    EXPECT_EQ(doc.TranslationFeatures[1], CString(u"V-1AS3T"));
+    EXPECT_EQ(doc.TranslationFeatures[2], CString(u"V-1AT"));
+    EXPECT_EQ(doc.TranslationFeatures[3], CString(u"N-1AS3"));
 }
 
 }  // namespace

@@ -1304,6 +1304,33 @@ public:
     // The text of the category whose phrase structure rules were applied last.
     CString PhraseStructureCategoryText;
     int PhraseStructureCategoryTextOf = 0;
+    // A planned reordering's walks over the unit's top level, where its
+    // brackets nest: each constituent's first token, its label's category
+    // and whether it holds something an entry can name; for each first
+    // token, the end of its phrase or clause; the openers not yet closed
+    // while the unit is read.
+    struct PhraseStructureTopLevel {
+        int First = 0;
+        int Category = 0;
+        bool Holds = false;
+    };
+    std::vector<PhraseStructureTopLevel> PhraseStructureTopLevels;
+    std::vector<int> PhraseStructureSpanEnds;
+    std::u16string PhraseStructureOpenBrackets;
+    // A planned reordering carried out: the histories get their lines, the
+    // tokens that change places move, the buffer is left as the reinsertion
+    // leaves it.
+    void CarryOutPhraseStructurePlan(int first, int end);
+    // The buffer's tokens whose six texts are known to be empty: those whose
+    // mark is Generation, while the arrays' change counts are Counts.
+    struct PhraseStructureEmptyBuffer {
+        std::uint64_t Counts[6] = {};
+        std::uint64_t Generation = 1;
+        std::vector<std::uint64_t> EmptyIn;
+    };
+    PhraseStructureEmptyBuffer PhraseStructureKnownEmpty;
+    // The positions a reordering's cycles have reached.
+    std::vector<char> PhraseStructureMoved;
     BOOL IsClaimedByEntries(CString entryList, int bufferIndex);
     BOOL HeadWordMatches(int wordCategory, int bufferIndex, CString wordPattern);
     CString DescribePhraseStructureEntry(int entryIndex);

@@ -369,12 +369,17 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         built.NamesCount = namesCount;
         if (built.Label.IsEmpty() || !SameText(built.Name.view(), name.view())) {
             built.Name = name;
+            // Sized once and written in place: rebuilt for every entry at
+            // each rule the verse meets.
+            const std::u16string_view nameText = name.view();
             std::u16string& text = built.Label.str();
-            text.assign(PositionedBy);
-            text += labelBase;
-            text += u'@';
-            text += name.view();
-            text += u"\r\n";
+            text.resize(PositionedBy.size() + labelBase.size() + nameText.size() + 3);
+            char16_t* out = std::copy(PositionedBy.begin(), PositionedBy.end(), text.data());
+            out = std::copy(labelBase.begin(), labelBase.end(), out);
+            *out++ = u'@';
+            out = std::copy(nameText.begin(), nameText.end(), out);
+            out[0] = u'\r';
+            out[1] = u'\n';
         }
         return built.Label.view();
     };
@@ -820,8 +825,9 @@ void CExecuteRules::CarryOutPhraseStructurePlan(int first, int end)
                 texts[p].Empty();
         emptyIn = generation;
     }
-    for (std::size_t k = 0; k < std::size(arrays); ++k)
-        known.Counts[k] = arrays[k]->ChangeCount();
+    if (buffer[0])
+        for (std::size_t k = 0; k < std::size(arrays); ++k)
+            known.Counts[k] = arrays[k]->ChangeCount();
 
     // A token that changes places takes its texts, entry index and trace
     // colour with it: each cycle of the reordering is walked once, the

@@ -447,6 +447,15 @@ public:
         int Category = 0;
         BOOL TurnedOff = FALSE;
         CString Features, Input, Order;
+        // The rows the order list gave last (a PhraseStructureOrderRows
+        // result), with the document, database count, entry room and
+        // language they were made under: a rule met again at the next verse
+        // takes them without looking its list up.
+        mutable std::shared_ptr<const void> Rows;
+        mutable const void* RowsDocument = nullptr;
+        mutable std::uint64_t RowsStamp = 0;
+        mutable int RowsEntries = -1;
+        mutable CString RowsLanguage;
     };
     std::shared_ptr<const PhraseStructureRuleParse> PhraseStructureRuleParsed;
     // The order list that the phrase-structure rows hold now, so that the
@@ -464,6 +473,9 @@ public:
                                                                                         int maxEntries);
     // The key the kept rows are looked up by, written over at each lookup.
     std::u16string PhraseStructureOrderKey;
+    // LoadPhraseStructureOrder of a rule's own list, whose rows the parse
+    // keeps (none: they are looked up).
+    void LoadPhraseStructureOrder(const CString& orderList, const PhraseStructureRuleParse* parsed);
     // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
     // where the next line begins.
     static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);

@@ -442,6 +442,7 @@ public:
     // A phrase structure rule's text taken apart (status, features, input
     // structure, order list), kept while the same rule is tried at the next
     // phrase and across verses.
+    struct PhraseStructureKeptLabels;
     struct PhraseStructureRuleParse {
         CString Text;
         int Category = 0;
@@ -456,6 +457,8 @@ public:
         mutable std::uint64_t RowsStamp = 0;
         mutable int RowsEntries = -1;
         mutable CString RowsLanguage;
+        // The history labels its entries' placements were given.
+        mutable std::shared_ptr<PhraseStructureKeptLabels> EntryLabels;
     };
     std::shared_ptr<const PhraseStructureRuleParse> PhraseStructureRuleParsed;
     // The order list that the phrase-structure rows hold now, so that the
@@ -1316,6 +1319,14 @@ public:
     // The text of the category whose phrase structure rules were applied last.
     CString PhraseStructureCategoryText;
     int PhraseStructureCategoryTextOf = 0;
+    // Entry history labels kept with a rule's parse, built under the rule
+    // label Of: the rule meets them again at the next verse. The reordering
+    // under way takes the rule's own while one is applied.
+    struct PhraseStructureKeptLabels {
+        CString Of;
+        std::vector<PhraseStructureBuiltLabel> Labels;
+    };
+    std::shared_ptr<PhraseStructureKeptLabels> PhraseStructureRuleLabels;
     // A planned reordering's walks over the unit's top level, where its
     // brackets nest: each constituent's first token, its label's category
     // and whether it holds something an entry can name; for each first

@@ -193,11 +193,12 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     show(GrammarSpyTexts[2], PhraseStructureCategoryText);
 
     // Read before the reordering moves it.
-    const CString& opener = VerseWords()[position];
+    const std::u16string_view opener = VerseWords()[position].view();
+    const char16_t bracket = opener.size() == 1 ? opener[0] : u'\0';
     int last = -1;
-    if (opener == u"(")
+    if (bracket == u'(')
         last = FindEmbeddingEnd(position, WordCount);
-    else if (opener == u"[" || opener == u"{")
+    else if (bracket == u'[' || bracket == u'{')
         last = FindPhraseOrClauseEnd(position, WordCount);
     if (StepMode) {
         for (int i = position; i <= last; ++i)
@@ -215,6 +216,14 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     }
     if (last == -1)
         return FALSE;
+    // The rule's entry labels are built once for all the verses it orders.
+    if (!parsed.EntryLabels)
+        parsed.EntryLabels = std::make_shared<PhraseStructureKeptLabels>();
+    struct RuleLabels {
+        CExecuteRules& Engine;
+        ~RuleLabels() { Engine.PhraseStructureRuleLabels.reset(); }
+    } ruleLabels{*this};
+    PhraseStructureRuleLabels = parsed.EntryLabels;
     ApplyPhraseStructureRule(position, last, HistorySignature);
     if (StepMode) {
         TraceRedisplay();

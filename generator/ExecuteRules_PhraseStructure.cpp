@@ -346,12 +346,14 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     auto positionedByRule = [&]() { return joinedLabel(PhraseStructurePositionedLabel, positionedBuilt, PositionedBy); };
     // An entry's label is built once for the rule's label and the entry's
     // name (those built under another rule label are emptied).
-    std::vector<PhraseStructureBuiltLabel>& builtLabels = PhraseStructureEntryLabels;
-    if (!SameText(PhraseStructureEntryLabelsOf.view(), historyLabel.view())) {
+    PhraseStructureKeptLabels* const ruleLabels = PhraseStructureRuleLabels.get();
+    std::vector<PhraseStructureBuiltLabel>& builtLabels = ruleLabels ? ruleLabels->Labels : PhraseStructureEntryLabels;
+    CString& labelsOf = ruleLabels ? ruleLabels->Of : PhraseStructureEntryLabelsOf;
+    if (!SameText(labelsOf.view(), historyLabel.view())) {
         // Emptied, not dropped: their buffers are filled again.
         for (PhraseStructureBuiltLabel& built : builtLabels)
             built.Label.Empty();
-        PhraseStructureEntryLabelsOf = historyLabel;
+        labelsOf = historyLabel;
     }
     // Sized for every entry before any is placed: the placements planned
     // below keep views of the labels.

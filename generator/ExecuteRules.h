@@ -493,11 +493,23 @@ public:
     // A phrase structure rule's text taken apart (status, features, input
     // structure, order list), kept while the same rule is tried at the next
     // phrase and across verses.
+    struct PhraseStructureKeptLabels;
     struct PhraseStructureRuleParse {
         CString Text;
         int Category = 0;
         BOOL TurnedOff = FALSE;
         CString Features, Input, Order;
+        // The rows the order list gave last (a PhraseStructureOrderRows
+        // result), with the document, database count, entry room and
+        // language they were made under: a rule met again at the next verse
+        // takes them without looking its list up.
+        mutable std::shared_ptr<const void> Rows;
+        mutable const void* RowsDocument = nullptr;
+        mutable std::uint64_t RowsStamp = 0;
+        mutable int RowsEntries = -1;
+        mutable CString RowsLanguage;
+        // The history labels its entries' placements were given.
+        mutable std::shared_ptr<PhraseStructureKeptLabels> EntryLabels;
     };
     std::shared_ptr<const PhraseStructureRuleParse> PhraseStructureRuleParsed;
     // The order list that the phrase-structure rows hold now, so that the
@@ -515,6 +527,9 @@ public:
                                                                                         int maxEntries);
     // The key the kept rows are looked up by, written over at each lookup.
     std::u16string PhraseStructureOrderKey;
+    // LoadPhraseStructureOrder of a rule's own list, whose rows the parse
+    // keeps (none: they are looked up).
+    void LoadPhraseStructureOrder(const CString& orderList, const PhraseStructureRuleParse* parsed);
     // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
     // where the next line begins.
     static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);
@@ -1361,6 +1376,41 @@ public:
     // The text of the category whose phrase structure rules were applied last.
     CString PhraseStructureCategoryText;
     int PhraseStructureCategoryTextOf = 0;
+    // Entry history labels kept with a rule's parse, built under the rule
+    // label Of: the rule meets them again at the next verse. The reordering
+    // under way takes the rule's own while one is applied.
+    struct PhraseStructureKeptLabels {
+        CString Of;
+        std::vector<PhraseStructureBuiltLabel> Labels;
+    };
+    std::shared_ptr<PhraseStructureKeptLabels> PhraseStructureRuleLabels;
+    // A planned reordering's walks over the unit's top level, where its
+    // brackets nest: each constituent's first token, its label's category
+    // and whether it holds something an entry can name; for each first
+    // token, the end of its phrase or clause; the openers not yet closed
+    // while the unit is read.
+    struct PhraseStructureTopLevel {
+        int First = 0;
+        int Category = 0;
+        bool Holds = false;
+    };
+    std::vector<PhraseStructureTopLevel> PhraseStructureTopLevels;
+    std::vector<int> PhraseStructureSpanEnds;
+    std::u16string PhraseStructureOpenBrackets;
+    // A planned reordering carried out: the histories get their lines, the
+    // tokens that change places move, the buffer is left as the reinsertion
+    // leaves it.
+    void CarryOutPhraseStructurePlan(int first, int end);
+    // The buffer's tokens whose six texts are known to be empty: those whose
+    // mark is Generation, while the arrays' change counts are Counts.
+    struct PhraseStructureEmptyBuffer {
+        std::uint64_t Counts[6] = {};
+        std::uint64_t Generation = 1;
+        std::vector<std::uint64_t> EmptyIn;
+    };
+    PhraseStructureEmptyBuffer PhraseStructureKnownEmpty;
+    // The positions a reordering's cycles have reached.
+    std::vector<char> PhraseStructureMoved;
     BOOL IsClaimedByEntries(CString entryList, int bufferIndex);
     BOOL HeadWordMatches(int wordCategory, int bufferIndex, CString wordPattern);
     CString DescribePhraseStructureEntry(int entryIndex);

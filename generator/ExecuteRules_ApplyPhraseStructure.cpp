@@ -61,6 +61,11 @@ CExecuteRules::PhraseStructureOrderRows(const CString& orderList, int maxEntries
 
 void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
 {
+    LoadPhraseStructureOrder(orderList, nullptr);
+}
+
+void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList, const PhraseStructureRuleParse* parsed)
+{
     // Five rows after the last entry are always left empty for the
     // reordering to find the end.
     static constexpr int trailingRows = 5;
@@ -71,18 +76,43 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
                              ? PhraseStructureFeatures.GetSize()
                              : PhraseStructureConstituentNames.GetSize();
     const int maxEntries = capacity - trailingRows;
-    const std::shared_ptr<const std::vector<PhraseStructureOrderRow>> made =
-        PhraseStructureOrderRows(orderList, maxEntries);
+    static const CString noLanguage;
+    const CString& language = Document ? Document->CurrentLanguage : noLanguage;
+    const std::uint64_t stamp = CDaoDatabase::ChangeCount();
+    std::shared_ptr<const std::vector<PhraseStructureOrderRow>> made;
+    if (parsed && parsed->Rows && parsed->RowsDocument == Document && parsed->RowsStamp == stamp &&
+        parsed->RowsEntries == maxEntries && SameText(parsed->RowsLanguage.view(), language.view())) {
+        made = std::static_pointer_cast<const std::vector<PhraseStructureOrderRow>>(parsed->Rows);
+    } else {
+        made = PhraseStructureOrderRows(orderList, maxEntries);
+        if (parsed) {
+            parsed->Rows = made;
+            parsed->RowsDocument = Document;
+            parsed->RowsStamp = stamp;
+            parsed->RowsEntries = maxEntries;
+            parsed->RowsLanguage = language;
+        }
+    }
     const std::vector<PhraseStructureOrderRow>& rows = *made;
     const int row = static_cast<int>(rows.size());
+    // The rules take turns with their lists at every phrase: a row that
+    // holds the text already (most features are empty) is left as it is.
+    CString* const features = PhraseStructureFeatures.GetData();
+    CString* const names = PhraseStructureConstituentNames.GetData();
+    auto put = [](CString& to, const CString& text) {
+        if (!SameText(to.view(), text.view()))
+            to = text;
+    };
     for (int i = 0; i < row; ++i) {
-        PhraseStructureFeatures[i] = rows[static_cast<std::size_t>(i)].Features;
+        put(features[i], rows[static_cast<std::size_t>(i)].Features);
         WorkInts[500 + i] = rows[static_cast<std::size_t>(i)].Category;
-        PhraseStructureConstituentNames[i] = rows[static_cast<std::size_t>(i)].Name;
+        put(names[i], rows[static_cast<std::size_t>(i)].Name);
     }
     for (int i = row; i < row + trailingRows && i < capacity; ++i) {
-        PhraseStructureFeatures[i].Empty();
-        PhraseStructureConstituentNames[i].Empty();
+        if (!features[i].IsEmpty())
+            features[i].Empty();
+        if (!names[i].IsEmpty())
+            names[i].Empty();
         WorkInts[500 + i] = 0;
     }
     LoadedPhraseStructureOrder = orderList;
@@ -153,7 +183,7 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
                              : u"This rule applies to this phrase that is highlighted in red.");
     }
 
-    LoadPhraseStructureOrder(order);
+    LoadPhraseStructureOrder(order, &parsed);
     show(GrammarSpyTexts[1], order);
     // The category's text is written once while its rules are applied.
     if (PhraseStructureCategoryText.IsEmpty() || PhraseStructureCategoryTextOf != CurrentCategory) {
@@ -163,11 +193,12 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     show(GrammarSpyTexts[2], PhraseStructureCategoryText);
 
     // Read before the reordering moves it.
-    const CString& opener = VerseWords()[position];
+    const std::u16string_view opener = VerseWords()[position].view();
+    const char16_t bracket = opener.size() == 1 ? opener[0] : u'\0';
     int last = -1;
-    if (opener == u"(")
+    if (bracket == u'(')
         last = FindEmbeddingEnd(position, WordCount);
-    else if (opener == u"[" || opener == u"{")
+    else if (bracket == u'[' || bracket == u'{')
         last = FindPhraseOrClauseEnd(position, WordCount);
     if (StepMode) {
         for (int i = position; i <= last; ++i)
@@ -185,6 +216,14 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     }
     if (last == -1)
         return FALSE;
+    // The rule's entry labels are built once for all the verses it orders.
+    if (!parsed.EntryLabels)
+        parsed.EntryLabels = std::make_shared<PhraseStructureKeptLabels>();
+    struct RuleLabels {
+        CExecuteRules& Engine;
+        ~RuleLabels() { Engine.PhraseStructureRuleLabels.reset(); }
+    } ruleLabels{*this};
+    PhraseStructureRuleLabels = parsed.EntryLabels;
     ApplyPhraseStructureRule(position, last, HistorySignature);
     if (StepMode) {
         TraceRedisplay();

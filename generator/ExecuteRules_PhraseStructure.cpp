@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ui/MessageBox.h"
@@ -104,8 +105,13 @@ struct PlannedView {
     int First, End;
     const CString *Words, *Labels, *Targets;
     const int* PlacedAt;
+    // The unit's top-level constituents where its brackets nest (null
+    // where they do not: the walks then go token by token).
+    const CExecuteRules::PhraseStructureTopLevel* Items = nullptr;
+    std::size_t ItemCount = 0;
     static inline const CString None;
     bool InUnit(int b) const { return b >= First && b < End; }
+    bool Placed(int b) const { return PlacedAt[b] >= 0; }
     const CString& Word(int b) const { return PlacedAt[b] >= 0 ? None : Words[b]; }
     const CString& Label(int b) const { return PlacedAt[b] >= 0 ? None : Labels[b]; }
     const CString& Target(int b) const { return PlacedAt[b] >= 0 ? None : Targets[b]; }
@@ -123,6 +129,65 @@ inline BOOL HoldsConstituent(const View& view, int b)
         return TRUE;
     const CString& word = view.Word(b);
     return !word.IsEmpty() && !CExecuteRules::IsBracketToken(word);
+}
+
+// What a walk over the unit's top level did with a constituent it came to.
+enum class Visit { Passed, Placed, Stop };
+
+// Calls visit(b, category) at each token from `first` up to `end` that holds
+// a constituent at the unit's top level (category: its label's). A phrase or
+// clause visit passes is stepped over whole; a token it placed reads empty
+// from then on. Where the unit's brackets nest, the walk goes from one
+// top-level constituent to the next: the tokens it skips are the ones the
+// token-by-token walk would find nested, as placed phrases and clauses take
+// their brackets with them.
+template <class View, class Take>
+inline void EachTopLevel(CExecuteRules& engine, const View& view, int first, int end, Take&& visit)
+{
+    if constexpr (std::is_same_v<View, PlannedView>) {
+        if (view.Items) {
+            for (std::size_t k = 0; k < view.ItemCount; ++k) {
+                const CExecuteRules::PhraseStructureTopLevel& item = view.Items[k];
+                if (item.First >= end)
+                    return;
+                if (item.Holds && !view.Placed(item.First) && visit(item.First, item.Category) == Visit::Stop)
+                    return;
+            }
+            return;
+        }
+    }
+    Nesting nesting;
+    for (int b = first; b < end; ++b) {
+        if (HoldsConstituent(view, b) && nesting.TopLevel()) {
+            const Visit done = visit(b, engine.GetLabelCategory(view.Label(b)));
+            if (done == Visit::Stop)
+                return;
+            if (done == Visit::Placed)
+                continue;
+        }
+        nesting.Pass(view.Word(b));
+    }
+}
+
+// Calls put(b) at each token not placed yet that holds a label or a word, in
+// their order (a phrase or clause put goes whole, so its inner tokens are
+// placed by then).
+template <class View, class Put>
+inline void EachLeft(const View& view, int first, int end, Put&& put)
+{
+    if constexpr (std::is_same_v<View, PlannedView>) {
+        if (view.Items) {
+            for (std::size_t k = 0; k < view.ItemCount; ++k) {
+                const CExecuteRules::PhraseStructureTopLevel& item = view.Items[k];
+                if (!view.Placed(item.First) && (item.Holds || !view.Word(item.First).IsEmpty()))
+                    put(item.First);
+            }
+            return;
+        }
+    }
+    for (int b = first; b < end; ++b)
+        if (HoldsConstituent(view, b) || !view.Word(b).IsEmpty())
+            put(b);
 }
 
 // Does the phrase whose first token follows bufferIndex have a head word of
@@ -281,12 +346,14 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     auto positionedByRule = [&]() { return joinedLabel(PhraseStructurePositionedLabel, positionedBuilt, PositionedBy); };
     // An entry's label is built once for the rule's label and the entry's
     // name (those built under another rule label are emptied).
-    std::vector<PhraseStructureBuiltLabel>& builtLabels = PhraseStructureEntryLabels;
-    if (!SameText(PhraseStructureEntryLabelsOf.view(), historyLabel.view())) {
+    PhraseStructureKeptLabels* const ruleLabels = PhraseStructureRuleLabels.get();
+    std::vector<PhraseStructureBuiltLabel>& builtLabels = ruleLabels ? ruleLabels->Labels : PhraseStructureEntryLabels;
+    CString& labelsOf = ruleLabels ? ruleLabels->Of : PhraseStructureEntryLabelsOf;
+    if (!SameText(labelsOf.view(), historyLabel.view())) {
         // Emptied, not dropped: their buffers are filled again.
         for (PhraseStructureBuiltLabel& built : builtLabels)
             built.Label.Empty();
-        PhraseStructureEntryLabelsOf = historyLabel;
+        labelsOf = historyLabel;
     }
     // Sized for every entry before any is placed: the placements planned
     // below keep views of the labels.
@@ -304,12 +371,17 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         built.NamesCount = namesCount;
         if (built.Label.IsEmpty() || !SameText(built.Name.view(), name.view())) {
             built.Name = name;
+            // Sized once and written in place: rebuilt for every entry at
+            // each rule the verse meets.
+            const std::u16string_view nameText = name.view();
             std::u16string& text = built.Label.str();
-            text.assign(PositionedBy);
-            text += labelBase;
-            text += u'@';
-            text += name.view();
-            text += u"\r\n";
+            text.resize(PositionedBy.size() + labelBase.size() + nameText.size() + 3);
+            char16_t* out = std::copy(PositionedBy.begin(), PositionedBy.end(), text.data());
+            out = std::copy(labelBase.begin(), labelBase.end(), out);
+            *out++ = u'@';
+            out = std::copy(nameText.begin(), nameText.end(), out);
+            out[0] = u'\r';
+            out[1] = u'\n';
         }
         return built.Label.view();
     };
@@ -325,14 +397,15 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         }
         return list;
     };
-    // Does buffer entry b match ordinary entry i (category c, pattern, word pattern)?
-    auto matchesEntry = [&](const auto& view, int b, int c, const CString& pattern, const CString& wordPattern) -> BOOL {
-        const CString& label = view.Label(b);
-        if (GetLabelCategory(label) != c)
+    // Does buffer entry b (its label of category labelCategory) match
+    // ordinary entry i (category c, pattern, word pattern)?
+    auto matchesEntry = [&](const auto& view, int b, int labelCategory, int c, const CString& pattern,
+                            const CString& wordPattern) -> BOOL {
+        if (labelCategory != c)
             return FALSE;
         // An entry that asks for no features agrees with every label.
         if (!pattern.IsEmpty()) {
-            PhraseStructureLettersText = LetterView(label, c);
+            PhraseStructureLettersText = LetterView(view.Label(b), c);
             if (!FeaturesMatch(c, PhraseStructureLettersText, pattern))
                 return FALSE;
         }
@@ -359,6 +432,10 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     // at end by"), joined once per label.
     BOOL atEnd = FALSE;
     auto order = [&](const auto& view, auto&& put) {
+        // A planned reordering shows no step and records no combination.
+        constexpr bool planning = std::is_same_v<std::decay_t<decltype(view)>, PlannedView>;
+        const bool stepping = !planning && StepMode;
+        const bool recording = !planning && keepCombination;
         auto byRule = [&](int b, int entry) {
             const std::u16string_view text = positionedByRule();
             put(b, entry, text, text);
@@ -372,29 +449,23 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             const CString& features = PhraseStructureFeatures[i];
             const int category = WorkInts[500 + i];
             if (features.view() == AllUnspecified) {
-                if (StepMode)
+                if (stepping)
                     step(u"Now all of the constituents that aren't specified in the remainder of this rule will be copied "
                          u"back into the verse in their current order.",
                          i);
                 const CString list = laterEntries(i + 1, FALSE);
                 BOOL placed = FALSE;
-                Nesting nesting;
-                for (int b = start + 1; b < end; ++b) {
-                    if (!HoldsConstituent(view, b)) {
-                        nesting.Pass(view.Word(b));
-                        continue;
-                    }
-                    if (nesting.TopLevel() && !ClaimedIn(*this, view, list, b)) {
-                        byRule(b, i);
-                        placed = TRUE;
-                    } else {
-                        nesting.Pass(view.Word(b));
-                    }
-                }
-                if (placed && keepCombination)
+                EachTopLevel(*this, view, start + 1, end, [&](int b, int) {
+                    if (ClaimedIn(*this, view, list, b))
+                        return Visit::Passed;
+                    byRule(b, i);
+                    placed = TRUE;
+                    return Visit::Placed;
+                });
+                if (placed && recording)
                     cooccurrences += features + u"|;";
             } else if (features.view() == AllPrevious) {
-                if (StepMode)
+                if (stepping)
                     step(u"This rule entry is 'All Previous Constituents' so now looking for the next entry listed in this "
                          u"rule.",
                          i);
@@ -410,7 +481,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                     }
                     return description;
                 };
-                if (StepMode) {
+                if (stepping) {
                     CString message;
                     message.Format(u"Just found an 'All Previous Constituents' entry so now looking for a %s before this "
                                    u"'All Previous Constituents' will be executed.",
@@ -424,25 +495,17 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 const BOOL nextNamed = IsAmpersandEntry(nextFeatures);
                 const std::u16string_view nextName = nextNamed ? nextFeatures.view().substr(1) : std::u16string_view();
                 int found = -1;
-                Nesting nesting;
-                for (int b = start + 1; b < end && found < 0; ++b) {
-                    if (!HoldsConstituent(view, b)) {
-                        nesting.Pass(view.Word(b));
-                        continue;
-                    }
-                    if (nesting.TopLevel()) {
-                        const CString& label = view.Label(b);
-                        const BOOL match = nextNamed ? GetLabelCategory(label) == 0 && label.view() == nextName
-                                                     : matchesEntry(view, b, nextCategory, pattern, wordPattern);
-                        if (match) {
-                            found = b;
-                            break;
-                        }
-                    }
-                    nesting.Pass(view.Word(b));
-                }
+                EachTopLevel(*this, view, start + 1, end, [&](int b, int labelCategory) {
+                    const BOOL match = nextNamed
+                                           ? labelCategory == 0 && view.Label(b).view() == nextName
+                                           : matchesEntry(view, b, labelCategory, nextCategory, pattern, wordPattern);
+                    if (!match)
+                        return Visit::Passed;
+                    found = b;
+                    return Visit::Stop;
+                });
                 if (found >= 0) {
-                    if (StepMode) {
+                    if (stepping) {
                         CString message;
                         message.Format(u"The constituent following this 'All Previous Constituents' entry is a %s and this "
                                        u"constituent was found in this phrase or clause.  So now all of the constituents "
@@ -452,17 +515,12 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                         step(message, i);
                     }
                     const CString list = laterEntries(i + 1, TRUE);
-                    Nesting before;
-                    for (int b = start + 1; b < found; ++b) {
-                        if (!HoldsConstituent(view, b)) {
-                            before.Pass(view.Word(b));
-                            continue;
-                        }
-                        if (before.TopLevel() && !ClaimedIn(*this, view, list, b))
-                            byRule(b, i);
-                        else
-                            before.Pass(view.Word(b));
-                    }
+                    EachTopLevel(*this, view, start + 1, found, [&](int b, int) {
+                        if (ClaimedIn(*this, view, list, b))
+                            return Visit::Passed;
+                        byRule(b, i);
+                        return Visit::Placed;
+                    });
                     continue;
                 }
                 int later = -1;
@@ -471,7 +529,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                         later = j;
                 // The step that tells the entry was not found, and where the rule goes on.
                 auto notFound = [&](LPCTSTR format) {
-                    if (StepMode) {
+                    if (stepping) {
                         CString message;
                         message.Format(format, (LPCTSTR)describe());
                         step(message, i);
@@ -490,31 +548,25 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 break;
             } else if (IsAmpersandEntry(features)) {
                 const std::u16string_view wanted = features.view().substr(1);
-                if (StepMode) {
+                if (stepping) {
                     CString message;
                     message.Format(u"Now looking for a %s in the buffer to copy back into the verse.",
                                    (LPCTSTR)CString(wanted));
                     step(message, i);
                 }
-                Nesting nesting;
-                for (int b = start + 1; b < end; ++b) {
-                    if (!HoldsConstituent(view, b)) {
-                        nesting.Pass(view.Word(b));
-                        continue;
-                    }
-                    if (nesting.TopLevel() && view.Label(b).view() == wanted) {
-                        CString word;
-                        if (keepCombination)
-                            word = StripMorphemeMarks(view.Target(b));
-                        byEntry(b, i);
-                        if (keepCombination)
-                            cooccurrences += features + u"|" + word + u";";
-                    } else {
-                        nesting.Pass(view.Word(b));
-                    }
-                }
+                EachTopLevel(*this, view, start + 1, end, [&](int b, int) {
+                    if (view.Label(b).view() != wanted)
+                        return Visit::Passed;
+                    CString word;
+                    if (recording)
+                        word = StripMorphemeMarks(view.Target(b));
+                    byEntry(b, i);
+                    if (recording)
+                        cooccurrences += features + u"|" + word + u";";
+                    return Visit::Placed;
+                });
             } else {
-                if (StepMode) {
+                if (stepping) {
                     CString message;
                     message.Format(u"Now looking for a %s to copy back into the verse.",
                                    (LPCTSTR)DescribePhraseStructureEntry(i));
@@ -528,38 +580,30 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 CString& words = entryWords;
                 prefix.Empty();
                 words.Empty();
-                Nesting nesting;
-                for (int b = start + 1; b < end; ++b) {
-                    if (!HoldsConstituent(view, b)) {
-                        nesting.Pass(view.Word(b));
-                        continue;
-                    }
-                    if (nesting.TopLevel() && matchesEntry(view, b, category, pattern, wordPattern)) {
-                        if (keepCombination && wordPattern.IsEmpty())
-                            words += u"|" + StripMorphemeMarks(view.Target(b));
-                        byEntry(b, i);
-                        if (keepCombination) {
-                            if (prefix.IsEmpty()) {
-                                prefix = DecimalText(category).view();
-                                if (!features.IsEmpty())
-                                    prefix += u"|" + features;
-                            }
-                            cooccurrences += prefix + words + u";";
+                EachTopLevel(*this, view, start + 1, end, [&](int b, int labelCategory) {
+                    if (!matchesEntry(view, b, labelCategory, category, pattern, wordPattern))
+                        return Visit::Passed;
+                    if (recording && wordPattern.IsEmpty())
+                        words += u"|" + StripMorphemeMarks(view.Target(b));
+                    byEntry(b, i);
+                    if (recording) {
+                        if (prefix.IsEmpty()) {
+                            prefix = DecimalText(category).view();
+                            if (!features.IsEmpty())
+                                prefix += u"|" + features;
                         }
-                    } else {
-                        nesting.Pass(view.Word(b));
+                        cooccurrences += prefix + words + u";";
                     }
-                }
+                    return Visit::Placed;
+                });
             }
         }
 
         // 8. What no entry placed goes back at the end, in its old order. A
         // phrase or clause whose bracket has no label goes back whole too: no
         // entry can name it, and leaving it would leave empty tokens.
-        for (int b = start + 1; b < end; ++b) {
-            if (!HoldsConstituent(view, b) && view.Word(b).IsEmpty())
-                continue;
-            if (StepMode) {
+        EachLeft(view, start + 1, end, [&](int b) {
+            if (stepping) {
                 const CString& label = view.Label(b);
                 CString message;
                 message.Format(u"The word %s was not specified in the rule so it will be inserted at the end.",
@@ -568,8 +612,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             }
             put(b, -1, joinedLabel(PhraseStructureAtEndLabel, atEndBuilt, InsertedAtEndBy), positionedByRule());
             atEnd = TRUE;
-        }
-        if (atEnd && keepCombination)
+        });
+        if (atEnd && recording)
             cooccurrences += u"&Unspecified Constituents inserted at End|;";
     };
 
@@ -589,19 +633,70 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         }
         std::fill(placedAt.begin() + first, placedAt.begin() + end, -1);
         const CQM1Doc& verse = doc;
-        const PlannedView planned{verse,
-                                  first,
-                                  end,
-                                  verse.TranslationSourceWords.GetData(),
-                                  verse.TranslationFeatures.GetData(),
-                                  verse.TranslationTargetWords.GetData(),
-                                  placedAt.data()};
+        PlannedView planned{verse,
+                            first,
+                            end,
+                            verse.TranslationSourceWords.GetData(),
+                            verse.TranslationFeatures.GetData(),
+                            verse.TranslationTargetWords.GetData(),
+                            placedAt.data()};
+        // The unit's top-level constituents, each with the end of its
+        // phrase or clause, found in one pass; a closer that closes no
+        // opener of its kind, or an opener left open, leaves the walks
+        // token by token.
+        std::vector<PhraseStructureTopLevel>& items = PhraseStructureTopLevels;
+        std::vector<int>& spanEnd = PhraseStructureSpanEnds;
+        std::u16string& open = PhraseStructureOpenBrackets;
+        if (spanEnd.size() < static_cast<std::size_t>(end))
+            spanEnd.resize(static_cast<std::size_t>(end));
+        items.clear();
+        open.clear();
+        bool nests = true;
+        for (int p = first; p < end && nests; ++p) {
+            const CString& word = planned.Words[p];
+            const std::u16string_view text = word.view();
+            if (open.empty()) {
+                const CString& label = planned.Labels[p];
+                const bool holds = !label.IsEmpty() || (!text.empty() && !IsBracketToken(word));
+                items.push_back({p, holds ? GetLabelCategory(label) : 0, holds});
+                spanEnd[static_cast<std::size_t>(p)] = p + 1;
+            }
+            if (text.size() != 1)
+                continue;
+            const char16_t letter = text[0];
+            if (letter == u'(' || letter == u'[') {
+                open += letter;
+            } else if (letter == u')' || letter == u']') {
+                if (open.empty() || open.back() != (letter == u')' ? u'(' : u'[')) {
+                    nests = false;
+                } else {
+                    open.pop_back();
+                    if (open.empty())
+                        spanEnd[static_cast<std::size_t>(items.back().First)] = p + 1;
+                }
+            }
+        }
+        if (nests && open.empty()) {
+            planned.Items = items.data();
+            planned.ItemCount = items.size();
+        }
         bool clean = true;
         // As the reinsertion moves them: the token, then the rest of its
         // phrase or clause up to its closing bracket or the unit's end.
         auto planPlace = [&](int b, int, std::u16string_view firstHistory, std::u16string_view laterHistory) {
             if (!clean)
                 return;
+            if (planned.Items) {
+                // Only a top-level constituent not yet placed is put: its
+                // tokens go in their order.
+                const int stop = spanEnd[static_cast<std::size_t>(b)];
+                for (int from = b; from < stop; ++from) {
+                    placedAt[static_cast<std::size_t>(from)] = next;
+                    plan[static_cast<std::size_t>(next)] = {from, from == b ? firstHistory : laterHistory};
+                    ++next;
+                }
+                return;
+            }
             auto take = [&](int from, std::u16string_view history) {
                 if (next >= end || from >= end)
                     return false;
@@ -634,58 +729,9 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                     --depth;
             }
         };
-        // The plan carried out: the buffer is left as the reinsertion leaves
-        // it (every token of the unit taken out, its texts empty).
-        auto placePlanned = [&]() {
-            CString* const buffer[] = {doc.PhraseStructureSourceWords.GetData(),  doc.PhraseStructureFeatures.GetData(),
-                                       doc.PhraseStructureTargetWords.GetData(),  doc.PhraseStructureHistories.GetData(),
-                                       doc.PhraseStructureBriefGlosses.GetData(), doc.PhraseStructureTargetGlosses.GetData()};
-            bool reordered = false;
-            for (int q = first; q < end && !reordered; ++q)
-                reordered = plan[static_cast<std::size_t>(q)].From != q;
-            if (!reordered) {
-                for (int p = first; p < end; ++p) {
-                    colours[p] = doc.TraceWordColors[p];
-                    doc.PhraseStructureEntryIndexes[p] = -1;
-                    for (CString* texts : buffer)
-                        if (!texts[p].IsEmpty())
-                            texts[p].Empty();
-                }
-            } else {
-                // Only the tokens that change places go through the buffer.
-                CString* const texts[] = {doc.TranslationSourceWords.GetData(),  doc.TranslationFeatures.GetData(),
-                                          doc.TranslationTargetWords.GetData(),  doc.TranslationHistory.GetData(),
-                                          doc.TranslationBriefGlosses.GetData(), doc.TranslationTargetGlosses.GetData()};
-                for (int p = first; p < end; ++p) {
-                    colours[p] = doc.TraceWordColors[p];
-                    doc.PhraseStructureEntryIndexes[p] = doc.TranslationEntryIndexes[p];
-                    const bool stays = placedAt[static_cast<std::size_t>(p)] == p;
-                    for (std::size_t k = 0; k < std::size(texts); ++k) {
-                        if (!stays)
-                            MoveText(texts[k][p], buffer[k][p]);
-                        else if (!buffer[k][p].IsEmpty())
-                            buffer[k][p].Empty();
-                    }
-                }
-                for (int q = first; q < end; ++q) {
-                    const int b = plan[static_cast<std::size_t>(q)].From;
-                    if (b == q)
-                        continue;
-                    for (std::size_t k = 0; k < std::size(texts); ++k)
-                        MoveText(buffer[k][b], texts[k][q]);
-                    doc.TranslationEntryIndexes[q] = doc.PhraseStructureEntryIndexes[b];
-                    doc.TraceWordColors[q] = colours[b];
-                }
-                for (int p = first; p < end; ++p)
-                    doc.PhraseStructureEntryIndexes[p] = -1;
-            }
-            CString* const histories = doc.TranslationHistory.GetData();
-            for (int q = first; q < end; ++q)
-                histories[q].str() += plan[static_cast<std::size_t>(q)].History;
-        };
         order(planned, planPlace);
         if (clean && next == end) {
-            placePlanned();
+            CarryOutPhraseStructurePlan(first, end);
             return;
         }
         next = first;
@@ -744,6 +790,91 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         return;
     }
     doc.SetPhraseStructureCooccurrences(CurrentCategory, CurrentGroupName, CurrentRule, written);
+}
+
+void CExecuteRules::CarryOutPhraseStructurePlan(int first, int end)
+{
+    CQM1Doc& doc = *Document;
+    const std::vector<PhraseStructurePlacement>& plan = PhraseStructurePlan;
+    // The buffer is left as the reinsertion leaves it: every token of the
+    // unit taken out, its texts empty. Its tokens known to be empty stay so
+    // while its arrays' change counts stand as this left them.
+    CStringArray* const arrays[] = {&doc.PhraseStructureSourceWords, &doc.PhraseStructureFeatures,
+                                    &doc.PhraseStructureTargetWords, &doc.PhraseStructureHistories,
+                                    &doc.PhraseStructureBriefGlosses, &doc.PhraseStructureTargetGlosses};
+    PhraseStructureEmptyBuffer& known = PhraseStructureKnownEmpty;
+    for (std::size_t k = 0; k < std::size(arrays); ++k) {
+        if (known.Counts[k] != arrays[k]->ChangeCount()) {
+            ++known.Generation;
+            break;
+        }
+    }
+    if (known.EmptyIn.size() < static_cast<std::size_t>(end))
+        known.EmptyIn.resize(static_cast<std::size_t>(end), 0);
+    const std::uint64_t generation = known.Generation;
+    // Written (and their counts moved) only where a text may be left.
+    CString* buffer[std::size(arrays)] = {};
+    for (int p = first; p < end; ++p) {
+        doc.PhraseStructureEntryIndexes[p] = -1;
+        std::uint64_t& emptyIn = known.EmptyIn[static_cast<std::size_t>(p)];
+        if (emptyIn == generation)
+            continue;
+        if (!buffer[0])
+            for (std::size_t k = 0; k < std::size(arrays); ++k)
+                buffer[k] = arrays[k]->GetData();
+        for (CString* texts : buffer)
+            if (!texts[p].IsEmpty())
+                texts[p].Empty();
+        emptyIn = generation;
+    }
+    if (buffer[0])
+        for (std::size_t k = 0; k < std::size(arrays); ++k)
+            known.Counts[k] = arrays[k]->ChangeCount();
+
+    // A token that changes places takes its texts, entry index and trace
+    // colour with it: each cycle of the reordering is walked once, the
+    // texts changing hands along it.
+    bool reordered = false;
+    for (int q = first; q < end && !reordered; ++q)
+        reordered = plan[static_cast<std::size_t>(q)].From != q;
+    if (reordered) {
+        CString* const texts[] = {doc.TranslationSourceWords.GetData(),  doc.TranslationFeatures.GetData(),
+                                  doc.TranslationTargetWords.GetData(),  doc.TranslationHistory.GetData(),
+                                  doc.TranslationBriefGlosses.GetData(), doc.TranslationTargetGlosses.GetData()};
+        std::vector<char>& moved = PhraseStructureMoved;
+        if (moved.size() < static_cast<std::size_t>(end))
+            moved.resize(static_cast<std::size_t>(end));
+        std::fill(moved.begin() + first, moved.begin() + end, 0);
+        for (int q = first; q < end; ++q) {
+            if (moved[static_cast<std::size_t>(q)] || plan[static_cast<std::size_t>(q)].From == q)
+                continue;
+            CString held[std::size(texts)];
+            for (std::size_t k = 0; k < std::size(texts); ++k)
+                MoveText(texts[k][q], held[k]);
+            const int heldIndex = doc.TranslationEntryIndexes[q];
+            const int heldColour = doc.TraceWordColors[q];
+            int to = q;
+            for (;;) {
+                moved[static_cast<std::size_t>(to)] = 1;
+                const int from = plan[static_cast<std::size_t>(to)].From;
+                if (from == q) {
+                    for (std::size_t k = 0; k < std::size(texts); ++k)
+                        MoveText(held[k], texts[k][to]);
+                    doc.TranslationEntryIndexes[to] = heldIndex;
+                    doc.TraceWordColors[to] = heldColour;
+                    break;
+                }
+                for (std::size_t k = 0; k < std::size(texts); ++k)
+                    MoveText(texts[k][from], texts[k][to]);
+                doc.TranslationEntryIndexes[to] = doc.TranslationEntryIndexes[from];
+                doc.TraceWordColors[to] = doc.TraceWordColors[from];
+                to = from;
+            }
+        }
+    }
+    CString* const histories = doc.TranslationHistory.GetData();
+    for (int q = first; q < end; ++q)
+        histories[q].str() += plan[static_cast<std::size_t>(q)].History;
 }
 
 int CExecuteRules::ReinsertConstituent(int position, int bufferIndex, int entryIndex,

@@ -130,7 +130,8 @@ TEST(KeptRuleParses, TheNextVerseReadsTheRuleTheDocumentRewroteAtItsPlace)
 namespace {
 
 // Order lists name their entries by the project's features: kept from one
-// generator to the next while no database changed, named afresh after.
+// generator to the next while no database changed, named afresh after, both
+// by the list and with the parse of the rule that holds it.
 TEST(KeptRuleParses, OrderListsAreKeptUntilADatabaseChanges)
 {
     CTestProgramFolder folder;
@@ -146,21 +147,27 @@ table Features_Source
 )");
     CQM1Doc doc;
     SetCategoryNames(doc);
-    auto names = [&] {
+    CExecuteRules::PhraseStructureRuleParse rule;
+    rule.Order = u"1|S,|^1|P,|";
+    auto names = [&](const CExecuteRules::PhraseStructureRuleParse* parsed) {
         CExecuteRules engine;
         engine.Document = &doc;
-        engine.LoadPhraseStructureOrder(u"1|S,|^1|P,|");
+        engine.LoadPhraseStructureOrder(rule.Order, parsed);
         return engine.PhraseStructureConstituentNames[0] + u" / " + engine.PhraseStructureConstituentNames[1];
     };
-    const CString first = names();
+    const CString first = names(nullptr);
     EXPECT_GE(first.Find(u"Singular"), 0) << first.ToUtf8();
     EXPECT_GE(first.Find(u"Plural"), 0) << first.ToUtf8();
-    EXPECT_EQ(names(), first);
+    EXPECT_EQ(names(nullptr), first);
+    EXPECT_EQ(names(&rule), first);
+    EXPECT_EQ(names(&rule), first);
     ASSERT_TRUE(doc.OpenDatabase(u"English"));
     doc.CurrentDatabase->Connection().Execute(u"UPDATE Features_Source SET FeatureValues = 'One/S|Many/P|'");
-    const CString renamed = names();
-    EXPECT_GE(renamed.Find(u"One"), 0) << renamed.ToUtf8();
-    EXPECT_LT(renamed.Find(u"Singular"), 0) << renamed.ToUtf8();
+    for (const CExecuteRules::PhraseStructureRuleParse* parsed : {&rule, static_cast<decltype(&rule)>(nullptr)}) {
+        const CString renamed = names(parsed);
+        EXPECT_GE(renamed.Find(u"One"), 0) << renamed.ToUtf8();
+        EXPECT_LT(renamed.Find(u"Singular"), 0) << renamed.ToUtf8();
+    }
 }
 
 }  // namespace

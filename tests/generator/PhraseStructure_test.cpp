@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "generator/ExecuteRules.h"
 #include "platform/testing.h"
@@ -365,6 +370,149 @@ TEST_F(PhraseStructure, PlainAndSteppedReorderingsLeaveTheSameVerseAndBuffer)
             EXPECT_EQ(doc.PhraseStructureBriefGlosses[i], stepped.PhraseStructureBriefGlosses[i]);
             EXPECT_EQ(doc.PhraseStructureTargetGlosses[i], stepped.PhraseStructureTargetGlosses[i]);
             EXPECT_EQ(doc.PhraseStructureEntryIndexes[i], stepped.PhraseStructureEntryIndexes[i]);
+        }
+    }
+}
+
+// Units of every shape (nested, unlabelled and stray brackets, blank and
+// bare tokens, inner units) under entries of every kind, applied one after
+// the other as rules do: the plain reordering, which walks a unit's
+// top-level constituents and keeps what it knows of the buffer, ends with
+// the verse and buffer of the stepped one after each application.
+TEST_F(PhraseStructure, PlainAndSteppedReorderingsAgreeOnUnitsOfEveryShape)
+{
+    std::mt19937 random(41);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    struct Token {
+        std::u16string Word, Label, Target;
+    };
+    const char16_t* const wordLabels[] = {u"N-1AAs",  u"N-1ABs",     u"V-1Ap", u"Adv-1Ax", u"Adj-1Ax",
+                                          u"Con-1A", u"QuoteBegin", u"",      u"Par-1A"};
+    const char16_t* const phraseLabels[] = {u"NP-xA", u"NP-xP", u"VP-", u"AdvP-x", u""};
+    std::function<void(std::vector<Token>&, int)> add = [&](std::vector<Token>& tokens, int depth) {
+        const int count = depth == 0 ? 1 + pick(6) : pick(4);
+        for (int i = 0; i < count; ++i) {
+            const int kind = depth > 2 ? 0 : pick(20);
+            if (kind < 9) {
+                Token word{u"w" + std::u16string(1, char16_t(u'a' + pick(26))), wordLabels[pick(9)],
+                           u"t" + std::u16string(1, char16_t(u'a' + pick(5)))};
+                if (pick(30) == 0) {
+                    word.Word.clear();
+                    if (pick(2))
+                        word.Label.clear();
+                }
+                tokens.push_back(word);
+            } else if (kind < 15) {
+                tokens.push_back({u"(", phraseLabels[pick(5)], u""});
+                add(tokens, depth + 1);
+                if (pick(25))
+                    tokens.push_back({u")", pick(10) ? u"" : u"NP-xA", u""});
+            } else if (kind < 18) {
+                tokens.push_back({u"[", pick(3) ? u"C-" : u"", u""});
+                add(tokens, depth + 1);
+                if (pick(25))
+                    tokens.push_back({u"]", u"", u""});
+            } else {
+                tokens.push_back({kind == 18 ? (pick(2) ? u")" : u"]") : (pick(2) ? u"{" : u"}"),
+                                  pick(3) ? u"" : u"NP-xA", u""});
+            }
+        }
+    };
+    const std::pair<int, const char16_t*> entries[] = {
+        {1, u""},        {2, u""},         {4, u""},
+        {3, u""},        {101, u""},       {101, u",A,"},
+        {101, u",P,"},   {101, u"s*,P"},   {101, u"s*"},
+        {105, u""},      {102, u""},       {-1, u"&QuoteBegin"},
+        {-1, u"&All Unspecified Constituents"}, {-1, u"&All Previous Constituents"},
+        {1, u",A,"},     {6, u""}};
+    CQM1Doc stepped;
+    SetCategoryNames(stepped);
+    CExecuteRules steppedEngine;
+    CRecordingCallbacks window;
+    window.AlwaysStep = true;
+    steppedEngine.Window = &window;
+    steppedEngine.StepMode = TRUE;
+    steppedEngine.CurrentRuleType = 8;
+    steppedEngine.CurrentCategory = 105;
+    constexpr int Tokens = 64;
+    for (int c = 0; c < 400; ++c) {
+        std::vector<Token> tokens{{u"{", u"C-", u""}};
+        add(tokens, 0);
+        const int end = static_cast<int>(tokens.size());
+        tokens.push_back({u"}", u"", u""});
+        if (tokens.size() > static_cast<std::size_t>(Tokens))
+            continue;
+        // Now and then the buffer holds left-overs of an earlier unit.
+        std::vector<bool> leftOver(6 * Tokens);
+        if (c % 3 == 0)
+            for (std::size_t i = 0; i < leftOver.size(); ++i)
+                leftOver[i] = pick(4) == 0;
+        for (auto [d, e] : {std::pair{&doc, &engine}, std::pair{&stepped, &steppedEngine}}) {
+            if (d->TranslationSourceWords.GetSize() < CQM1Doc::MaxVerseTokens)
+                d->AllocateWorkingArrays();
+            for (int i = 0; i < Tokens; ++i) {
+                const bool in = i < static_cast<int>(tokens.size());
+                d->TranslationSourceWords[i] = in ? CString(tokens[i].Word) : CString();
+                d->TranslationFeatures[i] = in ? CString(tokens[i].Label) : CString();
+                d->TranslationTargetWords[i] = in ? CString(tokens[i].Target) : CString();
+                d->TranslationHistory[i].Format(u"h%i\r\n", i);
+                d->TranslationBriefGlosses[i] = i % 3 ? CString() : CString(u"b");
+                d->TranslationTargetGlosses[i].Format(u"t%i", i);
+                d->TranslationEntryIndexes[i] = 100 + i;
+                d->TraceWordColors[i] = i % 3;
+                int k = 0;
+                for (CStringArray* buffer : {&d->PhraseStructureSourceWords, &d->PhraseStructureFeatures,
+                                             &d->PhraseStructureTargetWords, &d->PhraseStructureHistories,
+                                             &d->PhraseStructureBriefGlosses, &d->PhraseStructureTargetGlosses})
+                    if (leftOver[static_cast<std::size_t>(6 * i + k++)])
+                        (*buffer)[i] = u"old";
+            }
+            e->Document = d;
+            e->WordCount = static_cast<int>(tokens.size());
+        }
+        for (int round = 0; round < 3; ++round) {
+            const int count = 1 + pick(4);
+            for (int i = 0; i < count + 5; ++i) {
+                const auto& [category, features] = entries[pick(static_cast<int>(std::size(entries)))];
+                for (CExecuteRules* e : {&engine, &steppedEngine}) {
+                    e->WorkInts[500 + i] = i < count ? category : 0;
+                    e->PhraseStructureFeatures[i] = i < count ? features : u"";
+                    e->PhraseStructureConstituentNames[i].Format(u"%i. entry", i + 1);
+                }
+            }
+            const CString label = pick(2) ? Label : CString(u"@8@101@Noun Phrase Order@2\r\n");
+            // The clause, or a phrase inside it.
+            int first = 0, last = end;
+            for (int p = 1; p < end && pick(2); ++p) {
+                if (doc.TranslationSourceWords[p] == u"(") {
+                    const int close = engine.FindEmbeddingEnd(p, engine.WordCount);
+                    if (close > p) {
+                        first = p;
+                        last = close;
+                    }
+                    break;
+                }
+            }
+            engine.ApplyPhraseStructureRule(first, last, label);
+            steppedEngine.ApplyPhraseStructureRule(first, last, label);
+            for (int i = 0; i < Tokens; ++i) {
+                SCOPED_TRACE(testing::Message() << "unit " << c << ", rule " << round << ", token " << i);
+                ASSERT_EQ(doc.TranslationSourceWords[i], stepped.TranslationSourceWords[i]);
+                ASSERT_EQ(doc.TranslationFeatures[i], stepped.TranslationFeatures[i]);
+                ASSERT_EQ(doc.TranslationTargetWords[i], stepped.TranslationTargetWords[i]);
+                ASSERT_EQ(doc.TranslationHistory[i], stepped.TranslationHistory[i]);
+                ASSERT_EQ(doc.TranslationBriefGlosses[i], stepped.TranslationBriefGlosses[i]);
+                ASSERT_EQ(doc.TranslationTargetGlosses[i], stepped.TranslationTargetGlosses[i]);
+                ASSERT_EQ(doc.TranslationEntryIndexes[i], stepped.TranslationEntryIndexes[i]);
+                ASSERT_EQ(doc.TraceWordColors[i], stepped.TraceWordColors[i]);
+                ASSERT_EQ(doc.PhraseStructureSourceWords[i], stepped.PhraseStructureSourceWords[i]);
+                ASSERT_EQ(doc.PhraseStructureFeatures[i], stepped.PhraseStructureFeatures[i]);
+                ASSERT_EQ(doc.PhraseStructureTargetWords[i], stepped.PhraseStructureTargetWords[i]);
+                ASSERT_EQ(doc.PhraseStructureHistories[i], stepped.PhraseStructureHistories[i]);
+                ASSERT_EQ(doc.PhraseStructureBriefGlosses[i], stepped.PhraseStructureBriefGlosses[i]);
+                ASSERT_EQ(doc.PhraseStructureTargetGlosses[i], stepped.PhraseStructureTargetGlosses[i]);
+                ASSERT_EQ(doc.PhraseStructureEntryIndexes[i], stepped.PhraseStructureEntryIndexes[i]);
+            }
         }
     }
 }

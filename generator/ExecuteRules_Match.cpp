@@ -393,15 +393,20 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     // text) nor for rule type 7, whose word look-up reads target entries.
     KeptClauseMatch* kept = nullptr;
     bool keep = false;
+    int sense = -1;
     bool pictured = false;
     if (!StepMode && !GoUntilInputStructureFound && CurrentRuleType != 13 && CurrentRuleType != 7 && category >= 1 &&
-        category <= 105 && ClauseStructureKeepable(elementCount) && NoneBound()) {
+        category <= 105 && ClauseStructureKeepable(elementCount, trigger) && NoneBound()) {
         keep = true;
+        // The sense letter a word look-up reads of the trigger's label.
+        const int dash = label.Find(u'-');
+        sense = dash >= 0 && dash + 2 < label.GetLength() ? label[dash + 2] : -1;
         for (KeptClauseMatch& entry : ClauseMatches.Kept) {
             if (entry.Position == current && entry.Parse == InputParseInSlots && entry.Type8 == InputSlotsOfType8 &&
                 entry.Elements == elementCount && entry.RuleType == CurrentRuleType && entry.Category == category &&
                 entry.IgnorePhrasal == IgnorePhrasalEmbedding && entry.IgnoreClausal == IgnoreClausalEmbedding &&
-                entry.CollectAll == collectAll) {
+                entry.CollectAll == collectAll && entry.Trigger == trigger && entry.Sense == sense &&
+                SameText(entry.Word.view(), word.view())) {
                 kept = &entry;
                 break;
             }
@@ -423,7 +428,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                 }
                 FoundEntriesInUse = kept->InUse;
                 FoundEntriesWritten = kept->Written;
-                TriggerElement = kept->Trigger;
+                TriggerElement = kept->TriggerLeft;
                 return kept->Result;
             }
         }
@@ -457,8 +462,11 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             kept->IgnorePhrasal = IgnorePhrasalEmbedding;
             kept->IgnoreClausal = IgnoreClausalEmbedding;
             kept->CollectAll = collectAll;
+            kept->Trigger = trigger;
+            kept->Sense = sense;
+            kept->Word.str().assign(word.view());
             kept->Result = result;
-            kept->Trigger = TriggerElement;
+            kept->TriggerLeft = TriggerElement;
             kept->InUse = FoundEntriesInUse;
             kept->Written = FoundEntriesWritten;
             const std::size_t written = static_cast<std::size_t>(std::max(FoundEntriesWritten, 0));
@@ -998,7 +1006,7 @@ int CExecuteRules::MatchPastTrigger(int trigger, int category, BOOL adjacent, BO
     return 1;
 }
 
-bool CExecuteRules::ClauseStructureKeepable(int elementCount)
+bool CExecuteRules::ClauseStructureKeepable(int elementCount, int trigger)
 {
     // The slots must hold a parse as the loader wrote it, and the found
     // records their full size (the restore writes over their storage).
@@ -1011,11 +1019,12 @@ bool CExecuteRules::ClauseStructureKeepable(int elementCount)
             return false;
     if (ClauseMatches.ToldParse == InputParseInSlots && ClauseMatches.ToldType8 == InputSlotsOfType8 &&
         ClauseMatches.ToldElements == elementCount)
-        return ClauseMatches.ToldKeepable;
+        return ClauseMatches.ToldKeepable && (ClauseMatches.ToldNamed < 0 || ClauseMatches.ToldNamed == trigger);
     const CStringArray& words = InputSourceWords;
     const CStringArray& features = InputFeatures;
     bool keepable = features.GetSize() >= elementCount && words.GetSize() >= elementCount &&
                     features[0].view() == std::u16string_view(u"c-");
+    int named = -1;
     for (int e = 0; e < elementCount && keepable; ++e) {
         const std::u16string_view word = words[e].view();
         const std::u16string_view letters = features[e].view();
@@ -1029,15 +1038,24 @@ bool CExecuteRules::ClauseStructureKeepable(int elementCount)
             keepable = elementCategory >= 101 && elementCategory <= 104;
         else if (bracket == u'[' || bracket == u'{')
             keepable = elementCategory == 105;
-        else
-            keepable = (word.empty() || word == std::u16string_view(u".")) && elementCategory >= 1 &&
-                       elementCategory <= 8;
+        else if (elementCategory < 1 || elementCategory > 8)
+            keepable = false;
+        else if (!word.empty() && word != std::u16string_view(u".")) {
+            // A word element that names its concepts is looked up at the
+            // trigger word alone (every other word of its category is passed
+            // over), when it is the trigger: by the word and its sense
+            // letter, which the answer is kept by. Not one that names target
+            // entries.
+            keepable = named < 0 && word.find(u"0---") == std::u16string_view::npos;
+            named = e;
+        }
     }
     ClauseMatches.ToldParse = InputParseInSlots;
     ClauseMatches.ToldType8 = InputSlotsOfType8;
     ClauseMatches.ToldElements = elementCount;
     ClauseMatches.ToldKeepable = keepable;
-    return keepable;
+    ClauseMatches.ToldNamed = named;
+    return keepable && (named < 0 || named == trigger);
 }
 
 int CExecuteRules::ClauseMatchVerse()

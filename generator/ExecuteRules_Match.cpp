@@ -1008,8 +1008,13 @@ int CExecuteRules::MatchPastTrigger(int trigger, int category, BOOL adjacent, BO
 
 bool CExecuteRules::ClauseStructureKeepable(int elementCount, int trigger)
 {
-    // The slots must hold a parse as the loader wrote it, and the found
-    // records their full size (the restore writes over their storage).
+    // Most structures tried are no clause structure: told by their first
+    // element before anything else. The slots must hold a parse as the
+    // loader wrote it, and the found records their full size (the restore
+    // writes over their storage).
+    const CStringArray& features = InputFeatures;
+    if (features.GetSize() < 1 || features[0].view() != std::u16string_view(u"c-"))
+        return false;
     if (!InputParseInSlots || InputSlotsInUse != elementCount || elementCount < 2 ||
         FoundInputConstituents.GetSize() < FoundCapacity || TemporaryFoundInputConstituents.GetSize() < FoundCapacity)
         return false;
@@ -1021,9 +1026,7 @@ bool CExecuteRules::ClauseStructureKeepable(int elementCount, int trigger)
         ClauseMatches.ToldElements == elementCount)
         return ClauseMatches.ToldKeepable && (ClauseMatches.ToldNamed < 0 || ClauseMatches.ToldNamed == trigger);
     const CStringArray& words = InputSourceWords;
-    const CStringArray& features = InputFeatures;
-    bool keepable = features.GetSize() >= elementCount && words.GetSize() >= elementCount &&
-                    features[0].view() == std::u16string_view(u"c-");
+    bool keepable = features.GetSize() >= elementCount && words.GetSize() >= elementCount;
     int named = -1;
     for (int e = 0; e < elementCount && keepable; ++e) {
         const std::u16string_view word = words[e].view();

@@ -1253,6 +1253,59 @@ public:
     // The positions gathered per element by the collect-all search, one
     // entry for each element a structure can hold.
     CStringArray EmbeddedPhrases;
+    // -- Clause structure answers, kept while the verse's shape stands --
+    // A clause structure ("{" ... "}") whose elements name no concept (but
+    // the trigger's), ask for no feature letters and carry no participant
+    // index reads of the verse only which tokens are one-letter tokens (the
+    // brackets), which category each label names, and the trigger word.
+    // Rule after rule with the same structure is tried at the same words
+    // (agreement rules come in families): its answer past the trigger is
+    // kept per position, for the parse the input slots hold, the modes of
+    // the search and the trigger word, while that picture of the verse
+    // stands. The picture is taken anew at every look-up, so that no write
+    // to the verse (counted or not) is missed.
+    struct KeptClauseMatch {
+        std::shared_ptr<const void> Parse;
+        bool Type8 = false;
+        int Elements = 0, Position = -1, RuleType = 0, Category = 0;
+        BOOL IgnorePhrasal = FALSE, IgnoreClausal = FALSE, CollectAll = FALSE;
+        // The trigger element, and the trigger word and its sense letter
+        // (-1 none) that an element naming its concepts is looked up by.
+        int Trigger = -1, Sense = -1;
+        CString Word;
+        // What the match left: its answer, the trigger element, the bounds
+        // of the records and the records themselves (Written entries each).
+        int Result = 0, TriggerLeft = -1, InUse = 0, Written = 0;
+        std::vector<CString> Found, Temporary;
+    };
+    struct ClauseMatchMemo {
+        const CQM1Doc* Document = nullptr;
+        // Per position: the one-letter token (0 for any other) and what
+        // tells the label's category (see TakeClauseMatchPicture).
+        std::vector<std::uint64_t> Picture;
+        std::vector<KeptClauseMatch> Kept;
+        std::size_t Next = 0;
+        // Whether the structure last told of may be kept.
+        std::shared_ptr<const void> ToldParse;
+        bool ToldType8 = false;
+        int ToldElements = -1;
+        bool ToldKeepable = false;
+        // Its one element that names concepts, -1 none.
+        int ToldNamed = -1;
+    } ClauseMatches;
+    std::vector<std::uint64_t> ClauseMatchPicture;
+    static constexpr std::size_t KeptClauseMatches = 32;
+    // Whether the loaded structure is a clause structure of that kind for
+    // the trigger element found.
+    bool ClauseStructureKeepable(int elementCount, int trigger);
+    // The match past the steps that find its trigger.
+    int MatchPastTrigger(int trigger, int category, BOOL adjacent, BOOL collectAll, int elementCount);
+    // The verse's picture into ClauseMatchPicture; false where the labels
+    // do not reach the word count.
+    bool TakeClauseMatchPicture();
+    // Whether the kept picture is the verse's now: 1 yes, 0 no (the
+    // verse's is in ClauseMatchPicture), -1 none can be taken.
+    int ClauseMatchVerse();
 
     // ==== moutput: output structures ====
     // (members of the output group)

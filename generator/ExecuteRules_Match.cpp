@@ -4,7 +4,10 @@
 // the phrases and clauses that hold it, then every element before and after
 // it, each sought by the search that fits its kind.
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "generator/ExecuteRules_MatchSearch.h"
 #include "generator/ListItems.h"
@@ -384,6 +387,122 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         step(5, -1, 0);
         return 0;
     }
+    // The answer from here on, kept for a clause structure that reads only
+    // the verse's shape; nothing has been written yet but the emptied
+    // records. Not for the quotation boundaries of rule type 13 (a token's
+    // text) nor for rule type 7, whose word look-up reads target entries.
+    KeptClauseMatch* kept = nullptr;
+    bool keep = false;
+    int sense = -1;
+    bool pictured = false;
+    if (!StepMode && !GoUntilInputStructureFound && CurrentRuleType != 13 && CurrentRuleType != 7 && category >= 1 &&
+        category <= 105 && ClauseStructureKeepable(elementCount, trigger) && NoneBound()) {
+        keep = true;
+        // The sense letter a word look-up reads of the trigger's label.
+        const int dash = label.Find(u'-');
+        sense = dash >= 0 && dash + 2 < label.GetLength() ? label[dash + 2] : -1;
+        for (KeptClauseMatch& entry : ClauseMatches.Kept) {
+            if (entry.Position == current && entry.Parse == InputParseInSlots && entry.Type8 == InputSlotsOfType8 &&
+                entry.Elements == elementCount && entry.RuleType == CurrentRuleType && entry.Category == category &&
+                entry.IgnorePhrasal == IgnorePhrasalEmbedding && entry.IgnoreClausal == IgnoreClausalEmbedding &&
+                entry.CollectAll == collectAll && entry.Trigger == trigger && entry.Sense == sense &&
+                SameText(entry.Word.view(), word.view())) {
+                kept = &entry;
+                break;
+            }
+        }
+        if (kept) {
+            const int verse = ClauseMatchVerse();
+            pictured = verse == 0;
+            if (verse < 0) {
+                keep = false;
+            } else if (verse == 1) {
+                // Into the emptied records, as the match wrote them.
+                CString* const found = FoundInputConstituents.GetData();
+                CString* const temporary = TemporaryFoundInputConstituents.GetData();
+                for (int e = 0; e < kept->Written; ++e) {
+                    if (!kept->Found[static_cast<std::size_t>(e)].IsEmpty())
+                        found[e].str().assign(kept->Found[static_cast<std::size_t>(e)].view());
+                    if (!kept->Temporary[static_cast<std::size_t>(e)].IsEmpty())
+                        temporary[e].str().assign(kept->Temporary[static_cast<std::size_t>(e)].view());
+                }
+                FoundEntriesInUse = kept->InUse;
+                FoundEntriesWritten = kept->Written;
+                TriggerElement = kept->TriggerLeft;
+                return kept->Result;
+            }
+        }
+    }
+    const int result = MatchPastTrigger(trigger, category, adjacent, collectAll, elementCount);
+    if (keep) {
+        const int verse = pictured ? 0 : ClauseMatchVerse();
+        if (verse >= 0) {
+            if (verse == 0) {
+                // Another verse, or this one reshaped: nothing kept holds.
+                ClauseMatches.Kept.clear();
+                ClauseMatches.Next = 0;
+                ClauseMatches.Document = Document;
+                ClauseMatches.Picture.swap(ClauseMatchPicture);
+                kept = nullptr;
+            }
+            if (!kept) {
+                if (ClauseMatches.Kept.size() < KeptClauseMatches) {
+                    kept = &ClauseMatches.Kept.emplace_back();
+                } else {
+                    kept = &ClauseMatches.Kept[ClauseMatches.Next];
+                    ClauseMatches.Next = (ClauseMatches.Next + 1) % KeptClauseMatches;
+                }
+            }
+            kept->Parse = InputParseInSlots;
+            kept->Type8 = InputSlotsOfType8;
+            kept->Elements = elementCount;
+            kept->Position = current;
+            kept->RuleType = CurrentRuleType;
+            kept->Category = category;
+            kept->IgnorePhrasal = IgnorePhrasalEmbedding;
+            kept->IgnoreClausal = IgnoreClausalEmbedding;
+            kept->CollectAll = collectAll;
+            kept->Trigger = trigger;
+            kept->Sense = sense;
+            kept->Word.str().assign(word.view());
+            kept->Result = result;
+            kept->TriggerLeft = TriggerElement;
+            kept->InUse = FoundEntriesInUse;
+            kept->Written = FoundEntriesWritten;
+            const std::size_t written = static_cast<std::size_t>(std::max(FoundEntriesWritten, 0));
+            kept->Found.resize(written);
+            kept->Temporary.resize(written);
+            const CString* const found = std::as_const(FoundInputConstituents).GetData();
+            const CString* const temporary = std::as_const(TemporaryFoundInputConstituents).GetData();
+            // Most records are empty.
+            auto copy = [](CString& to, const CString& from) {
+                if (!from.IsEmpty())
+                    to.str().assign(from.view());
+                else if (!to.IsEmpty())
+                    to.Empty();
+            };
+            for (std::size_t e = 0; e < written; ++e) {
+                copy(kept->Found[e], found[e]);
+                copy(kept->Temporary[e], temporary[e]);
+            }
+        }
+    }
+    return result;
+}
+
+// The match from its trigger on: the clause and the levels the trigger
+// stands at, the clause element, then the trigger's constituent and every
+// element before and after it.
+int CExecuteRules::MatchPastTrigger(int trigger, int category, BOOL adjacent, BOOL collectAll, int elementCount)
+{
+    const CStringArray& elementFeatures = InputFeatures;
+    const CStringArray& elementWords = InputSourceWords;
+    auto step = [&](int number, int element, int value) {
+        if (StepMode)
+            MatchStep(MatchTexts[number], element, value);
+    };
+    const int current = CurrentPosition;
+    const CString& label = MatchLabel(current);
     int clauseStart = FindPhraseOrClauseStart(current);
     const int currentClauseStart = clauseStart;
     int clauseEnd = FindPhraseOrClauseEnd(current, WordCount);
@@ -885,4 +1004,102 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
         GoUntilInputStructureFound = FALSE;
     }
     return 1;
+}
+
+bool CExecuteRules::ClauseStructureKeepable(int elementCount, int trigger)
+{
+    // Most structures tried are no clause structure: told by their first
+    // element before anything else. The slots must hold a parse as the
+    // loader wrote it, and the found records their full size (the restore
+    // writes over their storage).
+    const CStringArray& features = InputFeatures;
+    if (features.GetSize() < 1 || features[0].view() != std::u16string_view(u"c-"))
+        return false;
+    if (!InputParseInSlots || InputSlotsInUse != elementCount || elementCount < 2 ||
+        FoundInputConstituents.GetSize() < FoundCapacity || TemporaryFoundInputConstituents.GetSize() < FoundCapacity)
+        return false;
+    // No participant index: the digits past NominalDigitsInUse are 0.
+    for (int e = 0; e < std::min(elementCount, NominalDigitsInUse); ++e)
+        if (WorkInts[250 + e] != 0)
+            return false;
+    if (ClauseMatches.ToldParse == InputParseInSlots && ClauseMatches.ToldType8 == InputSlotsOfType8 &&
+        ClauseMatches.ToldElements == elementCount)
+        return ClauseMatches.ToldKeepable && (ClauseMatches.ToldNamed < 0 || ClauseMatches.ToldNamed == trigger);
+    const CStringArray& words = InputSourceWords;
+    bool keepable = features.GetSize() >= elementCount && words.GetSize() >= elementCount;
+    int named = -1;
+    for (int e = 0; e < elementCount && keepable; ++e) {
+        const std::u16string_view word = words[e].view();
+        const std::u16string_view letters = features[e].view();
+        const char16_t bracket = BracketOf(word);
+        if (bracket == u')' || bracket == u']' || bracket == u'}') {
+            keepable = letters.empty();
+            continue;
+        }
+        const int elementCategory = letters.size() == 2 ? CategoryFromFeaturePrefix(features[e]) : 0;
+        if (bracket == u'(')
+            keepable = elementCategory >= 101 && elementCategory <= 104;
+        else if (bracket == u'[' || bracket == u'{')
+            keepable = elementCategory == 105;
+        else if (elementCategory < 1 || elementCategory > 8)
+            keepable = false;
+        else if (!word.empty() && word != std::u16string_view(u".")) {
+            // A word element that names its concepts is looked up at the
+            // trigger word alone (every other word of its category is passed
+            // over), when it is the trigger: by the word and its sense
+            // letter, which the answer is kept by. Not one that names target
+            // entries.
+            keepable = named < 0 && word.find(u"0---") == std::u16string_view::npos;
+            named = e;
+        }
+    }
+    ClauseMatches.ToldParse = InputParseInSlots;
+    ClauseMatches.ToldType8 = InputSlotsOfType8;
+    ClauseMatches.ToldElements = elementCount;
+    ClauseMatches.ToldKeepable = keepable;
+    ClauseMatches.ToldNamed = named;
+    return keepable && (named < 0 || named == trigger);
+}
+
+int CExecuteRules::ClauseMatchVerse()
+{
+    if (!TakeClauseMatchPicture())
+        return -1;
+    return ClauseMatches.Document == Document && ClauseMatchPicture == ClauseMatches.Picture ? 1 : 0;
+}
+
+bool CExecuteRules::TakeClauseMatchPicture()
+{
+    const CStringArray& words = VerseWords();
+    const CStringArray& labels = VerseLabels();
+    const int count = std::max(WordCount, 0);
+    const int wordsHeld = std::min(count, static_cast<int>(words.GetSize()));
+    const int labelsHeld = std::min(count, static_cast<int>(labels.GetSize()));
+    if (labelsHeld < count)
+        return false;
+    ClauseMatchPicture.resize(static_cast<std::size_t>(count));
+    std::uint64_t* const picture = ClauseMatchPicture.data();
+    const CString* const tokens = words.GetData();
+    const CString* const texts = labels.GetData();
+    for (int p = 0; p < count; ++p) {
+        const std::uint64_t letter = p < wordsHeld ? BracketOf(tokens[p]) : u'\0';
+        // The label by the letters before its first "-", which tell its
+        // category: a prefix of one or two letters is taken as it stands
+        // (another prefix of the same category only costs a kept answer),
+        // any other label by its category. An empty label (a closer's) is
+        // told apart: an element of no category (a closer of the structure
+        // searched as a word) is met by such a label alone.
+        const std::u16string_view label = texts[p].view();
+        std::uint64_t told;
+        if (label.empty())
+            told = 0;
+        else if (label.size() >= 2 && label[1] == u'-')
+            told = std::uint64_t{1} << 62 | label[0];
+        else if (label.size() >= 3 && label[2] == u'-' && label[0] != u'-')
+            told = std::uint64_t{2} << 62 | label[0] | static_cast<std::uint64_t>(label[1]) << 16;
+        else
+            told = std::uint64_t{3} << 62 | static_cast<std::uint32_t>(LabelCategory(texts[p]));
+        picture[p] = told | letter << 32;
+    }
+    return true;
 }

@@ -204,6 +204,53 @@ TEST_F(InputStructure, RecordsRewrittenAfterAMatchAreReadAsTheyAreNow)
     EXPECT_TRUE(engine.IsWordAlreadyFound(5));
 }
 
+TEST_F(InputStructure, AClauseAnswerKeptAtAWordFollowsTheVerse)
+{
+    // A structure that names no word (or only its trigger's) and asks for no
+    // feature letters, tried again and again at the same verb (agreement
+    // rules come in families).
+    for (const char16_t* verb : {u".", u"Arun"}) {
+        SCOPED_TRACE(verb[0] == u'.' ? "any verb" : "the verb run");
+        auto agreement = [&] {
+            Structure(1, 2,
+                      {{u"{", u"c-"}, {u"(", u"n-"}, {u".", u"N-"}, {u")"}, {u"(", u"v-"}, {verb, u"V-"}, {u")"}, {u"}"}});
+        };
+        const std::vector<CString> all{u"0", u"1,", u"2,", u"3,", u"4,", u"5,", u"6,", u"7"};
+        DogRuns();
+        agreement();
+        ASSERT_EQ(engine.MatchInputStructure(TRUE), 1);
+        EXPECT_EQ(Found(8), all);
+        // Other feature letters change nothing the structure reads.
+        doc.TranslationFeatures[2] = u"N-1AbP";
+        agreement();
+        EXPECT_EQ(engine.MatchInputStructure(TRUE), 1);
+        EXPECT_EQ(Found(8), all);
+        EXPECT_EQ(engine.TriggerElement, 5);
+        // The noun made an adjective through an element held from before
+        // the last match (the write moves no change count): the noun phrase
+        // holds no noun now.
+        CString& noun = doc.TranslationFeatures[2];
+        agreement();
+        noun = u"Adj-1AbS";
+        EXPECT_EQ(engine.MatchInputStructure(TRUE), 0);
+        noun = u"N-1AbS";
+        agreement();
+        EXPECT_EQ(engine.MatchInputStructure(TRUE), 1);
+        EXPECT_EQ(Found(8), all);
+        // A word that is no bracket any more: the phrase is not closed.
+        CString& close = doc.TranslationSourceWords[3];
+        agreement();
+        close = u"and";
+        EXPECT_EQ(engine.MatchInputStructure(TRUE), 0);
+        close = u")";
+        // In another verse of the same shape the answer is found again.
+        DogRuns();
+        agreement();
+        EXPECT_EQ(engine.MatchInputStructure(TRUE), 1);
+        EXPECT_EQ(Found(8), all);
+    }
+}
+
 TEST_F(InputStructure, GoUntilFoundTurnsStepModeBackOnAtTheMatch)
 {
     DogRuns();

@@ -3,6 +3,7 @@
 // belong between stages.
 #include "generator/ExecuteRules.h"
 #include "generator/ListItems.h"
+#include "generator/ShownForm.h"
 
 #include <algorithm>
 #include <utility>
@@ -70,27 +71,6 @@ int InputCategoryTable(int ruleType)
     case 7: return 6;
     default: return 1;
     }
-}
-
-// Appends the form as StripMorphemeMarks gives it, in place; FALSE when
-// that is empty.
-bool AppendWithoutMorphemeMarks(std::u16string& text, std::u16string_view form)
-{
-    const std::size_t before = text.size();
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        const char16_t c = form[i];
-        if (c == u'[') {
-            const std::size_t close = form.find(u']', i + 1);
-            // An unclosed "[" drops the rest of the form.
-            if (close == std::u16string_view::npos)
-                break;
-            i = close;
-            continue;
-        }
-        if (c != u'+' && c != u']')
-            text += c;
-    }
-    return text.size() > before;
 }
 
 }  // namespace
@@ -513,7 +493,9 @@ void CExecuteRules::BuildGeneratedText(int wordCount, BOOL withGlosses)
         const CString& target = std::as_const(doc.TranslationTargetWords)[i];
         if (target.IsEmpty() || target == u" ")
             continue;
-        if (AppendWithoutMorphemeMarks(text.str(), target.view()))
+        const int before = text.GetLength();
+        AppendShownForm(text.str(), target.view(), false);
+        if (text.GetLength() > before)
             text += u' ';
         const CString& gloss = std::as_const(doc.TranslationTargetGlosses)[i];
         if (withGlosses && !gloss.IsEmpty() && gloss != u"{" && gloss != u"}" && gloss != u"[" && gloss != u"]" &&

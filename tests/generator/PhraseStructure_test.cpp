@@ -65,6 +65,16 @@ protected:
                    {u")"},
                    {u"}"}});
     }
+    // A second generator that shows every step on `window`, on the rule the
+    // fixture's engine applies.
+    static void StepEveryMove(CExecuteRules& stepped, CRecordingCallbacks& window)
+    {
+        window.AlwaysStep = true;
+        stepped.Window = &window;
+        stepped.StepMode = TRUE;
+        stepped.CurrentRuleType = 8;
+        stepped.CurrentCategory = 105;
+    }
     CTestProgramFolder folder;
     CTestScript script;
     CQM1Doc doc;
@@ -329,11 +339,7 @@ TEST_F(PhraseStructure, PlainAndSteppedReorderingsLeaveTheSameVerseAndBuffer)
         SetCategoryNames(stepped);
         CExecuteRules steppedEngine;
         CRecordingCallbacks window;
-        window.AlwaysStep = true;
-        steppedEngine.Window = &window;
-        steppedEngine.StepMode = TRUE;
-        steppedEngine.CurrentRuleType = 8;
-        steppedEngine.CurrentCategory = 105;
+        StepEveryMove(steppedEngine, window);
         steppedEngine.CurrentGroupName = engine.CurrentGroupName;
         steppedEngine.CurrentRule = 1;
         load(doc, engine);
@@ -429,11 +435,7 @@ TEST_F(PhraseStructure, PlainAndSteppedReorderingsAgreeOnUnitsOfEveryShape)
     SetCategoryNames(stepped);
     CExecuteRules steppedEngine;
     CRecordingCallbacks window;
-    window.AlwaysStep = true;
-    steppedEngine.Window = &window;
-    steppedEngine.StepMode = TRUE;
-    steppedEngine.CurrentRuleType = 8;
-    steppedEngine.CurrentCategory = 105;
+    StepEveryMove(steppedEngine, window);
     constexpr int Tokens = 64;
     for (int c = 0; c < 400; ++c) {
         std::vector<Token> tokens{{u"{", u"C-", u""}};

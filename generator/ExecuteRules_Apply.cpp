@@ -635,22 +635,27 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
         ~Applying() { --Depth; }
     } applying{++RulesApplying};
     // The same rule at the next position keeps its signature; the next rule
-    // of the group keeps all of it but the rule's number.
+    // of the group keeps all of it but the rule's number (the group and the
+    // signature are compared once for both).
     RuleSignatureMemo& memo = RuleSignature;
-    if (memo.RuleType != CurrentRuleType || memo.Category != CurrentCategory || memo.Rule != CurrentRule ||
-        !SameUnits(memo.Group.view(), CurrentGroupName.view()) ||
-        !SameUnits(HistorySignature.view(), memo.Text.view())) {
+    const bool samePrefix = memo.RuleType == CurrentRuleType && memo.Category == CurrentCategory &&
+        SameUnits(memo.Group.view(), CurrentGroupName.view()) &&
+        SameUnits(HistorySignature.view(), memo.Text.view());
+    if (!samePrefix || memo.Rule != CurrentRule) {
         // "@type@category@group@rule" and CR LF, written into the buffer at
         // once.
         std::u16string& text = HistorySignature.str();
         const DecimalText rule(CurrentRule);
         const std::u16string_view number = rule.view();
-        if (memo.PrefixLength > 0 && memo.RuleType == CurrentRuleType && memo.Category == CurrentCategory &&
-            SameText(memo.Group.view(), CurrentGroupName.view()) && SameText(text, memo.Text.view())) {
-            text.resize(memo.PrefixLength + number.size() + 2);
-            char16_t* out = std::copy(number.begin(), number.end(), text.data() + memo.PrefixLength);
-            out[0] = u'\r';
-            out[1] = u'\n';
+        if (samePrefix && memo.PrefixLength > 0) {
+            // The memo held the same text: both take the new number alike.
+            const std::size_t length = memo.PrefixLength + number.size() + 2;
+            for (std::u16string* kept : {&text, &memo.Text.str()}) {
+                kept->resize(length);
+                char16_t* out = std::copy(number.begin(), number.end(), kept->data() + memo.PrefixLength);
+                out[0] = u'\r';
+                out[1] = u'\n';
+            }
         } else {
             const DecimalText type(CurrentRuleType), category(CurrentCategory);
             const std::u16string_view parts[] = {type.view(), category.view(), CurrentGroupName.view(), number};
@@ -669,9 +674,9 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
             memo.RuleType = CurrentRuleType;
             memo.Category = CurrentCategory;
             memo.Group = CurrentGroupName;
+            memo.Text = HistorySignature;
         }
         memo.Rule = CurrentRule;
-        memo.Text = HistorySignature;
     }
     GrammarSpyTexts[2].Empty();
     AgreementValue.Empty();

@@ -501,7 +501,9 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
         }
     }
     if (word && !cursorShown) {
-        doc.ShowWaitCursor();
+        // Setting the cursor that is up already does nothing.
+        if (!doc.WaitCursorShows())
+            doc.ShowWaitCursor();
         cursorShown = true;
     }
     return p;

@@ -494,6 +494,7 @@ public:
     // structure, order list), kept while the same rule is tried at the next
     // phrase and across verses.
     struct PhraseStructureKeptLabels;
+    struct PhraseStructureEntryList;
     struct PhraseStructureRuleParse {
         CString Text;
         int Category = 0;
@@ -510,6 +511,8 @@ public:
         mutable CString RowsLanguage;
         // The history labels its entries' placements were given.
         mutable std::shared_ptr<PhraseStructureKeptLabels> EntryLabels;
+        // Its entries as the rows of its order list give them.
+        mutable std::shared_ptr<const PhraseStructureEntryList> Entries;
     };
     std::shared_ptr<const PhraseStructureRuleParse> PhraseStructureRuleParsed;
     // The order list that the phrase-structure rows hold now, so that the
@@ -1437,6 +1440,29 @@ public:
         std::vector<PhraseStructureBuiltLabel> Labels;
     };
     std::shared_ptr<PhraseStructureKeptLabels> PhraseStructureRuleLabels;
+    // A phrase structure entry as the reordering reads it: what it stands
+    // for, its category and features, the features pattern with the head
+    // word's split off, and for an "All" entry the later entries it leaves
+    // ("category@features|" each) and the next "All Previous" one.
+    struct PhraseStructureEntry {
+        enum class Kinds : unsigned char { Ordinary, Named, AllUnspecified, AllPrevious };
+        Kinds Kind = Kinds::Ordinary;
+        bool Ampersand = false;
+        int Category = 0;
+        CString Features, Pattern, WordPattern, Later;
+        int NextAllPrevious = -1;
+    };
+    // The entries of the rows up to the first empty one, read from the rows
+    // while they hold them.
+    struct PhraseStructureEntryList {
+        std::vector<PhraseStructureEntry> Entries;
+        int Capacity = -1;
+    };
+    void ReadPhraseStructureEntries(std::vector<PhraseStructureEntry>& entries);
+    // The entries the reordering under way takes: its rule's kept ones
+    // while a rule is applied outside the steps, else these, read afresh.
+    const std::vector<PhraseStructureEntry>* PhraseStructureRuleEntries = nullptr;
+    std::vector<PhraseStructureEntry> PhraseStructureReadEntries;
     // A planned reordering's walks over the unit's top level, where its
     // brackets nest: each constituent's first token, its label's category
     // and whether it holds something an entry can name; for each first

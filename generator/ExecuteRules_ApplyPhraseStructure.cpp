@@ -221,9 +221,28 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
         parsed.EntryLabels = std::make_shared<PhraseStructureKeptLabels>();
     struct RuleLabels {
         CExecuteRules& Engine;
-        ~RuleLabels() { Engine.PhraseStructureRuleLabels.reset(); }
+        ~RuleLabels()
+        {
+            Engine.PhraseStructureRuleLabels.reset();
+            Engine.PhraseStructureRuleEntries = nullptr;
+        }
     } ruleLabels{*this};
     PhraseStructureRuleLabels = parsed.EntryLabels;
+    // The rows hold the rule's own list from its loading above, so its
+    // entries are read from them once for every phrase and verse (while
+    // their room stays). The steps read them afresh.
+    if (!StepMode) {
+        const int capacity = PhraseStructureFeatures.GetSize() < PhraseStructureConstituentNames.GetSize()
+                                 ? PhraseStructureFeatures.GetSize()
+                                 : PhraseStructureConstituentNames.GetSize();
+        if (!parsed.Entries || parsed.Entries->Capacity != capacity) {
+            auto made = std::make_shared<PhraseStructureEntryList>();
+            ReadPhraseStructureEntries(made->Entries);
+            made->Capacity = capacity;
+            parsed.Entries = std::move(made);
+        }
+        PhraseStructureRuleEntries = &parsed.Entries->Entries;
+    }
     ApplyPhraseStructureRule(position, last, HistorySignature);
     if (StepMode) {
         TraceRedisplay();

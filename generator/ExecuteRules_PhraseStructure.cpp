@@ -252,6 +252,57 @@ CString CExecuteRules::PhraseStructureLetters(const CString& label, int category
     return CString(LetterView(label, category));
 }
 
+void CExecuteRules::ReadPhraseStructureEntries(std::vector<PhraseStructureEntry>& entries)
+{
+    int n = 0;
+    // Read in place when the rows hold every entry (a short array faults at
+    // its end, as the indexed loop did).
+    const CString* const rows =
+        PhraseStructureFeatures.GetSize() >= FoundCapacity ? PhraseStructureFeatures.GetData() : nullptr;
+    while (n < FoundCapacity &&
+           !((rows ? rows[n] : PhraseStructureFeatures[n]).IsEmpty() && WorkInts[500 + n] == 0))
+        ++n;
+    entries.resize(static_cast<std::size_t>(n));
+    using Kinds = PhraseStructureEntry::Kinds;
+    for (int i = 0; i < n; ++i) {
+        PhraseStructureEntry& entry = entries[static_cast<std::size_t>(i)];
+        const CString& features = PhraseStructureFeatures[i];
+        entry.Features = features;
+        entry.Category = WorkInts[500 + i];
+        entry.Ampersand = IsAmpersandEntry(features);
+        entry.Kind = features.view() == AllUnspecified ? Kinds::AllUnspecified
+                     : features.view() == AllPrevious  ? Kinds::AllPrevious
+                     : entry.Ampersand                 ? Kinds::Named
+                                                       : Kinds::Ordinary;
+        // An entry of a phrase category may name its head word before a "*".
+        const int star = entry.Category >= 101 && entry.Category <= 104 ? features.Find(u'*') : -1;
+        entry.WordPattern = star >= 0 ? features.Left(star) : CString();
+        entry.Pattern = star >= 0 ? features.Mid(star + 1) : features;
+        entry.Later.Empty();
+        entry.NextAllPrevious = -1;
+    }
+    for (int i = 0; i < n; ++i) {
+        PhraseStructureEntry& entry = entries[static_cast<std::size_t>(i)];
+        if (entry.Kind != Kinds::AllUnspecified && entry.Kind != Kinds::AllPrevious)
+            continue;
+        // "All Previous" leaves the entries up to the next "All" one.
+        const bool stopAtSpecial = entry.Kind == Kinds::AllPrevious;
+        for (int j = i + 1; j < n; ++j) {
+            const PhraseStructureEntry& later = entries[static_cast<std::size_t>(j)];
+            if (stopAtSpecial &&
+                (later.Features.view().starts_with(AllPrevious) || later.Features.view().starts_with(AllUnspecified)))
+                break;
+            CString item;
+            item.Format(u"%i@%s|", later.Category, (LPCTSTR)later.Features);
+            entry.Later += item;
+        }
+        if (stopAtSpecial)
+            for (int j = i + 1; j < n && entry.NextAllPrevious < 0; ++j)
+                if (entries[static_cast<std::size_t>(j)].Features.view().starts_with(AllPrevious))
+                    entry.NextAllPrevious = j;
+    }
+}
+
 void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& historyLabel)
 {
     CQM1Doc& doc = *Document;
@@ -316,14 +367,12 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 doc.PhraseStructureBriefGlosses, doc.PhraseStructureTargetGlosses);
 
     // 2. The entries, up to the first empty one.
-    int n = 0;
-    // Read in place when the rows hold every entry (a short array faults at
-    // its end, as the indexed loop did).
-    const CString* const rows =
-        PhraseStructureFeatures.GetSize() >= FoundCapacity ? PhraseStructureFeatures.GetData() : nullptr;
-    while (n < FoundCapacity &&
-           !((rows ? rows[n] : PhraseStructureFeatures[n]).IsEmpty() && WorkInts[500 + n] == 0))
-        ++n;
+    const std::vector<PhraseStructureEntry>* const kept = PhraseStructureRuleEntries;
+    if (!kept)
+        ReadPhraseStructureEntries(PhraseStructureReadEntries);
+    const std::vector<PhraseStructureEntry>& entries = kept ? *kept : PhraseStructureReadEntries;
+    const int n = static_cast<int>(entries.size());
+    using Kinds = PhraseStructureEntry::Kinds;
     int next = start + 1;
     CString cooccurrences;
     // The label without its closing CR LF; an entry's history label is
@@ -385,18 +434,6 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         }
         return built.Label.view();
     };
-    auto laterEntries = [&](int from, BOOL stopAtSpecial) {
-        CString list;
-        for (int j = from; j < n; ++j) {
-            if (stopAtSpecial && (PhraseStructureFeatures[j].view().starts_with(AllPrevious) ||
-                                  PhraseStructureFeatures[j].view().starts_with(AllUnspecified)))
-                break;
-            CString item;
-            item.Format(u"%i@%s|", WorkInts[500 + j], (LPCTSTR)PhraseStructureFeatures[j]);
-            list += item;
-        }
-        return list;
-    };
     // Does buffer entry b (its label of category labelCategory) match
     // ordinary entry i (category c, pattern, word pattern)?
     auto matchesEntry = [&](const auto& view, int b, int labelCategory, int c, const CString& pattern,
@@ -411,20 +448,6 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         }
         return wordPattern.IsEmpty() || HeadWordIn(*this, view, c - 100, b + 1, wordPattern);
     };
-    // An entry of a phrase category may name its head word before a "*".
-    auto splitPattern = [](const CString& features, int category, CString& pattern, CString& wordPattern) -> const CString& {
-        if (category >= 101 && category <= 104) {
-            const int star = features.Find(u'*');
-            if (star >= 0) {
-                wordPattern = features.Left(star);
-                pattern = features.Mid(star + 1);
-                return pattern;
-            }
-        }
-        wordPattern.Empty();
-        return features;
-    };
-
     // 3. The entries in their order, read through a view of the buffer;
     // `put` places a buffer entry (and its phrase or clause) at the next
     // free position. Each placed token's history gets "positioned by" and
@@ -444,16 +467,16 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             const std::u16string_view text = entryLabel(i);
             put(b, i, text, text);
         };
-        CString entrySplitPart, entryWordPattern, entryPrefix, entryWords;
         for (int i = 0; i < n; ++i) {
-            const CString& features = PhraseStructureFeatures[i];
-            const int category = WorkInts[500 + i];
-            if (features.view() == AllUnspecified) {
+            const PhraseStructureEntry& entry = entries[static_cast<std::size_t>(i)];
+            const CString& features = entry.Features;
+            const int category = entry.Category;
+            if (entry.Kind == Kinds::AllUnspecified) {
                 if (stepping)
                     step(u"Now all of the constituents that aren't specified in the remainder of this rule will be copied "
                          u"back into the verse in their current order.",
                          i);
-                const CString list = laterEntries(i + 1, FALSE);
+                const CString& list = entry.Later;
                 BOOL placed = FALSE;
                 EachTopLevel(*this, view, start + 1, end, [&](int b, int) {
                     if (ClaimedIn(*this, view, list, b))
@@ -464,7 +487,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 });
                 if (placed && recording)
                     cooccurrences += features + u"|;";
-            } else if (features.view() == AllPrevious) {
+            } else if (entry.Kind == Kinds::AllPrevious) {
                 if (stepping)
                     step(u"This rule entry is 'All Previous Constituents' so now looking for the next entry listed in this "
                          u"rule.",
@@ -488,11 +511,12 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                                    (LPCTSTR)describe());
                     step(message, i);
                 }
-                const CString& nextFeatures = PhraseStructureFeatures[i + 1];
-                const int nextCategory = WorkInts[500 + i + 1];
-                CString splitPart, wordPattern;
-                const CString& pattern = splitPattern(nextFeatures, nextCategory, splitPart, wordPattern);
-                const BOOL nextNamed = IsAmpersandEntry(nextFeatures);
+                const PhraseStructureEntry& nextEntry = entries[static_cast<std::size_t>(i + 1)];
+                const CString& nextFeatures = nextEntry.Features;
+                const int nextCategory = nextEntry.Category;
+                const CString& pattern = nextEntry.Pattern;
+                const CString& wordPattern = nextEntry.WordPattern;
+                const BOOL nextNamed = nextEntry.Ampersand;
                 const std::u16string_view nextName = nextNamed ? nextFeatures.view().substr(1) : std::u16string_view();
                 int found = -1;
                 EachTopLevel(*this, view, start + 1, end, [&](int b, int labelCategory) {
@@ -514,7 +538,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                                        (LPCTSTR)describe(), (LPCTSTR)describe());
                         step(message, i);
                     }
-                    const CString list = laterEntries(i + 1, TRUE);
+                    const CString& list = entry.Later;
                     EachTopLevel(*this, view, start + 1, found, [&](int b, int) {
                         if (ClaimedIn(*this, view, list, b))
                             return Visit::Passed;
@@ -523,10 +547,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                     });
                     continue;
                 }
-                int later = -1;
-                for (int j = i + 1; j < n && later < 0; ++j)
-                    if (PhraseStructureFeatures[j].view().starts_with(AllPrevious))
-                        later = j;
+                const int later = entry.NextAllPrevious;
                 // The step that tells the entry was not found, and where the rule goes on.
                 auto notFound = [&](LPCTSTR format) {
                     if (stepping) {
@@ -546,7 +567,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                          u"constituent was not found in this phrase or clause.  Since there are no more 'All "
                          u"Previous Constituents' entries in this rule, this rules doesn't apply here.");
                 break;
-            } else if (IsAmpersandEntry(features)) {
+            } else if (entry.Kind == Kinds::Named) {
                 const std::u16string_view wanted = features.view().substr(1);
                 if (stepping) {
                     CString message;
@@ -572,14 +593,10 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                                    (LPCTSTR)DescribePhraseStructureEntry(i));
                     step(message, i);
                 }
-                // Kept over the entries: most are met at every phrase.
-                CString& splitPart = entrySplitPart;
-                CString& wordPattern = entryWordPattern;
-                const CString& pattern = splitPattern(features, category, splitPart, wordPattern);
-                CString& prefix = entryPrefix;
-                CString& words = entryWords;
-                prefix.Empty();
-                words.Empty();
+                const CString& pattern = entry.Pattern;
+                const CString& wordPattern = entry.WordPattern;
+                // Only a recorded combination writes them.
+                CString prefix, words;
                 EachTopLevel(*this, view, start + 1, end, [&](int b, int labelCategory) {
                     if (!matchesEntry(view, b, labelCategory, category, pattern, wordPattern))
                         return Visit::Passed;

@@ -138,6 +138,26 @@ TEST_F(PhraseStructure, AllPreviousConstituentsPlacesWhatStandsBeforeTheNextEntr
     EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( john ) today }"));
 }
 
+TEST_F(PhraseStructure, ARulesKeptEntriesOrderEveryClauseItMeetsAsItsListSays)
+{
+    // The entries are read from the rule's list once and kept with its
+    // parse: the clauses after the first are ordered by the same entries.
+    const CString rule = u"1\r\n\r\n~~~4|^&All Previous Constituents^2|^";
+    engine.HistorySignature = Label;
+    for (int clause = 0; clause < 2; ++clause) {
+        SCOPED_TRACE(clause);
+        LoadClause();
+        engine.CurrentPosition = 0;
+        EXPECT_TRUE(engine.ApplyPhraseStructureRuleAtPosition(rule));
+        EXPECT_EQ(VerseWords(doc, engine), CString(u"{ today ( john ) see ( mary ) }"));
+    }
+    // A verse without the verb leaves its clause as it stood.
+    LoadVerse(doc, engine, {{u"{", u"C-"}, {u"(", u"NP-xA"}, {u"john", u"N-1AAs"}, {u")"}, {u"today", u"Adv-1Ax"}, {u"}"}});
+    engine.CurrentPosition = 0;
+    engine.ApplyPhraseStructureRuleAtPosition(rule);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ today ( john ) }"));
+}
+
 TEST_F(PhraseStructure, SpecsAndLiteralLabelsChooseTheirConstituents)
 {
     // The P noun phrase before the A one; "&" names a label exactly.

@@ -779,6 +779,9 @@ public:
         CString Detail, TableKind;
         // IsPlainSpelloutSelection of the lines for the category.
         BOOL Plain = FALSE;
+        // The carets of a plain rule's features: the rule is matched at
+        // every word, and its text stands while the parse is kept.
+        TableLabelParse::Carets PlainCarets;
     };
     std::shared_ptr<const SpelloutRuleParse> SpelloutRuleParsed;
     // The run of the rule being applied, kept so that its texts are refilled
@@ -840,7 +843,8 @@ public:
     BOOL SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched = FALSE, const CString& firstCellFound = CString());
     // The rule's features against the word's (FALSE, with its step, when
     // they differ).
-    BOOL MatchSpelloutFeatures(const CString& positionFeatures, const CString& rulesParsing);
+    BOOL MatchSpelloutFeatures(const CString& positionFeatures, const CString& rulesParsing,
+                               const TableLabelParse::Carets* ruleCarets = nullptr);
     // A kind whose selection tests the features as they stand in the rule,
     // before anything else (no table, phrase builder, suppletive form or
     // morphophonemic rule, and no head word features in front).

@@ -131,6 +131,8 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
             made.Detail = start.KindText + categoryText + start.ModificationText + start.Parsing;
             made.TableKind = start.KindText + categoryText;
             made.Plain = IsPlainSpelloutSelection(start, category);
+            if (made.Plain)
+                made.PlainCarets = FindConditionCarets(start.RulesParsing);
         });
     // The checks up to the selection read only what the rule text gives, so
     // they read the kept parse; a run is made for the rules that pass them.
@@ -210,7 +212,7 @@ BOOL CExecuteRules::ApplySpelloutRule(const CString& ruleText)
     // Most words fail a plain rule's features, its first test: they are
     // matched before a run is made.
     const BOOL plain = parsed.Plain;
-    if (plain && !MatchSpelloutFeatures(PositionFeatures, rule.RulesParsing))
+    if (plain && !MatchSpelloutFeatures(PositionFeatures, rule.RulesParsing, &parsed.PlainCarets))
         return FALSE;
     // Most words trigger no layer of a Suppletive Forms rule: without
     // general features to match first, they are turned away before a run.

@@ -66,10 +66,16 @@ const SpelloutRuleTables* KeptTables(const CExecuteRules::SpelloutRun& run, cons
 
 }  // namespace
 
-BOOL CExecuteRules::MatchSpelloutFeatures(const CString& positionFeatures, const CString& rulesParsing)
+BOOL CExecuteRules::MatchSpelloutFeatures(const CString& positionFeatures, const CString& rulesParsing,
+                                          const TableLabelParse::Carets* ruleCarets)
 {
     const int category = CurrentCategory;
-    if (FeaturesMatch(category, positionFeatures, rulesParsing))
+    // The word's carets are found as FeaturesMatch finds them: only as many
+    // as the rule's groups need.
+    SplitFeatures actual;
+    actual.Text = positionFeatures.view();
+    actual.First = actual.Second = std::u16string_view::npos;
+    if (FeaturesMatchAt(category, actual, rulesParsing, false, ruleCarets))
         return TRUE;
     if (StepMode)
         SpelloutStep(u"This rule does not apply to this word because the rule's features DON'T MATCH the "

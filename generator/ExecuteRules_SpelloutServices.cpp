@@ -196,7 +196,9 @@ bool TableReadsOnlyTheWord(const LayeredTableParse& layers)
 
 }  // namespace
 
-std::uint64_t CExecuteRules::SpelloutFeaturesHashAt(std::u16string_view features)
+// Written out where the kept cells are looked up: it is asked at every
+// Table rule tried at a word.
+[[gnu::always_inline]] inline std::uint64_t CExecuteRules::SpelloutFeaturesHashAt(std::u16string_view features)
 {
     // The features are the position's, built for the rule's category with
     // its label prefix: while the verse stands they are the same text.

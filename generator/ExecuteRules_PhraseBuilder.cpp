@@ -94,6 +94,9 @@ bool CExecuteRules::LettersTurnAway(const CStructureParses::InputStructure& pars
     const std::u16string_view concepts = element.Element.view();
     if (!concepts.empty() && concepts != std::u16string_view(u"."))
         return false;
+    // The search's own first comparison, from the same state: a "?" binds
+    // the agreement value here as it would there, and a search that goes on
+    // compares the same letters against the value so bound.
     return FeatureLettersMatch(category, MatchTextFrom(MatchLabel(CurrentPosition), MatchPrefixSkip(category)),
                                MatchTextFrom(element.Features, 2)) != 1;
 }

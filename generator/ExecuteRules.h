@@ -1257,6 +1257,9 @@ public:
     int MatchPrefixCategory = -1000;
     int MatchPrefixLength = 0;
     const CQM1Doc* MatchPrefixDocument = nullptr;
+    // MatchPrefixLength for the category, asked of the document when the
+    // category or the document changed.
+    int MatchPrefixSkip(int category);
     // The positions gathered per element by the collect-all search, one
     // entry for each element a structure can hold.
     CStringArray EmbeddedPhrases;
@@ -1610,6 +1613,12 @@ public:
     bool MatchStructureInClause(const StructureListParse& structures, int& index, ClauseStructureAnswers* answers);
     // Loads the item's structure and matches it, as every structure tried is.
     bool MatchClauseStructure(const StructureListParse::Item& item);
+    // Without a trace, whether a structure of one word element of the
+    // current word's category, naming no concepts, is turned away by the
+    // word's feature letters: the search would stop at its first test, and
+    // the slots are not loaded for it (nothing reads them before the next
+    // load).
+    bool LettersTurnAway(const CStructureParses::InputStructure& parse);
     // Most words trigger none of most of a spellout rule's input
     // structures: without a trace (nor one about to start) a structure the
     // current word cannot trigger (WordMayTrigger) is not loaded for a

@@ -207,6 +207,21 @@ void CExecuteRules::EmptyFoundRecords()
     DropFoundMarks();
 }
 
+int CExecuteRules::MatchPrefixSkip(int category)
+{
+    if (MatchPrefixCategory != category || MatchPrefixDocument != Document) {
+        int skip = Document->GetCategoryAbbreviation(category).GetLength();
+        if (category >= 1 && category <= 8)
+            skip += 2;
+        if (category == 1 || category == 7)
+            skip += 1;
+        MatchPrefixLength = skip;
+        MatchPrefixCategory = category;
+        MatchPrefixDocument = Document;
+    }
+    return MatchPrefixLength;
+}
+
 bool CExecuteRules::NoneBound() const
 {
     std::size_t lengths = AgreementValue.str().size();
@@ -250,17 +265,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const CString& word = MatchToken(current);
 
     // 2. The verse word's grouped features.
-    if (MatchPrefixCategory != category || MatchPrefixDocument != Document) {
-        int skip = Document->GetCategoryAbbreviation(category).GetLength();
-        if (category >= 1 && category <= 8)
-            skip += 2;
-        if (category == 1 || category == 7)
-            skip += 1;
-        MatchPrefixLength = skip;
-        MatchPrefixCategory = category;
-        MatchPrefixDocument = Document;
-    }
-    const int skip = MatchPrefixLength;
+    const int skip = MatchPrefixSkip(category);
     const CString& verseText = MatchTriggerFeatures;
     // Written when a first element is compared: most positions turn a rule
     // away before.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/ExecuteRules.h"
+#include "generator/ExecuteRules_MatchSearch.h"
 #include "shared/PhraseBuilderStructures.h"
 
 #include "platform/ui/MessageBox.h"
@@ -79,10 +80,46 @@ bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures,
     return MatchStructureInClause(structures, index, nullptr);
 }
 
+bool CExecuteRules::LettersTurnAway(const CStructureParses::InputStructure& parse)
+{
+    if (StepMode || GoToNextStructure || GoUntilInputStructureFound || !parse.Refusal.IsEmpty() ||
+        parse.Elements.size() != 1 || !Document || CurrentPosition < 0 || CurrentPosition >= WordCount)
+        return false;
+    const CStructureParses::InputElement& element = parse.Elements.front();
+    const int category = CurrentCategory;
+    if (category < 1 || category > 8 || element.Features.GetLength() <= 2 ||
+        CategoryFromFeaturePrefix(element.Features) != category)
+        return false;
+    // A concept list of one empty name, as the search reads it.
+    const std::u16string_view concepts = element.Element.view();
+    if (!concepts.empty() && concepts != std::u16string_view(u"."))
+        return false;
+    // The search's own first comparison, from the same state: a "?" binds
+    // the agreement value here as it would there, and a search that goes on
+    // compares the same letters against the value so bound.
+    return FeatureLettersMatch(category, MatchTextFrom(MatchLabel(CurrentPosition), MatchPrefixSkip(category)),
+                               MatchTextFrom(element.Features, 2)) != 1;
+}
+
 bool CExecuteRules::MatchClauseStructure(const StructureListParse::Item& item)
 {
+    const std::shared_ptr<const void>& loaded = LoadedInput(item);
+    if (LettersTurnAway(*static_cast<const CStructureParses::InputStructure*>(loaded.get()))) {
+        // What the load and the search leave but the slots.
+        if (!SameText(GrammarSpyTexts[0].view(), item.Structure.view()))
+            GrammarSpyTexts[0] = item.Structure;
+        GrammarSpyTexts[1].Empty();
+        InputElementCount = 1;
+        ClearFoundConstituents();
+        IgnorePhrasalEmbedding = FALSE;
+        IgnoreClausalEmbedding = FALSE;
+        EmptyFoundRecords();
+        if (FoundEntriesInUse < 1)
+            FoundEntriesInUse = std::min(1, static_cast<int>(FoundCapacity));
+        return false;
+    }
     // The loader leaves the structure's text in the Grammar Spy's first text.
-    InputElementCount = LoadInputStructure(item.Structure, LoadedInput(item));
+    InputElementCount = LoadInputStructure(item.Structure, loaded);
     ClearFoundConstituents();
     // Phrase builder structures never ignore embedding.
     IgnorePhrasalEmbedding = FALSE;

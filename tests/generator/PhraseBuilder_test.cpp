@@ -179,6 +179,50 @@ TEST_F(PhraseBuilderTest, WithoutARowChosenTheSearchLeavesWhatItsLastStructureLe
     }
 }
 
+TEST_F(PhraseBuilderTest, AStructureSearchedWithoutStepsLeavesWhatItsTracedSearchLeaves)
+{
+    // Without steps a structure the word's letters turn away is not loaded;
+    // one whose "?" binds the agreement value is searched once.
+    struct Left {
+        bool Found, FoundAgain;
+        int Elements;
+        CString Record, Agreement, Text;
+    };
+    auto search = [&](const CString& structure, BOOL steps) {
+        int index = -1;
+        engine.StepMode = FALSE;
+        engine.AgreementValue.Empty();
+        EXPECT_TRUE(engine.MatchStructureInClause(FOUND, index));
+        const CString foundRecord = engine.FoundInputConstituents[0];
+        engine.StepMode = steps;
+        Left left;
+        left.Found = engine.MatchStructureInClause(structure, index);
+        left.Elements = engine.InputElementCount;
+        left.Record = engine.FoundInputConstituents[0];
+        left.Agreement = engine.AgreementValue;
+        left.Text = engine.GrammarSpyTexts[0];
+        // The structure loaded before is found again as it was.
+        engine.StepMode = FALSE;
+        engine.AgreementValue.Empty();
+        left.FoundAgain =
+            engine.MatchStructureInClause(FOUND, index) && engine.FoundInputConstituents[0] == foundRecord;
+        return left;
+    };
+    for (const char16_t* structure : {NOT_FOUND, u"~|N-?,", u"~|N-!x,", u"~|N-z,x,", u"~|V-z,"}) {
+        SCOPED_TRACE(CString(structure).ToUtf8());
+        for (int round = 0; round < 2; ++round) {
+            const Left quiet = search(structure, FALSE);
+            const Left traced = search(structure, TRUE);
+            EXPECT_EQ(quiet.Found, traced.Found);
+            EXPECT_EQ(quiet.Elements, traced.Elements);
+            EXPECT_EQ(quiet.Record, traced.Record);
+            EXPECT_EQ(quiet.Agreement, traced.Agreement);
+            EXPECT_EQ(quiet.Text, traced.Text);
+            EXPECT_TRUE(quiet.FoundAgain);
+        }
+    }
+}
+
 TEST_F(PhraseBuilderTest, AFailingGeneralCellSkipsItsLayer)
 {
     const CString layer1 = u"First|>|<1|2|A@" FOUND u">|<60|40|Base@x|40|ART@y|b1|a1|";

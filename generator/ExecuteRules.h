@@ -355,6 +355,16 @@ public:
     // Reused by every application, so that copying allocates nothing.
     CString FeatureCopyingSignature, FeatureCopyingValues, FeatureCopyingBefore, FeatureCopyingSource;
     std::vector<int> FeatureCopyingTokens;
+    // What a match left in the found records, for the memos that stand in
+    // for a match: the bounds, the trigger element and the records of the
+    // first `upTo` elements that are not empty, put back into emptied
+    // records as the match wrote them.
+    struct FoundRecordsLeft {
+        int InUse = 0, Written = 0, Trigger = -1;
+        std::vector<std::pair<int, CString>> Records, Temporary;
+    };
+    void KeepFoundRecords(FoundRecordsLeft& left, int upTo) const;
+    void PutFoundRecords(const FoundRecordsLeft& left);
     // -- Feature copying searches kept between rules and positions --
     // A stage's feature copying rules are tried one after another at the
     // same words, mostly with the same structures, while only the ends of
@@ -369,11 +379,9 @@ public:
         int Category = 0, Elements = 0;
         BOOL IgnorePhrasal = FALSE, IgnoreClausal = FALSE;
         BOOL Found = FALSE;
-        // What the search left: the records it wrote (those not empty, by
-        // element) and their bounds, the trigger, the participants and the
+        // What the search left: its records, the participants and the
         // agreement value it bound.
-        int EntriesInUse = 0, EntriesWritten = 0, Trigger = -1;
-        std::vector<std::pair<int, CString>> Records, TemporaryRecords;
+        FoundRecordsLeft Left;
         bool Bound = false;
         CString Pointers[9];
         CString Agreement;
@@ -1283,10 +1291,9 @@ public:
         // (-1 none) that an element naming its concepts is looked up by.
         int Trigger = -1, Sense = -1;
         CString Word;
-        // What the match left: its answer, the trigger element, the bounds
-        // of the records and the records themselves (Written entries each).
-        int Result = 0, TriggerLeft = -1, InUse = 0, Written = 0;
-        std::vector<CString> Found, Temporary;
+        // What the match left: its answer and its records.
+        int Result = 0;
+        FoundRecordsLeft Left;
     };
     struct ClauseMatchMemo {
         const CQM1Doc* Document = nullptr;

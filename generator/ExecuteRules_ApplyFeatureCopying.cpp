@@ -457,15 +457,7 @@ BOOL CExecuteRules::MatchFeatureCopyingStructure(const CString& input)
             continue;
         // As the search leaves the records: emptied, then those it wrote.
         EmptyFoundRecords();
-        CString* const found = FoundInputConstituents.GetData();
-        for (const auto& [e, record] : kept.Records)
-            found[e] = record;
-        CString* const temporary = TemporaryFoundInputConstituents.GetData();
-        for (const auto& [e, record] : kept.TemporaryRecords)
-            temporary[e] = record;
-        FoundEntriesInUse = kept.EntriesInUse;
-        FoundEntriesWritten = kept.EntriesWritten;
-        TriggerElement = kept.Trigger;
+        PutFoundRecords(kept.Left);
         if (kept.Bound) {
             for (int p = 0; p < 9; ++p)
                 NominalIndexPointers[p] = kept.Pointers[p];
@@ -494,18 +486,8 @@ BOOL CExecuteRules::MatchFeatureCopyingStructure(const CString& input)
     kept.IgnorePhrasal = IgnorePhrasalEmbedding;
     kept.IgnoreClausal = IgnoreClausalEmbedding;
     kept.Found = found;
-    kept.EntriesInUse = FoundEntriesInUse;
-    kept.EntriesWritten = FoundEntriesWritten;
-    kept.Trigger = TriggerElement;
-    const int written = std::min(std::max(FoundEntriesInUse, FoundEntriesWritten), static_cast<int>(FoundCapacity));
-    const CString* const records = std::as_const(FoundInputConstituents).GetData();
-    const CString* const temporary = std::as_const(TemporaryFoundInputConstituents).GetData();
-    for (int e = 0; e < written; ++e) {
-        if (!records[e].IsEmpty())
-            kept.Records.emplace_back(e, records[e]);
-        if (!temporary[e].IsEmpty())
-            kept.TemporaryRecords.emplace_back(e, temporary[e]);
-    }
+    KeepFoundRecords(kept.Left,
+                     std::min(std::max(FoundEntriesInUse, FoundEntriesWritten), static_cast<int>(FoundCapacity)));
     std::size_t held = AgreementValue.str().size();
     for (int p = 0; p < 9; ++p) {
         kept.Pointers[p] = NominalIndexPointers[p];

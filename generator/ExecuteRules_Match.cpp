@@ -207,6 +207,37 @@ void CExecuteRules::EmptyFoundRecords()
     DropFoundMarks();
 }
 
+void CExecuteRules::KeepFoundRecords(FoundRecordsLeft& left, int upTo) const
+{
+    left.InUse = FoundEntriesInUse;
+    left.Written = FoundEntriesWritten;
+    left.Trigger = TriggerElement;
+    left.Records.clear();
+    left.Temporary.clear();
+    const CString* const found = std::as_const(FoundInputConstituents).GetData();
+    const CString* const temporary = std::as_const(TemporaryFoundInputConstituents).GetData();
+    // Most records are empty.
+    for (int e = 0; e < upTo; ++e) {
+        if (!found[e].IsEmpty())
+            left.Records.emplace_back(e, found[e]);
+        if (!temporary[e].IsEmpty())
+            left.Temporary.emplace_back(e, temporary[e]);
+    }
+}
+
+void CExecuteRules::PutFoundRecords(const FoundRecordsLeft& left)
+{
+    CString* const found = FoundInputConstituents.GetData();
+    CString* const temporary = TemporaryFoundInputConstituents.GetData();
+    for (const auto& [e, record] : left.Records)
+        found[e] = record;
+    for (const auto& [e, record] : left.Temporary)
+        temporary[e] = record;
+    FoundEntriesInUse = left.InUse;
+    FoundEntriesWritten = left.Written;
+    TriggerElement = left.Trigger;
+}
+
 int CExecuteRules::MatchPrefixSkip(int category)
 {
     if (MatchPrefixCategory != category || MatchPrefixDocument != Document) {
@@ -423,17 +454,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
                 keep = false;
             } else if (verse == 1) {
                 // Into the emptied records, as the match wrote them.
-                CString* const found = FoundInputConstituents.GetData();
-                CString* const temporary = TemporaryFoundInputConstituents.GetData();
-                for (int e = 0; e < kept->Written; ++e) {
-                    if (!kept->Found[static_cast<std::size_t>(e)].IsEmpty())
-                        found[e].str().assign(kept->Found[static_cast<std::size_t>(e)].view());
-                    if (!kept->Temporary[static_cast<std::size_t>(e)].IsEmpty())
-                        temporary[e].str().assign(kept->Temporary[static_cast<std::size_t>(e)].view());
-                }
-                FoundEntriesInUse = kept->InUse;
-                FoundEntriesWritten = kept->Written;
-                TriggerElement = kept->TriggerLeft;
+                PutFoundRecords(kept->Left);
                 return kept->Result;
             }
         }
@@ -471,25 +492,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
             kept->Sense = sense;
             kept->Word.str().assign(word.view());
             kept->Result = result;
-            kept->TriggerLeft = TriggerElement;
-            kept->InUse = FoundEntriesInUse;
-            kept->Written = FoundEntriesWritten;
-            const std::size_t written = static_cast<std::size_t>(std::max(FoundEntriesWritten, 0));
-            kept->Found.resize(written);
-            kept->Temporary.resize(written);
-            const CString* const found = std::as_const(FoundInputConstituents).GetData();
-            const CString* const temporary = std::as_const(TemporaryFoundInputConstituents).GetData();
-            // Most records are empty.
-            auto copy = [](CString& to, const CString& from) {
-                if (!from.IsEmpty())
-                    to.str().assign(from.view());
-                else if (!to.IsEmpty())
-                    to.Empty();
-            };
-            for (std::size_t e = 0; e < written; ++e) {
-                copy(kept->Found[e], found[e]);
-                copy(kept->Temporary[e], temporary[e]);
-            }
+            KeepFoundRecords(kept->Left, FoundEntriesWritten);
         }
     }
     return result;

@@ -620,16 +620,21 @@ TEST_F(SpelloutTest, InputStructuresAreSearchedOverTheirOwnElementsAndOnesTheWor
         EXPECT_EQ(found.ConstituentCount, 3);
         EXPECT_EQ(engine.InputElementCount, 3);
 
+        // What the two-element verb structure leaves when the word triggers
+        // none of the structures tried.
+        auto leftUntriggered = [&](const CString& structures) {
+            CExecuteRules::SpelloutRun run;
+            run.InputStructures = structures;
+            EXPECT_FALSE(engine.MatchSpelloutInputStructures(run));
+            EXPECT_EQ(run.ConstituentCount, 2);
+            EXPECT_EQ(engine.InputElementCount, 2);
+            EXPECT_EQ(engine.GrammarSpyTexts[0], verbs);
+            EXPECT_TRUE(engine.GrammarSpyTexts[1].IsEmpty());
+            for (int e = 0; e < 3; ++e)
+                EXPECT_TRUE(engine.FoundInputConstituents[e].IsEmpty()) << e;
+        };
         engine.GrammarSpyTexts[1] = u"an output structure shown before";
-        CExecuteRules::SpelloutRun run;
-        run.InputStructures = verbs;
-        EXPECT_FALSE(engine.MatchSpelloutInputStructures(run));
-        EXPECT_EQ(run.ConstituentCount, 2);
-        EXPECT_EQ(engine.InputElementCount, 2);
-        EXPECT_EQ(engine.GrammarSpyTexts[0], verbs);
-        EXPECT_TRUE(engine.GrammarSpyTexts[1].IsEmpty());
-        for (int e = 0; e < 3; ++e)
-            EXPECT_TRUE(engine.FoundInputConstituents[e].IsEmpty()) << e;
+        leftUntriggered(verbs);
 
         // The clause is found after it as it was before.
         CExecuteRules::SpelloutRun again;
@@ -640,15 +645,7 @@ TEST_F(SpelloutTest, InputStructuresAreSearchedOverTheirOwnElementsAndOnesTheWor
 
         // Several structures it triggers none of leave what the first of
         // them, tried last, leaves.
-        CExecuteRules::SpelloutRun several;
-        several.InputStructures = verbs + u"-*-Asee~|V-,";
-        EXPECT_FALSE(engine.MatchSpelloutInputStructures(several));
-        EXPECT_EQ(several.ConstituentCount, 2);
-        EXPECT_EQ(engine.InputElementCount, 2);
-        EXPECT_EQ(engine.GrammarSpyTexts[0], verbs);
-        EXPECT_TRUE(engine.GrammarSpyTexts[1].IsEmpty());
-        for (int e = 0; e < 3; ++e)
-            EXPECT_TRUE(engine.FoundInputConstituents[e].IsEmpty()) << e;
+        leftUntriggered(verbs + u"-*-Asee~|V-,");
     }
 }
 

@@ -1622,10 +1622,10 @@ public:
     bool MatchClauseStructure(const StructureListParse::Item& item);
     // Without a trace, whether a structure of one word element of the
     // current word's category, naming no concepts, is turned away by the
-    // word's feature letters: the search would stop at its first test, and
-    // the slots are not loaded for it (nothing reads them before the next
-    // load).
-    bool LettersTurnAway(const CStructureParses::InputStructure& parse);
+    // word's feature letters or, when they agree, by the word standing in a
+    // phrase: the search would stop at one of its first tests, and the slots
+    // are not loaded for it (nothing reads them before the next load).
+    bool SearchTurnsAway(const CStructureParses::InputStructure& parse);
     // Most words trigger none of most of a spellout rule's input
     // structures: without a trace (nor one about to start) a structure the
     // current word cannot trigger (WordMayTrigger) is not loaded for a

@@ -80,7 +80,7 @@ bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures,
     return MatchStructureInClause(structures, index, nullptr);
 }
 
-bool CExecuteRules::LettersTurnAway(const CStructureParses::InputStructure& parse)
+bool CExecuteRules::SearchTurnsAway(const CStructureParses::InputStructure& parse)
 {
     if (StepMode || GoToNextStructure || GoUntilInputStructureFound || !parse.Refusal.IsEmpty() ||
         parse.Elements.size() != 1 || !Document || CurrentPosition < 0 || CurrentPosition >= WordCount)
@@ -97,14 +97,19 @@ bool CExecuteRules::LettersTurnAway(const CStructureParses::InputStructure& pars
     // The search's own first comparison, from the same state: a "?" binds
     // the agreement value here as it would there, and a search that goes on
     // compares the same letters against the value so bound.
-    return FeatureLettersMatch(category, MatchTextFrom(MatchLabel(CurrentPosition), MatchPrefixSkip(category)),
-                               MatchTextFrom(element.Features, 2)) != 1;
+    if (FeatureLettersMatch(category, MatchTextFrom(MatchLabel(CurrentPosition), MatchPrefixSkip(category)),
+                            MatchTextFrom(element.Features, 2)) != 1)
+        return true;
+    // The letters agree and the word triggers the element: the search's
+    // next test is its phrase level, where an element outside every phrase
+    // takes no word inside one.
+    return GetPhraseDepth(CurrentPosition) >= 1;
 }
 
 bool CExecuteRules::MatchClauseStructure(const StructureListParse::Item& item)
 {
     const std::shared_ptr<const void>& loaded = LoadedInput(item);
-    if (LettersTurnAway(*static_cast<const CStructureParses::InputStructure*>(loaded.get()))) {
+    if (SearchTurnsAway(*static_cast<const CStructureParses::InputStructure*>(loaded.get()))) {
         // What the load and the search leave but the slots.
         if (!SameText(GrammarSpyTexts[0].view(), item.Structure.view()))
             GrammarSpyTexts[0] = item.Structure;

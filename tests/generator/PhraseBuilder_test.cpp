@@ -181,18 +181,20 @@ TEST_F(PhraseBuilderTest, WithoutARowChosenTheSearchLeavesWhatItsLastStructureLe
 
 TEST_F(PhraseBuilderTest, AStructureSearchedWithoutStepsLeavesWhatItsTracedSearchLeaves)
 {
-    // Without steps a structure the word's letters turn away is not loaded;
-    // one whose "?" binds the agreement value is searched once.
+    // Without steps a structure the word's letters turn away is not loaded,
+    // nor one they agree with when the word stands in a phrase; one whose
+    // "?" binds the agreement value is searched once.
     struct Left {
         bool Found, FoundAgain;
         int Elements;
         CString Record, Agreement, Text;
     };
+    CString found = FOUND;
     auto search = [&](const CString& structure, BOOL steps) {
         int index = -1;
         engine.StepMode = FALSE;
         engine.AgreementValue.Empty();
-        EXPECT_TRUE(engine.MatchStructureInClause(FOUND, index));
+        EXPECT_TRUE(engine.MatchStructureInClause(found, index));
         const CString foundRecord = engine.FoundInputConstituents[0];
         engine.StepMode = steps;
         Left left;
@@ -205,20 +207,32 @@ TEST_F(PhraseBuilderTest, AStructureSearchedWithoutStepsLeavesWhatItsTracedSearc
         engine.StepMode = FALSE;
         engine.AgreementValue.Empty();
         left.FoundAgain =
-            engine.MatchStructureInClause(FOUND, index) && engine.FoundInputConstituents[0] == foundRecord;
+            engine.MatchStructureInClause(found, index) && engine.FoundInputConstituents[0] == foundRecord;
         return left;
     };
-    for (const char16_t* structure : {NOT_FOUND, u"~|N-?,", u"~|N-!x,", u"~|N-z,x,", u"~|V-z,"}) {
-        SCOPED_TRACE(CString(structure).ToUtf8());
-        for (int round = 0; round < 2; ++round) {
-            const Left quiet = search(structure, FALSE);
-            const Left traced = search(structure, TRUE);
-            EXPECT_EQ(quiet.Found, traced.Found);
-            EXPECT_EQ(quiet.Elements, traced.Elements);
-            EXPECT_EQ(quiet.Record, traced.Record);
-            EXPECT_EQ(quiet.Agreement, traced.Agreement);
-            EXPECT_EQ(quiet.Text, traced.Text);
-            EXPECT_TRUE(quiet.FoundAgain);
+    for (const bool inPhrase : {false, true}) {
+        SCOPED_TRACE(inPhrase ? "in a phrase" : "in the clause");
+        if (inPhrase) {
+            // The same noun inside a noun phrase: one-word structures are
+            // not found there, the phrase around the word is.
+            LoadVerse(doc, engine, {{u"{", u"C-a"}, {u"(", u"NP-S"}, {u"dog", u"N-1A0x"}, {u")"}, {u"}"}});
+            engine.CurrentPosition = 2;
+            found = u"{~|c-\r\n(~|n-\r\n.~|N-x,\r\n)~|\r\n}~|";
+        }
+        for (const char16_t* structure : {FOUND, NOT_FOUND, u"~|N-?,", u"~|N-!x,", u"~|N-z,x,", u"~|V-z,"}) {
+            SCOPED_TRACE(CString(structure).ToUtf8());
+            for (int round = 0; round < 2; ++round) {
+                const Left quiet = search(structure, FALSE);
+                const Left traced = search(structure, TRUE);
+                if (inPhrase)
+                    EXPECT_FALSE(quiet.Found);
+                EXPECT_EQ(quiet.Found, traced.Found);
+                EXPECT_EQ(quiet.Elements, traced.Elements);
+                EXPECT_EQ(quiet.Record, traced.Record);
+                EXPECT_EQ(quiet.Agreement, traced.Agreement);
+                EXPECT_EQ(quiet.Text, traced.Text);
+                EXPECT_TRUE(quiet.FoundAgain);
+            }
         }
     }
 }

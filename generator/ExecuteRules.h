@@ -1625,7 +1625,27 @@ public:
     // word's feature letters or, when they agree, by the word standing in a
     // phrase: the search would stop at one of its first tests, and the slots
     // are not loaded for it (nothing reads them before the next load).
-    bool SearchTurnsAway(const CStructureParses::InputStructure& parse);
+    bool SearchTurnsAway(const std::shared_ptr<const void>& loaded);
+    // What SearchTurnsAway found of a structure that binds no agreement
+    // value, by position and rule category, kept while the verse's words
+    // and labels stand: only the word's letters and phrase depth decide it
+    // then, and the rules of a word category share most of their one-word
+    // structures. The parses are held so that none kept is made anew at its
+    // address.
+    struct TurnedAwayAtPosition {
+        static constexpr int Capacity = 8;
+        std::uint64_t Stamp = 0;
+        std::shared_ptr<const void> Parse[Capacity];
+        int Category[Capacity] = {};
+        bool TurnedAway[Capacity] = {};
+        int Count = 0, Next = 0;
+    };
+    struct TurnedAwayKept {
+        const CQM1Doc* Document = nullptr;
+        std::uint64_t Words = 0, Labels = 0, Stamp = 0;
+        int WordCount = -1;
+        std::vector<TurnedAwayAtPosition> Positions;
+    } TurnedAwayAnswers;
     // Most words trigger none of most of a spellout rule's input
     // structures: without a trace (nor one about to start) a structure the
     // current word cannot trigger (WordMayTrigger) is not loaded for a

@@ -80,36 +80,71 @@ bool CExecuteRules::MatchStructureInClause(const StructureListParse& structures,
     return MatchStructureInClause(structures, index, nullptr);
 }
 
-bool CExecuteRules::SearchTurnsAway(const CStructureParses::InputStructure& parse)
+bool CExecuteRules::SearchTurnsAway(const std::shared_ptr<const void>& loaded)
 {
-    if (StepMode || GoToNextStructure || GoUntilInputStructureFound || !parse.Refusal.IsEmpty() ||
-        parse.Elements.size() != 1 || !Document || CurrentPosition < 0 || CurrentPosition >= WordCount)
+    if (StepMode || GoToNextStructure || GoUntilInputStructureFound || !Document || CurrentPosition < 0 ||
+        CurrentPosition >= WordCount)
         return false;
-    const CStructureParses::InputElement& element = parse.Elements.front();
+    TurnedAwayKept& kept = TurnedAwayAnswers;
+    const std::uint64_t words = VerseWords().ChangeCount();
+    const std::uint64_t labels = VerseLabels().ChangeCount();
+    if (kept.Document != Document || kept.Words != words || kept.Labels != labels || kept.WordCount != WordCount) {
+        kept.Document = Document;
+        kept.Words = words;
+        kept.Labels = labels;
+        kept.WordCount = WordCount;
+        ++kept.Stamp;
+    }
+    if (kept.Positions.size() <= static_cast<std::size_t>(CurrentPosition))
+        kept.Positions.resize(static_cast<std::size_t>(CurrentPosition) + 1);
+    TurnedAwayAtPosition& here = kept.Positions[static_cast<std::size_t>(CurrentPosition)];
+    if (here.Stamp != kept.Stamp) {
+        here.Stamp = kept.Stamp;
+        here.Count = here.Next = 0;
+    }
     const int category = CurrentCategory;
+    for (int k = 0; k < here.Count; ++k)
+        if (here.Parse[k].get() == loaded.get() && here.Category[k] == category)
+            return here.TurnedAway[k];
+    auto keep = [&](bool turnedAway) {
+        const int slot = here.Count < TurnedAwayAtPosition::Capacity ? here.Count++ : here.Next++;
+        here.Next %= TurnedAwayAtPosition::Capacity;
+        here.Parse[slot] = loaded;
+        here.Category[slot] = category;
+        here.TurnedAway[slot] = turnedAway;
+        return turnedAway;
+    };
+
+    const auto& parse = *static_cast<const CStructureParses::InputStructure*>(loaded.get());
+    if (!parse.Refusal.IsEmpty() || parse.Elements.size() != 1)
+        return keep(false);
+    const CStructureParses::InputElement& element = parse.Elements.front();
     if (category < 1 || category > 8 || element.Features.GetLength() <= 2 ||
         CategoryFromFeaturePrefix(element.Features) != category)
-        return false;
+        return keep(false);
     // A concept list of one empty name, as the search reads it.
     const std::u16string_view concepts = element.Element.view();
     if (!concepts.empty() && concepts != std::u16string_view(u"."))
-        return false;
+        return keep(false);
     // The search's own first comparison, from the same state: a "?" binds
     // the agreement value here as it would there, and a search that goes on
-    // compares the same letters against the value so bound.
-    if (FeatureLettersMatch(category, MatchTextFrom(MatchLabel(CurrentPosition), MatchPrefixSkip(category)),
-                            MatchTextFrom(element.Features, 2)) != 1)
-        return true;
-    // The letters agree and the word triggers the element: the search's
-    // next test is its phrase level, where an element outside every phrase
-    // takes no word inside one.
-    return GetPhraseDepth(CurrentPosition) >= 1;
+    // compares the same letters against the value so bound (and so is not
+    // kept). The letters agree when the word triggers the element: the
+    // search's next test is its phrase level, where an element outside
+    // every phrase takes no word inside one.
+    const bool turnedAway =
+        FeatureLettersMatch(category, MatchTextFrom(MatchLabel(CurrentPosition), MatchPrefixSkip(category)),
+                            MatchTextFrom(element.Features, 2)) != 1 ||
+        GetPhraseDepth(CurrentPosition) >= 1;
+    if (element.Features.view().find(u'?') != std::u16string_view::npos)
+        return turnedAway;
+    return keep(turnedAway);
 }
 
 bool CExecuteRules::MatchClauseStructure(const StructureListParse::Item& item)
 {
     const std::shared_ptr<const void>& loaded = LoadedInput(item);
-    if (SearchTurnsAway(*static_cast<const CStructureParses::InputStructure*>(loaded.get()))) {
+    if (SearchTurnsAway(loaded)) {
         // What the load and the search leave but the slots.
         if (!SameText(GrammarSpyTexts[0].view(), item.Structure.view()))
             GrammarSpyTexts[0] = item.Structure;

@@ -224,8 +224,9 @@ TEST_F(PhraseBuilderTest, AStructureSearchedWithoutStepsLeavesWhatItsTracedSearc
             for (int round = 0; round < 2; ++round) {
                 const Left quiet = search(structure, FALSE);
                 const Left traced = search(structure, TRUE);
-                if (inPhrase)
+                if (inPhrase) {
                     EXPECT_FALSE(quiet.Found);
+                }
                 EXPECT_EQ(quiet.Found, traced.Found);
                 EXPECT_EQ(quiet.Elements, traced.Elements);
                 EXPECT_EQ(quiet.Record, traced.Record);
@@ -235,6 +236,24 @@ TEST_F(PhraseBuilderTest, AStructureSearchedWithoutStepsLeavesWhatItsTracedSearc
             }
         }
     }
+}
+
+TEST_F(PhraseBuilderTest, AStructureTurnedAwayAtAWordIsAskedAgainOnceTheVerseChanges)
+{
+    // Without steps what turned a structure away at a word is kept only
+    // while the verse's words and labels stand.
+    LoadVerse(doc, engine, {{u"{", u"C-a"}, {u"(", u"NP-S"}, {u"dog", u"N-1A0x"}, {u")"}, {u"}"}});
+    engine.CurrentPosition = 2;
+    engine.StepMode = FALSE;
+    int index = -1;
+    EXPECT_FALSE(engine.MatchStructureInClause(FOUND, index));
+    // The phrase's opener gone, the word stands in the clause.
+    doc.TranslationSourceWords[1] = u"big";
+    EXPECT_TRUE(engine.MatchStructureInClause(FOUND, index));
+    doc.TranslationFeatures[2] = u"N-1A0z";
+    EXPECT_FALSE(engine.MatchStructureInClause(FOUND, index));
+    doc.TranslationFeatures[2] = u"N-1A0x";
+    EXPECT_TRUE(engine.MatchStructureInClause(FOUND, index));
 }
 
 TEST_F(PhraseBuilderTest, AFailingGeneralCellSkipsItsLayer)

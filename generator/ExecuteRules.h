@@ -2002,6 +2002,14 @@ public:
     int PassRejectedPositions(bool& cursorShown, bool& passed);
     int PassFindReplacePositions();
     int ApplyRuleAtPassedPosition(const CString& ruleText);
+    // -- The driver's loop over the positions of one rule --
+    // Tries the current rule at every position of the verse from the first,
+    // as the driver asks: passed over where it cannot apply, applied where
+    // it may, stepped where step mode asks.
+    void ApplyRuleAtEveryPosition(const CString& ruleText);
+    // The two above as that loop has them inline.
+    int PassRejectedPositionsHere(bool& cursorShown, bool& passed);
+    int ApplyRuleAtPassedPositionHere(const CString& ruleText);
     // -- The positions as PassRejectedPositions tells them apart --
     // Rule after rule scans the same verse: what each position is (a
     // closer, or a word of a category) is kept while the verse stands and

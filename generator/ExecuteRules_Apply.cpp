@@ -426,6 +426,12 @@ BOOL CExecuteRules::PassesCategoryCheck()
 
 int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
 {
+    return PassRejectedPositionsHere(cursorShown, passed);
+}
+
+// Inline in the position loop: asked once per word the rule is tried at.
+[[gnu::always_inline]] inline int CExecuteRules::PassRejectedPositionsHere(bool& cursorShown, bool& passed)
+{
     passed = false;
     const int from = CurrentPosition;
     if (CurrentRuleType == 9 && from > 0)
@@ -576,6 +582,11 @@ int CExecuteRules::PassFindReplacePositions()
 
 int CExecuteRules::ApplyRuleAtPassedPosition(const CString& ruleText)
 {
+    return ApplyRuleAtPassedPositionHere(ruleText);
+}
+
+[[gnu::always_inline]] inline int CExecuteRules::ApplyRuleAtPassedPositionHere(const CString& ruleText)
+{
     // What ApplyRuleAtPosition does at a word that passes the category check,
     // the wait cursor being set already.
     RuleApplied = FALSE;
@@ -585,6 +596,34 @@ int CExecuteRules::ApplyRuleAtPassedPosition(const CString& ruleText)
         BuildPositionFeatures(CurrentPosition, PassedCategory, PositionFeatures);
     ApplyRuleHere(ruleText);
     return WordCount;
+}
+
+void CExecuteRules::ApplyRuleAtEveryPosition(const CString& ruleText)
+{
+    // Most positions hold a word the rule is not for: they are passed over
+    // here, and the wait cursor stays set while nothing else runs.
+    bool cursorShown = false;
+    for (CurrentPosition = 0; CurrentPosition < WordCount && !VerseOverflow; ++CurrentPosition) {
+        // A "next word" choice waits for the position after this one.
+        bool passed = false;
+        if (!StepMode && !GoToNextWord) {
+            CurrentPosition = PassRejectedPositionsHere(cursorShown, passed);
+            if (CurrentPosition >= WordCount)
+                break;
+        }
+        // No breakpoint is at most positions: asked in full only at its own.
+        if (CurrentPosition == Breakpoint.Position && IsBreakpointPosition()) {
+            StepMode = TRUE;
+            if (Window)
+                Window->SetSelectedWord(-1);
+        }
+        cursorShown = false;
+        WordCount = passed && !StepMode ? ApplyRuleAtPassedPositionHere(ruleText) : ApplyRuleAtPosition(ruleText);
+        if (GoToNextWord) {
+            StepMode = TRUE;
+            GoToNextWord = FALSE;
+        }
+    }
 }
 
 void CExecuteRules::ShowCategoryCheckStep(bool anyWord)

@@ -116,30 +116,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
                       u"copied into this verse: 1) This sentence begins with an episode or paragraph boundary.  "
                       u"2) This sentence is the first sentence in the current chapter.");
         }
-        // Most positions hold a word the rule is not for: they are passed
-        // over here, and the wait cursor stays set while nothing else runs.
-        bool cursorShown = false;
-        for (CurrentPosition = 0; CurrentPosition < WordCount && !VerseOverflow; ++CurrentPosition) {
-            // A "next word" choice waits for the position after this one.
-            bool passed = false;
-            if (!StepMode && !GoToNextWord) {
-                CurrentPosition = PassRejectedPositions(cursorShown, passed);
-                if (CurrentPosition >= WordCount)
-                    break;
-            }
-            // No breakpoint is at most positions: asked in full only at its own.
-            if (CurrentPosition == Breakpoint.Position && IsBreakpointPosition()) {
-                StepMode = TRUE;
-                if (Window)
-                    Window->SetSelectedWord(-1);
-            }
-            cursorShown = false;
-            WordCount = passed && !StepMode ? ApplyRuleAtPassedPosition(ruleText) : ApplyRuleAtPosition(ruleText);
-            if (GoToNextWord) {
-                StepMode = TRUE;
-                GoToNextWord = FALSE;
-            }
-        }
+        ApplyRuleAtEveryPosition(ruleText);
         if (copied) {
             WordCount = RemovePreviousSentence(WordCount);
             if (StepMode)

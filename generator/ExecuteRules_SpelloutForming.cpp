@@ -2,6 +2,7 @@
 // histories of the changed tokens.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -151,6 +152,40 @@ std::size_t NextFormMark(std::u16string_view form, std::size_t from) noexcept
             return i;
     }
     return size;
+}
+
+// Where the first " (" of a word stands (npos where none does): the "("
+// are found eight units at a time, as most words have none.
+std::size_t FindGlossOpening(std::u16string_view word) noexcept
+{
+    const char16_t* const data = word.data();
+    const std::size_t size = word.size();
+    std::size_t i = 1;  // a "(" with a blank before it
+#if defined(__SSE2__)
+    if (size >= 9) {
+        const __m128i open = _mm_set1_epi16(static_cast<short>(u'('));
+        for (;;) {
+            const std::size_t at = i + 8 <= size ? i : size - 8;
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, open)));
+            mask &= ~((1u << (2 * (i - at))) - 1u);
+            while (mask != 0) {
+                const std::size_t found = at + static_cast<std::size_t>(__builtin_ctz(mask)) / 2;
+                if (data[found - 1] == u' ')
+                    return found - 1;
+                mask &= mask - 1;
+                mask &= mask - 1;  // both bytes of the unit
+            }
+            i = at + 8;
+            if (i >= size)
+                return std::u16string_view::npos;
+        }
+    }
+#endif
+    for (; i < size; ++i)
+        if (data[i] == u'(' && data[i - 1] == u' ')
+            return i - 1;
+    return std::u16string_view::npos;
 }
 
 // AppendShownForm(text, form, false), the stretches between marks found
@@ -505,7 +540,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     // Glosses in parentheses come out of the word.
     CString gloss;
     for (;;) {
-        const std::size_t opening = run.NewWord.view().find(u" (");
+        const std::size_t opening = FindGlossOpening(run.NewWord.view());
         if (opening == std::u16string_view::npos)
             break;
         const int open = static_cast<int>(opening);
@@ -545,10 +580,15 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         // Put together in the token's own text where it only grows.
         const std::u16string_view shown = gloss.IsEmpty() ? u"(no gloss)"sv : gloss.view();
         std::u16string& target = doc.TranslationTargetGlosses[p].str();
+        // What goes in front, "gloss-": room made in one insertion, then
+        // the gloss written over it.
+        const auto prepend = [&target, shown]() {
+            target.insert(0, shown.size() + 1, u'-');
+            std::copy(shown.begin(), shown.end(), target.begin());
+        };
         switch (run.Modification) {
         case 0:
-            target.insert(0, 1, u'-');
-            target.insert(0, shown);
+            prepend();
             break;
         case 1:
         case 2:
@@ -559,8 +599,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             target.assign(shown);
             break;
         case 5:
-            target.insert(0, 1, u'-');
-            target.insert(0, shown);
+            prepend();
             target += u'-';
             target += shown;
             break;

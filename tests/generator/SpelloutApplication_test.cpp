@@ -409,6 +409,13 @@ TEST_F(SpelloutTest, SimpleRulesWriteTheNewWordWithItsGlossAndHistory)
         {"suffix", u"1", u"ka (PAST)", u"soma+ka[1SG]", u"read-PAST", u"soma@somaka"},
         {"new translation, nested parentheses", u"3", u"kitabu (book (thing))", u"kitabu", u"book (thing)",
          u"soma@kitabu"},
+        // Words longer than eight letters, their glosses near either end.
+        {"long prefix with a gloss", u"0", u"wanafunzi (students)", u"wanafunzi[1SG]+soma", u"students-read",
+         u"soma@wanafunzisoma"},
+        {"long new translation, a parenthesis without a blank first", u"3", u"vitabu(pl) vingi (many books)",
+         u"vitabu(pl) vingi", u"many books", u"soma@vitabu(pl) vingi"},
+        {"circumfix without a gloss", u"5", u"ki+ni", u"ki[1SG]+soma+ni[1SG]", u"(no gloss)-read-(no gloss)",
+         u"soma@kisomani"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -443,6 +450,16 @@ TEST_F(SpelloutTest, HistoryLinesShowBothWordsWithoutTheirMorphemeMarks)
         {"unclosed bracket ends the old word", u"0", u"so+ma[V", u"soma@soma"},
         {"same word once shown", u"2", u"so+ma[V]", u""},
         {"same word, unclosed bracket", u"2", u"so[ma", u""},
+        // Words longer than eight letters, their marks in the first eight,
+        // only in the last, or at the eighth.
+        {"long word, marks throughout", u"0", u"kitabu+vya[PL]+zamani", u"kitabuvyazamani@kitabuvyazamanika"},
+        {"long word, a mark near its end", u"0", u"mwanamkubwa+ni", u"mwanamkubwani@mwanamkubwanika"},
+        {"eight letters, the last a mark", u"0", u"somamba+", u"somamba@somambaka"},
+        // The base form's "$" is a blank in its own line; the word before
+        // it takes the suffix.
+        {"long word with a dollar", u"0", u"mwanamkubwa$sana",
+         u"mwanamkubwa$sana@mwanamkubwa sana@4@1@Nouns@1\r\nmwanamkubwa$sana@mwanamkubwaka"},
+        {"long word, unclosed bracket", u"0", u"mwanamkubwa[N", u"mwanamkubwa@mwanamkubwa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -399,9 +399,16 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     // 1-3. The base form, written to the token.
     run.OldWord.Empty();
     AppendShownWord(run.OldWord.str(), target->view());
+    // What an affix is attached to: the word as it stands is read in the
+    // token (nothing writes the token before the affix is attached).
+    const CString* attachedTo = &run.BaseForm;
     if (run.BaseFormFlag && category >= 1 && category <= 8 && run.BaseFormName == u"Current entry") {
-        // The word as it stands, into the run's own buffer.
-        run.BaseForm = *target;
+        // The word as it stands, into the run's own buffer for the kinds
+        // that compare with it.
+        if (kind == 0 || kind == 3)
+            attachedTo = target;
+        else
+            run.BaseForm = *target;
     } else if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
         before.Target = doc.TranslationTargetWords[p];
         before.Gloss = doc.TranslationTargetGlosses[p];
@@ -493,7 +500,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         if (run.NewWord == run.BaseForm)
             return notApplied();
     } else {
-        AttachAffix(run.NewWord, run.BaseForm, kind, run.Modification, run.Morpheme, run.Parsing,
+        AttachAffix(run.NewWord, *attachedTo, kind, run.Modification, run.Morpheme, run.Parsing,
                     run.InfixPlaceHolder);
     }
 

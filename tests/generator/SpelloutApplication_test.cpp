@@ -290,6 +290,46 @@ TEST_F(SpelloutTest, ARuleThatEndsNotAppliedAfterWritingItsBaseFormLeavesTheWord
     EXPECT_EQ(engine.WordCount, 5);
 }
 
+TEST_F(SpelloutTest, ATableCellNamedInTheWordsHistoryIsNamedInTheHistoriesItsOutputStructureWrites)
+{
+    // A Table rule's run whose cell and the part of a history line naming
+    // it were kept with its table.
+    LoadVerse(doc, engine, {{u"{"}, {u"book", u"N-A...", u"kitabu"}, {u"dog", u"N-A...", u"mbwa"}, {u"}"}});
+    engine.CurrentPosition = 1;
+    const CString cell = u"ka";
+    const CString cellPart = u"@1@Any@1@All@1@Form";
+    const CString named = u"@4@1@Nouns@1@1@Any@1@All@1@Form\r\n";
+    for (const bool withOutput : {false, true}) {
+        SCOPED_TRACE(withOutput ? "with an output structure" : "without one");
+        doc.TranslationTargetWords[1] = u"kitabu";
+        doc.TranslationHistory[1].Empty();
+        doc.TranslationHistory[2].Empty();
+        doc.TranslationFeatures[2] = u"N-A...";
+        CExecuteRules::SpelloutRun run;
+        run.Kind = 3;
+        run.Modification = 1;
+        run.BaseFormName = u"Current entry";
+        run.Parsing = u"Pl";
+        run.Row = run.Column = 0;
+        run.Cell.ReadFrom(cell);
+        run.CellSignature.ReadFrom(cellPart);
+        run.HistorySignature = Signature;
+        if (withOutput) {
+            run.OutputStructure = u"xN-B";
+            engine.FoundInputConstituents[0] = u"2";
+        }
+        EXPECT_EQ(engine.FormSpelloutWord(run), 2);
+        engine.ApplySpelloutOutputStructure(run);
+        EXPECT_EQ(doc.TranslationTargetWords[1], CString(u"kitabu+ka[Pl]"));
+        EXPECT_EQ(doc.TranslationHistory[1], u"kitabu@kitabuka" + named);
+        if (withOutput) {
+            EXPECT_EQ(doc.TranslationHistory[2], u"features changed from@N-A... to N-A..B by " + named);
+        } else {
+            EXPECT_TRUE(doc.TranslationHistory[2].IsEmpty());
+        }
+    }
+}
+
 TEST_F(SpelloutTest, AddedWordsFollowTheWordAndTheDriverGoesOnAfterThem)
 {
     CExecuteRules::SpelloutRun run;

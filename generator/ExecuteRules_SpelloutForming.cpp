@@ -2,12 +2,17 @@
 // histories of the changed tokens.
 #include "generator/ExecuteRules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
 #include "generator/ShownForm.h"
 #include "shared/TextParts.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -106,20 +111,141 @@ bool ShownFormIs(std::u16string_view form, bool dollarAsBlank, std::u16string_vi
            at == word.size();
 }
 
+// Where the next mark a shown form takes out or turns ("[", "]", "+", and
+// "$" when withDollar) stands at or after `from`; the form's size when none
+// does. Most forms have none, or one near their end: eight units are
+// tested at a time.
+template <bool withDollar>
+std::size_t NextFormMark(std::u16string_view form, std::size_t from) noexcept
+{
+    const char16_t* const data = form.data();
+    const std::size_t size = form.size();
+    std::size_t i = from;
+#if defined(__SSE2__)
+    if (i < size && size >= 8) {
+        const __m128i open = _mm_set1_epi16(static_cast<short>(u'['));
+        const __m128i close = _mm_set1_epi16(static_cast<short>(u']'));
+        const __m128i plus = _mm_set1_epi16(static_cast<short>(u'+'));
+        [[maybe_unused]] const __m128i dollar = _mm_set1_epi16(static_cast<short>(u'$'));
+        for (;;) {
+            // The last block overlaps the one before, its units before i
+            // masked off: no load reads past the form.
+            const std::size_t at = i + 8 <= size ? i : size - 8;
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            __m128i marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, open), _mm_cmpeq_epi16(units, close)),
+                                         _mm_cmpeq_epi16(units, plus));
+            if constexpr (withDollar)
+                marks = _mm_or_si128(marks, _mm_cmpeq_epi16(units, dollar));
+            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(marks));
+            mask &= ~((1u << (2 * (i - at))) - 1u);
+            if (mask != 0)
+                return at + static_cast<std::size_t>(__builtin_ctz(mask)) / 2;
+            i = at + 8;
+            if (i >= size)
+                return size;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c == u'[' || c == u']' || c == u'+' || (withDollar && c == u'$'))
+            return i;
+    }
+    return size;
+}
+
+// Where the first " (" of a word stands (npos where none does): the "("
+// are found eight units at a time, as most words have none.
+std::size_t FindGlossOpening(std::u16string_view word) noexcept
+{
+    const char16_t* const data = word.data();
+    const std::size_t size = word.size();
+    std::size_t i = 1;  // a "(" with a blank before it
+#if defined(__SSE2__)
+    if (size >= 9) {
+        const __m128i open = _mm_set1_epi16(static_cast<short>(u'('));
+        for (;;) {
+            const std::size_t at = i + 8 <= size ? i : size - 8;
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, open)));
+            mask &= ~((1u << (2 * (i - at))) - 1u);
+            while (mask != 0) {
+                const std::size_t found = at + static_cast<std::size_t>(__builtin_ctz(mask)) / 2;
+                if (data[found - 1] == u' ')
+                    return found - 1;
+                mask &= mask - 1;
+                mask &= mask - 1;  // both bytes of the unit
+            }
+            i = at + 8;
+            if (i >= size)
+                return std::u16string_view::npos;
+        }
+    }
+#endif
+    for (; i < size; ++i)
+        if (data[i] == u'(' && data[i - 1] == u' ')
+            return i - 1;
+    return std::u16string_view::npos;
+}
+
+// AppendShownForm(text, form, false), the stretches between marks found
+// eight units at a time: every word a rule changes is shown so.
+void AppendShownWord(std::u16string& text, std::u16string_view form)
+{
+    std::size_t kept = 0;  // start of the stretch not appended yet
+    for (std::size_t i = NextFormMark<false>(form, 0); i < form.size(); i = NextFormMark<false>(form, kept)) {
+        text.append(form.data() + kept, i - kept);
+        if (form[i] == u'[') {
+            const std::size_t close = form.find(u']', i + 1);
+            if (close == std::u16string_view::npos)
+                return;
+            i = close;
+        }
+        kept = i + 1;
+    }
+    text.append(form.data() + kept, form.size() - kept);
+}
+
+// A rule's history signature as a history line ends with it: its own text,
+// or (a Table rule's kept cell not yet written into it) its text without a
+// final CR LF, the cell's part and a CR LF.
+struct SignatureLine {
+    std::u16string_view Head, Cell;
+    bool EndsWithCell = false;
+    explicit SignatureLine(const CString& signature) : Head(signature.view()) {}
+    SignatureLine(const CString& signature, std::u16string_view cell) : Head(signature.view()), Cell(cell), EndsWithCell(true)
+    {
+        if (Head.ends_with(u"\r\n"))
+            Head.remove_suffix(2);
+    }
+    std::size_t size() const noexcept { return Head.size() + (EndsWithCell ? Cell.size() + 2 : 0); }
+    char16_t* CopyTo(char16_t* out) const noexcept
+    {
+        out = std::copy(Head.begin(), Head.end(), out);
+        if (EndsWithCell) {
+            out = std::copy(Cell.begin(), Cell.end(), out);
+            *out++ = u'\r';
+            *out++ = u'\n';
+        }
+        return out;
+    }
+};
+
 // A history line of a changed word, "old@new" and the rule's signature (the
 // first "$" of the new word shown as a blank, its morpheme marks taken out),
 // appended in place: the histories are long, and the line is short.
-void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CString& newWord,
-                              const CString& signature)
+// Flattened so that the growth's fill is known to be zeros (a call of the
+// library's own fills them one unit at a time).
+[[gnu::flatten]] void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CString& newWord,
+                                               const SignatureLine& signature)
 {
     // Grown once to the longest the line can be (the shown form is never
     // longer than the form), written in place, and cut to what was written.
     std::u16string& text = history.str();
     const std::u16string_view before = oldWord.view();
     const std::u16string_view form = newWord.view();
-    const std::u16string_view after = signature.view();
     const std::size_t start = text.size();
-    text.resize(start + before.size() + 1 + form.size() + after.size());
+    text.resize(start + before.size() + 1 + form.size() + signature.size());
     char16_t* const begin = text.data();
     char16_t* out = std::copy(before.begin(), before.end(), begin + start);
     *out++ = u'@';
@@ -127,9 +253,9 @@ void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CS
     // one inside a label is passed over with it, and no later one is.
     bool dollarPassed = false;
     std::size_t kept = 0;  // start of the stretch not written yet
-    for (std::size_t i = 0; i < form.size(); ++i) {
+    for (std::size_t i = NextFormMark<true>(form, 0); i < form.size(); i = NextFormMark<true>(form, i + 1)) {
         const char16_t c = form[i];
-        if (!IsFormMark(c) || (c == u'$' && dollarPassed))
+        if (c == u'$' && dollarPassed)
             continue;
         out = std::copy(form.data() + kept, form.data() + i, out);
         if (c == u'[') {
@@ -149,8 +275,14 @@ void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CS
         kept = i + 1;
     }
     out = std::copy(form.data() + kept, form.data() + form.size(), out);
-    out = std::copy(after.begin(), after.end(), out);
+    out = signature.CopyTo(out);
     text.resize(static_cast<std::size_t>(out - begin));
+}
+
+void AppendSpelloutWordChange(CString& history, const CString& oldWord, const CString& newWord,
+                              const CString& signature)
+{
+    AppendSpelloutWordChange(history, oldWord, newWord, SignatureLine(signature));
 }
 
 }  // namespace
@@ -266,10 +398,17 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 
     // 1-3. The base form, written to the token.
     run.OldWord.Empty();
-    AppendShownForm(run.OldWord.str(), target->view(), false);
+    AppendShownWord(run.OldWord.str(), target->view());
+    // What an affix is attached to: the word as it stands is read in the
+    // token (nothing writes the token before the affix is attached).
+    const CString* attachedTo = &run.BaseForm;
     if (run.BaseFormFlag && category >= 1 && category <= 8 && run.BaseFormName == u"Current entry") {
-        // The word as it stands, into the run's own buffer.
-        run.BaseForm = *target;
+        // The word as it stands, into the run's own buffer for the kinds
+        // that compare with it.
+        if (kind == 0 || kind == 3)
+            attachedTo = target;
+        else
+            run.BaseForm = *target;
     } else if (run.BaseFormFlag && ((category >= 1 && category <= 8) || category == 106)) {
         before.Target = doc.TranslationTargetWords[p];
         before.Gloss = doc.TranslationTargetGlosses[p];
@@ -361,13 +500,21 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         if (run.NewWord == run.BaseForm)
             return notApplied();
     } else {
-        AttachAffix(run.NewWord, run.BaseForm, kind, run.Modification, run.Morpheme, run.Parsing,
+        AttachAffix(run.NewWord, *attachedTo, kind, run.Modification, run.Morpheme, run.Parsing,
                     run.InfixPlaceHolder);
     }
 
-    // 11. Table and Suppletive Forms histories name the cell.
-    if (kind == 3 && run.CellSignature.ReadsKept()) {
-        ExtendSignatureWithKeptCell(run.HistorySignature.Own(), run.CellSignature.view());
+    // 11. Table and Suppletive Forms histories name the cell. A kept cell's
+    // part goes straight into the word's history line, and into the run's
+    // signature only where something else reads it.
+    const bool cellPending = kind == 3 && run.CellSignature.ReadsKept();
+    const auto writePendingCell = [&run, cellPending]() {
+        if (cellPending)
+            ExtendSignatureWithKeptCell(run.HistorySignature.Own(), run.CellSignature.view());
+    };
+    if (cellPending) {
+        if (run.Modification == 4)
+            writePendingCell();
     } else if (kind == 3 || kind == 5) {
         if (kind == 5)
             run.RowLabel = u"-";
@@ -400,7 +547,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     // Glosses in parentheses come out of the word.
     CString gloss;
     for (;;) {
-        const std::size_t opening = run.NewWord.view().find(u" (");
+        const std::size_t opening = FindGlossOpening(run.NewWord.view());
         if (opening == std::u16string_view::npos)
             break;
         const int open = static_cast<int>(opening);
@@ -430,15 +577,25 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     // buffer for its next word.
     CString& formed = doc.TranslationTargetWords[p];
     formed.str().swap(run.NewWord.str());
-    AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, formed, run.HistorySignature);
+    AppendSpelloutWordChange(doc.TranslationHistory[p], run.OldWord, formed,
+                             cellPending ? SignatureLine(run.HistorySignature, run.CellSignature.view())
+                                         : SignatureLine(run.HistorySignature));
+    // The output structures write it into the histories they change.
+    if (!run.OutputStructure.IsEmpty())
+        writePendingCell();
     if (kind == 0 || kind == 3) {
         // Put together in the token's own text where it only grows.
         const std::u16string_view shown = gloss.IsEmpty() ? u"(no gloss)"sv : gloss.view();
         std::u16string& target = doc.TranslationTargetGlosses[p].str();
+        // What goes in front, "gloss-": room made in one insertion, then
+        // the gloss written over it.
+        const auto prepend = [&target, shown]() {
+            target.insert(0, shown.size() + 1, u'-');
+            std::copy(shown.begin(), shown.end(), target.begin());
+        };
         switch (run.Modification) {
         case 0:
-            target.insert(0, 1, u'-');
-            target.insert(0, shown);
+            prepend();
             break;
         case 1:
         case 2:
@@ -449,8 +606,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
             target.assign(shown);
             break;
         case 5:
-            target.insert(0, 1, u'-');
-            target.insert(0, shown);
+            prepend();
             target += u'-';
             target += shown;
             break;

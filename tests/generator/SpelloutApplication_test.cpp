@@ -290,6 +290,46 @@ TEST_F(SpelloutTest, ARuleThatEndsNotAppliedAfterWritingItsBaseFormLeavesTheWord
     EXPECT_EQ(engine.WordCount, 5);
 }
 
+TEST_F(SpelloutTest, ATableCellNamedInTheWordsHistoryIsNamedInTheHistoriesItsOutputStructureWrites)
+{
+    // A Table rule's run whose cell and the part of a history line naming
+    // it were kept with its table.
+    LoadVerse(doc, engine, {{u"{"}, {u"book", u"N-A...", u"kitabu"}, {u"dog", u"N-A...", u"mbwa"}, {u"}"}});
+    engine.CurrentPosition = 1;
+    const CString cell = u"ka";
+    const CString cellPart = u"@1@Any@1@All@1@Form";
+    const CString named = u"@4@1@Nouns@1@1@Any@1@All@1@Form\r\n";
+    for (const bool withOutput : {false, true}) {
+        SCOPED_TRACE(withOutput ? "with an output structure" : "without one");
+        doc.TranslationTargetWords[1] = u"kitabu";
+        doc.TranslationHistory[1].Empty();
+        doc.TranslationHistory[2].Empty();
+        doc.TranslationFeatures[2] = u"N-A...";
+        CExecuteRules::SpelloutRun run;
+        run.Kind = 3;
+        run.Modification = 1;
+        run.BaseFormName = u"Current entry";
+        run.Parsing = u"Pl";
+        run.Row = run.Column = 0;
+        run.Cell.ReadFrom(cell);
+        run.CellSignature.ReadFrom(cellPart);
+        run.HistorySignature = Signature;
+        if (withOutput) {
+            run.OutputStructure = u"xN-B";
+            engine.FoundInputConstituents[0] = u"2";
+        }
+        EXPECT_EQ(engine.FormSpelloutWord(run), 2);
+        engine.ApplySpelloutOutputStructure(run);
+        EXPECT_EQ(doc.TranslationTargetWords[1], CString(u"kitabu+ka[Pl]"));
+        EXPECT_EQ(doc.TranslationHistory[1], u"kitabu@kitabuka" + named);
+        if (withOutput) {
+            EXPECT_EQ(doc.TranslationHistory[2], u"features changed from@N-A... to N-A..B by " + named);
+        } else {
+            EXPECT_TRUE(doc.TranslationHistory[2].IsEmpty());
+        }
+    }
+}
+
 TEST_F(SpelloutTest, AddedWordsFollowTheWordAndTheDriverGoesOnAfterThem)
 {
     CExecuteRules::SpelloutRun run;
@@ -409,6 +449,13 @@ TEST_F(SpelloutTest, SimpleRulesWriteTheNewWordWithItsGlossAndHistory)
         {"suffix", u"1", u"ka (PAST)", u"soma+ka[1SG]", u"read-PAST", u"soma@somaka"},
         {"new translation, nested parentheses", u"3", u"kitabu (book (thing))", u"kitabu", u"book (thing)",
          u"soma@kitabu"},
+        // Words longer than eight letters, their glosses near either end.
+        {"long prefix with a gloss", u"0", u"wanafunzi (students)", u"wanafunzi[1SG]+soma", u"students-read",
+         u"soma@wanafunzisoma"},
+        {"long new translation, a parenthesis without a blank first", u"3", u"vitabu(pl) vingi (many books)",
+         u"vitabu(pl) vingi", u"many books", u"soma@vitabu(pl) vingi"},
+        {"circumfix without a gloss", u"5", u"ki+ni", u"ki[1SG]+soma+ni[1SG]", u"(no gloss)-read-(no gloss)",
+         u"soma@kisomani"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -443,6 +490,16 @@ TEST_F(SpelloutTest, HistoryLinesShowBothWordsWithoutTheirMorphemeMarks)
         {"unclosed bracket ends the old word", u"0", u"so+ma[V", u"soma@soma"},
         {"same word once shown", u"2", u"so+ma[V]", u""},
         {"same word, unclosed bracket", u"2", u"so[ma", u""},
+        // Words longer than eight letters, their marks in the first eight,
+        // only in the last, or at the eighth.
+        {"long word, marks throughout", u"0", u"kitabu+vya[PL]+zamani", u"kitabuvyazamani@kitabuvyazamanika"},
+        {"long word, a mark near its end", u"0", u"mwanamkubwa+ni", u"mwanamkubwani@mwanamkubwanika"},
+        {"eight letters, the last a mark", u"0", u"somamba+", u"somamba@somambaka"},
+        // The base form's "$" is a blank in its own line; the word before
+        // it takes the suffix.
+        {"long word with a dollar", u"0", u"mwanamkubwa$sana",
+         u"mwanamkubwa$sana@mwanamkubwa sana@4@1@Nouns@1\r\nmwanamkubwa$sana@mwanamkubwaka"},
+        {"long word, unclosed bracket", u"0", u"mwanamkubwa[N", u"mwanamkubwa@mwanamkubwa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

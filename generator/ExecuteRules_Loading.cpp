@@ -24,8 +24,14 @@ inline void ResetEntry(CString& entry)
 inline void ResetUnresolvedEntry(CString& entry)
 {
     const std::u16string_view v = entry.view();
-    if (v.size() != 2 || v[0] != u'-' || v[1] != u'1')
-        entry.str().assign(u"-1", 2);
+    if (v.size() != 2 || v[0] != u'-' || v[1] != u'1') {
+        // Two letters always fit the buffer a text has: put in place, not
+        // through the general replacement.
+        std::u16string& s = entry.str();
+        s.clear();
+        s.push_back(u'-');
+        s.push_back(u'1');
+    }
 }
 
 // Resets the entries from..to-1 of an array; one too short faults as the

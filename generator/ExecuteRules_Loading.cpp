@@ -149,9 +149,13 @@ int CExecuteRules::LoadInputStructure(const CString& structure, const std::share
     // cleared.
     const bool type8 = CurrentRuleType == 8;
     const int filled = parsed->Refusal.IsEmpty() ? static_cast<int>(parsed->Elements.size()) : 0;
-    if (filled > 0 && InputParseInSlots == kept && InputSlotsOfType8 == type8 && InputSlotsInUse == filled)
+    const bool sameParse = InputParseInSlots == kept;
+    if (filled > 0 && sameParse && InputSlotsOfType8 == type8 && InputSlotsInUse == filled)
         return filled;
-    InputParseInSlots.reset();
+    // A parse loaded again keeps its count: it names the slots once more
+    // below.
+    if (!sameParse)
+        InputParseInSlots.reset();
     for (int i = filled; i < InputSlotsInUse; ++i) {
         ResetEntry(InputSourceWords[i]);
         ResetEntry(InputFeatures[i]);
@@ -162,6 +166,7 @@ int CExecuteRules::LoadInputStructure(const CString& structure, const std::share
     if (!parsed->Refusal.IsEmpty()) {
         // Held while the message shows: the kept slot may be reused meanwhile.
         const std::shared_ptr<const void> held = kept;
+        InputParseInSlots.reset();
         RefuseStructure(structure, parsed->Refusal);
         return 0;
     }

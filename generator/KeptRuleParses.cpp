@@ -74,3 +74,12 @@ std::shared_ptr<CKeptRuleParses> CExecuteRules::KeptRuleParses()
         OwnKeptRuleParses = std::make_shared<CKeptRuleParses>();
     return OwnKeptRuleParses;
 }
+
+CKeptRuleParses& CExecuteRules::KeptRuleParsesToFind()
+{
+    if (Document && Document->KeptRuleParses)
+        return *static_cast<CKeptRuleParses*>(Document->KeptRuleParses.get());
+    if (!Document && OwnKeptRuleParses)
+        return *OwnKeptRuleParses;
+    return *KeptRuleParses();
+}

@@ -2073,6 +2073,9 @@ public:
     // structure rule texts.
     std::shared_ptr<CKeptRuleParses> KeptRuleParses();
     std::shared_ptr<CKeptRuleParses> OwnKeptRuleParses;
+    // The same store, not held: for a find, which calls nothing that could
+    // drop it.
+    CKeptRuleParses& KeptRuleParsesToFind();
     // The parse of the current rule's text: the one used last when it is of
     // the same text and category, else the one kept at the rule's place,
     // else `make(parse)` fills a new one, which is kept. The reference holds
@@ -2092,13 +2095,14 @@ public:
                 return *last;
             }
         }
-        const std::shared_ptr<CKeptRuleParses> kept = KeptRuleParses();
         const CKeptRuleParses::Place place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
-        if (std::shared_ptr<const void> found = kept->Find(kind, place, ruleText, HeldFamilyOf(ruleText))) {
-            last = std::static_pointer_cast<const Parse>(found);
+        if (std::shared_ptr<const void> found =
+                KeptRuleParsesToFind().Find(kind, place, ruleText, HeldFamilyOf(ruleText))) {
+            last = std::static_pointer_cast<const Parse>(std::move(found));
             NoteHeldParse(slot, ruleText, last);
             return *last;
         }
+        const std::shared_ptr<CKeptRuleParses> kept = KeptRuleParses();
         auto parsed = std::make_shared<Parse>();
         parsed->Text = ruleText;
         parsed->Category = CurrentCategory;

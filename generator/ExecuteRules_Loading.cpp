@@ -24,8 +24,14 @@ inline void ResetEntry(CString& entry)
 inline void ResetUnresolvedEntry(CString& entry)
 {
     const std::u16string_view v = entry.view();
-    if (v.size() != 2 || v[0] != u'-' || v[1] != u'1')
-        entry.str().assign(u"-1", 2);
+    if (v.size() != 2 || v[0] != u'-' || v[1] != u'1') {
+        // Two letters always fit the buffer a text has: put in place, not
+        // through the general replacement.
+        std::u16string& s = entry.str();
+        s.clear();
+        s.push_back(u'-');
+        s.push_back(u'1');
+    }
 }
 
 // Resets the entries from..to-1 of an array; one too short faults as the
@@ -143,9 +149,13 @@ int CExecuteRules::LoadInputStructure(const CString& structure, const std::share
     // cleared.
     const bool type8 = CurrentRuleType == 8;
     const int filled = parsed->Refusal.IsEmpty() ? static_cast<int>(parsed->Elements.size()) : 0;
-    if (filled > 0 && InputParseInSlots == kept && InputSlotsOfType8 == type8 && InputSlotsInUse == filled)
+    const bool sameParse = InputParseInSlots == kept;
+    if (filled > 0 && sameParse && InputSlotsOfType8 == type8 && InputSlotsInUse == filled)
         return filled;
-    InputParseInSlots.reset();
+    // A parse loaded again keeps its count: it names the slots once more
+    // below.
+    if (!sameParse)
+        InputParseInSlots.reset();
     for (int i = filled; i < InputSlotsInUse; ++i) {
         ResetEntry(InputSourceWords[i]);
         ResetEntry(InputFeatures[i]);
@@ -156,6 +166,7 @@ int CExecuteRules::LoadInputStructure(const CString& structure, const std::share
     if (!parsed->Refusal.IsEmpty()) {
         // Held while the message shows: the kept slot may be reused meanwhile.
         const std::shared_ptr<const void> held = kept;
+        InputParseInSlots.reset();
         RefuseStructure(structure, parsed->Refusal);
         return 0;
     }

@@ -21,6 +21,11 @@ class CQM1Doc;
 // number) and the text they were made from.
 class CPlacedRuleParses {
 public:
+    // Not copied: the finds it remembers point into its own places.
+    CPlacedRuleParses() = default;
+    CPlacedRuleParses(const CPlacedRuleParses&) = delete;
+    CPlacedRuleParses& operator=(const CPlacedRuleParses&) = delete;
+
     struct Place {
         int Type = 0, Category = 0, Rule = 0;
         std::u16string_view Group;
@@ -80,6 +85,30 @@ private:
     static constexpr size_t KeptPlaces = 20000;
     std::unordered_map<Key, std::vector<Placed>, KeyHash> m_placed;
     size_t m_count = 0;
+
+    // The places last found for a text of a family, by the text's address
+    // and the kind: most finds are of a text found before, and its place
+    // then needs no hashing of the group's name. An entry is taken only
+    // while the place still notes that text of that family as its source,
+    // as a find at the place itself would, and while no new place may have
+    // moved the places (a new one may grow the list that holds them).
+    struct Recent {
+        const CString* Text = nullptr;
+        const Placed* At = nullptr;
+        std::uint64_t Epoch = 0;
+        size_t Kind = 0;
+        int Type = 0, Category = 0, Rule = 0;
+    };
+    static constexpr unsigned RecentBits = 10;
+    static size_t RecentSlot(size_t kind, const CString& text) noexcept
+    {
+        // The texts of a family lie side by side: their addresses' low bits
+        // keep them apart.
+        const auto address = reinterpret_cast<std::uintptr_t>(&text) / sizeof(CString);
+        return static_cast<size_t>(address + kind * 97) & ((size_t{1} << RecentBits) - 1);
+    }
+    mutable std::vector<Recent> m_recent;
+    std::uint64_t m_epoch = 1;
 };
 
 class CKeptRuleParses {

@@ -58,6 +58,36 @@ TEST(KeptRuleParses, ATextKnownByItsAddressIsComparedInAnyOtherFamily)
     EXPECT_EQ(Held(kept.Find(Kind::Spellout, here, copy, &reloaded)), 2);
 }
 
+TEST(KeptRuleParses, AFindRememberedByItsTextsAddressYieldsToWhatThePlaceHoldsNow)
+{
+    // A text of a family found once is found again by its address: only at
+    // its own place and kind, and only while the place holds its parse.
+    CKeptRuleParses kept;
+    const std::shared_ptr<const void> family = std::make_shared<const int>(0);
+    const CKeptRuleParses::Place here{4, 1, 3, u"Nouns"};
+    const CKeptRuleParses::Place there{4, 1, 3, u"Verbs"};
+    const CString text = u"1\r\nold text";
+    const CString rewritten = u"1\r\nnew text";
+    kept.Keep(Kind::Spellout, here, text, std::make_shared<const int>(1), &family);
+    EXPECT_EQ(Held(kept.Find(Kind::Spellout, here, text, &family)), 1);
+    EXPECT_EQ(Held(kept.Find(Kind::Spellout, here, text, &family)), 1);
+    EXPECT_EQ(kept.Find(Kind::Spellout, there, text, &family), nullptr);
+    EXPECT_EQ(kept.Find(Kind::Clitic, here, text, &family), nullptr);
+    EXPECT_EQ(kept.Find(Kind::Spellout, {4, 2, 3, u"Nouns"}, text, &family), nullptr);
+    // Places kept meanwhile leave it found.
+    for (int rule = 10; rule < 60; ++rule)
+        kept.Keep(Kind::Spellout, {4, 1, rule, u"Nouns"}, text, std::make_shared<const int>(rule), &family);
+    EXPECT_EQ(Held(kept.Find(Kind::Spellout, here, text, &family)), 1);
+    // The place now holds another text's parse.
+    kept.Keep(Kind::Spellout, here, rewritten, std::make_shared<const int>(2), &family);
+    EXPECT_EQ(kept.Find(Kind::Spellout, here, text, &family), nullptr);
+    EXPECT_EQ(Held(kept.Find(Kind::Spellout, here, rewritten, &family)), 2);
+    // Found without the family, the place no longer knows the address.
+    const CString copy = rewritten;
+    EXPECT_EQ(Held(kept.Find(Kind::Spellout, here, copy)), 2);
+    EXPECT_EQ(Held(kept.Find(Kind::Spellout, here, rewritten, &family)), 2);
+}
+
 TEST(KeptRuleParses, KindsGroupsCategoriesAndRulesKeepTheirOwn)
 {
     CKeptRuleParses kept;

@@ -1940,6 +1940,14 @@ public:
         int Category = 0;
         int PrefixLength = 0;
         CString Text;
+        // Changes whenever Text is rewritten (0: never written). The first
+        // two carets of Text, and its hash and text id, found when first
+        // asked for this stamp (CaretsOf and HashOf hold the stamp they were
+        // found for).
+        std::uint64_t Stamp = 0;
+        std::uint64_t CaretsOf = 0, HashOf = 0;
+        std::size_t First = 0, Second = 0;
+        std::uint64_t Hash = 0, TextId = 0;
         // Where the walks over the brackets ended (Walked) for the words as
         // they stood then: their change count, the word count and the
         // document.
@@ -1954,6 +1962,42 @@ public:
         std::uint64_t Generation = 1;
         std::vector<KeptPositionFeatures> Positions;
     } PositionFeaturesKept;
+    // -- The position's features stamped with their memo entry --
+    // The stamp of the entry PositionFeatures was last read from or kept in
+    // (0: built without one); it holds the entry's position in its low bits,
+    // so that the word the pass stops at sets one number. Rule after rule
+    // reads the same features at a position: their carets, hash and text id
+    // are found once per stamp. Nothing but the builds and reads of the memo
+    // writes PositionFeatures, beside emptying it.
+    std::uint64_t PositionFeaturesStamp = 0;
+    std::uint64_t LastPositionFeaturesStamp = 0;
+    static constexpr int StampPositionBits = 16;
+    std::uint64_t NewPositionFeaturesStamp(int position)
+    {
+        if (position < 0 || position >= (1 << StampPositionBits))
+            return 0;
+        return ++LastPositionFeaturesStamp << StampPositionBits | static_cast<std::uint64_t>(position);
+    }
+    // The memo entry `text` is stamped from: non-null only where `text` is
+    // PositionFeatures itself as it was stamped (a text emptied since is
+    // told by its length).
+    KeptPositionFeatures* StampedPositionFeatures(std::u16string_view text)
+    {
+        const std::u16string_view own = PositionFeatures.view();
+        const std::uint64_t stamp = PositionFeaturesStamp;
+        const auto at = static_cast<std::size_t>(stamp & ((1u << StampPositionBits) - 1));
+        if (stamp == 0 || text.data() != own.data() || text.size() != own.size() ||
+            at >= PositionFeaturesKept.Positions.size())
+            return nullptr;
+        KeptPositionFeatures& kept = PositionFeaturesKept.Positions[at];
+        return kept.Stamp == stamp && kept.Text.view().size() == own.size() ? &kept : nullptr;
+    }
+    // PositionFeatures read from a memo entry (when `features` is it).
+    void StampPositionFeatures(const CString& features, const KeptPositionFeatures& from)
+    {
+        if (&features == &PositionFeatures)
+            PositionFeaturesStamp = from.Stamp;
+    }
     // The hash of the features a Table rule's kept cells are looked up by,
     // per position while the verse stands: rule after rule is tried at a
     // position. A stale hash finds no cell kept for the word's features

@@ -229,6 +229,8 @@ void CExecuteRules::BuildPositionFeatures(int position, CString& features)
     if (kept.Generation != memo.Generation || kept.Category != knownCategory ||
         kept.PrefixLength != LabelPrefixLength)
         return false;
+    // Stamped first: nothing is held across the copy.
+    StampPositionFeatures(features, kept);
     CopyKeptText(features.str(), kept.Text.str());
     return true;
 }
@@ -241,9 +243,13 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     const int prefixLength = LabelPrefixLength;
     if (kept && kept->Generation == PositionFeaturesKept.Generation && kept->Category == knownCategory &&
         kept->PrefixLength == prefixLength) {
+        StampPositionFeatures(features, *kept);
         CopyKeptText(features.str(), kept->Text.str());
         return;
     }
+    // A text not kept below carries no stamp.
+    if (&features == &PositionFeatures)
+        PositionFeaturesStamp = 0;
     const CStringArray& labels = VerseLabels();
     const std::u16string_view token = VerseWords()[position].view();
     const std::u16string_view label = labels[position].view();
@@ -279,8 +285,10 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     auto keep = [&](bool withBrackets) {
         if (!kept || LookupProblemsReported != problems || !(PositionFeaturesKept.Key == CurrentVerseMemoKey()))
             return;
-        if (!SameUnits(kept->Text.view(), text))
+        if (!SameUnits(kept->Text.view(), text) || kept->Stamp == 0) {
             CopyKeptText(kept->Text.str(), text);
+            kept->Stamp = NewPositionFeaturesStamp(position);
+        }
         kept->Category = knownCategory;
         kept->PrefixLength = prefixLength;
         kept->Generation = PositionFeaturesKept.Generation;
@@ -291,6 +299,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
             kept->WalkWordCount = WordCount;
             kept->WalkDocument = Document;
         }
+        StampPositionFeatures(features, *kept);
     };
     // The label after its two-character prefix.
     auto clauseOf = [](std::u16string_view clauseLabel) {

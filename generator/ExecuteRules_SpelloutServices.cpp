@@ -5,7 +5,9 @@
 #include "generator/ExecuteRules.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
+#include <unordered_map>
 
 #include "platform/ui/MessageBox.h"
 
@@ -194,6 +196,32 @@ bool TableReadsOnlyTheWord(const LayeredTableParse& layers)
     return true;
 }
 
+// An id of a word's features text with the hash given: the same for the
+// same text while it is remembered, and never given to another. The kept
+// cells of a table outlive the engine that chose them (an engine runs one
+// verse), so the ids are drawn for the whole program and each thread
+// remembers its own texts: the words that share their features, in this
+// verse and the next, are told alike without comparing them.
+std::uint64_t FeaturesTextId(std::uint64_t hash, std::u16string_view features)
+{
+    static std::atomic<std::uint64_t> lastId{0};
+    struct Remembered {
+        std::u16string Text;
+        std::uint64_t Id = 0;
+    };
+    thread_local std::unordered_map<std::uint64_t, Remembered> ids;
+    // A text that shares the hash but not the letters takes the place (the
+    // id it pushes out is not given again); a runaway of texts starts afresh.
+    if (ids.size() >= 2048)
+        ids.clear();
+    Remembered& kept = ids[hash];
+    if (kept.Id == 0 || !SameText(kept.Text, features)) {
+        kept.Text.assign(features);
+        kept.Id = lastId.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    return kept.Id;
+}
+
 }  // namespace
 
 // Written out where the kept cells are looked up: it is asked at every
@@ -244,20 +272,38 @@ void CExecuteRules::SelectKeptSpelloutTableLayer(const SpelloutRuleTables& table
     }
     const std::u16string_view features = wordFeatures.view();
     const int sourceTextType = VerseSourceTextType;
-    const std::uint64_t hash =
-        SpelloutRuleTables::ChosenCellHash(SpelloutFeaturesHashAt(features), category, sourceTextType);
+    // The position's features stamped from their memo entry keep their hash
+    // and text id there: a cell kept for the same id needs no comparison.
+    KeptPositionFeatures* const stamped = StampedPositionFeatures(features);
+    std::uint64_t featuresHash;
+    std::uint64_t textId = 0;
+    if (stamped) {
+        if (stamped->HashOf != stamped->Stamp) {
+            stamped->Hash = SpelloutRuleTables::FeaturesHash(features);
+            stamped->TextId = FeaturesTextId(stamped->Hash, features);
+            stamped->HashOf = stamped->Stamp;
+        }
+        featuresHash = stamped->Hash;
+        textId = stamped->TextId;
+    } else {
+        featuresHash = SpelloutFeaturesHashAt(features);
+    }
+    const std::uint64_t hash = SpelloutRuleTables::ChosenCellHash(featuresHash, category, sourceTextType);
     const auto kept = tables.ChosenCells.find(hash);
     if (kept == tables.ChosenCells.end() || kept->second.Category != category ||
-        kept->second.SourceTextType != sourceTextType || !SameText(kept->second.Features, features)) {
+        kept->second.SourceTextType != sourceTextType ||
+        ((textId == 0 || kept->second.TextId != textId) && !SameText(kept->second.Features, features))) {
         SearchSpelloutTableLayers(layers, wordFeatures, found);
         // Words are few kinds; a runaway of them starts afresh.
         if (tables.ChosenCells.size() >= 1024)
             tables.ChosenCells.clear();
         tables.ChosenCells.insert_or_assign(
             hash, SpelloutRuleTables::KeptChosenCell{std::u16string(features), category, sourceTextType,
-                                                     {found.Layer, found.Row, found.Column}});
+                                                     {found.Layer, found.Row, found.Column}, textId});
         return;
     }
+    if (textId != 0)
+        kept->second.TextId = textId;
     const SpelloutRuleTables::ChosenCell chosen = kept->second.Cell;
     if (chosen.Layer < 0) {
         found.ForgetTableCell();

@@ -313,9 +313,23 @@ int CExecuteRules::FeaturesMatchAt(int category, const SplitFeatures& actual, co
         return 1;
     const std::u16string_view verse = actual.Text;
     std::size_t verseCarets[3] = {actual.First, actual.Second, std::u16string_view::npos};
-    // With one caret found, the phrase and clause groups are not read.
-    if (!split)
-        FindCarets(verse, verseCarets, sp.empty() && sc.empty() ? 1 : 2);
+    // With one caret found, the phrase and clause groups are not read. The
+    // position's features keep theirs while their stamp stands: rule after
+    // rule compares them.
+    if (!split) {
+        if (KeptPositionFeatures* kept = StampedPositionFeatures(verse)) {
+            if (kept->CaretsOf != kept->Stamp) {
+                FindCarets(verse, verseCarets, 2);
+                kept->First = verseCarets[0];
+                kept->Second = verseCarets[1];
+                kept->CaretsOf = kept->Stamp;
+            }
+            verseCarets[0] = kept->First;
+            verseCarets[1] = kept->Second;
+        } else {
+            FindCarets(verse, verseCarets, sp.empty() && sc.empty() ? 1 : 2);
+        }
+    }
     auto [aw, ap, ac] = FeatureGroupsAt(verse, verseCarets[0], verseCarets[1]);
     return MatchGroupsInPlace(*this, category, sw, sp, sc, aw, ap, ac);
 }

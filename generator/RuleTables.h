@@ -172,6 +172,10 @@ struct SpelloutRuleTables {
         std::u16string Features;
         int Category = 0, SourceTextType = 0;
         ChosenCell Cell;
+        // The id the engine gave the text of Features (the same text has
+        // the same id while it is remembered, and an id never names another
+        // text), where it had one when they were last compared (0: none).
+        std::uint64_t TextId = 0;
     };
     mutable std::unordered_map<std::uint64_t, KeptChosenCell> ChosenCells;
     mutable int ChosenCellsPure = 0;

@@ -118,6 +118,29 @@ TEST_F(LayeredSpellout, ALabelWrittenBetweenTwoRunsOfTheVerseChoosesTheCellOfIts
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(LayeredSpellout, AWordWhoseFeaturesGrowInTheStandingVerseIsMatchedByItsNewLetters)
+{
+    // A plain rule asks for an M in the second place: the word at the same
+    // place is tried again after its label gained or lost a letter, so its
+    // groups begin elsewhere than the last time.
+    Rule(0, u",M,^^", u"Pl", u"es");
+    LoadVerse(doc, engine, {{u"{"}, {u"dog", u"N-1AaS", u"dog"}, {u"}"}});
+    doc.TranslationEntryIndexes[1] = -1;
+    const struct {
+        const char16_t* Label;
+        const char16_t* Word;
+    } cases[] = {{u"N-1AaS", u"dog"}, {u"N-1AaSM", u"doges"}, {u"N-1AaS", u"dog"}, {u"N-1AaSMP", u"doges"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.Label).ToUtf8());
+        doc.TranslationFeatures[1] = c.Label;
+        doc.TranslationTargetWords[1] = u"dog";
+        doc.TranslationHistory[1].Empty();
+        Run();
+        EXPECT_EQ(engine.StripMorphemeMarks(doc.TranslationTargetWords[1]), CString(c.Word));
+    }
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(LayeredSpellout, ASuppletiveRuleGivesTheFormOfTheWordsOwnLayer)
 {
     Rule(5, u"17>|<1|2|Number@^^|60|40|Singular@S,^^|40|Plural@P,^^|man|men|~!!~"

@@ -111,17 +111,20 @@ int CExecuteRules::GetNextRule()
             // readers are asked for what it has not kept yet.
             const CQM1Doc::SequencerGroupAnswers* kept =
                 doc.SequencerGroup(CurrentRuleType, CurrentCategory, CurrentGroup);
-            bool asked = false;
+            bool asked = false, keptName = false;
             if (CurrentGroupName.IsEmpty()) {
                 if (kept && kept->HasName) {
                     CurrentGroupName = kept->Name;
+                    keptName = true;
                 } else {
                     CurrentGroupName = doc.KeptRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup);
                     asked = true;
                 }
             }
             if (RuleCountInGroup == -1) {
-                if (!asked && kept && kept->HasCount && SameText(kept->Name.view(), CurrentGroupName.view())) {
+                // A name just taken from the record is its name.
+                if (!asked && kept && kept->HasCount &&
+                    (keptName || SameText(kept->Name.view(), CurrentGroupName.view()))) {
                     RuleCountInGroup = kept->Count;
                 } else {
                     RuleCountInGroup =

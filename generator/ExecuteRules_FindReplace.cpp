@@ -4,10 +4,65 @@
 
 #include "platform/ui/MessageBox.h"
 
+#include <bit>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
+#include <emmintrin.h>
+
 namespace {
+
+constexpr std::size_t NotFound = std::u16string_view::npos;
+
+// Where `find` (not empty) first stands in `text` at or after `from`;
+// NotFound when nowhere. The verse text is searched for every string of
+// every rule, mostly in vain: eight letters are compared with the first two
+// of `find` at once, where the standard search takes one letter at a time.
+std::size_t FindInText(std::u16string_view text, std::u16string_view find, std::size_t from)
+{
+    const std::size_t size = text.size(), n = find.size();
+    if (n == 0 || from > size || n > size - from)
+        return NotFound;
+    const char16_t* const data = text.data();
+    const std::size_t last = size - n;  // the last place a match can start
+    auto rest = [&](std::size_t p, std::size_t known) {
+        return std::memcmp(data + p + known, find.data() + known, (n - known) * sizeof(char16_t)) == 0;
+    };
+    std::size_t at = from;
+    const __m128i first = _mm_set1_epi16(static_cast<short>(find[0]));
+    const __m128i second = _mm_set1_epi16(static_cast<short>(n >= 2 ? find[1] : 0));
+    // A block of eight places, with the letter after each when two are
+    // compared, lies wholly inside the text.
+    const std::size_t reach = n >= 2 ? 9 : 8;
+    for (; at + reach <= size && at <= last; at += 8) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        __m128i hits = _mm_cmpeq_epi16(here, first);
+        if (n >= 2) {
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 1));
+            hits = _mm_and_si128(hits, _mm_cmpeq_epi16(next, second));
+        }
+        // Two bits for each place that matched.
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0;) {
+            const int bit = std::countr_zero(mask);
+            const std::size_t p = at + static_cast<std::size_t>(bit / 2);
+            if (p > last)
+                return NotFound;
+            if (rest(p, n >= 2 ? 2 : 1))
+                return p;
+            mask &= ~(3u << bit);
+        }
+    }
+    for (; at <= last; ++at)
+        if (data[at] == find[0] && rest(at, 1))
+            return at;
+    return NotFound;
+}
+
+int FoundAt(std::size_t found)
+{
+    return found == NotFound ? -1 : static_cast<int>(found);
+}
 
 // The searched text of a verse text: a blank in front, no "|" after a blank,
 // no " <ARI>...<>" gloss segment. Map gives each searched character's
@@ -21,7 +76,7 @@ void BuildSearchedText(CExecuteRules::SearchedVerseText& searched, const CString
     const std::u16string_view extended = extendedText;
     std::vector<int>& map = searched.Map;
     // Most verse texts hold neither: the searched text is the extended one.
-    if (extended.find(u" |") == std::u16string_view::npos && extended.find(u" <ARI>") == std::u16string_view::npos) {
+    if (FindInText(extended, u" |", 0) == NotFound && FindInText(extended, u" <ARI>", 0) == NotFound) {
         searched.Text.str().assign(extended);
         map.resize(extended.size());
         std::iota(map.begin(), map.end(), 0);
@@ -74,7 +129,7 @@ CString ReplaceSearched(const CExecuteRules::SearchedVerseText& searched, int p,
     } else {
         text = (extended.Left(start) + output + extended.Mid(end + 1)).Mid(1);
     }
-    while (text.Find(u"||") >= 0)
+    while (FindInText(text.view(), u"||", 0) != NotFound)
         text.Replace(u"||", u"|");
     return text;
 }
@@ -167,7 +222,7 @@ BOOL CExecuteRules::ApplyFindReplaceRule(const CString& ruleText)
             if (searched.Extended.IsEmpty() ||
                 !SameText(searched.Extended.view().substr(1), doc.GeneratedText.view()))
                 BuildSearchedText(searched, doc.GeneratedText);
-            const int p = searched.Text.Find(find, from);
+            const int p = FoundAt(FindInText(searched.Text.view(), find.view(), static_cast<std::size_t>(from)));
             if (p < 0)
                 break;
             if (count == replacementCap) {

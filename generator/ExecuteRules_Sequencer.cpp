@@ -6,6 +6,7 @@
 #include "generator/ShownForm.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/ui/MessageBox.h"
@@ -73,6 +74,16 @@ int InputCategoryTable(int ruleType)
     }
 }
 
+// The order the verse's words are searched in: by length, then by their
+// units as memory, which tells most words apart without comparing them unit
+// by unit.
+bool ShorterOrBefore(std::u16string_view a, std::u16string_view b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) < 0;
+}
+
 }  // namespace
 
 int CExecuteRules::GetNextRule()
@@ -100,17 +111,20 @@ int CExecuteRules::GetNextRule()
             // readers are asked for what it has not kept yet.
             const CQM1Doc::SequencerGroupAnswers* kept =
                 doc.SequencerGroup(CurrentRuleType, CurrentCategory, CurrentGroup);
-            bool asked = false;
+            bool asked = false, keptName = false;
             if (CurrentGroupName.IsEmpty()) {
                 if (kept && kept->HasName) {
                     CurrentGroupName = kept->Name;
+                    keptName = true;
                 } else {
                     CurrentGroupName = doc.KeptRuleGroupName(CurrentRuleType, CurrentCategory, CurrentGroup);
                     asked = true;
                 }
             }
             if (RuleCountInGroup == -1) {
-                if (!asked && kept && kept->HasCount && SameText(kept->Name.view(), CurrentGroupName.view())) {
+                // A name just taken from the record is its name.
+                if (!asked && kept && kept->HasCount &&
+                    (keptName || SameText(kept->Name.view(), CurrentGroupName.view()))) {
                     RuleCountInGroup = kept->Count;
                 } else {
                     RuleCountInGroup =
@@ -380,13 +394,14 @@ BOOL CExecuteRules::HasTriggerWordInVerse(const CString& triggerWords) const
             TriggerListWords.push_back(list.substr(comma + 1, next - comma - 1));
             comma = next;
         }
-        std::sort(TriggerListWords.begin(), TriggerListWords.end());
+        std::sort(TriggerListWords.begin(), TriggerListWords.end(), ShorterOrBefore);
         TriggerListSplitDone = true;
     }
     // An empty piece (a trailing ",") names no word. A word of the list
     // stands between commas.
     return ForEachListItem(words, [&](std::u16string_view word) {
-        return !word.empty() && std::binary_search(TriggerListWords.begin(), TriggerListWords.end(), word);
+        return !word.empty() && std::binary_search(TriggerListWords.begin(), TriggerListWords.end(), word,
+                                                   ShorterOrBefore);
     });
 }
 
@@ -535,15 +550,18 @@ void CExecuteRules::CapitalizeSentenceStarts()
         const TCHAR c = text[i];
         int length = 1;
         if (capitalize && c != u' ' && implicit.Find(c) < 0) {
-            for (int k = 0; k < doc.CharacterValueCount && k < doc.CharacterValueCharacters.GetSize(); ++k) {
-                const CString& character = doc.CharacterValueCharacters[k];
-                if (character.IsEmpty() || !rest.starts_with(character.view()))
+            // Read, not written: the tables keep their change counts.
+            const CStringArray& characters = std::as_const(doc.CharacterValueCharacters);
+            const CStringArray& capitals = std::as_const(doc.CharacterValueCapitals);
+            for (int k = 0; k < doc.CharacterValueCount && k < characters.GetSize(); ++k) {
+                const std::u16string_view character = characters[k].view();
+                if (character.empty() || !rest.starts_with(character))
                     continue;
-                const CString capital = k < doc.CharacterValueCapitals.GetSize() ? doc.CharacterValueCapitals[k]
-                                                                                  : CString();
-                length = character.GetLength();
-                if (!capital.IsEmpty()) {
-                    text = text.Left(i) + capital + text.Mid(i + length);
+                length = static_cast<int>(character.size());
+                if (k < capitals.GetSize() && !capitals[k].IsEmpty()) {
+                    // Put in place: the rest of the text stays where it is.
+                    const CString& capital = capitals[k];
+                    text.str().replace(static_cast<std::size_t>(i), static_cast<std::size_t>(length), capital.str());
                     length = capital.GetLength();
                 }
                 break;

@@ -80,6 +80,37 @@ TEST_F(FindReplace, RulesRewriteTheGeneratedText)
     }
 }
 
+// Strings found anywhere in a longer text: within its first letters, across
+// the places the search takes eight at a time, at its very end, and not when
+// only their first letters stand there.
+TEST_F(FindReplace, StringsAreFoundAnywhereInALongText)
+{
+    const CString text = u"0123456789abcdefghijklmnopqrstuvwxyz";
+    struct Case {
+        const char16_t* input;
+        const char16_t* output;
+        const char16_t* result;
+    };
+    const Case cases[] = {
+        {u"0", u"_", u"_123456789abcdefghijklmnopqrstuvwxyz"},
+        {u"6789", u"_", u"012345_abcdefghijklmnopqrstuvwxyz"},
+        {u"defg", u"_", u"0123456789abc_hijklmnopqrstuvwxyz"},
+        {u"efghijklm", u"_", u"0123456789abcd_nopqrstuvwxyz"},
+        {u"xyz", u"_", u"0123456789abcdefghijklmnopqrstuvw_"},
+        {u"z", u"_", u"0123456789abcdefghijklmnopqrstuvwxy_"},
+        {u"yz!", u"_", u"0123456789abcdefghijklmnopqrstuvwxyz"},
+        {u"efgx", u"_", u"0123456789abcdefghijklmnopqrstuvwxyz"},
+        {u"0123456789abcdefghijklmnopqrstuvwxyz0", u"_", u"0123456789abcdefghijklmnopqrstuvwxyz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.input).ToUtf8());
+        EXPECT_EQ(Run(text, FindReplaceRule(u"0", c.input, c.output)), CString(c.result));
+    }
+    // Every place of a repeated string, each replacement forming the next.
+    EXPECT_EQ(Run(u"ab ab ab ab ab ab ab ab ab ab ab ab", FindReplaceRule(u"0", u"b a", u"-")),
+              CString(u"a-----------b"));
+}
+
 // A table row whose output forms its input again with the text around it
 // without holding it ("ab" to "bbaa" in "aab") would replace for ever: the run stops at its cap and says so once,
 // naming the rule and the verse with its book.

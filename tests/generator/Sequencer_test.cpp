@@ -195,6 +195,38 @@ TEST_F(Sequencer, GeneratedTextTakesGlossesAndCapitalsAfterSentenceEnds)
     EXPECT_EQ(doc.GeneratedText, CString(u"<ARI>(t)<> The")) << "glosses are skipped";
 }
 
+// A character of several units, a capital of another length and a character
+// without a capital: each sentence start takes its capital in place, and the
+// scan goes on after it.
+TEST_F(Sequencer, SentenceStartsTakeCapitalsOfAnyLength)
+{
+    const char16_t* letters[] = {u"ng", u"\u00df", u"'", u"a"};
+    const char16_t* capitals[] = {u"Ng", u"SS", u"", u"A"};
+    doc.CharacterValueCharacters.SetSize(4);
+    doc.CharacterValueCapitals.SetSize(4);
+    for (int i = 0; i < 4; ++i) {
+        doc.CharacterValueCharacters[i] = letters[i];
+        doc.CharacterValueCapitals[i] = capitals[i];
+    }
+    doc.CharacterValueCount = 4;
+    doc.SortingSentenceFinalCharacters = u".";
+    doc.CharactersForMarkingImplicitInfo = u"_";
+    struct Case {
+        const char16_t* text;
+        const char16_t* capitalized;
+    };
+    const Case cases[] = {
+        {u"ngata. \u00dfa. ngo", u"Ngata. SSa. Ngo"},
+        {u"'ata. a", u"'ata. A"},  // the first letter has no capital: it keeps its own
+        {u"\u00df.a", u"SS.A"},
+    };
+    for (const Case& c : cases) {
+        doc.GeneratedText = c.text;
+        engine.CapitalizeSentenceStarts();
+        EXPECT_EQ(doc.GeneratedText, CString(c.capitalized)) << CString(c.text).ToUtf8();
+    }
+}
+
 // The document keeps the groups' names and counts and the structural rules'
 // answers for the next verse: a write by any path is seen by the verse after.
 TEST_F(Sequencer, TheNextVerseSeesEveryWriteToTheRulesItWasHanded)

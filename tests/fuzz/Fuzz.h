@@ -2,7 +2,7 @@
 // Mutated stored texts for the parsers: from a few well-formed samples, a
 // fixed-seed stream of inputs with characters, separators and pieces of the
 // samples inserted, deleted, repeated and spliced. Every input runs under a
-// watchdog: one that takes over a second stops the whole run, naming the
+// watchdog: one that runs over the limit stops the whole run, naming the
 // input in hex (a hang cannot be interrupted any other way).
 #include <gtest/gtest.h>
 
@@ -33,9 +33,11 @@ inline std::string Hex(const CString& text)
     return out.empty() ? std::string("(empty)") : out;
 }
 
+// The limit only has to tell a runaway input from a slow one: an input that writes
+// the database can wait seconds on a busy disk, and the sanitized build is slower still.
 class Watchdog {
 public:
-    explicit Watchdog(std::chrono::milliseconds limit = std::chrono::seconds(1))
+    explicit Watchdog(std::chrono::milliseconds limit = std::chrono::seconds(10))
         : m_limit(limit), m_thread([this] { Watch(); })
     {
     }

@@ -467,7 +467,15 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             const std::u16string_view text = entryLabel(i);
             put(b, i, text, text);
         };
-        for (int i = 0; i < n; ++i) {
+        // A plan that has placed every token of the unit is whole: the
+        // entries left would find nothing to place.
+        auto whole = [&]() {
+            if constexpr (planning)
+                return next == end;
+            else
+                return false;
+        };
+        for (int i = 0; i < n && !whole(); ++i) {
             const PhraseStructureEntry& entry = entries[static_cast<std::size_t>(i)];
             const CString& features = entry.Features;
             const int category = entry.Category;
@@ -619,6 +627,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         // 8. What no entry placed goes back at the end, in its old order. A
         // phrase or clause whose bracket has no label goes back whole too: no
         // entry can name it, and leaving it would leave empty tokens.
+        if (whole())
+            return;
         EachLeft(view, start + 1, end, [&](int b) {
             if (stepping) {
                 const CString& label = view.Label(b);
@@ -746,7 +756,45 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                     --depth;
             }
         };
-        order(planned, planPlace);
+        // Entries that name a category and nothing more take the unit's
+        // top-level constituents of their category in their order, and the
+        // rest goes to the end, as the walk over the entries places them
+        // without its general matching.
+        const bool categoriesOnly = planned.Items && std::all_of(entries.begin(), entries.end(), [](const auto& entry) {
+            return entry.Kind == Kinds::Ordinary && entry.Pattern.IsEmpty() && entry.WordPattern.IsEmpty();
+        });
+        if (categoriesOnly) {
+            const PhraseStructureTopLevel* const top = planned.Items;
+            const std::size_t topCount = planned.ItemCount;
+            auto placeWhole = [&](int b, std::u16string_view firstHistory, std::u16string_view laterHistory) {
+                const int stop = spanEnd[static_cast<std::size_t>(b)];
+                plan[static_cast<std::size_t>(next)] = {b, firstHistory};
+                placedAt[static_cast<std::size_t>(b)] = next++;
+                for (int from = b + 1; from < stop; ++from) {
+                    placedAt[static_cast<std::size_t>(from)] = next;
+                    plan[static_cast<std::size_t>(next++)] = {from, laterHistory};
+                }
+            };
+            for (int i = 0; i < n && next < end; ++i) {
+                const int category = entries[static_cast<std::size_t>(i)].Category;
+                for (std::size_t k = 0; k < topCount; ++k) {
+                    const PhraseStructureTopLevel& item = top[k];
+                    if (item.Holds && item.Category == category && placedAt[static_cast<std::size_t>(item.First)] < 0) {
+                        const std::u16string_view label = entryLabel(i);
+                        placeWhole(item.First, label, label);
+                    }
+                }
+            }
+            for (std::size_t k = 0; k < topCount && next < end; ++k) {
+                const PhraseStructureTopLevel& item = top[k];
+                if (placedAt[static_cast<std::size_t>(item.First)] < 0 &&
+                    (item.Holds || !planned.Words[item.First].IsEmpty()))
+                    placeWhole(item.First, joinedLabel(PhraseStructureAtEndLabel, atEndBuilt, InsertedAtEndBy),
+                               positionedByRule());
+            }
+        } else {
+            order(planned, planPlace);
+        }
         if (clean && next == end) {
             CarryOutPhraseStructurePlan(first, end);
             return;

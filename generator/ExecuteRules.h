@@ -521,6 +521,8 @@ public:
         mutable std::shared_ptr<PhraseStructureKeptLabels> EntryLabels;
         // Its entries as the rows of its order list give them.
         mutable std::shared_ptr<const PhraseStructureEntryList> Entries;
+        // Its input structure's parse, taken when the rule is first tried.
+        mutable std::shared_ptr<const void> InputParse;
     };
     std::shared_ptr<const PhraseStructureRuleParse> PhraseStructureRuleParsed;
     // The order list that the phrase-structure rows hold now, so that the

@@ -1,6 +1,7 @@
 // Phrase structure rules: load the rule's order list and hand the phrase or
 // clause to the reordering.
 #include "generator/ExecuteRules.h"
+#include "generator/StructureParses.h"
 #include "docshared/Utilities.h"
 
 std::shared_ptr<const std::vector<CExecuteRules::PhraseStructureOrderRow>>
@@ -163,7 +164,9 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
 
     // Small structures say no more than the features do; only larger ones
     // are matched against the phrase or clause.
-    InputElementCount = LoadInputStructure(input);
+    if (!parsed.InputParse)
+        parsed.InputParse = StructureParses()->Input(input);
+    InputElementCount = LoadInputStructure(input, parsed.InputParse);
     if (InputElementCount > 4 || (CurrentCategory == 105 && InputElementCount > 2)) {
         ClearFoundConstituents();
         if (!MatchInputStructure(FALSE)) {

@@ -1488,10 +1488,12 @@ public:
         int First = 0;
         int Category = 0;
         bool Holds = false;
+        // Set once a plan whose entries name only categories has placed it.
+        bool Placed = false;
     };
     std::vector<PhraseStructureTopLevel> PhraseStructureTopLevels;
     std::vector<int> PhraseStructureSpanEnds;
-    std::u16string PhraseStructureOpenBrackets;
+    std::vector<char16_t> PhraseStructureOpenBrackets;
     // A planned reordering carried out: the histories get their lines, the
     // tokens that change places move, the buffer is left as the reinsertion
     // leaves it.

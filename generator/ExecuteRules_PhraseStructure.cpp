@@ -377,8 +377,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     CString cooccurrences;
     // The label without its closing CR LF; an entry's history label is
     // built from it in a kept buffer.
-    const std::u16string_view labelBase =
-        historyLabel.view().substr(0, static_cast<std::size_t>(std::max(0, historyLabel.GetLength() - 2)));
+    const std::u16string_view labelBase(historyLabel.view().data(),
+                                        static_cast<std::size_t>(std::max(0, historyLabel.GetLength() - 2)));
 
     // The rule's own label, joined on first use; an empty label adds nothing.
     auto joinedLabel = [&](CString& joined, BOOL& built, std::u16string_view lead) -> std::u16string_view {
@@ -658,7 +658,6 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             placedAt.resize(static_cast<std::size_t>(end));
             plan.resize(static_cast<std::size_t>(end));
         }
-        std::fill(placedAt.begin() + first, placedAt.begin() + end, -1);
         const CQM1Doc& verse = doc;
         PlannedView planned{verse,
                             first,
@@ -673,7 +672,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         // token by token.
         std::vector<PhraseStructureTopLevel>& items = PhraseStructureTopLevels;
         std::vector<int>& spanEnd = PhraseStructureSpanEnds;
-        std::u16string& open = PhraseStructureOpenBrackets;
+        std::vector<char16_t>& open = PhraseStructureOpenBrackets;
         if (spanEnd.size() < static_cast<std::size_t>(end))
             spanEnd.resize(static_cast<std::size_t>(end));
         items.clear();
@@ -692,7 +691,7 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
                 continue;
             const char16_t letter = text[0];
             if (letter == u'(' || letter == u'[') {
-                open += letter;
+                open.push_back(letter);
             } else if (letter == u')' || letter == u']') {
                 if (open.empty() || open.back() != (letter == u')' ? u'(' : u'[')) {
                     nests = false;
@@ -764,35 +763,33 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             return entry.Kind == Kinds::Ordinary && entry.Pattern.IsEmpty() && entry.WordPattern.IsEmpty();
         });
         if (categoriesOnly) {
-            const PhraseStructureTopLevel* const top = planned.Items;
-            const std::size_t topCount = planned.ItemCount;
-            auto placeWhole = [&](int b, std::u16string_view firstHistory, std::u16string_view laterHistory) {
+            // The constituents mark themselves placed: only the plan is written.
+            auto placeWhole = [&](PhraseStructureTopLevel& item, std::u16string_view firstHistory,
+                                  std::u16string_view laterHistory) {
+                item.Placed = true;
+                const int b = item.First;
                 const int stop = spanEnd[static_cast<std::size_t>(b)];
-                plan[static_cast<std::size_t>(next)] = {b, firstHistory};
-                placedAt[static_cast<std::size_t>(b)] = next++;
-                for (int from = b + 1; from < stop; ++from) {
-                    placedAt[static_cast<std::size_t>(from)] = next;
+                plan[static_cast<std::size_t>(next++)] = {b, firstHistory};
+                for (int from = b + 1; from < stop; ++from)
                     plan[static_cast<std::size_t>(next++)] = {from, laterHistory};
-                }
             };
             for (int i = 0; i < n && next < end; ++i) {
                 const int category = entries[static_cast<std::size_t>(i)].Category;
-                for (std::size_t k = 0; k < topCount; ++k) {
-                    const PhraseStructureTopLevel& item = top[k];
-                    if (item.Holds && item.Category == category && placedAt[static_cast<std::size_t>(item.First)] < 0) {
+                for (PhraseStructureTopLevel& item : items) {
+                    if (item.Holds && item.Category == category && !item.Placed) {
                         const std::u16string_view label = entryLabel(i);
-                        placeWhole(item.First, label, label);
+                        placeWhole(item, label, label);
                     }
                 }
             }
-            for (std::size_t k = 0; k < topCount && next < end; ++k) {
-                const PhraseStructureTopLevel& item = top[k];
-                if (placedAt[static_cast<std::size_t>(item.First)] < 0 &&
-                    (item.Holds || !planned.Words[item.First].IsEmpty()))
-                    placeWhole(item.First, joinedLabel(PhraseStructureAtEndLabel, atEndBuilt, InsertedAtEndBy),
+            for (std::size_t k = 0; k < items.size() && next < end; ++k) {
+                PhraseStructureTopLevel& item = items[k];
+                if (!item.Placed && (item.Holds || !planned.Words[item.First].IsEmpty()))
+                    placeWhole(item, joinedLabel(PhraseStructureAtEndLabel, atEndBuilt, InsertedAtEndBy),
                                positionedByRule());
             }
         } else {
+            std::fill(placedAt.begin() + first, placedAt.begin() + end, -1);
             order(planned, planPlace);
         }
         if (clean && next == end) {

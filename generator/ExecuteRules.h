@@ -521,6 +521,11 @@ public:
         mutable std::shared_ptr<PhraseStructureKeptLabels> EntryLabels;
         // Its entries as the rows of its order list give them.
         mutable std::shared_ptr<const PhraseStructureEntryList> Entries;
+        // Its input structure's parse, taken when the rule is first tried.
+        mutable std::shared_ptr<const void> InputParse;
+        // The mark its order list was last loaded into the rows under (0:
+        // none), which the engine whose rows still hold it keeps too.
+        mutable std::uint64_t RowsLoad = 0;
     };
     std::shared_ptr<const PhraseStructureRuleParse> PhraseStructureRuleParsed;
     // The order list that the phrase-structure rows hold now, so that the
@@ -541,6 +546,9 @@ public:
     // LoadPhraseStructureOrder of a rule's own list, whose rows the parse
     // keeps (none: they are looked up).
     void LoadPhraseStructureOrder(const CString& orderList, const PhraseStructureRuleParse* parsed);
+    // The mark of the rule parse whose own list the rows were last loaded
+    // from (0: another list, or none).
+    std::uint64_t PhraseStructureRowsLoad = 0;
     // Line `index` (from 0) of a CR LF-separated rule text; restStart gets
     // where the next line begins.
     static CString RuleTextLine(const CString& text, int index, int* restStart = nullptr);
@@ -1486,10 +1494,12 @@ public:
         int First = 0;
         int Category = 0;
         bool Holds = false;
+        // Set once a plan whose entries name only categories has placed it.
+        bool Placed = false;
     };
     std::vector<PhraseStructureTopLevel> PhraseStructureTopLevels;
     std::vector<int> PhraseStructureSpanEnds;
-    std::u16string PhraseStructureOpenBrackets;
+    std::vector<char16_t> PhraseStructureOpenBrackets;
     // A planned reordering carried out: the histories get their lines, the
     // tokens that change places move, the buffer is left as the reinsertion
     // leaves it.

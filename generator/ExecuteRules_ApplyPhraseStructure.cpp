@@ -1,7 +1,11 @@
 // Phrase structure rules: load the rule's order list and hand the phrase or
 // clause to the reordering.
 #include "generator/ExecuteRules.h"
+#include "generator/StructureParses.h"
 #include "docshared/Utilities.h"
+
+#include <atomic>
+#include <cstdint>
 
 std::shared_ptr<const std::vector<CExecuteRules::PhraseStructureOrderRow>>
 CExecuteRules::PhraseStructureOrderRows(const CString& orderList, int maxEntries)
@@ -69,9 +73,15 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList, const Phr
     // Five rows after the last entry are always left empty for the
     // reordering to find the end.
     static constexpr int trailingRows = 5;
+    // The rule whose list the rows were loaded from last is known by its
+    // mark, without comparing the list again.
+    if (PhraseStructureOrderLoaded && parsed && &orderList == &parsed->Order && parsed->RowsLoad != 0 &&
+        parsed->RowsLoad == PhraseStructureRowsLoad)
+        return;
     if (PhraseStructureOrderLoaded && SameText(LoadedPhraseStructureOrder.view(), orderList.view()))
         return;
     PhraseStructureOrderLoaded = FALSE;
+    PhraseStructureRowsLoad = 0;
     const int capacity = PhraseStructureFeatures.GetSize() < PhraseStructureConstituentNames.GetSize()
                              ? PhraseStructureFeatures.GetSize()
                              : PhraseStructureConstituentNames.GetSize();
@@ -117,6 +127,11 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList, const Phr
     }
     LoadedPhraseStructureOrder = orderList;
     PhraseStructureOrderLoaded = TRUE;
+    if (parsed && &orderList == &parsed->Order) {
+        // Marks are never given twice, whichever engine loads.
+        static std::atomic<std::uint64_t> lastLoad{0};
+        PhraseStructureRowsLoad = parsed->RowsLoad = ++lastLoad;
+    }
 }
 
 BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
@@ -163,7 +178,9 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
 
     // Small structures say no more than the features do; only larger ones
     // are matched against the phrase or clause.
-    InputElementCount = LoadInputStructure(input);
+    if (!parsed.InputParse)
+        parsed.InputParse = StructureParses()->Input(input);
+    InputElementCount = LoadInputStructure(input, parsed.InputParse);
     if (InputElementCount > 4 || (CurrentCategory == 105 && InputElementCount > 2)) {
         ClearFoundConstituents();
         if (!MatchInputStructure(FALSE)) {

@@ -377,8 +377,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     CString cooccurrences;
     // The label without its closing CR LF; an entry's history label is
     // built from it in a kept buffer.
-    const std::u16string_view labelBase =
-        historyLabel.view().substr(0, static_cast<std::size_t>(std::max(0, historyLabel.GetLength() - 2)));
+    const std::u16string_view labelBase(historyLabel.view().data(),
+                                        static_cast<std::size_t>(std::max(0, historyLabel.GetLength() - 2)));
 
     // The rule's own label, joined on first use; an empty label adds nothing.
     auto joinedLabel = [&](CString& joined, BOOL& built, std::u16string_view lead) -> std::u16string_view {
@@ -434,6 +434,116 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         }
         return built.Label.view();
     };
+    // Without a step to show or a combination to record, the placements
+    // are planned first while the unit stays in the verse. Most rules leave
+    // most units as they stand: then only the histories change, and a
+    // reordered unit moves only the tokens that change places. A plan that
+    // does not place every token exactly once (a stray bracket, a token
+    // left out) is dropped, and the unit goes through the buffer.
+    const bool planning = unitFits && !StepMode && !keepCombination;
+    const int first = start + 1;
+    std::vector<int>& placedAt = PhraseStructurePlacedAt;
+    std::vector<PhraseStructurePlacement>& plan = PhraseStructurePlan;
+    if (planning && placedAt.size() < static_cast<std::size_t>(end)) {
+        placedAt.resize(static_cast<std::size_t>(end));
+        plan.resize(static_cast<std::size_t>(end));
+    }
+    const CQM1Doc& verse = doc;
+    PlannedView planned{verse,
+                        first,
+                        end,
+                        verse.TranslationSourceWords.GetData(),
+                        verse.TranslationFeatures.GetData(),
+                        verse.TranslationTargetWords.GetData(),
+                        placedAt.data()};
+    // The unit's top-level constituents, each with the end of its
+    // phrase or clause, found in one pass; a closer that closes no
+    // opener of its kind, or an opener left open, leaves the walks
+    // token by token.
+    std::vector<PhraseStructureTopLevel>& items = PhraseStructureTopLevels;
+    std::vector<int>& spanEnd = PhraseStructureSpanEnds;
+    // Set where the plan is made without the walk below.
+    bool categoriesOnly = false;
+    if (planning) {
+        std::vector<char16_t>& open = PhraseStructureOpenBrackets;
+        if (spanEnd.size() < static_cast<std::size_t>(end))
+            spanEnd.resize(static_cast<std::size_t>(end));
+        items.clear();
+        open.clear();
+        bool nests = true;
+        for (int p = first; p < end && nests; ++p) {
+            const CString& word = planned.Words[p];
+            const std::u16string_view text = word.view();
+            if (open.empty()) {
+                const CString& label = planned.Labels[p];
+                const bool holds = !label.IsEmpty() || (!text.empty() && !IsBracketToken(word));
+                items.push_back({p, holds ? GetLabelCategory(label) : 0, holds});
+                spanEnd[static_cast<std::size_t>(p)] = p + 1;
+            }
+            if (text.size() != 1)
+                continue;
+            const char16_t letter = text[0];
+            if (letter == u'(' || letter == u'[') {
+                open.push_back(letter);
+            } else if (letter == u')' || letter == u']') {
+                if (open.empty() || open.back() != (letter == u')' ? u'(' : u'[')) {
+                    nests = false;
+                } else {
+                    open.pop_back();
+                    if (open.empty())
+                        spanEnd[static_cast<std::size_t>(items.back().First)] = p + 1;
+                }
+            }
+        }
+        if (nests && open.empty()) {
+            planned.Items = items.data();
+            planned.ItemCount = items.size();
+        }
+        // Entries that name a category and nothing more take the unit's
+        // top-level constituents of their category in their order, and the
+        // rest goes to the end, as the walk over the entries places them
+        // without its general matching.
+        categoriesOnly = planned.Items && std::all_of(entries.begin(), entries.end(), [](const auto& entry) {
+            return entry.Kind == Kinds::Ordinary && entry.Pattern.IsEmpty() && entry.WordPattern.IsEmpty();
+        });
+        if (categoriesOnly) {
+            // The constituents mark themselves placed: only the plan is written.
+            auto placeWhole = [&](PhraseStructureTopLevel& item, std::u16string_view firstHistory,
+                                  std::u16string_view laterHistory) {
+                item.Placed = true;
+                const int b = item.First;
+                const int stop = spanEnd[static_cast<std::size_t>(b)];
+                plan[static_cast<std::size_t>(next++)] = {b, firstHistory};
+                for (int from = b + 1; from < stop; ++from)
+                    plan[static_cast<std::size_t>(next++)] = {from, laterHistory};
+            };
+            for (int i = 0; i < n && next < end; ++i) {
+                const int category = entries[static_cast<std::size_t>(i)].Category;
+                for (PhraseStructureTopLevel& item : items) {
+                    if (item.Holds && item.Category == category && !item.Placed) {
+                        // Mostly the label is built already and its name found the same.
+                        const PhraseStructureBuiltLabel& built = builtLabels[static_cast<std::size_t>(i)];
+                        const std::u16string_view label = !built.Label.IsEmpty() && built.NamesCount == namesCount
+                                                              ? built.Label.view()
+                                                              : entryLabel(i);
+                        placeWhole(item, label, label);
+                    }
+                }
+            }
+            for (std::size_t k = 0; k < items.size() && next < end; ++k) {
+                PhraseStructureTopLevel& item = items[k];
+                if (!item.Placed && (item.Holds || !planned.Words[item.First].IsEmpty()))
+                    placeWhole(item, joinedLabel(PhraseStructureAtEndLabel, atEndBuilt, InsertedAtEndBy),
+                               positionedByRule());
+            }
+            if (next == end) {
+                CarryOutPhraseStructurePlan(first, end);
+                return;
+            }
+            next = first;
+        }
+    }
+
     // Does buffer entry b (its label of category labelCategory) match
     // ordinary entry i (category c, pattern, word pattern)?
     auto matchesEntry = [&](const auto& view, int b, int labelCategory, int c, const CString& pattern,
@@ -467,7 +577,15 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             const std::u16string_view text = entryLabel(i);
             put(b, i, text, text);
         };
-        for (int i = 0; i < n; ++i) {
+        // A plan that has placed every token of the unit is whole: the
+        // entries left would find nothing to place.
+        auto whole = [&]() {
+            if constexpr (planning)
+                return next == end;
+            else
+                return false;
+        };
+        for (int i = 0; i < n && !whole(); ++i) {
             const PhraseStructureEntry& entry = entries[static_cast<std::size_t>(i)];
             const CString& features = entry.Features;
             const int category = entry.Category;
@@ -619,6 +737,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
         // 8. What no entry placed goes back at the end, in its old order. A
         // phrase or clause whose bracket has no label goes back whole too: no
         // entry can name it, and leaving it would leave empty tokens.
+        if (whole())
+            return;
         EachLeft(view, start + 1, end, [&](int b) {
             if (stepping) {
                 const CString& label = view.Label(b);
@@ -634,69 +754,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             cooccurrences += u"&Unspecified Constituents inserted at End|;";
     };
 
-    // Without a step to show or a combination to record, the placements
-    // are planned first while the unit stays in the verse. Most rules leave
-    // most units as they stand: then only the histories change, and a
-    // reordered unit moves only the tokens that change places. A plan that
-    // does not place every token exactly once (a stray bracket, a token
-    // left out) is dropped, and the unit goes through the buffer.
-    if (unitFits && !StepMode && !keepCombination) {
-        const int first = start + 1;
-        std::vector<int>& placedAt = PhraseStructurePlacedAt;
-        std::vector<PhraseStructurePlacement>& plan = PhraseStructurePlan;
-        if (placedAt.size() < static_cast<std::size_t>(end)) {
-            placedAt.resize(static_cast<std::size_t>(end));
-            plan.resize(static_cast<std::size_t>(end));
-        }
+    if (planning && !categoriesOnly) {
         std::fill(placedAt.begin() + first, placedAt.begin() + end, -1);
-        const CQM1Doc& verse = doc;
-        PlannedView planned{verse,
-                            first,
-                            end,
-                            verse.TranslationSourceWords.GetData(),
-                            verse.TranslationFeatures.GetData(),
-                            verse.TranslationTargetWords.GetData(),
-                            placedAt.data()};
-        // The unit's top-level constituents, each with the end of its
-        // phrase or clause, found in one pass; a closer that closes no
-        // opener of its kind, or an opener left open, leaves the walks
-        // token by token.
-        std::vector<PhraseStructureTopLevel>& items = PhraseStructureTopLevels;
-        std::vector<int>& spanEnd = PhraseStructureSpanEnds;
-        std::u16string& open = PhraseStructureOpenBrackets;
-        if (spanEnd.size() < static_cast<std::size_t>(end))
-            spanEnd.resize(static_cast<std::size_t>(end));
-        items.clear();
-        open.clear();
-        bool nests = true;
-        for (int p = first; p < end && nests; ++p) {
-            const CString& word = planned.Words[p];
-            const std::u16string_view text = word.view();
-            if (open.empty()) {
-                const CString& label = planned.Labels[p];
-                const bool holds = !label.IsEmpty() || (!text.empty() && !IsBracketToken(word));
-                items.push_back({p, holds ? GetLabelCategory(label) : 0, holds});
-                spanEnd[static_cast<std::size_t>(p)] = p + 1;
-            }
-            if (text.size() != 1)
-                continue;
-            const char16_t letter = text[0];
-            if (letter == u'(' || letter == u'[') {
-                open += letter;
-            } else if (letter == u')' || letter == u']') {
-                if (open.empty() || open.back() != (letter == u')' ? u'(' : u'[')) {
-                    nests = false;
-                } else {
-                    open.pop_back();
-                    if (open.empty())
-                        spanEnd[static_cast<std::size_t>(items.back().First)] = p + 1;
-                }
-            }
-        }
-        if (nests && open.empty()) {
-            planned.Items = items.data();
-            planned.ItemCount = items.size();
-        }
         bool clean = true;
         // As the reinsertion moves them: the token, then the rest of its
         // phrase or clause up to its closing bracket or the unit's end.

@@ -2,6 +2,8 @@
 // their checks, the order table and the clitic's table cell.
 #include "tests/generator/MatchFixture.h"
 
+#include <functional>
+
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -179,6 +181,44 @@ TEST_F(PhraseRules, OrderListsOfRulesTakingTurnsEachFillTheRowsWithTheirOwnEntri
             EXPECT_TRUE(engine.PhraseStructureFeatures[i].IsEmpty()) << i;
             EXPECT_EQ(engine.WorkInts[500 + i], 0) << i;
         }
+    }
+}
+
+TEST_F(PhraseRules, ARulesOwnListIsTakenAsLoadedOnlyWhileNothingElseFilledTheRows)
+{
+    // A rule loading its own list again finds the rows as it left them,
+    // unless another list, a constituent list or the same rule under
+    // another generator came in between.
+    CExecuteRules::PhraseStructureRuleParse longer, shorter;
+    longer.Order = u"101|S,|^2|,P|^&the|x";
+    shorter.Order = u"3|,|";
+    CExecuteRules other;
+    other.Document = engine.Document;
+    auto load = [](CExecuteRules& by, const CExecuteRules::PhraseStructureRuleParse& rule) {
+        by.LoadPhraseStructureOrder(rule.Order, &rule);
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Between;
+        const CExecuteRules::PhraseStructureRuleParse* Then;
+    };
+    const Case cases[] = {
+        {"the same rule", [] {}, &longer},
+        {"another rule", [&] { load(engine, shorter); }, &longer},
+        {"another list", [&] { engine.LoadPhraseStructureOrder(shorter.Order); }, &longer},
+        {"a constituent list", [&] { engine.SplitStructureConstituents(u"8|X^105|Y^7|Z"); }, &longer},
+        {"another generator", [&] { load(other, shorter); }, &shorter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        load(engine, longer);
+        c.Between();
+        load(engine, *c.Then);
+        const bool isLonger = c.Then == &longer;
+        EXPECT_EQ(engine.WorkInts[500], isLonger ? 101 : 3);
+        EXPECT_EQ(engine.WorkInts[501], isLonger ? 2 : 0);
+        EXPECT_EQ(engine.PhraseStructureFeatures[0], CString(isLonger ? u"S," : u","));
+        EXPECT_EQ(engine.PhraseStructureConstituentNames[2], CString(isLonger ? u"3. the" : u""));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "tests/generator/SmallGrammarFixture.h"
 #include "tests/generator/VerseFixture.h"
@@ -13,6 +15,21 @@ namespace ZARN_UNITY_ID {
 namespace {
 
 using Sequencer = SmallGrammar;
+
+// The language's characters with their capitals, in the document's table.
+void SetCharacters(CQM1Doc& doc, std::initializer_list<std::pair<const char16_t*, const char16_t*>> table)
+{
+    const int count = static_cast<int>(table.size());
+    doc.CharacterValueCharacters.SetSize(count);
+    doc.CharacterValueCapitals.SetSize(count);
+    int i = 0;
+    for (const auto& [character, capital] : table) {
+        doc.CharacterValueCharacters[i] = character;
+        doc.CharacterValueCapitals[i] = capital;
+        ++i;
+    }
+    doc.CharacterValueCount = count;
+}
 
 // One or two rules in most stages, with the skips the sequencer itself makes.
 TEST_F(Sequencer, StagesHandOutTheirRulesByCategoryGroupAndRule)
@@ -166,15 +183,7 @@ TEST_F(Sequencer, VerbsOfAVerbPhraseGetTheirSequenceLetters)
 
 TEST_F(Sequencer, GeneratedTextTakesGlossesAndCapitalsAfterSentenceEnds)
 {
-    const char16_t* letters[] = {u"a", u"t", u"w"};
-    const char16_t* capitals[] = {u"A", u"T", u"W"};
-    doc.CharacterValueCharacters.SetSize(3);
-    doc.CharacterValueCapitals.SetSize(3);
-    for (int i = 0; i < 3; ++i) {
-        doc.CharacterValueCharacters[i] = letters[i];
-        doc.CharacterValueCapitals[i] = capitals[i];
-    }
-    doc.CharacterValueCount = 3;
+    SetCharacters(doc, {{u"a", u"A"}, {u"t", u"T"}, {u"w", u"W"}});
     doc.SortingSentenceFinalCharacters = u".?!";
     doc.CharactersForMarkingImplicitInfo = u"_";
     LoadVerse(doc, engine,
@@ -200,15 +209,7 @@ TEST_F(Sequencer, GeneratedTextTakesGlossesAndCapitalsAfterSentenceEnds)
 // scan goes on after it.
 TEST_F(Sequencer, SentenceStartsTakeCapitalsOfAnyLength)
 {
-    const char16_t* letters[] = {u"ng", u"\u00df", u"'", u"a"};
-    const char16_t* capitals[] = {u"Ng", u"SS", u"", u"A"};
-    doc.CharacterValueCharacters.SetSize(4);
-    doc.CharacterValueCapitals.SetSize(4);
-    for (int i = 0; i < 4; ++i) {
-        doc.CharacterValueCharacters[i] = letters[i];
-        doc.CharacterValueCapitals[i] = capitals[i];
-    }
-    doc.CharacterValueCount = 4;
+    SetCharacters(doc, {{u"ng", u"Ng"}, {u"\u00df", u"SS"}, {u"'", u""}, {u"a", u"A"}});
     doc.SortingSentenceFinalCharacters = u".";
     doc.CharactersForMarkingImplicitInfo = u"_";
     struct Case {

@@ -39,6 +39,14 @@ protected:
     {
         engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, engine.WordCount, 5, 8, 1, 1, FALSE, FALSE, FALSE, FALSE, 0);
     }
+    // The verse's one noun, "dog", spelled out afresh under another label.
+    void RunNounWithLabel(const char16_t* label)
+    {
+        doc.TranslationFeatures[1] = label;
+        doc.TranslationTargetWords[1] = u"dog";
+        doc.TranslationHistory[1].Empty();
+        Run();
+    }
 };
 
 TEST_F(LayeredSpellout, ATableRuleTakesTheCellOfTheLastLayerThatFits)
@@ -108,10 +116,7 @@ TEST_F(LayeredSpellout, ALabelWrittenBetweenTwoRunsOfTheVerseChoosesTheCellOfIts
                  {u"N-1AaS", u"dogen", u"@1@Any@1@All@1@Form"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.Label).ToUtf8());
-        doc.TranslationFeatures[1] = c.Label;
-        doc.TranslationTargetWords[1] = u"dog";
-        doc.TranslationHistory[1].Empty();
-        Run();
+        RunNounWithLabel(c.Label);
         EXPECT_EQ(engine.StripMorphemeMarks(doc.TranslationTargetWords[1]), CString(c.Word));
         EXPECT_GE(doc.TranslationHistory[1].Find(c.Cell), 0) << doc.TranslationHistory[1].ToUtf8();
     }
@@ -132,10 +137,7 @@ TEST_F(LayeredSpellout, AWordWhoseFeaturesGrowInTheStandingVerseIsMatchedByItsNe
     } cases[] = {{u"N-1AaS", u"dog"}, {u"N-1AaSM", u"doges"}, {u"N-1AaS", u"dog"}, {u"N-1AaSMP", u"doges"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.Label).ToUtf8());
-        doc.TranslationFeatures[1] = c.Label;
-        doc.TranslationTargetWords[1] = u"dog";
-        doc.TranslationHistory[1].Empty();
-        Run();
+        RunNounWithLabel(c.Label);
         EXPECT_EQ(engine.StripMorphemeMarks(doc.TranslationTargetWords[1]), CString(c.Word));
     }
     EXPECT_TRUE(script.Messages().empty());

@@ -350,11 +350,17 @@ public:
     std::shared_ptr<const FeatureCopyingRuleParse> FeatureCopyingRule;
     // GetFeatureCollapsingRules(category, feature) of the open project,
     // answered from the parses while the document keeps it and nothing
-    // was written.
-    CString KeptCollapsingRules(int category, const CString& feature);
+    // was written. The answer stands until the next call.
+    const CString& KeptCollapsingRules(int category, const CString& feature);
     // Reused by every application, so that copying allocates nothing.
     CString FeatureCopyingSignature, FeatureCopyingValues, FeatureCopyingBefore, FeatureCopyingSource;
     std::vector<int> FeatureCopyingTokens;
+    // -- Feature copying and clitic rules: kept parses found without a hold --
+    // The structure parses, not held: for a find, which calls nothing that
+    // could drop them.
+    CStructureParses& StructureParsesToFind();
+    // The last answer of KeptCollapsingRules, copied into storage it reuses.
+    CString FeatureCopyingCollapsingRules;
     // What a match left in the found records, for the memos that stand in
     // for a match: the bounds, the trigger element and the records of the
     // first `upTo` elements that are not empty, put back into emptied
@@ -469,6 +475,8 @@ public:
         int CliticType = 0;
         BOOL Table = FALSE;
         FeatureTableParse CliticTable;
+        // Input taken apart, handed to the loader at every phrase.
+        std::shared_ptr<const void> InputParse;
     };
     std::shared_ptr<const CliticRuleParse> CliticRuleParsed;
     BOOL AppliedTableClitic = FALSE;

@@ -44,6 +44,7 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
             for (int at = tail.Find(u"\r\n"); at >= 0; at = tail.Find(u"\r\n", at + 2))
                 lastBreak = at;
             made.Input = lastBreak < 0 ? CString() : tail.Left(lastBreak);
+            made.InputParse = StructureParses()->Input(made.Input);
             const CString last = lastBreak < 0 ? tail : tail.Mid(lastBreak + 2);
             made.Attaches = last.Right(1) == u"1";
             const CString typeDigit = last.GetLength() >= 2 ? last.Mid(last.GetLength() - 2, 1) : CString();
@@ -87,12 +88,15 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
                          : u"This phrase satisfies the clitic's phrase structure so now ready to check the rule's "
                            u"input structure.");
 
-    InputElementCount = LoadInputStructure(input);
+    InputElementCount = LoadInputStructure(input, parsed.InputParse);
     ClearFoundConstituents();
     IgnorePhrasalEmbedding = FALSE;
     IgnoreClausalEmbedding = FALSE;
     ShowCliticText(GrammarSpyTexts[0], input);
-    if (!MatchInputStructure(FALSE)) {
+    // A structure that loads no element is found nowhere: its search only
+    // empties the found records (most clitic rules name no structure).
+    const BOOL matched = InputElementCount > 0 ? MatchInputStructure(FALSE) : (EmptyFoundRecords(), FALSE);
+    if (!matched) {
         MarkNoStructure(GrammarSpyTexts[0]);
         ShowApplyStep(u"This rule does not apply to this clause because the rule's input structure was not found in "
                       u"this clause.");

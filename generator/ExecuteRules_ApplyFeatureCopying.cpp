@@ -87,14 +87,14 @@ std::shared_ptr<const CExecuteRules::FeatureCopyingRuleParse> CExecuteRules::Par
         return FeatureCopyingRule;
     }
     // The same rule in the verse before was taken apart already.
-    const std::shared_ptr<CStructureParses> parses = StructureParses();
     const CStructureParses::RulePlace place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
-    if (std::shared_ptr<const void> kept = parses->RuleParseAt(CStructureParses::FeatureCopyingWay, place, ruleText,
-                                                               HeldFamilyOf(ruleText))) {
-        FeatureCopyingRule = std::static_pointer_cast<const FeatureCopyingRuleParse>(kept);
+    if (std::shared_ptr<const void> kept = StructureParsesToFind().RuleParseAt(
+            CStructureParses::FeatureCopyingWay, place, ruleText, HeldFamilyOf(ruleText))) {
+        FeatureCopyingRule = std::static_pointer_cast<const FeatureCopyingRuleParse>(std::move(kept));
         NoteHeldParse(FeatureCopyingParseSlot, ruleText, FeatureCopyingRule);
         return FeatureCopyingRule;
     }
+    const std::shared_ptr<CStructureParses> parses = StructureParses();
     auto parsed = std::make_shared<FeatureCopyingRuleParse>();
     FeatureCopyingRuleParse& rule = *parsed;
     rule.Text = ruleText;
@@ -254,10 +254,10 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
         // The collapsing rules are read before the referents are gathered,
         // as they always were (either may show something).
         if (item.substr(0, 6) == u"Number") {
-            const CString rules = KeptCollapsingRules(1, NumberFeature);
+            const CString& rules = KeptCollapsingRules(1, NumberFeature);
             values += CollapseValue(AccumulatePronounNumber(sourceList).view(), rules.view());
         } else if (item.substr(0, 6) == u"Person") {
-            const CString rules = KeptCollapsingRules(1, PersonFeature);
+            const CString& rules = KeptCollapsingRules(1, PersonFeature);
             values += CollapseValue(AccumulatePronounPerson(sourceList).view(), rules.view());
         } else
             values += GetFeatureValueByName(sourceCategory, firstSource, CString(item)).view();
@@ -302,26 +302,32 @@ BOOL CExecuteRules::ApplyFeatureCopyingRule(const CString& ruleText)
     return TRUE;
 }
 
-CString CExecuteRules::KeptCollapsingRules(int category, const CString& feature)
+const CString& CExecuteRules::KeptCollapsingRules(int category, const CString& feature)
 {
     CQM1Doc& doc = *Document;
-    const std::shared_ptr<CStructureParses> parses = StructureParses();
-    std::vector<CStructureParses::SeenCollapsingRules>& seen = parses->CollapsingRules;
+    // Copied out, as the caller reads the answer after calls that may drop
+    // the parses; the copy reuses the storage of the last answer.
+    CString& answer = FeatureCopyingCollapsingRules;
     CStructureParses::SeenCollapsingRules* slot = nullptr;
-    for (CStructureParses::SeenCollapsingRules& s : seen)
+    for (CStructureParses::SeenCollapsingRules& s : StructureParsesToFind().CollapsingRules)
         if (s.Category == category && SameText(s.Feature.view(), feature.view())) {
             // A write empties the document's caches; the parses go with
             // them and with a change of project.
-            if (s.Stamp == CDaoDatabase::ChangeCount() && SameText(s.Language.view(), doc.CurrentLanguage.view()))
-                return s.Rules;
+            if (s.Stamp == CDaoDatabase::ChangeCount() && SameText(s.Language.view(), doc.CurrentLanguage.view())) {
+                answer.str().assign(s.Rules.view());
+                return answer;
+            }
             slot = &s;
             break;
         }
-    CString rules = doc.GetFeatureCollapsingRules(category, feature, CString());
+    // Held while the document is read, which may drop its caches.
+    const std::shared_ptr<CStructureParses> parses = StructureParses();
+    std::vector<CStructureParses::SeenCollapsingRules>& seen = parses->CollapsingRules;
+    answer = doc.GetFeatureCollapsingRules(category, feature, CString());
     // Only an answer the document kept: one it could not read is asked
     // again (and its failure shown again) each time.
     if (!doc.KeptFeatureCollapsingRules(category, feature, CString()))
-        return rules;
+        return answer;
     if (!slot) {
         seen.emplace_back();
         slot = &seen.back();
@@ -330,8 +336,17 @@ CString CExecuteRules::KeptCollapsingRules(int category, const CString& feature)
     slot->Category = category;
     slot->Feature = feature;
     slot->Language = doc.CurrentLanguage;
-    slot->Rules = rules;
-    return rules;
+    slot->Rules = answer;
+    return answer;
+}
+
+CStructureParses& CExecuteRules::StructureParsesToFind()
+{
+    if (Document && Document->GeneratorParses)
+        return *static_cast<CStructureParses*>(Document->GeneratorParses.get());
+    if (!Document && OwnStructureParses)
+        return *OwnStructureParses;
+    return *StructureParses();
 }
 
 void CExecuteRules::LeaveFeatureCopyingUnmatched()

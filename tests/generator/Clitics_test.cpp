@@ -95,6 +95,28 @@ TEST_F(Clitics, ATableRuleAttachesItsMatchingCellInEveryVerse)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+// A rule's structure is searched at the phrase; a rule that names none is
+// found nowhere, and the records the search before it left are emptied.
+TEST_F(Clitics, ARuleThatNamesNoStructureAttachesNothing)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("English.mdb");
+    LoadVerse(doc, engine, {{u"{", u"C-D"}, {u"(", u"NP-S"}, {u"dog", u"N-1AbS", u"dog"}, {u")"}, {u"}"}});
+    AimAtRule(engine, 6, 101, u"Clitics", 1, 1);
+    engine.BuildPositionFeatures(1, engine.PositionFeatures);
+    engine.HistorySignature = u"@6@101@Clitics@1\r\n";
+    EXPECT_TRUE(engine.ApplyCliticRuleAtPosition(u"1\r\nka\r\nTag\r\n\r\n(~|n-\r\n)~|\r\n01"));
+    EXPECT_EQ(doc.TranslationTargetWords[1], CString(u"|ka[Tag]-"));
+    EXPECT_FALSE(engine.FoundInputConstituents[0].IsEmpty());
+
+    AimAtRule(engine, 6, 101, u"Clitics", 2, 1);
+    EXPECT_FALSE(engine.ApplyCliticRuleAtPosition(u"1\r\nko\r\nTag\r\n\r\n\r\n01"));
+    EXPECT_EQ(doc.TranslationTargetWords[1], CString(u"|ka[Tag]-"));
+    EXPECT_TRUE(engine.FoundInputConstituents[0].IsEmpty());
+    EXPECT_EQ(engine.GrammarSpyTexts[0], CString(u"X"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(Clitics, APostCliticOfAnUnclosedPhraseIsNotAttached)
 {
     LoadVerse(doc, engine, {{u"{", u"C-"}, {u"(", u"NP-"}, {u"dog", u"N-1AA", u"dog"}});

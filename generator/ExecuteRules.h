@@ -2127,10 +2127,19 @@ public:
     std::shared_ptr<const void> HeldRuleParses[7];
     // Whether any slot above may hold a parse (most rules leave them empty).
     bool HeldRuleParsesNoted = false;
-    void HoldRuleText(const CString* text, std::shared_ptr<const void> family)
+    // The family stays held after its text is let go, until the verse is
+    // done: the next rule is mostly of the same family, which then needs no
+    // new hold. Only the held text names a held parse.
+    void HoldRuleText(const CString& text, const std::shared_ptr<const CQM1Doc::LoadedRuleFamily>& family)
     {
-        HeldRuleText = text;
-        HeldRuleFamily = text ? std::move(family) : nullptr;
+        LetGoOfRuleText();
+        HeldRuleText = &text;
+        if (HeldRuleFamily.get() != family.get())
+            HeldRuleFamily = family;
+    }
+    void LetGoOfRuleText()
+    {
+        HeldRuleText = nullptr;
         if (!HeldRuleParsesNoted)
             return;
         HeldRuleParsesNoted = false;

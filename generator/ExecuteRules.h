@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "generator/CountedText.h"
 #include "generator/GeneratorCallbacks.h"
 #include "generator/KeptRuleParses.h"
 #include "generator/RuleTables.h"
@@ -99,7 +100,8 @@ public:
     int OutputEntryCount = 0;
 
     // ---- Texts ----------------------------------------------------------------
-    CString CurrentGroupName;
+    // Counted: the history signature's memo asks whether it changed.
+    CCountedText CurrentGroupName;
     CString MatcherWorkText;
     // "," and each non-bracket token followed by ",".
     CString VerseWordList;
@@ -460,8 +462,8 @@ public:
     // Word, phrase and clause features of the position, "^"-separated.
     CString PositionFeatures;
     // "@type@category@group@rule" CR LF: ends every history line the rule
-    // writes.
-    CString HistorySignature;
+    // writes (counted, as the group name is).
+    CCountedText HistorySignature;
     // The table cell that a table clitic rule attached (its reference).
     // A clitic rule's text taken apart, kept while the same rule is tried
     // at the next phrase and across verses (Detail is its Grammar Spy text
@@ -2187,10 +2189,19 @@ public:
     std::shared_ptr<const void> HeldRuleParses[7];
     // Whether any slot above may hold a parse (most rules leave them empty).
     bool HeldRuleParsesNoted = false;
-    void HoldRuleText(const CString* text, std::shared_ptr<const void> family)
+    // The family stays held after its text is let go, until the verse is
+    // done: the next rule is mostly of the same family, which then needs no
+    // new hold. Only the held text names a held parse.
+    void HoldRuleText(const CString& text, const std::shared_ptr<const CQM1Doc::LoadedRuleFamily>& family)
     {
-        HeldRuleText = text;
-        HeldRuleFamily = text ? std::move(family) : nullptr;
+        LetGoOfRuleText();
+        HeldRuleText = &text;
+        if (HeldRuleFamily.get() != family.get())
+            HeldRuleFamily = family;
+    }
+    void LetGoOfRuleText()
+    {
+        HeldRuleText = nullptr;
         if (!HeldRuleParsesNoted)
             return;
         HeldRuleParsesNoted = false;
@@ -2270,5 +2281,8 @@ public:
         CString Text;
         // The length of "@type@category@group@" in Text (0 while unknown).
         std::size_t PrefixLength = 0;
+        // CurrentGroupName's and HistorySignature's change counts when Group
+        // and Text were last known to equal them.
+        std::uint64_t GroupChanges = ~std::uint64_t(0), TextChanges = ~std::uint64_t(0);
     } RuleSignature;
 };

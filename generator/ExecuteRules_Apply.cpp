@@ -364,7 +364,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     CQM1Doc& doc = *Document;
     if (CurrentCategory == 106) {
         // A user-defined category is named after " - " in its group name.
-        const CString& source = CurrentRuleType == 5 ? UserDefinedCategory : CurrentGroupName;
+        const CString& source = CurrentRuleType == 5 ? UserDefinedCategory : CurrentGroupName.Text();
         const int dash = source.Find(u" - ");
         CategoryName = dash < 0 ? source : source.Mid(dash + 3);
         CategoryNameChecked = FALSE;
@@ -686,15 +686,19 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
     } applying{++RulesApplying};
     // The same rule at the next position keeps its signature; the next rule
     // of the group keeps all of it but the rule's number (the group and the
-    // signature are compared once for both).
+    // signature are compared once for both, and not at all while neither
+    // was written since the memo saw them).
     RuleSignatureMemo& memo = RuleSignature;
+    const bool unwritten = memo.GroupChanges == CurrentGroupName.ChangeCount() &&
+        memo.TextChanges == HistorySignature.ChangeCount();
     const bool samePrefix = memo.RuleType == CurrentRuleType && memo.Category == CurrentCategory &&
-        SameUnits(memo.Group.view(), CurrentGroupName.view()) &&
-        SameUnits(HistorySignature.view(), memo.Text.view());
+        (unwritten ||
+         (SameUnits(memo.Group.view(), CurrentGroupName.view()) &&
+          SameUnits(HistorySignature.view(), memo.Text.view())));
     if (!samePrefix || memo.Rule != CurrentRule) {
         // "@type@category@group@rule" and CR LF, written into the buffer at
         // once.
-        std::u16string& text = HistorySignature.str();
+        std::u16string& text = HistorySignature.Own().str();
         const DecimalText rule(CurrentRule);
         const std::u16string_view number = rule.view();
         if (samePrefix && memo.PrefixLength > 0) {
@@ -728,6 +732,8 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
         }
         memo.Rule = CurrentRule;
     }
+    memo.GroupChanges = CurrentGroupName.ChangeCount();
+    memo.TextChanges = HistorySignature.ChangeCount();
     GrammarSpyTexts[2].Empty();
     AgreementValue.Empty();
     IgnorePhrasalEmbedding = FALSE;

@@ -47,6 +47,12 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
         doc.LoadFeatureCache(CString());
     ForgetVerseFeatureNames();
     RunInProgress run(doc);
+    // The rules' family is held from one rule to the next while the verse
+    // runs, and no longer.
+    struct HeldFamily {
+        CExecuteRules& Engine;
+        ~HeldFamily() { Engine.HeldRuleFamily.reset(); }
+    } heldFamily{*this};
 
     StepMode = FALSE;
     TerminateRequested = FALSE;
@@ -96,9 +102,9 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
         // Only for this rule's positions: any other text is compared whole.
         struct HeldText {
             CExecuteRules& Engine;
-            ~HeldText() { Engine.HoldRuleText(nullptr, nullptr); }
+            ~HeldText() { Engine.LetGoOfRuleText(); }
         } held{*this};
-        HoldRuleText(&ruleText, IndexedRules);
+        HoldRuleText(ruleText, IndexedRules);
         if (CurrentRuleType == 1)
             AppendDefaultFeatureCharacters(ruleText);
         BOOL copied = FALSE;

@@ -323,6 +323,11 @@ TEST_F(ApplyRule, TheHistorySignatureFollowsEveryRuleInTurn)
     Rule(2, 1, u"Possessive", 5);
     engine.ApplyRuleAtPosition(Structural(CString(), CString(), Z24, CString(), u"0"));
     EXPECT_EQ(engine.HistorySignature, CString(u"@2@1@Possessive@5\r\n"));
+    // Nor is one written over in its own buffer, as long as it was, for the
+    // same rule.
+    engine.HistorySignature = u"@2@1@Possessivx@5\r\n";
+    engine.ApplyRuleAtPosition(Structural(CString(), CString(), Z24, CString(), u"0"));
+    EXPECT_EQ(engine.HistorySignature, CString(u"@2@1@Possessive@5\r\n"));
 }
 
 TEST_F(ApplyRule, RuleTypesWithNothingToDoAtAPositionNeverCountAsApplied)

@@ -104,18 +104,27 @@ struct CQM1Doc::GeneratorReadCaches {
     // The sequencer's records: of groups by rule type, category and group,
     // and of structural rules by group name (the last one found again
     // without hashing its name), each for one database connection.
-    struct SequencerGroupRecord {
-        const void* Connection = nullptr;
-        CQM1Doc::SequencerGroupAnswers Answers;
-    };
-    std::unordered_map<std::uint64_t, SequencerGroupRecord> SequencerGroups;
     struct SequencerRuleRecords {
         const void* Connection = nullptr;
         std::vector<CQM1Doc::SequencerRuleAnswers> Rules[5];  // by rule type 7, 10, 12, 13, 5; rule n at n - 1
     };
     std::unordered_map<std::u16string, SequencerRuleRecords> SequencerRules;
-    std::u16string LastSequencerGroup;
+    struct SequencerGroupRecord {
+        const void* Connection = nullptr;
+        CQM1Doc::SequencerGroupAnswers Answers;
+        // The rule records found last for the group's name: the sequencer
+        // asks for a group's record, then for its rules by that name, so
+        // the rules of the next group are found without hashing the name.
+        // Taken only while the name still matches.
+        std::pair<const std::u16string, SequencerRuleRecords>* Rules = nullptr;
+    };
+    std::unordered_map<std::uint64_t, SequencerGroupRecord> SequencerGroups;
+    SequencerGroupRecord* LastSequencerGroupRecord = nullptr;
+    // The key of the rule records found last (a node's key, which stays
+    // put while the records are kept), and a buffer to look a name up.
+    std::u16string_view LastSequencerGroup;
     SequencerRuleRecords* LastSequencerRules = nullptr;
+    std::u16string SequencerNameKey;
     std::u16string Key;  // built here, so that a look-up allocates nothing
     // The rows of the last look-up: the readers of one rule ask for the same
     // query one after another.
@@ -154,6 +163,7 @@ struct CQM1Doc::GeneratorReadCaches {
         LastRows = nullptr;
         SequencerGroups.clear();
         SequencerRules.clear();
+        LastSequencerGroupRecord = nullptr;
         LastSequencerRules = nullptr;
         FeatureNames.clear();
         Collapsing.clear();
@@ -587,15 +597,24 @@ CQM1Doc::GeneratorReadCaches::SequencerRuleRecords* SequencerRulesOf(CQM1Doc::Ge
     const std::u16string_view group = groupName.view();
     if (caches.LastSequencerRules && SameText(caches.LastSequencerGroup, group))
         return caches.LastSequencerRules;
-    caches.LastSequencerGroup.assign(group);
-    auto found = caches.SequencerRules.find(caches.LastSequencerGroup);
+    CQM1Doc::GeneratorReadCaches::SequencerGroupRecord* named = caches.LastSequencerGroupRecord;
+    if (named && named->Rules && SameText(named->Rules->first, group)) {
+        caches.LastSequencerGroup = named->Rules->first;
+        caches.LastSequencerRules = &named->Rules->second;
+        return caches.LastSequencerRules;
+    }
+    caches.SequencerNameKey.assign(group);
+    auto found = caches.SequencerRules.find(caches.SequencerNameKey);
     if (found == caches.SequencerRules.end()) {
         caches.LastSequencerRules = nullptr;
         if (!make)
             return nullptr;
-        found = caches.SequencerRules.emplace(caches.LastSequencerGroup,
+        found = caches.SequencerRules.emplace(caches.SequencerNameKey,
                                               CQM1Doc::GeneratorReadCaches::SequencerRuleRecords()).first;
     }
+    if (named)
+        named->Rules = &*found;
+    caches.LastSequencerGroup = found->first;
     caches.LastSequencerRules = &found->second;
     return caches.LastSequencerRules;
 }
@@ -612,6 +631,8 @@ const CQM1Doc::SequencerGroupAnswers* CQM1Doc::SequencerGroup(int ruleType, int 
     const auto found = caches.SequencerGroups.find(SequencerGroupKey(ruleType, category, n));
     if (found == caches.SequencerGroups.end() || found->second.Connection != &CurrentDatabase->Connection())
         return nullptr;
+    if (n != 0)
+        caches.LastSequencerGroupRecord = &found->second;
     return &found->second.Answers;
 }
 
@@ -648,6 +669,8 @@ void CQM1Doc::NoteSequencerGroup(int ruleType, int category, int n, const CStrin
         caches.SequencerGroups[SequencerGroupKey(ruleType, category, n)];
     record.Connection = &CurrentDatabase->Connection();
     record.Answers = std::move(answers);
+    if (n != 0)
+        caches.LastSequencerGroupRecord = &record;
 }
 
 const CQM1Doc::SequencerRuleAnswers* CQM1Doc::SequencerRule(int ruleType, const CString& groupName, int n)

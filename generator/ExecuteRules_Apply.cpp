@@ -1010,7 +1010,7 @@ std::shared_ptr<const CExecuteRules::StructuralRuleParse> CExecuteRules::ParseSt
     const std::shared_ptr<CStructureParses> parses = StructureParses();
     const CStructureParses::RulePlace place{CurrentRuleType, CurrentCategory, CurrentRule, CurrentGroupName.view()};
     if (std::shared_ptr<const void> kept = parses->RuleParseAt(typeTwo, place, ruleText, HeldFamilyOf(ruleText))) {
-        StructuralRule = std::static_pointer_cast<const StructuralRuleParse>(kept);
+        StructuralRule = std::static_pointer_cast<const StructuralRuleParse>(std::move(kept));
         if (StructuralRule->TypeTwo == typeTwo)
             NoteHeldParse(StructuralParseSlot, ruleText, StructuralRule);
         return StructuralRule;

@@ -199,12 +199,24 @@ std::shared_ptr<const void> CStructureParses::RuleParse(int way, const CString& 
 std::shared_ptr<const void> CStructureParses::RuleParseAt(int way, const RulePlace& place, const CString& text,
                                                           const std::shared_ptr<const void>* family)
 {
+    HeldText* held = nullptr;
+    if (family && *family) {
+        if (m_heldTexts.empty())
+            m_heldTexts.resize(size_t{1} << HeldTextBits);
+        held = &m_heldTexts[HeldTextSlot(way, text)];
+        if (held->Text == &text && held->Way == way && !held->Family.owner_before(*family) &&
+            !family->owner_before(held->Family))
+            return held->Parse;
+    }
     const size_t kind = static_cast<size_t>(static_cast<unsigned>(way));
-    if (std::shared_ptr<const void> kept = m_placedParses.Find(kind, place, text, family))
-        return kept;
-    std::shared_ptr<const void> parse = RuleParse(way, text);
-    if (parse)
-        m_placedParses.Keep(kind, place, text, parse, family);
+    std::shared_ptr<const void> parse = m_placedParses.Find(kind, place, text, family);
+    if (!parse) {
+        parse = RuleParse(way, text);
+        if (parse)
+            m_placedParses.Keep(kind, place, text, parse, family);
+    }
+    if (held && parse)
+        *held = {&text, way, *family, parse};
     return parse;
 }
 

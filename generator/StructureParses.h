@@ -107,5 +107,25 @@ private:
     TextMap<std::shared_ptr<const OutputStructure>> m_outputs;
     TextMap<std::shared_ptr<const void>> m_ruleParses[3];
     CPlacedRuleParses m_placedParses;
+    // The rule parses last found for a text of a loaded family, by the
+    // text's address: a family never changes while it lives, so the next
+    // verse finds the parse without looking up the rule's place or
+    // comparing its text. The family is watched, not held; an entry is
+    // taken only for the same family (a reloaded one is another).
+    struct HeldText {
+        const CString* Text = nullptr;
+        int Way = -1;
+        std::weak_ptr<const void> Family;
+        std::shared_ptr<const void> Parse;
+    };
+    static constexpr unsigned HeldTextBits = 10;
+    static size_t HeldTextSlot(int way, const CString& text) noexcept
+    {
+        // The texts of a family lie side by side: their addresses' low bits
+        // keep them apart.
+        const auto address = reinterpret_cast<std::uintptr_t>(&text) / sizeof(CString);
+        return static_cast<size_t>(address + static_cast<unsigned>(way) * 97) & ((size_t{1} << HeldTextBits) - 1);
+    }
+    std::vector<HeldText> m_heldTexts;
     static int RuleParseSlot(int way) { return way == FeatureCopyingWay ? 2 : way != 0; }
 };

@@ -57,6 +57,36 @@ TEST(RuleParsesByPlace, PlacesAndWaysKeepTheirOwnParses)
     EXPECT_EQ(at(1, otherGroup, b), 0);
 }
 
+// A loaded family never changes, so its text is known again by its address;
+// the rules reloaded are another family, even where a text lies at the
+// address the old one held.
+TEST(RuleParsesByPlace, AReloadedFamilyIsReadByItsOwnTextsWhereverTheyLie)
+{
+    CStructureParses parses;
+    const CStructureParses::RulePlace place{2, 101, 7, u"Possession"};
+    const auto at = [&](const CString& text, const std::shared_ptr<const void>& family) {
+        const auto p = parses.RuleParseAt(0, place, text, &family);
+        return p ? *static_cast<const int*>(p.get()) : 0;
+    };
+    CString slot = u"1\r\nold rule text";
+    std::shared_ptr<const void> family = std::make_shared<const int>(0);
+    parses.KeepRuleParse(0, slot, Parse(1));
+    EXPECT_EQ(at(slot, family), 1);
+    EXPECT_EQ(at(slot, family), 1);
+
+    family.reset();
+    slot = u"1\r\nnew rule text";
+    family = std::make_shared<const int>(0);
+    EXPECT_EQ(at(slot, family), 0);
+    parses.KeepRuleParse(0, slot, Parse(2));
+    EXPECT_EQ(at(slot, family), 2);
+    EXPECT_EQ(at(slot, family), 2);
+    // The same text in another family is still the same parse.
+    const CString copy = slot;
+    const std::shared_ptr<const void> other = std::make_shared<const int>(0);
+    EXPECT_EQ(at(copy, other), 2);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID
